@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# Fails when a C++ file differs from the repository's clang-format style.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+git ls-files '*.cpp' '*.h' | xargs -r clang-format --dry-run -Werror

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include <qcorotask.h>
+
+namespace tessaron {
+
+// A pending timer of a Clock; destroying it cancels the timer.
+class ClockTimer {
+public:
+    virtual ~ClockTimer() = default;
+};
+
+// Every piece of code that reads the time or waits goes through a Clock, so
+// tests can drive time with a fake one.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    // The current instant, in UTC.
+    virtual QDateTime now() const = 0;
+
+    [[nodiscard]] virtual std::unique_ptr<ClockTimer> singleShot(
+        std::chrono::milliseconds delay, std::function<void()> callback)
+        = 0;
+    [[nodiscard]] virtual std::unique_ptr<ClockTimer> repeating(
+        std::chrono::milliseconds interval, std::function<void()> callback)
+        = 0;
+
+    // Completes after the delay; destroying the awaiting coroutine cancels the wait.
+    QCoro::Task<> sleep(std::chrono::milliseconds delay);
+
+    // The current local time of the device (log time stamps only).
+    QDateTime nowLocal() const { return now().toLocalTime(); }
+};
+
+class SystemClock final : public Clock {
+public:
+    QDateTime now() const override;
+    std::unique_ptr<ClockTimer> singleShot(std::chrono::milliseconds delay, std::function<void()> callback) override;
+    std::unique_ptr<ClockTimer> repeating(std::chrono::milliseconds interval, std::function<void()> callback) override;
+};
+
+} // namespace tessaron

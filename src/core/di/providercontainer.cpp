@@ -1,0 +1,167 @@
+#include "core/di/providercontainer.h"
+
+#include <QMetaObject>
+
+namespace tessaron {
+
+void Ref::onDispose(std::function<void()> callback)
+{
+    m_container.m_entries[m_self].onDispose.push_back(std::move(callback));
+}
+
+void Ref::keepAlive()
+{
+    m_container.m_entries[m_self].keepAlive = true;
+}
+
+ProviderContainer::ProviderContainer(QObject *parent) : QObject(parent) { }
+
+ProviderContainer::~ProviderContainer()
+{
+    m_destroying = true;
+    // Dependents first: dispose in reverse creation order is not tracked, so
+    // repeatedly dispose entries that nobody else depends on.
+    while (!m_entries.empty()) {
+        auto it = std::find_if(
+            m_entries.begin(), m_entries.end(), [](const auto &e) { return e.second.dependents.empty(); });
+        if (it == m_entries.end())
+            it = m_entries.begin();
+        disposeValue(it->first, true);
+    }
+}
+
+ProviderContainer::Entry &ProviderContainer::ensure(const ProviderBase &provider)
+{
+    const ProviderKey &key = provider.key();
+    auto found = m_entries.find(key);
+    if (found != m_entries.end() && found->second.value)
+        return found->second;
+    if (m_creating.contains(key))
+        qFatal("Provider cycle at %s", qUtf8Printable(provider.name()));
+
+    m_creating.insert(key);
+    Entry &entry = m_entries[key];
+    entry.name = provider.name();
+    entry.keepAlive = provider.lifetime() == ProviderLifetime::KeepAlive;
+    Ref ref(*this, key);
+    std::shared_ptr<void> value;
+    try {
+        if (auto o = m_overrides.find(key); o != m_overrides.end())
+            value = o->second(ref);
+        else if (auto f = m_familyOverrides.find(key.id); f != m_familyOverrides.end() && provider.familyArg())
+            value = f->second(ref, provider.familyArg());
+        else
+            value = provider.factory()(ref);
+    } catch (...) {
+        m_creating.erase(key);
+        disposeValue(key, true);
+        throw;
+    }
+    m_creating.erase(key);
+    Entry &created = m_entries[key];
+    created.value = std::move(value);
+    if (created.users == 0)
+        scheduleDisposal(key);
+    return created;
+}
+
+std::shared_ptr<void> ProviderContainer::readErased(const ProviderBase &provider)
+{
+    return ensure(provider).value;
+}
+
+bool ProviderContainer::exists(const ProviderBase &provider) const
+{
+    auto it = m_entries.find(provider.key());
+    return it != m_entries.end() && it->second.value;
+}
+
+void ProviderContainer::addUser(const ProviderKey &key)
+{
+    ++m_entries[key].users;
+    m_pendingDisposals.erase(key);
+}
+
+void ProviderContainer::removeUser(const ProviderKey &key)
+{
+    auto it = m_entries.find(key);
+    if (it == m_entries.end())
+        return;
+    if (--it->second.users <= 0) {
+        it->second.users = 0;
+        scheduleDisposal(key);
+    }
+}
+
+void ProviderContainer::scheduleDisposal(const ProviderKey &key)
+{
+    if (m_destroying)
+        return;
+    m_pendingDisposals.insert(key);
+    if (m_disposalQueued)
+        return;
+    m_disposalQueued = true;
+    QMetaObject::invokeMethod(
+        this, [this] { flushDisposals(); }, Qt::QueuedConnection);
+}
+
+void ProviderContainer::flushDisposals()
+{
+    m_disposalQueued = false;
+    while (!m_pendingDisposals.empty()) {
+        const ProviderKey key = *m_pendingDisposals.begin();
+        m_pendingDisposals.erase(m_pendingDisposals.begin());
+        auto it = m_entries.find(key);
+        if (it == m_entries.end() || it->second.users > 0 || it->second.keepAlive)
+            continue;
+        disposeValue(key, true);
+    }
+}
+
+void ProviderContainer::invalidate(const ProviderBase &provider)
+{
+    const ProviderKey key = provider.key();
+    auto it = m_entries.find(key);
+    if (it == m_entries.end() || !it->second.value)
+        return;
+    const QString name = it->second.name;
+    disposeValue(key, false);
+    Q_EMIT invalidated(name);
+}
+
+void ProviderContainer::disposeValue(const ProviderKey &key, bool erase)
+{
+    auto it = m_entries.find(key);
+    if (it == m_entries.end())
+        return;
+
+    // Providers that watch this one are built on the old value: drop them too.
+    const auto dependents = std::exchange(it->second.dependents, {});
+    for (const auto &dependent : dependents) {
+        if (m_entries.contains(dependent) && m_entries[dependent].value) {
+            const QString name = m_entries[dependent].name;
+            disposeValue(dependent, false);
+            if (!m_destroying)
+                Q_EMIT invalidated(name);
+        }
+    }
+
+    it = m_entries.find(key);
+    auto callbacks = std::exchange(it->second.onDispose, {});
+    auto dependencies = std::exchange(it->second.dependencies, {});
+    auto value = std::exchange(it->second.value, nullptr);
+    const int users = it->second.users;
+    if (erase || users == 0)
+        m_entries.erase(it);
+
+    for (auto cb = callbacks.rbegin(); cb != callbacks.rend(); ++cb)
+        (*cb)();
+    value.reset();
+    for (const auto &dependency : dependencies) {
+        if (auto dep = m_entries.find(dependency); dep != m_entries.end())
+            dep->second.dependents.erase(key);
+        removeUser(dependency);
+    }
+}
+
+} // namespace tessaron

@@ -1,0 +1,305 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <type_traits>
+#include <vector>
+
+namespace tessaron {
+
+class ProviderContainer;
+class Ref;
+
+enum class ProviderLifetime {
+    AutoDispose, // disposed once its last user has gone (at the next event-loop turn)
+    KeepAlive, // kept until the container ends or it is invalidated
+};
+
+// Identifies one provider, or one member of a family (the family and its key).
+struct ProviderKey {
+    const void *id = nullptr;
+    QString arg;
+    bool operator==(const ProviderKey &) const = default;
+    bool operator<(const ProviderKey &other) const
+    {
+        return id != other.id ? std::less<const void *>()(id, other.id) : arg < other.arg;
+    }
+};
+
+using ErasedFactory = std::function<std::shared_ptr<void>(Ref &)>;
+
+class ProviderBase {
+public:
+    ProviderBase(const void *id, QString arg, QString name, ProviderLifetime lifetime, ErasedFactory factory)
+        : m_key {id, std::move(arg)}, m_name(std::move(name)), m_lifetime(lifetime), m_factory(std::move(factory))
+    {
+    }
+
+    const ProviderKey &key() const { return m_key; }
+    const QString &name() const { return m_name; }
+    ProviderLifetime lifetime() const { return m_lifetime; }
+    const ErasedFactory &factory() const { return m_factory; }
+    // The family argument of a family member, else null.
+    const void *familyArg() const { return m_familyArg.get(); }
+    void setFamilyArg(std::shared_ptr<const void> arg) { m_familyArg = std::move(arg); }
+
+private:
+    ProviderKey m_key;
+    std::shared_ptr<const void> m_familyArg;
+    QString m_name;
+    ProviderLifetime m_lifetime;
+    ErasedFactory m_factory;
+};
+
+// A provider of one shared value of type T, created on first use. Providers are
+// declared once (usually as inline constants beside the class they provide)
+// and identified by their address.
+template <typename T> class Provider : public ProviderBase {
+public:
+    using Factory = std::function<std::shared_ptr<T>(Ref &)>;
+
+    Provider(QString name, Factory factory, ProviderLifetime lifetime = ProviderLifetime::AutoDispose)
+        : ProviderBase(this, {}, std::move(name), lifetime, erase(std::move(factory)))
+    {
+    }
+
+    // Family members and copies keep the identity they were made with.
+    Provider(const void *id, QString arg, QString name, Factory factory, ProviderLifetime lifetime)
+        : ProviderBase(id, std::move(arg), std::move(name), lifetime, erase(std::move(factory)))
+    {
+    }
+
+    Provider(const Provider &) = delete;
+    Provider &operator=(const Provider &) = delete;
+    Provider(Provider &&) = default;
+
+private:
+    static ErasedFactory erase(Factory factory)
+    {
+        return [f = std::move(factory)](
+                   Ref &ref) -> std::shared_ptr<void> { return std::static_pointer_cast<void>(f(ref)); };
+    }
+};
+
+// The key text of a family argument.
+inline QString providerKey(const QString &arg)
+{
+    return arg;
+}
+template <typename A>
+requires std::is_arithmetic_v<A> QString providerKey(A arg)
+{
+    return QString::number(arg);
+}
+
+// Providers keyed by a value (a symbol, a query): each key has its own entry.
+template <typename T, typename Arg> class ProviderFamily {
+public:
+    using Factory = std::function<std::shared_ptr<T>(Ref &, const Arg &)>;
+
+    ProviderFamily(QString name, Factory factory, ProviderLifetime lifetime = ProviderLifetime::AutoDispose)
+        : m_name(std::move(name)), m_factory(std::move(factory)), m_lifetime(lifetime)
+    {
+    }
+    ProviderFamily(const ProviderFamily &) = delete;
+    ProviderFamily &operator=(const ProviderFamily &) = delete;
+
+    Provider<T> operator()(const Arg &arg) const
+    {
+        const QString key = providerKey(arg);
+        Provider<T> member(
+            this, key, m_name + QLatin1Char('(') + key + QLatin1Char(')'),
+            [f = m_factory, arg](Ref &ref) { return f(ref, arg); }, m_lifetime);
+        member.setFamilyArg(std::make_shared<const Arg>(arg));
+        return member;
+    }
+
+    const QString &name() const { return m_name; }
+
+private:
+    QString m_name;
+    Factory m_factory;
+    ProviderLifetime m_lifetime;
+};
+
+// A user of a provider's value: while it lives the value is not auto-disposed.
+// Moving it moves the use; destroying it ends the use.
+template <typename T> class ProviderSubscription;
+
+// What a provider's factory sees: watch other providers (a dependency that
+// keeps them alive and rebuilds this one when they are invalidated), read
+// without depending, and register clean-up.
+class Ref {
+public:
+    template <typename T> std::shared_ptr<T> watch(const Provider<T> &provider);
+    template <typename T> std::shared_ptr<T> read(const Provider<T> &provider);
+
+    void onDispose(std::function<void()> callback);
+    // Keeps an auto-dispose entry alive from now on.
+    void keepAlive();
+    ProviderContainer &container() { return m_container; }
+
+private:
+    friend class ProviderContainer;
+    Ref(ProviderContainer &container, ProviderKey self) : m_container(container), m_self(std::move(self)) { }
+    ProviderContainer &m_container;
+    ProviderKey m_self;
+};
+
+class ProviderContainer : public QObject {
+    Q_OBJECT
+public:
+    explicit ProviderContainer(QObject *parent = nullptr);
+    ~ProviderContainer() override;
+
+    // The value, created on first use. An auto-dispose value read without a
+    // user is disposed at the next event-loop turn.
+    template <typename T> std::shared_ptr<T> read(const Provider<T> &provider)
+    {
+        auto value = readErased(provider);
+        return std::static_pointer_cast<T>(value);
+    }
+
+    template <typename T> ProviderSubscription<T> subscribe(const Provider<T> &provider);
+
+    bool exists(const ProviderBase &provider) const;
+    template <typename T, typename Arg> bool exists(const ProviderFamily<T, Arg> &family, const Arg &arg) const
+    {
+        return exists(family(arg));
+    }
+
+    // Disposes the value now; the next read creates it anew. Providers that
+    // watch it are invalidated too.
+    void invalidate(const ProviderBase &provider);
+
+    // Replaces a provider's factory (tests, bootstrap). Must precede first use.
+    template <typename T> void overrideProvider(const Provider<T> &provider, typename Provider<T>::Factory factory)
+    {
+        m_overrides[provider.key()]
+            = [f = std::move(factory)](Ref &ref) { return std::static_pointer_cast<void>(f(ref)); };
+    }
+    template <typename T> void overrideWithValue(const Provider<T> &provider, std::shared_ptr<T> value)
+    {
+        overrideProvider<T>(provider, [value](Ref &) { return value; });
+    }
+    // Every member of a family.
+    template <typename T, typename Arg>
+    void overrideFamily(const ProviderFamily<T, Arg> &family, typename ProviderFamily<T, Arg>::Factory factory)
+    {
+        m_familyOverrides[&family] = [f = std::move(factory)](Ref &ref, const void *arg) {
+            return std::static_pointer_cast<void>(f(ref, *static_cast<const Arg *>(arg)));
+        };
+    }
+
+    // Disposes every auto-dispose value that has had no user since it was
+    // scheduled (tests call this instead of spinning the event loop).
+    void flushDisposals();
+
+    // Number of live values (tests, diagnostics).
+    int entryCount() const { return int(m_entries.size()); }
+
+Q_SIGNALS:
+    // A value was disposed by invalidate(); subscribers read it anew.
+    void invalidated(const QString &providerName);
+
+private:
+    template <typename T> friend class ProviderSubscription;
+    friend class Ref;
+
+    struct Entry {
+        std::shared_ptr<void> value;
+        QString name;
+        int users = 0;
+        bool keepAlive = false;
+        std::vector<std::function<void()>> onDispose;
+        std::vector<ProviderKey> dependencies;
+        std::set<ProviderKey> dependents;
+    };
+
+    std::shared_ptr<void> readErased(const ProviderBase &provider);
+    Entry &ensure(const ProviderBase &provider);
+    void addUser(const ProviderKey &key);
+    void removeUser(const ProviderKey &key);
+    void scheduleDisposal(const ProviderKey &key);
+    void disposeValue(const ProviderKey &key, bool erase);
+
+    std::map<ProviderKey, Entry> m_entries;
+    std::map<ProviderKey, ErasedFactory> m_overrides;
+    std::map<const void *, std::function<std::shared_ptr<void>(Ref &, const void *)>> m_familyOverrides;
+    std::set<ProviderKey> m_pendingDisposals;
+    std::set<ProviderKey> m_creating;
+    bool m_disposalQueued = false;
+    bool m_destroying = false;
+};
+
+template <typename T> class ProviderSubscription {
+public:
+    ProviderSubscription() = default;
+    ProviderSubscription(ProviderContainer *container, ProviderKey key, std::shared_ptr<T> value)
+        : m_container(container), m_key(std::move(key)), m_value(std::move(value))
+    {
+    }
+    ProviderSubscription(const ProviderSubscription &) = delete;
+    ProviderSubscription &operator=(const ProviderSubscription &) = delete;
+    ProviderSubscription(ProviderSubscription &&other) noexcept { *this = std::move(other); }
+    ProviderSubscription &operator=(ProviderSubscription &&other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            m_container = std::exchange(other.m_container, nullptr);
+            m_key = other.m_key;
+            m_value = std::move(other.m_value);
+        }
+        return *this;
+    }
+    ~ProviderSubscription() { reset(); }
+
+    // The value held when subscribing (it stays valid while held, even if the
+    // provider is invalidated meanwhile).
+    T *get() const { return m_value.get(); }
+    T *operator->() const { return m_value.get(); }
+    const std::shared_ptr<T> &shared() const { return m_value; }
+    explicit operator bool() const { return bool(m_value); }
+
+    void reset()
+    {
+        if (m_container)
+            m_container->removeUser(m_key);
+        m_container = nullptr;
+        m_value.reset();
+    }
+
+private:
+    ProviderContainer *m_container = nullptr;
+    ProviderKey m_key;
+    std::shared_ptr<T> m_value;
+};
+
+template <typename T> ProviderSubscription<T> ProviderContainer::subscribe(const Provider<T> &provider)
+{
+    auto value = std::static_pointer_cast<T>(readErased(provider));
+    addUser(provider.key());
+    return ProviderSubscription<T>(this, provider.key(), std::move(value));
+}
+
+template <typename T> std::shared_ptr<T> Ref::watch(const Provider<T> &provider)
+{
+    auto value = m_container.read(provider);
+    auto &self = m_container.m_entries[m_self];
+    self.dependencies.push_back(provider.key());
+    m_container.addUser(provider.key());
+    m_container.m_entries[provider.key()].dependents.insert(m_self);
+    return value;
+}
+
+template <typename T> std::shared_ptr<T> Ref::read(const Provider<T> &provider)
+{
+    return m_container.read(provider);
+}
+
+} // namespace tessaron

@@ -1,0 +1,165 @@
+#include "core/di/providercontainer.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+
+namespace {
+
+struct Counter {
+    explicit Counter(int v, int *disposed = nullptr) : value(v), disposedCount(disposed) { }
+    ~Counter()
+    {
+        if (disposedCount)
+            ++*disposedCount;
+    }
+    int value;
+    int *disposedCount;
+};
+
+int g_created = 0;
+int g_disposed = 0;
+
+const Provider<Counter> baseProvider("baseProvider", [](Ref &) {
+    ++g_created;
+    return std::make_shared<Counter>(g_created, &g_disposed);
+});
+
+const Provider<Counter> keptProvider(
+    "keptProvider", [](Ref &) { return std::make_shared<Counter>(7, &g_disposed); }, ProviderLifetime::KeepAlive);
+
+const Provider<Counter> derivedProvider("derivedProvider", [](Ref &ref) {
+    auto base = ref.watch(baseProvider);
+    return std::make_shared<Counter>(base->value * 10);
+});
+
+const ProviderFamily<Counter, QString> familyProvider(
+    "familyProvider", [](Ref &, const QString &symbol) { return std::make_shared<Counter>(int(symbol.size())); });
+
+class ProviderContainerTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_created = g_disposed = 0; }
+};
+
+} // namespace
+
+TEST_F(ProviderContainerTest, Read_CreatesOnceAndSharesTheValue)
+{
+    ProviderContainer c;
+    auto sub = c.subscribe(baseProvider);
+    EXPECT_EQ(c.read(baseProvider).get(), sub.get());
+    EXPECT_EQ(g_created, 1);
+}
+
+TEST_F(ProviderContainerTest, AutoDispose_LastUserGone_DisposedAtNextTurn)
+{
+    ProviderContainer c;
+    {
+        auto sub = c.subscribe(baseProvider);
+        EXPECT_TRUE(c.exists(baseProvider));
+    }
+    EXPECT_TRUE(c.exists(baseProvider)) << "disposal waits for the event loop";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(c.exists(baseProvider));
+    EXPECT_EQ(g_disposed, 1);
+}
+
+TEST_F(ProviderContainerTest, AutoDispose_NewUserBeforeTurn_KeepsTheValue)
+{
+    ProviderContainer c;
+    auto first = c.subscribe(baseProvider);
+    Counter *value = first.get();
+    first.reset();
+    auto second = c.subscribe(baseProvider);
+    c.flushDisposals();
+    EXPECT_EQ(second.get(), value);
+    EXPECT_EQ(g_created, 1);
+}
+
+TEST_F(ProviderContainerTest, KeepAlive_SurvivesWithoutUsers)
+{
+    ProviderContainer c;
+    {
+        auto sub = c.subscribe(keptProvider);
+    }
+    c.flushDisposals();
+    EXPECT_TRUE(c.exists(keptProvider));
+}
+
+TEST_F(ProviderContainerTest, Exists_DoesNotCreate)
+{
+    ProviderContainer c;
+    EXPECT_FALSE(c.exists(baseProvider));
+    EXPECT_EQ(g_created, 0);
+}
+
+TEST_F(ProviderContainerTest, Invalidate_RebuildsItAndItsWatchers)
+{
+    ProviderContainer c;
+    auto derived = c.subscribe(derivedProvider);
+    EXPECT_EQ(derived->value, 10);
+    QStringList invalidated;
+    QObject::connect(&c, &ProviderContainer::invalidated, [&](const QString &n) { invalidated << n; });
+
+    c.invalidate(baseProvider);
+
+    EXPECT_TRUE(invalidated.contains("derivedProvider"));
+    EXPECT_EQ(derived->value, 10) << "a held value stays valid";
+    EXPECT_EQ(c.read(derivedProvider)->value, 20);
+    EXPECT_EQ(g_created, 2);
+}
+
+TEST_F(ProviderContainerTest, Watch_KeepsDependencyAliveUntilWatcherGoes)
+{
+    ProviderContainer c;
+    {
+        auto derived = c.subscribe(derivedProvider);
+        c.flushDisposals();
+        EXPECT_TRUE(c.exists(baseProvider));
+    }
+    c.flushDisposals();
+    c.flushDisposals();
+    EXPECT_FALSE(c.exists(derivedProvider));
+    EXPECT_FALSE(c.exists(baseProvider));
+}
+
+TEST_F(ProviderContainerTest, Family_OneEntryPerKey)
+{
+    ProviderContainer c;
+    auto nabil = c.subscribe(familyProvider(QStringLiteral("NABIL")));
+    auto nic = c.subscribe(familyProvider(QStringLiteral("NICA")));
+    EXPECT_EQ(nabil->value, 5);
+    EXPECT_EQ(nic->value, 4);
+    EXPECT_EQ(c.read(familyProvider(QStringLiteral("NABIL"))).get(), nabil.get());
+    EXPECT_TRUE(c.exists(familyProvider, QStringLiteral("NICA")));
+    EXPECT_FALSE(c.exists(familyProvider, QStringLiteral("HIDCL")));
+}
+
+TEST_F(ProviderContainerTest, Overrides_ReplaceProviderAndFamily)
+{
+    ProviderContainer c;
+    c.overrideWithValue(baseProvider, std::make_shared<Counter>(3));
+    c.overrideFamily(
+        familyProvider, [](Ref &, const QString &s) { return std::make_shared<Counter>(100 + int(s.size())); });
+
+    EXPECT_EQ(c.read(derivedProvider)->value, 30);
+    EXPECT_EQ(c.read(familyProvider(QStringLiteral("AB")))->value, 102);
+    EXPECT_EQ(g_created, 0);
+}
+
+TEST_F(ProviderContainerTest, Dispose_RunsOnDisposeCallbacks)
+{
+    bool cleaned = false;
+    const Provider<Counter> withCleanup("withCleanup", [&](Ref &ref) {
+        ref.onDispose([&] { cleaned = true; });
+        return std::make_shared<Counter>(1);
+    });
+    {
+        ProviderContainer c;
+        (void)c.read(withCleanup);
+        EXPECT_FALSE(cleaned);
+    }
+    EXPECT_TRUE(cleaned);
+}
