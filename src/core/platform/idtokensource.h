@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <qcorotask.h>
+
+namespace tessaron {
+
+// The signed-in user's ID token, as the authentication client holds it.
+// Clients that sign requests (REST, callable functions) depend on this only.
+class IdTokenSource {
+public:
+    virtual ~IdTokenSource() = default;
+    // True while a user is signed in (read from memory, never blocks).
+    virtual bool hasCurrentUser() const = 0;
+    // The ID token: cached (refreshed when expired) or, when forced, fetched
+    // anew. Empty when nobody is signed in; throws on a failed refresh.
+    virtual QCoro::Task<QString> idToken(bool forceRefresh) = 0;
+};
+
+} // namespace tessaron

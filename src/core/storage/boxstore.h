@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+#include <qcorotask.h>
+
+namespace tessaron {
+
+// The embedded key-value box store: named boxes of keys holding JSON values.
+// Opened once; reads are served from memory, writes are persisted
+// asynchronously. While unavailable (not open, or failed to open) reads give
+// nothing and writes do nothing.
+class BoxStore {
+public:
+    virtual ~BoxStore() = default;
+
+    virtual bool isAvailable() const = 0;
+    // Opens the named boxes (creating them); false when the store cannot open.
+    virtual QCoro::Task<bool> open(const QStringList &boxes) = 0;
+    virtual bool isBoxOpen(const QString &box) const = 0;
+
+    virtual std::optional<QJsonValue> get(const QString &box, const QString &key) const = 0;
+    virtual QCoro::Task<bool> put(const QString &box, const QString &key, const QJsonValue &value) = 0;
+    virtual QCoro::Task<bool> remove(const QString &box, const QString &key) = 0;
+    virtual QCoro::Task<bool> clear(const QString &box) = 0;
+};
+
+} // namespace tessaron
