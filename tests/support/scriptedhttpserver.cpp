@@ -61,7 +61,15 @@ ScriptedHttpServer::ScriptedHttpServer(QObject *parent) : QObject(parent)
 
 ScriptedHttpServer::~ScriptedHttpServer()
 {
-    dropStreams();
+    m_server.close();
+    // Sockets outlive this object until their deferred deletion: cut them loose.
+    const auto sockets = m_server.findChildren<QTcpSocket *>();
+    for (QTcpSocket *socket : sockets) {
+        socket->disconnect(this);
+        disconnect(socket, nullptr, this, nullptr);
+        socket->abort();
+    }
+    m_streams.clear();
 }
 
 QUrl ScriptedHttpServer::baseUrl() const

@@ -129,8 +129,10 @@ void ProviderContainer::invalidate(const ProviderBase &provider)
     Q_EMIT invalidated(name);
 }
 
-void ProviderContainer::disposeValue(const ProviderKey &key, bool erase)
+void ProviderContainer::disposeValue(const ProviderKey &keyRef, bool erase)
 {
+    // The caller's key may live inside the entry that is erased below.
+    const ProviderKey key = keyRef;
     auto it = m_entries.find(key);
     if (it == m_entries.end())
         return;

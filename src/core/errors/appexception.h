@@ -7,7 +7,19 @@
 
 namespace tessaron {
 
-enum class AppExceptionKind { timeout, noInternet, server, authentication, permission, notFound, rateLimited, cancelled, unknown };
+class HttpError;
+
+enum class AppExceptionKind {
+    timeout,
+    noInternet,
+    server,
+    authentication,
+    permission,
+    notFound,
+    rateLimited,
+    cancelled,
+    unknown
+};
 
 QString toString(AppExceptionKind kind); // "AppExceptionKind.timeout", ...
 
@@ -34,6 +46,9 @@ public:
     // connectivity and time-out words; anything else is `unknown`.
     static AppException fromError(const std::exception_ptr &error);
     static AppException fromErrorText(const QString &text);
+    // A failed HTTP exchange: the AppException it already carries as its
+    // cause, else the reply's status, else its transport error type.
+    static AppException fromHttpError(const HttpError &error);
 
 private:
     AppExceptionKind m_kind;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace tessaron {
+
+using RestHeaders = QList<QPair<QByteArray, QByteArray>>;
+using RestQuery = QList<QPair<QString, QString>>;
+
+// The value of a header by case-insensitive name; empty when absent.
+QByteArray headerValue(const RestHeaders &headers, const QByteArray &name);
+
+// One request to the REST API: a path below the client's base address, its
+// query, an optional JSON body, headers on top of the client's defaults and
+// per-request extra data for interceptors.
+struct RestRequest {
+    QByteArray method = "GET";
+    QString path;
+    RestQuery query;
+    std::optional<QJsonValue> body;
+    RestHeaders headers;
+    QVariantMap extra;
+
+    QByteArray header(const QByteArray &name) const { return headerValue(headers, name); }
+    // Replaces any header of that name.
+    void setHeader(const QByteArray &name, const QByteArray &value);
+    // "GET /api/stocks" (without the query, which may hold anything).
+    QString describe() const;
+};
+
+} // namespace tessaron

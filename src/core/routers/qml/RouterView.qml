@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Routing
+
+// Shows a router's pages with a StackView, in step with the router's stack.
+// Pages use the standard transitions; a route with its own page ("/search")
+// fades in over 280 ms (ease-out) and out over 220 ms.
+Item {
+    id: root
+
+    property Router router
+    readonly property alias stackView: stack
+
+    onRouterChanged: sync()
+    Component.onCompleted: sync()
+
+    Connections {
+        target: root.router
+        function onStackChanged() { Qt.callLater(root.sync) }
+    }
+
+    Component {
+        id: pageComponent
+        RoutePage {}
+    }
+
+    Transition {
+        id: fadeIn
+        NumberAnimation {
+            property: "opacity"; from: 0; to: 1; duration: 280
+            easing.type: Easing.BezierSpline; easing.bezierCurve: [0.0, 0.0, 0.58, 1.0, 1.0, 1.0]
+        }
+    }
+    Transition {
+        id: fadeOut
+        PropertyAction { property: "z"; value: 1 }
+        NumberAnimation {
+            property: "opacity"; from: 1; to: 0; duration: 220
+            easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0.0, 1.0, 1.0, 1.0, 1.0]
+        }
+    }
+    // The page below stays as it is while a fading page covers or uncovers it.
+    Transition { id: holdForFadeIn; PauseAnimation { duration: 280 } }
+    Transition { id: holdForFadeOut; PropertyAction { property: "z"; value: 0 } PauseAnimation { duration: 220 } }
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+
+        property var standard: ({})
+        Component.onCompleted: standard = {
+            pushEnter: pushEnter, pushExit: pushExit, popEnter: popEnter,
+            popExit: popExit, replaceEnter: replaceEnter, replaceExit: replaceExit
+        }
+
+        function useTransitions(set) {
+            for (const name in standard)
+                stack[name] = set[name] !== undefined ? set[name] : standard[name]
+        }
+    }
+
+    // The entries the StackView holds, bottom first (items below the top load lazily).
+    property var shown: []
+
+    function sync() {
+        if (!router) {
+            stack.clear(StackView.Immediate)
+            shown = []
+            return
+        }
+        const model = router.stack
+        const kept = model.keptCount(shown.map(entry => entry.entryId))
+        const removed = shown.length - kept
+        const items = []
+        const next = shown.slice(0, kept)
+        for (let row = kept; row < model.count; ++row) {
+            const host = model.hostProperties(row)
+            items.push(pageComponent, host)
+            next.push(host)
+        }
+        if (removed === 0 && next.length === kept)
+            return
+
+        const newTopFades = next.length > kept && next[next.length - 1].ownPage
+        const oldTopFades = removed > 0 && shown[shown.length - 1].ownPage
+        stack.useTransitions({
+            pushEnter: newTopFades ? fadeIn : undefined, pushExit: newTopFades ? holdForFadeIn : undefined,
+            replaceEnter: newTopFades ? fadeIn : undefined, replaceExit: newTopFades ? holdForFadeIn : undefined,
+            popExit: oldTopFades ? fadeOut : undefined, popEnter: oldTopFades ? holdForFadeOut : undefined
+        })
+
+        const operation = stack.depth === 0 ? StackView.Immediate : StackView.Transition
+        if (removed === 0)
+            stack.push(items, operation)
+        else if (items.length === 0)
+            stack.pop(stack.get(kept - 1, StackView.ForceLoad), operation)
+        else
+            stack.replace(kept > 0 ? stack.get(kept, StackView.ForceLoad) : null, items, operation)
+        shown = next
+    }
+}

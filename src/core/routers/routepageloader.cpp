@@ -1,0 +1,135 @@
+#include "core/routers/routepageloader.h"
+
+#include "core/base/applogger.h"
+#include "core/base/crashlog.h"
+
+#include "core/routers/routinglog.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace tessaron {
+
+RoutePageLoader::RoutePageLoader(QQuickItem *parent) : QQuickItem(parent) { }
+
+RoutePageLoader::~RoutePageLoader()
+{
+    delete m_item.data();
+}
+
+void RoutePageLoader::setSource(const QUrl &source)
+{
+    if (m_source == source)
+        return;
+    m_source = source;
+    Q_EMIT sourceChanged();
+    if (isComponentComplete())
+        load();
+}
+
+void RoutePageLoader::setPageProperties(const QVariantMap &properties)
+{
+    if (m_pageProperties == properties)
+        return;
+    m_pageProperties = properties;
+    Q_EMIT pagePropertiesChanged();
+}
+
+void RoutePageLoader::componentComplete()
+{
+    QQuickItem::componentComplete();
+    load();
+}
+
+void RoutePageLoader::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (m_item)
+        m_item->setSize(newGeometry.size());
+}
+
+void RoutePageLoader::load()
+{
+    m_showingError = false;
+    delete m_item.data();
+    m_component.reset();
+    if (m_source.isEmpty()) {
+        Q_EMIT itemChanged();
+        return;
+    }
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine) {
+        qCWarning(lcRouting) << "A page loader outside a QML engine cannot show" << m_source;
+        return;
+    }
+    m_component = std::make_unique<QQmlComponent>(engine, m_source, QQmlComponent::PreferSynchronous);
+    if (m_component->isLoading())
+        connect(m_component.get(), &QQmlComponent::statusChanged, this, &RoutePageLoader::create);
+    else
+        create();
+}
+
+void RoutePageLoader::showError(const QString &error)
+{
+    // The failed page alone is replaced; the rest of the application goes on.
+    AppLogger::e(QStringLiteral("UI error"), m_source.toString() + QStringLiteral(": ") + error);
+    CrashLog::record(QStringLiteral("UIError"), error);
+    if (m_showingError)
+        return;
+    m_showingError = true;
+    QQmlComponent fallback(qmlEngine(this), QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Routing/qml/CustomError.qml")));
+    auto *item = qobject_cast<QQuickItem *>(fallback.create(qmlContext(this)));
+    if (!item)
+        return;
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParent(this);
+    item->setParentItem(this);
+    item->setSize(size());
+    m_item = item;
+    Q_EMIT itemChanged();
+}
+
+void RoutePageLoader::create()
+{
+    if (!m_component || m_component->isLoading())
+        return;
+    if (m_component->isError()) {
+        showError(m_component->errorString());
+        return;
+    }
+
+    QQmlContext *context = qmlContext(this);
+    QObject *object = m_component->beginCreate(context);
+    if (!object) {
+        showError(m_component->errorString());
+        return;
+    }
+    QVariantMap declared;
+    for (auto it = m_pageProperties.cbegin(); it != m_pageProperties.cend(); ++it) {
+        if (object->metaObject()->indexOfProperty(it.key().toUtf8().constData()) >= 0)
+            declared.insert(it.key(), it.value());
+    }
+    m_component->setInitialProperties(object, declared);
+    m_component->completeCreate();
+    if (m_component->isError()) {
+        delete object;
+        showError(m_component->errorString());
+        return;
+    }
+
+    auto *page = qobject_cast<QQuickItem *>(object);
+    if (!page) {
+        delete object;
+        showError(QStringLiteral("the page is not an item"));
+        return;
+    }
+    QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
+    page->setParent(this);
+    page->setParentItem(this);
+    page->setSize(size());
+    m_item = page;
+    Q_EMIT itemChanged();
+}
+
+} // namespace tessaron

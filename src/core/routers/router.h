@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/routers/globalredirect.h"
+#include "core/routers/routeobserver.h"
+#include "core/routers/routerentry.h"
+#include "core/routers/routerstackmodel.h"
+#include "core/routers/routetable.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <qcoroqmltask.h>
+#include <qcorotask.h>
+
+#include <memory>
+#include <vector>
+
+namespace tessaron {
+
+class PageRegistry;
+class PushResult;
+
+// A stack of pages driven by locations. Every location it is asked to open
+// passes through the global redirect, is matched against the route table and
+// read into a route object; what cannot be opened shows the error page. Each
+// router is independent (the application has one; workspace panes have their own).
+class Router : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Routers are made in C++ and handed to the view")
+    Q_PROPERTY(QString currentLocation READ currentLocation NOTIFY stackChanged)
+    Q_PROPERTY(bool canPop READ canPop NOTIFY stackChanged)
+    Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
+    Q_PROPERTY(QStringList matchedPaths READ matchedPaths NOTIFY stackChanged)
+    Q_PROPERTY(tessaron::RouterStackModel *stack READ stack CONSTANT)
+
+public:
+    static constexpr int RedirectLimit = 5;
+
+    explicit Router(
+        SignedInCheck isSignedIn, std::shared_ptr<const PageRegistry> pages = {}, QObject *parent = nullptr);
+    ~Router() override;
+
+    // Replaces the whole stack with the location's page.
+    Q_INVOKABLE void go(const QString &location, const QVariant &extra = {});
+    void go(const Route &route);
+
+    // Opens the page on top; completes with the value it is popped with, or
+    // null when it leaves the stack any other way.
+    QCoro::Task<QVariant> push(QString location, QVariant extra = {});
+    QCoro::Task<QVariant> push(const Route &route, const QVariant &extra = {});
+    // QML form of push: router.pushLocation(location, extra).then(result => ...).
+    Q_INVOKABLE QCoro::QmlTask pushLocation(const QString &location, const QVariant &extra = {});
+
+    // Replaces the top page.
+    Q_INVOKABLE void pushReplacement(const QString &location, const QVariant &extra = {});
+    void pushReplacement(const Route &route, const QVariant &extra = {});
+
+    // Closes the top page with a result; false when it is the only page.
+    Q_INVOKABLE bool pop(const QVariant &result = {});
+    bool canPop() const { return m_entries.size() > 1; }
+
+    // The system back request: not handled while no page of the table is
+    // matched; otherwise the top page is popped when there is one below it.
+    Q_INVOKABLE bool handleBack();
+
+    QString currentLocation() const;
+    int depth() const { return int(m_entries.size()); }
+    // Path patterns of the matched pages, bottom first (the error page has none).
+    QStringList matchedPaths() const;
+    QList<RouterEntry> entries() const;
+    const RouterEntry &top() const { return m_entries.back().entry; }
+
+    void addObserver(std::shared_ptr<RouteObserver> observer);
+    void removeObserver(const std::shared_ptr<RouteObserver> &observer);
+
+    RouterStackModel *stack() const { return m_model; }
+    const PageRegistry &pages() const { return *m_pages; }
+
+Q_SIGNALS:
+    void stackChanged();
+
+private:
+    struct Slot {
+        RouterEntry entry;
+        std::shared_ptr<PushResult> result;
+    };
+
+    RouterEntry resolve(const QString &location, const QVariant &extra);
+    RouterEntry errorEntry(const QString &location, const QVariant &extra);
+    std::shared_ptr<PushResult> pushEntry(RouterEntry entry);
+    static QVariant extraFor(const Route &route, const QVariant &extra);
+    template <typename Fn> void notify(Fn &&fn);
+    void changed();
+
+    SignedInCheck m_isSignedIn;
+    std::shared_ptr<const PageRegistry> m_pages;
+    const RouteTable &m_table;
+    std::vector<Slot> m_entries;
+    std::vector<std::shared_ptr<RouteObserver>> m_observers;
+    RouterStackModel *m_model;
+    int m_nextId = 1;
+};
+
+} // namespace tessaron

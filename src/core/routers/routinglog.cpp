@@ -1,0 +1,3 @@
+#include "core/routers/routinglog.h"
+
+Q_LOGGING_CATEGORY(lcRouting, "tessaron.routing")

@@ -1,0 +1,249 @@
+#include "resttesting.h"
+
+#include "core/base/clock.h"
+#include "fakeclock.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace tessaron;
+using namespace tessaron::test;
+using namespace std::chrono_literals;
+using Kind = AppExceptionKind;
+
+namespace {
+
+class RestClientTest : public RestFixture<SystemClock> { };
+
+} // namespace
+
+TEST_F(RestClientTest, Get_SendsDefaultHeadersBearerAndEncodedQuery)
+{
+    server.enqueue("/api/stocks", ScriptedResponse::json(200, R"({"data":[{"symbol":"NABIL"}]})"));
+
+    const Outcome out = run(client->get("/api/stocks", {{"q", "a b&c=d+e"}, {"sector", "Banking"}}));
+
+    ASSERT_TRUE(out.response) << out.failure->message().toStdString();
+    EXPECT_EQ(out.response->statusCode, 200);
+    EXPECT_EQ(out.response->data.toObject()["data"].toArray()[0].toObject()["symbol"].toString(), "NABIL");
+    ASSERT_EQ(server.requests().size(), 1);
+    const RecordedRequest &sent = server.requests().first();
+    EXPECT_EQ(sent.method, "GET");
+    EXPECT_EQ(sent.target, "/api/stocks?q=a%20b%26c%3Dd%2Be&sector=Banking");
+    EXPECT_EQ(sent.header("accept"), "application/json");
+    EXPECT_EQ(sent.header("content-type"), "application/json");
+    EXPECT_EQ(sent.header("authorization"), "Bearer cached-token");
+}
+
+TEST_F(RestClientTest, Methods_SendTheirVerbAndJsonBody)
+{
+    const QJsonObject body {{"symbol", "NABIL"}, {"qty", 10}};
+    const struct {
+        const char *verb;
+        std::function<QCoro::Task<RestResponse>()> call;
+        bool hasBody;
+    } cases[] = {
+        {"POST", [&] { return client->post("/api/x", body); }, true},
+        {"PUT", [&] { return client->put("/api/x", body); }, true},
+        {"PATCH", [&] { return client->patch("/api/x", body); }, true},
+        {"DELETE", [&] { return client->del("/api/x"); }, false},
+    };
+    server.setFallback(ScriptedResponse::json(201, "{}"));
+    for (const auto &c : cases) {
+        const Outcome out = run(c.call());
+        ASSERT_TRUE(out.response) << c.verb;
+        EXPECT_EQ(out.response->statusCode, 201);
+        const RecordedRequest &sent = server.requests().last();
+        EXPECT_EQ(sent.method, c.verb);
+        if (c.hasBody)
+            EXPECT_EQ(QJsonDocument::fromJson(sent.body).object(), body) << c.verb;
+        else
+            EXPECT_TRUE(sent.body.isEmpty()) << c.verb;
+    }
+}
+
+TEST_F(RestClientTest, UrlFor_KeepsPathCharactersOutOfQueryAndFragment)
+{
+    RestRequest request {"GET", "/api/stocks/A?B#C", {{"x", "1"}}, std::nullopt, {}, {}};
+    const QUrl url = client->urlFor(request);
+    EXPECT_EQ(url.host(), server.baseUrl().host());
+    EXPECT_EQ(url.port(), server.baseUrl().port());
+    EXPECT_EQ(url.path(), "/api/stocks/A?B#C");
+    EXPECT_EQ(url.query(), "x=1");
+    EXPECT_FALSE(url.hasFragment());
+
+    request.path = "https://elsewhere.example/steal";
+    EXPECT_EQ(client->urlFor(request).host(), server.baseUrl().host());
+}
+
+TEST_F(RestClientTest, Statuses_Below500OtherThan401And403AreResponses)
+{
+    const struct {
+        int status;
+        std::optional<Kind> failure;
+    } cases[] = {
+        {200, std::nullopt},
+        {204, std::nullopt},
+        {400, std::nullopt},
+        {404, std::nullopt},
+        {429, std::nullopt},
+        {403, Kind::permission},
+        {500, Kind::server},
+        {503, Kind::server},
+    };
+    for (const auto &c : cases) {
+        const QByteArray path = "/api/status/" + QByteArray::number(c.status);
+        server.enqueue(path, ScriptedResponse::json(c.status, c.status == 204 ? "" : R"({"message":"x"})"));
+        const Outcome out = run(client->get(QString::fromLatin1(path)));
+        if (!c.failure) {
+            ASSERT_TRUE(out.response) << c.status;
+            EXPECT_EQ(out.response->statusCode, c.status);
+            continue;
+        }
+        ASSERT_TRUE(out.failure) << c.status;
+        EXPECT_EQ(out.failure->appException(), AppException::fromStatusCode(c.status));
+        ASSERT_TRUE(out.failure->response());
+        EXPECT_EQ(out.failure->response()->statusCode, c.status);
+        EXPECT_EQ(out.failure->response()->data.toObject()["message"].toString(), "x");
+    }
+    // A 403 is never answered with a token refresh.
+    EXPECT_EQ(tokens.forcedCalls, 0);
+    EXPECT_EQ(server.requestCount("/api/status/403"), 1);
+}
+
+TEST_F(RestClientTest, Failure_CarriesItsAppExceptionAndSafeMessage)
+{
+    server.enqueue("/api/boom", ScriptedResponse::text(500, "<html>stack trace at db.internal</html>", "text/html"));
+
+    const Outcome out = run(client->get("/api/boom"));
+
+    ASSERT_TRUE(out.failure);
+    const AppException expected = AppException::fromStatusCode(500);
+    EXPECT_EQ(out.failure->message(), expected.message());
+    EXPECT_EQ(AppException::fromError(std::make_exception_ptr(*out.failure)), expected);
+    EXPECT_EQ(AppException::fromError(out.failure->cause()), expected);
+    EXPECT_EQ(safeErrorMessage(std::make_exception_ptr(*out.failure)), expected.message());
+}
+
+TEST_F(RestClientTest, ConnectionRefused_FailsWithNoInternet)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    RestClientOptions options;
+    options.baseUrl = QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    auto closed = tessaronApiClient(tokens, clock, options);
+
+    const Outcome out = run(closed->get("/api/stocks"));
+
+    ASSERT_TRUE(out.failure);
+    EXPECT_EQ(out.failure->type(), HttpErrorType::connectionError);
+    EXPECT_EQ(out.failure->appException(), AppException::ofKind(Kind::noInternet));
+}
+
+TEST_F(RestClientTest, DroppedMidBody_FailsWithoutPartialData)
+{
+    // Announced length, then the connection closes early.
+    ScriptedResponse sized = ScriptedResponse::json(200, R"({"data":[1,2,)");
+    sized.headers.append(qMakePair(QByteArray("Content-Length"), QByteArray("1000")));
+    sized.keepOpen = true;
+    sized.dropAfterParts = true;
+    server.enqueue("/api/sized", sized);
+    const Outcome sizedOut = run(client->get("/api/sized"));
+    ASSERT_TRUE(sizedOut.failure);
+    EXPECT_FALSE(sizedOut.failure->response());
+    EXPECT_EQ(sizedOut.failure->appException(), AppException::ofKind(Kind::noInternet));
+
+    // Chunked without the last chunk: Qt may see a transport error or a short
+    // body; either way the call fails and no partial data reaches the caller.
+    ScriptedResponse chunked = ScriptedResponse::json(200, R"({"data":[1,2,)");
+    chunked.chunked = true;
+    chunked.dropAfterParts = true;
+    server.enqueue("/api/chunked", chunked);
+    const Outcome chunkedOut = run(client->get("/api/chunked"));
+    ASSERT_TRUE(chunkedOut.failure);
+    EXPECT_FALSE(chunkedOut.failure->response());
+    EXPECT_TRUE(chunkedOut.failure->appException().kind() == Kind::noInternet
+        || chunkedOut.failure->appException().kind() == Kind::unknown);
+}
+
+TEST_F(RestClientTest, ClientDestroyedMidCall_EndsTheCallAsCancelled)
+{
+    ScriptedResponse silent;
+    silent.silent = true;
+    server.enqueue("/api/slow", silent);
+    Outcome out;
+    auto task = capture(client->get("/api/slow"), out);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount("/api/slow") == 1; }));
+
+    client.reset();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out.done; }));
+    ASSERT_TRUE(out.failure);
+    EXPECT_EQ(out.failure->appException(), AppException::ofKind(Kind::cancelled));
+}
+
+class RestTimeoutTest : public RestFixture<FakeClock> { };
+
+TEST_F(RestTimeoutTest, SilentServer_TimesOutAfterThirtySecondsWithoutData)
+{
+    ScriptedResponse silent;
+    silent.silent = true;
+    server.enqueue("/api/slow", silent);
+    Outcome out;
+    auto task = capture(client->get("/api/slow"), out);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount("/api/slow") == 1; }));
+    QTest::qWait(100);
+
+    clock.advance(29s);
+    QTest::qWait(50);
+    EXPECT_FALSE(out.done);
+
+    clock.advance(2s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out.done; }));
+    ASSERT_TRUE(out.failure);
+    EXPECT_EQ(out.failure->appException(), AppException::ofKind(Kind::timeout));
+}
+
+TEST_F(RestTimeoutTest, StalledBody_TimesOut_WhileTricklingBodyDoesNot)
+{
+    ScriptedResponse trickle;
+    trickle.headers = {{"Content-Type", "application/json"}};
+    trickle.parts = {"[1"};
+    trickle.chunked = true;
+    trickle.keepOpen = true;
+    server.enqueue("/api/trickle", trickle);
+    Outcome out;
+    auto task = capture(client->get("/api/trickle"), out);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openStreams() == 1; }));
+    QTest::qWait(100);
+
+    // Forty seconds in all, never more than twenty without data.
+    for (int i = 0; i < 4; ++i) {
+        clock.advance(10s);
+        server.push(",1");
+        QTest::qWait(100);
+    }
+    EXPECT_FALSE(out.done);
+    server.push("]");
+    server.push({}); // the last chunk
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out.done; }));
+    ASSERT_TRUE(out.response);
+    EXPECT_EQ(out.response->data.toArray().size(), 5);
+
+    server.enqueue("/api/stall", trickle);
+    Outcome stalled;
+    auto stalledTask = capture(client->get("/api/stall"), stalled);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount("/api/stall") == 1; }));
+    QTest::qWait(100);
+    clock.advance(31s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stalled.done; }));
+    ASSERT_TRUE(stalled.failure);
+    EXPECT_EQ(stalled.failure->type(), HttpErrorType::receiveTimeout);
+    EXPECT_EQ(stalled.failure->appException(), AppException::ofKind(Kind::timeout));
+}

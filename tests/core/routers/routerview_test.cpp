@@ -1,0 +1,141 @@
+#include "core/routers/router.h"
+
+#include <QJSEngine>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
+
+using namespace tessaron;
+
+namespace {
+
+void collectTexts(QQuickItem *item, QStringList &texts)
+{
+    const QVariant text = item->property("text");
+    if (text.metaType() == QMetaType::fromType<QString>())
+        texts.append(text.toString());
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, texts);
+}
+
+QQuickItem *findNamed(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+class RouterViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
+        view.setInitialProperties({{QStringLiteral("router"), QVariant::fromValue(&router)}});
+        view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Routing/qml/RouterView.qml")));
+        ASSERT_EQ(view.status(), QQuickView::Ready);
+        view.resize(800, 600);
+        view.show();
+    }
+
+    QQuickItem *host() const
+    {
+        auto *stack = view.rootObject()->property("stackView").value<QQuickItem *>();
+        return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+    }
+    QQuickItem *page() const
+    {
+        QQuickItem *current = host();
+        return current ? current->property("item").value<QQuickItem *>() : nullptr;
+    }
+    bool showsPage(const QString &objectName) const
+    {
+        return QTest::qWaitFor([&] { return page() && page()->objectName() == objectName; }, 3000);
+    }
+    QStringList pageTexts() const
+    {
+        QStringList texts;
+        collectTexts(page(), texts);
+        return texts;
+    }
+
+    Router router {[] { return true; }};
+    QQuickView view;
+};
+
+} // namespace
+
+TEST_F(RouterViewTest, UnregisteredPage_ShowsThePlaceholderWithItsLocation)
+{
+    ASSERT_TRUE(showsPage(QStringLiteral("placeholderPage")));
+    EXPECT_TRUE(pageTexts().contains(QStringLiteral("SplashPage")));
+
+    router.push(QStringLiteral("/stock-detail?symbol=NABIL"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageTexts().contains(QStringLiteral("StockDetailPage")); }, 3000));
+    EXPECT_TRUE(pageTexts().contains(QStringLiteral("/stock-detail?symbol=NABIL")));
+    EXPECT_EQ(page()->size(), QSizeF(800, 600));
+
+    router.pop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageTexts().contains(QStringLiteral("SplashPage")); }, 3000));
+}
+
+TEST_F(RouterViewTest, ErrorPage_ShowsItsTextsAndGoesHome)
+{
+    router.push(QStringLiteral("/no-such-page"));
+    ASSERT_TRUE(showsPage(QStringLiteral("notFoundPage")));
+    const QStringList texts = pageTexts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Hmm, we couldn't open that")));
+    EXPECT_TRUE(texts.contains(
+        QStringLiteral("This link may have expired or already been used. Let's get you back to the app.")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Go to Home")));
+
+    QQuickItem *button = findNamed(page(), QStringLiteral("goHomeButton"));
+    ASSERT_NE(button, nullptr);
+    QMetaObject::invokeMethod(button, "clicked");
+    EXPECT_EQ(router.currentLocation(), QStringLiteral("/home"));
+    EXPECT_EQ(router.depth(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageTexts().contains(QStringLiteral("DeviceSessionGate")); }, 3000));
+    auto *stack = view.rootObject()->property("stackView").value<QQuickItem *>();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stack->property("depth").toInt() == 1; }, 3000));
+}
+
+TEST_F(RouterViewTest, SearchPage_FadesInOverTheStack)
+{
+    router.push(QStringLiteral("/search"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host() && host()->property("ownPage").toBool(); }, 3000));
+    EXPECT_LT(host()->opacity(), 1.0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return host()->opacity() == 1.0; }, 3000));
+    EXPECT_TRUE(pageTexts().contains(QStringLiteral("SearchScreen")));
+
+    // Several changes in one turn end in one consistent stack.
+    router.pop();
+    router.push(QStringLiteral("/news"));
+    router.push(QStringLiteral("/notes"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageTexts().contains(QStringLiteral("NotesPage")); }, 3000));
+    auto *stack = view.rootObject()->property("stackView").value<QQuickItem *>();
+    EXPECT_EQ(stack->property("depth").toInt(), 3);
+}
+
+TEST_F(RouterViewTest, QmlPush_HandsThePoppedResultToItsCallback)
+{
+    QQmlEngine &engine = *view.engine();
+    QQmlEngine::setObjectOwnership(&router, QQmlEngine::CppOwnership);
+    engine.globalObject().setProperty(QStringLiteral("testRouter"), engine.newQObject(&router));
+    const QJSValue started = engine.evaluate(QStringLiteral(
+        "var picked = 'none'; testRouter.pushLocation('/select-stock').then(function (r) { picked = r })"));
+    ASSERT_FALSE(started.isError()) << started.toString().toStdString();
+    EXPECT_EQ(router.currentLocation(), QStringLiteral("/select-stock"));
+
+    router.pop(QStringLiteral("NABIL"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.evaluate(QStringLiteral("picked")).toString() == "NABIL"; }, 3000));
+}
