@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/storage/securestore.h"
+
+#include <chrono>
+
+namespace tessaron {
+
+class Clock;
+
+// The secure store of the operating system (Credential Manager on Windows,
+// the Secret Service elsewhere). A store that is missing or does not answer
+// within the time-out turns into a SecureStoreException; values never fall
+// back to a plain file.
+class KeychainSecureStore final : public SecureStore {
+public:
+    static constexpr auto ServiceName = "Tessaron";
+
+    explicit KeychainSecureStore(Clock &clock, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+    QCoro::Task<std::optional<QString>> read(QString key) override;
+    QCoro::Task<> write(QString key, QString value) override;
+    QCoro::Task<> remove(QString key) override;
+
+private:
+    Clock &m_clock;
+    std::chrono::milliseconds m_timeout;
+};
+
+} // namespace tessaron

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+#include <qcorotask.h>
+
+namespace tessaron {
+
+// A secure-store operation failed. The message names the operation and the
+// key, never the value.
+class SecureStoreException : public std::runtime_error {
+public:
+    explicit SecureStoreException(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Texts kept in the operating system's secure store, by key. Every operation
+// raises SecureStoreException on failure.
+class SecureStore {
+public:
+    virtual ~SecureStore() = default;
+
+    // Nothing when no value is stored under the key.
+    virtual QCoro::Task<std::optional<QString>> read(QString key) = 0;
+    virtual QCoro::Task<> write(QString key, QString value) = 0;
+    // Removing a key that holds nothing succeeds.
+    virtual QCoro::Task<> remove(QString key) = 0;
+};
+
+} // namespace tessaron

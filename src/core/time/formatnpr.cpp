@@ -1,0 +1,37 @@
+#include "core/time/formatnpr.h"
+
+#include <cmath>
+
+namespace tessaron {
+
+QString groupIndian(const QString &digits)
+{
+    if (digits.size() <= 3)
+        return digits;
+    QString head = digits.left(digits.size() - 3);
+    QString grouped = digits.right(3);
+    while (!head.isEmpty()) {
+        const qsizetype take = std::min<qsizetype>(2, head.size());
+        grouped.prepend(QLatin1Char(','));
+        grouped.prepend(head.right(take));
+        head.chop(take);
+    }
+    return grouped;
+}
+
+QString formatNpr(double amount)
+{
+    static const QString prefix = QStringLiteral("Rs ");
+    if (std::isnan(amount))
+        return prefix + QStringLiteral("NaN");
+    if (std::isinf(amount))
+        return prefix + (amount < 0 ? QStringLiteral("-∞") : QStringLiteral("∞"));
+    // std::round rounds halves away from zero; a result of zero never shows a sign.
+    const double rounded = std::round(amount);
+    if (rounded == 0)
+        return prefix + QLatin1Char('0');
+    const QString digits = QString::number(std::fabs(rounded), 'f', 0);
+    return prefix + (rounded < 0 ? QStringLiteral("-") : QString()) + groupIndian(digits);
+}
+
+} // namespace tessaron

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QWindow>
+
+#include <functional>
+
+namespace tessaron {
+
+// Turns the platform's application and window states into the lifecycle the
+// root view reacts to: the live stream is paused in the background and
+// reconnected, with a fresh market summary, on return.
+class AppLifecycle : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        std::function<void(const QString &state, bool closing)> logBackgrounded;
+        std::function<void(const QString &state)> logForegrounded;
+        std::function<void()> pauseLive;
+        std::function<void()> reconnectLive;
+        std::function<void()> refreshMarketSummary;
+        std::function<void()> brightnessChanged;
+    };
+
+    explicit AppLifecycle(Hooks hooks, QObject *parent = nullptr);
+
+    // Follows the application's state, the window's visibility and palette
+    // changes, and reports "detached" when the application quits.
+    void attach(QWindow *window);
+
+    // One of "resumed", "inactive", "hidden", "paused", "detached".
+    void handleState(const QString &state);
+    void handleBrightnessChange();
+
+    static QString stateName(Qt::ApplicationState state);
+    static QString stateName(QWindow::Visibility visibility);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Hooks m_hooks;
+    QString m_last;
+};
+
+} // namespace tessaron

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "features/models/marketdepth.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace tessaron {
+
+// One listed security: identity, the day's quote, order-book depth,
+// fundamentals and holding structure. Each field is stored in JSON under its
+// own name.
+struct StockModel {
+    QString symbol;
+    double change = 0;
+    double changePercent = 0;
+    QString companyEmail;
+    QString companyName;
+    QString createdAt;
+    double highPrice = 0;
+    qint64 id = 0;
+    QString instrumentType;
+    double lowPrice = 0;
+    double ltp = 0;
+    MarketDepth marketDepth;
+    qint64 totalBuyQty = 0;
+    qint64 totalSellQty = 0;
+    double openPrice = 0;
+    double previousClose = 0;
+    QString regulatoryBody;
+    QString sectorName;
+    qint64 sectorId = 0;
+    qint64 subIndexId = 0;
+    QString securityName;
+    QString status;
+    qint64 totalTradeQuantity = 0;
+    double totalTradeValue = 0;
+    QString updatedAt;
+    QString website;
+    std::optional<double> closePrice;
+    std::optional<qint64> totalTrades;
+    std::optional<double> fiftyTwoWeekHigh;
+    std::optional<double> fiftyTwoWeekLow;
+    std::optional<QString> businessDate;
+    std::optional<double> eps;
+    std::optional<QString> epsFiscalYear;
+    std::optional<qint64> epsQuarter;
+    std::optional<double> peRatio;
+    std::optional<double> bookValue;
+    std::optional<double> pbv;
+    std::optional<double> oneYearYield;
+    std::optional<double> dividendPercent;
+    std::optional<QString> dividendFiscalYear;
+    std::optional<double> avg120Day;
+    std::optional<double> avg180Day;
+    std::optional<double> sharesOutstanding;
+    std::optional<double> listedSharesMerolagani;
+    std::optional<double> paidupValueMerolagani;
+    std::optional<double> totalPaidupValueMerolagani;
+    std::optional<double> marketCapMerolagani;
+    // Read back as "" when missing or null; only records built in code hold no value.
+    std::optional<QString> financialDataUpdatedAt;
+    std::optional<QString> holdingListedDate;
+    std::optional<qint64> holdingPublicShares;
+    std::optional<double> holdingPublicSharePercent;
+    std::optional<qint64> holdingPromoterShares;
+    std::optional<double> holdingPromoterSharePercent;
+    std::optional<QString> holdingUnlockingDate;
+
+    // Throws JsonReadError naming the key when "symbol" is missing or not a
+    // text, or when any key holds a value of the wrong kind.
+    static StockModel fromJson(const QJsonObject &json);
+    // Every field, absent values as null, the depth as a nested object.
+    QJsonObject toJson() const;
+    // "StockModel(symbol: NABIL, change: 1.5, ...)" for log lines.
+    QString toString() const;
+
+    bool operator==(const StockModel &) const = default;
+};
+
+size_t qHash(const StockModel &stock, size_t seed = 0);
+
+} // namespace tessaron

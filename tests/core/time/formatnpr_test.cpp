@@ -1,0 +1,41 @@
+#include "core/time/formatnpr.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+TEST(FormatNpr, RoundsHalvesAwayFromZeroWithIndianGrouping)
+{
+    const struct {
+        double amount;
+        const char *expected;
+    } cases[] = {
+        {0, "Rs 0"},
+        {-0.4, "Rs 0"},
+        {0.5, "Rs 1"},
+        {-0.5, "Rs -1"},
+        {999, "Rs 999"},
+        {999.5, "Rs 1,000"},
+        {1000, "Rs 1,000"},
+        {99999.49, "Rs 99,999"},
+        {100000, "Rs 1,00,000"},
+        {1234567.6, "Rs 12,34,568"},
+        {-1234567.6, "Rs -12,34,568"},
+        {-2.5, "Rs -3"},
+        {-999, "Rs -999"},
+        {123456789012.0, "Rs 1,23,45,67,89,012"},
+        {1e20, "Rs 10,00,00,00,00,00,00,00,00,000"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(tessaron::formatNpr(c.amount), QString::fromUtf8(c.expected)) << c.amount;
+}
+
+TEST(FormatNpr, NonFiniteAmountsStayReadable)
+{
+    EXPECT_EQ(tessaron::formatNpr(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("Rs NaN"));
+    EXPECT_EQ(tessaron::formatNpr(-std::numeric_limits<double>::infinity()), QStringLiteral("Rs -∞"));
+}
+
+} // namespace
