@@ -45,7 +45,9 @@ struct SleepAwaiter {
 
 QCoro::Task<> Clock::sleep(std::chrono::milliseconds delay)
 {
-    co_await SleepAwaiter {*this, delay, nullptr};
+    // A named awaiter: GCC 12 mishandles braced temporaries inside co_await.
+    SleepAwaiter awaiter {*this, delay, nullptr};
+    co_await std::move(awaiter);
 }
 
 QDateTime SystemClock::now() const

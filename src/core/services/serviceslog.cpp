@@ -1,0 +1,3 @@
+#include "core/services/serviceslog.h"
+
+Q_LOGGING_CATEGORY(lcServices, "tessaron.services")

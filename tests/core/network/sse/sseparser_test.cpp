@@ -1,0 +1,167 @@
+#include "core/network/sse/sseparser.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace std::chrono_literals;
+using tessaron::SseEvent;
+using tessaron::SseParser;
+
+namespace {
+
+struct Output {
+    std::vector<SseEvent> events;
+    std::vector<std::chrono::milliseconds> retries;
+    bool operator==(const Output &) const = default;
+};
+
+struct Recorder {
+    explicit Recorder(SseParser &parser)
+    {
+        QObject::connect(&parser, &SseParser::eventParsed, [this](const SseEvent &e) { out.events.push_back(e); });
+        QObject::connect(
+            &parser, &SseParser::retryReceived, [this](std::chrono::milliseconds d) { out.retries.push_back(d); });
+    }
+    Output out;
+};
+
+Output parse(const std::vector<QByteArray> &chunks)
+{
+    SseParser parser;
+    Recorder recorder(parser);
+    for (const QByteArray &chunk : chunks)
+        parser.addBytes(chunk);
+    return recorder.out;
+}
+
+SseEvent ev(const QString &name, const QString &data, std::optional<QString> id = std::nullopt)
+{
+    return SseEvent {name, data, std::move(id)};
+}
+
+std::string show(const Output &out)
+{
+    QString text;
+    for (const SseEvent &e : out.events)
+        text += e.event + QLatin1Char('|') + e.data + QLatin1Char('|') + e.id.value_or(QStringLiteral("-")) + u'\n';
+    for (auto r : out.retries)
+        text += QStringLiteral("retry %1\n").arg(r.count());
+    return text.toStdString();
+}
+
+} // namespace
+
+TEST(SseParserTest, AddBytes_ParsesFieldsAndDispatchesOnBlankLines)
+{
+    struct Case {
+        const char *name;
+        QByteArray input;
+        Output expected;
+    };
+    const QString replacement(QChar::ReplacementCharacter);
+    const std::vector<Case> cases = {
+        {"event and two data lines", "event: live-stocks\ndata: {\ndata: }\n\n", {{ev("live-stocks", "{\n}")}, {}}},
+        {"no blank after colon", "data:x\n\n", {{ev("message", "x")}, {}}},
+        {"one blank removed", "data: x\n\n", {{ev("message", "x")}, {}}},
+        {"only one of two blanks removed", "data:  x\n\n", {{ev("message", " x")}, {}}},
+        {"colon inside the value", "data: a:b\n\n", {{ev("message", "a:b")}, {}}},
+        {"comment-only block", ": keep-alive\n\n", {}},
+        {"line without colon is a field with empty value", "data\n\n", {{ev("message", "")}, {}}},
+        {"unknown fields ignored", "foo: bar\ndata: z\n\n", {{ev("message", "z")}, {}}},
+        {"event without data is dropped, name resets", "event: live-stocks\n\ndata: y\n\n", {{ev("message", "y")}, {}}},
+        {"id belongs to its own event only", "id: 7\ndata: a\n\ndata: b\n\n",
+            {{ev("message", "a", "7"), ev("message", "b")}, {}}},
+        {"id-only block dispatches nothing and is cleared", "id: 5\n\ndata: a\n\n", {{ev("message", "a")}, {}}},
+        {"CR, CR LF and LF line ends", "data: a\rdata: b\r\n\r\ndata: c\n\r",
+            {{ev("message", "a\nb"), ev("message", "c")}, {}}},
+        {"unfinished block is not dispatched", "data: partial\n", {}},
+        {"unended line stays pending", "data: a\n\ndata: b", {{ev("message", "a")}, {}}},
+        {"retry 5000", "retry: 5000\n", {{}, {5000ms}}},
+        {"retry 0", "retry: 0\n", {{}, {0ms}}},
+        {"retry -1 ignored", "retry: -1\n", {}},
+        {"retry text ignored", "retry: soon\n", {}},
+        {"retry with fraction ignored", "retry: 1.5\n", {}},
+        {"retry empty ignored", "retry:\n", {}},
+        {"retry beyond 64 bits ignored", "retry: 99999999999999999999\n", {}},
+        {"malformed UTF-8 replaced",
+            "data: a\xFF"
+            "b\nevent: x\xC3\n\n",
+            {{ev("x" + replacement, "a" + replacement + "b")}, {}}},
+        {"multi-byte text kept", "data: \xE0\xA4\xA8\xE0\xA5\x87\n\n",
+            {{ev("message", QString::fromUtf8("\xE0\xA4\xA8\xE0\xA5\x87"))}, {}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Output out = parse({c.input});
+        EXPECT_EQ(out, c.expected) << show(out);
+    }
+}
+
+TEST(SseParserTest, CrAtChunkEndAndLfAtNextChunkStart_EndOneLine)
+{
+    // A parser that saw two line ends would dispatch "a" early, then "b".
+    const Output out = parse({"data: a\r", "\ndata: b\r", "\n\r", "\n"});
+    EXPECT_EQ(out.events, (std::vector {ev("message", "a\nb")}));
+
+    // A CR followed by an empty chunk still joins with the LF after it.
+    EXPECT_EQ(parse({"data: a\r", "", "\ndata: b\n\n"}).events, (std::vector {ev("message", "a\nb")}));
+}
+
+TEST(SseParserTest, AddBytes_AnySplitOfAStream_GivesTheSameEvents)
+{
+    const QByteArray stream = ": hello\r\n"
+                              "retry: 2500\r\n"
+                              "event: live-stocks\r\n"
+                              "id: 41\r\n"
+                              "data: [{\"s\":\"N\xE0\xA4\xA8\"},\r\n"
+                              "data:  {\"s\":\"X\"}]\r\n"
+                              "\r\n"
+                              "event: market-status\r"
+                              "data: open\r"
+                              "\r"
+                              "data\n"
+                              "data: \xF0\x9F\x93\x88\n"
+                              "\n"
+                              "event: live-indices\n"
+                              "\n"
+                              "data: last\n"
+                              "\n";
+    const Output whole = parse({stream});
+    ASSERT_EQ(whole.events.size(), 4u) << show(whole);
+    ASSERT_EQ(whole.retries, (std::vector {2500ms}));
+
+    for (qsizetype cut = 0; cut <= stream.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        EXPECT_EQ(parse({stream.left(cut), stream.mid(cut)}), whole);
+    }
+    std::vector<QByteArray> bytes;
+    for (const char c : stream)
+        bytes.emplace_back(1, c);
+    EXPECT_EQ(parse(bytes), whole);
+}
+
+TEST(SseParserTest, Close_DropsPendingBlockAndIgnoresLaterBytes)
+{
+    SseParser parser;
+    Recorder recorder(parser);
+    int closed = 0;
+    QObject::connect(&parser, &SseParser::closed, [&] { ++closed; });
+
+    parser.addBytes("event: live-stocks\ndata: half");
+    parser.close();
+    parser.addBytes("\n\ndata: after\n\n");
+    parser.close();
+
+    EXPECT_TRUE(recorder.out.events.empty());
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(SseEventTest, TextForm_ShowsDataLengthNotData)
+{
+    EXPECT_EQ(
+        ev("live-stocks", "[1,2]").toString(), QStringLiteral("SseEvent(event: live-stocks, data: 5B, id: null)"));
+    EXPECT_EQ(ev("message", "", "9").toString(), QStringLiteral("SseEvent(event: message, data: 0B, id: 9)"));
+    EXPECT_EQ(ev("a", "x", "1"), ev("a", "x", "1"));
+    EXPECT_NE(ev("a", "x", "1"), ev("a", "x"));
+}

@@ -1,0 +1,299 @@
+#include "core/services/addemailpromptgate.h"
+#include "core/services/appsnackbar.h"
+#include "core/services/closeownroute.h"
+#include "core/services/deeplinkservice.h"
+#include "core/services/safelaunchurl.h"
+#include "core/services/snackbarextension.h"
+#include "core/storage/boxstore.h"
+
+#include "fakeclock.h"
+#include "logcapture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+
+using namespace tessaron;
+using namespace std::chrono_literals;
+
+namespace {
+
+class RecordingLauncher final : public UrlLauncher {
+public:
+    bool openUrl(const QUrl &url, LaunchMode mode) override
+    {
+        opened << url.toString();
+        modes << mode;
+        if (throws)
+            throw std::runtime_error("no handler");
+        return result;
+    }
+    QStringList opened;
+    QList<LaunchMode> modes;
+    bool result = true;
+    bool throws = false;
+};
+
+class MemoryBoxStore final : public BoxStore {
+public:
+    bool isAvailable() const override { return available; }
+    QCoro::Task<bool> open(const QStringList &boxes) override
+    {
+        for (const QString &b : boxes)
+            openBoxes.insert(b);
+        co_return available;
+    }
+    bool isBoxOpen(const QString &box) const override { return available && openBoxes.contains(box); }
+    std::optional<QJsonValue> get(const QString &box, const QString &key) const override
+    {
+        const auto it = values.find({box, key});
+        return it == values.end() ? std::nullopt : std::optional(it->second);
+    }
+    QCoro::Task<bool> put(const QString &box, const QString &key, const QJsonValue &value) override
+    {
+        if (!isBoxOpen(box))
+            co_return false;
+        values[{box, key}] = value;
+        co_return true;
+    }
+    QCoro::Task<bool> remove(const QString &box, const QString &key) override
+    {
+        values.erase({box, key});
+        co_return true;
+    }
+    QCoro::Task<bool> clear(const QString &) override { co_return true; }
+
+    bool available = true;
+    QSet<QString> openBoxes {QStringLiteral("cache_metadata")};
+    std::map<std::pair<QString, QString>, QJsonValue> values;
+};
+
+QDateTime localTime(int day, int hour, int minute)
+{
+    return QDateTime(QDate(2025, 3, day), QTime(hour, minute), Qt::LocalTime).toUTC();
+}
+
+} // namespace
+
+TEST(SafeLaunchUrlTest, OpensOnlyWebMailAndPhoneAddresses)
+{
+    struct Case {
+        QVariant target;
+        bool opened;
+        bool launcherCalled;
+    };
+    const QList<Case> cases {
+        {QStringLiteral("https://tessaron.example/terms"), true, true},
+        {QStringLiteral("  http://tessaron.example  "), true, true},
+        {QUrl(QStringLiteral("HTTPS://tessaron.example")), true, true},
+        {QStringLiteral("mailto:support@tessaron.example"), true, true},
+        {QStringLiteral("tel:+9779801234567"), true, true},
+        {QStringLiteral("file:///etc/passwd"), false, false},
+        {QStringLiteral("javascript:alert(1)"), false, false},
+        {QStringLiteral("ms-settings:privacy"), false, false},
+        {QStringLiteral("tessaron.example/terms"), false, false},
+        {QStringLiteral(""), false, false},
+        {QStringLiteral("   "), false, false},
+        {QStringLiteral("http://[::1"), false, false},
+        {QVariant(), false, false},
+    };
+    for (const Case &c : cases) {
+        RecordingLauncher launcher;
+        QStringList shown;
+        const bool opened = safeLaunchUrl(launcher, c.target, [&](const QString &m) { shown << m; });
+        EXPECT_EQ(opened, c.opened) << qPrintable(c.target.toString());
+        EXPECT_EQ(!launcher.opened.isEmpty(), c.launcherCalled) << qPrintable(c.target.toString());
+        EXPECT_EQ(shown, c.opened ? QStringList {} : QStringList {QStringLiteral("Could not open the link.")})
+            << qPrintable(c.target.toString());
+    }
+}
+
+TEST(SafeLaunchUrlTest, LauncherFailure_LogsWarningAndShowsTheMessage)
+{
+    test::LogCapture log;
+    RecordingLauncher launcher;
+    launcher.throws = true;
+    QStringList shown;
+    EXPECT_FALSE(safeLaunchUrl(
+        launcher, QStringLiteral("https://tessaron.example/a"), [&](const QString &m) { shown << m; },
+        QStringLiteral("Could not open the page.")));
+    EXPECT_EQ(shown, QStringList {QStringLiteral("Could not open the page.")});
+    EXPECT_EQ(log.warnings,
+        QStringList {QStringLiteral("AppLogger: Could not open https://tessaron.example/a | no handler")});
+
+    launcher.throws = false;
+    launcher.result = false;
+    EXPECT_FALSE(safeLaunchUrl(launcher, QStringLiteral("https://tessaron.example/b")));
+
+    log.warnings.clear();
+    EXPECT_FALSE(safeLaunchUrl(launcher, QStringLiteral("file:///tmp/run.sh")));
+    EXPECT_EQ(log.warnings,
+        QStringList {QStringLiteral("AppLogger: Could not open file:///tmp/run.sh | address scheme not allowed")});
+}
+
+TEST(SafeLaunchUrlTest, OpenWhatsApp_UsesOnlyTheDigitsInAnExternalApplication)
+{
+    RecordingLauncher launcher;
+    EXPECT_TRUE(openWhatsApp(launcher, QStringLiteral("+977 980-123 4567")));
+    EXPECT_EQ(launcher.opened, QStringList {QStringLiteral("https://wa.me/9779801234567")});
+    EXPECT_EQ(launcher.modes, QList<LaunchMode> {LaunchMode::externalApplication});
+
+    launcher.result = false;
+    QStringList shown;
+    EXPECT_FALSE(openWhatsApp(
+        launcher, QStringLiteral("01-4411"), [&](const QString &m) { shown << m; },
+        QStringLiteral("https://chat.example/")));
+    EXPECT_EQ(launcher.opened.last(), QStringLiteral("https://chat.example/014411"));
+    EXPECT_EQ(shown, QStringList {QStringLiteral("Could not open WhatsApp.")});
+}
+
+TEST(CloseOwnRouteTest, PopsTheTopPageOrRemovesAPageBeneath)
+{
+    QStringList actions;
+    bool top = true;
+    OwnRouteAccess route;
+    route.isMounted = [] { return true; };
+    route.hasRoute = [] { return true; };
+    route.isActive = [] { return true; };
+    route.hasNavigator = [] { return true; };
+    route.isCurrent = [&] { return top; };
+    route.pop = [&](const QVariant &r) { actions << QStringLiteral("pop ") + r.toString(); };
+    route.remove = [&](const QVariant &r) { actions << QStringLiteral("remove ") + r.toString(); };
+
+    EXPECT_TRUE(closeOwnRoute(route, QStringLiteral("saved")));
+    top = false;
+    EXPECT_TRUE(closeOwnRoute(route));
+    EXPECT_EQ(actions, (QStringList {QStringLiteral("pop saved"), QStringLiteral("remove ")}));
+
+    for (auto test : {&OwnRouteAccess::isMounted, &OwnRouteAccess::hasRoute, &OwnRouteAccess::isActive,
+             &OwnRouteAccess::hasNavigator}) {
+        OwnRouteAccess broken = route;
+        broken.*test = [] { return false; };
+        EXPECT_FALSE(closeOwnRoute(broken));
+    }
+    EXPECT_EQ(actions.size(), 2);
+}
+
+TEST(AddEmailPromptGateTest, AsksOnlySignedInUsersWithoutAnAddress)
+{
+    MemoryBoxStore store;
+    test::FakeClock clock;
+    AddEmailPromptGate gate(store, clock);
+    EXPECT_FALSE(gate.shouldPrompt(std::nullopt));
+    EXPECT_FALSE(gate.shouldPrompt(QStringLiteral("ram@example.com")));
+    EXPECT_TRUE(gate.shouldPrompt(QStringLiteral("   ")));
+    EXPECT_TRUE(gate.shouldPrompt(QString()));
+}
+
+TEST(AddEmailPromptGateTest, Skip_LastsUntilTheEndOfTheLocalDay)
+{
+    MemoryBoxStore store;
+    test::FakeClock clock(localTime(9, 23, 59));
+    AddEmailPromptGate gate(store, clock);
+
+    QCoro::waitFor(gate.recordSkip());
+    EXPECT_EQ(store.get(QStringLiteral("cache_metadata"), QStringLiteral("add_email_skip_date")),
+        QJsonValue(QStringLiteral("2025-03-09")));
+    EXPECT_FALSE(gate.shouldPrompt(QString()));
+
+    clock.setNow(localTime(10, 0, 0));
+    EXPECT_TRUE(gate.shouldPrompt(QString()));
+
+    QCoro::waitFor(gate.recordSkip());
+    EXPECT_FALSE(gate.shouldPrompt(QString()));
+    QCoro::waitFor(gate.clearSkip());
+    EXPECT_TRUE(gate.shouldPrompt(QString()));
+}
+
+TEST(AddEmailPromptGateTest, UnavailableStore_WarnsAndAlwaysAsks)
+{
+    test::LogCapture log;
+    MemoryBoxStore store;
+    store.available = false;
+    test::FakeClock clock;
+    AddEmailPromptGate gate(store, clock);
+
+    QCoro::waitFor(gate.recordSkip());
+    EXPECT_TRUE(gate.shouldPrompt(QString()));
+    EXPECT_TRUE(store.values.empty());
+    ASSERT_EQ(log.warnings.size(), 2);
+    for (const QString &line : log.warnings)
+        EXPECT_TRUE(line.startsWith(QStringLiteral("AppLogger: AddEmailPromptGate: cache_metadata not available | ")));
+}
+
+TEST(AppSnackBarTest, QueuedMessages_FollowAfterDisplayTimeAndGap)
+{
+    test::FakeClock clock;
+    AppSnackBar bar(clock);
+    bar.setTheme(AppSnackBarTheme::application());
+    bar.show(SnackBarType::success, QStringLiteral("Saved"));
+    bar.show(SnackBarType::info, QStringLiteral("Synced"));
+    EXPECT_EQ(bar.message(), QStringLiteral("Saved"));
+    EXPECT_EQ(bar.backgroundColor(), QColor::fromRgba(0xFF2E7D32));
+    EXPECT_EQ(bar.queuedCount(), 1);
+
+    clock.advance(3999ms);
+    EXPECT_EQ(bar.message(), QStringLiteral("Saved"));
+    clock.advance(1ms);
+    EXPECT_FALSE(bar.showing());
+    bar.show(SnackBarType::warning, QStringLiteral("Late"));
+    clock.advance(149ms);
+    EXPECT_FALSE(bar.showing());
+    clock.advance(1ms);
+    EXPECT_EQ(bar.message(), QStringLiteral("Synced"));
+    EXPECT_EQ(bar.typeName(), QStringLiteral("info"));
+    EXPECT_EQ(bar.queuedCount(), 1);
+}
+
+TEST(AppSnackBarTest, Extension_ReplacesEveryEarlierMessage)
+{
+    test::FakeClock clock;
+    AppSnackBar bar(clock);
+    bar.show(SnackBarType::info, QStringLiteral("first"));
+    bar.show(SnackBarType::info, QStringLiteral("second"));
+    SnackBarExtension::showErrorSnackBar(&bar, QStringLiteral("Could not open the link."));
+    SnackBarExtension::showWarningSnackBar(nullptr, QStringLiteral("nowhere"));
+
+    EXPECT_EQ(bar.message(), QStringLiteral("Could not open the link."));
+    EXPECT_EQ(bar.type(), SnackBarType::error);
+    EXPECT_EQ(bar.iconName(), QStringLiteral("error_outline_rounded"));
+    EXPECT_EQ(bar.queuedCount(), 0);
+    clock.advance(3s);
+    EXPECT_FALSE(bar.showing());
+    clock.advance(1s);
+    EXPECT_FALSE(bar.showing());
+}
+
+TEST(AppSnackBarTest, Theme_ResolvesEachTypeToItsColourAndIcon)
+{
+    const QList<std::tuple<SnackBarType, QRgb, QString>> cases {
+        {SnackBarType::success, 0xFF2E7D32, QStringLiteral("check_circle_outline_rounded")},
+        {SnackBarType::error, 0xFFC62828, QStringLiteral("error_outline_rounded")},
+        {SnackBarType::warning, 0xFFE65100, QStringLiteral("warning_amber_rounded")},
+        {SnackBarType::info, 0xFF003249, QStringLiteral("info_outline_rounded")},
+    };
+    for (const auto &[type, rgb, icon] : cases) {
+        const auto resolved = AppSnackBarTheme::resolve(type);
+        EXPECT_EQ(resolved.background.rgba(), rgb);
+        EXPECT_EQ(resolved.iconName, icon);
+    }
+    const AppSnackBarTheme defaults;
+    EXPECT_EQ(defaults.cornerRadius, 16);
+    EXPECT_EQ(defaults.animation, SnackBarAnimation::slide);
+    EXPECT_EQ(defaults.effectiveDisplayDuration(), 3s);
+    const AppSnackBarTheme app = AppSnackBarTheme::application();
+    EXPECT_EQ(app.cornerRadius, 8);
+    EXPECT_EQ(app.animation, SnackBarAnimation::fade);
+    EXPECT_EQ(app.entranceDuration, 300ms);
+    EXPECT_EQ(app.effectiveDisplayDuration(), 4s);
+}
+
+TEST(PlatformStubsTest, DeepLinkService_SubscribesToNothing)
+{
+    DeepLinkService service;
+    QCoro::waitFor(service.activate());
+    EXPECT_FALSE(service.hasSubscription());
+    service.dispose();
+    EXPECT_FALSE(service.hasSubscription());
+}
