@@ -1,0 +1,3 @@
+#include "core/config/configlogging.h"
+
+Q_LOGGING_CATEGORY(lcConfig, "tessaron.config")

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+
+namespace tessaron {
+
+// Settings of the deployment that are not the cloud project's.
+class DeploymentSettings {
+public:
+    // The product's web site ("https://tessaron.app"), without a trailing
+    // slash: the build's value, or the environment's TESSARON_WEB_SITE_URL
+    // when that is an http(s) address.
+    static QString webSiteUrl(const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
+};
+
+} // namespace tessaron

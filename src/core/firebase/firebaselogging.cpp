@@ -1,0 +1,3 @@
+#include "core/firebase/firebaselogging.h"
+
+Q_LOGGING_CATEGORY(lcFirebase, "tessaron.firebase")

@@ -1,0 +1,229 @@
+#include "core/firebase/httpfirebasefunctions.h"
+
+#include "core/base/clock.h"
+#include "core/firebase/firebaseendpoints.h"
+#include "core/firebase/firebaselogging.h"
+#include "core/firebase/functionsexception.h"
+#include "core/platform/idtokensource.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+#include <qcoronetworkreply.h>
+
+namespace tessaron {
+
+namespace {
+
+// Fails the reply when nothing moves for the time-out: while sending, while
+// waiting for the head and between parts of the body.
+class ReplyWatchdog {
+public:
+    ReplyWatchdog(Clock &clock, std::chrono::milliseconds timeout, QNetworkReply *reply)
+        : m_clock(clock), m_timeout(timeout), m_reply(reply)
+    {
+        const auto rearm = [this] { arm(); };
+        m_connections = {
+            QObject::connect(reply, &QNetworkReply::uploadProgress, reply, rearm),
+            QObject::connect(reply, &QNetworkReply::downloadProgress, reply, rearm),
+            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, rearm),
+        };
+        arm();
+    }
+    ~ReplyWatchdog()
+    {
+        for (const auto &connection : m_connections)
+            QObject::disconnect(connection);
+    }
+    ReplyWatchdog(const ReplyWatchdog &) = delete;
+    ReplyWatchdog &operator=(const ReplyWatchdog &) = delete;
+
+    bool expired() const { return m_expired; }
+
+private:
+    void arm()
+    {
+        if (!m_reply || m_reply->isFinished())
+            return;
+        m_timer = m_clock.singleShot(m_timeout, [this] {
+            m_expired = true;
+            // Last statement: aborting finishes the reply and may end the
+            // call that owns this watchdog.
+            if (m_reply)
+                m_reply->abort();
+        });
+    }
+
+    Clock &m_clock;
+    std::chrono::milliseconds m_timeout;
+    QPointer<QNetworkReply> m_reply;
+    std::unique_ptr<ClockTimer> m_timer;
+    bool m_expired = false;
+    std::vector<QMetaObject::Connection> m_connections;
+};
+
+// Connection and proxy failures, and replies broken off: no usable reply
+// came. (Other errors stand for an HTTP status, which is a reply.)
+bool isTransportError(QNetworkReply::NetworkError error)
+{
+    const int code = int(error);
+    return (code > 0 && code < 200) || error == QNetworkReply::ProtocolFailure;
+}
+
+FunctionsException errorFromObject(const QJsonObject &error, int status)
+{
+    const QJsonValue statusText = error.value(QLatin1String("status"));
+    QString code = statusText.isString() ? statusText.toString() : QString();
+    code = code.isEmpty() ? HttpFirebaseFunctions::codeForStatus(status)
+                          : code.toLower().replace(QLatin1Char('_'), QLatin1Char('-'));
+    const QJsonValue message = error.value(QLatin1String("message"));
+    return FunctionsException(code, message.isString() ? message.toString() : QStringLiteral("Request failed"),
+        error.value(QLatin1String("details")).toVariant());
+}
+
+} // namespace
+
+HttpFirebaseFunctions::HttpFirebaseFunctions(
+    QString projectId, std::shared_ptr<IdTokenSource> tokens, Clock &clock, QUrl baseUrl)
+    : m_projectId(std::move(projectId)), m_tokens(std::move(tokens)), m_clock(clock), m_baseUrl(std::move(baseUrl))
+{
+}
+
+HttpFirebaseFunctions::~HttpFirebaseFunctions() = default;
+
+QString HttpFirebaseFunctions::region() const
+{
+    return QString::fromLatin1(FirebaseEndpoints::FunctionsRegion);
+}
+
+QUrl HttpFirebaseFunctions::endpoint(const QString &name) const
+{
+    QUrl url = m_baseUrl.isEmpty() ? QUrl(QStringLiteral("https://%1-%2.cloudfunctions.net").arg(region(), m_projectId))
+                                   : m_baseUrl;
+    QString path = url.path(QUrl::FullyEncoded);
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    // The name is one path segment, whatever characters it holds.
+    url.setPath(path + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(name)), QUrl::TolerantMode);
+    return url;
+}
+
+QNetworkAccessManager &HttpFirebaseFunctions::network()
+{
+    if (!m_network)
+        m_network = std::make_unique<QNetworkAccessManager>();
+    return *m_network;
+}
+
+QString HttpFirebaseFunctions::codeForStatus(int status)
+{
+    switch (status) {
+    case 400: return QStringLiteral("invalid-argument");
+    case 401: return QStringLiteral("unauthenticated");
+    case 403: return QStringLiteral("permission-denied");
+    case 404: return QStringLiteral("not-found");
+    case 409: return QStringLiteral("aborted");
+    case 429: return QStringLiteral("resource-exhausted");
+    case 499: return QStringLiteral("cancelled");
+    case 501: return QStringLiteral("unimplemented");
+    case 503: return QStringLiteral("unavailable");
+    case 504: return QStringLiteral("deadline-exceeded");
+    default: return QStringLiteral("internal");
+    }
+}
+
+QVariant HttpFirebaseFunctions::decodeResult(const QJsonValue &value)
+{
+    if (value.isArray()) {
+        QVariantList list;
+        const QJsonArray array = value.toArray();
+        list.reserve(array.size());
+        for (const QJsonValue &element : array)
+            list.append(decodeResult(element));
+        return list;
+    }
+    if (!value.isObject())
+        return value.toVariant();
+
+    const QJsonObject object = value.toObject();
+    const QJsonValue type = object.value(QLatin1String("@type"));
+    if (type.isString() && type.toString().endsWith(QLatin1String("Int64Value"))) {
+        const QJsonValue raw = object.value(QLatin1String("value"));
+        const QString text = raw.isString() ? raw.toString() : raw.toVariant().toString();
+        bool ok = false;
+        if (const qlonglong number = text.toLongLong(&ok); ok)
+            return number;
+        if (const qulonglong number = text.toULongLong(&ok); ok)
+            return number;
+        return raw.toVariant();
+    }
+    QVariantMap map;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        map.insert(it.key(), decodeResult(it.value()));
+    return map;
+}
+
+QCoro::Task<QVariant> HttpFirebaseFunctions::call(QString name, QVariant args, HttpsCallableOptions options)
+{
+    QNetworkRequest request(endpoint(name));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    if (const std::shared_ptr<IdTokenSource> tokens = m_tokens) {
+        // A missing token never stops the call; the server answers as for
+        // an anonymous caller.
+        try {
+            if (tokens->hasCurrentUser()) {
+                const QString token = co_await tokens->idToken(false);
+                if (!token.isEmpty())
+                    request.setRawHeader(QByteArrayLiteral("Authorization"), "Bearer " + token.toUtf8());
+            }
+        } catch (...) {
+            qCDebug(lcFirebase) << "No ID token for function" << name;
+        }
+    }
+    const QByteArray body = QJsonDocument(QJsonObject {{QStringLiteral("data"), QJsonValue::fromVariant(args)}})
+                                .toJson(QJsonDocument::Compact);
+
+    QNetworkReply *reply = network().post(request, body);
+    int status = 0;
+    QByteArray payload;
+    {
+        ReplyWatchdog watchdog(m_clock, options.timeout, reply);
+        co_await qCoro(reply).waitForFinished();
+        const bool timedOut = watchdog.expired();
+        const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const QNetworkReply::NetworkError error = reply->error();
+        const QString errorText = reply->errorString();
+        payload = reply->readAll();
+        reply->deleteLater();
+
+        if (timedOut) {
+            throw FunctionsException(QStringLiteral("deadline-exceeded"),
+                QStringLiteral("No reply within %1 ms").arg(options.timeout.count()));
+        }
+        if (isTransportError(error) || !statusAttribute.isValid()) {
+            throw FunctionsException(error == QNetworkReply::TimeoutError ? QStringLiteral("deadline-exceeded")
+                                                                          : QStringLiteral("unavailable"),
+                errorText.isEmpty() ? QStringLiteral("Network error") : errorText);
+        }
+        status = statusAttribute.toInt();
+    }
+
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(payload, &parseError);
+    if (parseError.error == QJsonParseError::NoError && document.isObject()) {
+        const QJsonObject object = document.object();
+        if (const QJsonValue error = object.value(QLatin1String("error")); error.isObject())
+            throw errorFromObject(error.toObject(), status);
+        if (status == 200) {
+            co_return decodeResult(object.contains(QLatin1String("result")) ? object.value(QLatin1String("result"))
+                                                                            : object.value(QLatin1String("data")));
+        }
+    }
+    throw FunctionsException(codeForStatus(status), QStringLiteral("Request failed (%1)").arg(status));
+}
+
+} // namespace tessaron

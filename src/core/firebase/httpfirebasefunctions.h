@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/firebase/firebasefunctions.h"
+
+#include <QJsonValue>
+#include <QUrl>
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace tessaron {
+
+class Clock;
+class IdTokenSource;
+
+// Calls server functions over HTTPS in the callable protocol: a POST of
+// {"data": args} to the function's address, signed with the user's ID token
+// when there is one, and the reply turned into a result or a
+// FunctionsException. Never retries. The instance, its clock and its token
+// source must outlive the calls made through it.
+class HttpFirebaseFunctions final : public FirebaseFunctions {
+public:
+    // baseUrl: where function names are appended (a local stand-in); empty
+    // for the region's public address of the project. tokens may be null.
+    HttpFirebaseFunctions(QString projectId, std::shared_ptr<IdTokenSource> tokens, Clock &clock, QUrl baseUrl = {});
+    ~HttpFirebaseFunctions() override;
+
+    QString region() const;
+    QUrl endpoint(const QString &name) const;
+
+    QCoro::Task<QVariant> call(QString name, QVariant args, HttpsCallableOptions options) override;
+
+    // The callable protocol's result decoding: lists and maps rebuilt, and
+    // 64-bit integer objects ({"@type": "...Int64Value", "value": "..."}) read
+    // as whole numbers.
+    static QVariant decodeResult(const QJsonValue &value);
+    // The callable code of an HTTP status.
+    static QString codeForStatus(int status);
+
+private:
+    QNetworkAccessManager &network();
+
+    QString m_projectId;
+    std::shared_ptr<IdTokenSource> m_tokens;
+    Clock &m_clock;
+    QUrl m_baseUrl;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+};
+
+} // namespace tessaron

@@ -1,0 +1,126 @@
+#include "core/firebase/firebaseexception.h"
+#include "core/firebase/idtokenresult.h"
+#include "core/firebase/testing/awaittask.h"
+#include "core/firebase/testing/fakefirebaseauth.h"
+
+#include "fakeclock.h"
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+using tessaron::testing::awaitTask;
+using namespace std::chrono_literals;
+
+namespace {
+
+class FakeAuthTest : public ::testing::Test {
+protected:
+    QString errorCode(auto task)
+    {
+        try {
+            awaitTask(std::move(task));
+        } catch (const FirebaseAuthException &error) {
+            return error.code();
+        }
+        return QString();
+    }
+
+    test::FakeClock clock;
+    FakeFirebaseAuth auth {clock};
+};
+
+} // namespace
+
+TEST(IdTokenResult, ReadsClaimsAndTimesFromThePayload)
+{
+    // {"sub":"u1","admin":true,"iat":1700000000,"exp":1700003600,"firebase":{"sign_in_provider":"password"}}
+    const QByteArray payload = QByteArrayLiteral(
+        R"({"sub":"u1","admin":true,"iat":1700000000,"exp":1700003600,"firebase":{"sign_in_provider":"password"}})")
+                                   .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const IdTokenResult result = IdTokenResult::fromToken(
+        QStringLiteral("eyJhbGciOiJub25lIn0.") + QString::fromLatin1(payload) + QStringLiteral(".sig"));
+    EXPECT_EQ(result.claims.value(QStringLiteral("admin")), QVariant(true));
+    EXPECT_EQ(result.issuedAt, QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
+    EXPECT_EQ(result.expirationTime, QDateTime::fromSecsSinceEpoch(1700003600, Qt::UTC));
+    EXPECT_EQ(result.signInProvider, QStringLiteral("password"));
+
+    for (const char *bad : {"", "abc", "a.b", "a.!!!.c", "a.bm90IGpzb24.c"})
+        EXPECT_THROW(IdTokenResult::fromToken(QString::fromLatin1(bad)), FirebaseAuthException) << bad;
+}
+
+TEST_F(FakeAuthTest, SignInAndOut_ChangeTheCurrentUserAndSignal)
+{
+    int changes = 0;
+    QObject::connect(&auth, &FirebaseAuth::currentUserChanged, [&] { ++changes; });
+    auth.addUser(QStringLiteral("ram@example.np"), QStringLiteral("secret1"), QStringLiteral("Ram"));
+
+    EXPECT_EQ(errorCode(auth.signInWithEmailAndPassword(QStringLiteral("ram@example.np"), QStringLiteral("wrong"))),
+        QStringLiteral("invalid-credential"));
+    EXPECT_FALSE(auth.hasCurrentUser());
+    EXPECT_EQ(awaitTask(auth.idToken(false)), QString()) << "no user, no token";
+
+    const FirebaseUser user
+        = awaitTask(auth.signInWithEmailAndPassword(QStringLiteral("ram@example.np"), QStringLiteral("secret1")));
+    EXPECT_EQ(auth.currentUser()->uid, user.uid);
+    EXPECT_EQ(user.lastSignInTime, clock.now());
+    awaitTask(auth.signOut());
+    EXPECT_FALSE(auth.currentUser());
+    EXPECT_EQ(changes, 2);
+
+    EXPECT_EQ(
+        errorCode(auth.createUserWithEmailAndPassword(QStringLiteral("ram@example.np"), QStringLiteral("secret2"))),
+        QStringLiteral("email-already-in-use"));
+    EXPECT_EQ(errorCode(auth.reload()), QStringLiteral("no-current-user"));
+    auth.failNext(QStringLiteral("network-request-failed"));
+    EXPECT_EQ(errorCode(auth.signInWithEmailAndPassword(QStringLiteral("ram@example.np"), QStringLiteral("secret1"))),
+        QStringLiteral("network-request-failed"));
+}
+
+TEST_F(FakeAuthTest, Tokens_AreCachedUntilForcedOrExpired_AndCarryClaims)
+{
+    const FirebaseUser user = auth.addUser(QStringLiteral("admin@example.np"), QStringLiteral("secret1"));
+    auth.signInAs(user.uid);
+    const IdTokenResult first = awaitTask(auth.idTokenResult(false));
+    EXPECT_EQ(first.claims.value(QStringLiteral("sub")).toString(), user.uid);
+    EXPECT_FALSE(first.claims.contains(QStringLiteral("admin")));
+
+    auth.setCustomClaims(user.uid, {{QStringLiteral("admin"), true}});
+    EXPECT_EQ(awaitTask(auth.idTokenResult(false)).token, first.token) << "cached token keeps old claims";
+    const IdTokenResult forced = awaitTask(auth.idTokenResult(true));
+    EXPECT_NE(forced.token, first.token);
+    EXPECT_EQ(forced.claims.value(QStringLiteral("admin")), QVariant(true));
+
+    clock.advance(FakeFirebaseAuth::TokenLifetime + 1s);
+    EXPECT_NE(awaitTask(auth.idToken(false)), forced.token) << "an expired token is renewed";
+    EXPECT_EQ(auth.tokensMinted(), 3);
+}
+
+TEST_F(FakeAuthTest, CredentialsAndAccountActions)
+{
+    const AuthCredential google {QStringLiteral("google.com"), QStringLiteral("g-id"), QStringLiteral("g-access"), {}};
+    FirebaseUser profile;
+    profile.email = QStringLiteral("sita@example.np");
+    const FirebaseUser user = auth.addCredentialUser(google, profile);
+    EXPECT_EQ(awaitTask(auth.signInWithCredential(google)).uid, user.uid);
+    EXPECT_EQ(awaitTask(auth.idTokenResult(false)).signInProvider, QStringLiteral("google.com"));
+    EXPECT_EQ(errorCode(auth.signInWithCredential({QStringLiteral("apple.com"), QStringLiteral("x"), {}, {}})),
+        QStringLiteral("invalid-credential"));
+
+    auth.setEmailVerified(user.uid, true);
+    EXPECT_FALSE(auth.currentUser()->emailVerified) << "server changes show after reload";
+    EXPECT_TRUE(awaitTask(auth.reload()).emailVerified);
+    EXPECT_TRUE(auth.currentUser()->emailVerified);
+
+    awaitTask(auth.updateDisplayName(QStringLiteral("Sita")));
+    EXPECT_EQ(auth.currentUser()->displayName, QStringLiteral("Sita"));
+
+    auth.addUser(QStringLiteral("hari@example.np"), QStringLiteral("secret1"));
+    ActionCodeSettings settings;
+    settings.continueUrl = QStringLiteral("https://tessaron.app/auth/action");
+    awaitTask(auth.sendPasswordResetEmail(QStringLiteral("hari@example.np"), settings));
+    EXPECT_EQ(auth.passwordResetEmails(), QStringList {QStringLiteral("hari@example.np")});
+    EXPECT_EQ(auth.lastActionCodeSettings().continueUrl, QStringLiteral("https://tessaron.app/auth/action"));
+    EXPECT_EQ(errorCode(auth.sendPasswordResetEmail(QStringLiteral("nobody@example.np"), {})),
+        QStringLiteral("user-not-found"));
+}
