@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/clock.h"
+#include "core/di/clockprovider.h"
 #include "core/di/providercontainer.h"
 #include "core/firebase/firebaseappregistry.h"
 #include "core/firebase/firebaseauth.h"
@@ -55,7 +56,7 @@ inline const Provider<FirebaseFunctions> firebaseFunctionsProvider {"firebaseFun
         } catch (const FirebaseException &error) {
             qCWarning(lcFirebase).noquote() << "Functions calls go out unsigned:" << error.toString();
         }
-        auto clock = std::make_shared<SystemClock>();
+        auto clock = ref.watch(clockProvider);
         auto functions = std::make_shared<HttpFirebaseFunctions>(
             app->options().projectId, std::move(tokens), *clock, app->endpoints().functions);
         // The clock lives exactly as long as the client that uses it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/clock.h"
+#include "core/di/clockprovider.h"
 #include "core/di/providercontainer.h"
 #include "core/services/analyticsservice.h"
 #include "core/services/crashreportingservice.h"
@@ -17,11 +18,6 @@ template <typename T> std::shared_ptr<T> keepingClock(std::shared_ptr<Clock> clo
 }
 } // namespace services_detail
 
-// The clock the core services read; start-up may override it with the
-// application's shared clock.
-inline const Provider<Clock> servicesClockProvider {"servicesClockProvider",
-    [](Ref &) -> std::shared_ptr<Clock> { return std::make_shared<SystemClock>(); }, ProviderLifetime::KeepAlive};
-
 // Disabled on this platform: no crash-report client exists here.
 inline const Provider<CrashReportingService> crashReportingServiceProvider {"crashReportingServiceProvider",
     [](Ref &) { return std::make_shared<CrashReportingService>(std::make_shared<UnavailableCrashReportingBackend>()); },
@@ -29,7 +25,7 @@ inline const Provider<CrashReportingService> crashReportingServiceProvider {"cra
 
 inline const Provider<AnalyticsService> analyticsServiceProvider {"analyticsServiceProvider",
     [](Ref &ref) {
-        auto clock = ref.watch(servicesClockProvider);
+        auto clock = ref.watch(clockProvider);
         auto crash = ref.watch(crashReportingServiceProvider);
         return services_detail::keepingClock(
             clock, std::make_shared<AnalyticsService>(std::make_shared<UnavailableAnalyticsBackend>(), crash, *clock));
@@ -38,7 +34,7 @@ inline const Provider<AnalyticsService> analyticsServiceProvider {"analyticsServ
 
 inline const Provider<PerformanceService> performanceServiceProvider {"performanceServiceProvider",
     [](Ref &ref) {
-        auto clock = ref.watch(servicesClockProvider);
+        auto clock = ref.watch(clockProvider);
         return services_detail::keepingClock(clock, std::make_shared<PerformanceService>(*clock));
     },
     ProviderLifetime::KeepAlive};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/clock.h"
+#include "core/di/clockprovider.h"
 #include "core/di/providercontainer.h"
 #include "core/storage/boxcacheservice.h"
 #include "core/storage/keychainsecurestore.h"
@@ -22,8 +23,8 @@ inline const Provider<BoxCacheService> boxCacheServiceProvider {"boxCacheService
     ProviderLifetime::KeepAlive};
 
 inline const Provider<SecureStore> secureStoreProvider {"secureStoreProvider",
-    [](Ref &) -> std::shared_ptr<SecureStore> {
-        auto clock = std::make_shared<SystemClock>();
+    [](Ref &ref) -> std::shared_ptr<SecureStore> {
+        auto clock = ref.watch(clockProvider);
         return std::shared_ptr<KeychainSecureStore>(
             new KeychainSecureStore(*clock), [clock](KeychainSecureStore *store) { delete store; });
     },

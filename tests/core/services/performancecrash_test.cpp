@@ -173,7 +173,7 @@ TEST(ServiceProvidersTest, Providers_GiveOneSharedInstanceEach)
 {
     ProviderContainer container;
     auto clock = std::make_shared<test::FakeClock>();
-    container.overrideWithValue<Clock>(servicesClockProvider, clock);
+    container.overrideWithValue<Clock>(clockProvider, clock);
     auto analytics = container.read(analyticsServiceProvider);
     EXPECT_EQ(analytics, container.read(analyticsServiceProvider));
     EXPECT_EQ(container.read(crashReportingServiceProvider), container.read(crashReportingServiceProvider));

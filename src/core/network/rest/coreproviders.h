@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/clock.h"
+#include "core/di/clockprovider.h"
 #include "core/di/providercontainer.h"
 #include "core/network/rest/nouseridtokensource.h"
 #include "core/platform/idtokensource.h"
@@ -10,8 +10,5 @@ namespace tessaron {
 // Placeholders until start-up wires the real ones (overridable in tests).
 inline const Provider<IdTokenSource> idTokenSourceProvider {"idTokenSourceProvider",
     [](Ref &) { return std::make_shared<NoUserIdTokenSource>(); }, ProviderLifetime::KeepAlive};
-
-inline const Provider<Clock> clockProvider {
-    "clockProvider", [](Ref &) { return std::make_shared<SystemClock>(); }, ProviderLifetime::KeepAlive};
 
 } // namespace tessaron
