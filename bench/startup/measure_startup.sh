@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Cold start-up time of the host program: from process start to the first
+# frame it renders (the application's first route, the start-up splash),
+# over several fresh processes; prints each run and the median in ms.
+#
+#   bench/startup/measure_startup.sh [path/to/tessaron] [runs]
+#
+# Runs offscreen unless QT_QPA_PLATFORM says otherwise. With DROP_CACHES=1
+# (needs root) the page cache is dropped before every run for a truly cold
+# start. The native log goes to a throw-away folder.
+set -euo pipefail
+
+binary=${1:-build/bench/bin/tessaron}
+runs=${2:-7}
+timeout_s=${TIMEOUT_S:-30}
+
+if [[ ! -x $binary ]]; then
+    echo "no host program at $binary (build the 'tessaron' and 'app' targets first)" >&2
+    exit 2
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+export TESSARON_STARTUP_TRACE=1
+export APPDATA=$work/appdata
+mkdir -p "$APPDATA"
+
+results=()
+for ((run = 1; run <= runs; run++)); do
+    if [[ ${DROP_CACHES:-0} == 1 ]]; then
+        sync
+        echo 3 >/proc/sys/vm/drop_caches
+    fi
+    err=$work/stderr.$run
+    : >"$err"
+    start_us=${EPOCHREALTIME/[.,]/}
+    "$binary" 2>"$err" >/dev/null &
+    pid=$!
+
+    frame_ms=
+    deadline=$((SECONDS + timeout_s))
+    while ((SECONDS < deadline)); do
+        if line=$(grep -m1 '^tessaron-startup first-frame-epoch-ms ' "$err"); then
+            frame_ms=${line##* }
+            break
+        fi
+        if ! kill -0 "$pid" 2>/dev/null; then
+            break
+        fi
+        sleep 0.01
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+
+    if [[ -z $frame_ms ]]; then
+        echo "run $run: no first frame within ${timeout_s}s; host output:" >&2
+        cat "$err" >&2
+        exit 1
+    fi
+    elapsed=$(awk -v f="$frame_ms" -v s="$start_us" 'BEGIN { printf "%.1f", f - s / 1000 }')
+    echo "run $run: ${elapsed} ms"
+    results+=("$elapsed")
+done
+
+median=$(printf '%s\n' "${results[@]}" | sort -n | awk '{ v[NR] = $1 } END {
+    if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
+echo "median time to first frame over $runs runs: ${median} ms"

@@ -1,0 +1,101 @@
+#include "host/hostprogram.h"
+
+#include "core/base/clock.h"
+#include "host/commandline.h"
+#include "host/engineproject.h"
+#include "host/hostwindow.h"
+#include "host/nativelog.h"
+#include "host/processsetup.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace tessaron {
+
+namespace {
+
+const QString WindowTitle = QStringLiteral("Tessaron");
+constexpr QPoint WindowOrigin(10, 10);
+constexpr QSize WindowSize(1280, 720);
+
+QtMessageHandler s_previousHandler = nullptr;
+
+// Qt ends the process when it cannot reach the windowing system; the native
+// log still gets its failure line and the exit code stays 1.
+void failStartOnFatal(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        if (s_previousHandler)
+            s_previousHandler(type, context, message);
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    AppendNativeLog("HostWindow.Create failed");
+    std::_Exit(1);
+}
+
+std::unique_ptr<QGuiApplication> makeApplication(int &argc, char **argv)
+{
+    s_previousHandler = qInstallMessageHandler(failStartOnFatal);
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(s_previousHandler);
+    return application;
+}
+
+} // namespace
+
+HostProgram::HostProgram(int &argc, char **argv, QString baseDirectory)
+    : m_argc(argc), m_argv(argv), m_baseDirectory(std::move(baseDirectory))
+{
+}
+
+int HostProgram::run()
+{
+    AppendNativeLog("wWinMain entered");
+    PrepareConsole();
+    const long comResult = InitializeCom();
+    AppendNativeLog(QByteArray("CoInitializeEx result: ") + QByteArray::number(qint64(comResult)));
+
+    EngineProject project;
+    project.baseDirectory = m_baseDirectory;
+    AppendNativeLog("EngineProject created with data directory");
+    // Read before Qt takes its own options out of argv.
+    project.entryPointArguments = CollectArguments(m_argc, m_argv);
+
+    // Declared before the window so that it outlives it.
+    std::unique_ptr<QGuiApplication> ownApplication;
+    HostWindow window(project);
+
+    AppendNativeLog("Creating HostWindow");
+    if (!QCoreApplication::instance())
+        ownApplication = makeApplication(m_argc, m_argv);
+
+    if (!window.Create(WindowTitle, WindowOrigin, WindowSize)) {
+        AppendNativeLog("HostWindow.Create failed");
+        return 1;
+    }
+    AppendNativeLog("HostWindow.Create succeeded");
+    window.EndAppOnClose(true);
+
+    const SystemClock clock;
+    if (qEnvironmentVariableIsSet(StartupTraceVariable)) {
+        QObject::connect(&window, &HostWindow::firstFrameShown, &window, [&clock] {
+            std::fprintf(stderr, "tessaron-startup first-frame-epoch-ms %lld\n",
+                static_cast<long long>(clock.now().toMSecsSinceEpoch()));
+            std::fflush(stderr);
+        });
+    }
+
+    // Qt's event loop pumps the thread's window messages as well, and ends
+    // on the quit message that the window posts when it is destroyed.
+    AppendNativeLog("Entering Windows message loop");
+    QGuiApplication::exec();
+    AppendNativeLog("Message loop exited");
+    UninitializeCom();
+    return 0;
+}
+
+} // namespace tessaron

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tessaron {
+
+// Process preparation before the window exists. Only Windows has anything
+// to do here; elsewhere these are no-ops and COM reports success (0).
+
+// Attaches to the parent's console; without one, under a debugger, opens a
+// new console with standard output and error on it.
+void PrepareConsole();
+// Initialises COM for this thread as apartment-threaded; the HRESULT.
+long InitializeCom();
+void UninitializeCom();
+
+} // namespace tessaron
