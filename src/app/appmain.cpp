@@ -1,22 +1,41 @@
 #include "core/platform/enginehost.h"
+#include "core/startup/appruntime.h"
+#include "core/ui/tintedsvgprovider.h"
+#include "features/auth/authpages.h"
+#include "features/dashboard/dashboardproviders.h"
 
-#include <QQmlComponent>
+#include <QCoreApplication>
 #include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+Q_IMPORT_QML_PLUGIN(Tessaron_ProvidersPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_AuthPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_DashboardPlugin)
 
+namespace {
+
+void registerPages(tessaron::ProviderContainer &container)
+{
+    tessaron::registerAuthPages(container);
+    tessaron::registerDashboardPages(container);
+}
+
+} // namespace
+
+// The application module's entry: the host hands over its engine and window
+// with the command-line arguments, which the application does not read.
 extern "C" Q_DECL_EXPORT int tessaronAppMain(tessaron::EngineHost *host, int /*argc*/, const char *const * /*argv*/)
 {
-    QQmlEngine &engine = host->qmlEngine();
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Core/qml/RootView.qml")));
-    auto *item = qobject_cast<QQuickItem *>(component.create());
-    if (!item) {
-        qCritical("%s", qUtf8Printable(component.errorString()));
-        return 1;
-    }
-    item->setParentItem(host->window().contentItem());
+    host->qmlEngine().addImageProvider(
+        QString::fromLatin1(tessaron::TintedSvgProvider::Name), new tessaron::TintedSvgProvider);
+    auto *runtime = new tessaron::AppRuntime(*host, registerPages);
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, runtime, [runtime] {
+        runtime->shutdown();
+        delete runtime;
+    });
+    runtime->start();
     return 0;
 }

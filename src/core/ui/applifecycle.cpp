@@ -14,7 +14,6 @@ void AppLifecycle::attach(QWindow *window)
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { handleState(stateName(state)); });
-        connect(app, &QCoreApplication::aboutToQuit, this, [this] { handleState(QStringLiteral("detached")); });
         app->installEventFilter(this);
     }
     if (window) {

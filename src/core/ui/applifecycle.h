@@ -25,7 +25,7 @@ public:
     explicit AppLifecycle(Hooks hooks, QObject *parent = nullptr);
 
     // Follows the application's state, the window's visibility and palette
-    // changes, and reports "detached" when the application quits.
+    // changes. The owner reports "detached" when the application quits.
     void attach(QWindow *window);
 
     // One of "resumed", "inactive", "hidden", "paused", "detached".

@@ -1,0 +1,181 @@
+#include "core/startup/appruntime.h"
+
+#include "core/base/applogger.h"
+#include "core/base/crashlog.h"
+#include "core/di/clockprovider.h"
+#include "core/di/qmlproviders.h"
+#include "core/firebase/firebaseproviders.h"
+#include "core/network/rest/coreproviders.h"
+#include "core/network/sse/sseproviders.h"
+#include "core/platform/enginehost.h"
+#include "core/platform/methodchannel.h"
+#include "core/routers/routerproviders.h"
+#include "core/services/nativerouteservice.h"
+#include "core/services/serviceproviders.h"
+#include "core/startup/bootstrap.h"
+#include "core/startup/startuperrors.h"
+#include "core/theme/themeproviders.h"
+#include "core/ui/applifecycle.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace tessaron {
+
+namespace {
+
+QString describe(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}
+
+// Errors that nothing else caught end here: one crash block, the run goes on.
+void recordUncaught(const std::exception_ptr &error)
+{
+    CrashLog::record(QStringLiteral("uncaught zone error"), describe(error));
+    const bool transient = isTransientNetworkError(error);
+    AppLogger::w(transient ? QStringLiteral("network error (non-fatal)") : QStringLiteral("uncaught zone error"));
+}
+
+} // namespace
+
+AppRuntime::AppRuntime(EngineHost &host, PageRegistration registerPages)
+    : m_host(host), m_registerPages(std::move(registerPages))
+{
+    wireSignInState();
+}
+
+AppRuntime::~AppRuntime()
+{
+    shutdown();
+}
+
+void AppRuntime::shutdown()
+{
+    if (m_lifecycle)
+        m_lifecycle->handleState(QStringLiteral("detached"));
+    m_lifecycle.reset();
+    delete m_root.data();
+}
+
+void AppRuntime::wireSignInState()
+{
+    // Until an authentication client is configured nobody is signed in.
+    ProviderContainer *container = &m_container;
+    m_container.overrideProvider(signedInCheckProvider, [container](Ref &) {
+        return std::make_shared<SignedInCheck>([container] {
+            try {
+                return container->read(firebaseAuthProvider)->hasCurrentUser();
+            } catch (...) {
+                return false;
+            }
+        });
+    });
+    m_container.overrideProvider(idTokenSourceProvider, [](Ref &ref) -> std::shared_ptr<IdTokenSource> {
+        try {
+            return ref.watch(firebaseAuthProvider);
+        } catch (...) {
+            return std::make_shared<NoUserIdTokenSource>();
+        }
+    });
+}
+
+QCoro::Task<> AppRuntime::start()
+{
+    try {
+        CrashLog::init(*m_container.read(clockProvider));
+        CrashLog::info(QStringLiteral("App main entered"));
+        installUiErrorHook();
+        Bootstrap bootstrap(m_container, []() -> QCoro::Task<> { co_return; });
+        co_await bootstrap.run([this](ThemeMode mode) { runApp(int(mode)); });
+    } catch (...) {
+        recordUncaught(std::current_exception());
+    }
+}
+
+void AppRuntime::installUiErrorHook()
+{
+    QObject::connect(&m_host.qmlEngine(), &QQmlEngine::warnings, this, [](const QList<QQmlError> &warnings) {
+        for (const QQmlError &warning : warnings) {
+            qWarning().noquote() << warning.toString();
+            CrashLog::record(QStringLiteral("UIError"), warning.toString());
+        }
+    });
+}
+
+void AppRuntime::runApp(int savedMode)
+{
+    const auto mode = ThemeMode(savedMode);
+    m_container.overrideProvider(themeProvider, [mode](Ref &ref) {
+        auto store = ref.watch(secureStoreProvider);
+        return std::shared_ptr<ThemeNotifier>(
+            new ThemeNotifier(*store, platformPrefersDark, mode), [store](ThemeNotifier *n) { delete n; });
+    });
+    startRootView();
+}
+
+void AppRuntime::startRootView()
+{
+    QQmlEngine &engine = m_host.qmlEngine();
+    QQuickWindow &window = m_host.window();
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QmlProviderRegistry::setContainer(engine, &m_container);
+    QmlProviderRegistry::add(themeProvider);
+    registerRoutingQmlProviders();
+    if (m_registerPages)
+        m_registerPages(m_container);
+
+    // Read for the whole run, so one notifier lives as long as the application.
+    m_theme = std::make_shared<ProviderSubscription<ThemeNotifier>>(m_container.subscribe(themeProvider));
+    auto themeUse = m_theme;
+
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Core/qml/RootView.qml")));
+    auto *root = qobject_cast<QQuickItem *>(component.create());
+    if (!root) {
+        const QString error = component.errorString();
+        AppLogger::e(QStringLiteral("UI error"), error);
+        CrashLog::record(QStringLiteral("UIError"), error);
+        return;
+    }
+    root->setParent(window.contentItem());
+    root->setParentItem(window.contentItem());
+    m_root = root;
+
+    // Re-read the saved mode once the first frame is built with the loaded one.
+    QMetaObject::invokeMethod(
+        this, [themeUse] { (*themeUse)->init(); }, Qt::QueuedConnection);
+
+    auto *analytics = m_container.read(analyticsServiceProvider).get();
+    ProviderContainer *container = &m_container;
+    m_lifecycle = std::make_unique<AppLifecycle>(AppLifecycle::Hooks {
+        [analytics](const QString &state, bool closing) { analytics->logAppBackgrounded(state, closing); },
+        [analytics](const QString &state) { analytics->logAppForegrounded(state); },
+        [container] { container->read(marketSseHubProvider)->pause(); },
+        [container] { container->read(marketSseHubProvider)->reconnect(); },
+        {},
+        [themeUse] { (*themeUse)->syncWithPlatformBrightness(); },
+    });
+    m_lifecycle->attach(&window);
+
+    m_windowChannel = std::make_unique<MethodChannel>(m_host.messenger(), QStringLiteral("tessaron/window"));
+    auto firstFrame = std::make_shared<QMetaObject::Connection>();
+    *firstFrame = connect(&window, &QQuickWindow::frameSwapped, this, [this, firstFrame] {
+        disconnect(*firstFrame);
+        NativeRouteService().activate();
+        AppLogger::i(QStringLiteral("App startup trace completed"));
+        // The host answers "not implemented"; the call only releases a splash where one exists.
+        [](MethodChannel *channel) -> QCoro::Task<> {
+            co_await channel->invokeMethod(QStringLiteral("hideSplash"), {});
+        }(m_windowChannel.get());
+    });
+}
+
+} // namespace tessaron

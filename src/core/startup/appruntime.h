@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/di/providercontainer.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <qcorotask.h>
+
+#include <memory>
+
+class QQuickItem;
+
+namespace tessaron {
+
+class AppLifecycle;
+class EngineHost;
+class MethodChannel;
+class ThemeNotifier;
+
+// Everything the application module owns for one run: the provider
+// container, the root view and the lifecycle hooks. Created by the module's
+// entry; torn down (root view first) when the application quits.
+class AppRuntime : public QObject {
+    Q_OBJECT
+public:
+    using PageRegistration = std::function<void(ProviderContainer &)>;
+
+    AppRuntime(EngineHost &host, PageRegistration registerPages);
+    ~AppRuntime() override;
+
+    ProviderContainer &container() { return m_container; }
+
+    // The guarded start: logs, bootstrap, root view. Never throws.
+    QCoro::Task<> start();
+    // The application is closing: report it, then drop the root view.
+    void shutdown();
+
+private:
+    void runApp(int savedMode);
+    void startRootView();
+    void installUiErrorHook();
+    void wireSignInState();
+
+    EngineHost &m_host;
+    PageRegistration m_registerPages;
+    ProviderContainer m_container;
+    QPointer<QQuickItem> m_root;
+    std::unique_ptr<AppLifecycle> m_lifecycle;
+    std::unique_ptr<MethodChannel> m_windowChannel;
+    std::shared_ptr<ProviderSubscription<ThemeNotifier>> m_theme;
+};
+
+} // namespace tessaron

@@ -1,0 +1,13 @@
+#include "features/auth/authpages.h"
+
+#include "core/routers/routerproviders.h"
+
+namespace tessaron {
+
+void registerAuthPages(ProviderContainer &container)
+{
+    container.read(pageRegistryProvider)
+        ->add(QStringLiteral("SplashPage"), QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Auth/qml/SplashPage.qml")));
+}
+
+} // namespace tessaron

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tessaron {
+
+class ProviderContainer;
+
+void registerAuthPages(ProviderContainer &container);
+
+} // namespace tessaron

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+import Tessaron.Core
+import Tessaron.Theme
+
+// The mobile home frame's bar: Portfolio, Watchlist, a gap under the docked
+// button, Services and Profile.
+Rectangle {
+    id: bar
+    property var controller
+
+    height: DesignMetrics.w(62)
+    color: AppColors.card
+    radius: DesignMetrics.w(10)
+
+    // Square bottom corners under the rounded top ones.
+    Rectangle {
+        id: topLeftRadiusWorkaround
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: parent.radius
+        color: parent.color
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+        NavItem { Layout.fillWidth: true; label: "Portfolio"; image: "/qt/qml/Tessaron/Dashboard/assets/images/icons/portofolio.svg"; onClicked: bar.controller.openPortfolio() }
+        NavItem { Layout.fillWidth: true; label: "Watchlist"; image: "/qt/qml/Tessaron/Dashboard/assets/images/icons/watchlist.svg"; onClicked: bar.controller.openWatchlist() }
+        Item { Layout.preferredWidth: DesignMetrics.w(56) }
+        NavItem { Layout.fillWidth: true; label: "Services"; image: "/qt/qml/Tessaron/Dashboard/assets/images/icons/services.svg"; onClicked: bar.controller.openServices() }
+        NavItem { Layout.fillWidth: true; label: "Profile"; image: "/qt/qml/Tessaron/Dashboard/assets/images/icons/profile.svg"; onClicked: bar.controller.openProfile() }
+    }
+}

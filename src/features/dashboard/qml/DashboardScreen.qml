@@ -1,0 +1,46 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Providers
+import Tessaron.Routing
+import Tessaron.Theme
+
+// The home frame: the home page, plus in the mobile layout a bottom bar and a
+// docked button that opens the live market by sector.
+Rectangle {
+    id: screen
+    objectName: "dashboardScreen"
+    property var router
+
+    readonly property var controller: controllerWatch.value
+    readonly property bool desktop: width >= 960
+    readonly property bool festive: festiveWatch.value ? festiveWatch.value.enabled : false
+
+    color: AppColors.appBarBackground
+
+    ProviderWatch { id: controllerWatch; provider: "dashboardControllerProvider" }
+    ProviderWatch { id: festiveWatch; provider: "dashainSeasonProvider" }
+
+    Component.onCompleted: if (controller) Qt.callLater(controller.frameShown)
+    Component.onDestruction: if (controller) controller.frameHidden()
+
+    RoutePageLoader {
+        id: home
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: screen.desktop ? parent.bottom : bar.top }
+        source: screen.controller ? screen.controller.homePageUrl : ""
+        pageProperties: ({ router: screen.router, pageName: "HomePage", displayLocation: "/home" })
+    }
+
+    BottomNavBar {
+        id: bar
+        visible: !screen.desktop
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        controller: screen.controller
+    }
+
+    LiveSectorButton {
+        visible: !screen.desktop
+        festive: screen.festive
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: bar.top }
+        onClicked: if (screen.controller) screen.controller.openLiveSector()
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Theme
+
+// The docked round button: brand green with a market icon, or a festive kite
+// while the festive season is on. Both open the live market by sector.
+Item {
+    id: button
+    property bool festive: false
+    signal clicked()
+
+    width: 58; height: 58
+    Accessible.role: Accessible.Button
+    Accessible.name: "Live market by sector"
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: 56; height: 56; radius: 28
+        color: button.festive ? AppColors.violet : AppColors.brandGreen
+        Image {
+            anchors.centerIn: parent
+            source: "image://tinted/ffffff/qt/qml/Tessaron/Dashboard/assets/images/icons/"
+                    + (button.festive ? "kite.svg" : "market.svg")
+            sourceSize: Qt.size(DesignMetrics.w(24), DesignMetrics.w(24))
+        }
+    }
+
+    MouseArea { anchors.fill: parent; onClicked: button.clicked() }
+}
