@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
 
 using namespace tessaron;
 

@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tessaron.Theme
 import Tessaron.Routing
 
 // The router's error page, for every location it cannot open.
 Page {
     id: page
+    background: Rectangle { color: AppColors.background }
     objectName: "notFoundPage"
 
     property Router router
@@ -17,6 +19,7 @@ Page {
 
         Label {
             Layout.fillWidth: true
+            color: AppColors.textPrimary
             text: "Hmm, we couldn't open that"
             font.pixelSize: 22
             font.bold: true
@@ -25,6 +28,7 @@ Page {
         }
         Label {
             Layout.fillWidth: true
+            color: AppColors.textPrimary
             text: "This link may have expired or already been used. Let's get you back to the app."
             opacity: 0.75
             horizontalAlignment: Text.AlignHCenter
@@ -32,6 +36,8 @@ Page {
         }
         Button {
             objectName: "goHomeButton"
+            palette.button: AppColors.brandGreen
+            palette.buttonText: "white"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 12
             text: "Go to Home"

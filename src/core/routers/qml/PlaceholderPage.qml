@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Tessaron.Theme
 
 // Shown for a page that no feature has registered yet.
 Page {
     id: page
+    background: Rectangle { color: AppColors.background }
     objectName: "placeholderPage"
 
     property string pageName
@@ -17,6 +19,7 @@ Page {
 
         Label {
             Layout.fillWidth: true
+            color: AppColors.textPrimary
             text: page.pageName
             font.pixelSize: 22
             font.bold: true
@@ -25,6 +28,7 @@ Page {
         }
         Label {
             Layout.fillWidth: true
+            color: AppColors.textPrimary
             text: page.displayLocation
             opacity: 0.7
             horizontalAlignment: Text.AlignHCenter

@@ -7,6 +7,7 @@ import Tessaron.Theme
 // button, Services and Profile.
 Rectangle {
     id: bar
+    objectName: "bottomNavBar"
     property var controller
 
     height: DesignMetrics.w(62)
@@ -24,10 +25,10 @@ Rectangle {
     RowLayout {
         anchors.fill: parent
         spacing: 0
-        NavItem { Layout.fillWidth: true; label: "Portfolio"; image: "/qt/qml/Tessaron/Dashboard/assets/images/icons/portofolio.svg"; onClicked: bar.controller.openPortfolio() }
-        NavItem { Layout.fillWidth: true; label: "Watchlist"; image: "/qt/qml/Tessaron/Dashboard/assets/images/icons/watchlist.svg"; onClicked: bar.controller.openWatchlist() }
+        NavItem { objectName: "navPortfolio"; Layout.fillWidth: true; label: "Portfolio"; image: "/qt/qml/Tessaron/Dashboard/assets/images/icons/portofolio.svg"; onClicked: bar.controller.openPortfolio() }
+        NavItem { objectName: "navWatchlist"; Layout.fillWidth: true; label: "Watchlist"; image: "/qt/qml/Tessaron/Dashboard/assets/images/icons/watchlist.svg"; onClicked: bar.controller.openWatchlist() }
         Item { Layout.preferredWidth: DesignMetrics.w(56) }
-        NavItem { Layout.fillWidth: true; label: "Services"; image: "/qt/qml/Tessaron/Dashboard/assets/images/icons/services.svg"; onClicked: bar.controller.openServices() }
-        NavItem { Layout.fillWidth: true; label: "Profile"; image: "/qt/qml/Tessaron/Dashboard/assets/images/icons/profile.svg"; onClicked: bar.controller.openProfile() }
+        NavItem { objectName: "navServices"; Layout.fillWidth: true; label: "Services"; image: "/qt/qml/Tessaron/Dashboard/assets/images/icons/services.svg"; onClicked: bar.controller.openServices() }
+        NavItem { objectName: "navProfile"; Layout.fillWidth: true; label: "Profile"; image: "/qt/qml/Tessaron/Dashboard/assets/images/icons/profile.svg"; onClicked: bar.controller.openProfile() }
     }
 }

@@ -6,6 +6,7 @@ import Tessaron.Theme
 // while the festive season is on. Both open the live market by sector.
 Item {
     id: button
+    objectName: "liveSectorButton"
     property bool festive: false
     signal clicked()
 

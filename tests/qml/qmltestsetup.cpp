@@ -1,0 +1,54 @@
+#include "core/di/clockprovider.h"
+#include "core/di/qmlproviders.h"
+#include "core/routers/routerproviders.h"
+#include "core/storage/inmemorysecurestore.h"
+#include "core/storage/sqliteboxstore.h"
+#include "core/storage/storageproviders.h"
+#include "core/theme/themeproviders.h"
+#include "core/ui/tintedsvgprovider.h"
+#include "features/auth/authpages.h"
+#include "features/dashboard/dashboardproviders.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest>
+
+Q_IMPORT_QML_PLUGIN(Tessaron_ProvidersPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_AuthPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_DashboardPlugin)
+
+using namespace tessaron;
+
+// Every QML test gets the application's providers over local fakes, with a
+// signed-in user so the redirect lets pages open.
+class QmlTestSetup : public QObject {
+    Q_OBJECT
+public Q_SLOTS:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine->addImageProvider(QString::fromLatin1(TintedSvgProvider::Name), new TintedSvgProvider);
+        m_container.overrideWithValue<BoxStore>(boxStoreProvider, std::make_shared<SqliteBoxStore>(m_boxes.path()));
+        m_container.overrideWithValue<SecureStore>(secureStoreProvider, std::make_shared<InMemorySecureStore>());
+        m_container.overrideProvider(
+            signedInCheckProvider, [](Ref &) { return std::make_shared<SignedInCheck>([] { return true; }); });
+        QmlProviderRegistry::setContainer(*engine, &m_container);
+        QmlProviderRegistry::add(themeProvider);
+        registerRoutingQmlProviders();
+        registerAuthPages(m_container);
+        registerDashboardPages(m_container);
+    }
+
+private:
+    QTemporaryDir m_boxes;
+    ProviderContainer m_container;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tessaron_qml, QmlTestSetup)
+
+#include "qmltestsetup.moc"

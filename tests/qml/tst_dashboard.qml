@@ -1,0 +1,54 @@
+import QtQuick
+import QtTest
+import Tessaron.Providers
+import Tessaron.Routing
+
+// Pages are created under the window's root: a test case item is never visible.
+TestCase {
+    id: testCase
+    name: "DashboardScreen"
+    when: windowShown
+    width: 1280
+    height: 720
+
+    ProviderWatch { id: routerWatch; provider: "appRouterProvider" }
+
+    Component {
+        id: viewComponent
+        RouterView {}
+    }
+
+    function openHome(width) {
+        testCase.width = width
+        const view = createTemporaryObject(viewComponent, testCase.parent,
+                                           { router: routerWatch.value, width: testCase.width, height: testCase.height })
+        routerWatch.value.go("/home")
+        tryVerify(() => {
+            const screen = findChild(view, "dashboardScreen")
+            return screen !== null && screen.visible && !view.stackView.busy
+        }, 3000)
+        return findChild(view, "dashboardScreen")
+    }
+
+    function test_mobileLayout_showsBarAndOpensWatchlist() {
+        const screen = openHome(400)
+        const bar = findChild(screen, "bottomNavBar")
+        verify(bar && bar.visible, "the bottom bar shows in the mobile layout")
+        const watchlist = findChild(bar, "navWatchlist")
+        mouseClick(watchlist)
+        tryCompare(routerWatch.value, "currentLocation", "/watchlist")
+    }
+
+    function test_desktopLayout_showsTheHomePageAlone() {
+        const screen = openHome(1280)
+        const bar = findChild(screen, "bottomNavBar")
+        verify(screen.visible)
+        verify(!bar.visible, "the desktop shell supplies navigation")
+    }
+
+    function test_liveSectorButton_opensTheSectorPage() {
+        const screen = openHome(400)
+        mouseClick(findChild(screen, "liveSectorButton"))
+        tryCompare(routerWatch.value, "currentLocation", "/live-nepse-sector")
+    }
+}

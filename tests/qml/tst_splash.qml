@@ -1,0 +1,27 @@
+import QtQuick
+import QtTest
+import Tessaron.Providers
+import Tessaron.Routing
+
+TestCase {
+    id: testCase
+    name: "SplashPage"
+    when: windowShown
+    width: 520
+    height: 720
+
+    ProviderWatch { id: routerWatch; provider: "appRouterProvider" }
+
+    Component {
+        id: viewComponent
+        RouterView {}
+    }
+
+    function test_startsOnTheSplashRoute() {
+        const view = createTemporaryObject(viewComponent, testCase.parent,
+                                           { router: routerWatch.value, width: testCase.width, height: testCase.height })
+        routerWatch.value.go("/splash")
+        tryVerify(() => findChild(view, "splashPage") !== null, 2000)
+        compare(routerWatch.value.currentLocation, "/splash")
+    }
+}
