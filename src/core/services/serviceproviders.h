@@ -4,6 +4,7 @@
 #include "core/di/clockprovider.h"
 #include "core/di/providercontainer.h"
 #include "core/services/analyticsservice.h"
+#include "core/services/appsnackbar.h"
 #include "core/services/crashreportingservice.h"
 #include "core/services/performanceservice.h"
 
@@ -36,6 +37,14 @@ inline const Provider<PerformanceService> performanceServiceProvider {"performan
     [](Ref &ref) {
         auto clock = ref.watch(clockProvider);
         return services_detail::keepingClock(clock, std::make_shared<PerformanceService>(*clock));
+    },
+    ProviderLifetime::KeepAlive};
+
+// The one overlay snack bar of the application; pages show messages through it.
+inline const Provider<AppSnackBar> appSnackBarProvider {"appSnackBarProvider",
+    [](Ref &ref) {
+        auto clock = ref.watch(clockProvider);
+        return services_detail::keepingClock(clock, std::make_shared<AppSnackBar>(*clock));
     },
     ProviderLifetime::KeepAlive};
 

@@ -13,6 +13,7 @@
 #include "core/services/nativerouteservice.h"
 #include "core/services/serviceproviders.h"
 #include "core/startup/bootstrap.h"
+#include "core/startup/routeobservers.h"
 #include "core/startup/startuperrors.h"
 #include "core/theme/themeproviders.h"
 #include "core/ui/applifecycle.h"
@@ -90,6 +91,14 @@ void AppRuntime::wireSignInState()
 
 QCoro::Task<> AppRuntime::start()
 {
+    // The last resort for errors thrown where nothing can catch them.
+    static const std::terminate_handler previous = std::set_terminate([] {
+        if (const auto error = std::current_exception())
+            CrashLog::record(QStringLiteral("uncaught zone error"), describe(error));
+        if (previous)
+            previous();
+        std::abort();
+    });
     try {
         CrashLog::init(*m_container.read(clockProvider));
         CrashLog::info(QStringLiteral("App main entered"));
@@ -132,6 +141,13 @@ void AppRuntime::startRootView()
     registerRoutingQmlProviders();
     if (m_registerPages)
         m_registerPages(m_container);
+
+    auto router = m_container.read(appRouterProvider);
+    router->addObserver(std::make_shared<AnalyticsRouteObserver>(m_container.read(analyticsServiceProvider)));
+    router->addObserver(std::make_shared<FeedbackMomentObserver>(m_container.read(boxStoreProvider)));
+
+    // The overlay snack bar's look for this application.
+    m_container.read(appSnackBarProvider)->setTheme(AppSnackBarTheme::application());
 
     // Read for the whole run, so one notifier lives as long as the application.
     m_theme = std::make_shared<ProviderSubscription<ThemeNotifier>>(m_container.subscribe(themeProvider));
