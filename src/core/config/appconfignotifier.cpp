@@ -1,26 +1,13 @@
 #include "core/config/appconfignotifier.h"
 
+#include "core/base/errortext.h"
+
 #include "core/base/applogger.h"
 #include "core/config/appconfigrepository.h"
 
 #include <QPointer>
 
 namespace tessaron {
-
-namespace {
-
-QString errorText(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
-} // namespace
 
 AppConfigNotifier::AppConfigNotifier(std::shared_ptr<AppConfigRepository> repository, QObject *parent)
     : QObject(parent), m_repository(std::move(repository))

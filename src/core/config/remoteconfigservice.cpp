@@ -1,5 +1,7 @@
 #include "core/config/remoteconfigservice.h"
 
+#include "core/base/errortext.h"
+
 #include "core/base/applogger.h"
 #include "core/base/crashlog.h"
 #include "core/firebase/remoteconfigclient.h"
@@ -36,17 +38,6 @@ const QString FeedbackAfterSendDays = QStringLiteral("feedback_after_send_days")
 const QString FeedbackMaxDeclines = QStringLiteral("feedback_max_declines");
 
 constexpr int Unbounded = std::numeric_limits<int>::max();
-
-QString errorText(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "core/services/analyticsservice.h"
 
+#include "core/base/errortext.h"
+
 #include "core/base/applogger.h"
 #include "core/base/clock.h"
 #include "core/services/analyticsactivitysummary.h"
@@ -10,17 +12,6 @@
 namespace tessaron {
 
 namespace {
-
-QString errorText(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 // Starts both requests at once and waits for both; the first failure wins.
 QCoro::Task<> both(QCoro::Task<> first, QCoro::Task<> second)

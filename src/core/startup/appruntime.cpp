@@ -1,5 +1,7 @@
 #include "core/startup/appruntime.h"
 
+#include "core/base/errortext.h"
+
 #include "core/base/applogger.h"
 #include "core/base/crashlog.h"
 #include "core/di/clockprovider.h"
@@ -27,21 +29,10 @@ namespace tessaron {
 
 namespace {
 
-QString describe(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
 // Errors that nothing else caught end here: one crash block, the run goes on.
 void recordUncaught(const std::exception_ptr &error)
 {
-    CrashLog::record(QStringLiteral("uncaught zone error"), describe(error));
+    CrashLog::record(QStringLiteral("uncaught zone error"), errorText(error));
     const bool transient = isTransientNetworkError(error);
     AppLogger::w(transient ? QStringLiteral("network error (non-fatal)") : QStringLiteral("uncaught zone error"));
 }
@@ -94,7 +85,7 @@ QCoro::Task<> AppRuntime::start()
     // The last resort for errors thrown where nothing can catch them.
     static const std::terminate_handler previous = std::set_terminate([] {
         if (const auto error = std::current_exception())
-            CrashLog::record(QStringLiteral("uncaught zone error"), describe(error));
+            CrashLog::record(QStringLiteral("uncaught zone error"), errorText(error));
         if (previous)
             previous();
         std::abort();

@@ -1,5 +1,7 @@
 #include "core/startup/bootstrap.h"
 
+#include "core/base/errortext.h"
+
 #include "core/base/applogger.h"
 #include "core/base/crashlog.h"
 #include "core/config/configproviders.h"
@@ -11,21 +13,6 @@
 #include "core/theme/themenotifier.h"
 
 namespace tessaron {
-
-namespace {
-
-QString describe(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
-} // namespace
 
 Bootstrap::Bootstrap(ProviderContainer &container, RegisterSignIn registerSignIn)
     : m_container(container), m_registerSignIn(std::move(registerSignIn))
@@ -53,7 +40,7 @@ QCoro::Task<> Bootstrap::run(RunApp runApp)
     try {
         (void)m_container.read(firebaseFunctionsProvider);
     } catch (...) {
-        AppLogger::e(QStringLiteral("Callable functions unavailable"), describe(std::current_exception()));
+        AppLogger::e(QStringLiteral("Callable functions unavailable"), errorText(std::current_exception()));
     }
 
     co_await initializeCrashReporting();
@@ -90,7 +77,7 @@ void Bootstrap::initializeFirebase()
         AppLogger::i(QStringLiteral("Firebase initialized"));
         CrashLog::info(QStringLiteral("bootstrap: Firebase.initializeApp completed"));
     } catch (...) {
-        const QString error = describe(std::current_exception());
+        const QString error = errorText(std::current_exception());
         if (error.contains(QLatin1String("duplicate-app"))) {
             AppLogger::i(QStringLiteral("Firebase already initialized"));
             CrashLog::info(QStringLiteral("bootstrap: Firebase already initialized"));
@@ -115,7 +102,7 @@ QCoro::Task<> Bootstrap::initializeCrashReporting()
             CrashLog::info(QStringLiteral("bootstrap: Firebase Crashlytics skipped"));
         }
     } catch (...) {
-        const QString error = describe(std::current_exception());
+        const QString error = errorText(std::current_exception());
         AppLogger::e(QStringLiteral("Firebase Crashlytics initialization failed"), error);
         CrashLog::record(QStringLiteral("Firebase Crashlytics initialization"), error);
     }
@@ -133,7 +120,7 @@ QCoro::Task<> Bootstrap::registerWindowsGoogleSignIn()
         CrashLog::info(
             QStringLiteral("bootstrap: Windows Google sign-in register completed; client_id_suffix=") + suffix);
     } catch (...) {
-        const QString error = describe(std::current_exception());
+        const QString error = errorText(std::current_exception());
         AppLogger::e(QStringLiteral("Windows Google sign-in registration failed"), error);
         CrashLog::record(QStringLiteral("Windows Google sign-in register"), error);
     }
@@ -148,7 +135,7 @@ QCoro::Task<> Bootstrap::initRemoteConfigInBackground()
         CrashLog::info(QStringLiteral("bootstrap: RemoteConfig init completed"));
     } catch (...) {
         // Nothing may escape a background task: it would reach the guarded scope.
-        CrashLog::record(QStringLiteral("uncaught zone error"), describe(std::current_exception()));
+        CrashLog::record(QStringLiteral("uncaught zone error"), errorText(std::current_exception()));
     }
 }
 

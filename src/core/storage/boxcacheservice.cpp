@@ -1,5 +1,7 @@
 #include "core/storage/boxcacheservice.h"
 
+#include "core/base/errortext.h"
+
 #include "core/base/applogger.h"
 #include "core/storage/boxstore.h"
 
@@ -20,17 +22,6 @@ QString stocksBox()
 QString metadataBox()
 {
     return QString::fromLatin1(BoxCacheService::MetadataBox);
-}
-
-QString errorText(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 } // namespace
