@@ -17,11 +17,15 @@ template <typename T> struct Outcome {
 template <typename T> Outcome<T> waitCatching(QCoro::Task<T> task)
 {
     auto wrapper = [](QCoro::Task<T> inner) -> QCoro::Task<Outcome<T>> {
+        // Named locals only: GCC 12 mishandles braced temporaries around co_await.
+        Outcome<T> outcome;
         try {
-            co_return Outcome<T> {co_await std::move(inner), nullptr};
+            T value = co_await std::move(inner);
+            outcome.value = std::move(value);
         } catch (...) {
-            co_return Outcome<T> {std::nullopt, std::current_exception()};
+            outcome.failure = std::current_exception();
         }
+        co_return outcome;
     };
     return QCoro::waitFor(wrapper(std::move(task)));
 }

@@ -1,0 +1,3 @@
+#include "core/firebase/remoteconfig/remoteconfiglogging.h"
+
+Q_LOGGING_CATEGORY(lcRemoteConfig, "tessaron.firebase.remoteconfig")

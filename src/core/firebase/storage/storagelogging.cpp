@@ -1,0 +1,3 @@
+#include "core/firebase/storage/storagelogging.h"
+
+Q_LOGGING_CATEGORY(lcStorage, "tessaron.firebase.storage")

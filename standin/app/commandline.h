@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tessaron::standin {
+
+// tessaron-standin [serve] --data DIR [--port N] [--port-file FILE] [--project ID] [--password-iterations N]
+// tessaron-standin seed --data DIR [--project ID] [--password-iterations N]
+struct CommandLine {
+    enum class Command { Serve, Seed, Help };
+    Command command = Command::Serve;
+    QString dataDir;
+    quint16 port = 0;
+    QString portFile;
+    QString projectId;
+    int passwordIterations = 0;
+
+    // None of the fields is trusted when error is not empty.
+    QString error;
+
+    static CommandLine parse(const QStringList &arguments);
+    static QString usage();
+};
+
+} // namespace tessaron::standin

@@ -1,0 +1,89 @@
+// The local stand-in backend: one process on 127.0.0.1 that speaks the cloud
+// services' and the maker's API's protocols for development runs and
+// integration tests. Not part of the product.
+//
+// The document database comes from the library standin_firestore when it is
+// built: its header standin/firestore/firestoreroutes.h declares
+//   bool registerFirestoreRoutes(Server &, const TokenVerifier &, const DataDir &);
+// and standin/firestore/documentstore.h the DocumentStore that seeding writes to.
+
+#include "commandline.h"
+#include "seedcommand.h"
+#include "signalwatcher.h"
+
+#include "core/base/clock.h"
+#include "standin/core/backend.h"
+#include "standin/core/server.h"
+#include "standin/core/standinlogging.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <QTextStream>
+
+#ifdef TESSARON_STANDIN_WITH_FIRESTORE
+#include "standin/firestore/firestoreroutes.h"
+#endif
+
+using namespace tessaron;
+using namespace tessaron::standin;
+
+namespace {
+
+bool writePortFile(const QString &file, quint16 port)
+{
+    QSaveFile out(file);
+    const QByteArray text = QByteArray::number(port) + '\n';
+    return out.open(QIODevice::WriteOnly) && out.write(text) == text.size() && out.commit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tessaron-standin"));
+    qSetMessagePattern(QStringLiteral("%{time yyyy-MM-ddThh:mm:ss.zzz} %{category}: %{message}"));
+
+    const CommandLine line = CommandLine::parse(QCoreApplication::arguments());
+    if (line.command == CommandLine::Command::Help) {
+        QTextStream(stdout) << CommandLine::usage();
+        return 0;
+    }
+    if (!line.error.isEmpty()) {
+        QTextStream(stderr) << "tessaron-standin: " << line.error << "\n\n" << CommandLine::usage();
+        return 2;
+    }
+
+    BackendOptions options;
+    options.dataDir = line.dataDir;
+    if (!line.projectId.isEmpty())
+        options.projectId = line.projectId;
+    options.passwordIterations = line.passwordIterations;
+    SystemClock clock;
+
+    if (line.command == CommandLine::Command::Seed)
+        return runSeed(options, clock);
+
+    SignalWatcher signalWatcher;
+    Backend backend(options, clock);
+    QString error;
+    if (!backend.open(&error)) {
+        qCCritical(lcStandin).noquote() << "Cannot prepare the data folder:" << error;
+        return 1;
+    }
+#ifdef TESSARON_STANDIN_WITH_FIRESTORE
+    registerFirestoreRoutes(backend.server(), backend.verifier(), backend.dataDir());
+#endif
+    if (!backend.listen(line.port, &error)) {
+        qCCritical(lcStandin).noquote() << error;
+        return 1;
+    }
+    const quint16 port = backend.server().port();
+    if (!line.portFile.isEmpty() && !writePortFile(line.portFile, port)) {
+        qCCritical(lcStandin).noquote() << "Cannot write the port file" << line.portFile;
+        return 1;
+    }
+    qCInfo(lcStandin).noquote() << "Data folder" << backend.dataDir().root() << "project" << backend.projectId();
+    QTextStream(stdout) << "listening on " << backend.server().baseUrl().toString() << Qt::endl;
+    return app.exec();
+}

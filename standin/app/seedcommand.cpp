@@ -1,0 +1,131 @@
+#include "seedcommand.h"
+
+#include "standin/core/backend.h"
+#include "standin/core/demoaccounts.h"
+#include "standin/core/standinlogging.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+#ifdef TESSARON_STANDIN_WITH_FIRESTORE
+#include "core/base/clock.h"
+#include "standin/firestore/documentstore.h"
+#include "standin/firestore/valuecodec.h"
+#endif
+
+namespace tessaron::standin {
+
+namespace {
+
+bool writeEmptyRemoteConfig(const QString &file)
+{
+    if (QFile::exists(file))
+        return true;
+    QSaveFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write("{}\n") == 3 && out.commit();
+}
+
+#ifdef TESSARON_STANDIN_WITH_FIRESTORE
+// Creates a document that is missing: plain fields, and the named fields set
+// to the time of the write.
+bool createDocument(DocumentStore &store, const QString &projectId, const QString &path, const QJsonObject &fields,
+    const QStringList &timeFields)
+{
+    QString error;
+    const auto resource = ResourcePath::fromRelative(path, &error);
+    if (!resource)
+        return false;
+    if (store.document(*resource))
+        return true;
+    WriteOp op;
+    op.path = *resource;
+    op.fields = ValueCodec::fieldsFromPlain(fields);
+    for (const QString &field : timeFields)
+        op.transforms.append(FieldTransform {FieldPath(QStringList {field}), FieldTransform::Kind::RequestTime, {}});
+    const CommitOutcome outcome
+        = store.commit({op}, QStringLiteral("projects/%1/databases/(default)/documents").arg(projectId));
+    return !outcome.error;
+}
+
+bool seedDocuments(
+    const BackendOptions &options, const DataDir &dataDir, Clock &clock, const QList<DemoAccount> &accounts)
+{
+    DocumentStore store(dataDir.firestoreDatabase(), clock);
+    QString error;
+    if (!store.open(&error)) {
+        qCCritical(lcStandin).noquote() << "Cannot open the document database:" << error;
+        return false;
+    }
+    for (const DemoAccount &account : accounts) {
+        const QJsonObject user {
+            {QStringLiteral("uid"), account.uid},
+            {QStringLiteral("email"), account.email},
+            {QStringLiteral("fullName"), account.displayName},
+            {QStringLiteral("photoUrl"), QJsonValue::Null},
+            {QStringLiteral("isEmailVerified"), true},
+            {QStringLiteral("phoneNumber"), QJsonValue::Null},
+            {QStringLiteral("userLevel"), QJsonValue::Null},
+            {QStringLiteral("updatedAt"), QJsonValue::Null},
+        };
+        if (!createDocument(store, options.projectId, QStringLiteral("users/") + account.uid, user,
+                {QStringLiteral("createdAt"), QStringLiteral("lastLoginAt")}))
+            return false;
+    }
+    const QJsonObject settings {
+        {QStringLiteral("appName"), QStringLiteral("Tessaron")},
+        {QStringLiteral("appVersion"), QStringLiteral("0.1.0")},
+        {QStringLiteral("aboutContent"),
+            QStringLiteral("Tessaron brings market data and analysis of the Nepal Stock Exchange to your desk.")},
+        {QStringLiteral("contactEmail"), QStringLiteral("support@tessaron.app")},
+        {QStringLiteral("contactNumber"), QStringLiteral("+977-1-5550100")},
+        {QStringLiteral("whatsappNumber"), QStringLiteral("+9779800000000")},
+        {QStringLiteral("privacyPolicyUrl"), QStringLiteral("https://tessaron.app/privacy")},
+        {QStringLiteral("termsAndConditionsUrl"), QStringLiteral("https://tessaron.app/terms")},
+        {QStringLiteral("aboutUsUrl"), QStringLiteral("https://tessaron.app/about")},
+    };
+    return createDocument(
+        store, options.projectId, QStringLiteral("app_config/settings"), settings, {QStringLiteral("updatedAt")});
+}
+#endif
+
+} // namespace
+
+int runSeed(const BackendOptions &options, Clock &clock)
+{
+    QTextStream out(stdout);
+    Backend backend(options, clock);
+    QString error;
+    if (!backend.open(&error)) {
+        qCCritical(lcStandin).noquote() << "Cannot prepare the data folder:" << error;
+        return 1;
+    }
+    QList<DemoAccount> accounts;
+    try {
+        accounts = seedDemoAccounts(backend.auth(), QProcessEnvironment::systemEnvironment());
+    } catch (const std::exception &) {
+        qCCritical(lcStandin) << "Cannot create the demo accounts";
+        return 1;
+    }
+#ifdef TESSARON_STANDIN_WITH_FIRESTORE
+    if (!seedDocuments(options, backend.dataDir(), clock, accounts)) {
+        qCCritical(lcStandin) << "Cannot write the demo documents";
+        return 1;
+    }
+#else
+    out << "The document database is not built in: no documents written.\n";
+#endif
+    if (!writeEmptyRemoteConfig(backend.dataDir().remoteConfigFile())) {
+        qCCritical(lcStandin) << "Cannot write remote_config.json";
+        return 1;
+    }
+    for (const DemoAccount &account : accounts)
+        out << "seeded " << (account.admin ? "admin" : "user") << ' ' << account.email << " (uid " << account.uid
+            << ")\n";
+    // Passwords are never printed; they are documented with the stand-in.
+    out << "The demo accounts' passwords are documented in standin/README.md.\n";
+    out.flush();
+    return 0;
+}
+
+} // namespace tessaron::standin

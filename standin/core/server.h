@@ -1,0 +1,82 @@
+#pragma once
+
+#include "standin/core/faultinjector.h"
+#include "standin/core/httpconnection.h"
+#include "standin/core/request.h"
+#include "standin/core/responder.h"
+#include "standin/core/response.h"
+#include "standin/core/routepattern.h"
+
+#include <QObject>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace tessaron {
+class Clock;
+class ClockTimer;
+} // namespace tessaron
+
+namespace tessaron::standin {
+
+// The stand-in's HTTP/1.1 server on 127.0.0.1 (never another interface).
+// Routes are tried by specificity (see RoutePattern), registration order
+// breaking ties; a path that matches no route answers 404, one whose routes
+// take other methods 405. A handler that throws answers 500 without details.
+// Built in: GET /health, and the fault hooks POST /__standin/fail, /drop,
+// /delay and /faults/clear, which act on every path outside /__standin/.
+// Logs one line per request: method, path (no query) and status.
+class Server : public QObject {
+    Q_OBJECT
+public:
+    // Answers at once.
+    using Handler = std::function<Response(const Request &)>;
+    // Answers later or streams through the Responder.
+    using AsyncHandler = std::function<void(const Request &, Responder)>;
+
+    explicit Server(Clock &clock, QObject *parent = nullptr);
+    ~Server() override;
+
+    // method: "GET", "POST", ... or "*" for any.
+    void addRoute(const QString &method, const QString &pattern, Handler handler);
+    void addRoute(const QString &method, const QString &pattern, AsyncHandler handler);
+
+    // Binds 127.0.0.1:port (0: a free port).
+    bool listen(quint16 port = 0);
+    void close();
+    bool isListening() const { return m_tcp.isListening(); }
+    quint16 port() const { return m_tcp.serverPort(); }
+    // http://127.0.0.1:PORT
+    QUrl baseUrl() const;
+    QString errorString() const { return m_tcp.errorString(); }
+
+    FaultInjector &faults() { return m_faults; }
+    Clock &clock() const { return m_clock; }
+    void setLimits(HttpConnection::Limits limits) { m_limits = limits; }
+
+private:
+    struct Route {
+        QString method;
+        RoutePattern pattern;
+        AsyncHandler handler;
+    };
+    void addAsync(const QString &method, const QString &pattern, AsyncHandler handler);
+    void onNewConnection();
+    void dispatch(Request request, Responder responder);
+    void route(Request request, Responder responder);
+    void addBuiltInRoutes();
+    Response addFaultRule(const Request &request, FaultInjector::Kind kind);
+
+    Clock &m_clock;
+    QTcpServer m_tcp;
+    HttpConnection::Limits m_limits;
+    std::vector<Route> m_routes;
+    FaultInjector m_faults;
+    quint64 m_nextTimer = 1;
+    std::map<quint64, std::unique_ptr<ClockTimer>> m_delays;
+};
+
+} // namespace tessaron::standin

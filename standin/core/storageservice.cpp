@@ -1,0 +1,233 @@
+#include "standin/core/storageservice.h"
+
+#include "core/base/clock.h"
+#include "standin/core/standinlogging.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUuid>
+
+namespace tessaron::standin {
+
+namespace {
+
+const QString Columns = QStringLiteral("bucket, name, content_type, cache_control, size, md5, tokens, generation, "
+                                       "metageneration, created_at, updated_at, custom_metadata");
+
+QString rfc3339(qint64 ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs);
+}
+
+} // namespace
+
+StorageService::StorageService(QString root, const Clock &clock)
+    : m_root(std::move(root)),
+      m_clock(clock),
+      m_connection(QStringLiteral("standin-storage-") + QUuid::createUuid().toString(QUuid::Id128))
+{
+}
+
+StorageService::~StorageService()
+{
+    if (QSqlDatabase::contains(m_connection)) {
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
+bool StorageService::open(const QString &databaseFile, QString *error)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(databaseFile);
+    QSqlQuery query(db);
+    if (!db.open()
+        || !query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS objects (bucket TEXT NOT NULL, name TEXT NOT NULL, "
+                                      "content_type TEXT, cache_control TEXT, size INTEGER NOT NULL, md5 TEXT, "
+                                      "tokens TEXT NOT NULL, generation INTEGER NOT NULL, metageneration INTEGER NOT "
+                                      "NULL, created_at INTEGER NOT NULL, updated_at INTEGER NOT NULL, "
+                                      "custom_metadata TEXT NOT NULL DEFAULT '{}', PRIMARY KEY (bucket, name))"))) {
+        *error = QStringLiteral("cannot open %1: %2").arg(databaseFile, db.lastError().text());
+        return false;
+    }
+    return QDir().mkpath(m_root);
+}
+
+bool StorageService::isValidBucket(const QString &bucket)
+{
+    static const QRegularExpression Pattern(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]{0,221}$"));
+    return Pattern.match(bucket).hasMatch() && !bucket.contains(QLatin1String(".."));
+}
+
+bool StorageService::isValidObjectName(const QString &name)
+{
+    if (name.isEmpty() || name.toUtf8().size() > 1024 || name.contains(QLatin1Char('\\')))
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    for (const QString &segment : name.split(QLatin1Char('/'))) {
+        if (segment.isEmpty() || segment == QLatin1String(".") || segment == QLatin1String(".."))
+            return false;
+    }
+    return true;
+}
+
+bool StorageService::canWrite(const std::optional<AuthClaims> &caller, const QString &name)
+{
+    if (!caller || caller->uid.isEmpty())
+        return false;
+    if (name.startsWith(QStringLiteral("users/") + caller->uid + QLatin1Char('/'))
+        || name.startsWith(QStringLiteral("feedback/") + caller->uid + QLatin1Char('/')))
+        return true;
+    return caller->admin
+        && (name.startsWith(QLatin1String("banners/")) || name.startsWith(QLatin1String("promo_banners/")));
+}
+
+QString StorageService::filePath(const QString &bucket, const QString &name) const
+{
+    return m_root + QLatin1Char('/') + bucket + QLatin1Char('/') + name;
+}
+
+std::optional<StoredObject> StorageService::find(const QString &bucket, const QString &name) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection));
+    query.prepare(QStringLiteral("SELECT %1 FROM objects WHERE bucket = ? AND name = ?").arg(Columns));
+    query.addBindValue(bucket);
+    query.addBindValue(name);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    StoredObject object;
+    object.bucket = query.value(0).toString();
+    object.name = query.value(1).toString();
+    object.contentType = query.value(2).toString();
+    object.cacheControl = query.value(3).toString();
+    object.size = query.value(4).toLongLong();
+    object.md5Hash = query.value(5).toString();
+    object.downloadTokens = query.value(6).toString();
+    object.generation = query.value(7).toLongLong();
+    object.metageneration = query.value(8).toLongLong();
+    object.createdAt = query.value(9).toLongLong();
+    object.updatedAt = query.value(10).toLongLong();
+    object.customMetadata = QJsonDocument::fromJson(query.value(11).toByteArray()).object();
+    return object;
+}
+
+void StorageService::save(const StoredObject &object)
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection));
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO objects (%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)").arg(Columns));
+    for (const QVariant &value : {QVariant(object.bucket), QVariant(object.name), QVariant(object.contentType),
+             QVariant(object.cacheControl), QVariant(object.size), QVariant(object.md5Hash),
+             QVariant(object.downloadTokens), QVariant(object.generation), QVariant(object.metageneration),
+             QVariant(object.createdAt), QVariant(object.updatedAt),
+             QVariant(QString::fromUtf8(QJsonDocument(object.customMetadata).toJson(QJsonDocument::Compact)))})
+        query.addBindValue(value);
+    if (!query.exec()) {
+        qCWarning(lcStandin).noquote() << "Storage database error:" << query.lastError().text();
+        throw StorageError(500, QStringLiteral("Internal error."));
+    }
+}
+
+StoredObject StorageService::put(
+    const QString &bucket, const QString &name, const QByteArray &bytes, const QString &contentType)
+{
+    const QString path = filePath(bucket, name);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || QFileInfo(path).isDir())
+        throw StorageError(409, QStringLiteral("Object name conflicts with an existing object."));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw StorageError(500, QStringLiteral("Could not store the object."));
+
+    const qint64 now = m_clock.now().toMSecsSinceEpoch();
+    const std::optional<StoredObject> previous = find(bucket, name);
+    StoredObject object;
+    object.bucket = bucket;
+    object.name = name;
+    object.contentType = contentType.isEmpty() ? QStringLiteral("application/octet-stream") : contentType;
+    object.cacheControl = previous ? previous->cacheControl : QString();
+    object.size = bytes.size();
+    object.md5Hash = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toBase64());
+    object.downloadTokens = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    object.generation = std::max(now * 1000, previous ? previous->generation + 1 : 0);
+    object.createdAt = now;
+    object.updatedAt = now;
+    save(object);
+    return object;
+}
+
+StoredObject StorageService::updateMetadata(const QString &bucket, const QString &name, const QJsonObject &changes)
+{
+    std::optional<StoredObject> object = find(bucket, name);
+    if (!object)
+        throw StorageError(404, QStringLiteral("Not Found."));
+    if (changes.value(QStringLiteral("contentType")).isString())
+        object->contentType = changes.value(QStringLiteral("contentType")).toString();
+    if (changes.contains(QStringLiteral("cacheControl")))
+        object->cacheControl = changes.value(QStringLiteral("cacheControl")).toString();
+    if (changes.value(QStringLiteral("metadata")).isObject())
+        object->customMetadata = changes.value(QStringLiteral("metadata")).toObject();
+    object->metageneration += 1;
+    object->updatedAt = m_clock.now().toMSecsSinceEpoch();
+    save(*object);
+    return *object;
+}
+
+QByteArray StorageService::read(const StoredObject &object) const
+{
+    QFile file(filePath(object.bucket, object.name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw StorageError(404, QStringLiteral("Not Found."));
+    return file.readAll();
+}
+
+void StorageService::remove(const QString &bucket, const QString &name)
+{
+    if (!find(bucket, name))
+        throw StorageError(404, QStringLiteral("Not Found."));
+    QFile::remove(filePath(bucket, name));
+    QSqlQuery query(QSqlDatabase::database(m_connection));
+    query.prepare(QStringLiteral("DELETE FROM objects WHERE bucket = ? AND name = ?"));
+    query.addBindValue(bucket);
+    query.addBindValue(name);
+    if (!query.exec())
+        throw StorageError(500, QStringLiteral("Internal error."));
+}
+
+QJsonObject StorageService::metadataJson(const StoredObject &object) const
+{
+    const QString fileName = object.name.section(QLatin1Char('/'), -1);
+    QJsonObject json {
+        {QStringLiteral("name"), object.name},
+        {QStringLiteral("bucket"), object.bucket},
+        {QStringLiteral("generation"), QString::number(object.generation)},
+        {QStringLiteral("metageneration"), QString::number(object.metageneration)},
+        {QStringLiteral("contentType"), object.contentType},
+        {QStringLiteral("timeCreated"), rfc3339(object.createdAt)},
+        {QStringLiteral("updated"), rfc3339(object.updatedAt)},
+        {QStringLiteral("storageClass"), QStringLiteral("STANDARD")},
+        {QStringLiteral("size"), QString::number(object.size)},
+        {QStringLiteral("md5Hash"), object.md5Hash},
+        {QStringLiteral("contentEncoding"), QStringLiteral("identity")},
+        {QStringLiteral("contentDisposition"),
+            QStringLiteral("inline; filename*=utf-8''") + QString::fromLatin1(QUrl::toPercentEncoding(fileName))},
+        {QStringLiteral("downloadTokens"), object.downloadTokens},
+    };
+    if (!object.cacheControl.isEmpty())
+        json.insert(QStringLiteral("cacheControl"), object.cacheControl);
+    if (!object.customMetadata.isEmpty())
+        json.insert(QStringLiteral("metadata"), object.customMetadata);
+    return json;
+}
+
+} // namespace tessaron::standin

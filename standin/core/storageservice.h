@@ -1,0 +1,84 @@
+#pragma once
+
+#include "standin/core/authclaims.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+namespace tessaron {
+class Clock;
+}
+
+namespace tessaron::standin {
+
+// A refused storage request: an HTTP status and the message of the body.
+class StorageError : public std::exception {
+public:
+    StorageError(int status, QString message) : m_status(status), m_message(std::move(message)) { }
+    int status() const { return m_status; }
+    const QString &message() const { return m_message; }
+    const char *what() const noexcept override { return "storage refusal"; }
+
+private:
+    int m_status;
+    QString m_message;
+};
+
+struct StoredObject {
+    QString bucket;
+    QString name;
+    QString contentType;
+    QString cacheControl;
+    qint64 size = 0;
+    QString md5Hash; // base64
+    QString downloadTokens; // comma-separated
+    qint64 generation = 0;
+    qint64 metageneration = 1;
+    qint64 createdAt = 0; // ms
+    qint64 updatedAt = 0;
+    QJsonObject customMetadata;
+};
+
+// Files of the storage service: bytes under {root}/{bucket}/{name}, metadata
+// (content type, download tokens, ...) in a SQLite file, and the access rules.
+class StorageService {
+public:
+    StorageService(QString root, const Clock &clock);
+    ~StorageService();
+    StorageService(const StorageService &) = delete;
+    StorageService &operator=(const StorageService &) = delete;
+
+    bool open(const QString &databaseFile, QString *error);
+
+    // Letters, digits, '.', '_', '-'.
+    static bool isValidBucket(const QString &bucket);
+    // Relative, "/"-separated, no empty, "." or ".." segment, no backslash or
+    // control character: it can never point outside the bucket's folder.
+    static bool isValidObjectName(const QString &name);
+    // users/{uid}/ and feedback/{uid}/ for their owner; banners/ and
+    // promo_banners/ for admins.
+    static bool canWrite(const std::optional<AuthClaims> &caller, const QString &name);
+
+    std::optional<StoredObject> find(const QString &bucket, const QString &name) const;
+    // Every failure throws StorageError.
+    StoredObject put(const QString &bucket, const QString &name, const QByteArray &bytes, const QString &contentType);
+    StoredObject updateMetadata(const QString &bucket, const QString &name, const QJsonObject &changes);
+    QByteArray read(const StoredObject &object) const;
+    void remove(const QString &bucket, const QString &name);
+
+    QJsonObject metadataJson(const StoredObject &object) const;
+
+private:
+    QString filePath(const QString &bucket, const QString &name) const;
+    void save(const StoredObject &object);
+
+    QString m_root;
+    const Clock &m_clock;
+    QString m_connection;
+};
+
+} // namespace tessaron::standin

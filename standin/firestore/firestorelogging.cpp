@@ -1,0 +1,3 @@
+#include "standin/firestore/firestorelogging.h"
+
+Q_LOGGING_CATEGORY(lcStandinFirestore, "standin.firestore")

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tessaron::standin {
+
+class DataDir;
+class Server;
+class TokenVerifier;
+
+// The document database's REST routes under
+// /v1/projects/{project}/databases/{database}/, over the store in
+// {data}/firestore.sqlite, which lives as long as the routes. False (with a
+// warning logged) when the store cannot be opened; the routes then answer
+// 500 INTERNAL.
+bool registerFirestoreRoutes(Server &server, const TokenVerifier &verifier, const DataDir &dataDir);
+
+} // namespace tessaron::standin

@@ -1,0 +1,121 @@
+#include "standin/firestore/firestorerules.h"
+
+#include <QSet>
+
+namespace tessaron::standin {
+
+namespace {
+
+// Reference data everyone may read, signed in or not.
+const QSet<QString> &publicCollections()
+{
+    static const QSet<QString> names {QStringLiteral("app_config"), QStringLiteral("premium_content"),
+        QStringLiteral("ipo_pipeline"), QStringLiteral("promoter_unlocks"), QStringLiteral("tradeable_stocks"),
+        QStringLiteral("education"), QStringLiteral("my_brokers"), QStringLiteral("stocks"),
+        QStringLiteral("paper_leaderboard"), QStringLiteral("broker_aggregates")};
+    return names;
+}
+
+// Reference data only admins change.
+const QSet<QString> &adminWrittenCollections()
+{
+    static const QSet<QString> names {QStringLiteral("app_config"), QStringLiteral("premium_content"),
+        QStringLiteral("ipo_pipeline"), QStringLiteral("promoter_unlocks"), QStringLiteral("tradeable_stocks"),
+        QStringLiteral("education"), QStringLiteral("my_brokers"), QStringLiteral("stocks")};
+    return names;
+}
+
+bool isUserSubmitted(const QString &collection)
+{
+    return collection == QLatin1String("feedback") || collection == QLatin1String("app_reviews");
+}
+
+bool isOwner(const std::optional<Caller> &caller, const QString &uid)
+{
+    return caller && !caller->uid.isEmpty() && caller->uid == uid;
+}
+
+bool isAdmin(const std::optional<Caller> &caller)
+{
+    return caller && caller->admin;
+}
+
+} // namespace
+
+FirestoreRules::Decision FirestoreRules::readDecision(const std::optional<Caller> &caller, const QStringList &segments)
+{
+    if (segments.size() < 2)
+        return Decision::Deny;
+    const QString &top = segments[0];
+    const QString &id = segments[1];
+    if (top == QLatin1String("users")) {
+        if (isOwner(caller, id))
+            return Decision::Allow;
+        // The admin console lists the user documents themselves, not what lies below them.
+        return segments.size() == 2 && isAdmin(caller) ? Decision::Allow : Decision::Deny;
+    }
+    if (top == QLatin1String("device_sessions"))
+        return segments.size() == 2 && isOwner(caller, id) ? Decision::Allow : Decision::Deny;
+    if (publicCollections().contains(top))
+        return Decision::Allow;
+    if (top == QLatin1String("broadcast_notifications"))
+        return isAdmin(caller) ? Decision::Allow : Decision::Deny;
+    if (isUserSubmitted(top) && segments.size() == 2) {
+        if (isAdmin(caller))
+            return Decision::Allow;
+        return caller ? Decision::PerDocument : Decision::Deny;
+    }
+    return Decision::Deny;
+}
+
+bool FirestoreRules::canRead(
+    const std::optional<Caller> &caller, const ResourcePath &document, const QJsonObject *fields)
+{
+    switch (readDecision(caller, document.segments())) {
+    case Decision::Allow: return true;
+    case Decision::Deny: return false;
+    case Decision::PerDocument:
+        return fields
+            && isOwner(caller,
+                fields->value(QLatin1String("userId")).toObject().value(QLatin1String("stringValue")).toString());
+    }
+    return false;
+}
+
+bool FirestoreRules::canWrite(const std::optional<Caller> &caller, const ResourcePath &document, Write write)
+{
+    const QStringList &segments = document.segments();
+    if (!caller || segments.size() < 2)
+        return false;
+    const QString &top = segments[0];
+    const QString &id = segments[1];
+    if (top == QLatin1String("users"))
+        return isOwner(caller, id);
+    if (top == QLatin1String("device_sessions"))
+        return segments.size() == 2 && isOwner(caller, id);
+    // Each trader keeps their own leaderboard row up to date.
+    if (top == QLatin1String("paper_leaderboard"))
+        return segments.size() == 2 && isOwner(caller, id);
+    if (adminWrittenCollections().contains(top) || top == QLatin1String("broadcast_notifications"))
+        return isAdmin(caller);
+    if (isUserSubmitted(top) && segments.size() == 2)
+        return write == Write::Create || isAdmin(caller);
+    return false;
+}
+
+FirestoreRules::Decision FirestoreRules::canList(
+    const std::optional<Caller> &caller, const ResourcePath &parent, const QString &collectionId, bool allDescendants)
+{
+    if (allDescendants) {
+        const QStringList &segments = parent.segments();
+        const bool inOwnTree
+            = segments.size() >= 2 && segments[0] == QLatin1String("users") && isOwner(caller, segments[1]);
+        return inOwnTree ? Decision::Allow : Decision::PerDocument;
+    }
+    // An empty id stands for "any document of the collection": it equals no user id.
+    QStringList segments = parent.segments();
+    segments << collectionId << QString();
+    return readDecision(caller, segments);
+}
+
+} // namespace tessaron::standin

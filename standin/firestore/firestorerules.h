@@ -1,0 +1,38 @@
+#pragma once
+
+#include "standin/firestore/resourcepath.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace tessaron::standin {
+
+// Who asks: the verified token's user id and admin claim; none when signed out.
+struct Caller {
+    QString uid;
+    bool admin = false;
+};
+
+// The stand-in's fixed access rules. Reads are decided by path, except where
+// the rule looks at the document's owner ("userId" of feedback and reviews).
+class FirestoreRules {
+public:
+    enum class Write { Create, Update, Delete };
+    enum class Decision { Allow, Deny, PerDocument };
+
+    // `fields` is the stored document's fields, or null when it does not exist.
+    static bool canRead(const std::optional<Caller> &caller, const ResourcePath &document, const QJsonObject *fields);
+    static bool canWrite(const std::optional<Caller> &caller, const ResourcePath &document, Write write);
+    // A query of `collectionId` under `parent`: allowed, denied, or to be
+    // decided on every document it returns (all must be readable).
+    static Decision canList(const std::optional<Caller> &caller, const ResourcePath &parent,
+        const QString &collectionId, bool allDescendants);
+
+private:
+    // The read rule of a path whose last id may be unknown (empty).
+    static Decision readDecision(const std::optional<Caller> &caller, const QStringList &segments);
+};
+
+} // namespace tessaron::standin

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "standin/firestore/firestoreerror.h"
+#include "standin/firestore/writeop.h"
+
+#include <QJsonArray>
+
+#include <optional>
+
+namespace tessaron::standin {
+
+// Applies one write to a document's state at a commit time: checks the
+// precondition, then replaces or masks the fields, then runs the transforms.
+class WriteApplier {
+public:
+    struct Applied {
+        DocumentState state;
+        // One value per transform, in order.
+        QJsonArray transformResults;
+    };
+
+    // The error leaves nothing changed; `name` is the document's full name for messages.
+    static std::optional<FirestoreError> apply(const WriteOp &op, const QString &name, const PreciseTime &commitTime,
+        const DocumentState &before, Applied *result);
+
+    // The sum as the database forms it: integer + integer saturates at the
+    // 64-bit limits; anything with a double is a double; a field that is not
+    // a number takes the increment itself.
+    static QJsonObject increment(const std::optional<QJsonObject> &current, const QJsonObject &operand);
+};
+
+} // namespace tessaron::standin

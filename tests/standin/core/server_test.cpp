@@ -1,0 +1,266 @@
+#include "backendfixture.h"
+#include "fakeclock.h"
+#include "standin/core/server.h"
+
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+using namespace tessaron::standin;
+using harness::HttpReply;
+
+namespace {
+
+class ServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server.addRoute(QStringLiteral("GET"), QStringLiteral("/items/{id}"),
+            [](const Request &r) { return Response::text(200, "item:" + r.param(QStringLiteral("id")).toUtf8()); });
+        server.addRoute(QStringLiteral("GET"), QStringLiteral("/files/*"),
+            [](const Request &r) { return Response::text(200, "rest:" + r.rest.toUtf8()); });
+        server.addRoute(QStringLiteral("POST"), QStringLiteral("/files/upload"),
+            [](const Request &) { return Response::text(200, "upload"); });
+        // Registered after the capture route, still preferred: more literal.
+        server.addRoute(QStringLiteral("GET"), QStringLiteral("/items/special"),
+            [](const Request &) { return Response::text(200, "special"); });
+        server.addRoute(QStringLiteral("*"), QStringLiteral("/any"),
+            [](const Request &r) { return Response::text(200, r.method.toUtf8()); });
+        server.addRoute(QStringLiteral("POST"), QStringLiteral("/echo"),
+            [](const Request &r) { return Response::text(200, r.body); });
+        server.addRoute(QStringLiteral("GET"), QStringLiteral("/boom"),
+            [](const Request &) -> Response { throw std::runtime_error("password=hunter2 exploded"); });
+        ASSERT_TRUE(server.listen());
+    }
+
+    HttpReply send(const QByteArray &method, const QString &path, const QByteArray &body = {},
+        const QList<QPair<QByteArray, QByteArray>> &headers = {})
+    {
+        return harness::finish(start(method, path, body, headers));
+    }
+    QNetworkReply *start(const QByteArray &method, const QString &path, const QByteArray &body = {},
+        const QList<QPair<QByteArray, QByteArray>> &headers = {})
+    {
+        QNetworkRequest request(QUrl(server.baseUrl().toString() + path));
+        for (const auto &[name, value] : headers)
+            request.setRawHeader(name, value);
+        return network.sendCustomRequest(request, method, body);
+    }
+    QByteArray raw(const QByteArray &bytes)
+    {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server.port());
+        QByteArray received;
+        QEventLoop loop;
+        QObject::connect(&socket, &QTcpSocket::connected, [&] { socket.write(bytes); });
+        QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll(); });
+        QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return received + socket.readAll();
+    }
+    HttpReply postRule(const QString &hook, const QJsonObject &rule)
+    {
+        return send("POST", QStringLiteral("/__standin/") + hook, QJsonDocument(rule).toJson(),
+            {{"Content-Type", "application/json"}});
+    }
+
+    test::FakeClock clock;
+    Server server {clock};
+    QNetworkAccessManager network;
+};
+
+} // namespace
+
+TEST_F(ServerTest, Routes_PickTheMostSpecificMatch)
+{
+    const struct {
+        QByteArray method;
+        QString path;
+        int status;
+        QByteArray body;
+    } cases[] = {
+        {"GET", QStringLiteral("/health"), 200, R"({"status":"ok"})"},
+        {"GET", QStringLiteral("/items/42"), 200, "item:42"},
+        {"GET", QStringLiteral("/items/42?key=x"), 200, "item:42"},
+        {"GET", QStringLiteral("/items/special"), 200, "special"},
+        {"GET", QStringLiteral("/items/a%2Fb"), 200, "item:a/b"},
+        {"GET", QStringLiteral("/files/x/y%20z"), 200, "rest:x/y z"},
+        {"GET", QStringLiteral("/files"), 200, "rest:"},
+        {"POST", QStringLiteral("/files/upload"), 200, "upload"},
+        {"PATCH", QStringLiteral("/any"), 200, "PATCH"},
+        {"DELETE", QStringLiteral("/items/1"), 405, {}},
+        {"GET", QStringLiteral("/items"), 404, {}},
+        {"GET", QStringLiteral("/items/1/more"), 404, {}},
+        {"GET", QStringLiteral("/nothing"), 404, {}},
+    };
+    for (const auto &c : cases) {
+        const HttpReply reply = send(c.method, c.path);
+        EXPECT_EQ(reply.status, c.status) << c.method.constData() << ' ' << c.path.toStdString();
+        if (!c.body.isEmpty()) {
+            EXPECT_EQ(reply.body, c.body) << c.path.toStdString();
+        }
+    }
+}
+
+TEST_F(ServerTest, KeepAlive_ServesPipelinedRequestsWithChunkedAndSizedBodies)
+{
+    const QByteArray answer
+        = raw("POST /echo HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n"
+              "5\r\nhello\r\n6;ext=1\r\n world\r\n0\r\n\r\n"
+              "POST /echo HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\nConnection: close\r\n\r\nabc");
+    EXPECT_EQ(answer.count("HTTP/1.1 200 OK"), 2) << answer.toStdString();
+    const qsizetype first = answer.indexOf("hello world");
+    EXPECT_GT(first, 0);
+    EXPECT_GT(answer.indexOf("abc", first), first);
+    EXPECT_TRUE(answer.contains("Connection: keep-alive"));
+    EXPECT_TRUE(answer.contains("Connection: close"));
+}
+
+TEST_F(ServerTest, MalformedRequests_AreRefusedAndTheConnectionClosed)
+{
+    const struct {
+        const char *name;
+        QByteArray request;
+        QByteArray status;
+    } cases[] = {
+        {"bad request line", "HELLO\r\n\r\n", "400"},
+        {"relative target", "GET items HTTP/1.1\r\n\r\n", "400"},
+        {"bad length", "POST /echo HTTP/1.1\r\nContent-Length: -4\r\n\r\n", "400"},
+        {"huge length", "POST /echo HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", "413"},
+        {"bad chunk", "POST /echo HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "400"},
+        {"huge head", "GET /health HTTP/1.1\r\nX: " + QByteArray(70 * 1024, 'a') + "\r\n\r\n", "431"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray answer = raw(c.request);
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 " + c.status)) << c.name << ": " << answer.left(60).toStdString();
+    }
+    EXPECT_EQ(send("GET", QStringLiteral("/health")).status, 200);
+}
+
+TEST_F(ServerTest, ThrowingHandler_Answers500WithoutDetails)
+{
+    harness::LogCapture log;
+    const HttpReply reply = send("GET", QStringLiteral("/boom"));
+    EXPECT_EQ(reply.status, 500);
+    EXPECT_FALSE(reply.body.contains("exploded"));
+    EXPECT_FALSE(log.text().contains(QStringLiteral("hunter2")));
+    EXPECT_EQ(send("GET", QStringLiteral("/items/1")).status, 200);
+}
+
+TEST_F(ServerTest, Streams_SendChunksAndNoticeTheClientLeaving)
+{
+    Responder stream;
+    bool closed = false;
+    server.addRoute(QStringLiteral("GET"), QStringLiteral("/stream"), [&](const Request &, Responder responder) {
+        responder.beginStream(200, {{"Content-Type", "text/plain"}});
+        responder.write("first;");
+        responder.onClosed([&] { closed = true; });
+        stream = responder;
+    });
+    QNetworkReply *reply = start("GET", QStringLiteral("/stream"));
+    QByteArray received;
+    QObject::connect(reply, &QNetworkReply::readyRead, [&] { received += reply->readAll(); });
+    EXPECT_TRUE(harness::waitUntil([&] { return received == "first;"; }));
+    EXPECT_TRUE(stream.isStreaming());
+
+    reply->abort();
+    EXPECT_TRUE(harness::waitUntil([&] { return closed; }));
+    EXPECT_FALSE(stream.isOpen());
+    EXPECT_FALSE(stream.write("late"));
+    reply->deleteLater();
+}
+
+TEST_F(ServerTest, FailRule_ServesItsCountThenStops_HooksNeverFail)
+{
+    ASSERT_EQ(postRule(QStringLiteral("fail"),
+                  {{QStringLiteral("path-prefix"), QStringLiteral("/")}, {QStringLiteral("status"), 503},
+                      {QStringLiteral("count"), 2}})
+                  .status,
+        200);
+    EXPECT_EQ(send("GET", QStringLiteral("/health")).status, 503);
+    const HttpReply second = send("GET", QStringLiteral("/items/1"));
+    EXPECT_EQ(second.status, 503);
+    EXPECT_EQ(second.json().value(QStringLiteral("error")).toObject().value(QStringLiteral("status")).toString(),
+        QStringLiteral("UNAVAILABLE"));
+    EXPECT_EQ(send("GET", QStringLiteral("/items/1")).status, 200);
+
+    ASSERT_EQ(postRule(QStringLiteral("fail"),
+                  {{QStringLiteral("path-prefix"), QStringLiteral("/items/")}, {QStringLiteral("status"), 500},
+                      {QStringLiteral("count"), -1}})
+                  .status,
+        200);
+    EXPECT_EQ(send("GET", QStringLiteral("/health")).status, 200);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(send("GET", QStringLiteral("/items/1")).status, 500);
+    EXPECT_EQ(postRule(QStringLiteral("faults/clear"), {}).status, 200);
+    EXPECT_EQ(send("GET", QStringLiteral("/items/1")).status, 200);
+}
+
+TEST_F(ServerTest, DropRule_ClosesTheConnectionWithoutAnswer)
+{
+    ASSERT_EQ(
+        postRule(QStringLiteral("drop"), {{QStringLiteral("path-prefix"), QStringLiteral("/items")}}).status, 200);
+    EXPECT_EQ(raw("GET /items/1 HTTP/1.1\r\nHost: x\r\n\r\n"), QByteArray());
+    EXPECT_EQ(send("GET", QStringLiteral("/items/1")).status, 200);
+
+    // Qt's client quietly resends a request once when its connection closes
+    // before any answer: two drops make the failure reach it.
+    ASSERT_EQ(postRule(QStringLiteral("drop"),
+                  {{QStringLiteral("path-prefix"), QStringLiteral("/items")}, {QStringLiteral("count"), 2}})
+                  .status,
+        200);
+    const HttpReply dropped = send("GET", QStringLiteral("/items/1"));
+    EXPECT_EQ(dropped.status, 0);
+    EXPECT_NE(dropped.error, QNetworkReply::NoError);
+    EXPECT_TRUE(server.faults().rules().isEmpty());
+}
+
+TEST_F(ServerTest, DelayRule_HoldsTheAnswerUntilTheTimePasses)
+{
+    ASSERT_EQ(postRule(QStringLiteral("delay"),
+                  {{QStringLiteral("path-prefix"), QStringLiteral("/items")}, {QStringLiteral("ms"), 2000}})
+                  .status,
+        200);
+    const int timersBefore = clock.pendingTimers();
+    QNetworkReply *reply = start("GET", QStringLiteral("/items/7"));
+    ASSERT_TRUE(harness::waitUntil([&] { return clock.pendingTimers() > timersBefore; }));
+    clock.advance(std::chrono::milliseconds(1999));
+    EXPECT_FALSE(reply->isFinished());
+    clock.advance(std::chrono::milliseconds(1));
+    const HttpReply answer = harness::finish(reply);
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, QByteArray("item:7"));
+}
+
+TEST_F(ServerTest, InvalidFaultRules_AreRefused)
+{
+    const struct {
+        const char *hook;
+        QJsonObject rule;
+    } cases[] = {
+        {"fail", {{QStringLiteral("path-prefix"), QStringLiteral("items")}}},
+        {"fail", {{QStringLiteral("path-prefix"), QStringLiteral("/")}, {QStringLiteral("status"), 200}}},
+        {"delay", {{QStringLiteral("path-prefix"), QStringLiteral("/")}, {QStringLiteral("ms"), -5}}},
+        {"drop", {{QStringLiteral("path-prefix"), QStringLiteral("/")}, {QStringLiteral("count"), 0}}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(postRule(QString::fromLatin1(c.hook), c.rule).status, 400) << c.hook;
+    EXPECT_TRUE(server.faults().rules().isEmpty());
+}
+
+TEST_F(ServerTest, RequestLog_HoldsMethodPathAndStatusButNoSecrets)
+{
+    harness::LogCapture log;
+    send("POST", QStringLiteral("/echo?key=APIKEY123&token=QUERYTOKEN"), R"({"password":"BODYSECRET"})",
+        {{"Authorization", "Bearer HEADERTOKEN"}, {"Content-Type", "application/json"}});
+    const QString text = log.text();
+    EXPECT_TRUE(text.contains(QStringLiteral("POST /echo -> 200"))) << text.toStdString();
+    for (const char *secret : {"APIKEY123", "QUERYTOKEN", "BODYSECRET", "HEADERTOKEN"})
+        EXPECT_FALSE(text.contains(QLatin1String(secret))) << secret;
+}

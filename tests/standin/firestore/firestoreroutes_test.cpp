@@ -1,0 +1,187 @@
+#include "fakeclock.h"
+#include "standin/core/datadir.h"
+#include "standin/core/server.h"
+#include "standin/core/signingkey.h"
+#include "standin/core/tokensigner.h"
+#include "standin/core/tokenverifier.h"
+#include "standin/firestore/firestoreroutes.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace tessaron::standin::test {
+namespace {
+
+constexpr auto kProject = "demo";
+const QByteArray kDocuments = "/v1/projects/demo/databases/(default)/documents";
+
+struct Reply {
+    int status = 0;
+    QJsonDocument body;
+};
+
+class FirestoreRoutesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(registerFirestoreRoutes(m_server, m_verifier, m_data));
+        ASSERT_TRUE(m_server.listen());
+    }
+
+    QString token(const QString &uid, bool admin = false) const
+    {
+        IdTokenSubject subject;
+        subject.uid = uid;
+        subject.email = uid + QStringLiteral("@example.com");
+        subject.authTime = m_clock.now().toSecsSinceEpoch();
+        if (admin)
+            subject.customClaims.insert(QStringLiteral("admin"), true);
+        return m_signer.mintIdToken(subject);
+    }
+
+    QNetworkReply *start(
+        const QByteArray &method, const QByteArray &path, const QByteArray &body, const QString &bearer)
+    {
+        QNetworkRequest request(QUrl(m_server.baseUrl().toString() + QString::fromLatin1(path)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        if (!bearer.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + bearer.toLatin1());
+        return m_network.sendCustomRequest(request, method, body);
+    }
+
+    static Reply finish(QNetworkReply *reply)
+    {
+        if (!reply->isFinished()) {
+            QEventLoop loop;
+            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        Reply result {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+            QJsonDocument::fromJson(reply->readAll())};
+        reply->deleteLater();
+        return result;
+    }
+
+    Reply send(
+        const QByteArray &method, const QByteArray &path, const QByteArray &body = {}, const QString &bearer = {})
+    {
+        return finish(start(method, path, body, bearer));
+    }
+
+    static QString status(const Reply &reply)
+    {
+        return reply.body.object().value(QLatin1String("error")).toObject().value(QLatin1String("status")).toString();
+    }
+
+    QTemporaryDir m_dir;
+    tessaron::test::FakeClock m_clock;
+    DataDir m_data {m_dir.path()};
+    SigningKey m_key {QByteArray(32, 'k')};
+    TokenSigner m_signer {m_key, QString::fromLatin1(kProject), m_clock};
+    TokenVerifier m_verifier {m_key, QString::fromLatin1(kProject), m_clock};
+    Server m_server {m_clock};
+    QNetworkAccessManager m_network;
+};
+
+TEST_F(FirestoreRoutesTest, DocumentLifecycle_OverHttp)
+{
+    const QString alice = token(QStringLiteral("alice"));
+    const Reply created = send("POST", kDocuments + "/users/alice/portfolios?documentId=p1",
+        R"({"fields": {"name": {"stringValue": "Paper"}, "virtualBalance": {"integerValue": "100000"}}})", alice);
+    ASSERT_EQ(created.status, 200);
+    EXPECT_EQ(created.body.object().value(QLatin1String("name")).toString(),
+        QStringLiteral("projects/demo/databases/(default)/documents/users/alice/portfolios/p1"));
+
+    const Reply patched = send("PATCH",
+        kDocuments + "/users/alice/portfolios/p1?updateMask.fieldPaths=virtualBalance&currentDocument.exists=true",
+        R"({"fields": {"virtualBalance": {"doubleValue": 98000.25}}})", alice);
+    ASSERT_EQ(patched.status, 200);
+    const Reply missing = send(
+        "PATCH", kDocuments + "/users/alice/portfolios/none?currentDocument.exists=true", R"({"fields": {}})", alice);
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(status(missing), QStringLiteral("NOT_FOUND"));
+
+    const Reply query = send("POST", kDocuments + "/users/alice:runQuery",
+        R"({"structuredQuery": {"from": [{"collectionId": "portfolios"}],
+            "orderBy": [{"field": {"fieldPath": "virtualBalance"}, "direction": "DESCENDING"}], "limit": 5}})",
+        alice);
+    ASSERT_EQ(query.status, 200);
+    const QJsonArray rows = query.body.array();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0]
+                  .toObject()
+                  .value(QLatin1String("document"))
+                  .toObject()
+                  .value(QLatin1String("fields"))
+                  .toObject()
+                  .value(QLatin1String("virtualBalance"))
+                  .toObject()
+                  .value(QLatin1String("doubleValue"))
+                  .toDouble(),
+        98000.25);
+
+    EXPECT_EQ(send("DELETE", kDocuments + "/users/alice/portfolios/p1", {}, alice).status, 200);
+    EXPECT_EQ(send("GET", kDocuments + "/users/alice/portfolios/p1", {}, alice).status, 404);
+}
+
+TEST_F(FirestoreRoutesTest, Tokens_BadOrExpiredAreRefused_SignedOutReadsPublicOnly)
+{
+    const QString alice = token(QStringLiteral("alice"));
+    ASSERT_EQ(send("PATCH", kDocuments + "/paper_leaderboard/alice",
+                  R"({"fields": {"totalProfit": {"integerValue": "5"}}})", alice)
+                  .status,
+        200);
+    EXPECT_EQ(send("GET", kDocuments + "/paper_leaderboard/alice").status, 200);
+    EXPECT_EQ(send("GET", kDocuments + "/users/alice").status, 403);
+
+    const Reply forged
+        = send("GET", kDocuments + "/paper_leaderboard/alice", {}, alice.left(alice.size() - 2) + QStringLiteral("xx"));
+    EXPECT_EQ(forged.status, 401);
+    EXPECT_EQ(status(forged), QStringLiteral("UNAUTHENTICATED"));
+    m_clock.advance(std::chrono::hours(2));
+    EXPECT_EQ(send("GET", kDocuments + "/paper_leaderboard/alice", {}, alice).status, 401);
+}
+
+TEST_F(FirestoreRoutesTest, BadInput_AnswersInvalidArgument)
+{
+    const QString alice = token(QStringLiteral("alice"));
+    // (".." segments never get here: the client resolves them away.)
+    for (const QByteArray &path : {kDocuments + "/users/alice/notes/a%2Fb", kDocuments + "/users/alice//n1"}) {
+        const Reply reply = send("GET", path, {}, alice);
+        EXPECT_EQ(reply.status, 400) << path.constData();
+        EXPECT_EQ(status(reply), QStringLiteral("INVALID_ARGUMENT")) << path.constData();
+    }
+    EXPECT_EQ(send("POST", kDocuments + ":commit", "{\"writes\": [", alice).status, 400);
+    EXPECT_EQ(send("POST", kDocuments + "/users/alice:runQuery", "\x01\x02", alice).status, 400);
+}
+
+TEST_F(FirestoreRoutesTest, ManyConcurrentIncrementCommits_AllLand)
+{
+    const QString alice = token(QStringLiteral("alice"));
+    const QByteArray body
+        = R"({"writes": [{"update": {"name": "projects/demo/databases/(default)/documents/users/alice/portfolios/p1", "fields": {}},
+        "updateMask": {"fieldPaths": []},
+        "updateTransforms": [{"fieldPath": "trades", "increment": {"integerValue": "1"}}]}]})";
+    QList<QNetworkReply *> replies;
+    for (int i = 0; i < 40; ++i)
+        replies.append(start("POST", kDocuments + ":commit", body, alice));
+    for (QNetworkReply *reply : replies)
+        EXPECT_EQ(finish(reply).status, 200);
+    const Reply document = send("GET", kDocuments + "/users/alice/portfolios/p1", {}, alice);
+    EXPECT_EQ(document.body.object().value(QLatin1String("fields")).toObject(),
+        QJsonObject(
+            {{QStringLiteral("trades"), QJsonObject({{QStringLiteral("integerValue"), QStringLiteral("40")}})}}));
+}
+
+} // namespace
+} // namespace tessaron::standin::test

@@ -1,0 +1,137 @@
+#include "standin/firestore/firestorerules.h"
+#include "standin/firestore/valuecodec.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace tessaron::standin::test {
+namespace {
+
+using Write = FirestoreRules::Write;
+using Decision = FirestoreRules::Decision;
+
+const std::optional<Caller> signedOut;
+const std::optional<Caller> alice = Caller {QStringLiteral("alice"), false};
+const std::optional<Caller> admin = Caller {QStringLiteral("root"), true};
+
+ResourcePath path(const char *text)
+{
+    QString error;
+    return *ResourcePath::fromRelative(QString::fromUtf8(text), &error);
+}
+
+const char *who(const std::optional<Caller> &caller)
+{
+    return !caller ? "signed out" : (caller->admin ? "admin" : "alice");
+}
+
+TEST(FirestoreRulesTest, Reads_FollowTheFixedRules)
+{
+    const QJsonObject ownReview
+        = ValueCodec::fieldsFromPlain(QJsonObject {{QStringLiteral("userId"), QStringLiteral("alice")}});
+    const QJsonObject otherReview
+        = ValueCodec::fieldsFromPlain(QJsonObject {{QStringLiteral("userId"), QStringLiteral("bob")}});
+    const struct {
+        std::optional<Caller> caller;
+        const char *path;
+        const QJsonObject *fields;
+        bool allowed;
+    } cases[] = {
+        {alice, "users/alice", nullptr, true},
+        {alice, "users/alice/portfolios/p1/items/i1", nullptr, true},
+        {alice, "users/bob", nullptr, false},
+        {alice, "users/bob/portfolios/p1", nullptr, false},
+        {signedOut, "users/alice", nullptr, false},
+        {admin, "users/alice", nullptr, true},
+        {admin, "users/alice/portfolios/p1", nullptr, false},
+        {alice, "device_sessions/alice", nullptr, true},
+        {alice, "device_sessions/bob", nullptr, false},
+        {signedOut, "stocks/NABIL", nullptr, true},
+        {signedOut, "app_config/promo_banners/items/b1", nullptr, true},
+        {signedOut, "paper_leaderboard/bob", nullptr, true},
+        {signedOut, "broker_aggregates/data/1W/b1", nullptr, true},
+        {alice, "broadcast_notifications/n1", nullptr, false},
+        {admin, "broadcast_notifications/n1", nullptr, true},
+        {alice, "app_reviews/r1", &ownReview, true},
+        {alice, "app_reviews/r2", &otherReview, false},
+        {alice, "feedback/f1", nullptr, false},
+        {signedOut, "app_reviews/r1", &ownReview, false},
+        {admin, "app_reviews/r2", &otherReview, true},
+        {alice, "secrets/s1", nullptr, false},
+        {admin, "secrets/s1", nullptr, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FirestoreRules::canRead(c.caller, path(c.path), c.fields), c.allowed)
+            << who(c.caller) << " reads " << c.path;
+}
+
+TEST(FirestoreRulesTest, Writes_FollowTheFixedRules)
+{
+    const struct {
+        std::optional<Caller> caller;
+        const char *path;
+        Write write;
+        bool allowed;
+    } cases[] = {
+        {alice, "users/alice", Write::Update, true},
+        {alice, "users/alice/paper_settlements/s1", Write::Create, true},
+        {alice, "users/bob/paper_settlements/s1", Write::Create, false},
+        {admin, "users/bob", Write::Update, false},
+        {signedOut, "users/alice", Write::Create, false},
+        {alice, "device_sessions/alice", Write::Update, true},
+        {alice, "device_sessions/bob", Write::Update, false},
+        {alice, "paper_leaderboard/alice", Write::Update, true},
+        {alice, "paper_leaderboard/bob", Write::Update, false},
+        {alice, "app_config/settings", Write::Update, false},
+        {admin, "app_config/settings", Write::Update, true},
+        {admin, "premium_content/ipo/items/i1", Write::Create, true},
+        {admin, "stocks/NABIL", Write::Update, true},
+        {alice, "stocks/NABIL", Write::Update, false},
+        {alice, "broadcast_notifications/n1", Write::Create, false},
+        {admin, "broadcast_notifications/n1", Write::Create, true},
+        {alice, "feedback/f1", Write::Create, true},
+        {signedOut, "feedback/f1", Write::Create, false},
+        {alice, "feedback/f1", Write::Update, false},
+        {admin, "feedback/f1", Write::Update, true},
+        {alice, "app_reviews/r1", Write::Create, true},
+        {alice, "app_reviews/r1", Write::Delete, false},
+        {admin, "broker_aggregates/data", Write::Update, false},
+        {alice, "anything/else", Write::Create, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FirestoreRules::canWrite(c.caller, path(c.path), c.write), c.allowed)
+            << who(c.caller) << " writes " << c.path;
+}
+
+TEST(FirestoreRulesTest, Lists_AreDecidedByCollectionOrPerDocument)
+{
+    const struct {
+        std::optional<Caller> caller;
+        const char *parent;
+        const char *collection;
+        bool allDescendants;
+        Decision decision;
+    } cases[] = {
+        {alice, "users/alice", "transactions", false, Decision::Allow},
+        {alice, "users/bob", "transactions", false, Decision::Deny},
+        {signedOut, "users/alice", "transactions", false, Decision::Deny},
+        {alice, "", "users", false, Decision::Deny},
+        {admin, "", "users", false, Decision::Allow},
+        {signedOut, "", "paper_leaderboard", false, Decision::Allow},
+        {alice, "", "device_sessions", false, Decision::Deny},
+        {alice, "", "app_reviews", false, Decision::PerDocument},
+        {admin, "", "feedback", false, Decision::Allow},
+        {signedOut, "", "feedback", false, Decision::Deny},
+        {alice, "users/alice", "holdings", true, Decision::Allow},
+        {alice, "", "holdings", true, Decision::PerDocument},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(FirestoreRules::canList(c.caller, path(c.parent), QString::fromUtf8(c.collection), c.allDescendants),
+            c.decision)
+            << who(c.caller) << " lists " << c.parent << "/" << c.collection;
+    }
+}
+
+} // namespace
+} // namespace tessaron::standin::test

@@ -1,0 +1,240 @@
+#include "firestorefixture.h"
+
+#include <QRegularExpression>
+
+namespace tessaron::standin::test {
+namespace {
+
+using Query = QList<QPair<QString, QString>>;
+
+class FirestoreServiceTest : public FirestoreFixture { };
+
+TEST_F(FirestoreServiceTest, Get_ExistingAndMissingDocuments)
+{
+    seed(QStringLiteral("users/u1"), R"({"fullName": "Asha", "createdAt": "2024-01-02T03:04:05Z"})");
+    const FirestoreResponse found = call(QStringLiteral("GET"), "documents/users/u1");
+    ASSERT_EQ(found.status, 200);
+    const QJsonObject document = found.body.object();
+    EXPECT_EQ(document.value(QLatin1String("name")).toString(), kRoot + QStringLiteral("/users/u1"));
+    EXPECT_EQ(document.value(QLatin1String("fields")).toObject(),
+        json(R"({"fullName": {"stringValue": "Asha"}, "createdAt": {"stringValue": "2024-01-02T03:04:05Z"}})"));
+    EXPECT_EQ(document.value(QLatin1String("createTime")).toString(), QStringLiteral("2025-01-05T04:00:00Z"));
+
+    const FirestoreResponse missing = call(QStringLiteral("GET"), "documents/users/u1/notes/none");
+    EXPECT_EQ(missing.status, 404);
+    const QJsonObject error = missing.body.object().value(QLatin1String("error")).toObject();
+    EXPECT_EQ(error.value(QLatin1String("code")).toInt(), 404);
+    EXPECT_EQ(error.value(QLatin1String("status")).toString(), QStringLiteral("NOT_FOUND"));
+    EXPECT_FALSE(error.value(QLatin1String("message")).toString().isEmpty());
+}
+
+TEST_F(FirestoreServiceTest, Create_GivenOrGeneratedId_RefusesDuplicates)
+{
+    const FirestoreResponse generated
+        = call(QStringLiteral("POST"), "documents/users/u1/notes", R"({"fields": {"text": {"stringValue": "hi"}}})");
+    ASSERT_EQ(generated.status, 200);
+    const QString id = generated.body.object().value(QLatin1String("name")).toString().section(QLatin1Char('/'), -1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Za-z0-9]{20}$")).match(id).hasMatch()) << id.toStdString();
+
+    const Query named {{QStringLiteral("documentId"), QStringLiteral("n1")}};
+    EXPECT_EQ(
+        call(QStringLiteral("POST"), "documents/users/u1/notes", "{}", Caller {QStringLiteral("u1")}, named).status,
+        200);
+    const FirestoreResponse again
+        = call(QStringLiteral("POST"), "documents/users/u1/notes", "{}", Caller {QStringLiteral("u1")}, named);
+    EXPECT_EQ(again.status, 409);
+    EXPECT_EQ(status(again), QStringLiteral("ALREADY_EXISTS"));
+}
+
+TEST_F(FirestoreServiceTest, Patch_MaskMergesAndPreconditionGuardsMissingDocuments)
+{
+    const Query mustExist {{QStringLiteral("currentDocument.exists"), QStringLiteral("true")},
+        {QStringLiteral("updateMask.fieldPaths"), QStringLiteral("virtualBalance")}};
+    const FirestoreResponse missing = call(QStringLiteral("PATCH"), "documents/users/u1/portfolios/p1",
+        R"({"fields": {"virtualBalance": {"doubleValue": 5}}})", Caller {QStringLiteral("u1")}, mustExist);
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(status(missing), QStringLiteral("NOT_FOUND"));
+    EXPECT_EQ(call(QStringLiteral("GET"), "documents/users/u1/portfolios/p1").status, 404);
+
+    seed(QStringLiteral("users/u1/portfolios/p1"), R"({"name": "Paper", "virtualBalance": 100000, "type": "paper"})");
+    const FirestoreResponse merged = call(QStringLiteral("PATCH"), "documents/users/u1/portfolios/p1",
+        R"({"fields": {"virtualBalance": {"doubleValue": 99500.5}, "ignored": {"booleanValue": true}}})",
+        Caller {QStringLiteral("u1")}, mustExist);
+    ASSERT_EQ(merged.status, 200);
+    EXPECT_EQ(merged.body.object().value(QLatin1String("fields")).toObject(),
+        json(
+            R"({"name": {"stringValue": "Paper"}, "virtualBalance": {"doubleValue": 99500.5}, "type": {"stringValue": "paper"}})"));
+
+    const FirestoreResponse replaced = call(QStringLiteral("PATCH"), "documents/users/u1/portfolios/p1",
+        R"({"fields": {"name": {"stringValue": "Only"}}})");
+    EXPECT_EQ(
+        replaced.body.object().value(QLatin1String("fields")).toObject(), json(R"({"name": {"stringValue": "Only"}})"));
+}
+
+TEST_F(FirestoreServiceTest, Delete_RemovesTheDocument)
+{
+    seed(QStringLiteral("users/u1/holdings/h1"), R"({"currentUnits": 5})");
+    const FirestoreResponse deleted = call(QStringLiteral("DELETE"), "documents/users/u1/holdings/h1");
+    EXPECT_EQ(deleted.status, 200);
+    EXPECT_EQ(deleted.body.object(), QJsonObject());
+    EXPECT_EQ(call(QStringLiteral("GET"), "documents/users/u1/holdings/h1").status, 404);
+    const Query mustExist {{QStringLiteral("currentDocument.exists"), QStringLiteral("true")}};
+    EXPECT_EQ(
+        call(QStringLiteral("DELETE"), "documents/users/u1/holdings/h1", {}, Caller {QStringLiteral("u1")}, mustExist)
+            .status,
+        404);
+}
+
+TEST_F(FirestoreServiceTest, Commit_AnswersWriteResultsAndCommitTime)
+{
+    const QByteArray body = R"({"writes": [
+        {"update": {"name": "projects/demo/databases/(default)/documents/users/u1/paper_settlements/s1",
+                    "fields": {"status": {"stringValue": "pending"}}},
+         "currentDocument": {"exists": false},
+         "updateTransforms": [{"fieldPath": "tradeDate", "setToServerValue": "REQUEST_TIME"}]},
+        {"delete": "projects/demo/databases/(default)/documents/users/u1/paper_settlements/old"}]})";
+    const FirestoreResponse response = call(QStringLiteral("POST"), "documents:commit", body);
+    ASSERT_EQ(response.status, 200);
+    const QJsonObject result = response.body.object();
+    EXPECT_EQ(result.value(QLatin1String("commitTime")).toString(), QStringLiteral("2025-01-05T04:00:00Z"));
+    const QJsonArray writeResults = result.value(QLatin1String("writeResults")).toArray();
+    ASSERT_EQ(writeResults.size(), 2);
+    EXPECT_EQ(writeResults[0].toObject().value(QLatin1String("transformResults")).toArray().first().toObject(),
+        json(R"({"timestampValue": "2025-01-05T04:00:00Z"})"));
+}
+
+TEST_F(FirestoreServiceTest, BadRequests_AnswerInvalidArgument)
+{
+    QString many = QStringLiteral(R"({"writes": [)");
+    for (int i = 0; i < 501; ++i)
+        many += QStringLiteral(R"(%1{"delete": "%2/users/u1/d/d%3"})").arg(i ? "," : "", kRoot).arg(i);
+    many += QStringLiteral("]}");
+    const struct {
+        const char *method;
+        QByteArray rest;
+        QByteArray body;
+    } cases[] = {
+        {"GET", "documents/users//notes/n1", {}},
+        {"GET", "documents/users/u1/notes/..", {}},
+        {"GET", "documents/users/u1/notes/a%2Fb", {}},
+        {"POST", "documents/users/u1/notes", "{not json"},
+        {"POST", "documents/users/u1/notes", "[1, 2]"},
+        {"PATCH", "documents/users/u1", "{\"fields\": {\"x\": {\"integerValue\": \"x\"}}}"},
+        {"POST", "documents:commit", "{\"writes\": "},
+        {"POST", "documents:commit", many.toUtf8()},
+        {"POST", "documents/users/u1:runQuery", "{}"},
+        {"POST", "documents/users/u1:runAggregationQuery",
+            R"({"structuredAggregationQuery": {"structuredQuery": {"from": [{"collectionId": "x"}]}, "aggregations": [{"sum": {}}]}})"},
+    };
+    for (const auto &c : cases) {
+        const FirestoreResponse response = call(QString::fromLatin1(c.method), c.rest, c.body);
+        EXPECT_EQ(response.status, 400) << c.method << " " << c.rest.constData();
+        EXPECT_EQ(status(response), QStringLiteral("INVALID_ARGUMENT")) << c.method << " " << c.rest.constData();
+    }
+    const Query badId {{QStringLiteral("documentId"), QStringLiteral("a/b")}};
+    EXPECT_EQ(
+        call(QStringLiteral("POST"), "documents/users/u1/notes", "{}", Caller {QStringLiteral("u1")}, badId).status,
+        400);
+    EXPECT_EQ(call(QStringLiteral("GET"), "documents/users/u1/notes/a%2Fb").status, 400);
+}
+
+TEST_F(FirestoreServiceTest, HostileBodies_AnswerErrorsAndChangeNothing)
+{
+    QString nested = QStringLiteral(R"({"unaryFilter": {"field": {"fieldPath": "a"}, "op": "IS_NULL"}})");
+    for (int i = 0; i < 12; ++i)
+        nested = QStringLiteral(R"({"compositeFilter": {"op": "AND", "filters": [%1]}})").arg(nested);
+    const QByteArray deepFilter
+        = QStringLiteral(R"({"structuredQuery": {"from": [{"collectionId": "a"}], "where": %1}})").arg(nested).toUtf8();
+    const struct {
+        const char *method;
+        QByteArray rest;
+        QByteArray body;
+    } cases[] = {
+        {"POST", "documents:commit", "null"},
+        {"POST", "documents:commit", R"({"writes": [null, 5, "x"]})"},
+        {"POST", "documents:commit", R"({"writes": [{"update": 5}]})"},
+        {"POST", "documents:commit", R"({"writes": [{"transform": {"document": 5, "fieldTransforms": {}}}]})"},
+        {"PATCH", "documents/users/u1", R"({"fields": {"a": {"mapValue": {"fields": 5}}}})"},
+        {"PATCH", "documents/users/u1", R"({"fields": []})"},
+        {"PATCH", "documents/users/u1", R"({"name": "projects/demo/databases/(default)/documents/users/u2"})"},
+        {"POST", "documents/users/u1:runQuery", R"({"structuredQuery": {"from": "x"}})"},
+        {"POST", "documents/users/u1:runQuery", R"({"structuredQuery": {"from": [{"collectionId": "a/b"}]}})"},
+        {"POST", "documents/users/u1:runQuery",
+            R"({"structuredQuery": {"from": [{"collectionId": "a"}], "where": 7}})"},
+        {"POST", "documents/users/u1:runQuery",
+            R"({"structuredQuery": {"from": [{"collectionId": "a"}], "startAt": {"values": "x"}}})"},
+        {"POST", "documents/users/u1:runQuery", deepFilter},
+        {"POST", "documents/users/u1:runAggregationQuery", R"({"structuredAggregationQuery": []})"},
+    };
+    for (const auto &c : cases) {
+        const FirestoreResponse response = call(QString::fromLatin1(c.method), c.rest, c.body);
+        EXPECT_EQ(response.status, 400) << c.method << " " << c.rest.constData() << " " << c.body.constData();
+        EXPECT_FALSE(status(response).isEmpty()) << c.body.constData();
+    }
+    EXPECT_EQ(call(QStringLiteral("GET"), "documents/users/u1").status, 404);
+}
+
+TEST_F(FirestoreServiceTest, Authentication_BadTokenIsRefusedAndSignedOutReadsOnlyPublicData)
+{
+    seed(QStringLiteral("stocks/NABIL"), R"({"ltp": 512.5})");
+    seed(QStringLiteral("users/u1"), R"({"fullName": "Asha"})");
+    FirestoreRequest request;
+    request.method = QStringLiteral("GET");
+    request.project = QStringLiteral("demo");
+    request.database = QStringLiteral("(default)");
+    request.rawRest = "documents/stocks/NABIL";
+    request.badToken = true;
+    const FirestoreResponse refused = m_service.handle(request);
+    EXPECT_EQ(refused.status, 401);
+    EXPECT_EQ(status(refused), QStringLiteral("UNAUTHENTICATED"));
+
+    EXPECT_EQ(call(QStringLiteral("GET"), "documents/stocks/NABIL", {}, std::nullopt).status, 200);
+    EXPECT_EQ(call(QStringLiteral("GET"), "documents/users/u1", {}, std::nullopt).status, 403);
+    EXPECT_EQ(call(QStringLiteral("GET"), "documents/users/u1", {}, Caller {QStringLiteral("u2")}).status, 403);
+    const FirestoreResponse write = call(QStringLiteral("PATCH"), "documents/stocks/NABIL", "{}", std::nullopt);
+    EXPECT_EQ(write.status, 403);
+    EXPECT_EQ(status(write), QStringLiteral("PERMISSION_DENIED"));
+    EXPECT_EQ(
+        call(QStringLiteral("GET"), "documents/stocks/NABIL").body.object().value(QLatin1String("fields")).toObject(),
+        json(R"({"ltp": {"doubleValue": 512.5}})"));
+}
+
+TEST_F(FirestoreServiceTest, DeniedWriteInsideCommit_AppliesNothing)
+{
+    const QByteArray body = R"({"writes": [
+        {"update": {"name": "projects/demo/databases/(default)/documents/users/u1/notes/n1", "fields": {}}},
+        {"update": {"name": "projects/demo/databases/(default)/documents/users/u2/notes/n1", "fields": {}}}]})";
+    EXPECT_EQ(call(QStringLiteral("POST"), "documents:commit", body).status, 403);
+    EXPECT_EQ(call(QStringLiteral("GET"), "documents/users/u1/notes/n1").status, 404);
+}
+
+TEST_F(FirestoreServiceTest, Queries_AreRefusedWhenTheyWouldReturnUnreadableDocuments)
+{
+    seed(QStringLiteral("app_reviews/r1"), R"({"userId": "u1", "rating": 5})");
+    seed(QStringLiteral("app_reviews/r2"), R"({"userId": "u2", "rating": 3})");
+    const QByteArray all = R"({"structuredQuery": {"from": [{"collectionId": "app_reviews"}]}})";
+    const QByteArray own = R"({"structuredQuery": {"from": [{"collectionId": "app_reviews"}],
+        "where": {"fieldFilter": {"field": {"fieldPath": "userId"}, "op": "EQUAL", "value": {"stringValue": "u1"}}}}})";
+    EXPECT_EQ(call(QStringLiteral("POST"), "documents:runQuery", all).status, 403);
+    EXPECT_EQ(ids(call(QStringLiteral("POST"), "documents:runQuery", own)), QStringList({"r1"}));
+    EXPECT_EQ(ids(call(QStringLiteral("POST"), "documents:runQuery", all, Caller {QStringLiteral("boss"), true})),
+        QStringList({"r1", "r2"}));
+    const QByteArray others = R"({"structuredQuery": {"from": [{"collectionId": "notes"}]}})";
+    EXPECT_EQ(call(QStringLiteral("POST"), "documents/users/u2:runQuery", others).status, 403);
+    EXPECT_EQ(call(QStringLiteral("POST"), "documents/users/u1:runQuery", others, std::nullopt).status, 403);
+}
+
+TEST_F(FirestoreServiceTest, UnknownDatabaseOrMethod_AnswersNotFound)
+{
+    FirestoreRequest request;
+    request.method = QStringLiteral("GET");
+    request.project = QStringLiteral("demo");
+    request.database = QStringLiteral("other");
+    request.rawRest = "documents/stocks/NABIL";
+    EXPECT_EQ(m_service.handle(request).status, 404);
+    EXPECT_EQ(call(QStringLiteral("POST"), "documents:listen", "{}").status, 404);
+    EXPECT_EQ(call(QStringLiteral("GET"), "documents:commit").status, 404);
+}
+
+} // namespace
+} // namespace tessaron::standin::test
