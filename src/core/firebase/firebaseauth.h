@@ -59,7 +59,22 @@ public:
     virtual QCoro::Task<> updateDisplayName(QString displayName) = 0;
     virtual QCoro::Task<> sendEmailVerification(ActionCodeSettings settings) = 0;
 
+    // Sends a link to newEmail; the account's address changes when it is followed.
+    virtual QCoro::Task<> verifyBeforeUpdateEmail(QString newEmail, ActionCodeSettings settings) = 0;
+    // Fails with "requires-recent-login" when the last sign-in is too old.
+    virtual QCoro::Task<> updatePassword(QString newPassword) = 0;
+    // Deletes the signed-in account and signs out.
+    virtual QCoro::Task<> deleteUser() = 0;
+
     virtual QCoro::Task<> sendPasswordResetEmail(QString email, ActionCodeSettings settings) = 0;
+
+    // Codes of e-mail action links ("oobCode"): applying a verify-e-mail,
+    // recover-e-mail or verify-and-change-e-mail code; checking a password
+    // reset code (gives the account's e-mail) and setting the new password.
+    // Failures: "invalid-action-code", "expired-action-code".
+    virtual QCoro::Task<> applyActionCode(QString code) = 0;
+    virtual QCoro::Task<QString> verifyPasswordResetCode(QString code) = 0;
+    virtual QCoro::Task<> confirmPasswordReset(QString code, QString newPassword) = 0;
 
 Q_SIGNALS:
     // A user signed in or out, or the signed-in user's profile changed.

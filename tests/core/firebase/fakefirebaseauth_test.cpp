@@ -124,3 +124,58 @@ TEST_F(FakeAuthTest, CredentialsAndAccountActions)
     EXPECT_EQ(errorCode(auth.sendPasswordResetEmail(QStringLiteral("nobody@example.np"), {})),
         QStringLiteral("user-not-found"));
 }
+
+TEST_F(FakeAuthTest, ActionCodes_LiveOnceAndDoWhatTheirKindSays)
+{
+    const FirebaseUser hari = auth.addUser(QStringLiteral("hari@example.np"), QStringLiteral("secret1"));
+    awaitTask(auth.sendPasswordResetEmail(QStringLiteral("hari@example.np"), {}));
+    const QString reset = auth.actionCodes().last().code;
+    EXPECT_EQ(awaitTask(auth.verifyPasswordResetCode(reset)), QStringLiteral("hari@example.np"));
+    EXPECT_EQ(errorCode(auth.applyActionCode(reset)), QStringLiteral("invalid-action-code")) << "not appliable";
+    EXPECT_EQ(errorCode(auth.confirmPasswordReset(reset, QStringLiteral("123"))), QStringLiteral("weak-password"));
+    awaitTask(auth.confirmPasswordReset(reset, QStringLiteral("secret2")));
+    EXPECT_EQ(auth.password(hari.uid), QStringLiteral("secret2"));
+    EXPECT_EQ(
+        errorCode(auth.confirmPasswordReset(reset, QStringLiteral("secret3"))), QStringLiteral("invalid-action-code"))
+        << "used once";
+
+    auth.signInAs(hari.uid);
+    awaitTask(auth.sendEmailVerification({}));
+    const QString verify = auth.actionCodes().last().code;
+    auth.expireActionCode(verify);
+    EXPECT_EQ(errorCode(auth.applyActionCode(verify)), QStringLiteral("expired-action-code"));
+    awaitTask(auth.sendEmailVerification({}));
+    awaitTask(auth.applyActionCode(auth.actionCodes().last().code));
+    EXPECT_TRUE(awaitTask(auth.reload()).emailVerified);
+
+    // Changing the address leaves the old one a way back.
+    awaitTask(auth.verifyBeforeUpdateEmail(QStringLiteral("hari.k@example.np"), {}));
+    awaitTask(auth.applyActionCode(auth.actionCodes().last().code));
+    EXPECT_EQ(awaitTask(auth.reload()).email, QStringLiteral("hari.k@example.np"));
+    const FakeFirebaseAuth::ActionCode recover = auth.actionCodes().last();
+    EXPECT_EQ(recover.requestType, QStringLiteral("RECOVER_EMAIL"));
+    EXPECT_EQ(recover.email, QStringLiteral("hari@example.np"));
+    awaitTask(auth.applyActionCode(recover.code));
+    EXPECT_EQ(awaitTask(auth.reload()).email, QStringLiteral("hari@example.np"));
+}
+
+TEST_F(FakeAuthTest, PasswordChangeAndDeletion_ActOnTheSignedInAccount)
+{
+    const FirebaseUser user = auth.addUser(QStringLiteral("gita@example.np"), QStringLiteral("secret1"));
+    EXPECT_EQ(errorCode(auth.updatePassword(QStringLiteral("secret2"))), QStringLiteral("no-current-user"));
+    auth.signInAs(user.uid);
+
+    auth.failNext(QStringLiteral("requires-recent-login"));
+    EXPECT_EQ(errorCode(auth.updatePassword(QStringLiteral("secret2"))), QStringLiteral("requires-recent-login"));
+    awaitTask(auth.updatePassword(QStringLiteral("secret2")));
+    EXPECT_EQ(auth.password(user.uid), QStringLiteral("secret2"));
+
+    int changes = 0;
+    QObject::connect(&auth, &FirebaseAuth::currentUserChanged, [&] { ++changes; });
+    awaitTask(auth.deleteUser());
+    EXPECT_FALSE(auth.hasCurrentUser());
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(auth.account(user.uid));
+    EXPECT_EQ(errorCode(auth.signInWithEmailAndPassword(QStringLiteral("gita@example.np"), QStringLiteral("secret2"))),
+        QStringLiteral("invalid-credential"));
+}

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace tessaron {
 
 namespace {
@@ -185,9 +187,7 @@ QCoro::Task<FirebaseUser> FakeFirebaseAuth::createUserWithEmailAndPassword(QStri
         throw FirebaseAuthException(QStringLiteral("email-already-in-use"),
             QStringLiteral("The email address is already in use by another account."));
     }
-    if (password.size() < 6)
-        throw FirebaseAuthException(
-            QStringLiteral("weak-password"), QStringLiteral("Password should be at least 6 characters"));
+    throwIfWeak(password);
     const FirebaseUser created = addUser(email, password);
     co_return signIn(m_accounts[created.uid], QStringLiteral("password"));
 }
@@ -239,18 +239,149 @@ QCoro::Task<> FakeFirebaseAuth::sendEmailVerification(ActionCodeSettings setting
     const Account &account = requireCurrent();
     m_verifications.append(account.user.email);
     m_lastSettings = std::move(settings);
+    issueActionCode(QStringLiteral("VERIFY_EMAIL"), account, account.user.email);
     co_return;
 }
 
 QCoro::Task<> FakeFirebaseAuth::sendPasswordResetEmail(QString email, ActionCodeSettings settings)
 {
     throwIfFailing();
-    if (!findByEmail(email.trimmed())) {
+    const Account *account = findByEmail(email.trimmed());
+    if (!account) {
         throw FirebaseAuthException(QStringLiteral("user-not-found"),
             QStringLiteral("There is no user record corresponding to this identifier."));
     }
     m_passwordResets.append(email.trimmed());
     m_lastSettings = std::move(settings);
+    issueActionCode(QStringLiteral("PASSWORD_RESET"), *account, account->user.email);
+    co_return;
+}
+
+QString FakeFirebaseAuth::issueActionCode(
+    const QString &requestType, const Account &account, const QString &email, const QString &newEmail)
+{
+    const QString code = QStringLiteral("oob-%1").arg(m_actionCodes.size() + 1);
+    m_actionCodes.append(ActionCode {code, requestType, account.user.uid, email, newEmail});
+    return code;
+}
+
+void FakeFirebaseAuth::expireActionCode(const QString &code)
+{
+    m_expiredCodes.append(code);
+}
+
+FakeFirebaseAuth::ActionCode FakeFirebaseAuth::takeActionCode(const QString &code, bool consume)
+{
+    const auto found = std::find_if(m_actionCodes.cbegin(), m_actionCodes.cend(),
+        [&code](const ActionCode &issued) { return issued.code == code; });
+    if (found == m_actionCodes.cend() || m_usedCodes.contains(code) || !m_accounts.contains(found->uid)) {
+        throw FirebaseAuthException(QStringLiteral("invalid-action-code"),
+            QStringLiteral("The action code is invalid. It may have been used already."));
+    }
+    if (m_expiredCodes.contains(code))
+        throw FirebaseAuthException(
+            QStringLiteral("expired-action-code"), QStringLiteral("The action code has expired."));
+    if (consume)
+        m_usedCodes.append(code);
+    return *found;
+}
+
+void FakeFirebaseAuth::throwIfWeak(const QString &password) const
+{
+    if (password.size() < 6)
+        throw FirebaseAuthException(
+            QStringLiteral("weak-password"), QStringLiteral("Password should be at least 6 characters"));
+}
+
+QCoro::Task<> FakeFirebaseAuth::verifyBeforeUpdateEmail(QString newEmail, ActionCodeSettings settings)
+{
+    throwIfFailing();
+    const Account &account = requireCurrent();
+    newEmail = newEmail.trimmed();
+    if (!newEmail.contains(QLatin1Char('@')))
+        throw FirebaseAuthException(
+            QStringLiteral("invalid-email"), QStringLiteral("The email address is badly formatted."));
+    if (findByEmail(newEmail)) {
+        throw FirebaseAuthException(QStringLiteral("email-already-in-use"),
+            QStringLiteral("The email address is already in use by another account."));
+    }
+    m_lastSettings = std::move(settings);
+    issueActionCode(QStringLiteral("VERIFY_AND_CHANGE_EMAIL"), account, newEmail, newEmail);
+    co_return;
+}
+
+QCoro::Task<> FakeFirebaseAuth::updatePassword(QString newPassword)
+{
+    throwIfFailing();
+    Account &account = requireCurrent();
+    throwIfWeak(newPassword);
+    account.password = newPassword;
+    co_return;
+}
+
+QCoro::Task<> FakeFirebaseAuth::deleteUser()
+{
+    throwIfFailing();
+    const QString uid = requireCurrent().user.uid;
+    m_accounts.remove(uid);
+    for (auto it = m_credentials.begin(); it != m_credentials.end();)
+        it = it.value() == uid ? m_credentials.erase(it) : std::next(it);
+    m_token.reset();
+    m_current.reset();
+    Q_EMIT currentUserChanged();
+    co_return;
+}
+
+QCoro::Task<> FakeFirebaseAuth::applyActionCode(QString code)
+{
+    throwIfFailing();
+    const ActionCode issued = takeActionCode(code, false);
+    Account &account = m_accounts[issued.uid];
+    if (issued.requestType == QLatin1String("PASSWORD_RESET")) {
+        throw FirebaseAuthException(
+            QStringLiteral("invalid-action-code"), QStringLiteral("A password reset code cannot be applied."));
+    }
+    takeActionCode(code, true);
+    if (issued.requestType == QLatin1String("VERIFY_AND_CHANGE_EMAIL")) {
+        // The old address gets a link that undoes the change.
+        const QString previous = account.user.email;
+        account.user.email = issued.newEmail;
+        account.user.emailVerified = true;
+        issueActionCode(QStringLiteral("RECOVER_EMAIL"), account, previous, previous);
+    } else if (issued.requestType == QLatin1String("RECOVER_EMAIL")) {
+        account.user.email = issued.newEmail;
+    } else {
+        account.user.emailVerified = true;
+    }
+    for (auto &info : account.user.providerData) {
+        if (info.providerId == QLatin1String("password"))
+            info.email = info.uid = account.user.email;
+    }
+    co_return;
+}
+
+QCoro::Task<QString> FakeFirebaseAuth::verifyPasswordResetCode(QString code)
+{
+    throwIfFailing();
+    const ActionCode issued = takeActionCode(code, false);
+    if (issued.requestType != QLatin1String("PASSWORD_RESET")) {
+        throw FirebaseAuthException(
+            QStringLiteral("invalid-action-code"), QStringLiteral("The code is not a password reset code."));
+    }
+    co_return issued.email;
+}
+
+QCoro::Task<> FakeFirebaseAuth::confirmPasswordReset(QString code, QString newPassword)
+{
+    throwIfFailing();
+    const ActionCode issued = takeActionCode(code, false);
+    if (issued.requestType != QLatin1String("PASSWORD_RESET")) {
+        throw FirebaseAuthException(
+            QStringLiteral("invalid-action-code"), QStringLiteral("The code is not a password reset code."));
+    }
+    throwIfWeak(newPassword);
+    takeActionCode(code, true);
+    m_accounts[issued.uid].password = newPassword;
     co_return;
 }
 

@@ -34,6 +34,21 @@ public:
     void setEmailVerified(const QString &uid, bool verified);
     void signInAs(const QString &uid);
 
+    // An e-mail action code the fake issued (a link it would have mailed).
+    struct ActionCode {
+        QString code;
+        QString requestType; // "VERIFY_EMAIL", "PASSWORD_RESET", "VERIFY_AND_CHANGE_EMAIL", "RECOVER_EMAIL"
+        QString uid;
+        QString email; // the address the link went to
+        QString newEmail; // VERIFY_AND_CHANGE_EMAIL only
+    };
+    // Every code issued so far, oldest first; used and expired ones included.
+    const QList<ActionCode> &actionCodes() const { return m_actionCodes; }
+    // Applying or checking this code fails with "expired-action-code".
+    void expireActionCode(const QString &code);
+    // The account's password as the "server" holds it.
+    QString password(const QString &uid) const { return m_accounts.value(uid).password; }
+
     // The next operation fails with this code.
     void failNext(const QString &code, const QString &message = {});
     // Every token request fails with this code until cleared with "".
@@ -57,6 +72,12 @@ public:
     QCoro::Task<> updateDisplayName(QString displayName) override;
     QCoro::Task<> sendEmailVerification(ActionCodeSettings settings) override;
     QCoro::Task<> sendPasswordResetEmail(QString email, ActionCodeSettings settings) override;
+    QCoro::Task<> verifyBeforeUpdateEmail(QString newEmail, ActionCodeSettings settings) override;
+    QCoro::Task<> updatePassword(QString newPassword) override;
+    QCoro::Task<> deleteUser() override;
+    QCoro::Task<> applyActionCode(QString code) override;
+    QCoro::Task<QString> verifyPasswordResetCode(QString code) override;
+    QCoro::Task<> confirmPasswordReset(QString code, QString newPassword) override;
 
 private:
     struct Account {
@@ -72,6 +93,11 @@ private:
     QString newUid();
     FirebaseUser signIn(Account &account, const QString &provider);
     IdTokenResult mint(const Account &account);
+    QString issueActionCode(
+        const QString &requestType, const Account &account, const QString &email, const QString &newEmail = {});
+    // The unused, unexpired code; throws the matching action-code error.
+    ActionCode takeActionCode(const QString &code, bool consume);
+    void throwIfWeak(const QString &password) const;
 
     Clock &m_clock;
     QMap<QString, Account> m_accounts; // by uid
@@ -86,6 +112,9 @@ private:
     QStringList m_passwordResets;
     QStringList m_verifications;
     ActionCodeSettings m_lastSettings;
+    QList<ActionCode> m_actionCodes;
+    QStringList m_usedCodes;
+    QStringList m_expiredCodes;
 };
 
 } // namespace tessaron

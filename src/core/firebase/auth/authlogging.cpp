@@ -1,0 +1,3 @@
+#include "core/firebase/auth/authlogging.h"
+
+Q_LOGGING_CATEGORY(lcAuth, "tessaron.auth")

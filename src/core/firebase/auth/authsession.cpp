@@ -1,0 +1,95 @@
+#include "core/firebase/auth/authsession.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace tessaron {
+
+namespace {
+
+QJsonValue millis(const QDateTime &time)
+{
+    return time.isValid() ? QJsonValue(time.toMSecsSinceEpoch()) : QJsonValue();
+}
+
+QDateTime fromMillis(const QJsonValue &value)
+{
+    return value.isDouble() ? QDateTime::fromMSecsSinceEpoch(qint64(value.toDouble()), Qt::UTC) : QDateTime();
+}
+
+QString text(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key)).toString();
+}
+
+} // namespace
+
+QByteArray AuthSession::toJson() const
+{
+    QJsonArray providers;
+    for (const FirebaseUserInfo &info : user.providerData) {
+        providers.append(QJsonObject {
+            {QStringLiteral("providerId"), info.providerId},
+            {QStringLiteral("uid"), info.uid},
+            {QStringLiteral("email"), info.email},
+            {QStringLiteral("displayName"), info.displayName},
+            {QStringLiteral("photoUrl"), info.photoUrl},
+        });
+    }
+    const QJsonObject userObject {
+        {QStringLiteral("uid"), user.uid},
+        {QStringLiteral("email"), user.email},
+        {QStringLiteral("displayName"), user.displayName},
+        {QStringLiteral("photoUrl"), user.photoUrl},
+        {QStringLiteral("emailVerified"), user.emailVerified},
+        {QStringLiteral("creationTime"), millis(user.creationTime)},
+        {QStringLiteral("lastSignInTime"), millis(user.lastSignInTime)},
+        {QStringLiteral("providerData"), providers},
+    };
+    const QJsonObject root {
+        {QStringLiteral("version"), Version},
+        {QStringLiteral("origin"), origin},
+        {QStringLiteral("refreshToken"), refreshToken},
+        {QStringLiteral("user"), userObject},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+std::optional<AuthSession> AuthSession::fromJson(const QByteArray &bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject root = document.object();
+    const QJsonObject userObject = root.value(QLatin1String("user")).toObject();
+    AuthSession session;
+    session.origin = text(root, "origin");
+    session.refreshToken = text(root, "refreshToken");
+    session.user.uid = text(userObject, "uid");
+    if (root.value(QLatin1String("version")).toInt() != Version || session.refreshToken.isEmpty()
+        || session.user.uid.isEmpty() || session.origin.isEmpty()) {
+        return std::nullopt;
+    }
+    session.user.email = text(userObject, "email");
+    session.user.displayName = text(userObject, "displayName");
+    session.user.photoUrl = text(userObject, "photoUrl");
+    session.user.emailVerified = userObject.value(QLatin1String("emailVerified")).toBool();
+    session.user.creationTime = fromMillis(userObject.value(QLatin1String("creationTime")));
+    session.user.lastSignInTime = fromMillis(userObject.value(QLatin1String("lastSignInTime")));
+    const QJsonArray providers = userObject.value(QLatin1String("providerData")).toArray();
+    for (const QJsonValue &value : providers) {
+        const QJsonObject info = value.toObject();
+        session.user.providerData.append(FirebaseUserInfo {
+            text(info, "providerId"),
+            text(info, "uid"),
+            text(info, "email"),
+            text(info, "displayName"),
+            text(info, "photoUrl"),
+        });
+    }
+    return session;
+}
+
+} // namespace tessaron

@@ -1,0 +1,107 @@
+#include "core/firebase/auth/authtransport.h"
+
+#include "core/base/clock.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+#include <qcoronetworkreply.h>
+
+namespace tessaron {
+
+namespace {
+
+// Connection and proxy failures and replies broken off; other errors stand
+// for an HTTP status, which is a reply.
+bool isTransportError(QNetworkReply::NetworkError error)
+{
+    const int code = int(error);
+    return (code > 0 && code < 200) || error == QNetworkReply::ProtocolFailure;
+}
+
+QString errorName(QNetworkReply::NetworkError error)
+{
+    const char *key = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+    return key ? QString::fromLatin1(key) : QStringLiteral("NetworkError %1").arg(int(error));
+}
+
+} // namespace
+
+AuthTransport::AuthTransport(Clock &clock, std::chrono::milliseconds timeout) : m_clock(clock), m_timeout(timeout) { }
+
+AuthTransport::~AuthTransport() = default;
+
+QNetworkAccessManager &AuthTransport::network()
+{
+    if (!m_network)
+        m_network = std::make_unique<QNetworkAccessManager>();
+    return *m_network;
+}
+
+QCoro::Task<AuthTransport::Reply> AuthTransport::postJson(QUrl url, QJsonObject body)
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    const QByteArray bytes = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    Reply reply = co_await post(request, bytes);
+    co_return reply;
+}
+
+QByteArray AuthTransport::encodeForm(const Form &form)
+{
+    QByteArray bytes;
+    for (const auto &[name, value] : form) {
+        if (!bytes.isEmpty())
+            bytes += '&';
+        bytes += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return bytes;
+}
+
+QCoro::Task<AuthTransport::Reply> AuthTransport::postForm(QUrl url, Form form)
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    const QByteArray bytes = encodeForm(form);
+    Reply reply = co_await post(request, bytes);
+    co_return reply;
+}
+
+QCoro::Task<AuthTransport::Reply> AuthTransport::post(QNetworkRequest request, QByteArray body)
+{
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setRawHeader(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json"));
+    QPointer<QNetworkReply> reply = network().post(request, body);
+    auto timedOut = std::make_shared<bool>(false);
+    const std::unique_ptr<ClockTimer> deadline = m_clock.singleShot(m_timeout, [reply, timedOut] {
+        *timedOut = true;
+        if (reply)
+            reply->abort();
+    });
+
+    co_await reply.data();
+
+    Reply result;
+    if (!reply) {
+        result.failure = QStringLiteral("the request was abandoned");
+        co_return result;
+    }
+    reply->deleteLater();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (*timedOut) {
+        result.timedOut = true;
+        result.failure = QStringLiteral("no reply within %1 ms").arg(m_timeout.count());
+    } else if (isTransportError(reply->error()) || !status.isValid()) {
+        result.failure = errorName(reply->error());
+    } else {
+        result.status = status.toInt();
+        result.body = reply->readAll();
+    }
+    co_return result;
+}
+
+} // namespace tessaron

@@ -1,0 +1,156 @@
+#include "authtestsupport.h"
+
+#include "core/firebase/auth/authsession.h"
+
+#include "qtprinters.h"
+
+#include <QSignalSpy>
+
+using namespace tessaron;
+using namespace tessaron::authtest;
+using tessaron::testing::awaitTask;
+
+namespace {
+
+using SessionTest = AuthTest;
+
+const QString SessionKey = QStringLiteral("auth_session");
+
+} // namespace
+
+TEST_F(SessionTest, SignIn_KeepsProfileAndRefreshTokenButNoIdToken)
+{
+    const FirebaseUser user = signIn(QStringLiteral("uid-sita"), QStringLiteral("refresh-kept"));
+    const QString idTokenText = awaitTask(auth->idToken(false));
+
+    const std::optional<AuthSession> saved = AuthSession::fromJson(store->values().value(SessionKey).toUtf8());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->user, user);
+    EXPECT_EQ(saved->refreshToken, QStringLiteral("refresh-kept"));
+    EXPECT_EQ(saved->origin, server.baseUrl().toString());
+    EXPECT_FALSE(store->values().value(SessionKey).contains(idTokenText));
+}
+
+TEST_F(SessionTest, NewClient_RestoresTheSavedSession_ThenRefreshesItOnce)
+{
+    const FirebaseUser user = signIn(QStringLiteral("uid-sita"), QStringLiteral("refresh-kept"), {});
+    auto restarted = makeAuth();
+    QSignalSpy changes(restarted.get(), &FirebaseAuth::currentUserChanged);
+    const QString fresh = idToken(QStringLiteral("uid-sita"), {{QStringLiteral("admin"), true}});
+    scriptRefresh(QStringLiteral("uid-sita"), fresh, QStringLiteral("refresh-kept"));
+
+    awaitTask(restarted->restoreSession());
+    EXPECT_TRUE(restarted->isSessionRestored());
+    EXPECT_EQ(restarted->currentUser(), user);
+    EXPECT_EQ(changes.count(), 1);
+
+    // Asking for a token joins the refresh that the restore started.
+    const IdTokenResult token = awaitTask(restarted->idTokenResult(false));
+    EXPECT_EQ(token.token, fresh);
+    EXPECT_EQ(token.claims.value(QStringLiteral("admin")), QVariant(true));
+    EXPECT_EQ(server.requestCount(TokenPath), 1);
+    EXPECT_EQ(
+        formOf(server.requests()[2]).queryItemValue(QStringLiteral("refresh_token")), QStringLiteral("refresh-kept"));
+
+    // A second restore is a no-op.
+    awaitTask(restarted->restoreSession());
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(SessionTest, DamagedOrForeignSession_IsDiscardedWithALogLineWithoutItsSecret)
+{
+    AuthSession foreign;
+    foreign.user.uid = QStringLiteral("uid-x");
+    foreign.refreshToken = QStringLiteral("secret-refresh-9");
+    foreign.origin = QStringLiteral("https://securetoken.googleapis.com");
+    AuthSession wrongVersion = foreign;
+    wrongVersion.origin = server.baseUrl().toString();
+    const QByteArray newer = wrongVersion.toJson().replace("\"version\":1", "\"version\":2");
+
+    const QByteArray cases[] = {
+        "secret-refresh-9 is not json",
+        "{}",
+        R"({"version":1,"origin":"x","user":{"uid":"u"},"refreshToken":""})",
+        newer,
+        foreign.toJson(),
+    };
+    for (const QByteArray &text : cases) {
+        store->write(SessionKey, QString::fromUtf8(text));
+        auto restarted = makeAuth();
+        LogCapture log;
+
+        awaitTask(restarted->restoreSession());
+
+        EXPECT_FALSE(restarted->hasCurrentUser()) << text.toStdString();
+        EXPECT_FALSE(store->values().contains(SessionKey)) << text.toStdString();
+        EXPECT_TRUE(log.text().contains(QStringLiteral("discarded"))) << log.text().toStdString();
+        EXPECT_FALSE(log.text().contains(QStringLiteral("secret-refresh-9"))) << log.text().toStdString();
+    }
+    EXPECT_EQ(server.requestCount(TokenPath), 0);
+}
+
+TEST_F(SessionTest, RestoredSessionRevokedOnTheServer_EndsSignedOut)
+{
+    signIn();
+    auto restarted = makeAuth();
+    server.setFallback(serverError("INVALID_REFRESH_TOKEN"));
+    QSignalSpy changes(restarted.get(), &FirebaseAuth::currentUserChanged);
+
+    awaitTask(restarted->restoreSession());
+    spinUntil([&] { return !restarted->hasCurrentUser(); });
+
+    EXPECT_FALSE(restarted->hasCurrentUser());
+    EXPECT_EQ(changes.count(), 2);
+    spinUntil([&] { return store->values().isEmpty(); });
+    EXPECT_TRUE(store->values().isEmpty());
+}
+
+TEST_F(SessionTest, RestoredSessionWhileOffline_KeepsTheUser)
+{
+    signIn();
+    const QString session = store->values().value(SessionKey);
+    auto restarted = makeAuth();
+    server.stop();
+
+    awaitTask(restarted->restoreSession());
+    EXPECT_EQ(errorCode(restarted->idTokenResult(false)), QStringLiteral("network-request-failed"));
+
+    EXPECT_TRUE(restarted->hasCurrentUser());
+    EXPECT_EQ(store->values().value(SessionKey), session);
+}
+
+TEST_F(SessionTest, SecureStoreFailures_NeverBreakSignInOrStartUp)
+{
+    store->failWith(QStringLiteral("keyring locked"));
+    LogCapture log;
+
+    const FirebaseUser user = signIn(QStringLiteral("uid-sita"), QStringLiteral("refresh-unsaved"));
+    EXPECT_TRUE(auth->hasCurrentUser());
+
+    auto restarted = makeAuth();
+    awaitTask(restarted->restoreSession());
+    EXPECT_FALSE(restarted->hasCurrentUser());
+    EXPECT_TRUE(restarted->isSessionRestored());
+
+    awaitTask(auth->signOut());
+    EXPECT_FALSE(auth->hasCurrentUser());
+    EXPECT_TRUE(log.text().contains(QStringLiteral("keyring locked")));
+    EXPECT_FALSE(log.text().contains(QStringLiteral("refresh-unsaved")));
+}
+
+TEST_F(SessionTest, NothingSecretReachesTheLog)
+{
+    LogCapture log;
+    signIn(QStringLiteral("uid-sita"), QStringLiteral("refresh-secret-1"));
+    const QString firstToken = awaitTask(auth->idToken(false));
+    server.setFallback(serverError("INVALID_REFRESH_TOKEN"));
+    errorCode(auth->idTokenResult(true));
+    server.setFallback(serverError("INVALID_OOB_CODE"));
+    errorCode(auth->confirmPasswordReset(QStringLiteral("oob-secret-code"), QStringLiteral("new-secret-pass")));
+
+    const QString text = log.text();
+    EXPECT_FALSE(text.isEmpty());
+    for (const QString &secret : {QStringLiteral("pass-123456"), QStringLiteral("refresh-secret-1"), firstToken,
+             QString::fromLatin1(ApiKey), QStringLiteral("oob-secret-code"), QStringLiteral("new-secret-pass")})
+        EXPECT_FALSE(text.contains(secret)) << secret.toStdString() << "\n" << text.toStdString();
+}
