@@ -1,12 +1,41 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the application and runs it.
+# Installs what is missing, builds the application and the local stand-in
+# backend, starts the stand-in on a free loopback port (seeding it on first
+# use) and runs the application against it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
+
+bin=build/release/bin
+data=${TESSARON_STANDIN_DATA:-${XDG_DATA_HOME:-$HOME/.local/share}/tessaron-standin}
+mkdir -p "$data"
+if [[ ! -f $data/.seeded ]]; then
+  "$bin/tessaron-standin" seed --data "$data"
+  touch "$data/.seeded"
+fi
+
+port_file=$(mktemp)
+"$bin/tessaron-standin" --data "$data" --port-file "$port_file" >"$data/standin.log" 2>&1 &
+standin=$!
+trap 'kill "$standin" 2>/dev/null; rm -f "$port_file"' EXIT
+for _ in $(seq 1 300); do
+  [[ -s $port_file ]] && break
+  kill -0 "$standin" 2>/dev/null || { echo "the stand-in backend did not start; see $data/standin.log" >&2; exit 1; }
+  sleep 0.1
+done
+port=$(cat "$port_file")
+host=127.0.0.1:$port
+echo "Stand-in backend on http://$host (log: $data/standin.log; demo accounts: standin/README.md)"
+for service in AUTH FIRESTORE STORAGE REMOTE_CONFIG FUNCTIONS; do
+  export "TESSARON_${service}_EMULATOR_HOST=$host"
+done
+export TESSARON_API_BASE_URL=http://$host
+export TESSARON_GOOGLE_OAUTH_BASE=http://$host/__standin/google
+
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
   echo "No display found: running offscreen." >&2
   export QT_QPA_PLATFORM=offscreen
 fi
-exec build/release/bin/tessaron "$@"
+"$bin/tessaron" "$@"

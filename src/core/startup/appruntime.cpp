@@ -6,7 +6,10 @@
 #include "core/base/crashlog.h"
 #include "core/di/clockprovider.h"
 #include "core/di/qmlproviders.h"
+#include "core/firebase/auth/authproviders.h"
+#include "core/firebase/auth/googlesigninregistration.h"
 #include "core/firebase/firebaseproviders.h"
+#include "core/firebase/remoteconfig/remoteconfigproviders.h"
 #include "core/network/rest/coreproviders.h"
 #include "core/network/sse/sseproviders.h"
 #include "core/platform/enginehost.h"
@@ -60,7 +63,13 @@ void AppRuntime::shutdown()
 
 void AppRuntime::wireSignInState()
 {
-    // Until an authentication client is configured nobody is signed in.
+    // The cloud clients over their HTTPS protocols (pointed at a local
+    // stand-in by the environment when one runs).
+    useRestFirebaseAuth(m_container);
+    m_container.overrideProvider(
+        remoteConfigClientProvider, [](Ref &ref) { return ref.watch(restRemoteConfigClientProvider); });
+
+    // Without a working authentication client nobody is signed in.
     ProviderContainer *container = &m_container;
     m_container.overrideProvider(signedInCheckProvider, [container](Ref &) {
         return std::make_shared<SignedInCheck>([container] {
@@ -94,7 +103,9 @@ QCoro::Task<> AppRuntime::start()
         CrashLog::init(*m_container.read(clockProvider));
         CrashLog::info(QStringLiteral("App main entered"));
         installUiErrorHook();
-        Bootstrap bootstrap(m_container, []() -> QCoro::Task<> { co_return; });
+        auto registration = std::make_shared<GoogleSignInRegistration>(GoogleOAuthSettings::fromEnvironment());
+        Bootstrap bootstrap(
+            m_container, [registration] { return registration->registerSignIn(); }, registration->clientIdSuffix());
         co_await bootstrap.run([this](ThemeMode mode) { runApp(int(mode)); });
     } catch (...) {
         recordUncaught(std::current_exception());
@@ -119,6 +130,12 @@ void AppRuntime::runApp(int savedMode)
         return std::shared_ptr<ThemeNotifier>(
             new ThemeNotifier(*store, platformPrefersDark, mode), [store](ThemeNotifier *n) { delete n; });
     });
+    // The saved session comes back while the first page shows.
+    try {
+        m_container.read(restFirebaseAuthProvider)->restoreSession();
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Saved session unavailable"), errorText(std::current_exception()));
+    }
     startRootView();
 }
 

@@ -8,14 +8,13 @@
 #include "core/firebase/firebaseproviders.h"
 #include "core/services/deeplinkservice.h"
 #include "core/services/serviceproviders.h"
-#include "core/startup/startupsettings.h"
 #include "core/storage/storageproviders.h"
 #include "core/theme/themenotifier.h"
 
 namespace tessaron {
 
-Bootstrap::Bootstrap(ProviderContainer &container, RegisterSignIn registerSignIn)
-    : m_container(container), m_registerSignIn(std::move(registerSignIn))
+Bootstrap::Bootstrap(ProviderContainer &container, RegisterSignIn registerSignIn, QString clientIdSuffix)
+    : m_container(container), m_registerSignIn(std::move(registerSignIn)), m_clientIdSuffix(std::move(clientIdSuffix))
 {
 }
 
@@ -110,7 +109,7 @@ QCoro::Task<> Bootstrap::initializeCrashReporting()
 
 QCoro::Task<> Bootstrap::registerWindowsGoogleSignIn()
 {
-    const QString suffix = oauthClientIdSuffix(googleDesktopClientId());
+    const QString suffix = m_clientIdSuffix;
     CrashLog::info(QStringLiteral("bootstrap: Windows Google sign-in register starting; required_client_kind=desktop "
                                   "client_id_suffix=")
         + suffix);

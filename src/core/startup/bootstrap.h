@@ -17,7 +17,8 @@ public:
     using RegisterSignIn = std::function<QCoro::Task<>()>;
     using RunApp = std::function<void(ThemeMode savedMode)>;
 
-    Bootstrap(ProviderContainer &container, RegisterSignIn registerSignIn);
+    // Only the sign-in client id's suffix is ever logged.
+    Bootstrap(ProviderContainer &container, RegisterSignIn registerSignIn, QString clientIdSuffix);
 
     // Completes once the root view has been started by runApp.
     QCoro::Task<> run(RunApp runApp);
@@ -30,6 +31,7 @@ private:
 
     ProviderContainer &m_container;
     RegisterSignIn m_registerSignIn;
+    QString m_clientIdSuffix;
 };
 
 } // namespace tessaron

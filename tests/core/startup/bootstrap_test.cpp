@@ -54,7 +54,8 @@ protected:
     std::optional<ThemeMode> runBootstrap()
     {
         std::optional<ThemeMode> started;
-        Bootstrap bootstrap(m_container, []() -> QCoro::Task<> { co_return; });
+        Bootstrap bootstrap(
+            m_container, []() -> QCoro::Task<> { co_return; }, QStringLiteral("ntent.com"));
         const auto outcome = test::waitCatching([&]() -> QCoro::Task<bool> {
             co_await bootstrap.run([&](ThemeMode mode) { started = mode; });
             co_return true;
@@ -106,7 +107,7 @@ TEST_F(BootstrapTest, Run_WritesEveryStartupLineInOrder_AndStartsWithTheSavedThe
     // The sign-in registration starts before Firebase: its first wait comes later.
     const qsizetype signIn
         = lines.indexOf(QRegularExpression(QStringLiteral("^bootstrap: Windows Google sign-in register starting; "
-                                                          "required_client_kind=desktop client_id_suffix=.{12}$")));
+                                                          "required_client_kind=desktop client_id_suffix=ntent.com$")));
     EXPECT_GE(signIn, 0);
     EXPECT_LT(signIn, lines.indexOf(QStringLiteral("bootstrap: Firebase.initializeApp starting")));
 }
@@ -122,10 +123,13 @@ TEST_F(BootstrapTest, UnreadableThemeAndFailingRegistration_StartUpGoesOn)
 {
     m_secure->failWith(QStringLiteral("no secret service"));
     std::optional<ThemeMode> started;
-    Bootstrap bootstrap(m_container, []() -> QCoro::Task<> {
-        throw std::runtime_error("browser missing");
-        co_return;
-    });
+    Bootstrap bootstrap(
+        m_container,
+        []() -> QCoro::Task<> {
+            throw std::runtime_error("browser missing");
+            co_return;
+        },
+        QStringLiteral("ntent.com"));
     test::waitCatching([&]() -> QCoro::Task<bool> {
         co_await bootstrap.run([&](ThemeMode mode) { started = mode; });
         co_return true;
