@@ -24,4 +24,10 @@ QCoro::Task<> DocumentReference::remove() const
     return m_firestore->deleteDocument(m_path);
 }
 
+ListenerRegistration DocumentReference::listen(
+    DocumentSnapshotCallback onSnapshot, ListenErrorCallback onError, ListenOptions options) const
+{
+    return m_firestore->listenDocument(m_path, std::move(onSnapshot), std::move(onError), options);
+}
+
 } // namespace tessaron

@@ -5,13 +5,27 @@
 
 namespace tessaron {
 
+// Where a snapshot's contents come from.
+struct SnapshotMetadata {
+    // Read from the local cache, not (yet) confirmed by the server.
+    bool fromCache = false;
+    // Holds writes of this client that the server has not confirmed yet.
+    bool hasPendingWrites = false;
+
+    bool operator==(const SnapshotMetadata &) const = default;
+};
+
 // One read of one document. Values are null, bool, qint64, double, QString,
-// QByteArray, Timestamp, QVariantList and QVariantMap.
+// QByteArray, Timestamp, GeoPoint, DocumentReference, QVariantList and
+// QVariantMap.
 class DocumentSnapshot {
 public:
     DocumentSnapshot() = default;
-    DocumentSnapshot(QString path, bool exists, QVariantMap data)
-        : m_path(std::move(path)), m_exists(exists), m_data(exists ? std::move(data) : QVariantMap())
+    DocumentSnapshot(QString path, bool exists, QVariantMap data, SnapshotMetadata metadata = {})
+        : m_path(std::move(path)),
+          m_exists(exists),
+          m_data(exists ? std::move(data) : QVariantMap()),
+          m_metadata(metadata)
     {
     }
 
@@ -22,6 +36,14 @@ public:
     // Empty when the document does not exist.
     const QVariantMap &data() const { return m_data; }
     QVariant value(const QString &field) const { return m_data.value(field); }
+    const SnapshotMetadata &metadata() const { return m_metadata; }
+
+    DocumentSnapshot withMetadata(SnapshotMetadata metadata) const
+    {
+        DocumentSnapshot copy = *this;
+        copy.m_metadata = metadata;
+        return copy;
+    }
 
     bool operator==(const DocumentSnapshot &) const = default;
 
@@ -29,6 +51,7 @@ private:
     QString m_path;
     bool m_exists = false;
     QVariantMap m_data;
+    SnapshotMetadata m_metadata;
 };
 
 } // namespace tessaron

@@ -1,14 +1,16 @@
 #include "core/firebase/firestore.h"
 
-#include "core/firebase/firebaseexception.h"
+#include "core/firebase/firestoreexception.h"
+
+#include <QRandomGenerator>
 
 namespace tessaron {
 
 namespace {
 
-FirebaseException invalidArgument(const QString &message)
+FirestoreException invalidArgument(const QString &message)
 {
-    return FirebaseException(QStringLiteral("cloud_firestore"), QStringLiteral("invalid-argument"), message);
+    return FirestoreException(QStringLiteral("invalid-argument"), message);
 }
 
 bool validSegment(const QString &segment)
@@ -27,6 +29,23 @@ void Firestore::checkDocumentPath(const QString &path)
         throw invalidArgument(QStringLiteral("Not a document path: \"%1\"").arg(path));
 }
 
+bool Query::isCollectionPath(const QString &path)
+{
+    const QStringList segments = path.split(QLatin1Char('/'));
+    return segments.size() % 2 == 1 && std::all_of(segments.begin(), segments.end(), validSegment);
+}
+
+QString Firestore::autoId()
+{
+    static constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int AlphabetSize = sizeof(Alphabet) - 1;
+    QString id;
+    id.reserve(20);
+    for (int i = 0; i < 20; ++i)
+        id.append(QLatin1Char(Alphabet[QRandomGenerator::system()->bounded(AlphabetSize)]));
+    return id;
+}
+
 DocumentReference Firestore::doc(const QString &path)
 {
     checkDocumentPath(path);
@@ -38,6 +57,11 @@ DocumentReference Firestore::doc(const QString &collectionPath, const QString &i
     if (!validSegment(id))
         throw invalidArgument(QStringLiteral("Not a document id: \"%1\"").arg(id));
     return doc(collectionPath + QLatin1Char('/') + id);
+}
+
+CollectionReference Firestore::collection(const QString &path)
+{
+    return CollectionReference(this, path);
 }
 
 } // namespace tessaron

@@ -9,6 +9,7 @@
 #include "core/firebase/auth/authproviders.h"
 #include "core/firebase/auth/googlesigninregistration.h"
 #include "core/firebase/firebaseproviders.h"
+#include "core/firebase/firestore/firestoreproviders.h"
 #include "core/firebase/remoteconfig/remoteconfigproviders.h"
 #include "core/network/rest/coreproviders.h"
 #include "core/network/sse/sseproviders.h"
@@ -66,6 +67,7 @@ void AppRuntime::wireSignInState()
     // The cloud clients over their HTTPS protocols (pointed at a local
     // stand-in by the environment when one runs).
     useRestFirebaseAuth(m_container);
+    useRestFirestore(m_container);
     m_container.overrideProvider(
         remoteConfigClientProvider, [](Ref &ref) { return ref.watch(restRemoteConfigClientProvider); });
 

@@ -1,8 +1,9 @@
 #include "core/firebase/testing/fakefirestore.h"
 
 #include "core/base/clock.h"
-#include "core/firebase/fieldvalue.h"
-#include "core/firebase/firebaseexception.h"
+#include "core/firebase/documentwriter.h"
+#include "core/firebase/firestoreexception.h"
+#include "core/firebase/queryevaluator.h"
 #include "core/firebase/timestamp.h"
 
 #include <QPointer>
@@ -13,104 +14,42 @@ namespace tessaron {
 
 namespace {
 
-FirebaseException firestoreError(const QString &code, const QString &message)
+FakeFirestore::Operation operationOf(WriteOperation::Kind kind)
 {
-    return FirebaseException(QStringLiteral("cloud_firestore"), code, message);
-}
-
-// A value as the database stores and returns it.
-QVariant normalise(const QVariant &value, const Timestamp &serverTime)
-{
-    if (!value.isValid() || value.isNull())
-        return QVariant::fromValue(nullptr);
-    if (FieldValue::isServerTimestamp(value))
-        return QVariant::fromValue(serverTime);
-    switch (value.metaType().id()) {
-    case QMetaType::Bool: return value.toBool();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::LongLong: return value.toLongLong();
-    case QMetaType::ULong:
-    case QMetaType::ULongLong:
-        if (value.toULongLong() <= quint64(std::numeric_limits<qint64>::max()))
-            return value.toLongLong();
-        break;
-    case QMetaType::Float:
-    case QMetaType::Double: return value.toDouble();
-    case QMetaType::QString: return value.toString();
-    case QMetaType::QByteArray: return value.toByteArray();
-    case QMetaType::QDateTime:
-        if (value.toDateTime().isValid())
-            return QVariant::fromValue(Timestamp::fromDateTime(value.toDateTime()));
-        break;
-    case QMetaType::QStringList:
-    case QMetaType::QVariantList: {
-        QVariantList list;
-        for (const QVariant &element : value.toList())
-            list.append(normalise(element, serverTime));
-        return list;
+    switch (kind) {
+    case WriteOperation::Kind::Set: return FakeFirestore::Operation::Set;
+    case WriteOperation::Kind::Update: return FakeFirestore::Operation::Update;
+    case WriteOperation::Kind::Delete: return FakeFirestore::Operation::Delete;
     }
-    case QMetaType::QVariantMap:
-    case QMetaType::QVariantHash: {
-        QVariantMap map;
-        const QVariantMap source = value.toMap();
-        for (auto it = source.begin(); it != source.end(); ++it)
-            map.insert(it.key(), normalise(it.value(), serverTime));
-        return map;
-    }
-    default:
-        if (value.metaType() == QMetaType::fromType<Timestamp>())
-            return value;
-        break;
-    }
-    throw firestoreError(QStringLiteral("invalid-argument"),
-        QStringLiteral("Unsupported field value of type %1").arg(QString::fromLatin1(value.typeName())));
-}
-
-// Merges maps field by field, nested maps too; other values are replaced.
-void mergeInto(QVariantMap &target, const QVariantMap &source)
-{
-    for (auto it = source.begin(); it != source.end(); ++it) {
-        auto existing = target.find(it.key());
-        if (existing != target.end() && existing->metaType().id() == QMetaType::QVariantMap
-            && it.value().metaType().id() == QMetaType::QVariantMap) {
-            QVariantMap nested = existing->toMap();
-            mergeInto(nested, it.value().toMap());
-            *existing = nested;
-        } else {
-            target.insert(it.key(), it.value());
-        }
-    }
-}
-
-// Sets a value at a dotted field path, making maps on the way.
-void setAtPath(QVariantMap &target, const QStringList &segments, const QVariant &value)
-{
-    if (segments.size() == 1) {
-        target.insert(segments.first(), value);
-        return;
-    }
-    QVariantMap nested = target.value(segments.first()).toMap();
-    setAtPath(nested, segments.mid(1), value);
-    target.insert(segments.first(), nested);
+    return FakeFirestore::Operation::Set;
 }
 
 } // namespace
 
 FakeFirestore::FakeFirestore(Clock &clock, QObject *parent) : QObject(parent), m_clock(clock) { }
 
-QVariantMap FakeFirestore::normalised(const QVariantMap &data) const
+FakeFirestore::~FakeFirestore()
 {
-    return normalise(QVariant(data), Timestamp::fromDateTime(m_clock.now())).toMap();
+    *m_alive = false;
+}
+
+Timestamp FakeFirestore::serverTime() const
+{
+    return Timestamp::fromDateTime(m_clock.now());
 }
 
 void FakeFirestore::putDocument(const QString &path, const QVariantMap &data)
 {
     checkDocumentPath(path);
-    m_documents.insert(path, normalised(data));
+    m_documents.insert(
+        path, *DocumentWriter::apply(std::nullopt, {WriteOperation::Kind::Set, path, data, false}, serverTime()));
+    notifyListeners();
+}
+
+void FakeFirestore::removeDocument(const QString &path)
+{
+    m_documents.remove(path);
+    notifyListeners();
 }
 
 std::optional<QVariantMap> FakeFirestore::document(const QString &path) const
@@ -129,6 +68,19 @@ void FakeFirestore::setFailAll(const QString &code)
     m_failAll = code;
 }
 
+void FakeFirestore::failListeners(const QString &code, const QString &message)
+{
+    QList<quint64> ids;
+    for (const auto &entry : m_listeners)
+        ids.append(entry.first);
+    const FirestoreException error(code, message.isEmpty() ? QStringLiteral("Injected failure") : message);
+    for (const quint64 id : ids) {
+        auto found = m_listeners.find(id);
+        if (found != m_listeners.end() && found->second.onError)
+            found->second.onError(error);
+    }
+}
+
 void FakeFirestore::release()
 {
     m_held = false;
@@ -137,63 +89,188 @@ void FakeFirestore::release()
 
 QCoro::Task<> FakeFirestore::begin(Operation operation, const QString &path)
 {
-    checkDocumentPath(path);
+    if (!path.isEmpty())
+        checkDocumentPath(path);
     m_counts[operation] += 1;
     if (m_held) {
         ++m_pending;
         QPointer<FakeFirestore> self(this);
         co_await qCoro(this, &FakeFirestore::released);
         if (!self)
-            throw firestoreError(QStringLiteral("cancelled"), QStringLiteral("The database was closed"));
+            throw FirestoreException(QStringLiteral("cancelled"), QStringLiteral("The database was closed"));
         --m_pending;
     }
     if (!m_failAll.isEmpty())
-        throw firestoreError(m_failAll, QStringLiteral("Injected failure"));
+        throw FirestoreException(m_failAll, QStringLiteral("Injected failure"));
     auto &queue = m_failures[operation];
     if (!queue.empty()) {
         const auto failure = queue.front();
         queue.pop_front();
-        throw firestoreError(failure.first, failure.second);
+        throw FirestoreException(failure.first, failure.second);
     }
+}
+
+DocumentSnapshot FakeFirestore::snapshotOf(const QString &path) const
+{
+    auto found = m_documents.constFind(path);
+    if (found == m_documents.constEnd())
+        return DocumentSnapshot(path, false, {});
+    return DocumentSnapshot(path, true, found.value());
+}
+
+QuerySnapshot FakeFirestore::answer(const QueryDefinition &query) const
+{
+    QList<DocumentSnapshot> candidates;
+    const QString prefix = query.collectionPath + QLatin1Char('/');
+    for (auto it = m_documents.lowerBound(prefix); it != m_documents.constEnd() && it.key().startsWith(prefix); ++it)
+        candidates.append(DocumentSnapshot(it.key(), true, it.value()));
+    return QuerySnapshot(QueryEvaluator::evaluate(query, candidates));
 }
 
 QCoro::Task<DocumentSnapshot> FakeFirestore::getDocument(QString path)
 {
     co_await begin(Operation::Get, path);
-    auto found = m_documents.constFind(path);
-    if (found == m_documents.constEnd())
-        co_return DocumentSnapshot(path, false, {});
-    co_return DocumentSnapshot(path, true, found.value());
+    co_return snapshotOf(path);
+}
+
+QCoro::Task<> FakeFirestore::write(Operation operation, WriteOperation write)
+{
+    co_await begin(operation, write.path);
+    const auto written = DocumentWriter::apply(document(write.path), write, serverTime());
+    m_writes.append(Write {operation, write.path, write.data, write.merge});
+    if (written)
+        m_documents.insert(write.path, *written);
+    else
+        m_documents.remove(write.path);
+    notifyListeners();
 }
 
 QCoro::Task<> FakeFirestore::setDocument(QString path, QVariantMap data, SetOptions options)
 {
-    co_await begin(Operation::Set, path);
-    const QVariantMap values = normalised(data);
-    m_writes.append(Write {Operation::Set, path, data, options.merge});
-    if (options.merge && m_documents.contains(path))
-        mergeInto(m_documents[path], values);
-    else
-        m_documents.insert(path, values);
+    return write(Operation::Set, WriteOperation {WriteOperation::Kind::Set, path, data, options.merge});
 }
 
 QCoro::Task<> FakeFirestore::updateDocument(QString path, QVariantMap fields)
 {
-    co_await begin(Operation::Update, path);
-    if (!m_documents.contains(path))
-        throw firestoreError(QStringLiteral("not-found"), QStringLiteral("No document to update: %1").arg(path));
-    const QVariantMap values = normalised(fields);
-    m_writes.append(Write {Operation::Update, path, fields, false});
-    QVariantMap &document = m_documents[path];
-    for (auto it = values.begin(); it != values.end(); ++it)
-        setAtPath(document, it.key().split(QLatin1Char('.')), it.value());
+    return write(Operation::Update, WriteOperation {WriteOperation::Kind::Update, path, fields, false});
 }
 
 QCoro::Task<> FakeFirestore::deleteDocument(QString path)
 {
-    co_await begin(Operation::Delete, path);
-    m_writes.append(Write {Operation::Delete, path, {}, false});
-    m_documents.remove(path);
+    return write(Operation::Delete, WriteOperation {WriteOperation::Kind::Delete, path, {}, false});
+}
+
+QCoro::Task<QuerySnapshot> FakeFirestore::runQuery(QueryDefinition query)
+{
+    co_await begin(Operation::Query, {});
+    co_return answer(query);
+}
+
+QCoro::Task<qint64> FakeFirestore::runCountQuery(QueryDefinition query)
+{
+    co_await begin(Operation::Count, {});
+    co_return answer(query).size();
+}
+
+QCoro::Task<> FakeFirestore::commitWrites(QList<WriteOperation> writes)
+{
+    co_await begin(Operation::Commit, {});
+    if (writes.size() > WriteBatch::MaxWrites) {
+        throw FirestoreException(QStringLiteral("invalid-argument"),
+            QStringLiteral("A commit holds at most %1 writes").arg(WriteBatch::MaxWrites));
+    }
+    // All or nothing: apply to a copy, keep it only when every write passed.
+    QMap<QString, QVariantMap> documents = m_documents;
+    const Timestamp now = serverTime();
+    for (const WriteOperation &write : writes) {
+        checkDocumentPath(write.path);
+        const auto found = documents.constFind(write.path);
+        const auto written
+            = DocumentWriter::apply(found == documents.constEnd() ? std::nullopt : std::optional(*found), write, now);
+        if (written)
+            documents.insert(write.path, *written);
+        else
+            documents.remove(write.path);
+    }
+    m_documents = documents;
+    for (const WriteOperation &write : writes)
+        m_writes.append(Write {operationOf(write.kind), write.path, write.data, write.merge});
+    notifyListeners();
+}
+
+ListenerRegistration FakeFirestore::listenDocument(
+    QString path, DocumentSnapshotCallback onSnapshot, ListenErrorCallback onError, ListenOptions)
+{
+    checkDocumentPath(path);
+    Listener listener;
+    listener.documentPath = path;
+    listener.onDocument = std::move(onSnapshot);
+    listener.onError = std::move(onError);
+    return addListener(std::move(listener));
+}
+
+ListenerRegistration FakeFirestore::listenQuery(
+    QueryDefinition query, QuerySnapshotCallback onSnapshot, ListenErrorCallback onError, ListenOptions)
+{
+    Listener listener;
+    listener.query = std::move(query);
+    listener.onQuery = std::move(onSnapshot);
+    listener.onError = std::move(onError);
+    return addListener(std::move(listener));
+}
+
+ListenerRegistration FakeFirestore::addListener(Listener listener)
+{
+    const quint64 id = m_nextListener++;
+    m_listeners.emplace(id, std::move(listener));
+    QPointer<FakeFirestore> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, id] {
+            if (self)
+                self->notify(id);
+        },
+        Qt::QueuedConnection);
+    std::weak_ptr<bool> alive = m_alive;
+    return ListenerRegistration([this, alive, id] {
+        if (alive.lock() && *alive.lock())
+            m_listeners.erase(id);
+    });
+}
+
+void FakeFirestore::notifyListeners()
+{
+    QList<quint64> ids;
+    for (const auto &entry : m_listeners) {
+        // Listeners whose first snapshot is still queued get it from there.
+        if (entry.second.lastDocument || entry.second.lastQuery)
+            ids.append(entry.first);
+    }
+    for (const quint64 id : ids)
+        notify(id);
+}
+
+void FakeFirestore::notify(quint64 id)
+{
+    auto found = m_listeners.find(id);
+    if (found == m_listeners.end())
+        return;
+    Listener &listener = found->second;
+    if (listener.documentPath) {
+        const DocumentSnapshot snapshot = snapshotOf(*listener.documentPath);
+        if (listener.lastDocument == snapshot)
+            return;
+        listener.lastDocument = snapshot;
+        const DocumentSnapshotCallback callback = listener.onDocument;
+        callback(snapshot);
+        return;
+    }
+    const QuerySnapshot snapshot = answer(listener.query);
+    if (listener.lastQuery == snapshot)
+        return;
+    listener.lastQuery = snapshot;
+    const QuerySnapshotCallback callback = listener.onQuery;
+    callback(snapshot);
 }
 
 } // namespace tessaron

@@ -1,0 +1,307 @@
+#include "core/firebase/fieldvalue.h"
+#include "core/firebase/firebaseoptions.h"
+#include "core/firebase/firestore/restfirestore.h"
+#include "core/firebase/firestoreexception.h"
+#include "core/firebase/testing/awaittask.h"
+#include "core/firebase/timestamp.h"
+#include "core/platform/idtokensource.h"
+
+#include "../../core/firebase/qtprinters.h"
+#include "fakeclock.h"
+#include "standinprocess.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
+
+#include <gtest/gtest.h>
+
+#include <qcoronetworkreply.h>
+
+using namespace tessaron;
+using namespace std::chrono_literals;
+using tessaron::test::StandinProcess;
+using tessaron::testing::awaitTask;
+
+namespace {
+
+// The signed-in user's tokens; a forced refresh goes to the stand-in's
+// token service with the refresh token, as the authentication client does.
+class StandinTokens final : public IdTokenSource {
+public:
+    StandinTokens(QUrl base, const QJsonObject &session)
+        : m_base(std::move(base)),
+          m_idToken(session.value(QStringLiteral("idToken")).toString()),
+          m_refreshToken(session.value(QStringLiteral("refreshToken")).toString())
+    {
+    }
+
+    bool hasCurrentUser() const override { return true; }
+    QCoro::Task<QString> idToken(bool forceRefresh) override
+    {
+        if (forceRefresh) {
+            ++refreshes;
+            QUrl url = m_base;
+            url.setPath(QStringLiteral("/securetoken.googleapis.com/v1/token"));
+            url.setQuery(QStringLiteral("key=test"));
+            QNetworkRequest request(url);
+            request.setHeader(
+                QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+            QUrlQuery form;
+            form.addQueryItem(QStringLiteral("grant_type"), QStringLiteral("refresh_token"));
+            form.addQueryItem(QStringLiteral("refresh_token"), m_refreshToken);
+            QNetworkReply *reply = m_network.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
+            co_await qCoro(reply).waitForFinished();
+            const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+            reply->deleteLater();
+            m_idToken = answer.value(QStringLiteral("id_token")).toString();
+            m_refreshToken = answer.value(QStringLiteral("refresh_token")).toString();
+        }
+        const QString token = m_idToken;
+        co_return token;
+    }
+
+    int refreshes = 0;
+
+private:
+    QUrl m_base;
+    QString m_idToken;
+    QString m_refreshToken;
+    QNetworkAccessManager m_network;
+};
+
+void spinUntil(const std::function<bool()> &done, int maxMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < maxMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class FirestoreIntegrationTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        StandinProcess::Options options;
+        options.seed = true;
+        standin = new StandinProcess(options);
+        if (!standin->start())
+            startError = standin->errorString();
+    }
+    static void TearDownTestSuite()
+    {
+        delete standin;
+        standin = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(startError.isEmpty()) << startError.toStdString();
+        standin->clearFaults();
+        const QJsonObject session
+            = standin->signIn(QString::fromLatin1(StandinProcess::DemoEmail), StandinProcess::demoPassword());
+        ASSERT_FALSE(session.isEmpty()) << standin->log().toStdString();
+        uid = session.value(QStringLiteral("localId")).toString();
+        tokens = std::make_shared<StandinTokens>(standin->baseUrl(), session);
+        db = make(tokens);
+        // Each test works under its own collection of the user's document.
+        base = QStringLiteral("users/%1/itest_%2")
+                   .arg(uid, QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    }
+
+    std::unique_ptr<RestFirestore> make(std::shared_ptr<IdTokenSource> tokenSource)
+    {
+        QUrl apiRoot = standin->baseUrl();
+        apiRoot.setPath(QStringLiteral("/v1"));
+        return std::make_unique<RestFirestore>(
+            RestFirestore::Settings {projectId(), apiRoot, {}, 10s}, std::move(tokenSource), clock);
+    }
+
+    static QString projectId()
+    {
+        // The stand-in serves the build's project unless told otherwise.
+        return standin->projectId().isEmpty() ? FirebaseOptions::fromBuild().projectId : standin->projectId();
+    }
+
+    template <typename T> QString errorCode(QCoro::Task<T> task)
+    {
+        try {
+            awaitTask(std::move(task));
+        } catch (const FirebaseException &error) {
+            return error.code();
+        }
+        return QStringLiteral("none");
+    }
+
+    static inline StandinProcess *standin = nullptr;
+    static inline QString startError;
+    test::FakeClock clock;
+    QString uid;
+    QString base;
+    std::shared_ptr<StandinTokens> tokens;
+    std::unique_ptr<RestFirestore> db;
+};
+
+QStringList ids(const QuerySnapshot &snapshot)
+{
+    QStringList result;
+    for (const auto &document : snapshot.documents())
+        result.append(document.id());
+    return result;
+}
+
+} // namespace
+
+TEST_F(FirestoreIntegrationTest, OwnDocument_CreateReadUpdateMergeDelete)
+{
+    const DocumentReference portfolio = db->doc(base, QStringLiteral("p1"));
+    awaitTask(
+        portfolio.set({{QStringLiteral("name"), QStringLiteral("Paper")}, {QStringLiteral("virtualBalance"), 1000000.0},
+            {QStringLiteral("trades"), 0}, {QStringLiteral("createdAt"), FieldValue::serverTimestamp()}}));
+    awaitTask(portfolio.update({{QStringLiteral("virtualBalance"), FieldValue::increment(-2525.5)},
+        {QStringLiteral("trades"), FieldValue::increment(1)}, {QStringLiteral("settings.alerts"), true}}));
+    awaitTask(
+        portfolio.set({{QStringLiteral("settings"), QVariantMap {{QStringLiteral("theme"), QStringLiteral("dark")}}}},
+            SetOptions {true}));
+
+    const DocumentSnapshot stored = awaitTask(portfolio.get());
+    ASSERT_TRUE(stored.exists());
+    EXPECT_EQ(stored.value(QStringLiteral("virtualBalance")), QVariant(997474.5));
+    EXPECT_EQ(stored.value(QStringLiteral("trades")), QVariant::fromValue(qint64(1)));
+    EXPECT_EQ(stored.value(QStringLiteral("settings")),
+        QVariant(QVariantMap {{QStringLiteral("alerts"), true}, {QStringLiteral("theme"), QStringLiteral("dark")}}));
+    EXPECT_EQ(stored.value(QStringLiteral("createdAt")).metaType(), QMetaType::fromType<Timestamp>());
+
+    const DocumentReference added = awaitTask(db->collection(base).add({{QStringLiteral("units"), 5}}));
+    EXPECT_TRUE(awaitTask(added.get()).exists());
+    awaitTask(portfolio.remove());
+    EXPECT_FALSE(awaitTask(portfolio.get()).exists());
+}
+
+TEST_F(FirestoreIntegrationTest, UpdateOfAMissingDocument_FailsNotFoundAndWritesNothing)
+{
+    const DocumentReference missing = db->doc(base, QStringLiteral("none"));
+    EXPECT_EQ(errorCode(missing.update({{QStringLiteral("x"), 1}})), QStringLiteral("not-found"));
+    EXPECT_FALSE(awaitTask(missing.get()).exists());
+}
+
+TEST_F(FirestoreIntegrationTest, AnotherUsersDocument_IsPermissionDenied)
+{
+    const QJsonObject admin
+        = standin->signIn(QString::fromLatin1(StandinProcess::AdminEmail), StandinProcess::adminPassword());
+    const QString other = QStringLiteral("users/%1").arg(admin.value(QStringLiteral("localId")).toString());
+    EXPECT_EQ(errorCode(db->doc(other).get()), QStringLiteral("permission-denied"));
+    EXPECT_EQ(errorCode(db->doc(other).set({{QStringLiteral("x"), 1}}, SetOptions {true})),
+        QStringLiteral("permission-denied"));
+}
+
+TEST_F(FirestoreIntegrationTest, OrderedQuery_LeavesOutDocumentsWithoutTheFieldPagesByCursorAndCounts)
+{
+    WriteBatch batch = db->batch();
+    const QList<std::pair<QString, QVariant>> rows {{"a", 500.0}, {"b", 1200}, {"c", -40.5}, {"d", 500}, {"e", 0}};
+    for (const auto &[id, profit] : rows)
+        batch.set(db->doc(base, id), {{QStringLiteral("totalProfit"), profit}, {QStringLiteral("totalTrades"), 1}});
+    batch.set(db->doc(base, QStringLiteral("ghost")), {{QStringLiteral("totalTrades"), 1}});
+    awaitTask(batch.commit());
+
+    const Query ordered = db->collection(base).orderBy(QStringLiteral("totalProfit"), SortDirection::Descending);
+    EXPECT_EQ(ids(awaitTask(ordered.get())), (QStringList {"b", "d", "a", "e", "c"}));
+
+    QStringList paged;
+    std::optional<DocumentSnapshot> last;
+    for (int page = 0; page < 6; ++page) {
+        const Query next = last ? ordered.limit(2).startAfter(*last) : ordered.limit(2);
+        const QuerySnapshot snapshot = awaitTask(next.get());
+        if (snapshot.isEmpty())
+            break;
+        paged += ids(snapshot);
+        last = snapshot.documents().last();
+    }
+    EXPECT_EQ(paged, (QStringList {"b", "d", "a", "e", "c"}));
+
+    EXPECT_EQ(awaitTask(db->collection(base).count().get()), 6);
+    EXPECT_EQ(
+        awaitTask(
+            db->collection(base).where(QStringLiteral("totalProfit"), FilterOperator::GreaterThan, 0).count().get()),
+        3);
+}
+
+TEST_F(FirestoreIntegrationTest, ConcurrentBatches_EveryIncrementLands)
+{
+    awaitTask(db->doc(base, QStringLiteral("counter")).set({{QStringLiteral("n"), 0}}));
+    constexpr int Batches = 8;
+    std::vector<QCoro::Task<>> commits;
+    std::vector<std::unique_ptr<WriteBatch>> batches;
+    for (int i = 0; i < Batches; ++i) {
+        auto batch = std::make_unique<WriteBatch>(db->batch());
+        batch->update(db->doc(base, QStringLiteral("counter")), {{QStringLiteral("n"), FieldValue::increment(1)}});
+        batch->set(db->doc(base, QStringLiteral("log%1").arg(i)), {{QStringLiteral("i"), i}});
+        commits.push_back(batch->commit());
+        batches.push_back(std::move(batch));
+    }
+    for (auto &commit : commits)
+        awaitTask(std::move(commit));
+    EXPECT_EQ(awaitTask(db->doc(base, QStringLiteral("counter")).get()).value(QStringLiteral("n")),
+        QVariant::fromValue(qint64(Batches)));
+    EXPECT_EQ(awaitTask(db->collection(base).count().get()), Batches + 1);
+}
+
+TEST_F(FirestoreIntegrationTest, ExpiredToken_IsRefreshedOnceAndTheRequestSucceeds)
+{
+    awaitTask(db->doc(base, QStringLiteral("t")).set({{QStringLiteral("x"), 1}}));
+    ASSERT_TRUE(standin->expireTokens());
+    EXPECT_TRUE(awaitTask(db->doc(base, QStringLiteral("t")).get()).exists());
+    EXPECT_EQ(tokens->refreshes, 1);
+}
+
+TEST_F(FirestoreIntegrationTest, ServerErrorAndDroppedConnection_MapToTheirCodes)
+{
+    ASSERT_TRUE(standin->failRequests(QStringLiteral("/v1/"), 503, 1));
+    EXPECT_EQ(errorCode(db->doc(base, QStringLiteral("x")).get()), QStringLiteral("unavailable"));
+    ASSERT_TRUE(standin->failRequests(QStringLiteral("/v1/"), 500, 1));
+    EXPECT_EQ(errorCode(db->doc(base, QStringLiteral("x")).get()), QStringLiteral("internal"));
+    // The network layer resends once on a fresh connection by itself.
+    ASSERT_TRUE(standin->dropRequests(QStringLiteral("/v1/"), 2));
+    EXPECT_EQ(errorCode(db->collection(base).get()), QStringLiteral("unavailable"));
+    standin->clearFaults();
+    // Nothing sticks: the next request works.
+    EXPECT_FALSE(awaitTask(db->doc(base, QStringLiteral("x")).get()).exists());
+}
+
+TEST_F(FirestoreIntegrationTest, Listener_ServerGoesAwayAndComesBack_SeesTheChangeMadeMeanwhile)
+{
+    const DocumentReference watched = db->doc(base, QStringLiteral("w"));
+    awaitTask(watched.set({{QStringLiteral("v"), 1}}));
+    QList<DocumentSnapshot> snapshots;
+    QStringList errors;
+    ListenerRegistration registration = watched.listen([&](const DocumentSnapshot &s) { snapshots.append(s); },
+        [&](const FirebaseException &e) { errors.append(e.code()); }, ListenOptions {5s});
+    // The own write is in the cache: first from there, then confirmed.
+    spinUntil([&] { return snapshots.size() == 2; });
+    ASSERT_EQ(snapshots.size(), 2);
+    EXPECT_TRUE(snapshots.first().metadata().fromCache);
+    EXPECT_FALSE(snapshots.last().metadata().fromCache);
+    EXPECT_EQ(snapshots.last().value(QStringLiteral("v")), QVariant::fromValue(qint64(1)));
+
+    // Another client changes the document while this one cannot reach the server.
+    auto other = make(tokens);
+    awaitTask(other->doc(watched.path()).update({{QStringLiteral("v"), 2}}));
+    ASSERT_TRUE(standin->failRequests(QStringLiteral("/v1/"), 503, 2));
+    const auto poll = [&](std::chrono::seconds step) {
+        clock.advance(step);
+        spinUntil([&] { return db->requestsPending() == 0; });
+    };
+    poll(5s);
+    EXPECT_EQ(errors, QStringList {"unavailable"});
+    poll(5s);
+    poll(5s); // the pause has doubled: nothing yet
+    EXPECT_EQ(snapshots.size(), 2);
+    poll(5s);
+    spinUntil([&] { return snapshots.size() == 3; });
+    ASSERT_EQ(snapshots.size(), 3);
+    EXPECT_EQ(snapshots.last().value(QStringLiteral("v")), QVariant::fromValue(qint64(2)));
+    EXPECT_EQ(errors.size(), 1);
+}
