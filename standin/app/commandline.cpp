@@ -7,11 +7,13 @@ QString CommandLine::usage()
     return QStringLiteral(
         "Usage:\n"
         "  tessaron-standin [serve] --data DIR [--port N] [--port-file FILE] [--project ID]\n"
-        "                   [--password-iterations N]\n"
+        "                   [--password-iterations N] [--market open|closed|auto]\n"
         "  tessaron-standin seed --data DIR [--project ID] [--password-iterations N]\n"
         "\n"
         "serve  answers on http://127.0.0.1:PORT (a free port unless --port is given) and prints\n"
         "       \"listening on http://127.0.0.1:PORT\" when ready; --port-file also writes PORT to FILE.\n"
+        "       --market forces the simulated market session open or closed (auto: Nepal time\n"
+        "       11:00-15:00, Sunday to Thursday).\n"
         "seed   creates the demo accounts and their documents in DIR (safe to repeat).\n");
 }
 
@@ -42,8 +44,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             line.command = Command::Help;
             return line;
         }
-        const QStringList withValue = {QStringLiteral("--data"), QStringLiteral("--port"),
-            QStringLiteral("--port-file"), QStringLiteral("--project"), QStringLiteral("--password-iterations")};
+        const QStringList withValue
+            = {QStringLiteral("--data"), QStringLiteral("--port"), QStringLiteral("--port-file"),
+                QStringLiteral("--project"), QStringLiteral("--password-iterations"), QStringLiteral("--market")};
         if (!withValue.contains(name)) {
             line.error = QStringLiteral("unknown option %1").arg(name);
             return line;
@@ -67,6 +70,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         } else if (name == QLatin1String("--project")) {
             line.projectId = value;
             ok = !value.isEmpty() && !value.contains(QLatin1Char('/'));
+        } else if (name == QLatin1String("--market")) {
+            line.market = value;
+            ok = value == QLatin1String("open") || value == QLatin1String("closed") || value == QLatin1String("auto");
         } else {
             line.passwordIterations = value.toInt(&ok);
             ok = ok && line.passwordIterations >= 1000;

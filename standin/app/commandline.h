@@ -6,6 +6,7 @@
 namespace tessaron::standin {
 
 // tessaron-standin [serve] --data DIR [--port N] [--port-file FILE] [--project ID] [--password-iterations N]
+//                   [--market open|closed|auto]
 // tessaron-standin seed --data DIR [--project ID] [--password-iterations N]
 struct CommandLine {
     enum class Command { Serve, Seed, Help };
@@ -15,6 +16,7 @@ struct CommandLine {
     QString portFile;
     QString projectId;
     int passwordIterations = 0;
+    QString market = QStringLiteral("auto"); // the simulated session: open, closed or auto
 
     // None of the fields is trusted when error is not empty.
     QString error;

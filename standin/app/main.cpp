@@ -23,6 +23,9 @@
 #ifdef TESSARON_STANDIN_WITH_FIRESTORE
 #include "standin/firestore/firestoreroutes.h"
 #endif
+#ifdef TESSARON_STANDIN_WITH_MARKET
+#include "standin/market/marketservice.h"
+#endif
 
 using namespace tessaron;
 using namespace tessaron::standin;
@@ -73,6 +76,11 @@ int main(int argc, char **argv)
     }
 #ifdef TESSARON_STANDIN_WITH_FIRESTORE
     registerFirestoreRoutes(backend.server(), backend.verifier(), backend.dataDir());
+#endif
+#ifdef TESSARON_STANDIN_WITH_MARKET
+    MarketOptions marketOptions;
+    marketOptions.mode = MarketOptions::parseMode(line.market).value_or(MarketMode::Auto);
+    MarketService market(backend.server(), backend.market(), clock, marketOptions);
 #endif
     if (!backend.listen(line.port, &error)) {
         qCCritical(lcStandin).noquote() << error;

@@ -1,0 +1,168 @@
+#include "standin/market/marketjson.h"
+
+#include "standin/market/marketservice.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaron::standin::marketjson {
+
+namespace {
+
+double round2(double value)
+{
+    return std::round(value * 100.0) / 100.0;
+}
+
+// 52-week high and low of closes up to the market day.
+std::pair<double, double> yearRange(MarketData &data, int security)
+{
+    const std::vector<DailyBar> &bars = data.bars(security);
+    const int last = data.lastDayIndex();
+    std::int32_t high = 0, low = INT32_MAX;
+    for (int d = std::max(0, last - 249); d <= last; ++d) {
+        high = std::max(high, bars[std::size_t(d)].high);
+        low = std::min(low, bars[std::size_t(d)].low);
+    }
+    return {rupees(high), rupees(low)};
+}
+
+QJsonObject indexRow(MarketService &market, const IndexSeries &series)
+{
+    MarketData &data = market.data();
+    const int last = data.lastDayIndex();
+    double weighted = 0;
+    for (const auto &[member, weight] : series.members)
+        weighted += weight * market.quote(member).ltp;
+    const double current = round2(weighted * series.scale);
+    const double previous = last > 0 ? series.close[std::size_t(last - 1)] : series.open.front();
+    double high = current, low = current;
+    for (int d = std::max(0, last - 249); d < last; ++d) {
+        high = std::max(high, series.high[std::size_t(d)]);
+        low = std::min(low, series.low[std::size_t(d)]);
+    }
+    const double fraction = market.isOpen() ? 0.5 : 1.0;
+    const double dayHigh
+        = market.isOpen() ? std::max(series.open[std::size_t(last)], current) : series.high[std::size_t(last)];
+    const double dayLow
+        = market.isOpen() ? std::min(series.open[std::size_t(last)], current) : series.low[std::size_t(last)];
+    QJsonObject row {
+        {QStringLiteral("id"), series.id},
+        {QStringLiteral("index"), series.name},
+        {QStringLiteral("change"), round2(current - previous)},
+        {QStringLiteral("perChange"), previous > 0 ? round2((current - previous) / previous * 100) : 0.0},
+        {QStringLiteral("high"), std::max(dayHigh, current)},
+        {QStringLiteral("low"), std::min(dayLow, current)},
+        {QStringLiteral("previousClose"), previous},
+        {QStringLiteral("turnover"), round2(series.turnover[std::size_t(last)] * fraction)},
+        {QStringLiteral("volume"), double(qint64(double(series.volume[std::size_t(last)]) * fraction))},
+        {QStringLiteral("transactions"), double(qint64(double(series.trades[std::size_t(last)]) * fraction))},
+        {QStringLiteral("generatedTime"), market.fetchedAt()},
+    };
+    if (series.headline) {
+        row.insert(QStringLiteral("open"), series.open[std::size_t(last)]);
+        row.insert(QStringLiteral("close"), current);
+        row.insert(QStringLiteral("fiftyTwoWeekHigh"), high);
+        row.insert(QStringLiteral("fiftyTwoWeekLow"), low);
+    } else {
+        row.insert(QStringLiteral("currentValue"), current);
+    }
+    return row;
+}
+
+} // namespace
+
+QJsonObject stockRow(MarketService &market, int index, bool details)
+{
+    MarketData &data = market.data();
+    const Security &security = data.universe().securities()[std::size_t(index)];
+    const MarketSector &sector = data.universe().sectorOf(security);
+    const Quote quote = market.quote(index);
+    const auto [yearHigh, yearLow] = yearRange(data, index);
+    QJsonObject row {
+        {QStringLiteral("securityId"), security.id},
+        {QStringLiteral("symbol"), security.symbol},
+        {QStringLiteral("companyName"), security.companyName},
+        {QStringLiteral("securityName"), security.companyName},
+        {QStringLiteral("sectorName"), sector.name},
+        {QStringLiteral("sectorId"), sector.id},
+        {QStringLiteral("subIndexId"), sector.subIndexId},
+        {QStringLiteral("instrumentType"), sector.instrumentType},
+        {QStringLiteral("status"), QStringLiteral("A")},
+        {QStringLiteral("openPrice"), quote.open},
+        {QStringLiteral("highPrice"), quote.high},
+        {QStringLiteral("lowPrice"), quote.low},
+        {QStringLiteral("lastTradedPrice"), quote.ltp},
+        {QStringLiteral("closePrice"), quote.ltp},
+        {QStringLiteral("previousClose"), quote.previousClose},
+        {QStringLiteral("change"), round2(quote.change())},
+        {QStringLiteral("percentageChange"), round2(quote.percentChange())},
+        {QStringLiteral("totalTradeQuantity"), quote.volume},
+        {QStringLiteral("totalTradeValue"), round2(quote.turnover)},
+        {QStringLiteral("totalTrades"), quote.trades},
+        {QStringLiteral("fiftyTwoWeekHigh"), std::max(yearHigh, quote.high)},
+        {QStringLiteral("fiftyTwoWeekLow"), std::min(yearLow, quote.low)},
+        {QStringLiteral("businessDate"), market.marketDay().toString(Qt::ISODate)},
+        {QStringLiteral("lastUpdatedDateTime"), market.fetchedAt()},
+    };
+    if (details) {
+        const double marketCap = double(security.listedShares) * quote.ltp;
+        row.insert(QStringLiteral("eps"), round2(security.eps));
+        row.insert(QStringLiteral("peRatio"), security.eps > 0 ? round2(quote.ltp / security.eps) : 0.0);
+        row.insert(QStringLiteral("bookValue"), round2(security.bookValue));
+        row.insert(QStringLiteral("pbv"), round2(quote.ltp / security.bookValue));
+        row.insert(QStringLiteral("listedShares"), double(security.listedShares));
+        row.insert(QStringLiteral("paidUpValue"), 100.0);
+        row.insert(QStringLiteral("marketCapitalization"), round2(marketCap));
+    }
+    return row;
+}
+
+QJsonArray stockRows(MarketService &market)
+{
+    QJsonArray rows;
+    const int count = int(market.data().universe().securities().size());
+    for (int i = 0; i < count; ++i)
+        rows.append(stockRow(market, i));
+    return rows;
+}
+
+QJsonObject indices(MarketService &market)
+{
+    QJsonArray top, sectors;
+    for (const IndexSeries &series : market.data().indices())
+        (series.headline ? top : sectors).append(indexRow(market, series));
+    return {{QStringLiteral("top"), top}, {QStringLiteral("sectors"), sectors}};
+}
+
+QJsonObject status(MarketService &market)
+{
+    return {{QStringLiteral("state"), market.isOpen() ? QStringLiteral("open") : QStringLiteral("closed")},
+        {QStringLiteral("asOfDate"), market.marketDay().toString(Qt::ISODate)}};
+}
+
+QJsonObject summary(MarketService &market)
+{
+    double turnover = 0;
+    qint64 shares = 0, trades = 0, traded = 0, advance = 0, decline = 0, unchanged = 0;
+    const int count = int(market.data().universe().securities().size());
+    for (int i = 0; i < count; ++i) {
+        const Quote quote = market.quote(i);
+        turnover += quote.turnover;
+        shares += quote.volume;
+        trades += quote.trades;
+        traded += quote.trades > 0 ? 1 : 0;
+        const double change = round2(quote.change());
+        (change > 0 ? advance : change < 0 ? decline : unchanged) += 1;
+    }
+    QJsonObject result = status(market);
+    result.insert(QStringLiteral("fetchedAt"), market.fetchedAt());
+    result.insert(QStringLiteral("summary"),
+        QJsonObject {{QStringLiteral("totalTurnover"), round2(turnover)}, {QStringLiteral("totalTradedShares"), shares},
+            {QStringLiteral("totalTransactions"), trades}, {QStringLiteral("totalScripsTraded"), traded},
+            {QStringLiteral("advance"), advance}, {QStringLiteral("decline"), decline},
+            {QStringLiteral("unchanged"), unchanged}});
+    return result;
+}
+
+} // namespace tessaron::standin::marketjson

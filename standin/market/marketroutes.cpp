@@ -1,0 +1,230 @@
+#include "standin/market/marketroutes.h"
+
+#include "standin/core/apiroutes.h"
+#include "standin/core/server.h"
+#include "standin/market/marketjson.h"
+#include "standin/market/marketservice.h"
+#include "standin/market/routeparams.h"
+#include "standin/market/signaldocument.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaron::standin {
+
+namespace {
+
+int securityOf(MarketService &market, const QString &symbol)
+{
+    const int index = market.data().universe().indexOfSymbol(symbol);
+    if (index < 0)
+        throw ApiError(404, QStringLiteral("not_found"));
+    return index;
+}
+
+QJsonObject historyRow(MarketService &market, int security, int day)
+{
+    MarketData &data = market.data();
+    const std::vector<DailyBar> &bars = data.bars(security);
+    const DailyBar &bar = bars[std::size_t(day)];
+    const double previous = day > 0 ? rupees(bars[std::size_t(day - 1)].close) : rupees(bar.open);
+    const double close = rupees(bar.close);
+    return {{QStringLiteral("symbol"), data.universe().securities()[std::size_t(security)].symbol},
+        {QStringLiteral("date"), data.days()[std::size_t(day)].toString(Qt::ISODate)},
+        {QStringLiteral("open"), rupees(bar.open)}, {QStringLiteral("high"), rupees(bar.high)},
+        {QStringLiteral("low"), rupees(bar.low)}, {QStringLiteral("close"), close},
+        {QStringLiteral("volume"), bar.volume}, {QStringLiteral("turnover"), std::round(bar.turnover() * 100) / 100},
+        {QStringLiteral("transactions"), bar.trades}, {QStringLiteral("previousClose"), previous},
+        {QStringLiteral("percentChange"), std::round((close - previous) / previous * 10000) / 100}};
+}
+
+// Newest day first; the market-wide list goes day by day through all securities.
+QJsonObject historyPage(MarketService &market, const Request &request, int security)
+{
+    MarketData &data = market.data();
+    const int page = routeparams::integer(request, QStringLiteral("page"), 1, 1, 1000000);
+    const int size = routeparams::integer(request, QStringLiteral("size"), 30, 1, 500);
+    const qint64 days = qint64(data.days().size());
+    const qint64 perDay = security >= 0 ? 1 : qint64(data.universe().securities().size());
+    const qint64 total = days * perDay;
+    QJsonArray content;
+    for (qint64 k = qint64(page - 1) * size; k < std::min(total, qint64(page) * size); ++k) {
+        const int day = int(days - 1 - k / perDay);
+        content.append(historyRow(market, security >= 0 ? security : int(k % perDay), day));
+    }
+    return {{QStringLiteral("content"), content},
+        {QStringLiteral("pagination"), routeparams::pagination(page, size, total)}};
+}
+
+QJsonObject ranking(MarketService &market, const Request &request, const QString &type)
+{
+    static const QStringList types = {QStringLiteral("gainers"), QStringLiteral("losers"), QStringLiteral("turnover"),
+        QStringLiteral("volume"), QStringLiteral("transactions")};
+    if (!types.contains(type))
+        throw ApiError(404, QStringLiteral("unknown ranking \"%1\"").arg(type.left(32)));
+    MarketData &data = market.data();
+    const QString range = request.queryValue(QStringLiteral("range"), QStringLiteral("1D"));
+    const auto [first, last] = routeparams::window(data, range);
+    const int limit = routeparams::integer(request, QStringLiteral("limit"), 100, 1, 500);
+    int sector = -1;
+    if (const QString slug = request.queryValue(QStringLiteral("sector"));
+        !slug.isEmpty() && slug != QLatin1String("all")) {
+        sector = data.universe().sectorBySlug(slug);
+        if (sector < 0)
+            throw ApiError(400, QStringLiteral("unknown sector \"%1\"").arg(slug.left(32)));
+    }
+    struct Row {
+        QJsonObject json;
+        double key;
+    };
+    std::vector<Row> rows;
+    const auto &securities = data.universe().securities();
+    for (int i = 0; i < int(securities.size()); ++i) {
+        if (sector >= 0 && securities[std::size_t(i)].sector != sector)
+            continue;
+        const std::vector<DailyBar> &bars = data.bars(i);
+        const Quote quote = market.quote(i);
+        const double base = first > 0 ? rupees(bars[std::size_t(first - 1)].close) : rupees(bars.front().open);
+        qint64 volume = quote.volume, trades = quote.trades;
+        double turnover = quote.turnover;
+        for (int d = first; d < last; ++d) {
+            volume += bars[std::size_t(d)].volume;
+            trades += bars[std::size_t(d)].trades;
+            turnover += bars[std::size_t(d)].turnover();
+        }
+        const double change = std::round((quote.ltp - base) * 100) / 100;
+        const double percent = std::round(change / base * 10000) / 100;
+        const double key = type == QLatin1String("gainers") ? percent
+            : type == QLatin1String("losers")               ? -percent
+            : type == QLatin1String("turnover")             ? turnover
+            : type == QLatin1String("volume")               ? double(volume)
+                                                            : double(trades);
+        rows.push_back({QJsonObject {{QStringLiteral("symbol"), securities[std::size_t(i)].symbol},
+                            {QStringLiteral("companyName"), securities[std::size_t(i)].companyName},
+                            {QStringLiteral("ltp"), quote.ltp}, {QStringLiteral("change"), change},
+                            {QStringLiteral("percentChange"), percent}, {QStringLiteral("volume"), volume},
+                            {QStringLiteral("turnover"), std::round(turnover * 100) / 100},
+                            {QStringLiteral("transactions"), trades}},
+            key});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.key > b.key; });
+    QJsonArray entries;
+    for (std::size_t i = 0; i < rows.size() && int(i) < limit; ++i) {
+        // Gainers hold rising securities only, losers falling ones.
+        if ((type == QLatin1String("gainers") || type == QLatin1String("losers")) && rows[i].key <= 0)
+            break;
+        entries.append(rows[i].json);
+    }
+    return {{QStringLiteral("entries"), entries}, {QStringLiteral("range"), range},
+        {QStringLiteral("asOfDate"), market.marketDay().toString(Qt::ISODate)}};
+}
+
+// Bars as parallel arrays: daily from the history, minute bars of the market day otherwise.
+QJsonObject udfHistory(MarketService &market, const Request &request)
+{
+    MarketData &data = market.data();
+    const int security = data.universe().indexOfSymbol(request.queryValue(QStringLiteral("symbol")));
+    if (security < 0)
+        return {{QStringLiteral("s"), QStringLiteral("no_data")}};
+    const QString resolution = request.queryValue(QStringLiteral("resolution"), QStringLiteral("D"));
+    const int countback = routeparams::integer(request, QStringLiteral("countback"), 300, 1, 5000);
+    QJsonArray t, o, h, l, c, v;
+    const auto add = [&](qint64 time, double open, double high, double low, double close, qint64 volume) {
+        t.append(time);
+        o.append(open);
+        h.append(high);
+        l.append(low);
+        c.append(close);
+        v.append(volume);
+    };
+    if (resolution == QLatin1String("D") || resolution == QLatin1String("1D")) {
+        const std::vector<DailyBar> &bars = data.bars(security);
+        const int last = data.lastDayIndex();
+        for (int d = std::max(0, last - countback + 1); d <= last; ++d) {
+            const DailyBar &bar = bars[std::size_t(d)];
+            const qint64 time = QDateTime(data.days()[std::size_t(d)], QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+            add(time, rupees(bar.open), rupees(bar.high), rupees(bar.low), rupees(bar.close), bar.volume);
+        }
+    } else {
+        bool ok = false;
+        const int step = resolution.toInt(&ok);
+        if (!ok || step < 1 || step > 240)
+            throw ApiError(400, QStringLiteral("unknown resolution"));
+        const std::vector<std::int32_t> path = data.minutePath(security, data.lastDayIndex());
+        const DailyBar &bar = data.bars(security)[std::size_t(data.lastDayIndex())];
+        // 11:00 Nepal time is 05:15 UTC.
+        const qint64 start = QDateTime(market.marketDay(), QTime(5, 15), Qt::UTC).toSecsSinceEpoch();
+        for (int m = 0; m < MarketData::SessionMinutes; m += step) {
+            const int end = std::min(MarketData::SessionMinutes, m + step);
+            const auto [low, high] = std::minmax_element(path.begin() + m, path.begin() + end);
+            add(start + m * 60, rupees(path[std::size_t(m)]), rupees(*high), rupees(*low),
+                rupees(path[std::size_t(end - 1)]), qint64(bar.volume) * (end - m) / MarketData::SessionMinutes);
+        }
+    }
+    return {{QStringLiteral("s"), QStringLiteral("ok")}, {QStringLiteral("t"), t}, {QStringLiteral("o"), o},
+        {QStringLiteral("h"), h}, {QStringLiteral("l"), l}, {QStringLiteral("c"), c}, {QStringLiteral("v"), v}};
+}
+
+QString modeText(MarketMode mode)
+{
+    return mode == MarketMode::Open  ? QStringLiteral("open")
+        : mode == MarketMode::Closed ? QStringLiteral("closed")
+                                     : QStringLiteral("auto");
+}
+
+} // namespace
+
+void registerMarketRoutes(Server &server, MarketService &market)
+{
+    MarketService *m = &market;
+    registerApiRoute(server, QStringLiteral("GET"), QStringLiteral("/api/stocks"), [m](const Request &) {
+        return QJsonObject {{QStringLiteral("stocks"), marketjson::stockRows(*m)},
+            {QStringLiteral("asOfDate"), m->marketDay().toString(Qt::ISODate)}};
+    });
+    registerApiRoute(server, QStringLiteral("GET"), QStringLiteral("/api/stocks/{symbol}"), [m](const Request &r) {
+        return QJsonObject {{QStringLiteral("stock"),
+            marketjson::stockRow(*m, securityOf(*m, r.param(QStringLiteral("symbol"))), true)}};
+    });
+    registerApiRoute(server, QStringLiteral("GET"), QStringLiteral("/api/indices"),
+        [m](const Request &) { return marketjson::indices(*m); });
+    registerApiRoute(server, QStringLiteral("GET"), QStringLiteral("/api/market/snapshot"), [m](const Request &) {
+        return QJsonObject {
+            {QStringLiteral("status"), marketjson::status(*m)}, {QStringLiteral("summary"), marketjson::summary(*m)}};
+    });
+    registerApiRoute(server, QStringLiteral("GET"), QStringLiteral("/api/market/rankings/{type}"),
+        [m](const Request &r) { return ranking(*m, r, r.param(QStringLiteral("type"))); });
+    registerApiRoute(server, QStringLiteral("GET"), QStringLiteral("/api/price-history"),
+        [m](const Request &r) { return historyPage(*m, r, -1); });
+    registerApiRoute(server, QStringLiteral("GET"), QStringLiteral("/api/price-history/by-symbol/{symbol}"),
+        [m](const Request &r) { return historyPage(*m, r, securityOf(*m, r.param(QStringLiteral("symbol")))); });
+    registerApiRoute(server, QStringLiteral("GET"), QStringLiteral("/api/signals/{symbol}"), [m](const Request &r) {
+        const int security = securityOf(*m, r.param(QStringLiteral("symbol")));
+        return signalDocument(m->data(), security, m->quote(security), m->isOpen(), m->fetchedAt());
+    });
+    server.addRoute(QStringLiteral("GET"), QStringLiteral("/udf/history"), [m](const Request &r) {
+        try {
+            return Response::json(udfHistory(*m, r));
+        } catch (const ApiError &error) {
+            return Response::error(error.status(), error.message());
+        }
+    });
+    const auto state = [m] {
+        return QJsonObject {{QStringLiteral("state"), modeText(m->mode())}, {QStringLiteral("open"), m->isOpen()}};
+    };
+    server.addRoute(QStringLiteral("GET"), QStringLiteral("/__standin/market"),
+        [state](const Request &) { return Response::json(state()); });
+    server.addRoute(QStringLiteral("POST"), QStringLiteral("/__standin/market"), [m, state](const Request &r) {
+        const std::optional<QJsonObject> body = r.jsonObject();
+        const std::optional<MarketMode> mode
+            = body ? MarketOptions::parseMode(body->value(QStringLiteral("state")).toString()) : std::nullopt;
+        if (!mode)
+            return Response::error(400, QStringLiteral("\"state\" must be \"open\", \"closed\" or \"auto\""));
+        m->setMode(*mode);
+        return Response::json(state());
+    });
+    registerBrokerRoutes(server, market);
+}
+
+} // namespace tessaron::standin

@@ -1,0 +1,222 @@
+#include "standin/market/marketservice.h"
+
+#include "core/base/clock.h"
+#include "standin/core/server.h"
+#include "standin/core/ssebroadcaster.h"
+#include "standin/core/standinlogging.h"
+#include "standin/market/marketjson.h"
+#include "standin/market/marketrandom.h"
+#include "standin/market/marketroutes.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+
+namespace tessaron::standin {
+
+namespace {
+
+constexpr int kNepalOffsetSeconds = 20700; // UTC+5:45
+const QTime kSessionOpen(11, 0);
+const QTime kSessionClose(15, 0);
+
+QDateTime nepalTime(const QDateTime &utc)
+{
+    return utc.toUTC().toOffsetFromUtc(kNepalOffsetSeconds);
+}
+
+QDate previousTradingDay(QDate day)
+{
+    do {
+        day = day.addDays(-1);
+    } while (!MarketData::isTradingDay(day));
+    return day;
+}
+
+} // namespace
+
+std::optional<MarketMode> MarketOptions::parseMode(const QString &text)
+{
+    if (text == QLatin1String("auto"))
+        return MarketMode::Auto;
+    if (text == QLatin1String("open"))
+        return MarketMode::Open;
+    if (text == QLatin1String("closed"))
+        return MarketMode::Closed;
+    return std::nullopt;
+}
+
+MarketService::MarketService(
+    Server &server, SseBroadcaster &stream, Clock &clock, MarketOptions options, QObject *parent)
+    : QObject(parent), m_server(server), m_stream(stream), m_clock(clock), m_options(options), m_mode(options.mode)
+{
+    registerMarketRoutes(m_server, *this);
+    m_stream.setOnConnect([this](Responder client) {
+        SseBroadcaster::send(client, QStringLiteral("market-status"),
+            QString::fromUtf8(QJsonDocument(marketjson::status(*this)).toJson(QJsonDocument::Compact)));
+    });
+    m_publishedOpen = isOpen();
+    m_timer = m_clock.repeating(m_options.liveInterval, [this] { tick(); });
+}
+
+MarketService::~MarketService()
+{
+    m_stream.setOnConnect({});
+}
+
+void MarketService::setMode(MarketMode mode)
+{
+    m_mode = mode;
+    m_forcedMinute = 0;
+    publishStatus();
+}
+
+bool MarketService::isOpen() const
+{
+    if (m_mode != MarketMode::Auto)
+        return m_mode == MarketMode::Open;
+    const QDateTime now = nepalTime(m_clock.now());
+    return MarketData::isTradingDay(now.date()) && now.time() >= kSessionOpen && now.time() < kSessionClose;
+}
+
+QDate MarketService::marketDay() const
+{
+    const QDateTime now = nepalTime(m_clock.now());
+    QDate day = now.date();
+    if (!MarketData::isTradingDay(day))
+        return previousTradingDay(day);
+    if (now.time() < kSessionOpen && m_mode != MarketMode::Open)
+        return previousTradingDay(day);
+    return day;
+}
+
+MarketData &MarketService::data()
+{
+    const QDate day = marketDay();
+    if (!m_data || m_data->days().back() != day) {
+        m_data = std::make_unique<MarketData>(m_options.seed, day);
+        m_paths.clear();
+        m_floorSheets.clear();
+        m_flows.clear();
+    }
+    return *m_data;
+}
+
+QString MarketService::fetchedAt() const
+{
+    return m_clock.now().toUTC().toString(Qt::ISODateWithMs);
+}
+
+int MarketService::sessionMinute() const
+{
+    const QDateTime now = nepalTime(m_clock.now());
+    const bool today = now.date() == marketDay();
+    if (today && now.time() >= kSessionOpen && now.time() < kSessionClose)
+        return kSessionOpen.secsTo(now.time()) / 60;
+    if (isOpen()) // forced open outside the session's hours: the session runs on with the ticks
+        return std::min(m_forcedMinute, MarketData::SessionMinutes - 1);
+    return MarketData::SessionMinutes - 1;
+}
+
+const std::vector<std::int32_t> &MarketService::path(int security)
+{
+    MarketData &market = data();
+    auto found = m_paths.find(security);
+    if (found == m_paths.end())
+        found = m_paths.emplace(security, market.minutePath(security, market.lastDayIndex())).first;
+    return found->second;
+}
+
+Quote MarketService::quote(int security)
+{
+    MarketData &market = data();
+    const int day = market.lastDayIndex();
+    const std::vector<DailyBar> &bars = market.bars(security);
+    const DailyBar &bar = bars[std::size_t(day)];
+    Quote quote;
+    quote.previousClose = day > 0 ? rupees(bars[std::size_t(day - 1)].close) : rupees(bar.open);
+    if (!isOpen()) {
+        quote.open = rupees(bar.open);
+        quote.high = rupees(bar.high);
+        quote.low = rupees(bar.low);
+        quote.ltp = rupees(bar.close);
+        quote.volume = bar.volume;
+        quote.trades = bar.trades;
+        quote.turnover = bar.turnover();
+        return quote;
+    }
+    const std::vector<std::int32_t> &minutes = path(security);
+    const int minute = sessionMinute();
+    MarketRandom jitter(
+        MarketRandom::derive(m_options.seed, market.universe().securities()[std::size_t(security)].symbol, m_tick));
+    const std::int32_t last = std::clamp(minutes[std::size_t(minute)] + jitter.below(3) - 1, bar.low, bar.high);
+    std::int32_t high = last, low = last;
+    for (int m = 0; m <= minute; ++m) {
+        high = std::max(high, minutes[std::size_t(m)]);
+        low = std::min(low, minutes[std::size_t(m)]);
+    }
+    const double share = double(minute + 1) / MarketData::SessionMinutes;
+    quote.open = rupees(bar.open);
+    quote.high = rupees(high);
+    quote.low = rupees(low);
+    quote.ltp = rupees(last);
+    quote.volume = qint64(double(bar.volume) * share);
+    quote.trades = qint64(double(bar.trades) * share);
+    quote.turnover = double(quote.volume) * (quote.open + quote.ltp) / 2;
+    return quote;
+}
+
+const std::vector<Trade> &MarketService::floorSheet(int day)
+{
+    MarketData &market = data();
+    auto found = m_floorSheets.find(day);
+    if (found == m_floorSheets.end()) {
+        if (m_floorSheets.size() >= 3) // a day's sheet is a few megabytes; keep only recent ones
+            m_floorSheets.erase(m_floorSheets.begin());
+        found = m_floorSheets.emplace(day, tradebook::floorSheet(market, day)).first;
+    }
+    return found->second;
+}
+
+const std::vector<BrokerFlow> &MarketService::flows(int first, int last)
+{
+    MarketData &market = data();
+    const std::pair<int, int> key {first, last};
+    auto found = m_flows.find(key);
+    if (found == m_flows.end()) {
+        if (m_flows.size() >= 8)
+            m_flows.erase(m_flows.begin());
+        std::vector<BrokerFlow> flows
+            = first == last ? tradebook::flowsOf(floorSheet(first)) : tradebook::syntheticFlows(market, first, last);
+        found = m_flows.emplace(key, std::move(flows)).first;
+    }
+    return found->second;
+}
+
+void MarketService::publishStatus()
+{
+    const bool open = isOpen();
+    if (m_publishedOpen == open)
+        return;
+    m_publishedOpen = open;
+    qCInfo(lcStandin).noquote() << "Market" << (open ? "open" : "closed");
+    m_stream.publishJson(QStringLiteral("market-status"), marketjson::status(*this));
+}
+
+void MarketService::tick()
+{
+    publishStatus();
+    if (!isOpen())
+        return;
+    ++m_tick;
+    ++m_forcedMinute;
+    if (m_stream.clientCount() == 0)
+        return;
+    m_stream.publishJson(
+        QStringLiteral("live-stocks"), QJsonObject {{QStringLiteral("stocks"), marketjson::stockRows(*this)}});
+    m_stream.publishJson(QStringLiteral("live-indices"), marketjson::indices(*this));
+    m_stream.publishJson(QStringLiteral("market-summary"), marketjson::summary(*this));
+}
+
+} // namespace tessaron::standin

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "standin/market/marketdata.h"
+#include "standin/market/tradebook.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QObject>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace tessaron {
+class Clock;
+class ClockTimer;
+} // namespace tessaron
+
+namespace tessaron::standin {
+
+class Server;
+class SseBroadcaster;
+
+enum class MarketMode { Auto, Open, Closed };
+
+struct MarketOptions {
+    std::uint64_t seed = 20190101;
+    MarketMode mode = MarketMode::Auto;
+    std::chrono::milliseconds liveInterval {3000};
+
+    // "open", "closed" or "auto"
+    static std::optional<MarketMode> parseMode(const QString &text);
+};
+
+// One security's quote at the current point of the simulated session.
+struct Quote {
+    double open = 0, high = 0, low = 0, ltp = 0, previousClose = 0;
+    qint64 volume = 0;
+    qint64 trades = 0;
+    double turnover = 0;
+
+    double change() const { return ltp - previousClose; }
+    double percentChange() const { return previousClose > 0 ? (ltp - previousClose) / previousClose * 100 : 0; }
+};
+
+// The stand-in's simulated exchange: history up to the current market day,
+// the session (Nepal time 11:00-15:00, Sunday to Thursday, unless a switch
+// forces it open or closed) and the live events on the market stream.
+class MarketService : public QObject {
+    Q_OBJECT
+public:
+    MarketService(
+        Server &server, SseBroadcaster &stream, Clock &clock, MarketOptions options = {}, QObject *parent = nullptr);
+    ~MarketService() override;
+
+    MarketMode mode() const { return m_mode; }
+    // Publishes "market-status" when the state changes.
+    void setMode(MarketMode mode);
+    bool isOpen() const;
+    // The trading day whose quotes are shown: today once its session began
+    // (or while forced open), else the trading day before.
+    QDate marketDay() const;
+    MarketData &data();
+    QString fetchedAt() const;
+
+    Quote quote(int security);
+    // Every live event once (used by the timer).
+    void tick();
+
+    // Shared pieces of the replies.
+    const std::vector<Trade> &floorSheet(int day);
+    const std::vector<BrokerFlow> &flows(int first, int last);
+
+private:
+    void publishStatus();
+    int sessionMinute() const;
+    const std::vector<std::int32_t> &path(int security);
+
+    Server &m_server;
+    SseBroadcaster &m_stream;
+    Clock &m_clock;
+    MarketOptions m_options;
+    MarketMode m_mode;
+    std::unique_ptr<MarketData> m_data;
+    std::map<int, std::vector<std::int32_t>> m_paths;
+    std::map<int, std::vector<Trade>> m_floorSheets;
+    std::map<std::pair<int, int>, std::vector<BrokerFlow>> m_flows;
+    std::unique_ptr<ClockTimer> m_timer;
+    std::optional<bool> m_publishedOpen;
+    int m_forcedMinute = 0;
+    std::uint64_t m_tick = 0;
+};
+
+} // namespace tessaron::standin

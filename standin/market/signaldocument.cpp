@@ -1,0 +1,400 @@
+#include "standin/market/signaldocument.h"
+
+#include "standin/market/marketdata.h"
+#include "standin/market/marketservice.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace tessaron::standin {
+
+namespace {
+
+double r2(double value)
+{
+    return std::round(value * 100.0) / 100.0;
+}
+
+std::vector<double> ema(const std::vector<double> &values, int period)
+{
+    std::vector<double> out(values.size());
+    const double k = 2.0 / (period + 1);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out[i] = i == 0 ? values[0] : values[i] * k + out[i - 1] * (1 - k);
+    return out;
+}
+
+std::vector<double> rsi(const std::vector<double> &closes, int period)
+{
+    std::vector<double> out(closes.size(), 50.0);
+    double gain = 0, loss = 0;
+    for (std::size_t i = 1; i < closes.size(); ++i) {
+        const double delta = closes[i] - closes[i - 1];
+        gain = (gain * (period - 1) + std::max(delta, 0.0)) / period;
+        loss = (loss * (period - 1) + std::max(-delta, 0.0)) / period;
+        out[i] = loss <= 0 ? 100.0 : 100.0 - 100.0 / (1.0 + gain / loss);
+    }
+    return out;
+}
+
+QJsonArray tail(const std::vector<double> &values, std::size_t count)
+{
+    QJsonArray out;
+    for (std::size_t i = values.size() > count ? values.size() - count : 0; i < values.size(); ++i)
+        out.append(r2(values[i]));
+    return out;
+}
+
+} // namespace
+
+QJsonObject signalDocument(MarketData &data, int security, const Quote &quote, bool live, const QString &fetchedAt)
+{
+    const Security &info = data.universe().securities()[std::size_t(security)];
+    const std::vector<DailyBar> &bars = data.bars(security);
+    const std::size_t n = bars.size();
+    const auto day = [&](std::size_t i) { return data.days()[i].toString(Qt::ISODate); };
+    std::vector<double> closes(n), highs(n), lows(n), volumes(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        closes[i] = rupees(bars[i].close);
+        highs[i] = rupees(bars[i].high);
+        lows[i] = rupees(bars[i].low);
+        volumes[i] = bars[i].volume;
+    }
+    const double close = closes.back();
+    const double previous = n > 1 ? closes[n - 2] : close;
+
+    // RSI(14)
+    const std::vector<double> rsiValues = rsi(closes, 14);
+    const double rsiNow = rsiValues.back();
+    const QString zone = rsiNow >= 70 ? QStringLiteral("Overbought")
+        : rsiNow <= 30                ? QStringLiteral("Oversold")
+                                      : QStringLiteral("Neutral");
+    const QJsonObject rsiSection {{QStringLiteral("value"), r2(rsiNow)},
+        {QStringLiteral("rsiChange"), r2(rsiNow - rsiValues[n - 2])}, {QStringLiteral("period"), 14},
+        {QStringLiteral("zoneLabel"), zone}, {QStringLiteral("divergence"), QStringLiteral("none")},
+        {QStringLiteral("divergenceLabel"), QString()},
+        {QStringLiteral("interpretation"), QStringLiteral("RSI %1 is %2").arg(r2(rsiNow)).arg(zone.toLower())}};
+
+    // MACD(12, 26, 9)
+    const std::vector<double> fast12 = ema(closes, 12), slow26 = ema(closes, 26);
+    std::vector<double> macdLine(n), histogram(n);
+    for (std::size_t i = 0; i < n; ++i)
+        macdLine[i] = fast12[i] - slow26[i];
+    const std::vector<double> signal = ema(macdLine, 9);
+    for (std::size_t i = 0; i < n; ++i)
+        histogram[i] = macdLine[i] - signal[i];
+    QString crossover = QStringLiteral("none"), crossDay;
+    for (std::size_t i = n - 1; i > n - 10; --i) {
+        if ((histogram[i] > 0) != (histogram[i - 1] > 0)) {
+            crossover = histogram[i] > 0 ? QStringLiteral("bullish") : QStringLiteral("bearish");
+            crossDay = day(i);
+            break;
+        }
+    }
+    const QJsonObject macd {{QStringLiteral("macd"), r2(macdLine.back())},
+        {QStringLiteral("histogram"), r2(histogram.back())}, {QStringLiteral("crossover"), crossover},
+        {QStringLiteral("date"), crossDay.isEmpty() ? day(n - 1) : crossDay},
+        {QStringLiteral("aboveZero"), macdLine.back() > 0}};
+
+    // Bollinger(20, 2)
+    std::vector<double> middle(n), upper(n), lower(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t from = i >= 19 ? i - 19 : 0;
+        const double count = double(i - from + 1);
+        const double mean = std::accumulate(closes.begin() + long(from), closes.begin() + long(i) + 1, 0.0) / count;
+        double variance = 0;
+        for (std::size_t j = from; j <= i; ++j)
+            variance += (closes[j] - mean) * (closes[j] - mean);
+        const double sd = std::sqrt(variance / count);
+        middle[i] = mean;
+        upper[i] = mean + 2 * sd;
+        lower[i] = mean - 2 * sd;
+    }
+    const double width = upper.back() - lower.back();
+    const double percentB = width > 0 ? (close - lower.back()) / width : 0.5;
+    const bool squeeze = width / std::max(middle.back(), 1.0) < 0.05;
+    const QJsonObject bollinger {{QStringLiteral("upper"), r2(upper.back())},
+        {QStringLiteral("lower"), r2(lower.back())}, {QStringLiteral("percentB"), r2(percentB)},
+        {QStringLiteral("period"), 20}, {QStringLiteral("squeeze"), squeeze},
+        {QStringLiteral("breakoutUp"), close > upper.back()}, {QStringLiteral("breakoutDown"), close < lower.back()},
+        {QStringLiteral("date"), day(n - 1)},
+        {QStringLiteral("interpretation"),
+            percentB > 0.8       ? QStringLiteral("Near the upper band")
+                : percentB < 0.2 ? QStringLiteral("Near the lower band")
+                                 : QStringLiteral("Inside the bands")}};
+
+    // EMA(20) against EMA(50)
+    const std::vector<double> ema20 = ema(closes, 20), ema50 = ema(closes, 50);
+    int since = 0;
+    while (since + 1 < int(n)
+        && (ema20[n - 1 - std::size_t(since)] > ema50[n - 1 - std::size_t(since)])
+            == (ema20[n - 2 - std::size_t(since)] > ema50[n - 2 - std::size_t(since)]))
+        ++since;
+    const bool golden = ema20.back() > ema50.back();
+    const QJsonObject emaSection {{QStringLiteral("fast"), 20}, {QStringLiteral("slow"), 50},
+        {QStringLiteral("gapPct"), r2((ema20.back() - ema50.back()) / ema50.back() * 100)},
+        {QStringLiteral("cross"), golden ? QStringLiteral("golden") : QStringLiteral("death")},
+        {QStringLiteral("crossDate"), day(n - 1 - std::size_t(since))}, {QStringLiteral("daysSinceCross"), since},
+        {QStringLiteral("direction"), golden ? QStringLiteral("bullish") : QStringLiteral("bearish")},
+        {QStringLiteral("indicator"), QStringLiteral("EMA 20/50")},
+        {QStringLiteral("priceAboveFast"), close > ema20.back()},
+        {QStringLiteral("priceAboveSlow"), close > ema50.back()}};
+
+    // Volume against its 20-day average.
+    const double avgVolume = std::accumulate(volumes.end() - 21, volumes.end() - 1, 0.0) / 20.0;
+    const double ratio = avgVolume > 0 ? volumes.back() / avgVolume : 0;
+    const QJsonObject volume {{QStringLiteral("evaluation"),
+        QJsonObject {{QStringLiteral("volume"), volumes.back()}, {QStringLiteral("avgVolume"), r2(avgVolume)},
+            {QStringLiteral("ratio"), r2(ratio)},
+            {QStringLiteral("direction"), close >= previous ? QStringLiteral("up") : QStringLiteral("down")},
+            {QStringLiteral("isSpike"), ratio >= 2.0}}}};
+
+    // Levels: 52-week range, swing points of the last 60 days, pivots, Fibonacci.
+    const std::size_t yearFrom = n > 250 ? n - 250 : 0;
+    const double yearHigh = *std::max_element(highs.begin() + long(yearFrom), highs.end());
+    const double yearLow = *std::min_element(lows.begin() + long(yearFrom), lows.end());
+    QJsonArray ladder;
+    for (std::size_t i = n - 58; i < n - 2; ++i) {
+        const bool peak = highs[i] >= highs[i - 2] && highs[i] >= highs[i - 1] && highs[i] >= highs[i + 1]
+            && highs[i] >= highs[i + 2];
+        const bool trough
+            = lows[i] <= lows[i - 2] && lows[i] <= lows[i - 1] && lows[i] <= lows[i + 1] && lows[i] <= lows[i + 2];
+        if (!peak && !trough)
+            continue;
+        const double price = peak ? highs[i] : lows[i];
+        ladder.append(QJsonObject {{QStringLiteral("price"), price},
+            {QStringLiteral("distancePct"), r2((price - close) / close * 100)},
+            {QStringLiteral("touches"), 1 + int(i % 3)},
+            {QStringLiteral("kind"), price >= close ? QStringLiteral("resistance") : QStringLiteral("support")},
+            {QStringLiteral("anchorType"), QStringLiteral("swing")}, {QStringLiteral("origin"), day(i)}});
+    }
+    const double ph = highs[n - 2], pl = lows[n - 2], pc = closes[n - 2];
+    const double pp = (ph + pl + pc) / 3;
+    const QJsonObject levels {{QStringLiteral("pp"), r2(pp)}, {QStringLiteral("r1"), r2(2 * pp - pl)},
+        {QStringLiteral("s1"), r2(2 * pp - ph)}, {QStringLiteral("r2"), r2(pp + ph - pl)},
+        {QStringLiteral("s2"), r2(pp - ph + pl)}, {QStringLiteral("r3"), r2(ph + 2 * (pp - pl))},
+        {QStringLiteral("s3"), r2(pl - 2 * (ph - pp))}};
+    const QJsonObject pivot {{QStringLiteral("levels"), levels},
+        {QStringLiteral("breakout"), close > 2 * pp - pl ? QStringLiteral("r1") : QString()},
+        {QStringLiteral("breakdown"), close < 2 * pp - ph ? QStringLiteral("s1") : QString()}};
+    const auto highAt = std::size_t(std::max_element(highs.begin() + long(yearFrom), highs.end()) - highs.begin());
+    const auto lowAt = std::size_t(std::min_element(lows.begin() + long(yearFrom), lows.end()) - lows.begin());
+    const bool upSwing = lowAt < highAt;
+    QJsonArray fibLevels;
+    QString nearest;
+    double nearestGap = 1e18;
+    for (const double ratioLevel : {0.0, 0.236, 0.382, 0.5, 0.618, 0.786, 1.0}) {
+        const double price
+            = upSwing ? yearHigh - (yearHigh - yearLow) * ratioLevel : yearLow + (yearHigh - yearLow) * ratioLevel;
+        const QString label = QString::number(ratioLevel * 100, 'f', 1) + QLatin1Char('%');
+        fibLevels.append(QJsonObject {{QStringLiteral("price"), r2(price)}, {QStringLiteral("label"), label}});
+        if (std::abs(price - close) < nearestGap) {
+            nearestGap = std::abs(price - close);
+            nearest = label;
+        }
+    }
+    const QJsonObject fibonacci {{QStringLiteral("trend"), upSwing ? QStringLiteral("up") : QStringLiteral("down")},
+        {QStringLiteral("nearestLevelLabel"), nearest}, {QStringLiteral("swingHigh"), yearHigh},
+        {QStringLiteral("swingLow"), yearLow}, {QStringLiteral("swingHighDate"), day(highAt)},
+        {QStringLiteral("swingLowDate"), day(lowAt)}, {QStringLiteral("levels"), fibLevels}};
+
+    // Trend: the last two 20-day lows and highs.
+    const auto extreme = [&](std::size_t from, std::size_t to, bool high) {
+        std::size_t at = from;
+        for (std::size_t i = from; i < to; ++i)
+            at = high ? (highs[i] > highs[at] ? i : at) : (lows[i] < lows[at] ? i : at);
+        return at;
+    };
+    const std::size_t lowOld = extreme(n - 40, n - 20, false), lowNew = extreme(n - 20, n, false);
+    const std::size_t highOld = extreme(n - 40, n - 20, true), highNew = extreme(n - 20, n, true);
+    const bool higherLows = lows[lowNew] > lows[lowOld], higherHighs = highs[highNew] > highs[highOld];
+    const QString trendWord = higherLows && higherHighs ? QStringLiteral("uptrend")
+        : !higherLows && !higherHighs                   ? QStringLiteral("downtrend")
+                                                        : QStringLiteral("sideways");
+    const QJsonObject trend {{QStringLiteral("trend"), trendWord},
+        {QStringLiteral("lowSeq"), higherLows ? QStringLiteral("higher") : QStringLiteral("lower")},
+        {QStringLiteral("highSeq"), higherHighs ? QStringLiteral("higher") : QStringLiteral("lower")},
+        {QStringLiteral("lowDate"), day(lowNew)}, {QStringLiteral("highDate"), day(highNew)},
+        {QStringLiteral("lowOld"), lows[lowOld]}, {QStringLiteral("lowNew"), lows[lowNew]},
+        {QStringLiteral("highOld"), highs[highOld]}, {QStringLiteral("highNew"), highs[highNew]},
+        {QStringLiteral("lowMovePct"), r2((lows[lowNew] - lows[lowOld]) / lows[lowOld] * 100)},
+        {QStringLiteral("highMovePct"), r2((highs[highNew] - highs[highOld]) / highs[highOld] * 100)}};
+
+    // Channel: least squares over the last 60 closes.
+    const std::size_t span = 60, from = n - span;
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t i = 0; i < span; ++i) {
+        sx += double(i);
+        sy += closes[from + i];
+        sxx += double(i * i);
+        sxy += double(i) * closes[from + i];
+    }
+    const double slope = (span * sxy - sx * sy) / (span * sxx - sx * sx);
+    const double intercept = (sy - slope * sx) / span;
+    double maxDev = 0;
+    for (std::size_t i = 0; i < span; ++i)
+        maxDev = std::max(maxDev, std::abs(closes[from + i] - (intercept + slope * double(i))));
+    const double mid = intercept + slope * double(span - 1);
+    const double position = maxDev > 0 ? (close - (mid - maxDev)) / (2 * maxDev) * 100 : 50;
+    const QJsonObject channel {{QStringLiteral("upper"), r2(mid + maxDev)}, {QStringLiteral("middle"), r2(mid)},
+        {QStringLiteral("lower"), r2(mid - maxDev)}, {QStringLiteral("slopePerBar"), r2(slope)},
+        {QStringLiteral("positionPct"), r2(position)}, {QStringLiteral("fromDate"), day(from)},
+        {QStringLiteral("toDate"), day(n - 1)},
+        {QStringLiteral("band"),
+            position > 66       ? QStringLiteral("upper")
+                : position < 33 ? QStringLiteral("lower")
+                                : QStringLiteral("middle")}};
+
+    const double rangeHigh = *std::max_element(highs.end() - 20, highs.end());
+    const double rangeLow = *std::min_element(lows.end() - 20, lows.end());
+    const double widthPct = (rangeHigh - rangeLow) / rangeLow * 100;
+    const QJsonObject consolidation {{QStringLiteral("consolidating"), widthPct < 8},
+        {QStringLiteral("lowerRange"), rangeLow}, {QStringLiteral("upperRange"), rangeHigh},
+        {QStringLiteral("midRange"), r2((rangeHigh + rangeLow) / 2)}, {QStringLiteral("widthPct"), r2(widthPct)}};
+
+    // Candles of the last days.
+    const DailyBar &last = bars.back();
+    const double body = std::abs(rupees(last.close) - rupees(last.open));
+    const double full = std::max(0.1, rupees(last.high) - rupees(last.low));
+    QJsonArray patterns, hits;
+    for (std::size_t i = n - 5; i < n; ++i) {
+        const DailyBar &a = bars[i - 1], &b = bars[i];
+        QString pattern;
+        if (a.close < a.open && b.close > b.open && b.close >= a.open && b.open <= a.close)
+            pattern = QStringLiteral("bullish_engulfing");
+        else if (a.close > a.open && b.close < b.open && b.open >= a.close && b.close <= a.open)
+            pattern = QStringLiteral("bearish_engulfing");
+        else if (std::abs(b.close - b.open) * 10 <= (b.high - b.low))
+            pattern = QStringLiteral("doji");
+        if (pattern.isEmpty())
+            continue;
+        const QString bias = pattern.startsWith(QLatin1String("bullish")) ? QStringLiteral("bullish")
+            : pattern.startsWith(QLatin1String("bearish"))                ? QStringLiteral("bearish")
+                                                                          : QStringLiteral("neutral");
+        const QString label = pattern == QLatin1String("doji") ? QStringLiteral("Doji")
+            : bias == QLatin1String("bullish")                 ? QStringLiteral("Bullish Engulfing")
+                                                               : QStringLiteral("Bearish Engulfing");
+        hits.append(QJsonObject {{QStringLiteral("date"), day(i)}, {QStringLiteral("pattern"), pattern},
+            {QStringLiteral("label"), label}, {QStringLiteral("patternLabel"), label}, {QStringLiteral("bias"), bias},
+            {QStringLiteral("interpretation"), label + QStringLiteral(" on ") + day(i)},
+            {QStringLiteral("confidence"), 60.0},
+            {QStringLiteral("strength"), r2(std::abs(b.close - b.open) / double(std::max(1, b.high - b.low)))},
+            {QStringLiteral("close"), rupees(b.close)}});
+        if (i == n - 1)
+            patterns.append(pattern);
+    }
+    const QJsonObject lastCandle {{QStringLiteral("open"), rupees(last.open)},
+        {QStringLiteral("high"), rupees(last.high)}, {QStringLiteral("low"), rupees(last.low)},
+        {QStringLiteral("close"), rupees(last.close)},
+        {QStringLiteral("changePct"), r2((close - previous) / previous * 100)},
+        {QStringLiteral("bodyPct"), r2(body / full * 100)},
+        {QStringLiteral("upperWickPct"),
+            r2((rupees(last.high) - std::max(rupees(last.open), rupees(last.close))) / full * 100)},
+        {QStringLiteral("lowerWickPct"),
+            r2((std::min(rupees(last.open), rupees(last.close)) - rupees(last.low)) / full * 100)},
+        {QStringLiteral("direction"), last.close >= last.open ? QStringLiteral("bullish") : QStringLiteral("bearish")},
+        {QStringLiteral("patterns"), patterns}};
+
+    // Next-day odds from how often the history rose after a day like the last.
+    int ups = 0, samples = 0;
+    const bool lastUp = closes[n - 1] >= closes[n - 2];
+    for (std::size_t i = 2; i + 1 < n; ++i) {
+        if ((closes[i - 1] >= closes[i - 2]) != lastUp)
+            continue;
+        ++samples;
+        ups += closes[i] >= closes[i - 1] ? 1 : 0;
+    }
+    const double upPct = samples > 0 ? 100.0 * ups / samples : 50;
+    const bool headlineUp = upPct >= 50;
+    const double prob = headlineUp ? upPct : 100 - upPct;
+    const double half = samples > 0 ? 196.0 * std::sqrt(prob / 100 * (1 - prob / 100) / samples) : 50;
+    const QJsonObject candlePredict {
+        {QStringLiteral("headlineDirection"), headlineUp ? QStringLiteral("up") : QStringLiteral("down")},
+        {QStringLiteral("trust"), samples >= 100 ? QStringLiteral("high") : QStringLiteral("low")},
+        {QStringLiteral("source"), QStringLiteral("history")}, {QStringLiteral("headlineProbPct"), r2(prob)},
+        {QStringLiteral("ciHalfWidthPct"), r2(half)}, {QStringLiteral("baseRatePct"), 50.0},
+        {QStringLiteral("edgePct"), r2(prob - 50)},
+        {QStringLiteral("targetChangePct"), r2((headlineUp ? 1 : -1) * 0.8)},
+        {QStringLiteral("targetClose"), r2(close * (headlineUp ? 1.008 : 0.992))},
+        {QStringLiteral("sampleSize"), samples}, {QStringLiteral("insufficient"), samples < 30},
+        {QStringLiteral("setup"),
+            QJsonObject {{QStringLiteral("pattern"), lastUp ? QStringLiteral("up_day") : QStringLiteral("down_day")},
+                {QStringLiteral("emaSide"), close > ema20.back() ? QStringLiteral("above") : QStringLiteral("below")},
+                {QStringLiteral("emaPeriod"), 20}}}};
+
+    // The verdict weighs the reads above.
+    QJsonArray reads;
+    int score = 50;
+    const auto lean = [&](const QString &label, bool bullish, bool bearish, double weight) {
+        const QString word = bullish ? QStringLiteral("bullish")
+            : bearish                ? QStringLiteral("bearish")
+                                     : QStringLiteral("neutral");
+        score += int(bullish ? 8 * weight : bearish ? -8 * weight : 0);
+        reads.append(QJsonObject {
+            {QStringLiteral("label"), label}, {QStringLiteral("lean"), word}, {QStringLiteral("weight"), weight}});
+        return word;
+    };
+    const QString momentum = lean(QStringLiteral("RSI"), rsiNow > 55, rsiNow < 45, 1.0);
+    lean(QStringLiteral("MACD"), histogram.back() > 0, histogram.back() < 0, 1.0);
+    const QString trendLean = lean(QStringLiteral("EMA 20/50"), golden, !golden, 1.5);
+    const QString volumeLean
+        = lean(QStringLiteral("Volume"), ratio > 1.2 && close > previous, ratio > 1.2 && close < previous, 0.5);
+    score = std::clamp(score, 0, 100);
+    double atr = 0;
+    for (std::size_t i = n - 14; i < n; ++i)
+        atr += std::max({highs[i] - lows[i], std::abs(highs[i] - closes[i - 1]), std::abs(lows[i] - closes[i - 1])})
+            / 14.0;
+    const double atrPct = atr / close * 100;
+    const QString bias = score >= 60 ? QStringLiteral("bullish")
+        : score <= 40                ? QStringLiteral("bearish")
+                                     : QStringLiteral("neutral");
+    const QJsonObject summary {{QStringLiteral("signals"), reads}, {QStringLiteral("bias"), bias},
+        {QStringLiteral("biasLabel"), bias.left(1).toUpper() + bias.mid(1)}, {QStringLiteral("score"), score},
+        {QStringLiteral("contributingCount"), reads.size()},
+        {QStringLiteral("components"),
+            QJsonObject {{QStringLiteral("momentum"), momentum}, {QStringLiteral("trend"), trendLean},
+                {QStringLiteral("volume"), volumeLean},
+                {QStringLiteral("volatility"),
+                    atrPct > 4         ? QStringLiteral("high")
+                        : atrPct > 2.5 ? QStringLiteral("elevated")
+                                       : QStringLiteral("normal")},
+                {QStringLiteral("bands"), squeeze ? QStringLiteral("squeeze") : QStringLiteral("expansion")}}},
+        {QStringLiteral("weekPosition"),
+            QJsonObject {{QStringLiteral("high"), yearHigh}, {QStringLiteral("low"), yearLow},
+                {QStringLiteral("percentOfRange"),
+                    r2(yearHigh > yearLow ? (close - yearLow) / (yearHigh - yearLow) * 100 : 50)}}},
+        {QStringLiteral("atr"),
+            QJsonObject {{QStringLiteral("atrPct"), r2(atrPct)},
+                {QStringLiteral("volatility"), atrPct > 4 ? QStringLiteral("high") : QStringLiteral("normal")}}}};
+
+    const QJsonObject liveSection {{QStringLiteral("isLive"), live}, {QStringLiteral("stale"), !live},
+        {QStringLiteral("fetchedAt"), fetchedAt}, {QStringLiteral("ltp"), quote.ltp},
+        {QStringLiteral("changePct"), r2(quote.percentChange())}, {QStringLiteral("rsi"), rsiSection},
+        {QStringLiteral("bollinger"), bollinger}};
+    const QJsonObject series {{QStringLiteral("rsi"), tail(rsiValues, 60)},
+        {QStringLiteral("macd"), QJsonObject {{QStringLiteral("histogram"), tail(histogram, 60)}}},
+        {QStringLiteral("bollinger"),
+            QJsonObject {{QStringLiteral("close"), tail(closes, 60)}, {QStringLiteral("upper"), tail(upper, 60)},
+                {QStringLiteral("middle"), tail(middle, 60)}, {QStringLiteral("lower"), tail(lower, 60)}}}};
+    const QJsonArray empty;
+    return {{QStringLiteral("symbol"), info.symbol}, {QStringLiteral("companyName"), info.companyName},
+        {QStringLiteral("sector"), data.universe().sectorOf(info).name}, {QStringLiteral("asOfDate"), day(n - 1)},
+        {QStringLiteral("ltp"), quote.ltp}, {QStringLiteral("changePct"), r2(quote.percentChange())},
+        {QStringLiteral("prevClose"), quote.previousClose},
+        {QStringLiteral("dow"),
+            QJsonObject {{QStringLiteral("level"), empty}, {QStringLiteral("swing"), empty},
+                {QStringLiteral("trendline"), empty}, {QStringLiteral("range"), empty}}},
+        {QStringLiteral("technicalSummary"), summary}, {QStringLiteral("live"), liveSection},
+        {QStringLiteral("rsi"), rsiSection}, {QStringLiteral("macd"), macd}, {QStringLiteral("bollinger"), bollinger},
+        {QStringLiteral("ema"), emaSection}, {QStringLiteral("volume"), volume}, {QStringLiteral("series"), series},
+        {QStringLiteral("sr"), QJsonObject {{QStringLiteral("ladder"), ladder}}}, {QStringLiteral("pivot"), pivot},
+        {QStringLiteral("fibonacci"), fibonacci}, {QStringLiteral("channel"), channel},
+        {QStringLiteral("trend"), trend}, {QStringLiteral("consolidation"), consolidation},
+        {QStringLiteral("candlestick"), hits}, {QStringLiteral("lastCandle"), lastCandle},
+        {QStringLiteral("candlePredict"), candlePredict}};
+}
+
+} // namespace tessaron::standin

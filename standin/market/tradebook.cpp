@@ -1,0 +1,191 @@
+#include "standin/market/tradebook.h"
+
+#include "standin/market/marketdata.h"
+#include "standin/market/marketrandom.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+namespace tessaron::standin::tradebook {
+
+namespace {
+
+// Picks member numbers by the brokers' market shares.
+class BrokerPicker {
+public:
+    explicit BrokerPicker(const std::vector<BrokerFirm> &brokers)
+    {
+        double sum = 0;
+        for (const BrokerFirm &broker : brokers) {
+            if (!broker.active)
+                continue;
+            sum += broker.weight;
+            m_cumulative.push_back(sum);
+            m_ids.push_back(broker.id);
+        }
+    }
+    int pick(MarketRandom &random) const
+    {
+        const double target = random.uniform() * m_cumulative.back();
+        const auto found = std::upper_bound(m_cumulative.begin(), m_cumulative.end(), target);
+        return m_ids[std::size_t(
+            std::min<std::ptrdiff_t>(found - m_cumulative.begin(), std::ptrdiff_t(m_ids.size()) - 1))];
+    }
+    const std::vector<int> &ids() const { return m_ids; }
+
+private:
+    std::vector<double> m_cumulative;
+    std::vector<int> m_ids;
+};
+
+qint64 contractBase(const QDate &day)
+{
+    return qint64(day.year() * 10000 + day.month() * 100 + day.day()) * 1000000;
+}
+
+} // namespace
+
+std::vector<Trade> floorSheet(MarketData &data, int day)
+{
+    const MarketUniverse &universe = data.universe();
+    const BrokerPicker picker(universe.brokers());
+    std::vector<Trade> trades;
+    const int count = int(universe.securities().size());
+    for (int s = 0; s < count; ++s) {
+        const DailyBar &bar = data.bars(s)[std::size_t(day)];
+        const std::vector<std::int32_t> path = data.minutePath(s, day);
+        MarketRandom random(MarketRandom::derive(
+            data.seed(), QStringLiteral("floor:") + universe.securities()[std::size_t(s)].symbol, std::uint64_t(day)));
+        std::vector<double> weights(std::size_t(bar.trades));
+        for (double &weight : weights)
+            weight = std::exp(random.normal() * 0.9);
+        const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+        std::int32_t left = bar.volume;
+        for (int t = 0; t < bar.trades; ++t) {
+            Trade trade;
+            trade.security = s;
+            const int remaining = bar.trades - t - 1;
+            trade.quantity = t + 1 == bar.trades
+                ? left
+                : std::clamp(std::int32_t(std::lround(bar.volume * weights[std::size_t(t)] / total)), 1,
+                    std::max(1, left - remaining));
+            left -= trade.quantity;
+            const int minute = random.below(MarketData::SessionMinutes);
+            trade.second = minute * 60 + random.below(60);
+            trade.rate = std::clamp(path[std::size_t(minute)] + random.below(3) - 1, bar.low, bar.high);
+            trade.buyer = picker.pick(random);
+            trade.seller = picker.pick(random);
+            trades.push_back(trade);
+        }
+    }
+    std::sort(trades.begin(), trades.end(), [](const Trade &a, const Trade &b) {
+        return a.second != b.second ? a.second < b.second : a.security < b.security;
+    });
+    const qint64 base = contractBase(data.days()[std::size_t(day)]);
+    for (std::size_t i = 0; i < trades.size(); ++i)
+        trades[i].contractId = base + qint64(i) + 1;
+    return trades;
+}
+
+std::vector<Trade> bulkTrades(MarketData &data, int day)
+{
+    const MarketUniverse &universe = data.universe();
+    const BrokerPicker picker(universe.brokers());
+    MarketRandom random(MarketRandom::derive(data.seed(), QStringLiteral("bulk"), std::uint64_t(day)));
+    const int count = 3 + random.below(18);
+    std::vector<Trade> trades;
+    const int securities = int(universe.securities().size());
+    for (int i = 0; i < count; ++i) {
+        Trade trade;
+        trade.security = random.below(securities);
+        const DailyBar &bar = data.bars(trade.security)[std::size_t(day)];
+        trade.second = random.below(MarketData::SessionMinutes * 60);
+        trade.rate = bar.low + random.below(bar.high - bar.low + 1);
+        // Block deals are worth at least ten million rupees.
+        trade.quantity = std::int32_t(std::ceil(1e8 / std::max(1, trade.rate) * random.uniform(1.0, 4.0)));
+        trade.buyer = picker.pick(random);
+        trade.seller = picker.pick(random);
+        trades.push_back(trade);
+    }
+    std::sort(trades.begin(), trades.end(), [](const Trade &a, const Trade &b) { return a.second < b.second; });
+    const qint64 base = contractBase(data.days()[std::size_t(day)]) + 900000;
+    for (std::size_t i = 0; i < trades.size(); ++i)
+        trades[i].contractId = base + qint64(i) + 1;
+    return trades;
+}
+
+std::vector<BrokerFlow> flowsOf(const std::vector<Trade> &trades)
+{
+    std::map<std::pair<int, int>, BrokerFlow> flows;
+    for (const Trade &trade : trades) {
+        BrokerFlow &buy = flows[{trade.security, trade.buyer}];
+        buy.security = trade.security;
+        buy.broker = trade.buyer;
+        buy.buyQuantity += trade.quantity;
+        buy.buyAmount += trade.amount();
+        BrokerFlow &sell = flows[{trade.security, trade.seller}];
+        sell.security = trade.security;
+        sell.broker = trade.seller;
+        sell.sellQuantity += trade.quantity;
+        sell.sellAmount += trade.amount();
+    }
+    std::vector<BrokerFlow> result;
+    result.reserve(flows.size());
+    for (auto &entry : flows)
+        result.push_back(entry.second);
+    return result;
+}
+
+std::vector<BrokerFlow> syntheticFlows(MarketData &data, int first, int last)
+{
+    const MarketUniverse &universe = data.universe();
+    const BrokerPicker picker(universe.brokers());
+    const std::vector<int> &ids = picker.ids();
+    std::vector<BrokerFlow> result;
+    const int count = int(universe.securities().size());
+    for (int s = 0; s < count; ++s) {
+        const std::vector<DailyBar> &bars = data.bars(s);
+        qint64 volume = 0;
+        double turnover = 0;
+        for (int d = first; d <= last; ++d) {
+            volume += bars[std::size_t(d)].volume;
+            turnover += bars[std::size_t(d)].turnover();
+        }
+        if (volume <= 0)
+            continue;
+        const double average = turnover / double(volume);
+        MarketRandom random(
+            MarketRandom::derive(data.seed(), QStringLiteral("flows:") + universe.securities()[std::size_t(s)].symbol,
+                std::uint64_t(first) * 100000 + std::uint64_t(last)));
+        // Each side spreads over the brokers with skewed weights; some brokers stay out.
+        std::vector<double> buyWeights(ids.size()), sellWeights(ids.size());
+        double buySum = 0, sellSum = 0;
+        for (std::size_t b = 0; b < ids.size(); ++b) {
+            const double base = universe.broker(ids[b])->weight;
+            buyWeights[b] = random.chance(0.25) ? 0 : base * std::exp(1.1 * random.normal());
+            sellWeights[b] = random.chance(0.25) ? 0 : base * std::exp(1.1 * random.normal());
+            buySum += buyWeights[b];
+            sellSum += sellWeights[b];
+        }
+        for (std::size_t b = 0; b < ids.size(); ++b) {
+            BrokerFlow flow;
+            flow.security = s;
+            flow.broker = ids[b];
+            flow.buyQuantity = buySum > 0 ? qint64(std::llround(double(volume) * buyWeights[b] / buySum)) : 0;
+            flow.sellQuantity = sellSum > 0 ? qint64(std::llround(double(volume) * sellWeights[b] / sellSum)) : 0;
+            if (flow.buyQuantity == 0 && flow.sellQuantity == 0)
+                continue;
+            flow.buyAmount
+                = std::round(double(flow.buyQuantity) * average * (1.0 + 0.01 * random.normal()) * 100) / 100;
+            flow.sellAmount
+                = std::round(double(flow.sellQuantity) * average * (1.0 + 0.01 * random.normal()) * 100) / 100;
+            result.push_back(flow);
+        }
+    }
+    return result;
+}
+
+} // namespace tessaron::standin::tradebook

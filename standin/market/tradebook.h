@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace tessaron::standin {
+
+class MarketData;
+
+// One contract of a day's floor sheet.
+struct Trade {
+    qint64 contractId = 0;
+    std::int32_t second = 0; // seconds after the session's start (11:00 Nepal time)
+    std::int32_t security = 0;
+    std::int32_t buyer = 0; // member numbers
+    std::int32_t seller = 0;
+    std::int32_t quantity = 0;
+    std::int32_t rate = 0; // tenths of a rupee
+
+    double amount() const { return double(quantity) * rate / 10.0; }
+};
+
+// One broker's buying and selling of one security over some days.
+struct BrokerFlow {
+    std::int32_t security = 0;
+    std::int32_t broker = 0;
+    qint64 buyQuantity = 0;
+    qint64 sellQuantity = 0;
+    double buyAmount = 0;
+    double sellAmount = 0;
+
+    qint64 net() const { return buyQuantity - sellQuantity; }
+};
+
+// Builds the trading records of the simulated market from its price history.
+namespace tradebook {
+
+// Every contract of one day, in time order: each security's volume split into
+// its day's number of trades at prices along its minute path.
+std::vector<Trade> floorSheet(MarketData &data, int day);
+// The day's large single trades (block deals).
+std::vector<Trade> bulkTrades(MarketData &data, int day);
+// Per broker and security totals of a day's floor sheet.
+std::vector<BrokerFlow> flowsOf(const std::vector<Trade> &trades);
+// Per broker and security totals over the days first..last: each security's
+// volume of those days shared among brokers by seeded weights.
+std::vector<BrokerFlow> syntheticFlows(MarketData &data, int first, int last);
+
+} // namespace tradebook
+
+} // namespace tessaron::standin

@@ -1,0 +1,229 @@
+#include "backendfixture.h"
+
+#include "standin/core/ssebroadcaster.h"
+#include "standin/market/marketservice.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+using namespace tessaron;
+using namespace tessaron::standin;
+using namespace tessaron::standin::harness;
+
+namespace {
+
+class MarketRoutes : public BackendFixture {
+protected:
+    void SetUp() override
+    {
+        BackendFixture::SetUp();
+        // Sunday 5 Jan 2025, 12:00 Nepal time: inside a session.
+        clock.setNow(QDateTime(QDate(2025, 1, 5), QTime(6, 15), Qt::UTC));
+        MarketOptions options;
+        options.mode = MarketMode::Closed;
+        market = std::make_unique<MarketService>(backend->server(), backend->market(), clock, options);
+    }
+    void TearDown() override
+    {
+        market.reset();
+        BackendFixture::TearDown();
+    }
+    QJsonObject getJson(const QString &path, int expectedStatus = 200)
+    {
+        const HttpReply reply = send("GET", path);
+        EXPECT_EQ(reply.status, expectedStatus) << path.toStdString() << " " << reply.body.left(300).toStdString();
+        return reply.json();
+    }
+
+    std::unique_ptr<MarketService> market;
+};
+
+} // namespace
+
+TEST_F(MarketRoutes, StocksAndIndices_CarryTheFieldsTheAppReads)
+{
+    const QJsonArray stocks = getJson(QStringLiteral("/api/stocks")).value(QStringLiteral("stocks")).toArray();
+    ASSERT_GE(stocks.size(), 280);
+    const QJsonObject row = stocks.first().toObject();
+    for (const char *key : {"symbol", "companyName", "securityName", "sectorName", "sectorId", "subIndexId",
+             "securityId", "instrumentType", "status", "lastTradedPrice", "previousClose", "change", "percentageChange",
+             "highPrice", "lowPrice", "openPrice", "closePrice", "totalTradeQuantity", "totalTradeValue", "totalTrades",
+             "fiftyTwoWeekHigh", "fiftyTwoWeekLow", "businessDate"})
+        EXPECT_TRUE(row.contains(QLatin1String(key))) << key;
+    // Sunday's session has begun, so its (whole) day is the one shown.
+    EXPECT_EQ(row.value(QStringLiteral("businessDate")).toString(), QStringLiteral("2025-01-05"));
+
+    const QString symbol = row.value(QStringLiteral("symbol")).toString();
+    const QJsonObject one
+        = getJson(QStringLiteral("/api/stocks/") + symbol.toLower()).value(QStringLiteral("stock")).toObject();
+    EXPECT_EQ(one.value(QStringLiteral("symbol")).toString(), symbol);
+    EXPECT_EQ(one.value(QStringLiteral("lastTradedPrice")), row.value(QStringLiteral("lastTradedPrice")));
+    getJson(QStringLiteral("/api/stocks/NOSUCH"), 404);
+
+    const QJsonObject indices = getJson(QStringLiteral("/api/indices"));
+    const QJsonArray top = indices.value(QStringLiteral("top")).toArray();
+    const QJsonArray sectors = indices.value(QStringLiteral("sectors")).toArray();
+    ASSERT_EQ(top.size(), 4);
+    EXPECT_EQ(sectors.size(), 13);
+    EXPECT_EQ(top.first().toObject().value(QStringLiteral("index")).toString(), QStringLiteral("NEPSE Index"));
+    EXPECT_GT(top.first().toObject().value(QStringLiteral("close")).toDouble(), 0);
+    EXPECT_GT(sectors.first().toObject().value(QStringLiteral("currentValue")).toDouble(), 0);
+}
+
+TEST_F(MarketRoutes, FloorSheet_PagesFiltersAndRefusesBadParameters)
+{
+    const QJsonObject first = getJson(QStringLiteral("/api/floor-sheet?page=1&size=100"));
+    const QJsonObject paging = first.value(QStringLiteral("pagination")).toObject();
+    const int total = paging.value(QStringLiteral("totalItems")).toInt();
+    EXPECT_GT(total, 20000);
+    EXPECT_EQ(first.value(QStringLiteral("content")).toArray().size(), 100);
+    EXPECT_EQ(paging.value(QStringLiteral("totalPages")).toInt(), (total + 99) / 100);
+    EXPECT_EQ(first.value(QStringLiteral("summary")).toObject().value(QStringLiteral("totalTrades")).toInt(), total);
+    const QJsonObject trade = first.value(QStringLiteral("content")).toArray().first().toObject();
+    for (const char *key : {"contractId", "symbol", "companyName", "quantity", "rate", "amount", "buyerMemberId",
+             "buyerBroker", "sellerMemberId", "sellerBroker", "timestamp"})
+        EXPECT_TRUE(trade.contains(QLatin1String(key))) << key;
+
+    const int lastPage = paging.value(QStringLiteral("totalPages")).toInt();
+    EXPECT_EQ(getJson(QStringLiteral("/api/floor-sheet?page=%1&size=100").arg(lastPage))
+                  .value(QStringLiteral("content"))
+                  .toArray()
+                  .size(),
+        total - (lastPage - 1) * 100);
+    EXPECT_TRUE(getJson(QStringLiteral("/api/floor-sheet?page=%1").arg(lastPage + 1))
+                    .value(QStringLiteral("content"))
+                    .toArray()
+                    .isEmpty());
+
+    const QJsonObject byBuyer
+        = getJson(QStringLiteral("/api/floor-sheet?buyerMemberId=7&sortBy=amount&sortOrder=desc"));
+    const QJsonArray rows = byBuyer.value(QStringLiteral("content")).toArray();
+    ASSERT_FALSE(rows.isEmpty());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].toObject().value(QStringLiteral("buyerMemberId")).toInt(), 7);
+        if (i > 0) {
+            EXPECT_GE(rows[i - 1].toObject().value(QStringLiteral("amount")).toDouble(),
+                rows[i].toObject().value(QStringLiteral("amount")).toDouble());
+        }
+    }
+
+    for (const char *bad : {"/api/floor-sheet?page=0", "/api/floor-sheet?size=abc", "/api/floor-sheet?date=05-01-2025",
+             "/api/floor-sheet?sortBy=color", "/api/floor-sheet?buyerMemberId=x"})
+        getJson(QString::fromLatin1(bad), 400);
+    getJson(QStringLiteral("/api/floor-sheet?date=2025-01-03"), 404); // a Friday
+    getJson(QStringLiteral("/api/floor-sheet?symbol=NOSUCH"), 404);
+}
+
+TEST_F(MarketRoutes, PriceHistory_PagesNewestFirst)
+{
+    const QString symbol = getJson(QStringLiteral("/api/stocks"))
+                               .value(QStringLiteral("stocks"))
+                               .toArray()
+                               .at(5)
+                               .toObject()
+                               .value(QStringLiteral("symbol"))
+                               .toString();
+    const QString path = QStringLiteral("/api/price-history/by-symbol/") + symbol;
+    const QJsonObject first = getJson(path + QStringLiteral("?page=1&size=30"));
+    const QJsonArray rows = first.value(QStringLiteral("content")).toArray();
+    ASSERT_EQ(rows.size(), 30);
+    const QJsonObject paging = first.value(QStringLiteral("pagination")).toObject();
+    EXPECT_GE(paging.value(QStringLiteral("totalItems")).toInt(), 5 * 250);
+    EXPECT_EQ(paging.value(QStringLiteral("currentPage")).toInt(), 1);
+    for (const char *key : {"symbol", "date", "open", "high", "low", "close", "volume", "turnover", "transactions",
+             "previousClose", "percentChange"})
+        EXPECT_TRUE(rows.first().toObject().contains(QLatin1String(key))) << key;
+    EXPECT_EQ(rows.first().toObject().value(QStringLiteral("date")).toString(), QStringLiteral("2025-01-05"));
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        EXPECT_LT(rows[i].toObject().value(QStringLiteral("date")).toString(),
+            rows[i - 1].toObject().value(QStringLiteral("date")).toString());
+    // Each row's previous close is the next (older) row's close.
+    EXPECT_EQ(
+        rows[0].toObject().value(QStringLiteral("previousClose")), rows[1].toObject().value(QStringLiteral("close")));
+
+    const QJsonArray second
+        = getJson(path + QStringLiteral("?page=2&size=30")).value(QStringLiteral("content")).toArray();
+    ASSERT_EQ(second.size(), 30);
+    EXPECT_LT(second.first().toObject().value(QStringLiteral("date")).toString(),
+        rows.last().toObject().value(QStringLiteral("date")).toString());
+
+    const QJsonObject all = getJson(QStringLiteral("/api/price-history?page=1&size=30"));
+    EXPECT_EQ(all.value(QStringLiteral("content")).toArray().size(), 30);
+    getJson(QStringLiteral("/api/price-history/by-symbol/NOSUCH"), 404);
+    getJson(path + QStringLiteral("?size=0"), 400);
+}
+
+TEST_F(MarketRoutes, Signals_HoldEverySectionComputedFromHistory)
+{
+    const QJsonObject document
+        = getJson(QStringLiteral("/api/signals/") + market->data().universe().securities()[3].symbol);
+    for (const char *section : {"technicalSummary", "live", "rsi", "macd", "bollinger", "ema", "volume", "series", "sr",
+             "pivot", "fibonacci", "channel", "trend", "consolidation", "lastCandle", "candlePredict"})
+        EXPECT_TRUE(document.value(QLatin1String(section)).isObject()) << section;
+    EXPECT_TRUE(document.value(QStringLiteral("candlestick")).isArray());
+    EXPECT_TRUE(document.value(QStringLiteral("dow")).toObject().value(QStringLiteral("level")).isArray());
+    const double rsi = document.value(QStringLiteral("rsi")).toObject().value(QStringLiteral("value")).toDouble();
+    EXPECT_GE(rsi, 0);
+    EXPECT_LE(rsi, 100);
+    const QJsonObject bands = document.value(QStringLiteral("bollinger")).toObject();
+    EXPECT_GT(bands.value(QStringLiteral("upper")).toDouble(), bands.value(QStringLiteral("lower")).toDouble());
+    EXPECT_EQ(document.value(QStringLiteral("series")).toObject().value(QStringLiteral("rsi")).toArray().size(), 60);
+    EXPECT_EQ(document.value(QStringLiteral("asOfDate")).toString(), QStringLiteral("2025-01-05"));
+    getJson(QStringLiteral("/api/signals/NOSUCH"), 404);
+}
+
+TEST_F(MarketRoutes, Switch_ForcesTheSessionOpenAndClosed)
+{
+    const auto state = [&] {
+        return getJson(QStringLiteral("/api/market/snapshot"))
+            .value(QStringLiteral("status"))
+            .toObject()
+            .value(QStringLiteral("state"))
+            .toString();
+    };
+    EXPECT_EQ(state(), QStringLiteral("closed"));
+    EXPECT_EQ(
+        postJson(QStringLiteral("/__standin/market"), {{QStringLiteral("state"), QStringLiteral("open")}}).status, 200);
+    EXPECT_EQ(state(), QStringLiteral("open"));
+    // Auto follows Nepal time: Sunday noon is in session, Friday is not.
+    EXPECT_EQ(
+        postJson(QStringLiteral("/__standin/market"), {{QStringLiteral("state"), QStringLiteral("auto")}}).status, 200);
+    EXPECT_EQ(state(), QStringLiteral("open"));
+    clock.setNow(QDateTime(QDate(2025, 1, 5), QTime(9, 15), Qt::UTC)); // 15:00 Nepal time
+    EXPECT_EQ(state(), QStringLiteral("closed"));
+    clock.setNow(QDateTime(QDate(2025, 1, 3), QTime(6, 15), Qt::UTC)); // Friday
+    EXPECT_EQ(state(), QStringLiteral("closed"));
+    for (const QByteArray &body : {QByteArray("{\"state\":\"half\"}"), QByteArray("{}"), QByteArray("[1]")})
+        EXPECT_EQ(send("POST", QStringLiteral("/__standin/market"), body).status, 400) << body.toStdString();
+}
+
+TEST_F(MarketRoutes, LiveEvents_FlowWhileOpenAndStopWhenClosed)
+{
+    QNetworkReply *stream = start("GET", QStringLiteral("/sse/market"));
+    QByteArray received;
+    QObject::connect(stream, &QNetworkReply::readyRead, [&] { received += stream->readAll(); });
+    ASSERT_TRUE(waitUntil([&] { return received.contains("event: market-status"); }));
+    EXPECT_TRUE(received.contains("\"state\":\"closed\""));
+
+    received.clear();
+    clock.advance(std::chrono::seconds(10));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(received.contains("live-stocks"));
+
+    market->setMode(MarketMode::Open);
+    ASSERT_TRUE(waitUntil([&] { return received.contains("\"state\":\"open\""); }));
+    clock.advance(std::chrono::seconds(3));
+    ASSERT_TRUE(waitUntil([&] { return received.contains("event: market-summary"); }))
+        << received.left(200).toStdString();
+    EXPECT_TRUE(received.contains("event: live-stocks\ndata: {\"stocks\":["));
+    EXPECT_TRUE(received.contains("event: live-indices\ndata: {\"sectors\":["));
+
+    market->setMode(MarketMode::Closed);
+    ASSERT_TRUE(waitUntil([&] { return received.contains("\"state\":\"closed\""); }));
+    received.clear();
+    clock.advance(std::chrono::seconds(10));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(received.contains("live-stocks"));
+    stream->abort();
+    stream->deleteLater();
+}
