@@ -1,0 +1,100 @@
+// Decoding the market records that arrive a page at a time. The goal: a
+// floor-sheet page of 500 trades decoded in under 1 ms. The REST client has
+// parsed the reply (on a worker for large bodies), so the repository's share
+// is the mapping from the JSON object (FromObject); FromBytes adds the parse.
+#include "features/repositories/accumulationdistributionrepository.h"
+#include "features/repositories/floorsheetrepository.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace tessaron;
+
+// Rows shaped like the backend's: about half with broker objects, half with
+// member numbers; mixed time-stamp forms; a few texts for numbers.
+QJsonObject floorSheetPage(int rows)
+{
+    QJsonArray content;
+    for (int i = 0; i < rows; ++i) {
+        QJsonObject row {{"contractId", 2025010500000LL + i}, {"symbol", QStringLiteral("SYM%1").arg(i % 240)},
+            {"companyName", QStringLiteral("Listed Company Number %1 Limited").arg(i % 240)},
+            {"quantity", 10 + (i * 7) % 5000}, {"rate", 100.0 + (i % 900) * 1.25},
+            {"amount", (10 + (i * 7) % 5000) * (100.0 + (i % 900) * 1.25)}};
+        if (i % 2 == 0) {
+            row.insert("buyerBroker",
+                QJsonObject {{"id", 1 + i % 90}, {"name", QStringLiteral("Broker House %1").arg(i % 90)}});
+            row.insert("sellerBroker", QJsonObject {{"id", 1 + (i * 3) % 90}, {"name", "Seller Securities"}});
+        } else {
+            row.insert("buyerMemberId", 1 + i % 90);
+            row.insert("sellerMemberId", QString::number(1 + (i * 3) % 90));
+            row.insert("sellerBroker", "Seller Securities");
+        }
+        const int seconds = 11 * 3600 + (i * 13) % (4 * 3600);
+        const QString clock = QStringLiteral("%1:%2:%3")
+                                  .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                                  .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                                  .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+        row.insert("timestamp",
+            i % 3 == 0 ? QStringLiteral("2025-01-05T") + clock + QStringLiteral("+05:45")
+                       : QStringLiteral("2025-01-05T") + clock);
+        if (i % 10 == 0)
+            row.insert("quantity", QString::number(10 + i));
+        row.insert("iconUrl",
+            i % 4 == 0 ? QJsonValue(QStringLiteral("https://cdn.example/icons/%1.png").arg(i % 240))
+                       : QJsonValue(QJsonValue::Null));
+        content.append(row);
+    }
+    return QJsonObject {{"content", content},
+        {"pagination", QJsonObject {{"currentPage", 1}, {"totalPages", 40}, {"totalItems", 20000}, {"pageSize", rows}}},
+        {"summary", QJsonObject {{"totalAmount", 9.87e9}, {"totalQuantity", 12345678}, {"totalTrades", 20000}}}};
+}
+
+void FloorSheetPage_FromObject(benchmark::State &state)
+{
+    const QJsonObject body = floorSheetPage(int(state.range(0)));
+    for (auto _ : state) {
+        FloorSheetResult result = FloorSheetRepository::parseFloorSheetResponse(body);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(FloorSheetPage_FromObject)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void FloorSheetPage_FromBytes(benchmark::State &state)
+{
+    const QByteArray bytes = QJsonDocument(floorSheetPage(int(state.range(0)))).toJson(QJsonDocument::Compact);
+    for (auto _ : state) {
+        const QJsonObject body = QJsonDocument::fromJson(bytes).object();
+        FloorSheetResult result = FloorSheetRepository::parseFloorSheetResponse(body);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.counters["reply_bytes"] = double(bytes.size());
+}
+BENCHMARK(FloorSheetPage_FromBytes)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void AccumulationPage_FromObject(benchmark::State &state)
+{
+    QJsonArray content;
+    for (int i = 0; i < 100; ++i)
+        content.append(QJsonObject {{"brokerId", 1 + i % 90}, {"symbol", QStringLiteral("SYM%1").arg(i)},
+            {"buyQuantity", 1000 + i}, {"buyAmount", 512000.5 + i}, {"sellQuantity", 200 + i},
+            {"sellAmount", 102400.0 + i}});
+    const QJsonObject body {{"content", content}, {"pagination", QJsonObject {{"currentPage", 1}, {"totalPages", 9}}},
+        {"summary", QJsonObject {{"totalRows", 900}}}};
+    for (auto _ : state) {
+        AccDistResponse response
+            = AccumulationDistributionRepository::parseBrokerAnalysisResponse(body, {}, AccDistTimeframe::oneWeek);
+        benchmark::DoNotOptimize(response);
+    }
+}
+BENCHMARK(AccumulationPage_FromObject)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

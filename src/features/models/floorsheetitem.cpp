@@ -1,0 +1,303 @@
+#include "features/models/floorsheetitem.h"
+
+#include "core/time/markettime.h"
+#include "features/models/lenientjson.h"
+#include "features/models/modeljson.h"
+
+#include <QDate>
+
+namespace tessaron {
+
+namespace {
+
+constexpr int kDaySeconds = 86400;
+
+// Reads `count` digits at `pos`; -1 when any is not a digit or the text ends.
+int digits(QStringView text, qsizetype pos, int count)
+{
+    if (pos + count > text.size())
+        return -1;
+    int value = 0;
+    for (int i = 0; i < count; ++i) {
+        const char16_t c = text[pos + i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+// Fixed-width texts are written in place: a page holds hundreds of them.
+void putDigits(QChar *out, int value, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = QLatin1Char(char('0' + value % 10));
+        value /= 10;
+    }
+}
+
+QString dayText(const QDate &date)
+{
+    if (date.year() < 0 || date.year() > 9999)
+        return date.toString(QStringLiteral("yyyy-MM-dd"));
+    QString text(10, Qt::Uninitialized);
+    QChar *out = text.data();
+    putDigits(out, date.year(), 4);
+    out[4] = QLatin1Char('-');
+    putDigits(out + 5, date.month(), 2);
+    out[7] = QLatin1Char('-');
+    putDigits(out + 8, date.day(), 2);
+    return text;
+}
+
+QString clockText(int secondsOfDay)
+{
+    QString text(8, Qt::Uninitialized);
+    QChar *out = text.data();
+    putDigits(out, secondsOfDay / 3600, 2);
+    out[2] = QLatin1Char(':');
+    putDigits(out + 3, secondsOfDay / 60 % 60, 2);
+    out[5] = QLatin1Char(':');
+    putDigits(out + 6, secondsOfDay % 60, 2);
+    return text;
+}
+
+struct Parsed {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int seconds = 0; // of the day, as written
+    std::optional<int> offsetSeconds; // the text's own zone
+};
+
+// yyyy-MM-dd[(T| )HH:mm[:ss[(.|,)fraction]]][Z|(+|-)HH[[:]mm]]
+std::optional<Parsed> parse(QStringView text)
+{
+    const int year = digits(text, 0, 4);
+    if (year < 0 || text.size() < 10 || (text[4]) != u'-' || (text[7]) != u'-')
+        return std::nullopt;
+    const int month = digits(text, 5, 2);
+    const int day = digits(text, 8, 2);
+    if (month < 0 || day < 0 || !QDate::isValid(year, month, day))
+        return std::nullopt;
+    Parsed parsed;
+    parsed.year = year;
+    parsed.month = month;
+    parsed.day = day;
+    qsizetype pos = 10;
+    if (pos == text.size())
+        return parsed;
+    if ((text[pos]) != u'T' && (text[pos]) != u't' && (text[pos]) != u' ')
+        return std::nullopt;
+    const int hour = digits(text, pos + 1, 2);
+    if (hour < 0 || pos + 3 >= text.size() || (text[pos + 3]) != u':')
+        return std::nullopt;
+    const int minute = digits(text, pos + 4, 2);
+    if (minute < 0)
+        return std::nullopt;
+    int second = 0;
+    pos += 6;
+    if (pos < text.size() && (text[pos]) == u':') {
+        second = digits(text, pos + 1, 2);
+        if (second < 0)
+            return std::nullopt;
+        pos += 3;
+        if (pos < text.size() && ((text[pos]) == u'.' || (text[pos]) == u',')) {
+            ++pos;
+            const qsizetype start = pos;
+            while (pos < text.size() && (text[pos]) >= u'0' && (text[pos]) <= u'9')
+                ++pos;
+            if (pos == start)
+                return std::nullopt;
+        }
+    }
+    if (hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    parsed.seconds = hour * 3600 + minute * 60 + second;
+    if (pos == text.size())
+        return parsed;
+    if (((text[pos]) == u'Z' || (text[pos]) == u'z') && pos + 1 == text.size()) {
+        parsed.offsetSeconds = 0;
+        return parsed;
+    }
+    if ((text[pos]) != u'+' && (text[pos]) != u'-')
+        return std::nullopt;
+    const int sign = (text[pos]) == u'-' ? -1 : 1;
+    const int offsetHours = digits(text, pos + 1, 2);
+    pos += 3;
+    int offsetMinutes = 0;
+    if (pos < text.size() && (text[pos]) == u':')
+        ++pos;
+    if (pos < text.size()) {
+        offsetMinutes = digits(text, pos, 2);
+        pos += 2;
+    }
+    if (offsetHours < 0 || offsetHours > 23 || offsetMinutes < 0 || offsetMinutes > 59 || pos != text.size())
+        return std::nullopt;
+    parsed.offsetSeconds = sign * (offsetHours * 3600 + offsetMinutes * 60);
+    return parsed;
+}
+
+} // namespace
+
+std::optional<BrokerInfo> BrokerInfo::wrap(const QJsonValue &broker, const QJsonValue &memberNumber)
+{
+    BrokerInfo info;
+    if (broker.isObject()) {
+        const QJsonObject object = broker.toObject();
+        info.id = lenientjson::text(object.value(QLatin1String("id")));
+        info.name = lenientjson::text(object.value(QLatin1String("name")));
+        return info;
+    }
+    info.name = broker.isString() ? broker.toString() : QString();
+    info.id = lenientjson::memberId(memberNumber);
+    if (info.id.isEmpty() && info.name.isEmpty())
+        return std::nullopt;
+    return info;
+}
+
+SplitTimestamp FloorSheetItem::splitTimestamp(QStringView text)
+{
+    SplitTimestamp split;
+    if (text.isEmpty())
+        return split;
+    const auto parsed = parse(text);
+    if (!parsed) {
+        split.clock = text.toString();
+        return split;
+    }
+    if (!parsed->offsetSeconds) {
+        // Already the market's clock: the written day stands as it is.
+        split.day = text.left(10).toString();
+        split.clock = clockText(parsed->seconds);
+        return split;
+    }
+    // A zoned stamp is moved onto the market's clock.
+    int seconds = parsed->seconds + MarketTime::NepalOffsetSeconds - *parsed->offsetSeconds;
+    const int shift = seconds >= 0 ? seconds / kDaySeconds : -((kDaySeconds - 1 - seconds) / kDaySeconds);
+    seconds -= shift * kDaySeconds;
+    split.day = dayText(QDate(parsed->year, parsed->month, parsed->day).addDays(shift));
+    split.clock = clockText(seconds);
+    return split;
+}
+
+namespace {
+
+QJsonValue *slotFor(FloorSheetRowValues &row, const QString &key)
+{
+    // Dispatch on the length first: most keys are told apart by it alone.
+    switch (key.size()) {
+    case 4: return key == QLatin1String("rate") ? &row.rate : nullptr;
+    case 6:
+        if (key == QLatin1String("symbol"))
+            return &row.symbol;
+        return key == QLatin1String("amount") ? &row.amount : nullptr;
+    case 7: return key == QLatin1String("iconUrl") ? &row.iconUrl : nullptr;
+    case 8: return key == QLatin1String("quantity") ? &row.quantity : nullptr;
+    case 9: return key == QLatin1String("timestamp") ? &row.timestamp : nullptr;
+    case 10: return key == QLatin1String("contractId") ? &row.contractId : nullptr;
+    case 11:
+        if (key == QLatin1String("companyName"))
+            return &row.companyName;
+        return key == QLatin1String("buyerBroker") ? &row.buyerBroker : nullptr;
+    case 12: return key == QLatin1String("sellerBroker") ? &row.sellerBroker : nullptr;
+    case 13: return key == QLatin1String("buyerMemberId") ? &row.buyerMemberId : nullptr;
+    case 14: return key == QLatin1String("sellerMemberId") ? &row.sellerMemberId : nullptr;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+QJsonValue *FloorSheetRowValues::slot(const QString &key)
+{
+    return slotFor(*this, key);
+}
+
+FloorSheetItem FloorSheetItem::fromBackendJson(const QJsonObject &row)
+{
+    // One pass over the row's keys: far cheaper than a lookup per field.
+    FloorSheetRowValues values;
+    for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
+        if (QJsonValue *slot = values.slot(it.key()))
+            *slot = it.value();
+    }
+    return fromRowValues(values);
+}
+
+FloorSheetItem FloorSheetItem::fromRowValues(const FloorSheetRowValues &row)
+{
+    using namespace lenientjson;
+    FloorSheetItem item;
+    item.contractId = integer(row.contractId);
+    item.symbol = text(row.symbol);
+    item.companyName = text(row.companyName);
+    item.quantity = integer(row.quantity);
+    item.rate = decimal(row.rate);
+    item.amount = decimal(row.amount);
+    item.buyerBroker = BrokerInfo::wrap(row.buyerBroker, row.buyerMemberId);
+    item.sellerBroker = BrokerInfo::wrap(row.sellerBroker, row.sellerMemberId);
+    const SplitTimestamp stamp
+        = splitTimestamp(row.timestamp.isString() ? row.timestamp.toString() : text(row.timestamp));
+    item.tradeTime = stamp.clock;
+    item.businessDate = stamp.day;
+    item.iconUrl = optionalText(row.iconUrl);
+    return item;
+}
+
+std::optional<QDateTime> FloorSheetItem::tradedAt() const
+{
+    if (!businessDate || !tradeTime)
+        return std::nullopt;
+    const QString stamp = *businessDate + QLatin1Char('T') + *tradeTime;
+    const auto parsed = parse(stamp);
+    if (!parsed || parsed->offsetSeconds)
+        return std::nullopt;
+    return QDateTime(QDate(parsed->year, parsed->month, parsed->day), QTime(0, 0), Qt::UTC)
+        .addSecs(parsed->seconds - MarketTime::NepalOffsetSeconds);
+}
+
+QJsonObject FloorSheetItem::toJson() const
+{
+    const auto broker
+        = [](const std::optional<BrokerInfo> &b) { return b ? QJsonValue(b->toJson()) : QJsonValue(QJsonValue::Null); };
+    return QJsonObject {
+        {QStringLiteral("contractId"), contractId},
+        {QStringLiteral("symbol"), symbol},
+        {QStringLiteral("companyName"), companyName},
+        {QStringLiteral("quantity"), quantity},
+        {QStringLiteral("rate"), rate},
+        {QStringLiteral("amount"), amount},
+        {QStringLiteral("buyerBroker"), broker(buyerBroker)},
+        {QStringLiteral("sellerBroker"), broker(sellerBroker)},
+        {QStringLiteral("tradeTime"), modeljson::toJson(tradeTime)},
+        {QStringLiteral("businessDate"), modeljson::toJson(businessDate)},
+        {QStringLiteral("iconUrl"), modeljson::toJson(iconUrl)},
+    };
+}
+
+QString FloorSheetItem::toString() const
+{
+    using modeljson::describe;
+    const auto broker = [](const std::optional<BrokerInfo> &b) { return b ? b->toString() : QStringLiteral("null"); };
+    return QStringLiteral("FloorSheetItem(contractId: %1, symbol: %2, companyName: %3, quantity: %4, rate: %5, "
+                          "amount: %6, buyerBroker: %7, sellerBroker: %8, tradeTime: %9, ")
+               .arg(QString::number(contractId), symbol, companyName, QString::number(quantity), describe(rate),
+                   describe(amount), broker(buyerBroker), broker(sellerBroker), describe(tradeTime))
+        + QStringLiteral("businessDate: %1, iconUrl: %2)").arg(describe(businessDate), describe(iconUrl));
+}
+
+size_t qHash(const FloorSheetItem &item, size_t seed)
+{
+    using ::qHash;
+    seed = qHashMulti(seed, item.contractId, item.symbol, item.companyName, item.quantity);
+    seed = modeljson::hashDouble(item.rate, seed);
+    seed = modeljson::hashDouble(item.amount, seed);
+    for (const auto *broker : {&item.buyerBroker, &item.sellerBroker})
+        seed = *broker ? qHash(**broker, seed) : qHash(0, seed);
+    seed = modeljson::hashOptional(item.tradeTime, seed);
+    seed = modeljson::hashOptional(item.businessDate, seed);
+    return modeljson::hashOptional(item.iconUrl, seed);
+}
+
+} // namespace tessaron

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "features/models/brokerinfo.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMetaType>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace tessaron {
+
+// A trade's time stamp split into its Nepal market day and clock.
+struct SplitTimestamp {
+    std::optional<QString> clock; // "HH:mm:ss"; the whole text when it does not parse
+    std::optional<QString> day; // "yyyy-MM-dd"
+    bool operator==(const SplitTimestamp &) const = default;
+};
+
+// The raw values of one reply row that a trade is read from, by key.
+struct FloorSheetRowValues {
+    QJsonValue contractId;
+    QJsonValue symbol;
+    QJsonValue companyName;
+    QJsonValue quantity;
+    QJsonValue rate;
+    QJsonValue amount;
+    QJsonValue buyerBroker;
+    QJsonValue buyerMemberId;
+    QJsonValue sellerBroker;
+    QJsonValue sellerMemberId;
+    QJsonValue timestamp;
+    QJsonValue iconUrl;
+
+    // Where the value of `key` goes; null for keys a trade does not read.
+    QJsonValue *slot(const QString &key);
+};
+
+// One trade of the floor sheet.
+struct FloorSheetItem {
+    Q_GADGET
+    Q_PROPERTY(qint64 contractId MEMBER contractId)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString companyName MEMBER companyName)
+    Q_PROPERTY(qint64 quantity MEMBER quantity)
+    Q_PROPERTY(double rate MEMBER rate)
+    Q_PROPERTY(double amount MEMBER amount)
+    Q_PROPERTY(QString buyerId READ buyerId)
+    Q_PROPERTY(QString buyerName READ buyerName)
+    Q_PROPERTY(QString sellerId READ sellerId)
+    Q_PROPERTY(QString sellerName READ sellerName)
+    Q_PROPERTY(QString tradeTime READ tradeTimeText)
+    Q_PROPERTY(QString businessDate READ businessDateText)
+    Q_PROPERTY(QString iconUrl READ iconUrlText)
+
+public:
+    qint64 contractId = 0;
+    QString symbol;
+    QString companyName;
+    qint64 quantity = 0;
+    double rate = 0;
+    double amount = 0;
+    std::optional<BrokerInfo> buyerBroker;
+    std::optional<BrokerInfo> sellerBroker;
+    std::optional<QString> tradeTime; // Nepal clock "HH:mm:ss"
+    std::optional<QString> businessDate; // Nepal day "yyyy-MM-dd"
+    std::optional<QString> iconUrl;
+
+    // A reply row; never fails (missing or odd values take defaults).
+    static FloorSheetItem fromBackendJson(const QJsonObject &row);
+    static FloorSheetItem fromRowValues(const FloorSheetRowValues &row);
+    // Splits a time stamp into the Nepal day and clock: a text without a zone
+    // is Nepal wall time as written, one with "Z" or an offset is converted.
+    static SplitTimestamp splitTimestamp(QStringView text);
+
+    // The trade's instant (UTC) from its Nepal day and clock, when both parse.
+    std::optional<QDateTime> tradedAt() const;
+
+    // The eleven keys; absent values as null.
+    QJsonObject toJson() const;
+    QString toString() const;
+    static QString typeName() { return QStringLiteral("FloorSheetItem"); }
+
+    QString buyerId() const { return buyerBroker ? buyerBroker->id : QString(); }
+    QString buyerName() const { return buyerBroker ? buyerBroker->name : QString(); }
+    QString sellerId() const { return sellerBroker ? sellerBroker->id : QString(); }
+    QString sellerName() const { return sellerBroker ? sellerBroker->name : QString(); }
+    QString tradeTimeText() const { return tradeTime.value_or(QString()); }
+    QString businessDateText() const { return businessDate.value_or(QString()); }
+    QString iconUrlText() const { return iconUrl.value_or(QString()); }
+
+    bool operator==(const FloorSheetItem &) const = default;
+};
+
+size_t qHash(const FloorSheetItem &item, size_t seed = 0);
+
+} // namespace tessaron
+
+Q_DECLARE_METATYPE(tessaron::FloorSheetItem)

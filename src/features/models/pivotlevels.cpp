@@ -1,0 +1,17 @@
+#include "features/models/pivotlevels.h"
+
+#include "features/utils/jsonreaders.h"
+
+namespace tessaron {
+
+QJsonObject PivotLevels::levels() const
+{
+    return asMap(at(QStringLiteral("levels")));
+}
+
+std::optional<double> PivotLevels::level(const QString &name) const
+{
+    return asDouble(levels().value(name));
+}
+
+} // namespace tessaron

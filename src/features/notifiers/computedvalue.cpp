@@ -1,0 +1,7 @@
+#include "features/notifiers/computedvalue.h"
+
+namespace tessaron {
+
+ComputedSignal::~ComputedSignal() = default;
+
+} // namespace tessaron

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/di/providercontainer.h"
+#include "features/repositories/marketindexliststream.h"
+#include "features/repositories/stockrepositoryproviders.h"
+
+namespace tessaron {
+
+// The headline indices as the stock repository streams them (cache, REST,
+// then live); watching this starts the feed.
+inline const Provider<MarketIndexListStream> marketIndicesProvider {
+    "marketIndicesProvider", [](Ref &ref) {
+        std::shared_ptr<StockRepository> repository = ref.watch(stockRepositoryProvider);
+        MarketIndexListStream *stream = repository->getMarketIndicesStream();
+        stream->listen();
+        // The repository owns the stream; the provider keeps the repository.
+        return std::shared_ptr<MarketIndexListStream>(repository, stream);
+    }};
+
+// The sector sub-indices; filled once the index feed runs.
+inline const Provider<MarketIndexListStream> sectorsProvider {
+    "sectorsProvider", [](Ref &ref) {
+        std::shared_ptr<StockRepository> repository = ref.watch(stockRepositoryProvider);
+        MarketIndexListStream *stream = repository->getSectorsStream();
+        stream->listen();
+        return std::shared_ptr<MarketIndexListStream>(repository, stream);
+    }};
+
+} // namespace tessaron

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/network/rest/restclient.h"
+#include "features/models/accdistresponse.h"
+#include "features/models/accdisttimeframe.h"
+#include "features/models/topbrokersresponse.h"
+
+#include <QDate>
+#include <QList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <qcorotask.h>
+
+namespace tessaron {
+
+class Firestore;
+
+// Optional narrowing of an accumulation or distribution list; empty texts
+// are not sent.
+struct AccDistFilter {
+    QString sector;
+    std::optional<qint64> minAccQty;
+    std::optional<qint64> maxAccQty;
+};
+
+// Accumulation and distribution figures, paged through the REST API (100
+// rows a page), the top brokers by amount, and a fallback list from the
+// document store. Nothing here throws: every failure is a failure response
+// with its user sentence.
+class AccumulationDistributionRepository {
+public:
+    static constexpr int PageSize = 100;
+    using FirestoreSource = std::function<std::shared_ptr<Firestore>()>;
+
+    AccumulationDistributionRepository(std::shared_ptr<RestClient> client, FirestoreSource firestore);
+
+    QCoro::Task<AccDistResponse> fetchAccumulators(AccDistTimeframe timeframe, AccDistFilter filter = {}, int page = 1,
+        int pageSize = PageSize, QList<AccDistEntry> existingEntries = {});
+    QCoro::Task<AccDistResponse> fetchDistributors(
+        AccDistTimeframe timeframe, AccDistFilter filter = {}, int page = 1, QList<AccDistEntry> existingEntries = {});
+    QCoro::Task<AccDistResponse> fetchBySymbol(AccDistTimeframe timeframe, QString symbol, AccDistFilter filter = {});
+    QCoro::Task<AccDistResponse> fetchByDate(QDate date, AccDistTimeframe timeframe, int page, QString symbol = {},
+        AccDistFilter filter = {}, QList<AccDistEntry> existingEntries = {});
+    // The document-store list ordered by accumulated amount, 100 at a time.
+    QCoro::Task<AccDistResponse> fetchAll(
+        AccDistTimeframe timeframe, std::optional<QString> cursor = {}, QList<AccDistEntry> existingEntries = {});
+    QCoro::Task<TopBrokersResponse> fetchTopBrokers(int limit, AccDistTimeframe timeframe);
+
+    static AccDistResponse parseBrokerAnalysisResponse(
+        const QJsonObject &body, const QList<AccDistEntry> &existingEntries, AccDistTimeframe timeframe);
+
+private:
+    struct ListRequest {
+        QString path;
+        AccDistTimeframe timeframe = AccDistTimeframe::oneDay;
+        int page = 1;
+        int pageSize = PageSize;
+        AccDistFilter filter;
+        QString symbol;
+        std::optional<QDate> date; // start and end of a single day
+        QList<AccDistEntry> existingEntries;
+    };
+    struct TopBrokerSide {
+        QList<TopBrokerEntry> entries;
+        std::optional<QString> dateRange;
+    };
+
+    QCoro::Task<AccDistResponse> fetchList(ListRequest request);
+    QCoro::Task<TopBrokerSide> fetchTopBrokerSide(QString duration, QString side, int limit);
+
+    std::shared_ptr<RestClient> m_client;
+    FirestoreSource m_firestore;
+};
+
+} // namespace tessaron

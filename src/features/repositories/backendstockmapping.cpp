@@ -1,0 +1,181 @@
+#include "features/repositories/backendstockmapping.h"
+
+#include "features/repositories/backendstockrow.h"
+#include "features/utils/jsonreaders.h"
+
+#include <QHash>
+
+#include <array>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace tessaron {
+
+namespace backendstock {
+
+namespace {
+
+constexpr std::pair<std::string_view, Key> KeyNames[] = {
+    {"symbol", Symbol},
+    {"companyName", CompanyName},
+    {"company", Company},
+    {"securityName", SecurityName},
+    {"sectorName", SectorName},
+    {"sector", Sector},
+    {"sectorId", SectorId},
+    {"subIndexId", SubIndexId},
+    {"securityId", SecurityId},
+    {"id", Id},
+    {"instrumentType", InstrumentType},
+    {"status", Status},
+    {"lastTradedPrice", LastTradedPrice},
+    {"ltp", Ltp},
+    {"previousClose", PreviousClose},
+    {"previousDayClose", PreviousDayClose},
+    {"change", Change},
+    {"percentageChange", PercentageChange},
+    {"perChange", PerChange},
+    {"changePercent", ChangePercent},
+    {"highPrice", HighPrice},
+    {"high", High},
+    {"lowPrice", LowPrice},
+    {"low", Low},
+    {"openPrice", OpenPrice},
+    {"open", Open},
+    {"closePrice", ClosePrice},
+    {"close", Close},
+    {"totalTradeQuantity", TotalTradeQuantity},
+    {"quantity", Quantity},
+    {"totalTradeValue", TotalTradeValue},
+    {"turnover", Turnover},
+    {"totalTrades", TotalTrades},
+    {"transactions", Transactions},
+    {"fiftyTwoWeekHigh", FiftyTwoWeekHigh},
+    {"fiftyTwoWeekLow", FiftyTwoWeekLow},
+};
+
+struct SectorEntry {
+    QString name;
+    QString lowered;
+    qint64 id;
+};
+
+const std::vector<SectorEntry> &sectorTable()
+{
+    static const std::vector<SectorEntry> table = [] {
+        const std::pair<const char *, qint64> entries[] = {
+            {"Commercial Banks", 51},
+            {"Development Banks", 55},
+            {"Development Bank", 55},
+            {"Finance", 60},
+            {"Hotels And Tourism", 52},
+            {"Hotels", 52},
+            {"Hydro Power", 54},
+            {"HydroPower", 54},
+            {"Investment", 67},
+            {"Life Insurance", 65},
+            {"Manufacturing And Processing", 56},
+            {"Manufacturing", 56},
+            {"Microfinance", 64},
+            {"Mutual Fund", 66},
+            {"Non Life Insurance", 59},
+            {"Others", 53},
+            {"Tradings", 61},
+            {"Trading", 61},
+        };
+        std::vector<SectorEntry> built;
+        for (const auto &[name, id] : entries)
+            built.push_back({QString::fromLatin1(name), QString::fromLatin1(name).toLower(), id});
+        return built;
+    }();
+    return table;
+}
+
+// A parsed row's values by key, read in one pass over the row: a lookup per
+// field (with its alternatives) costs far more on rows of this size.
+class JsonRow {
+public:
+    explicit JsonRow(const QJsonObject &row)
+    {
+        for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
+            const Key key = keyOf(it.key());
+            if (key != KeyCount)
+                m_values[key] = it.value();
+        }
+    }
+
+    bool has(Key key) const { return !m_values[key].isNull() && !m_values[key].isUndefined(); }
+    QString text(Keys keys) const { return asString(first(keys)); }
+    double number(Keys keys) const { return asDouble(first(keys)).value_or(0.0); }
+    qint64 whole(Keys keys) const { return asInt(first(keys)).value_or(0); }
+    std::optional<double> optionalNumber(Keys keys) const { return asDouble(first(keys)); }
+    std::optional<qint64> optionalWhole(Keys keys) const { return asInt(first(keys)); }
+
+private:
+    QJsonValue first(Keys keys) const
+    {
+        for (Key key : keys) {
+            if (has(key))
+                return m_values[key];
+        }
+        return QJsonValue(QJsonValue::Undefined);
+    }
+
+    std::array<QJsonValue, KeyCount> m_values {};
+};
+
+} // namespace
+
+Key keyOf(const QString &name)
+{
+    static const QHash<QString, Key> table = [] {
+        QHash<QString, Key> built;
+        for (const auto &[text, key] : KeyNames)
+            built.insert(QString::fromLatin1(text.data(), qsizetype(text.size())), key);
+        return built;
+    }();
+    return table.value(name, KeyCount);
+}
+
+Key keyOf(std::string_view utf8Name)
+{
+    static const std::unordered_map<std::string_view, Key> table(std::begin(KeyNames), std::end(KeyNames));
+    const auto found = table.find(utf8Name);
+    return found == table.end() ? KeyCount : found->second;
+}
+
+qint64 subIndexIdFromSector(const QString &sectorName)
+{
+    const std::vector<SectorEntry> &table = sectorTable();
+    for (const SectorEntry &entry : table) {
+        if (sectorName == entry.name)
+            return entry.id;
+    }
+    const QString needle = sectorName.trimmed().toLower();
+    if (needle.isEmpty())
+        return 0;
+    for (const SectorEntry &entry : table) {
+        if (needle == entry.lowered)
+            return entry.id;
+    }
+    for (const SectorEntry &entry : table) {
+        if (entry.lowered.contains(needle) || needle.contains(entry.lowered))
+            return entry.id;
+    }
+    return 0;
+}
+
+} // namespace backendstock
+
+qint64 subIndexIdFromSector(const QString &sectorName)
+{
+    return backendstock::subIndexIdFromSector(sectorName);
+}
+
+StockModel mapBackendStock(const QJsonObject &row)
+{
+    return backendstock::build(backendstock::JsonRow(row));
+}
+
+} // namespace tessaron

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/base/clock.h"
+#include "core/network/rest/restclient.h"
+#include "features/models/accdistentry.h"
+#include "features/models/accdisttimeframe.h"
+#include "features/models/brokeranalysisresponse.h"
+#include "features/models/brokerhouse.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <qcorotask.h>
+
+namespace tessaron {
+
+// Top buy, holding and sell lists of one broker or one stock, from the
+// broker-analysis endpoints. Never throws: failures are failure responses.
+class BrokerAnalysisRepository {
+public:
+    // The broker houses by member number (may fail; names then stay unknown).
+    using BrokerHousesLookup = std::function<QCoro::Task<QHash<qint64, BrokerHouse>>()>;
+
+    static constexpr int BrokerListSize = 10;
+    static constexpr int StockListSize = 20;
+
+    BrokerAnalysisRepository(
+        std::shared_ptr<RestClient> client, BrokerHousesLookup brokerHouses, std::shared_ptr<Clock> clock);
+
+    QCoro::Task<BrokerAnalysisResponse> fetchBrokerAnalysis(
+        QString brokerId, QString brokerName, AccDistTimeframe timeframe);
+    QCoro::Task<BrokerAnalysisResponse> fetchStockBrokerAnalysis(QString symbol, AccDistTimeframe timeframe);
+
+    // The last "yyyy-MM-dd" of a date-range text, as Nepal midnight.
+    static std::optional<QDateTime> parseDateRangeEnd(const QString &dateRange);
+    // Fills in missing broker names from the houses (rows whose id is not a
+    // member number, or an unknown one, keep theirs).
+    static QList<AccDistEntry> joinBrokerNames(QList<AccDistEntry> rows, const QHash<qint64, BrokerHouse> &houses);
+
+    struct Page {
+        QList<AccDistEntry> rows;
+        std::optional<QDateTime> date;
+    };
+    // Rows and data date of a reply; a reply other than 200 has neither.
+    static Page readPage(const RestResponse &response);
+
+private:
+    QCoro::Task<BrokerAnalysisResponse> brokerAnalysis(
+        QString brokerId, QString brokerName, AccDistTimeframe timeframe);
+    QCoro::Task<BrokerAnalysisResponse> stockAnalysis(QString symbol, AccDistTimeframe timeframe);
+    QCoro::Task<Page> fetchPage(QString path, RestQuery query);
+    QCoro::Task<QString> resolveBrokerName(QString brokerId, QString brokerName);
+    QDateTime nowInNepal() const;
+
+    std::shared_ptr<RestClient> m_client;
+    BrokerHousesLookup m_brokerHouses;
+    std::shared_ptr<Clock> m_clock;
+};
+
+} // namespace tessaron

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/network/rest/restclient.h"
+#include "features/models/brokerhouse.h"
+
+#include <QList>
+
+#include <memory>
+
+#include <qcorotask.h>
+
+namespace tessaron {
+
+// The exchange's member firms from "/api/broker-houses".
+class BrokerHousesRepository {
+public:
+    explicit BrokerHousesRepository(std::shared_ptr<RestClient> client);
+
+    // In reply order. Throws FetchStatusError for an unusable reply, the
+    // call's AppException for a failed call (logged), JsonReadError for a
+    // malformed house.
+    QCoro::Task<QList<BrokerHouse>> fetchAll();
+
+private:
+    std::shared_ptr<RestClient> m_client;
+};
+
+} // namespace tessaron

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "features/models/brokermodel.h"
+#include "features/models/stockmodel.h"
+#include "features/repositories/pricehistoryresult.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <qcorotask.h>
+
+namespace tessaron {
+
+class Firestore;
+class MarketIndexListStream;
+class StockListStream;
+
+// The market reads every screen uses (served by the REST repository) and the
+// admin-edited broker list "my_brokers" in Firestore. Broker operations pass
+// Firestore failures to the caller.
+class StockRepository {
+public:
+    // Resolved at each broker operation, so market reads never need Firestore.
+    using FirestoreAccess = std::function<std::shared_ptr<Firestore>()>;
+
+    explicit StockRepository(FirestoreAccess firestore);
+    virtual ~StockRepository();
+    StockRepository(const StockRepository &) = delete;
+    StockRepository &operator=(const StockRepository &) = delete;
+
+    // The whole list once; throws an AppException when the list could not be loaded.
+    virtual QCoro::Task<QList<StockModel>> fetchAllStocks() = 0;
+    virtual QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString symbol) = 0;
+    // Live lists; owned by the repository. listen() on them starts the feed.
+    virtual StockListStream *getAllStocksStream() = 0;
+    virtual MarketIndexListStream *getMarketIndicesStream() = 0;
+    virtual MarketIndexListStream *getSectorsStream() = 0;
+    virtual QCoro::Task<PriceHistoryResult> fetchPriceHistory(
+        std::optional<QString> symbol = std::nullopt, std::optional<int> cursor = std::nullopt)
+        = 0;
+
+    // A new "my_brokers" document at the end of the list.
+    QCoro::Task<> addBroker(BrokerModel broker);
+    // The entry's contact fields; nothing without an id.
+    QCoro::Task<> updateBroker(BrokerModel broker);
+    QCoro::Task<> deleteBroker(QString id);
+    // Every entry with an id gets its list position as "order", in one batch.
+    QCoro::Task<> reorderBrokers(QList<BrokerModel> brokers);
+
+    static constexpr auto BrokersCollection = "my_brokers";
+
+private:
+    FirestoreAccess m_firestore;
+};
+
+} // namespace tessaron

@@ -1,0 +1,182 @@
+#include "features/repositories/stockrepositoryv2.h"
+
+#include "core/base/applogger.h"
+#include "core/base/errortext.h"
+#include "core/errors/appexception.h"
+#include "core/network/rest/restclient.h"
+#include "features/repositories/backendstockmapping.h"
+#include "features/repositories/stocksnapshotcodec.h"
+#include "features/utils/jsonreaders.h"
+
+#include <QJsonArray>
+#include <QUrl>
+
+namespace tessaron {
+
+namespace {
+
+// A symbol as one path segment: outside text must not reach another path.
+// Nothing for a symbol that cannot name a security ("", ".", "..").
+std::optional<QString> symbolSegment(const QString &upperSymbol)
+{
+    if (upperSymbol.isEmpty() || upperSymbol == QLatin1String(".") || upperSymbol == QLatin1String(".."))
+        return std::nullopt;
+    return QString::fromLatin1(QUrl::toPercentEncoding(upperSymbol));
+}
+
+} // namespace
+
+StockRepositoryV2::StockRepositoryV2(FirestoreAccess firestore, std::shared_ptr<RestClient> rest,
+    std::shared_ptr<MarketSseHub> live, std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock)
+    : StockRepository(std::move(firestore)),
+      m_rest(std::move(rest)),
+      m_live(std::move(live)),
+      m_boxes(std::move(boxes)),
+      m_clock(std::move(clock))
+{
+}
+
+StockRepositoryV2::~StockRepositoryV2() = default;
+
+StockListStream *StockRepositoryV2::getAllStocksStream()
+{
+    if (!m_stocks)
+        m_stocks = std::make_unique<StocksHub>(m_rest, m_live, m_boxes, m_clock);
+    return m_stocks.get();
+}
+
+IndicesHub *StockRepositoryV2::indicesHub()
+{
+    if (!m_indices)
+        m_indices = std::make_unique<IndicesHub>(m_rest, m_live, m_boxes, m_clock);
+    return m_indices.get();
+}
+
+MarketIndexListStream *StockRepositoryV2::getMarketIndicesStream()
+{
+    return indicesHub();
+}
+
+MarketIndexListStream *StockRepositoryV2::getSectorsStream()
+{
+    return indicesHub()->sectors();
+}
+
+QCoro::Task<QList<StockModel>> StockRepositoryV2::fetchAllStocks()
+{
+    const std::shared_ptr<RestClient> rest = m_rest;
+    RestResponse response;
+    try {
+        QCoro::Task<RestResponse> request = rest->get(QStringLiteral("/api/stocks"));
+        response = co_await std::move(request);
+    } catch (...) {
+        AppLogger::e(QStringLiteral("StockRepositoryV2: /api/stocks failed"), errorText(std::current_exception()));
+        throw;
+    }
+    if (response.statusCode != 200 || !response.data.isObject()) {
+        AppLogger::w(QStringLiteral("StockRepositoryV2: /api/stocks non-200 (%1)").arg(response.statusCode));
+        // A failed load is not an empty market: callers keep what they show.
+        throw response.statusCode != 200 ? AppException::fromStatusCode(response.statusCode)
+                                         : AppException::ofKind(AppExceptionKind::unknown);
+    }
+    QCoro::Task<QList<StockModel>> decoding = StockSnapshotCodec::decodeRest(response.data.toObject());
+    co_return co_await std::move(decoding);
+}
+
+QCoro::Task<std::optional<StockModel>> StockRepositoryV2::getStockBySymbol(QString symbol)
+{
+    const std::shared_ptr<RestClient> rest = m_rest;
+    const QString upper = symbol.toUpper();
+    const std::optional<QString> segment = symbolSegment(upper);
+    if (!segment)
+        co_return std::nullopt;
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<RestResponse> request = rest->get(QStringLiteral("/api/stocks/") + *segment);
+        const RestResponse response = co_await std::move(request);
+        if (response.statusCode == 404)
+            co_return std::nullopt;
+        if (response.statusCode != 200) {
+            AppLogger::w(QStringLiteral("StockRepositoryV2: getStockBySymbol non-200 (%1)").arg(response.statusCode));
+            co_return std::nullopt;
+        }
+        const QJsonValue stock = asMap(response.data).value(QLatin1StringView("stock"));
+        if (!stock.isObject())
+            co_return std::nullopt;
+        co_return mapBackendStock(stock.toObject());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    AppLogger::e(QStringLiteral("StockRepositoryV2: getStockBySymbol failed (%1)").arg(upper), errorText(failure));
+    co_return std::nullopt;
+}
+
+QCoro::Task<PriceHistoryResult> StockRepositoryV2::fetchPriceHistory(
+    std::optional<QString> symbol, std::optional<int> cursor)
+{
+    const std::shared_ptr<RestClient> rest = m_rest;
+    const QString upper = symbol.value_or(QString()).toUpper();
+    const QString named = upper.isEmpty() ? QStringLiteral("all") : upper;
+    QString path = QStringLiteral("/api/price-history");
+    if (!upper.isEmpty()) {
+        const std::optional<QString> segment = symbolSegment(upper);
+        if (!segment)
+            co_return PriceHistoryResult {};
+        path = QStringLiteral("/api/price-history/by-symbol/") + *segment;
+    }
+    const int page = cursor.value_or(1);
+    std::exception_ptr failure;
+    try {
+        QCoro::Task<RestResponse> request = rest->get(path,
+            {{QStringLiteral("page"), QString::number(page)},
+                {QStringLiteral("size"), QString::number(PriceHistoryPageSize)}});
+        const RestResponse response = co_await std::move(request);
+        if (response.statusCode != 200 || !response.data.isObject()) {
+            AppLogger::w(QStringLiteral("StockRepositoryV2: price-history non-200 (%1) for %2")
+                             .arg(response.statusCode)
+                             .arg(named));
+            co_return PriceHistoryResult {};
+        }
+        const QJsonObject body = response.data.toObject();
+        PriceHistoryResult result;
+        const QJsonValue content = body.value(QLatin1StringView("content"));
+        if (content.isArray()) {
+            for (const QJsonValue &row : content.toArray()) {
+                if (row.isObject())
+                    result.rows.append(PriceHistoryModel::fromApi(row.toObject()));
+            }
+        }
+        result.hasMore = result.rows.size() == PriceHistoryPageSize;
+        const QJsonValue pagination = body.value(QLatin1StringView("pagination"));
+        if (pagination.isObject()) {
+            const QJsonObject p = pagination.toObject();
+            const qint64 totalPages = asInt(p.value(QLatin1StringView("totalPages"))).value_or(0);
+            if (totalPages > 0)
+                result.hasMore = asInt(p.value(QLatin1StringView("currentPage"))).value_or(0) < totalPages;
+        }
+        if (result.hasMore)
+            result.nextCursor = page + 1;
+        co_return result;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    AppLogger::e(QStringLiteral("StockRepositoryV2: price-history failed (%1)").arg(named), errorText(failure));
+    co_return PriceHistoryResult {};
+}
+
+QCoro::Task<> StockRepositoryV2::dispose()
+{
+    // Taken out first: the repository may be gone before the waits end.
+    std::unique_ptr<StocksHub> stocks = std::move(m_stocks);
+    std::unique_ptr<IndicesHub> indices = std::move(m_indices);
+    if (stocks) {
+        QCoro::Task<> disposing = stocks->dispose();
+        co_await std::move(disposing);
+    }
+    if (indices) {
+        QCoro::Task<> disposing = indices->dispose();
+        co_await std::move(disposing);
+    }
+}
+
+} // namespace tessaron

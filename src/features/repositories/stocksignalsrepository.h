@@ -1,0 +1,37 @@
+#pragma once
+
+#include "features/models/stocksignals.h"
+
+#include <QJsonValue>
+#include <QLoggingCategory>
+
+#include <memory>
+#include <optional>
+
+#include <qcorotask.h>
+
+Q_DECLARE_LOGGING_CATEGORY(lcStockSignals)
+
+namespace tessaron {
+
+class RestClient;
+
+// Fetches the per-stock signal document ("/api/signals/" + symbol).
+class StockSignalsRepository {
+public:
+    explicit StockSignalsRepository(std::shared_ptr<RestClient> client);
+
+    // The document of one security; fails with StockSignalsException carrying
+    // the sentence to show. The symbol is trimmed and upper-cased. Safe when
+    // the repository goes away while the request runs.
+    QCoro::Task<StockSignals> fetch(QString symbol) const;
+
+    // The server's own sentence in an error body ("message", else "error"),
+    // trimmed; "not_found" becomes the no-data sentence; none otherwise.
+    static std::optional<QString> bodyMessage(const QJsonValue &body);
+
+private:
+    std::shared_ptr<RestClient> m_client;
+};
+
+} // namespace tessaron

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace tessaron {
+
+class Clock;
+
+// Short texts of the index cards and headers. Amounts use the index family
+// of compact units (" Arab", " Cr", " L" with a blank, "K" without), which is
+// not the leader lists' family.
+class MarketIndexUtils {
+public:
+    MarketIndexUtils() = delete;
+
+    static QString formatChange(double value); // "+0.00", "-1.23"
+    static QString formatTurnover(double value); // "N/A", "99999", "1.00 L", "1.23 Arab"
+    static QString formatVolume(double value); // "999", "1.00K", "1.00 L"
+    static QString formatTransactions(double value); // no Arab step: "250 Cr"
+    static QString getDisplayValue(double value); // "N/A" for 0, NaN and infinities
+    // "Market Open" from 11:00 to 14:59 Nepal time, any day; else "Market Closed".
+    static QString getMarketStatus(const QDateTime &now);
+    static QString getMarketStatus(const Clock &clock);
+};
+
+} // namespace tessaron

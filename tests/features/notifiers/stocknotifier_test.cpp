@@ -1,0 +1,217 @@
+#include "features/notifiers/stocknotifier.h"
+#include "stocknotifiertesting.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using namespace tessaron;
+using test::spinUntil;
+using test::stocksNamed;
+using test::summaryWith;
+using test::symbolsOf;
+
+namespace {
+
+const QString Today = QStringLiteral("Mon, Jan 6");
+const QString Yesterday = QStringLiteral("Sun, Jan 5");
+
+class StockNotifierTest : public ::testing::Test {
+protected:
+    StockNotifierTest()
+        : store(std::make_shared<test::MemoryBoxStore>()),
+          cache(std::make_shared<BoxCacheService>(*store)),
+          repository(std::make_shared<test::FakeStockRepository>()),
+          summaries(std::make_shared<MarketSummaryStream>())
+    {
+        QCoro::waitFor(cache->init());
+    }
+
+    std::unique_ptr<StockNotifier> make()
+    {
+        return std::make_unique<StockNotifier>([repo = repository] { return repo; }, cache, summaries);
+    }
+
+    void cached(const QStringList &symbols, const QString &asOf)
+    {
+        QCoro::waitFor(cache->cacheStocks(stocksNamed(symbols), asOf));
+    }
+    QStringList cachedSymbols() const { return symbolsOf(cache->getCachedStocks().value_or(QList<StockModel>())); }
+
+    // Delivers a summary and lets the notifier act on it.
+    void summary(const QString &status, const std::optional<QString> &asOf)
+    {
+        summaries->deliver(summaryWith(status, asOf));
+        test::spin(20ms);
+    }
+
+    test::LogLines log;
+    std::shared_ptr<test::MemoryBoxStore> store;
+    std::shared_ptr<BoxCacheService> cache;
+    std::shared_ptr<test::FakeStockRepository> repository;
+    std::shared_ptr<MarketSummaryStream> summaries;
+};
+
+QStringList shown(const StockNotifier &notifier)
+{
+    return symbolsOf(notifier.stocks());
+}
+
+} // namespace
+
+TEST_F(StockNotifierTest, ClosedMarket_CacheOfTheSameDayIsShownWithoutFetching)
+{
+    cached({"A", "B"}, Yesterday);
+    auto notifier = make();
+    EXPECT_EQ(shown(*notifier), (QStringList {"A", "B"})); // the first state already
+
+    summary("closed", Yesterday);
+    summary("closed", Yesterday);
+
+    EXPECT_EQ(repository->fetches, 0);
+    EXPECT_EQ(log.count("StockNotifier: cache is fresh for asOf=Sun, Jan 5"), 2);
+}
+
+TEST_F(StockNotifierTest, ClosedMarket_CacheOfAnOlderDayIsReplacedByOneFetch)
+{
+    cached({"OLD"}, Yesterday);
+    repository->answers = {stocksNamed({"NEW"})};
+    auto notifier = make();
+
+    summary("closed", Today);
+    ASSERT_TRUE(spinUntil([&] { return cache->isCacheFreshFor(Today); }));
+    summary("closed", Today);
+
+    EXPECT_EQ(repository->fetches, 1);
+    EXPECT_EQ(shown(*notifier), QStringList {"NEW"});
+    EXPECT_EQ(cachedSymbols(), QStringList {"NEW"});
+}
+
+TEST_F(StockNotifierTest, ClosedMarketWithoutAsOf_FetchesForEverySummaryAndCachesNothing)
+{
+    repository->answers = {stocksNamed({"X"}), stocksNamed({"Y"})};
+    auto notifier = make();
+    summary("closed", std::nullopt);
+    summary("closed", QString());
+
+    EXPECT_EQ(repository->fetches, 2);
+    EXPECT_EQ(shown(*notifier), QStringList {"Y"});
+    EXPECT_TRUE(cache->hasNoCache());
+}
+
+TEST_F(StockNotifierTest, OpenThenClosed_CachesTheLastLiveListAndDetachesWithoutFetching)
+{
+    auto notifier = make();
+    summary("open", Today);
+    summary("open", Today); // already attached: nothing
+    EXPECT_EQ(repository->stocks.listens, 1);
+    EXPECT_EQ(log.count("StockNotifier: attaching live stocks stream (SSE)"), 1);
+    repository->stocks.publish(stocksNamed({"L1"}));
+    repository->stocks.publish(stocksNamed({"L2"}));
+    EXPECT_EQ(shown(*notifier), QStringList {"L2"});
+
+    summary("closed", Today);
+    ASSERT_TRUE(spinUntil([&] { return cache->isCacheFreshFor(Today); }));
+    EXPECT_EQ(cachedSymbols(), QStringList {"L2"});
+    EXPECT_FALSE(notifier->isStreamActive());
+    repository->stocks.publish(stocksNamed({"AFTER"})); // no longer followed
+    summary("closed", Today);
+
+    EXPECT_EQ(shown(*notifier), QStringList {"L2"});
+    EXPECT_EQ(repository->fetches, 0);
+
+    summary("open", Today); // reopening attaches again and takes the stream's last list
+    EXPECT_TRUE(notifier->isStreamActive());
+    EXPECT_EQ(shown(*notifier), QStringList {"AFTER"});
+}
+
+TEST_F(StockNotifierTest, StreamFailure_ShowsAnErrorOnlyWhenNoListIsShown)
+{
+    auto notifier = make();
+    summary("open", Today);
+    repository->stocks.fail("No internet connection. Please check your connection and try again.");
+    ASSERT_FALSE(notifier->state().isSuccess());
+    EXPECT_EQ(notifier->status().errorMessage, "No internet connection. Please check your connection and try again.");
+
+    repository->stocks.publish(stocksNamed({"A"}));
+    repository->stocks.fail("Something went wrong. Please try again later.");
+    EXPECT_EQ(shown(*notifier), QStringList {"A"});
+    EXPECT_EQ(notifier->status().failureMessage, "Something went wrong. Please try again later.");
+    repository->stocks.publish(stocksNamed({"B"}));
+    EXPECT_TRUE(notifier->status().failureMessage.isEmpty());
+}
+
+TEST_F(StockNotifierTest, FailedFetch_KeepsTheShownListAndTheCacheAndShowsTheFailure)
+{
+    cached({"GOOD"}, Yesterday);
+    repository->answers = {AppException::ofKind(AppExceptionKind::notFound), stocksNamed({"FRESH"})};
+    auto notifier = make();
+
+    summary("closed", Today);
+    EXPECT_EQ(shown(*notifier), QStringList {"GOOD"});
+    EXPECT_EQ(notifier->status().failureMessage, "The requested data was not found.");
+    EXPECT_EQ(cachedSymbols(), QStringList {"GOOD"});
+    EXPECT_EQ(cache->getCachedAsOf(), Yesterday); // not marked as today's list
+
+    summary("closed", Today); // so the next summary tries again
+    ASSERT_TRUE(spinUntil([&] { return cache->isCacheFreshFor(Today); }));
+    EXPECT_EQ(repository->fetches, 2);
+    EXPECT_EQ(shown(*notifier), QStringList {"FRESH"});
+}
+
+TEST_F(StockNotifierTest, FailedFetchWithNothingShown_IsAnErrorState)
+{
+    repository->answers = {AppException::ofKind(AppExceptionKind::timeout)};
+    auto notifier = make();
+    EXPECT_TRUE(notifier->state().isLoading());
+    summary("closed", Today);
+
+    EXPECT_EQ(notifier->status().errorMessage, "The request timed out. Please try again.");
+    EXPECT_TRUE(cache->hasNoCache());
+    EXPECT_EQ(log.count("StockNotifier: fetch error"), 1);
+}
+
+TEST_F(StockNotifierTest, SummaryKnownAtBuild_IsHandledAfterConstruction)
+{
+    summaries->deliver(summaryWith("closed", Today));
+    repository->answers = {stocksNamed({"A"})};
+    auto notifier = make();
+    EXPECT_EQ(repository->fetches, 0);
+    test::spin(20ms);
+    EXPECT_EQ(repository->fetches, 1);
+    EXPECT_EQ(log.count("StockNotifier: market null -> closed, asOf=Mon, Jan 6, streamActive=false"), 1);
+}
+
+TEST_F(StockNotifierTest, Refresh_ReattachesWhileOpenAndFetchesAndCachesWhileClosed)
+{
+    auto notifier = make();
+    summary("open", Today);
+    repository->stocks.publish(stocksNamed({"LIVE"}));
+    QCoro::waitFor(notifier->refresh());
+    EXPECT_EQ(log.count("StockNotifier: detaching live stocks stream (SSE)"), 1);
+    EXPECT_EQ(log.count("StockNotifier: attaching live stocks stream (SSE)"), 2);
+    EXPECT_EQ(shown(*notifier), QStringList {"LIVE"});
+    EXPECT_EQ(repository->fetches, 0);
+
+    summary("closed", Today);
+    repository->answers = {stocksNamed({"R"}), AppException::ofKind(AppExceptionKind::server)};
+    QCoro::waitFor(notifier->refresh());
+    EXPECT_EQ(shown(*notifier), QStringList {"R"});
+    EXPECT_EQ(cachedSymbols(), QStringList {"R"});
+    QCoro::waitFor(notifier->refresh()); // a failed refresh keeps the list
+    EXPECT_EQ(shown(*notifier), QStringList {"R"});
+    EXPECT_EQ(log.count("StockNotifier: refresh error"), 1);
+}
+
+TEST_F(StockNotifierTest, NotifierGoneBeforeItsFetchEnds_ChangesNothing)
+{
+    repository->hold = std::make_shared<QPromise<void>>();
+    repository->hold->start();
+    repository->answers = {stocksNamed({"LATE"})};
+    auto notifier = make();
+    summary("closed", Today);
+    ASSERT_EQ(repository->fetches, 1);
+    notifier.reset();
+    repository->hold->finish();
+    test::spin(30ms);
+    EXPECT_TRUE(cache->hasNoCache());
+}

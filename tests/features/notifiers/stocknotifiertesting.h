@@ -1,0 +1,95 @@
+#pragma once
+
+#include "../repositories/marketlivetesting.h"
+#include "core/errors/appexception.h"
+#include "core/storage/boxcacheservice.h"
+#include "features/repositories/marketindexliststream.h"
+#include "features/repositories/marketsummarystream.h"
+#include "features/repositories/stockliststream.h"
+#include "features/repositories/stockrepository.h"
+
+#include <QPromise>
+
+#include <deque>
+#include <variant>
+
+namespace tessaron::test {
+
+// A stock stream that counts the listeners that started it.
+class CountingStockStream final : public StockListStream {
+public:
+    int listens = 0;
+
+protected:
+    void onListen() override { ++listens; }
+};
+
+// A repository whose fetches answer from a script (a list or a failure) and
+// whose live list the test publishes. A held fetch waits for release().
+class FakeStockRepository final : public StockRepository {
+public:
+    FakeStockRepository() : StockRepository([] { return std::shared_ptr<Firestore>(); }) { }
+
+    using Answer = std::variant<QList<StockModel>, AppException>;
+    std::deque<Answer> answers;
+    int fetches = 0;
+    std::shared_ptr<QPromise<void>> hold;
+    QHash<QString, StockModel> known;
+    CountingStockStream stocks;
+    MarketIndexListStream indices;
+    MarketIndexListStream sectors;
+
+    QCoro::Task<QList<StockModel>> fetchAllStocks() override
+    {
+        ++fetches;
+        Answer answer = answers.empty() ? Answer(QList<StockModel>()) : answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        if (hold) {
+            QFuture<void> gate = hold->future();
+            co_await gate;
+        }
+        if (const auto *failure = std::get_if<AppException>(&answer))
+            throw *failure;
+        co_return std::get<QList<StockModel>>(answer);
+    }
+    QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString symbol) override
+    {
+        if (symbol == QLatin1String("FAIL"))
+            throw AppException::ofKind(AppExceptionKind::timeout);
+        co_return known.contains(symbol) ? std::optional<StockModel>(known.value(symbol)) : std::nullopt;
+    }
+    StockListStream *getAllStocksStream() override { return &stocks; }
+    MarketIndexListStream *getMarketIndicesStream() override { return &indices; }
+    MarketIndexListStream *getSectorsStream() override { return &sectors; }
+    QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString>, std::optional<int>) override
+    {
+        co_return PriceHistoryResult {};
+    }
+};
+
+inline QList<StockModel> stocksNamed(const QStringList &symbols)
+{
+    QList<StockModel> list;
+    for (const QString &symbol : symbols)
+        list << stockNamed(symbol);
+    return list;
+}
+
+inline QStringList symbolsOf(const QList<StockModel> &stocks)
+{
+    QStringList symbols;
+    for (const StockModel &s : stocks)
+        symbols << s.symbol;
+    return symbols;
+}
+
+inline MarketSummary summaryWith(const QString &status, const std::optional<QString> &asOf)
+{
+    MarketSummary s;
+    s.marketStatus = status;
+    s.asOf = asOf;
+    return s;
+}
+
+} // namespace tessaron::test

@@ -1,0 +1,98 @@
+#include "features/notifiers/marketliveqmlproviders.h"
+#include "features/notifiers/stocklistproviders.h"
+#include "features/notifiers/stockproviders.h"
+#include "stocknotifiertesting.h"
+
+#include "core/di/qmlproviders.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using namespace tessaron;
+using test::stocksNamed;
+using test::symbolsOf;
+
+namespace {
+
+class StockProvidersTest : public ::testing::Test {
+protected:
+    StockProvidersTest()
+        : store(std::make_shared<test::MemoryBoxStore>()),
+          repository(std::make_shared<test::FakeStockRepository>()),
+          summaries(std::make_shared<MarketSummaryStream>())
+    {
+        container.overrideWithValue<StockRepository>(stockRepositoryProvider, repository);
+        container.overrideWithValue(marketSummaryStreamProvider, summaries);
+        container.overrideWithValue<BoxStore>(boxStoreProvider, store);
+    }
+
+    test::LogLines log;
+    std::shared_ptr<test::MemoryBoxStore> store;
+    std::shared_ptr<test::FakeStockRepository> repository;
+    std::shared_ptr<MarketSummaryStream> summaries;
+    ProviderContainer container;
+};
+
+} // namespace
+
+TEST_F(StockProvidersTest, DerivedLists_FollowTheStockListTheFilterAndTheSort)
+{
+    auto table = container.subscribe(liveNepseStocksProvider);
+    auto gainers = container.subscribe(topGainersProvider);
+    auto sectors = container.subscribe(availableSectorsProvider);
+    auto loading = container.subscribe(stocksLoadingProvider);
+    EXPECT_TRUE(loading->value());
+    EXPECT_EQ(sectors->value(), QStringList {"All"});
+
+    summaries->deliver(test::summaryWith("open", QStringLiteral("Mon, Jan 6")));
+    test::spin(20ms);
+    QList<StockModel> live = stocksNamed({"B", "A", "C"});
+    live[0].changePercent = 1;
+    live[0].sectorName = "Hydro";
+    live[1].changePercent = 3;
+    live[2].sectorName = "Finance";
+    repository->stocks.publish(live);
+
+    EXPECT_FALSE(loading->value());
+    EXPECT_EQ(symbolsOf(gainers->value()), (QStringList {"A", "B"}));
+    EXPECT_EQ(symbolsOf(table->value()), (QStringList {"A", "B", "C"})); // change % descending
+    EXPECT_EQ(sectors->value(), (QStringList {"All", "Finance", "Hydro"}));
+
+    container.read(sectorFilterProvider)->setSector("Hydro");
+    EXPECT_EQ(symbolsOf(table->value()), QStringList {"B"});
+    container.read(sectorFilterProvider)->setSector("All");
+    container.read(liveNepseSortProvider)->tapColumn(SortColumn::symbol);
+    EXPECT_EQ(symbolsOf(table->value()), (QStringList {"A", "B", "C"}));
+    container.read(liveNepseSortProvider)->tapColumn(SortColumn::symbol);
+    EXPECT_EQ(symbolsOf(table->value()), (QStringList {"C", "B", "A"}));
+}
+
+TEST_F(StockProvidersTest, StockDetail_OnePerSymbolAndNoRecordIsSuccess)
+{
+    repository->known.insert("NABIL", test::stockNamed("NABIL"));
+    auto known = container.subscribe(stockDetailProvider(QStringLiteral("NABIL")));
+    auto unknown = container.subscribe(stockDetailProvider(QStringLiteral("NOPE")));
+    auto failing = container.subscribe(stockDetailProvider(QStringLiteral("FAIL")));
+    test::spin(20ms);
+
+    EXPECT_TRUE(known->status().hasStock);
+    EXPECT_TRUE(unknown->state().isSuccess());
+    EXPECT_FALSE(unknown->status().hasStock);
+    EXPECT_EQ(failing->status().errorMessage, "The request timed out. Please try again.");
+    EXPECT_EQ(container.read(stockDetailProvider(QStringLiteral("NABIL"))).get(), known.get());
+
+    QCoro::waitFor(failing->refresh(QStringLiteral("NABIL")));
+    EXPECT_TRUE(failing->status().hasStock);
+}
+
+TEST_F(StockProvidersTest, QmlRegistration_ReachesTheStockListAndTheSummaryByName)
+{
+    registerMarketLiveQmlProviders();
+    for (const char *name : {"stockProvider", "marketSummaryStreamProvider", "liveNepseSortProvider",
+             "sectorFilterProvider", "topTradersSectorFilterProvider", "stockDetailProvider"})
+        EXPECT_NE(QmlProviderRegistry::find(QString::fromLatin1(name)), nullptr) << name;
+
+    const QmlProviderUse use = (*QmlProviderRegistry::find("stockProvider"))(container, {});
+    ASSERT_NE(use.object, nullptr);
+    EXPECT_TRUE(use.object->property("status").isValid());
+}

@@ -1,0 +1,223 @@
+#include "features/repositories/stockshub.h"
+#include "marketlivetesting.h"
+
+#include <QCoro/QCoroTask>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using namespace tessaron;
+using test::ScriptedResponse;
+using test::spinUntil;
+
+namespace {
+
+const QString Box = QStringLiteral("cache_v2_stocks");
+const QString Key = QStringLiteral("live_stocks");
+
+// What one listener of a stock stream saw.
+struct Seen {
+    explicit Seen(StockListStream &stream)
+    {
+        QObject::connect(&stream, &StockListStream::published, [this](const QList<StockModel> &list) {
+            QStringList symbols;
+            for (const StockModel &s : list)
+                symbols << s.symbol;
+            lists << symbols.join(',');
+        });
+        QObject::connect(&stream, &StockListStream::failed, [this](const QString &m) { failures << m; });
+    }
+    QStringList lists; // each published list as "A,B"
+    QStringList failures;
+};
+
+class StocksHubTest : public ::testing::Test {
+protected:
+    // A cache entry written `age` ago holding the symbols.
+    void cacheWritten(std::chrono::milliseconds age, const QStringList &symbols)
+    {
+        QJsonArray data;
+        for (const QString &symbol : symbols) {
+            StockModel s;
+            s.symbol = symbol;
+            data.append(s.toJson());
+        }
+        backend.boxes->boxes[Box].insert(Key,
+            QJsonObject {
+                {"_cachedAt", backend.clock->now().toMSecsSinceEpoch() - qint64(age.count())}, {"data", data}});
+    }
+
+    QStringList cachedSymbols() const
+    {
+        QStringList symbols;
+        const QJsonObject entry = backend.boxes->boxes.value(Box).value(Key).toObject();
+        for (const QJsonValue &row : entry.value("data").toArray())
+            symbols << row.toObject().value("symbol").toString();
+        return symbols;
+    }
+
+    std::unique_ptr<StocksHub> makeHub(StockSnapshotDecodeQueue::Decoder decoder = {})
+    {
+        return std::make_unique<StocksHub>(
+            backend.rest, backend.live, backend.boxes, backend.clock, std::move(decoder));
+    }
+
+    test::LogLines log;
+    test::LiveBackend backend;
+};
+
+} // namespace
+
+TEST_F(StocksHubTest, FirstListener_GetsCacheThenRestThenEachLiveSnapshot)
+{
+    cacheWritten(23h, {"CACHED"});
+    ScriptedResponse rest = ScriptedResponse::json(200, test::stocksBody({test::stockRow("rest", 10)}));
+    rest.delayBeforeHead = 100ms;
+    backend.server.enqueue("/api/stocks", rest);
+    backend.openStream();
+    auto hub = makeHub();
+    Seen seen(*hub);
+
+    hub->listen();
+    EXPECT_EQ(seen.lists, QStringList {"CACHED"});
+    ASSERT_TRUE(spinUntil([&] { return seen.lists.size() == 2; }));
+    EXPECT_EQ(seen.lists.last(), "REST");
+    ASSERT_TRUE(backend.waitForStream());
+    backend.push("live-stocks", test::stocksBody({test::stockRow("l1", 11)}));
+    ASSERT_TRUE(spinUntil([&] { return seen.lists.size() == 3; }));
+    backend.push("live-indices", R"({"top":[]})");
+    backend.push("live-stocks", test::stocksBody({test::stockRow("l2", 12), test::stockRow("l3", 13)}));
+    ASSERT_TRUE(spinUntil([&] { return seen.lists.size() == 4; }));
+    EXPECT_EQ(seen.lists, (QStringList {"CACHED", "REST", "L1", "L2,L3"}));
+
+    // Fresh lists go back to the cache, stamped with the clock.
+    ASSERT_TRUE(spinUntil([&] { return cachedSymbols() == QStringList {"L2", "L3"}; }));
+    EXPECT_EQ(backend.boxes->boxes.value(Box).value(Key).toObject().value("_cachedAt").toInteger(),
+        backend.clock->now().toMSecsSinceEpoch());
+
+    // A later listener finds the last list and starts nothing again.
+    Seen later(*hub);
+    hub->listen();
+    test::spin(50ms);
+    EXPECT_EQ(hub->latest()->size(), 2);
+    EXPECT_TRUE(later.lists.isEmpty());
+    EXPECT_EQ(backend.server.requestCount("/api/stocks"), 1);
+    EXPECT_EQ(backend.server.requestCount("/sse/market"), 1);
+}
+
+TEST_F(StocksHubTest, CacheEntry_IsShownOnlyWhileYoungAndWellFormed)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> write;
+        bool shown;
+    };
+    const qint64 now = backend.clock->now().toMSecsSinceEpoch();
+    const QJsonArray oneRow {test::stockNamed("C").toJson()};
+    const Case cases[] = {
+        {"23 hours old", [&] { cacheWritten(23h, {"C"}); }, true},
+        {"exactly 24 hours old", [&] { cacheWritten(24h, {"C"}); }, true},
+        {"written in the future", [&] { cacheWritten(-5min, {"C"}); }, true},
+        {"25 hours old", [&] { cacheWritten(25h, {"C"}); }, false},
+        {"time stamp as text",
+            [&] {
+                backend.boxes->boxes[Box].insert(
+                    Key, QJsonObject {{"_cachedAt", QString::number(now)}, {"data", oneRow}});
+            },
+            false},
+        {"data not a list",
+            [&] {
+                backend.boxes->boxes[Box].insert(Key, QJsonObject {{"_cachedAt", now}, {"data", "rows"}});
+            },
+            false},
+        {"not an envelope", [&] { backend.boxes->boxes[Box].insert(Key, oneRow); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.boxes->boxes.clear();
+        c.write();
+        auto hub = makeHub();
+        hub->listen();
+        EXPECT_EQ(hub->latest().has_value(), c.shown);
+    }
+}
+
+TEST_F(StocksHubTest, RestReplyWithoutList_KeepsTheGoodCacheAndReportsTheFailure)
+{
+    cacheWritten(1h, {"GOOD"});
+    backend.server.enqueue("/api/stocks", ScriptedResponse::json(404, R"({"message":"gone"})"));
+    auto hub = makeHub();
+    Seen seen(*hub);
+
+    hub->listen();
+    ASSERT_TRUE(spinUntil([&] { return !seen.failures.isEmpty(); }));
+    test::spin(50ms);
+
+    EXPECT_EQ(seen.lists, QStringList {"GOOD"});
+    EXPECT_EQ(seen.failures, QStringList {"The requested data was not found."});
+    EXPECT_EQ(cachedSymbols(), QStringList {"GOOD"});
+    EXPECT_EQ(backend.boxes->putCount.value(Key), 0);
+    EXPECT_EQ(log.count("StocksHub: REST failed"), 1);
+}
+
+TEST_F(StocksHubTest, CacheReadFinishingAfterANewerList_IsDropped)
+{
+    cacheWritten(1h, {"OLD"});
+    backend.boxes->openGate = std::make_shared<QPromise<void>>();
+    backend.boxes->openGate->start();
+    backend.server.enqueue("/api/stocks", ScriptedResponse::json(200, test::stocksBody({test::stockRow("new", 1)})));
+    auto hub = makeHub();
+    Seen seen(*hub);
+
+    hub->listen();
+    ASSERT_TRUE(spinUntil([&] { return !seen.lists.isEmpty(); }));
+    backend.boxes->openGate->finish();
+    test::spin(50ms);
+
+    EXPECT_EQ(seen.lists, QStringList {"NEW"});
+}
+
+TEST_F(StocksHubTest, UnreadableLiveSnapshot_IsSkippedAndTheNextOneApplies)
+{
+    backend.openStream();
+    auto hub = makeHub();
+    Seen seen(*hub);
+    hub->listen();
+    ASSERT_TRUE(backend.waitForStream());
+
+    backend.push("live-stocks", "{broken");
+    ASSERT_TRUE(spinUntil([&] { return log.count("StocksHub: SSE live-stocks parse failed") == 1; }));
+    backend.push("live-stocks", R"({"note":"no stocks key"})");
+    backend.push("live-stocks", test::stocksBody({test::stockRow("ok", 1)}));
+    ASSERT_TRUE(spinUntil([&] { return seen.lists.contains("OK"); }));
+    EXPECT_EQ(seen.lists, QStringList {"OK"});
+}
+
+TEST_F(StocksHubTest, DecodeFinishingAfterDispose_PublishesAndWritesNothing)
+{
+    auto gate = std::make_shared<QPromise<void>>();
+    gate->start();
+    int decodes = 0;
+    backend.openStream();
+    auto hub = makeHub([&, gate](QString) -> QCoro::Task<StockSnapshotDecodeQueue::Result> {
+        ++decodes;
+        QFuture<void> opened = gate->future();
+        co_await opened;
+        co_return QList<StockModel> {test::stockNamed("LATE")};
+    });
+    Seen seen(*hub);
+    bool ended = false;
+    QObject::connect(hub.get(), &StockListStream::ended, [&] { ended = true; });
+    hub->listen();
+    ASSERT_TRUE(backend.waitForStream());
+    backend.push("live-stocks", test::stocksBody({test::stockRow("late", 1)}));
+    ASSERT_TRUE(spinUntil([&] { return decodes == 1; }));
+
+    QCoro::waitFor(hub->dispose());
+    gate->finish();
+    test::spin(80ms);
+
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(seen.lists.isEmpty());
+    EXPECT_EQ(backend.boxes->putCount.value(Key), 0);
+}

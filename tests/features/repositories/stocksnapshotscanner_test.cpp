@@ -1,0 +1,143 @@
+#include "features/repositories/backendstockmapping.h"
+#include "features/repositories/stocksnapshotcodec.h"
+#include "features/repositories/stocksnapshotscanner.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+
+namespace {
+
+// The same snapshot read the general way: a JSON document, then each row.
+std::optional<QList<StockModel>> throughDocument(const QByteArray &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw SnapshotDecodeError(error.errorString());
+    const QJsonValue stocks = document.object().value("stocks");
+    if (!document.isObject() || !stocks.isArray())
+        return std::nullopt;
+    QList<StockModel> rows;
+    for (const QJsonValue &row : stocks.toArray()) {
+        if (row.isObject())
+            rows << mapBackendStock(row.toObject());
+    }
+    return rows;
+}
+
+void expectSameReading(const QByteArray &text)
+{
+    SCOPED_TRACE(text.toStdString());
+    std::optional<QList<StockModel>> expected;
+    ASSERT_NO_THROW(expected = throughDocument(text));
+    std::optional<QList<StockModel>> scanned;
+    ASSERT_NO_THROW(scanned = StockSnapshotScanner::scan(text));
+    ASSERT_EQ(scanned.has_value(), expected.has_value());
+    if (expected) {
+        EXPECT_EQ(*scanned, *expected);
+    }
+}
+
+} // namespace
+
+TEST(StockSnapshotScanner, ReadsEveryValueKindAsTheDocumentReaderDoes)
+{
+    const char *cases[] = {
+        R"({"stocks":[{"symbol":"nabil","ltp":"612.5","previousClose":600}]})",
+        R"({"stocks":[{"symbol":" a\u00e9\n\"q\" ","companyName":"K\u0101th\ud83d\ude00","sector":"Finance"}]})",
+        R"({"stocks":[{"symbol":12,"companyName":12.0,"securityName":true,"status":[1,{"a":null}],"instrumentType":{"k":"v"}}]})",
+        R"({"stocks":[{"symbol":"A","lastTradedPrice":null,"ltp":500,"change":null,"previousClose":480}]})",
+        R"({"stocks":[{"symbol":"A","totalTradeQuantity":12.9,"sectorId":"7","securityId":-0,"totalTrades":"x"}]})",
+        R"({"stocks":[{"symbol":"A","totalTradeQuantity":123456789012345678901,"ltp":-1.5e3,"highPrice":1E-300}]})",
+        R"({"stocks":[{"symbol":"A","ltp":1},{"symbol":"B","ltp":2,"ltp":3}],"stocks":[{"symbol":"LAST"}]})",
+        R"({"stocks":[{"symbol":"A"}],"stocks":"gone"})",
+        R"({"stocks":[7,"x",null,[],{"symbol":"B","extra":{"deep":[[[{}]]]}}]})",
+        R"( { "other" : [1,2] , "stocks" : [ ] } )",
+        R"({"stocks":{"symbol":"A"}})",
+        R"([{"stocks":[]}])",
+        R"({"st\u006fcks":[{"symbol":"ESCAPED KEY","ch\u0061nge":4}]})",
+        R"({"stocks":[{"symbol":"A","closePrice":"12,5","fiftyTwoWeekHigh":" 7 ","totalTrades":" 42 "}]})",
+    };
+    for (const char *text : cases)
+        expectSameReading(text);
+}
+
+TEST(StockSnapshotScanner, RandomSnapshots_ReadAsTheDocumentReaderDoes)
+{
+    QRandomGenerator random(20250105);
+    const QStringList keys {"symbol", "companyName", "sector", "sectorName", "subIndexId", "ltp", "lastTradedPrice",
+        "previousClose", "change", "percentageChange", "high", "lowPrice", "close", "quantity", "turnover",
+        "totalTrades", "fiftyTwoWeekLow", "securityId", "unknown"};
+    const auto randomValue = [&]() -> QJsonValue {
+        switch (random.bounded(9)) {
+        case 0: return QJsonValue(QJsonValue::Null);
+        case 1: return random.bounded(2) == 1;
+        case 2: return qint64(random.bounded(2000000)) - 1000000;
+        case 3: return (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(30) - 10);
+        case 4: return QString::number(random.bounded(100000) / 100.0);
+        case 5: return QStringLiteral(" Hydro Power ");
+        case 6: return QString::fromUtf16(u"K\u0101 \"q\"\t");
+        case 7: return QJsonArray {1, "x"};
+        default: return QJsonObject {{"n", 1}};
+        }
+    };
+    for (int snapshot = 0; snapshot < 200; ++snapshot) {
+        QJsonArray rows;
+        for (int r = 0; r < 5; ++r) {
+            QJsonObject row;
+            for (int k = 0; k < 8; ++k)
+                row.insert(keys.at(random.bounded(keys.size())), randomValue());
+            rows.append(row);
+        }
+        expectSameReading(QJsonDocument(QJsonObject {{"stocks", rows}}).toJson(QJsonDocument::Compact));
+    }
+}
+
+TEST(StockSnapshotScanner, TextThatIsNotJson_Throws)
+{
+    const char *cases[] = {
+        "",
+        "   ",
+        "{",
+        R"({"stocks":[{"symbol":"A"}])",
+        R"({"stocks":[{"symbol":"A"},]})",
+        R"({"stocks":[{"symbol":"A",}]})",
+        R"({"stocks":[{"symbol" "A"}]})",
+        R"({"stocks":[{"symbol":'A'}]})",
+        R"({"stocks":[{"ltp":01}]})",
+        R"({"stocks":[{"ltp":1e}]})",
+        R"({"stocks":[{"ltp":-}]})",
+        R"({"stocks":[{"ltp":1e400}]})",
+        R"({"stocks":[{"ltp":1e-400}]})",
+        R"("stocks")",
+        R"({"stocks":[{"ltp":NaN}]})",
+        R"({"stocks":[{"ltp":tru}]})",
+        R"({"stocks":[{"symbol":"\u12G4"}]})",
+        R"({"stocks":[]} extra)",
+        R"({"stocks":[]}{})",
+    };
+    for (const char *text : cases) {
+        EXPECT_THROW(StockSnapshotScanner::scan(QByteArrayView(text)), SnapshotDecodeError) << text;
+        EXPECT_THROW(throughDocument(text), SnapshotDecodeError) << text;
+    }
+    const QByteArray deep = QByteArray(600, '[') + QByteArray(600, ']');
+    EXPECT_THROW(StockSnapshotScanner::scan(deep), SnapshotDecodeError);
+}
+
+TEST(StockSnapshotScanner, MalformedFormsTheGeneralReaderTolerates_AreRejected)
+{
+    const char *cases[] = {
+        R"({"stocks":[{"ltp":1.}]})",
+        R"({"stocks":[{"ltp":.5}]})",
+        R"({"stocks":[{"symbol":"a\qb"}]})",
+        "{\"stocks\":[{\"symbol\":\"tab\there\"}]}",
+    };
+    for (const char *text : cases)
+        EXPECT_THROW(StockSnapshotScanner::scan(QByteArrayView(text)), SnapshotDecodeError) << text;
+}

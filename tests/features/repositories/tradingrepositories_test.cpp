@@ -1,0 +1,123 @@
+#include "features/repositories/bulktransactionsrepository.h"
+#include "features/repositories/floorsheetrepository.h"
+#include "marketrecordsfixture.h"
+#include "waitcatching.h"
+
+#include "core/base/errortext.h"
+#include "core/errors/appexception.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+using namespace tessaron::test;
+
+namespace {
+
+using Pairs = QList<QPair<QString, QString>>;
+
+class TradingRepositoriesTest : public ::testing::Test, protected MarketRecordsServer {
+protected:
+    BulkTransactionsRepository bulk {client()};
+    FloorSheetRepository floorSheet {client()};
+};
+
+} // namespace
+
+TEST_F(TradingRepositoriesTest, FloorSheet_QueryInOrderWithoutEmptyValues)
+{
+    server.setFallback(ScriptedResponse::json(200, R"({})"));
+    waitCatching(floorSheet.fetchFloorSheet(3,
+        {QStringLiteral("58"), QStringLiteral("2025-01-05"), QString(),
+            FloorSheetSort {FloorSheetSortField::buyer, true}, QStringLiteral("NABIL")}));
+    waitCatching(floorSheet.fetchFloorSheet(1));
+    waitCatching(floorSheet.fetchFloorSheet(2,
+        {QString(), QString(), QStringLiteral("17"), FloorSheetSort {FloorSheetSortField::amount, false}, QString()}));
+
+    ASSERT_EQ(server.requests().size(), 3);
+    EXPECT_EQ(server.requests()[0].path(), "/api/floor-sheet");
+    EXPECT_EQ(queryItems(server.requests()[0]),
+        (Pairs {{"page", "3"}, {"size", "100"}, {"symbol", "NABIL"}, {"date", "2025-01-05"}, {"buyerMemberId", "58"},
+            {"sortBy", "buyerMemberId"}, {"sortOrder", "desc"}}));
+    EXPECT_EQ(queryItems(server.requests()[1]), (Pairs {{"page", "1"}, {"size", "100"}}));
+    EXPECT_EQ(queryItems(server.requests()[2]),
+        (Pairs {{"page", "2"}, {"size", "100"}, {"sellerMemberId", "17"}, {"sortBy", "amount"}, {"sortOrder", "asc"}}));
+}
+
+TEST_F(TradingRepositoriesTest, FloorSheet_ReadsPageWithNepalClock)
+{
+    server.enqueue("/api/floor-sheet", ScriptedResponse::json(200, marketFixture("floorsheet_page.json")));
+    const auto outcome = waitCatching(floorSheet.fetchFloorSheet(2));
+    ASSERT_TRUE(outcome.value) << qPrintable(errorText(outcome.failure));
+    const FloorSheetResult &page = *outcome.value;
+    ASSERT_EQ(page.items.size(), 3);
+    EXPECT_EQ(page.pagination, (FloorSheetPagination {2, 7, 650, 100}));
+    EXPECT_EQ(page.summary.totalTrades, 650);
+
+    const FloorSheetItem &first = page.items[0];
+    EXPECT_EQ(first.buyerBroker, (BrokerInfo {QStringLiteral("58"), QStringLiteral("Alpha Securities")}));
+    EXPECT_EQ(first.sellerBroker, (BrokerInfo {QStringLiteral("21"), QStringLiteral("Beta Capital")}));
+    EXPECT_EQ(first.tradeTime, QStringLiteral("11:02:03"));
+    EXPECT_EQ(first.businessDate, QStringLiteral("2025-01-05"));
+
+    const FloorSheetItem &second = page.items[1];
+    EXPECT_EQ(second.contractId, 100002);
+    EXPECT_EQ(second.quantity, 0); // "1,200" is not a whole number
+    EXPECT_EQ(second.rate, 250.25);
+    EXPECT_EQ(second.sellerBroker, (BrokerInfo {QStringLiteral("17"), QString()}));
+    EXPECT_EQ(second.tradeTime, QStringLiteral("15:00:00")); // 09:15 UTC
+    EXPECT_FALSE(page.items[2].businessDate.has_value());
+    EXPECT_EQ(page.items[2].tradeTime, QStringLiteral("later"));
+}
+
+TEST_F(TradingRepositoriesTest, Bulk_QueryAndPage)
+{
+    server.enqueue("/api/bulk-transactions", ScriptedResponse::json(200, marketFixture("bulk_page.json")));
+    server.setFallback(ScriptedResponse::json(200, R"({})"));
+    const auto outcome = waitCatching(bulk.fetchBulkTransactions(1, 20, QString(), QStringLiteral("NABIL")));
+    waitCatching(bulk.fetchBulkTransactions(4, 200, QStringLiteral("2025-01-05"), QString()));
+
+    EXPECT_EQ(queryItems(server.requests()[0]), (Pairs {{"page", "1"}, {"size", "20"}, {"symbol", "NABIL"}}));
+    EXPECT_EQ(queryItems(server.requests()[1]), (Pairs {{"page", "4"}, {"size", "200"}, {"date", "2025-01-05"}}));
+    ASSERT_TRUE(outcome.value) << qPrintable(errorText(outcome.failure));
+    const BulkTransactionsResult &page = *outcome.value;
+    EXPECT_TRUE(page.hasMore);
+    EXPECT_EQ(page.totalItems, 47);
+    EXPECT_EQ(page.date, QStringLiteral("2025-01-05"));
+    ASSERT_EQ(page.items.size(), 2);
+    EXPECT_EQ(page.items[0].sellerBrokerId, QStringLiteral("21"));
+    EXPECT_EQ(page.items[0].tradedTimeText(), QStringLiteral("2025-01-05T11:00:00.000"));
+    EXPECT_EQ(page.items[1].tradedTimeText(), QStringLiteral("2025-01-05T14:20:00.000"));
+    EXPECT_EQ(page.items[1].rate, 511.5);
+}
+
+TEST_F(TradingRepositoriesTest, FailureStyles_BadReplyIsPlainErrorFailedCallIsAppException)
+{
+    const struct {
+        int status;
+        QByteArray body;
+        const char *floorText;
+        const char *bulkText;
+    } cases[] = {
+        {404, R"({})", "Exception: Floor sheet fetch failed: status=404",
+            "Exception: Bulk transactions fetch failed: status=404"},
+        {200, R"("text")", "Exception: Floor sheet fetch failed: status=200",
+            "Exception: Bulk transactions fetch failed: status=200"},
+        {502, R"({})", nullptr, nullptr},
+    };
+    for (const auto &c : cases) {
+        CapturedLog log;
+        server.setFallback(ScriptedResponse::json(c.status, c.body));
+        const auto floor = waitCatching(floorSheet.fetchFloorSheet(1));
+        const auto trades = waitCatching(bulk.fetchBulkTransactions(1, 20));
+        ASSERT_TRUE(floor.failure && trades.failure) << c.status;
+        if (c.floorText) {
+            EXPECT_EQ(errorText(floor.failure), QString::fromLatin1(c.floorText));
+            EXPECT_EQ(errorText(trades.failure), QString::fromLatin1(c.bulkText));
+        } else {
+            EXPECT_EQ(AppException::fromError(floor.failure).kind(), AppExceptionKind::server);
+            EXPECT_EQ(AppException::fromError(trades.failure).statusCode(), 502);
+            EXPECT_TRUE(log.hasError(QStringLiteral("FloorSheetRepository: fetch failed")));
+            EXPECT_TRUE(log.hasError(QStringLiteral("BulkTransactionsRepository: fetch failed")));
+        }
+    }
+}
