@@ -3,6 +3,8 @@
 #include "core/ui/tintedsvgprovider.h"
 #include "features/auth/authpages.h"
 #include "features/dashboard/dashboardproviders.h"
+#include "features/notifiers/marketliveqmlproviders.h"
+#include "features/notifiers/marketrecordsqmlproviders.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -19,6 +21,8 @@ namespace {
 
 void registerPages(tessaron::ProviderContainer &container)
 {
+    tessaron::registerMarketLiveQmlProviders();
+    tessaron::registerMarketRecordsQmlProviders();
     tessaron::registerAuthPages(container);
     tessaron::registerDashboardPages(container);
 }

@@ -23,6 +23,7 @@
 #include "core/startup/startuperrors.h"
 #include "core/theme/themeproviders.h"
 #include "core/ui/applifecycle.h"
+#include "features/repositories/marketrepositoryproviders.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -186,7 +187,8 @@ void AppRuntime::startRootView()
         [analytics](const QString &state) { analytics->logAppForegrounded(state); },
         [container] { container->read(marketSseHubProvider)->pause(); },
         [container] { container->read(marketSseHubProvider)->reconnect(); },
-        {},
+        // Fetched at once on return; nobody waits for it.
+        [container] { container->read(marketRepositoryV2Provider)->refreshNow(); },
         [themeUse] { (*themeUse)->syncWithPlatformBrightness(); },
     });
     m_lifecycle->attach(&window);
