@@ -1,0 +1,211 @@
+#include "core/di/providercontainer.h"
+#include "core/storage/inmemorysecurestore.h"
+#include "core/storage/sqliteboxstore.h"
+#include "core/storage/storageproviders.h"
+#include "features/notifiers/stockproviders.h"
+#include "features/repositories/marketrepositoryproviders.h"
+#include "features/repositories/marketsummarystream.h"
+
+#include "standinprocess.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+using namespace tessaron;
+
+namespace {
+
+// The stand-in lists about three hundred securities; anything well below that is a partial list.
+constexpr int MinimumListSize = 250;
+
+// symbol -> last traded price
+using Prices = QHash<QString, double>;
+
+Prices pricesOf(const QList<StockModel> &stocks)
+{
+    Prices prices;
+    for (const StockModel &stock : stocks)
+        prices.insert(stock.symbol, stock.ltp);
+    return prices;
+}
+
+QSet<QString> symbolsOf(const Prices &prices)
+{
+    const QList<QString> keys = prices.keys();
+    return QSet<QString>(keys.begin(), keys.end());
+}
+
+// The application's market data layer over one box-store folder, wired the way start-up wires it.
+class MarketLayer {
+public:
+    explicit MarketLayer(const QString &boxFolder)
+    {
+        m_container.overrideWithValue(boxStoreProvider, std::shared_ptr<BoxStore>(new SqliteBoxStore(boxFolder)));
+        m_container.overrideWithValue(secureStoreProvider, std::shared_ptr<SecureStore>(new InMemorySecureStore));
+        // Start-up opens the cache boxes before any screen reads the list.
+        QCoro::waitFor(m_container.read(boxCacheServiceProvider)->init());
+    }
+
+    // Subscribes like the live market screen; every list shown is recorded with when it was shown.
+    void watch()
+    {
+        m_clock.start();
+        m_summary = m_container.subscribe(marketSummaryStreamProvider);
+        m_stocks = m_container.subscribe(stockProvider);
+        StockNotifier *notifier = m_stocks.get();
+        QObject::connect(notifier, &StockNotifier::stateChanged, notifier, [this, notifier] { record(*notifier); });
+        record(*notifier);
+    }
+
+    MarketSummaryStream &summary() const { return *m_summary.get(); }
+    StockNotifier &stocks() const { return *m_stocks.get(); }
+
+    struct Shown {
+        qint64 atMs = 0;
+        Prices prices;
+    };
+    const std::vector<Shown> &shown() const { return m_shown; }
+
+private:
+    void record(const StockNotifier &notifier)
+    {
+        if (!notifier.state().isSuccess())
+            return;
+        m_shown.push_back({m_clock.elapsed(), pricesOf(notifier.stocks())});
+    }
+
+    ProviderContainer m_container;
+    ProviderSubscription<MarketSummaryStream> m_summary;
+    ProviderSubscription<StockNotifier> m_stocks;
+    QElapsedTimer m_clock;
+    std::vector<Shown> m_shown;
+};
+
+class MarketIntegrationTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        test::StandinProcess::Options options;
+        options.extraArguments = {QStringLiteral("--market"), QStringLiteral("open")};
+        standin = new test::StandinProcess(options);
+        if (!standin->start())
+            FAIL() << standin->errorString().toStdString();
+        // Before any container exists: the REST client reads its origin once.
+        standin->applyToEnvironment();
+    }
+    static void TearDownTestSuite()
+    {
+        delete standin;
+        standin = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(standin && standin->isRunning());
+        ASSERT_TRUE(standin->clearFaults());
+        ASSERT_TRUE(boxFolder.isValid());
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure())
+            std::cerr << "stand-in log:\n" << standin->log().toStdString() << std::endl;
+    }
+
+    // Answered GET "/api/stocks" requests in the stand-in's log so far.
+    static int stockListRequests()
+    {
+        static const QRegularExpression line(QStringLiteral("GET /api/stocks\\b(?!/)"));
+        return int(standin->log().count(line));
+    }
+
+    static inline test::StandinProcess *standin = nullptr;
+    QTemporaryDir boxFolder;
+};
+
+TEST_F(MarketIntegrationTest, OpenMarket_FillsFromRest_ThenLiveStreamMovesPrices)
+{
+    const int requestsBefore = stockListRequests();
+    MarketLayer layer(boxFolder.path());
+    layer.watch();
+
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return layer.summary().isOpen() && layer.stocks().stocks().size() >= MinimumListSize; }, 10000))
+        << "open: " << layer.summary().isOpen() << ", stocks: " << layer.stocks().stocks().size();
+    EXPECT_TRUE(layer.stocks().isStreamActive());
+    // The first full list came from the REST snapshot the stand-in answered.
+    EXPECT_GT(stockListRequests(), requestsBefore);
+    const test::StandinProcess::Reply rest = standin->request("GET", QStringLiteral("/api/stocks"));
+    ASSERT_EQ(rest.status, 200);
+    const Prices first = layer.shown().front().prices;
+    QSet<QString> restSymbols;
+    for (const QJsonValue &row : rest.json().value(QStringLiteral("stocks")).toArray())
+        restSymbols.insert(row.toObject().value(QStringLiteral("symbol")).toString());
+    EXPECT_EQ(symbolsOf(first), restSymbols);
+    const int requestsAfterLoad = stockListRequests();
+
+    // A later live snapshot moves at least one price without another REST load.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const Prices now = pricesOf(layer.stocks().stocks());
+            for (auto it = now.cbegin(); it != now.cend(); ++it) {
+                if (first.contains(it.key()) && first.value(it.key()) != it.value())
+                    return true;
+            }
+            return false;
+        },
+        12000))
+        << "no price changed after " << layer.shown().size() << " lists";
+    EXPECT_EQ(symbolsOf(pricesOf(layer.stocks().stocks())), symbolsOf(first));
+    EXPECT_EQ(stockListRequests(), requestsAfterLoad);
+    EXPECT_TRUE(layer.summary().isOpen());
+}
+
+TEST_F(MarketIntegrationTest, SecondStart_ShowsCachedListBeforeSlowRest_ThenRestList)
+{
+    std::vector<Prices> firstRunLists;
+    {
+        MarketLayer first(boxFolder.path());
+        first.watch();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return first.summary().isOpen() && first.stocks().stocks().size() >= MinimumListSize; }, 10000));
+        // Give the cache write of the list a moment to reach the file.
+        QTest::qWait(500);
+        for (const MarketLayer::Shown &shown : first.shown())
+            firstRunLists.push_back(shown.prices);
+    }
+
+    // REST answers late and the live stream later still, so only the cache can fill the list early.
+    constexpr int RestDelayMs = 4000;
+    ASSERT_TRUE(standin->delayRequests(QStringLiteral("/api/stocks"), RestDelayMs, 2));
+    ASSERT_TRUE(standin->delayRequests(QStringLiteral("/sse/"), 15000, 2));
+
+    MarketLayer second(boxFolder.path());
+    second.watch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.shown().size() >= 2; }, 12000))
+        << "lists shown: " << second.shown().size();
+
+    const MarketLayer::Shown &cached = second.shown()[0];
+    EXPECT_LT(cached.atMs, RestDelayMs) << "the cached list came only after REST";
+    EXPECT_GE(cached.prices.size(), MinimumListSize);
+    EXPECT_NE(std::find(firstRunLists.begin(), firstRunLists.end(), cached.prices), firstRunLists.end())
+        << "the first list shown is not one the first run cached";
+
+    const MarketLayer::Shown &fromRest = second.shown()[1];
+    EXPECT_GE(fromRest.atMs, RestDelayMs - 200);
+    EXPECT_EQ(symbolsOf(fromRest.prices), symbolsOf(cached.prices));
+}
+
+} // namespace
