@@ -6,6 +6,14 @@
 
 namespace tessaron {
 
+namespace {
+// System mode follows the platform; the other two are fixed looks.
+bool resolvesToDark(ThemeMode mode, bool platformIsDark)
+{
+    return mode == ThemeMode::dark || (mode == ThemeMode::system && platformIsDark);
+}
+} // namespace
+
 ThemeNotifier::ThemeNotifier(SecureStore &store, BrightnessSource platformIsDark, ThemeMode initial, QObject *parent)
     : QObject(parent), m_store(store), m_platformIsDark(std::move(platformIsDark)), m_mode(initial)
 {
@@ -14,7 +22,7 @@ ThemeNotifier::ThemeNotifier(SecureStore &store, BrightnessSource platformIsDark
 
 bool ThemeNotifier::isDarkApplied() const
 {
-    return m_mode == ThemeMode::dark || (m_mode == ThemeMode::system && m_platformIsDark());
+    return resolvesToDark(m_mode, m_platformIsDark());
 }
 
 QCoro::Task<ThemeMode> ThemeNotifier::loadSavedThemeMode(SecureStore &store)
@@ -66,8 +74,7 @@ void ThemeNotifier::syncWithPlatformBrightness()
 
 void ThemeNotifier::applyAppColors(ThemeMode mode, bool platformIsDark)
 {
-    const bool dark = mode == ThemeMode::dark || (mode == ThemeMode::system && platformIsDark);
-    AppColors::instance().updateForTheme(dark);
+    AppColors::instance().updateForTheme(resolvesToDark(mode, platformIsDark));
 }
 
 void ThemeNotifier::apply(ThemeMode mode, bool forceNotify)
