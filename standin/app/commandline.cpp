@@ -13,7 +13,7 @@ QString CommandLine::usage()
         "serve  answers on http://127.0.0.1:PORT (a free port unless --port is given) and prints\n"
         "       \"listening on http://127.0.0.1:PORT\" when ready; --port-file also writes PORT to FILE.\n"
         "       --market forces the simulated market session open or closed (auto: Nepal time\n"
-        "       11:00-15:00, Sunday to Thursday).\n"
+        "       11:00-15:00, Sunday to Thursday except public holidays).\n"
         "seed   creates the demo accounts and their documents in DIR (safe to repeat).\n");
 }
 

@@ -1,5 +1,6 @@
 #include "standin/market/marketdata.h"
 
+#include "standin/market/marketholidays.h"
 #include "standin/market/marketrandom.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ MarketData::MarketData(std::uint64_t seed, QDate lastDay) : m_seed(seed), m_univ
 bool MarketData::isTradingDay(QDate date)
 {
     const int weekday = date.dayOfWeek(); // 1 Monday ... 7 Sunday
-    return weekday == 7 || weekday <= 4;
+    return (weekday == 7 || weekday <= 4) && !isMarketHoliday(date);
 }
 
 int MarketData::dayIndex(QDate date) const

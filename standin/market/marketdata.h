@@ -49,8 +49,8 @@ public:
 
     std::uint64_t seed() const { return m_seed; }
     const MarketUniverse &universe() const { return m_universe; }
-    // Trading days (Sunday to Thursday), oldest first; the last is lastDay or
-    // the trading day before it.
+    // Trading days (Sunday to Thursday except public holidays), oldest first;
+    // the last is lastDay or the trading day before it.
     const std::vector<QDate> &days() const { return m_days; }
     int lastDayIndex() const { return int(m_days.size()) - 1; }
     // -1 when date is not a trading day of the history.

@@ -45,8 +45,9 @@ struct Quote {
 };
 
 // The stand-in's simulated exchange: history up to the current market day,
-// the session (Nepal time 11:00-15:00, Sunday to Thursday, unless a switch
-// forces it open or closed) and the live events on the market stream.
+// the session (Nepal time 11:00-15:00, Sunday to Thursday except public
+// holidays, unless a switch forces it open or closed) and the live events on
+// the market stream.
 class MarketService : public QObject {
     Q_OBJECT
 public:

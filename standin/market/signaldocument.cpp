@@ -1,7 +1,11 @@
 #include "standin/market/signaldocument.h"
 
+#include "standin/market/dowsignals.h"
 #include "standin/market/marketdata.h"
 #include "standin/market/marketservice.h"
+#include "standin/market/seasonalitysection.h"
+#include "standin/market/signalextras.h"
+#include "standin/market/signalseries.h"
 
 #include <QJsonArray>
 
@@ -55,14 +59,10 @@ QJsonObject signalDocument(MarketData &data, int security, const Quote &quote, b
     const Security &info = data.universe().securities()[std::size_t(security)];
     const std::vector<DailyBar> &bars = data.bars(security);
     const std::size_t n = bars.size();
-    const auto day = [&](std::size_t i) { return data.days()[i].toString(Qt::ISODate); };
-    std::vector<double> closes(n), highs(n), lows(n), volumes(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        closes[i] = rupees(bars[i].close);
-        highs[i] = rupees(bars[i].high);
-        lows[i] = rupees(bars[i].low);
-        volumes[i] = bars[i].volume;
-    }
+    const SignalSeries history(bars, data.days());
+    const auto day = [&](std::size_t i) { return history.day(i); };
+    const std::vector<double> &closes = history.close, &highs = history.high, &lows = history.low,
+                              &volumes = history.volume;
     const double close = closes.back();
     const double previous = n > 1 ? closes[n - 2] : close;
 
@@ -215,8 +215,8 @@ QJsonObject signalDocument(MarketData &data, int security, const Quote &quote, b
         : !higherLows && !higherHighs                   ? QStringLiteral("downtrend")
                                                         : QStringLiteral("sideways");
     const QJsonObject trend {{QStringLiteral("trend"), trendWord},
-        {QStringLiteral("lowSeq"), higherLows ? QStringLiteral("higher") : QStringLiteral("lower")},
-        {QStringLiteral("highSeq"), higherHighs ? QStringLiteral("higher") : QStringLiteral("lower")},
+        {QStringLiteral("lowSeq"), higherLows ? QStringLiteral("HL") : QStringLiteral("LL")},
+        {QStringLiteral("highSeq"), higherHighs ? QStringLiteral("HH") : QStringLiteral("LH")},
         {QStringLiteral("lowDate"), day(lowNew)}, {QStringLiteral("highDate"), day(highNew)},
         {QStringLiteral("lowOld"), lows[lowOld]}, {QStringLiteral("lowNew"), lows[lowNew]},
         {QStringLiteral("highOld"), highs[highOld]}, {QStringLiteral("highNew"), highs[highNew]},
@@ -244,9 +244,9 @@ QJsonObject signalDocument(MarketData &data, int security, const Quote &quote, b
         {QStringLiteral("positionPct"), r2(position)}, {QStringLiteral("fromDate"), day(from)},
         {QStringLiteral("toDate"), day(n - 1)},
         {QStringLiteral("band"),
-            position > 66       ? QStringLiteral("upper")
-                : position < 33 ? QStringLiteral("lower")
-                                : QStringLiteral("middle")}};
+            position > 66       ? QStringLiteral("upperChannel")
+                : position < 33 ? QStringLiteral("lowerChannel")
+                                : QStringLiteral("middleChannel")}};
 
     const double rangeHigh = *std::max_element(highs.end() - 20, highs.end());
     const double rangeLow = *std::min_element(lows.end() - 20, lows.end());
@@ -370,23 +370,27 @@ QJsonObject signalDocument(MarketData &data, int security, const Quote &quote, b
             QJsonObject {{QStringLiteral("atrPct"), r2(atrPct)},
                 {QStringLiteral("volatility"), atrPct > 4 ? QStringLiteral("high") : QStringLiteral("normal")}}}};
 
+    const QString sectorName = data.universe().sectorOf(info).name;
+    const QJsonObject rowBase {{QStringLiteral("symbol"), info.symbol},
+        {QStringLiteral("companyName"), info.companyName}, {QStringLiteral("sector"), sectorName},
+        {QStringLiteral("ltp"), quote.ltp}, {QStringLiteral("changePct"), r2(quote.percentChange())}};
+    const QJsonObject pva = pvaRow(history, rowBase, quote, live);
     const QJsonObject liveSection {{QStringLiteral("isLive"), live}, {QStringLiteral("stale"), !live},
         {QStringLiteral("fetchedAt"), fetchedAt}, {QStringLiteral("ltp"), quote.ltp},
         {QStringLiteral("changePct"), r2(quote.percentChange())}, {QStringLiteral("rsi"), rsiSection},
-        {QStringLiteral("bollinger"), bollinger}};
+        {QStringLiteral("bollinger"), bollinger}, {QStringLiteral("pva"), pva}};
     const QJsonObject series {{QStringLiteral("rsi"), tail(rsiValues, 60)},
         {QStringLiteral("macd"), QJsonObject {{QStringLiteral("histogram"), tail(histogram, 60)}}},
         {QStringLiteral("bollinger"),
             QJsonObject {{QStringLiteral("close"), tail(closes, 60)}, {QStringLiteral("upper"), tail(upper, 60)},
                 {QStringLiteral("middle"), tail(middle, 60)}, {QStringLiteral("lower"), tail(lower, 60)}}}};
-    const QJsonArray empty;
     return {{QStringLiteral("symbol"), info.symbol}, {QStringLiteral("companyName"), info.companyName},
-        {QStringLiteral("sector"), data.universe().sectorOf(info).name}, {QStringLiteral("asOfDate"), day(n - 1)},
+        {QStringLiteral("sector"), sectorName}, {QStringLiteral("asOfDate"), day(n - 1)},
         {QStringLiteral("ltp"), quote.ltp}, {QStringLiteral("changePct"), r2(quote.percentChange())},
-        {QStringLiteral("prevClose"), quote.previousClose},
-        {QStringLiteral("dow"),
-            QJsonObject {{QStringLiteral("level"), empty}, {QStringLiteral("swing"), empty},
-                {QStringLiteral("trendline"), empty}, {QStringLiteral("range"), empty}}},
+        {QStringLiteral("prevClose"), quote.previousClose}, {QStringLiteral("dow"), dowSection(history, rowBase)},
+        {QStringLiteral("pva"), pva}, {QStringLiteral("seasonality"), seasonalitySection(history, sectorName)},
+        {QStringLiteral("capitalization"),
+            capitalizationSection(info, data.universe().sectorOf(info), quote.ltp, data.seed())},
         {QStringLiteral("technicalSummary"), summary}, {QStringLiteral("live"), liveSection},
         {QStringLiteral("rsi"), rsiSection}, {QStringLiteral("macd"), macd}, {QStringLiteral("bollinger"), bollinger},
         {QStringLiteral("ema"), emaSection}, {QStringLiteral("volume"), volume}, {QStringLiteral("series"), series},

@@ -5,8 +5,10 @@
 #include "features/notifiers/stockproviders.h"
 #include "features/repositories/marketrepositoryproviders.h"
 #include "features/repositories/marketsummarystream.h"
+#include "features/repositories/stocksignalsproviders.h"
 
 #include "standinprocess.h"
+#include "waitcatching.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -69,6 +71,7 @@ public:
         record(*notifier);
     }
 
+    ProviderContainer &container() { return m_container; }
     MarketSummaryStream &summary() const { return *m_summary.get(); }
     StockNotifier &stocks() const { return *m_stocks.get(); }
 
@@ -206,6 +209,55 @@ TEST_F(MarketIntegrationTest, SecondStart_ShowsCachedListBeforeSlowRest_ThenRest
     const MarketLayer::Shown &fromRest = second.shown()[1];
     EXPECT_GE(fromRest.atMs, RestDelayMs - 200);
     EXPECT_EQ(symbolsOf(fromRest.prices), symbolsOf(cached.prices));
+}
+
+TEST_F(MarketIntegrationTest, SignalDocuments_ReadIntoDowPriceVolumeSeasonalityAndCapitalization)
+{
+    MarketLayer layer(boxFolder.path());
+    const test::StandinProcess::Reply list = standin->request("GET", QStringLiteral("/api/stocks"));
+    ASSERT_EQ(list.status, 200);
+    const QJsonArray stocks = list.json().value(QStringLiteral("stocks")).toArray();
+    ASSERT_GE(stocks.size(), MinimumListSize);
+
+    // Dow lists may be empty for one stock on one day, but not for every stock read.
+    int read = 0, withDowRows = 0;
+    for (qsizetype i = 0; i < stocks.size() && (read < 8 || withDowRows == 0) && read < 40; i += 7, ++read) {
+        const QString symbol = stocks.at(i).toObject().value(QStringLiteral("symbol")).toString();
+        SCOPED_TRACE(symbol.toStdString());
+        auto entry = layer.container().subscribe(stockSignalsProvider(symbol));
+        const auto outcome = test::waitCatching(entry->result());
+        ASSERT_TRUE(outcome.value);
+        const StockSignals &document = *outcome.value;
+        EXPECT_EQ(document.symbol(), symbol);
+        EXPECT_TRUE(document.hasAnything());
+        withDowRows += document.dowSignalCount() > 0 ? 1 : 0;
+        for (const DowKind kind : allDowKinds) {
+            for (const DowRow &row : document.dow(kind))
+                EXPECT_FALSE(row.map().value(QStringLiteral("kind")).toString().isEmpty());
+        }
+
+        ASSERT_TRUE(document.pva());
+        EXPECT_FALSE(document.pva()->map().value(QStringLiteral("bucket")).toString().isEmpty());
+        EXPECT_GT(document.pva()->map().value(QStringLiteral("close")).toDouble(), 0);
+        ASSERT_TRUE(document.live());
+        EXPECT_TRUE(document.live()->pva());
+
+        ASSERT_TRUE(document.seasonality());
+        const SeasonalityBrief &brief = *document.seasonality();
+        EXPECT_FALSE(brief.sector().isEmpty());
+        EXPECT_FALSE(brief.substituted());
+        ASSERT_TRUE(brief.currentMonth());
+        ASSERT_TRUE(brief.bestMonth());
+        ASSERT_TRUE(brief.today());
+        EXPECT_EQ(brief.currentMonth()->map().value(QStringLiteral("bsMonth")),
+            brief.today()->map().value(QStringLiteral("bsMonth")));
+        EXPECT_GT(brief.bestMonth()->map().value(QStringLiteral("years")).toInt(), 0);
+
+        ASSERT_TRUE(document.capitalization());
+        EXPECT_GT(document.capitalization()->map().value(QStringLiteral("marketCap")).toDouble(), 0);
+        EXPECT_FALSE(document.capitalization()->map().value(QStringLiteral("tier")).toString().isEmpty());
+    }
+    EXPECT_GT(withDowRows, 0) << "no Dow rows in " << read << " documents";
 }
 
 } // namespace

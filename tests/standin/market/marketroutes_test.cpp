@@ -157,11 +157,14 @@ TEST_F(MarketRoutes, Signals_HoldEverySectionComputedFromHistory)
 {
     const QJsonObject document
         = getJson(QStringLiteral("/api/signals/") + market->data().universe().securities()[3].symbol);
-    for (const char *section : {"technicalSummary", "live", "rsi", "macd", "bollinger", "ema", "volume", "series", "sr",
-             "pivot", "fibonacci", "channel", "trend", "consolidation", "lastCandle", "candlePredict"})
+    for (const char *section :
+        {"technicalSummary", "live", "rsi", "macd", "bollinger", "ema", "volume", "series", "sr", "pivot", "fibonacci",
+            "channel", "trend", "consolidation", "lastCandle", "candlePredict", "pva", "seasonality", "capitalization"})
         EXPECT_TRUE(document.value(QLatin1String(section)).isObject()) << section;
     EXPECT_TRUE(document.value(QStringLiteral("candlestick")).isArray());
-    EXPECT_TRUE(document.value(QStringLiteral("dow")).toObject().value(QStringLiteral("level")).isArray());
+    for (const char *kind : {"level", "swing", "trendline", "range"})
+        EXPECT_TRUE(document.value(QStringLiteral("dow")).toObject().value(QLatin1String(kind)).isArray()) << kind;
+    EXPECT_TRUE(document.value(QStringLiteral("live")).toObject().value(QStringLiteral("pva")).isObject());
     const double rsi = document.value(QStringLiteral("rsi")).toObject().value(QStringLiteral("value")).toDouble();
     EXPECT_GE(rsi, 0);
     EXPECT_LE(rsi, 100);
@@ -195,6 +198,19 @@ TEST_F(MarketRoutes, Switch_ForcesTheSessionOpenAndClosed)
     EXPECT_EQ(state(), QStringLiteral("closed"));
     for (const QByteArray &body : {QByteArray("{\"state\":\"half\"}"), QByteArray("{}"), QByteArray("[1]")})
         EXPECT_EQ(send("POST", QStringLiteral("/__standin/market"), body).status, 400) << body.toStdString();
+}
+
+TEST_F(MarketRoutes, PublicHoliday_KeepsTheSessionClosedAndShowsTheDayBefore)
+{
+    ASSERT_EQ(
+        postJson(QStringLiteral("/__standin/market"), {{QStringLiteral("state"), QStringLiteral("auto")}}).status, 200);
+    // Thursday 2 Oct 2025, noon in Nepal: Vijaya Dashami.
+    clock.setNow(QDateTime(QDate(2025, 10, 2), QTime(6, 15), Qt::UTC));
+    const QJsonObject status
+        = getJson(QStringLiteral("/api/market/snapshot")).value(QStringLiteral("status")).toObject();
+    EXPECT_EQ(status.value(QStringLiteral("state")).toString(), QStringLiteral("closed"));
+    EXPECT_EQ(status.value(QStringLiteral("asOfDate")).toString(), QStringLiteral("2025-10-01"));
+    getJson(QStringLiteral("/api/floor-sheet?date=2025-10-02"), 404);
 }
 
 TEST_F(MarketRoutes, LiveEvents_FlowWhileOpenAndStopWhenClosed)

@@ -1,0 +1,81 @@
+#include "standin/market/signalextras.h"
+
+#include "standin/market/marketrandom.h"
+#include "standin/market/marketservice.h"
+#include "standin/market/signalseries.h"
+
+#include <cmath>
+
+namespace tessaron::standin {
+
+namespace {
+
+constexpr double kMinMovePct = 1.0;
+constexpr double kVolumeMultiplier = 1.5;
+constexpr double kArba = 1e9;
+
+} // namespace
+
+QJsonObject pvaRow(const SignalSeries &series, const QJsonObject &rowBase, const Quote &quote, bool live)
+{
+    const std::size_t n = series.size();
+    const double dayVolume = series.volume.back(); // also the live projection of the full day
+    const double average = series.averageVolume(n - 1, 20);
+    const double ratio = average > 0 ? dayVolume / average : 0;
+    const double previousVolume = n > 1 ? series.volume[n - 2] : 0;
+    const double change = quote.percentChange();
+    const bool confirmed = ratio >= kVolumeMultiplier;
+    QString bucket = QStringLiteral("neutral");
+    if (change >= kMinMovePct)
+        bucket = confirmed ? QStringLiteral("bullishConfirmed") : QStringLiteral("bullishWeak");
+    else if (change <= -kMinMovePct)
+        bucket = confirmed ? QStringLiteral("bearishConfirmed") : QStringLiteral("bearishWeak");
+    // Share of the day's volume traded so far; live figures are projected to the full day with it.
+    const double pace = dayVolume > 0 ? double(quote.volume) / dayVolume : 1.0;
+    const double turnover = live && pace > 0
+        ? quote.turnover / pace
+        : dayVolume * (series.open.back() + series.high.back() + series.low.back() + quote.ltp) / 4;
+    QJsonObject row = rowBase;
+    row.insert(QStringLiteral("bucket"), bucket);
+    row.insert(QStringLiteral("volumeRatio"), round2dp(ratio));
+    row.insert(QStringLiteral("changePct"), round2dp(change));
+    row.insert(QStringLiteral("ltp"), quote.ltp);
+    row.insert(QStringLiteral("close"), quote.ltp);
+    row.insert(QStringLiteral("volume"), dayVolume);
+    row.insert(QStringLiteral("avgVolume"), round2dp(average));
+    row.insert(QStringLiteral("volumeChangePct"),
+        round2dp(previousVolume > 0 ? (dayVolume - previousVolume) / previousVolume * 100 : 0));
+    row.insert(QStringLiteral("turnover"), round2dp(turnover));
+    row.insert(QStringLiteral("period"), 20);
+    row.insert(QStringLiteral("stale"), false);
+    row.insert(QStringLiteral("volumeConfirmed"), confirmed);
+    if (live)
+        row.insert(QStringLiteral("sessionPace"), round2dp(pace));
+    return row;
+}
+
+qint64 floatedShares(const Security &security, const MarketSector &sector, std::uint64_t seed)
+{
+    if (security.promoter)
+        return 0;
+    if (sector.instrumentType != QLatin1String("Equity"))
+        return security.listedShares;
+    MarketRandom random(MarketRandom::derive(seed, QStringLiteral("float:") + security.symbol));
+    return qint64(std::llround(double(security.listedShares) * random.uniform(0.15, 0.65)));
+}
+
+QJsonObject capitalizationSection(
+    const Security &security, const MarketSector &sector, double price, std::uint64_t seed)
+{
+    const double listed = double(security.listedShares);
+    const double floated = double(floatedShares(security, sector, seed));
+    const double marketCap = listed * price;
+    const QString tier = marketCap >= 25 * kArba ? QStringLiteral("high")
+        : marketCap >= 5 * kArba                 ? QStringLiteral("mid")
+                                                 : QStringLiteral("low");
+    return {{QStringLiteral("marketCap"), round2dp(marketCap)},
+        {QStringLiteral("floatMarketCap"), round2dp(floated * price)}, {QStringLiteral("listedShares"), listed},
+        {QStringLiteral("floatedShares"), floated}, {QStringLiteral("tier"), tier}, {QStringLiteral("price"), price}};
+}
+
+} // namespace tessaron::standin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QJsonObject>
+
+#include <cstdint>
+
+namespace tessaron::standin {
+
+struct MarketSector;
+struct Quote;
+struct Security;
+struct SignalSeries;
+
+// The price-and-volume row of the last session: the day's move against its
+// volume and the average volume of the 20 sessions before. A move under 1 %
+// is "neutral"; volume at 1.5 times the average or more confirms a move.
+// While the session is live the day's volume is projected to the full day
+// and "sessionPace" tells how much of it has traded so far.
+QJsonObject pvaRow(const SignalSeries &series, const QJsonObject &rowBase, const Quote &quote, bool live);
+
+// The company's size at the price: market value of the listed and of the
+// freely traded shares, and its tier ("high" from 25 arba, "mid" from 5).
+QJsonObject capitalizationSection(
+    const Security &security, const MarketSector &sector, double price, std::uint64_t seed);
+
+// Shares that trade freely: none of a promoter line, all units of a fund or
+// debenture, a seeded part of an ordinary company's.
+qint64 floatedShares(const Security &security, const MarketSector &sector, std::uint64_t seed);
+
+} // namespace tessaron::standin

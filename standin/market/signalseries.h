@@ -1,0 +1,30 @@
+#pragma once
+
+#include "standin/market/marketdata.h"
+
+#include <QDate>
+#include <QJsonObject>
+
+#include <vector>
+
+namespace tessaron::standin {
+
+// One security's daily history in rupees, as the signal sections read it;
+// every vector has one entry per trading day, oldest first.
+struct SignalSeries {
+    std::vector<double> open, high, low, close, volume;
+    std::vector<QDate> days;
+
+    SignalSeries(const std::vector<DailyBar> &bars, const std::vector<QDate> &tradingDays);
+
+    std::size_t size() const { return close.size(); }
+    QString day(std::size_t i) const { return days[i].toString(Qt::ISODate); }
+    // The mean volume of the count sessions before bar i.
+    double averageVolume(std::size_t i, std::size_t count) const;
+};
+
+// Rounded for the document: two decimals, or four for fractions.
+double round2dp(double value);
+double round4dp(double value);
+
+} // namespace tessaron::standin

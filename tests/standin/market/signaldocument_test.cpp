@@ -1,0 +1,353 @@
+#include "standin/market/bscalendar.h"
+#include "standin/market/marketdata.h"
+#include "standin/market/marketservice.h"
+#include "standin/market/signaldocument.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <set>
+
+using namespace tessaron::standin;
+
+namespace {
+
+const QDate kLastDay(2025, 1, 9); // a Thursday
+const QString kFetchedAt = QStringLiteral("2025-01-09T09:30:00.000Z");
+
+// The quote of a closed session: the last bar.
+Quote closedQuote(MarketData &data, int security)
+{
+    const std::vector<DailyBar> &bars = data.bars(security);
+    const DailyBar &bar = bars.back();
+    Quote quote;
+    quote.open = rupees(bar.open);
+    quote.high = rupees(bar.high);
+    quote.low = rupees(bar.low);
+    quote.ltp = rupees(bar.close);
+    quote.previousClose = rupees(bars[bars.size() - 2].close);
+    quote.volume = bar.volume;
+    quote.trades = bar.trades;
+    quote.turnover = bar.turnover();
+    return quote;
+}
+
+QJsonObject documentOf(MarketData &data, int security)
+{
+    return signalDocument(data, security, closedQuote(data, security), false, kFetchedAt);
+}
+
+double closeAt(MarketData &data, int security, int day)
+{
+    return rupees(data.bars(security)[std::size_t(day)].close);
+}
+
+int securityCount(const MarketData &data)
+{
+    return int(data.universe().securities().size());
+}
+
+} // namespace
+
+TEST(SignalDocument, EveryDocument_CarriesTheFourSectionsWithTheTypesTheAppReads)
+{
+    MarketData data(20190101, kLastDay);
+    const std::set<QString> buckets {QStringLiteral("bullishConfirmed"), QStringLiteral("bullishWeak"),
+        QStringLiteral("bearishConfirmed"), QStringLiteral("bearishWeak"), QStringLiteral("neutral")};
+    std::map<QString, int> rowsPerKind;
+    std::set<QString> tiers;
+    for (int security = 0; security < securityCount(data); ++security) {
+        const QJsonObject document = documentOf(data, security);
+        const QString symbol = document.value(QStringLiteral("symbol")).toString();
+        SCOPED_TRACE(symbol.toStdString());
+
+        const QJsonObject dow = document.value(QStringLiteral("dow")).toObject();
+        for (const char *kind : {"level", "swing", "trendline", "range"}) {
+            ASSERT_TRUE(dow.value(QLatin1String(kind)).isArray()) << kind;
+            for (const QJsonValue &item : dow.value(QLatin1String(kind)).toArray()) {
+                const QJsonObject row = item.toObject();
+                ASSERT_TRUE(row.value(QStringLiteral("kind")).isString()) << kind;
+                EXPECT_EQ(row.value(QStringLiteral("symbol")).toString(), symbol);
+                EXPECT_TRUE(row.value(QStringLiteral("changePct")).isDouble());
+                EXPECT_TRUE(row.value(QStringLiteral("distancePct")).isDouble());
+                if (row.contains(QStringLiteral("brokeOn"))) {
+                    EXPECT_GE(
+                        data.dayIndex(QDate::fromString(row.value(QStringLiteral("brokeOn")).toString(), Qt::ISODate)),
+                        0);
+                    EXPECT_TRUE(row.value(QStringLiteral("breakoutMovePct")).isDouble());
+                    EXPECT_TRUE(row.value(QStringLiteral("volumeConfirmed")).isBool());
+                }
+                const QString key = QLatin1String(kind);
+                if (key == QLatin1String("level") || key == QLatin1String("swing")) {
+                    EXPECT_GT(row.value(QStringLiteral("level")).toDouble(), 0);
+                }
+                if (key == QLatin1String("swing")) {
+                    EXPECT_TRUE(row.value(QStringLiteral("swingDate")).isString());
+                }
+                if (key == QLatin1String("trendline")) {
+                    for (const char *anchor : {"anchorA", "anchorB"}) {
+                        const QJsonObject point = row.value(QLatin1String(anchor)).toObject();
+                        EXPECT_TRUE(point.value(QStringLiteral("date")).isString());
+                        EXPECT_GT(point.value(QStringLiteral("price")).toDouble(), 0);
+                    }
+                    EXPECT_TRUE(row.value(QStringLiteral("slopePerBar")).isDouble());
+                    EXPECT_GT(row.value(QStringLiteral("projected")).toDouble(), 0);
+                }
+                if (key == QLatin1String("range")) {
+                    const QJsonObject zone = row.value(QStringLiteral("zone")).toObject();
+                    EXPECT_LT(
+                        zone.value(QStringLiteral("low")).toDouble(), zone.value(QStringLiteral("high")).toDouble());
+                    EXPECT_TRUE(zone.value(QStringLiteral("widthPct")).isDouble());
+                    EXPECT_GT(row.value(QStringLiteral("brokenEdge")).toDouble(), 0);
+                }
+                ++rowsPerKind[row.value(QStringLiteral("kind")).toString()];
+            }
+        }
+
+        for (const QJsonObject &pva : {document.value(QStringLiteral("pva")).toObject(),
+                 document.value(QStringLiteral("live")).toObject().value(QStringLiteral("pva")).toObject()}) {
+            EXPECT_TRUE(buckets.count(pva.value(QStringLiteral("bucket")).toString()));
+            for (const char *key :
+                {"volumeRatio", "changePct", "ltp", "close", "volume", "avgVolume", "volumeChangePct", "turnover"})
+                EXPECT_TRUE(pva.value(QLatin1String(key)).isDouble()) << key;
+            EXPECT_TRUE(pva.value(QStringLiteral("volumeConfirmed")).isBool());
+        }
+
+        const QJsonObject seasonality = document.value(QStringLiteral("seasonality")).toObject();
+        EXPECT_EQ(seasonality.value(QStringLiteral("sector")).toString(),
+            document.value(QStringLiteral("sector")).toString());
+        EXPECT_TRUE(seasonality.value(QStringLiteral("why")).isString());
+        EXPECT_EQ(seasonality.value(QStringLiteral("substituted")), QJsonValue(false));
+        for (const char *key : {"currentMonth", "bestMonth"}) {
+            const QJsonObject month = seasonality.value(QLatin1String(key)).toObject();
+            EXPECT_GE(month.value(QStringLiteral("bsMonth")).toInt(), 1) << key;
+            EXPECT_LE(month.value(QStringLiteral("bsMonth")).toInt(), 12) << key;
+            EXPECT_FALSE(month.value(QStringLiteral("monthName")).toString().isEmpty()) << key;
+            EXPECT_GE(month.value(QStringLiteral("years")).toInt(), 5) << key;
+            for (const char *number :
+                {"avgPct", "medianPct", "hitRatePct", "bestPct", "worstPct", "stdevPct", "pValue"})
+                EXPECT_TRUE(month.value(QLatin1String(number)).isDouble()) << key << " " << number;
+            EXPECT_TRUE(month.value(QStringLiteral("significant")).isBool());
+            EXPECT_TRUE(month.value(QStringLiteral("medianDivergence")).isBool());
+            EXPECT_FALSE(month.value(QStringLiteral("reliability")).toString().isEmpty());
+        }
+        const QJsonObject today = seasonality.value(QStringLiteral("today")).toObject();
+        EXPECT_EQ(today.value(QStringLiteral("bsYear")).toInt(), 2081); // Poush 2081
+        EXPECT_EQ(today.value(QStringLiteral("bsMonth")).toInt(), 9);
+        EXPECT_EQ(today.value(QStringLiteral("monthName")).toString(), QStringLiteral("Poush"));
+        EXPECT_EQ(
+            seasonality.value(QStringLiteral("currentMonth")).toObject().value(QStringLiteral("bsMonth")).toInt(), 9);
+
+        const QJsonObject capitalization = document.value(QStringLiteral("capitalization")).toObject();
+        const double listed = capitalization.value(QStringLiteral("listedShares")).toDouble();
+        const double floated = capitalization.value(QStringLiteral("floatedShares")).toDouble();
+        EXPECT_EQ(listed, double(data.universe().securities()[std::size_t(security)].listedShares));
+        EXPECT_NEAR(capitalization.value(QStringLiteral("marketCap")).toDouble(),
+            listed * document.value(QStringLiteral("ltp")).toDouble(), 0.01);
+        EXPECT_GE(floated, 0);
+        EXPECT_LE(floated, listed);
+        tiers.insert(capitalization.value(QStringLiteral("tier")).toString());
+    }
+    // The scans find something across the market, and every size class occurs.
+    for (const char *kind :
+        {"breakout", "breakdown", "nearResistance", "nearSupport", "brokeSwingHigh", "brokeSwingLow", "nearSwingHigh",
+            "nearSwingLow", "breaksResistance", "breaksSupport", "breakoutZone", "breakdownZone"})
+        EXPECT_GT(rowsPerKind[QLatin1String(kind)], 0) << kind;
+    EXPECT_EQ(tiers, (std::set<QString> {QStringLiteral("high"), QStringLiteral("mid"), QStringLiteral("low")}));
+}
+
+TEST(SignalDocument, DowBreaks_CrossTheirLevelOnTheDayTheyName)
+{
+    MarketData data(20190101, kLastDay);
+    int levelBreaks = 0, swingBreaks = 0, lineBreaks = 0, rangeBreaks = 0;
+    for (int security = 0; security < securityCount(data); ++security) {
+        const QJsonObject dow = documentOf(data, security).value(QStringLiteral("dow")).toObject();
+        const std::vector<DailyBar> &bars = data.bars(security);
+        const auto crossed = [&](const QJsonObject &row, double level) {
+            const QString kind = row.value(QStringLiteral("kind")).toString();
+            const int day
+                = data.dayIndex(QDate::fromString(row.value(QStringLiteral("brokeOn")).toString(), Qt::ISODate));
+            const bool up = kind.startsWith(QLatin1String("breakout")) || kind == QLatin1String("brokeSwingHigh")
+                || kind == QLatin1String("breaksResistance");
+            const double before = closeAt(data, security, day - 1), after = closeAt(data, security, day);
+            return up ? before <= level && after > level : before >= level && after < level;
+        };
+        for (const QJsonValue &item : dow.value(QStringLiteral("level")).toArray()) {
+            const QJsonObject row = item.toObject();
+            const double level = row.value(QStringLiteral("level")).toDouble();
+            if (!row.contains(QStringLiteral("brokeOn"))) {
+                EXPECT_LE(std::abs(closeAt(data, security, data.lastDayIndex()) - level),
+                    0.02 * closeAt(data, security, data.lastDayIndex()) + 1e-9);
+                continue;
+            }
+            ++levelBreaks;
+            EXPECT_TRUE(crossed(row, level)) << row.value(QStringLiteral("brokeOn")).toString().toStdString();
+            // The level stands on earlier swing highs or lows.
+            const int day
+                = data.dayIndex(QDate::fromString(row.value(QStringLiteral("brokeOn")).toString(), Qt::ISODate));
+            int touches = 0;
+            for (int d = 0; d + 2 < day; ++d) {
+                const double high = rupees(bars[std::size_t(d)].high), low = rupees(bars[std::size_t(d)].low);
+                touches += std::abs(high - level) <= 0.016 * level || std::abs(low - level) <= 0.016 * level;
+            }
+            EXPECT_GE(touches, 2);
+        }
+        for (const QJsonValue &item : dow.value(QStringLiteral("swing")).toArray()) {
+            const QJsonObject row = item.toObject();
+            const double level = row.value(QStringLiteral("level")).toDouble();
+            const int swingDay
+                = data.dayIndex(QDate::fromString(row.value(QStringLiteral("swingDate")).toString(), Qt::ISODate));
+            const DailyBar &swing = bars[std::size_t(swingDay)];
+            EXPECT_TRUE(level == rupees(swing.high) || level == rupees(swing.low));
+            if (row.contains(QStringLiteral("brokeOn"))) {
+                ++swingBreaks;
+                EXPECT_TRUE(crossed(row, level));
+            }
+        }
+        for (const QJsonValue &item : dow.value(QStringLiteral("trendline")).toArray()) {
+            const QJsonObject row = item.toObject();
+            if (!row.contains(QStringLiteral("brokeOn")))
+                continue;
+            // The line through the two anchors, taken on the break day and the day before.
+            const QJsonObject a = row.value(QStringLiteral("anchorA")).toObject();
+            const QJsonObject b = row.value(QStringLiteral("anchorB")).toObject();
+            const int dayA = data.dayIndex(QDate::fromString(a.value(QStringLiteral("date")).toString(), Qt::ISODate));
+            const int dayB = data.dayIndex(QDate::fromString(b.value(QStringLiteral("date")).toString(), Qt::ISODate));
+            const double priceA = a.value(QStringLiteral("price")).toDouble();
+            const double slope = (b.value(QStringLiteral("price")).toDouble() - priceA) / (dayB - dayA);
+            const int day
+                = data.dayIndex(QDate::fromString(row.value(QStringLiteral("brokeOn")).toString(), Qt::ISODate));
+            const double before = closeAt(data, security, day - 1) - (priceA + slope * (day - 1 - dayA));
+            const double after = closeAt(data, security, day) - (priceA + slope * (day - dayA));
+            const bool resistance = row.value(QStringLiteral("kind")).toString() == QLatin1String("breaksResistance");
+            EXPECT_TRUE(resistance ? before <= 0 && after > 0 : before >= 0 && after < 0);
+            ++lineBreaks;
+        }
+        for (const QJsonValue &item : dow.value(QStringLiteral("range")).toArray()) {
+            const QJsonObject row = item.toObject();
+            const QJsonObject zone = row.value(QStringLiteral("zone")).toObject();
+            const int from
+                = data.dayIndex(QDate::fromString(zone.value(QStringLiteral("fromDate")).toString(), Qt::ISODate));
+            const int to
+                = data.dayIndex(QDate::fromString(zone.value(QStringLiteral("toDate")).toString(), Qt::ISODate));
+            double high = 0, low = 1e18;
+            for (int d = from; d <= to; ++d) {
+                high = std::max(high, rupees(bars[std::size_t(d)].high));
+                low = std::min(low, rupees(bars[std::size_t(d)].low));
+            }
+            EXPECT_EQ(zone.value(QStringLiteral("high")).toDouble(), high);
+            EXPECT_EQ(zone.value(QStringLiteral("low")).toDouble(), low);
+            EXPECT_EQ(to - from + 1, zone.value(QStringLiteral("window")).toInt());
+            ++rangeBreaks;
+            EXPECT_TRUE(crossed(row, row.value(QStringLiteral("brokenEdge")).toDouble()));
+        }
+    }
+    EXPECT_GT(levelBreaks, 0);
+    EXPECT_GT(swingBreaks, 0);
+    EXPECT_GT(lineBreaks, 0);
+    EXPECT_GT(rangeBreaks, 0);
+}
+
+TEST(SignalDocument, Seasonality_BestMonthHasTheHighestAverageMove)
+{
+    MarketData data(20190101, kLastDay);
+    for (const int security : {0, 41, 150, 260}) {
+        // The move of each complete Nepali month, from the close before it to its last close.
+        std::map<int, std::vector<double>> moves;
+        const std::vector<QDate> &days = data.days();
+        int previousEnd = -1;
+        for (int d = 0; d < int(days.size()); ++d) {
+            const BsDate date = bscalendar::fromGregorian(days[std::size_t(d)]);
+            const bool lastOfMonth
+                = d + 1 == int(days.size()) || bscalendar::fromGregorian(days[std::size_t(d + 1)]).month != date.month;
+            if (!lastOfMonth)
+                continue;
+            const QDate monthEnd
+                = bscalendar::toGregorian({date.year, date.month, bscalendar::monthLength(date.year, date.month)});
+            if (previousEnd >= 0 && monthEnd <= kLastDay)
+                moves[date.month].push_back(
+                    (closeAt(data, security, d) / closeAt(data, security, previousEnd) - 1) * 100);
+            previousEnd = d;
+        }
+        int best = 0;
+        double bestMean = -1e18;
+        for (const auto &[month, list] : moves) {
+            const double mean = std::accumulate(list.begin(), list.end(), 0.0) / double(list.size());
+            if (mean > bestMean) {
+                bestMean = mean;
+                best = month;
+            }
+        }
+        const QJsonObject seasonality = documentOf(data, security).value(QStringLiteral("seasonality")).toObject();
+        const QJsonObject bestMonth = seasonality.value(QStringLiteral("bestMonth")).toObject();
+        EXPECT_EQ(bestMonth.value(QStringLiteral("bsMonth")).toInt(), best) << security;
+        EXPECT_NEAR(bestMonth.value(QStringLiteral("avgPct")).toDouble(), bestMean, 0.006) << security;
+        EXPECT_EQ(bestMonth.value(QStringLiteral("years")).toInt(), int(moves[best].size()));
+        const QJsonObject current = seasonality.value(QStringLiteral("currentMonth")).toObject();
+        EXPECT_EQ(current.value(QStringLiteral("years")).toInt(), int(moves[9].size())); // Poush
+        const double hits = double(std::count_if(moves[9].begin(), moves[9].end(), [](double m) { return m > 0; }));
+        EXPECT_NEAR(
+            current.value(QStringLiteral("hitRatePct")).toDouble(), 100 * hits / double(moves[9].size()), 0.006);
+    }
+}
+
+TEST(SignalDocument, SameSeed_GivesTheSameDocuments)
+{
+    MarketData first(7, kLastDay), second(7, kLastDay), other(8, kLastDay);
+    for (const int security : {3, 57, 200}) {
+        const QJsonObject a = documentOf(first, security);
+        EXPECT_EQ(a, documentOf(second, security)) << security;
+        for (const char *section : {"dow", "pva", "seasonality", "capitalization"})
+            EXPECT_EQ(a.value(QLatin1String(section)), documentOf(second, security).value(QLatin1String(section)));
+        EXPECT_NE(
+            a.value(QStringLiteral("seasonality")), documentOf(other, security).value(QStringLiteral("seasonality")));
+    }
+}
+
+TEST(BsCalendar, KnownDates_ConvertBothWays)
+{
+    const struct {
+        QDate gregorian;
+        BsDate bs;
+    } cases[] = {
+        {QDate(2018, 4, 14), {2075, 1, 1}},
+        {QDate(2019, 4, 14), {2076, 1, 1}},
+        {QDate(2020, 4, 13), {2077, 1, 1}},
+        {QDate(2024, 4, 13), {2081, 1, 1}},
+        {QDate(2025, 1, 14), {2081, 10, 1}}, // Maghe Sankranti
+        {QDate(2025, 4, 14), {2082, 1, 1}},
+        {QDate(2026, 4, 14), {2083, 1, 1}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(bscalendar::fromGregorian(c.gregorian), c.bs) << c.gregorian.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(bscalendar::toGregorian(c.bs), c.gregorian);
+    }
+    // Every day of the history maps to a real Nepali day and back.
+    for (QDate day(2017, 1, 1); day <= QDate(2031, 12, 31); day = day.addDays(1)) {
+        const BsDate bs = bscalendar::fromGregorian(day);
+        ASSERT_GE(bs.day, 1);
+        ASSERT_LE(bs.day, bscalendar::monthLength(bs.year, bs.month));
+        ASSERT_EQ(bscalendar::toGregorian(bs), day) << day.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_EQ(bscalendar::monthName(1), QStringLiteral("Baisakh"));
+    EXPECT_EQ(bscalendar::monthName(12), QStringLiteral("Chaitra"));
+    EXPECT_TRUE(bscalendar::monthName(13).isEmpty());
+}
+
+TEST(MarketHolidays, PublicHolidays_HaveNoBar)
+{
+    // Labour Day 2019, Nepali New Year 2082 and Vijaya Dashami 2025 fall on weekdays of the exchange.
+    MarketData data(20190101, QDate(2025, 10, 2));
+    for (const QDate holiday : {QDate(2019, 5, 1), QDate(2025, 4, 14), QDate(2025, 10, 2)}) {
+        EXPECT_FALSE(MarketData::isTradingDay(holiday));
+        EXPECT_EQ(data.dayIndex(holiday), -1) << holiday.toString(Qt::ISODate).toStdString();
+    }
+    EXPECT_EQ(data.days().back(), QDate(2025, 10, 1));
+    EXPECT_TRUE(MarketData::isTradingDay(QDate(2025, 4, 15)));
+    EXPECT_EQ(data.bars(5).size(), data.days().size());
+}
