@@ -4,6 +4,7 @@
 #include "core/firebase/firebaseendpoints.h"
 #include "core/firebase/firebaselogging.h"
 #include "core/firebase/functionsexception.h"
+#include "core/network/replywatchdog.h"
 #include "core/platform/idtokensource.h"
 
 #include <QJsonArray>
@@ -11,60 +12,12 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPointer>
 
 #include <qcoronetworkreply.h>
 
 namespace tessaron {
 
 namespace {
-
-// Fails the reply when nothing moves for the time-out: while sending, while
-// waiting for the head and between parts of the body.
-class ReplyWatchdog {
-public:
-    ReplyWatchdog(Clock &clock, std::chrono::milliseconds timeout, QNetworkReply *reply)
-        : m_clock(clock), m_timeout(timeout), m_reply(reply)
-    {
-        const auto rearm = [this] { arm(); };
-        m_connections = {
-            QObject::connect(reply, &QNetworkReply::uploadProgress, reply, rearm),
-            QObject::connect(reply, &QNetworkReply::downloadProgress, reply, rearm),
-            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, rearm),
-        };
-        arm();
-    }
-    ~ReplyWatchdog()
-    {
-        for (const auto &connection : m_connections)
-            QObject::disconnect(connection);
-    }
-    ReplyWatchdog(const ReplyWatchdog &) = delete;
-    ReplyWatchdog &operator=(const ReplyWatchdog &) = delete;
-
-    bool expired() const { return m_expired; }
-
-private:
-    void arm()
-    {
-        if (!m_reply || m_reply->isFinished())
-            return;
-        m_timer = m_clock.singleShot(m_timeout, [this] {
-            m_expired = true;
-            // Last statement: aborting finishes the reply and may end the
-            // call that owns this watchdog.
-            if (m_reply)
-                m_reply->abort();
-        });
-    }
-
-    Clock &m_clock;
-    std::chrono::milliseconds m_timeout;
-    QPointer<QNetworkReply> m_reply;
-    std::unique_ptr<ClockTimer> m_timer;
-    bool m_expired = false;
-    std::vector<QMetaObject::Connection> m_connections;
-};
 
 // Connection and proxy failures, and replies broken off: no usable reply
 // came. (Other errors stand for an HTTP status, which is a reply.)
@@ -191,9 +144,9 @@ QCoro::Task<QVariant> HttpFirebaseFunctions::call(QString name, QVariant args, H
     int status = 0;
     QByteArray payload;
     {
-        ReplyWatchdog watchdog(m_clock, options.timeout, reply);
+        const ReplyWatchdog watchdog = ReplyWatchdog::idle(reply, m_clock, options.timeout);
         co_await qCoro(reply).waitForFinished();
-        const bool timedOut = watchdog.expired();
+        const bool timedOut = watchdog.expired().has_value();
         const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QNetworkReply::NetworkError error = reply->error();
         const QString errorText = reply->errorString();

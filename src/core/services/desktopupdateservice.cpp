@@ -2,6 +2,7 @@
 
 #include "core/base/applogger.h"
 #include "core/base/clock.h"
+#include "core/network/replywatchdog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -194,26 +195,13 @@ QCoro::Task<QByteArray> DesktopUpdateService::fetchManifest(QUrl url)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
 
     QPointer<QNetworkReply> reply = m_network->get(request);
-    Clock &clock = m_clock;
-    bool timedOut = false;
-    std::unique_ptr<ClockTimer> timer;
     // One time-out covers connecting and each wait for more of the reply.
-    auto arm = [&clock, &timer, &timedOut, reply] {
-        timer = clock.singleShot(Timeout, [&timedOut, reply] {
-            timedOut = true;
-            if (reply)
-                reply->abort();
-        });
-    };
-    arm();
-    QObject watcher; // its connections end with this frame
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &watcher, arm);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &watcher, arm);
+    const ReplyWatchdog watchdog = ReplyWatchdog::idle(reply, m_clock, Timeout);
 
     // A named awaiter: GCC 12 may destroy a braced temporary in co_await twice.
     ReplyDone done {reply};
     co_await done;
-    timer.reset();
+    const bool timedOut = watchdog.expired().has_value();
 
     if (!reply)
         fail(QStringLiteral("The update manifest request was dropped"));

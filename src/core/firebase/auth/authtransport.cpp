@@ -1,6 +1,7 @@
 #include "core/firebase/auth/authtransport.h"
 
 #include "core/base/clock.h"
+#include "core/network/replywatchdog.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -76,12 +77,7 @@ QCoro::Task<AuthTransport::Reply> AuthTransport::post(QNetworkRequest request, Q
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setRawHeader(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json"));
     QPointer<QNetworkReply> reply = network().post(request, body);
-    auto timedOut = std::make_shared<bool>(false);
-    const std::unique_ptr<ClockTimer> deadline = m_clock.singleShot(m_timeout, [reply, timedOut] {
-        *timedOut = true;
-        if (reply)
-            reply->abort();
-    });
+    const ReplyWatchdog watchdog = ReplyWatchdog::overall(reply, m_clock, m_timeout);
 
     co_await reply.data();
 
@@ -92,7 +88,7 @@ QCoro::Task<AuthTransport::Reply> AuthTransport::post(QNetworkRequest request, Q
     }
     reply->deleteLater();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (*timedOut) {
+    if (watchdog.expired()) {
         result.timedOut = true;
         result.failure = QStringLiteral("no reply within %1 ms").arg(m_timeout.count());
     } else if (isTransportError(reply->error()) || !status.isValid()) {

@@ -3,63 +3,19 @@
 #include "core/base/clock.h"
 #include "core/base/redact.h"
 #include "core/firebase/firestore/firestorelogging.h"
+#include "core/network/replywatchdog.h"
 #include "core/platform/idtokensource.h"
 
 #include <QBuffer>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPointer>
 
 #include <qcoronetworkreply.h>
 
 namespace tessaron {
 
 namespace {
-
-// Aborts the reply when nothing moves for the time-out.
-class ReplyTimeout {
-public:
-    ReplyTimeout(Clock &clock, std::chrono::milliseconds timeout, QNetworkReply *reply)
-        : m_clock(clock), m_timeout(timeout), m_reply(reply)
-    {
-        const auto rearm = [this] { arm(); };
-        m_connections = {
-            QObject::connect(reply, &QNetworkReply::uploadProgress, reply, rearm),
-            QObject::connect(reply, &QNetworkReply::downloadProgress, reply, rearm),
-            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, rearm),
-        };
-        arm();
-    }
-    ~ReplyTimeout()
-    {
-        for (const auto &connection : m_connections)
-            QObject::disconnect(connection);
-    }
-    ReplyTimeout(const ReplyTimeout &) = delete;
-    ReplyTimeout &operator=(const ReplyTimeout &) = delete;
-
-    bool expired() const { return m_expired; }
-
-private:
-    void arm()
-    {
-        if (!m_reply || m_reply->isFinished())
-            return;
-        m_timer = m_clock.singleShot(m_timeout, [this] {
-            m_expired = true;
-            if (m_reply)
-                m_reply->abort();
-        });
-    }
-
-    Clock &m_clock;
-    std::chrono::milliseconds m_timeout;
-    QPointer<QNetworkReply> m_reply;
-    std::unique_ptr<ClockTimer> m_timer;
-    bool m_expired = false;
-    std::vector<QMetaObject::Connection> m_connections;
-};
 
 FirestoreException unavailable(const QString &message)
 {
@@ -135,7 +91,7 @@ QCoro::Task<FirestoreTransport::Reply> FirestoreTransport::exchange(
     QNetworkReply *reply = method == "GET" ? m_network->get(request)
         : method == "DELETE"               ? m_network->deleteResource(request)
                                            : m_network->sendCustomRequest(request, method, body);
-    ReplyTimeout timeout(m_clock, m_timeout, reply);
+    const ReplyWatchdog watchdog = ReplyWatchdog::idle(reply, m_clock, m_timeout);
     ++m_requestsPending;
     co_await qCoro(reply).waitForFinished();
     --m_requestsPending;
@@ -146,7 +102,7 @@ QCoro::Task<FirestoreTransport::Reply> FirestoreTransport::exchange(
     const bool brokenOff = (networkError > 0 && networkError < 200) || reply->error() == QNetworkReply::ProtocolFailure;
     Reply result {status.toInt(), reply->isOpen() ? reply->readAll() : QByteArray()};
     reply->deleteLater();
-    if (timeout.expired())
+    if (watchdog.expired())
         throw unavailable(QStringLiteral("No reply from the database within %1 ms").arg(m_timeout.count()));
     if (!status.isValid() || brokenOff) {
         qCDebug(lcFirestore).noquote() << "Request failed:" << redactSecrets(errorText);

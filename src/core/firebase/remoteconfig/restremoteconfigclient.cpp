@@ -5,13 +5,13 @@
 #include "core/firebase/firebaseexception.h"
 #include "core/firebase/remoteconfig/remoteconfigfetchreply.h"
 #include "core/firebase/remoteconfig/remoteconfiglogging.h"
+#include "core/network/replywatchdog.h"
 #include "core/storage/preferences.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPointer>
 #include <QUuid>
 
 #include <qcoronetworkreply.h>
@@ -167,13 +167,9 @@ QCoro::Task<QMap<QString, QString>> RestRemoteConfigClient::fetchFromServer()
 
     bool timedOut = false;
     {
-        const QPointer<QNetworkReply> guard(reply);
-        const std::unique_ptr<ClockTimer> deadline = m_clock.singleShot(m_settings.fetchTimeout, [guard, &timedOut] {
-            timedOut = true;
-            if (guard)
-                guard->abort();
-        });
+        const ReplyWatchdog watchdog = ReplyWatchdog::overall(reply, m_clock, m_settings.fetchTimeout);
         co_await qCoro(reply).waitForFinished();
+        timedOut = watchdog.expired().has_value();
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();

@@ -5,64 +5,19 @@
 #include "core/firebase/storage/storageexception.h"
 #include "core/firebase/storage/storagelogging.h"
 #include "core/firebase/storage/storagepath.h"
+#include "core/network/replywatchdog.h"
 #include "core/platform/idtokensource.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPointer>
 
 #include <qcoronetworkreply.h>
 
 namespace tessaron {
 
 namespace {
-
-// Aborts the reply when nothing moves for the time-out: while connecting,
-// sending, waiting for the head or between parts of the body.
-class ProgressDeadline {
-public:
-    ProgressDeadline(Clock &clock, std::chrono::milliseconds timeout, QNetworkReply *reply)
-        : m_clock(clock), m_timeout(timeout), m_reply(reply)
-    {
-        const auto rearm = [this] { arm(); };
-        m_connections = {
-            QObject::connect(reply, &QNetworkReply::uploadProgress, reply, rearm),
-            QObject::connect(reply, &QNetworkReply::downloadProgress, reply, rearm),
-            QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, rearm),
-        };
-        arm();
-    }
-    ~ProgressDeadline()
-    {
-        for (const auto &connection : m_connections)
-            QObject::disconnect(connection);
-    }
-    ProgressDeadline(const ProgressDeadline &) = delete;
-    ProgressDeadline &operator=(const ProgressDeadline &) = delete;
-
-    bool expired() const { return m_expired; }
-
-private:
-    void arm()
-    {
-        if (!m_reply || m_reply->isFinished())
-            return;
-        m_timer = m_clock.singleShot(m_timeout, [this] {
-            m_expired = true;
-            if (m_reply)
-                m_reply->abort();
-        });
-    }
-
-    Clock &m_clock;
-    std::chrono::milliseconds m_timeout;
-    QPointer<QNetworkReply> m_reply;
-    std::unique_ptr<ClockTimer> m_timer;
-    bool m_expired = false;
-    std::vector<QMetaObject::Connection> m_connections;
-};
 
 bool isTransportError(QNetworkReply::NetworkError error)
 {
@@ -141,9 +96,9 @@ QCoro::Task<RestFirebaseStorage::Answer> RestFirebaseStorage::send(
 
     bool timedOut = false;
     {
-        ProgressDeadline deadline(clock, timeout, reply);
+        const ReplyWatchdog watchdog = ReplyWatchdog::idle(reply, clock, timeout);
         co_await qCoro(reply).waitForFinished();
-        timedOut = deadline.expired();
+        timedOut = watchdog.expired().has_value();
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();

@@ -2,9 +2,9 @@
 
 #include "core/base/redact.h"
 #include "core/errors/networkerrortype.h"
+#include "core/network/replywatchdog.h"
 #include "core/network/rest/apiconstant.h"
 #include "core/network/rest/jsonreplydecoder.h"
-#include "core/network/rest/replywatchdog.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -165,7 +165,8 @@ QCoro::Task<RestResponse> RestClient::exchange(RestRequest request)
         if (r)
             r->deleteLater();
     });
-    ReplyWatchdog watchdog(reply, m_clock, m_options.connectTimeout, m_options.receiveTimeout);
+    const ReplyWatchdog watchdog
+        = ReplyWatchdog::connectThenIdle(reply, m_clock, m_options.connectTimeout, m_options.receiveTimeout);
 
     co_await reply.data();
     if (!*alive || !reply) {
@@ -176,7 +177,9 @@ QCoro::Task<RestResponse> RestClient::exchange(RestRequest request)
     const QString what = request.describe();
     if (const auto timeout = watchdog.expired()) {
         qCDebug(lcRest).noquote() << what << "timed out";
-        throw RestFailure(request, std::nullopt, *timeout, what + QStringLiteral(" timed out"));
+        const HttpErrorType type = *timeout == ReplyWatchdog::Timeout::connect ? HttpErrorType::connectionTimeout
+                                                                               : HttpErrorType::receiveTimeout;
+        throw RestFailure(request, std::nullopt, type, what + QStringLiteral(" timed out"));
     }
 
     const QNetworkReply::NetworkError networkError = reply->error();
