@@ -6,6 +6,7 @@
 #include "standin/market/seasonalitysection.h"
 #include "standin/market/signalextras.h"
 #include "standin/market/signalseries.h"
+#include "standin/market/strongtrendsection.h"
 
 #include <QJsonArray>
 
@@ -20,28 +21,6 @@ namespace {
 double r2(double value)
 {
     return std::round(value * 100.0) / 100.0;
-}
-
-std::vector<double> ema(const std::vector<double> &values, int period)
-{
-    std::vector<double> out(values.size());
-    const double k = 2.0 / (period + 1);
-    for (std::size_t i = 0; i < values.size(); ++i)
-        out[i] = i == 0 ? values[0] : values[i] * k + out[i - 1] * (1 - k);
-    return out;
-}
-
-std::vector<double> rsi(const std::vector<double> &closes, int period)
-{
-    std::vector<double> out(closes.size(), 50.0);
-    double gain = 0, loss = 0;
-    for (std::size_t i = 1; i < closes.size(); ++i) {
-        const double delta = closes[i] - closes[i - 1];
-        gain = (gain * (period - 1) + std::max(delta, 0.0)) / period;
-        loss = (loss * (period - 1) + std::max(-delta, 0.0)) / period;
-        out[i] = loss <= 0 ? 100.0 : 100.0 - 100.0 / (1.0 + gain / loss);
-    }
-    return out;
 }
 
 QJsonArray tail(const std::vector<double> &values, std::size_t count)
@@ -67,7 +46,7 @@ QJsonObject signalDocument(MarketData &data, int security, const Quote &quote, b
     const double previous = n > 1 ? closes[n - 2] : close;
 
     // RSI(14)
-    const std::vector<double> rsiValues = rsi(closes, 14);
+    const std::vector<double> rsiValues = rsiSeries(closes, 14);
     const double rsiNow = rsiValues.back();
     const QString zone = rsiNow >= 70 ? QStringLiteral("Overbought")
         : rsiNow <= 30                ? QStringLiteral("Oversold")
@@ -79,11 +58,11 @@ QJsonObject signalDocument(MarketData &data, int security, const Quote &quote, b
         {QStringLiteral("interpretation"), QStringLiteral("RSI %1 is %2").arg(r2(rsiNow)).arg(zone.toLower())}};
 
     // MACD(12, 26, 9)
-    const std::vector<double> fast12 = ema(closes, 12), slow26 = ema(closes, 26);
+    const std::vector<double> fast12 = emaSeries(closes, 12), slow26 = emaSeries(closes, 26);
     std::vector<double> macdLine(n), histogram(n);
     for (std::size_t i = 0; i < n; ++i)
         macdLine[i] = fast12[i] - slow26[i];
-    const std::vector<double> signal = ema(macdLine, 9);
+    const std::vector<double> signal = emaSeries(macdLine, 9);
     for (std::size_t i = 0; i < n; ++i)
         histogram[i] = macdLine[i] - signal[i];
     QString crossover = QStringLiteral("none"), crossDay;
@@ -127,7 +106,7 @@ QJsonObject signalDocument(MarketData &data, int security, const Quote &quote, b
                                  : QStringLiteral("Inside the bands")}};
 
     // EMA(20) against EMA(50)
-    const std::vector<double> ema20 = ema(closes, 20), ema50 = ema(closes, 50);
+    const std::vector<double> ema20 = emaSeries(closes, 20), ema50 = emaSeries(closes, 50);
     int since = 0;
     while (since + 1 < int(n)
         && (ema20[n - 1 - std::size_t(since)] > ema50[n - 1 - std::size_t(since)])
@@ -396,9 +375,9 @@ QJsonObject signalDocument(MarketData &data, int security, const Quote &quote, b
         {QStringLiteral("ema"), emaSection}, {QStringLiteral("volume"), volume}, {QStringLiteral("series"), series},
         {QStringLiteral("sr"), QJsonObject {{QStringLiteral("ladder"), ladder}}}, {QStringLiteral("pivot"), pivot},
         {QStringLiteral("fibonacci"), fibonacci}, {QStringLiteral("channel"), channel},
-        {QStringLiteral("trend"), trend}, {QStringLiteral("consolidation"), consolidation},
-        {QStringLiteral("candlestick"), hits}, {QStringLiteral("lastCandle"), lastCandle},
-        {QStringLiteral("candlePredict"), candlePredict}};
+        {QStringLiteral("trend"), trend}, {QStringLiteral("strongTrend"), strongTrendSection(history)},
+        {QStringLiteral("consolidation"), consolidation}, {QStringLiteral("candlestick"), hits},
+        {QStringLiteral("lastCandle"), lastCandle}, {QStringLiteral("candlePredict"), candlePredict}};
 }
 
 } // namespace tessaron::standin

@@ -44,4 +44,26 @@ double round4dp(double value)
     return std::round(value * 10000.0) / 10000.0;
 }
 
+std::vector<double> emaSeries(const std::vector<double> &values, int period)
+{
+    std::vector<double> out(values.size());
+    const double k = 2.0 / (period + 1);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out[i] = i == 0 ? values[0] : values[i] * k + out[i - 1] * (1 - k);
+    return out;
+}
+
+std::vector<double> rsiSeries(const std::vector<double> &closes, int period)
+{
+    std::vector<double> out(closes.size(), 50.0);
+    double gain = 0, loss = 0;
+    for (std::size_t i = 1; i < closes.size(); ++i) {
+        const double delta = closes[i] - closes[i - 1];
+        gain = (gain * (period - 1) + std::max(delta, 0.0)) / period;
+        loss = (loss * (period - 1) + std::max(-delta, 0.0)) / period;
+        out[i] = loss <= 0 ? 100.0 : 100.0 - 100.0 / (1.0 + gain / loss);
+    }
+    return out;
+}
+
 } // namespace tessaron::standin

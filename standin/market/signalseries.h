@@ -27,4 +27,9 @@ struct SignalSeries {
 double round2dp(double value);
 double round4dp(double value);
 
+// The exponential average of values over period, seeded with the first value.
+std::vector<double> emaSeries(const std::vector<double> &values, int period);
+// Wilder's relative strength index of closes; 50 on the first bar.
+std::vector<double> rsiSeries(const std::vector<double> &closes, int period);
+
 } // namespace tessaron::standin

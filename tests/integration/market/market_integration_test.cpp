@@ -211,7 +211,7 @@ TEST_F(MarketIntegrationTest, SecondStart_ShowsCachedListBeforeSlowRest_ThenRest
     EXPECT_EQ(symbolsOf(fromRest.prices), symbolsOf(cached.prices));
 }
 
-TEST_F(MarketIntegrationTest, SignalDocuments_ReadIntoDowPriceVolumeSeasonalityAndCapitalization)
+TEST_F(MarketIntegrationTest, SignalDocuments_ReadIntoDowPriceVolumeSeasonalityCapitalizationAndStrongTrend)
 {
     MarketLayer layer(boxFolder.path());
     const test::StandinProcess::Reply list = standin->request("GET", QStringLiteral("/api/stocks"));
@@ -256,6 +256,25 @@ TEST_F(MarketIntegrationTest, SignalDocuments_ReadIntoDowPriceVolumeSeasonalityA
         ASSERT_TRUE(document.capitalization());
         EXPECT_GT(document.capitalization()->map().value(QStringLiteral("marketCap")).toDouble(), 0);
         EXPECT_FALSE(document.capitalization()->map().value(QStringLiteral("tier")).toString().isEmpty());
+
+        ASSERT_TRUE(document.strongTrend());
+        const StrongTrendRead &strong = *document.strongTrend();
+        EXPECT_TRUE(strong.isStrong() || strong.trend() == QLatin1String("none")) << strong.trend().toStdString();
+        EXPECT_FALSE(strong.highRun().isEmpty());
+        EXPECT_FALSE(strong.lowRun().isEmpty());
+        for (const QList<TrendRunPoint> &run : {strong.highRun(), strong.lowRun()}) {
+            for (const TrendRunPoint &point : run) {
+                EXPECT_TRUE(QDate::fromString(point.date(), Qt::ISODate).isValid()) << point.date().toStdString();
+                EXPECT_GT(point.price(), 0);
+            }
+        }
+        if (strong.isStrong()) {
+            const qint64 highSteps = strong.isUp() ? strong.risingHighs() : strong.fallingHighs();
+            const qint64 lowSteps = strong.isUp() ? strong.risingLows() : strong.fallingLows();
+            EXPECT_GE(highSteps, 2);
+            EXPECT_EQ(strong.highRun().size(), highSteps + 1);
+            EXPECT_EQ(strong.lowRun().size(), lowSteps + 1);
+        }
     }
     EXPECT_GT(withDowRows, 0) << "no Dow rows in " << read << " documents";
 }

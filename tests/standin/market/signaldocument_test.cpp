@@ -2,6 +2,8 @@
 #include "standin/market/marketdata.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/signaldocument.h"
+#include "standin/market/signalseries.h"
+#include "standin/market/strongtrendsection.h"
 
 #include <QJsonArray>
 
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <numeric>
 #include <set>
 
@@ -50,6 +53,50 @@ double closeAt(MarketData &data, int security, int day)
 int securityCount(const MarketData &data)
 {
     return int(data.universe().securities().size());
+}
+
+// A daily history of count bars swinging around a line: close = 100 + slope * i
+// + amplitude(i) * sin(2 pi i / 12), each bar half a rupee either side of its close.
+SignalSeries swingingSeries(int count, double slope, double amplitude, double amplitudeGrowth = 0)
+{
+    std::vector<DailyBar> bars;
+    std::vector<QDate> days;
+    for (int i = 0; i < count; ++i) {
+        const double close
+            = 100 + slope * i + (amplitude + amplitudeGrowth * i) * std::sin(2 * std::numbers::pi * i / 12);
+        DailyBar bar;
+        bar.close = std::int32_t(std::lround(close * 10));
+        bar.open = bars.empty() ? bar.close : bars.back().close;
+        bar.high = std::max(bar.open, bar.close) + 5;
+        bar.low = std::min(bar.open, bar.close) - 5;
+        bar.volume = 1000;
+        bars.push_back(bar);
+        days.push_back(QDate(2024, 1, 1).addDays(i));
+    }
+    return SignalSeries(bars, days);
+}
+
+std::vector<double> runPrices(const QJsonObject &section, const char *key)
+{
+    std::vector<double> prices;
+    for (const QJsonValue &point : section.value(QLatin1String(key)).toArray())
+        prices.push_back(point.toObject().value(QStringLiteral("price")).toDouble());
+    return prices;
+}
+
+// Whether bar at is a swing of values seen three bars either side.
+bool isSwing(const std::vector<double> &values, int at, bool high)
+{
+    const int n = int(values.size());
+    if (at < 3 || at + 3 >= n)
+        return false;
+    for (int d = 1; d <= 3; ++d) {
+        const double before = values[std::size_t(at - d)], after = values[std::size_t(at + d)];
+        const double here = values[std::size_t(at)];
+        if (high ? (before > here || after >= here) : (before < here || after <= here))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -296,13 +343,143 @@ TEST(SignalDocument, Seasonality_BestMonthHasTheHighestAverageMove)
     }
 }
 
+TEST(SignalDocument, StrongTrend_RunsAreTheLastSwingsOfThePricesAndDecideTheTrend)
+{
+    MarketData data(20190101, kLastDay);
+    std::map<QString, int> trends;
+    for (int security = 0; security < securityCount(data); ++security) {
+        const QJsonObject document = documentOf(data, security);
+        SCOPED_TRACE(document.value(QStringLiteral("symbol")).toString().toStdString());
+        const SignalSeries series(data.bars(security), data.days());
+        const QJsonObject strong = document.value(QStringLiteral("strongTrend")).toObject();
+        const QString trend = strong.value(QStringLiteral("trend")).toString();
+        ++trends[trend];
+
+        std::map<QString, int> counts;
+        for (const char *key : {"risingHighs", "risingLows", "fallingHighs", "fallingLows"}) {
+            const QJsonValue value = strong.value(QLatin1String(key));
+            ASSERT_TRUE(value.isDouble()) << key;
+            EXPECT_EQ(value.toDouble(), std::floor(value.toDouble())) << key;
+            counts[QLatin1String(key)] = value.toInt();
+        }
+        const int n = int(series.size());
+        for (const bool high : {true, false}) {
+            const char *runKey = high ? "highRun" : "lowRun";
+            const int rising = counts[high ? QStringLiteral("risingHighs") : QStringLiteral("risingLows")];
+            const int falling = counts[high ? QStringLiteral("fallingHighs") : QStringLiteral("fallingLows")];
+            const std::vector<double> &values = high ? series.high : series.low;
+            ASSERT_TRUE(strong.value(QLatin1String(runKey)).isArray()) << runKey;
+            const QJsonArray run = strong.value(QLatin1String(runKey)).toArray();
+            ASSERT_FALSE(run.isEmpty()) << runKey;
+            EXPECT_TRUE(rising == 0 || falling == 0) << runKey;
+            EXPECT_EQ(run.size(), rising + falling + 1) << runKey;
+            int previousDay = -1;
+            std::vector<int> runDays;
+            for (const QJsonValue &item : run) {
+                const QJsonObject point = item.toObject();
+                ASSERT_TRUE(point.value(QStringLiteral("date")).isString());
+                ASSERT_TRUE(point.value(QStringLiteral("price")).isDouble());
+                const int day
+                    = data.dayIndex(QDate::fromString(point.value(QStringLiteral("date")).toString(), Qt::ISODate));
+                EXPECT_GT(day, previousDay);
+                EXPECT_GE(day, n - 120);
+                EXPECT_EQ(point.value(QStringLiteral("price")).toDouble(), values[std::size_t(day)]);
+                EXPECT_TRUE(isSwing(values, day, high)) << runKey << " " << day;
+                previousDay = day;
+                runDays.push_back(day);
+            }
+            // Consecutive swings, each a step the run's way, and the swing before the run breaks it.
+            for (std::size_t j = 1; j < runDays.size(); ++j) {
+                for (int d = runDays[j - 1] + 1; d < runDays[j]; ++d)
+                    EXPECT_FALSE(isSwing(values, d, high)) << runKey << " " << d;
+                const double step = values[std::size_t(runDays[j])] - values[std::size_t(runDays[j - 1])];
+                EXPECT_TRUE(rising > 0 ? step > 0 : step < 0) << runKey;
+            }
+            for (int d = runDays.back() + 1; d < n; ++d)
+                EXPECT_FALSE(isSwing(values, d, high)) << runKey << " " << d;
+            for (int d = runDays.front() - 1; d >= std::max(0, n - 120); --d) {
+                if (!isSwing(values, d, high))
+                    continue;
+                const double step = values[std::size_t(runDays.front())] - values[std::size_t(d)];
+                EXPECT_TRUE(rising > 0 ? step <= 0 : falling > 0 ? step >= 0 : true) << runKey << " " << d;
+                break;
+            }
+        }
+
+        const double close = series.close.back();
+        const std::vector<double> highs = runPrices(strong, "highRun"), lows = runPrices(strong, "lowRun");
+        const bool up = counts["risingHighs"] >= 2 && counts["risingLows"] >= 2 && close >= lows.back();
+        const bool down = counts["fallingHighs"] >= 2 && counts["fallingLows"] >= 2 && close <= highs.back();
+        EXPECT_EQ(trend,
+            up         ? QStringLiteral("strongUp")
+                : down ? QStringLiteral("strongDown")
+                       : QStringLiteral("none"));
+    }
+    // The market holds runs both ways as well as stocks without one.
+    EXPECT_GT(trends[QStringLiteral("strongUp")], 0);
+    EXPECT_GT(trends[QStringLiteral("strongDown")], 0);
+    EXPECT_GT(trends[QStringLiteral("none")], 0);
+    EXPECT_EQ(trends.size(), 3u);
+}
+
+TEST(SignalDocument, StrongTrend_ReadsTheShapeOfTheHistory)
+{
+    const struct {
+        const char *name;
+        SignalSeries series;
+        const char *trend;
+    } cases[] = {
+        {"steady climb", swingingSeries(150, 0.3, 5), "strongUp"},
+        {"steady slide", swingingSeries(150, -0.3, 5), "strongDown"},
+        {"widening swings", swingingSeries(150, 0, 2, 0.05), "none"},
+        {"flat swings", swingingSeries(150, 0, 5), "none"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QJsonObject strong = strongTrendSection(c.series);
+        EXPECT_EQ(strong.value(QStringLiteral("trend")).toString(), QLatin1String(c.trend));
+        const std::vector<double> highs = runPrices(strong, "highRun"), lows = runPrices(strong, "lowRun");
+        if (QLatin1String(c.trend) == QLatin1String("strongUp")) {
+            // About ten cycles in the window, every one a step up.
+            EXPECT_GE(strong.value(QStringLiteral("risingHighs")).toInt(), 8);
+            EXPECT_GE(strong.value(QStringLiteral("risingLows")).toInt(), 8);
+            EXPECT_EQ(strong.value(QStringLiteral("fallingHighs")).toInt(), 0);
+            EXPECT_TRUE(std::is_sorted(highs.begin(), highs.end()));
+            EXPECT_TRUE(std::is_sorted(lows.begin(), lows.end()));
+            EXPECT_GT(highs.back(), highs.front() + 20);
+        }
+        if (QLatin1String(c.trend) == QLatin1String("strongDown")) {
+            EXPECT_GE(strong.value(QStringLiteral("fallingHighs")).toInt(), 8);
+            EXPECT_GE(strong.value(QStringLiteral("fallingLows")).toInt(), 8);
+            EXPECT_TRUE(std::is_sorted(lows.rbegin(), lows.rend()));
+        }
+    }
+    const QJsonObject widening = strongTrendSection(swingingSeries(150, 0, 2, 0.05));
+    EXPECT_GE(widening.value(QStringLiteral("risingHighs")).toInt(), 2);
+    EXPECT_GE(widening.value(QStringLiteral("fallingLows")).toInt(), 2);
+
+    // A climb whose last close falls through its last higher low no longer reads as strong.
+    const SignalSeries climb = swingingSeries(150, 0.3, 5);
+    std::vector<DailyBar> bars;
+    for (std::size_t i = 0; i < climb.size(); ++i)
+        bars.push_back({std::int32_t(std::lround(climb.open[i] * 10)), std::int32_t(std::lround(climb.high[i] * 10)),
+            std::int32_t(std::lround(climb.low[i] * 10)), std::int32_t(std::lround(climb.close[i] * 10)), 1000, 10});
+    const double lastLow = runPrices(strongTrendSection(climb), "lowRun").back();
+    DailyBar &last = bars.back();
+    last.close = std::int32_t(std::lround((lastLow - 1) * 10));
+    last.low = std::min(last.low, last.close);
+    const QJsonObject broken = strongTrendSection(SignalSeries(bars, climb.days));
+    EXPECT_EQ(broken.value(QStringLiteral("trend")).toString(), QStringLiteral("none"));
+    EXPECT_GE(broken.value(QStringLiteral("risingHighs")).toInt(), 2);
+}
+
 TEST(SignalDocument, SameSeed_GivesTheSameDocuments)
 {
     MarketData first(7, kLastDay), second(7, kLastDay), other(8, kLastDay);
     for (const int security : {3, 57, 200}) {
         const QJsonObject a = documentOf(first, security);
         EXPECT_EQ(a, documentOf(second, security)) << security;
-        for (const char *section : {"dow", "pva", "seasonality", "capitalization"})
+        for (const char *section : {"dow", "pva", "seasonality", "capitalization", "strongTrend"})
             EXPECT_EQ(a.value(QLatin1String(section)), documentOf(second, security).value(QLatin1String(section)));
         EXPECT_NE(
             a.value(QStringLiteral("seasonality")), documentOf(other, security).value(QStringLiteral("seasonality")));
