@@ -1,8 +1,9 @@
 // Decoding the market records that arrive a page at a time. The goal: a
-// floor-sheet page of 500 trades decoded in under 1 ms. The REST client has
-// parsed the reply (on a worker for large bodies), so the repository's share
-// is the mapping from the JSON object (FromObject); FromBytes adds the parse.
+// floor-sheet page of 500 trades decoded in under 1 ms. The repository reads
+// a floor-sheet reply's bytes in one pass (Scan); FromObject maps an already
+// parsed object and FromBytes adds the general parser, for comparison.
 #include "features/repositories/accumulationdistributionrepository.h"
+#include "features/repositories/floorsheetpagescanner.h"
 #include "features/repositories/floorsheetrepository.h"
 
 #include <QJsonArray>
@@ -77,6 +78,19 @@ void FloorSheetPage_FromBytes(benchmark::State &state)
     state.counters["reply_bytes"] = double(bytes.size());
 }
 BENCHMARK(FloorSheetPage_FromBytes)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// What the repository does with a reply: the one-pass reader on its bytes.
+void FloorSheetPage_Scan(benchmark::State &state)
+{
+    const QByteArray bytes = QJsonDocument(floorSheetPage(int(state.range(0)))).toJson(QJsonDocument::Compact);
+    for (auto _ : state) {
+        std::optional<FloorSheetResult> result = FloorSheetPageScanner::scan(bytes);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.counters["reply_bytes"] = double(bytes.size());
+}
+BENCHMARK(FloorSheetPage_Scan)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void AccumulationPage_FromObject(benchmark::State &state)
 {

@@ -3,8 +3,11 @@
 #include "core/time/markettime.h"
 #include "features/models/lenientjson.h"
 #include "features/models/modeljson.h"
+#include "features/utils/jsontextpool.h"
 
 #include <QDate>
+
+#include <array>
 
 namespace tessaron {
 
@@ -225,24 +228,101 @@ FloorSheetItem FloorSheetItem::fromBackendJson(const QJsonObject &row)
     return fromRowValues(values);
 }
 
-FloorSheetItem FloorSheetItem::fromRowValues(const FloorSheetRowValues &row)
+namespace {
+
+// The texts of a parsed row, as they stand.
+struct DocumentTexts {
+    QString text(const QJsonValue &value) const { return lenientjson::text(value); }
+    std::optional<QString> optionalText(const QJsonValue &value) const { return lenientjson::optionalText(value); }
+    std::optional<BrokerInfo> broker(const QJsonValue &broker, const QJsonValue &memberNumber) const
+    {
+        return BrokerInfo::wrap(broker, memberNumber);
+    }
+    SplitTimestamp stamp(const QJsonValue &stamp) const { return FloorSheetItem::splitTimestamp(text(stamp)); }
+};
+
+// The texts of a scanned row, shared through the page's pool; each reads as
+// its counterpart above reads the equivalent value.
+struct ScannedTexts {
+    JsonTextPool &pool;
+
+    QString text(const JsonScalar &value) const
+    {
+        if (value.kind == JsonScalar::String)
+            return pool.string(value);
+        if (lenientjson::isExactWhole(value))
+            return pool.number(value.integer);
+        return lenientjson::text(value);
+    }
+    std::optional<QString> optionalText(const JsonScalar &value) const
+    {
+        return value.isPresent() ? std::optional<QString>(text(value)) : std::nullopt;
+    }
+    std::optional<BrokerInfo> broker(const ScannedBroker &broker, const JsonScalar &memberNumber) const
+    {
+        BrokerInfo info;
+        if (broker.isObject) {
+            info.id = text(broker.id);
+            info.name = text(broker.name);
+            return info;
+        }
+        info.name = broker.plain.kind == JsonScalar::String ? pool.string(broker.plain) : QString();
+        info.id = memberNumber.kind == JsonScalar::String ? pool.string(memberNumber)
+            : lenientjson::isExactWhole(memberNumber)     ? pool.number(memberNumber.integer)
+                                                          : lenientjson::memberId(memberNumber);
+        if (info.id.isEmpty() && info.name.isEmpty())
+            return std::nullopt;
+        return info;
+    }
+    SplitTimestamp stamp(const JsonScalar &stamp) const
+    {
+        // A plain ASCII stamp (the usual one) is split without a text of its own.
+        constexpr size_t Longest = 40;
+        if (stamp.kind == JsonScalar::String && !stamp.escaped && stamp.text.size() <= Longest) {
+            std::array<char16_t, Longest> wide;
+            bool ascii = true;
+            for (size_t i = 0; i < stamp.text.size(); ++i) {
+                const auto c = static_cast<unsigned char>(stamp.text[i]);
+                ascii = ascii && c < 0x80;
+                wide[i] = c;
+            }
+            if (ascii)
+                return FloorSheetItem::splitTimestamp(QStringView(wide.data(), qsizetype(stamp.text.size())));
+        }
+        return FloorSheetItem::splitTimestamp(lenientjson::text(stamp));
+    }
+};
+
+template <typename Row, typename Texts> FloorSheetItem itemOf(const Row &row, const Texts &texts)
 {
-    using namespace lenientjson;
+    using lenientjson::decimal;
+    using lenientjson::integer;
     FloorSheetItem item;
     item.contractId = integer(row.contractId);
-    item.symbol = text(row.symbol);
-    item.companyName = text(row.companyName);
+    item.symbol = texts.text(row.symbol);
+    item.companyName = texts.text(row.companyName);
     item.quantity = integer(row.quantity);
     item.rate = decimal(row.rate);
     item.amount = decimal(row.amount);
-    item.buyerBroker = BrokerInfo::wrap(row.buyerBroker, row.buyerMemberId);
-    item.sellerBroker = BrokerInfo::wrap(row.sellerBroker, row.sellerMemberId);
-    const SplitTimestamp stamp
-        = splitTimestamp(row.timestamp.isString() ? row.timestamp.toString() : text(row.timestamp));
+    item.buyerBroker = texts.broker(row.buyerBroker, row.buyerMemberId);
+    item.sellerBroker = texts.broker(row.sellerBroker, row.sellerMemberId);
+    const SplitTimestamp stamp = texts.stamp(row.timestamp);
     item.tradeTime = stamp.clock;
     item.businessDate = stamp.day;
-    item.iconUrl = optionalText(row.iconUrl);
+    item.iconUrl = texts.optionalText(row.iconUrl);
     return item;
+}
+
+} // namespace
+
+FloorSheetItem FloorSheetItem::fromRowValues(const FloorSheetRowValues &row)
+{
+    return itemOf(row, DocumentTexts {});
+}
+
+FloorSheetItem FloorSheetItem::fromScannedRow(const FloorSheetScannedRow &row, JsonTextPool &texts)
+{
+    return itemOf(row, ScannedTexts {texts});
 }
 
 std::optional<QDateTime> FloorSheetItem::tradedAt() const

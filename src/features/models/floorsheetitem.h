@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/models/brokerinfo.h"
+#include "features/utils/jsonscanner.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -12,6 +13,8 @@
 #include <optional>
 
 namespace tessaron {
+
+class JsonTextPool;
 
 // A trade's time stamp split into its Nepal market day and clock.
 struct SplitTimestamp {
@@ -37,6 +40,31 @@ struct FloorSheetRowValues {
 
     // Where the value of `key` goes; null for keys a trade does not read.
     QJsonValue *slot(const QString &key);
+};
+
+// A broker value as the one-pass reader saw it: an object's "id" and "name",
+// or any other value as it stands.
+struct ScannedBroker {
+    bool isObject = false;
+    JsonScalar plain;
+    JsonScalar id;
+    JsonScalar name;
+};
+
+// The same row values as read by the one-pass reader.
+struct FloorSheetScannedRow {
+    JsonScalar contractId;
+    JsonScalar symbol;
+    JsonScalar companyName;
+    JsonScalar quantity;
+    JsonScalar rate;
+    JsonScalar amount;
+    ScannedBroker buyerBroker;
+    JsonScalar buyerMemberId;
+    ScannedBroker sellerBroker;
+    JsonScalar sellerMemberId;
+    JsonScalar timestamp;
+    JsonScalar iconUrl;
 };
 
 // One trade of the floor sheet.
@@ -72,6 +100,9 @@ public:
     // A reply row; never fails (missing or odd values take defaults).
     static FloorSheetItem fromBackendJson(const QJsonObject &row);
     static FloorSheetItem fromRowValues(const FloorSheetRowValues &row);
+    // Reads as fromRowValues does with the equivalent values; equal texts of
+    // a page share one string through `texts`.
+    static FloorSheetItem fromScannedRow(const FloorSheetScannedRow &row, JsonTextPool &texts);
     // Splits a time stamp into the Nepal day and clock: a text without a zone
     // is Nepal wall time as written, one with "Z" or an offset is converted.
     static SplitTimestamp splitTimestamp(QStringView text);

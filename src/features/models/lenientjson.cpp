@@ -62,4 +62,51 @@ QString memberId(const QJsonValue &value)
     return number ? QString::number(*number) : QString();
 }
 
+bool isExactWhole(const JsonScalar &value)
+{
+    constexpr qint64 limit = qint64(1) << 53;
+    return value.kind == JsonScalar::Int && value.integer <= limit && value.integer >= -limit;
+}
+
+QString text(const JsonScalar &value)
+{
+    if (value.kind == JsonScalar::String)
+        return value.string();
+    if (isExactWhole(value))
+        return QString::number(value.integer);
+    return text(value.toJsonValue());
+}
+
+std::optional<QString> optionalText(const JsonScalar &value)
+{
+    if (!value.isPresent())
+        return std::nullopt;
+    return text(value);
+}
+
+qint64 integer(const JsonScalar &value, qint64 fallback)
+{
+    if (isExactWhole(value))
+        return value.integer;
+    return integer(value.toJsonValue(), fallback);
+}
+
+double decimal(const JsonScalar &value)
+{
+    if (value.kind == JsonScalar::Real)
+        return value.real;
+    if (isExactWhole(value))
+        return double(value.integer);
+    return decimal(value.toJsonValue());
+}
+
+QString memberId(const JsonScalar &value)
+{
+    if (value.kind == JsonScalar::String)
+        return value.string();
+    if (isExactWhole(value))
+        return QString::number(value.integer);
+    return memberId(value.toJsonValue());
+}
+
 } // namespace tessaron::lenientjson

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/utils/jsonscanner.h"
+
 #include <QJsonValue>
 #include <QString>
 
@@ -22,5 +24,16 @@ double decimal(const QJsonValue &value);
 // A broker's member number as text: an integer (or a truncated real) in
 // decimal, a text as is; anything else the empty text.
 QString memberId(const QJsonValue &value);
+
+// The same readers over a value of the one-pass reader: each gives what it
+// gives for the equivalent JSON value.
+QString text(const JsonScalar &value);
+std::optional<QString> optionalText(const JsonScalar &value);
+qint64 integer(const JsonScalar &value, qint64 fallback = 0);
+double decimal(const JsonScalar &value);
+QString memberId(const JsonScalar &value);
+// An integer up to 2^53 either way: it converts to and from a double exactly,
+// so every reader above gives it unchanged (texts in plain decimal).
+bool isExactWhole(const JsonScalar &value);
 
 } // namespace tessaron::lenientjson

@@ -1,9 +1,49 @@
 #include "features/repositories/floorsheetrepository.h"
 
+#include "core/base/applogger.h"
+#include "core/base/errortext.h"
+#include "core/network/rest/jsonreplydecoder.h"
+#include "core/network/rest/restfailure.h"
 #include "features/repositories/fetchstatuserror.h"
+#include "features/repositories/floorsheetpagescanner.h"
 #include "features/repositories/marketrecordsfetch.h"
+#include "features/utils/jsonscanner.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <qcorofuture.h>
 
 namespace tessaron {
+
+namespace {
+
+const QString LogMessage = QStringLiteral("FloorSheetRepository: fetch failed");
+
+struct ScannedPage {
+    std::optional<FloorSheetResult> page;
+    QString error; // the body is not JSON
+};
+
+ScannedPage scanPage(const QByteArray &body)
+{
+    try {
+        return {FloorSheetPageScanner::scan(body), {}};
+    } catch (const JsonScanError &error) {
+        return {std::nullopt, error.reason()};
+    }
+}
+
+// Large pages are read on a worker so the event loop stays free.
+QCoro::Task<ScannedPage> scanPageAsync(QByteArray body)
+{
+    if (!JsonReplyDecoder::decodesOnWorker(std::nullopt, body.size()))
+        co_return scanPage(body);
+    QFuture<ScannedPage> scanning = QtConcurrent::run(&scanPage, body);
+    ScannedPage scanned = co_await scanning;
+    co_return scanned;
+}
+
+} // namespace
 
 FloorSheetRepository::FloorSheetRepository(std::shared_ptr<RestClient> client) : m_client(std::move(client)) { }
 
@@ -29,13 +69,29 @@ RestQuery FloorSheetRepository::queryFor(int page, const FloorSheetRequest &requ
 
 QCoro::Task<FloorSheetResult> FloorSheetRepository::fetchFloorSheet(int page, FloorSheetRequest request)
 {
-    QCoro::Task<RestResponse> call = getLoggingFailure(m_client, QStringLiteral("/api/floor-sheet"),
-        queryFor(page, request), QStringLiteral("FloorSheetRepository: fetch failed"));
+    RestRequest rest;
+    rest.path = QStringLiteral("/api/floor-sheet");
+    rest.query = queryFor(page, request);
+    rest.decodeJson = false;
+    QCoro::Task<RestResponse> call = sendLoggingFailure(m_client, rest, LogMessage);
     const RestResponse response = co_await std::move(call);
-    const auto body = objectBody(response);
-    if (!body)
+    const bool json = JsonReplyDecoder::isJsonContentType(response.header("Content-Type"));
+    if (response.statusCode != 200 || !json || response.body.trimmed().isEmpty())
         throw FetchStatusError(QStringLiteral("Floor sheet fetch failed: status="), response.statusCode);
-    co_return parseFloorSheetResponse(*body);
+    QCoro::Task<ScannedPage> scanning = scanPageAsync(response.body);
+    const ScannedPage scanned = co_await std::move(scanning);
+    if (!scanned.error.isEmpty()) {
+        // As the client reports any other reply that is not JSON.
+        const QString message
+            = rest.describe() + QStringLiteral(": reply is not valid JSON (") + scanned.error + QLatin1Char(')');
+        const RestFailure failure(rest, std::nullopt, HttpErrorType::unknown, message);
+        AppLogger::e(LogMessage, errorText(std::make_exception_ptr(failure)));
+        throw failure.appException();
+    }
+    if (!scanned.page)
+        throw FetchStatusError(QStringLiteral("Floor sheet fetch failed: status="), response.statusCode);
+    FloorSheetResult result = *scanned.page;
+    co_return result;
 }
 
 } // namespace tessaron

@@ -8,9 +8,18 @@ namespace tessaron {
 QCoro::Task<RestResponse> getLoggingFailure(
     std::shared_ptr<RestClient> client, QString path, RestQuery query, QString logMessage)
 {
+    RestRequest request;
+    request.path = std::move(path);
+    request.query = std::move(query);
+    return sendLoggingFailure(std::move(client), std::move(request), std::move(logMessage));
+}
+
+QCoro::Task<RestResponse> sendLoggingFailure(
+    std::shared_ptr<RestClient> client, RestRequest request, QString logMessage)
+{
     std::optional<AppException> failure;
     try {
-        QCoro::Task<RestResponse> call = client->get(path, query);
+        QCoro::Task<RestResponse> call = client->send(std::move(request));
         RestResponse response = co_await std::move(call);
         co_return response;
     } catch (const RestFailure &error) {

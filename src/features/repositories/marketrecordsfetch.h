@@ -36,5 +36,7 @@ inline QString pathSegment(const QString &text)
 // replies the client hands back are returned as they are.
 QCoro::Task<RestResponse> getLoggingFailure(
     std::shared_ptr<RestClient> client, QString path, RestQuery query, QString logMessage);
+QCoro::Task<RestResponse> sendLoggingFailure(
+    std::shared_ptr<RestClient> client, RestRequest request, QString logMessage);
 
 } // namespace tessaron

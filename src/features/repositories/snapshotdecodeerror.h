@@ -1,22 +1,15 @@
 #pragma once
 
-#include <QByteArray>
-#include <QException>
-#include <QString>
+#include "features/utils/jsonscanner.h"
 
 namespace tessaron {
 
 // A live snapshot text that is not JSON.
-class SnapshotDecodeError : public QException {
+class SnapshotDecodeError : public JsonScanError {
 public:
-    explicit SnapshotDecodeError(QString reason) : m_reason(std::move(reason)), m_what(m_reason.toUtf8()) { }
-    const char *what() const noexcept override { return m_what.constData(); }
+    using JsonScanError::JsonScanError;
     void raise() const override { throw *this; }
     SnapshotDecodeError *clone() const override { return new SnapshotDecodeError(*this); }
-
-private:
-    QString m_reason;
-    QByteArray m_what;
 };
 
 } // namespace tessaron

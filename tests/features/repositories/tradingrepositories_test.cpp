@@ -121,3 +121,34 @@ TEST_F(TradingRepositoriesTest, FailureStyles_BadReplyIsPlainErrorFailedCallIsAp
         }
     }
 }
+
+TEST_F(TradingRepositoriesTest, FloorSheet_ReplyThatIsNotJson_FailsAsTheClientReportsOthers)
+{
+    for (const char *body : {R"({"content":[{"symbol":"A",}]})", "{bad"}) {
+        CapturedLog log;
+        server.setFallback(ScriptedResponse::json(200, body));
+        const auto floor = waitCatching(floorSheet.fetchFloorSheet(1));
+        const auto trades = waitCatching(bulk.fetchBulkTransactions(1, 20));
+        ASSERT_TRUE(floor.failure && trades.failure) << body;
+        EXPECT_EQ(AppException::fromError(floor.failure).kind(), AppException::fromError(trades.failure).kind());
+        EXPECT_TRUE(log.hasError(QStringLiteral("FloorSheetRepository: fetch failed")));
+    }
+}
+
+TEST_F(TradingRepositoriesTest, FloorSheet_LargePage_ReadInFull)
+{
+    QJsonArray rows;
+    for (int i = 0; i < 500; ++i)
+        rows.append(QJsonObject {{"contractId", 1000 + i}, {"symbol", QStringLiteral("SYM%1").arg(i)},
+            {"companyName", QStringLiteral("Listed Company Number %1 Limited").arg(i)},
+            {"buyerBroker", QJsonObject {{"id", 1 + i % 90}, {"name", "Broker House"}}},
+            {"timestamp", "2025-01-05T11:02:03"}});
+    const QByteArray body = QJsonDocument(QJsonObject {{"content", rows}}).toJson();
+    ASSERT_GT(body.size(), 51200); // past the size read on a worker
+    server.enqueue("/api/floor-sheet", ScriptedResponse::json(200, body));
+    const auto outcome = waitCatching(floorSheet.fetchFloorSheet(1));
+    ASSERT_TRUE(outcome.value) << qPrintable(errorText(outcome.failure));
+    ASSERT_EQ(outcome.value->items.size(), 500);
+    EXPECT_EQ(outcome.value->items.last().contractId, 1499);
+    EXPECT_EQ(outcome.value->items.last().buyerId(), QStringLiteral("50"));
+}

@@ -3,6 +3,7 @@
 #include "core/storage/sqliteboxstore.h"
 #include "core/storage/storageproviders.h"
 #include "features/notifiers/stockproviders.h"
+#include "features/repositories/marketrecordsproviders.h"
 #include "features/repositories/marketrepositoryproviders.h"
 #include "features/repositories/marketsummarystream.h"
 #include "features/repositories/stocksignalsproviders.h"
@@ -280,3 +281,30 @@ TEST_F(MarketIntegrationTest, SignalDocuments_ReadIntoDowPriceVolumeSeasonalityC
 }
 
 } // namespace
+
+TEST_F(MarketIntegrationTest, FloorSheet_PagesOfTheDayReadInFull)
+{
+    MarketLayer layer(boxFolder.path());
+    const auto repository = layer.container().read(floorSheetRepositoryProvider);
+    const auto first = test::waitCatching(repository->fetchFloorSheet(1));
+    ASSERT_TRUE(first.value);
+    const FloorSheetResult &page = *first.value;
+    ASSERT_EQ(page.items.size(), FloorSheetRepository::PageSize);
+    EXPECT_GT(page.pagination.totalPages, 100); // tens of thousands of trades a day
+    EXPECT_GT(page.summary.totalTrades, 10000);
+    for (const FloorSheetItem &trade : page.items) {
+        EXPECT_FALSE(trade.symbol.isEmpty());
+        EXPECT_GT(trade.quantity, 0);
+        EXPECT_NEAR(trade.amount, trade.quantity * trade.rate, 0.01 * trade.amount);
+        EXPECT_TRUE(trade.buyerBroker && trade.sellerBroker);
+        EXPECT_TRUE(trade.tradedAt().has_value()) << trade.toString().toStdString();
+    }
+
+    FloorSheetRequest oneSymbol;
+    oneSymbol.symbol = page.items.first().symbol;
+    const auto filtered = test::waitCatching(repository->fetchFloorSheet(1, oneSymbol));
+    ASSERT_TRUE(filtered.value);
+    ASSERT_FALSE(filtered.value->items.isEmpty());
+    for (const FloorSheetItem &trade : filtered.value->items)
+        EXPECT_EQ(trade.symbol, oneSymbol.symbol);
+}

@@ -203,7 +203,7 @@ QCoro::Task<RestResponse> RestClient::exchange(RestRequest request)
     const bool accepted = isAcceptedStatus(response.statusCode);
     const bool json = JsonReplyDecoder::isJsonContentType(response.header("Content-Type"));
 
-    if (json) {
+    if (json && (request.decodeJson || !accepted)) {
         const JsonReplyDecoder::Result decoded = co_await JsonReplyDecoder::decodeAsync(response.body, contentLength);
         if (!*alive)
             throw cancelled(request);
@@ -218,7 +218,7 @@ QCoro::Task<RestResponse> RestClient::exchange(RestRequest request)
         } else {
             response.data = QString::fromUtf8(response.body);
         }
-    } else if (!response.body.isEmpty()) {
+    } else if (!json && !response.body.isEmpty()) {
         response.data = QString::fromUtf8(response.body);
     }
 

@@ -27,6 +27,9 @@ struct RestRequest {
     std::optional<QJsonValue> body;
     RestHeaders headers;
     QVariantMap extra;
+    // Off for callers that read an accepted reply's raw body themselves:
+    // `data` then stays null and the body is not parsed twice.
+    bool decodeJson = true;
 
     QByteArray header(const QByteArray &name) const { return headerValue(headers, name); }
     // Replaces any header of that name.

@@ -115,6 +115,30 @@ TEST_F(RestClientTest, Statuses_Below500OtherThan401And403AreResponses)
     EXPECT_EQ(server.requestCount("/api/status/403"), 1);
 }
 
+TEST_F(RestClientTest, RawBody_AcceptedReplyIsNotParsedFailuresStillAre)
+{
+    const auto rawGet = [this](const char *path) {
+        RestRequest request;
+        request.path = QString::fromLatin1(path);
+        request.decodeJson = false;
+        return run(client->send(request));
+    };
+    server.enqueue("/api/raw", ScriptedResponse::json(200, R"({"content":[1,2]})"));
+    const Outcome accepted = rawGet("/api/raw");
+    ASSERT_TRUE(accepted.response);
+    EXPECT_TRUE(accepted.response->data.isNull());
+    EXPECT_EQ(accepted.response->body, R"({"content":[1,2]})");
+
+    // The caller judges the body: text that is not JSON is no failure here.
+    server.enqueue("/api/raw-text", ScriptedResponse::json(200, "{not json"));
+    EXPECT_TRUE(rawGet("/api/raw-text").response);
+
+    server.enqueue("/api/raw-down", ScriptedResponse::json(503, R"({"message":"down"})"));
+    const Outcome failed = rawGet("/api/raw-down");
+    ASSERT_TRUE(failed.failure && failed.failure->response());
+    EXPECT_EQ(failed.failure->response()->data.toObject()["message"].toString(), "down");
+}
+
 TEST_F(RestClientTest, Failure_CarriesItsAppExceptionAndSafeMessage)
 {
     server.enqueue("/api/boom", ScriptedResponse::text(500, "<html>stack trace at db.internal</html>", "text/html"));

@@ -1,0 +1,112 @@
+#include "features/repositories/floorsheetpagescanner.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+
+namespace {
+
+void expectSameReading(const QByteArray &text)
+{
+    SCOPED_TRACE(text.toStdString());
+    // Wrapped, so that a bare value parses too.
+    QJsonParseError error;
+    const QJsonValue body = QJsonDocument::fromJson("[" + text + "]", &error).array().at(0);
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    std::optional<FloorSheetResult> scanned;
+    ASSERT_NO_THROW(scanned = FloorSheetPageScanner::scan(text));
+    ASSERT_EQ(scanned.has_value(), body.isObject());
+    if (!scanned)
+        return;
+    const FloorSheetResult expected = FloorSheetResult::fromResponse(body.toObject());
+    EXPECT_EQ(scanned->summary, expected.summary);
+    EXPECT_EQ(scanned->pagination, expected.pagination);
+    ASSERT_EQ(scanned->items.size(), expected.items.size());
+    for (qsizetype i = 0; i < expected.items.size(); ++i)
+        EXPECT_EQ(scanned->items[i], expected.items[i]) << expected.items[i].toString().toStdString();
+}
+
+} // namespace
+
+TEST(FloorSheetPageScanner, ReadsEveryValueKindAsTheDocumentReaderDoes)
+{
+    const char *cases[] = {
+        R"({"content":[{"contractId":2025010500001,"symbol":"NABIL","companyName":"Nabil Bank","quantity":10,
+            "rate":612.5,"amount":6125,"buyerBroker":{"id":58,"name":"Naasa"},"sellerBroker":{"id":"17","name":null},
+            "timestamp":"2025-01-05T11:02:03+05:45","iconUrl":null}],
+            "pagination":{"currentPage":2,"totalPages":7,"totalItems":650,"pageSize":100},
+            "summary":{"totalAmount":9.87e9,"totalQuantity":"12345678","totalTrades":20000}})",
+        R"({"content":[{"buyerBroker":"Naasa","buyerMemberId":58,"sellerBroker":7,"sellerMemberId":"17",
+            "timestamp":"2025-01-05T05:17:03Z","quantity":"25","rate":"612.5","amount":"x"}]})",
+        R"({"content":[{"buyerMemberId":58.9,"sellerMemberId":-3,"timestamp":"soon","contractId":"12"},
+            {"buyerMemberId":true,"sellerBroker":{"name":"Only Name","id":{"n":1}},"timestamp":12},
+            {"buyerBroker":[1,2],"buyerMemberId":null,"quantity":1.9e3,"contractId":-0}]})",
+        R"({"content":[{"contractId":9223372036854775807,"quantity":9007199254740993,"rate":1E-300,
+            "buyerMemberId":123456789012345678901,"amount":-1.5e3}]})",
+        R"({"content":[{"symbol":"A\u00e9\n\"q\"","companyName":"K\u0101th\ud83d\ude00","iconUrl":"https:\/\/x"}]})",
+        R"({"content":[{"symbol":"A","symbol":"B","buyerBroker":{"id":1},"buyerBroker":"Plain","buyerMemberId":4,
+            "sellerBroker":"First","sellerBroker":{"id":2,"id":3,"name":"Last"}}]})",
+        R"({"content":[{"symbol":"A"}],"content":[{"symbol":"LAST"}],"summary":[1],"summary":{"totalTrades":3}})",
+        R"({"content":[7,"x",null,[],{"symbol":"B","extra":{"deep":[[[{}]]]}}],"pagination":"none"})",
+        R"({"content":{"symbol":"A"},"summary":null,"pagination":{"pageSize":"50","currentPage":2.5}})",
+        R"({"c\u006fntent":[{"s\u0079mbol":"ESCAPED KEYS","buyerBr\u006fker":{"\u0069d":5}}]})",
+        R"( { "other" : [1,2] , "content" : [ ] } )",
+        R"([{"content":[]}])",
+        R"("text")",
+    };
+    for (const char *text : cases)
+        expectSameReading(text);
+}
+
+TEST(FloorSheetPageScanner, RandomPages_ReadAsTheDocumentReaderDoes)
+{
+    QRandomGenerator random(20250105);
+    const QStringList keys {"contractId", "symbol", "companyName", "quantity", "rate", "amount", "buyerBroker",
+        "buyerMemberId", "sellerBroker", "sellerMemberId", "timestamp", "iconUrl", "unknown"};
+    const auto randomValue = [&]() -> QJsonValue {
+        switch (random.bounded(11)) {
+        case 0: return QJsonValue(QJsonValue::Null);
+        case 1: return random.bounded(2) == 1;
+        case 2: return qint64(random.bounded(2000000)) - 1000000;
+        case 3: return (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(30) - 10);
+        case 4: return QString::number(random.bounded(100000) / 100.0);
+        case 5: return QStringLiteral("2025-01-05T11:02:03");
+        case 6: return QStringLiteral("2025-01-05 23:59:59-03:30");
+        case 7: return QString::fromUtf16(u"K\u0101 \"q\"\t");
+        case 8: return QJsonArray {1, "x"};
+        case 9: return QJsonObject {{"id", 12}, {"name", "Broker"}};
+        default: return QJsonObject {{"id", QJsonValue::Null}, {"other", 1}};
+        }
+    };
+    for (int page = 0; page < 200; ++page) {
+        QJsonArray rows;
+        for (int r = 0; r < 5; ++r) {
+            QJsonObject row;
+            for (int k = 0; k < 8; ++k)
+                row.insert(keys.at(random.bounded(keys.size())), randomValue());
+            rows.append(row);
+        }
+        const QJsonObject summary {{"totalAmount", randomValue()}, {"totalTrades", randomValue()}};
+        expectSameReading(
+            QJsonDocument(QJsonObject {{"content", rows}, {"summary", summary}}).toJson(QJsonDocument::Compact));
+    }
+}
+
+TEST(FloorSheetPageScanner, TextThatIsNotJson_Throws)
+{
+    const char *cases[] = {
+        "",
+        R"({"content":[{"symbol":"A"}])",
+        R"({"content":[{"symbol":"A",}]})",
+        R"({"content":[{"buyerBroker":{"id":1,}}]})",
+        R"({"content":[{"rate":1e400}]})",
+        R"({"content":[]} extra)",
+    };
+    for (const char *text : cases)
+        EXPECT_THROW(FloorSheetPageScanner::scan(QByteArrayView(text)), JsonScanError) << text;
+}
