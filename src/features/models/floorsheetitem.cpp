@@ -286,8 +286,16 @@ struct ScannedTexts {
                 ascii = ascii && c < 0x80;
                 wide[i] = c;
             }
+            const QStringView text(wide.data(), qsizetype(stamp.text.size()));
+            // Nepal wall time to the second, the usual form: the day is the
+            // text's own, shared by the page's trades.
+            if (ascii && text.size() == 19) {
+                const auto parsed = parse(text);
+                if (parsed && !parsed->offsetSeconds)
+                    return {text.mid(11).toString(), pool.plain(stamp.text.substr(0, 10))};
+            }
             if (ascii)
-                return FloorSheetItem::splitTimestamp(QStringView(wide.data(), qsizetype(stamp.text.size())));
+                return FloorSheetItem::splitTimestamp(text);
         }
         return FloorSheetItem::splitTimestamp(lenientjson::text(stamp));
     }

@@ -4,11 +4,14 @@ namespace tessaron {
 
 QString JsonTextPool::string(const JsonScalar &value)
 {
-    if (value.escaped)
-        return value.string();
-    const auto [it, added] = m_texts.try_emplace(value.text);
+    return value.escaped ? value.string() : plain(value.text);
+}
+
+QString JsonTextPool::plain(std::string_view raw)
+{
+    const auto [it, added] = m_texts.try_emplace(raw);
     if (added)
-        it->second = value.string();
+        it->second = decodeJsonString(raw, false);
     return it->second;
 }
 

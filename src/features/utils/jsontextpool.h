@@ -17,6 +17,8 @@ class JsonTextPool {
 public:
     // The text of a String scalar.
     QString string(const JsonScalar &value);
+    // Text of the buffer that holds no escapes (part of a checked string).
+    QString plain(std::string_view raw);
     // A whole number in decimal (member numbers and ids repeat as much).
     QString number(qint64 value);
 
