@@ -85,12 +85,9 @@ void BM_SseParser_LiveStocks(benchmark::State &state)
 }
 BENCHMARK(BM_SseParser_LiveStocks)->Arg(1460)->Arg(16 * 1024)->Arg(64 * 1024);
 
-// Many small events: the cost per line and per event rather than per byte.
-void BM_SseParser_SmallEvents(benchmark::State &state)
+// Feeds the stream in 16 KiB reads, as the network delivers a busy stream.
+void parseInChunks(benchmark::State &state, const QByteArray &stream, int events)
 {
-    QByteArray stream;
-    for (int i = 0; i < 2000; ++i)
-        stream += "event: market-status\r\nid: " + QByteArray::number(i) + "\r\ndata: {\"status\":\"open\"}\r\n\r\n";
     for (auto _ : state) {
         SseParser parser;
         QObject::connect(&parser, &SseParser::eventParsed,
@@ -100,9 +97,30 @@ void BM_SseParser_SmallEvents(benchmark::State &state)
                 QByteArrayView(stream).sliced(offset, std::min<qsizetype>(16 * 1024, stream.size() - offset)));
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * stream.size());
-    state.SetItemsProcessed(int64_t(state.iterations()) * 2000);
+    state.SetItemsProcessed(int64_t(state.iterations()) * events);
+}
+
+// Many small events: the cost per line and per event rather than per byte.
+void BM_SseParser_SmallEvents(benchmark::State &state)
+{
+    QByteArray stream;
+    for (int i = 0; i < 2000; ++i)
+        stream += "event: market-status\r\nid: " + QByteArray::number(i) + "\r\ndata: {\"status\":\"open\"}\r\n\r\n";
+    parseInChunks(state, stream, 2000);
 }
 BENCHMARK(BM_SseParser_SmallEvents);
+
+// Tiny events of the four live names in turn, LF line ends and no id: the
+// cost per event when names change from one event to the next.
+void BM_SseParser_TinyMixedNames(benchmark::State &state)
+{
+    const QByteArray names[] = {"live-stocks", "live-indices", "market-summary", "market-status"};
+    QByteArray stream;
+    for (int i = 0; i < 2000; ++i)
+        stream += "event: " + names[i % 4] + "\ndata: {\"seq\":" + QByteArray::number(100000 + i) + ",\"v\":1}\n\n";
+    parseInChunks(state, stream, 2000);
+}
+BENCHMARK(BM_SseParser_TinyMixedNames);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QStringDecoder>
 
+#include <array>
 #include <chrono>
 
 namespace tessaron {
@@ -30,18 +31,33 @@ Q_SIGNALS:
     void closed();
 
 private:
-    void handleLine(const char *line, qsizetype size);
-    void handleField(QByteArrayView name, QByteArrayView value);
+    // One recently seen event name with its decoded text.
+    struct CachedName {
+        QByteArray bytes;
+        QString text;
+    };
+
+    void handleLine(QByteArrayView line);
     void dispatch();
-    QString decode(QByteArrayView bytes);
+    void clearEvent();
+    // The text of an event name; recent names are decoded only once.
+    QString nameText(QByteArrayView bytes);
+    // Sets `text` to its first `keep` characters followed by the decoded bytes.
+    void decodeInto(QString &text, qsizetype keep, QByteArrayView bytes);
 
     QByteArray m_pending; // bytes of a line not yet ended
     bool m_skipLeadingLf = false; // the last chunk ended in CR
+    // The current event. Its data and id buffers go out with the event and come
+    // back for the next one when no listener kept them, so a steady stream
+    // allocates nothing per event.
     QString m_eventName;
-    QByteArray m_lastNameBytes;
-    QString m_lastName;
-    QString m_data;
-    std::optional<QString> m_id;
+    QString m_data; // the data lines joined with LF, without a final one
+    QString m_id;
+    bool m_hasData = false;
+    bool m_hasId = false;
+    // Streams repeat a few names, often in turn.
+    std::array<CachedName, 4> m_names;
+    qsizetype m_nextName = 0;
     QStringDecoder m_decoder;
     bool m_closed = false;
 };

@@ -141,6 +141,95 @@ TEST(SseParserTest, AddBytes_AnySplitOfAStream_GivesTheSameEvents)
     EXPECT_EQ(parse(bytes), whole);
 }
 
+TEST(SseParserTest, AddBytes_EventNamesSplitAnywhere_KeepTheirText)
+{
+    // Names in turn (more than are kept), repeats, names that differ only at
+    // the end, a long name, a malformed one, and an empty one.
+    const QByteArray longName(80, 'n');
+    const QByteArray stream = "event: live-stocks\ndata: 1\n\n"
+                              "event: live-indices\ndata: 2\n\n"
+                              "event: market-summary\ndata: 3\n\n"
+                              "event: market-status\ndata: 4\n\n"
+                              "event: live-stock\ndata: 5\n\n"
+                              "event: live-stocks\ndata: 6\n\n"
+                              "event: live-stocksx\ndata: 7\n\n"
+                              "event: live-stocks\r\nevent: live-indices\r\ndata: 8\r\n\r\n"
+                              "event: "
+        + longName
+        + "\ndata: 9\n\n"
+          "event: \xC3x\ndata: 10\n\n"
+          "event: \xC3x\ndata: 11\n\n"
+          "event:\ndata: 12\n\n"
+          "event: "
+        + longName + "\ndata: 13\n\n";
+    const QString malformed = QString(QChar::ReplacementCharacter) + u'x';
+    const std::vector<SseEvent> expected = {ev("live-stocks", "1"), ev("live-indices", "2"), ev("market-summary", "3"),
+        ev("market-status", "4"), ev("live-stock", "5"), ev("live-stocks", "6"), ev("live-stocksx", "7"),
+        ev("live-indices", "8"), ev(QString::fromLatin1(longName), "9"), ev(malformed, "10"), ev(malformed, "11"),
+        ev("message", "12"), ev(QString::fromLatin1(longName), "13")};
+
+    EXPECT_EQ(parse({stream}).events, expected);
+    for (qsizetype cut = 0; cut <= stream.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        ASSERT_EQ(parse({stream.left(cut), stream.mid(cut)}).events, expected);
+    }
+}
+
+TEST(SseParserTest, AddBytes_LinesOfEveryLength_GiveTheirText)
+{
+    // Lengths across the sizes the parser scans and copies in blocks, with and
+    // without a multi-byte character, under each line end.
+    for (const QByteArray lineEnd : {"\n", "\r", "\r\n"}) {
+        for (int length = 0; length <= 150; ++length) {
+            for (const int accentAt : {-1, 0, length / 2, length - 1}) {
+                if (accentAt >= length)
+                    continue;
+                QByteArray value(length, 'a');
+                for (int i = 0; i < length; ++i)
+                    value[i] = char('a' + i % 26);
+                if (accentAt >= 0)
+                    value.replace(accentAt, 1, "\xC3\xA9");
+                SCOPED_TRACE(testing::Message() << "length " << length << " accent at " << accentAt);
+                const QByteArray stream
+                    = "id: " + value + lineEnd + "data: " + value + lineEnd + "data: " + value + lineEnd + lineEnd;
+                const QString text = QString::fromUtf8(value);
+                ASSERT_EQ(parse({stream}).events, (std::vector {ev("message", text + u'\n' + text, text)}));
+            }
+        }
+    }
+}
+
+TEST(SseParserTest, AddBytes_ListenerKeepsSomeEvents_KeptEventsStayIntact)
+{
+    // The parser reuses the text of events that no listener kept; the ones
+    // that were kept must not change under later events.
+    SseParser parser;
+    std::vector<SseEvent> kept;
+    std::vector<SseEvent> seen;
+    int count = 0;
+    QObject::connect(&parser, &SseParser::eventParsed, [&](const SseEvent &event) {
+        seen.push_back(SseEvent {QString(event.event.constData(), event.event.size()),
+            QString(event.data.constData(), event.data.size()),
+            event.id ? std::optional(QString(event.id->constData(), event.id->size())) : std::nullopt});
+        if (count++ % 3 == 0)
+            kept.push_back(event);
+    });
+    std::vector<SseEvent> expected;
+    for (int i = 0; i < 30; ++i) {
+        const QByteArray data = QByteArray(i * 7 % 40, char('a' + i % 26)) + QByteArray::number(i);
+        const QByteArray id = QByteArray::number(i * 1000);
+        parser.addBytes("event: tick\nid: " + id + "\ndata: " + data + (i % 4 == 0 ? "\ndata: \xC3\xA9" : "") + "\n\n");
+        expected.push_back(ev("tick", QString::fromUtf8(data) + (i % 4 == 0 ? QStringLiteral("\n\u00E9") : QString()),
+            QString::fromLatin1(id)));
+    }
+    parser.addBytes("data: last\n\n"); // no id: the previous one does not carry over
+    expected.push_back(ev("message", "last"));
+
+    EXPECT_EQ(seen, expected);
+    for (size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i], expected[i * 3]);
+}
+
 TEST(SseParserTest, Close_DropsPendingBlockAndIgnoresLaterBytes)
 {
     SseParser parser;
