@@ -71,6 +71,11 @@ protected:
         QDeadlineTimer deadline(5000);
         while (requests().isEmpty() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // The client hears that its request went out a moment after the server
+        // has it; that counts as activity and must land before the clock moves.
+        QDeadlineTimer settle(100);
+        while (!settle.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
     QByteArray m_path;
