@@ -124,19 +124,13 @@ QCoro::Task<QVariant> HttpFirebaseFunctions::call(QString name, QVariant args, H
 {
     QNetworkRequest request(endpoint(name));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    if (const std::shared_ptr<IdTokenSource> tokens = m_tokens) {
-        // A missing token never stops the call; the server answers as for
-        // an anonymous caller.
-        try {
-            if (tokens->hasCurrentUser()) {
-                const QString token = co_await tokens->idToken(false);
-                if (!token.isEmpty())
-                    request.setRawHeader(QByteArrayLiteral("Authorization"), "Bearer " + token.toUtf8());
-            }
-        } catch (...) {
-            qCDebug(lcFirebase) << "No ID token for function" << name;
-        }
-    }
+    // A missing token never stops the call.
+    QCoro::Task<std::optional<QString>> signing = optionalIdToken(m_tokens);
+    const std::optional<QString> token = co_await std::move(signing);
+    if (!token)
+        qCDebug(lcFirebase) << "No ID token for function" << name;
+    else if (!token->isEmpty())
+        request.setRawHeader(QByteArrayLiteral("Authorization"), "Bearer " + token->toUtf8());
     const QByteArray body = QJsonDocument(QJsonObject {{QStringLiteral("data"), QJsonValue::fromVariant(args)}})
                                 .toJson(QJsonDocument::Compact);
 

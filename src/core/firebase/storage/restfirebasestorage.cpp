@@ -59,19 +59,12 @@ RestFirebaseStorage::~RestFirebaseStorage()
 QCoro::Task<QNetworkRequest> RestFirebaseStorage::signedRequest(QUrl url)
 {
     QNetworkRequest request(url);
-    if (const std::shared_ptr<IdTokenSource> tokens = m_tokens) {
-        // Without a token the request goes out unsigned and the server
-        // answers as for an anonymous caller.
-        try {
-            if (tokens->hasCurrentUser()) {
-                const QString token = co_await tokens->idToken(false);
-                if (!token.isEmpty())
-                    request.setRawHeader(QByteArrayLiteral("Authorization"), "Bearer " + token.toUtf8());
-            }
-        } catch (...) {
-            qCDebug(lcStorage) << "No ID token; the request goes out unsigned";
-        }
-    }
+    QCoro::Task<std::optional<QString>> signing = optionalIdToken(m_tokens);
+    const std::optional<QString> token = co_await std::move(signing);
+    if (!token)
+        qCDebug(lcStorage) << "No ID token; the request goes out unsigned";
+    else if (!token->isEmpty())
+        request.setRawHeader(QByteArrayLiteral("Authorization"), "Bearer " + token->toUtf8());
     co_return request;
 }
 
