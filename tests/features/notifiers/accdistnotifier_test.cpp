@@ -141,7 +141,7 @@ TEST_F(AccDistNotifierTest, OverlappingFetches_NewestWins)
     QCoro::waitFor(notifier.fetchAccumulators(AccDistTimeframe::oneMonth));
     EXPECT_EQ(shownSymbols(), QStringList {"NEW"});
 
-    waitUntil([] { return false; }, 700);
+    settle(std::chrono::milliseconds(700));
     EXPECT_EQ(shownSymbols(), QStringList {"NEW"});
     EXPECT_EQ(notifier.timeframe(), AccDistTimeframe::oneMonth);
     EXPECT_EQ(notifier.filterType(), AccDistFilterType::accumulators);

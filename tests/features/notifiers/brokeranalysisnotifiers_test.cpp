@@ -91,7 +91,7 @@ TEST_F(BrokerAnalysisNotifiersTest, Favourites_TimeframeChangeDuringLoad_NewestW
     notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha"));
     ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
     QCoro::waitFor(notifier.setTimeframe(AccDistTimeframe::oneYear));
-    waitUntil([] { return false; }, 600);
+    settle(std::chrono::milliseconds(600));
     ASSERT_FALSE(notifier.state().topBuyStocks.isEmpty());
     EXPECT_EQ(notifier.state().topBuyStocks.first().symbol, QStringLiteral("NEW"));
     EXPECT_EQ(notifier.state().timeframe, AccDistTimeframe::oneYear);

@@ -128,7 +128,7 @@ TEST_F(FloorSheetNotifierTest, FiltersDuringLoad_OnlyTheNewestLoadLands)
     EXPECT_EQ(queryItems(server.requests()[2]),
         (Pairs {{"page", "1"}, {"size", "100"}, {"date", "2025-01-05"}, {"buyerMemberId", "58"}}));
 
-    waitUntil([] { return false; }, 600);
+    settle(std::chrono::milliseconds(600));
     EXPECT_EQ(shownTag(notifier.state()), QStringLiteral("FILTERED"));
     EXPECT_EQ(notifier.state().currentPage, 1);
     EXPECT_EQ(notifier.state().filters.buyerMemberId, QStringLiteral("58"));

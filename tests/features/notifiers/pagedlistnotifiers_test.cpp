@@ -122,7 +122,7 @@ TEST_F(PagedListsTest, Bulk_RefreshDuringMore_DropsTheStalePage)
     QCoro::waitFor(notifier.refresh());
     EXPECT_EQ(tags(notifier.state().transactions), QStringList {"fresh"});
 
-    waitUntil([] { return false; }, 600); // let the slow page arrive
+    settle(std::chrono::milliseconds(600)); // let the slow page arrive
     EXPECT_EQ(tags(notifier.state().transactions), QStringList {"fresh"});
     EXPECT_EQ(notifier.state().transactions.size(), 20);
     EXPECT_EQ(notifier.state().currentPage, 1);
@@ -135,7 +135,7 @@ TEST_F(PagedListsTest, Bulk_ResultAfterDisposalIsDropped)
     auto notifier = std::make_unique<SymbolBulkTransactionsNotifier>(bulk, QStringLiteral("NABIL"));
     ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 1; }));
     notifier.reset();
-    waitUntil([] { return false; }, 400); // nothing may crash when the reply lands
+    settle(std::chrono::milliseconds(400)); // nothing may crash when the reply lands
     SUCCEED();
 }
 
@@ -197,7 +197,7 @@ TEST_F(PagedListsTest, PriceHistory_RefreshDuringMore_DropsTheStalePage)
     notifier.loadMore();
     ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
     QCoro::waitFor(notifier.refresh());
-    waitUntil([] { return false; }, 600);
+    settle(std::chrono::milliseconds(600));
     EXPECT_EQ(dates(notifier.state().items), QStringList {"fresh"});
     EXPECT_FALSE(notifier.state().isLoadingMore);
     EXPECT_EQ(notifier.state().nextCursor, 2);

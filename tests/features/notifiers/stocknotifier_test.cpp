@@ -5,10 +5,10 @@
 
 using namespace std::chrono_literals;
 using namespace tessaron;
-using test::spinUntil;
 using test::stocksNamed;
 using test::summaryWith;
 using test::symbolsOf;
+using test::waitUntil;
 
 namespace {
 
@@ -41,10 +41,10 @@ protected:
     void summary(const QString &status, const std::optional<QString> &asOf)
     {
         summaries->deliver(summaryWith(status, asOf));
-        test::spin(20ms);
+        test::settle(20ms);
     }
 
-    test::LogLines log;
+    test::LogCapture log;
     std::shared_ptr<test::MemoryBoxStore> store;
     std::shared_ptr<BoxCacheService> cache;
     std::shared_ptr<test::FakeStockRepository> repository;
@@ -78,7 +78,7 @@ TEST_F(StockNotifierTest, ClosedMarket_CacheOfAnOlderDayIsReplacedByOneFetch)
     auto notifier = make();
 
     summary("closed", Today);
-    ASSERT_TRUE(spinUntil([&] { return cache->isCacheFreshFor(Today); }));
+    ASSERT_TRUE(waitUntil([&] { return cache->isCacheFreshFor(Today); }));
     summary("closed", Today);
 
     EXPECT_EQ(repository->fetches, 1);
@@ -110,7 +110,7 @@ TEST_F(StockNotifierTest, OpenThenClosed_CachesTheLastLiveListAndDetachesWithout
     EXPECT_EQ(shown(*notifier), QStringList {"L2"});
 
     summary("closed", Today);
-    ASSERT_TRUE(spinUntil([&] { return cache->isCacheFreshFor(Today); }));
+    ASSERT_TRUE(waitUntil([&] { return cache->isCacheFreshFor(Today); }));
     EXPECT_EQ(cachedSymbols(), QStringList {"L2"});
     EXPECT_FALSE(notifier->isStreamActive());
     repository->stocks.publish(stocksNamed({"AFTER"})); // no longer followed
@@ -153,7 +153,7 @@ TEST_F(StockNotifierTest, FailedFetch_KeepsTheShownListAndTheCacheAndShowsTheFai
     EXPECT_EQ(cache->getCachedAsOf(), Yesterday); // not marked as today's list
 
     summary("closed", Today); // so the next summary tries again
-    ASSERT_TRUE(spinUntil([&] { return cache->isCacheFreshFor(Today); }));
+    ASSERT_TRUE(waitUntil([&] { return cache->isCacheFreshFor(Today); }));
     EXPECT_EQ(repository->fetches, 2);
     EXPECT_EQ(shown(*notifier), QStringList {"FRESH"});
 }
@@ -176,7 +176,7 @@ TEST_F(StockNotifierTest, SummaryKnownAtBuild_IsHandledAfterConstruction)
     repository->answers = {stocksNamed({"A"})};
     auto notifier = make();
     EXPECT_EQ(repository->fetches, 0);
-    test::spin(20ms);
+    test::settle(20ms);
     EXPECT_EQ(repository->fetches, 1);
     EXPECT_EQ(log.count("StockNotifier: market null -> closed, asOf=Mon, Jan 6, streamActive=false"), 1);
 }
@@ -212,6 +212,6 @@ TEST_F(StockNotifierTest, NotifierGoneBeforeItsFetchEnds_ChangesNothing)
     ASSERT_EQ(repository->fetches, 1);
     notifier.reset();
     repository->hold->finish();
-    test::spin(30ms);
+    test::settle(30ms);
     EXPECT_TRUE(cache->hasNoCache());
 }

@@ -26,7 +26,7 @@ protected:
         container.overrideWithValue<BoxStore>(boxStoreProvider, store);
     }
 
-    test::LogLines log;
+    test::LogCapture log;
     std::shared_ptr<test::MemoryBoxStore> store;
     std::shared_ptr<test::FakeStockRepository> repository;
     std::shared_ptr<MarketSummaryStream> summaries;
@@ -45,7 +45,7 @@ TEST_F(StockProvidersTest, DerivedLists_FollowTheStockListTheFilterAndTheSort)
     EXPECT_EQ(sectors->value(), QStringList {"All"});
 
     summaries->deliver(test::summaryWith("open", QStringLiteral("Mon, Jan 6")));
-    test::spin(20ms);
+    test::settle(20ms);
     QList<StockModel> live = stocksNamed({"B", "A", "C"});
     live[0].changePercent = 1;
     live[0].sectorName = "Hydro";
@@ -73,7 +73,7 @@ TEST_F(StockProvidersTest, StockDetail_OnePerSymbolAndNoRecordIsSuccess)
     auto known = container.subscribe(stockDetailProvider(QStringLiteral("NABIL")));
     auto unknown = container.subscribe(stockDetailProvider(QStringLiteral("NOPE")));
     auto failing = container.subscribe(stockDetailProvider(QStringLiteral("FAIL")));
-    test::spin(20ms);
+    test::settle(20ms);
 
     EXPECT_TRUE(known->status().hasStock);
     EXPECT_TRUE(unknown->state().isSuccess());

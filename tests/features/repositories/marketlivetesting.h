@@ -1,5 +1,6 @@
 #pragma once
 
+#include "asynctesting.h"
 #include "core/base/applogger.h"
 #include "core/network/rest/nouseridtokensource.h"
 #include "core/network/rest/tessaronapiclient.h"
@@ -28,56 +29,6 @@
 #include <memory>
 
 namespace tessaron::test {
-
-// Runs the event loop until the condition holds or the time is up.
-inline bool spinUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit = std::chrono::seconds(5))
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!condition()) {
-        if (elapsed.elapsed() > limit.count())
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
-// Runs the event loop for a while, to show that nothing more happens.
-inline void spin(std::chrono::milliseconds time = std::chrono::milliseconds(150))
-{
-    spinUntil([] { return false; }, time);
-}
-
-// The application log lines of one test, without the logger's prefix.
-class LogLines {
-public:
-    LogLines()
-    {
-        AppLogger::setSink([this](AppLogger::Level level, const QString &line) {
-            QString text = line;
-            text.remove(0, int(qstrlen("AppLogger: ")));
-            all << text;
-            if (level == AppLogger::Level::Warning)
-                warnings << text;
-            if (level == AppLogger::Level::Error)
-                errors << text;
-        });
-    }
-    ~LogLines() { AppLogger::setSink({}); }
-    LogLines(const LogLines &) = delete;
-    LogLines &operator=(const LogLines &) = delete;
-
-    int count(const QString &prefix) const
-    {
-        return int(std::count_if(all.cbegin(), all.cend(), [&](const QString &l) { return l.startsWith(prefix); }));
-    }
-
-    QStringList all;
-    QStringList warnings;
-    QStringList errors;
-};
 
 // A box store in memory; writes can be held back or refused.
 class MemoryBoxStore final : public BoxStore {
@@ -151,14 +102,14 @@ struct LiveBackend {
     {
         live->dispose();
         rest.reset();
-        spin(std::chrono::milliseconds(30));
+        settle(std::chrono::milliseconds(30));
     }
 
     // A live stream that stays open; push() sends events into it.
     void openStream() { server.enqueue("/sse/market", ScriptedResponse::stream()); }
     bool waitForStream()
     {
-        return spinUntil([this] { return server.openStreams() > 0; });
+        return waitUntil([this] { return server.openStreams() > 0; });
     }
     void push(const QString &event, const QByteArray &data)
     {

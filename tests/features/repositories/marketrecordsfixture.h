@@ -1,5 +1,6 @@
 #pragma once
 
+#include "asynctesting.h"
 #include "core/base/applogger.h"
 #include "core/base/clock.h"
 #include "core/network/rest/nouseridtokensource.h"
@@ -36,21 +37,6 @@ inline QList<QPair<QString, QString>> queryItems(const RecordedRequest &request)
     if (mark < 0)
         return {};
     return QUrlQuery(QString::fromUtf8(request.target.mid(mark + 1))).queryItems(QUrl::FullyDecoded);
-}
-
-// Runs the event loop until the condition holds or the time is up.
-inline bool waitUntil(const std::function<bool()> &condition, int limitMs = 5000)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!condition()) {
-        if (elapsed.elapsed() > limitMs)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
 }
 
 // Error and warning lines of the application log while it lives.

@@ -9,7 +9,7 @@
 using namespace std::chrono_literals;
 using namespace tessaron;
 using test::ScriptedResponse;
-using test::spinUntil;
+using test::waitUntil;
 
 namespace {
 
@@ -55,10 +55,10 @@ protected:
     void advance(std::chrono::milliseconds step)
     {
         backend.clock->advance(step);
-        ASSERT_TRUE(spinUntil([&] { return !repository.summaryHub()->isReconcileInFlight(); }));
+        ASSERT_TRUE(waitUntil([&] { return !repository.summaryHub()->isReconcileInFlight(); }));
     }
 
-    test::LogLines log;
+    test::LogCapture log;
     test::LiveBackend backend;
     MarketRepositoryV2 repository;
 };
@@ -76,17 +76,17 @@ TEST_F(MarketSummaryHubTest, Start_CacheThenSnapshotThenLiveEvents_AndOnlyFreshS
     auto stream = listen(seen);
 
     EXPECT_EQ(seen, QList<double> {1});
-    ASSERT_TRUE(spinUntil([&] { return seen.size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return seen.size() == 2; }));
     EXPECT_EQ(backend.boxes->putCount.value(Key), 1);
     ASSERT_TRUE(backend.waitForStream());
     backend.push("market-summary", R"({"state":"open","asOfDate":"2025-01-05","summary":{"totalTurnover":3}})");
-    ASSERT_TRUE(spinUntil([&] { return seen.size() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return seen.size() == 3; }));
     backend.push("market-status", R"({"state":"closed","asOfDate":"2025-01-05"})");
-    ASSERT_TRUE(spinUntil([&] { return seen.size() == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return seen.size() == 4; }));
 
     EXPECT_EQ(seen, (QList<double> {1, 2, 3, 3}));
     EXPECT_EQ(stream->latest()->marketStatus, "closed");
-    ASSERT_TRUE(spinUntil([&] { return backend.boxes->putCount.value(Key) == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return backend.boxes->putCount.value(Key) == 3; }));
     const QJsonObject written = backend.boxes->boxes.value(Box).value(Key).toObject();
     EXPECT_EQ(written.value("_cachedAt").toInteger(), backend.clock->now().toMSecsSinceEpoch());
     EXPECT_EQ(written.value("marketStatus").toString(), "closed");
@@ -95,7 +95,7 @@ TEST_F(MarketSummaryHubTest, Start_CacheThenSnapshotThenLiveEvents_AndOnlyFreshS
     QList<double> second;
     auto another = listen(second);
     EXPECT_EQ(second, QList<double> {3});
-    test::spin(30ms);
+    test::settle(30ms);
     EXPECT_EQ(snapshots(), 1);
     EXPECT_EQ(backend.server.requestCount("/sse/market"), 1);
 }
@@ -120,26 +120,26 @@ TEST_F(MarketSummaryHubTest, Watchdog_RefetchesEveryTickOnceQuietForAMinute)
     backend.openStream();
     QList<double> seen;
     auto stream = listen(seen);
-    ASSERT_TRUE(spinUntil([&] { return seen.size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return seen.size() == 1; }));
     ASSERT_TRUE(backend.waitForStream());
 
     advance(30s); // quiet 30 s
     EXPECT_EQ(snapshots(), 1);
     advance(30s); // quiet 60 s: first refetch
-    ASSERT_TRUE(spinUntil([&] { return snapshots() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return snapshots() == 2; }));
     EXPECT_EQ(log.count("MarketRepositoryV2: SSE quiet since "), 1);
     advance(30s); // still quiet, and a refetch does not reset the quiet time
-    ASSERT_TRUE(spinUntil([&] { return snapshots() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return snapshots() == 3; }));
 
     backend.clock->advance(10s); // t = 100 s
     backend.push("market-status", R"({"state":"open","asOfDate":"2025-01-05"})");
-    ASSERT_TRUE(spinUntil([&] { return seen.size() == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return seen.size() == 4; }));
     advance(20s); // tick at 120 s: quiet 20 s
     advance(30s); // tick at 150 s: quiet 50 s
-    test::spin(30ms);
+    test::settle(30ms);
     EXPECT_EQ(snapshots(), 3);
     advance(30s); // tick at 180 s: quiet 80 s
-    ASSERT_TRUE(spinUntil([&] { return snapshots() == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return snapshots() == 4; }));
 }
 
 TEST_F(MarketSummaryHubTest, Reconcile_NeverOverlapsAndKeepsTenSecondsFromTheLastRequest)
@@ -152,7 +152,7 @@ TEST_F(MarketSummaryHubTest, Reconcile_NeverOverlapsAndKeepsTenSecondsFromTheLas
 
     QList<double> seen;
     auto stream = listen(seen);
-    ASSERT_TRUE(spinUntil([&] { return seen.size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return seen.size() == 1; }));
 
     QCoro::waitFor(repository.refreshNow());
     EXPECT_EQ(snapshots(), 2);
@@ -175,14 +175,14 @@ TEST_F(MarketSummaryHubTest, FailedSnapshotOrPayload_LeavesTheLastSummary)
     backend.openStream();
     QList<double> seen;
     auto stream = listen(seen);
-    ASSERT_TRUE(spinUntil([&] { return seen.size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return seen.size() == 1; }));
     ASSERT_TRUE(backend.waitForStream());
 
     QCoro::waitFor(repository.refreshNow());
     backend.push("market-summary", "{oops");
     backend.push("market-summary", "[1]");
-    ASSERT_TRUE(spinUntil([&] { return log.count("MarketRepositoryV2: SSE summary parse failed") == 1; }));
-    test::spin(30ms);
+    ASSERT_TRUE(waitUntil([&] { return log.count("MarketRepositoryV2: SSE summary parse failed") == 1; }));
+    test::settle(30ms);
 
     EXPECT_EQ(seen, QList<double> {4});
     EXPECT_EQ(log.warnings, QStringList {"MarketRepositoryV2: snapshot non-200 (404)"});
@@ -199,7 +199,7 @@ TEST(MarketSummaryStreamProvider, IsOneListenerOfTheRepositoryEngine)
     container.overrideWithValue<Clock>(clockProvider, backend.clock);
 
     auto use = container.subscribe(marketSummaryStreamProvider);
-    ASSERT_TRUE(spinUntil([&] { return use->hasSummary(); }));
+    ASSERT_TRUE(waitUntil([&] { return use->hasSummary(); }));
     EXPECT_DOUBLE_EQ(use->summaryOrEmpty().totalTurnover, 9);
     EXPECT_NE(container.read(marketRepositoryV2Provider)->summaryHub(), nullptr);
 }

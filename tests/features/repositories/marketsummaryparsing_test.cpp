@@ -73,7 +73,7 @@ TEST(SummaryAsOf, DayAndMinuteOnlyWhileOpenOnTheReportedDay)
 
 TEST(MapBackendState, OnlyOpenIsOpenAndUnknownStatesAreLogged)
 {
-    test::LogLines log;
+    test::LogCapture log;
     const std::pair<const char *, const char *> cases[] = {{"open", "open"}, {"pre-open", "closed"},
         {"pre-open-closed", "closed"}, {"closed", "closed"}, {"OPEN", "closed"}, {"halted", "closed"}};
     for (const auto &[state, mapped] : cases)

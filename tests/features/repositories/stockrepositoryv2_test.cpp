@@ -13,7 +13,7 @@
 using namespace std::chrono_literals;
 using namespace tessaron;
 using test::ScriptedResponse;
-using test::spinUntil;
+using test::waitUntil;
 
 namespace {
 
@@ -84,7 +84,7 @@ protected:
         return list;
     }
 
-    test::LogLines log;
+    test::LogCapture log;
     test::LiveBackend backend;
     std::shared_ptr<RecordingFirestore> firestore;
     StockRepositoryV2 repository;
@@ -194,7 +194,7 @@ TEST_F(StockRepositoryV2Test, Indices_RestFillsBothListsAndSectorOnlyEventsTouch
     int indexLists = 0;
     QObject::connect(indices, &MarketIndexListStream::published, [&] { ++indexLists; });
     indices->listen();
-    ASSERT_TRUE(spinUntil([&] { return indexLists == 1 && sectors->latest(); }));
+    ASSERT_TRUE(waitUntil([&] { return indexLists == 1 && sectors->latest(); }));
     const MarketIndexModel top = indices->latest()->first();
     EXPECT_EQ(top.key, "SENSITIVE_FLOAT_INDEX");
     EXPECT_EQ(top.type, "index");
@@ -203,8 +203,8 @@ TEST_F(StockRepositoryV2Test, Indices_RestFillsBothListsAndSectorOnlyEventsTouch
 
     ASSERT_TRUE(backend.waitForStream());
     backend.push("live-indices", R"({"sectors":[{"index":"Hydro Power","currentValue":1.5}]})");
-    ASSERT_TRUE(spinUntil([&] { return sectors->latest()->first().index == "Hydro Power"; }));
-    test::spin(30ms);
+    ASSERT_TRUE(waitUntil([&] { return sectors->latest()->first().index == "Hydro Power"; }));
+    test::settle(30ms);
     EXPECT_EQ(indexLists, 1);
     EXPECT_EQ(indices->latest()->first().key, "SENSITIVE_FLOAT_INDEX");
 }

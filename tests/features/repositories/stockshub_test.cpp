@@ -8,7 +8,7 @@
 using namespace std::chrono_literals;
 using namespace tessaron;
 using test::ScriptedResponse;
-using test::spinUntil;
+using test::waitUntil;
 
 namespace {
 
@@ -62,7 +62,7 @@ protected:
             backend.rest, backend.live, backend.boxes, backend.clock, std::move(decoder));
     }
 
-    test::LogLines log;
+    test::LogCapture log;
     test::LiveBackend backend;
 };
 
@@ -80,25 +80,25 @@ TEST_F(StocksHubTest, FirstListener_GetsCacheThenRestThenEachLiveSnapshot)
 
     hub->listen();
     EXPECT_EQ(seen.lists, QStringList {"CACHED"});
-    ASSERT_TRUE(spinUntil([&] { return seen.lists.size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return seen.lists.size() == 2; }));
     EXPECT_EQ(seen.lists.last(), "REST");
     ASSERT_TRUE(backend.waitForStream());
     backend.push("live-stocks", test::stocksBody({test::stockRow("l1", 11)}));
-    ASSERT_TRUE(spinUntil([&] { return seen.lists.size() == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return seen.lists.size() == 3; }));
     backend.push("live-indices", R"({"top":[]})");
     backend.push("live-stocks", test::stocksBody({test::stockRow("l2", 12), test::stockRow("l3", 13)}));
-    ASSERT_TRUE(spinUntil([&] { return seen.lists.size() == 4; }));
+    ASSERT_TRUE(waitUntil([&] { return seen.lists.size() == 4; }));
     EXPECT_EQ(seen.lists, (QStringList {"CACHED", "REST", "L1", "L2,L3"}));
 
     // Fresh lists go back to the cache, stamped with the clock.
-    ASSERT_TRUE(spinUntil([&] { return cachedSymbols() == QStringList {"L2", "L3"}; }));
+    ASSERT_TRUE(waitUntil([&] { return cachedSymbols() == QStringList {"L2", "L3"}; }));
     EXPECT_EQ(backend.boxes->boxes.value(Box).value(Key).toObject().value("_cachedAt").toInteger(),
         backend.clock->now().toMSecsSinceEpoch());
 
     // A later listener finds the last list and starts nothing again.
     Seen later(*hub);
     hub->listen();
-    test::spin(50ms);
+    test::settle(50ms);
     EXPECT_EQ(hub->latest()->size(), 2);
     EXPECT_TRUE(later.lists.isEmpty());
     EXPECT_EQ(backend.server.requestCount("/api/stocks"), 1);
@@ -150,8 +150,8 @@ TEST_F(StocksHubTest, RestReplyWithoutList_KeepsTheGoodCacheAndReportsTheFailure
     Seen seen(*hub);
 
     hub->listen();
-    ASSERT_TRUE(spinUntil([&] { return !seen.failures.isEmpty(); }));
-    test::spin(50ms);
+    ASSERT_TRUE(waitUntil([&] { return !seen.failures.isEmpty(); }));
+    test::settle(50ms);
 
     EXPECT_EQ(seen.lists, QStringList {"GOOD"});
     EXPECT_EQ(seen.failures, QStringList {"The requested data was not found."});
@@ -170,9 +170,9 @@ TEST_F(StocksHubTest, CacheReadFinishingAfterANewerList_IsDropped)
     Seen seen(*hub);
 
     hub->listen();
-    ASSERT_TRUE(spinUntil([&] { return !seen.lists.isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !seen.lists.isEmpty(); }));
     backend.boxes->openGate->finish();
-    test::spin(50ms);
+    test::settle(50ms);
 
     EXPECT_EQ(seen.lists, QStringList {"NEW"});
 }
@@ -186,10 +186,10 @@ TEST_F(StocksHubTest, UnreadableLiveSnapshot_IsSkippedAndTheNextOneApplies)
     ASSERT_TRUE(backend.waitForStream());
 
     backend.push("live-stocks", "{broken");
-    ASSERT_TRUE(spinUntil([&] { return log.count("StocksHub: SSE live-stocks parse failed") == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return log.count("StocksHub: SSE live-stocks parse failed") == 1; }));
     backend.push("live-stocks", R"({"note":"no stocks key"})");
     backend.push("live-stocks", test::stocksBody({test::stockRow("ok", 1)}));
-    ASSERT_TRUE(spinUntil([&] { return seen.lists.contains("OK"); }));
+    ASSERT_TRUE(waitUntil([&] { return seen.lists.contains("OK"); }));
     EXPECT_EQ(seen.lists, QStringList {"OK"});
 }
 
@@ -211,11 +211,11 @@ TEST_F(StocksHubTest, DecodeFinishingAfterDispose_PublishesAndWritesNothing)
     hub->listen();
     ASSERT_TRUE(backend.waitForStream());
     backend.push("live-stocks", test::stocksBody({test::stockRow("late", 1)}));
-    ASSERT_TRUE(spinUntil([&] { return decodes == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return decodes == 1; }));
 
     QCoro::waitFor(hub->dispose());
     gate->finish();
-    test::spin(80ms);
+    test::settle(80ms);
 
     EXPECT_TRUE(ended);
     EXPECT_TRUE(seen.lists.isEmpty());

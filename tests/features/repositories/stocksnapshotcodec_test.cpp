@@ -11,7 +11,7 @@
 #include <deque>
 
 using namespace tessaron;
-using test::spinUntil;
+using test::waitUntil;
 
 namespace {
 
@@ -104,11 +104,11 @@ TEST(StockSnapshotDecodeQueue, Burst_DecodesFirstAndLastAndSupersedesTheMiddle)
     EXPECT_TRUE(queue.hasWaiting());
 
     gated.release(0);
-    ASSERT_TRUE(spinUntil([&] { return gated.calls.size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return gated.calls.size() == 2; }));
     EXPECT_EQ(outcome(a), "A");
     EXPECT_EQ(gated.calls.at(1).text, "C");
     gated.release(1);
-    ASSERT_TRUE(spinUntil([&] { return c.isFinished() && !queue.isRunning(); }));
+    ASSERT_TRUE(waitUntil([&] { return c.isFinished() && !queue.isRunning(); }));
     EXPECT_EQ(outcome(c), "C");
 }
 
@@ -119,9 +119,9 @@ TEST(StockSnapshotDecodeQueue, ErrorsReachTheirCallerAndTheNextDecodeStillRuns)
     const QFuture<Result> bad = queue.decode("bad");
     const QFuture<Result> next = queue.decode("N");
     gated.release(0);
-    ASSERT_TRUE(spinUntil([&] { return gated.calls.size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return gated.calls.size() == 2; }));
     gated.release(1);
-    ASSERT_TRUE(spinUntil([&] { return next.isFinished(); }));
+    ASSERT_TRUE(waitUntil([&] { return next.isFinished(); }));
     EXPECT_EQ(outcome(bad), "error");
     EXPECT_EQ(outcome(next), "N");
 }
@@ -139,7 +139,7 @@ TEST(StockSnapshotDecodeQueue, Close_EndsTheWaitingRequestAndRefusesNewOnes)
     EXPECT_EQ(outcome(late), "nothing");
 
     gated.release(0); // the running decode still completes normally
-    ASSERT_TRUE(spinUntil([&] { return running.isFinished() && !queue.isRunning(); }));
+    ASSERT_TRUE(waitUntil([&] { return running.isFinished() && !queue.isRunning(); }));
     EXPECT_EQ(outcome(running), "R");
     EXPECT_EQ(gated.calls.size(), 1u);
 }
@@ -164,9 +164,9 @@ TEST(LatestSnapshotWriteQueue, AddsDuringAWrite_OnlyTheNewestIsWrittenNext)
     for (int v = 2; v <= 5; ++v)
         last = queue.add(v);
     gates.front()->finish();
-    ASSERT_TRUE(spinUntil([&] { return gates.size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return gates.size() == 2; }));
     gates.back()->finish();
-    ASSERT_TRUE(spinUntil([&] { return last.isFinished(); }));
+    ASSERT_TRUE(waitUntil([&] { return last.isFinished(); }));
 
     EXPECT_EQ(written, (QList<int> {1, 5}));
     EXPECT_TRUE(first.isFinished()); // one loop, one future
@@ -184,6 +184,6 @@ TEST(LatestSnapshotWriteQueue, AfterClose_AddWritesNothingAndCompletesAtOnce)
     queue.close();
     const QFuture<void> done = queue.add(1);
     EXPECT_TRUE(done.isFinished());
-    test::spin(std::chrono::milliseconds(20));
+    test::settle(std::chrono::milliseconds(20));
     EXPECT_EQ(writes, 0);
 }

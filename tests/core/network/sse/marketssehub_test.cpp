@@ -1,9 +1,9 @@
 #include "core/network/sse/marketssehub.h"
 #include "core/network/sse/sseproviders.h"
 
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "scriptedhttpserver.h"
-#include "ssetesting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "core/network/sse/sseclient.h"
 
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "scriptedhttpserver.h"
-#include "ssetesting.h"
 
 #include <gtest/gtest.h>
 

@@ -62,6 +62,9 @@ public:
         return found;
     }
 
+    // How many lines begin with the text.
+    int count(const QString &prefix) const { return int(withPrefix(prefix).size()); }
+
     QStringList lines;
     QStringList warnings;
     QStringList errors;
