@@ -1,5 +1,6 @@
 #include "host/hostwindow.h"
 
+#include "asynctesting.h"
 #include "hosttestsupport.h"
 
 #include <QCoreApplication>
@@ -83,10 +84,10 @@ TEST_F(HostWindowTest, WindowChannel_OverTheEngineMessenger_AnswersFocusAndRejec
     BinaryMessenger &messenger = m_window.controller()->messenger();
     MethodChannel channel(messenger, QString::fromLatin1(HostWindow::WindowChannelName));
 
-    const MethodResult focus = QCoro::waitFor(channel.invokeMethod(QStringLiteral("focus")));
+    const MethodResult focus = test::waitFor(channel.invokeMethod(QStringLiteral("focus")));
     EXPECT_TRUE(focus.isSuccess());
     EXPECT_FALSE(focus.value.isValid());
-    EXPECT_TRUE(QCoro::waitFor(channel.invokeMethod(QStringLiteral("hideSplash"))).isNotImplemented());
+    EXPECT_TRUE(test::waitFor(channel.invokeMethod(QStringLiteral("hideSplash"))).isNotImplemented());
 
     std::optional<QByteArray> garbageReply;
     messenger.send(QString::fromLatin1(HostWindow::WindowChannelName), QByteArray("\x07\xff", 2),

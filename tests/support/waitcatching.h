@@ -4,17 +4,20 @@
 #include <optional>
 #include <utility>
 
+#include "asynctesting.h"
+
 #include <qcorotask.h>
 
 namespace tessaron::test {
 
-// QCoro::waitFor never returns when the task fails; this returns the failure.
+// A task's value or its failure, as a value; bounded like waitFor.
 template <typename T> struct Outcome {
     std::optional<T> value;
     std::exception_ptr failure;
 };
 
-template <typename T> Outcome<T> waitCatching(QCoro::Task<T> task)
+template <typename T>
+Outcome<T> waitCatching(QCoro::Task<T> task, std::source_location where = std::source_location::current())
 {
     auto wrapper = [](QCoro::Task<T> inner) -> QCoro::Task<Outcome<T>> {
         // Named locals only: GCC 12 mishandles braced temporaries around co_await.
@@ -27,7 +30,7 @@ template <typename T> Outcome<T> waitCatching(QCoro::Task<T> task)
         }
         co_return outcome;
     };
-    return QCoro::waitFor(wrapper(std::move(task)));
+    return waitFor(wrapper(std::move(task)), std::chrono::seconds(30), where);
 }
 
 } // namespace tessaron::test

@@ -1,3 +1,4 @@
+#include "asynctesting.h"
 #include "core/platform/localbinarymessenger.h"
 #include "core/platform/methodchannel.h"
 #include "core/platform/standardmethodcodec.h"
@@ -20,8 +21,7 @@ QByteArray sendRaw(BinaryMessenger &messenger, const QByteArray &message)
 {
     std::optional<QByteArray> reply;
     messenger.send(Channel, message, [&](const QByteArray &bytes) { reply = bytes; });
-    while (!reply)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    test::waitOrFail([&] { return reply.has_value(); });
     return *reply;
 }
 
@@ -46,22 +46,22 @@ TEST_F(MethodChannelTest, Invoke_AnswersEachKindOfResult)
     });
 
     const QVariant arguments = QVariantMap {{QStringLiteral("symbol"), QStringLiteral("NABIL")}};
-    const MethodResult echoed = QCoro::waitFor(m_caller.invokeMethod(QStringLiteral("echo"), arguments));
+    const MethodResult echoed = test::waitFor(m_caller.invokeMethod(QStringLiteral("echo"), arguments));
     EXPECT_TRUE(echoed.isSuccess());
     EXPECT_EQ(echoed.value, arguments);
 
-    const MethodResult failed = QCoro::waitFor(m_caller.invokeMethod(QStringLiteral("fail")));
+    const MethodResult failed = test::waitFor(m_caller.invokeMethod(QStringLiteral("fail")));
     EXPECT_TRUE(failed.isError());
     EXPECT_EQ(failed.errorCode, QStringLiteral("bad"));
     EXPECT_EQ(failed.errorMessage, QStringLiteral("went wrong"));
     EXPECT_EQ(failed.errorDetails, 42);
 
-    EXPECT_TRUE(QCoro::waitFor(m_caller.invokeMethod(QStringLiteral("other"))).isNotImplemented());
+    EXPECT_TRUE(test::waitFor(m_caller.invokeMethod(QStringLiteral("other"))).isNotImplemented());
 }
 
 TEST_F(MethodChannelTest, Invoke_ChannelWithoutHandler_IsNotImplemented)
 {
-    EXPECT_TRUE(QCoro::waitFor(m_caller.invokeMethod(QStringLiteral("focus"))).isNotImplemented());
+    EXPECT_TRUE(test::waitFor(m_caller.invokeMethod(QStringLiteral("focus"))).isNotImplemented());
 }
 
 TEST_F(MethodChannelTest, Send_DeliversOnALaterTurnOfTheEventLoop)
@@ -73,7 +73,7 @@ TEST_F(MethodChannelTest, Send_DeliversOnALaterTurnOfTheEventLoop)
     });
     auto task = m_caller.invokeMethod(QStringLiteral("focus"));
     EXPECT_FALSE(called);
-    EXPECT_TRUE(QCoro::waitFor(std::move(task)).isSuccess());
+    EXPECT_TRUE(test::waitFor(std::move(task)).isSuccess());
     EXPECT_TRUE(called);
 }
 
@@ -107,19 +107,19 @@ TEST_F(MethodChannelTest, Handler_UnencodableResult_RepliesWithAnEncodingError)
     m_callee.setMethodCallHandler([](const MethodCall &, const MethodChannel::Reply &reply) {
         reply(MethodResult::success(QUrl(QStringLiteral("https://example.com"))));
     });
-    const MethodResult result = QCoro::waitFor(m_caller.invokeMethod(QStringLiteral("m")));
+    const MethodResult result = test::waitFor(m_caller.invokeMethod(QStringLiteral("m")));
     EXPECT_TRUE(result.isError());
     EXPECT_EQ(result.errorCode, QString::fromLatin1(MethodChannel::EncodingErrorCode));
 }
 
 TEST_F(MethodChannelTest, Invoke_UnencodableArgumentsOrGarbageReply_CompleteWithAnError)
 {
-    const MethodResult unsent = QCoro::waitFor(m_caller.invokeMethod(QStringLiteral("m"), QUrl()));
+    const MethodResult unsent = test::waitFor(m_caller.invokeMethod(QStringLiteral("m"), QUrl()));
     EXPECT_EQ(unsent.errorCode, QString::fromLatin1(MethodChannel::EncodingErrorCode));
 
     m_messenger.setMessageHandler(
         Channel, [](const QByteArray &, const BinaryMessenger::Reply &reply) { reply(QByteArray("\x07\x09", 2)); });
-    const MethodResult garbled = QCoro::waitFor(m_caller.invokeMethod(QStringLiteral("m")));
+    const MethodResult garbled = test::waitFor(m_caller.invokeMethod(QStringLiteral("m")));
     EXPECT_EQ(garbled.errorCode, QString::fromLatin1(MethodChannel::InvalidReplyCode));
 }
 

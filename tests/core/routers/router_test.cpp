@@ -5,6 +5,7 @@
 #include "core/routers/routerproviders.h"
 #include "core/routers/typedroutes.h"
 
+#include "asynctesting.h"
 #include "fakeextras.h"
 
 #include <QAbstractItemModelTester>
@@ -189,7 +190,7 @@ TEST_F(RouterTest, Push_CompletesWithThePoppedResult)
     QCoro::Task<QVariant> picked = router.push(QStringLiteral("/select-stock"));
     EXPECT_EQ(router.depth(), 2);
     EXPECT_TRUE(router.pop(QStringLiteral("NABIL")));
-    EXPECT_EQ(QCoro::waitFor(std::move(picked)), QVariant(QStringLiteral("NABIL")));
+    EXPECT_EQ(test::waitFor(std::move(picked)), QVariant(QStringLiteral("NABIL")));
     EXPECT_EQ(router.currentLocation(), QStringLiteral("/home"));
     EXPECT_FALSE(router.pop(QStringLiteral("ignored")));
     EXPECT_EQ(router.depth(), 1);
@@ -203,14 +204,14 @@ TEST_F(RouterTest, Push_CompletesWithNullWhenThePageIsRemoved)
     QCoro::Task<QVariant> cleared = router.push(QStringLiteral("/notes"));
     router.go(QStringLiteral("/home"));
 
-    EXPECT_FALSE(QCoro::waitFor(std::move(replaced)).isValid());
-    EXPECT_FALSE(QCoro::waitFor(std::move(cleared)).isValid());
+    EXPECT_FALSE(test::waitFor(std::move(replaced)).isValid());
+    EXPECT_FALSE(test::waitFor(std::move(cleared)).isValid());
 
     auto owned = std::make_unique<Router>([] { return true; });
     owned->go(QStringLiteral("/home"));
     QCoro::Task<QVariant> orphaned = owned->push(QStringLiteral("/news"));
     owned.reset();
-    EXPECT_FALSE(QCoro::waitFor(std::move(orphaned)).isValid());
+    EXPECT_FALSE(test::waitFor(std::move(orphaned)).isValid());
 }
 
 TEST_F(RouterTest, PushedRoutes_CarryTheirExtras)

@@ -4,6 +4,7 @@
 #include "core/services/appanalyticsobserver.h"
 #include "core/services/crashreportingservice.h"
 
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "logcapture.h"
 
@@ -164,14 +165,14 @@ TEST(AnalyticsActivitySummaryTest, Cut_KeepsShortTextsAndEndsLongOnesWithDots)
 TEST_F(AnalyticsServiceTest, Events_SendTheirNamesAndParameters)
 {
     const QString longName = QString(81, QLatin1Char('n'));
-    QCoro::waitFor(m_service.logStockSearch(QStringLiteral("NABIL")));
-    QCoro::waitFor(m_service.logDiscoverCardShown(QStringLiteral(" Broker Heat-Map!! "), longName, 3));
-    QCoro::waitFor(m_service.logDiscoverCardTapped(std::nullopt, QStringLiteral("IPO"), 0));
-    QCoro::waitFor(m_service.logFeedbackPromptSkipped(QStringLiteral("cooldown")));
-    QCoro::waitFor(m_service.logFeedbackSendFailed(true, QStringLiteral("offline")));
-    QCoro::waitFor(
+    test::waitFor(m_service.logStockSearch(QStringLiteral("NABIL")));
+    test::waitFor(m_service.logDiscoverCardShown(QStringLiteral(" Broker Heat-Map!! "), longName, 3));
+    test::waitFor(m_service.logDiscoverCardTapped(std::nullopt, QStringLiteral("IPO"), 0));
+    test::waitFor(m_service.logFeedbackPromptSkipped(QStringLiteral("cooldown")));
+    test::waitFor(m_service.logFeedbackSendFailed(true, QStringLiteral("offline")));
+    test::waitFor(
         m_service.logError(QString(120, QLatin1Char('e')), QStringLiteral("network"), QStringLiteral("home")));
-    QCoro::waitFor(m_service.logLogout());
+    test::waitFor(m_service.logLogout());
 
     const auto sent = events();
     ASSERT_EQ(sent.size(), 7);
@@ -200,9 +201,9 @@ TEST_F(AnalyticsServiceTest, Events_SendTheirNamesAndParameters)
 
 TEST_F(AnalyticsServiceTest, FeedbackPromptClosed_SendsOnlyTheGivenFields)
 {
-    QCoro::waitFor(m_service.logFeedbackPromptClosed(
+    test::waitFor(m_service.logFeedbackPromptClosed(
         std::nullopt, std::nullopt, QStringLiteral("dismissed"), std::nullopt, QStringLiteral("home_return")));
-    QCoro::waitFor(m_service.logFeedbackPromptClosed(false, true, QStringLiteral("sent"), 4, QStringLiteral("shake")));
+    test::waitFor(m_service.logFeedbackPromptClosed(false, true, QStringLiteral("sent"), 4, QStringLiteral("shake")));
 
     const auto sent = events();
     ASSERT_EQ(sent.size(), 2);
@@ -219,11 +220,11 @@ TEST_F(AnalyticsServiceTest, FeedbackPromptClosed_SendsOnlyTheGivenFields)
 TEST_F(AnalyticsServiceTest, Background_ReportsActiveSecondsAndStartsANewPeriod)
 {
     m_clock.advance(90500ms);
-    QCoro::waitFor(m_service.logAppBackgrounded(QStringLiteral("paused")));
+    test::waitFor(m_service.logAppBackgrounded(QStringLiteral("paused")));
     EXPECT_EQ(m_service.activityStart(), m_clock.now());
 
     m_clock.advance(3s);
-    QCoro::waitFor(m_service.logAppBackgrounded(QStringLiteral("detached"), true));
+    test::waitFor(m_service.logAppBackgrounded(QStringLiteral("detached"), true));
 
     const auto sent = events();
     ASSERT_EQ(sent.size(), 4);
@@ -243,11 +244,11 @@ TEST_F(AnalyticsServiceTest, FailedBackground_KeepsThePeriodButForegroundRestart
     const QDateTime created = m_clock.now();
     m_backend->fail = true;
     m_clock.advance(10s);
-    QCoro::waitFor(m_service.logAppBackgrounded(QStringLiteral("paused")));
+    test::waitFor(m_service.logAppBackgrounded(QStringLiteral("paused")));
     EXPECT_EQ(m_service.activityStart(), created);
 
     m_clock.advance(5s);
-    QCoro::waitFor(m_service.logAppForegrounded(QStringLiteral("resumed")));
+    test::waitFor(m_service.logAppForegrounded(QStringLiteral("resumed")));
     EXPECT_EQ(m_service.activityStart(), m_clock.now());
     EXPECT_EQ(m_log.errors,
         (QStringList {QStringLiteral("AppLogger: Analytics Error in logAppBackgrounded | backend down"),
@@ -294,7 +295,7 @@ TEST_F(AnalyticsServiceTest, EveryOperation_OnUnavailableClient_WritesOnlyItsErr
     for (const auto &[name, operation] : operations) {
         m_log.errors.clear();
         m_log.infos.clear();
-        QCoro::waitFor(operation());
+        test::waitFor(operation());
         ASSERT_EQ(m_log.errors.size(), 1) << qPrintable(name);
         EXPECT_TRUE(
             m_log.errors[0].startsWith(QStringLiteral("AppLogger: Analytics Error in ") + name + QStringLiteral(" | ")))
@@ -307,16 +308,16 @@ TEST_F(AnalyticsServiceTest, UserData_SetsBothIdsAndWritesInfoLines)
 {
     m_crash = std::make_shared<CrashReportingService>(m_crashBackend, [] { return true; });
     AnalyticsService service(m_backend, m_crash, m_clock);
-    QCoro::waitFor(m_crash->initialize());
+    test::waitFor(m_crash->initialize());
     m_crashBackend->calls.clear();
 
-    QCoro::waitFor(service.setUserId(QStringLiteral("u1")));
-    QCoro::waitFor(service.clearUserData());
-    QCoro::waitFor(
+    test::waitFor(service.setUserId(QStringLiteral("u1")));
+    test::waitFor(service.clearUserData());
+    test::waitFor(
         service.setUserProperties(QStringLiteral("u1"), QDateTime(QDate(2024, 2, 29), QTime(23, 30), Qt::UTC)));
-    QCoro::waitFor(service.setAuthMethod(QStringLiteral("google")));
-    QCoro::waitFor(service.logLogin(QStringLiteral("google")));
-    QCoro::waitFor(service.logSignUp());
+    test::waitFor(service.setAuthMethod(QStringLiteral("google")));
+    test::waitFor(service.logLogin(QStringLiteral("google")));
+    test::waitFor(service.logSignUp());
 
     EXPECT_EQ(m_crashBackend->calls, (QStringList {QStringLiteral("user:u1"), QStringLiteral("user:")}));
     QStringList backendCalls;

@@ -1,6 +1,7 @@
 #include "core/services/appupdateservice.h"
 #include "core/services/desktopupdateservice.h"
 
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "logcapture.h"
 #include "scriptedhttpserver.h"
@@ -53,7 +54,7 @@ protected:
         usePath();
         m_server.enqueue(m_path, test::ScriptedResponse::json(200, manifest));
         auto service = makeService(installed);
-        return QCoro::waitFor(service->checkForUpdate());
+        return test::waitFor(service->checkForUpdate());
     }
 
     QList<test::RecordedRequest> requests() const
@@ -221,7 +222,7 @@ TEST_F(DesktopUpdateServiceTest, BadReplies_AnswerNoneWithTheFailureLine)
         usePath();
         m_server.enqueue(m_path, reply);
         auto service = makeService(QStringLiteral("1.0.0"));
-        EXPECT_FALSE(QCoro::waitFor(service->checkForUpdate()));
+        EXPECT_FALSE(test::waitFor(service->checkForUpdate()));
         ASSERT_EQ(m_log.errors.size(), 1) << qPrintable(detail);
         EXPECT_TRUE(m_log.errors[0].startsWith(QStringLiteral("AppLogger: Desktop update check failed | ")));
         EXPECT_TRUE(m_log.errors[0].contains(detail)) << qPrintable(m_log.errors[0]);
@@ -241,7 +242,7 @@ TEST_F(DesktopUpdateServiceTest, SilentServer_TimesOutAfterEightSeconds)
     EXPECT_TRUE(m_log.errors.isEmpty());
     m_clock.advance(1ms);
 
-    EXPECT_FALSE(QCoro::waitFor(task));
+    EXPECT_FALSE(test::waitFor(task));
     ASSERT_EQ(m_log.errors.size(), 1);
     EXPECT_TRUE(m_log.errors[0].contains(QStringLiteral("timed out after 8 seconds"))) << qPrintable(m_log.errors[0]);
 }
@@ -252,7 +253,7 @@ TEST_F(DesktopUpdateServiceTest, StoreInstall_MakesNoRequest)
     auto service = makeService(
         QStringLiteral("1.0.0"), QStringLiteral("C:\\Program Files\\WindowsApps\\Tessaron_1.0\\tessaron.exe"));
     EXPECT_FALSE(service->supported());
-    EXPECT_FALSE(QCoro::waitFor(service->checkForUpdate()));
+    EXPECT_FALSE(test::waitFor(service->checkForUpdate()));
     QCoreApplication::processEvents();
     EXPECT_TRUE(requests().isEmpty());
     EXPECT_TRUE(m_log.all().isEmpty());
@@ -263,7 +264,7 @@ TEST_F(DesktopUpdateServiceTest, PlainHttpManifestOffLoopback_IsNeverFetched)
     DesktopUpdateSettings settings;
     settings.manifestUrl = QUrl(QStringLiteral("http://files.example.com/downloads/version.json"));
     DesktopUpdateService service(m_clock, settings, [] { return QStringLiteral("1.0.0"); });
-    EXPECT_FALSE(QCoro::waitFor(service.checkForUpdate()));
+    EXPECT_FALSE(test::waitFor(service.checkForUpdate()));
     ASSERT_EQ(m_log.errors.size(), 1);
     EXPECT_TRUE(m_log.errors[0].contains(QStringLiteral("must use https")));
 }
@@ -273,7 +274,7 @@ TEST(AppUpdateServiceTest, ConcurrentChecks_ShareOnePendingCheckAndAnswerNone)
     AppUpdateService service;
     auto first = service.checkForUpdate();
     auto second = service.checkForUpdate();
-    EXPECT_FALSE(QCoro::waitFor(first));
-    EXPECT_FALSE(QCoro::waitFor(second));
+    EXPECT_FALSE(test::waitFor(first));
+    EXPECT_FALSE(test::waitFor(second));
     EXPECT_FALSE(service.hasPendingCheck());
 }

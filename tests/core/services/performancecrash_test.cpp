@@ -119,7 +119,7 @@ TEST_F(PerformanceServiceTest, MeasureOperation_Success_ClampsMetricsAndAddsDura
             return PerformanceService::Metrics {{QStringLiteral("rows"), rows.size()}, {QStringLiteral("skipped"), -4}};
         });
     m_clock.advance(250ms);
-    EXPECT_EQ(QCoro::waitFor(task), (QList<int> {1, 2, 3}));
+    EXPECT_EQ(test::waitFor(task), (QList<int> {1, 2, 3}));
     EXPECT_EQ(m_traceNames, QStringList {QStringLiteral("load_stocks")});
     EXPECT_EQ(m_metrics,
         (PerformanceService::Metrics {
@@ -129,7 +129,7 @@ TEST_F(PerformanceServiceTest, MeasureOperation_Success_ClampsMetricsAndAddsDura
 TEST_F(PerformanceServiceTest, MeasureOperation_FailingMetrics_KeepsResultAndDurationOnly)
 {
     PerformanceService service(m_clock, recordingTraces());
-    const QString result = QCoro::waitFor(service.measureOperation(
+    const QString result = test::waitFor(service.measureOperation(
         QStringLiteral("name"), [] { return QStringLiteral("ok"); },
         [](const QString &) -> PerformanceService::Metrics { throw std::runtime_error("bad metrics"); }));
     EXPECT_EQ(result, QStringLiteral("ok"));
@@ -141,10 +141,10 @@ TEST(CrashReportingServiceTest, Disabled_IgnoresEveryRequest)
     auto backend = std::make_shared<RecordingCrashBackend>();
     CrashReportingService service(backend);
     EXPECT_FALSE(service.isSupported());
-    QCoro::waitFor(service.initialize());
-    QCoro::waitFor(service.recordError(QStringLiteral("boom"), QString(), true, QStringLiteral("r")));
-    QCoro::waitFor(service.recordUiError({QStringLiteral("layout"), QString(), QString()}, false));
-    QCoro::waitFor(service.setUserId(QStringLiteral("u1")));
+    test::waitFor(service.initialize());
+    test::waitFor(service.recordError(QStringLiteral("boom"), QString(), true, QStringLiteral("r")));
+    test::waitFor(service.recordUiError({QStringLiteral("layout"), QString(), QString()}, false));
+    test::waitFor(service.setUserId(QStringLiteral("u1")));
     EXPECT_FALSE(service.isEnabled());
     EXPECT_TRUE(backend->calls.isEmpty());
 }
@@ -153,12 +153,12 @@ TEST(CrashReportingServiceTest, Supported_EnablesOnceAndReportsAppLoggerErrorsAs
 {
     auto backend = std::make_shared<RecordingCrashBackend>();
     auto service = std::make_shared<CrashReportingService>(backend, [] { return true; });
-    QCoro::waitFor(service->initialize());
-    QCoro::waitFor(service->initialize());
+    test::waitFor(service->initialize());
+    test::waitFor(service->initialize());
     AppLogger::setNonFatalReporter(CrashReportingService::nonFatalReporter(service));
     AppLogger::e(QStringLiteral("Quote refresh failed"), QStringLiteral("timeout"));
     AppLogger::e(QStringLiteral("no error attached"));
-    QCoro::waitFor(service->setUserId(std::nullopt));
+    test::waitFor(service->setUserId(std::nullopt));
 
     service.reset();
     AppLogger::e(QStringLiteral("after shutdown"), QStringLiteral("ignored"));

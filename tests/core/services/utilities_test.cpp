@@ -6,6 +6,7 @@
 #include "core/services/snackbarextension.h"
 #include "core/storage/boxstore.h"
 
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "logcapture.h"
 
@@ -192,7 +193,7 @@ TEST(AddEmailPromptGateTest, Skip_LastsUntilTheEndOfTheLocalDay)
     test::FakeClock clock(localTime(9, 23, 59));
     AddEmailPromptGate gate(store, clock);
 
-    QCoro::waitFor(gate.recordSkip());
+    test::waitFor(gate.recordSkip());
     EXPECT_EQ(store.get(QStringLiteral("cache_metadata"), QStringLiteral("add_email_skip_date")),
         QJsonValue(QStringLiteral("2025-03-09")));
     EXPECT_FALSE(gate.shouldPrompt(QString()));
@@ -200,9 +201,9 @@ TEST(AddEmailPromptGateTest, Skip_LastsUntilTheEndOfTheLocalDay)
     clock.setNow(localTime(10, 0, 0));
     EXPECT_TRUE(gate.shouldPrompt(QString()));
 
-    QCoro::waitFor(gate.recordSkip());
+    test::waitFor(gate.recordSkip());
     EXPECT_FALSE(gate.shouldPrompt(QString()));
-    QCoro::waitFor(gate.clearSkip());
+    test::waitFor(gate.clearSkip());
     EXPECT_TRUE(gate.shouldPrompt(QString()));
 }
 
@@ -214,7 +215,7 @@ TEST(AddEmailPromptGateTest, UnavailableStore_WarnsAndAlwaysAsks)
     test::FakeClock clock;
     AddEmailPromptGate gate(store, clock);
 
-    QCoro::waitFor(gate.recordSkip());
+    test::waitFor(gate.recordSkip());
     EXPECT_TRUE(gate.shouldPrompt(QString()));
     EXPECT_TRUE(store.values.empty());
     ASSERT_EQ(log.warnings.size(), 2);
@@ -292,7 +293,7 @@ TEST(AppSnackBarTest, Theme_ResolvesEachTypeToItsColourAndIcon)
 TEST(PlatformStubsTest, DeepLinkService_SubscribesToNothing)
 {
     DeepLinkService service;
-    QCoro::waitFor(service.activate());
+    test::waitFor(service.activate());
     EXPECT_FALSE(service.hasSubscription());
     service.dispose();
     EXPECT_FALSE(service.hasSubscription());

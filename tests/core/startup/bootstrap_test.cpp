@@ -76,7 +76,7 @@ protected:
 
 TEST_F(BootstrapTest, Run_WritesEveryStartupLineInOrder_AndStartsWithTheSavedTheme)
 {
-    QCoro::waitFor(m_secure->write(QStringLiteral("themeMode"), QStringLiteral("dark")));
+    test::waitFor(m_secure->write(QStringLiteral("themeMode"), QStringLiteral("dark")));
 
     EXPECT_EQ(runBootstrap(), ThemeMode::dark);
 

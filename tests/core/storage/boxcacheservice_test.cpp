@@ -1,3 +1,4 @@
+#include "asynctesting.h"
 #include "core/storage/boxcacheservice.h"
 #include "core/storage/sqliteboxstore.h"
 #include "core/storage/storageproviders.h"
@@ -96,14 +97,14 @@ TEST_F(BoxCacheServiceTest, CachedStocks_ComeBackAfterRestartWithNestedDepth)
     {
         auto store = newStore();
         BoxCacheService service(*store);
-        QCoro::waitFor(service.init());
+        test::waitFor(service.init());
         ASSERT_TRUE(service.isAvailable());
         EXPECT_TRUE(service.hasNoCache());
-        QCoro::waitFor(service.cacheStocks(stocks, QStringLiteral("2025-01-05")));
+        test::waitFor(service.cacheStocks(stocks, QStringLiteral("2025-01-05")));
     }
     auto store = newStore();
     BoxCacheService service(*store);
-    QCoro::waitFor(service.init());
+    test::waitFor(service.init());
     EXPECT_EQ(service.getCachedStocks(), std::optional<QList<StockModel>>(stocks));
     EXPECT_FALSE(service.hasNoCache());
     EXPECT_EQ(service.getCachedAsOf(), std::optional<QString>(QStringLiteral("2025-01-05")));
@@ -114,13 +115,13 @@ TEST_F(BoxCacheServiceTest, CachedStocks_ComeBackAfterRestartWithNestedDepth)
 TEST_F(BoxCacheServiceTest, BeforeInit_ActsAsIfThereWereNoCacheAndWritesNothing)
 {
     auto store = newStore();
-    ASSERT_TRUE(QCoro::waitFor(store->open({Stocks, Metadata})));
-    ASSERT_TRUE(QCoro::waitFor(store->put(Stocks, Data, QJsonArray {stockWithDepth(QStringLiteral("A")).toJson()})));
-    ASSERT_TRUE(QCoro::waitFor(store->put(Metadata, AsOf, QStringLiteral("2025-01-05"))));
+    ASSERT_TRUE(test::waitFor(store->open({Stocks, Metadata})));
+    ASSERT_TRUE(test::waitFor(store->put(Stocks, Data, QJsonArray {stockWithDepth(QStringLiteral("A")).toJson()})));
+    ASSERT_TRUE(test::waitFor(store->put(Metadata, AsOf, QStringLiteral("2025-01-05"))));
 
     BoxCacheService service(*store);
     expectNoCache(service);
-    QCoro::waitFor(service.cacheStocks({stockWithDepth(QStringLiteral("B"))}, QStringLiteral("2025-01-06")));
+    test::waitFor(service.cacheStocks({stockWithDepth(QStringLiteral("B"))}, QStringLiteral("2025-01-06")));
     EXPECT_EQ(store->get(Metadata, AsOf), std::optional<QJsonValue>(QStringLiteral("2025-01-05")));
     EXPECT_EQ(store->get(Stocks, Data)->toArray().first().toObject().value(QStringLiteral("symbol")),
         QJsonValue(QStringLiteral("A")));
@@ -136,11 +137,11 @@ TEST_F(BoxCacheServiceTest, InitOnUnusableStore_LogsAndRunsWithoutCache)
     test::LogCapture log;
     auto store = newStore();
     BoxCacheService service(*store);
-    QCoro::waitFor(service.init());
+    test::waitFor(service.init());
     EXPECT_FALSE(service.isAvailable());
     EXPECT_TRUE(log.hasErrorStartingWith(QStringLiteral("BoxCache: init failed; running without a disk cache")));
     expectNoCache(service);
-    QCoro::waitFor(service.cacheStocks({stockWithDepth(QStringLiteral("A"))}, QStringLiteral("2025-01-05")));
+    test::waitFor(service.cacheStocks({stockWithDepth(QStringLiteral("A"))}, QStringLiteral("2025-01-05")));
     expectNoCache(service);
 }
 
@@ -165,11 +166,11 @@ TEST_F(BoxCacheServiceTest, DamagedList_IsLoggedAndDroppedWithItsDate)
         {
             SqliteBoxStore store(dir.path());
             BoxCacheService service(store);
-            QCoro::waitFor(service.init());
-            ASSERT_TRUE(QCoro::waitFor(store.put(Stocks, Data, value)));
-            ASSERT_TRUE(QCoro::waitFor(store.put(Stocks, QStringLiteral("other"), 1)));
-            ASSERT_TRUE(QCoro::waitFor(store.put(Metadata, AsOf, QStringLiteral("2025-01-05"))));
-            ASSERT_TRUE(QCoro::waitFor(store.put(Metadata, QStringLiteral("shared_key"), true)));
+            test::waitFor(service.init());
+            ASSERT_TRUE(test::waitFor(store.put(Stocks, Data, value)));
+            ASSERT_TRUE(test::waitFor(store.put(Stocks, QStringLiteral("other"), 1)));
+            ASSERT_TRUE(test::waitFor(store.put(Metadata, AsOf, QStringLiteral("2025-01-05"))));
+            ASSERT_TRUE(test::waitFor(store.put(Metadata, QStringLiteral("shared_key"), true)));
 
             test::LogCapture log;
             EXPECT_FALSE(service.getCachedStocks().has_value());
@@ -180,7 +181,7 @@ TEST_F(BoxCacheServiceTest, DamagedList_IsLoggedAndDroppedWithItsDate)
         }
         // The clean-up reached the disk; other features' keys stayed.
         SqliteBoxStore store(dir.path());
-        ASSERT_TRUE(QCoro::waitFor(store.open({Stocks, Metadata})));
+        ASSERT_TRUE(test::waitFor(store.open({Stocks, Metadata})));
         EXPECT_FALSE(store.get(Stocks, Data).has_value());
         EXPECT_FALSE(store.get(Metadata, AsOf).has_value());
         EXPECT_EQ(store.get(Metadata, QStringLiteral("shared_key")), std::optional<QJsonValue>(true));
@@ -191,8 +192,8 @@ TEST_F(BoxCacheServiceTest, EmptyStoredList_CountsAsCache)
 {
     auto store = newStore();
     BoxCacheService service(*store);
-    QCoro::waitFor(service.init());
-    QCoro::waitFor(service.cacheStocks({}, QStringLiteral("2025-01-05")));
+    test::waitFor(service.init());
+    test::waitFor(service.cacheStocks({}, QStringLiteral("2025-01-05")));
     EXPECT_FALSE(service.hasNoCache());
     EXPECT_EQ(service.getCachedStocks(), std::optional<QList<StockModel>>(QList<StockModel>()));
 }
@@ -201,15 +202,15 @@ TEST_F(BoxCacheServiceTest, MarketDate_OnlyANonEmptyEqualTextIsFresh)
 {
     auto store = newStore();
     BoxCacheService service(*store);
-    QCoro::waitFor(service.init());
+    test::waitFor(service.init());
 
-    ASSERT_TRUE(QCoro::waitFor(store->put(Metadata, AsOf, QString())));
+    ASSERT_TRUE(test::waitFor(store->put(Metadata, AsOf, QString())));
     EXPECT_EQ(service.getCachedAsOf(), std::optional<QString>(QString()));
     EXPECT_FALSE(service.isCacheFreshFor(QString()));
 
     for (const QJsonValue &notText :
         {QJsonValue(20250105), QJsonValue(QJsonArray {QStringLiteral("2025-01-05")}), QJsonValue(QJsonValue::Null)}) {
-        ASSERT_TRUE(QCoro::waitFor(store->put(Metadata, AsOf, notText)));
+        ASSERT_TRUE(test::waitFor(store->put(Metadata, AsOf, notText)));
         EXPECT_FALSE(service.getCachedAsOf().has_value());
         EXPECT_FALSE(service.isCacheFreshFor(QStringLiteral("20250105")));
     }
@@ -219,14 +220,14 @@ TEST_F(BoxCacheServiceTest, FailedWrite_IsLoggedAndSwallowed)
 {
     FailingBoxStore store;
     BoxCacheService service(store);
-    QCoro::waitFor(service.init());
+    test::waitFor(service.init());
     ASSERT_TRUE(service.isAvailable());
-    QCoro::waitFor(service.cacheStocks({stockWithDepth(QStringLiteral("OLD"))}, QStringLiteral("2025-01-04")));
+    test::waitFor(service.cacheStocks({stockWithDepth(QStringLiteral("OLD"))}, QStringLiteral("2025-01-04")));
 
     // The list is written, the date is not: the new list keeps the old date.
     store.failingBox = Metadata;
     test::LogCapture log;
-    QCoro::waitFor(service.cacheStocks({stockWithDepth(QStringLiteral("NEW"))}, QStringLiteral("2025-01-05")));
+    test::waitFor(service.cacheStocks({stockWithDepth(QStringLiteral("NEW"))}, QStringLiteral("2025-01-05")));
     EXPECT_TRUE(log.hasErrorStartingWith(QStringLiteral("BoxCache: failed to cache stocks")));
     EXPECT_EQ(service.getCachedStocks()->first().symbol, QStringLiteral("NEW"));
     EXPECT_EQ(service.getCachedAsOf(), std::optional<QString>(QStringLiteral("2025-01-04")));
@@ -244,14 +245,14 @@ TEST_F(BoxCacheServiceTest, Provider_ServesOneServiceOverTheProvidedStore)
         });
         auto service = container.read(boxCacheServiceProvider);
         EXPECT_EQ(container.read(boxCacheServiceProvider), service);
-        QCoro::waitFor(service->init());
+        test::waitFor(service->init());
         EXPECT_TRUE(service->isAvailable());
         EXPECT_TRUE(container.read(boxStoreProvider)->isBoxOpen(Metadata));
 
         // The store outlives the container's own hold for as long as the service does.
         container.invalidate(boxStoreProvider);
         EXPECT_FALSE(weakStore.expired());
-        QCoro::waitFor(service->cacheStocks({stockWithDepth(QStringLiteral("A"))}, QStringLiteral("2025-01-05")));
+        test::waitFor(service->cacheStocks({stockWithDepth(QStringLiteral("A"))}, QStringLiteral("2025-01-05")));
         EXPECT_EQ(service->getCachedAsOf(), std::optional<QString>(QStringLiteral("2025-01-05")));
     }
     EXPECT_TRUE(weakStore.expired());

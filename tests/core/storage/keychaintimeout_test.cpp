@@ -1,3 +1,4 @@
+#include "asynctesting.h"
 #include "core/storage/keychainsecurestore.h"
 #include "fakeclock.h"
 
@@ -6,7 +7,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <qcorosignal.h>
 
 using namespace tessaron;
 
@@ -44,12 +44,11 @@ TEST(KeychainSecureStore, SilentSystemStore_TimesOutWithCleanError)
     };
     auto task = read();
     // Wait until the store is talking to the silent bus.
-    while (held.isEmpty() && !done)
-        QCoro::waitFor(qCoro(&server, &QLocalServer::newConnection, std::chrono::milliseconds(100)));
+    test::waitOrFail([&] { return !held.isEmpty() || done; });
     EXPECT_FALSE(done);
 
     clock.advance(std::chrono::seconds(5));
-    QCoro::waitFor(std::move(task));
+    test::waitFor(std::move(task));
     ASSERT_TRUE(done);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(*failure,

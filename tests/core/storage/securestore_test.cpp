@@ -1,3 +1,4 @@
+#include "asynctesting.h"
 #include "core/storage/inmemorysecurestore.h"
 #include "core/storage/keychainsecurestore.h"
 #include "fakeclock.h"
@@ -24,28 +25,28 @@ std::optional<QString> failureOf(const std::function<QCoro::Task<>()> &operation
         }
         co_return std::nullopt;
     };
-    return QCoro::waitFor(guarded());
+    return test::waitFor(guarded());
 }
 
 TEST(InMemorySecureStore, ReadWriteDelete_BehaveLikeAKeyedStore)
 {
     InMemorySecureStore store;
-    EXPECT_EQ(QCoro::waitFor(store.read(QStringLiteral("token"))), std::nullopt);
-    QCoro::waitFor(store.write(QStringLiteral("token"), QStringLiteral("first")));
-    QCoro::waitFor(store.write(QStringLiteral("token"), QStringLiteral("second")));
-    QCoro::waitFor(store.write(QStringLiteral("pin"), QString()));
-    EXPECT_EQ(QCoro::waitFor(store.read(QStringLiteral("token"))), std::optional<QString>(QStringLiteral("second")));
-    EXPECT_EQ(QCoro::waitFor(store.read(QStringLiteral("pin"))), std::optional<QString>(QString()));
-    QCoro::waitFor(store.remove(QStringLiteral("token")));
-    QCoro::waitFor(store.remove(QStringLiteral("never written")));
-    EXPECT_EQ(QCoro::waitFor(store.read(QStringLiteral("token"))), std::nullopt);
+    EXPECT_EQ(test::waitFor(store.read(QStringLiteral("token"))), std::nullopt);
+    test::waitFor(store.write(QStringLiteral("token"), QStringLiteral("first")));
+    test::waitFor(store.write(QStringLiteral("token"), QStringLiteral("second")));
+    test::waitFor(store.write(QStringLiteral("pin"), QString()));
+    EXPECT_EQ(test::waitFor(store.read(QStringLiteral("token"))), std::optional<QString>(QStringLiteral("second")));
+    EXPECT_EQ(test::waitFor(store.read(QStringLiteral("pin"))), std::optional<QString>(QString()));
+    test::waitFor(store.remove(QStringLiteral("token")));
+    test::waitFor(store.remove(QStringLiteral("never written")));
+    EXPECT_EQ(test::waitFor(store.read(QStringLiteral("token"))), std::nullopt);
     EXPECT_EQ(store.values().keys(), QStringList {QStringLiteral("pin")});
 }
 
 TEST(InMemorySecureStore, InjectedFailure_RaisesForEveryOperationWithoutTheValue)
 {
     InMemorySecureStore store;
-    QCoro::waitFor(store.write(QStringLiteral("token"), QStringLiteral("s3cr3t")));
+    test::waitFor(store.write(QStringLiteral("token"), QStringLiteral("s3cr3t")));
     store.failWith(QStringLiteral("locked"));
 
     const QString key = QStringLiteral("token");
@@ -63,7 +64,7 @@ TEST(InMemorySecureStore, InjectedFailure_RaisesForEveryOperationWithoutTheValue
         EXPECT_FALSE(failure->contains(secret)) << failure->toStdString();
     }
     store.clearFailure();
-    EXPECT_EQ(QCoro::waitFor(store.read(QStringLiteral("token"))), std::optional<QString>(QStringLiteral("s3cr3t")));
+    EXPECT_EQ(test::waitFor(store.read(QStringLiteral("token"))), std::optional<QString>(QStringLiteral("s3cr3t")));
 }
 
 // Whatever the machine offers (a working keyring, none, or one that never
@@ -94,10 +95,10 @@ TEST(KeychainSecureStore, EveryOperation_EndsWithResultOrCleanError)
         auto task = run();
         // Give a real keyring a moment; then let the time-out fire.
         for (int i = 0; i < 50 && !done; ++i)
-            QCoro::waitFor(QCoro::sleepFor(std::chrono::milliseconds(20)));
+            test::waitFor(QCoro::sleepFor(std::chrono::milliseconds(20)));
         if (!done)
             clock.advance(std::chrono::seconds(5));
-        QCoro::waitFor(std::move(task));
+        test::waitFor(std::move(task));
         EXPECT_TRUE(done);
         if (error) {
             EXPECT_TRUE(error->startsWith(QStringLiteral("Secure store: could not "))) << error->toStdString();

@@ -1,3 +1,4 @@
+#include "asynctesting.h"
 #include "core/storage/sqliteboxstore.h"
 #include "logcapture.h"
 
@@ -26,7 +27,7 @@ protected:
     std::unique_ptr<SqliteBoxStore> openStore(const QStringList &boxes = {BoxA, BoxB})
     {
         auto store = std::make_unique<SqliteBoxStore>(folder());
-        EXPECT_TRUE(QCoro::waitFor(store->open(boxes)));
+        EXPECT_TRUE(test::waitFor(store->open(boxes)));
         return store;
     }
 
@@ -56,9 +57,9 @@ protected:
         EXPECT_FALSE(store.isAvailable());
         EXPECT_FALSE(store.isBoxOpen(BoxA));
         EXPECT_FALSE(store.get(BoxA, QStringLiteral("k")).has_value());
-        EXPECT_FALSE(QCoro::waitFor(store.put(BoxA, QStringLiteral("k"), 1)));
-        EXPECT_FALSE(QCoro::waitFor(store.remove(BoxA, QStringLiteral("k"))));
-        EXPECT_FALSE(QCoro::waitFor(store.clear(BoxA)));
+        EXPECT_FALSE(test::waitFor(store.put(BoxA, QStringLiteral("k"), 1)));
+        EXPECT_FALSE(test::waitFor(store.remove(BoxA, QStringLiteral("k"))));
+        EXPECT_FALSE(test::waitFor(store.clear(BoxA)));
         EXPECT_FALSE(store.get(BoxA, QStringLiteral("k")).has_value());
     }
 
@@ -82,12 +83,12 @@ TEST_F(SqliteBoxStoreTest, Writes_SurviveReopening)
     {
         auto store = openStore();
         for (const auto &[key, value] : values)
-            EXPECT_TRUE(QCoro::waitFor(store->put(BoxA, key, value))) << key.toStdString();
-        EXPECT_TRUE(QCoro::waitFor(store->put(BoxA, QStringLiteral("gone"), 1)));
-        EXPECT_TRUE(QCoro::waitFor(store->remove(BoxA, QStringLiteral("gone"))));
-        EXPECT_TRUE(QCoro::waitFor(store->put(BoxB, QStringLiteral("cleared"), 1)));
-        EXPECT_TRUE(QCoro::waitFor(store->clear(BoxB)));
-        EXPECT_TRUE(QCoro::waitFor(store->put(BoxB, QStringLiteral("after clear"), 2)));
+            EXPECT_TRUE(test::waitFor(store->put(BoxA, key, value))) << key.toStdString();
+        EXPECT_TRUE(test::waitFor(store->put(BoxA, QStringLiteral("gone"), 1)));
+        EXPECT_TRUE(test::waitFor(store->remove(BoxA, QStringLiteral("gone"))));
+        EXPECT_TRUE(test::waitFor(store->put(BoxB, QStringLiteral("cleared"), 1)));
+        EXPECT_TRUE(test::waitFor(store->clear(BoxB)));
+        EXPECT_TRUE(test::waitFor(store->put(BoxB, QStringLiteral("after clear"), 2)));
     }
     auto reopened = openStore();
     for (const auto &[key, value] : values)
@@ -104,8 +105,8 @@ TEST_F(SqliteBoxStoreTest, Reads_SeeWritesBeforeTheyReachTheFile)
     EXPECT_EQ(store->get(BoxA, QStringLiteral("k")), std::optional<QJsonValue>(QStringLiteral("v1")));
     auto remove = store->remove(BoxA, QStringLiteral("k"));
     EXPECT_FALSE(store->get(BoxA, QStringLiteral("k")).has_value());
-    EXPECT_TRUE(QCoro::waitFor(std::move(put)));
-    EXPECT_TRUE(QCoro::waitFor(std::move(remove)));
+    EXPECT_TRUE(test::waitFor(std::move(put)));
+    EXPECT_TRUE(test::waitFor(std::move(remove)));
 }
 
 TEST_F(SqliteBoxStoreTest, OverlappingWrites_LastCallWinsInMemoryAndOnDisk)
@@ -117,7 +118,7 @@ TEST_F(SqliteBoxStoreTest, OverlappingWrites_LastCallWinsInMemoryAndOnDisk)
             writes.push_back(store->put(BoxA, QStringLiteral("k"), i));
         EXPECT_EQ(store->get(BoxA, QStringLiteral("k")), std::optional<QJsonValue>(24));
         for (auto &write : writes)
-            EXPECT_TRUE(QCoro::waitFor(std::move(write)));
+            EXPECT_TRUE(test::waitFor(std::move(write)));
         // Not awaited: still lands before the store closes.
         auto last = store->put(BoxA, QStringLiteral("k"), 99);
     }
@@ -128,19 +129,19 @@ TEST_F(SqliteBoxStoreTest, BoxesOpenedLater_LoadFromDiskAndOpenBoxesKeepMemory)
 {
     {
         auto store = openStore({BoxA, BoxB});
-        EXPECT_TRUE(QCoro::waitFor(store->put(BoxB, QStringLiteral("k"), QStringLiteral("disk"))));
+        EXPECT_TRUE(test::waitFor(store->put(BoxB, QStringLiteral("k"), QStringLiteral("disk"))));
     }
     auto store = openStore({BoxA});
     EXPECT_TRUE(store->isBoxOpen(BoxA));
     EXPECT_FALSE(store->isBoxOpen(BoxB));
     EXPECT_FALSE(store->get(BoxB, QStringLiteral("k")).has_value());
-    EXPECT_FALSE(QCoro::waitFor(store->put(BoxB, QStringLiteral("k"), 1)));
+    EXPECT_FALSE(test::waitFor(store->put(BoxB, QStringLiteral("k"), 1)));
 
     auto pending = store->put(BoxA, QStringLiteral("k"), QStringLiteral("memory"));
-    EXPECT_TRUE(QCoro::waitFor(store->open({BoxA, BoxB})));
+    EXPECT_TRUE(test::waitFor(store->open({BoxA, BoxB})));
     EXPECT_EQ(store->get(BoxA, QStringLiteral("k")), std::optional<QJsonValue>(QStringLiteral("memory")));
     EXPECT_EQ(store->get(BoxB, QStringLiteral("k")), std::optional<QJsonValue>(QStringLiteral("disk")));
-    EXPECT_TRUE(QCoro::waitFor(std::move(pending)));
+    EXPECT_TRUE(test::waitFor(std::move(pending)));
 }
 
 TEST_F(SqliteBoxStoreTest, BeforeOpen_ReadsGiveNothingAndWritesDoNothing)
@@ -160,9 +161,9 @@ TEST_F(SqliteBoxStoreTest, FileThatIsNotADatabase_LeavesStoreUnavailableAndFileU
 
     test::LogCapture log;
     SqliteBoxStore store(folder());
-    EXPECT_FALSE(QCoro::waitFor(store.open({BoxA})));
+    EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     expectUnavailable(store);
-    EXPECT_FALSE(QCoro::waitFor(store.open({BoxA})));
+    EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     EXPECT_EQ(fileDigest(), before);
     EXPECT_TRUE(log.hasErrorStartingWith(QStringLiteral("BoxStore: the box store is unavailable")));
     EXPECT_EQ(log.errors().size(), 1);
@@ -173,7 +174,7 @@ TEST_F(SqliteBoxStoreTest, DamagedDatabase_LeavesStoreUnavailableAndFileUntouche
     {
         auto store = openStore();
         for (int i = 0; i < 20; ++i)
-            EXPECT_TRUE(QCoro::waitFor(store->put(BoxA, QString::number(i), QString(10000, QLatin1Char('x')))));
+            EXPECT_TRUE(test::waitFor(store->put(BoxA, QString::number(i), QString(10000, QLatin1Char('x')))));
     }
     {
         // Scribble over interior pages, keeping the header intact.
@@ -187,7 +188,7 @@ TEST_F(SqliteBoxStoreTest, DamagedDatabase_LeavesStoreUnavailableAndFileUntouche
 
     test::LogCapture log;
     SqliteBoxStore store(folder());
-    EXPECT_FALSE(QCoro::waitFor(store.open({BoxA})));
+    EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     expectUnavailable(store);
     EXPECT_EQ(fileDigest(), before);
     EXPECT_TRUE(log.hasErrorStartingWith(QStringLiteral("BoxStore: the box store is unavailable")));
@@ -202,7 +203,7 @@ TEST_F(SqliteBoxStoreTest, FolderThatCannotBeCreated_LeavesStoreUnavailable)
 
     test::LogCapture log;
     SqliteBoxStore store(m_dir.filePath(QStringLiteral("blocker/data")));
-    EXPECT_FALSE(QCoro::waitFor(store.open({BoxA})));
+    EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     expectUnavailable(store);
     EXPECT_TRUE(log.hasErrorStartingWith(QStringLiteral("BoxStore: the box store is unavailable")));
 }
@@ -211,9 +212,9 @@ TEST_F(SqliteBoxStoreTest, UnreadableValue_IsDroppedAloneWithAnErrorLine)
 {
     {
         auto store = openStore();
-        EXPECT_TRUE(QCoro::waitFor(store->put(BoxA, QStringLiteral("good"), QJsonArray {1, 2})));
-        EXPECT_TRUE(QCoro::waitFor(store->put(BoxA, QStringLiteral("bad"), 1)));
-        EXPECT_TRUE(QCoro::waitFor(store->put(BoxA, QStringLiteral("two values"), 1)));
+        EXPECT_TRUE(test::waitFor(store->put(BoxA, QStringLiteral("good"), QJsonArray {1, 2})));
+        EXPECT_TRUE(test::waitFor(store->put(BoxA, QStringLiteral("bad"), 1)));
+        EXPECT_TRUE(test::waitFor(store->put(BoxA, QStringLiteral("two values"), 1)));
     }
     execOnFile("UPDATE entries SET value = '{\"broken\": ' WHERE key = 'bad';"
                "UPDATE entries SET value = '1,2' WHERE key = 'two values'");
@@ -228,7 +229,7 @@ TEST_F(SqliteBoxStoreTest, UnreadableValue_IsDroppedAloneWithAnErrorLine)
     EXPECT_TRUE(log.errors().join(QLatin1Char('\n')).contains(QStringLiteral("box_a/bad")));
 
     // A new value replaces the unreadable one.
-    EXPECT_TRUE(QCoro::waitFor(store->put(BoxA, QStringLiteral("bad"), QStringLiteral("fixed"))));
+    EXPECT_TRUE(test::waitFor(store->put(BoxA, QStringLiteral("bad"), QStringLiteral("fixed"))));
     store.reset();
     EXPECT_EQ(openStore()->get(BoxA, QStringLiteral("bad")), std::optional<QJsonValue>(QStringLiteral("fixed")));
 }

@@ -1,6 +1,7 @@
 #include "core/theme/appcolors.h"
 #include "core/theme/themenotifier.h"
 
+#include "asynctesting.h"
 #include "core/storage/inmemorysecurestore.h"
 
 #include <QCoro/QCoroTask>
@@ -13,7 +14,7 @@ using namespace tessaron;
 namespace {
 ThemeMode load(InMemorySecureStore &store)
 {
-    return QCoro::waitFor(ThemeNotifier::loadSavedThemeMode(store));
+    return test::waitFor(ThemeNotifier::loadSavedThemeMode(store));
 }
 } // namespace
 
@@ -24,7 +25,7 @@ TEST(ThemeNotifierTest, LoadSavedThemeMode_OnlyExactTextsChooseAFixedLook)
             {"Dark", ThemeMode::system}, {"", ThemeMode::system}, {"purple", ThemeMode::system}};
     for (const auto &[stored, expected] : cases) {
         InMemorySecureStore store;
-        QCoro::waitFor(store.write(QStringLiteral("themeMode"), stored));
+        test::waitFor(store.write(QStringLiteral("themeMode"), stored));
         EXPECT_EQ(load(store), expected) << qPrintable(stored);
     }
     InMemorySecureStore empty;
@@ -56,10 +57,10 @@ TEST(ThemeNotifierTest, SetThemeMode_PersistsAndNotifiesOnlyOnChange)
         store, [] { return false; }, ThemeMode::light);
     QSignalSpy spy(&notifier, &ThemeNotifier::modeChanged);
 
-    QCoro::waitFor(notifier.setThemeModeAsync(ThemeMode::light));
+    test::waitFor(notifier.setThemeModeAsync(ThemeMode::light));
     EXPECT_EQ(spy.count(), 0) << "the same mode notifies nobody";
 
-    QCoro::waitFor(notifier.setThemeModeAsync(ThemeMode::dark));
+    test::waitFor(notifier.setThemeModeAsync(ThemeMode::dark));
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(store.values().value(QStringLiteral("themeMode")), QStringLiteral("dark"));
     EXPECT_TRUE(AppColors::instance().isDark());
@@ -71,7 +72,7 @@ TEST(ThemeNotifierTest, SetThemeMode_WriteFailure_StillAppliesForTheSession)
     store.failWith(QStringLiteral("locked"));
     ThemeNotifier notifier(
         store, [] { return false; }, ThemeMode::light);
-    QCoro::waitFor(notifier.setThemeModeAsync(ThemeMode::dark));
+    test::waitFor(notifier.setThemeModeAsync(ThemeMode::dark));
     EXPECT_EQ(notifier.mode(), ThemeMode::dark);
     EXPECT_TRUE(store.values().isEmpty());
 }
@@ -79,11 +80,11 @@ TEST(ThemeNotifierTest, SetThemeMode_WriteFailure_StillAppliesForTheSession)
 TEST(ThemeNotifierTest, Init_UnchangedMode_NotifiesAnyway)
 {
     InMemorySecureStore store;
-    QCoro::waitFor(store.write(QStringLiteral("themeMode"), QStringLiteral("dark")));
+    test::waitFor(store.write(QStringLiteral("themeMode"), QStringLiteral("dark")));
     ThemeNotifier notifier(
         store, [] { return false; }, ThemeMode::dark);
     QSignalSpy spy(&notifier, &ThemeNotifier::modeChanged);
-    QCoro::waitFor(notifier.init());
+    test::waitFor(notifier.init());
     EXPECT_EQ(spy.count(), 1);
 }
 
@@ -99,7 +100,7 @@ TEST(ThemeNotifierTest, PlatformBrightness_FollowedOnlyInSystemMode)
     EXPECT_EQ(spy.count(), 0);
     EXPECT_FALSE(AppColors::instance().isDark());
 
-    QCoro::waitFor(notifier.setThemeModeAsync(ThemeMode::system));
+    test::waitFor(notifier.setThemeModeAsync(ThemeMode::system));
     EXPECT_TRUE(AppColors::instance().isDark());
     platformDark = false;
     notifier.syncWithPlatformBrightness();

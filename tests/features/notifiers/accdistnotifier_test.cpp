@@ -2,6 +2,7 @@
 
 #include "../repositories/cannedfirestore.h"
 #include "../repositories/marketrecordsfixture.h"
+#include "asynctesting.h"
 
 #include <qcorotask.h>
 
@@ -68,7 +69,7 @@ TEST_F(AccDistNotifierTest, Accumulators_LoadMoreAppendsNextPageWithNames)
     server.enqueue(path, ScriptedResponse::json(200, page(2, 2, {{"58", "A4"}})));
     EXPECT_EQ(notifier.state(), AccDistNotifier::State::initial());
 
-    QCoro::waitFor(notifier.fetchAccumulators(
+    test::waitFor(notifier.fetchAccumulators(
         AccDistTimeframe::oneWeek, AccQtyBand {1000, 5000, QStringLiteral("1K-5K")}, QStringLiteral("hydro")));
     ASSERT_TRUE(notifier.state().isSuccess());
     const AccDistResponse first = *notifier.state().data();
@@ -77,21 +78,21 @@ TEST_F(AccDistNotifierTest, Accumulators_LoadMoreAppendsNextPageWithNames)
     EXPECT_EQ(first.entries[2].brokerName, QString()); // unknown house
     EXPECT_EQ(first.lastDocId, QStringLiteral("2"));
 
-    QCoro::waitFor(notifier.loadMore());
+    test::waitFor(notifier.loadMore());
     EXPECT_EQ(queryItems(server.requests()[1]),
         (Pairs {{"page", "2"}, {"size", "100"}, {"duration", "1W"}, {"sector", "hydro"}, {"minAccQty", "1000"},
             {"maxAccQty", "5000"}}));
     EXPECT_EQ(shownSymbols(), (QStringList {"A1", "A2", "A3", "A4"}));
     EXPECT_FALSE(notifier.isLoadingMore());
 
-    QCoro::waitFor(notifier.loadMore()); // no more pages
+    test::waitFor(notifier.loadMore()); // no more pages
     EXPECT_EQ(server.requests().size(), 2);
 }
 
 TEST_F(AccDistNotifierTest, FailureResponse_IsFetchErrorAndStopsPaging)
 {
     server.setFallback(ScriptedResponse::json(503, R"({})"));
-    QCoro::waitFor(notifier.fetchDistributors(AccDistTimeframe::oneDay, std::nullopt));
+    test::waitFor(notifier.fetchDistributors(AccDistTimeframe::oneDay, std::nullopt));
     ASSERT_FALSE(notifier.state().isSuccess());
     notifier.state().when([] {}, [] {}, [](const AccDistResponse &) { ADD_FAILURE(); },
         [](const ApiError &error) {
@@ -99,23 +100,23 @@ TEST_F(AccDistNotifierTest, FailureResponse_IsFetchErrorAndStopsPaging)
             EXPECT_EQ(
                 error.message, QStringLiteral("Broker analysis data is being prepared. Please try again shortly."));
         });
-    QCoro::waitFor(notifier.loadMore());
+    test::waitFor(notifier.loadMore());
     EXPECT_EQ(server.requests().size(), 1);
 }
 
 TEST_F(AccDistNotifierTest, BySymbolWithoutSymbol_FallsToDocumentStore)
 {
-    QCoro::waitFor(notifier.fetchBySymbol(AccDistTimeframe::threeDay, std::nullopt, QString()));
+    test::waitFor(notifier.fetchBySymbol(AccDistTimeframe::threeDay, std::nullopt, QString()));
     EXPECT_TRUE(server.requests().isEmpty());
     ASSERT_EQ(store->queries.size(), 1);
     EXPECT_EQ(store->queries[0].collectionPath, QStringLiteral("broker_aggregates/data/3_day"));
     EXPECT_TRUE(notifier.state().isSuccess());
 
     server.setFallback(ScriptedResponse::json(200, page(1, 1, {{"58", "NABIL"}})));
-    QCoro::waitFor(notifier.fetchBySymbol(AccDistTimeframe::threeDay, std::nullopt, QStringLiteral("NABIL")));
+    test::waitFor(notifier.fetchBySymbol(AccDistTimeframe::threeDay, std::nullopt, QStringLiteral("NABIL")));
     EXPECT_EQ(queryItems(server.requests()[0]),
         (Pairs {{"page", "1"}, {"size", "100"}, {"duration", "3D"}, {"symbol", "NABIL"}}));
-    QCoro::waitFor(
+    test::waitFor(
         notifier.fetchByDate(QDate(2025, 1, 5), AccDistTimeframe::oneDay, QStringLiteral("bank"), std::nullopt));
     EXPECT_EQ(queryItems(server.requests()[1]),
         (Pairs {{"page", "1"}, {"size", "100"}, {"start", "2025-01-05"}, {"end", "2025-01-05"}, {"sector", "bank"}}));
@@ -132,13 +133,13 @@ TEST_F(AccDistNotifierTest, OverlappingFetches_NewestWins)
     server.enqueue(dist, delayed(ScriptedResponse::json(200, page(1, 1, {{"2", "SLOWD"}})), 300));
     server.enqueue(acc, ScriptedResponse::json(200, page(1, 1, {{"3", "NEW"}})));
 
-    QCoro::waitFor(notifier.fetchAccumulators(AccDistTimeframe::oneDay));
+    test::waitFor(notifier.fetchAccumulators(AccDistTimeframe::oneDay));
     notifier.loadMore();
     ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
     EXPECT_TRUE(notifier.isLoadingMore());
     notifier.fetchDistributors(AccDistTimeframe::oneDay, std::nullopt);
     ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 3; }));
-    QCoro::waitFor(notifier.fetchAccumulators(AccDistTimeframe::oneMonth));
+    test::waitFor(notifier.fetchAccumulators(AccDistTimeframe::oneMonth));
     EXPECT_EQ(shownSymbols(), QStringList {"NEW"});
 
     settle(std::chrono::milliseconds(700));
@@ -153,7 +154,7 @@ TEST_F(AccDistNotifierTest, FilteredEntries_BySideAndSubIndex)
     EXPECT_TRUE(accdist::filteredEntries(notifier, true, 0, {}).isEmpty()); // no data yet
 
     server.setFallback(ScriptedResponse::json(200, page(1, 1, {{"1", "A1"}, {"2", "D1"}, {"3", "A2"}})));
-    QCoro::waitFor(notifier.fetchDistributors(AccDistTimeframe::oneDay, std::nullopt));
+    test::waitFor(notifier.fetchDistributors(AccDistTimeframe::oneDay, std::nullopt));
     const QHash<QString, qint64> map {{"A1", 5}, {"D1", 5}, {"A2", 9}};
     const struct {
         bool accumulators;

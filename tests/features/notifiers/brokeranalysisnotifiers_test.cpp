@@ -2,6 +2,7 @@
 #include "features/notifiers/stockbrokeranalysisnotifier.h"
 
 #include "../repositories/marketrecordsfixture.h"
+#include "asynctesting.h"
 #include "fakeclock.h"
 
 #include <qcorotask.h>
@@ -44,21 +45,21 @@ TEST_F(BrokerAnalysisNotifiersTest, Favourites_LoadsOnlyWhenABrokerIsSet)
 {
     server.setFallback(ScriptedResponse::json(200, holdings(QStringLiteral("NABIL"), 100, 20)));
     BrokerFavouritesNotifier notifier(repository);
-    QCoro::waitFor(notifier.refresh()); // no broker yet
+    test::waitFor(notifier.refresh()); // no broker yet
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_FALSE(notifier.state().isLoading);
 
-    QCoro::waitFor(notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha")));
+    test::waitFor(notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha")));
     EXPECT_EQ(server.requests().size(), 2); // both sides
     EXPECT_TRUE(notifier.state().hasData());
     EXPECT_EQ(notifier.state().brokerName, QStringLiteral("Alpha"));
     EXPECT_EQ(notifier.state().lastUpdated->date(), QDate(2025, 1, 5));
 
-    QCoro::waitFor(notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha"))); // same broker, lists shown
+    test::waitFor(notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha"))); // same broker, lists shown
     EXPECT_EQ(server.requests().size(), 2);
-    QCoro::waitFor(notifier.setTimeframe(AccDistTimeframe::oneDay)); // unchanged
+    test::waitFor(notifier.setTimeframe(AccDistTimeframe::oneDay)); // unchanged
     EXPECT_EQ(server.requests().size(), 2);
-    QCoro::waitFor(notifier.setTimeframe(AccDistTimeframe::oneMonth));
+    test::waitFor(notifier.setTimeframe(AccDistTimeframe::oneMonth));
     EXPECT_EQ(server.requests().size(), 4);
     EXPECT_EQ(queryItems(server.requests()[3])[0], (QPair<QString, QString> {"duration", "1M"}));
 }
@@ -71,9 +72,9 @@ TEST_F(BrokerAnalysisNotifiersTest, Favourites_FailureKeepsListsBesideTheError)
         ScriptedResponse::json(200, holdings(QStringLiteral("NABIL"), 100, 20)));
     server.enqueue("/api/broker-analysis/brokers/58/holdings", ScriptedResponse::json(500, R"({})"));
     BrokerFavouritesNotifier notifier(repository);
-    QCoro::waitFor(notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha")));
+    test::waitFor(notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha")));
     ASSERT_TRUE(notifier.state().hasData());
-    QCoro::waitFor(notifier.refresh());
+    test::waitFor(notifier.refresh());
     EXPECT_FALSE(notifier.state().isLoading);
     EXPECT_TRUE(notifier.state().hasData());
     EXPECT_EQ(notifier.state().error,
@@ -90,7 +91,7 @@ TEST_F(BrokerAnalysisNotifiersTest, Favourites_TimeframeChangeDuringLoad_NewestW
     BrokerFavouritesNotifier notifier(repository);
     notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha"));
     ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
-    QCoro::waitFor(notifier.setTimeframe(AccDistTimeframe::oneYear));
+    test::waitFor(notifier.setTimeframe(AccDistTimeframe::oneYear));
     settle(std::chrono::milliseconds(600));
     ASSERT_FALSE(notifier.state().topBuyStocks.isEmpty());
     EXPECT_EQ(notifier.state().topBuyStocks.first().symbol, QStringLiteral("NEW"));

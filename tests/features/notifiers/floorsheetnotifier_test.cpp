@@ -1,6 +1,7 @@
 #include "features/notifiers/floorsheetnotifier.h"
 
 #include "../repositories/marketrecordsfixture.h"
+#include "asynctesting.h"
 
 #include <qcorotask.h>
 
@@ -60,22 +61,22 @@ TEST_F(FloorSheetNotifierTest, Paging_GuardsAndMoves)
 {
     server.setFallback(ScriptedResponse::json(200, page(1, 2, "P")));
     FloorSheetNotifier notifier(repository);
-    QCoro::waitFor(notifier.goToPage(1)); // ignored while the first page loads
+    test::waitFor(notifier.goToPage(1)); // ignored while the first page loads
     ASSERT_TRUE(waitUntil([&] { return settled(notifier); }));
     ASSERT_EQ(server.requests().size(), 1);
 
     for (int page : {0, -1, 3}) {
-        QCoro::waitFor(notifier.goToPage(page));
+        test::waitFor(notifier.goToPage(page));
         EXPECT_EQ(server.requests().size(), 1) << page;
     }
-    QCoro::waitFor(notifier.previousPage()); // already on page 1
+    test::waitFor(notifier.previousPage()); // already on page 1
     EXPECT_EQ(server.requests().size(), 1);
-    QCoro::waitFor(notifier.nextPage());
+    test::waitFor(notifier.nextPage());
     EXPECT_EQ(notifier.state().currentPage, 2);
     EXPECT_EQ(queryItems(server.requests()[1])[0], (QPair<QString, QString> {"page", "2"}));
-    QCoro::waitFor(notifier.nextPage()); // last page
+    test::waitFor(notifier.nextPage()); // last page
     EXPECT_EQ(server.requests().size(), 2);
-    QCoro::waitFor(notifier.previousPage());
+    test::waitFor(notifier.previousPage());
     EXPECT_EQ(notifier.state().currentPage, 1);
 }
 
@@ -84,16 +85,16 @@ TEST_F(FloorSheetNotifierTest, Sort_EqualIsIgnoredNoneClears)
     server.setFallback(ScriptedResponse::json(200, page(1, 1, "P")));
     FloorSheetNotifier notifier(repository);
     ASSERT_TRUE(waitUntil([&] { return settled(notifier); }));
-    QCoro::waitFor(notifier.setSort(std::nullopt)); // equal to no sort
+    test::waitFor(notifier.setSort(std::nullopt)); // equal to no sort
     EXPECT_EQ(server.requests().size(), 1);
 
     const FloorSheetSort byRate {FloorSheetSortField::rate, true};
-    QCoro::waitFor(notifier.setSort(byRate));
+    test::waitFor(notifier.setSort(byRate));
     EXPECT_EQ(notifier.state().sort, byRate);
     EXPECT_EQ(queryItems(server.requests()[1]).mid(2), (Pairs {{"sortBy", "rate"}, {"sortOrder", "desc"}}));
-    QCoro::waitFor(notifier.setSort(byRate));
+    test::waitFor(notifier.setSort(byRate));
     EXPECT_EQ(server.requests().size(), 2);
-    QCoro::waitFor(notifier.setSort(std::nullopt));
+    test::waitFor(notifier.setSort(std::nullopt));
     EXPECT_FALSE(notifier.state().sort.has_value());
     EXPECT_EQ(queryItems(server.requests()[2]), (Pairs {{"page", "1"}, {"size", "100"}}));
 }
@@ -104,7 +105,7 @@ TEST_F(FloorSheetNotifierTest, Failure_KeepsTheShownPage)
     server.enqueue("/api/floor-sheet", ScriptedResponse::json(404, R"({})"));
     FloorSheetNotifier notifier(repository);
     ASSERT_TRUE(waitUntil([&] { return settled(notifier); }));
-    QCoro::waitFor(notifier.goToPage(3));
+    test::waitFor(notifier.goToPage(3));
     EXPECT_FALSE(notifier.state().isLoading);
     EXPECT_EQ(notifier.state().error, QStringLiteral("Exception: Floor sheet fetch failed: status=404"));
     EXPECT_EQ(notifier.state().currentPage, 3);
@@ -123,7 +124,7 @@ TEST_F(FloorSheetNotifierTest, FiltersDuringLoad_OnlyTheNewestLoadLands)
 
     notifier.goToPage(2);
     ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
-    QCoro::waitFor(notifier.applyFilters(QStringLiteral("58"), QStringLiteral("2025-01-05"), std::nullopt));
+    test::waitFor(notifier.applyFilters(QStringLiteral("58"), QStringLiteral("2025-01-05"), std::nullopt));
     EXPECT_EQ(shownTag(notifier.state()), QStringLiteral("FILTERED"));
     EXPECT_EQ(queryItems(server.requests()[2]),
         (Pairs {{"page", "1"}, {"size", "100"}, {"date", "2025-01-05"}, {"buyerMemberId", "58"}}));
@@ -140,9 +141,9 @@ TEST_F(FloorSheetNotifierTest, Refresh_DropsFiltersAndSort)
     server.setFallback(ScriptedResponse::json(200, page(1, 1, "P")));
     FloorSheetNotifier notifier(repository);
     ASSERT_TRUE(waitUntil([&] { return settled(notifier); }));
-    QCoro::waitFor(notifier.applyFilters(std::nullopt, std::nullopt, QStringLiteral("17")));
-    QCoro::waitFor(notifier.setSort(FloorSheetSort {FloorSheetSortField::quantity, false}));
-    QCoro::waitFor(notifier.refresh());
+    test::waitFor(notifier.applyFilters(std::nullopt, std::nullopt, QStringLiteral("17")));
+    test::waitFor(notifier.setSort(FloorSheetSort {FloorSheetSortField::quantity, false}));
+    test::waitFor(notifier.refresh());
     EXPECT_EQ(notifier.state().filters, FloorSheetFiltersState::none());
     EXPECT_FALSE(notifier.state().sort.has_value());
     EXPECT_EQ(queryItems(server.requests().last()), (Pairs {{"page", "1"}, {"size", "100"}}));

@@ -2,6 +2,7 @@
 #include "features/notifiers/symbolbulktransactionsnotifier.h"
 
 #include "../repositories/marketrecordsfixture.h"
+#include "asynctesting.h"
 
 #include <qcorotask.h>
 
@@ -73,21 +74,21 @@ TEST_F(PagedListsTest, Bulk_FirstPageThenMoreAppends)
     server.enqueue("/api/bulk-transactions", ScriptedResponse::json(200, bulkPage(2, 2, 5, "p2")));
     SymbolBulkTransactionsNotifier notifier(bulk, QStringLiteral("NABIL"));
     EXPECT_TRUE(notifier.state().isLoading);
-    QCoro::waitFor(notifier.loadMore()); // ignored while the first page loads
+    test::waitFor(notifier.loadMore()); // ignored while the first page loads
     ASSERT_TRUE(waitUntil([&] { return !notifier.state().isLoading; }));
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_EQ(queryItems(server.requests()[0]),
         (QList<QPair<QString, QString>> {{"page", "1"}, {"size", "20"}, {"symbol", "NABIL"}}));
     EXPECT_TRUE(notifier.state().hasMore);
 
-    QCoro::waitFor(notifier.loadMore());
+    test::waitFor(notifier.loadMore());
     EXPECT_EQ(queryItems(server.requests()[1])[0], (QPair<QString, QString> {"page", "2"}));
     EXPECT_EQ(notifier.state().transactions.size(), 25);
     EXPECT_EQ(tags(notifier.state().transactions), (QStringList {"p1", "p2"}));
     EXPECT_FALSE(notifier.state().hasMore);
     EXPECT_FALSE(notifier.state().isLoadingMore);
 
-    QCoro::waitFor(notifier.loadMore()); // nothing more
+    test::waitFor(notifier.loadMore()); // nothing more
     EXPECT_EQ(server.requests().size(), 2);
 }
 
@@ -101,7 +102,7 @@ TEST_F(PagedListsTest, Bulk_FailedFirstPageKeepsHasMoreAndRetriesPageOne)
     EXPECT_TRUE(notifier.state().hasMore);
     EXPECT_EQ(notifier.state().currentPage, 0);
 
-    QCoro::waitFor(notifier.loadMore());
+    test::waitFor(notifier.loadMore());
     EXPECT_EQ(queryItems(server.requests()[1])[0], (QPair<QString, QString> {"page", "1"}));
     EXPECT_EQ(notifier.state().transactions.size(), 3);
     // A later good page does not clear the old error; refresh does.
@@ -119,7 +120,7 @@ TEST_F(PagedListsTest, Bulk_RefreshDuringMore_DropsTheStalePage)
     notifier.loadMore();
     ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
     EXPECT_TRUE(notifier.state().isLoadingMore);
-    QCoro::waitFor(notifier.refresh());
+    test::waitFor(notifier.refresh());
     EXPECT_EQ(tags(notifier.state().transactions), QStringList {"fresh"});
 
     settle(std::chrono::milliseconds(600)); // let the slow page arrive
@@ -148,13 +149,13 @@ TEST_F(PagedListsTest, PriceHistory_PagesWithCursor)
     EXPECT_EQ(notifier.state().nextCursor, 2);
     EXPECT_TRUE(notifier.state().hasMore);
 
-    QCoro::waitFor(notifier.loadMore());
+    test::waitFor(notifier.loadMore());
     EXPECT_EQ(queryItems(server.requests()[1])[0], (QPair<QString, QString> {"page", "2"}));
     EXPECT_EQ(notifier.state().items.size(), 60);
     EXPECT_EQ(dates(notifier.state().items), (QStringList {"p1", "p2"}));
     EXPECT_FALSE(notifier.state().hasMore);
     EXPECT_FALSE(notifier.state().nextCursor.has_value());
-    QCoro::waitFor(notifier.loadMore());
+    test::waitFor(notifier.loadMore());
     EXPECT_EQ(server.requests().size(), 2);
 }
 
@@ -171,17 +172,17 @@ TEST_F(PagedListsTest, PriceHistory_FailuresSurface)
     EXPECT_TRUE(notifier.state().items.isEmpty());
     EXPECT_TRUE(notifier.state().hasMore);
 
-    QCoro::waitFor(notifier.loadMore()); // asks for the first page again
+    test::waitFor(notifier.loadMore()); // asks for the first page again
     EXPECT_EQ(queryItems(server.requests()[1])[0], (QPair<QString, QString> {"page", "1"}));
     EXPECT_EQ(notifier.state().items.size(), 30);
 
-    QCoro::waitFor(notifier.loadMore()); // page 2 fails: rows and cursor stay
+    test::waitFor(notifier.loadMore()); // page 2 fails: rows and cursor stay
     EXPECT_EQ(notifier.state().items.size(), 30);
     EXPECT_TRUE(notifier.state().hasMore);
     EXPECT_EQ(notifier.state().nextCursor, 2);
     EXPECT_TRUE(notifier.state().error.has_value());
 
-    QCoro::waitFor(notifier.refresh());
+    test::waitFor(notifier.refresh());
     EXPECT_FALSE(notifier.state().error.has_value());
     EXPECT_EQ(dates(notifier.state().items), QStringList {"again"});
 }
@@ -196,7 +197,7 @@ TEST_F(PagedListsTest, PriceHistory_RefreshDuringMore_DropsTheStalePage)
     ASSERT_TRUE(waitUntil([&] { return !notifier.state().isLoading; }));
     notifier.loadMore();
     ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
-    QCoro::waitFor(notifier.refresh());
+    test::waitFor(notifier.refresh());
     settle(std::chrono::milliseconds(600));
     EXPECT_EQ(dates(notifier.state().items), QStringList {"fresh"});
     EXPECT_FALSE(notifier.state().isLoadingMore);

@@ -2,6 +2,7 @@
 #include "features/notifiers/topturnovervolumeproviders.h"
 
 #include "../repositories/marketrecordsfixture.h"
+#include "asynctesting.h"
 
 #include <qcorotask.h>
 
@@ -29,22 +30,22 @@ TEST_F(RankingsProvidersTest, TopRankings_OnePerTypeAndRerunOnNewChoice)
     auto gainers = container.subscribe(topRankingsProvider(RankingType::gainers));
     auto turnover = container.subscribe(topRankingsProvider(RankingType::turnover));
     EXPECT_EQ(container.read(topRankingsProvider(RankingType::gainers)).get(), gainers.get());
-    const auto rows = QCoro::waitFor(gainers->result());
+    const auto rows = test::waitFor(gainers->result());
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_EQ(QCoro::waitFor(turnover->result()).size(), 3);
+    EXPECT_EQ(test::waitFor(turnover->result()).size(), 3);
     EXPECT_EQ(server.requests().size(), 2);
 
     container.read(topTradersRangeProvider)->setState(TopTradersRange::m6);
     container.read(topTradersSectorProvider)->setState(TopTradersSector::banking);
     const auto rerun = container.read(topRankingsProvider(RankingType::gainers));
     EXPECT_NE(rerun.get(), gainers.get());
-    QCoro::waitFor(rerun->result());
+    test::waitFor(rerun->result());
     const auto query = queryItems(server.requests().last());
     EXPECT_EQ(query, (QList<QPair<QString, QString>> {{"range", "6M"}, {"limit", "100"}, {"sector", "banking"}}));
 
     // The hot trending list keeps its own sector and always asks for 1D.
     const auto hot = container.read(hotTrendingRankingsProvider);
-    QCoro::waitFor(hot->result());
+    test::waitFor(hot->result());
     EXPECT_EQ(
         queryItems(server.requests().last()), (QList<QPair<QString, QString>> {{"range", "1D"}, {"limit", "10"}}));
 }

@@ -1,3 +1,4 @@
+#include "asynctesting.h"
 #include "features/notifiers/stocknotifier.h"
 #include "stocknotifiertesting.h"
 
@@ -23,7 +24,7 @@ protected:
           repository(std::make_shared<test::FakeStockRepository>()),
           summaries(std::make_shared<MarketSummaryStream>())
     {
-        QCoro::waitFor(cache->init());
+        test::waitFor(cache->init());
     }
 
     std::unique_ptr<StockNotifier> make()
@@ -33,7 +34,7 @@ protected:
 
     void cached(const QStringList &symbols, const QString &asOf)
     {
-        QCoro::waitFor(cache->cacheStocks(stocksNamed(symbols), asOf));
+        test::waitFor(cache->cacheStocks(stocksNamed(symbols), asOf));
     }
     QStringList cachedSymbols() const { return symbolsOf(cache->getCachedStocks().value_or(QList<StockModel>())); }
 
@@ -186,7 +187,7 @@ TEST_F(StockNotifierTest, Refresh_ReattachesWhileOpenAndFetchesAndCachesWhileClo
     auto notifier = make();
     summary("open", Today);
     repository->stocks.publish(stocksNamed({"LIVE"}));
-    QCoro::waitFor(notifier->refresh());
+    test::waitFor(notifier->refresh());
     EXPECT_EQ(log.count("StockNotifier: detaching live stocks stream (SSE)"), 1);
     EXPECT_EQ(log.count("StockNotifier: attaching live stocks stream (SSE)"), 2);
     EXPECT_EQ(shown(*notifier), QStringList {"LIVE"});
@@ -194,10 +195,10 @@ TEST_F(StockNotifierTest, Refresh_ReattachesWhileOpenAndFetchesAndCachesWhileClo
 
     summary("closed", Today);
     repository->answers = {stocksNamed({"R"}), AppException::ofKind(AppExceptionKind::server)};
-    QCoro::waitFor(notifier->refresh());
+    test::waitFor(notifier->refresh());
     EXPECT_EQ(shown(*notifier), QStringList {"R"});
     EXPECT_EQ(cachedSymbols(), QStringList {"R"});
-    QCoro::waitFor(notifier->refresh()); // a failed refresh keeps the list
+    test::waitFor(notifier->refresh()); // a failed refresh keeps the list
     EXPECT_EQ(shown(*notifier), QStringList {"R"});
     EXPECT_EQ(log.count("StockNotifier: refresh error"), 1);
 }

@@ -3,6 +3,7 @@
 #include "features/notifiers/stockproviders.h"
 #include "stocknotifiertesting.h"
 
+#include "asynctesting.h"
 #include "core/di/qmlproviders.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ TEST_F(StockProvidersTest, StockDetail_OnePerSymbolAndNoRecordIsSuccess)
     EXPECT_EQ(failing->status().errorMessage, "The request timed out. Please try again.");
     EXPECT_EQ(container.read(stockDetailProvider(QStringLiteral("NABIL"))).get(), known.get());
 
-    QCoro::waitFor(failing->refresh(QStringLiteral("NABIL")));
+    test::waitFor(failing->refresh(QStringLiteral("NABIL")));
     EXPECT_TRUE(failing->status().hasStock);
 }
 

@@ -141,7 +141,7 @@ inline TaskEnd failureOf(QCoro::Task<> task)
         }
         co_return TaskEnd {failure};
     };
-    return QCoro::waitFor(capture(std::move(task)));
+    return test::waitFor(capture(std::move(task)));
 }
 
 inline StockModel stockNamed(const QString &symbol)

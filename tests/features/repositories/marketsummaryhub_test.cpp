@@ -1,3 +1,4 @@
+#include "asynctesting.h"
 #include "features/repositories/marketrepositoryproviders.h"
 #include "features/repositories/marketrepositoryv2.h"
 #include "marketlivetesting.h"
@@ -147,24 +148,24 @@ TEST_F(MarketSummaryHubTest, Reconcile_NeverOverlapsAndKeepsTenSecondsFromTheLas
     ScriptedResponse slow = ScriptedResponse::json(200, snapshot("closed", "2025-01-05", 1));
     slow.delayBeforeHead = 100ms;
     backend.server.setFallback(slow);
-    QCoro::waitFor(repository.refreshNow()); // no engine yet: nothing
+    test::waitFor(repository.refreshNow()); // no engine yet: nothing
     EXPECT_EQ(snapshots(), 0);
 
     QList<double> seen;
     auto stream = listen(seen);
     ASSERT_TRUE(waitUntil([&] { return seen.size() == 1; }));
 
-    QCoro::waitFor(repository.refreshNow());
+    test::waitFor(repository.refreshNow());
     EXPECT_EQ(snapshots(), 2);
     backend.clock->advance(5s);
-    QCoro::waitFor(repository.reconcileStatusFromSnapshot()); // 5 s after the refresh
+    test::waitFor(repository.reconcileStatusFromSnapshot()); // 5 s after the refresh
     EXPECT_EQ(snapshots(), 2);
 
     backend.clock->advance(5s);
     auto first = repository.reconcileStatusFromSnapshot();
     auto overlapping = repository.reconcileStatusFromSnapshot();
-    QCoro::waitFor(std::move(first));
-    QCoro::waitFor(std::move(overlapping));
+    test::waitFor(std::move(first));
+    test::waitFor(std::move(overlapping));
     EXPECT_EQ(snapshots(), 3);
 }
 
@@ -178,7 +179,7 @@ TEST_F(MarketSummaryHubTest, FailedSnapshotOrPayload_LeavesTheLastSummary)
     ASSERT_TRUE(waitUntil([&] { return seen.size() == 1; }));
     ASSERT_TRUE(backend.waitForStream());
 
-    QCoro::waitFor(repository.refreshNow());
+    test::waitFor(repository.refreshNow());
     backend.push("market-summary", "{oops");
     backend.push("market-summary", "[1]");
     ASSERT_TRUE(waitUntil([&] { return log.count("MarketRepositoryV2: SSE summary parse failed") == 1; }));

@@ -1,3 +1,4 @@
+#include "asynctesting.h"
 #include "features/repositories/stockshub.h"
 #include "marketlivetesting.h"
 
@@ -213,7 +214,7 @@ TEST_F(StocksHubTest, DecodeFinishingAfterDispose_PublishesAndWritesNothing)
     backend.push("live-stocks", test::stocksBody({test::stockRow("late", 1)}));
     ASSERT_TRUE(waitUntil([&] { return decodes == 1; }));
 
-    QCoro::waitFor(hub->dispose());
+    test::waitFor(hub->dispose());
     gate->finish();
     test::settle(80ms);
 

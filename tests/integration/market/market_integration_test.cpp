@@ -58,7 +58,7 @@ public:
         m_container.overrideWithValue(boxStoreProvider, std::shared_ptr<BoxStore>(new SqliteBoxStore(boxFolder)));
         m_container.overrideWithValue(secureStoreProvider, std::shared_ptr<SecureStore>(new InMemorySecureStore));
         // Start-up opens the cache boxes before any screen reads the list.
-        QCoro::waitFor(m_container.read(boxCacheServiceProvider)->init());
+        test::waitFor(m_container.read(boxCacheServiceProvider)->init());
     }
 
     // Subscribes like the live market screen; every list shown is recorded with when it was shown.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "asynctesting.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/tessaronapiclient.h"
 #include "core/platform/idtokensource.h"
@@ -59,7 +60,7 @@ inline QCoro::Task<> capture(QCoro::Task<RestResponse> call, Outcome &out)
 inline Outcome run(QCoro::Task<RestResponse> call)
 {
     Outcome out;
-    QCoro::waitFor(capture(std::move(call), out));
+    test::waitFor(capture(std::move(call), out));
     return out;
 }
 
