@@ -7,18 +7,18 @@
 namespace tessaron::test {
 
 // Collects the application logger's error lines while alive.
-class LogCapture {
+class ErrorLogCapture {
 public:
-    LogCapture()
+    ErrorLogCapture()
     {
         AppLogger::setSink([this](AppLogger::Level level, const QString &line) {
             if (level == AppLogger::Level::Error)
                 m_errors.append(line);
         });
     }
-    ~LogCapture() { AppLogger::setSink({}); }
-    LogCapture(const LogCapture &) = delete;
-    LogCapture &operator=(const LogCapture &) = delete;
+    ~ErrorLogCapture() { AppLogger::setSink({}); }
+    ErrorLogCapture(const ErrorLogCapture &) = delete;
+    ErrorLogCapture &operator=(const ErrorLogCapture &) = delete;
 
     const QStringList &errors() const { return m_errors; }
     bool hasErrorStartingWith(const QString &prefix) const

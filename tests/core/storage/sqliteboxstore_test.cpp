@@ -159,7 +159,7 @@ TEST_F(SqliteBoxStoreTest, FileThatIsNotADatabase_LeavesStoreUnavailableAndFileU
     garbage.close();
     const QByteArray before = fileDigest();
 
-    test::LogCapture log;
+    test::ErrorLogCapture log;
     SqliteBoxStore store(folder());
     EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     expectUnavailable(store);
@@ -186,7 +186,7 @@ TEST_F(SqliteBoxStoreTest, DamagedDatabase_LeavesStoreUnavailableAndFileUntouche
     }
     const QByteArray before = fileDigest();
 
-    test::LogCapture log;
+    test::ErrorLogCapture log;
     SqliteBoxStore store(folder());
     EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     expectUnavailable(store);
@@ -201,7 +201,7 @@ TEST_F(SqliteBoxStoreTest, FolderThatCannotBeCreated_LeavesStoreUnavailable)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    test::LogCapture log;
+    test::ErrorLogCapture log;
     SqliteBoxStore store(m_dir.filePath(QStringLiteral("blocker/data")));
     EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     expectUnavailable(store);
@@ -219,7 +219,7 @@ TEST_F(SqliteBoxStoreTest, UnreadableValue_IsDroppedAloneWithAnErrorLine)
     execOnFile("UPDATE entries SET value = '{\"broken\": ' WHERE key = 'bad';"
                "UPDATE entries SET value = '1,2' WHERE key = 'two values'");
 
-    test::LogCapture log;
+    test::ErrorLogCapture log;
     auto store = openStore();
     EXPECT_TRUE(store->isAvailable());
     EXPECT_EQ(store->get(BoxA, QStringLiteral("good")), std::optional<QJsonValue>(QJsonArray {1, 2}));
