@@ -5,8 +5,10 @@ import Tessaron.Routing
 import Tessaron.Theme
 
 // The application view: the router's pages inside the application-wide hosts,
-// rebuilt whenever the theme mode changes (the router and its location live
-// in the provider container and survive).
+// rebuilt when the theme mode changes (the router and its location live in the
+// provider container and survive). A notification that leaves the mode as it
+// was (the re-read after start, a brightness change in system mode) only
+// restyles: colours follow their bindings and page state is kept.
 Rectangle {
     id: root
     anchors.fill: parent
@@ -21,9 +23,18 @@ Rectangle {
     onWidthChanged: DesignMetrics.update(width, height)
     onHeightChanged: DesignMetrics.update(width, height)
 
+    // The mode the current pages were built with (set, not bound: it must not
+    // follow the notifier on its own).
+    property int builtMode: -1
+    Component.onCompleted: builtMode = theme.value ? theme.value.mode : -1
+
     Connections {
         target: theme.value
         function onModeChanged() {
+            const mode = theme.value.mode
+            if (mode === root.builtMode)
+                return
+            root.builtMode = mode
             appView.active = false
             appView.active = true
         }
@@ -31,6 +42,7 @@ Rectangle {
 
     Loader {
         id: appView
+        objectName: "appView"
         anchors.fill: parent
         focus: true
         sourceComponent: DesktopShellHost {

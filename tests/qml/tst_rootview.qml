@@ -1,0 +1,49 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Providers
+
+TestCase {
+    id: testCase
+    name: "RootView"
+    when: windowShown
+    width: 520
+    height: 720
+
+    // The theme modes as the notifier numbers them.
+    readonly property int systemMode: 0
+    readonly property int darkMode: 2
+
+    ProviderWatch { id: theme; provider: "themeProvider" }
+
+    Component {
+        id: rootComponent
+        RootView {}
+    }
+
+    function pagesOf(root) {
+        const view = findChild(root, "appView")
+        verify(view && view.item, "the application view is built")
+        return view.item
+    }
+
+    function test_onlyAChangeOfModeRebuildsThePages() {
+        theme.value.setThemeMode(testCase.systemMode)
+        tryCompare(theme.value, "mode", testCase.systemMode)
+        const root = createTemporaryObject(rootComponent, testCase.parent,
+                                           { width: testCase.width, height: testCase.height })
+        const first = pagesOf(root)
+
+        // A notification that keeps the mode (a brightness change in system
+        // mode) restyles in place.
+        theme.value.syncWithPlatformBrightness()
+        verify(pagesOf(root) === first, "the same pages after a brightness change")
+
+        theme.value.setThemeMode(testCase.darkMode)
+        tryVerify(() => pagesOf(root) !== first, 2000, "a new mode builds the pages anew")
+        const dark = pagesOf(root)
+        theme.value.setThemeMode(testCase.darkMode)
+        wait(50)
+        verify(pagesOf(root) === dark, "setting the same mode again keeps the pages")
+    }
+}
