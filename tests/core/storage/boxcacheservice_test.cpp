@@ -2,7 +2,6 @@
 #include "core/storage/boxcacheservice.h"
 #include "core/storage/sqliteboxstore.h"
 #include "core/storage/storageproviders.h"
-#include "logcapture.h"
 
 #include <QFile>
 #include <QJsonArray>
