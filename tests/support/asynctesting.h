@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -119,6 +120,11 @@ public:
 
     // How many lines begin with the text.
     int count(const QString &prefix) const { return int(withPrefix(prefix).size()); }
+
+    bool hasErrorStartingWith(const QString &prefix) const
+    {
+        return std::ranges::any_of(errors, [&](const QString &line) { return line.startsWith(prefix); });
+    }
 
     QStringList lines;
     QStringList warnings;

@@ -2,9 +2,19 @@
 
 #include "core/base/clock.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QPromise>
+#include <QThread>
+
+#include <qcorofuture.h>
 #include <qt6keychain/keychain.h>
 
-#include <coroutine>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace tessaron {
 
@@ -17,48 +27,95 @@ struct Outcome {
     QString text;
 };
 
-struct JobState {
-    bool done = false;
-    Outcome *outcome = nullptr;
-    std::unique_ptr<ClockTimer> timer;
+// One job's answer: the job's own or the time-out, whichever comes first; the
+// other, from either thread, is ignored.
+struct Answer {
+    std::atomic_bool given = false;
+    QPromise<Outcome> promise;
+
+    void give(Outcome outcome)
+    {
+        if (given.exchange(true))
+            return;
+        promise.addResult(std::move(outcome));
+        promise.finish();
+    }
 };
 
-// Resumes on the job's finished signal or on the time-out, whichever comes
-// first; a job that answers late deletes itself and is otherwise ignored.
-struct JobAwaiter {
-    QKeychain::Job *job;
-    Clock &clock;
-    std::chrono::milliseconds timeout;
-    Outcome outcome;
-    std::shared_ptr<JobState> state = std::make_shared<JobState>();
+// All jobs run on one thread, kept for the life of the application: QtKeychain
+// calls into the session bus synchronously (a bus that accepts the connection and
+// never answers blocks the caller for good), and it queues its jobs on an object
+// bound to the thread that started the first one. Used from the application's
+// thread only.
+QThread *s_keychainThread = nullptr;
+QObject *s_keychainContext = nullptr;
 
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle)
-    {
-        state->outcome = &outcome;
-        QObject::connect(job, &QKeychain::Job::finished, job, [state = state, handle](QKeychain::Job *finished) {
-            if (state->done)
-                return;
-            state->done = true;
-            state->outcome->error = finished->error();
-            state->outcome->errorString = finished->errorString();
+// Long enough for a job that is about to end; a blocked one never does.
+constexpr auto StopLimit = std::chrono::seconds(1);
+
+#ifdef __GLIBC__
+void endWithoutTeardown(int status, void *)
+{
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+#endif
+
+void stopKeychainThread()
+{
+    QThread *thread = std::exchange(s_keychainThread, nullptr);
+    QObject *context = std::exchange(s_keychainContext, nullptr);
+    thread->quit();
+    if (thread->wait(QDeadlineTimer(StopLimit))) {
+        delete context;
+        delete thread;
+        return;
+    }
+    // Still blocked on the bus: destroying a running QThread would end the
+    // process, so it is left to run. Qt's D-Bus thread is blocked with it, and
+    // Qt waits for that one without limit at exit; the process ends before.
+#ifdef __GLIBC__
+    on_exit(endWithoutTeardown, nullptr);
+#endif
+}
+
+void postToKeychainThread(std::function<void()> work)
+{
+    if (!s_keychainThread) {
+        s_keychainThread = new QThread;
+        s_keychainThread->setObjectName(QStringLiteral("Keychain"));
+        s_keychainContext = new QObject;
+        s_keychainContext->moveToThread(s_keychainThread);
+        s_keychainThread->start();
+        qAddPostRoutine(stopKeychainThread);
+    }
+    QMetaObject::invokeMethod(s_keychainContext, std::move(work), Qt::QueuedConnection);
+}
+
+using MakeJob = std::function<QKeychain::Job *()>;
+
+// The job is made and started on the keychain thread; its answer comes back to
+// the caller's thread through the promise's future.
+QCoro::Task<Outcome> run(MakeJob makeJob, Clock &clock, std::chrono::milliseconds timeout)
+{
+    const auto answer = std::make_shared<Answer>();
+    answer->promise.start();
+    QFuture<Outcome> future = answer->promise.future();
+    const std::unique_ptr<ClockTimer> timer = clock.singleShot(timeout, [answer] {
+        answer->give(Outcome {true, QKeychain::NoError, {}, {}});
+    });
+    postToKeychainThread([answer, makeJob = std::move(makeJob)] {
+        QKeychain::Job *job = makeJob();
+        QObject::connect(job, &QKeychain::Job::finished, job, [answer](QKeychain::Job *finished) {
+            Outcome outcome {false, finished->error(), finished->errorString(), {}};
             if (auto *reader = qobject_cast<QKeychain::ReadPasswordJob *>(finished))
-                state->outcome->text = reader->textData();
-            state->timer.reset();
-            handle.resume();
-        });
-        state->timer = clock.singleShot(timeout, [weak = std::weak_ptr<JobState>(state), handle] {
-            const auto state = weak.lock();
-            if (!state || state->done)
-                return;
-            state->done = true;
-            state->outcome->timedOut = true;
-            handle.resume();
+                outcome.text = reader->textData();
+            answer->give(std::move(outcome));
         });
         job->start();
-    }
-    Outcome await_resume() { return outcome; }
-};
+    });
+    co_return co_await future;
+}
 
 QString failure(const char *operation, const QString &key, const QString &reason)
 {
@@ -74,21 +131,6 @@ template <typename JobType> JobType *makeJob(const QString &key)
     return job;
 }
 
-} // namespace
-
-KeychainSecureStore::KeychainSecureStore(Clock &clock, std::chrono::milliseconds timeout)
-    : m_clock(clock), m_timeout(timeout)
-{
-}
-
-namespace {
-
-QCoro::Task<Outcome> run(QKeychain::Job *job, Clock &clock, std::chrono::milliseconds timeout)
-{
-    JobAwaiter awaiter {job, clock, timeout, {}};
-    co_return co_await awaiter;
-}
-
 QString reasonOf(bool timedOut, const QString &errorString, std::chrono::milliseconds timeout)
 {
     if (timedOut)
@@ -98,10 +140,17 @@ QString reasonOf(bool timedOut, const QString &errorString, std::chrono::millise
 
 } // namespace
 
+KeychainSecureStore::KeychainSecureStore(Clock &clock, std::chrono::milliseconds timeout)
+    : m_clock(clock), m_timeout(timeout)
+{
+}
+
 QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString key)
 {
     const auto timeout = m_timeout;
-    const Outcome outcome = co_await run(makeJob<QKeychain::ReadPasswordJob>(key), m_clock, timeout);
+    // Named tasks: GCC 12 mishandles temporaries inside co_await.
+    QCoro::Task<Outcome> job = run([key] { return makeJob<QKeychain::ReadPasswordJob>(key); }, m_clock, timeout);
+    const Outcome outcome = co_await std::move(job);
     if (!outcome.timedOut && outcome.error == QKeychain::NoError)
         co_return outcome.text;
     if (!outcome.timedOut && outcome.error == QKeychain::EntryNotFound)
@@ -112,9 +161,14 @@ QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString key)
 QCoro::Task<> KeychainSecureStore::write(QString key, QString value)
 {
     const auto timeout = m_timeout;
-    auto *job = makeJob<QKeychain::WritePasswordJob>(key);
-    job->setTextData(value);
-    const Outcome outcome = co_await run(job, m_clock, timeout);
+    QCoro::Task<Outcome> job = run(
+        [key, value] {
+            auto *writer = makeJob<QKeychain::WritePasswordJob>(key);
+            writer->setTextData(value);
+            return writer;
+        },
+        m_clock, timeout);
+    const Outcome outcome = co_await std::move(job);
     if (!outcome.timedOut && outcome.error == QKeychain::NoError)
         co_return;
     throw SecureStoreException(failure("write", key, reasonOf(outcome.timedOut, outcome.errorString, timeout)));
@@ -123,7 +177,8 @@ QCoro::Task<> KeychainSecureStore::write(QString key, QString value)
 QCoro::Task<> KeychainSecureStore::remove(QString key)
 {
     const auto timeout = m_timeout;
-    const Outcome outcome = co_await run(makeJob<QKeychain::DeletePasswordJob>(key), m_clock, timeout);
+    QCoro::Task<Outcome> job = run([key] { return makeJob<QKeychain::DeletePasswordJob>(key); }, m_clock, timeout);
+    const Outcome outcome = co_await std::move(job);
     if (!outcome.timedOut && (outcome.error == QKeychain::NoError || outcome.error == QKeychain::EntryNotFound))
         co_return;
     throw SecureStoreException(failure("delete", key, reasonOf(outcome.timedOut, outcome.errorString, timeout)));

@@ -11,7 +11,8 @@ class Clock;
 // The secure store of the operating system (Credential Manager on Windows,
 // the Secret Service elsewhere). A store that is missing or does not answer
 // within the time-out turns into a SecureStoreException; values never fall
-// back to a plain file.
+// back to a plain file. The work runs on a thread of its own, so a session bus
+// that never answers cannot block the caller's thread.
 class KeychainSecureStore final : public SecureStore {
 public:
     static constexpr auto ServiceName = "Tessaron";

@@ -2,7 +2,6 @@
 #include "core/storage/boxcacheservice.h"
 #include "core/storage/sqliteboxstore.h"
 #include "core/storage/storageproviders.h"
-#include "logcapture.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -134,7 +133,7 @@ TEST_F(BoxCacheServiceTest, InitOnUnusableStore_LogsAndRunsWithoutCache)
     garbage.write(QByteArray(4096, 'z'));
     garbage.close();
 
-    test::ErrorLogCapture log;
+    test::LogCapture log;
     auto store = newStore();
     BoxCacheService service(*store);
     test::waitFor(service.init());
@@ -172,7 +171,7 @@ TEST_F(BoxCacheServiceTest, DamagedList_IsLoggedAndDroppedWithItsDate)
             ASSERT_TRUE(test::waitFor(store.put(Metadata, AsOf, QStringLiteral("2025-01-05"))));
             ASSERT_TRUE(test::waitFor(store.put(Metadata, QStringLiteral("shared_key"), true)));
 
-            test::ErrorLogCapture log;
+            test::LogCapture log;
             EXPECT_FALSE(service.getCachedStocks().has_value());
             EXPECT_TRUE(log.hasErrorStartingWith(QStringLiteral("BoxCache: failed to read cached stocks")));
             EXPECT_TRUE(service.hasNoCache());
@@ -226,7 +225,7 @@ TEST_F(BoxCacheServiceTest, FailedWrite_IsLoggedAndSwallowed)
 
     // The list is written, the date is not: the new list keeps the old date.
     store.failingBox = Metadata;
-    test::ErrorLogCapture log;
+    test::LogCapture log;
     test::waitFor(service.cacheStocks({stockWithDepth(QStringLiteral("NEW"))}, QStringLiteral("2025-01-05")));
     EXPECT_TRUE(log.hasErrorStartingWith(QStringLiteral("BoxCache: failed to cache stocks")));
     EXPECT_EQ(service.getCachedStocks()->first().symbol, QStringLiteral("NEW"));

@@ -1,6 +1,5 @@
 #include "asynctesting.h"
 #include "core/storage/sqliteboxstore.h"
-#include "logcapture.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -159,14 +158,14 @@ TEST_F(SqliteBoxStoreTest, FileThatIsNotADatabase_LeavesStoreUnavailableAndFileU
     garbage.close();
     const QByteArray before = fileDigest();
 
-    test::ErrorLogCapture log;
+    test::LogCapture log;
     SqliteBoxStore store(folder());
     EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     expectUnavailable(store);
     EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     EXPECT_EQ(fileDigest(), before);
     EXPECT_TRUE(log.hasErrorStartingWith(QStringLiteral("BoxStore: the box store is unavailable")));
-    EXPECT_EQ(log.errors().size(), 1);
+    EXPECT_EQ(log.errors.size(), 1);
 }
 
 TEST_F(SqliteBoxStoreTest, DamagedDatabase_LeavesStoreUnavailableAndFileUntouched)
@@ -186,7 +185,7 @@ TEST_F(SqliteBoxStoreTest, DamagedDatabase_LeavesStoreUnavailableAndFileUntouche
     }
     const QByteArray before = fileDigest();
 
-    test::ErrorLogCapture log;
+    test::LogCapture log;
     SqliteBoxStore store(folder());
     EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     expectUnavailable(store);
@@ -201,7 +200,7 @@ TEST_F(SqliteBoxStoreTest, FolderThatCannotBeCreated_LeavesStoreUnavailable)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    test::ErrorLogCapture log;
+    test::LogCapture log;
     SqliteBoxStore store(m_dir.filePath(QStringLiteral("blocker/data")));
     EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     expectUnavailable(store);
@@ -219,14 +218,14 @@ TEST_F(SqliteBoxStoreTest, UnreadableValue_IsDroppedAloneWithAnErrorLine)
     execOnFile("UPDATE entries SET value = '{\"broken\": ' WHERE key = 'bad';"
                "UPDATE entries SET value = '1,2' WHERE key = 'two values'");
 
-    test::ErrorLogCapture log;
+    test::LogCapture log;
     auto store = openStore();
     EXPECT_TRUE(store->isAvailable());
     EXPECT_EQ(store->get(BoxA, QStringLiteral("good")), std::optional<QJsonValue>(QJsonArray {1, 2}));
     EXPECT_FALSE(store->get(BoxA, QStringLiteral("bad")).has_value());
     EXPECT_FALSE(store->get(BoxA, QStringLiteral("two values")).has_value());
-    ASSERT_EQ(log.errors().size(), 2);
-    EXPECT_TRUE(log.errors().join(QLatin1Char('\n')).contains(QStringLiteral("box_a/bad")));
+    ASSERT_EQ(log.errors.size(), 2);
+    EXPECT_TRUE(log.errors.join(QLatin1Char('\n')).contains(QStringLiteral("box_a/bad")));
 
     // A new value replaces the unreadable one.
     EXPECT_TRUE(test::waitFor(store->put(BoxA, QStringLiteral("bad"), QStringLiteral("fixed"))));
