@@ -1,3 +1,4 @@
+#include "core/base/detached.h"
 #include "core/platform/enginehost.h"
 #include "core/startup/appruntime.h"
 #include "core/ui/tintedsvgprovider.h"
@@ -40,6 +41,6 @@ extern "C" Q_DECL_EXPORT int tessaronAppMain(tessaron::EngineHost *host, int /*a
         runtime->shutdown();
         delete runtime;
     });
-    runtime->start();
+    tessaron::startDetached(runtime->start());
     return 0;
 }

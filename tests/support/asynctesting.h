@@ -55,7 +55,7 @@ inline void waitOrFail(const std::function<bool()> &condition,
 
 // QCoro::waitFor with a limit: the task's value, or its failure rethrown.
 template <typename T>
-T waitFor(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(30),
+T waitFor(QCoro::Task<T> &&task, std::chrono::milliseconds limit = std::chrono::seconds(30),
     std::source_location where = std::source_location::current())
 {
     bool done = false;
@@ -82,6 +82,14 @@ T waitFor(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::se
         std::rethrow_exception(failure);
     if constexpr (!std::is_void_v<T>)
         return std::move(*value);
+}
+
+// The same for a task the test keeps by name (it is used up).
+template <typename T>
+T waitFor(QCoro::Task<T> &task, std::chrono::milliseconds limit = std::chrono::seconds(30),
+    std::source_location where = std::source_location::current())
+{
+    return waitFor(std::move(task), limit, where);
 }
 
 // Runs the event loop for a while (to show that nothing more happens).

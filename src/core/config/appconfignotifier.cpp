@@ -1,5 +1,6 @@
 #include "core/config/appconfignotifier.h"
 
+#include "core/base/detached.h"
 #include "core/base/errortext.h"
 
 #include "core/base/applogger.h"
@@ -14,7 +15,7 @@ AppConfigNotifier::AppConfigNotifier(std::shared_ptr<AppConfigRepository> reposi
 {
     m_state.isLoading = true;
     QMetaObject::invokeMethod(
-        this, [this] { fetchConfig(); }, Qt::QueuedConnection);
+        this, [this] { startDetached(fetchConfig()); }, Qt::QueuedConnection);
 }
 
 AppConfigNotifier::~AppConfigNotifier() = default;

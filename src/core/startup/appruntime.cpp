@@ -4,6 +4,7 @@
 
 #include "core/base/applogger.h"
 #include "core/base/crashlog.h"
+#include "core/base/detached.h"
 #include "core/di/clockprovider.h"
 #include "core/di/qmlproviders.h"
 #include "core/firebase/auth/authproviders.h"
@@ -34,12 +35,30 @@ namespace tessaron {
 
 namespace {
 
-// Errors that nothing else caught end here: one crash block, the run goes on.
-void recordUncaught(const std::exception_ptr &error)
+// Asks crash reporting to keep an escaped error; its own failure is ignored.
+QCoro::Task<> reportToCrashReporting(
+    std::shared_ptr<CrashReportingService> crash, QString error, bool fatal, QString reason)
 {
-    CrashLog::record(QStringLiteral("uncaught zone error"), errorText(error));
+    try {
+        co_await crash->recordError(error, {}, fatal, reason);
+    } catch (...) {
+    }
+}
+
+// Errors that nothing else caught end here: one crash block, a report (fatal
+// unless a passing network failure), and the run goes on.
+void recordUncaught(ProviderContainer &container, const std::exception_ptr &error)
+{
+    const QString text = errorText(error);
+    CrashLog::record(QStringLiteral("uncaught zone error"), text);
     const bool transient = isTransientNetworkError(error);
-    AppLogger::w(transient ? QStringLiteral("network error (non-fatal)") : QStringLiteral("uncaught zone error"));
+    const QString reason
+        = transient ? QStringLiteral("network error (non-fatal)") : QStringLiteral("uncaught zone error");
+    AppLogger::w(reason, text);
+    try {
+        startDetached(reportToCrashReporting(container.read(crashReportingServiceProvider), text, !transient, reason));
+    } catch (...) {
+    }
 }
 
 } // namespace
@@ -52,6 +71,7 @@ AppRuntime::AppRuntime(EngineHost &host, PageRegistration registerPages)
 
 AppRuntime::~AppRuntime()
 {
+    UncaughtErrors::setHandler({});
     shutdown();
 }
 
@@ -102,6 +122,8 @@ QCoro::Task<> AppRuntime::start()
             previous();
         std::abort();
     });
+    // Work that nobody waits for (startDetached) reports here too.
+    UncaughtErrors::setHandler([this](const std::exception_ptr &error) { recordUncaught(m_container, error); });
     try {
         CrashLog::init(*m_container.read(clockProvider));
         CrashLog::info(QStringLiteral("App main entered"));
@@ -111,7 +133,7 @@ QCoro::Task<> AppRuntime::start()
             m_container, [registration] { return registration->registerSignIn(); }, registration->clientIdSuffix());
         co_await bootstrap.run([this](ThemeMode mode) { runApp(int(mode)); });
     } catch (...) {
-        recordUncaught(std::current_exception());
+        recordUncaught(m_container, std::current_exception());
     }
 }
 
@@ -178,7 +200,7 @@ void AppRuntime::startRootView()
 
     // Re-read the saved mode once the first frame is built with the loaded one.
     QMetaObject::invokeMethod(
-        this, [themeUse] { (*themeUse)->init(); }, Qt::QueuedConnection);
+        this, [themeUse] { startDetached((*themeUse)->init()); }, Qt::QueuedConnection);
 
     auto *analytics = m_container.read(analyticsServiceProvider).get();
     ProviderContainer *container = &m_container;
@@ -188,7 +210,7 @@ void AppRuntime::startRootView()
         [container] { container->read(marketSseHubProvider)->pause(); },
         [container] { container->read(marketSseHubProvider)->reconnect(); },
         // Fetched at once on return; nobody waits for it.
-        [container] { container->read(marketRepositoryV2Provider)->refreshNow(); },
+        [container] { startDetached(container->read(marketRepositoryV2Provider)->refreshNow()); },
         [themeUse] { (*themeUse)->syncWithPlatformBrightness(); },
     });
     m_lifecycle->attach(&window);
@@ -200,9 +222,7 @@ void AppRuntime::startRootView()
         NativeRouteService().activate();
         AppLogger::i(QStringLiteral("App startup trace completed"));
         // The host answers "not implemented"; the call only releases a splash where one exists.
-        [](MethodChannel *channel) -> QCoro::Task<> {
-            co_await channel->invokeMethod(QStringLiteral("hideSplash"), {});
-        }(m_windowChannel.get());
+        startDetached(m_windowChannel->invokeMethod(QStringLiteral("hideSplash"), {}));
     });
 }
 

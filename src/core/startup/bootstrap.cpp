@@ -1,5 +1,6 @@
 #include "core/startup/bootstrap.h"
 
+#include "core/base/detached.h"
 #include "core/base/errortext.h"
 
 #include "core/base/applogger.h"
@@ -50,7 +51,7 @@ QCoro::Task<> Bootstrap::run(RunApp runApp)
     CrashLog::info(QStringLiteral("bootstrap: Firebase Analytics skipped"));
     AppLogger::i(QStringLiteral("Firebase telemetry skipped (unsupported on this platform)"));
 
-    initRemoteConfigInBackground();
+    startDetached(initRemoteConfigInBackground());
 
     CrashLog::info(QStringLiteral("bootstrap: Box cache init starting"));
     co_await std::move(boxInit);

@@ -1,5 +1,6 @@
 #include "core/startup/routeobservers.h"
 
+#include "core/base/detached.h"
 #include "core/services/analyticsscreenviewobserver.h"
 #include "core/services/analyticsservice.h"
 #include "core/services/appanalyticsobserver.h"
@@ -50,9 +51,10 @@ void FeedbackMomentObserver::didPush(const RouterEntry &, const RouterEntry *pre
     const QString key = QString::fromLatin1(Key);
     const auto current = m_store->get(box, key);
     const qint64 taps = current && current->isDouble() ? qint64(current->toDouble()) : 0;
-    [](std::shared_ptr<BoxStore> store, QString b, QString k, qint64 value) -> QCoro::Task<> {
+    // The store's put takes its texts by reference: keep them alive in the frame.
+    startDetached([](std::shared_ptr<BoxStore> store, QString b, QString k, qint64 value) -> QCoro::Task<> {
         co_await store->put(b, k, QJsonValue(value));
-    }(m_store, box, key, taps + 1);
+    }(m_store, box, key, taps + 1));
 }
 
 } // namespace tessaron

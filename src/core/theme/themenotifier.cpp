@@ -1,6 +1,7 @@
 #include "core/theme/themenotifier.h"
 
 #include "core/base/applogger.h"
+#include "core/base/detached.h"
 #include "core/storage/securestore.h"
 #include "core/theme/appcolors.h"
 
@@ -48,7 +49,7 @@ QCoro::Task<> ThemeNotifier::init()
 
 void ThemeNotifier::setThemeMode(ThemeMode mode)
 {
-    [](ThemeNotifier *self, ThemeMode m) -> QCoro::Task<> { co_await self->setThemeModeAsync(m); }(this, mode);
+    startDetached(setThemeModeAsync(mode));
 }
 
 QCoro::Task<> ThemeNotifier::setThemeModeAsync(ThemeMode mode)

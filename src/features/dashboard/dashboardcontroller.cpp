@@ -1,5 +1,6 @@
 #include "features/dashboard/dashboardcontroller.h"
 
+#include "core/base/detached.h"
 #include "core/routers/router.h"
 
 namespace tessaron {
@@ -60,8 +61,7 @@ void DashboardController::push(const QString &location)
 {
     if (!m_router)
         return;
-    [](QPointer<Router> router, QString target) -> QCoro::Task<> { co_await router->push(std::move(target)); }(
-                                                    m_router, location);
+    startDetached(m_router->push(location));
 }
 
 } // namespace tessaron

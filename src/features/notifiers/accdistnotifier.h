@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/detached.h"
 #include "core/errors/appstate.h"
 #include "features/models/accdistresponse.h"
 #include "features/models/accqtyband.h"
@@ -61,7 +62,7 @@ public:
     // last response has no more.
     QCoro::Task<> loadMore();
 
-    Q_INVOKABLE void requestMore() { loadMore(); }
+    Q_INVOKABLE void requestMore() { startDetached(loadMore()); }
 
     bool isLoading() const { return m_state.isLoading(); }
     bool hasData() const { return m_state.isSuccess(); }

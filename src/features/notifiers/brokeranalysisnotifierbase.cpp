@@ -1,5 +1,6 @@
 #include "features/notifiers/brokeranalysisnotifierbase.h"
 
+#include "core/base/detached.h"
 #include "core/base/errortext.h"
 
 #include <QPointer>
@@ -26,12 +27,12 @@ void BrokerAnalysisNotifierBase::requestTimeframe(int index)
 {
     const auto &all = accdisttimeframe::apiSupported();
     if (index >= 0 && index < all.size())
-        setTimeframe(all.at(index));
+        startDetached(setTimeframe(all.at(index)));
 }
 
 void BrokerAnalysisNotifierBase::requestRefresh()
 {
-    refresh();
+    startDetached(refresh());
 }
 
 QCoro::Task<> BrokerAnalysisNotifierBase::load(QCoro::Task<BrokerAnalysisResponse> fetch)

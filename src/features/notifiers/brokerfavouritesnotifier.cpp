@@ -1,5 +1,7 @@
 #include "features/notifiers/brokerfavouritesnotifier.h"
 
+#include "core/base/detached.h"
+
 namespace tessaron {
 
 BrokerFavouritesNotifier::BrokerFavouritesNotifier(
@@ -12,7 +14,7 @@ BrokerFavouritesNotifier::~BrokerFavouritesNotifier() = default;
 
 void BrokerFavouritesNotifier::requestBroker(const QString &brokerId, const QString &brokerName)
 {
-    setBroker(brokerId, brokerName);
+    startDetached(setBroker(brokerId, brokerName));
 }
 
 QCoro::Task<> BrokerFavouritesNotifier::setBroker(QString brokerId, QString brokerName)

@@ -1,5 +1,6 @@
 #include "features/notifiers/floorsheetnotifier.h"
 
+#include "core/base/detached.h"
 #include "core/base/errortext.h"
 
 #include <QPointer>
@@ -16,7 +17,7 @@ FloorSheetNotifier::FloorSheetNotifier(
     : QObject(parent), m_repository(std::move(repository)), m_symbol(std::move(symbol))
 {
     QMetaObject::invokeMethod(
-        this, [this] { loadPage(1); }, Qt::QueuedConnection);
+        this, [this] { startDetached(loadPage(1)); }, Qt::QueuedConnection);
 }
 
 FloorSheetNotifier::~FloorSheetNotifier() = default;
@@ -126,16 +127,16 @@ void FloorSheetNotifier::requestFilters(
     const QString &buyerMemberId, const QString &date, const QString &sellerMemberId)
 {
     const auto given = [](const QString &text) { return text.isEmpty() ? std::nullopt : std::optional<QString>(text); };
-    applyFilters(given(buyerMemberId), given(date), given(sellerMemberId));
+    startDetached(applyFilters(given(buyerMemberId), given(date), given(sellerMemberId)));
 }
 
 void FloorSheetNotifier::requestSort(int field, bool descending)
 {
     if (field < 0 || field > static_cast<int>(FloorSheetSortField::amount)) {
-        setSort(std::nullopt);
+        startDetached(setSort(std::nullopt));
         return;
     }
-    setSort(FloorSheetSort {static_cast<FloorSheetSortField>(field), descending});
+    startDetached(setSort(FloorSheetSort {static_cast<FloorSheetSortField>(field), descending}));
 }
 
 } // namespace tessaron

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/detached.h"
 #include "features/models/floorsheetstate.h"
 #include "features/repositories/floorsheetrepository.h"
 
@@ -36,13 +37,13 @@ public:
     // Drops filters and sort and reloads page 1.
     QCoro::Task<> refresh();
 
-    Q_INVOKABLE void requestPage(int page) { goToPage(page); }
-    Q_INVOKABLE void requestNextPage() { nextPage(); }
-    Q_INVOKABLE void requestPreviousPage() { previousPage(); }
+    Q_INVOKABLE void requestPage(int page) { startDetached(goToPage(page)); }
+    Q_INVOKABLE void requestNextPage() { startDetached(nextPage()); }
+    Q_INVOKABLE void requestPreviousPage() { startDetached(previousPage()); }
     Q_INVOKABLE void requestFilters(const QString &buyerMemberId, const QString &date, const QString &sellerMemberId);
     // field: index of FloorSheetSortField; a negative field clears the sort.
     Q_INVOKABLE void requestSort(int field, bool descending);
-    Q_INVOKABLE void requestRefresh() { refresh(); }
+    Q_INVOKABLE void requestRefresh() { startDetached(refresh()); }
 
 Q_SIGNALS:
     void stateChanged();

@@ -1,5 +1,6 @@
 #include "features/notifiers/pricehistorynotifier.h"
 
+#include "core/base/detached.h"
 #include "core/base/errortext.h"
 
 #include <QPointer>
@@ -16,7 +17,7 @@ PriceHistoryNotifier::PriceHistoryNotifier(
     std::shared_ptr<PriceHistoryRepository> repository, std::optional<QString> symbol, QObject *parent, int)
     : QObject(parent), m_repository(std::move(repository)), m_symbol(std::move(symbol))
 {
-    loadFirstPage();
+    startDetached(loadFirstPage());
 }
 
 PriceHistoryNotifier::~PriceHistoryNotifier() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/detached.h"
 #include "features/models/pricehistorystate.h"
 #include "features/repositories/pricehistoryrepository.h"
 
@@ -30,8 +31,8 @@ public:
     QCoro::Task<> loadMore();
     QCoro::Task<> refresh();
 
-    Q_INVOKABLE void requestMore() { loadMore(); }
-    Q_INVOKABLE void requestRefresh() { refresh(); }
+    Q_INVOKABLE void requestMore() { startDetached(loadMore()); }
+    Q_INVOKABLE void requestRefresh() { startDetached(refresh()); }
 
 Q_SIGNALS:
     void stateChanged();

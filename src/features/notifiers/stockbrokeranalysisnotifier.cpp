@@ -1,5 +1,7 @@
 #include "features/notifiers/stockbrokeranalysisnotifier.h"
 
+#include "core/base/detached.h"
+
 #include <QPointer>
 
 namespace tessaron {
@@ -21,7 +23,7 @@ StockBrokerAnalysisNotifier::StockBrokerAnalysisNotifier(
     : BrokerAnalysisNotifierBase(std::move(repository), initialFor(symbol), parent), m_symbol(std::move(symbol))
 {
     QMetaObject::invokeMethod(
-        this, [this] { loadStock(); }, Qt::QueuedConnection);
+        this, [this] { startDetached(loadStock()); }, Qt::QueuedConnection);
 }
 
 StockBrokerAnalysisNotifier::~StockBrokerAnalysisNotifier() = default;

@@ -1,5 +1,6 @@
 #include "features/notifiers/stockdetailnotifier.h"
 
+#include "core/base/detached.h"
 #include "core/errors/appexception.h"
 #include "features/repositories/stockrepository.h"
 
@@ -10,7 +11,7 @@ namespace tessaron {
 StockDetailNotifier::StockDetailNotifier(QString symbol, RepositoryAccess repository, QObject *parent)
     : QObject(parent), m_symbol(std::move(symbol)), m_repository(std::move(repository))
 {
-    fetchStockDetail(m_symbol);
+    startDetached(fetchStockDetail(m_symbol));
 }
 
 StockDetailNotifier::~StockDetailNotifier() = default;
@@ -75,7 +76,7 @@ QCoro::Task<> StockDetailNotifier::refresh(QString symbol)
 
 void StockDetailNotifier::reload()
 {
-    refresh(m_symbol);
+    startDetached(refresh(m_symbol));
 }
 
 } // namespace tessaron

@@ -1,6 +1,7 @@
 #include "features/notifiers/stocknotifier.h"
 
 #include "core/base/applogger.h"
+#include "core/base/detached.h"
 #include "core/base/errortext.h"
 #include "core/errors/appexception.h"
 #include "core/storage/boxcacheservice.h"
@@ -109,7 +110,7 @@ void StockNotifier::onMarketSummary(const std::optional<MarketSummary> &previous
         detachStream();
         return;
     }
-    serveCacheOrFetch(asOf);
+    startDetached(serveCacheOrFetch(asOf));
 }
 
 void StockNotifier::attachStream()
@@ -192,7 +193,7 @@ void StockNotifier::cacheCurrentStocks(const QString &asOf)
     if (!current || current->isEmpty() || asOf.isEmpty())
         return;
     AppLogger::i(QStringLiteral("StockNotifier: caching %1 stocks with asOf=%2").arg(current->size()).arg(asOf));
-    m_cache->cacheStocks(*current, asOf);
+    startDetached(m_cache->cacheStocks(*current, asOf));
 }
 
 QCoro::Task<> StockNotifier::refresh()
@@ -232,7 +233,7 @@ QCoro::Task<> StockNotifier::refresh()
 
 void StockNotifier::reload()
 {
-    refresh();
+    startDetached(refresh());
 }
 
 } // namespace tessaron

@@ -1,5 +1,6 @@
 #include "features/notifiers/symbolbulktransactionsnotifier.h"
 
+#include "core/base/detached.h"
 #include "core/base/errortext.h"
 
 #include <QPointer>
@@ -10,7 +11,7 @@ SymbolBulkTransactionsNotifier::SymbolBulkTransactionsNotifier(
     std::shared_ptr<BulkTransactionsRepository> repository, QString symbol, QObject *parent)
     : QObject(parent), m_repository(std::move(repository)), m_symbol(std::move(symbol))
 {
-    loadFirstPage();
+    startDetached(loadFirstPage());
 }
 
 SymbolBulkTransactionsNotifier::~SymbolBulkTransactionsNotifier() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/detached.h"
 #include "features/models/symbolbulktransactionsstate.h"
 #include "features/repositories/bulktransactionsrepository.h"
 
@@ -31,8 +32,8 @@ public:
     QCoro::Task<> loadMore();
     QCoro::Task<> refresh();
 
-    Q_INVOKABLE void requestMore() { loadMore(); }
-    Q_INVOKABLE void requestRefresh() { refresh(); }
+    Q_INVOKABLE void requestMore() { startDetached(loadMore()); }
+    Q_INVOKABLE void requestRefresh() { startDetached(refresh()); }
 
 Q_SIGNALS:
     void stateChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/detached.h"
 #include "core/errors/apierror.h"
 #include "core/errors/appexception.h"
 #include "core/errors/appstate.h"
@@ -76,7 +77,7 @@ public:
     static std::shared_ptr<AsyncValue> start(QCoro::Task<T> task)
     {
         auto value = std::shared_ptr<AsyncValue>(new AsyncValue());
-        drive(value->m_shared, std::move(task));
+        startDetached(drive(value->m_shared, std::move(task)));
         return value;
     }
     static std::shared_ptr<AsyncValue> ready(T result)

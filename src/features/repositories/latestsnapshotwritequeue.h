@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/base/detached.h"
+
 #include <QFuture>
 #include <QPromise>
 
@@ -42,7 +44,7 @@ public:
         QFuture<void> done = s.completer->future();
         if (!s.draining) {
             s.draining = true;
-            drain(m_state);
+            startDetached(drain(m_state));
         }
         return done;
     }

@@ -2,6 +2,7 @@
 
 #include "core/base/applogger.h"
 #include "core/base/clock.h"
+#include "core/base/detached.h"
 #include "core/base/errortext.h"
 #include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
@@ -47,8 +48,8 @@ template <typename T, typename Stream> void ListHub<T, Stream>::onListen()
     if (m_started || m_disposed)
         return;
     m_started = true;
-    emitFromCache();
-    fetchRest();
+    startDetached(emitFromCache());
+    startDetached(fetchRest());
     attachLive();
 }
 
@@ -133,7 +134,7 @@ template <typename T, typename Stream> void ListHub<T, Stream>::attachLive()
     m_live->ensureStarted();
     m_liveEvents = m_live->eventsOf(m_names.eventName);
     QObject::connect(m_liveEvents.get(), &SseEventStream::eventReceived, this,
-        [this](const SseEvent &event) { handleLiveEvent(event.data); });
+        [this](const SseEvent &event) { startDetached(handleLiveEvent(event.data)); });
 }
 
 template <typename T, typename Stream> QCoro::Task<> ListHub<T, Stream>::handleLiveEvent(QString data)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/detached.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providercontainer.h"
 #include "core/network/rest/restproviders.h"
@@ -18,7 +19,7 @@ inline const Provider<MarketRepositoryV2> marketRepositoryV2Provider {"marketRep
         auto boxes = ref.watch(boxStoreProvider);
         auto clock = ref.watch(clockProvider);
         auto repository = std::make_shared<MarketRepositoryV2>(rest, live, boxes, clock);
-        ref.onDispose([raw = repository.get()] { raw->dispose(); });
+        ref.onDispose([raw = repository.get()] { startDetached(raw->dispose()); });
         return repository;
     },
     ProviderLifetime::KeepAlive};

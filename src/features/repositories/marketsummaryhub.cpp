@@ -2,6 +2,7 @@
 
 #include "core/base/applogger.h"
 #include "core/base/clock.h"
+#include "core/base/detached.h"
 #include "core/base/errortext.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/sse/marketssehub.h"
@@ -60,8 +61,8 @@ void MarketSummaryHub::listen()
     if (m_started || m_disposed)
         return;
     m_started = true;
-    emitFromCache();
-    fetchSnapshot();
+    startDetached(emitFromCache());
+    startDetached(fetchSnapshot());
     openLive();
     startWatchdog();
 }
@@ -224,7 +225,7 @@ void MarketSummaryHub::onWatchdogTick()
     AppLogger::i(LogPrefix
         + QStringLiteral("SSE quiet since %1 — reconciling status")
               .arg(since.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))));
-    reconcileStatusFromSnapshot();
+    startDetached(reconcileStatusFromSnapshot());
 }
 
 QCoro::Task<> MarketSummaryHub::reconcileStatusFromSnapshot()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/detached.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providercontainer.h"
 #include "core/firebase/firebaseproviders.h"
@@ -21,7 +22,7 @@ inline const Provider<StockRepositoryV2> stockRepositoryV2Provider {"stockReposi
         ProviderContainer *container = &ref.container();
         auto repository = std::make_shared<StockRepositoryV2>(
             [container] { return container->read(firestoreProvider); }, rest, live, boxes, clock);
-        ref.onDispose([raw = repository.get()] { raw->dispose(); });
+        ref.onDispose([raw = repository.get()] { startDetached(raw->dispose()); });
         return repository;
     },
     ProviderLifetime::KeepAlive};

@@ -1,5 +1,6 @@
 #include "features/repositories/stocksnapshotdecodequeue.h"
 
+#include "core/base/detached.h"
 #include "features/repositories/stocksnapshotcodec.h"
 
 #include <QPromise>
@@ -54,7 +55,7 @@ QFuture<StockSnapshotDecodeQueue::Result> StockSnapshotDecodeQueue::decode(QStri
             superseded->complete(std::nullopt);
     } else {
         m_state->running = true;
-        run(m_state, std::move(request));
+        startDetached(run(m_state, std::move(request)));
     }
     return future;
 }

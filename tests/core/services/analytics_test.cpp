@@ -113,7 +113,7 @@ protected:
     }
 
     test::FakeClock m_clock;
-    test::LogCapture m_log;
+    test::ServicesLogCapture m_log;
     std::shared_ptr<RecordingAnalyticsBackend> m_backend;
     std::shared_ptr<RecordingCrashBackend> m_crashBackend;
     std::shared_ptr<CrashReportingService> m_crash;

@@ -34,7 +34,7 @@ protected:
     }
 
     test::FakeClock m_clock;
-    test::LogCapture m_log;
+    test::ServicesLogCapture m_log;
     std::optional<QString> m_location = QStringLiteral("/home");
     bool m_hasNavigator = true;
     bool m_signedIn = true;

@@ -82,7 +82,7 @@ protected:
     QByteArray m_path;
     test::FakeClock m_clock;
     test::ScriptedHttpServer &m_server = sharedServer();
-    test::LogCapture m_log;
+    test::ServicesLogCapture m_log;
 };
 
 } // namespace

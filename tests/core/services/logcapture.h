@@ -7,9 +7,9 @@
 namespace tessaron::test {
 
 // Collects AppLogger lines while alive.
-class LogCapture {
+class ServicesLogCapture {
 public:
-    LogCapture()
+    ServicesLogCapture()
     {
         AppLogger::setSink([this](AppLogger::Level level, const QString &line) {
             if (level == AppLogger::Level::Error)
@@ -20,9 +20,9 @@ public:
                 infos << line;
         });
     }
-    ~LogCapture() { AppLogger::setSink({}); }
-    LogCapture(const LogCapture &) = delete;
-    LogCapture &operator=(const LogCapture &) = delete;
+    ~ServicesLogCapture() { AppLogger::setSink({}); }
+    ServicesLogCapture(const ServicesLogCapture &) = delete;
+    ServicesLogCapture &operator=(const ServicesLogCapture &) = delete;
 
     QStringList all() const { return infos + warnings + errors; }
 

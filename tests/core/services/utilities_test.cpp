@@ -112,7 +112,7 @@ TEST(SafeLaunchUrlTest, OpensOnlyWebMailAndPhoneAddresses)
 
 TEST(SafeLaunchUrlTest, LauncherFailure_LogsWarningAndShowsTheMessage)
 {
-    test::LogCapture log;
+    test::ServicesLogCapture log;
     RecordingLauncher launcher;
     launcher.throws = true;
     QStringList shown;
@@ -209,7 +209,7 @@ TEST(AddEmailPromptGateTest, Skip_LastsUntilTheEndOfTheLocalDay)
 
 TEST(AddEmailPromptGateTest, UnavailableStore_WarnsAndAlwaysAsks)
 {
-    test::LogCapture log;
+    test::ServicesLogCapture log;
     MemoryBoxStore store;
     store.available = false;
     test::FakeClock clock;

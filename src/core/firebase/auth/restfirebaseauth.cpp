@@ -1,6 +1,7 @@
 #include "core/firebase/auth/restfirebaseauth.h"
 
 #include "core/base/clock.h"
+#include "core/base/detached.h"
 #include "core/firebase/auth/accountinfo.h"
 #include "core/firebase/auth/autherrors.h"
 #include "core/firebase/auth/authlatch.h"
@@ -147,7 +148,7 @@ QCoro::Task<> RestFirebaseAuth::restoreSession()
         qCInfo(lcAuth).noquote() << "Restored the saved session of" << saved->user.uid;
         Q_EMIT currentUserChanged();
         // Fresh token and profile; the server may also end the session here.
-        [](QPointer<RestFirebaseAuth> auth) -> QCoro::Task<> {
+        startDetached([](QPointer<RestFirebaseAuth> auth) -> QCoro::Task<> {
             try {
                 if (auth)
                     co_await auth->refreshIdToken();
@@ -158,7 +159,7 @@ QCoro::Task<> RestFirebaseAuth::restoreSession()
             } catch (...) {
                 qCWarning(lcAuth) << "Could not refresh the restored session";
             }
-        }(self);
+        }(self));
     }
     restored->open();
     Q_EMIT sessionRestored();
@@ -188,7 +189,7 @@ QCoro::Task<> RestFirebaseAuth::refreshIdToken()
     if (!refresh) {
         refresh = std::make_shared<Refresh>();
         m_refresh = refresh;
-        runRefresh(refresh);
+        startDetached(runRefresh(refresh));
     }
     const std::shared_ptr<AuthLatch> done = refresh->done;
     co_await done->wait();
@@ -215,7 +216,7 @@ QCoro::Task<> RestFirebaseAuth::runRefresh(std::shared_ptr<Refresh> refresh)
             const QString rotated = reply.value(QLatin1String("refresh_token")).toString();
             if (!rotated.isEmpty() && rotated != m_refreshToken) {
                 m_refreshToken = rotated;
-                persist();
+                startDetached(persist());
             }
         }
     } catch (const FirebaseAuthException &error) {
@@ -223,7 +224,7 @@ QCoro::Task<> RestFirebaseAuth::runRefresh(std::shared_ptr<Refresh> refresh)
         if (self && generation == m_generation && endsSession(error.code())) {
             qCInfo(lcAuth).noquote() << "The session ended on the server (" + error.code() + "); signed out";
             endSession();
-            persist();
+            startDetached(persist());
         }
     } catch (...) {
         refresh->error = std::current_exception();

@@ -1,5 +1,6 @@
 // The account operations of RestFirebaseAuth: profile, password, e-mail
 // actions and deletion.
+#include "core/base/detached.h"
 #include "core/firebase/auth/accountinfo.h"
 #include "core/firebase/auth/autherrors.h"
 #include "core/firebase/auth/authlogging.h"
@@ -70,7 +71,7 @@ QCoro::Task<QJsonObject> RestFirebaseAuth::signedCall(QString operation, QJsonOb
             if (accountGone && self && generation == m_generation) {
                 qCInfo(lcAuth).noquote() << "The account is gone (" + error.code() + "); signed out";
                 endSession();
-                persist();
+                startDetached(persist());
             }
             throw;
         }

@@ -1,6 +1,7 @@
 #include "core/firebase/auth/restfirebaseauthfactory.h"
 
 #include "core/base/clock.h"
+#include "core/base/detached.h"
 #include "core/firebase/firebaseapp.h"
 
 namespace tessaron {
@@ -17,7 +18,7 @@ std::shared_ptr<RestFirebaseAuth> makeRestFirebaseAuth(
         delete client;
         clock.reset();
     });
-    shared->restoreSession();
+    startDetached(shared->restoreSession());
     return shared;
 }
 

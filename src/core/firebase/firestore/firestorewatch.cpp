@@ -1,6 +1,7 @@
 #include "core/firebase/firestore/firestorewatch.h"
 
 #include "core/base/clock.h"
+#include "core/base/detached.h"
 #include "core/firebase/documentwriter.h"
 #include "core/firebase/firestore/firestorelogging.h"
 #include "core/firebase/queryevaluator.h"
@@ -80,7 +81,7 @@ void FirestoreWatch::start()
             self->loadFromCache();
             self->publish();
             if (!self->m_stopped)
-                self->poll();
+                startDetached(self->poll());
         },
         Qt::QueuedConnection);
 }
@@ -126,7 +127,7 @@ void FirestoreWatch::dropPending(quint64 writeId)
 void FirestoreWatch::refresh()
 {
     if (!m_stopped)
-        poll();
+        startDetached(poll());
 }
 
 void FirestoreWatch::loadFromCache()
@@ -173,7 +174,7 @@ void FirestoreWatch::schedule(std::chrono::milliseconds delay)
     std::weak_ptr<FirestoreWatch> weak = weak_from_this();
     m_timer = client->clock().singleShot(delay, [weak] {
         if (const auto self = weak.lock(); self && !self->m_stopped)
-            self->poll();
+            startDetached(self->poll());
     });
 }
 
@@ -251,7 +252,7 @@ QCoro::Task<> FirestoreWatch::poll()
     if (m_stopped)
         co_return;
     if (std::exchange(m_pollAgain, false))
-        poll();
+        startDetached(poll());
     else
         schedule(nextDelay());
 }
