@@ -5,7 +5,6 @@
 #include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
 #include "features/repositories/backendstockmapping.h"
-#include "features/repositories/stocksnapshotcodec.h"
 #include "features/utils/jsonreaders.h"
 
 #include <QJsonArray>
@@ -27,12 +26,14 @@ std::optional<QString> symbolSegment(const QString &upperSymbol)
 } // namespace
 
 StockRepositoryV2::StockRepositoryV2(FirestoreAccess firestore, std::shared_ptr<RestClient> rest,
-    std::shared_ptr<MarketSseHub> live, std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock)
+    std::shared_ptr<MarketSseHub> live, std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock,
+    std::shared_ptr<PerformanceService> performance)
     : StockRepository(std::move(firestore)),
       m_rest(std::move(rest)),
       m_live(std::move(live)),
       m_boxes(std::move(boxes)),
-      m_clock(std::move(clock))
+      m_clock(std::move(clock)),
+      m_performance(std::move(performance))
 {
 }
 
@@ -41,7 +42,8 @@ StockRepositoryV2::~StockRepositoryV2() = default;
 StockListStream *StockRepositoryV2::getAllStocksStream()
 {
     if (!m_stocks)
-        m_stocks = std::make_unique<StocksHub>(m_rest, m_live, m_boxes, m_clock);
+        m_stocks = std::make_unique<StocksHub>(
+            m_rest, m_live, m_boxes, m_clock, StockSnapshotDecodeQueue::Decoder {}, m_performance);
     return m_stocks.get();
 }
 
@@ -65,6 +67,7 @@ MarketIndexListStream *StockRepositoryV2::getSectorsStream()
 QCoro::Task<QList<StockModel>> StockRepositoryV2::fetchAllStocks()
 {
     const std::shared_ptr<RestClient> rest = m_rest;
+    const std::shared_ptr<PerformanceService> performance = m_performance;
     RestResponse response;
     try {
         QCoro::Task<RestResponse> request = rest->get(QStringLiteral("/api/stocks"));
@@ -73,14 +76,17 @@ QCoro::Task<QList<StockModel>> StockRepositoryV2::fetchAllStocks()
         AppLogger::e(QStringLiteral("StockRepositoryV2: /api/stocks failed"), errorText(std::current_exception()));
         throw;
     }
-    if (response.statusCode != 200 || !response.data.isObject()) {
-        AppLogger::w(QStringLiteral("StockRepositoryV2: /api/stocks non-200 (%1)").arg(response.statusCode));
-        // A failed load is not an empty market: callers keep what they show.
-        throw response.statusCode != 200 ? AppException::fromStatusCode(response.statusCode)
-                                         : AppException::ofKind(AppExceptionKind::unknown);
+    const int status = response.statusCode;
+    // A failed load is not an empty market: callers keep what they show.
+    std::optional<QList<StockModel>> stocks;
+    try {
+        QCoro::Task<QList<StockModel>> decoding = StocksHub::decodeReply(std::move(response), performance);
+        stocks = co_await std::move(decoding);
+    } catch (const AppException &) {
+        AppLogger::w(QStringLiteral("StockRepositoryV2: /api/stocks non-200 (%1)").arg(status));
+        throw;
     }
-    QCoro::Task<QList<StockModel>> decoding = StockSnapshotCodec::decodeRest(response.data.toObject());
-    co_return co_await std::move(decoding);
+    co_return std::move(*stocks);
 }
 
 QCoro::Task<std::optional<StockModel>> StockRepositoryV2::getStockBySymbol(QString symbol)

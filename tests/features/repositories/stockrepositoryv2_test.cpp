@@ -133,6 +133,7 @@ TEST_F(StockRepositoryV2Test, FetchAllStocks_FailedLoadThrowsInsteadOfAnEmptyMar
     backend.server.enqueue("/api/stocks", ScriptedResponse::json(200, test::stocksBody({test::stockRow("a", 1)})));
     backend.server.enqueue("/api/stocks", ScriptedResponse::json(404, "{}"));
     backend.server.enqueue("/api/stocks", ScriptedResponse::json(503, "{}"));
+    backend.server.enqueue("/api/stocks", ScriptedResponse::json(200, R"({"message":"maintenance"})"));
 
     const auto ok = test::waitCatching(repository.fetchAllStocks());
     ASSERT_TRUE(ok.value);
@@ -147,6 +148,12 @@ TEST_F(StockRepositoryV2Test, FetchAllStocks_FailedLoadThrowsInsteadOfAnEmptyMar
     ASSERT_TRUE(down.failure);
     EXPECT_EQ(AppException::fromError(down.failure).kind(), AppExceptionKind::server);
     EXPECT_EQ(log.count("StockRepositoryV2: /api/stocks failed"), 1);
+
+    // A 200 without the list is no more an empty market than a 404 is.
+    const auto withoutList = test::waitCatching(repository.fetchAllStocks());
+    ASSERT_TRUE(withoutList.failure);
+    EXPECT_EQ(AppException::fromError(withoutList.failure).kind(), AppExceptionKind::unknown);
+    EXPECT_EQ(log.warnings.last(), "StockRepositoryV2: /api/stocks non-200 (200)");
 }
 
 TEST_F(StockRepositoryV2Test, FetchPriceHistory_PagesAndMoreFlag)
