@@ -36,7 +36,7 @@ QCoro::Task<PriceHistoryResult> PriceHistoryRepository::fetchPriceHistory(
 {
     const QString upper = symbol.value_or(QString()).toUpper();
     const QString path = upper.isEmpty() ? QStringLiteral("/api/price-history")
-                                         : QStringLiteral("/api/price-history/by-symbol/") + pathSegment(upper);
+                                         : QStringLiteral("/api/price-history/by-symbol/") + restPathSegment(upper);
     const int page = cursor.value_or(1);
     const RestQuery query {
         {QStringLiteral("page"), QString::number(page)}, {QStringLiteral("size"), QString::number(PageSize)}};

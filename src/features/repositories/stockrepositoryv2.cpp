@@ -8,22 +8,10 @@
 #include "features/utils/jsonreaders.h"
 
 #include <QJsonArray>
-#include <QUrl>
+
+#include <stdexcept>
 
 namespace tessaron {
-
-namespace {
-
-// A symbol as one path segment: outside text must not reach another path.
-// Nothing for a symbol that cannot name a security ("", ".", "..").
-std::optional<QString> symbolSegment(const QString &upperSymbol)
-{
-    if (upperSymbol.isEmpty() || upperSymbol == QLatin1String(".") || upperSymbol == QLatin1String(".."))
-        return std::nullopt;
-    return QString::fromLatin1(QUrl::toPercentEncoding(upperSymbol));
-}
-
-} // namespace
 
 StockRepositoryV2::StockRepositoryV2(FirestoreAccess firestore, std::shared_ptr<RestClient> rest,
     std::shared_ptr<MarketSseHub> live, std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock,
@@ -93,12 +81,15 @@ QCoro::Task<std::optional<StockModel>> StockRepositoryV2::getStockBySymbol(QStri
 {
     const std::shared_ptr<RestClient> rest = m_rest;
     const QString upper = symbol.toUpper();
-    const std::optional<QString> segment = symbolSegment(upper);
-    if (!segment)
-        co_return std::nullopt;
+    QString path;
+    try {
+        path = QStringLiteral("/api/stocks/") + restPathSegment(upper);
+    } catch (const std::invalid_argument &) {
+        co_return std::nullopt; // names no security
+    }
     std::exception_ptr failure;
     try {
-        QCoro::Task<RestResponse> request = rest->get(QStringLiteral("/api/stocks/") + *segment);
+        QCoro::Task<RestResponse> request = rest->get(path);
         const RestResponse response = co_await std::move(request);
         if (response.statusCode == 404)
             co_return std::nullopt;
@@ -125,10 +116,11 @@ QCoro::Task<PriceHistoryResult> StockRepositoryV2::fetchPriceHistory(
     const QString named = upper.isEmpty() ? QStringLiteral("all") : upper;
     QString path = QStringLiteral("/api/price-history");
     if (!upper.isEmpty()) {
-        const std::optional<QString> segment = symbolSegment(upper);
-        if (!segment)
+        try {
+            path = QStringLiteral("/api/price-history/by-symbol/") + restPathSegment(upper);
+        } catch (const std::invalid_argument &) {
             co_return PriceHistoryResult {};
-        path = QStringLiteral("/api/price-history/by-symbol/") + *segment;
+        }
     }
     const int page = cursor.value_or(1);
     std::exception_ptr failure;
