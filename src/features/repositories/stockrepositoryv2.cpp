@@ -5,6 +5,8 @@
 #include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
 #include "features/repositories/backendstockmapping.h"
+#include "features/repositories/fetchstatuserror.h"
+#include "features/repositories/marketrecordsfetch.h"
 #include "features/utils/jsonreaders.h"
 
 #include <QJsonArray>
@@ -114,52 +116,39 @@ QCoro::Task<PriceHistoryResult> StockRepositoryV2::fetchPriceHistory(
     const std::shared_ptr<RestClient> rest = m_rest;
     const QString upper = symbol.value_or(QString()).toUpper();
     const QString named = upper.isEmpty() ? QStringLiteral("all") : upper;
-    QString path = QStringLiteral("/api/price-history");
-    if (!upper.isEmpty()) {
-        try {
-            path = QStringLiteral("/api/price-history/by-symbol/") + restPathSegment(upper);
-        } catch (const std::invalid_argument &) {
-            co_return PriceHistoryResult {};
-        }
-    }
+    const QString path = upper.isEmpty() ? QStringLiteral("/api/price-history")
+                                         : QStringLiteral("/api/price-history/by-symbol/") + restPathSegment(upper);
     const int page = cursor.value_or(1);
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<RestResponse> request = rest->get(path,
-            {{QStringLiteral("page"), QString::number(page)},
-                {QStringLiteral("size"), QString::number(PriceHistoryPageSize)}});
-        const RestResponse response = co_await std::move(request);
-        if (response.statusCode != 200 || !response.data.isObject()) {
-            AppLogger::w(QStringLiteral("StockRepositoryV2: price-history non-200 (%1) for %2")
-                             .arg(response.statusCode)
-                             .arg(named));
-            co_return PriceHistoryResult {};
-        }
-        const QJsonObject body = response.data.toObject();
-        PriceHistoryResult result;
-        const QJsonValue content = body.value(QLatin1StringView("content"));
-        if (content.isArray()) {
-            for (const QJsonValue &row : content.toArray()) {
-                if (row.isObject())
-                    result.rows.append(PriceHistoryModel::fromApi(row.toObject()));
-            }
-        }
-        result.hasMore = result.rows.size() == PriceHistoryPageSize;
-        const QJsonValue pagination = body.value(QLatin1StringView("pagination"));
-        if (pagination.isObject()) {
-            const QJsonObject p = pagination.toObject();
-            const qint64 totalPages = asInt(p.value(QLatin1StringView("totalPages"))).value_or(0);
-            if (totalPages > 0)
-                result.hasMore = asInt(p.value(QLatin1StringView("currentPage"))).value_or(0) < totalPages;
-        }
-        if (result.hasMore)
-            result.nextCursor = page + 1;
-        co_return result;
-    } catch (...) {
-        failure = std::current_exception();
+    const RestQuery query {{QStringLiteral("page"), QString::number(page)},
+        {QStringLiteral("size"), QString::number(PriceHistoryPageSize)}};
+    QCoro::Task<RestResponse> request = getLoggingFailure(
+        rest, path, query, QStringLiteral("StockRepositoryV2: price-history failed (%1)").arg(named));
+    const RestResponse response = co_await std::move(request);
+    const std::optional<QJsonObject> body = objectBody(response);
+    if (!body) {
+        AppLogger::w(
+            QStringLiteral("StockRepositoryV2: price-history non-200 (%1) for %2").arg(response.statusCode).arg(named));
+        throw FetchStatusError(QStringLiteral("Price history fetch failed: status="), response.statusCode);
     }
-    AppLogger::e(QStringLiteral("StockRepositoryV2: price-history failed (%1)").arg(named), errorText(failure));
-    co_return PriceHistoryResult {};
+    PriceHistoryResult result;
+    const QJsonValue content = body->value(QLatin1StringView("content"));
+    if (content.isArray()) {
+        for (const QJsonValue &row : content.toArray()) {
+            if (row.isObject())
+                result.rows.append(PriceHistoryModel::fromApi(row.toObject()));
+        }
+    }
+    result.hasMore = result.rows.size() == PriceHistoryPageSize;
+    const QJsonValue pagination = body->value(QLatin1StringView("pagination"));
+    if (pagination.isObject()) {
+        const QJsonObject p = pagination.toObject();
+        const qint64 totalPages = asInt(p.value(QLatin1StringView("totalPages"))).value_or(0);
+        if (totalPages > 0)
+            result.hasMore = asInt(p.value(QLatin1StringView("currentPage"))).value_or(0) < totalPages;
+    }
+    if (result.hasMore)
+        result.nextCursor = page + 1;
+    co_return result;
 }
 
 QCoro::Task<> StockRepositoryV2::dispose()

@@ -33,7 +33,6 @@ public:
     MarketIndexListStream *getMarketIndicesStream() override;
     // Filled once the indices stream has been listened to.
     MarketIndexListStream *getSectorsStream() override;
-    // Never throws: a failure gives an empty page without more.
     QCoro::Task<PriceHistoryResult> fetchPriceHistory(
         std::optional<QString> symbol = std::nullopt, std::optional<int> cursor = std::nullopt) override;
 
