@@ -1,6 +1,5 @@
 #include "features/models/floorsheetitem.h"
 
-#include "core/time/markettime.h"
 #include "features/models/lenientjson.h"
 #include "features/models/modeljson.h"
 #include "features/utils/jsontextpool.h"
@@ -169,14 +168,14 @@ SplitTimestamp FloorSheetItem::splitTimestamp(QStringView text)
         split.clock = text.toString();
         return split;
     }
-    if (!parsed->offsetSeconds) {
-        // Already the market's clock: the written day stands as it is.
+    if (parsed->offsetSeconds.value_or(0) == 0) {
+        // No zone, or universal time: the written day and clock stand.
         split.day = text.left(10).toString();
         split.clock = clockText(parsed->seconds);
         return split;
     }
-    // A zoned stamp is moved onto the market's clock.
-    int seconds = parsed->seconds + MarketTime::NepalOffsetSeconds - *parsed->offsetSeconds;
+    // Another offset is moved onto universal time.
+    int seconds = parsed->seconds - *parsed->offsetSeconds;
     const int shift = seconds >= 0 ? seconds / kDaySeconds : -((kDaySeconds - 1 - seconds) / kDaySeconds);
     seconds -= shift * kDaySeconds;
     split.day = dayText(QDate(parsed->year, parsed->month, parsed->day).addDays(shift));
@@ -287,12 +286,13 @@ struct ScannedTexts {
                 wide[i] = c;
             }
             const QStringView text(wide.data(), qsizetype(stamp.text.size()));
-            // Nepal wall time to the second, the usual form: the day is the
-            // text's own, shared by the page's trades.
-            if (ascii && text.size() == 19) {
+            // To the second, without a zone or in universal time, the usual
+            // forms: the day is the text's own, shared by the page's trades.
+            const bool universal = text.size() == 20 && (text[19] == u'Z' || text[19] == u'z');
+            if (ascii && (text.size() == 19 || universal)) {
                 const auto parsed = parse(text);
-                if (parsed && !parsed->offsetSeconds)
-                    return {text.mid(11).toString(), pool.plain(stamp.text.substr(0, 10))};
+                if (parsed && parsed->offsetSeconds == (universal ? std::optional<int>(0) : std::nullopt))
+                    return {text.mid(11, 8).toString(), pool.plain(stamp.text.substr(0, 10))};
             }
             if (ascii)
                 return FloorSheetItem::splitTimestamp(text);
@@ -341,8 +341,7 @@ std::optional<QDateTime> FloorSheetItem::tradedAt() const
     const auto parsed = parse(stamp);
     if (!parsed || parsed->offsetSeconds)
         return std::nullopt;
-    return QDateTime(QDate(parsed->year, parsed->month, parsed->day), QTime(0, 0), Qt::UTC)
-        .addSecs(parsed->seconds - MarketTime::NepalOffsetSeconds);
+    return QDateTime(QDate(parsed->year, parsed->month, parsed->day), QTime(0, 0), Qt::UTC).addSecs(parsed->seconds);
 }
 
 QJsonObject FloorSheetItem::toJson() const

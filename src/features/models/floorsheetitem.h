@@ -16,7 +16,8 @@ namespace tessaron {
 
 class JsonTextPool;
 
-// A trade's time stamp split into its Nepal market day and clock.
+// A trade's time stamp split into its day and clock: as written without a
+// zone, else in universal time.
 struct SplitTimestamp {
     std::optional<QString> clock; // "HH:mm:ss"; the whole text when it does not parse
     std::optional<QString> day; // "yyyy-MM-dd"
@@ -93,8 +94,8 @@ public:
     double amount = 0;
     std::optional<BrokerInfo> buyerBroker;
     std::optional<BrokerInfo> sellerBroker;
-    std::optional<QString> tradeTime; // Nepal clock "HH:mm:ss"
-    std::optional<QString> businessDate; // Nepal day "yyyy-MM-dd"
+    std::optional<QString> tradeTime; // clock "HH:mm:ss", see splitTimestamp
+    std::optional<QString> businessDate; // day "yyyy-MM-dd", see splitTimestamp
     std::optional<QString> iconUrl;
 
     // A reply row; never fails (missing or odd values take defaults).
@@ -103,11 +104,14 @@ public:
     // Reads as fromRowValues does with the equivalent values; equal texts of
     // a page share one string through `texts`.
     static FloorSheetItem fromScannedRow(const FloorSheetScannedRow &row, JsonTextPool &texts);
-    // Splits a time stamp into the Nepal day and clock: a text without a zone
-    // is Nepal wall time as written, one with "Z" or an offset is converted.
+    // Splits a time stamp into its day and clock. A text without a zone or
+    // with "Z" keeps the day and clock as written; another offset is moved
+    // onto universal time. Nothing is moved onto Nepal time here: the views
+    // do that once, from the universal instant (tradedAt).
     static SplitTimestamp splitTimestamp(QStringView text);
 
-    // The trade's instant (UTC) from its Nepal day and clock, when both parse.
+    // The instant the day and clock name, read as universal time (as the
+    // views read them), when both parse.
     std::optional<QDateTime> tradedAt() const;
 
     // The eleven keys; absent values as null.

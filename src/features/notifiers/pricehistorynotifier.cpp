@@ -7,14 +7,13 @@
 
 namespace tessaron {
 
-PriceHistoryNotifier::PriceHistoryNotifier(
-    std::shared_ptr<PriceHistoryRepository> repository, QString symbol, QObject *parent)
+PriceHistoryNotifier::PriceHistoryNotifier(std::shared_ptr<StockRepository> repository, QString symbol, QObject *parent)
     : PriceHistoryNotifier(std::move(repository), std::optional<QString>(std::move(symbol)), parent, 0)
 {
 }
 
 PriceHistoryNotifier::PriceHistoryNotifier(
-    std::shared_ptr<PriceHistoryRepository> repository, std::optional<QString> symbol, QObject *parent, int)
+    std::shared_ptr<StockRepository> repository, std::optional<QString> symbol, QObject *parent, int)
     : QObject(parent), m_repository(std::move(repository)), m_symbol(std::move(symbol))
 {
     startDetached(loadFirstPage());
@@ -22,7 +21,7 @@ PriceHistoryNotifier::PriceHistoryNotifier(
 
 PriceHistoryNotifier::~PriceHistoryNotifier() = default;
 
-AllPriceHistoryNotifier::AllPriceHistoryNotifier(std::shared_ptr<PriceHistoryRepository> repository, QObject *parent)
+AllPriceHistoryNotifier::AllPriceHistoryNotifier(std::shared_ptr<StockRepository> repository, QObject *parent)
     : PriceHistoryNotifier(std::move(repository), std::nullopt, parent, 0)
 {
 }
@@ -41,7 +40,7 @@ QCoro::Task<> PriceHistoryNotifier::loadFirstPage()
 {
     const quint64 generation = ++m_generation;
     QPointer<PriceHistoryNotifier> self(this);
-    const std::shared_ptr<PriceHistoryRepository> repository = m_repository;
+    const std::shared_ptr<StockRepository> repository = m_repository;
     std::optional<PriceHistoryResult> page;
     QString failure;
     try {
@@ -71,7 +70,7 @@ QCoro::Task<> PriceHistoryNotifier::loadMore()
     const quint64 generation = m_generation;
     setState(m_state.copyWith(true, {}));
     QPointer<PriceHistoryNotifier> self(this);
-    const std::shared_ptr<PriceHistoryRepository> repository = m_repository;
+    const std::shared_ptr<StockRepository> repository = m_repository;
     std::optional<PriceHistoryResult> page;
     QString failure;
     try {

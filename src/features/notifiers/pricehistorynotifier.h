@@ -2,7 +2,7 @@
 
 #include "core/base/detached.h"
 #include "features/models/pricehistorystate.h"
-#include "features/repositories/pricehistoryrepository.h"
+#include "features/repositories/stockrepository.h"
 
 #include <QObject>
 
@@ -13,15 +13,16 @@
 
 namespace tessaron {
 
-// One security's daily price history, 30 rows a page: the first page loads
-// on creation, loadMore appends the next, refresh starts over. A failed page
-// shows its error (the rows stay, and the same page can be asked again); a
-// reply for a list that refresh replaced, or after disposal, is dropped.
+// One security's daily price history from the stock repository, 30 rows a
+// page: the first page loads on creation, loadMore appends the next, refresh
+// starts over. A failed page shows its error (the rows stay, and the same
+// page can be asked again); a reply for a list that refresh replaced, or
+// after disposal, is dropped.
 class PriceHistoryNotifier : public QObject {
     Q_OBJECT
     Q_PROPERTY(tessaron::PriceHistoryState state READ state NOTIFY stateChanged)
 public:
-    PriceHistoryNotifier(std::shared_ptr<PriceHistoryRepository> repository, QString symbol, QObject *parent = nullptr);
+    PriceHistoryNotifier(std::shared_ptr<StockRepository> repository, QString symbol, QObject *parent = nullptr);
     ~PriceHistoryNotifier() override;
 
     const PriceHistoryState &state() const { return m_state; }
@@ -39,13 +40,13 @@ Q_SIGNALS:
 
 protected:
     PriceHistoryNotifier(
-        std::shared_ptr<PriceHistoryRepository> repository, std::optional<QString> symbol, QObject *parent, int);
+        std::shared_ptr<StockRepository> repository, std::optional<QString> symbol, QObject *parent, int);
 
 private:
     QCoro::Task<> loadFirstPage();
     void setState(PriceHistoryState state);
 
-    std::shared_ptr<PriceHistoryRepository> m_repository;
+    std::shared_ptr<StockRepository> m_repository;
     std::optional<QString> m_symbol; // none: every security
     PriceHistoryState m_state;
     quint64 m_generation = 0;
@@ -55,7 +56,7 @@ private:
 class AllPriceHistoryNotifier : public PriceHistoryNotifier {
     Q_OBJECT
 public:
-    explicit AllPriceHistoryNotifier(std::shared_ptr<PriceHistoryRepository> repository, QObject *parent = nullptr);
+    explicit AllPriceHistoryNotifier(std::shared_ptr<StockRepository> repository, QObject *parent = nullptr);
     ~AllPriceHistoryNotifier() override;
 };
 

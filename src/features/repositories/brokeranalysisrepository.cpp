@@ -157,7 +157,7 @@ QCoro::Task<BrokerAnalysisResponse> BrokerAnalysisRepository::brokerAnalysis(
     QString brokerId, QString brokerName, AccDistTimeframe timeframe)
 {
     const QString path
-        = QStringLiteral("/api/broker-analysis/brokers/") + pathSegment(brokerId) + QStringLiteral("/holdings");
+        = QStringLiteral("/api/broker-analysis/brokers/") + restPathSegment(brokerId) + QStringLiteral("/holdings");
     const auto query = [&timeframe](const char *sort) {
         return RestQuery {{QStringLiteral("duration"), accdisttimeframe::duration(timeframe)},
             {QStringLiteral("sort"), QString::fromLatin1(sort)},

@@ -7,6 +7,7 @@
 #include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/sse/marketssehub.h"
+#include "core/services/performanceservice.h"
 #include "core/storage/boxstore.h"
 #include "features/repositories/marketindexliststream.h"
 #include "features/repositories/stockliststream.h"
@@ -22,17 +23,26 @@ bool holdsInteger(const QJsonValue &value)
     return value.isDouble() && value.toVariant().typeId() == QMetaType::LongLong;
 }
 
+// A cache write that answers the number of rows it was given, for its trace.
+QCoro::Task<qint64> countingRows(QCoro::Task<> write, qint64 rows)
+{
+    co_await std::move(write);
+    co_return rows;
+}
+
 } // namespace
 
 template <typename T, typename Stream>
 ListHub<T, Stream>::ListHub(Names names, std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
-    std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock, QObject *parent)
+    std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock, std::shared_ptr<PerformanceService> performance,
+    QObject *parent)
     : Stream(parent),
       m_names(std::move(names)),
       m_rest(std::move(rest)),
       m_live(std::move(live)),
       m_boxes(std::move(boxes)),
       m_clock(std::move(clock)),
+      m_performance(std::move(performance)),
       m_persistQueue([this](QList<T> list) { return persistNow(std::move(list)); })
 {
 }
@@ -157,9 +167,20 @@ template <typename T, typename Stream> QCoro::Task<> ListHub<T, Stream>::handleL
 template <typename T, typename Stream> QCoro::Task<> ListHub<T, Stream>::persistNow(QList<T> list)
 {
     const QString type = m_names.typeName;
+    const std::shared_ptr<PerformanceService> performance = m_performance;
     try {
-        QCoro::Task<> writing = writeCache(std::move(list));
-        co_await std::move(writing);
+        if (performance) {
+            const QString trace = m_names.cacheKey + QStringLiteral("_cache_write");
+            QCoro::Task<qint64> writing = performance->measureOperation(
+                trace, [this, list = std::move(list)] { return countingRows(writeCache(list), list.size()); },
+                [](qint64 rows) {
+                    return PerformanceService::Metrics {{QStringLiteral("item_count"), rows}};
+                });
+            co_await std::move(writing);
+        } else {
+            QCoro::Task<> writing = writeCache(std::move(list));
+            co_await std::move(writing);
+        }
     } catch (...) {
         AppLogger::e(type + QStringLiteral(": cache write failed"), errorText(std::current_exception()));
     }

@@ -18,6 +18,7 @@ namespace tessaron {
 class BoxStore;
 class Clock;
 class MarketSseHub;
+class PerformanceService;
 class RestClient;
 class SseEventStream;
 
@@ -40,8 +41,10 @@ public:
         QString eventName;
     };
 
+    // With a performance service, cache writes are timed with "item_count".
     ListHub(Names names, std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
-        std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock, QObject *parent = nullptr);
+        std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock,
+        std::shared_ptr<PerformanceService> performance = nullptr, QObject *parent = nullptr);
     ~ListHub() override;
 
     bool isStarted() const { return m_started; }
@@ -65,6 +68,7 @@ protected:
 
     const QString &typeName() const { return m_names.typeName; }
     const std::shared_ptr<RestClient> &rest() const { return m_rest; }
+    const std::shared_ptr<PerformanceService> &performance() const { return m_performance; }
     // False once the hub is destroyed: re-check after every wait.
     std::shared_ptr<bool> aliveFlag() const { return m_alive; }
 
@@ -84,6 +88,7 @@ private:
     std::shared_ptr<MarketSseHub> m_live;
     std::shared_ptr<BoxStore> m_boxes;
     std::shared_ptr<Clock> m_clock;
+    std::shared_ptr<PerformanceService> m_performance;
     LatestSnapshotWriteQueue<QList<T>> m_persistQueue;
     SnapshotLifecycleGuard m_guard;
     std::unique_ptr<SseEventStream> m_liveEvents;

@@ -4,10 +4,8 @@
 
 #include <QJsonObject>
 #include <QString>
-#include <QUrl>
 
 #include <optional>
-#include <stdexcept>
 
 #include <qcorotask.h>
 
@@ -19,16 +17,6 @@ inline std::optional<QJsonObject> objectBody(const RestResponse &response)
     if (response.statusCode != 200 || !response.data.isObject())
         return std::nullopt;
     return response.data.toObject();
-}
-
-// Outside text (a symbol, a broker id) as one path segment: "/", "?" and
-// "#" are escaped so it cannot reach another resource. An empty text, "."
-// and ".." name no resource and throw std::invalid_argument.
-inline QString pathSegment(const QString &text)
-{
-    if (text.isEmpty() || text == QLatin1String(".") || text == QLatin1String(".."))
-        throw std::invalid_argument("not a valid path segment");
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
 // GET through the REST client. A failed call (transport, 401/403, 5xx) is

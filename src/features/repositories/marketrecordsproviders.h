@@ -9,7 +9,6 @@
 #include "features/repositories/brokerhousesproviders.h"
 #include "features/repositories/bulktransactionsrepository.h"
 #include "features/repositories/floorsheetrepository.h"
-#include "features/repositories/pricehistoryrepository.h"
 #include "features/repositories/rankingsrepository.h"
 
 namespace tessaron {
@@ -25,10 +24,6 @@ inline const Provider<BulkTransactionsRepository> bulkTransactionsRepositoryProv
 
 inline const Provider<FloorSheetRepository> floorSheetRepositoryProvider {"floorSheetRepositoryProvider",
     [](Ref &ref) { return std::make_shared<FloorSheetRepository>(ref.watch(tessaronApiClientProvider)); },
-    ProviderLifetime::KeepAlive};
-
-inline const Provider<PriceHistoryRepository> priceHistoryRepositoryProvider {"priceHistoryRepositoryProvider",
-    [](Ref &ref) { return std::make_shared<PriceHistoryRepository>(ref.watch(tessaronApiClientProvider)); },
     ProviderLifetime::KeepAlive};
 
 // The document store is looked up when the fallback list is asked for, so a

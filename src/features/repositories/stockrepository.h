@@ -39,6 +39,11 @@ public:
     virtual StockListStream *getAllStocksStream() = 0;
     virtual MarketIndexListStream *getMarketIndicesStream() = 0;
     virtual MarketIndexListStream *getSectorsStream() = 0;
+    // One page of daily price history, 30 rows: one security's, or every
+    // security's without a symbol; `cursor` is the page number (1 without
+    // one). Failures are raised (a FetchStatusError for an unusable reply,
+    // the call's AppException for a failed call), so lists can tell a failed
+    // page from the last one.
     virtual QCoro::Task<PriceHistoryResult> fetchPriceHistory(
         std::optional<QString> symbol = std::nullopt, std::optional<int> cursor = std::nullopt)
         = 0;

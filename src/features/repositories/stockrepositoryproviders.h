@@ -6,6 +6,7 @@
 #include "core/firebase/firebaseproviders.h"
 #include "core/network/rest/restproviders.h"
 #include "core/network/sse/sseproviders.h"
+#include "core/services/serviceproviders.h"
 #include "core/storage/storageproviders.h"
 #include "features/repositories/stockrepositoryv2.h"
 
@@ -19,9 +20,10 @@ inline const Provider<StockRepositoryV2> stockRepositoryV2Provider {"stockReposi
         auto live = ref.watch(marketSseHubProvider);
         auto boxes = ref.watch(boxStoreProvider);
         auto clock = ref.watch(clockProvider);
+        auto performance = ref.watch(performanceServiceProvider);
         ProviderContainer *container = &ref.container();
         auto repository = std::make_shared<StockRepositoryV2>(
-            [container] { return container->read(firestoreProvider); }, rest, live, boxes, clock);
+            [container] { return container->read(firestoreProvider); }, rest, live, boxes, clock, performance);
         ref.onDispose([raw = repository.get()] { startDetached(raw->dispose()); });
         return repository;
     },

@@ -5,34 +5,25 @@
 #include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
 #include "features/repositories/backendstockmapping.h"
-#include "features/repositories/stocksnapshotcodec.h"
+#include "features/repositories/fetchstatuserror.h"
+#include "features/repositories/marketrecordsfetch.h"
 #include "features/utils/jsonreaders.h"
 
 #include <QJsonArray>
-#include <QUrl>
+
+#include <stdexcept>
 
 namespace tessaron {
 
-namespace {
-
-// A symbol as one path segment: outside text must not reach another path.
-// Nothing for a symbol that cannot name a security ("", ".", "..").
-std::optional<QString> symbolSegment(const QString &upperSymbol)
-{
-    if (upperSymbol.isEmpty() || upperSymbol == QLatin1String(".") || upperSymbol == QLatin1String(".."))
-        return std::nullopt;
-    return QString::fromLatin1(QUrl::toPercentEncoding(upperSymbol));
-}
-
-} // namespace
-
 StockRepositoryV2::StockRepositoryV2(FirestoreAccess firestore, std::shared_ptr<RestClient> rest,
-    std::shared_ptr<MarketSseHub> live, std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock)
+    std::shared_ptr<MarketSseHub> live, std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock,
+    std::shared_ptr<PerformanceService> performance)
     : StockRepository(std::move(firestore)),
       m_rest(std::move(rest)),
       m_live(std::move(live)),
       m_boxes(std::move(boxes)),
-      m_clock(std::move(clock))
+      m_clock(std::move(clock)),
+      m_performance(std::move(performance))
 {
 }
 
@@ -41,7 +32,8 @@ StockRepositoryV2::~StockRepositoryV2() = default;
 StockListStream *StockRepositoryV2::getAllStocksStream()
 {
     if (!m_stocks)
-        m_stocks = std::make_unique<StocksHub>(m_rest, m_live, m_boxes, m_clock);
+        m_stocks = std::make_unique<StocksHub>(
+            m_rest, m_live, m_boxes, m_clock, StockSnapshotDecodeQueue::Decoder {}, m_performance);
     return m_stocks.get();
 }
 
@@ -65,6 +57,7 @@ MarketIndexListStream *StockRepositoryV2::getSectorsStream()
 QCoro::Task<QList<StockModel>> StockRepositoryV2::fetchAllStocks()
 {
     const std::shared_ptr<RestClient> rest = m_rest;
+    const std::shared_ptr<PerformanceService> performance = m_performance;
     RestResponse response;
     try {
         QCoro::Task<RestResponse> request = rest->get(QStringLiteral("/api/stocks"));
@@ -73,26 +66,32 @@ QCoro::Task<QList<StockModel>> StockRepositoryV2::fetchAllStocks()
         AppLogger::e(QStringLiteral("StockRepositoryV2: /api/stocks failed"), errorText(std::current_exception()));
         throw;
     }
-    if (response.statusCode != 200 || !response.data.isObject()) {
-        AppLogger::w(QStringLiteral("StockRepositoryV2: /api/stocks non-200 (%1)").arg(response.statusCode));
-        // A failed load is not an empty market: callers keep what they show.
-        throw response.statusCode != 200 ? AppException::fromStatusCode(response.statusCode)
-                                         : AppException::ofKind(AppExceptionKind::unknown);
+    const int status = response.statusCode;
+    // A failed load is not an empty market: callers keep what they show.
+    std::optional<QList<StockModel>> stocks;
+    try {
+        QCoro::Task<QList<StockModel>> decoding = StocksHub::decodeReply(std::move(response), performance);
+        stocks = co_await std::move(decoding);
+    } catch (const AppException &) {
+        AppLogger::w(QStringLiteral("StockRepositoryV2: /api/stocks non-200 (%1)").arg(status));
+        throw;
     }
-    QCoro::Task<QList<StockModel>> decoding = StockSnapshotCodec::decodeRest(response.data.toObject());
-    co_return co_await std::move(decoding);
+    co_return std::move(*stocks);
 }
 
 QCoro::Task<std::optional<StockModel>> StockRepositoryV2::getStockBySymbol(QString symbol)
 {
     const std::shared_ptr<RestClient> rest = m_rest;
     const QString upper = symbol.toUpper();
-    const std::optional<QString> segment = symbolSegment(upper);
-    if (!segment)
-        co_return std::nullopt;
+    QString path;
+    try {
+        path = QStringLiteral("/api/stocks/") + restPathSegment(upper);
+    } catch (const std::invalid_argument &) {
+        co_return std::nullopt; // names no security
+    }
     std::exception_ptr failure;
     try {
-        QCoro::Task<RestResponse> request = rest->get(QStringLiteral("/api/stocks/") + *segment);
+        QCoro::Task<RestResponse> request = rest->get(path);
         const RestResponse response = co_await std::move(request);
         if (response.statusCode == 404)
             co_return std::nullopt;
@@ -117,51 +116,39 @@ QCoro::Task<PriceHistoryResult> StockRepositoryV2::fetchPriceHistory(
     const std::shared_ptr<RestClient> rest = m_rest;
     const QString upper = symbol.value_or(QString()).toUpper();
     const QString named = upper.isEmpty() ? QStringLiteral("all") : upper;
-    QString path = QStringLiteral("/api/price-history");
-    if (!upper.isEmpty()) {
-        const std::optional<QString> segment = symbolSegment(upper);
-        if (!segment)
-            co_return PriceHistoryResult {};
-        path = QStringLiteral("/api/price-history/by-symbol/") + *segment;
-    }
+    const QString path = upper.isEmpty() ? QStringLiteral("/api/price-history")
+                                         : QStringLiteral("/api/price-history/by-symbol/") + restPathSegment(upper);
     const int page = cursor.value_or(1);
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<RestResponse> request = rest->get(path,
-            {{QStringLiteral("page"), QString::number(page)},
-                {QStringLiteral("size"), QString::number(PriceHistoryPageSize)}});
-        const RestResponse response = co_await std::move(request);
-        if (response.statusCode != 200 || !response.data.isObject()) {
-            AppLogger::w(QStringLiteral("StockRepositoryV2: price-history non-200 (%1) for %2")
-                             .arg(response.statusCode)
-                             .arg(named));
-            co_return PriceHistoryResult {};
-        }
-        const QJsonObject body = response.data.toObject();
-        PriceHistoryResult result;
-        const QJsonValue content = body.value(QLatin1StringView("content"));
-        if (content.isArray()) {
-            for (const QJsonValue &row : content.toArray()) {
-                if (row.isObject())
-                    result.rows.append(PriceHistoryModel::fromApi(row.toObject()));
-            }
-        }
-        result.hasMore = result.rows.size() == PriceHistoryPageSize;
-        const QJsonValue pagination = body.value(QLatin1StringView("pagination"));
-        if (pagination.isObject()) {
-            const QJsonObject p = pagination.toObject();
-            const qint64 totalPages = asInt(p.value(QLatin1StringView("totalPages"))).value_or(0);
-            if (totalPages > 0)
-                result.hasMore = asInt(p.value(QLatin1StringView("currentPage"))).value_or(0) < totalPages;
-        }
-        if (result.hasMore)
-            result.nextCursor = page + 1;
-        co_return result;
-    } catch (...) {
-        failure = std::current_exception();
+    const RestQuery query {{QStringLiteral("page"), QString::number(page)},
+        {QStringLiteral("size"), QString::number(PriceHistoryPageSize)}};
+    QCoro::Task<RestResponse> request = getLoggingFailure(
+        rest, path, query, QStringLiteral("StockRepositoryV2: price-history failed (%1)").arg(named));
+    const RestResponse response = co_await std::move(request);
+    const std::optional<QJsonObject> body = objectBody(response);
+    if (!body) {
+        AppLogger::w(
+            QStringLiteral("StockRepositoryV2: price-history non-200 (%1) for %2").arg(response.statusCode).arg(named));
+        throw FetchStatusError(QStringLiteral("Price history fetch failed: status="), response.statusCode);
     }
-    AppLogger::e(QStringLiteral("StockRepositoryV2: price-history failed (%1)").arg(named), errorText(failure));
-    co_return PriceHistoryResult {};
+    PriceHistoryResult result;
+    const QJsonValue content = body->value(QLatin1StringView("content"));
+    if (content.isArray()) {
+        for (const QJsonValue &row : content.toArray()) {
+            if (row.isObject())
+                result.rows.append(PriceHistoryModel::fromApi(row.toObject()));
+        }
+    }
+    result.hasMore = result.rows.size() == PriceHistoryPageSize;
+    const QJsonValue pagination = body->value(QLatin1StringView("pagination"));
+    if (pagination.isObject()) {
+        const QJsonObject p = pagination.toObject();
+        const qint64 totalPages = asInt(p.value(QLatin1StringView("totalPages"))).value_or(0);
+        if (totalPages > 0)
+            result.hasMore = asInt(p.value(QLatin1StringView("currentPage"))).value_or(0) < totalPages;
+    }
+    if (result.hasMore)
+        result.nextCursor = page + 1;
+    co_return result;
 }
 
 QCoro::Task<> StockRepositoryV2::dispose()

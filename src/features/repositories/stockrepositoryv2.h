@@ -11,15 +11,19 @@ namespace tessaron {
 class BoxStore;
 class Clock;
 class MarketSseHub;
+class PerformanceService;
 class RestClient;
 
 // The stock repository of the REST API and the live stream: the live lists of
 // securities, indices and sector sub-indices (each hub made on first use),
-// single securities, the whole list once and pages of price history.
+// single securities, the whole list once and pages of price history. The
+// performance service, when given, times the stock list's decodes and cache
+// writes.
 class StockRepositoryV2 final : public StockRepository {
 public:
     StockRepositoryV2(FirestoreAccess firestore, std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
-        std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock);
+        std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock,
+        std::shared_ptr<PerformanceService> performance = nullptr);
     ~StockRepositoryV2() override;
 
     QCoro::Task<QList<StockModel>> fetchAllStocks() override;
@@ -29,7 +33,6 @@ public:
     MarketIndexListStream *getMarketIndicesStream() override;
     // Filled once the indices stream has been listened to.
     MarketIndexListStream *getSectorsStream() override;
-    // Never throws: a failure gives an empty page without more.
     QCoro::Task<PriceHistoryResult> fetchPriceHistory(
         std::optional<QString> symbol = std::nullopt, std::optional<int> cursor = std::nullopt) override;
 
@@ -45,6 +48,7 @@ private:
     std::shared_ptr<MarketSseHub> m_live;
     std::shared_ptr<BoxStore> m_boxes;
     std::shared_ptr<Clock> m_clock;
+    std::shared_ptr<PerformanceService> m_performance;
     std::unique_ptr<StocksHub> m_stocks;
     std::unique_ptr<IndicesHub> m_indices;
 };

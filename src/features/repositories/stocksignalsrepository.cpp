@@ -58,7 +58,7 @@ QCoro::Task<StockSignals> StockSignalsRepository::fetch(QString symbol) const
     // Only locals after the await: the repository may be gone by then.
     const std::shared_ptr<RestClient> client = m_client;
     const QString code = symbol.trimmed().toUpper();
-    const QString path = QStringLiteral("/api/signals/") + code;
+    const QString path = QStringLiteral("/api/signals/") + restPathSegment(code);
 
     RestResponse response;
     try {

@@ -34,10 +34,12 @@ std::optional<QList<StockModel>> StockSnapshotCodec::decodeLiveNow(const QString
     return decodeLiveNow(text.toUtf8());
 }
 
-QList<StockModel> StockSnapshotCodec::decodeRestNow(const QJsonObject &body)
+std::optional<QList<StockModel>> StockSnapshotCodec::decodeRestNow(const QJsonObject &body)
 {
     const QJsonValue stocks = body.value(QLatin1StringView("stocks"));
-    return stocks.isArray() ? mapStocks(stocks.toArray()) : QList<StockModel>();
+    if (!stocks.isArray())
+        return std::nullopt;
+    return mapStocks(stocks.toArray());
 }
 
 QJsonArray StockSnapshotCodec::encodeCacheNow(const QList<StockModel> &stocks)
@@ -55,9 +57,10 @@ QCoro::Task<std::optional<QList<StockModel>>> StockSnapshotCodec::decodeLive(QSt
     co_return co_await work;
 }
 
-QCoro::Task<QList<StockModel>> StockSnapshotCodec::decodeRest(QJsonObject body)
+QCoro::Task<std::optional<QList<StockModel>>> StockSnapshotCodec::decodeRest(QJsonObject body)
 {
-    QFuture<QList<StockModel>> work = QtConcurrent::run([body = std::move(body)] { return decodeRestNow(body); });
+    QFuture<std::optional<QList<StockModel>>> work
+        = QtConcurrent::run([body = std::move(body)] { return decodeRestNow(body); });
     co_return co_await work;
 }
 

@@ -25,14 +25,15 @@ public:
     // {"stocks": [...]} gives the mapped rows (non-objects dropped); any other
     // JSON gives nothing; text that is not JSON throws SnapshotDecodeError.
     static QCoro::Task<std::optional<QList<StockModel>>> decodeLive(QString text);
-    // The rows of "stocks"; an empty list when it is not a list.
-    static QCoro::Task<QList<StockModel>> decodeRest(QJsonObject body);
+    // The rows of "stocks"; nothing when it is not a list, so that a malformed
+    // reply is never taken for an empty market.
+    static QCoro::Task<std::optional<QList<StockModel>>> decodeRest(QJsonObject body);
     // Each stock's JSON object, in order.
     static QCoro::Task<QJsonArray> encodeCache(QList<StockModel> stocks);
 
     static std::optional<QList<StockModel>> decodeLiveNow(const QString &text);
     static std::optional<QList<StockModel>> decodeLiveNow(const QByteArray &utf8);
-    static QList<StockModel> decodeRestNow(const QJsonObject &body);
+    static std::optional<QList<StockModel>> decodeRestNow(const QJsonObject &body);
     static QJsonArray encodeCacheNow(const QList<StockModel> &stocks);
 };
 

@@ -89,7 +89,7 @@ TEST(BulkTransactionsResult, FromResponse_PagingDefaultsAndTexts)
     EXPECT_EQ(*page.totals, (BulkDayTotals {12.5, 10, 2}));
 }
 
-TEST(FloorSheetItem, SplitTimestamp_GivesNepalDayAndClock)
+TEST(FloorSheetItem, SplitTimestamp_KeepsUniversalDayAndClock)
 {
     const struct {
         const char *stamp;
@@ -99,12 +99,13 @@ TEST(FloorSheetItem, SplitTimestamp_GivesNepalDayAndClock)
         {"2024-03-05T13:04:09", "13:04:09", "2024-03-05"},
         {"2024-03-05", "00:00:00", "2024-03-05"},
         {"2024-03-05 13:04:09.123456", "13:04:09", "2024-03-05"},
-        // Zoned stamps are moved onto the market's clock.
-        {"2024-03-05T07:19:09Z", "13:04:09", "2024-03-05"},
-        {"2024-03-05T13:04:09+05:45", "13:04:09", "2024-03-05"},
-        {"2024-03-05T20:00:00Z", "01:45:00", "2024-03-06"},
-        {"2024-03-01T00:30:00+0545", "00:30:00", "2024-03-01"},
-        {"2024-03-01T02:00:00+09:00", "22:45:00", "2024-02-29"},
+        // Universal time stays as written; the views move it to Nepal time.
+        {"2024-03-05T13:04:09Z", "13:04:09", "2024-03-05"},
+        {"2024-03-05T20:00:00.5z", "20:00:00", "2024-03-05"},
+        // Other offsets are converted to universal time.
+        {"2024-03-05T13:04:09+05:45", "07:19:09", "2024-03-05"},
+        {"2024-03-01T00:30:00+0545", "18:45:00", "2024-02-29"},
+        {"2024-03-05T20:00:00-05:00", "01:00:00", "2024-03-06"},
         {"yesterday", "yesterday", nullptr},
         {"2024-13-05T10:00:00", "2024-13-05T10:00:00", nullptr},
         {"", nullptr, nullptr},
@@ -117,11 +118,21 @@ TEST(FloorSheetItem, SplitTimestamp_GivesNepalDayAndClock)
     }
 }
 
-TEST(FloorSheetItem, TradedAt_IsTheUtcInstantOfTheNepalStamp)
+TEST(FloorSheetItem, TradedAt_ReadsTheDayAndClockAsUniversalTime)
 {
-    const FloorSheetItem item = FloorSheetItem::fromBackendJson(parse(R"({"timestamp":"2024-03-05T13:04:09"})"));
-    ASSERT_TRUE(item.tradedAt().has_value());
-    EXPECT_EQ(*item.tradedAt(), QDateTime(QDate(2024, 3, 5), QTime(7, 19, 9), Qt::UTC));
+    const struct {
+        const char *stamp;
+        QDateTime instant;
+    } cases[] = {
+        {"2024-03-05T13:04:09Z", QDateTime(QDate(2024, 3, 5), QTime(13, 4, 9), Qt::UTC)},
+        {"2024-03-05T13:04:09", QDateTime(QDate(2024, 3, 5), QTime(13, 4, 9), Qt::UTC)},
+        {"2024-03-05T13:04:09+05:45", QDateTime(QDate(2024, 3, 5), QTime(7, 19, 9), Qt::UTC)},
+    };
+    for (const auto &c : cases) {
+        const FloorSheetItem item
+            = FloorSheetItem::fromBackendJson(QJsonObject {{"timestamp", QString::fromLatin1(c.stamp)}});
+        EXPECT_EQ(item.tradedAt(), std::optional<QDateTime>(c.instant)) << c.stamp;
+    }
     EXPECT_FALSE(FloorSheetItem::fromBackendJson(parse(R"({"timestamp":"soon"})")).tradedAt().has_value());
 }
 

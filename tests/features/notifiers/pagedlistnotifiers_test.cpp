@@ -1,5 +1,6 @@
 #include "features/notifiers/pricehistorynotifier.h"
 #include "features/notifiers/symbolbulktransactionsnotifier.h"
+#include "features/repositories/stockrepositoryv2.h"
 
 #include "../repositories/marketrecordsfixture.h"
 #include "asynctesting.h"
@@ -63,7 +64,9 @@ QStringList dates(const QList<PriceHistoryModel> &rows)
 class PagedListsTest : public ::testing::Test, protected MarketRecordsServer {
 protected:
     std::shared_ptr<BulkTransactionsRepository> bulk = std::make_shared<BulkTransactionsRepository>(client());
-    std::shared_ptr<PriceHistoryRepository> history = std::make_shared<PriceHistoryRepository>(client());
+    // Only its price-history read is used: no live stream, cache or clock.
+    std::shared_ptr<StockRepository> history
+        = std::make_shared<StockRepositoryV2>(StockRepository::FirestoreAccess {}, client(), nullptr, nullptr, nullptr);
 };
 
 } // namespace

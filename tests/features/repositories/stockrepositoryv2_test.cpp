@@ -1,3 +1,4 @@
+#include "core/base/errortext.h"
 #include "core/errors/appexception.h"
 #include "core/firebase/fieldvalue.h"
 #include "core/firebase/firestore.h"
@@ -90,6 +91,19 @@ protected:
     StockRepositoryV2 repository;
 };
 
+// A page of price history: `rows` rows of NABIL, with the paging given.
+QByteArray historyPage(int rows, const char *pagination = nullptr)
+{
+    QJsonArray content;
+    for (int i = 0; i < rows; ++i)
+        content.append(QJsonObject {{"symbol", "nabil"}, {"date", QStringLiteral("2025-01-%1").arg(i + 1)},
+            {"close", 500 + i}, {"previousClose", 499 + i}});
+    QJsonObject body {{"content", content}};
+    if (pagination)
+        body.insert("pagination", QJsonDocument::fromJson(pagination).object());
+    return test::compact(body);
+}
+
 BrokerModel broker(std::optional<QString> id, const QString &name)
 {
     BrokerModel b;
@@ -133,6 +147,7 @@ TEST_F(StockRepositoryV2Test, FetchAllStocks_FailedLoadThrowsInsteadOfAnEmptyMar
     backend.server.enqueue("/api/stocks", ScriptedResponse::json(200, test::stocksBody({test::stockRow("a", 1)})));
     backend.server.enqueue("/api/stocks", ScriptedResponse::json(404, "{}"));
     backend.server.enqueue("/api/stocks", ScriptedResponse::json(503, "{}"));
+    backend.server.enqueue("/api/stocks", ScriptedResponse::json(200, R"({"message":"maintenance"})"));
 
     const auto ok = test::waitCatching(repository.fetchAllStocks());
     ASSERT_TRUE(ok.value);
@@ -147,37 +162,76 @@ TEST_F(StockRepositoryV2Test, FetchAllStocks_FailedLoadThrowsInsteadOfAnEmptyMar
     ASSERT_TRUE(down.failure);
     EXPECT_EQ(AppException::fromError(down.failure).kind(), AppExceptionKind::server);
     EXPECT_EQ(log.count("StockRepositoryV2: /api/stocks failed"), 1);
+
+    // A 200 without the list is no more an empty market than a 404 is.
+    const auto withoutList = test::waitCatching(repository.fetchAllStocks());
+    ASSERT_TRUE(withoutList.failure);
+    EXPECT_EQ(AppException::fromError(withoutList.failure).kind(), AppExceptionKind::unknown);
+    EXPECT_EQ(log.warnings.last(), "StockRepositoryV2: /api/stocks non-200 (200)");
 }
 
-TEST_F(StockRepositoryV2Test, FetchPriceHistory_PagesAndMoreFlag)
+TEST_F(StockRepositoryV2Test, FetchPriceHistory_PathsAndPageQuery)
 {
-    QJsonArray thirty;
-    for (int i = 0; i < 30; ++i)
-        thirty.append(QJsonObject {{"symbol", "NABIL"}, {"close", 500 + i}});
-    backend.server.enqueue("/api/price-history",
-        ScriptedResponse::json(200,
-            test::compact({{"content", thirty}, {"pagination", QJsonObject {{"currentPage", 3}, {"totalPages", 3}}}})));
-    backend.server.enqueue(
-        "/api/price-history/by-symbol/NABIL", ScriptedResponse::json(200, test::compact({{"content", thirty}})));
-    backend.server.enqueue("/api/price-history/by-symbol/NONE", ScriptedResponse::json(500, "{}"));
+    backend.server.setFallback(ScriptedResponse::json(200, historyPage(0)));
+    test::waitCatching(repository.fetchPriceHistory(QStringLiteral("nabil")));
+    test::waitCatching(repository.fetchPriceHistory(std::nullopt, 4));
+    test::waitCatching(repository.fetchPriceHistory(QStringLiteral("../admin")));
+    const auto dots = test::waitCatching(repository.fetchPriceHistory(QStringLiteral("..")));
 
-    const auto all = test::waitCatching(repository.fetchPriceHistory());
-    ASSERT_TRUE(all.value);
-    EXPECT_EQ(all.value->rows.size(), 30);
-    EXPECT_FALSE(all.value->hasMore); // pagination says page 3 of 3
-    EXPECT_FALSE(all.value->nextCursor);
-
-    const auto bySymbol = test::waitCatching(repository.fetchPriceHistory(QStringLiteral("nabil"), 2));
-    EXPECT_TRUE(bySymbol.value->hasMore);
-    EXPECT_EQ(bySymbol.value->nextCursor, 3);
-
-    const auto failed = test::waitCatching(repository.fetchPriceHistory(QStringLiteral("none")));
-    EXPECT_EQ(*failed.value, PriceHistoryResult {});
-    EXPECT_EQ(log.count("StockRepositoryV2: price-history failed (NONE)"), 1);
-
+    EXPECT_TRUE(dots.failure);
+    // Outside text stays one path segment.
     EXPECT_EQ(targets(),
-        (QList<QByteArray> {"/api/price-history?page=1&size=30", "/api/price-history/by-symbol/NABIL?page=2&size=30",
-            "/api/price-history/by-symbol/NONE?page=1&size=30"}));
+        (QList<QByteArray> {"/api/price-history/by-symbol/NABIL?page=1&size=30", "/api/price-history?page=4&size=30",
+            "/api/price-history/by-symbol/..%2FADMIN?page=1&size=30"}));
+}
+
+TEST_F(StockRepositoryV2Test, FetchPriceHistory_MoreFromAFullPageOrThePaging)
+{
+    const struct {
+        int rows;
+        const char *pagination;
+        bool hasMore;
+    } cases[] = {
+        {30, nullptr, true},
+        {29, nullptr, false},
+        {30, R"({"currentPage": 3, "totalPages": 3})", false},
+        {12, R"({"currentPage": "1", "totalPages": 3})", true},
+        {30, R"({"currentPage": 1, "totalPages": 0})", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " " << (c.pagination ? c.pagination : ""));
+        backend.server.setFallback(ScriptedResponse::json(200, historyPage(c.rows, c.pagination)));
+        const auto page = test::waitCatching(repository.fetchPriceHistory(QStringLiteral("NABIL"), 2));
+        ASSERT_TRUE(page.value);
+        EXPECT_EQ(page.value->hasMore, c.hasMore);
+        EXPECT_EQ(page.value->nextCursor, c.hasMore ? std::optional<int>(3) : std::nullopt);
+        ASSERT_EQ(page.value->rows.size(), c.rows);
+        if (c.rows > 0) {
+            EXPECT_EQ(page.value->rows.first().symbol, "NABIL");
+            EXPECT_DOUBLE_EQ(page.value->rows.first().change, 1);
+        }
+    }
+}
+
+// A failed page must not pass for the last one: lists show the failure and
+// can ask for the page again.
+TEST_F(StockRepositoryV2Test, FetchPriceHistory_FailuresAreRaisedNotAnEmptyLastPage)
+{
+    backend.server.enqueue("/api/price-history/by-symbol/NABIL", ScriptedResponse::json(404, "{}"));
+    backend.server.enqueue("/api/price-history", ScriptedResponse::json(500, "{}"));
+    backend.server.enqueue("/api/price-history/by-symbol/ODD", ScriptedResponse::json(200, "[]"));
+
+    const auto missing = test::waitCatching(repository.fetchPriceHistory(QStringLiteral("nabil")));
+    ASSERT_TRUE(missing.failure);
+    EXPECT_EQ(errorText(missing.failure), "Exception: Price history fetch failed: status=404");
+    EXPECT_EQ(log.warnings, QStringList {"StockRepositoryV2: price-history non-200 (404) for NABIL"});
+
+    const auto broken = test::waitCatching(repository.fetchPriceHistory());
+    ASSERT_TRUE(broken.failure);
+    EXPECT_EQ(AppException::fromError(broken.failure).kind(), AppExceptionKind::server);
+    EXPECT_EQ(log.count("StockRepositoryV2: price-history failed (all)"), 1);
+
+    EXPECT_TRUE(test::waitCatching(repository.fetchPriceHistory(QStringLiteral("odd"))).failure);
 }
 
 TEST_F(StockRepositoryV2Test, Indices_RestFillsBothListsAndSectorOnlyEventsTouchOnlySectors)

@@ -1,4 +1,5 @@
 #include "asynctesting.h"
+#include "core/services/performanceservice.h"
 #include "features/repositories/stockshub.h"
 #include "marketlivetesting.h"
 
@@ -30,6 +31,29 @@ struct Seen {
     }
     QStringList lists; // each published list as "A,B"
     QStringList failures;
+};
+
+// The metrics of every finished trace, by trace name, in order.
+class RecordedTraces {
+public:
+    PerformanceService::TraceFactory factory()
+    {
+        return [this](const QString &name) { return std::make_unique<Trace>(&finished[name]); };
+    }
+
+    QHash<QString, QList<PerformanceService::Metrics>> finished;
+
+private:
+    class Trace final : public PerformanceTrace {
+    public:
+        explicit Trace(QList<PerformanceService::Metrics> *out) : m_out(out) { }
+        void setMetric(const QString &name, qint64 value) override { m_metrics.insert(name, value); }
+        void stop() override { m_out->append(m_metrics); }
+
+    private:
+        QList<PerformanceService::Metrics> *m_out;
+        PerformanceService::Metrics m_metrics;
+    };
 };
 
 class StocksHubTest : public ::testing::Test {
@@ -145,20 +169,79 @@ TEST_F(StocksHubTest, CacheEntry_IsShownOnlyWhileYoungAndWellFormed)
 
 TEST_F(StocksHubTest, RestReplyWithoutList_KeepsTheGoodCacheAndReportsTheFailure)
 {
-    cacheWritten(1h, {"GOOD"});
-    backend.server.enqueue("/api/stocks", ScriptedResponse::json(404, R"({"message":"gone"})"));
-    auto hub = makeHub();
+    const struct {
+        const char *name;
+        int status;
+        QByteArray body;
+        QString failure;
+    } cases[] = {
+        {"not found", 404, R"({"message":"gone"})", "The requested data was not found."},
+        {"no stocks key", 200, R"({"message":"maintenance"})", ""},
+        {"stocks not a list", 200, R"({"stocks":{"NABIL":1}})", ""},
+        {"not an object", 200, R"([{"symbol":"A"}])", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.boxes->boxes.clear();
+        backend.boxes->putCount.clear();
+        cacheWritten(1h, {"GOOD"});
+        backend.server.setFallback(ScriptedResponse::json(c.status, c.body));
+        auto hub = makeHub();
+        Seen seen(*hub);
+        const int failedBefore = log.count("StocksHub: REST failed");
+
+        hub->listen();
+        ASSERT_TRUE(waitUntil([&] { return !seen.failures.isEmpty() || seen.lists.size() > 1; }));
+        test::settle(50ms);
+
+        EXPECT_EQ(seen.lists, QStringList {"GOOD"});
+        ASSERT_EQ(seen.failures.size(), 1);
+        if (!c.failure.isEmpty()) {
+            EXPECT_EQ(seen.failures.first(), c.failure);
+        }
+        EXPECT_EQ(cachedSymbols(), QStringList {"GOOD"});
+        EXPECT_EQ(backend.boxes->putCount.value(Key), 0);
+        EXPECT_EQ(log.count("StocksHub: REST failed"), failedBefore + 1);
+    }
+}
+
+TEST_F(StocksHubTest, PerformanceService_TimesDecodesAndCacheWrites)
+{
+    RecordedTraces traces;
+    const auto performance = std::make_shared<PerformanceService>(*backend.clock, traces.factory());
+    const QByteArray restBody = test::stocksBody({test::stockRow("a", 1), test::stockRow("b", 2)});
+    backend.server.enqueue("/api/stocks", ScriptedResponse::json(200, restBody));
+    backend.openStream();
+    auto hub = std::make_unique<StocksHub>(
+        backend.rest, backend.live, backend.boxes, backend.clock, StockSnapshotDecodeQueue::Decoder {}, performance);
     Seen seen(*hub);
 
     hub->listen();
-    ASSERT_TRUE(waitUntil([&] { return !seen.failures.isEmpty(); }));
-    test::settle(50ms);
+    ASSERT_TRUE(waitUntil([&] { return seen.lists.size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !traces.finished.value("live_stocks_cache_write").isEmpty(); }));
+    ASSERT_TRUE(backend.waitForStream());
+    // Two bytes but one code unit in the company name: the live text is measured in code units.
+    QJsonObject named = test::stockRow("c", 3);
+    named.insert("companyName", QString::fromUtf16(u"K\u0101th"));
+    const QByteArray liveText = test::stocksBody({named, test::stockRow("d", 4), test::stockRow("e", 5)});
+    backend.push("live-stocks", liveText);
+    ASSERT_TRUE(waitUntil([&] { return traces.finished.value("live_stocks_cache_write").size() == 2; }));
 
-    EXPECT_EQ(seen.lists, QStringList {"GOOD"});
-    EXPECT_EQ(seen.failures, QStringList {"The requested data was not found."});
-    EXPECT_EQ(cachedSymbols(), QStringList {"GOOD"});
-    EXPECT_EQ(backend.boxes->putCount.value(Key), 0);
-    EXPECT_EQ(log.count("StocksHub: REST failed"), 1);
+    using Metrics = PerformanceService::Metrics;
+    const auto without = [](Metrics metrics) {
+        EXPECT_TRUE(metrics.contains("duration_ms"));
+        metrics.remove("duration_ms");
+        return metrics;
+    };
+    ASSERT_EQ(traces.finished.value("stocks_rest_decode").size(), 1);
+    EXPECT_EQ(without(traces.finished.value("stocks_rest_decode").first()),
+        (Metrics {{"stock_count", 2}, {"payload_bytes", restBody.size()}}));
+    ASSERT_EQ(traces.finished.value("stocks_live_decode").size(), 1);
+    EXPECT_EQ(without(traces.finished.value("stocks_live_decode").first()),
+        (Metrics {{"stock_count", 3}, {"payload_code_units", QString::fromUtf8(liveText).size()}}));
+    const QList<Metrics> writes = traces.finished.value("live_stocks_cache_write");
+    EXPECT_EQ(without(writes.at(0)), (Metrics {{"item_count", 2}}));
+    EXPECT_EQ(without(writes.at(1)), (Metrics {{"item_count", 3}}));
 }
 
 TEST_F(StocksHubTest, CacheReadFinishingAfterANewerList_IsDropped)

@@ -79,6 +79,21 @@ TEST_F(StockSignalsRepositoryTest, Fetch_Ok_RequestsTrimmedUpperCaseSymbolAndRea
     EXPECT_EQ(outcome.value->raw().value("prevClose").toInt(), 505);
 }
 
+TEST_F(StockSignalsRepositoryTest, Fetch_SymbolStaysOnePathSegment)
+{
+    server.setFallback(ScriptedResponse::json(404, "{}"));
+
+    fetch(QStringLiteral("../admin"));
+    fetch(QStringLiteral("a b?c#d"));
+    const auto dots = fetch(QStringLiteral(" .. "));
+
+    EXPECT_TRUE(dots.failure);
+    QList<QByteArray> targets;
+    for (const auto &request : server.requests())
+        targets << request.target;
+    EXPECT_EQ(targets, (QList<QByteArray> {"/api/signals/..%2FADMIN", "/api/signals/A%20B%3FC%23D"}));
+}
+
 TEST_F(StockSignalsRepositoryTest, Fetch_Failures_GiveTheSentenceToShow)
 {
     const QString noData = QStringLiteral("No technical data for this stock yet.");

@@ -67,7 +67,7 @@ TEST(StockSnapshotCodec, DecodeLive_KeepsObjectRowsAndRejectsText)
     EXPECT_FALSE(StockSnapshotCodec::decodeLiveNow(QStringLiteral(R"({"other":[]})")).has_value());
     EXPECT_FALSE(StockSnapshotCodec::decodeLiveNow(QStringLiteral("[1,2]")).has_value());
     EXPECT_THROW(StockSnapshotCodec::decodeLiveNow(QStringLiteral("{not json")), SnapshotDecodeError);
-    EXPECT_TRUE(StockSnapshotCodec::decodeRestNow(QJsonObject {{"stocks", "x"}}).isEmpty());
+    EXPECT_FALSE(StockSnapshotCodec::decodeRestNow(QJsonObject {{"stocks", "x"}}).has_value());
 }
 
 TEST(StockSnapshotCodec, WorkerForms_ResumeWithTheResultOrTheError)

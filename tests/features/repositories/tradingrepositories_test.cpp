@@ -43,7 +43,7 @@ TEST_F(TradingRepositoriesTest, FloorSheet_QueryInOrderWithoutEmptyValues)
         (Pairs {{"page", "2"}, {"size", "100"}, {"sellerMemberId", "17"}, {"sortBy", "amount"}, {"sortOrder", "asc"}}));
 }
 
-TEST_F(TradingRepositoriesTest, FloorSheet_ReadsPageWithNepalClock)
+TEST_F(TradingRepositoriesTest, FloorSheet_ReadsPageKeepingTheStampsClock)
 {
     server.enqueue("/api/floor-sheet", ScriptedResponse::json(200, marketFixture("floorsheet_page.json")));
     const auto outcome = waitCatching(floorSheet.fetchFloorSheet(2));
@@ -64,7 +64,8 @@ TEST_F(TradingRepositoriesTest, FloorSheet_ReadsPageWithNepalClock)
     EXPECT_EQ(second.quantity, 0); // "1,200" is not a whole number
     EXPECT_EQ(second.rate, 250.25);
     EXPECT_EQ(second.sellerBroker, (BrokerInfo {QStringLiteral("17"), QString()}));
-    EXPECT_EQ(second.tradeTime, QStringLiteral("15:00:00")); // 09:15 UTC
+    EXPECT_EQ(second.tradeTime, QStringLiteral("09:15:00")); // universal time, as sent
+    EXPECT_EQ(second.businessDate, QStringLiteral("2025-01-05"));
     EXPECT_FALSE(page.items[2].businessDate.has_value());
     EXPECT_EQ(page.items[2].tradeTime, QStringLiteral("later"));
 }

@@ -1,6 +1,17 @@
 #include "core/network/rest/restrequest.h"
 
+#include <QUrl>
+
+#include <stdexcept>
+
 namespace tessaron {
+
+QString restPathSegment(const QString &text)
+{
+    if (text.isEmpty() || text == QLatin1String(".") || text == QLatin1String(".."))
+        throw std::invalid_argument("not a valid path segment");
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
 
 QByteArray headerValue(const RestHeaders &headers, const QByteArray &name)
 {

@@ -17,6 +17,12 @@ using RestQuery = QList<QPair<QString, QString>>;
 // The value of a header by case-insensitive name; empty when absent.
 QByteArray headerValue(const RestHeaders &headers, const QByteArray &name);
 
+// Outside text (a symbol, a broker id) as one path segment: everything but
+// unreserved characters is percent-encoded, so "/", "?" and "#" cannot reach
+// another resource. An empty text, "." and ".." name no resource and throw
+// std::invalid_argument.
+QString restPathSegment(const QString &text);
+
 // One request to the REST API: a path below the client's base address, its
 // query, an optional JSON body, headers on top of the client's defaults and
 // per-request extra data for interceptors.

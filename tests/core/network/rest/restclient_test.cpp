@@ -80,6 +80,27 @@ TEST_F(RestClientTest, UrlFor_KeepsPathCharactersOutOfQueryAndFragment)
     EXPECT_EQ(client->urlFor(request).host(), server.baseUrl().host());
 }
 
+TEST_F(RestClientTest, RestPathSegment_KeepsOutsideTextInOneSegment)
+{
+    const struct {
+        QString text;
+        QString segment;
+    } cases[] = {
+        {"NABIL", "NABIL"},
+        {"../admin", "..%2Fadmin"},
+        {"a b?c#d", "a%20b%3Fc%23d"},
+        {"100%", "100%25"},
+        {QString::fromUtf16(u"K\u0101"), "K%C4%81"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(restPathSegment(c.text), c.segment) << c.text.toStdString();
+        const RestRequest request {"GET", "/api/signals/" + restPathSegment(c.text), {}, std::nullopt, {}, {}};
+        EXPECT_EQ(client->urlFor(request).path(QUrl::FullyEncoded), "/api/signals/" + c.segment);
+    }
+    for (const QString &none : {QString(), QStringLiteral("."), QStringLiteral("..")})
+        EXPECT_THROW(restPathSegment(none), std::invalid_argument) << none.toStdString();
+}
+
 TEST_F(RestClientTest, Statuses_Below500OtherThan401And403AreResponses)
 {
     const struct {
