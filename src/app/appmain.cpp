@@ -12,6 +12,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Tessaron_ProvidersPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_StatePlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)

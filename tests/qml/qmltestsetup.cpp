@@ -1,6 +1,7 @@
 #include "core/di/clockprovider.h"
 #include "core/di/qmlproviders.h"
 #include "core/routers/routerproviders.h"
+#include "core/state/gadgetlist.h"
 #include "core/storage/inmemorysecurestore.h"
 #include "core/storage/sqliteboxstore.h"
 #include "core/storage/storageproviders.h"
@@ -16,6 +17,7 @@
 #include <QtQuickTest>
 
 Q_IMPORT_QML_PLUGIN(Tessaron_ProvidersPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_StatePlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
@@ -23,6 +25,39 @@ Q_IMPORT_QML_PLUGIN(Tessaron_AuthPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_DashboardPlugin)
 
 using namespace tessaron;
+
+struct TestQuote {
+    Q_GADGET
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(double ltp MEMBER ltp)
+
+public:
+    QString symbol;
+    double ltp = 0;
+
+    bool operator==(const TestQuote &) const = default;
+};
+
+// A list of quotes handed to QML the way a notifier hands out its lists.
+class GadgetListFixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(tessaron::GadgetListModel *quotes READ quotes CONSTANT)
+
+public:
+    GadgetListModel *quotes() { return &m_quotes; }
+
+    // "A:1 B:2": symbols with their prices.
+    Q_INVOKABLE void show(const QString &text)
+    {
+        QList<TestQuote> rows;
+        for (const QString &token : text.split(u' ', Qt::SkipEmptyParts))
+            rows.append({token.section(u':', 0, 0), token.section(u':', 1, 1).toDouble()});
+        m_quotes.setRows(rows);
+    }
+
+private:
+    GadgetList<TestQuote> m_quotes {&TestQuote::symbol};
+};
 
 // Every QML test gets the application's providers over local fakes, with a
 // signed-in user so the redirect lets pages open.
@@ -42,11 +77,13 @@ public Q_SLOTS:
         registerRoutingQmlProviders();
         registerAuthPages(m_container);
         registerDashboardPages(m_container);
+        engine->rootContext()->setContextProperty(QStringLiteral("gadgetListFixture"), &m_gadgetListFixture);
     }
 
 private:
     QTemporaryDir m_boxes;
     ProviderContainer m_container;
+    GadgetListFixture m_gadgetListFixture;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tessaron_qml, QmlTestSetup)

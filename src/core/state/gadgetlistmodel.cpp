@@ -1,0 +1,279 @@
+#include "core/state/gadgetlistmodel.h"
+
+#include <QHash>
+#include <QMetaProperty>
+
+#include <algorithm>
+
+namespace tessaron {
+
+namespace {
+
+// Above this many structural steps, and when they touch more than half of the
+// list, one reset is cheaper for a view than a signal per step: that is a new
+// order for most of the list (a new sort), not a live update.
+constexpr qsizetype ResetAboveSteps = 16;
+
+// The n-th occurrence (n > 1) of a key in one list is a key of its own, so a
+// list with repeated keys still maps every row one to one.
+QList<QString> uniqueKeys(QList<QString> keys, QHash<QString, qsizetype> &indexOf)
+{
+    indexOf.reserve(keys.size());
+    QHash<QString, int> repeats;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (indexOf.contains(keys[i])) {
+            int &seen = repeats[keys[i]];
+            seen = std::max(seen, 1);
+            QString unique;
+            do
+                unique = keys[i] + QChar(0) + QString::number(++seen);
+            while (indexOf.contains(unique));
+            keys[i] = unique;
+        }
+        indexOf.insert(keys[i], i);
+    }
+    return keys;
+}
+
+// Which elements of a sequence of distinct values form a longest increasing
+// run (by position in the sequence): the rows that can stay where they are.
+QList<bool> longestIncreasing(const QList<qsizetype> &values)
+{
+    QList<qsizetype> tails; // position of the smallest last value of a run of each length
+    QList<qsizetype> previous(values.size(), -1);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const auto at = std::lower_bound(tails.begin(), tails.end(), values[i],
+            [&](qsizetype tail, qsizetype value) { return values[tail] < value; });
+        if (at != tails.begin())
+            previous[i] = *(at - 1);
+        if (at == tails.end())
+            tails.append(i);
+        else
+            *at = i;
+    }
+    QList<bool> inRun(values.size(), false);
+    for (qsizetype i = tails.isEmpty() ? -1 : tails.last(); i >= 0; i = previous[i])
+        inRun[i] = true;
+    return inRun;
+}
+
+} // namespace
+
+// What turns the stored rows into the incoming ones, in incoming order where
+// not said otherwise.
+struct GadgetListModel::Plan {
+    QList<std::pair<int, int>> removed; // runs of stored rows whose key vanished, first to last
+    QList<bool> isNew; // no stored row has the key
+    QList<bool> stays; // a stored row that keeps its place among the others
+    qsizetype moves = 0;
+    qsizetype insertRuns = 0;
+
+    qsizetype steps() const { return removed.size() + moves + insertRuns; }
+};
+
+GadgetListModel::GadgetListModel(const QMetaObject &rowType, QMetaType rowMetaType, QObject *parent)
+    : QAbstractListModel(parent), m_rowType(rowType), m_rowMetaType(rowMetaType)
+{
+}
+
+int GadgetListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant GadgetListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.column() != 0 || index.row() >= count())
+        return {};
+    if (role == ModelDataRole)
+        return get(index.row());
+    const int property = role - ModelDataRole - 1;
+    if (property < 0 || property >= m_rowType.propertyCount())
+        return {};
+    return m_rowType.property(property).readOnGadget(storedRow(index.row()));
+}
+
+QHash<int, QByteArray> GadgetListModel::roleNames() const
+{
+    QHash<int, QByteArray> names {{ModelDataRole, QByteArrayLiteral("modelData")}};
+    for (int i = 0; i < m_rowType.propertyCount(); ++i)
+        names.insert(ModelDataRole + 1 + i, QByteArray(m_rowType.property(i).name()));
+    return names;
+}
+
+QVariant GadgetListModel::get(int row) const
+{
+    if (row < 0 || row >= count())
+        return {};
+    return QVariant(m_rowMetaType, storedRow(row));
+}
+
+// The common case, the same keys in the same order, only compares rows. Else
+// vanished rows are removed (from the back, a run at a time), the rows off a
+// longest run already in the new order are moved next to their new
+// predecessor, new rows are inserted (a run at a time), and the rows that
+// stayed but compare unequal are changed in place.
+void GadgetListModel::applyIncoming(QList<QString> keys)
+{
+    if (keys == m_keys) {
+        updateChanged(keys, {});
+        return;
+    }
+    QHash<QString, qsizetype> incomingIndex;
+    keys = uniqueKeys(std::move(keys), incomingIndex);
+    if (m_keys.isEmpty()) {
+        if (keys.isEmpty())
+            return;
+        beginInsertRows({}, 0, int(keys.size() - 1));
+        adoptIncoming();
+        m_keys = std::move(keys);
+        endInsertRows();
+        Q_EMIT countChanged();
+        return;
+    }
+
+    Plan plan;
+    plan.isNew = QList<bool>(keys.size(), true);
+    QList<qsizetype> survivorTargets;
+    for (qsizetype row = 0; row < m_keys.size(); ++row) {
+        const auto found = incomingIndex.constFind(m_keys[row]);
+        if (found == incomingIndex.cend()) {
+            if (!plan.removed.isEmpty() && plan.removed.last().second == row - 1)
+                plan.removed.last().second = int(row);
+            else
+                plan.removed.append({int(row), int(row)});
+            continue;
+        }
+        plan.isNew[*found] = false;
+        survivorTargets.append(*found);
+    }
+    const QList<bool> inRun = longestIncreasing(survivorTargets);
+    plan.stays = QList<bool>(keys.size(), false);
+    for (qsizetype i = 0; i < survivorTargets.size(); ++i) {
+        plan.stays[survivorTargets[i]] = inRun[i];
+        plan.moves += inRun[i] ? 0 : 1;
+    }
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        plan.insertRuns += plan.isNew[i] && (i == 0 || !plan.isNew[i - 1]) ? 1 : 0;
+
+    if (plan.steps() > ResetAboveSteps && plan.steps() * 2 > std::max(m_keys.size(), keys.size())) {
+        resetTo(std::move(keys));
+        return;
+    }
+    const qsizetype before = m_keys.size();
+    removeVanished(plan);
+    moveSurvivors(plan, keys);
+    insertNew(plan, keys);
+    updateChanged(keys, plan.isNew);
+    if (m_keys.size() != before)
+        Q_EMIT countChanged();
+}
+
+void GadgetListModel::resetTo(QList<QString> keys)
+{
+    const qsizetype before = m_keys.size();
+    beginResetModel();
+    adoptIncoming();
+    m_keys = std::move(keys);
+    endResetModel();
+    if (m_keys.size() != before)
+        Q_EMIT countChanged();
+}
+
+void GadgetListModel::removeVanished(const Plan &plan)
+{
+    for (auto run = plan.removed.crbegin(); run != plan.removed.crend(); ++run) {
+        const auto [first, last] = *run;
+        beginRemoveRows({}, first, last);
+        removeStored(first, last - first + 1);
+        m_keys.remove(first, last - first + 1);
+        endRemoveRows();
+    }
+}
+
+// Each moved row goes right after the row before it in the new order, so the
+// rows handled so far stay in the new order among themselves.
+void GadgetListModel::moveSurvivors(const Plan &plan, const QList<QString> &keys)
+{
+    if (plan.moves == 0)
+        return;
+    qsizetype previous = -1; // incoming index of the last stored row handled
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (plan.isNew[i])
+            continue;
+        if (!plan.stays[i]) {
+            const int from = int(m_keys.indexOf(keys[i]));
+            const int after = previous < 0 ? -1 : int(m_keys.indexOf(keys[previous]));
+            const int to = from > after ? after + 1 : after;
+            if (from != to) {
+                beginMoveRows({}, from, from, {}, from < to ? to + 1 : to);
+                moveStored(from, to);
+                m_keys.move(from, to);
+                endMoveRows();
+            }
+        }
+        previous = i;
+    }
+}
+
+void GadgetListModel::insertNew(const Plan &plan, const QList<QString> &keys)
+{
+    for (qsizetype first = 0; first < keys.size(); ++first) {
+        if (!plan.isNew[first])
+            continue;
+        qsizetype last = first;
+        while (last + 1 < keys.size() && plan.isNew[last + 1])
+            ++last;
+        beginInsertRows({}, int(first), int(last));
+        insertIncoming(int(first), int(first), int(last - first + 1));
+        m_keys = m_keys.first(first) + keys.mid(first, last - first + 1) + m_keys.sliced(first);
+        endInsertRows();
+        first = last;
+    }
+}
+
+// Rows that stayed are compared in place; a run of neighbouring changed rows
+// is one dataChanged with the roles that changed in any of them.
+void GadgetListModel::updateChanged(const QList<QString> &keys, const QList<bool> &isNew)
+{
+    int first = -1;
+    int last = -1;
+    QList<int> roles;
+    const auto flush = [&] {
+        if (first < 0)
+            return;
+        std::sort(roles.begin(), roles.end());
+        Q_EMIT dataChanged(index(first), index(last), roles);
+        first = -1;
+        roles.clear();
+    };
+    for (int row = 0; row < int(keys.size()); ++row) {
+        if ((!isNew.isEmpty() && isNew[row]) || storedEqualsIncoming(row, row))
+            continue;
+        const QList<int> changed = changedRoles(row, row);
+        replaceStored(row, row);
+        if (first >= 0 && last != row - 1)
+            flush();
+        if (first < 0)
+            first = row;
+        last = row;
+        for (int role : changed) {
+            if (!roles.contains(role))
+                roles.append(role);
+        }
+    }
+    flush();
+}
+
+QList<int> GadgetListModel::changedRoles(int row, int index) const
+{
+    QList<int> roles {ModelDataRole};
+    for (int i = 0; i < m_rowType.propertyCount(); ++i) {
+        const QMetaProperty property = m_rowType.property(i);
+        if (property.readOnGadget(storedRow(row)) != property.readOnGadget(incomingRow(index)))
+            roles.append(ModelDataRole + 1 + i);
+    }
+    return roles;
+}
+
+} // namespace tessaron

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QMetaType>
+#include <QtQml/qqmlregistration.h>
+
+namespace tessaron {
+
+// A list of one Q_GADGET value type for QML: a role per property of the row
+// type, named as the property, and "modelData" for the whole row. The rows
+// live in a GadgetList<T>, which diffs new rows into this model by key.
+class GadgetListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A list model comes from the notifier that fills it")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum : int { ModelDataRole = Qt::UserRole };
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+    int count() const { return int(m_keys.size()); }
+
+    // The whole row, or an invalid value outside the list.
+    Q_INVOKABLE QVariant get(int row) const;
+
+Q_SIGNALS:
+    void countChanged();
+
+protected:
+    GadgetListModel(const QMetaObject &rowType, QMetaType rowMetaType, QObject *parent);
+
+    // Turns the stored rows into the incoming ones, whose keys are given in
+    // order, through removes, moves, inserts and changes (see the .cpp).
+    void applyIncoming(QList<QString> keys);
+
+private:
+    // The row storage of GadgetList<T>; "incoming" is the list being applied.
+    virtual const void *storedRow(int row) const = 0;
+    virtual const void *incomingRow(int index) const = 0;
+    virtual bool storedEqualsIncoming(int row, int index) const = 0;
+    virtual void replaceStored(int row, int index) = 0;
+    virtual void removeStored(int first, int count) = 0;
+    virtual void moveStored(int from, int to) = 0;
+    virtual void insertIncoming(int row, int index, int count) = 0;
+    virtual void adoptIncoming() = 0;
+
+    struct Plan;
+    void resetTo(QList<QString> keys);
+    void removeVanished(const Plan &plan);
+    void moveSurvivors(const Plan &plan, const QList<QString> &keys);
+    void insertNew(const Plan &plan, const QList<QString> &keys);
+    void updateChanged(const QList<QString> &keys, const QList<bool> &isNew);
+    QList<int> changedRoles(int row, int index) const;
+
+    const QMetaObject &m_rowType;
+    QMetaType m_rowMetaType;
+    QList<QString> m_keys; // one per stored row, unique
+};
+
+} // namespace tessaron
