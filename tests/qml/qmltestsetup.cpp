@@ -73,8 +73,6 @@ public Q_SLOTS:
         m_container.overrideProvider(
             signedInCheckProvider, [](Ref &) { return std::make_shared<SignedInCheck>([] { return true; }); });
         QmlProviderRegistry::setContainer(*engine, &m_container);
-        QmlProviderRegistry::add(themeProvider);
-        registerRoutingQmlProviders();
         registerAuthPages(m_container);
         registerDashboardPages(m_container);
         engine->rootContext()->setContextProperty(QStringLiteral("gadgetListFixture"), &m_gadgetListFixture);

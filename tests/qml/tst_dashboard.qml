@@ -1,6 +1,5 @@
 import QtQuick
 import QtTest
-import Tessaron.Providers
 import Tessaron.Routing
 
 // Pages are created under the window's root: a test case item is never visible.
@@ -11,7 +10,7 @@ TestCase {
     width: 1280
     height: 720
 
-    ProviderWatch { id: routerWatch; provider: "appRouterProvider" }
+    AppRouterWatch { id: routerWatch }
 
     Component {
         id: viewComponent

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Tessaron.Core
-import Tessaron.Providers
+import Tessaron.Theme
 
 TestCase {
     id: testCase
@@ -14,7 +14,7 @@ TestCase {
     readonly property int systemMode: 0
     readonly property int darkMode: 2
 
-    ProviderWatch { id: theme; provider: "themeProvider" }
+    ThemeWatch { id: theme }
 
     Component {
         id: rootComponent

@@ -1,6 +1,5 @@
 import QtQuick
 import QtTest
-import Tessaron.Providers
 import Tessaron.Routing
 
 TestCase {
@@ -10,7 +9,7 @@ TestCase {
     width: 520
     height: 720
 
-    ProviderWatch { id: routerWatch; provider: "appRouterProvider" }
+    AppRouterWatch { id: routerWatch }
 
     Component {
         id: viewComponent

@@ -1,7 +1,5 @@
 #include "core/routers/routerproviders.h"
 
-#include "core/di/qmlproviders.h"
-
 #include <QQmlEngine>
 
 namespace tessaron {
@@ -17,11 +15,6 @@ std::shared_ptr<Router> makeAppRouter(Ref &ref)
     auto router = std::make_shared<Router>(std::move(isSignedIn), ref.read(pageRegistryProvider));
     QQmlEngine::setObjectOwnership(router.get(), QQmlEngine::CppOwnership);
     return router;
-}
-
-void registerRoutingQmlProviders()
-{
-    QmlProviderRegistry::add(appRouterProvider);
 }
 
 } // namespace tessaron

@@ -22,7 +22,4 @@ std::shared_ptr<Router> makeAppRouter(Ref &ref);
 // The application's router, made once and kept for the whole run.
 inline const Provider<Router> appRouterProvider {"appRouterProvider", makeAppRouter, ProviderLifetime::KeepAlive};
 
-// Lets QML reach the application's router: ProviderWatch { provider: "appRouterProvider" }.
-void registerRoutingQmlProviders();
-
 } // namespace tessaron

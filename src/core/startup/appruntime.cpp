@@ -170,8 +170,6 @@ void AppRuntime::startRootView()
     QQuickWindow &window = m_host.window();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QmlProviderRegistry::setContainer(engine, &m_container);
-    QmlProviderRegistry::add(themeProvider);
-    registerRoutingQmlProviders();
     if (m_registerPages)
         m_registerPages(m_container);
 

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,8 @@ class SecureStore;
 // colour palette every time a mode is applied.
 class ThemeNotifier : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the theme notifier comes from ThemeWatch")
     Q_PROPERTY(tessaron::ThemeModes::ThemeMode mode READ mode NOTIFY modeChanged)
     Q_PROPERTY(bool dark READ isDarkApplied NOTIFY modeChanged)
 public:

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -14,6 +15,8 @@ class Router;
 // once-per-frame request to load the signed-in user.
 class DashboardController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("the controller comes from DashboardControllerWatch")
     Q_PROPERTY(bool homeMounted READ homeMounted NOTIFY homeMountedChanged)
     Q_PROPERTY(QUrl homePageUrl READ homePageUrl CONSTANT)
 public:

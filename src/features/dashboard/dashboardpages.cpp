@@ -1,12 +1,12 @@
+#include "features/dashboard/dashboardproviders.h"
+
 #include "core/config/configproviders.h"
 #include "core/di/qmlproviders.h"
-#include "features/dashboard/dashboardproviders.h"
 
 namespace tessaron {
 
 void registerDashboardPages(ProviderContainer &container)
 {
-    QmlProviderRegistry::add(dashboardControllerProvider);
     QmlProviderRegistry::add(dashainSeasonProvider);
     auto pages = container.read(pageRegistryProvider);
     const QString base = QStringLiteral("qrc:/qt/qml/Tessaron/Dashboard/qml/");

@@ -1,6 +1,5 @@
 import QtQuick
 import Tessaron.Core
-import Tessaron.Providers
 import Tessaron.Routing
 import Tessaron.Theme
 
@@ -17,8 +16,8 @@ Rectangle {
 
     Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }
 
-    ProviderWatch { id: theme; provider: "themeProvider" }
-    ProviderWatch { id: routerWatch; provider: "appRouterProvider" }
+    ThemeWatch { id: theme }
+    AppRouterWatch { id: routerWatch }
 
     onWidthChanged: DesignMetrics.update(width, height)
     onHeightChanged: DesignMetrics.update(width, height)

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Dashboard
 import Tessaron.Providers
 import Tessaron.Routing
 import Tessaron.Theme
@@ -17,7 +18,7 @@ Rectangle {
 
     color: AppColors.appBarBackground
 
-    ProviderWatch { id: controllerWatch; provider: "dashboardControllerProvider" }
+    DashboardControllerWatch { id: controllerWatch }
     ProviderWatch { id: festiveWatch; provider: "dashainSeasonProvider" }
 
     Component.onCompleted: if (controller) Qt.callLater(controller.frameShown)

@@ -1,0 +1,53 @@
+#include "core/di/providerwatch.h"
+
+#include "core/di/qmlproviders.h"
+
+#include <QQmlEngine>
+#include <QQmlInfo>
+
+namespace tessaron {
+
+ProviderWatchBase::ProviderWatchBase(QObject *parent) : QObject(parent) { }
+
+ProviderWatchBase::~ProviderWatchBase() = default;
+
+void ProviderWatchBase::componentComplete()
+{
+    m_complete = true;
+    resolve();
+}
+
+void ProviderWatchBase::setSubscriber(Subscriber subscriber)
+{
+    m_subscriber = std::move(subscriber);
+    resolve();
+}
+
+void ProviderWatchBase::unwatch(const QString &reason)
+{
+    m_subscriber = {};
+    qmlWarning(this) << reason;
+    resolve();
+}
+
+void ProviderWatchBase::resolve()
+{
+    if (!m_complete)
+        return;
+    auto *container = QmlProviderRegistry::container(qmlEngine(this));
+    if (!container) {
+        qmlWarning(this) << "no provider container is set for this engine";
+        return;
+    }
+    if (!m_invalidated)
+        m_invalidated = connect(container, &ProviderContainer::invalidated, this, [this] { resolve(); });
+    // The new use first, so a value used by both is never disposed between.
+    Use next = m_subscriber ? m_subscriber(*container) : Use {};
+    const bool changed = next.object != m_object;
+    m_object = next.object;
+    m_subscription = std::move(next.subscription);
+    if (changed)
+        Q_EMIT valueChanged();
+}
+
+} // namespace tessaron

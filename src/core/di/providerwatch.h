@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/di/providercontainer.h"
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+namespace tessaron {
+
+// The base of every typed watch: QML declares `ThemeWatch { id: theme }` and
+// reads `theme.value` with its real type. The watched value stays in use while
+// the item lives and is read anew when its provider is invalidated. A watch
+// class names its provider in its constructor (or, for a family, whenever its
+// key property changes); a key that names no member leaves the value empty
+// with a warning, never another member.
+class ProviderWatchBase : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_INTERFACES(QQmlParserStatus)
+public:
+    ~ProviderWatchBase() override;
+
+    QObject *object() const { return m_object; }
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void valueChanged();
+
+protected:
+    explicit ProviderWatchBase(QObject *parent = nullptr);
+
+    template <typename T> void watch(const Provider<T> &provider)
+    {
+        setSubscriber([&provider](ProviderContainer &container) { return use(container.subscribe(provider)); });
+    }
+    template <typename T, typename Arg> void watch(const ProviderFamily<T, Arg> &family, Arg key)
+    {
+        setSubscriber([&family, key = std::move(key)](
+                          ProviderContainer &container) { return use(container.subscribe(family(key))); });
+    }
+    // No value, and why (a key that names no member).
+    void unwatch(const QString &reason);
+
+private:
+    struct Use {
+        QObject *object = nullptr;
+        std::shared_ptr<void> subscription;
+    };
+    using Subscriber = std::function<Use(ProviderContainer &)>;
+
+    template <typename T> static Use use(ProviderSubscription<T> subscription)
+    {
+        auto held = std::make_shared<ProviderSubscription<T>>(std::move(subscription));
+        return Use {held->get(), held};
+    }
+    void setSubscriber(Subscriber subscriber);
+    void resolve();
+
+    Subscriber m_subscriber;
+    QObject *m_object = nullptr;
+    std::shared_ptr<void> m_subscription;
+    bool m_complete = false;
+    QMetaObject::Connection m_invalidated;
+};
+
+} // namespace tessaron

@@ -1,0 +1,43 @@
+#include "core/state/statenotifier.h"
+
+#include "core/base/detached.h"
+
+namespace tessaron {
+
+StateNotifier::StateNotifier(QObject *parent) : QObject(parent) { }
+
+StateNotifier::~StateNotifier() = default;
+
+QCoro::QmlTask StateNotifier::refresh()
+{
+    return refreshTask();
+}
+
+QCoro::Task<> StateNotifier::refreshTask()
+{
+    setLoading(true);
+    co_await load();
+}
+
+void StateNotifier::reload()
+{
+    setLoading(true);
+    startDetached(load());
+}
+
+void StateNotifier::finishWith(const QString &error)
+{
+    m_loading = false;
+    m_error = error;
+    Q_EMIT stateChanged();
+}
+
+void StateNotifier::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    Q_EMIT stateChanged();
+}
+
+} // namespace tessaron

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/di/providerwatch.h"
+#include "features/dashboard/dashboardproviders.h"
+
+namespace tessaron {
+
+// QML: DashboardControllerWatch { id: controller } gives controller.value.
+class DashboardControllerWatch : public ProviderWatchBase {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tessaron::DashboardController *value READ value NOTIFY valueChanged)
+public:
+    explicit DashboardControllerWatch(QObject *parent = nullptr) : ProviderWatchBase(parent)
+    {
+        watch(dashboardControllerProvider);
+    }
+    DashboardController *value() const { return static_cast<DashboardController *>(object()); }
+};
+
+} // namespace tessaron
