@@ -157,7 +157,7 @@ void AppRuntime::runApp(int savedMode)
     });
     // The saved session comes back while the first page shows.
     try {
-        m_container.read(restFirebaseAuthProvider)->restoreSession();
+        startDetached(m_container.read(restFirebaseAuthProvider)->restoreSession());
     } catch (...) {
         AppLogger::e(QStringLiteral("Saved session unavailable"), errorText(std::current_exception()));
     }
@@ -203,8 +203,9 @@ void AppRuntime::startRootView()
     auto *analytics = m_container.read(analyticsServiceProvider).get();
     ProviderContainer *container = &m_container;
     m_lifecycle = std::make_unique<AppLifecycle>(AppLifecycle::Hooks {
-        [analytics](const QString &state, bool closing) { analytics->logAppBackgrounded(state, closing); },
-        [analytics](const QString &state) { analytics->logAppForegrounded(state); },
+        [analytics](
+            const QString &state, bool closing) { startDetached(analytics->logAppBackgrounded(state, closing)); },
+        [analytics](const QString &state) { startDetached(analytics->logAppForegrounded(state)); },
         [container] { container->read(marketSseHubProvider)->pause(); },
         [container] { container->read(marketSseHubProvider)->reconnect(); },
         // Fetched at once on return; nobody waits for it.
