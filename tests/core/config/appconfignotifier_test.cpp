@@ -1,4 +1,3 @@
-#include "core/base/applogger.h"
 #include "core/config/appconfignotifier.h"
 #include "core/config/appconfigrepository.h"
 #include "core/config/configproviders.h"
@@ -9,6 +8,7 @@
 
 #include "../firebase/qtprinters.h"
 #include "fakeclock.h"
+#include "logcapture.h"
 
 #include <QCoreApplication>
 
@@ -23,12 +23,6 @@ const QString SettingsPath = QStringLiteral("app_config/settings");
 
 class AppConfigNotifierTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        AppLogger::setSink([this](AppLogger::Level, const QString &line) { lines.append(line); });
-    }
-    void TearDown() override { AppLogger::setSink({}); }
-
     // A notifier after its first read has run.
     std::unique_ptr<AppConfigNotifier> builtNotifier()
     {
@@ -50,7 +44,7 @@ protected:
     test::FakeClock clock;
     std::shared_ptr<FakeFirestore> db = std::make_shared<FakeFirestore>(clock);
     std::shared_ptr<AppConfigRepository> repository = std::make_shared<AppConfigRepository>(db);
-    QStringList lines;
+    test::LogCapture log;
 };
 
 } // namespace
@@ -62,7 +56,7 @@ TEST_F(AppConfigNotifierTest, NoDocument_GivesTheEmptyModelWithoutError)
     EXPECT_FALSE(state.isLoading);
     EXPECT_EQ(state.config, AppConfigModel::empty());
     EXPECT_FALSE(state.error);
-    EXPECT_TRUE(lines.contains(QStringLiteral("AppLogger: App config fetched successfully")));
+    EXPECT_TRUE(log.lines.contains(QStringLiteral("App config fetched successfully")));
     EXPECT_EQ(db->count(FakeFirestore::Operation::Get), 1);
 }
 
@@ -95,7 +89,7 @@ TEST_F(AppConfigNotifierTest, ReadFailures_GiveTheErrorStateWithTheEmptyModel)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        lines.clear();
+        log.lines.clear();
         c.arrange();
         auto notifier = builtNotifier();
         const AppConfigState &state = notifier->state();
@@ -103,7 +97,7 @@ TEST_F(AppConfigNotifierTest, ReadFailures_GiveTheErrorStateWithTheEmptyModel)
         EXPECT_EQ(state.config, AppConfigModel::empty());
         ASSERT_TRUE(state.error);
         EXPECT_TRUE(state.error->contains(c.errorContains)) << state.error->toStdString();
-        EXPECT_EQ(lines.filter(QStringLiteral("AppLogger: Error fetching app config")).size(), 1);
+        EXPECT_EQ(log.count(QStringLiteral("Error fetching app config")), 1);
     }
 }
 
@@ -124,7 +118,7 @@ TEST_F(AppConfigNotifierTest, Update_MergesIntoTheDocument_AndShowsTheModel)
     EXPECT_EQ(stored.value(QStringLiteral("appName")).toString(), QStringLiteral("Tessaron"));
     EXPECT_EQ(stored.value(QStringLiteral("updatedAt")).value<Timestamp>(), Timestamp::fromDateTime(clock.now()));
     EXPECT_TRUE(db->writes().last().merge);
-    EXPECT_TRUE(lines.contains(QStringLiteral("AppLogger: App config updated successfully")));
+    EXPECT_TRUE(log.lines.contains(QStringLiteral("App config updated successfully")));
 }
 
 TEST_F(AppConfigNotifierTest, FailedUpdate_KeepsThePreviousConfig_AndSetsTheError)
@@ -140,7 +134,7 @@ TEST_F(AppConfigNotifierTest, FailedUpdate_KeepsThePreviousConfig_AndSetsTheErro
     EXPECT_FALSE(notifier->state().isLoading);
     EXPECT_EQ(notifier->state().error, QStringLiteral("[cloud_firestore/permission-denied] Admins only"));
     EXPECT_EQ(db->document(SettingsPath)->value(QStringLiteral("appName")).toString(), QStringLiteral("Old"));
-    EXPECT_EQ(lines.filter(QStringLiteral("AppLogger: Error updating app config")).size(), 1);
+    EXPECT_EQ(log.count(QStringLiteral("Error updating app config")), 1);
 }
 
 TEST_F(AppConfigNotifierTest, ResultsArrivingAfterDisposal_AreDropped)

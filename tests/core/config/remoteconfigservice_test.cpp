@@ -1,4 +1,3 @@
-#include "core/base/applogger.h"
 #include "core/base/crashlog.h"
 #include "core/config/configproviders.h"
 #include "core/config/dashainseason.h"
@@ -10,6 +9,7 @@
 
 #include "../firebase/qtprinters.h"
 #include "fakeclock.h"
+#include "logcapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,12 +27,6 @@ const QString Site = QStringLiteral("https://tessaron.app");
 
 class RemoteConfigServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        AppLogger::setSink([this](AppLogger::Level, const QString &line) { m_lines.append(line); });
-    }
-    void TearDown() override { AppLogger::setSink({}); }
-
     // A service whose client holds these server values, started and ready.
     std::unique_ptr<RemoteConfigService> readyService(const QVariantMap &serverValues)
     {
@@ -50,7 +44,7 @@ protected:
 
     test::FakeClock clock;
     std::shared_ptr<FakeRemoteConfigClient> client = std::make_shared<FakeRemoteConfigClient>(clock);
-    QStringList m_lines;
+    test::LogCapture m_log;
 };
 
 void expectBuiltInDefaults(const RemoteConfigService &service)
@@ -96,7 +90,7 @@ TEST_F(RemoteConfigServiceTest, Init_ConfiguresTheClientOnce_AndSignalsReadyOnce
     EXPECT_EQ(client->defaults().size(), 20);
     EXPECT_EQ(client->fetchCount(), 1);
     EXPECT_EQ(readySignals, 1);
-    EXPECT_TRUE(m_lines.contains(QStringLiteral("AppLogger: RemoteConfig initialized")));
+    EXPECT_TRUE(m_log.lines.contains(QStringLiteral("RemoteConfig initialized")));
 }
 
 TEST_F(RemoteConfigServiceTest, ServerValues_AreConvertedAndClampedToTheirRanges)
@@ -183,8 +177,8 @@ TEST_F(RemoteConfigServiceTest, FailedFetch_KeepsDefaultsForTheRun_AndLogsWhy)
     auto service = readyService({{QStringLiteral("discover_card_count"), 3}});
     EXPECT_TRUE(service->isReady());
     expectBuiltInDefaults(*service);
-    EXPECT_TRUE(m_lines.filter(QStringLiteral("AppLogger: RemoteConfig init failed; using defaults")).size() == 1)
-        << m_lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m_log.count(QStringLiteral("RemoteConfig init failed; using defaults")), 1)
+        << m_log.lines.join(QLatin1Char('\n')).toStdString();
 
     QFile startupLog(QDir(CrashLog::logDirectory()).filePath(QString::fromLatin1(CrashLog::StartupFileName)));
     ASSERT_TRUE(startupLog.open(QIODevice::ReadOnly));

@@ -120,8 +120,7 @@ TEST(SafeLaunchUrlTest, LauncherFailure_LogsWarningAndShowsTheMessage)
         launcher, QStringLiteral("https://tessaron.example/a"), [&](const QString &m) { shown << m; },
         QStringLiteral("Could not open the page.")));
     EXPECT_EQ(shown, QStringList {QStringLiteral("Could not open the page.")});
-    EXPECT_EQ(log.warnings,
-        QStringList {QStringLiteral("AppLogger: Could not open https://tessaron.example/a | no handler")});
+    EXPECT_EQ(log.warnings, QStringList {QStringLiteral("Could not open https://tessaron.example/a | no handler")});
 
     launcher.throws = false;
     launcher.result = false;
@@ -129,8 +128,8 @@ TEST(SafeLaunchUrlTest, LauncherFailure_LogsWarningAndShowsTheMessage)
 
     log.warnings.clear();
     EXPECT_FALSE(safeLaunchUrl(launcher, QStringLiteral("file:///tmp/run.sh")));
-    EXPECT_EQ(log.warnings,
-        QStringList {QStringLiteral("AppLogger: Could not open file:///tmp/run.sh | address scheme not allowed")});
+    EXPECT_EQ(
+        log.warnings, QStringList {QStringLiteral("Could not open file:///tmp/run.sh | address scheme not allowed")});
 }
 
 TEST(SafeLaunchUrlTest, OpenWhatsApp_UsesOnlyTheDigitsInAnExternalApplication)
@@ -220,7 +219,7 @@ TEST(AddEmailPromptGateTest, UnavailableStore_WarnsAndAlwaysAsks)
     EXPECT_TRUE(store.values.empty());
     ASSERT_EQ(log.warnings.size(), 2);
     for (const QString &line : log.warnings)
-        EXPECT_TRUE(line.startsWith(QStringLiteral("AppLogger: AddEmailPromptGate: cache_metadata not available | ")));
+        EXPECT_TRUE(line.startsWith(QStringLiteral("AddEmailPromptGate: cache_metadata not available | ")));
 }
 
 TEST(AppSnackBarTest, QueuedMessages_FollowAfterDisplayTimeAndGap)

@@ -165,8 +165,8 @@ TEST_F(SqliteBoxStoreTest, FileThatIsNotADatabase_LeavesStoreUnavailableAndFileU
     expectUnavailable(store);
     EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     EXPECT_EQ(fileDigest(), before);
-    EXPECT_TRUE(log.hasErrorStartingWith(QStringLiteral("BoxStore: the box store is unavailable")));
-    EXPECT_EQ(log.errors().size(), 1);
+    EXPECT_EQ(log.count(QStringLiteral("BoxStore: the box store is unavailable"), AppLogger::Level::Error), 1);
+    EXPECT_EQ(log.errors.size(), 1);
 }
 
 TEST_F(SqliteBoxStoreTest, DamagedDatabase_LeavesStoreUnavailableAndFileUntouched)
@@ -191,7 +191,7 @@ TEST_F(SqliteBoxStoreTest, DamagedDatabase_LeavesStoreUnavailableAndFileUntouche
     EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     expectUnavailable(store);
     EXPECT_EQ(fileDigest(), before);
-    EXPECT_TRUE(log.hasErrorStartingWith(QStringLiteral("BoxStore: the box store is unavailable")));
+    EXPECT_EQ(log.count(QStringLiteral("BoxStore: the box store is unavailable"), AppLogger::Level::Error), 1);
 }
 
 TEST_F(SqliteBoxStoreTest, FolderThatCannotBeCreated_LeavesStoreUnavailable)
@@ -205,7 +205,7 @@ TEST_F(SqliteBoxStoreTest, FolderThatCannotBeCreated_LeavesStoreUnavailable)
     SqliteBoxStore store(m_dir.filePath(QStringLiteral("blocker/data")));
     EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     expectUnavailable(store);
-    EXPECT_TRUE(log.hasErrorStartingWith(QStringLiteral("BoxStore: the box store is unavailable")));
+    EXPECT_EQ(log.count(QStringLiteral("BoxStore: the box store is unavailable"), AppLogger::Level::Error), 1);
 }
 
 TEST_F(SqliteBoxStoreTest, UnreadableValue_IsDroppedAloneWithAnErrorLine)
@@ -225,8 +225,8 @@ TEST_F(SqliteBoxStoreTest, UnreadableValue_IsDroppedAloneWithAnErrorLine)
     EXPECT_EQ(store->get(BoxA, QStringLiteral("good")), std::optional<QJsonValue>(QJsonArray {1, 2}));
     EXPECT_FALSE(store->get(BoxA, QStringLiteral("bad")).has_value());
     EXPECT_FALSE(store->get(BoxA, QStringLiteral("two values")).has_value());
-    ASSERT_EQ(log.errors().size(), 2);
-    EXPECT_TRUE(log.errors().join(QLatin1Char('\n')).contains(QStringLiteral("box_a/bad")));
+    ASSERT_EQ(log.errors.size(), 2);
+    EXPECT_TRUE(log.errors.join(QLatin1Char('\n')).contains(QStringLiteral("box_a/bad")));
 
     // A new value replaces the unreadable one.
     EXPECT_TRUE(test::waitFor(store->put(BoxA, QStringLiteral("bad"), QStringLiteral("fixed"))));

@@ -1,6 +1,7 @@
 #include "asynctesting.h"
 #include "features/repositories/marketrepositoryproviders.h"
 #include "features/repositories/marketrepositoryv2.h"
+#include "logcapture.h"
 #include "marketlivetesting.h"
 
 #include <QCoro/QCoroTask>

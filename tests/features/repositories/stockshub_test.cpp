@@ -1,5 +1,6 @@
 #include "asynctesting.h"
 #include "features/repositories/stockshub.h"
+#include "logcapture.h"
 #include "marketlivetesting.h"
 
 #include <QCoro/QCoroTask>
