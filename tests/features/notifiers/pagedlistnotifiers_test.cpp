@@ -111,19 +111,22 @@ TEST_F(PagedListsTest, Bulk_FailedFirstPageKeepsHasMoreAndRetriesPageOne)
 
 TEST_F(PagedListsTest, Bulk_RefreshDuringMore_DropsTheStalePage)
 {
-    server.enqueue("/api/bulk-transactions", ScriptedResponse::json(200, bulkPage(1, 3, 20, "old")));
-    server.enqueue("/api/bulk-transactions", delayed(ScriptedResponse::json(200, bulkPage(2, 3, 20, "stale")), 400));
-    server.enqueue("/api/bulk-transactions", ScriptedResponse::json(200, bulkPage(1, 3, 20, "fresh")));
+    const QByteArray path = "/api/bulk-transactions";
+    server.enqueue(path, ScriptedResponse::json(200, bulkPage(1, 3, 20, "old")));
+    server.enqueue(path, ScriptedResponse::json(200, bulkPage(2, 3, 20, "stale")));
+    server.enqueue(path, ScriptedResponse::json(200, bulkPage(1, 3, 20, "fresh")));
     SymbolBulkTransactionsNotifier notifier(bulk, QStringLiteral("NABIL"));
     ASSERT_TRUE(waitUntil([&] { return !notifier.state().isLoading; }));
 
-    notifier.loadMore();
-    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
+    HeldReply stale = server.hold(path);
+    QCoro::Task<> more = notifier.loadMore();
+    waitOrFail([&] { return stale.isWaiting(); });
     EXPECT_TRUE(notifier.state().isLoadingMore);
     test::waitFor(notifier.refresh());
     EXPECT_EQ(tags(notifier.state().transactions), QStringList {"fresh"});
 
-    settle(std::chrono::milliseconds(600)); // let the slow page arrive
+    stale.release();
+    test::waitFor(std::move(more));
     EXPECT_EQ(tags(notifier.state().transactions), QStringList {"fresh"});
     EXPECT_EQ(notifier.state().transactions.size(), 20);
     EXPECT_EQ(notifier.state().currentPage, 1);
@@ -191,14 +194,17 @@ TEST_F(PagedListsTest, PriceHistory_RefreshDuringMore_DropsTheStalePage)
 {
     const QByteArray path = "/api/price-history/by-symbol/NABIL";
     server.enqueue(path, ScriptedResponse::json(200, historyPage(30, "old")));
-    server.enqueue(path, delayed(ScriptedResponse::json(200, historyPage(30, "stale")), 400));
+    server.enqueue(path, ScriptedResponse::json(200, historyPage(30, "stale")));
     server.enqueue(path, ScriptedResponse::json(200, historyPage(30, "fresh")));
     PriceHistoryNotifier notifier(history, QStringLiteral("NABIL"));
     ASSERT_TRUE(waitUntil([&] { return !notifier.state().isLoading; }));
-    notifier.loadMore();
-    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
+
+    HeldReply stale = server.hold(path);
+    QCoro::Task<> more = notifier.loadMore();
+    waitOrFail([&] { return stale.isWaiting(); });
     test::waitFor(notifier.refresh());
-    settle(std::chrono::milliseconds(600));
+    stale.release();
+    test::waitFor(std::move(more));
     EXPECT_EQ(dates(notifier.state().items), QStringList {"fresh"});
     EXPECT_FALSE(notifier.state().isLoadingMore);
     EXPECT_EQ(notifier.state().nextCursor, 2);

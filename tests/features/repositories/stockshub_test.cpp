@@ -73,15 +73,16 @@ protected:
 TEST_F(StocksHubTest, FirstListener_GetsCacheThenRestThenEachLiveSnapshot)
 {
     cacheWritten(23h, {"CACHED"});
-    ScriptedResponse rest = ScriptedResponse::json(200, test::stocksBody({test::stockRow("rest", 10)}));
-    rest.delayBeforeHead = 100ms;
-    backend.server.enqueue("/api/stocks", rest);
+    backend.server.enqueue("/api/stocks", ScriptedResponse::json(200, test::stocksBody({test::stockRow("rest", 10)})));
+    test::HeldReply rest = backend.server.hold("/api/stocks");
     backend.openStream();
     auto hub = makeHub();
     Seen seen(*hub);
 
     hub->listen();
     EXPECT_EQ(seen.lists, QStringList {"CACHED"});
+    test::waitOrFail([&] { return rest.isWaiting(); });
+    rest.release();
     ASSERT_TRUE(waitUntil([&] { return seen.lists.size() == 2; }));
     EXPECT_EQ(seen.lists.last(), "REST");
     ASSERT_TRUE(backend.waitForStream());

@@ -1,5 +1,6 @@
 #include "authtestsupport.h"
 
+#include "asynctesting.h"
 #include "qtprinters.h"
 
 #include <QSignalSpy>
@@ -56,11 +57,13 @@ TEST_F(IdTokenTest, OverlappingRefreshes_ShareOneRequest)
         json({{QStringLiteral("id_token"), fresh}, {QStringLiteral("refresh_token"), QStringLiteral("refresh-2")},
             {QStringLiteral("expires_in"), QStringLiteral("3600")},
             {QStringLiteral("user_id"), QStringLiteral("uid-sita")}}));
-    slow.delayBeforeHead = 80ms;
+    test::HeldReply refresh = server.hold(TokenPath);
     server.enqueue(TokenPath, slow);
 
     auto a = auth->idToken(false);
     auto b = auth->idTokenResult(false);
+    test::waitOrFail([&] { return refresh.isWaiting(); });
+    refresh.release();
     auto c = auth->idToken(true);
 
     EXPECT_EQ(awaitTask(std::move(a)), fresh);
@@ -166,12 +169,13 @@ TEST_F(IdTokenTest, RefreshFinishingAfterSignOut_DoesNotBringTheSessionBack)
             {QStringLiteral("refresh_token"), QStringLiteral("refresh-late")},
             {QStringLiteral("expires_in"), QStringLiteral("3600")},
             {QStringLiteral("user_id"), QStringLiteral("uid-sita")}}));
-    slow.delayBeforeHead = 80ms;
+    test::HeldReply late = server.hold(TokenPath);
     server.enqueue(TokenPath, slow);
 
     auto refresh = auth->idTokenResult(true);
-    spinUntil([&] { return server.requestCount(TokenPath) == 1; });
-    awaitTask(auth->signOut());
+    test::waitOrFail([&] { return late.isWaiting(); });
+    test::waitFor(auth->signOut());
+    late.release();
 
     EXPECT_EQ(errorCode(std::move(refresh)), QStringLiteral("no-current-user"));
     EXPECT_FALSE(auth->hasCurrentUser());

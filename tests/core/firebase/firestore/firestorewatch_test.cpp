@@ -3,6 +3,7 @@
 #include "core/firebase/testing/awaittask.h"
 
 #include "../qtprinters.h"
+#include "asynctesting.h"
 #include "restfirestorefixture.h"
 
 #include <QJsonArray>
@@ -65,13 +66,15 @@ TEST_F(FirestoreWatchTest, CachedDocument_ComesFirstFromCacheThenFromTheServer_A
         EXPECT_FALSE(documents.first().metadata().fromCache);
     }
     documents.clear();
-    test::ScriptedResponse later = test::ScriptedResponse::json(200, wallet(250, "2025-03-01T06:05:00Z"));
-    later.delayBeforeHead = 100ms;
-    server.setFallback(later);
+    server.setFallback(test::ScriptedResponse::json(200, wallet(250, "2025-03-01T06:05:00Z")));
+    test::HeldReply fromServer = server.hold(walletPath);
     auto second = make(cache);
     ListenerRegistration registration = listenDocument(*second, QStringLiteral("users/u1/portfolios/p1"));
     EXPECT_TRUE(documents.isEmpty()); // nothing before the caller holds its registration
-    test::spinUntil([&] { return documents.size() >= 2; });
+    test::waitOrFail([&] { return fromServer.isWaiting(); });
+    ASSERT_TRUE(test::waitUntil([&] { return !documents.isEmpty(); })) << "the cached document waits for the server";
+    fromServer.release();
+    ASSERT_TRUE(test::waitUntil([&] { return documents.size() >= 2; }));
     ASSERT_EQ(documents.size(), 2);
     EXPECT_TRUE(documents.at(0).metadata().fromCache);
     EXPECT_EQ(documents.at(0).value(QStringLiteral("virtualBalance")), QVariant(100.0));
@@ -147,10 +150,9 @@ TEST_F(FirestoreWatchTest, OwnWrite_ShowsAtOnceThenTheServerConfirmsIt)
     ListenerRegistration registration = listenDocument(*db, QStringLiteral("users/u1/portfolios/p1"));
     test::spinUntil([&] { return !documents.isEmpty(); });
 
-    test::ScriptedResponse committed
-        = test::ScriptedResponse::json(200, R"({"writeResults":[{}],"commitTime":"2025-03-01T06:01:00Z"})");
-    committed.delayBeforeHead = 200ms;
-    server.enqueue(path(":commit"), committed);
+    server.enqueue(path(":commit"),
+        test::ScriptedResponse::json(200, R"({"writeResults":[{}],"commitTime":"2025-03-01T06:01:00Z"})"));
+    test::HeldReply commit = server.hold(path(":commit"));
     server.setFallback(test::ScriptedResponse::json(200, wallet(75, "2025-03-01T06:01:00Z")));
     auto write = db->doc(QStringLiteral("users/u1/portfolios/p1"))
                      .update({{QStringLiteral("virtualBalance"), FieldValue::increment(-25)}});
@@ -158,6 +160,9 @@ TEST_F(FirestoreWatchTest, OwnWrite_ShowsAtOnceThenTheServerConfirmsIt)
     EXPECT_EQ(documents.last().value(QStringLiteral("virtualBalance")), QVariant(75.0));
     EXPECT_TRUE(documents.last().metadata().hasPendingWrites);
 
+    test::waitOrFail([&] { return commit.isWaiting(); });
+    EXPECT_EQ(documents.size(), 2);
+    commit.release();
     awaitTask(std::move(write));
     test::spinUntil([&] { return documents.size() == 3; });
     ASSERT_EQ(documents.size(), 3);
