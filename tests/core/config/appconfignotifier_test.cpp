@@ -2,11 +2,11 @@
 #include "core/config/appconfigrepository.h"
 #include "core/config/configproviders.h"
 #include "core/firebase/firebaseexception.h"
-#include "core/firebase/testing/awaittask.h"
 #include "core/firebase/testing/fakefirestore.h"
 #include "core/firebase/timestamp.h"
 
 #include "../firebase/qtprinters.h"
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "logcapture.h"
 
@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-using tessaron::testing::awaitTask;
 
 namespace {
 
@@ -109,7 +108,7 @@ TEST_F(AppConfigNotifierTest, Update_MergesIntoTheDocument_AndShowsTheModel)
     int changes = 0;
     QObject::connect(notifier.get(), &AppConfigNotifier::stateChanged, [&] { ++changes; });
 
-    EXPECT_TRUE(awaitTask(notifier->updateConfig(sample())));
+    EXPECT_TRUE(test::waitFor(notifier->updateConfig(sample())));
 
     EXPECT_EQ(notifier->state(), (AppConfigState {sample(), false, std::nullopt}));
     EXPECT_EQ(changes, 2) << "loading, then done";
@@ -128,7 +127,7 @@ TEST_F(AppConfigNotifierTest, FailedUpdate_KeepsThePreviousConfig_AndSetsTheErro
     const auto before = notifier->state().config;
     db->failNext(FakeFirestore::Operation::Set, QStringLiteral("permission-denied"), QStringLiteral("Admins only"));
 
-    EXPECT_FALSE(awaitTask(notifier->updateConfig(sample())));
+    EXPECT_FALSE(test::waitFor(notifier->updateConfig(sample())));
 
     EXPECT_EQ(notifier->state().config, before);
     EXPECT_FALSE(notifier->state().isLoading);
@@ -146,8 +145,8 @@ TEST_F(AppConfigNotifierTest, ResultsArrivingAfterDisposal_AreDropped)
     EXPECT_EQ(db->pendingOperations(), 2);
     notifier.reset();
     db->release();
-    awaitTask(std::move(fetch));
-    EXPECT_FALSE(awaitTask(std::move(update)));
+    test::waitFor(std::move(fetch));
+    EXPECT_FALSE(test::waitFor(std::move(update)));
     EXPECT_TRUE(db->document(SettingsPath)) << "the write itself went through";
 }
 

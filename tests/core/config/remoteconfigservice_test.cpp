@@ -4,10 +4,10 @@
 #include "core/config/deploymentsettings.h"
 #include "core/config/feedbackpromptconfig.h"
 #include "core/config/remoteconfigservice.h"
-#include "core/firebase/testing/awaittask.h"
 #include "core/firebase/testing/fakeremoteconfigclient.h"
 
 #include "../firebase/qtprinters.h"
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "logcapture.h"
 
@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-using tessaron::testing::awaitTask;
 using namespace std::chrono_literals;
 
 namespace {
@@ -33,7 +32,7 @@ protected:
         for (auto it = serverValues.begin(); it != serverValues.end(); ++it)
             client->setServerValue(it.key(), it.value());
         auto service = makeService();
-        awaitTask(service->init());
+        test::waitFor(service->init());
         return service;
     }
 
@@ -73,7 +72,7 @@ TEST_F(RemoteConfigServiceTest, BeforeAndDuringInit_GettersAnswerBuiltInDefaults
     EXPECT_FALSE(service->isReady());
     expectBuiltInDefaults(*service);
     clock.advance(RemoteConfigService::FetchTimeout);
-    awaitTask(std::move(init));
+    test::waitFor(std::move(init));
 }
 
 TEST_F(RemoteConfigServiceTest, Init_ConfiguresTheClientOnce_AndSignalsReadyOnce)
@@ -82,8 +81,8 @@ TEST_F(RemoteConfigServiceTest, Init_ConfiguresTheClientOnce_AndSignalsReadyOnce
     auto service = makeService();
     QObject::connect(service.get(), &RemoteConfigService::ready, [&] { ++readySignals; });
 
-    awaitTask(service->init());
-    awaitTask(service->init());
+    test::waitFor(service->init());
+    test::waitFor(service->init());
 
     EXPECT_EQ(client->settings(), (RemoteConfigSettings {10s, 3600s}));
     EXPECT_EQ(client->defaults(), RemoteConfigService::builtInDefaults(Site));
@@ -198,7 +197,7 @@ TEST_F(RemoteConfigServiceTest, FetchTimingOutAfterTenSeconds_KeepsDefaults)
     clock.advance(9s);
     EXPECT_FALSE(service->isReady());
     clock.advance(1s);
-    awaitTask(std::move(init));
+    test::waitFor(std::move(init));
     EXPECT_TRUE(service->isReady());
     EXPECT_FALSE(service->dashainSeasonEnabled());
 }
@@ -232,24 +231,24 @@ TEST_F(RemoteConfigServiceTest, DashainSeason_IsLoadingUntilReady)
     auto init = service->init();
     client->setFetchOutcome(FakeRemoteConfigClient::FetchOutcome::Succeed); // the running fetch still times out
     clock.advance(10s);
-    awaitTask(std::move(init));
+    test::waitFor(std::move(init));
     EXPECT_FALSE(season.isLoading());
-    EXPECT_FALSE(awaitTask(std::move(value))) << "a timed-out fetch leaves the default";
+    EXPECT_FALSE(test::waitFor(std::move(value))) << "a timed-out fetch leaves the default";
 
     // A run whose fetch succeeds.
     auto fresh = std::shared_ptr<RemoteConfigService>(makeService());
-    awaitTask(fresh->init());
+    test::waitFor(fresh->init());
     DashainSeason ready(fresh);
     EXPECT_FALSE(ready.isLoading());
     EXPECT_TRUE(ready.isEnabled());
-    EXPECT_TRUE(awaitTask(ready.value()));
+    EXPECT_TRUE(test::waitFor(ready.value()));
 }
 
 TEST(RemoteConfigProviders, MissingClient_IsAFailedFetchNotAFailedStart)
 {
     ProviderContainer container;
     auto service = container.read(remoteConfigServiceProvider);
-    awaitTask(service->init());
+    test::waitFor(service->init());
     EXPECT_TRUE(service->isReady());
     EXPECT_EQ(service->discoverCardCount(), 8);
 
@@ -259,7 +258,7 @@ TEST(RemoteConfigProviders, MissingClient_IsAFailedFetchNotAFailedStart)
     ProviderContainer configured;
     configured.overrideWithValue<RemoteConfigClient>(remoteConfigClientProvider, client);
     auto season = configured.subscribe(dashainSeasonProvider);
-    awaitTask(configured.read(remoteConfigServiceProvider)->init());
+    test::waitFor(configured.read(remoteConfigServiceProvider)->init());
     EXPECT_EQ(configured.read(remoteConfigServiceProvider)->discoverCardCount(), 4);
     EXPECT_FALSE(season->isLoading());
 }

@@ -7,7 +7,6 @@
 #include "scriptedhttpserver.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 
 #include <gtest/gtest.h>
 
@@ -69,14 +68,10 @@ protected:
 
     void waitForRequest()
     {
-        QDeadlineTimer deadline(5000);
-        while (requests().isEmpty() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        test::waitOrFail([&] { return !requests().isEmpty(); });
         // The client hears that its request went out a moment after the server
         // has it; that counts as activity and must land before the clock moves.
-        QDeadlineTimer settle(100);
-        while (!settle.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        test::settle(std::chrono::milliseconds(100));
     }
 
     QByteArray m_path;

@@ -1,6 +1,5 @@
 #include "core/firebase/fieldvalue.h"
 #include "core/firebase/firestoreexception.h"
-#include "core/firebase/testing/awaittask.h"
 
 #include "../qtprinters.h"
 #include "asynctesting.h"
@@ -11,7 +10,6 @@
 
 using namespace tessaron;
 using namespace std::chrono_literals;
-using tessaron::testing::awaitTask;
 
 namespace {
 
@@ -43,7 +41,10 @@ protected:
     // Waits for the requests the last clock step started to be answered.
     void settle(const RestFirestore &db, int requests)
     {
-        test::spinUntil([&] { return int(server.requests().size()) >= requests && db.requestsPending() == 0; });
+        EXPECT_TRUE(test::waitUntil([&] {
+            return int(server.requests().size()) >= requests && db.requestsPending() == 0;
+        })) << "waiting for request "
+            << requests;
     }
 
     QTemporaryDir folder;
@@ -61,7 +62,7 @@ TEST_F(FirestoreWatchTest, CachedDocument_ComesFirstFromCacheThenFromTheServer_A
     {
         auto first = make(cache);
         ListenerRegistration registration = listenDocument(*first, QStringLiteral("users/u1/portfolios/p1"));
-        test::spinUntil([&] { return !documents.isEmpty(); });
+        test::waitOrFail([&] { return !documents.isEmpty(); });
         ASSERT_EQ(documents.size(), 1);
         EXPECT_FALSE(documents.first().metadata().fromCache);
     }
@@ -87,7 +88,7 @@ TEST_F(FirestoreWatchTest, Polling_SendsOneSmallRequestPerIntervalAndEmitsOnlyCh
     auto db = make();
     server.setFallback(test::ScriptedResponse::json(200, wallet(100, "2025-03-01T06:00:00Z")));
     ListenerRegistration registration = listenDocument(*db, QStringLiteral("users/u1/portfolios/p1"));
-    test::spinUntil([&] { return !documents.isEmpty(); });
+    test::waitOrFail([&] { return !documents.isEmpty(); });
     ASSERT_EQ(server.requests().size(), 1);
 
     for (int i = 1; i <= 3; ++i) {
@@ -101,7 +102,7 @@ TEST_F(FirestoreWatchTest, Polling_SendsOneSmallRequestPerIntervalAndEmitsOnlyCh
     // Changed elsewhere: the probe sees a new update time, one full read follows.
     server.setFallback(test::ScriptedResponse::json(200, wallet(80, "2025-03-01T06:10:00Z")));
     clock.advance(Interval);
-    test::spinUntil([&] { return documents.size() == 2; });
+    ASSERT_TRUE(test::waitUntil([&] { return documents.size() == 2; }));
     EXPECT_EQ(server.requests().size(), 6);
     EXPECT_EQ(documents.last().value(QStringLiteral("virtualBalance")), QVariant(80.0));
     EXPECT_FALSE(server.requests().last().target.contains("mask"));
@@ -126,7 +127,7 @@ TEST_F(FirestoreWatchTest, QueryPolling_AsksForNamesOnlyUntilSomethingChanged)
         = db->collection(QStringLiteral("users/u1/portfolios"))
               .orderBy(QStringLiteral("isDefault"))
               .listen([&](const QuerySnapshot &s) { snapshots.append(s); }, {}, ListenOptions {Interval});
-    test::spinUntil([&] { return !snapshots.isEmpty(); });
+    test::waitOrFail([&] { return !snapshots.isEmpty(); });
     clock.advance(Interval);
     settle(*db, 2);
     EXPECT_EQ(snapshots.size(), 1);
@@ -139,7 +140,7 @@ TEST_F(FirestoreWatchTest, QueryPolling_AsksForNamesOnlyUntilSomethingChanged)
 
     server.setFallback(test::ScriptedResponse::json(200, "[]"));
     clock.advance(Interval);
-    test::spinUntil([&] { return snapshots.size() == 2; });
+    ASSERT_TRUE(test::waitUntil([&] { return snapshots.size() == 2; }));
     EXPECT_TRUE(snapshots.last().isEmpty());
 }
 
@@ -148,7 +149,7 @@ TEST_F(FirestoreWatchTest, OwnWrite_ShowsAtOnceThenTheServerConfirmsIt)
     auto db = make();
     server.setFallback(test::ScriptedResponse::json(200, wallet(100, "2025-03-01T06:00:00Z")));
     ListenerRegistration registration = listenDocument(*db, QStringLiteral("users/u1/portfolios/p1"));
-    test::spinUntil([&] { return !documents.isEmpty(); });
+    test::waitOrFail([&] { return !documents.isEmpty(); });
 
     server.enqueue(path(":commit"),
         test::ScriptedResponse::json(200, R"({"writeResults":[{}],"commitTime":"2025-03-01T06:01:00Z"})"));
@@ -159,13 +160,12 @@ TEST_F(FirestoreWatchTest, OwnWrite_ShowsAtOnceThenTheServerConfirmsIt)
     ASSERT_EQ(documents.size(), 2); // before the server answered
     EXPECT_EQ(documents.last().value(QStringLiteral("virtualBalance")), QVariant(75.0));
     EXPECT_TRUE(documents.last().metadata().hasPendingWrites);
-
     test::waitOrFail([&] { return commit.isWaiting(); });
     EXPECT_EQ(documents.size(), 2);
     commit.release();
-    awaitTask(std::move(write));
-    test::spinUntil([&] { return documents.size() == 3; });
-    ASSERT_EQ(documents.size(), 3);
+
+    test::waitFor(std::move(write));
+    ASSERT_TRUE(test::waitUntil([&] { return documents.size() == 3; }));
     EXPECT_EQ(documents.last().value(QStringLiteral("virtualBalance")), QVariant(75.0));
     EXPECT_FALSE(documents.last().metadata().hasPendingWrites);
 }
@@ -182,7 +182,7 @@ TEST_F(FirestoreWatchTest, OwnWrite_ThatFails_IsTakenBackAndAppearsInOrderedQuer
         = db->collection(QStringLiteral("users/u1/transactions"))
               .orderBy(QStringLiteral("date"), SortDirection::Descending)
               .listen([&](const QuerySnapshot &s) { snapshots.append(s); }, {}, ListenOptions {Interval});
-    test::spinUntil([&] { return !snapshots.isEmpty(); });
+    test::waitOrFail([&] { return !snapshots.isEmpty(); });
 
     server.enqueue(path(":commit"),
         test::ScriptedResponse::json(403,
@@ -195,7 +195,7 @@ TEST_F(FirestoreWatchTest, OwnWrite_ThatFails_IsTakenBackAndAppearsInOrderedQuer
     EXPECT_EQ(snapshots.last().documents().first().value(QStringLiteral("units")), QVariant::fromValue(qint64(10)));
     EXPECT_TRUE(snapshots.last().metadata().hasPendingWrites);
 
-    EXPECT_THROW(awaitTask(std::move(add)), FirestoreException);
+    EXPECT_THROW(test::waitFor(std::move(add)), FirestoreException);
     ASSERT_EQ(snapshots.size(), 3);
     EXPECT_EQ(snapshots.last(), snapshots.first());
 }
@@ -205,7 +205,7 @@ TEST_F(FirestoreWatchTest, ServerGoesAwayAndComesBack_OneErrorThenBackoffThenRec
     auto db = make();
     server.setFallback(test::ScriptedResponse::json(200, wallet(100, "2025-03-01T06:00:00Z")));
     ListenerRegistration registration = listenDocument(*db, QStringLiteral("users/u1/portfolios/p1"));
-    test::spinUntil([&] { return !documents.isEmpty(); });
+    test::waitOrFail([&] { return !documents.isEmpty(); });
 
     server.setFallback(test::ScriptedResponse::json(503, error503()));
     clock.advance(Interval);
@@ -221,7 +221,7 @@ TEST_F(FirestoreWatchTest, ServerGoesAwayAndComesBack_OneErrorThenBackoffThenRec
 
     server.setFallback(test::ScriptedResponse::json(200, wallet(60, "2025-03-01T06:20:00Z")));
     clock.advance(Interval);
-    test::spinUntil([&] { return documents.size() == 2; });
+    ASSERT_TRUE(test::waitUntil([&] { return documents.size() == 2; }));
     EXPECT_EQ(documents.last().value(QStringLiteral("virtualBalance")), QVariant(60.0));
     EXPECT_FALSE(documents.last().metadata().fromCache);
 
