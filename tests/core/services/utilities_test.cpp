@@ -289,11 +289,11 @@ TEST(AppSnackBarTest, Theme_ResolvesEachTypeToItsColourAndIcon)
     EXPECT_EQ(app.effectiveDisplayDuration(), 4s);
 }
 
+// Start-up awaits the activation between two log lines: it must end at once.
 TEST(PlatformStubsTest, DeepLinkService_SubscribesToNothing)
 {
     DeepLinkService service;
-    test::waitFor(service.activate());
-    EXPECT_FALSE(service.hasSubscription());
-    service.dispose();
+    const QCoro::Task<> activation = service.activate();
+    EXPECT_TRUE(activation.isReady()) << "the activation waited for something";
     EXPECT_FALSE(service.hasSubscription());
 }

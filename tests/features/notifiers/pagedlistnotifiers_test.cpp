@@ -6,6 +6,10 @@
 
 #include <qcorotask.h>
 
+#include <array>
+#include <cstddef>
+#include <new>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -34,12 +38,6 @@ QByteArray historyPage(int rows, const QString &tag, int currentPage = 0, int to
     if (totalPages > 0)
         body.insert("pagination", QJsonObject {{"currentPage", currentPage}, {"totalPages", totalPages}});
     return QJsonDocument(body).toJson(QJsonDocument::Compact);
-}
-
-ScriptedResponse delayed(ScriptedResponse response, int ms)
-{
-    response.delayBeforeHead = std::chrono::milliseconds(ms);
-    return response;
 }
 
 QStringList tags(const QList<BulkTransactionModel> &trades)
@@ -135,12 +133,22 @@ TEST_F(PagedListsTest, Bulk_RefreshDuringMore_DropsTheStalePage)
 
 TEST_F(PagedListsTest, Bulk_ResultAfterDisposalIsDropped)
 {
-    server.enqueue("/api/bulk-transactions", delayed(ScriptedResponse::json(200, bulkPage(1, 1, 2, "late")), 200));
-    auto notifier = std::make_unique<SymbolBulkTransactionsNotifier>(bulk, QStringLiteral("NABIL"));
-    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 1; }));
-    notifier.reset();
-    settle(std::chrono::milliseconds(400)); // nothing may crash when the reply lands
-    SUCCEED();
+    const QByteArray path = "/api/bulk-transactions";
+    server.enqueue(path, ScriptedResponse::json(200, bulkPage(1, 1, 2, "late")));
+    HeldReply late = server.hold(path);
+    // The notifier lives in storage the test keeps, so that a write to it
+    // after its disposal shows as changed bytes instead of passing unseen.
+    alignas(SymbolBulkTransactionsNotifier) std::array<std::byte, sizeof(SymbolBulkTransactionsNotifier)> storage {};
+    auto *notifier = new (storage.data()) SymbolBulkTransactionsNotifier(bulk, QStringLiteral("NABIL"));
+    waitOrFail([&] { return late.isWaiting(); });
+    notifier->~SymbolBulkTransactionsNotifier();
+    const auto disposed = storage;
+    ASSERT_GT(bulk.use_count(), 1) << "the first page's load holds the repository";
+
+    late.release();
+    // The load ends on the reply (letting the repository go) without touching the notifier.
+    EXPECT_TRUE(waitUntil([&] { return bulk.use_count() == 1; })) << "the load never ended";
+    EXPECT_TRUE(storage == disposed) << "the late page was written to the disposed notifier";
 }
 
 TEST_F(PagedListsTest, PriceHistory_PagesWithCursor)

@@ -145,7 +145,7 @@ TEST_F(StocksHubTest, CacheEntry_IsShownOnlyWhileYoungAndWellFormed)
     }
 }
 
-TEST_F(StocksHubTest, RestReplyWithoutList_KeepsTheGoodCacheAndReportsTheFailure)
+TEST_F(StocksHubTest, RestErrorStatus_KeepsTheGoodCacheAndReportsTheFailure)
 {
     cacheWritten(1h, {"GOOD"});
     backend.server.enqueue("/api/stocks", ScriptedResponse::json(404, R"({"message":"gone"})"));
@@ -158,6 +158,27 @@ TEST_F(StocksHubTest, RestReplyWithoutList_KeepsTheGoodCacheAndReportsTheFailure
 
     EXPECT_EQ(seen.lists, QStringList {"GOOD"});
     EXPECT_EQ(seen.failures, QStringList {"The requested data was not found."});
+    EXPECT_EQ(cachedSymbols(), QStringList {"GOOD"});
+    EXPECT_EQ(backend.boxes->putCount.value(Key), 0);
+    EXPECT_EQ(log.count("StocksHub: REST failed"), 1);
+}
+
+// A 200 whose object has no "stocks" list is a failed load, not an empty
+// market: the empty list must neither be shown nor replace the cache.
+TEST_F(StocksHubTest, RestReplyWithoutList_KeepsTheGoodCacheAndReportsTheFailure)
+{
+    GTEST_SKIP() << "enabled with the malformed-reply mend";
+    cacheWritten(1h, {"GOOD"});
+    backend.server.enqueue("/api/stocks", ScriptedResponse::json(200, R"({"message":"no list today"})"));
+    auto hub = makeHub();
+    Seen seen(*hub);
+
+    hub->listen();
+    ASSERT_TRUE(waitUntil([&] { return !seen.failures.isEmpty() || seen.lists.size() > 1; }));
+    test::settle(50ms);
+
+    EXPECT_EQ(seen.lists, QStringList {"GOOD"});
+    EXPECT_EQ(seen.failures.size(), 1);
     EXPECT_EQ(cachedSymbols(), QStringList {"GOOD"});
     EXPECT_EQ(backend.boxes->putCount.value(Key), 0);
     EXPECT_EQ(log.count("StocksHub: REST failed"), 1);
