@@ -1,14 +1,9 @@
 #pragma once
 
-#include "core/base/applogger.h"
-
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QStringList>
 #include <QTimer>
 
-#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -97,46 +92,5 @@ inline void settle(std::chrono::milliseconds time = std::chrono::milliseconds(15
 {
     waitUntil([] { return false; }, time);
 }
-
-// The application log lines of one test, without the logger's prefix.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        AppLogger::setSink([this](AppLogger::Level level, const QString &line) {
-            QString text = line;
-            text.remove(0, int(qstrlen("AppLogger: ")));
-            lines << text;
-            if (level == AppLogger::Level::Warning)
-                warnings << text;
-            if (level == AppLogger::Level::Error)
-                errors << text;
-        });
-    }
-    ~LogCapture() { AppLogger::setSink({}); }
-
-    // Lines that begin with the text, each with that beginning removed.
-    QStringList withPrefix(const QString &prefix) const
-    {
-        QStringList found;
-        for (const QString &line : lines) {
-            if (line.startsWith(prefix))
-                found << line.mid(prefix.size());
-        }
-        return found;
-    }
-
-    // How many lines begin with the text.
-    int count(const QString &prefix) const { return int(withPrefix(prefix).size()); }
-
-    bool hasErrorStartingWith(const QString &prefix) const
-    {
-        return std::ranges::any_of(errors, [&](const QString &line) { return line.startsWith(prefix); });
-    }
-
-    QStringList lines;
-    QStringList warnings;
-    QStringList errors;
-};
 
 } // namespace tessaron::test

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace tessaron::test {
 
 namespace {
@@ -82,6 +84,39 @@ void ScriptedHttpServer::enqueue(const QByteArray &path, ScriptedResponse respon
     m_script[path].push_back(std::move(response));
 }
 
+bool HeldReply::isWaiting() const
+{
+    return m_state->send && !m_state->sent;
+}
+
+void HeldReply::release()
+{
+    m_state->released = true;
+    if (m_state->send && !m_state->sent) {
+        m_state->sent = true;
+        m_state->send();
+    }
+}
+
+HeldReply ScriptedHttpServer::hold(const QByteArray &path)
+{
+    HeldReply held;
+    held.m_state->path = path;
+    m_holds.push_back(held.m_state);
+    return held;
+}
+
+std::shared_ptr<HeldReply::State> ScriptedHttpServer::takeHold(const QByteArray &path)
+{
+    const auto it = std::find_if(
+        m_holds.begin(), m_holds.end(), [&](const auto &state) { return state->path == path || state->path == "*"; });
+    if (it == m_holds.end())
+        return nullptr;
+    std::shared_ptr<HeldReply::State> state = *it;
+    m_holds.erase(it);
+    return state;
+}
+
 int ScriptedHttpServer::requestCount(const QByteArray &path) const
 {
     return int(std::count_if(
@@ -136,7 +171,23 @@ void ScriptedHttpServer::onReadyRead(QTcpSocket *socket)
         buffer.remove(0, headEnd + 4 + length);
         m_requests.append(request);
         Q_EMIT requestReceived(request);
-        respond(socket, takeResponse(request.path()));
+        const QByteArray path = request.path();
+        ScriptedResponse response = takeResponse(path);
+        if (const std::shared_ptr<HeldReply::State> held = takeHold(path)) {
+            // Sent on release, unless the server or the connection is gone by then.
+            QPointer<ScriptedHttpServer> server(this);
+            QPointer<QTcpSocket> guard(socket);
+            held->send = [server, guard, response] {
+                if (server && guard)
+                    server->respond(guard, response);
+            };
+            if (held->released) {
+                held->sent = true;
+                respond(socket, response);
+            }
+            continue;
+        }
+        respond(socket, response);
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
+#include <memory>
 
 namespace tessaron::test {
 
@@ -46,6 +48,26 @@ struct RecordedRequest {
     QByteArray header(const QByteArray &name) const { return headers.value(name.toLower()); }
 };
 
+// A reply the server keeps back until the test releases it; see
+// ScriptedHttpServer::hold. Copies share one hold.
+class HeldReply {
+public:
+    // The request came in and its reply waits for release().
+    bool isWaiting() const;
+    // Sends the reply: now if the request came, else as soon as it comes.
+    void release();
+
+private:
+    friend class ScriptedHttpServer;
+    struct State {
+        QByteArray path;
+        bool released = false;
+        bool sent = false;
+        std::function<void()> send;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
 // An HTTP/1.1 server on 127.0.0.1 that answers from a script: each path has
 // a queue of responses (the last one repeats), with a fallback for paths
 // without a script. Records every request.
@@ -61,6 +83,11 @@ public:
     // path: exact path without the query, or "*" for any path.
     void enqueue(const QByteArray &path, ScriptedResponse response);
     void setFallback(ScriptedResponse response) { m_fallback = std::move(response); }
+    // Keeps back the reply to the next request for the path (exact path, or
+    // "*" for any) until the test releases it: the request is recorded and
+    // its response taken from the script as usual. Each call holds one more
+    // request, so a test can let a newer request answer before an older one.
+    HeldReply hold(const QByteArray &path);
 
     const QList<RecordedRequest> &requests() const { return m_requests; }
     int requestCount(const QByteArray &path) const;
@@ -92,6 +119,7 @@ private:
     void respond(QTcpSocket *socket, const ScriptedResponse &response);
     void writeParts(QPointer<QTcpSocket> socket, ScriptedResponse response, int index);
     ScriptedResponse takeResponse(const QByteArray &path);
+    std::shared_ptr<HeldReply::State> takeHold(const QByteArray &path);
 
     QTcpServer m_server;
     QMap<QByteArray, std::deque<ScriptedResponse>> m_script;
@@ -99,6 +127,7 @@ private:
     QList<RecordedRequest> m_requests;
     QMap<QTcpSocket *, QByteArray> m_buffers;
     QList<Connection> m_streams;
+    std::deque<std::shared_ptr<HeldReply::State>> m_holds;
 };
 
 } // namespace tessaron::test

@@ -1,6 +1,7 @@
 #include "asynctesting.h"
 #include "core/base/detached.h"
 #include "core/base/errortext.h"
+#include "logcapture.h"
 
 #include <gtest/gtest.h>
 #include <qcorotimer.h>

@@ -1,21 +1,20 @@
-#include "core/base/applogger.h"
 #include "core/config/appconfignotifier.h"
 #include "core/config/appconfigrepository.h"
 #include "core/config/configproviders.h"
 #include "core/firebase/firebaseexception.h"
-#include "core/firebase/testing/awaittask.h"
 #include "core/firebase/testing/fakefirestore.h"
 #include "core/firebase/timestamp.h"
 
 #include "../firebase/qtprinters.h"
+#include "asynctesting.h"
 #include "fakeclock.h"
+#include "logcapture.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-using tessaron::testing::awaitTask;
 
 namespace {
 
@@ -23,12 +22,6 @@ const QString SettingsPath = QStringLiteral("app_config/settings");
 
 class AppConfigNotifierTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        AppLogger::setSink([this](AppLogger::Level, const QString &line) { lines.append(line); });
-    }
-    void TearDown() override { AppLogger::setSink({}); }
-
     // A notifier after its first read has run.
     std::unique_ptr<AppConfigNotifier> builtNotifier()
     {
@@ -50,7 +43,7 @@ protected:
     test::FakeClock clock;
     std::shared_ptr<FakeFirestore> db = std::make_shared<FakeFirestore>(clock);
     std::shared_ptr<AppConfigRepository> repository = std::make_shared<AppConfigRepository>(db);
-    QStringList lines;
+    test::LogCapture log;
 };
 
 } // namespace
@@ -62,7 +55,7 @@ TEST_F(AppConfigNotifierTest, NoDocument_GivesTheEmptyModelWithoutError)
     EXPECT_FALSE(state.isLoading);
     EXPECT_EQ(state.config, AppConfigModel::empty());
     EXPECT_FALSE(state.error);
-    EXPECT_TRUE(lines.contains(QStringLiteral("AppLogger: App config fetched successfully")));
+    EXPECT_TRUE(log.lines.contains(QStringLiteral("App config fetched successfully")));
     EXPECT_EQ(db->count(FakeFirestore::Operation::Get), 1);
 }
 
@@ -95,7 +88,7 @@ TEST_F(AppConfigNotifierTest, ReadFailures_GiveTheErrorStateWithTheEmptyModel)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        lines.clear();
+        log.lines.clear();
         c.arrange();
         auto notifier = builtNotifier();
         const AppConfigState &state = notifier->state();
@@ -103,7 +96,7 @@ TEST_F(AppConfigNotifierTest, ReadFailures_GiveTheErrorStateWithTheEmptyModel)
         EXPECT_EQ(state.config, AppConfigModel::empty());
         ASSERT_TRUE(state.error);
         EXPECT_TRUE(state.error->contains(c.errorContains)) << state.error->toStdString();
-        EXPECT_EQ(lines.filter(QStringLiteral("AppLogger: Error fetching app config")).size(), 1);
+        EXPECT_EQ(log.count(QStringLiteral("Error fetching app config")), 1);
     }
 }
 
@@ -115,7 +108,7 @@ TEST_F(AppConfigNotifierTest, Update_MergesIntoTheDocument_AndShowsTheModel)
     int changes = 0;
     QObject::connect(notifier.get(), &AppConfigNotifier::stateChanged, [&] { ++changes; });
 
-    EXPECT_TRUE(awaitTask(notifier->updateConfig(sample())));
+    EXPECT_TRUE(test::waitFor(notifier->updateConfig(sample())));
 
     EXPECT_EQ(notifier->state(), (AppConfigState {sample(), false, std::nullopt}));
     EXPECT_EQ(changes, 2) << "loading, then done";
@@ -124,7 +117,7 @@ TEST_F(AppConfigNotifierTest, Update_MergesIntoTheDocument_AndShowsTheModel)
     EXPECT_EQ(stored.value(QStringLiteral("appName")).toString(), QStringLiteral("Tessaron"));
     EXPECT_EQ(stored.value(QStringLiteral("updatedAt")).value<Timestamp>(), Timestamp::fromDateTime(clock.now()));
     EXPECT_TRUE(db->writes().last().merge);
-    EXPECT_TRUE(lines.contains(QStringLiteral("AppLogger: App config updated successfully")));
+    EXPECT_TRUE(log.lines.contains(QStringLiteral("App config updated successfully")));
 }
 
 TEST_F(AppConfigNotifierTest, FailedUpdate_KeepsThePreviousConfig_AndSetsTheError)
@@ -134,13 +127,13 @@ TEST_F(AppConfigNotifierTest, FailedUpdate_KeepsThePreviousConfig_AndSetsTheErro
     const auto before = notifier->state().config;
     db->failNext(FakeFirestore::Operation::Set, QStringLiteral("permission-denied"), QStringLiteral("Admins only"));
 
-    EXPECT_FALSE(awaitTask(notifier->updateConfig(sample())));
+    EXPECT_FALSE(test::waitFor(notifier->updateConfig(sample())));
 
     EXPECT_EQ(notifier->state().config, before);
     EXPECT_FALSE(notifier->state().isLoading);
     EXPECT_EQ(notifier->state().error, QStringLiteral("[cloud_firestore/permission-denied] Admins only"));
     EXPECT_EQ(db->document(SettingsPath)->value(QStringLiteral("appName")).toString(), QStringLiteral("Old"));
-    EXPECT_EQ(lines.filter(QStringLiteral("AppLogger: Error updating app config")).size(), 1);
+    EXPECT_EQ(log.count(QStringLiteral("Error updating app config")), 1);
 }
 
 TEST_F(AppConfigNotifierTest, ResultsArrivingAfterDisposal_AreDropped)
@@ -152,8 +145,8 @@ TEST_F(AppConfigNotifierTest, ResultsArrivingAfterDisposal_AreDropped)
     EXPECT_EQ(db->pendingOperations(), 2);
     notifier.reset();
     db->release();
-    awaitTask(std::move(fetch));
-    EXPECT_FALSE(awaitTask(std::move(update)));
+    test::waitFor(std::move(fetch));
+    EXPECT_FALSE(test::waitFor(std::move(update)));
     EXPECT_TRUE(db->document(SettingsPath)) << "the write itself went through";
 }
 

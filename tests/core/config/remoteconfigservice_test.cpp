@@ -1,15 +1,15 @@
-#include "core/base/applogger.h"
 #include "core/base/crashlog.h"
 #include "core/config/configproviders.h"
 #include "core/config/dashainseason.h"
 #include "core/config/deploymentsettings.h"
 #include "core/config/feedbackpromptconfig.h"
 #include "core/config/remoteconfigservice.h"
-#include "core/firebase/testing/awaittask.h"
 #include "core/firebase/testing/fakeremoteconfigclient.h"
 
 #include "../firebase/qtprinters.h"
+#include "asynctesting.h"
 #include "fakeclock.h"
+#include "logcapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-using tessaron::testing::awaitTask;
 using namespace std::chrono_literals;
 
 namespace {
@@ -27,19 +26,13 @@ const QString Site = QStringLiteral("https://tessaron.app");
 
 class RemoteConfigServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        AppLogger::setSink([this](AppLogger::Level, const QString &line) { m_lines.append(line); });
-    }
-    void TearDown() override { AppLogger::setSink({}); }
-
     // A service whose client holds these server values, started and ready.
     std::unique_ptr<RemoteConfigService> readyService(const QVariantMap &serverValues)
     {
         for (auto it = serverValues.begin(); it != serverValues.end(); ++it)
             client->setServerValue(it.key(), it.value());
         auto service = makeService();
-        awaitTask(service->init());
+        test::waitFor(service->init());
         return service;
     }
 
@@ -50,7 +43,7 @@ protected:
 
     test::FakeClock clock;
     std::shared_ptr<FakeRemoteConfigClient> client = std::make_shared<FakeRemoteConfigClient>(clock);
-    QStringList m_lines;
+    test::LogCapture m_log;
 };
 
 void expectBuiltInDefaults(const RemoteConfigService &service)
@@ -79,7 +72,7 @@ TEST_F(RemoteConfigServiceTest, BeforeAndDuringInit_GettersAnswerBuiltInDefaults
     EXPECT_FALSE(service->isReady());
     expectBuiltInDefaults(*service);
     clock.advance(RemoteConfigService::FetchTimeout);
-    awaitTask(std::move(init));
+    test::waitFor(std::move(init));
 }
 
 TEST_F(RemoteConfigServiceTest, Init_ConfiguresTheClientOnce_AndSignalsReadyOnce)
@@ -88,15 +81,15 @@ TEST_F(RemoteConfigServiceTest, Init_ConfiguresTheClientOnce_AndSignalsReadyOnce
     auto service = makeService();
     QObject::connect(service.get(), &RemoteConfigService::ready, [&] { ++readySignals; });
 
-    awaitTask(service->init());
-    awaitTask(service->init());
+    test::waitFor(service->init());
+    test::waitFor(service->init());
 
     EXPECT_EQ(client->settings(), (RemoteConfigSettings {10s, 3600s}));
     EXPECT_EQ(client->defaults(), RemoteConfigService::builtInDefaults(Site));
     EXPECT_EQ(client->defaults().size(), 20);
     EXPECT_EQ(client->fetchCount(), 1);
     EXPECT_EQ(readySignals, 1);
-    EXPECT_TRUE(m_lines.contains(QStringLiteral("AppLogger: RemoteConfig initialized")));
+    EXPECT_TRUE(m_log.lines.contains(QStringLiteral("RemoteConfig initialized")));
 }
 
 TEST_F(RemoteConfigServiceTest, ServerValues_AreConvertedAndClampedToTheirRanges)
@@ -183,8 +176,8 @@ TEST_F(RemoteConfigServiceTest, FailedFetch_KeepsDefaultsForTheRun_AndLogsWhy)
     auto service = readyService({{QStringLiteral("discover_card_count"), 3}});
     EXPECT_TRUE(service->isReady());
     expectBuiltInDefaults(*service);
-    EXPECT_TRUE(m_lines.filter(QStringLiteral("AppLogger: RemoteConfig init failed; using defaults")).size() == 1)
-        << m_lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(m_log.count(QStringLiteral("RemoteConfig init failed; using defaults")), 1)
+        << m_log.lines.join(QLatin1Char('\n')).toStdString();
 
     QFile startupLog(QDir(CrashLog::logDirectory()).filePath(QString::fromLatin1(CrashLog::StartupFileName)));
     ASSERT_TRUE(startupLog.open(QIODevice::ReadOnly));
@@ -204,7 +197,7 @@ TEST_F(RemoteConfigServiceTest, FetchTimingOutAfterTenSeconds_KeepsDefaults)
     clock.advance(9s);
     EXPECT_FALSE(service->isReady());
     clock.advance(1s);
-    awaitTask(std::move(init));
+    test::waitFor(std::move(init));
     EXPECT_TRUE(service->isReady());
     EXPECT_FALSE(service->dashainSeasonEnabled());
 }
@@ -238,24 +231,24 @@ TEST_F(RemoteConfigServiceTest, DashainSeason_IsLoadingUntilReady)
     auto init = service->init();
     client->setFetchOutcome(FakeRemoteConfigClient::FetchOutcome::Succeed); // the running fetch still times out
     clock.advance(10s);
-    awaitTask(std::move(init));
+    test::waitFor(std::move(init));
     EXPECT_FALSE(season.isLoading());
-    EXPECT_FALSE(awaitTask(std::move(value))) << "a timed-out fetch leaves the default";
+    EXPECT_FALSE(test::waitFor(std::move(value))) << "a timed-out fetch leaves the default";
 
     // A run whose fetch succeeds.
     auto fresh = std::shared_ptr<RemoteConfigService>(makeService());
-    awaitTask(fresh->init());
+    test::waitFor(fresh->init());
     DashainSeason ready(fresh);
     EXPECT_FALSE(ready.isLoading());
     EXPECT_TRUE(ready.isEnabled());
-    EXPECT_TRUE(awaitTask(ready.value()));
+    EXPECT_TRUE(test::waitFor(ready.value()));
 }
 
 TEST(RemoteConfigProviders, MissingClient_IsAFailedFetchNotAFailedStart)
 {
     ProviderContainer container;
     auto service = container.read(remoteConfigServiceProvider);
-    awaitTask(service->init());
+    test::waitFor(service->init());
     EXPECT_TRUE(service->isReady());
     EXPECT_EQ(service->discoverCardCount(), 8);
 
@@ -265,7 +258,7 @@ TEST(RemoteConfigProviders, MissingClient_IsAFailedFetchNotAFailedStart)
     ProviderContainer configured;
     configured.overrideWithValue<RemoteConfigClient>(remoteConfigClientProvider, client);
     auto season = configured.subscribe(dashainSeasonProvider);
-    awaitTask(configured.read(remoteConfigServiceProvider)->init());
+    test::waitFor(configured.read(remoteConfigServiceProvider)->init());
     EXPECT_EQ(configured.read(remoteConfigServiceProvider)->discoverCardCount(), 4);
     EXPECT_FALSE(season->isLoading());
 }

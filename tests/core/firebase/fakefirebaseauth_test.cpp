@@ -1,15 +1,14 @@
 #include "core/firebase/firebaseexception.h"
 #include "core/firebase/idtokenresult.h"
-#include "core/firebase/testing/awaittask.h"
 #include "core/firebase/testing/fakefirebaseauth.h"
 
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-using tessaron::testing::awaitTask;
 using namespace std::chrono_literals;
 
 namespace {
@@ -19,7 +18,7 @@ protected:
     QString errorCode(auto task)
     {
         try {
-            awaitTask(std::move(task));
+            test::waitFor(std::move(task));
         } catch (const FirebaseAuthException &error) {
             return error.code();
         }
@@ -58,13 +57,13 @@ TEST_F(FakeAuthTest, SignInAndOut_ChangeTheCurrentUserAndSignal)
     EXPECT_EQ(errorCode(auth.signInWithEmailAndPassword(QStringLiteral("ram@example.np"), QStringLiteral("wrong"))),
         QStringLiteral("invalid-credential"));
     EXPECT_FALSE(auth.hasCurrentUser());
-    EXPECT_EQ(awaitTask(auth.idToken(false)), QString()) << "no user, no token";
+    EXPECT_EQ(test::waitFor(auth.idToken(false)), QString()) << "no user, no token";
 
     const FirebaseUser user
-        = awaitTask(auth.signInWithEmailAndPassword(QStringLiteral("ram@example.np"), QStringLiteral("secret1")));
+        = test::waitFor(auth.signInWithEmailAndPassword(QStringLiteral("ram@example.np"), QStringLiteral("secret1")));
     EXPECT_EQ(auth.currentUser()->uid, user.uid);
     EXPECT_EQ(user.lastSignInTime, clock.now());
-    awaitTask(auth.signOut());
+    test::waitFor(auth.signOut());
     EXPECT_FALSE(auth.currentUser());
     EXPECT_EQ(changes, 2);
 
@@ -81,18 +80,18 @@ TEST_F(FakeAuthTest, Tokens_AreCachedUntilForcedOrExpired_AndCarryClaims)
 {
     const FirebaseUser user = auth.addUser(QStringLiteral("admin@example.np"), QStringLiteral("secret1"));
     auth.signInAs(user.uid);
-    const IdTokenResult first = awaitTask(auth.idTokenResult(false));
+    const IdTokenResult first = test::waitFor(auth.idTokenResult(false));
     EXPECT_EQ(first.claims.value(QStringLiteral("sub")).toString(), user.uid);
     EXPECT_FALSE(first.claims.contains(QStringLiteral("admin")));
 
     auth.setCustomClaims(user.uid, {{QStringLiteral("admin"), true}});
-    EXPECT_EQ(awaitTask(auth.idTokenResult(false)).token, first.token) << "cached token keeps old claims";
-    const IdTokenResult forced = awaitTask(auth.idTokenResult(true));
+    EXPECT_EQ(test::waitFor(auth.idTokenResult(false)).token, first.token) << "cached token keeps old claims";
+    const IdTokenResult forced = test::waitFor(auth.idTokenResult(true));
     EXPECT_NE(forced.token, first.token);
     EXPECT_EQ(forced.claims.value(QStringLiteral("admin")), QVariant(true));
 
     clock.advance(FakeFirebaseAuth::TokenLifetime + 1s);
-    EXPECT_NE(awaitTask(auth.idToken(false)), forced.token) << "an expired token is renewed";
+    EXPECT_NE(test::waitFor(auth.idToken(false)), forced.token) << "an expired token is renewed";
     EXPECT_EQ(auth.tokensMinted(), 3);
 }
 
@@ -102,23 +101,23 @@ TEST_F(FakeAuthTest, CredentialsAndAccountActions)
     FirebaseUser profile;
     profile.email = QStringLiteral("sita@example.np");
     const FirebaseUser user = auth.addCredentialUser(google, profile);
-    EXPECT_EQ(awaitTask(auth.signInWithCredential(google)).uid, user.uid);
-    EXPECT_EQ(awaitTask(auth.idTokenResult(false)).signInProvider, QStringLiteral("google.com"));
+    EXPECT_EQ(test::waitFor(auth.signInWithCredential(google)).uid, user.uid);
+    EXPECT_EQ(test::waitFor(auth.idTokenResult(false)).signInProvider, QStringLiteral("google.com"));
     EXPECT_EQ(errorCode(auth.signInWithCredential({QStringLiteral("apple.com"), QStringLiteral("x"), {}, {}})),
         QStringLiteral("invalid-credential"));
 
     auth.setEmailVerified(user.uid, true);
     EXPECT_FALSE(auth.currentUser()->emailVerified) << "server changes show after reload";
-    EXPECT_TRUE(awaitTask(auth.reload()).emailVerified);
+    EXPECT_TRUE(test::waitFor(auth.reload()).emailVerified);
     EXPECT_TRUE(auth.currentUser()->emailVerified);
 
-    awaitTask(auth.updateDisplayName(QStringLiteral("Sita")));
+    test::waitFor(auth.updateDisplayName(QStringLiteral("Sita")));
     EXPECT_EQ(auth.currentUser()->displayName, QStringLiteral("Sita"));
 
     auth.addUser(QStringLiteral("hari@example.np"), QStringLiteral("secret1"));
     ActionCodeSettings settings;
     settings.continueUrl = QStringLiteral("https://tessaron.app/auth/action");
-    awaitTask(auth.sendPasswordResetEmail(QStringLiteral("hari@example.np"), settings));
+    test::waitFor(auth.sendPasswordResetEmail(QStringLiteral("hari@example.np"), settings));
     EXPECT_EQ(auth.passwordResetEmails(), QStringList {QStringLiteral("hari@example.np")});
     EXPECT_EQ(auth.lastActionCodeSettings().continueUrl, QStringLiteral("https://tessaron.app/auth/action"));
     EXPECT_EQ(errorCode(auth.sendPasswordResetEmail(QStringLiteral("nobody@example.np"), {})),
@@ -128,35 +127,35 @@ TEST_F(FakeAuthTest, CredentialsAndAccountActions)
 TEST_F(FakeAuthTest, ActionCodes_LiveOnceAndDoWhatTheirKindSays)
 {
     const FirebaseUser hari = auth.addUser(QStringLiteral("hari@example.np"), QStringLiteral("secret1"));
-    awaitTask(auth.sendPasswordResetEmail(QStringLiteral("hari@example.np"), {}));
+    test::waitFor(auth.sendPasswordResetEmail(QStringLiteral("hari@example.np"), {}));
     const QString reset = auth.actionCodes().last().code;
-    EXPECT_EQ(awaitTask(auth.verifyPasswordResetCode(reset)), QStringLiteral("hari@example.np"));
+    EXPECT_EQ(test::waitFor(auth.verifyPasswordResetCode(reset)), QStringLiteral("hari@example.np"));
     EXPECT_EQ(errorCode(auth.applyActionCode(reset)), QStringLiteral("invalid-action-code")) << "not appliable";
     EXPECT_EQ(errorCode(auth.confirmPasswordReset(reset, QStringLiteral("123"))), QStringLiteral("weak-password"));
-    awaitTask(auth.confirmPasswordReset(reset, QStringLiteral("secret2")));
+    test::waitFor(auth.confirmPasswordReset(reset, QStringLiteral("secret2")));
     EXPECT_EQ(auth.password(hari.uid), QStringLiteral("secret2"));
     EXPECT_EQ(
         errorCode(auth.confirmPasswordReset(reset, QStringLiteral("secret3"))), QStringLiteral("invalid-action-code"))
         << "used once";
 
     auth.signInAs(hari.uid);
-    awaitTask(auth.sendEmailVerification({}));
+    test::waitFor(auth.sendEmailVerification({}));
     const QString verify = auth.actionCodes().last().code;
     auth.expireActionCode(verify);
     EXPECT_EQ(errorCode(auth.applyActionCode(verify)), QStringLiteral("expired-action-code"));
-    awaitTask(auth.sendEmailVerification({}));
-    awaitTask(auth.applyActionCode(auth.actionCodes().last().code));
-    EXPECT_TRUE(awaitTask(auth.reload()).emailVerified);
+    test::waitFor(auth.sendEmailVerification({}));
+    test::waitFor(auth.applyActionCode(auth.actionCodes().last().code));
+    EXPECT_TRUE(test::waitFor(auth.reload()).emailVerified);
 
     // Changing the address leaves the old one a way back.
-    awaitTask(auth.verifyBeforeUpdateEmail(QStringLiteral("hari.k@example.np"), {}));
-    awaitTask(auth.applyActionCode(auth.actionCodes().last().code));
-    EXPECT_EQ(awaitTask(auth.reload()).email, QStringLiteral("hari.k@example.np"));
+    test::waitFor(auth.verifyBeforeUpdateEmail(QStringLiteral("hari.k@example.np"), {}));
+    test::waitFor(auth.applyActionCode(auth.actionCodes().last().code));
+    EXPECT_EQ(test::waitFor(auth.reload()).email, QStringLiteral("hari.k@example.np"));
     const FakeFirebaseAuth::ActionCode recover = auth.actionCodes().last();
     EXPECT_EQ(recover.requestType, QStringLiteral("RECOVER_EMAIL"));
     EXPECT_EQ(recover.email, QStringLiteral("hari@example.np"));
-    awaitTask(auth.applyActionCode(recover.code));
-    EXPECT_EQ(awaitTask(auth.reload()).email, QStringLiteral("hari@example.np"));
+    test::waitFor(auth.applyActionCode(recover.code));
+    EXPECT_EQ(test::waitFor(auth.reload()).email, QStringLiteral("hari@example.np"));
 }
 
 TEST_F(FakeAuthTest, PasswordChangeAndDeletion_ActOnTheSignedInAccount)
@@ -167,12 +166,12 @@ TEST_F(FakeAuthTest, PasswordChangeAndDeletion_ActOnTheSignedInAccount)
 
     auth.failNext(QStringLiteral("requires-recent-login"));
     EXPECT_EQ(errorCode(auth.updatePassword(QStringLiteral("secret2"))), QStringLiteral("requires-recent-login"));
-    awaitTask(auth.updatePassword(QStringLiteral("secret2")));
+    test::waitFor(auth.updatePassword(QStringLiteral("secret2")));
     EXPECT_EQ(auth.password(user.uid), QStringLiteral("secret2"));
 
     int changes = 0;
     QObject::connect(&auth, &FirebaseAuth::currentUserChanged, [&] { ++changes; });
-    awaitTask(auth.deleteUser());
+    test::waitFor(auth.deleteUser());
     EXPECT_FALSE(auth.hasCurrentUser());
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(auth.account(user.uid));

@@ -1,9 +1,9 @@
 #include "core/firebase/fieldvalue.h"
 #include "core/firebase/firebaseexception.h"
-#include "core/firebase/testing/awaittask.h"
 #include "core/firebase/testing/fakefirestore.h"
 #include "core/firebase/timestamp.h"
 
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "qtprinters.h"
 
@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-using tessaron::testing::awaitTask;
 
 namespace {
 
@@ -21,7 +20,7 @@ protected:
     QString errorCode(QCoro::Task<> task)
     {
         try {
-            awaitTask(std::move(task));
+            test::waitFor(std::move(task));
         } catch (const FirebaseException &error) {
             return error.code();
         }
@@ -76,12 +75,12 @@ TEST_F(FakeFirestoreTest, DocumentPaths_RejectWhatIsNotOneDocument)
 TEST_F(FakeFirestoreTest, Writes_StoreValuesAsTheDatabaseReturnsThem)
 {
     const auto ref = db.doc(QStringLiteral("users/u1"));
-    awaitTask(ref.set(
+    test::waitFor(ref.set(
         {{QStringLiteral("count"), 3}, {QStringLiteral("when"), QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC)},
             {QStringLiteral("updatedAt"), FieldValue::serverTimestamp()},
             {QStringLiteral("nested"), QVariantMap {{QStringLiteral("at"), FieldValue::serverTimestamp()}}}}));
 
-    const DocumentSnapshot snapshot = awaitTask(ref.get());
+    const DocumentSnapshot snapshot = test::waitFor(ref.get());
     ASSERT_TRUE(snapshot.exists());
     EXPECT_EQ(snapshot.id(), QStringLiteral("u1"));
     EXPECT_EQ(snapshot.value(QStringLiteral("count")).metaType().id(), QMetaType::LongLong);
@@ -103,8 +102,8 @@ TEST_F(FakeFirestoreTest, SetMergeAndUpdate_KeepFieldsTheyDoNotName)
             {QStringLiteral("links"), QVariantMap {{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}}}});
     const auto ref = db.doc(QStringLiteral("app_config/settings"));
 
-    awaitTask(ref.set({{QStringLiteral("appName"), QStringLiteral("New")},
-                          {QStringLiteral("links"), QVariantMap {{QStringLiteral("b"), 3}}}},
+    test::waitFor(ref.set({{QStringLiteral("appName"), QStringLiteral("New")},
+                              {QStringLiteral("links"), QVariantMap {{QStringLiteral("b"), 3}}}},
         SetOptions {.merge = true}));
     QVariantMap stored = *db.document(ref.path());
     EXPECT_EQ(stored.value(QStringLiteral("appName")).toString(), QStringLiteral("New"));
@@ -112,16 +111,16 @@ TEST_F(FakeFirestoreTest, SetMergeAndUpdate_KeepFieldsTheyDoNotName)
     EXPECT_EQ(stored.value(QStringLiteral("links")).toMap(),
         (QVariantMap {{QStringLiteral("a"), 1LL}, {QStringLiteral("b"), 3LL}}));
 
-    awaitTask(ref.update({{QStringLiteral("links.c"), 4}, {QStringLiteral("appName"), QStringLiteral("Newer")}}));
+    test::waitFor(ref.update({{QStringLiteral("links.c"), 4}, {QStringLiteral("appName"), QStringLiteral("Newer")}}));
     stored = *db.document(ref.path());
     EXPECT_EQ(stored.value(QStringLiteral("links")).toMap().size(), 3);
     EXPECT_EQ(stored.value(QStringLiteral("appName")).toString(), QStringLiteral("Newer"));
 
-    awaitTask(ref.set({{QStringLiteral("only"), true}}));
+    test::waitFor(ref.set({{QStringLiteral("only"), true}}));
     EXPECT_EQ(db.document(ref.path())->keys(), QStringList {QStringLiteral("only")}) << "a plain set replaces";
 
-    awaitTask(ref.remove());
-    EXPECT_FALSE(awaitTask(ref.get()).exists());
+    test::waitFor(ref.remove());
+    EXPECT_FALSE(test::waitFor(ref.get()).exists());
     EXPECT_EQ(errorCode(ref.update({{QStringLiteral("x"), 1}})), QStringLiteral("not-found"));
 }
 
@@ -137,13 +136,13 @@ TEST_F(FakeFirestoreTest, InjectedFailures_ComeInOrderAndChangeNothing)
 
     db.setFailAll(QStringLiteral("unavailable"));
     try {
-        awaitTask(ref.get());
+        test::waitFor(ref.get());
         ADD_FAILURE() << "no error";
     } catch (const FirebaseException &error) {
         EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("unavailable")));
     }
     db.setFailAll({});
-    EXPECT_TRUE(awaitTask(ref.get()).exists());
+    EXPECT_TRUE(test::waitFor(ref.get()).exists());
 }
 
 TEST_F(FakeFirestoreTest, HeldOperations_WaitForRelease)
@@ -153,6 +152,6 @@ TEST_F(FakeFirestoreTest, HeldOperations_WaitForRelease)
     EXPECT_EQ(db.pendingOperations(), 1);
     EXPECT_FALSE(db.document(QStringLiteral("users/u1")));
     db.release();
-    awaitTask(std::move(write));
+    test::waitFor(std::move(write));
     EXPECT_TRUE(db.document(QStringLiteral("users/u1")));
 }

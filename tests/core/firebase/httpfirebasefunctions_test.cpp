@@ -1,14 +1,12 @@
 #include "core/firebase/functionsexception.h"
 #include "core/firebase/httpfirebasefunctions.h"
-#include "core/firebase/testing/awaittask.h"
 #include "core/firebase/testing/fakefirebaseauth.h"
 
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "qtprinters.h"
 #include "scriptedhttpserver.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
@@ -16,18 +14,9 @@
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-using tessaron::testing::awaitTask;
 using namespace std::chrono_literals;
 
 namespace {
-
-void spinUntil(const std::function<bool()> &done, int maxMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < maxMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 class HttpFunctionsTest : public ::testing::Test {
 protected:
@@ -36,7 +25,7 @@ protected:
     FunctionsException callExpectingError(const QString &name, const QVariant &args = {})
     {
         try {
-            awaitTask(functions->httpsCallable(name).call(args));
+            test::waitFor(functions->httpsCallable(name).call(args));
         } catch (const FunctionsException &error) {
             return error;
         }
@@ -76,11 +65,11 @@ TEST_F(HttpFunctionsTest, Call_PostsDataEnvelopeSignedWithCachedToken)
 {
     const FirebaseUser user = auth->addUser(QStringLiteral("a@b.np"), QStringLiteral("secret1"));
     auth->signInAs(user.uid);
-    const QString token = awaitTask(auth->idToken(false));
+    const QString token = test::waitFor(auth->idToken(false));
     server.enqueue("/get_company_news", test::ScriptedResponse::json(200, R"({"result":{"ok":true}})"));
 
-    const QVariant result = awaitTask(functions->httpsCallable(QStringLiteral("get_company_news"))
-                                          .call(QVariantMap {{QStringLiteral("symbol"), QStringLiteral("NABIL")}}));
+    const QVariant result = test::waitFor(functions->httpsCallable(QStringLiteral("get_company_news"))
+                                              .call(QVariantMap {{QStringLiteral("symbol"), QStringLiteral("NABIL")}}));
 
     EXPECT_EQ(result.toMap().value(QStringLiteral("ok")).toBool(), true);
     ASSERT_EQ(server.requests().size(), 1);
@@ -96,7 +85,7 @@ TEST_F(HttpFunctionsTest, Call_PostsDataEnvelopeSignedWithCachedToken)
 TEST_F(HttpFunctionsTest, Call_WithoutUserOrWithFailingToken_GoesOutUnsigned)
 {
     server.setFallback(test::ScriptedResponse::json(200, R"({"result":null})"));
-    awaitTask(functions->httpsCallable(QStringLiteral("list_meroshare_banks")).call());
+    test::waitFor(functions->httpsCallable(QStringLiteral("list_meroshare_banks")).call());
     EXPECT_FALSE(server.requests().last().headers.contains("authorization"));
     EXPECT_EQ(QJsonDocument::fromJson(server.requests().last().body).object().value(QStringLiteral("data")),
         QJsonValue(QJsonValue::Null));
@@ -104,7 +93,7 @@ TEST_F(HttpFunctionsTest, Call_WithoutUserOrWithFailingToken_GoesOutUnsigned)
     const FirebaseUser user = auth->addUser(QStringLiteral("a@b.np"), QStringLiteral("secret1"));
     auth->signInAs(user.uid);
     auth->setTokenFailure(QStringLiteral("network-request-failed"));
-    awaitTask(functions->httpsCallable(QStringLiteral("list_meroshare_banks")).call());
+    test::waitFor(functions->httpsCallable(QStringLiteral("list_meroshare_banks")).call());
     EXPECT_FALSE(server.requests().last().headers.contains("authorization"));
 }
 
@@ -146,7 +135,7 @@ TEST_F(HttpFunctionsTest, Reply_IsTurnedIntoResultOrError)
         const QString name = QStringLiteral("f%1").arg(index++);
         server.enqueue("/" + name.toLatin1(), test::ScriptedResponse::json(c.status, c.body));
         if (c.code.isEmpty()) {
-            const QVariant result = awaitTask(functions->httpsCallable(name).call());
+            const QVariant result = test::waitFor(functions->httpsCallable(name).call());
             EXPECT_EQ(result.isNull(), c.result.isNull());
             if (!c.result.isNull()) {
                 EXPECT_EQ(QJsonValue::fromVariant(result), QJsonValue::fromVariant(c.result));
@@ -178,7 +167,7 @@ TEST_F(HttpFunctionsTest, Int64Values_DecodeExactlyAtAnyDepth)
         "unparsable":{"@type":"type.googleapis.com/google.protobuf.Int64Value","value":"12abc"},
         "other":{"@type":"type.googleapis.com/google.protobuf.StringValue","value":"7"}}})"));
 
-    const QVariantMap result = awaitTask(functions->httpsCallable(QStringLiteral("f")).call()).toMap();
+    const QVariantMap result = test::waitFor(functions->httpsCallable(QStringLiteral("f")).call()).toMap();
 
     EXPECT_EQ(result.value(QStringLiteral("big")).toLongLong(), 9007199254740993LL);
     EXPECT_EQ(result.value(QStringLiteral("list")).toList().value(0).toULongLong(), 18446744073709551615ULL);
@@ -194,15 +183,15 @@ TEST_F(HttpFunctionsTest, NoReplyWithinTimeOut_IsDeadlineExceeded)
     server.enqueue("/slow", silent);
 
     auto task = functions->httpsCallable(QStringLiteral("slow"), HttpsCallableOptions {20s}).call();
-    spinUntil([&] { return server.requestCount("/slow") == 1; });
-    spinUntil([] { return false; }, 50); // let the client see its request written
+    test::waitOrFail([&] { return server.requestCount("/slow") == 1; });
+    test::settle(50ms); // let the client see its request written
     clock.advance(19s);
-    spinUntil([] { return false; }, 20);
+    test::settle(20ms);
     EXPECT_FALSE(task.isReady()) << "still waiting before the time-out";
     clock.advance(1s);
 
     try {
-        awaitTask(std::move(task));
+        test::waitFor(std::move(task));
         ADD_FAILURE() << "the call succeeded";
     } catch (const FunctionsException &error) {
         EXPECT_EQ(error.code(), QStringLiteral("deadline-exceeded"));
@@ -220,7 +209,7 @@ TEST_F(HttpFunctionsTest, RefusedConnection_IsUnavailable)
         QStringLiteral("tessaron-app"), nullptr, clock, QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)));
 
     try {
-        awaitTask(closed.httpsCallable(QStringLiteral("f")).call());
+        test::waitFor(closed.httpsCallable(QStringLiteral("f")).call());
         ADD_FAILURE() << "the call succeeded";
     } catch (const FunctionsException &error) {
         EXPECT_EQ(error.code(), QStringLiteral("unavailable"));

@@ -1,15 +1,14 @@
 #include "core/firebase/firebaseexception.h"
 #include "core/firebase/remoteconfigvalue.h"
-#include "core/firebase/testing/awaittask.h"
 #include "core/firebase/testing/fakeremoteconfigclient.h"
 
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-using tessaron::testing::awaitTask;
 
 TEST(RemoteConfigValue, ConvertsStoredTextOrThrows)
 {
@@ -53,15 +52,15 @@ TEST(FakeRemoteConfigClient, ServerValuesShowOnlyAfterFetch_DefaultsBelowThem)
 {
     test::FakeClock clock;
     FakeRemoteConfigClient client(clock);
-    awaitTask(client.setDefaults({{QStringLiteral("count"), 8}, {QStringLiteral("on"), true}}));
+    test::waitFor(client.setDefaults({{QStringLiteral("count"), 8}, {QStringLiteral("on"), true}}));
     client.setServerValue(QStringLiteral("count"), 12);
 
     EXPECT_EQ(
         client.getValue(QStringLiteral("count")), RemoteConfigValue(QStringLiteral("8"), RemoteConfigSource::Default));
-    EXPECT_TRUE(awaitTask(client.fetchAndActivate()));
+    EXPECT_TRUE(test::waitFor(client.fetchAndActivate()));
     EXPECT_EQ(
         client.getValue(QStringLiteral("count")), RemoteConfigValue(QStringLiteral("12"), RemoteConfigSource::Remote));
     EXPECT_EQ(client.getValue(QStringLiteral("on")).source(), RemoteConfigSource::Default);
     EXPECT_EQ(client.getValue(QStringLiteral("absent")).source(), RemoteConfigSource::Static);
-    EXPECT_FALSE(awaitTask(client.fetchAndActivate())) << "nothing new";
+    EXPECT_FALSE(test::waitFor(client.fetchAndActivate())) << "nothing new";
 }

@@ -1,12 +1,12 @@
 #include "core/network/replywatchdog.h"
 
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "scriptedhttpserver.h"
 
 #include <QCoro/QCoroTask>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTest>
 
 #include <qcoronetworkreply.h>
 
@@ -63,9 +63,9 @@ protected:
     }
     void waitUntilSent()
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return server.requestCount("/silent") == 1; }));
+        EXPECT_TRUE(test::waitUntil([&] { return server.requestCount("/silent") == 1; }));
         // Lets the reply see its request out.
-        QTest::qWait(50);
+        test::settle(std::chrono::milliseconds(50));
     }
 
     // A GET answered with an open stream, fed by push().
@@ -76,7 +76,7 @@ protected:
     }
     static void waitForData(QNetworkReply *reply)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->bytesAvailable() > 0; }));
+        EXPECT_TRUE(test::waitUntil([&] { return reply->bytesAvailable() > 0; }));
     }
 
     // Sends more of the stream and waits until the reply has it.
@@ -84,7 +84,7 @@ protected:
     {
         const qint64 before = reply->bytesAvailable();
         server.push("more");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->bytesAvailable() > before; }));
+        EXPECT_TRUE(test::waitUntil([&] { return reply->bytesAvailable() > before; }));
     }
 
     // A POST whose body never ends: nothing reaches the server.
@@ -143,7 +143,7 @@ TEST_F(ReplyWatchdogTest, ConnectThenIdle_RequestNeverOut_ExpiresAsConnect)
 {
     QNetworkReply *reply = pendingPost();
     const ReplyWatchdog watchdog = ReplyWatchdog::connectThenIdle(reply, clock, 3s, 30s);
-    QTest::qWait(50);
+    test::settle(std::chrono::milliseconds(50));
 
     clock.advance(2999ms);
     EXPECT_FALSE(reply->isFinished());
@@ -172,7 +172,7 @@ TEST_F(ReplyWatchdogTest, ConnectThenIdle_ZeroConnectTimeout_WaitsForTheRequestW
 {
     QNetworkReply *reply = pendingPost();
     const ReplyWatchdog watchdog = ReplyWatchdog::connectThenIdle(reply, clock, 0ms, 3s);
-    QTest::qWait(50);
+    test::settle(std::chrono::milliseconds(50));
 
     EXPECT_EQ(clock.pendingTimers(), 0);
     clock.advance(24h);
@@ -185,7 +185,7 @@ TEST_F(ReplyWatchdogTest, FinishedReply_IsNeverReportedAndDropsItsTimer)
     server.enqueue("/quick", ScriptedResponse::json(200, "{}"));
     QNetworkReply *reply = network.get(QNetworkRequest(url(QStringLiteral("/quick"))));
     const ReplyWatchdog watchdog = ReplyWatchdog::idle(reply, clock, 5s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return reply->isFinished(); }));
 
     EXPECT_EQ(clock.pendingTimers(), 0);
     clock.advance(1h);

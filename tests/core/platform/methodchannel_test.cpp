@@ -135,13 +135,20 @@ TEST_F(MethodChannelTest, DestroyingTheChannel_RemovesItsHandler)
 
 TEST_F(MethodChannelTest, CallerTaskDestroyedBeforeTheReply_LateReplyIsHarmless)
 {
-    MethodChannel::Reply held;
-    m_callee.setMethodCallHandler([&](const MethodCall &, const MethodChannel::Reply &reply) { held = reply; });
+    QList<MethodChannel::Reply> held;
+    m_callee.setMethodCallHandler([&](const MethodCall &, const MethodChannel::Reply &reply) { held.append(reply); });
     {
         auto abandoned = m_caller.invokeMethod(QStringLiteral("slow"));
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(held);
+        test::waitOrFail([&] { return held.size() == 1; });
     }
-    held(MethodResult::success(QStringLiteral("late")));
-    SUCCEED();
+    auto next = m_caller.invokeMethod(QStringLiteral("next"));
+    test::waitOrFail([&] { return held.size() == 2; });
+
+    // The late reply belongs to the abandoned call alone: the call still
+    // waiting is not answered by it.
+    held[0](MethodResult::success(QStringLiteral("late")));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(next.isReady());
+    held[1](MethodResult::success(QStringLiteral("fresh")));
+    EXPECT_EQ(test::waitFor(std::move(next)).value, QStringLiteral("fresh"));
 }

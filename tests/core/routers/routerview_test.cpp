@@ -1,10 +1,10 @@
+#include "asynctesting.h"
 #include "core/routers/router.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ protected:
     }
     bool showsPage(const QString &objectName) const
     {
-        return QTest::qWaitFor([&] { return page() && page()->objectName() == objectName; }, 3000);
+        return test::waitUntil([&] { return page() && page()->objectName() == objectName; }, std::chrono::seconds(3));
     }
     QStringList pageTexts() const
     {
@@ -82,12 +82,14 @@ TEST_F(RouterViewTest, UnregisteredPage_ShowsThePlaceholderWithItsLocation)
     EXPECT_TRUE(pageTexts().contains(QStringLiteral("SplashPage")));
 
     router.push(QStringLiteral("/stock-detail?symbol=NABIL"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pageTexts().contains(QStringLiteral("StockDetailPage")); }, 3000));
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return pageTexts().contains(QStringLiteral("StockDetailPage")); }, std::chrono::seconds(3)));
     EXPECT_TRUE(pageTexts().contains(QStringLiteral("/stock-detail?symbol=NABIL")));
     EXPECT_EQ(page()->size(), QSizeF(800, 600));
 
     router.pop();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pageTexts().contains(QStringLiteral("SplashPage")); }, 3000));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return pageTexts().contains(QStringLiteral("SplashPage")); }, std::chrono::seconds(3)));
 }
 
 TEST_F(RouterViewTest, ErrorPage_ShowsItsTextsAndGoesHome)
@@ -105,24 +107,27 @@ TEST_F(RouterViewTest, ErrorPage_ShowsItsTextsAndGoesHome)
     QMetaObject::invokeMethod(button, "clicked");
     EXPECT_EQ(router.currentLocation(), QStringLiteral("/home"));
     EXPECT_EQ(router.depth(), 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pageTexts().contains(QStringLiteral("DeviceSessionGate")); }, 3000));
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return pageTexts().contains(QStringLiteral("DeviceSessionGate")); }, std::chrono::seconds(3)));
     auto *stack = view.rootObject()->property("stackView").value<QQuickItem *>();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stack->property("depth").toInt() == 1; }, 3000));
+    EXPECT_TRUE(test::waitUntil([&] { return stack->property("depth").toInt() == 1; }, std::chrono::seconds(3)));
 }
 
 TEST_F(RouterViewTest, SearchPage_FadesInOverTheStack)
 {
     router.push(QStringLiteral("/search"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host() && host()->property("ownPage").toBool(); }, 3000));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return host() && host()->property("ownPage").toBool(); }, std::chrono::seconds(3)));
     EXPECT_LT(host()->opacity(), 1.0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host()->opacity() == 1.0; }, 3000));
+    EXPECT_TRUE(test::waitUntil([&] { return host()->opacity() == 1.0; }, std::chrono::seconds(3)));
     EXPECT_TRUE(pageTexts().contains(QStringLiteral("SearchScreen")));
 
     // Several changes in one turn end in one consistent stack.
     router.pop();
     router.push(QStringLiteral("/news"));
     router.push(QStringLiteral("/notes"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pageTexts().contains(QStringLiteral("NotesPage")); }, 3000));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return pageTexts().contains(QStringLiteral("NotesPage")); }, std::chrono::seconds(3)));
     auto *stack = view.rootObject()->property("stackView").value<QQuickItem *>();
     EXPECT_EQ(stack->property("depth").toInt(), 3);
 }
@@ -138,5 +143,6 @@ TEST_F(RouterViewTest, QmlPush_HandsThePoppedResultToItsCallback)
     EXPECT_EQ(router.currentLocation(), QStringLiteral("/select-stock"));
 
     router.pop(QStringLiteral("NABIL"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.evaluate(QStringLiteral("picked")).toString() == "NABIL"; }, 3000));
+    EXPECT_TRUE(test::waitUntil(
+        [&] { return engine.evaluate(QStringLiteral("picked")).toString() == "NABIL"; }, std::chrono::seconds(3)));
 }

@@ -113,7 +113,7 @@ protected:
     }
 
     test::FakeClock m_clock;
-    test::ServicesLogCapture m_log;
+    test::LogCapture m_log;
     std::shared_ptr<RecordingAnalyticsBackend> m_backend;
     std::shared_ptr<RecordingCrashBackend> m_crashBackend;
     std::shared_ptr<CrashReportingService> m_crash;
@@ -196,7 +196,7 @@ TEST_F(AnalyticsServiceTest, Events_SendTheirNamesAndParameters)
     EXPECT_EQ(sent[6].name, QStringLiteral("logout"));
     EXPECT_TRUE(sent[6].parameters.isEmpty());
     EXPECT_TRUE(m_log.errors.isEmpty());
-    EXPECT_EQ(m_log.infos, QStringList {QStringLiteral("AppLogger: Analytics: Logout logged")});
+    EXPECT_EQ(m_log.infos, QStringList {QStringLiteral("Analytics: Logout logged")});
 }
 
 TEST_F(AnalyticsServiceTest, FeedbackPromptClosed_SendsOnlyTheGivenFields)
@@ -251,8 +251,8 @@ TEST_F(AnalyticsServiceTest, FailedBackground_KeepsThePeriodButForegroundRestart
     test::waitFor(m_service.logAppForegrounded(QStringLiteral("resumed")));
     EXPECT_EQ(m_service.activityStart(), m_clock.now());
     EXPECT_EQ(m_log.errors,
-        (QStringList {QStringLiteral("AppLogger: Analytics Error in logAppBackgrounded | backend down"),
-            QStringLiteral("AppLogger: Analytics Error in logAppForegrounded | backend down")}));
+        (QStringList {QStringLiteral("Analytics Error in logAppBackgrounded | backend down"),
+            QStringLiteral("Analytics Error in logAppForegrounded | backend down")}));
 }
 
 TEST_F(AnalyticsServiceTest, EveryOperation_OnUnavailableClient_WritesOnlyItsErrorLine)
@@ -297,8 +297,7 @@ TEST_F(AnalyticsServiceTest, EveryOperation_OnUnavailableClient_WritesOnlyItsErr
         m_log.infos.clear();
         test::waitFor(operation());
         ASSERT_EQ(m_log.errors.size(), 1) << qPrintable(name);
-        EXPECT_TRUE(
-            m_log.errors[0].startsWith(QStringLiteral("AppLogger: Analytics Error in ") + name + QStringLiteral(" | ")))
+        EXPECT_TRUE(m_log.errors[0].startsWith(QStringLiteral("Analytics Error in ") + name + QStringLiteral(" | ")))
             << qPrintable(m_log.errors[0]);
         EXPECT_TRUE(m_log.infos.isEmpty()) << qPrintable(name);
     }
@@ -331,11 +330,10 @@ TEST_F(AnalyticsServiceTest, UserData_SetsBothIdsAndWritesInfoLines)
             QStringLiteral("setUserProperty:auth_method:google"), QStringLiteral("logLogin:login:google"),
             QStringLiteral("logSignUp:sign_up:email")}));
     EXPECT_EQ(m_log.infos,
-        (QStringList {QStringLiteral("AppLogger: Analytics: User ID set to u1"),
-            QStringLiteral("AppLogger: Analytics: User data cleared"),
-            QStringLiteral("AppLogger: Analytics: User properties set for u1"),
-            QStringLiteral("AppLogger: Analytics: Login logged with method: google"),
-            QStringLiteral("AppLogger: Analytics: SignUp logged with method: email")}));
+        (QStringList {QStringLiteral("Analytics: User ID set to u1"), QStringLiteral("Analytics: User data cleared"),
+            QStringLiteral("Analytics: User properties set for u1"),
+            QStringLiteral("Analytics: Login logged with method: google"),
+            QStringLiteral("Analytics: SignUp logged with method: email")}));
 }
 
 TEST_F(AnalyticsServiceTest, AppObserver_ReportsPopsAndReplacementsButNotPushes)

@@ -34,7 +34,7 @@ protected:
     }
 
     test::FakeClock m_clock;
-    test::ServicesLogCapture m_log;
+    test::LogCapture m_log;
     std::optional<QString> m_location = QStringLiteral("/home");
     bool m_hasNavigator = true;
     bool m_signedIn = true;
@@ -139,8 +139,7 @@ TEST_F(AppLinkNavigatorTest, BlockedOrUnknownLocation_OrNoUser_KeepsTheLinkHeld)
     m_signedIn = true;
     m_navigator.processPending();
     EXPECT_EQ(m_actions, QStringList {QStringLiteral("push /news")});
-    EXPECT_EQ(m_log.infos,
-        QStringList {QStringLiteral("AppLogger: AppLinkNavigator: opening AppDeepLink(AppLinkTarget.news)")});
+    EXPECT_EQ(m_log.infos, QStringList {QStringLiteral("AppLinkNavigator: opening AppDeepLink(AppLinkTarget.news)")});
 }
 
 TEST_F(AppLinkNavigatorTest, LinkToTheShowingLocation_ClearsTheSlotWithoutNavigating)

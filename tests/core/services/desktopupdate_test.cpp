@@ -7,7 +7,6 @@
 #include "scriptedhttpserver.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 
 #include <gtest/gtest.h>
 
@@ -69,20 +68,16 @@ protected:
 
     void waitForRequest()
     {
-        QDeadlineTimer deadline(5000);
-        while (requests().isEmpty() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        test::waitOrFail([&] { return !requests().isEmpty(); });
         // The client hears that its request went out a moment after the server
         // has it; that counts as activity and must land before the clock moves.
-        QDeadlineTimer settle(100);
-        while (!settle.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        test::settle(std::chrono::milliseconds(100));
     }
 
     QByteArray m_path;
     test::FakeClock m_clock;
     test::ScriptedHttpServer &m_server = sharedServer();
-    test::ServicesLogCapture m_log;
+    test::LogCapture m_log;
 };
 
 } // namespace
@@ -152,7 +147,7 @@ TEST_F(DesktopUpdateServiceTest, NewerVersion_AnswersInfoAndSendsNoCacheHeader)
             QStringLiteral("https://127.0.0.1/Tessaron-Setup.exe")}));
     ASSERT_EQ(requests().size(), 1);
     EXPECT_EQ(requests()[0].header("Cache-Control"), QByteArray("no-cache"));
-    EXPECT_EQ(m_log.infos, QStringList {QStringLiteral("AppLogger: Desktop update available: 2.5.0 -> 3.0.0")});
+    EXPECT_EQ(m_log.infos, QStringList {QStringLiteral("Desktop update available: 2.5.0 -> 3.0.0")});
     EXPECT_TRUE(m_log.errors.isEmpty());
 }
 
@@ -169,7 +164,7 @@ TEST_F(DesktopUpdateServiceTest, WindowsKeys_ArePreferredAndNotesDefaultToEmpty)
 TEST_F(DesktopUpdateServiceTest, UpToDate_AnswersNoneWithItsInfoLine)
 {
     EXPECT_FALSE(check(QStringLiteral("2.1.0"), R"({"version":"V2.1.0-beta","url":"https://127.0.0.1/s.exe"})"));
-    EXPECT_EQ(m_log.infos, QStringList {QStringLiteral("AppLogger: Desktop update: up to date (2.1.0 >= 2.1.0-beta)")});
+    EXPECT_EQ(m_log.infos, QStringList {QStringLiteral("Desktop update: up to date (2.1.0 >= 2.1.0-beta)")});
     EXPECT_TRUE(m_log.errors.isEmpty());
 }
 
@@ -199,8 +194,7 @@ TEST_F(DesktopUpdateServiceTest, UntrustedInstallerAddress_IsRejected)
         m_log.errors.clear();
         EXPECT_FALSE(check(QStringLiteral("1.0.0"), manifest)) << manifest.constData();
         ASSERT_EQ(m_log.errors.size(), 1) << manifest.constData();
-        EXPECT_TRUE(
-            m_log.errors[0].startsWith(QStringLiteral("AppLogger: Desktop update: installer address rejected")));
+        EXPECT_TRUE(m_log.errors[0].startsWith(QStringLiteral("Desktop update: installer address rejected")));
     }
     EXPECT_TRUE(m_log.infos.isEmpty());
 }
@@ -224,7 +218,7 @@ TEST_F(DesktopUpdateServiceTest, BadReplies_AnswerNoneWithTheFailureLine)
         auto service = makeService(QStringLiteral("1.0.0"));
         EXPECT_FALSE(test::waitFor(service->checkForUpdate()));
         ASSERT_EQ(m_log.errors.size(), 1) << qPrintable(detail);
-        EXPECT_TRUE(m_log.errors[0].startsWith(QStringLiteral("AppLogger: Desktop update check failed | ")));
+        EXPECT_TRUE(m_log.errors[0].startsWith(QStringLiteral("Desktop update check failed | ")));
         EXPECT_TRUE(m_log.errors[0].contains(detail)) << qPrintable(m_log.errors[0]);
     }
 }
@@ -242,7 +236,7 @@ TEST_F(DesktopUpdateServiceTest, SilentServer_TimesOutAfterEightSeconds)
     EXPECT_TRUE(m_log.errors.isEmpty());
     m_clock.advance(1ms);
 
-    EXPECT_FALSE(test::waitFor(task));
+    EXPECT_FALSE(test::waitFor(std::move(task)));
     ASSERT_EQ(m_log.errors.size(), 1);
     EXPECT_TRUE(m_log.errors[0].contains(QStringLiteral("timed out after 8 seconds"))) << qPrintable(m_log.errors[0]);
 }
@@ -256,7 +250,7 @@ TEST_F(DesktopUpdateServiceTest, StoreInstall_MakesNoRequest)
     EXPECT_FALSE(test::waitFor(service->checkForUpdate()));
     QCoreApplication::processEvents();
     EXPECT_TRUE(requests().isEmpty());
-    EXPECT_TRUE(m_log.all().isEmpty());
+    EXPECT_TRUE(m_log.lines.isEmpty());
 }
 
 TEST_F(DesktopUpdateServiceTest, PlainHttpManifestOffLoopback_IsNeverFetched)
@@ -274,7 +268,7 @@ TEST(AppUpdateServiceTest, ConcurrentChecks_ShareOnePendingCheckAndAnswerNone)
     AppUpdateService service;
     auto first = service.checkForUpdate();
     auto second = service.checkForUpdate();
-    EXPECT_FALSE(test::waitFor(first));
-    EXPECT_FALSE(test::waitFor(second));
+    EXPECT_FALSE(test::waitFor(std::move(first)));
+    EXPECT_FALSE(test::waitFor(std::move(second)));
     EXPECT_FALSE(service.hasPendingCheck());
 }

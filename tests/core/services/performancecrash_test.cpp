@@ -119,7 +119,7 @@ TEST_F(PerformanceServiceTest, MeasureOperation_Success_ClampsMetricsAndAddsDura
             return PerformanceService::Metrics {{QStringLiteral("rows"), rows.size()}, {QStringLiteral("skipped"), -4}};
         });
     m_clock.advance(250ms);
-    EXPECT_EQ(test::waitFor(task), (QList<int> {1, 2, 3}));
+    EXPECT_EQ(test::waitFor(std::move(task)), (QList<int> {1, 2, 3}));
     EXPECT_EQ(m_traceNames, QStringList {QStringLiteral("load_stocks")});
     EXPECT_EQ(m_metrics,
         (PerformanceService::Metrics {

@@ -112,7 +112,7 @@ TEST(SafeLaunchUrlTest, OpensOnlyWebMailAndPhoneAddresses)
 
 TEST(SafeLaunchUrlTest, LauncherFailure_LogsWarningAndShowsTheMessage)
 {
-    test::ServicesLogCapture log;
+    test::LogCapture log;
     RecordingLauncher launcher;
     launcher.throws = true;
     QStringList shown;
@@ -120,8 +120,7 @@ TEST(SafeLaunchUrlTest, LauncherFailure_LogsWarningAndShowsTheMessage)
         launcher, QStringLiteral("https://tessaron.example/a"), [&](const QString &m) { shown << m; },
         QStringLiteral("Could not open the page.")));
     EXPECT_EQ(shown, QStringList {QStringLiteral("Could not open the page.")});
-    EXPECT_EQ(log.warnings,
-        QStringList {QStringLiteral("AppLogger: Could not open https://tessaron.example/a | no handler")});
+    EXPECT_EQ(log.warnings, QStringList {QStringLiteral("Could not open https://tessaron.example/a | no handler")});
 
     launcher.throws = false;
     launcher.result = false;
@@ -129,8 +128,8 @@ TEST(SafeLaunchUrlTest, LauncherFailure_LogsWarningAndShowsTheMessage)
 
     log.warnings.clear();
     EXPECT_FALSE(safeLaunchUrl(launcher, QStringLiteral("file:///tmp/run.sh")));
-    EXPECT_EQ(log.warnings,
-        QStringList {QStringLiteral("AppLogger: Could not open file:///tmp/run.sh | address scheme not allowed")});
+    EXPECT_EQ(
+        log.warnings, QStringList {QStringLiteral("Could not open file:///tmp/run.sh | address scheme not allowed")});
 }
 
 TEST(SafeLaunchUrlTest, OpenWhatsApp_UsesOnlyTheDigitsInAnExternalApplication)
@@ -209,7 +208,7 @@ TEST(AddEmailPromptGateTest, Skip_LastsUntilTheEndOfTheLocalDay)
 
 TEST(AddEmailPromptGateTest, UnavailableStore_WarnsAndAlwaysAsks)
 {
-    test::ServicesLogCapture log;
+    test::LogCapture log;
     MemoryBoxStore store;
     store.available = false;
     test::FakeClock clock;
@@ -220,7 +219,7 @@ TEST(AddEmailPromptGateTest, UnavailableStore_WarnsAndAlwaysAsks)
     EXPECT_TRUE(store.values.empty());
     ASSERT_EQ(log.warnings.size(), 2);
     for (const QString &line : log.warnings)
-        EXPECT_TRUE(line.startsWith(QStringLiteral("AppLogger: AddEmailPromptGate: cache_metadata not available | ")));
+        EXPECT_TRUE(line.startsWith(QStringLiteral("AddEmailPromptGate: cache_metadata not available | ")));
 }
 
 TEST(AppSnackBarTest, QueuedMessages_FollowAfterDisplayTimeAndGap)
@@ -290,11 +289,11 @@ TEST(AppSnackBarTest, Theme_ResolvesEachTypeToItsColourAndIcon)
     EXPECT_EQ(app.effectiveDisplayDuration(), 4s);
 }
 
+// Start-up awaits the activation between two log lines: it must end at once.
 TEST(PlatformStubsTest, DeepLinkService_SubscribesToNothing)
 {
     DeepLinkService service;
-    test::waitFor(service.activate());
-    EXPECT_FALSE(service.hasSubscription());
-    service.dispose();
+    const QCoro::Task<> activation = service.activate();
+    EXPECT_TRUE(activation.isReady()) << "the activation waited for something";
     EXPECT_FALSE(service.hasSubscription());
 }

@@ -2,6 +2,7 @@
 #include "core/storage/boxcacheservice.h"
 #include "core/storage/sqliteboxstore.h"
 #include "core/storage/storageproviders.h"
+#include "logcapture.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -138,7 +139,8 @@ TEST_F(BoxCacheServiceTest, InitOnUnusableStore_LogsAndRunsWithoutCache)
     BoxCacheService service(*store);
     test::waitFor(service.init());
     EXPECT_FALSE(service.isAvailable());
-    EXPECT_TRUE(log.hasErrorStartingWith(QStringLiteral("BoxCache: init failed; running without a disk cache")));
+    EXPECT_EQ(
+        log.count(QStringLiteral("BoxCache: init failed; running without a disk cache"), AppLogger::Level::Error), 1);
     expectNoCache(service);
     test::waitFor(service.cacheStocks({stockWithDepth(QStringLiteral("A"))}, QStringLiteral("2025-01-05")));
     expectNoCache(service);
@@ -173,7 +175,7 @@ TEST_F(BoxCacheServiceTest, DamagedList_IsLoggedAndDroppedWithItsDate)
 
             test::LogCapture log;
             EXPECT_FALSE(service.getCachedStocks().has_value());
-            EXPECT_TRUE(log.hasErrorStartingWith(QStringLiteral("BoxCache: failed to read cached stocks")));
+            EXPECT_EQ(log.count(QStringLiteral("BoxCache: failed to read cached stocks"), AppLogger::Level::Error), 1);
             EXPECT_TRUE(service.hasNoCache());
             EXPECT_FALSE(service.getCachedAsOf().has_value());
             EXPECT_FALSE(store.get(Stocks, QStringLiteral("other")).has_value());
@@ -227,7 +229,7 @@ TEST_F(BoxCacheServiceTest, FailedWrite_IsLoggedAndSwallowed)
     store.failingBox = Metadata;
     test::LogCapture log;
     test::waitFor(service.cacheStocks({stockWithDepth(QStringLiteral("NEW"))}, QStringLiteral("2025-01-05")));
-    EXPECT_TRUE(log.hasErrorStartingWith(QStringLiteral("BoxCache: failed to cache stocks")));
+    EXPECT_EQ(log.count(QStringLiteral("BoxCache: failed to cache stocks"), AppLogger::Level::Error), 1);
     EXPECT_EQ(service.getCachedStocks()->first().symbol, QStringLiteral("NEW"));
     EXPECT_EQ(service.getCachedAsOf(), std::optional<QString>(QStringLiteral("2025-01-04")));
 }

@@ -1,5 +1,6 @@
 #include "asynctesting.h"
 #include "core/storage/sqliteboxstore.h"
+#include "logcapture.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -164,7 +165,7 @@ TEST_F(SqliteBoxStoreTest, FileThatIsNotADatabase_LeavesStoreUnavailableAndFileU
     expectUnavailable(store);
     EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     EXPECT_EQ(fileDigest(), before);
-    EXPECT_TRUE(log.hasErrorStartingWith(QStringLiteral("BoxStore: the box store is unavailable")));
+    EXPECT_EQ(log.count(QStringLiteral("BoxStore: the box store is unavailable"), AppLogger::Level::Error), 1);
     EXPECT_EQ(log.errors.size(), 1);
 }
 
@@ -190,7 +191,7 @@ TEST_F(SqliteBoxStoreTest, DamagedDatabase_LeavesStoreUnavailableAndFileUntouche
     EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     expectUnavailable(store);
     EXPECT_EQ(fileDigest(), before);
-    EXPECT_TRUE(log.hasErrorStartingWith(QStringLiteral("BoxStore: the box store is unavailable")));
+    EXPECT_EQ(log.count(QStringLiteral("BoxStore: the box store is unavailable"), AppLogger::Level::Error), 1);
 }
 
 TEST_F(SqliteBoxStoreTest, FolderThatCannotBeCreated_LeavesStoreUnavailable)
@@ -204,7 +205,7 @@ TEST_F(SqliteBoxStoreTest, FolderThatCannotBeCreated_LeavesStoreUnavailable)
     SqliteBoxStore store(m_dir.filePath(QStringLiteral("blocker/data")));
     EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     expectUnavailable(store);
-    EXPECT_TRUE(log.hasErrorStartingWith(QStringLiteral("BoxStore: the box store is unavailable")));
+    EXPECT_EQ(log.count(QStringLiteral("BoxStore: the box store is unavailable"), AppLogger::Level::Error), 1);
 }
 
 TEST_F(SqliteBoxStoreTest, UnreadableValue_IsDroppedAloneWithAnErrorLine)

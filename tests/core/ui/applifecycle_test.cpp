@@ -1,5 +1,7 @@
 #include "core/ui/applifecycle.h"
 
+#include "logcapture.h"
+
 #include <gtest/gtest.h>
 
 using tessaron::AppLifecycle;
@@ -33,10 +35,12 @@ TEST(AppLifecycleTest, BackgroundThenResume_PausesThenReconnectsAndRefreshes)
 
 TEST(AppLifecycleTest, FailingPause_IsLoggedAndSwallowed)
 {
+    tessaron::test::LogCapture log;
     AppLifecycle::Hooks hooks;
     hooks.pauseLive = [] { throw std::runtime_error("stream gone"); };
     AppLifecycle lifecycle(hooks);
     EXPECT_NO_THROW(lifecycle.handleState("hidden"));
+    EXPECT_EQ(log.errors, QStringList {"main: SSE pause on background failed | stream gone"});
 }
 
 TEST(AppLifecycleTest, StateNames)

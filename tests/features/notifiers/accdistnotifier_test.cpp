@@ -27,12 +27,6 @@ QByteArray page(int current, int total, const QList<QPair<QString, QString>> &ro
         .toJson(QJsonDocument::Compact);
 }
 
-ScriptedResponse delayed(ScriptedResponse response, int ms)
-{
-    response.delayBeforeHead = std::chrono::milliseconds(ms);
-    return response;
-}
-
 QCoro::Task<QHash<qint64, BrokerHouse>> houses()
 {
     BrokerHouse alpha;
@@ -129,20 +123,25 @@ TEST_F(AccDistNotifierTest, OverlappingFetches_NewestWins)
     const QByteArray acc = "/api/broker-analysis/accumulation";
     const QByteArray dist = "/api/broker-analysis/distribution";
     server.enqueue(acc, ScriptedResponse::json(200, page(1, 3, {{"1", "A1"}})));
-    server.enqueue(acc, delayed(ScriptedResponse::json(200, page(2, 3, {{"1", "STALE"}})), 400));
-    server.enqueue(dist, delayed(ScriptedResponse::json(200, page(1, 1, {{"2", "SLOWD"}})), 300));
+    server.enqueue(acc, ScriptedResponse::json(200, page(2, 3, {{"1", "STALE"}})));
+    server.enqueue(dist, ScriptedResponse::json(200, page(1, 1, {{"2", "SLOWD"}})));
     server.enqueue(acc, ScriptedResponse::json(200, page(1, 1, {{"3", "NEW"}})));
 
     test::waitFor(notifier.fetchAccumulators(AccDistTimeframe::oneDay));
-    notifier.loadMore();
-    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
+    HeldReply stalePage = server.hold(acc);
+    QCoro::Task<> more = notifier.loadMore();
+    waitOrFail([&] { return stalePage.isWaiting(); });
     EXPECT_TRUE(notifier.isLoadingMore());
-    notifier.fetchDistributors(AccDistTimeframe::oneDay, std::nullopt);
-    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 3; }));
+    HeldReply staleList = server.hold(dist);
+    QCoro::Task<> distributors = notifier.fetchDistributors(AccDistTimeframe::oneDay, std::nullopt);
+    waitOrFail([&] { return staleList.isWaiting(); });
     test::waitFor(notifier.fetchAccumulators(AccDistTimeframe::oneMonth));
     EXPECT_EQ(shownSymbols(), QStringList {"NEW"});
 
-    settle(std::chrono::milliseconds(700));
+    stalePage.release();
+    test::waitFor(std::move(more));
+    staleList.release();
+    test::waitFor(std::move(distributors));
     EXPECT_EQ(shownSymbols(), QStringList {"NEW"});
     EXPECT_EQ(notifier.timeframe(), AccDistTimeframe::oneMonth);
     EXPECT_EQ(notifier.filterType(), AccDistFilterType::accumulators);

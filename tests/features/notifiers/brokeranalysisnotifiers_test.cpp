@@ -22,12 +22,6 @@ QByteArray holdings(const QString &symbol, qint64 buyQty, qint64 sellQty)
         .toJson(QJsonDocument::Compact);
 }
 
-ScriptedResponse delayed(ScriptedResponse response, int ms)
-{
-    response.delayBeforeHead = std::chrono::milliseconds(ms);
-    return response;
-}
-
 QCoro::Task<QHash<qint64, BrokerHouse>> noHouses()
 {
     co_return QHash<qint64, BrokerHouse> {};
@@ -85,14 +79,21 @@ TEST_F(BrokerAnalysisNotifiersTest, Favourites_FailureKeepsListsBesideTheError)
 TEST_F(BrokerAnalysisNotifiersTest, Favourites_TimeframeChangeDuringLoad_NewestWins)
 {
     const QByteArray path = "/api/broker-analysis/brokers/58/holdings";
-    server.enqueue(path, delayed(ScriptedResponse::json(200, holdings(QStringLiteral("OLD"), 10, 1)), 400));
-    server.enqueue(path, delayed(ScriptedResponse::json(200, holdings(QStringLiteral("OLD"), 10, 1)), 400));
+    server.enqueue(path, ScriptedResponse::json(200, holdings(QStringLiteral("OLD"), 10, 1)));
+    server.enqueue(path, ScriptedResponse::json(200, holdings(QStringLiteral("OLD"), 10, 1)));
     server.enqueue(path, ScriptedResponse::json(200, holdings(QStringLiteral("NEW"), 10, 1)));
+    // The broker's load asks for both of its lists at once.
+    const QList<HeldReply> older {server.hold(path), server.hold(path)};
     BrokerFavouritesNotifier notifier(repository);
-    notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha"));
-    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
+    QCoro::Task<> first = notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha"));
+    waitOrFail([&] { return older[0].isWaiting() && older[1].isWaiting(); });
     test::waitFor(notifier.setTimeframe(AccDistTimeframe::oneYear));
-    settle(std::chrono::milliseconds(600));
+    ASSERT_FALSE(notifier.state().topBuyStocks.isEmpty());
+    EXPECT_EQ(notifier.state().topBuyStocks.first().symbol, QStringLiteral("NEW"));
+
+    for (HeldReply held : older)
+        held.release();
+    test::waitFor(std::move(first));
     ASSERT_FALSE(notifier.state().topBuyStocks.isEmpty());
     EXPECT_EQ(notifier.state().topBuyStocks.first().symbol, QStringLiteral("NEW"));
     EXPECT_EQ(notifier.state().timeframe, AccDistTimeframe::oneYear);

@@ -24,12 +24,6 @@ QByteArray page(int current, int total, const QString &tag, int rows = 3)
         .toJson(QJsonDocument::Compact);
 }
 
-ScriptedResponse delayed(ScriptedResponse response, int ms)
-{
-    response.delayBeforeHead = std::chrono::milliseconds(ms);
-    return response;
-}
-
 QString shownTag(const FloorSheetState &state)
 {
     return state.items.isEmpty() ? QString() : state.items.first().symbol;
@@ -116,20 +110,23 @@ TEST_F(FloorSheetNotifierTest, Failure_KeepsTheShownPage)
 // A filter change while a page loads: the slow, older page must not land.
 TEST_F(FloorSheetNotifierTest, FiltersDuringLoad_OnlyTheNewestLoadLands)
 {
-    server.enqueue("/api/floor-sheet", ScriptedResponse::json(200, page(1, 5, "FIRST")));
-    server.enqueue("/api/floor-sheet", delayed(ScriptedResponse::json(200, page(2, 5, "STALE")), 400));
-    server.enqueue("/api/floor-sheet", ScriptedResponse::json(200, page(1, 1, "FILTERED")));
+    const QByteArray path = "/api/floor-sheet";
+    server.enqueue(path, ScriptedResponse::json(200, page(1, 5, "FIRST")));
+    server.enqueue(path, ScriptedResponse::json(200, page(2, 5, "STALE")));
+    server.enqueue(path, ScriptedResponse::json(200, page(1, 1, "FILTERED")));
     FloorSheetNotifier notifier(repository);
     ASSERT_TRUE(waitUntil([&] { return settled(notifier); }));
 
-    notifier.goToPage(2);
-    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
+    HeldReply stale = server.hold(path);
+    QCoro::Task<> secondPage = notifier.goToPage(2);
+    waitOrFail([&] { return stale.isWaiting(); });
     test::waitFor(notifier.applyFilters(QStringLiteral("58"), QStringLiteral("2025-01-05"), std::nullopt));
     EXPECT_EQ(shownTag(notifier.state()), QStringLiteral("FILTERED"));
     EXPECT_EQ(queryItems(server.requests()[2]),
         (Pairs {{"page", "1"}, {"size", "100"}, {"date", "2025-01-05"}, {"buyerMemberId", "58"}}));
 
-    settle(std::chrono::milliseconds(600));
+    stale.release();
+    test::waitFor(std::move(secondPage));
     EXPECT_EQ(shownTag(notifier.state()), QStringLiteral("FILTERED"));
     EXPECT_EQ(notifier.state().currentPage, 1);
     EXPECT_EQ(notifier.state().filters.buyerMemberId, QStringLiteral("58"));

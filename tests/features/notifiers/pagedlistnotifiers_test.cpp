@@ -7,6 +7,10 @@
 
 #include <qcorotask.h>
 
+#include <array>
+#include <cstddef>
+#include <new>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -35,12 +39,6 @@ QByteArray historyPage(int rows, const QString &tag, int currentPage = 0, int to
     if (totalPages > 0)
         body.insert("pagination", QJsonObject {{"currentPage", currentPage}, {"totalPages", totalPages}});
     return QJsonDocument(body).toJson(QJsonDocument::Compact);
-}
-
-ScriptedResponse delayed(ScriptedResponse response, int ms)
-{
-    response.delayBeforeHead = std::chrono::milliseconds(ms);
-    return response;
 }
 
 QStringList tags(const QList<BulkTransactionModel> &trades)
@@ -114,19 +112,22 @@ TEST_F(PagedListsTest, Bulk_FailedFirstPageKeepsHasMoreAndRetriesPageOne)
 
 TEST_F(PagedListsTest, Bulk_RefreshDuringMore_DropsTheStalePage)
 {
-    server.enqueue("/api/bulk-transactions", ScriptedResponse::json(200, bulkPage(1, 3, 20, "old")));
-    server.enqueue("/api/bulk-transactions", delayed(ScriptedResponse::json(200, bulkPage(2, 3, 20, "stale")), 400));
-    server.enqueue("/api/bulk-transactions", ScriptedResponse::json(200, bulkPage(1, 3, 20, "fresh")));
+    const QByteArray path = "/api/bulk-transactions";
+    server.enqueue(path, ScriptedResponse::json(200, bulkPage(1, 3, 20, "old")));
+    server.enqueue(path, ScriptedResponse::json(200, bulkPage(2, 3, 20, "stale")));
+    server.enqueue(path, ScriptedResponse::json(200, bulkPage(1, 3, 20, "fresh")));
     SymbolBulkTransactionsNotifier notifier(bulk, QStringLiteral("NABIL"));
     ASSERT_TRUE(waitUntil([&] { return !notifier.state().isLoading; }));
 
-    notifier.loadMore();
-    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
+    HeldReply stale = server.hold(path);
+    QCoro::Task<> more = notifier.loadMore();
+    waitOrFail([&] { return stale.isWaiting(); });
     EXPECT_TRUE(notifier.state().isLoadingMore);
     test::waitFor(notifier.refresh());
     EXPECT_EQ(tags(notifier.state().transactions), QStringList {"fresh"});
 
-    settle(std::chrono::milliseconds(600)); // let the slow page arrive
+    stale.release();
+    test::waitFor(std::move(more));
     EXPECT_EQ(tags(notifier.state().transactions), QStringList {"fresh"});
     EXPECT_EQ(notifier.state().transactions.size(), 20);
     EXPECT_EQ(notifier.state().currentPage, 1);
@@ -135,12 +136,22 @@ TEST_F(PagedListsTest, Bulk_RefreshDuringMore_DropsTheStalePage)
 
 TEST_F(PagedListsTest, Bulk_ResultAfterDisposalIsDropped)
 {
-    server.enqueue("/api/bulk-transactions", delayed(ScriptedResponse::json(200, bulkPage(1, 1, 2, "late")), 200));
-    auto notifier = std::make_unique<SymbolBulkTransactionsNotifier>(bulk, QStringLiteral("NABIL"));
-    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 1; }));
-    notifier.reset();
-    settle(std::chrono::milliseconds(400)); // nothing may crash when the reply lands
-    SUCCEED();
+    const QByteArray path = "/api/bulk-transactions";
+    server.enqueue(path, ScriptedResponse::json(200, bulkPage(1, 1, 2, "late")));
+    HeldReply late = server.hold(path);
+    // The notifier lives in storage the test keeps, so that a write to it
+    // after its disposal shows as changed bytes instead of passing unseen.
+    alignas(SymbolBulkTransactionsNotifier) std::array<std::byte, sizeof(SymbolBulkTransactionsNotifier)> storage {};
+    auto *notifier = new (storage.data()) SymbolBulkTransactionsNotifier(bulk, QStringLiteral("NABIL"));
+    waitOrFail([&] { return late.isWaiting(); });
+    notifier->~SymbolBulkTransactionsNotifier();
+    const auto disposed = storage;
+    ASSERT_GT(bulk.use_count(), 1) << "the first page's load holds the repository";
+
+    late.release();
+    // The load ends on the reply (letting the repository go) without touching the notifier.
+    EXPECT_TRUE(waitUntil([&] { return bulk.use_count() == 1; })) << "the load never ended";
+    EXPECT_TRUE(storage == disposed) << "the late page was written to the disposed notifier";
 }
 
 TEST_F(PagedListsTest, PriceHistory_PagesWithCursor)
@@ -194,14 +205,17 @@ TEST_F(PagedListsTest, PriceHistory_RefreshDuringMore_DropsTheStalePage)
 {
     const QByteArray path = "/api/price-history/by-symbol/NABIL";
     server.enqueue(path, ScriptedResponse::json(200, historyPage(30, "old")));
-    server.enqueue(path, delayed(ScriptedResponse::json(200, historyPage(30, "stale")), 400));
+    server.enqueue(path, ScriptedResponse::json(200, historyPage(30, "stale")));
     server.enqueue(path, ScriptedResponse::json(200, historyPage(30, "fresh")));
     PriceHistoryNotifier notifier(history, QStringLiteral("NABIL"));
     ASSERT_TRUE(waitUntil([&] { return !notifier.state().isLoading; }));
-    notifier.loadMore();
-    ASSERT_TRUE(waitUntil([&] { return server.requests().size() == 2; }));
+
+    HeldReply stale = server.hold(path);
+    QCoro::Task<> more = notifier.loadMore();
+    waitOrFail([&] { return stale.isWaiting(); });
     test::waitFor(notifier.refresh());
-    settle(std::chrono::milliseconds(600));
+    stale.release();
+    test::waitFor(std::move(more));
     EXPECT_EQ(dates(notifier.state().items), QStringList {"fresh"});
     EXPECT_FALSE(notifier.state().isLoadingMore);
     EXPECT_EQ(notifier.state().nextCursor, 2);

@@ -1,5 +1,6 @@
 #include "asynctesting.h"
 #include "features/notifiers/stocknotifier.h"
+#include "logcapture.h"
 #include "stocknotifiertesting.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 
 #include "asynctesting.h"
 #include "core/di/qmlproviders.h"
+#include "logcapture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "cannedfirestore.h"
 #include "core/errors/appexception.h"
+#include "logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -115,14 +116,16 @@ TEST_F(AccumulationDistributionRepositoryTest, Failures_AreResponsesWithSentence
             true},
     };
     for (const auto &c : cases) {
-        CapturedLog log;
+        LogCapture log;
         server.setFallback(ScriptedResponse::json(c.status, c.body));
         const auto outcome = waitCatching(repository.fetchDistributors(AccDistTimeframe::oneWeek));
         ASSERT_TRUE(outcome.value) << c.status;
         EXPECT_FALSE(outcome.value->success);
         EXPECT_EQ(outcome.value->error, c.sentence);
         EXPECT_EQ(outcome.value->timeframe, QStringLiteral("1_week"));
-        EXPECT_EQ(log.hasError(QStringLiteral("AccumulationDistributionRepository: REST fetch failed")), c.logged);
+        EXPECT_EQ(
+            log.count(QStringLiteral("AccumulationDistributionRepository: REST fetch failed"), AppLogger::Level::Error),
+            c.logged ? 1 : 0);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/errors/appexception.h"
 #include "fakeclock.h"
+#include "logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +148,7 @@ TEST_F(BrokerAnalysisRepositoryTest, Stock_ListsJoinNamesAndBoundPercent)
 TEST_F(BrokerAnalysisRepositoryTest, Failures_AreFailureResponses)
 {
     server.setFallback(ScriptedResponse::json(500, R"({})"));
-    CapturedLog log;
+    LogCapture log;
     const auto broker = waitCatching(
         repository.fetchBrokerAnalysis(QStringLiteral("58"), QStringLiteral(""), AccDistTimeframe::oneDay));
     ASSERT_TRUE(broker.value);
@@ -155,14 +156,15 @@ TEST_F(BrokerAnalysisRepositoryTest, Failures_AreFailureResponses)
     EXPECT_EQ(broker.value->error,
         QStringLiteral("Network error: ") + AppException::ofKind(AppExceptionKind::server).message());
     EXPECT_EQ(broker.value->brokerName, QString());
-    EXPECT_TRUE(log.hasError(QStringLiteral("BrokerAnalysisRepository.fetchBrokerAnalysis")));
+    EXPECT_EQ(log.count(QStringLiteral("BrokerAnalysisRepository.fetchBrokerAnalysis"), AppLogger::Level::Error), 1);
 
     const auto stock
         = waitCatching(repository.fetchStockBrokerAnalysis(QStringLiteral("nabil"), AccDistTimeframe::oneYear));
     EXPECT_FALSE(stock.value->success);
     EXPECT_EQ(stock.value->brokerId, QStringLiteral("nabil"));
     EXPECT_EQ(stock.value->timeframe, QStringLiteral("1_year"));
-    EXPECT_TRUE(log.hasError(QStringLiteral("BrokerAnalysisRepository.fetchStockBrokerAnalysis")));
+    EXPECT_EQ(
+        log.count(QStringLiteral("BrokerAnalysisRepository.fetchStockBrokerAnalysis"), AppLogger::Level::Error), 1);
 }
 
 TEST(BrokerAnalysisDates, ParseDateRangeEnd)

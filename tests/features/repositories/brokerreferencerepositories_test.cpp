@@ -7,6 +7,7 @@
 #include "core/base/errortext.h"
 #include "core/errors/appexception.h"
 #include "features/models/jsonreaderror.h"
+#include "logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST_F(BrokerReferenceTest, FetchAll_FailureStyles)
         {403, R"({})", "", ""},
     };
     for (const auto &c : cases) {
-        CapturedLog log;
+        LogCapture log;
         server.setFallback(ScriptedResponse::json(c.status, c.body));
         const auto h = waitCatching(houses.fetchAll());
         const auto s = waitCatching(sectors.fetchAll());
@@ -70,8 +71,8 @@ TEST_F(BrokerReferenceTest, FetchAll_FailureStyles)
         } else {
             EXPECT_EQ(AppException::fromError(h.failure).statusCode(), c.status);
             EXPECT_THROW(std::rethrow_exception(s.failure), AppException);
-            EXPECT_TRUE(log.hasError(QStringLiteral("BrokerHousesRepository: fetch failed")));
-            EXPECT_TRUE(log.hasError(QStringLiteral("BrokerSectorsRepository: fetch failed")));
+            EXPECT_EQ(log.count(QStringLiteral("BrokerHousesRepository: fetch failed"), AppLogger::Level::Error), 1);
+            EXPECT_EQ(log.count(QStringLiteral("BrokerSectorsRepository: fetch failed"), AppLogger::Level::Error), 1);
         }
     }
 }

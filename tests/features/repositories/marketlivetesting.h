@@ -1,7 +1,6 @@
 #pragma once
 
 #include "asynctesting.h"
-#include "core/base/applogger.h"
 #include "core/network/rest/nouseridtokensource.h"
 #include "core/network/rest/tessaronapiclient.h"
 #include "core/network/sse/marketssehub.h"
@@ -13,16 +12,12 @@
 #include <qcorofuture.h>
 #include <qcorotask.h>
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPromise>
 #include <QSet>
-#include <QTimer>
 
 #include <chrono>
 #include <functional>

@@ -1,19 +1,15 @@
 #pragma once
 
 #include "asynctesting.h"
-#include "core/base/applogger.h"
 #include "core/base/clock.h"
 #include "core/network/rest/nouseridtokensource.h"
 #include "core/network/rest/tessaronapiclient.h"
 #include "scriptedhttpserver.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
 #include <QUrlQuery>
 
 #include <functional>
@@ -38,29 +34,6 @@ inline QList<QPair<QString, QString>> queryItems(const RecordedRequest &request)
         return {};
     return QUrlQuery(QString::fromUtf8(request.target.mid(mark + 1))).queryItems(QUrl::FullyDecoded);
 }
-
-// Error and warning lines of the application log while it lives.
-class CapturedLog {
-public:
-    CapturedLog()
-    {
-        AppLogger::setSink([this](AppLogger::Level level, const QString &line) {
-            if (level == AppLogger::Level::Error)
-                errors << line;
-            if (level == AppLogger::Level::Warning)
-                warnings << line;
-        });
-    }
-    ~CapturedLog() { AppLogger::setSink({}); }
-    CapturedLog(const CapturedLog &) = delete;
-    CapturedLog &operator=(const CapturedLog &) = delete;
-
-    bool hasError(const QString &text) const { return errors.filter(text).size() > 0; }
-    bool hasWarning(const QString &text) const { return warnings.filter(text).size() > 0; }
-
-    QStringList errors;
-    QStringList warnings;
-};
 
 // A REST client of the app's own make, pointed at the scripted server.
 class MarketRecordsServer {

@@ -1,6 +1,7 @@
 #include "asynctesting.h"
 #include "features/repositories/marketrepositoryproviders.h"
 #include "features/repositories/marketrepositoryv2.h"
+#include "logcapture.h"
 #include "marketlivetesting.h"
 
 #include <QCoro/QCoroTask>
@@ -69,14 +70,16 @@ protected:
 TEST_F(MarketSummaryHubTest, Start_CacheThenSnapshotThenLiveEvents_AndOnlyFreshSummariesAreWritten)
 {
     cacheWritten(60'000, 1);
-    ScriptedResponse rest = ScriptedResponse::json(200, snapshot("open", "2025-01-05", 2));
-    rest.delayBeforeHead = 80ms;
-    backend.server.enqueue("/api/market/snapshot", rest);
+    backend.server.enqueue("/api/market/snapshot", ScriptedResponse::json(200, snapshot("open", "2025-01-05", 2)));
+    test::HeldReply rest = backend.server.hold("/api/market/snapshot");
     backend.openStream();
     QList<double> seen;
     auto stream = listen(seen);
 
     EXPECT_EQ(seen, QList<double> {1});
+    test::waitOrFail([&] { return rest.isWaiting(); });
+    EXPECT_EQ(seen, QList<double> {1});
+    rest.release();
     ASSERT_TRUE(waitUntil([&] { return seen.size() == 2; }));
     EXPECT_EQ(backend.boxes->putCount.value(Key), 1);
     ASSERT_TRUE(backend.waitForStream());
@@ -145,9 +148,7 @@ TEST_F(MarketSummaryHubTest, Watchdog_RefetchesEveryTickOnceQuietForAMinute)
 
 TEST_F(MarketSummaryHubTest, Reconcile_NeverOverlapsAndKeepsTenSecondsFromTheLastRequest)
 {
-    ScriptedResponse slow = ScriptedResponse::json(200, snapshot("closed", "2025-01-05", 1));
-    slow.delayBeforeHead = 100ms;
-    backend.server.setFallback(slow);
+    backend.server.setFallback(ScriptedResponse::json(200, snapshot("closed", "2025-01-05", 1)));
     test::waitFor(repository.refreshNow()); // no engine yet: nothing
     EXPECT_EQ(snapshots(), 0);
 
@@ -162,8 +163,11 @@ TEST_F(MarketSummaryHubTest, Reconcile_NeverOverlapsAndKeepsTenSecondsFromTheLas
     EXPECT_EQ(snapshots(), 2);
 
     backend.clock->advance(5s);
+    test::HeldReply answer = backend.server.hold("/api/market/snapshot");
     auto first = repository.reconcileStatusFromSnapshot();
     auto overlapping = repository.reconcileStatusFromSnapshot();
+    test::waitOrFail([&] { return answer.isWaiting(); });
+    answer.release();
     test::waitFor(std::move(first));
     test::waitFor(std::move(overlapping));
     EXPECT_EQ(snapshots(), 3);

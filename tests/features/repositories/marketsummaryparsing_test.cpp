@@ -1,6 +1,7 @@
 #include "features/models/jsonreaderror.h"
 #include "features/models/marketsummary.h"
 #include "features/repositories/marketsummaryparsing.h"
+#include "logcapture.h"
 #include "marketlivetesting.h"
 
 #include <QJsonDocument>

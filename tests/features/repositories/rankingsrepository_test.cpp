@@ -4,6 +4,7 @@
 
 #include "core/errors/appexception.h"
 #include "features/models/jsonreaderror.h"
+#include "logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -81,26 +82,26 @@ TEST_F(RankingsRepositoryTest, TopRankings_Non200OrOddBody_IsAnEmptyRanking)
         {200, R"({"other": []})", false},
     };
     for (const auto &c : cases) {
-        CapturedLog log;
+        LogCapture log;
         server.setFallback(ScriptedResponse::json(c.status, c.body));
         const auto outcome = waitCatching(
             repository.topRankings(RankingType::gainers, TopTradersRange::m3, TopTradersSector::finance));
         ASSERT_TRUE(outcome.value) << c.body.constData();
         EXPECT_TRUE(outcome.value->isEmpty());
-        EXPECT_EQ(
-            log.hasWarning(QStringLiteral("topRankings(gainers, 3M, finance) non-200 (%1)").arg(c.status)), c.warned)
+        EXPECT_EQ(log.warnings.contains(QStringLiteral("topRankings(gainers, 3M, finance) non-200 (%1)").arg(c.status)),
+            c.warned)
             << c.body.constData();
     }
 }
 
 TEST_F(RankingsRepositoryTest, Failures_TransportIsAppExceptionMalformedRowIsReadError)
 {
-    CapturedLog log;
+    LogCapture log;
     server.setFallback(ScriptedResponse::json(500, R"({})"));
     const auto failed = waitCatching(repository.hotTrendingRankings(TopTradersSector::all));
     ASSERT_TRUE(failed.failure);
     EXPECT_EQ(AppException::fromError(failed.failure).kind(), AppExceptionKind::server);
-    EXPECT_TRUE(log.hasError(QStringLiteral("hotTrendingRankings(all) failed")));
+    EXPECT_EQ(log.count(QStringLiteral("hotTrendingRankings(all) failed"), AppLogger::Level::Error), 1);
 
     server.setFallback(ScriptedResponse::json(200, R"({"entries": [{"symbol": "A"}, {"ltp": 1}]})"));
     const auto malformed

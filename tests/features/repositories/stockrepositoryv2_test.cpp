@@ -6,6 +6,7 @@
 #include "features/repositories/marketindexliststream.h"
 #include "features/repositories/stockrepositoryproviders.h"
 #include "features/repositories/stockrepositoryv2.h"
+#include "logcapture.h"
 #include "marketlivetesting.h"
 #include "waitcatching.h"
 

@@ -1,6 +1,7 @@
 #include "asynctesting.h"
 #include "core/services/performanceservice.h"
 #include "features/repositories/stockshub.h"
+#include "logcapture.h"
 #include "marketlivetesting.h"
 
 #include <QCoro/QCoroTask>
@@ -96,15 +97,16 @@ protected:
 TEST_F(StocksHubTest, FirstListener_GetsCacheThenRestThenEachLiveSnapshot)
 {
     cacheWritten(23h, {"CACHED"});
-    ScriptedResponse rest = ScriptedResponse::json(200, test::stocksBody({test::stockRow("rest", 10)}));
-    rest.delayBeforeHead = 100ms;
-    backend.server.enqueue("/api/stocks", rest);
+    backend.server.enqueue("/api/stocks", ScriptedResponse::json(200, test::stocksBody({test::stockRow("rest", 10)})));
+    test::HeldReply rest = backend.server.hold("/api/stocks");
     backend.openStream();
     auto hub = makeHub();
     Seen seen(*hub);
 
     hub->listen();
     EXPECT_EQ(seen.lists, QStringList {"CACHED"});
+    test::waitOrFail([&] { return rest.isWaiting(); });
+    rest.release();
     ASSERT_TRUE(waitUntil([&] { return seen.lists.size() == 2; }));
     EXPECT_EQ(seen.lists.last(), "REST");
     ASSERT_TRUE(backend.waitForStream());
@@ -167,7 +169,9 @@ TEST_F(StocksHubTest, CacheEntry_IsShownOnlyWhileYoungAndWellFormed)
     }
 }
 
-TEST_F(StocksHubTest, RestReplyWithoutList_KeepsTheGoodCacheAndReportsTheFailure)
+// A failed status, or a 200 whose reply holds no "stocks" list, is a failed
+// load, not an empty market: nothing empty is shown or replaces the cache.
+TEST_F(StocksHubTest, RestFailureOrReplyWithoutList_KeepsTheGoodCacheAndReportsTheFailure)
 {
     const struct {
         const char *name;

@@ -1,10 +1,10 @@
-#include "core/base/applogger.h"
 #include "core/base/clock.h"
 #include "core/network/rest/nouseridtokensource.h"
 #include "core/network/rest/tessaronapiclient.h"
 #include "features/repositories/stocksignalsexception.h"
 #include "features/repositories/stocksignalsproviders.h"
 #include "features/repositories/stocksignalsrepository.h"
+#include "logcapture.h"
 #include "scriptedhttpserver.h"
 #include "waitcatching.h"
 
@@ -142,20 +142,15 @@ TEST_F(StockSignalsRepositoryTest, Fetch_MalformedJson_FailsWithTheSafeSentence)
 
 TEST_F(StockSignalsRepositoryTest, Fetch_ServerGone_LogsAndGivesTheSafeSentence)
 {
-    QStringList lines;
-    AppLogger::setSink([&](AppLogger::Level level, const QString &line) {
-        if (level == AppLogger::Level::Error)
-            lines.append(line);
-    });
+    test::LogCapture log;
     server.stop();
 
     const auto outcome = fetch(QStringLiteral("hidcl"));
-    AppLogger::setSink({});
 
     EXPECT_EQ(failureMessage(outcome), AppException::ofKind(AppExceptionKind::noInternet).message());
-    ASSERT_FALSE(lines.isEmpty());
-    EXPECT_TRUE(lines.first().contains(QStringLiteral("StockSignals: /api/signals/HIDCL failed")))
-        << lines.first().toStdString();
+    ASSERT_FALSE(log.errors.isEmpty());
+    EXPECT_TRUE(log.errors.first().startsWith(QStringLiteral("StockSignals: /api/signals/HIDCL failed")))
+        << log.errors.first().toStdString();
 }
 
 TEST_F(StockSignalsRepositoryTest, Provider_SharesOneFetchPerSymbolAndFetchesAgainWhenInvalidated)

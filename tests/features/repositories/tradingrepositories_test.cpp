@@ -5,6 +5,7 @@
 
 #include "core/base/errortext.h"
 #include "core/errors/appexception.h"
+#include "logcapture.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +107,7 @@ TEST_F(TradingRepositoriesTest, FailureStyles_BadReplyIsPlainErrorFailedCallIsAp
         {502, R"({})", nullptr, nullptr},
     };
     for (const auto &c : cases) {
-        CapturedLog log;
+        LogCapture log;
         server.setFallback(ScriptedResponse::json(c.status, c.body));
         const auto floor = waitCatching(floorSheet.fetchFloorSheet(1));
         const auto trades = waitCatching(bulk.fetchBulkTransactions(1, 20));
@@ -117,8 +118,9 @@ TEST_F(TradingRepositoriesTest, FailureStyles_BadReplyIsPlainErrorFailedCallIsAp
         } else {
             EXPECT_EQ(AppException::fromError(floor.failure).kind(), AppExceptionKind::server);
             EXPECT_EQ(AppException::fromError(trades.failure).statusCode(), 502);
-            EXPECT_TRUE(log.hasError(QStringLiteral("FloorSheetRepository: fetch failed")));
-            EXPECT_TRUE(log.hasError(QStringLiteral("BulkTransactionsRepository: fetch failed")));
+            EXPECT_EQ(log.count(QStringLiteral("FloorSheetRepository: fetch failed"), AppLogger::Level::Error), 1);
+            EXPECT_EQ(
+                log.count(QStringLiteral("BulkTransactionsRepository: fetch failed"), AppLogger::Level::Error), 1);
         }
     }
 }
@@ -126,13 +128,13 @@ TEST_F(TradingRepositoriesTest, FailureStyles_BadReplyIsPlainErrorFailedCallIsAp
 TEST_F(TradingRepositoriesTest, FloorSheet_ReplyThatIsNotJson_FailsAsTheClientReportsOthers)
 {
     for (const char *body : {R"({"content":[{"symbol":"A",}]})", "{bad"}) {
-        CapturedLog log;
+        LogCapture log;
         server.setFallback(ScriptedResponse::json(200, body));
         const auto floor = waitCatching(floorSheet.fetchFloorSheet(1));
         const auto trades = waitCatching(bulk.fetchBulkTransactions(1, 20));
         ASSERT_TRUE(floor.failure && trades.failure) << body;
         EXPECT_EQ(AppException::fromError(floor.failure).kind(), AppException::fromError(trades.failure).kind());
-        EXPECT_TRUE(log.hasError(QStringLiteral("FloorSheetRepository: fetch failed")));
+        EXPECT_EQ(log.count(QStringLiteral("FloorSheetRepository: fetch failed"), AppLogger::Level::Error), 1);
     }
 }
 

@@ -4,13 +4,11 @@
 #include "core/firebase/firebaseendpoints.h"
 #include "core/firebase/firebaseexception.h"
 #include "core/firebase/firebaseoptions.h"
-#include "core/firebase/testing/awaittask.h"
 #include "core/storage/inmemorysecurestore.h"
 
-#include "standinprocess.h"
+#include "asynctesting.h"
+#include "standintest.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -22,7 +20,6 @@
 
 using namespace tessaron;
 using tessaron::test::StandinProcess;
-using tessaron::testing::awaitTask;
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -34,14 +31,6 @@ QT_END_NAMESPACE
 namespace {
 
 const QString AccountsPrefix = QStringLiteral("/identitytoolkit.googleapis.com/v1/accounts:");
-
-void spinUntil(const std::function<bool()> &done, int maxMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < maxMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 // Plays the system browser: follows the authorisation address through the
 // stand-in's fake Google back to the loopback listener.
@@ -69,15 +58,23 @@ private:
     QNetworkAccessManager m_network;
 };
 
-class AuthIntegrationTest : public ::testing::Test {
+// The tests change the demo account (its password, its claims): each runs on
+// a stand-in of its own.
+class AuthIntegrationTest : public test::StandinTest {
+public:
+    static void SetUpTestSuite() { }
+
 protected:
     void SetUp() override
     {
-        StandinProcess::Options options;
-        options.seed = true;
-        standin = std::make_unique<StandinProcess>(options);
-        ASSERT_TRUE(standin->start()) << standin->errorString().toStdString();
-        environment = standin->clientEnvironment(QProcessEnvironment());
+        startStandin(seededOptions());
+        StandinTest::SetUp();
+        environment = standin().clientEnvironment(QProcessEnvironment());
+    }
+    void TearDown() override
+    {
+        StandinTest::TearDown();
+        stopStandin();
     }
 
     std::unique_ptr<RestFirebaseAuth> makeAuth()
@@ -94,7 +91,7 @@ protected:
     template <typename T> QString errorCode(QCoro::Task<T> task)
     {
         try {
-            awaitTask(std::move(task));
+            test::waitFor(std::move(task));
         } catch (const FirebaseAuthException &error) {
             return error.code();
         }
@@ -104,7 +101,7 @@ protected:
     // The newest action code the stand-in "mailed" to this address.
     QString outboxCode(const QString &to, const QString &requestType) const
     {
-        const QJsonArray messages = standin->outbox();
+        const QJsonArray messages = standin().outbox();
         for (qsizetype i = messages.size() - 1; i >= 0; --i) {
             const QJsonObject message = messages.at(i).toObject();
             if (message.value(QStringLiteral("to")).toString() == to
@@ -116,11 +113,10 @@ protected:
 
     FirebaseUser signInDemo(RestFirebaseAuth &client)
     {
-        return awaitTask(client.signInWithEmailAndPassword(
+        return test::waitFor(client.signInWithEmailAndPassword(
             QString::fromLatin1(StandinProcess::DemoEmail), StandinProcess::demoPassword()));
     }
 
-    std::unique_ptr<StandinProcess> standin;
     QProcessEnvironment environment;
     SystemClock clock;
     std::shared_ptr<InMemorySecureStore> store = std::make_shared<InMemorySecureStore>();
@@ -139,21 +135,21 @@ TEST_F(AuthIntegrationTest, DemoUser_SignsInWithItsProfileAndAServerToken)
     ASSERT_FALSE(user.providerData.isEmpty());
     EXPECT_EQ(user.providerData[0].providerId, QStringLiteral("password"));
 
-    const IdTokenResult token = awaitTask(auth->idTokenResult(false));
+    const IdTokenResult token = test::waitFor(auth->idTokenResult(false));
     EXPECT_EQ(token.claims.value(QStringLiteral("sub")).toString(), user.uid);
     EXPECT_EQ(token.signInProvider, QStringLiteral("password"));
     EXPECT_FALSE(token.claims.value(QStringLiteral("admin")).toBool());
-    EXPECT_EQ(awaitTask(auth->reload()), user);
+    EXPECT_EQ(test::waitFor(auth->reload()), user);
 }
 
 TEST_F(AuthIntegrationTest, SignUpThenTheUsualRefusals)
 {
     auto auth = makeAuth();
-    const FirebaseUser created = awaitTask(
+    const FirebaseUser created = test::waitFor(
         auth->createUserWithEmailAndPassword(QStringLiteral("asha@example.com"), QStringLiteral("asha-pass-1")));
     EXPECT_FALSE(created.uid.isEmpty());
     EXPECT_FALSE(created.emailVerified);
-    awaitTask(auth->signOut());
+    test::waitFor(auth->signOut());
 
     EXPECT_EQ(
         errorCode(auth->signInWithEmailAndPassword(QStringLiteral("asha@example.com"), QStringLiteral("wrong-1"))),
@@ -166,50 +162,50 @@ TEST_F(AuthIntegrationTest, SignUpThenTheUsualRefusals)
         QStringLiteral("weak-password"));
     EXPECT_FALSE(auth->hasCurrentUser());
 
-    EXPECT_EQ(
-        awaitTask(auth->signInWithEmailAndPassword(QStringLiteral("asha@example.com"), QStringLiteral("asha-pass-1")))
-            .uid,
+    EXPECT_EQ(test::waitFor(
+                  auth->signInWithEmailAndPassword(QStringLiteral("asha@example.com"), QStringLiteral("asha-pass-1")))
+                  .uid,
         created.uid);
 }
 
 TEST_F(AuthIntegrationTest, AdminClaim_ComesWithTheAdminsToken_AndNewClaimsWithARefresh)
 {
     auto auth = makeAuth();
-    awaitTask(auth->signInWithEmailAndPassword(
+    test::waitFor(auth->signInWithEmailAndPassword(
         QString::fromLatin1(StandinProcess::AdminEmail), StandinProcess::adminPassword()));
-    EXPECT_EQ(awaitTask(auth->idTokenResult(false)).claims.value(QStringLiteral("admin")), QVariant(true));
-    awaitTask(auth->signOut());
+    EXPECT_EQ(test::waitFor(auth->idTokenResult(false)).claims.value(QStringLiteral("admin")), QVariant(true));
+    test::waitFor(auth->signOut());
 
     const FirebaseUser demo = signInDemo(*auth);
-    ASSERT_TRUE(standin->setClaims(demo.uid, QJsonObject {{QStringLiteral("admin"), true}}));
+    ASSERT_TRUE(standin().setClaims(demo.uid, QJsonObject {{QStringLiteral("admin"), true}}));
     // The cached token keeps what it said until it is refreshed.
-    EXPECT_FALSE(awaitTask(auth->idTokenResult(false)).claims.contains(QStringLiteral("admin")));
-    EXPECT_EQ(awaitTask(auth->idTokenResult(true)).claims.value(QStringLiteral("admin")), QVariant(true));
+    EXPECT_FALSE(test::waitFor(auth->idTokenResult(false)).claims.contains(QStringLiteral("admin")));
+    EXPECT_EQ(test::waitFor(auth->idTokenResult(true)).claims.value(QStringLiteral("admin")), QVariant(true));
 }
 
 TEST_F(AuthIntegrationTest, ExpiredIdToken_IsRefreshedOnce_ThenARevokedSessionEndsCleanly)
 {
     auto auth = makeAuth();
-    const FirebaseUser user = awaitTask(
+    const FirebaseUser user = test::waitFor(
         auth->createUserWithEmailAndPassword(QStringLiteral("ravi@example.com"), QStringLiteral("ravi-pass-1")));
-    const QString first = awaitTask(auth->idToken(false));
+    const QString first = test::waitFor(auth->idToken(false));
 
-    ASSERT_TRUE(standin->expireTokens());
-    EXPECT_EQ(awaitTask(auth->reload()).uid, user.uid);
-    const QString second = awaitTask(auth->idToken(false));
+    ASSERT_TRUE(standin().expireTokens());
+    EXPECT_EQ(test::waitFor(auth->reload()).uid, user.uid);
+    const QString second = test::waitFor(auth->idToken(false));
     EXPECT_NE(second, first);
 
     // The password changes on another device: every refresh token of the account is revoked.
-    const QJsonObject elsewhere = standin->signIn(QStringLiteral("ravi@example.com"), QStringLiteral("ravi-pass-1"));
-    const auto changed = standin->postJson(AccountsPrefix + QStringLiteral("update?key=k"),
+    const QJsonObject elsewhere = standin().signIn(QStringLiteral("ravi@example.com"), QStringLiteral("ravi-pass-1"));
+    const auto changed = standin().postJson(AccountsPrefix + QStringLiteral("update?key=k"),
         {{QStringLiteral("idToken"), elsewhere.value(QStringLiteral("idToken"))},
             {QStringLiteral("password"), QStringLiteral("ravi-pass-2")}});
     ASSERT_EQ(changed.status, 200) << changed.body.toStdString();
-    ASSERT_TRUE(standin->expireTokens());
+    ASSERT_TRUE(standin().expireTokens());
 
     EXPECT_EQ(errorCode(auth->reload()), QStringLiteral("invalid-user-token"));
     EXPECT_FALSE(auth->hasCurrentUser());
-    awaitTask(auth->flushSession());
+    test::waitFor(auth->flushSession());
     EXPECT_TRUE(store->values().isEmpty());
 }
 
@@ -220,31 +216,32 @@ TEST_F(AuthIntegrationTest, PasswordReset_ThroughTheCodeInTheOutbox)
     ActionCodeSettings settings;
     settings.continueUrl = QStringLiteral("https://tessaron.app/auth/action");
     settings.handleCodeInApp = true;
-    awaitTask(auth->sendPasswordResetEmail(email, settings));
+    test::waitFor(auth->sendPasswordResetEmail(email, settings));
     const QString code = outboxCode(email, QStringLiteral("PASSWORD_RESET"));
-    ASSERT_FALSE(code.isEmpty()) << QJsonDocument(standin->outbox()).toJson().toStdString();
+    ASSERT_FALSE(code.isEmpty()) << QJsonDocument(standin().outbox()).toJson().toStdString();
 
-    EXPECT_EQ(awaitTask(auth->verifyPasswordResetCode(code)), email);
-    awaitTask(auth->confirmPasswordReset(code, QStringLiteral("fresh-pass-456")));
+    EXPECT_EQ(test::waitFor(auth->verifyPasswordResetCode(code)), email);
+    test::waitFor(auth->confirmPasswordReset(code, QStringLiteral("fresh-pass-456")));
 
     EXPECT_EQ(errorCode(auth->confirmPasswordReset(code, QStringLiteral("again-pass-789"))),
         QStringLiteral("invalid-action-code"));
     EXPECT_EQ(errorCode(auth->signInWithEmailAndPassword(email, StandinProcess::demoPassword())),
         QStringLiteral("invalid-credential"));
-    EXPECT_EQ(awaitTask(auth->signInWithEmailAndPassword(email, QStringLiteral("fresh-pass-456"))).email, email);
+    EXPECT_EQ(test::waitFor(auth->signInWithEmailAndPassword(email, QStringLiteral("fresh-pass-456"))).email, email);
 }
 
 TEST_F(AuthIntegrationTest, EmailVerification_AppliedFromTheOutboxCode)
 {
     auto auth = makeAuth();
-    awaitTask(auth->createUserWithEmailAndPassword(QStringLiteral("mina@example.com"), QStringLiteral("mina-pass-1")));
-    awaitTask(auth->sendEmailVerification(ActionCodeSettings()));
+    test::waitFor(
+        auth->createUserWithEmailAndPassword(QStringLiteral("mina@example.com"), QStringLiteral("mina-pass-1")));
+    test::waitFor(auth->sendEmailVerification(ActionCodeSettings()));
     const QString code = outboxCode(QStringLiteral("mina@example.com"), QStringLiteral("VERIFY_EMAIL"));
     ASSERT_FALSE(code.isEmpty());
 
-    awaitTask(auth->applyActionCode(code));
+    test::waitFor(auth->applyActionCode(code));
 
-    EXPECT_TRUE(awaitTask(auth->reload()).emailVerified);
+    EXPECT_TRUE(test::waitFor(auth->reload()).emailVerified);
     EXPECT_TRUE(auth->currentUser()->emailVerified);
 }
 
@@ -253,19 +250,19 @@ TEST_F(AuthIntegrationTest, GoogleSignIn_ThroughTheStandinsFakeGoogle)
     RedirectFollowingBrowser browser;
     DesktopGoogleSignIn google(GoogleOAuthSettings::fromEnvironment(environment), clock, browser.launcher());
     const std::optional<GoogleSignInTokens> tokens
-        = awaitTask(google.signIn({QStringLiteral("email"), QStringLiteral("profile")}));
+        = test::waitFor(google.signIn({QStringLiteral("email"), QStringLiteral("profile")}));
     ASSERT_TRUE(tokens);
     EXPECT_FALSE(tokens->idToken.isEmpty());
-    spinUntil([&] { return browser.status != 0; });
+    test::waitOrFail([&] { return browser.status != 0; });
     EXPECT_EQ(browser.status, 200);
     EXPECT_TRUE(browser.page.contains("close this window"));
 
     auto auth = makeAuth();
-    const FirebaseUser user = awaitTask(auth->signInWithCredential(
+    const FirebaseUser user = test::waitFor(auth->signInWithCredential(
         AuthCredential {QStringLiteral("google.com"), tokens->idToken, tokens->accessToken, {}}));
 
     EXPECT_FALSE(user.uid.isEmpty());
-    EXPECT_EQ(awaitTask(auth->idTokenResult(false)).signInProvider, QStringLiteral("google.com"));
+    EXPECT_EQ(test::waitFor(auth->idTokenResult(false)).signInProvider, QStringLiteral("google.com"));
     const bool linked = std::any_of(user.providerData.cbegin(), user.providerData.cend(),
         [](const FirebaseUserInfo &info) { return info.providerId == QLatin1String("google.com"); });
     EXPECT_TRUE(linked);
@@ -281,14 +278,14 @@ TEST_F(AuthIntegrationTest, ServerErrorAndDroppedConnection_AreReportedAndLeaveN
     auto auth = makeAuth();
     const QString signInPath = AccountsPrefix + QStringLiteral("signInWithPassword");
 
-    ASSERT_TRUE(standin->failRequests(signInPath, 503));
+    ASSERT_TRUE(standin().failRequests(signInPath, 503));
     EXPECT_EQ(errorCode(auth->signInWithEmailAndPassword(
                   QString::fromLatin1(StandinProcess::DemoEmail), StandinProcess::demoPassword())),
         QStringLiteral("internal-error"));
 
     // A connection kept alive from the last request and closed unanswered is
     // tried once more on a new one, so both attempts are dropped.
-    ASSERT_TRUE(standin->dropRequests(signInPath, 2));
+    ASSERT_TRUE(standin().dropRequests(signInPath, 2));
     EXPECT_EQ(errorCode(auth->signInWithEmailAndPassword(
                   QString::fromLatin1(StandinProcess::DemoEmail), StandinProcess::demoPassword())),
         QStringLiteral("network-request-failed"));
@@ -297,10 +294,10 @@ TEST_F(AuthIntegrationTest, ServerErrorAndDroppedConnection_AreReportedAndLeaveN
 
     // A refresh that fails on the wire keeps the session.
     signInDemo(*auth);
-    ASSERT_TRUE(standin->dropRequests(QStringLiteral("/securetoken.googleapis.com/v1/token"), 2));
+    ASSERT_TRUE(standin().dropRequests(QStringLiteral("/securetoken.googleapis.com/v1/token"), 2));
     EXPECT_EQ(errorCode(auth->idTokenResult(true)), QStringLiteral("network-request-failed"));
     EXPECT_TRUE(auth->hasCurrentUser());
-    EXPECT_FALSE(awaitTask(auth->idToken(true)).isEmpty());
+    EXPECT_FALSE(test::waitFor(auth->idToken(true)).isEmpty());
 }
 
 TEST_F(AuthIntegrationTest, Session_IsKeptInTheSecureStoreAndRestoredByTheNextRun)
@@ -310,13 +307,13 @@ TEST_F(AuthIntegrationTest, Session_IsKeptInTheSecureStoreAndRestoredByTheNextRu
     first.reset();
 
     auto second = makeAuth();
-    awaitTask(second->restoreSession());
+    test::waitFor(second->restoreSession());
     EXPECT_EQ(second->currentUser(), user);
-    const IdTokenResult token = awaitTask(second->idTokenResult(false));
+    const IdTokenResult token = test::waitFor(second->idTokenResult(false));
     EXPECT_EQ(token.claims.value(QStringLiteral("sub")).toString(), user.uid);
 
-    awaitTask(second->signOut());
+    test::waitFor(second->signOut());
     auto third = makeAuth();
-    awaitTask(third->restoreSession());
+    test::waitFor(third->restoreSession());
     EXPECT_FALSE(third->hasCurrentUser());
 }

@@ -2,16 +2,14 @@
 #include "core/firebase/firebaseoptions.h"
 #include "core/firebase/firestore/restfirestore.h"
 #include "core/firebase/firestoreexception.h"
-#include "core/firebase/testing/awaittask.h"
 #include "core/firebase/timestamp.h"
 #include "core/platform/idtokensource.h"
 
 #include "../../core/firebase/qtprinters.h"
+#include "asynctesting.h"
 #include "fakeclock.h"
-#include "standinprocess.h"
+#include "standintest.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -24,7 +22,6 @@
 using namespace tessaron;
 using namespace std::chrono_literals;
 using tessaron::test::StandinProcess;
-using tessaron::testing::awaitTask;
 
 namespace {
 
@@ -73,39 +70,15 @@ private:
     QNetworkAccessManager m_network;
 };
 
-void spinUntil(const std::function<bool()> &done, int maxMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < maxMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
-class FirestoreIntegrationTest : public ::testing::Test {
+class FirestoreIntegrationTest : public test::StandinTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        StandinProcess::Options options;
-        options.seed = true;
-        standin = new StandinProcess(options);
-        if (!standin->start())
-            startError = standin->errorString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standin;
-        standin = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(startError.isEmpty()) << startError.toStdString();
-        standin->clearFaults();
-        const QJsonObject session
-            = standin->signIn(QString::fromLatin1(StandinProcess::DemoEmail), StandinProcess::demoPassword());
-        ASSERT_FALSE(session.isEmpty()) << standin->log().toStdString();
+        StandinTest::SetUp();
+        const QJsonObject session = signInDemo();
+        ASSERT_FALSE(session.isEmpty());
         uid = session.value(QStringLiteral("localId")).toString();
-        tokens = std::make_shared<StandinTokens>(standin->baseUrl(), session);
+        tokens = std::make_shared<StandinTokens>(standin().baseUrl(), session);
         db = make(tokens);
         // Each test works under its own collection of the user's document.
         base = QStringLiteral("users/%1/itest_%2")
@@ -114,7 +87,7 @@ protected:
 
     std::unique_ptr<RestFirestore> make(std::shared_ptr<IdTokenSource> tokenSource)
     {
-        QUrl apiRoot = standin->baseUrl();
+        QUrl apiRoot = standin().baseUrl();
         apiRoot.setPath(QStringLiteral("/v1"));
         return std::make_unique<RestFirestore>(
             RestFirestore::Settings {projectId(), apiRoot, {}, 10s}, std::move(tokenSource), clock);
@@ -123,21 +96,19 @@ protected:
     static QString projectId()
     {
         // The stand-in serves the build's project unless told otherwise.
-        return standin->projectId().isEmpty() ? FirebaseOptions::fromBuild().projectId : standin->projectId();
+        return standin().projectId().isEmpty() ? FirebaseOptions::fromBuild().projectId : standin().projectId();
     }
 
     template <typename T> QString errorCode(QCoro::Task<T> task)
     {
         try {
-            awaitTask(std::move(task));
+            test::waitFor(std::move(task));
         } catch (const FirebaseException &error) {
             return error.code();
         }
         return QStringLiteral("none");
     }
 
-    static inline StandinProcess *standin = nullptr;
-    static inline QString startError;
     test::FakeClock clock;
     QString uid;
     QString base;
@@ -158,16 +129,16 @@ QStringList ids(const QuerySnapshot &snapshot)
 TEST_F(FirestoreIntegrationTest, OwnDocument_CreateReadUpdateMergeDelete)
 {
     const DocumentReference portfolio = db->doc(base, QStringLiteral("p1"));
-    awaitTask(
+    test::waitFor(
         portfolio.set({{QStringLiteral("name"), QStringLiteral("Paper")}, {QStringLiteral("virtualBalance"), 1000000.0},
             {QStringLiteral("trades"), 0}, {QStringLiteral("createdAt"), FieldValue::serverTimestamp()}}));
-    awaitTask(portfolio.update({{QStringLiteral("virtualBalance"), FieldValue::increment(-2525.5)},
+    test::waitFor(portfolio.update({{QStringLiteral("virtualBalance"), FieldValue::increment(-2525.5)},
         {QStringLiteral("trades"), FieldValue::increment(1)}, {QStringLiteral("settings.alerts"), true}}));
-    awaitTask(
+    test::waitFor(
         portfolio.set({{QStringLiteral("settings"), QVariantMap {{QStringLiteral("theme"), QStringLiteral("dark")}}}},
             SetOptions {true}));
 
-    const DocumentSnapshot stored = awaitTask(portfolio.get());
+    const DocumentSnapshot stored = test::waitFor(portfolio.get());
     ASSERT_TRUE(stored.exists());
     EXPECT_EQ(stored.value(QStringLiteral("virtualBalance")), QVariant(997474.5));
     EXPECT_EQ(stored.value(QStringLiteral("trades")), QVariant::fromValue(qint64(1)));
@@ -175,23 +146,23 @@ TEST_F(FirestoreIntegrationTest, OwnDocument_CreateReadUpdateMergeDelete)
         QVariant(QVariantMap {{QStringLiteral("alerts"), true}, {QStringLiteral("theme"), QStringLiteral("dark")}}));
     EXPECT_EQ(stored.value(QStringLiteral("createdAt")).metaType(), QMetaType::fromType<Timestamp>());
 
-    const DocumentReference added = awaitTask(db->collection(base).add({{QStringLiteral("units"), 5}}));
-    EXPECT_TRUE(awaitTask(added.get()).exists());
-    awaitTask(portfolio.remove());
-    EXPECT_FALSE(awaitTask(portfolio.get()).exists());
+    const DocumentReference added = test::waitFor(db->collection(base).add({{QStringLiteral("units"), 5}}));
+    EXPECT_TRUE(test::waitFor(added.get()).exists());
+    test::waitFor(portfolio.remove());
+    EXPECT_FALSE(test::waitFor(portfolio.get()).exists());
 }
 
 TEST_F(FirestoreIntegrationTest, UpdateOfAMissingDocument_FailsNotFoundAndWritesNothing)
 {
     const DocumentReference missing = db->doc(base, QStringLiteral("none"));
     EXPECT_EQ(errorCode(missing.update({{QStringLiteral("x"), 1}})), QStringLiteral("not-found"));
-    EXPECT_FALSE(awaitTask(missing.get()).exists());
+    EXPECT_FALSE(test::waitFor(missing.get()).exists());
 }
 
 TEST_F(FirestoreIntegrationTest, AnotherUsersDocument_IsPermissionDenied)
 {
     const QJsonObject admin
-        = standin->signIn(QString::fromLatin1(StandinProcess::AdminEmail), StandinProcess::adminPassword());
+        = standin().signIn(QString::fromLatin1(StandinProcess::AdminEmail), StandinProcess::adminPassword());
     const QString other = QStringLiteral("users/%1").arg(admin.value(QStringLiteral("localId")).toString());
     EXPECT_EQ(errorCode(db->doc(other).get()), QStringLiteral("permission-denied"));
     EXPECT_EQ(errorCode(db->doc(other).set({{QStringLiteral("x"), 1}}, SetOptions {true})),
@@ -205,16 +176,16 @@ TEST_F(FirestoreIntegrationTest, OrderedQuery_LeavesOutDocumentsWithoutTheFieldP
     for (const auto &[id, profit] : rows)
         batch.set(db->doc(base, id), {{QStringLiteral("totalProfit"), profit}, {QStringLiteral("totalTrades"), 1}});
     batch.set(db->doc(base, QStringLiteral("ghost")), {{QStringLiteral("totalTrades"), 1}});
-    awaitTask(batch.commit());
+    test::waitFor(batch.commit());
 
     const Query ordered = db->collection(base).orderBy(QStringLiteral("totalProfit"), SortDirection::Descending);
-    EXPECT_EQ(ids(awaitTask(ordered.get())), (QStringList {"b", "d", "a", "e", "c"}));
+    EXPECT_EQ(ids(test::waitFor(ordered.get())), (QStringList {"b", "d", "a", "e", "c"}));
 
     QStringList paged;
     std::optional<DocumentSnapshot> last;
     for (int page = 0; page < 6; ++page) {
         const Query next = last ? ordered.limit(2).startAfter(*last) : ordered.limit(2);
-        const QuerySnapshot snapshot = awaitTask(next.get());
+        const QuerySnapshot snapshot = test::waitFor(next.get());
         if (snapshot.isEmpty())
             break;
         paged += ids(snapshot);
@@ -222,16 +193,16 @@ TEST_F(FirestoreIntegrationTest, OrderedQuery_LeavesOutDocumentsWithoutTheFieldP
     }
     EXPECT_EQ(paged, (QStringList {"b", "d", "a", "e", "c"}));
 
-    EXPECT_EQ(awaitTask(db->collection(base).count().get()), 6);
+    EXPECT_EQ(test::waitFor(db->collection(base).count().get()), 6);
     EXPECT_EQ(
-        awaitTask(
+        test::waitFor(
             db->collection(base).where(QStringLiteral("totalProfit"), FilterOperator::GreaterThan, 0).count().get()),
         3);
 }
 
 TEST_F(FirestoreIntegrationTest, ConcurrentBatches_EveryIncrementLands)
 {
-    awaitTask(db->doc(base, QStringLiteral("counter")).set({{QStringLiteral("n"), 0}}));
+    test::waitFor(db->doc(base, QStringLiteral("counter")).set({{QStringLiteral("n"), 0}}));
     constexpr int Batches = 8;
     std::vector<QCoro::Task<>> commits;
     std::vector<std::unique_ptr<WriteBatch>> batches;
@@ -243,56 +214,55 @@ TEST_F(FirestoreIntegrationTest, ConcurrentBatches_EveryIncrementLands)
         batches.push_back(std::move(batch));
     }
     for (auto &commit : commits)
-        awaitTask(std::move(commit));
-    EXPECT_EQ(awaitTask(db->doc(base, QStringLiteral("counter")).get()).value(QStringLiteral("n")),
+        test::waitFor(std::move(commit));
+    EXPECT_EQ(test::waitFor(db->doc(base, QStringLiteral("counter")).get()).value(QStringLiteral("n")),
         QVariant::fromValue(qint64(Batches)));
-    EXPECT_EQ(awaitTask(db->collection(base).count().get()), Batches + 1);
+    EXPECT_EQ(test::waitFor(db->collection(base).count().get()), Batches + 1);
 }
 
 TEST_F(FirestoreIntegrationTest, ExpiredToken_IsRefreshedOnceAndTheRequestSucceeds)
 {
-    awaitTask(db->doc(base, QStringLiteral("t")).set({{QStringLiteral("x"), 1}}));
-    ASSERT_TRUE(standin->expireTokens());
-    EXPECT_TRUE(awaitTask(db->doc(base, QStringLiteral("t")).get()).exists());
+    test::waitFor(db->doc(base, QStringLiteral("t")).set({{QStringLiteral("x"), 1}}));
+    ASSERT_TRUE(standin().expireTokens());
+    EXPECT_TRUE(test::waitFor(db->doc(base, QStringLiteral("t")).get()).exists());
     EXPECT_EQ(tokens->refreshes, 1);
 }
 
 TEST_F(FirestoreIntegrationTest, ServerErrorAndDroppedConnection_MapToTheirCodes)
 {
-    ASSERT_TRUE(standin->failRequests(QStringLiteral("/v1/"), 503, 1));
+    ASSERT_TRUE(standin().failRequests(QStringLiteral("/v1/"), 503, 1));
     EXPECT_EQ(errorCode(db->doc(base, QStringLiteral("x")).get()), QStringLiteral("unavailable"));
-    ASSERT_TRUE(standin->failRequests(QStringLiteral("/v1/"), 500, 1));
+    ASSERT_TRUE(standin().failRequests(QStringLiteral("/v1/"), 500, 1));
     EXPECT_EQ(errorCode(db->doc(base, QStringLiteral("x")).get()), QStringLiteral("internal"));
     // The network layer resends once on a fresh connection by itself.
-    ASSERT_TRUE(standin->dropRequests(QStringLiteral("/v1/"), 2));
+    ASSERT_TRUE(standin().dropRequests(QStringLiteral("/v1/"), 2));
     EXPECT_EQ(errorCode(db->collection(base).get()), QStringLiteral("unavailable"));
-    standin->clearFaults();
+    standin().clearFaults();
     // Nothing sticks: the next request works.
-    EXPECT_FALSE(awaitTask(db->doc(base, QStringLiteral("x")).get()).exists());
+    EXPECT_FALSE(test::waitFor(db->doc(base, QStringLiteral("x")).get()).exists());
 }
 
 TEST_F(FirestoreIntegrationTest, Listener_ServerGoesAwayAndComesBack_SeesTheChangeMadeMeanwhile)
 {
     const DocumentReference watched = db->doc(base, QStringLiteral("w"));
-    awaitTask(watched.set({{QStringLiteral("v"), 1}}));
+    test::waitFor(watched.set({{QStringLiteral("v"), 1}}));
     QList<DocumentSnapshot> snapshots;
     QStringList errors;
     ListenerRegistration registration = watched.listen([&](const DocumentSnapshot &s) { snapshots.append(s); },
         [&](const FirebaseException &e) { errors.append(e.code()); }, ListenOptions {5s});
     // The own write is in the cache: first from there, then confirmed.
-    spinUntil([&] { return snapshots.size() == 2; });
-    ASSERT_EQ(snapshots.size(), 2);
+    ASSERT_TRUE(test::waitUntil([&] { return snapshots.size() == 2; }, 10s));
     EXPECT_TRUE(snapshots.first().metadata().fromCache);
     EXPECT_FALSE(snapshots.last().metadata().fromCache);
     EXPECT_EQ(snapshots.last().value(QStringLiteral("v")), QVariant::fromValue(qint64(1)));
 
     // Another client changes the document while this one cannot reach the server.
     auto other = make(tokens);
-    awaitTask(other->doc(watched.path()).update({{QStringLiteral("v"), 2}}));
-    ASSERT_TRUE(standin->failRequests(QStringLiteral("/v1/"), 503, 2));
+    test::waitFor(other->doc(watched.path()).update({{QStringLiteral("v"), 2}}));
+    ASSERT_TRUE(standin().failRequests(QStringLiteral("/v1/"), 503, 2));
     const auto poll = [&](std::chrono::seconds step) {
         clock.advance(step);
-        spinUntil([&] { return db->requestsPending() == 0; });
+        EXPECT_TRUE(test::waitUntil([&] { return db->requestsPending() == 0; }, 10s));
     };
     poll(5s);
     EXPECT_EQ(errors, QStringList {"unavailable"});
@@ -300,8 +270,7 @@ TEST_F(FirestoreIntegrationTest, Listener_ServerGoesAwayAndComesBack_SeesTheChan
     poll(5s); // the pause has doubled: nothing yet
     EXPECT_EQ(snapshots.size(), 2);
     poll(5s);
-    spinUntil([&] { return snapshots.size() == 3; });
-    ASSERT_EQ(snapshots.size(), 3);
+    ASSERT_TRUE(test::waitUntil([&] { return snapshots.size() == 3; }, 10s));
     EXPECT_EQ(snapshots.last().value(QStringLiteral("v")), QVariant::fromValue(qint64(2)));
     EXPECT_EQ(errors.size(), 1);
 }

@@ -3,71 +3,41 @@
 #include "core/firebase/firebaseoptions.h"
 #include "core/firebase/functionsexception.h"
 #include "core/firebase/httpfirebasefunctions.h"
-#include "core/firebase/testing/awaittask.h"
-#include "core/platform/idtokensource.h"
 
+#include "asynctesting.h"
 #include "qtprinters.h"
-#include "standinprocess.h"
+#include "signedintokens.h"
+#include "standintest.h"
 
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-using tessaron::testing::awaitTask;
 
 namespace {
 
-// The ID token a test signed in with, as the authentication client would hold it.
-class SignedInTokens final : public IdTokenSource {
-public:
-    QString token;
-    bool hasCurrentUser() const override { return !token.isEmpty(); }
-    QCoro::Task<QString> idToken(bool) override
-    {
-        QString copy = token;
-        co_return copy;
-    }
-};
-
-class FunctionsIntegrationTest : public ::testing::Test {
+class FunctionsIntegrationTest : public test::StandinTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        options = FirebaseOptions::fromBuild();
-        test::StandinProcess::Options standinOptions;
-        standinOptions.seed = true;
-        standinOptions.projectId = options.projectId;
-        standin = new test::StandinProcess(standinOptions);
-        if (!standin->start())
-            FAIL() << standin->errorString().toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standin;
-        standin = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(standin && standin->isRunning());
-        ASSERT_TRUE(standin->clearFaults());
-        const FirebaseEndpoints endpoints = FirebaseEndpoints::fromEnvironment(options, standin->clientEnvironment());
+        StandinTest::SetUp();
+        const FirebaseEndpoints endpoints = FirebaseEndpoints::fromEnvironment(options, standin().clientEnvironment());
         functions = std::make_unique<HttpFirebaseFunctions>(options.projectId, tokens, clock, endpoints.functions);
     }
 
-    QString signInDemo()
+    // Signs the demo account in; its user id.
+    QString signInAsDemo()
     {
-        const QJsonObject session
-            = standin->signIn(QLatin1String(test::StandinProcess::DemoEmail), test::StandinProcess::demoPassword());
+        const QJsonObject session = signInDemo();
         tokens->token = session.value(QStringLiteral("idToken")).toString();
         return session.value(QStringLiteral("localId")).toString();
     }
 
-    QVariantMap ping() { return awaitTask(functions->httpsCallable(QStringLiteral("ping")).call()).toMap(); }
+    QVariantMap ping() { return test::waitFor(functions->httpsCallable(QStringLiteral("ping")).call()).toMap(); }
 
     FunctionsException pingFailure()
     {
         try {
-            awaitTask(functions->httpsCallable(QStringLiteral("ping")).call());
+            test::waitFor(functions->httpsCallable(QStringLiteral("ping")).call());
         } catch (const FunctionsException &error) {
             return error;
         }
@@ -75,10 +45,9 @@ protected:
         return FunctionsException({}, {});
     }
 
-    static inline test::StandinProcess *standin = nullptr;
-    static inline FirebaseOptions options;
+    const FirebaseOptions options = FirebaseOptions::fromBuild();
     SystemClock clock;
-    std::shared_ptr<SignedInTokens> tokens = std::make_shared<SignedInTokens>();
+    std::shared_ptr<test::SignedInTokens> tokens = std::make_shared<test::SignedInTokens>();
     std::unique_ptr<HttpFirebaseFunctions> functions;
 };
 
@@ -93,7 +62,7 @@ TEST_F(FunctionsIntegrationTest, Ping_WithoutUser_AnswersAnonymously)
 
 TEST_F(FunctionsIntegrationTest, Ping_WithSignedInUser_SeesTheCaller)
 {
-    const QString uid = signInDemo();
+    const QString uid = signInAsDemo();
     ASSERT_FALSE(uid.isEmpty());
     EXPECT_EQ(ping().value(QStringLiteral("uid")).toString(), uid);
 }
@@ -112,7 +81,7 @@ TEST_F(FunctionsIntegrationTest, ServerFaults_BecomeFunctionsErrors)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.status);
-        ASSERT_TRUE(standin->failRequests(path, c.status));
+        ASSERT_TRUE(standin().failRequests(path, c.status));
         EXPECT_EQ(pingFailure().code(), c.code);
     }
     EXPECT_TRUE(ping().value(QStringLiteral("pong")).toBool()) << "each fault serves one call";
@@ -122,7 +91,7 @@ TEST_F(FunctionsIntegrationTest, DroppedConnection_IsUnavailable)
 {
     // Every connection is dropped: the network stack itself silently sends a
     // request again after a connection closed before any answer.
-    ASSERT_TRUE(standin->dropRequests(QStringLiteral("/%1/us-central1/ping").arg(options.projectId), -1));
+    ASSERT_TRUE(standin().dropRequests(QStringLiteral("/%1/us-central1/ping").arg(options.projectId), -1));
     const FunctionsException error = pingFailure();
     EXPECT_EQ(error.code(), QStringLiteral("unavailable"));
     EXPECT_FALSE(error.message().isEmpty());
@@ -130,7 +99,7 @@ TEST_F(FunctionsIntegrationTest, DroppedConnection_IsUnavailable)
 
 TEST_F(FunctionsIntegrationTest, ExpiredToken_IsUnauthenticated)
 {
-    ASSERT_FALSE(signInDemo().isEmpty());
-    ASSERT_TRUE(standin->expireTokens());
+    ASSERT_FALSE(signInAsDemo().isEmpty());
+    ASSERT_TRUE(standin().expireTokens());
     EXPECT_EQ(pingFailure().code(), QStringLiteral("unauthenticated"));
 }

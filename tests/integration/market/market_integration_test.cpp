@@ -8,7 +8,7 @@
 #include "features/repositories/marketsummarystream.h"
 #include "features/repositories/stocksignalsproviders.h"
 
-#include "standinprocess.h"
+#include "standintest.h"
 #include "waitcatching.h"
 
 #include <QElapsedTimer>
@@ -17,12 +17,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -97,45 +95,31 @@ private:
     std::vector<Shown> m_shown;
 };
 
-class MarketIntegrationTest : public ::testing::Test {
-protected:
+class MarketIntegrationTest : public test::StandinTest {
+public:
     static void SetUpTestSuite()
     {
         test::StandinProcess::Options options;
         options.extraArguments = {QStringLiteral("--market"), QStringLiteral("open")};
-        standin = new test::StandinProcess(options);
-        if (!standin->start())
-            FAIL() << standin->errorString().toStdString();
         // Before any container exists: the REST client reads its origin once.
-        standin->applyToEnvironment();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standin;
-        standin = nullptr;
+        if (startStandin(options))
+            standin().applyToEnvironment();
     }
 
+protected:
     void SetUp() override
     {
-        ASSERT_TRUE(standin && standin->isRunning());
-        ASSERT_TRUE(standin->clearFaults());
+        StandinTest::SetUp();
         ASSERT_TRUE(boxFolder.isValid());
-    }
-
-    void TearDown() override
-    {
-        if (HasFailure())
-            std::cerr << "stand-in log:\n" << standin->log().toStdString() << std::endl;
     }
 
     // Answered GET "/api/stocks" requests in the stand-in's log so far.
     static int stockListRequests()
     {
         static const QRegularExpression line(QStringLiteral("GET /api/stocks\\b(?!/)"));
-        return int(standin->log().count(line));
+        return int(standin().log().count(line));
     }
 
-    static inline test::StandinProcess *standin = nullptr;
     QTemporaryDir boxFolder;
 };
 
@@ -145,13 +129,14 @@ TEST_F(MarketIntegrationTest, OpenMarket_FillsFromRest_ThenLiveStreamMovesPrices
     MarketLayer layer(boxFolder.path());
     layer.watch();
 
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return layer.summary().isOpen() && layer.stocks().stocks().size() >= MinimumListSize; }, 10000))
+    ASSERT_TRUE(
+        test::waitUntil([&] { return layer.summary().isOpen() && layer.stocks().stocks().size() >= MinimumListSize; },
+            std::chrono::seconds(10)))
         << "open: " << layer.summary().isOpen() << ", stocks: " << layer.stocks().stocks().size();
     EXPECT_TRUE(layer.stocks().isStreamActive());
     // The first full list came from the REST snapshot the stand-in answered.
     EXPECT_GT(stockListRequests(), requestsBefore);
-    const test::StandinProcess::Reply rest = standin->request("GET", QStringLiteral("/api/stocks"));
+    const test::StandinProcess::Reply rest = standin().request("GET", QStringLiteral("/api/stocks"));
     ASSERT_EQ(rest.status, 200);
     const Prices first = layer.shown().front().prices;
     QSet<QString> restSymbols;
@@ -161,7 +146,7 @@ TEST_F(MarketIntegrationTest, OpenMarket_FillsFromRest_ThenLiveStreamMovesPrices
     const int requestsAfterLoad = stockListRequests();
 
     // A later live snapshot moves at least one price without another REST load.
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(test::waitUntil(
         [&] {
             const Prices now = pricesOf(layer.stocks().stocks());
             for (auto it = now.cbegin(); it != now.cend(); ++it) {
@@ -170,7 +155,7 @@ TEST_F(MarketIntegrationTest, OpenMarket_FillsFromRest_ThenLiveStreamMovesPrices
             }
             return false;
         },
-        12000))
+        std::chrono::seconds(12)))
         << "no price changed after " << layer.shown().size() << " lists";
     EXPECT_EQ(symbolsOf(pricesOf(layer.stocks().stocks())), symbolsOf(first));
     EXPECT_EQ(stockListRequests(), requestsAfterLoad);
@@ -183,22 +168,23 @@ TEST_F(MarketIntegrationTest, SecondStart_ShowsCachedListBeforeSlowRest_ThenRest
     {
         MarketLayer first(boxFolder.path());
         first.watch();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return first.summary().isOpen() && first.stocks().stocks().size() >= MinimumListSize; }, 10000));
+        ASSERT_TRUE(test::waitUntil(
+            [&] { return first.summary().isOpen() && first.stocks().stocks().size() >= MinimumListSize; },
+            std::chrono::seconds(10)));
         // Give the cache write of the list a moment to reach the file.
-        QTest::qWait(500);
+        test::settle(std::chrono::milliseconds(500));
         for (const MarketLayer::Shown &shown : first.shown())
             firstRunLists.push_back(shown.prices);
     }
 
     // REST answers late and the live stream later still, so only the cache can fill the list early.
     constexpr int RestDelayMs = 4000;
-    ASSERT_TRUE(standin->delayRequests(QStringLiteral("/api/stocks"), RestDelayMs, 2));
-    ASSERT_TRUE(standin->delayRequests(QStringLiteral("/sse/"), 15000, 2));
+    ASSERT_TRUE(standin().delayRequests(QStringLiteral("/api/stocks"), RestDelayMs, 2));
+    ASSERT_TRUE(standin().delayRequests(QStringLiteral("/sse/"), 15000, 2));
 
     MarketLayer second(boxFolder.path());
     second.watch();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second.shown().size() >= 2; }, 12000))
+    ASSERT_TRUE(test::waitUntil([&] { return second.shown().size() >= 2; }, std::chrono::seconds(12)))
         << "lists shown: " << second.shown().size();
 
     const MarketLayer::Shown &cached = second.shown()[0];
@@ -215,7 +201,7 @@ TEST_F(MarketIntegrationTest, SecondStart_ShowsCachedListBeforeSlowRest_ThenRest
 TEST_F(MarketIntegrationTest, SignalDocuments_ReadIntoDowPriceVolumeSeasonalityCapitalizationAndStrongTrend)
 {
     MarketLayer layer(boxFolder.path());
-    const test::StandinProcess::Reply list = standin->request("GET", QStringLiteral("/api/stocks"));
+    const test::StandinProcess::Reply list = standin().request("GET", QStringLiteral("/api/stocks"));
     ASSERT_EQ(list.status, 200);
     const QJsonArray stocks = list.json().value(QStringLiteral("stocks")).toArray();
     ASSERT_GE(stocks.size(), MinimumListSize);

@@ -1,15 +1,13 @@
 #include "core/config/remoteconfigservice.h"
 #include "core/firebase/firebaseendpoints.h"
 #include "core/firebase/remoteconfig/restremoteconfigclient.h"
-#include "core/firebase/testing/awaittask.h"
 #include "core/storage/preferences.h"
 
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "qtprinters.h"
-#include "standinprocess.h"
+#include "standintest.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -17,41 +15,23 @@
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-using tessaron::testing::awaitTask;
 
 namespace {
 
 const QString WebSite = QStringLiteral("https://tessaron.example");
 
-class RemoteConfigIntegrationTest : public ::testing::Test {
+class RemoteConfigIntegrationTest : public test::StandinTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        options = FirebaseOptions::fromBuild();
-        test::StandinProcess::Options standinOptions;
-        standinOptions.seed = true;
-        standinOptions.projectId = options.projectId;
-        standin = new test::StandinProcess(standinOptions);
-        if (!standin->start())
-            FAIL() << standin->errorString().toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standin;
-        standin = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(standin && standin->isRunning());
+        StandinTest::SetUp();
         ASSERT_TRUE(folder.isValid());
-        ASSERT_TRUE(standin->clearFaults());
         writeValues(QJsonObject {});
     }
 
     static void writeValues(const QJsonObject &values)
     {
-        QFile file(standin->dataDir() + QStringLiteral("/remote_config.json"));
+        QFile file(standin().dataDir() + QStringLiteral("/remote_config.json"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QJsonDocument(values).toJson());
     }
@@ -60,7 +40,7 @@ protected:
     // environment as the application finds it.
     std::unique_ptr<RemoteConfigService> makeService(Clock &clock)
     {
-        const FirebaseEndpoints endpoints = FirebaseEndpoints::fromEnvironment(options, standin->clientEnvironment());
+        const FirebaseEndpoints endpoints = FirebaseEndpoints::fromEnvironment(options, standin().clientEnvironment());
         auto preferences = std::make_shared<Preferences>(folder.filePath(QStringLiteral("prefs.ini")));
         return std::make_unique<RemoteConfigService>(
             [this, endpoints, preferences, &clock] {
@@ -70,8 +50,7 @@ protected:
             WebSite);
     }
 
-    static inline test::StandinProcess *standin = nullptr;
-    static inline FirebaseOptions options;
+    const FirebaseOptions options = FirebaseOptions::fromBuild();
     QTemporaryDir folder;
     std::shared_ptr<RestRemoteConfigClient> client;
 };
@@ -92,7 +71,7 @@ TEST_F(RemoteConfigIntegrationTest, ValuesOfTheServersFile_ReachTheGetters)
     SystemClock clock;
     auto service = makeService(clock);
 
-    awaitTask(service->init());
+    test::waitFor(service->init());
 
     EXPECT_EQ(service->discoverCardCount(), 12);
     EXPECT_TRUE(service->dashainSeasonEnabled());
@@ -112,7 +91,7 @@ TEST_F(RemoteConfigIntegrationTest, EmptyValuesFile_LeavesEveryGetterOnItsDefaul
     SystemClock clock;
     auto service = makeService(clock);
 
-    awaitTask(service->init());
+    test::waitFor(service->init());
 
     ASSERT_TRUE(client);
     EXPECT_TRUE(client->lastFetchTime().has_value()) << "the fetch itself worked";
@@ -124,18 +103,15 @@ TEST_F(RemoteConfigIntegrationTest, EmptyValuesFile_LeavesEveryGetterOnItsDefaul
 TEST_F(RemoteConfigIntegrationTest, FetchPastTheTimeOut_LeavesDefaultsForTheRun)
 {
     writeValues(QJsonObject {{QStringLiteral("discover_card_count"), QStringLiteral("3")}});
-    ASSERT_TRUE(standin->delayRequests(QStringLiteral("/v1/projects/"), 5000));
+    ASSERT_TRUE(standin().delayRequests(QStringLiteral("/v1/projects/"), 5000));
     test::FakeClock clock;
     auto service = makeService(clock);
 
     auto init = service->init();
-    QElapsedTimer sent;
-    sent.start();
-    while (sent.elapsed() < 300)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    test::settle(std::chrono::milliseconds(300));
     EXPECT_FALSE(service->isReady()) << "the stand-in holds the answer back";
     clock.advance(RemoteConfigService::FetchTimeout);
-    awaitTask(std::move(init));
+    test::waitFor(std::move(init));
 
     EXPECT_TRUE(service->isReady());
     EXPECT_EQ(service->discoverCardCount(), 8);
@@ -147,20 +123,20 @@ TEST_F(RemoteConfigIntegrationTest, ServerErrorOrDroppedConnection_LeavesDefault
 {
     writeValues(QJsonObject {{QStringLiteral("discover_card_count"), QStringLiteral("3")}});
     SystemClock clock;
-    ASSERT_TRUE(standin->failRequests(QStringLiteral("/v1/projects/"), 500));
+    ASSERT_TRUE(standin().failRequests(QStringLiteral("/v1/projects/"), 500));
     auto failed = makeService(clock);
-    awaitTask(failed->init());
+    test::waitFor(failed->init());
     EXPECT_EQ(failed->discoverCardCount(), 8);
 
     // Every connection is dropped: the network stack itself silently sends a
     // request again after a connection closed before any answer.
-    ASSERT_TRUE(standin->dropRequests(QStringLiteral("/v1/projects/"), -1));
+    ASSERT_TRUE(standin().dropRequests(QStringLiteral("/v1/projects/"), -1));
     auto dropped = makeService(clock);
-    awaitTask(dropped->init());
+    test::waitFor(dropped->init());
     EXPECT_EQ(dropped->discoverCardCount(), 8);
-    ASSERT_TRUE(standin->clearFaults());
+    ASSERT_TRUE(standin().clearFaults());
 
     auto working = makeService(clock);
-    awaitTask(working->init());
+    test::waitFor(working->init());
     EXPECT_EQ(working->discoverCardCount(), 3) << "the faults are gone";
 }

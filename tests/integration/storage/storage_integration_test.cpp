@@ -3,35 +3,22 @@
 #include "core/firebase/firebaseoptions.h"
 #include "core/firebase/storage/restfirebasestorage.h"
 #include "core/firebase/storage/storageexception.h"
-#include "core/firebase/testing/awaittask.h"
-#include "core/platform/idtokensource.h"
 
+#include "asynctesting.h"
 #include "qtprinters.h"
-#include "standinprocess.h"
+#include "signedintokens.h"
+#include "standintest.h"
 
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-using tessaron::testing::awaitTask;
 
 namespace {
-
-// The ID token a test signed in with, as the authentication client would hold it.
-class SignedInTokens final : public IdTokenSource {
-public:
-    QString token;
-    bool hasCurrentUser() const override { return !token.isEmpty(); }
-    QCoro::Task<QString> idToken(bool) override
-    {
-        QString copy = token;
-        co_return copy;
-    }
-};
 
 template <typename T> StorageException expectFailure(QCoro::Task<T> task)
 {
     try {
-        awaitTask(std::move(task));
+        test::waitFor(std::move(task));
     } catch (const StorageException &error) {
         return error;
     }
@@ -39,46 +26,29 @@ template <typename T> StorageException expectFailure(QCoro::Task<T> task)
     return StorageException({}, {});
 }
 
-class StorageIntegrationTest : public ::testing::Test {
+class StorageIntegrationTest : public test::StandinTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        options = FirebaseOptions::fromBuild();
-        test::StandinProcess::Options standinOptions;
-        standinOptions.seed = true;
-        standinOptions.projectId = options.projectId;
-        standin = new test::StandinProcess(standinOptions);
-        if (!standin->start())
-            FAIL() << standin->errorString().toStdString();
-    }
-    static void TearDownTestSuite()
-    {
-        delete standin;
-        standin = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(standin && standin->isRunning());
-        const QJsonObject session
-            = standin->signIn(QLatin1String(test::StandinProcess::DemoEmail), test::StandinProcess::demoPassword());
-        ASSERT_FALSE(session.isEmpty()) << "demo sign-in failed";
+        StandinTest::SetUp();
+        const QJsonObject session = signInDemo();
+        ASSERT_FALSE(session.isEmpty());
         tokens->token = session.value(QStringLiteral("idToken")).toString();
         uid = session.value(QStringLiteral("localId")).toString();
-        const FirebaseEndpoints endpoints = FirebaseEndpoints::fromEnvironment(options, standin->clientEnvironment());
+        const FirebaseEndpoints endpoints = FirebaseEndpoints::fromEnvironment(options, standin().clientEnvironment());
         storage = std::make_unique<RestFirebaseStorage>(endpoints.storage, options.storageBucket, tokens, clock);
     }
 
     // An anonymous GET of a download address, as a browser or image view would do it.
     test::StandinProcess::Reply fetch(const QUrl &url) const
     {
-        return standin->request("GET", url.path(QUrl::FullyEncoded) + QLatin1Char('?') + url.query(QUrl::FullyEncoded));
+        return standin().request(
+            "GET", url.path(QUrl::FullyEncoded) + QLatin1Char('?') + url.query(QUrl::FullyEncoded));
     }
 
-    static inline test::StandinProcess *standin = nullptr;
-    static inline FirebaseOptions options;
+    const FirebaseOptions options = FirebaseOptions::fromBuild();
     SystemClock clock;
-    std::shared_ptr<SignedInTokens> tokens = std::make_shared<SignedInTokens>();
+    std::shared_ptr<test::SignedInTokens> tokens = std::make_shared<test::SignedInTokens>();
     QString uid;
     std::unique_ptr<RestFirebaseStorage> storage;
 };
@@ -90,8 +60,8 @@ TEST_F(StorageIntegrationTest, OwnFile_UploadsDownloadsAndDeletes)
     const QString path = QStringLiteral("users/%1/profile/avatar.png").arg(uid);
     const QByteArray bytes = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(3000, '\x07');
 
-    const StorageMetadata metadata
-        = awaitTask(storage->upload(path, bytes, QStringLiteral("image/png"), QStringLiteral("public,max-age=86400")));
+    const StorageMetadata metadata = test::waitFor(
+        storage->upload(path, bytes, QStringLiteral("image/png"), QStringLiteral("public,max-age=86400")));
 
     EXPECT_EQ(metadata.path, path);
     EXPECT_EQ(metadata.size, bytes.size());
@@ -100,13 +70,13 @@ TEST_F(StorageIntegrationTest, OwnFile_UploadsDownloadsAndDeletes)
     ASSERT_FALSE(metadata.downloadUrl.isEmpty());
     EXPECT_EQ(metadata.downloadUrl.host(), QStringLiteral("127.0.0.1"));
 
-    const QUrl address = awaitTask(storage->downloadUrl(path));
+    const QUrl address = test::waitFor(storage->downloadUrl(path));
     EXPECT_EQ(address, metadata.downloadUrl);
     const auto download = fetch(address);
     EXPECT_EQ(download.status, 200);
     EXPECT_EQ(download.body, bytes) << "anyone with the address reads the bytes";
 
-    awaitTask(storage->remove(path));
+    test::waitFor(storage->remove(path));
     EXPECT_EQ(expectFailure(storage->downloadUrl(path)).code(), QStringLiteral("object-not-found"));
     EXPECT_NE(fetch(address).status, 200);
     EXPECT_EQ(expectFailure(storage->remove(path)).code(), QStringLiteral("object-not-found"));
@@ -116,11 +86,11 @@ TEST_F(StorageIntegrationTest, NameWithReservedCharacters_StaysOneObjectInOwnFol
 {
     const QString path = QStringLiteral("users/%1/notes/a b+c?d=1&e#f%2F.txt").arg(uid);
 
-    const StorageMetadata metadata = awaitTask(storage->upload(path, "hello", QStringLiteral("text/plain")));
+    const StorageMetadata metadata = test::waitFor(storage->upload(path, "hello", QStringLiteral("text/plain")));
 
     EXPECT_EQ(metadata.path, path);
-    EXPECT_EQ(fetch(awaitTask(storage->downloadUrl(path))).body, QByteArray("hello"));
-    awaitTask(storage->remove(path));
+    EXPECT_EQ(fetch(test::waitFor(storage->downloadUrl(path))).body, QByteArray("hello"));
+    test::waitFor(storage->remove(path));
 }
 
 TEST_F(StorageIntegrationTest, WritingOutsideOwnFolder_IsRefused)
@@ -152,7 +122,7 @@ TEST_F(StorageIntegrationTest, WritingOutsideOwnFolder_IsRefused)
 
 TEST_F(StorageIntegrationTest, ExpiredToken_IsUnauthenticated)
 {
-    ASSERT_TRUE(standin->expireTokens());
+    ASSERT_TRUE(standin().expireTokens());
     EXPECT_EQ(
         expectFailure(storage->upload(QStringLiteral("users/%1/a.jpg").arg(uid), "x", QStringLiteral("image/jpeg")))
             .code(),

@@ -1,15 +1,13 @@
 #include "standinprocess.h"
 
-#include <QCoreApplication>
+#include "asynctesting.h"
+
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
-#include <QThread>
-#include <QTimer>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
@@ -197,7 +195,7 @@ bool StandinProcess::waitUntilListening()
         while (!deadline.hasExpired()) {
             if (request("GET", QStringLiteral("/health")).status == 200)
                 return true;
-            QThread::msleep(50);
+            settle(std::chrono::milliseconds(50));
         }
         break;
     }
@@ -263,10 +261,8 @@ StandinProcess::Reply StandinProcess::request(const QByteArray &method, const QS
     if (!bearerToken.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + bearerToken.toUtf8());
     QNetworkReply *answer = network.sendCustomRequest(request, method, body);
-    QEventLoop loop;
-    QObject::connect(answer, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!answer->isFinished())
-        loop.exec();
+    // The transfer time-out ends the reply first.
+    waitUntil([answer] { return answer->isFinished(); }, std::chrono::seconds(35));
     reply.status = answer->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     reply.body = answer->readAll();
     delete answer;

@@ -2,11 +2,8 @@
 
 #include "standin/core/server.h"
 
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QJsonDocument>
 #include <QMutex>
-#include <QTimer>
 
 namespace tessaron::standin::harness {
 
@@ -28,18 +25,6 @@ void capture(QtMsgType type, const QMessageLogContext &context, const QString &m
 }
 
 } // namespace
-
-bool waitUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs) {
-        QEventLoop wait;
-        QTimer::singleShot(5, &wait, &QEventLoop::quit);
-        wait.exec();
-    }
-    return done();
-}
 
 QJsonObject HttpReply::json() const
 {
@@ -114,11 +99,7 @@ QNetworkReply *BackendFixture::start(const QByteArray &method, const QString &pa
 
 HttpReply finish(QNetworkReply *reply)
 {
-    if (!reply->isFinished()) {
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
+    test::waitOrFail([reply] { return reply->isFinished(); });
     HttpReply result;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     result.error = reply->error();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "standin/core/backend.h"
 
@@ -29,9 +30,6 @@ struct HttpReply {
 
 // Waits for the reply and takes its status, headers and body.
 HttpReply finish(QNetworkReply *reply);
-
-// Runs the event loop until done() holds or the time runs out; the result of done().
-bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000);
 
 // Collects every log line while alive.
 class LogCapture {

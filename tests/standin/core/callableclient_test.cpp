@@ -1,7 +1,7 @@
+#include "asynctesting.h"
 #include "backendfixture.h"
 #include "core/firebase/functionsexception.h"
 #include "core/firebase/httpfirebasefunctions.h"
-#include "core/firebase/testing/awaittask.h"
 #include "standin/core/functionregistry.h"
 #include "standin/core/server.h"
 
@@ -22,7 +22,7 @@ protected:
     {
         HttpFirebaseFunctions functions(QStringLiteral("demo-project"), nullptr, clock,
             QUrl(backend->server().baseUrl().toString() + QStringLiteral("/demo-project/us-central1")));
-        return tessaron::testing::awaitTask(functions.call(name, args, HttpsCallableOptions {}));
+        return tessaron::test::waitFor(functions.call(name, args, HttpsCallableOptions {}));
     }
 };
 

@@ -2,11 +2,9 @@
 #include "fakeclock.h"
 #include "standin/core/server.h"
 
-#include <QEventLoop>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QTcpSocket>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -56,12 +54,9 @@ protected:
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, server.port());
         QByteArray received;
-        QEventLoop loop;
         QObject::connect(&socket, &QTcpSocket::connected, [&] { socket.write(bytes); });
         QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll(); });
-        QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
-        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-        loop.exec();
+        test::waitUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; });
         return received + socket.readAll();
     }
     HttpReply postRule(const QString &hook, const QJsonObject &rule)
@@ -166,11 +161,11 @@ TEST_F(ServerTest, Streams_SendChunksAndNoticeTheClientLeaving)
     QNetworkReply *reply = start("GET", QStringLiteral("/stream"));
     QByteArray received;
     QObject::connect(reply, &QNetworkReply::readyRead, [&] { received += reply->readAll(); });
-    EXPECT_TRUE(harness::waitUntil([&] { return received == "first;"; }));
+    EXPECT_TRUE(test::waitUntil([&] { return received == "first;"; }));
     EXPECT_TRUE(stream.isStreaming());
 
     reply->abort();
-    EXPECT_TRUE(harness::waitUntil([&] { return closed; }));
+    EXPECT_TRUE(test::waitUntil([&] { return closed; }));
     EXPECT_FALSE(stream.isOpen());
     EXPECT_FALSE(stream.write("late"));
     reply->deleteLater();
@@ -229,7 +224,7 @@ TEST_F(ServerTest, DelayRule_HoldsTheAnswerUntilTheTimePasses)
         200);
     const int timersBefore = clock.pendingTimers();
     QNetworkReply *reply = start("GET", QStringLiteral("/items/7"));
-    ASSERT_TRUE(harness::waitUntil([&] { return clock.pendingTimers() > timersBefore; }));
+    ASSERT_TRUE(test::waitUntil([&] { return clock.pendingTimers() > timersBefore; }));
     clock.advance(std::chrono::milliseconds(1999));
     EXPECT_FALSE(reply->isFinished());
     clock.advance(std::chrono::milliseconds(1));

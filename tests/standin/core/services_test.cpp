@@ -140,7 +140,7 @@ TEST_F(Services, MarketStream_SendsFramesAndHeartbeatsToEveryClient)
     QNetworkReply *first = start("GET", QStringLiteral("/sse/market"));
     QByteArray received;
     QObject::connect(first, &QNetworkReply::readyRead, [&] { received += first->readAll(); });
-    ASSERT_TRUE(harness::waitUntil([&] { return received.contains("data: OPEN"); }));
+    ASSERT_TRUE(test::waitUntil([&] { return received.contains("data: OPEN"); }));
     EXPECT_TRUE(received.startsWith(": connected\n\nevent: market-status\ndata: OPEN\n\n")) << received.toStdString();
     EXPECT_EQ(first->header(QNetworkRequest::ContentTypeHeader).toString(),
         QStringLiteral("text/event-stream; charset=utf-8"));
@@ -149,16 +149,16 @@ TEST_F(Services, MarketStream_SendsFramesAndHeartbeatsToEveryClient)
     received.clear();
     market.publish(QStringLiteral("live-stocks"), QStringLiteral("line one\nline two"));
     market.publishJson(QStringLiteral("market-summary"), QJsonObject {{QStringLiteral("turnover"), 12}});
-    ASSERT_TRUE(harness::waitUntil([&] { return received.contains("turnover"); }));
+    ASSERT_TRUE(test::waitUntil([&] { return received.contains("turnover"); }));
     EXPECT_EQ(received,
         QByteArray("event: live-stocks\ndata: line one\ndata: line two\n\n"
                    "event: market-summary\ndata: {\"turnover\":12}\n\n"));
 
     received.clear();
     clock.advance(std::chrono::seconds(15));
-    EXPECT_TRUE(harness::waitUntil([&] { return received == ": heartbeat\n\n"; })) << received.toStdString();
+    EXPECT_TRUE(test::waitUntil([&] { return received == ": heartbeat\n\n"; })) << received.toStdString();
 
     first->abort();
-    EXPECT_TRUE(harness::waitUntil([&] { return market.clientCount() == 0; }));
+    EXPECT_TRUE(test::waitUntil([&] { return market.clientCount() == 0; }));
     first->deleteLater();
 }

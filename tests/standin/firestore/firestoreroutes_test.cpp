@@ -1,3 +1,4 @@
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "standin/core/datadir.h"
 #include "standin/core/server.h"
@@ -6,14 +7,12 @@
 #include "standin/core/tokenverifier.h"
 #include "standin/firestore/firestoreroutes.h"
 
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -60,12 +59,7 @@ protected:
 
     static Reply finish(QNetworkReply *reply)
     {
-        if (!reply->isFinished()) {
-            QEventLoop loop;
-            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-            loop.exec();
-        }
+        tessaron::test::waitUntil([reply] { return reply->isFinished(); }, std::chrono::seconds(10));
         Reply result {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
             QJsonDocument::fromJson(reply->readAll())};
         reply->deleteLater();

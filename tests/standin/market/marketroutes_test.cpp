@@ -218,7 +218,7 @@ TEST_F(MarketRoutes, LiveEvents_FlowWhileOpenAndStopWhenClosed)
     QNetworkReply *stream = start("GET", QStringLiteral("/sse/market"));
     QByteArray received;
     QObject::connect(stream, &QNetworkReply::readyRead, [&] { received += stream->readAll(); });
-    ASSERT_TRUE(waitUntil([&] { return received.contains("event: market-status"); }));
+    ASSERT_TRUE(test::waitUntil([&] { return received.contains("event: market-status"); }));
     EXPECT_TRUE(received.contains("\"state\":\"closed\""));
 
     received.clear();
@@ -227,15 +227,15 @@ TEST_F(MarketRoutes, LiveEvents_FlowWhileOpenAndStopWhenClosed)
     EXPECT_FALSE(received.contains("live-stocks"));
 
     market->setMode(MarketMode::Open);
-    ASSERT_TRUE(waitUntil([&] { return received.contains("\"state\":\"open\""); }));
+    ASSERT_TRUE(test::waitUntil([&] { return received.contains("\"state\":\"open\""); }));
     clock.advance(std::chrono::seconds(3));
-    ASSERT_TRUE(waitUntil([&] { return received.contains("event: market-summary"); }))
+    ASSERT_TRUE(test::waitUntil([&] { return received.contains("event: market-summary"); }))
         << received.left(200).toStdString();
     EXPECT_TRUE(received.contains("event: live-stocks\ndata: {\"stocks\":["));
     EXPECT_TRUE(received.contains("event: live-indices\ndata: {\"sectors\":["));
 
     market->setMode(MarketMode::Closed);
-    ASSERT_TRUE(waitUntil([&] { return received.contains("\"state\":\"closed\""); }));
+    ASSERT_TRUE(test::waitUntil([&] { return received.contains("\"state\":\"closed\""); }));
     received.clear();
     clock.advance(std::chrono::seconds(10));
     QCoreApplication::processEvents();

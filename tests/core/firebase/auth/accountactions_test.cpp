@@ -1,12 +1,12 @@
 #include "authtestsupport.h"
 
+#include "asynctesting.h"
 #include "qtprinters.h"
 
 #include <QSignalSpy>
 
 using namespace tessaron;
 using namespace tessaron::authtest;
-using tessaron::testing::awaitTask;
 
 namespace {
 
@@ -48,13 +48,13 @@ QJsonObject merged(QJsonObject base, const QJsonObject &more)
 TEST_F(AccountActionsTest, EmailActionRequests_CarryTheirTypeTargetAndLinkSettings)
 {
     signIn();
-    const QString token = awaitTask(auth->idToken(false));
+    const QString token = test::waitFor(auth->idToken(false));
     server.setFallback(test::ScriptedResponse::json(200, R"({"email":"sita@example.np"})"));
 
-    awaitTask(auth->sendPasswordResetEmail(QStringLiteral("sita@example.np"), linkSettings()));
-    awaitTask(auth->sendEmailVerification(linkSettings()));
-    awaitTask(auth->verifyBeforeUpdateEmail(QStringLiteral("new@example.np"), linkSettings()));
-    awaitTask(auth->sendPasswordResetEmail(QStringLiteral("bare@example.np"), ActionCodeSettings()));
+    test::waitFor(auth->sendPasswordResetEmail(QStringLiteral("sita@example.np"), linkSettings()));
+    test::waitFor(auth->sendEmailVerification(linkSettings()));
+    test::waitFor(auth->verifyBeforeUpdateEmail(QStringLiteral("new@example.np"), linkSettings()));
+    test::waitFor(auth->sendPasswordResetEmail(QStringLiteral("bare@example.np"), ActionCodeSettings()));
 
     const QList<test::RecordedRequest> &requests = server.requests();
     ASSERT_EQ(requests.size(), 6);
@@ -85,8 +85,9 @@ TEST_F(AccountActionsTest, ActionCodes_AreAppliedCheckedAndConfirmed)
         test::ScriptedResponse::json(200, R"({"email":"sita@example.np","requestType":"VERIFY_EMAIL"})"));
     server.enqueue(accountsPath("resetPassword"), serverError("EXPIRED_OOB_CODE"));
 
-    awaitTask(auth->applyActionCode(QStringLiteral("oob-verify")));
-    EXPECT_EQ(awaitTask(auth->verifyPasswordResetCode(QStringLiteral("oob-reset"))), QStringLiteral("sita@example.np"));
+    test::waitFor(auth->applyActionCode(QStringLiteral("oob-verify")));
+    EXPECT_EQ(
+        test::waitFor(auth->verifyPasswordResetCode(QStringLiteral("oob-reset"))), QStringLiteral("sita@example.np"));
     // A code of another kind is no reset code.
     EXPECT_EQ(
         errorCode(auth->verifyPasswordResetCode(QStringLiteral("oob-verify"))), QStringLiteral("invalid-action-code"));
@@ -108,12 +109,12 @@ TEST_F(AccountActionsTest, Reload_SignalsOnlyWhenTheAccountChanged)
         QStringLiteral("refresh-1"));
     scriptLookup(accountRecord(QStringLiteral("uid-sita"), QStringLiteral("sita@example.np")));
     scriptLookup(accountRecord(QStringLiteral("uid-sita"), QStringLiteral("sita@example.np"), true));
-    awaitTask(auth->signInWithEmailAndPassword(QStringLiteral("sita@example.np"), QStringLiteral("pass-123456")));
+    test::waitFor(auth->signInWithEmailAndPassword(QStringLiteral("sita@example.np"), QStringLiteral("pass-123456")));
     QSignalSpy changes(auth.get(), &FirebaseAuth::currentUserChanged);
 
-    EXPECT_FALSE(awaitTask(auth->reload()).emailVerified);
+    EXPECT_FALSE(test::waitFor(auth->reload()).emailVerified);
     EXPECT_EQ(changes.count(), 0);
-    EXPECT_TRUE(awaitTask(auth->reload()).emailVerified);
+    EXPECT_TRUE(test::waitFor(auth->reload()).emailVerified);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_TRUE(auth->currentUser()->emailVerified);
     EXPECT_TRUE(
@@ -125,12 +126,11 @@ TEST_F(AccountActionsTest, AccountDeletedOnTheServer_SignsOutOnTheNextSignedCall
     scriptSignIn(QStringLiteral("uid-sita"), QStringLiteral("sita@example.np"), idToken(QStringLiteral("uid-sita")),
         QStringLiteral("refresh-1"));
     server.enqueue(accountsPath("lookup"), serverError("USER_NOT_FOUND"));
-    awaitTask(auth->signInWithEmailAndPassword(QStringLiteral("sita@example.np"), QStringLiteral("pass-123456")));
+    test::waitFor(auth->signInWithEmailAndPassword(QStringLiteral("sita@example.np"), QStringLiteral("pass-123456")));
 
     EXPECT_EQ(errorCode(auth->reload()), QStringLiteral("user-not-found"));
     EXPECT_FALSE(auth->hasCurrentUser());
-    spinUntil([&] { return store->values().isEmpty(); });
-    EXPECT_TRUE(store->values().isEmpty());
+    EXPECT_TRUE(test::waitUntil([&] { return store->values().isEmpty(); }));
 }
 
 TEST_F(AccountActionsTest, AccountDisabledOnTheServer_SignsOutOnTheNextSignedCall)
@@ -148,12 +148,12 @@ TEST_F(AccountActionsTest, UpdateDisplayName_SetsOrClearsTheName)
     QSignalSpy changes(auth.get(), &FirebaseAuth::currentUserChanged);
     server.setFallback(test::ScriptedResponse::json(200, R"({"localId":"uid-sita"})"));
 
-    awaitTask(auth->updateDisplayName(QStringLiteral("Sita K.")));
+    test::waitFor(auth->updateDisplayName(QStringLiteral("Sita K.")));
     EXPECT_EQ(auth->currentUser()->displayName, QStringLiteral("Sita K."));
     EXPECT_EQ(
         bodyOf(server.requests().last()).value(QStringLiteral("displayName")).toString(), QStringLiteral("Sita K."));
 
-    awaitTask(auth->updateDisplayName(QString()));
+    test::waitFor(auth->updateDisplayName(QString()));
     EXPECT_EQ(auth->currentUser()->displayName, QString());
     EXPECT_EQ(bodyOf(server.requests().last()).value(QStringLiteral("deleteAttribute")).toArray(),
         QJsonArray({QStringLiteral("DISPLAY_NAME")}));
@@ -176,22 +176,22 @@ TEST_F(AccountActionsTest, UpdatePassword_TakesTheNewTokens_OrNeedsARecentSignIn
     EXPECT_TRUE(auth->hasCurrentUser());
     EXPECT_EQ(store->values().value(QStringLiteral("auth_session")), session);
 
-    awaitTask(auth->updatePassword(QStringLiteral("new-pass-2")));
+    test::waitFor(auth->updatePassword(QStringLiteral("new-pass-2")));
     const QJsonObject body = bodyOf(server.requests().last());
     EXPECT_EQ(body.value(QStringLiteral("password")).toString(), QStringLiteral("new-pass-2"));
     EXPECT_TRUE(body.value(QStringLiteral("returnSecureToken")).toBool());
-    EXPECT_EQ(awaitTask(auth->idToken(false)), newToken);
+    EXPECT_EQ(test::waitFor(auth->idToken(false)), newToken);
     EXPECT_TRUE(store->values().value(QStringLiteral("auth_session")).contains(QStringLiteral("refresh-after-change")));
 }
 
 TEST_F(AccountActionsTest, DeleteUser_DeletesTheAccountAndSignsOut)
 {
     signIn();
-    const QString token = awaitTask(auth->idToken(false));
+    const QString token = test::waitFor(auth->idToken(false));
     QSignalSpy changes(auth.get(), &FirebaseAuth::currentUserChanged);
     server.enqueue(accountsPath("delete"), test::ScriptedResponse::json(200, "{}"));
 
-    awaitTask(auth->deleteUser());
+    test::waitFor(auth->deleteUser());
 
     EXPECT_EQ(bodyOf(server.requests().last()), QJsonObject({{QStringLiteral("idToken"), token}}));
     EXPECT_FALSE(auth->hasCurrentUser());

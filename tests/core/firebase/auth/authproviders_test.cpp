@@ -1,7 +1,7 @@
 #include "core/firebase/auth/authproviders.h"
-#include "core/firebase/testing/awaittask.h"
 #include "core/storage/inmemorysecurestore.h"
 
+#include "asynctesting.h"
 #include "authtestsupport.h"
 #include "fakeclock.h"
 #include "qtprinters.h"
@@ -10,7 +10,6 @@
 
 using namespace tessaron;
 using namespace tessaron::authtest;
-using tessaron::testing::awaitTask;
 
 TEST(AuthProviders, UseRestFirebaseAuth_InstallsTheHttpsClientOfTheDefaultApp_WithItsSavedSession)
 {
@@ -20,7 +19,7 @@ TEST(AuthProviders, UseRestFirebaseAuth_InstallsTheHttpsClientOfTheDefaultApp_Wi
     saved.user.uid = QStringLiteral("uid-saved");
     saved.refreshToken = QStringLiteral("refresh-saved");
     saved.origin = QStringLiteral("http://127.0.0.1:9");
-    awaitTask(store->write(QStringLiteral("auth_session"), QString::fromUtf8(saved.toJson())));
+    test::waitFor(store->write(QStringLiteral("auth_session"), QString::fromUtf8(saved.toJson())));
 
     QProcessEnvironment env;
     env.insert(QStringLiteral("TESSARON_AUTH_EMULATOR_HOST"), QStringLiteral("127.0.0.1:9"));
@@ -36,7 +35,7 @@ TEST(AuthProviders, UseRestFirebaseAuth_InstallsTheHttpsClientOfTheDefaultApp_Wi
 
     const std::shared_ptr<FirebaseAuth> auth = container.read(firebaseAuthProvider);
     ASSERT_EQ(auth, std::static_pointer_cast<FirebaseAuth>(container.read(restFirebaseAuthProvider)));
-    awaitTask(container.read(restFirebaseAuthProvider)->restoreSession());
+    test::waitFor(container.read(restFirebaseAuthProvider)->restoreSession());
     ASSERT_TRUE(auth->currentUser());
     EXPECT_EQ(auth->currentUser()->uid, QStringLiteral("uid-saved"));
 }

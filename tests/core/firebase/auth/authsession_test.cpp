@@ -2,13 +2,13 @@
 
 #include "core/firebase/auth/authsession.h"
 
+#include "asynctesting.h"
 #include "qtprinters.h"
 
 #include <QSignalSpy>
 
 using namespace tessaron;
 using namespace tessaron::authtest;
-using tessaron::testing::awaitTask;
 
 namespace {
 
@@ -21,7 +21,7 @@ const QString SessionKey = QStringLiteral("auth_session");
 TEST_F(SessionTest, SignIn_KeepsProfileAndRefreshTokenButNoIdToken)
 {
     const FirebaseUser user = signIn(QStringLiteral("uid-sita"), QStringLiteral("refresh-kept"));
-    const QString idTokenText = awaitTask(auth->idToken(false));
+    const QString idTokenText = test::waitFor(auth->idToken(false));
 
     const std::optional<AuthSession> saved = AuthSession::fromJson(store->values().value(SessionKey).toUtf8());
     ASSERT_TRUE(saved);
@@ -39,13 +39,13 @@ TEST_F(SessionTest, NewClient_RestoresTheSavedSession_ThenRefreshesItOnce)
     const QString fresh = idToken(QStringLiteral("uid-sita"), {{QStringLiteral("admin"), true}});
     scriptRefresh(QStringLiteral("uid-sita"), fresh, QStringLiteral("refresh-kept"));
 
-    awaitTask(restarted->restoreSession());
+    test::waitFor(restarted->restoreSession());
     EXPECT_TRUE(restarted->isSessionRestored());
     EXPECT_EQ(restarted->currentUser(), user);
     EXPECT_EQ(changes.count(), 1);
 
     // Asking for a token joins the refresh that the restore started.
-    const IdTokenResult token = awaitTask(restarted->idTokenResult(false));
+    const IdTokenResult token = test::waitFor(restarted->idTokenResult(false));
     EXPECT_EQ(token.token, fresh);
     EXPECT_EQ(token.claims.value(QStringLiteral("admin")), QVariant(true));
     EXPECT_EQ(server.requestCount(TokenPath), 1);
@@ -53,7 +53,7 @@ TEST_F(SessionTest, NewClient_RestoresTheSavedSession_ThenRefreshesItOnce)
         formOf(server.requests()[2]).queryItemValue(QStringLiteral("refresh_token")), QStringLiteral("refresh-kept"));
 
     // A second restore is a no-op.
-    awaitTask(restarted->restoreSession());
+    test::waitFor(restarted->restoreSession());
     EXPECT_EQ(changes.count(), 1);
 }
 
@@ -79,7 +79,7 @@ TEST_F(SessionTest, DamagedOrForeignSession_IsDiscardedWithALogLineWithoutItsSec
         auto restarted = makeAuth();
         LogCapture log;
 
-        awaitTask(restarted->restoreSession());
+        test::waitFor(restarted->restoreSession());
 
         EXPECT_FALSE(restarted->hasCurrentUser()) << text.toStdString();
         EXPECT_FALSE(store->values().contains(SessionKey)) << text.toStdString();
@@ -96,13 +96,10 @@ TEST_F(SessionTest, RestoredSessionRevokedOnTheServer_EndsSignedOut)
     server.setFallback(serverError("INVALID_REFRESH_TOKEN"));
     QSignalSpy changes(restarted.get(), &FirebaseAuth::currentUserChanged);
 
-    awaitTask(restarted->restoreSession());
-    spinUntil([&] { return !restarted->hasCurrentUser(); });
-
-    EXPECT_FALSE(restarted->hasCurrentUser());
+    test::waitFor(restarted->restoreSession());
+    EXPECT_TRUE(test::waitUntil([&] { return !restarted->hasCurrentUser(); }));
     EXPECT_EQ(changes.count(), 2);
-    spinUntil([&] { return store->values().isEmpty(); });
-    EXPECT_TRUE(store->values().isEmpty());
+    EXPECT_TRUE(test::waitUntil([&] { return store->values().isEmpty(); }));
 }
 
 TEST_F(SessionTest, RestoredSessionWhileOffline_KeepsTheUser)
@@ -112,7 +109,7 @@ TEST_F(SessionTest, RestoredSessionWhileOffline_KeepsTheUser)
     auto restarted = makeAuth();
     server.stop();
 
-    awaitTask(restarted->restoreSession());
+    test::waitFor(restarted->restoreSession());
     EXPECT_EQ(errorCode(restarted->idTokenResult(false)), QStringLiteral("network-request-failed"));
 
     EXPECT_TRUE(restarted->hasCurrentUser());
@@ -128,11 +125,11 @@ TEST_F(SessionTest, SecureStoreFailures_NeverBreakSignInOrStartUp)
     EXPECT_TRUE(auth->hasCurrentUser());
 
     auto restarted = makeAuth();
-    awaitTask(restarted->restoreSession());
+    test::waitFor(restarted->restoreSession());
     EXPECT_FALSE(restarted->hasCurrentUser());
     EXPECT_TRUE(restarted->isSessionRestored());
 
-    awaitTask(auth->signOut());
+    test::waitFor(auth->signOut());
     EXPECT_FALSE(auth->hasCurrentUser());
     EXPECT_TRUE(log.text().contains(QStringLiteral("keyring locked")));
     EXPECT_FALSE(log.text().contains(QStringLiteral("refresh-unsaved")));
@@ -142,7 +139,7 @@ TEST_F(SessionTest, NothingSecretReachesTheLog)
 {
     LogCapture log;
     signIn(QStringLiteral("uid-sita"), QStringLiteral("refresh-secret-1"));
-    const QString firstToken = awaitTask(auth->idToken(false));
+    const QString firstToken = test::waitFor(auth->idToken(false));
     server.setFallback(serverError("INVALID_REFRESH_TOKEN"));
     errorCode(auth->idTokenResult(true));
     server.setFallback(serverError("INVALID_OOB_CODE"));

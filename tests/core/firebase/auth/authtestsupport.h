@@ -2,14 +2,12 @@
 
 #include "core/firebase/auth/restfirebaseauth.h"
 #include "core/firebase/firebaseexception.h"
-#include "core/firebase/testing/awaittask.h"
 #include "core/storage/inmemorysecurestore.h"
 
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "scriptedhttpserver.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,14 +25,6 @@ inline constexpr auto TokenPath = "/securetoken.googleapis.com/v1/token";
 inline QByteArray accountsPath(const char *operation)
 {
     return QByteArray(Accounts) + operation;
-}
-
-inline void spinUntil(const std::function<bool()> &done, int maxMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < maxMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // A compact signed token as the server issues them (the signature is not
@@ -183,14 +173,14 @@ protected:
         const QString &refreshToken = QStringLiteral("refresh-sita-1"), const QVariantMap &claims = {})
     {
         scriptSignIn(uid, QStringLiteral("sita@example.np"), idToken(uid, claims), refreshToken);
-        return testing::awaitTask(
+        return test::waitFor(
             auth->signInWithEmailAndPassword(QStringLiteral("sita@example.np"), QStringLiteral("pass-123456")));
     }
 
     template <typename T> QString errorCode(QCoro::Task<T> task)
     {
         try {
-            testing::awaitTask(std::move(task));
+            test::waitFor(std::move(task));
         } catch (const FirebaseAuthException &error) {
             return error.code();
         }

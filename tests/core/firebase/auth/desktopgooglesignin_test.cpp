@@ -2,8 +2,8 @@
 #include "core/firebase/auth/googlesigninexception.h"
 #include "core/firebase/auth/googlesigninregistration.h"
 #include "core/firebase/auth/pkce.h"
-#include "core/firebase/testing/awaittask.h"
 
+#include "asynctesting.h"
 #include "authtestsupport.h"
 #include "fakeclock.h"
 #include "qtprinters.h"
@@ -18,7 +18,6 @@
 
 using namespace tessaron;
 using namespace tessaron::authtest;
-using tessaron::testing::awaitTask;
 using namespace std::chrono_literals;
 
 namespace {
@@ -92,7 +91,7 @@ protected:
     template <typename T> std::optional<GoogleSignInException> failure(QCoro::Task<T> task)
     {
         try {
-            awaitTask(std::move(task));
+            test::waitFor(std::move(task));
         } catch (const GoogleSignInException &error) {
             return error;
         }
@@ -138,7 +137,7 @@ TEST_F(GoogleFlowTest, SignIn_RunsTheLoopbackFlowAndExchangesTheCode)
     browser.answer = codeAndState;
 
     const std::optional<GoogleSignInTokens> tokens
-        = awaitTask(flow.signIn({QStringLiteral("email"), QStringLiteral("profile")}));
+        = test::waitFor(flow.signIn({QStringLiteral("email"), QStringLiteral("profile")}));
 
     ASSERT_TRUE(tokens);
     EXPECT_EQ(*tokens, (GoogleSignInTokens {QStringLiteral("google-id-token"), QStringLiteral("ya29.access")}));
@@ -167,7 +166,7 @@ TEST_F(GoogleFlowTest, SignIn_RunsTheLoopbackFlowAndExchangesTheCode)
     EXPECT_FALSE(form.hasQueryItem(QStringLiteral("client_secret")));
 
     // The browser is told it may close, and the listener is gone.
-    spinUntil([&] { return browser.pageStatus != 0; });
+    test::waitOrFail([&] { return browser.pageStatus != 0; });
     EXPECT_EQ(browser.pageStatus, 200);
     EXPECT_TRUE(browser.page.contains("close this window"));
     EXPECT_FALSE(portAccepts(quint16(redirect.port())));
@@ -182,7 +181,7 @@ TEST_F(GoogleFlowTest, SignIn_WithAForeignState_IsRefusedBeforeAnyExchange)
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code(), QStringLiteral("sign_in_failed"));
     EXPECT_EQ(server.requestCount("/token"), 0);
-    spinUntil([&] { return browser.pageStatus != 0; });
+    test::waitOrFail([&] { return browser.pageStatus != 0; });
     EXPECT_EQ(browser.pageStatus, 400);
 }
 
@@ -192,7 +191,7 @@ TEST_F(GoogleFlowTest, SignIn_DeclinedInTheBrowser_IsACancel)
         return QStringLiteral("?error=access_denied&state=") + authorization.queryItemValue(QStringLiteral("state"));
     };
 
-    EXPECT_EQ(awaitTask(flow.signIn({QStringLiteral("email")})), std::nullopt);
+    EXPECT_EQ(test::waitFor(flow.signIn({QStringLiteral("email")})), std::nullopt);
     EXPECT_EQ(server.requestCount("/token"), 0);
 }
 
@@ -207,7 +206,7 @@ TEST_F(GoogleFlowTest, SignIn_TokenEndpointRefusal_KeepsTheProvidersCode)
 
     ASSERT_TRUE(error);
     EXPECT_EQ(error->code(), QStringLiteral("invalid_client"));
-    spinUntil([&] { return browser.pageStatus != 0; });
+    test::waitOrFail([&] { return browser.pageStatus != 0; });
     EXPECT_EQ(browser.pageStatus, 400);
 }
 
@@ -221,7 +220,7 @@ TEST_F(GoogleFlowTest, SignIn_EndsOnTimeOutCancelOrABrowserThatWillNotOpen)
 
     auto cancelled = flow.signIn({QStringLiteral("email")});
     flow.cancel();
-    EXPECT_EQ(awaitTask(std::move(cancelled)), std::nullopt);
+    EXPECT_EQ(test::waitFor(std::move(cancelled)), std::nullopt);
 
     DesktopGoogleSignIn noBrowser(settings(), clock, [](const QUrl &) { return false; });
     const auto notOpened = failure(noBrowser.signIn({QStringLiteral("email")}));
@@ -260,7 +259,7 @@ TEST(GoogleSignInRegistration, ChecksTheClientAndLogsOnlyTheIdentifiersEnd)
     LogCapture log;
     GoogleOAuthSettings settings = GoogleOAuthSettings::fromBuild();
     GoogleSignInRegistration registration(settings);
-    awaitTask(registration.registerSignIn());
+    test::waitFor(registration.registerSignIn());
     EXPECT_TRUE(registration.isRegistered());
     EXPECT_EQ(registration.clientIdSuffix(), settings.clientId.right(12));
     EXPECT_FALSE(log.text().contains(settings.clientId.left(20)));
@@ -268,7 +267,7 @@ TEST(GoogleSignInRegistration, ChecksTheClientAndLogsOnlyTheIdentifiersEnd)
     settings.clientId.clear();
     GoogleSignInRegistration unusable(settings);
     try {
-        awaitTask(unusable.registerSignIn());
+        test::waitFor(unusable.registerSignIn());
         ADD_FAILURE() << "registered without a client";
     } catch (const GoogleSignInException &error) {
         EXPECT_EQ(error.code(), QStringLiteral("missing-client-identifier"));

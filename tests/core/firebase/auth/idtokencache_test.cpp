@@ -1,12 +1,12 @@
 #include "authtestsupport.h"
 
+#include "asynctesting.h"
 #include "qtprinters.h"
 
 #include <QSignalSpy>
 
 using namespace tessaron;
 using namespace tessaron::authtest;
-using tessaron::testing::awaitTask;
 using namespace std::chrono_literals;
 
 namespace {
@@ -23,16 +23,16 @@ QString storedSession(const InMemorySecureStore &store)
 TEST_F(IdTokenTest, CachedToken_IsServedUntilFiveMinutesBeforeExpiry_ThenRefreshed)
 {
     signIn(QStringLiteral("uid-sita"), QStringLiteral("refresh+/=&1"));
-    const QString first = awaitTask(auth->idToken(false));
+    const QString first = test::waitFor(auth->idToken(false));
 
     clock.advance(54min + 59s);
-    EXPECT_EQ(awaitTask(auth->idToken(false)), first);
+    EXPECT_EQ(test::waitFor(auth->idToken(false)), first);
     EXPECT_EQ(server.requestCount(TokenPath), 0);
 
     const QString second = idToken(QStringLiteral("uid-sita"), {{QStringLiteral("n"), 2}});
     scriptRefresh(QStringLiteral("uid-sita"), second, QStringLiteral("refresh-2"));
     clock.advance(1s);
-    EXPECT_EQ(awaitTask(auth->idToken(false)), second);
+    EXPECT_EQ(test::waitFor(auth->idToken(false)), second);
 
     ASSERT_EQ(server.requestCount(TokenPath), 1);
     const test::RecordedRequest &refresh = server.requests().last();
@@ -43,8 +43,7 @@ TEST_F(IdTokenTest, CachedToken_IsServedUntilFiveMinutesBeforeExpiry_ThenRefresh
     EXPECT_EQ(formOf(refresh).queryItemValue(QStringLiteral("refresh_token"), QUrl::FullyDecoded),
         QStringLiteral("refresh+/=&1"));
     // The rotated refresh token is what the store keeps now.
-    spinUntil([&] { return storedSession(*store).contains(QStringLiteral("refresh-2")); });
-    EXPECT_TRUE(storedSession(*store).contains(QStringLiteral("refresh-2")));
+    EXPECT_TRUE(test::waitUntil([&] { return storedSession(*store).contains(QStringLiteral("refresh-2")); }));
 }
 
 TEST_F(IdTokenTest, OverlappingRefreshes_ShareOneRequest)
@@ -56,16 +55,18 @@ TEST_F(IdTokenTest, OverlappingRefreshes_ShareOneRequest)
         json({{QStringLiteral("id_token"), fresh}, {QStringLiteral("refresh_token"), QStringLiteral("refresh-2")},
             {QStringLiteral("expires_in"), QStringLiteral("3600")},
             {QStringLiteral("user_id"), QStringLiteral("uid-sita")}}));
-    slow.delayBeforeHead = 80ms;
     server.enqueue(TokenPath, slow);
+    test::HeldReply refresh = server.hold(TokenPath);
 
     auto a = auth->idToken(false);
     auto b = auth->idTokenResult(false);
     auto c = auth->idToken(true);
+    test::waitOrFail([&] { return refresh.isWaiting(); });
+    refresh.release();
 
-    EXPECT_EQ(awaitTask(std::move(a)), fresh);
-    EXPECT_EQ(awaitTask(std::move(b)).token, fresh);
-    EXPECT_EQ(awaitTask(std::move(c)), fresh);
+    EXPECT_EQ(test::waitFor(std::move(a)), fresh);
+    EXPECT_EQ(test::waitFor(std::move(b)).token, fresh);
+    EXPECT_EQ(test::waitFor(std::move(c)), fresh);
     EXPECT_EQ(server.requestCount(TokenPath), 1);
 }
 
@@ -75,8 +76,8 @@ TEST_F(IdTokenTest, ForcedRefresh_FetchesANewTokenEvenWhenTheCachedOneIsFresh)
     const QString fresh = idToken(QStringLiteral("uid-sita"), {{QStringLiteral("n"), 2}});
     scriptRefresh(QStringLiteral("uid-sita"), fresh, QStringLiteral("refresh-1"));
 
-    EXPECT_EQ(awaitTask(auth->idToken(true)), fresh);
-    EXPECT_EQ(awaitTask(auth->idToken(false)), fresh);
+    EXPECT_EQ(test::waitFor(auth->idToken(true)), fresh);
+    EXPECT_EQ(test::waitFor(auth->idToken(false)), fresh);
     EXPECT_EQ(server.requestCount(TokenPath), 1);
 }
 
@@ -87,9 +88,9 @@ TEST_F(IdTokenTest, Claims_AreReadFromTheServersTokenOnly)
     record.insert(QStringLiteral("customAttributes"), QStringLiteral(R"({"admin":true,"tier":"gold"})"));
     scriptSignIn(QStringLiteral("uid-sita"), QStringLiteral("sita@example.np"),
         idToken(QStringLiteral("uid-sita"), {{QStringLiteral("admin"), true}}), QStringLiteral("refresh-1"), record);
-    awaitTask(auth->signInWithEmailAndPassword(QStringLiteral("sita@example.np"), QStringLiteral("pass-123456")));
+    test::waitFor(auth->signInWithEmailAndPassword(QStringLiteral("sita@example.np"), QStringLiteral("pass-123456")));
 
-    const IdTokenResult result = awaitTask(auth->idTokenResult(false));
+    const IdTokenResult result = test::waitFor(auth->idTokenResult(false));
     EXPECT_EQ(result.claims.value(QStringLiteral("admin")), QVariant(true));
     EXPECT_FALSE(result.claims.contains(QStringLiteral("tier")));
     EXPECT_EQ(result.signInProvider, QStringLiteral("password"));
@@ -97,7 +98,7 @@ TEST_F(IdTokenTest, Claims_AreReadFromTheServersTokenOnly)
 
     // A refreshed token brings the server's new claims.
     scriptRefresh(QStringLiteral("uid-sita"), idToken(QStringLiteral("uid-sita")), QStringLiteral("refresh-1"));
-    EXPECT_FALSE(awaitTask(auth->idTokenResult(true)).claims.contains(QStringLiteral("admin")));
+    EXPECT_FALSE(test::waitFor(auth->idTokenResult(true)).claims.contains(QStringLiteral("admin")));
 }
 
 TEST_F(IdTokenTest, RefreshRefusedBecauseTheSessionIsOver_SignsOut)
@@ -112,8 +113,8 @@ TEST_F(IdTokenTest, RefreshRefusedBecauseTheSessionIsOver_SignsOut)
 
         EXPECT_FALSE(auth->hasCurrentUser()) << message;
         EXPECT_EQ(changes.count(), 1) << message;
-        spinUntil([&] { return !store->values().contains(QStringLiteral("auth_session")); });
-        EXPECT_FALSE(store->values().contains(QStringLiteral("auth_session"))) << message;
+        EXPECT_TRUE(test::waitUntil([&] { return !store->values().contains(QStringLiteral("auth_session")); }))
+            << message;
     }
 }
 
@@ -142,11 +143,11 @@ TEST_F(IdTokenTest, CallWithATokenTheServerCallsStale_RefreshesOnceAndRepeats)
     server.enqueue(accountsPath("lookup"), serverError("TOKEN_EXPIRED"));
     scriptLookup(accountRecord(QStringLiteral("uid-sita"), QStringLiteral("sita@example.np"), true));
     server.enqueue(accountsPath("lookup"), serverError("INVALID_ID_TOKEN"));
-    awaitTask(auth->signInWithEmailAndPassword(QStringLiteral("sita@example.np"), QStringLiteral("pass-123456")));
+    test::waitFor(auth->signInWithEmailAndPassword(QStringLiteral("sita@example.np"), QStringLiteral("pass-123456")));
     const QString fresh = idToken(QStringLiteral("uid-sita"), {{QStringLiteral("n"), 2}});
     scriptRefresh(QStringLiteral("uid-sita"), fresh, QStringLiteral("refresh-1"));
 
-    const FirebaseUser user = awaitTask(auth->reload());
+    const FirebaseUser user = test::waitFor(auth->reload());
 
     EXPECT_TRUE(user.emailVerified);
     EXPECT_EQ(server.requestCount(TokenPath), 1);
@@ -166,12 +167,13 @@ TEST_F(IdTokenTest, RefreshFinishingAfterSignOut_DoesNotBringTheSessionBack)
             {QStringLiteral("refresh_token"), QStringLiteral("refresh-late")},
             {QStringLiteral("expires_in"), QStringLiteral("3600")},
             {QStringLiteral("user_id"), QStringLiteral("uid-sita")}}));
-    slow.delayBeforeHead = 80ms;
     server.enqueue(TokenPath, slow);
+    test::HeldReply late = server.hold(TokenPath);
 
     auto refresh = auth->idTokenResult(true);
-    spinUntil([&] { return server.requestCount(TokenPath) == 1; });
-    awaitTask(auth->signOut());
+    test::waitOrFail([&] { return late.isWaiting(); });
+    test::waitFor(auth->signOut());
+    late.release();
 
     EXPECT_EQ(errorCode(std::move(refresh)), QStringLiteral("no-current-user"));
     EXPECT_FALSE(auth->hasCurrentUser());

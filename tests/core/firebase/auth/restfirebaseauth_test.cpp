@@ -1,5 +1,6 @@
 #include "authtestsupport.h"
 
+#include "asynctesting.h"
 #include "qtprinters.h"
 
 #include <QSignalSpy>
@@ -7,7 +8,6 @@
 
 using namespace tessaron;
 using namespace tessaron::authtest;
-using tessaron::testing::awaitTask;
 using namespace std::chrono_literals;
 
 namespace {
@@ -22,8 +22,8 @@ TEST_F(RestAuthTest, SignIn_PostsTheCredentialsWithTheKeyThenLoadsTheAccount)
     const QString token = idToken(QStringLiteral("uid-sita"));
     scriptSignIn(QStringLiteral("uid-sita"), QStringLiteral("sita@example.np"), token, QStringLiteral("refresh-1"));
 
-    const FirebaseUser user
-        = awaitTask(auth->signInWithEmailAndPassword(QStringLiteral("sita@example.np"), QStringLiteral("pass-123456")));
+    const FirebaseUser user = test::waitFor(
+        auth->signInWithEmailAndPassword(QStringLiteral("sita@example.np"), QStringLiteral("pass-123456")));
 
     ASSERT_EQ(server.requests().size(), 2);
     const test::RecordedRequest &signIn = server.requests()[0];
@@ -42,7 +42,7 @@ TEST_F(RestAuthTest, SignIn_PostsTheCredentialsWithTheKeyThenLoadsTheAccount)
     EXPECT_EQ(user.providerData[0].providerId, QStringLiteral("password"));
     EXPECT_EQ(auth->currentUser(), user);
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(awaitTask(auth->idToken(false)), token);
+    EXPECT_EQ(test::waitFor(auth->idToken(false)), token);
 }
 
 TEST_F(RestAuthTest, SignUp_CreatesTheAccountAndSignsIn)
@@ -56,7 +56,7 @@ TEST_F(RestAuthTest, SignUp_CreatesTheAccountAndSignsIn)
                 {QStringLiteral("expiresIn"), QStringLiteral("3600")}})));
     scriptLookup(accountRecord(QStringLiteral("uid-new"), QStringLiteral("new@example.np")));
 
-    const FirebaseUser user = awaitTask(
+    const FirebaseUser user = test::waitFor(
         auth->createUserWithEmailAndPassword(QStringLiteral("new@example.np"), QStringLiteral("pass-123456")));
 
     EXPECT_EQ(user.uid, QStringLiteral("uid-new"));
@@ -97,7 +97,7 @@ TEST_F(RestAuthTest, ServerRefusals_BecomeTheClientsCodes)
     // The server's own detail stays in the message.
     server.setFallback(serverError("WEAK_PASSWORD : Password should be at least 6 characters"));
     try {
-        awaitTask(auth->createUserWithEmailAndPassword(QStringLiteral("a@b.np"), QStringLiteral("x")));
+        test::waitFor(auth->createUserWithEmailAndPassword(QStringLiteral("a@b.np"), QStringLiteral("x")));
         ADD_FAILURE() << "no error";
     } catch (const FirebaseAuthException &error) {
         EXPECT_TRUE(error.message().contains(QStringLiteral("at least 6 characters"))) << error.message().toStdString();
@@ -111,7 +111,7 @@ TEST_F(RestAuthTest, NoUsableReply_IsANetworkFailure)
     silent.silent = true;
     server.enqueue(accountsPath("signInWithPassword"), silent);
     auto timedOut = auth->signInWithEmailAndPassword(QStringLiteral("a@b.np"), QStringLiteral("x"));
-    spinUntil([&] { return server.requestCount(accountsPath("signInWithPassword")) == 1; });
+    test::waitOrFail([&] { return server.requestCount(accountsPath("signInWithPassword")) == 1; });
     clock.advance(RestFirebaseAuth::DefaultTimeout);
     EXPECT_EQ(errorCode(std::move(timedOut)), QStringLiteral("network-request-failed"));
 
@@ -168,7 +168,7 @@ TEST_F(RestAuthTest, GoogleCredential_SignsInThroughTheIdentityProviderCall)
                 {QStringLiteral("expiresIn"), QStringLiteral("3600")}, {QStringLiteral("isNewUser"), true}})));
     scriptLookup(accountRecord(QStringLiteral("uid-g"), QStringLiteral("g@example.np")));
 
-    const FirebaseUser user = awaitTask(auth->signInWithCredential(
+    const FirebaseUser user = test::waitFor(auth->signInWithCredential(
         AuthCredential {QStringLiteral("google.com"), QStringLiteral("g.id+tok=en"), QStringLiteral("ya29&x"), {}}));
 
     EXPECT_EQ(user.uid, QStringLiteral("uid-g"));
@@ -193,11 +193,11 @@ TEST_F(RestAuthTest, SignOut_ForgetsTheUserTheTokenAndTheSavedSession)
     ASSERT_TRUE(store->values().contains(QStringLiteral("auth_session")));
     QSignalSpy changes(auth.get(), &FirebaseAuth::currentUserChanged);
 
-    awaitTask(auth->signOut());
+    test::waitFor(auth->signOut());
 
     EXPECT_FALSE(auth->hasCurrentUser());
     EXPECT_EQ(changes.count(), 1);
     EXPECT_FALSE(store->values().contains(QStringLiteral("auth_session")));
     EXPECT_EQ(errorCode(auth->idTokenResult(false)), QStringLiteral("no-current-user"));
-    EXPECT_EQ(awaitTask(auth->idToken(false)), QString());
+    EXPECT_EQ(test::waitFor(auth->idToken(false)), QString());
 }

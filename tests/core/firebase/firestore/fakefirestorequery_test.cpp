@@ -1,11 +1,11 @@
 #include "core/firebase/fieldvalue.h"
 #include "core/firebase/firestoreexception.h"
 #include "core/firebase/queryevaluator.h"
-#include "core/firebase/testing/awaittask.h"
 #include "core/firebase/testing/fakefirestore.h"
 #include "core/firebase/timestamp.h"
 
 #include "../qtprinters.h"
+#include "asynctesting.h"
 #include "fakeclock.h"
 
 #include <QCoreApplication>
@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-using tessaron::testing::awaitTask;
 
 namespace {
 
@@ -28,7 +27,7 @@ QStringList ids(const QuerySnapshot &snapshot)
 template <typename T> QString errorCode(QCoro::Task<T> task)
 {
     try {
-        awaitTask(std::move(task));
+        test::waitFor(std::move(task));
     } catch (const FirebaseException &error) {
         return error.code();
     }
@@ -66,12 +65,12 @@ protected:
 
 TEST_F(FakeFirestoreQueryTest, OrderBy_LeavesOutDocumentsWithoutTheFieldAndBreaksTiesById)
 {
-    EXPECT_EQ(ids(awaitTask(board().orderBy(QStringLiteral("totalProfit"), SortDirection::Descending).get())),
+    EXPECT_EQ(ids(test::waitFor(board().orderBy(QStringLiteral("totalProfit"), SortDirection::Descending).get())),
         (QStringList {"b", "d", "a", "zero", "c"}));
     EXPECT_EQ(
-        ids(awaitTask(board().orderBy(QStringLiteral("totalProfit")).limit(2).get())), (QStringList {"c", "zero"}));
+        ids(test::waitFor(board().orderBy(QStringLiteral("totalProfit")).limit(2).get())), (QStringList {"c", "zero"}));
     // Without an order every document of the collection, by id, and only that collection.
-    EXPECT_EQ(awaitTask(board().get()).size(), 6);
+    EXPECT_EQ(test::waitFor(board().get()).size(), 6);
 }
 
 TEST_F(FakeFirestoreQueryTest, Filters_FollowTheDatabasesRules)
@@ -97,16 +96,16 @@ TEST_F(FakeFirestoreQueryTest, Filters_FollowTheDatabasesRules)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        const QStringList found = ids(awaitTask(board().where(c.field, c.op, c.value).get()));
+        const QStringList found = ids(test::waitFor(board().where(c.field, c.op, c.value).get()));
         QStringList sorted = found;
         sorted.sort();
         EXPECT_EQ(sorted, c.expected);
     }
     // Several filters all apply; inequality fields order the answer, by name.
-    EXPECT_EQ(ids(awaitTask(board()
-                                .where(QStringLiteral("totalTrades"), Op::GreaterThan, 0)
-                                .where(QStringLiteral("totalProfit"), Op::GreaterThanOrEqual, 0)
-                                .get())),
+    EXPECT_EQ(ids(test::waitFor(board()
+                                    .where(QStringLiteral("totalTrades"), Op::GreaterThan, 0)
+                                    .where(QStringLiteral("totalProfit"), Op::GreaterThanOrEqual, 0)
+                                    .get())),
         (QStringList {"d", "a", "b"}));
 }
 
@@ -116,22 +115,23 @@ TEST_F(FakeFirestoreQueryTest, StartAfter_PagesThroughEqualValuesWithoutLosingRo
     QStringList seen;
     std::optional<DocumentSnapshot> last;
     for (int page = 0; page < 5; ++page) {
-        const QuerySnapshot snapshot = awaitTask((last ? ordered.startAfter(*last) : ordered).get());
+        const QuerySnapshot snapshot = test::waitFor((last ? ordered.startAfter(*last) : ordered).get());
         if (snapshot.isEmpty())
             break;
         seen += ids(snapshot);
         last = snapshot.documents().last();
     }
     EXPECT_EQ(seen, (QStringList {"b", "d", "a", "zero", "c"}));
-    EXPECT_EQ(ids(awaitTask(board().orderBy(QStringLiteral("totalProfit")).startAfter(QVariantList {0}).get())),
+    EXPECT_EQ(ids(test::waitFor(board().orderBy(QStringLiteral("totalProfit")).startAfter(QVariantList {0}).get())),
         (QStringList {"a", "d", "b"}));
 }
 
 TEST_F(FakeFirestoreQueryTest, Count_CountsWhatTheQueryMatches)
 {
-    EXPECT_EQ(awaitTask(board().count().get()), 6);
-    EXPECT_EQ(awaitTask(board().where(QStringLiteral("totalTrades"), FilterOperator::GreaterThan, 0).count().get()), 5);
-    EXPECT_EQ(awaitTask(db.collection(QStringLiteral("nothing")).count().get()), 0);
+    EXPECT_EQ(test::waitFor(board().count().get()), 6);
+    EXPECT_EQ(
+        test::waitFor(board().where(QStringLiteral("totalTrades"), FilterOperator::GreaterThan, 0).count().get()), 5);
+    EXPECT_EQ(test::waitFor(db.collection(QStringLiteral("nothing")).count().get()), 0);
 }
 
 TEST_F(FakeFirestoreQueryTest, Builder_RejectsQueriesTheDatabaseWouldRefuse)
@@ -161,12 +161,12 @@ TEST_F(FakeFirestoreQueryTest, Builder_RejectsQueriesTheDatabaseWouldRefuse)
 TEST_F(FakeFirestoreQueryTest, Writes_ApplyIncrementsTimestampsMergesAndUpdates)
 {
     const DocumentReference wallet = db.doc(QStringLiteral("users/u1/portfolios/p1"));
-    awaitTask(wallet.set({{QStringLiteral("virtualBalance"), 1000000.0}, {QStringLiteral("trades"), 1},
+    test::waitFor(wallet.set({{QStringLiteral("virtualBalance"), 1000000.0}, {QStringLiteral("trades"), 1},
         {QStringLiteral("meta"), QVariantMap {{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}}}}));
-    awaitTask(wallet.update({{QStringLiteral("virtualBalance"), FieldValue::increment(-2500.5)},
+    test::waitFor(wallet.update({{QStringLiteral("virtualBalance"), FieldValue::increment(-2500.5)},
         {QStringLiteral("trades"), FieldValue::increment(2)}, {QStringLiteral("meta.b"), 3},
         {QStringLiteral("missing"), FieldValue::increment(4)}, {QStringLiteral("at"), FieldValue::serverTimestamp()}}));
-    awaitTask(wallet.set({{QStringLiteral("meta"), QVariantMap {{QStringLiteral("c"), 4}}}}, SetOptions {true}));
+    test::waitFor(wallet.set({{QStringLiteral("meta"), QVariantMap {{QStringLiteral("c"), 4}}}}, SetOptions {true}));
     const QVariantMap stored = *db.document(wallet.path());
     EXPECT_EQ(stored.value(QStringLiteral("virtualBalance")), QVariant(997499.5));
     EXPECT_EQ(stored.value(QStringLiteral("trades")), QVariant::fromValue(qint64(3)));
@@ -180,7 +180,7 @@ TEST_F(FakeFirestoreQueryTest, Writes_ApplyIncrementsTimestampsMergesAndUpdates)
         QStringLiteral("not-found"));
     EXPECT_FALSE(db.document(QStringLiteral("users/u1/portfolios/none")));
     const DocumentReference added
-        = awaitTask(db.collection(QStringLiteral("users/u1/transactions")).add({{QStringLiteral("units"), 10}}));
+        = test::waitFor(db.collection(QStringLiteral("users/u1/transactions")).add({{QStringLiteral("units"), 10}}));
     EXPECT_EQ(added.id().size(), 20);
     EXPECT_TRUE(db.document(added.path()));
 }
@@ -198,8 +198,8 @@ TEST_F(FakeFirestoreQueryTest, Batch_IsAllOrNothingAndHoldsAtMost500Writes)
     for (int i = 0; i < WriteBatch::MaxWrites; ++i)
         full.set(db.doc(QStringLiteral("education"), QStringLiteral("e%1").arg(i)), {{QStringLiteral("order"), i}});
     EXPECT_THROW(full.remove(db.doc(QStringLiteral("education/extra"))), FirestoreException);
-    awaitTask(full.commit());
-    EXPECT_EQ(awaitTask(db.collection(QStringLiteral("education")).count().get()), 500);
+    test::waitFor(full.commit());
+    EXPECT_EQ(test::waitFor(db.collection(QStringLiteral("education")).count().get()), 500);
 }
 
 TEST_F(FakeFirestoreQueryTest, Listeners_GetTheFirstSnapshotLaterThenOnlyChanges)
@@ -221,7 +221,7 @@ TEST_F(FakeFirestoreQueryTest, Listeners_GetTheFirstSnapshotLaterThenOnlyChanges
     ASSERT_EQ(documents.size(), 1);
 
     // A change the query does not see gives it nothing; the document gets it.
-    awaitTask(db.doc(QStringLiteral("paper_leaderboard/a")).update({{QStringLiteral("totalTrades"), 5}}));
+    test::waitFor(db.doc(QStringLiteral("paper_leaderboard/a")).update({{QStringLiteral("totalTrades"), 5}}));
     EXPECT_EQ(snapshots.size(), 1);
     EXPECT_EQ(documents.size(), 2);
     db.putDocument(QStringLiteral("paper_leaderboard/e"), {{QStringLiteral("totalProfit"), -100}});

@@ -1,8 +1,8 @@
 #include "core/firebase/fieldvalue.h"
 #include "core/firebase/firestoreexception.h"
-#include "core/firebase/testing/awaittask.h"
 
 #include "../qtprinters.h"
+#include "asynctesting.h"
 #include "restfirestorefixture.h"
 
 #include <QJsonArray>
@@ -10,7 +10,6 @@
 
 using namespace tessaron;
 using namespace std::chrono_literals;
-using tessaron::testing::awaitTask;
 
 namespace {
 
@@ -42,7 +41,10 @@ protected:
     // Waits for the requests the last clock step started to be answered.
     void settle(const RestFirestore &db, int requests)
     {
-        test::spinUntil([&] { return int(server.requests().size()) >= requests && db.requestsPending() == 0; });
+        EXPECT_TRUE(test::waitUntil([&] {
+            return int(server.requests().size()) >= requests && db.requestsPending() == 0;
+        })) << "waiting for request "
+            << requests;
     }
 
     QTemporaryDir folder;
@@ -60,18 +62,20 @@ TEST_F(FirestoreWatchTest, CachedDocument_ComesFirstFromCacheThenFromTheServer_A
     {
         auto first = make(cache);
         ListenerRegistration registration = listenDocument(*first, QStringLiteral("users/u1/portfolios/p1"));
-        test::spinUntil([&] { return !documents.isEmpty(); });
+        test::waitOrFail([&] { return !documents.isEmpty(); });
         ASSERT_EQ(documents.size(), 1);
         EXPECT_FALSE(documents.first().metadata().fromCache);
     }
     documents.clear();
-    test::ScriptedResponse later = test::ScriptedResponse::json(200, wallet(250, "2025-03-01T06:05:00Z"));
-    later.delayBeforeHead = 100ms;
-    server.setFallback(later);
+    server.setFallback(test::ScriptedResponse::json(200, wallet(250, "2025-03-01T06:05:00Z")));
+    test::HeldReply fromServer = server.hold(walletPath);
     auto second = make(cache);
     ListenerRegistration registration = listenDocument(*second, QStringLiteral("users/u1/portfolios/p1"));
     EXPECT_TRUE(documents.isEmpty()); // nothing before the caller holds its registration
-    test::spinUntil([&] { return documents.size() >= 2; });
+    test::waitOrFail([&] { return fromServer.isWaiting(); });
+    ASSERT_TRUE(test::waitUntil([&] { return !documents.isEmpty(); })) << "the cached document waits for the server";
+    fromServer.release();
+    ASSERT_TRUE(test::waitUntil([&] { return documents.size() >= 2; }));
     ASSERT_EQ(documents.size(), 2);
     EXPECT_TRUE(documents.at(0).metadata().fromCache);
     EXPECT_EQ(documents.at(0).value(QStringLiteral("virtualBalance")), QVariant(100.0));
@@ -84,7 +88,7 @@ TEST_F(FirestoreWatchTest, Polling_SendsOneSmallRequestPerIntervalAndEmitsOnlyCh
     auto db = make();
     server.setFallback(test::ScriptedResponse::json(200, wallet(100, "2025-03-01T06:00:00Z")));
     ListenerRegistration registration = listenDocument(*db, QStringLiteral("users/u1/portfolios/p1"));
-    test::spinUntil([&] { return !documents.isEmpty(); });
+    test::waitOrFail([&] { return !documents.isEmpty(); });
     ASSERT_EQ(server.requests().size(), 1);
 
     for (int i = 1; i <= 3; ++i) {
@@ -98,7 +102,7 @@ TEST_F(FirestoreWatchTest, Polling_SendsOneSmallRequestPerIntervalAndEmitsOnlyCh
     // Changed elsewhere: the probe sees a new update time, one full read follows.
     server.setFallback(test::ScriptedResponse::json(200, wallet(80, "2025-03-01T06:10:00Z")));
     clock.advance(Interval);
-    test::spinUntil([&] { return documents.size() == 2; });
+    ASSERT_TRUE(test::waitUntil([&] { return documents.size() == 2; }));
     EXPECT_EQ(server.requests().size(), 6);
     EXPECT_EQ(documents.last().value(QStringLiteral("virtualBalance")), QVariant(80.0));
     EXPECT_FALSE(server.requests().last().target.contains("mask"));
@@ -123,7 +127,7 @@ TEST_F(FirestoreWatchTest, QueryPolling_AsksForNamesOnlyUntilSomethingChanged)
         = db->collection(QStringLiteral("users/u1/portfolios"))
               .orderBy(QStringLiteral("isDefault"))
               .listen([&](const QuerySnapshot &s) { snapshots.append(s); }, {}, ListenOptions {Interval});
-    test::spinUntil([&] { return !snapshots.isEmpty(); });
+    test::waitOrFail([&] { return !snapshots.isEmpty(); });
     clock.advance(Interval);
     settle(*db, 2);
     EXPECT_EQ(snapshots.size(), 1);
@@ -136,7 +140,7 @@ TEST_F(FirestoreWatchTest, QueryPolling_AsksForNamesOnlyUntilSomethingChanged)
 
     server.setFallback(test::ScriptedResponse::json(200, "[]"));
     clock.advance(Interval);
-    test::spinUntil([&] { return snapshots.size() == 2; });
+    ASSERT_TRUE(test::waitUntil([&] { return snapshots.size() == 2; }));
     EXPECT_TRUE(snapshots.last().isEmpty());
 }
 
@@ -145,22 +149,23 @@ TEST_F(FirestoreWatchTest, OwnWrite_ShowsAtOnceThenTheServerConfirmsIt)
     auto db = make();
     server.setFallback(test::ScriptedResponse::json(200, wallet(100, "2025-03-01T06:00:00Z")));
     ListenerRegistration registration = listenDocument(*db, QStringLiteral("users/u1/portfolios/p1"));
-    test::spinUntil([&] { return !documents.isEmpty(); });
+    test::waitOrFail([&] { return !documents.isEmpty(); });
 
-    test::ScriptedResponse committed
-        = test::ScriptedResponse::json(200, R"({"writeResults":[{}],"commitTime":"2025-03-01T06:01:00Z"})");
-    committed.delayBeforeHead = 200ms;
-    server.enqueue(path(":commit"), committed);
+    server.enqueue(path(":commit"),
+        test::ScriptedResponse::json(200, R"({"writeResults":[{}],"commitTime":"2025-03-01T06:01:00Z"})"));
+    test::HeldReply commit = server.hold(path(":commit"));
     server.setFallback(test::ScriptedResponse::json(200, wallet(75, "2025-03-01T06:01:00Z")));
     auto write = db->doc(QStringLiteral("users/u1/portfolios/p1"))
                      .update({{QStringLiteral("virtualBalance"), FieldValue::increment(-25)}});
     ASSERT_EQ(documents.size(), 2); // before the server answered
     EXPECT_EQ(documents.last().value(QStringLiteral("virtualBalance")), QVariant(75.0));
     EXPECT_TRUE(documents.last().metadata().hasPendingWrites);
+    test::waitOrFail([&] { return commit.isWaiting(); });
+    EXPECT_EQ(documents.size(), 2);
+    commit.release();
 
-    awaitTask(std::move(write));
-    test::spinUntil([&] { return documents.size() == 3; });
-    ASSERT_EQ(documents.size(), 3);
+    test::waitFor(std::move(write));
+    ASSERT_TRUE(test::waitUntil([&] { return documents.size() == 3; }));
     EXPECT_EQ(documents.last().value(QStringLiteral("virtualBalance")), QVariant(75.0));
     EXPECT_FALSE(documents.last().metadata().hasPendingWrites);
 }
@@ -177,7 +182,7 @@ TEST_F(FirestoreWatchTest, OwnWrite_ThatFails_IsTakenBackAndAppearsInOrderedQuer
         = db->collection(QStringLiteral("users/u1/transactions"))
               .orderBy(QStringLiteral("date"), SortDirection::Descending)
               .listen([&](const QuerySnapshot &s) { snapshots.append(s); }, {}, ListenOptions {Interval});
-    test::spinUntil([&] { return !snapshots.isEmpty(); });
+    test::waitOrFail([&] { return !snapshots.isEmpty(); });
 
     server.enqueue(path(":commit"),
         test::ScriptedResponse::json(403,
@@ -190,7 +195,7 @@ TEST_F(FirestoreWatchTest, OwnWrite_ThatFails_IsTakenBackAndAppearsInOrderedQuer
     EXPECT_EQ(snapshots.last().documents().first().value(QStringLiteral("units")), QVariant::fromValue(qint64(10)));
     EXPECT_TRUE(snapshots.last().metadata().hasPendingWrites);
 
-    EXPECT_THROW(awaitTask(std::move(add)), FirestoreException);
+    EXPECT_THROW(test::waitFor(std::move(add)), FirestoreException);
     ASSERT_EQ(snapshots.size(), 3);
     EXPECT_EQ(snapshots.last(), snapshots.first());
 }
@@ -200,7 +205,7 @@ TEST_F(FirestoreWatchTest, ServerGoesAwayAndComesBack_OneErrorThenBackoffThenRec
     auto db = make();
     server.setFallback(test::ScriptedResponse::json(200, wallet(100, "2025-03-01T06:00:00Z")));
     ListenerRegistration registration = listenDocument(*db, QStringLiteral("users/u1/portfolios/p1"));
-    test::spinUntil([&] { return !documents.isEmpty(); });
+    test::waitOrFail([&] { return !documents.isEmpty(); });
 
     server.setFallback(test::ScriptedResponse::json(503, error503()));
     clock.advance(Interval);
@@ -216,7 +221,7 @@ TEST_F(FirestoreWatchTest, ServerGoesAwayAndComesBack_OneErrorThenBackoffThenRec
 
     server.setFallback(test::ScriptedResponse::json(200, wallet(60, "2025-03-01T06:20:00Z")));
     clock.advance(Interval);
-    test::spinUntil([&] { return documents.size() == 2; });
+    ASSERT_TRUE(test::waitUntil([&] { return documents.size() == 2; }));
     EXPECT_EQ(documents.last().value(QStringLiteral("virtualBalance")), QVariant(60.0));
     EXPECT_FALSE(documents.last().metadata().fromCache);
 

@@ -1,10 +1,10 @@
 #include "core/firebase/fieldvalue.h"
 #include "core/firebase/firestore/firestoreproviders.h"
 #include "core/firebase/firestore/firestoretransport.h"
-#include "core/firebase/testing/awaittask.h"
 #include "core/firebase/timestamp.h"
 
 #include "../qtprinters.h"
+#include "asynctesting.h"
 #include "restfirestorefixture.h"
 
 #include <QJsonArray>
@@ -12,7 +12,6 @@
 
 using namespace tessaron;
 using namespace std::chrono_literals;
-using tessaron::testing::awaitTask;
 
 namespace {
 
@@ -23,7 +22,7 @@ protected:
     template <typename T> FirestoreException failure(QCoro::Task<T> task)
     {
         try {
-            awaitTask(std::move(task));
+            test::waitFor(std::move(task));
         } catch (const FirestoreException &error) {
             return error;
         }
@@ -55,12 +54,12 @@ TEST_F(RestFirestoreTest, GetDocument_DecodesFieldsAndTreatsNotFoundAsMissing)
         test::ScriptedResponse::json(
             404, R"({"error":{"code":404,"message":"Document not found","status":"NOT_FOUND"}})"));
 
-    const DocumentSnapshot found = awaitTask(db->doc(QStringLiteral("users/u1")).get());
+    const DocumentSnapshot found = test::waitFor(db->doc(QStringLiteral("users/u1")).get());
     EXPECT_TRUE(found.exists());
     EXPECT_EQ(found.value(QStringLiteral("fullName")), QVariant(QStringLiteral("Sita")));
     EXPECT_EQ(found.value(QStringLiteral("points")), QVariant::fromValue(qint64(7)));
     EXPECT_FALSE(found.metadata().fromCache);
-    EXPECT_FALSE(awaitTask(db->doc(QStringLiteral("users/u2")).get()).exists());
+    EXPECT_FALSE(test::waitFor(db->doc(QStringLiteral("users/u2")).get()).exists());
 
     const test::RecordedRequest &request = server.requests().first();
     EXPECT_EQ(request.method, "GET");
@@ -70,7 +69,7 @@ TEST_F(RestFirestoreTest, GetDocument_DecodesFieldsAndTreatsNotFoundAsMissing)
 TEST_F(RestFirestoreTest, GetDocument_EncodesIdsAsOnePathSegment)
 {
     server.setFallback(test::ScriptedResponse::json(404, R"({"error":{"status":"NOT_FOUND"}})"));
-    awaitTask(db->doc(QStringLiteral("stocks"), QStringLiteral("NIFRA ?#%")).get());
+    test::waitFor(db->doc(QStringLiteral("stocks"), QStringLiteral("NIFRA ?#%")).get());
     EXPECT_EQ(server.requests().first().path(), path("/stocks/NIFRA%20%3F%23%25"));
 }
 
@@ -128,7 +127,7 @@ TEST_F(RestFirestoreTest, Writes_SendTheCommitBodyOfEachKind)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
-        awaitTask(c.write());
+        test::waitFor(c.write());
         const QByteArray expected = QByteArray(c.expected).replace("NAME", name.toUtf8());
         const QJsonArray writes = commitBody().value(QStringLiteral("writes")).toArray();
         ASSERT_EQ(writes.size(), 1);
@@ -141,8 +140,8 @@ TEST_F(RestFirestoreTest, Add_WritesANewDocumentUnderARandomId)
     server.setFallback(
         test::ScriptedResponse::json(200, R"({"writeResults":[{}],"commitTime":"2025-03-01T06:30:00Z"})"));
     const auto transactions = db->collection(QStringLiteral("users/u1/transactions"));
-    const DocumentReference first = awaitTask(transactions.add({{QStringLiteral("units"), 10}}));
-    const DocumentReference second = awaitTask(transactions.add({{QStringLiteral("units"), 10}}));
+    const DocumentReference first = test::waitFor(transactions.add({{QStringLiteral("units"), 10}}));
+    const DocumentReference second = test::waitFor(transactions.add({{QStringLiteral("units"), 10}}));
     EXPECT_EQ(first.collectionPath(), QStringLiteral("users/u1/transactions"));
     EXPECT_EQ(first.id().size(), 20);
     EXPECT_NE(first.id(), second.id());
@@ -174,7 +173,7 @@ TEST_F(RestFirestoreTest, Batch_CommitsEveryWriteInOneRequest)
     batch.update(db->doc(QStringLiteral("my_brokers/b1")), {{QStringLiteral("order"), 0}})
         .update(db->doc(QStringLiteral("my_brokers/b2")), {{QStringLiteral("order"), 1}})
         .remove(db->doc(QStringLiteral("my_brokers/b3")));
-    awaitTask(batch.commit());
+    test::waitFor(batch.commit());
     ASSERT_EQ(server.requests().size(), 1);
     const QJsonArray writes = commitBody().value(QStringLiteral("writes")).toArray();
     ASSERT_EQ(writes.size(), 3);
@@ -204,13 +203,13 @@ TEST_F(RestFirestoreTest, Query_SendsTheStructuredQueryAndDecodesTheAnswer)
     const DocumentSnapshot cursor(QStringLiteral("users/u1/paper_transactions/t1"), true,
         {{QStringLiteral("date"), QVariant::fromValue(Timestamp(1740000000, 0))}});
     const QuerySnapshot snapshot
-        = awaitTask(db->collection(QStringLiteral("users/u1/paper_transactions"))
-                        .where(QStringLiteral("portfolioId"), FilterOperator::Equal, QStringLiteral("p1"))
-                        .where(QStringLiteral("units"), FilterOperator::In, QVariantList {1, 2})
-                        .orderBy(QStringLiteral("date"), SortDirection::Descending)
-                        .startAfter(cursor)
-                        .limit(15)
-                        .get());
+        = test::waitFor(db->collection(QStringLiteral("users/u1/paper_transactions"))
+                            .where(QStringLiteral("portfolioId"), FilterOperator::Equal, QStringLiteral("p1"))
+                            .where(QStringLiteral("units"), FilterOperator::In, QVariantList {1, 2})
+                            .orderBy(QStringLiteral("date"), SortDirection::Descending)
+                            .startAfter(cursor)
+                            .limit(15)
+                            .get());
     ASSERT_EQ(snapshot.size(), 1);
     EXPECT_EQ(snapshot.documents().first().path(), QStringLiteral("users/u1/paper_transactions/t2"));
     EXPECT_EQ(snapshot.documents().first().value(QStringLiteral("date")).value<Timestamp>(), Timestamp(1738368000, 0));
@@ -230,11 +229,11 @@ TEST_F(RestFirestoreTest, Query_SendsTheStructuredQueryAndDecodesTheAnswer)
 TEST_F(RestFirestoreTest, Query_ValueCursorAndNullFilterUseTheirOwnForms)
 {
     server.setFallback(test::ScriptedResponse::json(200, "[]"));
-    awaitTask(db->collection(QStringLiteral("paper_leaderboard"))
-                  .where(QStringLiteral("deletedAt"), FilterOperator::Equal, QVariant())
-                  .orderBy(QStringLiteral("totalProfit"), SortDirection::Descending)
-                  .startAfter(QVariantList {1200.5})
-                  .get());
+    test::waitFor(db->collection(QStringLiteral("paper_leaderboard"))
+                      .where(QStringLiteral("deletedAt"), FilterOperator::Equal, QVariant())
+                      .orderBy(QStringLiteral("totalProfit"), SortDirection::Descending)
+                      .startAfter(QVariantList {1200.5})
+                      .get());
     EXPECT_EQ(server.requests().first().path(), path(":runQuery"));
     EXPECT_EQ(body(server.requests().first()).value(QStringLiteral("structuredQuery")).toObject(), json(R"({
         "from":[{"collectionId":"paper_leaderboard"}],
@@ -248,11 +247,11 @@ TEST_F(RestFirestoreTest, Count_AsksForOneCountAggregation)
     server.enqueue(path(":runAggregationQuery"),
         test::ScriptedResponse::json(200,
             R"([{"result":{"aggregateFields":{"count":{"integerValue":"1234"}}},"readTime":"2025-03-01T06:30:00Z"}])"));
-    const qint64 count = awaitTask(db->collection(QStringLiteral("users"))
-                                       .where(QStringLiteral("createdAt"), FilterOperator::GreaterThan,
-                                           QDateTime(QDate(2025, 2, 22), QTime(6, 30), Qt::UTC))
-                                       .count()
-                                       .get());
+    const qint64 count = test::waitFor(db->collection(QStringLiteral("users"))
+                                           .where(QStringLiteral("createdAt"), FilterOperator::GreaterThan,
+                                               QDateTime(QDate(2025, 2, 22), QTime(6, 30), Qt::UTC))
+                                           .count()
+                                           .get());
     EXPECT_EQ(count, 1234);
     EXPECT_EQ(body(server.requests().first()), json(R"({"structuredAggregationQuery":{
         "structuredQuery":{"from":[{"collectionId":"users"}],
@@ -300,7 +299,7 @@ TEST_F(RestFirestoreTest, Unauthenticated_RefreshesTheTokenOnceAndRetries)
         = test::ScriptedResponse::json(401, R"({"error":{"code":401,"status":"UNAUTHENTICATED"}})");
     server.enqueue(path("/users/u1"), unauthenticated);
     server.enqueue(path("/users/u1"), test::ScriptedResponse::json(200, document("users/u1", "{}")));
-    EXPECT_TRUE(awaitTask(db->doc(QStringLiteral("users/u1")).get()).exists());
+    EXPECT_TRUE(test::waitFor(db->doc(QStringLiteral("users/u1")).get()).exists());
     ASSERT_EQ(server.requests().size(), 2);
     EXPECT_EQ(server.requests().at(0).header("authorization"), "Bearer token-1");
     EXPECT_EQ(server.requests().at(1).header("authorization"), "Bearer token-2");
@@ -341,7 +340,7 @@ TEST_F(RestFirestoreTest, BrokenTransfers_FailUnavailableAndBadRepliesFailIntern
     silent.silent = true;
     server.enqueue(path("/stocks/B"), silent);
     auto pending = db->doc(QStringLiteral("stocks/B")).get();
-    test::spinUntil([&] { return server.requestCount(path("/stocks/B")) == 1; });
+    test::waitOrFail([&] { return server.requestCount(path("/stocks/B")) == 1; });
     clock.advance(30s);
     const FirestoreException timeout = failure(std::move(pending));
     EXPECT_EQ(timeout.code(), QStringLiteral("unavailable"));
@@ -364,7 +363,7 @@ TEST_F(RestFirestoreTest, Provider_BuildsTheRestClientOfTheDefaultApp)
     server.enqueue(
         path("/app_config/settings"), test::ScriptedResponse::json(200, document("app_config/settings", "{}")));
     const std::shared_ptr<Firestore> firestore = container.read(firestoreProvider);
-    EXPECT_TRUE(awaitTask(firestore->doc(QStringLiteral("app_config/settings")).get()).exists());
+    EXPECT_TRUE(test::waitFor(firestore->doc(QStringLiteral("app_config/settings")).get()).exists());
     // Without an authentication client requests go out unsigned.
     EXPECT_TRUE(server.requests().first().header("authorization").isEmpty());
 }

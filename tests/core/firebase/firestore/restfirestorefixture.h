@@ -6,8 +6,6 @@
 #include "fakeclock.h"
 #include "scriptedhttpserver.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -34,14 +32,6 @@ public:
     bool signedIn = true;
     int forced = 0;
 };
-
-inline void spinUntil(const std::function<bool()> &done, int maxMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < maxMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 class RestFirestoreFixture : public ::testing::Test {
 protected:

@@ -1,15 +1,13 @@
 #include "core/config/remoteconfigservice.h"
 #include "core/firebase/firebaseexception.h"
 #include "core/firebase/remoteconfig/restremoteconfigclient.h"
-#include "core/firebase/testing/awaittask.h"
 #include "core/storage/preferences.h"
 
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "qtprinters.h"
 #include "scriptedhttpserver.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
@@ -18,20 +16,11 @@
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-using tessaron::testing::awaitTask;
 using namespace std::chrono_literals;
 
 namespace {
 
 const QByteArray FetchPath = "/v1/projects/tessaron-app/namespaces/firebase:fetch";
-
-void spinUntil(const std::function<bool()> &done, int maxMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < maxMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
 
 FirebaseOptions options(const QString &appId = QStringLiteral("1:104729318560:web:abc"))
 {
@@ -50,7 +39,7 @@ QByteArray update(const QByteArray &entries)
 FirebaseException fetchFailure(RemoteConfigClient &client)
 {
     try {
-        awaitTask(client.fetchAndActivate());
+        test::waitFor(client.fetchAndActivate());
     } catch (const FirebaseException &error) {
         return error;
     }
@@ -73,7 +62,7 @@ protected:
         std::shared_ptr<Preferences> preferences = nullptr, FirebaseOptions o = options())
     {
         auto client = std::make_unique<RestRemoteConfigClient>(root(), std::move(o), clock, std::move(preferences));
-        awaitTask(client->setConfigSettings(RemoteConfigSettings {10s, 0s}));
+        test::waitFor(client->setConfigSettings(RemoteConfigSettings {10s, 0s}));
         return client;
     }
 
@@ -91,7 +80,7 @@ TEST_F(RestRemoteConfigTest, Fetch_PostsInstanceAndAppIdToTheProjectNamespaceWit
     server.enqueue(FetchPath, test::ScriptedResponse::json(200, update(R"({"a":"1"})")));
     auto client = makeClient();
 
-    awaitTask(client->fetchAndActivate());
+    test::waitFor(client->fetchAndActivate());
 
     ASSERT_EQ(server.requests().size(), 1);
     const test::RecordedRequest &request = server.requests().first();
@@ -109,13 +98,13 @@ TEST_F(RestRemoteConfigTest, Values_CarryTheirSource_ServerOverDefaultsOverStati
 {
     server.enqueue(FetchPath, test::ScriptedResponse::json(200, update(R"({"count":"12","flag":"off"})")));
     auto client = makeClient();
-    awaitTask(client->setDefaults({{QStringLiteral("count"), 8}, {QStringLiteral("flag"), true},
+    test::waitFor(client->setDefaults({{QStringLiteral("count"), 8}, {QStringLiteral("flag"), true},
         {QStringLiteral("name"), QStringLiteral("x")}, {QStringLiteral("ratio"), 1.5}}));
 
     EXPECT_EQ(
         client->getValue(QStringLiteral("count")), RemoteConfigValue(QStringLiteral("8"), RemoteConfigSource::Default))
         << "before the fetch only the defaults answer";
-    EXPECT_TRUE(awaitTask(client->fetchAndActivate()));
+    EXPECT_TRUE(test::waitFor(client->fetchAndActivate()));
 
     EXPECT_EQ(
         client->getValue(QStringLiteral("count")), RemoteConfigValue(QStringLiteral("12"), RemoteConfigSource::Remote));
@@ -159,7 +148,7 @@ TEST_F(RestRemoteConfigTest, ServerTexts_ConvertStrictly)
     server.enqueue(
         FetchPath, test::ScriptedResponse::json(200, update(QJsonDocument(entries).toJson(QJsonDocument::Compact))));
     auto client = makeClient();
-    awaitTask(client->fetchAndActivate());
+    test::waitFor(client->fetchAndActivate());
 
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -190,13 +179,13 @@ TEST_F(RestRemoteConfigTest, FetchAndActivate_TellsWhetherActiveValuesChanged_An
     server.enqueue(FetchPath, test::ScriptedResponse::json(200, R"({"state":"NO_TEMPLATE"})"));
     auto client = makeClient();
 
-    EXPECT_TRUE(awaitTask(client->fetchAndActivate()));
-    EXPECT_FALSE(awaitTask(client->fetchAndActivate())) << "same values";
-    EXPECT_FALSE(awaitTask(client->fetchAndActivate())) << "no change keeps the values fetched before";
+    EXPECT_TRUE(test::waitFor(client->fetchAndActivate()));
+    EXPECT_FALSE(test::waitFor(client->fetchAndActivate())) << "same values";
+    EXPECT_FALSE(test::waitFor(client->fetchAndActivate())) << "no change keeps the values fetched before";
     EXPECT_EQ(client->getValue(QStringLiteral("a")).asString(), QStringLiteral("1"));
-    EXPECT_TRUE(awaitTask(client->fetchAndActivate()));
+    EXPECT_TRUE(test::waitFor(client->fetchAndActivate()));
     EXPECT_EQ(client->getValue(QStringLiteral("a")).asString(), QStringLiteral("2"));
-    EXPECT_TRUE(awaitTask(client->fetchAndActivate()));
+    EXPECT_TRUE(test::waitFor(client->fetchAndActivate()));
     EXPECT_EQ(client->getValue(QStringLiteral("a")).source(), RemoteConfigSource::Static) << "no template, no values";
     EXPECT_EQ(server.requestCount(FetchPath), 5);
 }
@@ -206,15 +195,15 @@ TEST_F(RestRemoteConfigTest, MinimumInterval_AnswersFromTheLastFetchWithoutARequ
     server.enqueue(FetchPath, test::ScriptedResponse::json(200, update(R"({"a":"1"})")));
     server.enqueue(FetchPath, test::ScriptedResponse::json(200, update(R"({"a":"2"})")));
     auto client = makeClient();
-    awaitTask(client->setConfigSettings(RemoteConfigSettings {10s, 3600s}));
+    test::waitFor(client->setConfigSettings(RemoteConfigSettings {10s, 3600s}));
 
-    awaitTask(client->fetchAndActivate());
+    test::waitFor(client->fetchAndActivate());
     EXPECT_EQ(client->lastFetchTime(), clock.now());
     clock.advance(3599s);
-    EXPECT_FALSE(awaitTask(client->fetchAndActivate()));
+    EXPECT_FALSE(test::waitFor(client->fetchAndActivate()));
     EXPECT_EQ(server.requestCount(FetchPath), 1);
     clock.advance(1s);
-    EXPECT_TRUE(awaitTask(client->fetchAndActivate()));
+    EXPECT_TRUE(test::waitFor(client->fetchAndActivate()));
     EXPECT_EQ(server.requestCount(FetchPath), 2);
     EXPECT_EQ(client->getValue(QStringLiteral("a")).asString(), QStringLiteral("2"));
 }
@@ -228,24 +217,24 @@ TEST_F(RestRemoteConfigTest, LastFetchAndInstanceId_OutliveTheClientInPreference
     {
         auto first = makeClient(preferences);
         instanceId = first->appInstanceId();
-        awaitTask(first->setConfigSettings(RemoteConfigSettings {10s, 3600s}));
-        awaitTask(first->fetchAndActivate());
+        test::waitFor(first->setConfigSettings(RemoteConfigSettings {10s, 3600s}));
+        test::waitFor(first->fetchAndActivate());
     }
     clock.advance(600s);
 
     auto second = makeClient(preferences);
-    awaitTask(second->setConfigSettings(RemoteConfigSettings {10s, 3600s}));
+    test::waitFor(second->setConfigSettings(RemoteConfigSettings {10s, 3600s}));
     EXPECT_EQ(second->appInstanceId(), instanceId);
     EXPECT_EQ(second->getValue(QStringLiteral("a")).source(), RemoteConfigSource::Static) << "nothing active yet";
-    EXPECT_TRUE(awaitTask(second->fetchAndActivate()));
+    EXPECT_TRUE(test::waitFor(second->fetchAndActivate()));
     EXPECT_EQ(
         second->getValue(QStringLiteral("a")), RemoteConfigValue(QStringLiteral("1"), RemoteConfigSource::Remote));
     EXPECT_EQ(server.requestCount(FetchPath), 1) << "answered from the saved fetch";
 
     // A fetch saved for another app never answers.
     auto other = makeClient(preferences, options(QStringLiteral("1:104729318560:web:other")));
-    awaitTask(other->setConfigSettings(RemoteConfigSettings {10s, 3600s}));
-    awaitTask(other->fetchAndActivate());
+    test::waitFor(other->setConfigSettings(RemoteConfigSettings {10s, 3600s}));
+    test::waitFor(other->fetchAndActivate());
     EXPECT_EQ(server.requestCount(FetchPath), 2);
 }
 
@@ -256,19 +245,19 @@ TEST_F(RestRemoteConfigTest, FetchTimeOut_FailsAsDeadlineExceeded_KeepingActiveV
     silent.silent = true;
     server.enqueue(FetchPath, silent);
     auto client = makeClient();
-    awaitTask(client->fetchAndActivate());
+    test::waitFor(client->fetchAndActivate());
     const auto fetchedAt = client->lastFetchTime();
 
     auto task = client->fetchAndActivate();
-    spinUntil([&] { return server.requestCount(FetchPath) == 2; });
-    spinUntil([] { return false; }, 50);
+    test::waitOrFail([&] { return server.requestCount(FetchPath) == 2; });
+    test::settle(50ms);
     clock.advance(9999ms);
-    spinUntil([] { return false; }, 20);
+    test::settle(20ms);
     EXPECT_FALSE(task.isReady()) << "still within the fetch time-out";
     clock.advance(1ms);
 
     try {
-        awaitTask(std::move(task));
+        test::waitFor(std::move(task));
         ADD_FAILURE() << "the fetch succeeded";
     } catch (const FirebaseException &error) {
         EXPECT_EQ(error.code(), QStringLiteral("deadline-exceeded"));
@@ -296,7 +285,7 @@ TEST_F(RestRemoteConfigTest, FailedFetches_FailCleanly_KeepingActiveValues)
     for (const Case &c : cases)
         server.enqueue(FetchPath, test::ScriptedResponse::json(c.status, c.body));
     auto client = makeClient();
-    awaitTask(client->fetchAndActivate());
+    test::waitFor(client->fetchAndActivate());
 
     for (const Case &c : cases) {
         SCOPED_TRACE((QByteArray::number(c.status) + " " + c.body).toStdString());
@@ -321,7 +310,7 @@ TEST_F(RestRemoteConfigTest, SetConfigSettings_RejectsTimeOutsThatCannotWork)
     for (const RemoteConfigSettings &settings :
         {RemoteConfigSettings {0s, 0s}, RemoteConfigSettings {-1s, 10s}, RemoteConfigSettings {10s, -1s}}) {
         try {
-            awaitTask(client->setConfigSettings(settings));
+            test::waitFor(client->setConfigSettings(settings));
             ADD_FAILURE() << "accepted";
         } catch (const FirebaseException &error) {
             EXPECT_EQ(error.code(), QStringLiteral("invalid-argument"));
@@ -340,17 +329,17 @@ TEST_F(RestRemoteConfigTest, Service_ReadsServerValues_OrDefaultsAfterATimedOutF
 
     RemoteConfigService served(
         [this] { return std::shared_ptr<RemoteConfigClient>(makeClient()); }, QStringLiteral("https://example.test"));
-    awaitTask(served.init());
+    test::waitFor(served.init());
     EXPECT_EQ(served.discoverCardCount(), 12);
     EXPECT_TRUE(served.dashainSeasonEnabled());
 
     RemoteConfigService timedOut(
         [this] { return std::shared_ptr<RemoteConfigClient>(makeClient()); }, QStringLiteral("https://example.test"));
     auto init = timedOut.init();
-    spinUntil([&] { return server.requestCount(FetchPath) == 2; });
-    spinUntil([] { return false; }, 50);
+    test::waitOrFail([&] { return server.requestCount(FetchPath) == 2; });
+    test::settle(50ms);
     clock.advance(RemoteConfigService::FetchTimeout);
-    awaitTask(std::move(init));
+    test::waitFor(std::move(init));
     EXPECT_TRUE(timedOut.isReady());
     EXPECT_EQ(timedOut.discoverCardCount(), 8);
     EXPECT_FALSE(timedOut.dashainSeasonEnabled());

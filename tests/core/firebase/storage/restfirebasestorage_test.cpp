@@ -1,14 +1,12 @@
 #include "core/firebase/storage/restfirebasestorage.h"
 #include "core/firebase/storage/storageexception.h"
-#include "core/firebase/testing/awaittask.h"
 #include "core/firebase/testing/fakefirebaseauth.h"
 
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "qtprinters.h"
 #include "scriptedhttpserver.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpServer>
@@ -16,7 +14,6 @@
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-using tessaron::testing::awaitTask;
 using namespace std::chrono_literals;
 
 namespace {
@@ -31,18 +28,10 @@ QByteArray metadataJson(const QByteArray &name, const QByteArray &tokens = "tok-
         + R"("cacheControl":"public,max-age=86400","downloadTokens":")" + tokens + R"("})";
 }
 
-void spinUntil(const std::function<bool()> &done, int maxMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < maxMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
-
 template <typename T> StorageException expectFailure(QCoro::Task<T> task)
 {
     try {
-        awaitTask(std::move(task));
+        test::waitFor(std::move(task));
     } catch (const StorageException &error) {
         return error;
     }
@@ -58,7 +47,7 @@ protected:
     {
         const FirebaseUser user = auth->addUser(QStringLiteral("a@b.np"), QStringLiteral("secret1"));
         auth->signInAs(user.uid);
-        token = awaitTask(auth->idToken(false));
+        token = test::waitFor(auth->idToken(false));
     }
 
     QUrl root() const
@@ -86,7 +75,7 @@ TEST_F(RestStorageTest, Upload_PostsBytesSignedAndGivesMetadataWithDownloadAddre
     server.enqueue(ObjectsPath, test::ScriptedResponse::json(200, metadataJson("users/u1/profile/avatar.jpg")));
     const QByteArray bytes("\xff\xd8\x00\x01\x02", 5);
 
-    const StorageMetadata metadata = awaitTask(
+    const StorageMetadata metadata = test::waitFor(
         storage->upload(QStringLiteral("users/u1/profile/avatar.jpg"), bytes, QStringLiteral("image/jpeg")));
 
     ASSERT_EQ(server.requests().size(), 1);
@@ -114,7 +103,7 @@ TEST_F(RestStorageTest, Upload_WithCacheControl_UpdatesTheStoredObjectsMetadata)
     server.enqueue(ObjectsPath, test::ScriptedResponse::json(200, metadataJson("users/u1/profile/avatar.jpg", "t-1")));
     server.enqueue(AvatarPath, test::ScriptedResponse::json(200, metadataJson("users/u1/profile/avatar.jpg", "t-2")));
 
-    const StorageMetadata metadata = awaitTask(storage->upload(QStringLiteral("users/u1/profile/avatar.jpg"), "png",
+    const StorageMetadata metadata = test::waitFor(storage->upload(QStringLiteral("users/u1/profile/avatar.jpg"), "png",
         QStringLiteral("image/png"), QStringLiteral("public,max-age=86400")));
 
     ASSERT_EQ(server.requests().size(), 2);
@@ -135,7 +124,7 @@ TEST_F(RestStorageTest, Upload_UnsignedWhenTokenFails_AndOctetStreamWithoutType)
     auth->setTokenFailure(QStringLiteral("network-request-failed"));
     server.enqueue(ObjectsPath, test::ScriptedResponse::json(200, metadataJson("feedback/u1/x")));
 
-    awaitTask(storage->upload(QStringLiteral("feedback/u1/x"), "abc", QString()));
+    test::waitFor(storage->upload(QStringLiteral("feedback/u1/x"), "abc", QString()));
 
     EXPECT_FALSE(server.requests().first().headers.contains("authorization"));
     EXPECT_EQ(server.requests().first().header("content-type"), "application/octet-stream");
@@ -183,7 +172,7 @@ TEST_F(RestStorageTest, DownloadUrl_ReadsMetadataOfTheEncodedPath)
     signIn();
     server.enqueue(AvatarPath, test::ScriptedResponse::json(200, metadataJson("users/u1/profile/avatar.jpg", "t-9")));
 
-    const QUrl url = awaitTask(storage->downloadUrl(QStringLiteral("/users/u1/profile/avatar.jpg")));
+    const QUrl url = test::waitFor(storage->downloadUrl(QStringLiteral("/users/u1/profile/avatar.jpg")));
 
     const test::RecordedRequest &request = server.requests().first();
     EXPECT_EQ(request.method, "GET");
@@ -206,7 +195,7 @@ TEST_F(RestStorageTest, DownloadUrl_WithoutTokenOrWithMalformedMetadata_Fails)
 TEST_F(RestStorageTest, Remove_SendsDeleteOfTheObject)
 {
     server.enqueue(AvatarPath, test::ScriptedResponse::text(204, ""));
-    awaitTask(storage->remove(QStringLiteral("users/u1/profile/avatar.jpg")));
+    test::waitFor(storage->remove(QStringLiteral("users/u1/profile/avatar.jpg")));
     EXPECT_EQ(server.requests().first().method, "DELETE");
     EXPECT_EQ(server.requests().first().target, AvatarPath);
 }
@@ -227,10 +216,10 @@ TEST_F(RestStorageTest, NoProgressWithinTimeOut_IsRetryLimitExceeded)
     server.enqueue(AvatarPath, silent);
 
     auto task = storage->downloadUrl(QStringLiteral("users/u1/profile/avatar.jpg"));
-    spinUntil([&] { return server.requestCount(AvatarPath) == 1; });
-    spinUntil([] { return false; }, 50);
+    test::waitOrFail([&] { return server.requestCount(AvatarPath) == 1; });
+    test::settle(50ms);
     clock.advance(29s);
-    spinUntil([] { return false; }, 20);
+    test::settle(20ms);
     EXPECT_FALSE(task.isReady()) << "still waiting before the time-out";
     clock.advance(1s);
 

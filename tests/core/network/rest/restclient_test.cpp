@@ -1,5 +1,6 @@
 #include "resttesting.h"
 
+#include "asynctesting.h"
 #include "core/base/clock.h"
 #include "fakeclock.h"
 
@@ -8,7 +9,6 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTest>
 
 using namespace tessaron;
 using namespace tessaron::test;
@@ -224,11 +224,11 @@ TEST_F(RestClientTest, ClientDestroyedMidCall_EndsTheCallAsCancelled)
     server.enqueue("/api/slow", silent);
     Outcome out;
     auto task = capture(client->get("/api/slow"), out);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount("/api/slow") == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return server.requestCount("/api/slow") == 1; }));
 
     client.reset();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return out.done; }));
+    ASSERT_TRUE(test::waitUntil([&] { return out.done; }));
     ASSERT_TRUE(out.failure);
     EXPECT_EQ(out.failure->appException(), AppException::ofKind(Kind::cancelled));
 }
@@ -242,15 +242,15 @@ TEST_F(RestTimeoutTest, SilentServer_TimesOutAfterThirtySecondsWithoutData)
     server.enqueue("/api/slow", silent);
     Outcome out;
     auto task = capture(client->get("/api/slow"), out);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount("/api/slow") == 1; }));
-    QTest::qWait(100);
+    ASSERT_TRUE(test::waitUntil([&] { return server.requestCount("/api/slow") == 1; }));
+    test::settle(std::chrono::milliseconds(100));
 
     clock.advance(29s);
-    QTest::qWait(50);
+    test::settle(std::chrono::milliseconds(50));
     EXPECT_FALSE(out.done);
 
     clock.advance(2s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return out.done; }));
+    ASSERT_TRUE(test::waitUntil([&] { return out.done; }));
     ASSERT_TRUE(out.failure);
     EXPECT_EQ(out.failure->appException(), AppException::ofKind(Kind::timeout));
 }
@@ -265,29 +265,29 @@ TEST_F(RestTimeoutTest, StalledBody_TimesOut_WhileTricklingBodyDoesNot)
     server.enqueue("/api/trickle", trickle);
     Outcome out;
     auto task = capture(client->get("/api/trickle"), out);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.openStreams() == 1; }));
-    QTest::qWait(100);
+    ASSERT_TRUE(test::waitUntil([&] { return server.openStreams() == 1; }));
+    test::settle(std::chrono::milliseconds(100));
 
     // Forty seconds in all, never more than twenty without data.
     for (int i = 0; i < 4; ++i) {
         clock.advance(10s);
         server.push(",1");
-        QTest::qWait(100);
+        test::settle(std::chrono::milliseconds(100));
     }
     EXPECT_FALSE(out.done);
     server.push("]");
     server.push({}); // the last chunk
-    ASSERT_TRUE(QTest::qWaitFor([&] { return out.done; }));
+    ASSERT_TRUE(test::waitUntil([&] { return out.done; }));
     ASSERT_TRUE(out.response);
     EXPECT_EQ(out.response->data.toArray().size(), 5);
 
     server.enqueue("/api/stall", trickle);
     Outcome stalled;
     auto stalledTask = capture(client->get("/api/stall"), stalled);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount("/api/stall") == 1; }));
-    QTest::qWait(100);
+    ASSERT_TRUE(test::waitUntil([&] { return server.requestCount("/api/stall") == 1; }));
+    test::settle(std::chrono::milliseconds(100));
     clock.advance(31s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stalled.done; }));
+    ASSERT_TRUE(test::waitUntil([&] { return stalled.done; }));
     ASSERT_TRUE(stalled.failure);
     EXPECT_EQ(stalled.failure->type(), HttpErrorType::receiveTimeout);
     EXPECT_EQ(stalled.failure->appException(), AppException::ofKind(Kind::timeout));

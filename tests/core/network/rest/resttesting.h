@@ -7,7 +7,6 @@
 #include "scriptedhttpserver.h"
 
 #include <QCoro/QCoroTask>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -79,7 +78,7 @@ protected:
         // Close the client's kept-alive connections before the server goes,
         // so the server's sockets are gone by the time it is destroyed.
         client.reset();
-        QTest::qWait(50);
+        test::settle(std::chrono::milliseconds(50));
     }
 
     ScriptedHttpServer server;

@@ -3,6 +3,7 @@
 
 #include "asynctesting.h"
 #include "fakeclock.h"
+#include "logcapture.h"
 #include "scriptedhttpserver.h"
 
 #include <gtest/gtest.h>

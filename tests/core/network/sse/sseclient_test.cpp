@@ -2,6 +2,7 @@
 
 #include "asynctesting.h"
 #include "fakeclock.h"
+#include "logcapture.h"
 #include "scriptedhttpserver.h"
 
 #include <gtest/gtest.h>
@@ -197,14 +198,14 @@ TEST_F(SseClientTest, Pause_WhileStreaming_ClosesTheConnection)
 
 TEST_F(SseClientTest, Dispose_DuringPendingAttempt_PublishesNothingMore)
 {
-    ScriptedResponse slow = ScriptedResponse::stream({"data: late\n\n"});
-    slow.delayBeforeHead = 100ms;
-    server.enqueue("/sse/market", slow);
+    server.enqueue("/sse/market", ScriptedResponse::stream({"data: late\n\n"}));
+    test::HeldReply late = server.hold("/sse/market");
     client->start();
-    ASSERT_TRUE(waitUntil([&] { return server.requestCount("/sse/market") == 1; }));
+    test::waitOrFail([&] { return late.isWaiting(); });
 
     client->dispose();
-    test::settle(300ms);
+    late.release();
+    test::settle();
     client->start();
     test::settle();
 
