@@ -150,12 +150,12 @@ CommitOutcome FirestoreService::applyWrites(const Context &context, const QList<
 {
     const std::optional<Caller> &caller = context.request.caller;
     return m_store.commit(writes, context.root,
-        [&caller](
-            const WriteOp &op, const DocumentState &before, const DocumentState &) -> std::optional<FirestoreError> {
+        [&caller](const WriteOp &op, const DocumentState &before,
+            const DocumentState &after) -> std::optional<FirestoreError> {
             const FirestoreRules::Write kind = op.kind == WriteOp::Kind::Delete
                 ? FirestoreRules::Write::Delete
                 : (before.exists ? FirestoreRules::Write::Update : FirestoreRules::Write::Create);
-            if (!FirestoreRules::canWrite(caller, op.path, kind))
+            if (!FirestoreRules::canWrite(caller, op.path, kind, after.fields))
                 return FirestoreError::permissionDenied();
             return std::nullopt;
         });

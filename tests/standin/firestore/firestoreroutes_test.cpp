@@ -183,5 +183,31 @@ TEST_F(FirestoreRoutesTest, ManyConcurrentIncrementCommits_AllLand)
             {{QStringLiteral("trades"), QJsonObject({{QStringLiteral("integerValue"), QStringLiteral("40")}})}}));
 }
 
+TEST_F(FirestoreRoutesTest, Submissions_AreCreatedOnlyUnderTheSendersOwnUid)
+{
+    const QString alice = token(QStringLiteral("alice"));
+    const QString bob = token(QStringLiteral("bob"));
+    const QByteArray forBob = R"({"fields": {"userId": {"stringValue": "bob"}, "message": {"stringValue": "x"}}})";
+    const QByteArray anonymous = R"({"fields": {"message": {"stringValue": "x"}}})";
+    for (const QByteArray &collection : {QByteArray("feedback"), QByteArray("app_reviews")}) {
+        const QByteArray documents = kDocuments + '/' + collection;
+        const Reply forged = send("POST", documents + "?documentId=forged", forBob, alice);
+        EXPECT_EQ(forged.status, 403) << collection.constData();
+        EXPECT_EQ(status(forged), QStringLiteral("PERMISSION_DENIED")) << collection.constData();
+        EXPECT_EQ(send("GET", documents + "/forged", {}, bob).status, 403) << collection.constData();
+        EXPECT_EQ(send("POST", documents + "?documentId=unsigned", anonymous, alice).status, 403);
+        // The same through a commit, with the owner set by a mask on a document that does not exist yet.
+        const QByteArray commit = R"({"writes": [{"update": {"name": "projects/demo/databases/(default)/documents/)"
+            + collection + R"(/masked", "fields": {"userId": {"stringValue": "bob"}}},
+            "updateMask": {"fieldPaths": ["userId"]}}]})";
+        EXPECT_EQ(send("POST", kDocuments + ":commit", commit, alice).status, 403) << collection.constData();
+        EXPECT_EQ(send("GET", documents + "/masked", {}, bob).status, 403) << collection.constData();
+
+        ASSERT_EQ(send("POST", documents + "?documentId=own", forBob, bob).status, 200) << collection.constData();
+        EXPECT_EQ(send("GET", documents + "/own", {}, bob).status, 200) << collection.constData();
+        EXPECT_EQ(send("GET", documents + "/own", {}, alice).status, 403) << collection.constData();
+    }
+}
+
 } // namespace
 } // namespace tessaron::standin::test
