@@ -157,8 +157,10 @@ void registerAuthRoutes(Server &server, AuthService &auth, ActionCodeService &co
 
     server.addRoute(QStringLiteral("GET"), QStringLiteral("/__standin/google/authorize"),
         [&google](const Request &request) { return google.authorize(request); });
+    // Like the real provider's, the token endpoint takes a form.
     server.addRoute(post, QStringLiteral("/__standin/google/token"),
         [&google](const Request &request) { return google.token(request); });
+    server.takeFormBody(QStringLiteral("/__standin/google/token"));
 
     server.addRoute(post, QStringLiteral("/__standin/auth/expire-tokens"), [&auth](const Request &) {
         auth.expireIssuedTokens();
