@@ -66,19 +66,24 @@ QString takeVerb(QByteArray *rawRest)
 
 } // namespace
 
-FirestoreService::FirestoreService(DocumentStore &store, Clock &clock) : m_store(store), m_clock(clock) { }
+FirestoreService::FirestoreService(DocumentStore &store, Clock &clock, QString projectId)
+    : m_store(store), m_clock(clock), m_projectId(std::move(projectId))
+{
+}
 
 FirestoreResponse FirestoreService::handle(const FirestoreRequest &request) const
 {
+    // Every project would otherwise reach the one store. Refused as the real service refuses a
+    // project the caller has no access to: a 404 would read as a missing document.
+    if (request.project != m_projectId)
+        return answer(FirestoreError::permissionDenied(
+            QStringLiteral("Permission denied on resource project %1.").arg(request.project)));
     if (request.badToken)
         return answer(FirestoreError::unauthenticated());
     if (request.database != QLatin1String("(default)"))
         return answer(
             FirestoreError::notFound(QStringLiteral("The database %1 does not exist.").arg(request.database)));
     QString why;
-    if (!ResourcePath::fromSegments({request.project}, &why))
-        return answer(FirestoreError::invalidArgument(QStringLiteral("invalid project id")));
-
     QByteArray rest = request.rawRest;
     const QString verb = takeVerb(&rest);
     const QList<QByteArray> raw = rest.split('/');

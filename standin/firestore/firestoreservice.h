@@ -37,10 +37,10 @@ struct FirestoreResponse {
 };
 
 // The document database's REST protocol over a DocumentStore, with the
-// stand-in's access rules.
+// stand-in's access rules, for the one project it serves.
 class FirestoreService {
 public:
-    FirestoreService(DocumentStore &store, Clock &clock);
+    FirestoreService(DocumentStore &store, Clock &clock, QString projectId);
 
     FirestoreResponse handle(const FirestoreRequest &request) const;
 
@@ -63,6 +63,7 @@ private:
 
     DocumentStore &m_store;
     Clock &m_clock;
+    QString m_projectId;
 };
 
 } // namespace tessaron::standin

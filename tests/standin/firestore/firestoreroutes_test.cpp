@@ -209,5 +209,44 @@ TEST_F(FirestoreRoutesTest, Submissions_AreCreatedOnlyUnderTheSendersOwnUid)
     }
 }
 
+TEST_F(FirestoreRoutesTest, AnotherProject_IsRefusedAndReachesNothing)
+{
+    const QString alice = token(QStringLiteral("alice"));
+    const QByteArray board = "/paper_leaderboard/alice";
+    ASSERT_EQ(
+        send("PATCH", kDocuments + board, R"({"fields": {"totalProfit": {"integerValue": "5"}}})", alice).status, 200);
+    const QByteArray other = "/v1/projects/other-project/databases/(default)/documents";
+    const QByteArray otherName = "projects/other-project/databases/(default)/documents/paper_leaderboard/alice";
+    const struct {
+        const char *name;
+        QByteArray method;
+        QByteArray path;
+        QByteArray body;
+    } cases[] = {
+        {"read", "GET", other + board, {}},
+        {"signed-out read", "GET", other + board, {}},
+        {"write", "PATCH", other + board, R"({"fields": {"totalProfit": {"integerValue": "9"}}})"},
+        {"delete", "DELETE", other + board, {}},
+        {"commit", "POST", other + ":commit",
+            R"({"writes": [{"update": {"name": ")" + otherName + R"(", "fields": {}}}]})"},
+        {"query", "POST", other + ":runQuery",
+            R"({"structuredQuery": {"from": [{"collectionId": "paper_leaderboard"}]}})"},
+    };
+    for (const auto &c : cases) {
+        const Reply reply = send(c.method, c.path, c.body, qstrcmp(c.name, "signed-out read") == 0 ? QString() : alice);
+        EXPECT_EQ(reply.status, 403) << c.name;
+        EXPECT_EQ(status(reply), QStringLiteral("PERMISSION_DENIED")) << c.name;
+    }
+    // A commit to this project naming another project's document writes nothing either.
+    EXPECT_EQ(send("POST", kDocuments + ":commit",
+                  R"({"writes": [{"update": {"name": ")" + otherName + R"(", "fields": {}}}]})", alice)
+                  .status,
+        400);
+    const Reply stored = send("GET", kDocuments + board, {}, alice);
+    EXPECT_EQ(stored.body.object().value(QLatin1String("fields")).toObject(),
+        QJsonObject(
+            {{QStringLiteral("totalProfit"), QJsonObject({{QStringLiteral("integerValue"), QStringLiteral("5")}})}}));
+}
+
 } // namespace
 } // namespace tessaron::standin::test
