@@ -248,5 +248,54 @@ TEST_F(FirestoreRoutesTest, AnotherProject_IsRefusedAndReachesNothing)
             {{QStringLiteral("totalProfit"), QJsonObject({{QStringLiteral("integerValue"), QStringLiteral("5")}})}}));
 }
 
+TEST_F(FirestoreRoutesTest, DocumentsOverOneMebibyte_AreRefusedAndLeaveTheStoredOneAlone)
+{
+    const QString alice = token(QStringLiteral("alice"));
+    const QByteArray note = kDocuments + "/users/alice/notes/n1";
+    const auto withText = [](qsizetype length) {
+        return R"({"fields": {"text": {"stringValue": ")" + QByteArray(length, 'x') + R"("}}})";
+    };
+    // Stored size: the name (users, alice, notes, n1: 21 bytes, plus 16), the field name (5), the text
+    // (length + 1) and 32 for the document: 1,048,576 bytes at a text of 1,048,501.
+    ASSERT_EQ(send("PATCH", note, withText(1048501), alice).status, 200);
+
+    const Reply tooLarge = send("PATCH", note, withText(1048502), alice);
+    EXPECT_EQ(tooLarge.status, 400);
+    EXPECT_EQ(status(tooLarge), QStringLiteral("INVALID_ARGUMENT"));
+    const QString message
+        = tooLarge.body.object().value(QLatin1String("error")).toObject().value(QLatin1String("message")).toString();
+    EXPECT_TRUE(message.contains(QLatin1String("1,048,577 bytes"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QLatin1String("1,048,576 bytes"))) << message.toStdString();
+
+    // Growing a document past the limit field by field, in a commit, or by a large value of another kind.
+    const QByteArray name = "projects/demo/databases/(default)/documents/users/alice/notes/n1";
+    const QByteArray bytes = QByteArray(600 * 1024, 'b').toBase64();
+    const struct {
+        const char *kind;
+        QByteArray method;
+        QByteArray path;
+        QByteArray body;
+    } cases[] = {
+        {"merged field", "PATCH", note + "?updateMask.fieldPaths=more",
+            R"({"fields": {"more": {"stringValue": "y"}}})"},
+        {"commit", "POST", kDocuments + ":commit",
+            R"({"writes": [{"update": {"name": ")" + name + R"(", "fields": {"more": {"booleanValue": true}}},
+                "updateMask": {"fieldPaths": ["more"]}}]})"},
+        {"bytes in an array", "POST", kDocuments + "/users/alice/notes?documentId=n2",
+            R"({"fields": {"a": {"arrayValue": {"values": [{"bytesValue": ")" + bytes + R"("}, {"bytesValue": ")"
+                + bytes + R"("}]}}}})"},
+    };
+    for (const auto &c : cases) {
+        const Reply reply = send(c.method, c.path, c.body, alice);
+        EXPECT_EQ(reply.status, 400) << c.kind;
+        EXPECT_EQ(status(reply), QStringLiteral("INVALID_ARGUMENT")) << c.kind;
+    }
+    const QJsonObject stored = send("GET", note, {}, alice).body.object().value(QLatin1String("fields")).toObject();
+    EXPECT_EQ(stored.keys(), QStringList({"text"}));
+    EXPECT_EQ(
+        stored.value(QLatin1String("text")).toObject().value(QLatin1String("stringValue")).toString().size(), 1048501);
+    EXPECT_EQ(send("GET", kDocuments + "/users/alice/notes/n2", {}, alice).status, 404);
+}
+
 } // namespace
 } // namespace tessaron::standin::test
