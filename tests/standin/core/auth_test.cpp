@@ -4,11 +4,14 @@
 #include "standin/core/server.h"
 #include "standin/core/tokenverifier.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace tessaron;
 using namespace tessaron::standin;
@@ -294,6 +297,47 @@ TEST_F(AuthApi, Secrets_NeverReachTheLogOrTheDatabaseInClear)
         EXPECT_FALSE(log.text().contains(secret)) << "log holds a secret";
         EXPECT_FALSE(stored.contains(secret.toUtf8())) << "database holds a secret";
     }
+}
+
+TEST_F(AuthApi, AccountsDatabase_IsOwnerOnlyFromTheStartAndNarrowedWhenFoundOpen)
+{
+    constexpr auto Others
+        = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    // Files are made as a usual umask allows: readable by everyone.
+    struct UsualMask {
+        mode_t previous = ::umask(022);
+        ~UsualMask() { ::umask(previous); }
+    } usualMask;
+    const QString database = backend->dataDir().authDatabase();
+    const QStringList files {database, database + QStringLiteral("-wal"), database + QStringLiteral("-shm")};
+    const auto openToOthers = [&] {
+        QStringList open;
+        for (const QString &file : files) {
+            if (!QFile::exists(file) || (QFile::permissions(file) & Others))
+                open.append(file.section(QLatin1Char('/'), -1));
+        }
+        return open;
+    };
+
+    // A fresh data folder, with an account written through the journal.
+    backend.reset();
+    ASSERT_TRUE(QDir(options().dataDir).removeRecursively());
+    backend = std::make_unique<Backend>(options(), clock);
+    QString error;
+    ASSERT_TRUE(backend->open(&error)) << error.toStdString();
+    ASSERT_TRUE(backend->listen(0, &error)) << error.toStdString();
+    signUp(QStringLiteral("perm@example.com"));
+    EXPECT_TRUE(openToOthers().isEmpty()) << openToOthers().join(QStringLiteral(", ")).toStdString();
+
+    // One left readable by others (as earlier stand-ins made it) is narrowed when the next one starts.
+    backend.reset();
+    for (const QString &file : files)
+        QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    backend = std::make_unique<Backend>(options(), clock);
+    ASSERT_TRUE(backend->open(&error)) << error.toStdString();
+    ASSERT_TRUE(backend->listen(0, &error)) << error.toStdString();
+    EXPECT_TRUE(openToOthers().isEmpty()) << openToOthers().join(QStringLiteral(", ")).toStdString();
+    EXPECT_FALSE(signIn(QStringLiteral("perm@example.com"), QStringLiteral("secret-1")).isEmpty());
 }
 
 TEST_F(AuthApi, DemoAccounts_AreSeededOnceWithTheirRolesAndSettings)
