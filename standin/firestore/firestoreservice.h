@@ -50,6 +50,7 @@ private:
     FirestoreResponse patchDocument(const Context &context, const ResourcePath &path) const;
     FirestoreResponse deleteDocument(const Context &context, const ResourcePath &path) const;
     FirestoreResponse createDocument(const Context &context, const ResourcePath &collection) const;
+    FirestoreResponse batchGet(const Context &context) const;
     FirestoreResponse commit(const Context &context) const;
     FirestoreResponse runQuery(const Context &context, const ResourcePath &parent) const;
     FirestoreResponse runAggregationQuery(const Context &context, const ResourcePath &parent) const;

@@ -33,6 +33,10 @@ std::optional<FirestoreError> WriteApplier::apply(
 
     DocumentState after = before;
     result->transformResults = QJsonArray();
+    if (op.kind == WriteOp::Kind::Verify) {
+        result->state = before;
+        return std::nullopt;
+    }
     if (op.kind == WriteOp::Kind::Delete) {
         result->state = DocumentState();
         return std::nullopt;

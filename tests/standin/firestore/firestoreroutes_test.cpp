@@ -297,5 +297,158 @@ TEST_F(FirestoreRoutesTest, DocumentsOverOneMebibyte_AreRefusedAndLeaveTheStored
     EXPECT_EQ(send("GET", kDocuments + "/users/alice/notes/n2", {}, alice).status, 404);
 }
 
+TEST_F(FirestoreRoutesTest, BatchGet_AnswersFoundAndMissingDocumentsUnderTheRules)
+{
+    const QString alice = token(QStringLiteral("alice"));
+    const QString bob = token(QStringLiteral("bob"));
+    const QByteArray name = "projects/demo/databases/(default)/documents/users/";
+    ASSERT_EQ(
+        send("PATCH", kDocuments + "/users/alice/notes/n1",
+            R"({"fields": {"a": {"integerValue": "1"}, "b": {"mapValue": {"fields": {"c": {"booleanValue": true}, "d": {"nullValue": null}}}}}})",
+            alice)
+            .status,
+        200);
+    ASSERT_EQ(send("PATCH", kDocuments + "/users/bob", R"({"fields": {}})", bob).status, 200);
+
+    const Reply read = send("POST", kDocuments + ":batchGet",
+        R"({"documents": [")" + name + R"(alice/notes/n1", ")" + name + R"(alice/notes/none"],
+            "mask": {"fieldPaths": ["a", "b.c"]}})",
+        alice);
+    ASSERT_EQ(read.status, 200);
+    const QJsonArray rows = read.body.array();
+    ASSERT_EQ(rows.size(), 2);
+    const QJsonObject found = rows[0].toObject().value(QLatin1String("found")).toObject();
+    EXPECT_EQ(found.value(QLatin1String("name")).toString(), QString::fromLatin1(name + "alice/notes/n1"));
+    EXPECT_EQ(QJsonDocument(found.value(QLatin1String("fields")).toObject()).toJson(QJsonDocument::Compact),
+        QByteArray(R"({"a":{"integerValue":"1"},"b":{"mapValue":{"fields":{"c":{"booleanValue":true}}}}})"));
+    EXPECT_FALSE(found.value(QLatin1String("updateTime")).toString().isEmpty());
+    EXPECT_EQ(
+        rows[1].toObject().value(QLatin1String("missing")).toString(), QString::fromLatin1(name + "alice/notes/none"));
+    for (const QJsonValue &row : rows)
+        EXPECT_FALSE(row.toObject().value(QLatin1String("readTime")).toString().isEmpty());
+
+    // A document the caller may not read refuses the whole request; so does one it may not know is missing.
+    const struct {
+        const char *name;
+        QByteArray body;
+        QString bearer;
+        int status;
+        const char *statusText;
+    } cases[] = {
+        {"another's document", R"({"documents": [")" + name + R"(alice/notes/n1", ")" + name + R"(bob"]})", alice, 403,
+            "PERMISSION_DENIED"},
+        {"signed out", R"({"documents": [")" + name + R"(alice/notes/n1"]})", {}, 403, "PERMISSION_DENIED"},
+        {"another's missing document", R"({"documents": [")" + name + R"(bob/notes/none"]})", alice, 403,
+            "PERMISSION_DENIED"},
+        {"another project", R"({"documents": ["projects/x/databases/(default)/documents/users/alice"]})", alice, 400,
+            "INVALID_ARGUMENT"},
+        {"a collection", R"({"documents": [")" + name + R"(alice/notes"]})", alice, 400, "INVALID_ARGUMENT"},
+        {"not a list", R"({"documents": "users/alice"})", alice, 400, "INVALID_ARGUMENT"},
+        {"in a transaction", R"({"documents": [")" + name + R"(alice"], "transaction": "dHg="})", alice, 501,
+            "UNIMPLEMENTED"},
+        {"starting a transaction", R"({"documents": [")" + name + R"(alice"], "newTransaction": {}})", alice, 501,
+            "UNIMPLEMENTED"},
+    };
+    for (const auto &c : cases) {
+        const Reply reply = send("POST", kDocuments + ":batchGet", c.body, c.bearer);
+        EXPECT_EQ(reply.status, c.status) << c.name;
+        EXPECT_EQ(status(reply), QLatin1String(c.statusText)) << c.name;
+    }
+}
+
+TEST_F(FirestoreRoutesTest, OptimisticTransaction_CommitsOnlyWhileItsReadsStillHold)
+{
+    // As a client runs a transaction without a server id: reads by batchGet, then one commit that writes
+    // with the read version as precondition and verifies what it only read.
+    const QString alice = token(QStringLiteral("alice"));
+    const QByteArray name = "projects/demo/databases/(default)/documents/users/alice/portfolios/";
+    ASSERT_EQ(send("PATCH", kDocuments + "/users/alice/portfolios/p1",
+                  R"({"fields": {"cash": {"integerValue": "100"}}})", alice)
+                  .status,
+        200);
+    ASSERT_EQ(send("PATCH", kDocuments + "/users/alice/portfolios/p2", R"({"fields": {"cash": {"integerValue": "5"}}})",
+                  alice)
+                  .status,
+        200);
+    const auto readTimes = [&] {
+        const Reply read = send(
+            "POST", kDocuments + ":batchGet", R"({"documents": [")" + name + R"(p1", ")" + name + R"(p2"]})", alice);
+        QList<QByteArray> times;
+        for (const QJsonValue &row : read.body.array())
+            times.append(row.toObject()
+                             .value(QLatin1String("found"))
+                             .toObject()
+                             .value(QLatin1String("updateTime"))
+                             .toString()
+                             .toLatin1());
+        return times;
+    };
+    const auto commit = [&](const QList<QByteArray> &times) {
+        return send("POST", kDocuments + ":commit",
+            R"({"writes": [{"update": {"name": ")" + name + R"(p1", "fields": {"cash": {"integerValue": "90"}}},
+                "currentDocument": {"updateTime": ")"
+                + times[0] + R"("}},
+                {"verify": ")"
+                + name + R"(p2", "currentDocument": {"updateTime": ")" + times[1] + R"("}}]})",
+            alice);
+    };
+    const QList<QByteArray> first = readTimes();
+    ASSERT_EQ(first.size(), 2);
+
+    // Another writer changes the document only read: the commit fails and writes nothing.
+    ASSERT_EQ(send("PATCH", kDocuments + "/users/alice/portfolios/p2", R"({"fields": {"cash": {"integerValue": "6"}}})",
+                  alice)
+                  .status,
+        200);
+    const Reply stale = commit(first);
+    EXPECT_EQ(stale.status, 400);
+    EXPECT_EQ(status(stale), QStringLiteral("FAILED_PRECONDITION"));
+    EXPECT_EQ(readTimes()[0], first[0]);
+
+    // Read again, commit again: it lands, and the verified document is left as it was.
+    const QList<QByteArray> second = readTimes();
+    const Reply committed = commit(second);
+    ASSERT_EQ(committed.status, 200) << committed.body.toJson().toStdString();
+    EXPECT_EQ(committed.body.object().value(QLatin1String("writeResults")).toArray().size(), 2);
+    EXPECT_NE(readTimes()[0], second[0]);
+    EXPECT_EQ(readTimes()[1], second[1]);
+
+    // Only what the caller may read can be verified; verify takes no fields.
+    const QByteArray othersName = "projects/demo/databases/(default)/documents/users/bob";
+    EXPECT_EQ(send("POST", kDocuments + ":commit",
+                  R"({"writes": [{"verify": ")" + othersName + R"(", "currentDocument": {"exists": false}}]})", alice)
+                  .status,
+        403);
+    EXPECT_EQ(send("POST", kDocuments + ":commit",
+                  R"({"writes": [{"verify": ")" + name + R"(p1", "updateMask": {"fieldPaths": ["cash"]}}]})", alice)
+                  .status,
+        400);
+
+    // Transactions held by the server are not modelled: refused, never answered as if they were.
+    for (const QByteArray &verb : {QByteArray(":beginTransaction"), QByteArray(":rollback")}) {
+        const Reply refused = send("POST", kDocuments + verb, R"({"transaction": "dHg="})", alice);
+        EXPECT_EQ(refused.status, 501) << verb.constData();
+        EXPECT_EQ(status(refused), QStringLiteral("UNIMPLEMENTED")) << verb.constData();
+    }
+    const QByteArray query = R"("structuredQuery": {"from": [{"collectionId": "portfolios"}]})";
+    const struct {
+        const char *name;
+        QByteArray path;
+        QByteArray body;
+    } bound[] = {
+        {"commit", ":commit", R"({"writes": [], "transaction": "dHg="})"},
+        {"query", "/users/alice:runQuery", "{" + query + R"(, "transaction": "dHg="})"},
+        {"query at a past time", "/users/alice:runQuery", "{" + query + R"(, "readTime": "2020-01-01T00:00:00Z"})"},
+        {"count", "/users/alice:runAggregationQuery",
+            R"({"structuredAggregationQuery": {)" + query
+                + R"(, "aggregations": [{"count": {}}]}, "newTransaction": {}})"},
+    };
+    for (const auto &c : bound) {
+        const Reply refused = send("POST", kDocuments + c.path, c.body, alice);
+        EXPECT_EQ(refused.status, 501) << c.name;
+        EXPECT_EQ(status(refused), QStringLiteral("UNIMPLEMENTED")) << c.name;
+    }
+}
+
 } // namespace
 } // namespace tessaron::standin::test
