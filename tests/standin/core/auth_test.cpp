@@ -182,6 +182,88 @@ TEST_F(AuthApi, ClaimsHook_ReachesTheNextTokenAndTheLookup)
         QStringLiteral("USER_NOT_FOUND"));
 }
 
+TEST_F(AuthApi, AdminAccountUpdate_SetsClaimsForAdminsOnly)
+{
+    const QJsonObject target = signUp(QStringLiteral("target@example.com"));
+    const QString uid = target.value(QStringLiteral("localId")).toString();
+    const QJsonObject boss = signUp(QStringLiteral("boss@example.com"));
+    ASSERT_EQ(postJson(QStringLiteral("/__standin/auth/claims"),
+                  {{QStringLiteral("uid"), boss.value(QStringLiteral("localId"))},
+                      {QStringLiteral("claims"), QJsonObject {{QStringLiteral("admin"), true}}}})
+                  .status,
+        200);
+    const QString admin = refresh(boss.value(QStringLiteral("refreshToken")).toString())
+                              .json()
+                              .value(QStringLiteral("id_token"))
+                              .toString();
+    ASSERT_TRUE(backend->verifier().verify(admin)->admin);
+    const QString route = QStringLiteral("/identitytoolkit.googleapis.com/v1/projects/%1/accounts:update");
+    const auto update
+        = [&](const QJsonObject &body, const QString &bearer, const QString &project = QStringLiteral("demo-project")) {
+              return postJson(route.arg(project), body, bearer);
+          };
+    const QJsonObject makeAdmin {{QStringLiteral("localId"), uid},
+        {QStringLiteral("customAttributes"), QStringLiteral(R"({"admin":true,"tier":"gold"})")}};
+
+    // Refused: an ordinary user's token (the target's own too), none, a forged one, another project.
+    const struct {
+        const char *name;
+        HttpReply reply;
+        int status;
+    } refusals[] = {
+        {"own token", update(makeAdmin, idToken(target)), 403},
+        {"no credential", update(makeAdmin, {}), 401},
+        {"forged", update(makeAdmin, admin.left(admin.size() - 3) + QStringLiteral("abc")), 401},
+        {"another project", update(makeAdmin, admin, QStringLiteral("other-project")), 403},
+        {"no account", update({{QStringLiteral("customAttributes"), QStringLiteral("{}")}}, admin), 400},
+        {"unknown account", update({{QStringLiteral("localId"), QStringLiteral("nobody")}}, admin), 400},
+        {"reserved claim",
+            update({{QStringLiteral("localId"), uid},
+                       {QStringLiteral("customAttributes"), QStringLiteral(R"({"sub":"x"})")}},
+                admin),
+            400},
+        {"claims not an object",
+            update(
+                {{QStringLiteral("localId"), uid}, {QStringLiteral("customAttributes"), QStringLiteral("[1]")}}, admin),
+            400},
+        {"unsupported change",
+            update(
+                {{QStringLiteral("localId"), uid}, {QStringLiteral("password"), QStringLiteral("new-pass-1")}}, admin),
+            400},
+    };
+    for (const auto &c : refusals) {
+        EXPECT_EQ(c.reply.status, c.status) << c.name << ": " << c.reply.body.toStdString();
+        EXPECT_FALSE(c.reply.errorMessage().isEmpty()) << c.name;
+    }
+    const QString unchanged = refresh(target.value(QStringLiteral("refreshToken")).toString())
+                                  .json()
+                                  .value(QStringLiteral("id_token"))
+                                  .toString();
+    EXPECT_FALSE(backend->verifier().verify(unchanged)->admin);
+    EXPECT_FALSE(lookupUser(unchanged).contains(QStringLiteral("customAttributes")));
+
+    // An admin sets the claims, which the next token carries; the account's flags change alike.
+    const HttpReply done = update(makeAdmin, admin);
+    ASSERT_EQ(done.status, 200) << done.body.toStdString();
+    EXPECT_EQ(done.json().value(QStringLiteral("localId")).toString(), uid);
+    const QString fresh = refresh(target.value(QStringLiteral("refreshToken")).toString())
+                              .json()
+                              .value(QStringLiteral("id_token"))
+                              .toString();
+    const auto claims = backend->verifier().verify(fresh);
+    EXPECT_TRUE(claims->admin);
+    EXPECT_EQ(claims->claims.value(QStringLiteral("tier")).toString(), QStringLiteral("gold"));
+    EXPECT_EQ(update({{QStringLiteral("localId"), uid}, {QStringLiteral("emailVerified"), true},
+                         {QStringLiteral("customAttributes"), QStringLiteral("{}")}},
+                  admin)
+                  .status,
+        200);
+    EXPECT_EQ(lookupUser(fresh).value(QStringLiteral("emailVerified")), QJsonValue(true));
+    EXPECT_FALSE(lookupUser(fresh).contains(QStringLiteral("customAttributes")));
+    ASSERT_EQ(update({{QStringLiteral("localId"), uid}, {QStringLiteral("disableUser"), true}}, admin).status, 200);
+    EXPECT_EQ(lookup(fresh).errorMessage(), QStringLiteral("USER_DISABLED"));
+}
+
 TEST_F(AuthApi, ProfileUpdate_ChangesNameAndPhotoWithoutNewSession)
 {
     const QJsonObject session = signUp(QStringLiteral("p@example.com"));
