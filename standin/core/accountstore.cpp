@@ -1,7 +1,9 @@
 #include "standin/core/accountstore.h"
 
+#include "standin/core/datadir.h"
 #include "standin/core/standinlogging.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -12,6 +14,8 @@
 namespace tessaron::standin {
 
 namespace {
+
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 const char *const Schema[] = {
     "CREATE TABLE IF NOT EXISTS accounts (uid TEXT PRIMARY KEY, email TEXT UNIQUE, "
@@ -87,6 +91,20 @@ AccountStore::~AccountStore()
 
 bool AccountStore::open(const QString &file, QString *error)
 {
+    // Password hashes: the file is its owner's alone from its first byte on, and SQLite gives its
+    // journal files the mode of the database. An older, wider file is narrowed with them.
+    QFile created(file);
+    if (!created.exists() && !created.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly)) {
+        *error = QStringLiteral("cannot create %1").arg(file);
+        return false;
+    }
+    created.close();
+    for (const QString &part : {file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm")}) {
+        if (QFile::exists(part) && !DataDir::narrowToOwner(part)) {
+            *error = QStringLiteral("cannot make %1 owner-only").arg(part);
+            return false;
+        }
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(file);
     if (!db.open()) {

@@ -146,6 +146,8 @@ QJsonObject ActionCodeService::resetPassword(const QJsonObject &body)
     }
     if (code.requestType != PasswordReset)
         throw AuthError(QStringLiteral("INVALID_OOB_CODE"));
+    // The code came through the address, which proves it the holder's (as the real service counts it).
+    found.account.emailVerified = true;
     m_auth.setPassword(found.account, body.value(QStringLiteral("newPassword")).toString());
     m_auth.store().removeActionCode(code.codeHash);
     return QJsonObject {{QStringLiteral("email"), code.email}, {QStringLiteral("requestType"), PasswordReset}};

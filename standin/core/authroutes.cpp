@@ -111,6 +111,26 @@ void registerAuthRoutes(Server &server, AuthService &auth, ActionCodeService &co
                 addSession(answer, *session);
             return answer;
         }));
+    // The admin API's form: another account, changed under a privileged credential.
+    server.addRoute(post, QStringLiteral("/identitytoolkit.googleapis.com/v1/projects/{project}/accounts:update"),
+        [&auth](const Request &request) {
+            const auto body = request.jsonObject();
+            if (!body)
+                return authError(AuthError(QStringLiteral("INVALID_JSON : Invalid JSON payload received.")));
+            try {
+                if (request.param(QStringLiteral("project")) != auth.projectId())
+                    throw AuthError(QStringLiteral("INSUFFICIENT_PERMISSION : this server holds the project %1")
+                                        .arg(auth.projectId()),
+                        403);
+                const Account account = auth.adminUpdate(request.bearerToken, *body);
+                return Response::json(
+                    QJsonObject {{QStringLiteral("kind"), QStringLiteral("identitytoolkit#SetAccountInfoResponse")},
+                        {QStringLiteral("localId"), account.uid}, {QStringLiteral("email"), account.email},
+                        {QStringLiteral("emailVerified"), account.emailVerified}});
+            } catch (const AuthError &error) {
+                return authError(error);
+            }
+        });
     server.addRoute(post, AccountsPrefix + QStringLiteral("sendOobCode"), jsonRoute([&codes](const QJsonObject &body) {
         QJsonObject answer = codes.send(body);
         answer.insert(QStringLiteral("kind"), QStringLiteral("identitytoolkit#GetOobConfirmationCodeResponse"));
@@ -157,8 +177,10 @@ void registerAuthRoutes(Server &server, AuthService &auth, ActionCodeService &co
 
     server.addRoute(QStringLiteral("GET"), QStringLiteral("/__standin/google/authorize"),
         [&google](const Request &request) { return google.authorize(request); });
+    // Like the real provider's, the token endpoint takes a form.
     server.addRoute(post, QStringLiteral("/__standin/google/token"),
         [&google](const Request &request) { return google.token(request); });
+    server.takeFormBody(QStringLiteral("/__standin/google/token"));
 
     server.addRoute(post, QStringLiteral("/__standin/auth/expire-tokens"), [&auth](const Request &) {
         auth.expireIssuedTokens();

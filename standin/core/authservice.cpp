@@ -335,6 +335,59 @@ void AuthService::remove(const QString &idToken)
     qCInfo(lcStandinAuth).noquote() << "Account deleted" << account.uid;
 }
 
+Account AuthService::adminUpdate(const QString &callerIdToken, const QJsonObject &body)
+{
+    if (callerIdToken.isEmpty())
+        throw AuthError(QStringLiteral("CREDENTIAL_MISSING : an administrator's ID token is required"), 401);
+    const TokenVerifier::Result caller = m_verifier.check(callerIdToken);
+    if (!caller.claims)
+        throw AuthError(caller.failure == TokenVerifier::Failure::Expired ? QStringLiteral("TOKEN_EXPIRED")
+                                                                          : QStringLiteral("INVALID_ID_TOKEN"),
+            401);
+    const std::optional<Account> callerAccount = m_store.byUid(caller.claims->uid);
+    if (!caller.claims->admin || !callerAccount || callerAccount->disabled)
+        throw AuthError(QStringLiteral("INSUFFICIENT_PERMISSION"), 403);
+
+    static const QStringList Supported {QStringLiteral("localId"), QStringLiteral("customAttributes"),
+        QStringLiteral("disableUser"), QStringLiteral("emailVerified")};
+    for (auto it = body.begin(); it != body.end(); ++it) {
+        if (!Supported.contains(it.key()))
+            throw AuthError(QStringLiteral("UNSUPPORTED_FIELD : %1 (this route takes %2)")
+                                .arg(it.key(), Supported.join(QStringLiteral(", "))));
+    }
+    const QString uid = body.value(QStringLiteral("localId")).toString();
+    if (uid.isEmpty())
+        throw AuthError(QStringLiteral("MISSING_LOCAL_ID"));
+    std::optional<Account> account = m_store.byUid(uid);
+    if (!account)
+        throw AuthError(QStringLiteral("USER_NOT_FOUND"));
+    if (body.contains(QStringLiteral("customAttributes"))) {
+        const QString text = body.value(QStringLiteral("customAttributes")).toString();
+        const QJsonDocument claims = QJsonDocument::fromJson(text.isEmpty() ? QByteArray("{}") : text.toUtf8());
+        if (!claims.isObject())
+            throw AuthError(QStringLiteral("INVALID_CLAIMS"));
+        checkCustomClaims(claims.object());
+        account->customClaims = claims.object();
+    }
+    if (body.contains(QStringLiteral("disableUser")))
+        account->disabled = body.value(QStringLiteral("disableUser")).toBool();
+    if (body.contains(QStringLiteral("emailVerified")))
+        account->emailVerified = body.value(QStringLiteral("emailVerified")).toBool();
+    save(*account);
+    qCInfo(lcStandinAuth).noquote() << "Account" << account->uid << "changed by administrator" << caller.claims->uid;
+    return *account;
+}
+
+void AuthService::checkCustomClaims(const QJsonObject &claims)
+{
+    for (auto it = claims.begin(); it != claims.end(); ++it) {
+        if (ReservedClaims.contains(it.key()))
+            throw AuthError(QStringLiteral("FORBIDDEN_CLAIM : ") + it.key());
+    }
+    if (QJsonDocument(claims).toJson(QJsonDocument::Compact).size() > 1000)
+        throw AuthError(QStringLiteral("CLAIMS_TOO_LARGE"));
+}
+
 void AuthService::expireIssuedTokens()
 {
     m_key.setGeneration(m_key.generation() + 1);
@@ -354,12 +407,7 @@ void AuthService::setCustomClaims(const QString &uidOrEmail, const QJsonObject &
     auto account = find(uidOrEmail);
     if (!account)
         throw AuthError(QStringLiteral("USER_NOT_FOUND"));
-    for (auto it = claims.begin(); it != claims.end(); ++it) {
-        if (ReservedClaims.contains(it.key()))
-            throw AuthError(QStringLiteral("FORBIDDEN_CLAIM : ") + it.key());
-    }
-    if (QJsonDocument(claims).toJson(QJsonDocument::Compact).size() > 1000)
-        throw AuthError(QStringLiteral("CLAIMS_TOO_LARGE"));
+    checkCustomClaims(claims);
     account->customClaims = claims;
     save(*account);
 }

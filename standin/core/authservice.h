@@ -63,6 +63,14 @@ public:
     Account update(const QString &idToken, const Changes &changes, std::optional<SessionTokens> *newSession);
     void remove(const QString &idToken);
 
+    // The administrative update of another account, as the admin API's
+    // "projects/{project}/accounts:update" does it: for a caller whose ID
+    // token carries the admin claim (the stand-in's privileged credential;
+    // 401 without a valid one, 403 INSUFFICIENT_PERMISSION for anyone else).
+    // Takes "localId" and any of "customAttributes" (claims as JSON text),
+    // "disableUser" and "emailVerified"; other changes are refused.
+    Account adminUpdate(const QString &callerIdToken, const QJsonObject &body);
+
     // Sets a new password and ends every session of the account.
     void setPassword(Account &account, const QString &password);
     bool save(const Account &account);
@@ -85,6 +93,8 @@ public:
     QString projectId() const;
 
 private:
+    // Throws FORBIDDEN_CLAIM or CLAIMS_TOO_LARGE.
+    static void checkCustomClaims(const QJsonObject &claims);
     void requireRecentLogin(qint64 authTime) const;
     QJsonObject identitiesClaim(const Account &account) const;
 

@@ -1,6 +1,9 @@
 #include "standin/core/datadir.h"
 
+#include "standin/core/standinlogging.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace tessaron::standin {
@@ -22,6 +25,16 @@ bool DataDir::ensure(QString *error) const
         }
     }
     return true;
+}
+
+bool DataDir::narrowToOwner(const QString &file)
+{
+    constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions permissions = QFile::permissions(file);
+    if ((permissions & ~(OwnerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)) == 0)
+        return true;
+    qCWarning(lcStandin).noquote() << QFileInfo(file).fileName() << "was open to others; now owner-only";
+    return QFile::setPermissions(file, OwnerOnly);
 }
 
 } // namespace tessaron::standin

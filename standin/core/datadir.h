@@ -12,6 +12,10 @@ public:
     // Creates the folder and its sub-folders; false with a reason when it cannot.
     bool ensure(QString *error = nullptr) const;
 
+    // Files that hold secrets are their owner's alone. Narrows an existing
+    // file that others may read or write (with a warning); false when that fails.
+    static bool narrowToOwner(const QString &file);
+
     const QString &root() const { return m_root; }
     // root + "/" + relative (relative uses "/").
     QString path(const QString &relative) const;

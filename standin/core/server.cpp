@@ -80,9 +80,8 @@ void Server::onNewConnection()
 void Server::dispatch(Request request, Responder responder)
 {
     if (request.path.startsWith(HookPrefix)) {
-        if (!request.peer.isLoopback()) {
-            responder.send(Response::error(
-                403, QStringLiteral("Test hooks answer loopback callers only"), QStringLiteral("PERMISSION_DENIED")));
+        if (const auto refusal = refuseHookRequest(request)) {
+            responder.send(*refusal);
             return;
         }
         route(std::move(request), std::move(responder));
@@ -121,6 +120,26 @@ void Server::dispatch(Request request, Responder responder)
         return;
     }
     route(std::move(request), std::move(responder));
+}
+
+std::optional<Response> Server::refuseHookRequest(const Request &request) const
+{
+    if (!request.peer.isLoopback())
+        return Response::error(
+            403, QStringLiteral("Test hooks answer loopback callers only"), QStringLiteral("PERMISSION_DENIED"));
+    // Browsers name the page behind every request a script or a form sends elsewhere.
+    if (request.headers.contains("origin"))
+        return Response::error(403, QStringLiteral("Test hooks refuse requests sent by a web page (Origin header)"),
+            QStringLiteral("PERMISSION_DENIED"));
+    if (request.method == QLatin1String("GET") || request.method == QLatin1String("HEAD"))
+        return std::nullopt;
+    const QByteArray wanted
+        = m_formHooks.contains(request.path) ? "application/x-www-form-urlencoded" : "application/json";
+    const QByteArray given = request.header("content-type").split(';').first().trimmed().toLower();
+    if (given != wanted)
+        return Response::error(415, QStringLiteral("This test hook takes a body of type %1").arg(QLatin1String(wanted)),
+            QStringLiteral("INVALID_ARGUMENT"));
+    return std::nullopt;
 }
 
 void Server::route(Request request, Responder responder)

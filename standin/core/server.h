@@ -8,12 +8,14 @@
 #include "standin/core/routepattern.h"
 
 #include <QObject>
+#include <QSet>
 #include <QTcpServer>
 #include <QUrl>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace tessaron {
 class Clock;
@@ -28,6 +30,10 @@ namespace tessaron::standin {
 // take other methods 405. A handler that throws answers 500 without details.
 // Built in: GET /health, and the fault hooks POST /__standin/fail, /drop,
 // /delay and /faults/clear, which act on every path outside /__standin/.
+// Hooks answer loopback callers only, never a request that a web page sent
+// (one with an Origin header), and take a JSON body unless registered with
+// takeFormBody(): a page can post text or a form anywhere, JSON only after a
+// preflight the server never grants.
 // Logs one line per request: method, path (no query) and status.
 class Server : public QObject {
     Q_OBJECT
@@ -53,6 +59,9 @@ public:
     QUrl baseUrl() const;
     QString errorString() const { return m_tcp.errorString(); }
 
+    // The hook at this path takes an HTML form body instead of JSON.
+    void takeFormBody(const QString &hookPath) { m_formHooks.insert(hookPath); }
+
     FaultInjector &faults() { return m_faults; }
     Clock &clock() const { return m_clock; }
     void setLimits(HttpConnection::Limits limits) { m_limits = limits; }
@@ -66,6 +75,7 @@ private:
     void addAsync(const QString &method, const QString &pattern, AsyncHandler handler);
     void onNewConnection();
     void dispatch(Request request, Responder responder);
+    std::optional<Response> refuseHookRequest(const Request &request) const;
     void route(Request request, Responder responder);
     void addBuiltInRoutes();
     Response addFaultRule(const Request &request, FaultInjector::Kind kind);
@@ -74,6 +84,7 @@ private:
     QTcpServer m_tcp;
     HttpConnection::Limits m_limits;
     std::vector<Route> m_routes;
+    QSet<QString> m_formHooks;
     FaultInjector m_faults;
     quint64 m_nextTimer = 1;
     std::map<quint64, std::unique_ptr<ClockTimer>> m_delays;

@@ -1,7 +1,7 @@
 #include "standin/core/signingkey.h"
 
 #include "standin/core/cryptoutil.h"
-#include "standin/core/standinlogging.h"
+#include "standin/core/datadir.h"
 
 #include <QFile>
 
@@ -28,11 +28,7 @@ std::optional<SigningKey> SigningKey::loadOrCreate(const QString &file, QString 
             *error = QStringLiteral("%1 does not hold a signing key").arg(file);
             return std::nullopt;
         }
-        // A key left readable by others is narrowed to its owner.
-        if ((existing.permissions() & ~(OwnerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)) != 0) {
-            qCWarning(lcStandin) << "The signing key file was readable by others; now owner-only";
-            existing.setPermissions(OwnerOnly);
-        }
+        DataDir::narrowToOwner(file);
         return SigningKey(secret);
     }
     // Created owner-only from the start, never widened for a moment.

@@ -34,6 +34,11 @@ FirestoreError FirestoreError::unauthenticated(const QString &message)
         message.isEmpty() ? QStringLiteral("Request had invalid authentication credentials.") : message);
 }
 
+FirestoreError FirestoreError::unimplemented(const QString &message)
+{
+    return FirestoreError(501, QStringLiteral("UNIMPLEMENTED"), message);
+}
+
 FirestoreError FirestoreError::internal(const QString &message)
 {
     return FirestoreError(500, QStringLiteral("INTERNAL"), message);

@@ -21,6 +21,7 @@ public:
     static FirestoreError permissionDenied(const QString &message = {});
     static FirestoreError unauthenticated(const QString &message = {});
     static FirestoreError internal(const QString &message);
+    static FirestoreError unimplemented(const QString &message);
 
     int httpStatus() const { return m_httpStatus; }
     const QString &status() const { return m_status; }

@@ -14,7 +14,10 @@ namespace {
 
 // The store and the service over it, shared by the route handlers.
 struct FirestoreBackend {
-    FirestoreBackend(const QString &file, Clock &clock) : store(file, clock), service(store, clock) { }
+    FirestoreBackend(const QString &file, Clock &clock, const QString &projectId)
+        : store(file, clock), service(store, clock, projectId)
+    {
+    }
     DocumentStore store;
     FirestoreService service;
     bool ready = false;
@@ -24,7 +27,8 @@ struct FirestoreBackend {
 
 bool registerFirestoreRoutes(Server &server, const TokenVerifier &verifier, const DataDir &dataDir)
 {
-    auto backend = std::make_shared<FirestoreBackend>(dataDir.firestoreDatabase(), server.clock());
+    auto backend
+        = std::make_shared<FirestoreBackend>(dataDir.firestoreDatabase(), server.clock(), verifier.projectId());
     QString error;
     backend->ready = backend->store.open(&error);
     if (!backend->ready)

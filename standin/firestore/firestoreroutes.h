@@ -7,7 +7,8 @@ class Server;
 class TokenVerifier;
 
 // The document database's REST routes under
-// /v1/projects/{project}/databases/{database}/, over the store in
+// /v1/projects/{project}/databases/{database}/ for the verifier's project
+// (another answers 403), over the store in
 // {data}/firestore.sqlite, which lives as long as the routes. False (with a
 // warning logged) when the store cannot be opened; the routes then answer
 // 500 INTERNAL.

@@ -40,6 +40,12 @@ bool isAdmin(const std::optional<Caller> &caller)
     return caller && caller->admin;
 }
 
+// The sender of a submission; empty when the field is missing or not a text.
+QString submitterOf(const QJsonObject &fields)
+{
+    return fields.value(QLatin1String("userId")).toObject().value(QLatin1String("stringValue")).toString();
+}
+
 } // namespace
 
 FirestoreRules::Decision FirestoreRules::readDecision(const std::optional<Caller> &caller, const QStringList &segments)
@@ -74,15 +80,13 @@ bool FirestoreRules::canRead(
     switch (readDecision(caller, document.segments())) {
     case Decision::Allow: return true;
     case Decision::Deny: return false;
-    case Decision::PerDocument:
-        return fields
-            && isOwner(caller,
-                fields->value(QLatin1String("userId")).toObject().value(QLatin1String("stringValue")).toString());
+    case Decision::PerDocument: return fields && isOwner(caller, submitterOf(*fields));
     }
     return false;
 }
 
-bool FirestoreRules::canWrite(const std::optional<Caller> &caller, const ResourcePath &document, Write write)
+bool FirestoreRules::canWrite(
+    const std::optional<Caller> &caller, const ResourcePath &document, Write write, const QJsonObject &after)
 {
     const QStringList &segments = document.segments();
     if (!caller || segments.size() < 2)
@@ -98,8 +102,12 @@ bool FirestoreRules::canWrite(const std::optional<Caller> &caller, const Resourc
         return segments.size() == 2 && isOwner(caller, id);
     if (adminWrittenCollections().contains(top) || top == QLatin1String("broadcast_notifications"))
         return isAdmin(caller);
-    if (isUserSubmitted(top) && segments.size() == 2)
-        return write == Write::Create || isAdmin(caller);
+    if (isUserSubmitted(top) && segments.size() == 2) {
+        // Its sender reads a submission as their own: nobody files one in another's name, admins included.
+        if (write == Write::Create)
+            return isOwner(caller, submitterOf(after));
+        return isAdmin(caller);
+    }
     return false;
 }
 

@@ -16,7 +16,8 @@ struct Caller {
 };
 
 // The stand-in's fixed access rules. Reads are decided by path, except where
-// the rule looks at the document's owner ("userId" of feedback and reviews).
+// the rule looks at the document's owner ("userId" of feedback and reviews);
+// a document keyed by that field is created only with the caller's own uid.
 class FirestoreRules {
 public:
     enum class Write { Create, Update, Delete };
@@ -24,7 +25,9 @@ public:
 
     // `fields` is the stored document's fields, or null when it does not exist.
     static bool canRead(const std::optional<Caller> &caller, const ResourcePath &document, const QJsonObject *fields);
-    static bool canWrite(const std::optional<Caller> &caller, const ResourcePath &document, Write write);
+    // `after` is the document's fields as the write leaves them.
+    static bool canWrite(
+        const std::optional<Caller> &caller, const ResourcePath &document, Write write, const QJsonObject &after);
     // A query of `collectionId` under `parent`: allowed, denied, or to be
     // decided on every document it returns (all must be readable).
     static Decision canList(const std::optional<Caller> &caller, const ResourcePath &parent,

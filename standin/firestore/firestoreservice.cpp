@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QUrl>
 
 namespace tessaron::standin {
@@ -56,29 +57,58 @@ QString takeVerb(QByteArray *rawRest)
     const qsizetype colon = rawRest->lastIndexOf(':');
     if (colon <= slash)
         return {};
+    static const QSet<QString> Verbs {QStringLiteral("commit"), QStringLiteral("runQuery"),
+        QStringLiteral("runAggregationQuery"), QStringLiteral("batchGet"), QStringLiteral("beginTransaction"),
+        QStringLiteral("rollback")};
     const QString verb = QString::fromLatin1(rawRest->mid(colon + 1));
-    if (verb != QLatin1String("commit") && verb != QLatin1String("runQuery")
-        && verb != QLatin1String("runAggregationQuery"))
+    if (!Verbs.contains(verb))
         return {};
     rawRest->truncate(colon);
     return verb;
 }
 
+// Transactions held by the server (an id from beginTransaction, reads and the
+// commit bound to it) are not modelled. A client can still run one the way
+// the web clients do: read with batchGet, then commit with each read
+// version as a precondition and a verify for what it only read.
+FirestoreError serverTransactionsUnsupported()
+{
+    return FirestoreError::unimplemented(
+        QStringLiteral("Transactions held by the server are not supported here: read with batchGet, then commit "
+                       "with the read versions as preconditions (verify what is only read)."));
+}
+
+// A read bound to a transaction or a past time would be answered with what
+// it did not ask for.
+std::optional<FirestoreError> unsupportedReadOption(const QJsonObject &body)
+{
+    if (body.contains(QLatin1String("transaction")) || body.contains(QLatin1String("newTransaction")))
+        return serverTransactionsUnsupported();
+    if (body.contains(QLatin1String("readTime")))
+        return FirestoreError::unimplemented(QStringLiteral("Reads at a past time are not supported here."));
+    return std::nullopt;
+}
+
 } // namespace
 
-FirestoreService::FirestoreService(DocumentStore &store, Clock &clock) : m_store(store), m_clock(clock) { }
+FirestoreService::FirestoreService(DocumentStore &store, Clock &clock, QString projectId)
+    : m_store(store), m_clock(clock), m_projectId(std::move(projectId))
+{
+}
 
 FirestoreResponse FirestoreService::handle(const FirestoreRequest &request) const
 {
+    // Every project would otherwise reach the one store. Refused as the real service refuses a
+    // project the caller has no access to: a 404 would read as a missing document.
+    if (request.project != m_projectId)
+        return answer(FirestoreError::permissionDenied(
+            QStringLiteral("Permission denied on resource project %1.").arg(request.project)));
     if (request.badToken)
         return answer(FirestoreError::unauthenticated());
     if (request.database != QLatin1String("(default)"))
         return answer(
             FirestoreError::notFound(QStringLiteral("The database %1 does not exist.").arg(request.database)));
     QString why;
-    if (!ResourcePath::fromSegments({request.project}, &why))
-        return answer(FirestoreError::invalidArgument(QStringLiteral("invalid project id")));
-
     QByteArray rest = request.rawRest;
     const QString verb = takeVerb(&rest);
     const QList<QByteArray> raw = rest.split('/');
@@ -105,11 +135,17 @@ FirestoreResponse FirestoreService::handle(const FirestoreRequest &request) cons
     if (!verb.isEmpty()) {
         if (!post)
             return answer(FirestoreError::notFound(QStringLiteral("Unknown method.")));
-        if (verb == QLatin1String("commit"))
-            return path->isRoot() ? commit(context)
-                                  : answer(FirestoreError::notFound(QStringLiteral("Unknown method.")));
+        if (verb == QLatin1String("beginTransaction") || verb == QLatin1String("rollback"))
+            return answer(serverTransactionsUnsupported());
+        if (verb == QLatin1String("commit") || verb == QLatin1String("batchGet")) {
+            if (!path->isRoot())
+                return answer(FirestoreError::notFound(QStringLiteral("Unknown method.")));
+            return verb == QLatin1String("commit") ? commit(context) : batchGet(context);
+        }
         if (path->isCollection())
             return answer(FirestoreError::invalidArgument(QStringLiteral("a query's parent must be a document")));
+        if (const auto refused = unsupportedReadOption(context.body))
+            return answer(*refused);
         return verb == QLatin1String("runQuery") ? runQuery(context, *path) : runAggregationQuery(context, *path);
     }
     if (path->isDocument()) {
@@ -150,12 +186,18 @@ CommitOutcome FirestoreService::applyWrites(const Context &context, const QList<
 {
     const std::optional<Caller> &caller = context.request.caller;
     return m_store.commit(writes, context.root,
-        [&caller](
-            const WriteOp &op, const DocumentState &before, const DocumentState &) -> std::optional<FirestoreError> {
+        [&caller](const WriteOp &op, const DocumentState &before,
+            const DocumentState &after) -> std::optional<FirestoreError> {
+            // A verify stands for a read the transaction made.
+            if (op.kind == WriteOp::Kind::Verify) {
+                if (!FirestoreRules::canRead(caller, op.path, before.exists ? &before.fields : nullptr))
+                    return FirestoreError::permissionDenied();
+                return std::nullopt;
+            }
             const FirestoreRules::Write kind = op.kind == WriteOp::Kind::Delete
                 ? FirestoreRules::Write::Delete
                 : (before.exists ? FirestoreRules::Write::Update : FirestoreRules::Write::Create);
-            if (!FirestoreRules::canWrite(caller, op.path, kind))
+            if (!FirestoreRules::canWrite(caller, op.path, kind, after.fields))
                 return FirestoreError::permissionDenied();
             return std::nullopt;
         });
@@ -241,8 +283,60 @@ FirestoreResponse FirestoreService::createDocument(const Context &context, const
     return answer(documentJson(context, StoredDocument {op.path, op.fields, outcome.commitTime, outcome.commitTime}));
 }
 
+FirestoreResponse FirestoreService::batchGet(const Context &context) const
+{
+    const QJsonObject &body = context.body;
+    if (const auto refused = unsupportedReadOption(body))
+        return answer(*refused);
+    const QJsonValue names = body.value(QLatin1String("documents"));
+    if (!names.isArray())
+        return answer(FirestoreError::invalidArgument(QStringLiteral("documents must be a list of document names")));
+    QString error;
+    std::optional<QList<FieldPath>> mask;
+    if (body.contains(QLatin1String("mask"))) {
+        mask = WriteParser::parseFieldPaths(
+            body.value(QLatin1String("mask")).toObject().value(QLatin1String("fieldPaths")), &error);
+        if (!mask)
+            return answer(FirestoreError::invalidArgument(error));
+    }
+    QList<ResourcePath> paths;
+    for (const QJsonValue &name : names.toArray()) {
+        const auto path = ResourcePath::fromName(name.toString(), context.root, &error);
+        if (!name.isString() || !path || !path->isDocument())
+            return answer(FirestoreError::invalidArgument(
+                QStringLiteral("\"%1\" is not a document of this database").arg(name.toString())));
+        paths.append(*path);
+    }
+    // Rules are not filters: one document the caller may not read refuses the whole read.
+    QList<std::optional<StoredDocument>> documents;
+    for (const ResourcePath &path : paths) {
+        documents.append(m_store.document(path));
+        if (!FirestoreRules::canRead(
+                context.request.caller, path, documents.last() ? &documents.last()->fields : nullptr))
+            return answer(FirestoreError::permissionDenied());
+    }
+    const QString readTime = PreciseTime::fromDateTime(m_clock.now()).toString();
+    QJsonArray results;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (!documents[i]) {
+            results.append(
+                QJsonObject {{QStringLiteral("missing"), context.root + QLatin1Char('/') + paths[i].toString()},
+                    {QStringLiteral("readTime"), readTime}});
+            continue;
+        }
+        QList<StoredDocument> one {*documents[i]};
+        if (mask)
+            QueryEngine::project(one, *mask);
+        results.append(QJsonObject {
+            {QStringLiteral("found"), documentJson(context, one.first())}, {QStringLiteral("readTime"), readTime}});
+    }
+    return {200, QJsonDocument(results)};
+}
+
 FirestoreResponse FirestoreService::commit(const Context &context) const
 {
+    if (context.body.contains(QLatin1String("transaction")))
+        return answer(serverTransactionsUnsupported());
     QString error;
     const auto writes = WriteParser(context.root).parseCommit(context.body, &error);
     if (!writes)

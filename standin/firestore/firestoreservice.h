@@ -37,10 +37,10 @@ struct FirestoreResponse {
 };
 
 // The document database's REST protocol over a DocumentStore, with the
-// stand-in's access rules.
+// stand-in's access rules, for the one project it serves.
 class FirestoreService {
 public:
-    FirestoreService(DocumentStore &store, Clock &clock);
+    FirestoreService(DocumentStore &store, Clock &clock, QString projectId);
 
     FirestoreResponse handle(const FirestoreRequest &request) const;
 
@@ -50,6 +50,7 @@ private:
     FirestoreResponse patchDocument(const Context &context, const ResourcePath &path) const;
     FirestoreResponse deleteDocument(const Context &context, const ResourcePath &path) const;
     FirestoreResponse createDocument(const Context &context, const ResourcePath &collection) const;
+    FirestoreResponse batchGet(const Context &context) const;
     FirestoreResponse commit(const Context &context) const;
     FirestoreResponse runQuery(const Context &context, const ResourcePath &parent) const;
     FirestoreResponse runAggregationQuery(const Context &context, const ResourcePath &parent) const;
@@ -63,6 +64,7 @@ private:
 
     DocumentStore &m_store;
     Clock &m_clock;
+    QString m_projectId;
 };
 
 } // namespace tessaron::standin

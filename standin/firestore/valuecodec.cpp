@@ -243,4 +243,57 @@ double ValueCodec::doubleOf(const QJsonObject &value)
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+namespace {
+
+qint64 storedTextSize(const QString &text)
+{
+    return text.toUtf8().size() + 1;
+}
+
+} // namespace
+
+qint64 ValueCodec::storedSize(const QJsonObject &value)
+{
+    const QString kind = ValueCodec::kind(value);
+    const QJsonValue inner = value.value(kind);
+    if (kind == QLatin1String("stringValue"))
+        return storedTextSize(inner.toString());
+    if (kind == QLatin1String("bytesValue"))
+        return QByteArray::fromBase64(inner.toString().toLatin1()).size();
+    if (kind == QLatin1String("referenceValue")) {
+        QString why;
+        const auto path = ResourcePath::fromDocumentName(inner.toString(), &why);
+        return path ? storedDocumentSize(path->segments(), {}) - 32 : storedTextSize(inner.toString());
+    }
+    if (kind == QLatin1String("geoPointValue"))
+        return 16;
+    if (kind == QLatin1String("arrayValue")) {
+        qint64 size = 0;
+        for (const QJsonValue &element : inner.toObject().value(QLatin1String("values")).toArray())
+            size += storedSize(element.toObject());
+        return size;
+    }
+    if (kind == QLatin1String("mapValue"))
+        return storedFieldsSize(inner.toObject().value(QLatin1String("fields")).toObject());
+    if (kind == QLatin1String("booleanValue") || kind == QLatin1String("nullValue"))
+        return 1;
+    return 8;
+}
+
+qint64 ValueCodec::storedFieldsSize(const QJsonObject &fields)
+{
+    qint64 size = 0;
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        size += storedTextSize(it.key()) + storedSize(it.value().toObject());
+    return size;
+}
+
+qint64 ValueCodec::storedDocumentSize(const QStringList &pathSegments, const QJsonObject &fields)
+{
+    qint64 size = 16 + 32 + storedFieldsSize(fields);
+    for (const QString &segment : pathSegments)
+        size += storedTextSize(segment);
+    return size;
+}
+
 } // namespace tessaron::standin

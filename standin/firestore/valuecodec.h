@@ -33,6 +33,15 @@ public:
     static qint64 integerOf(const QJsonObject &value);
     // Doubles may be stored as "NaN", "Infinity" or "-Infinity".
     static double doubleOf(const QJsonObject &value);
+
+    // Sizes as the database counts them against its limits: a text takes
+    // its UTF-8 bytes plus 1, a number or time 8, a boolean or null 1, a
+    // geo point 16, bytes their length, a reference its document's name, an
+    // array or map the sum of its parts (keys counted as texts).
+    static qint64 storedSize(const QJsonObject &value);
+    static qint64 storedFieldsSize(const QJsonObject &fields);
+    // A document's: its name (each segment as a text, plus 16), its fields, plus 32.
+    static qint64 storedDocumentSize(const QStringList &pathSegments, const QJsonObject &fields);
 };
 
 } // namespace tessaron::standin

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <QJsonDocument>
+#include <QLocale>
 
 namespace tessaron::standin {
 
@@ -32,6 +33,10 @@ std::optional<FirestoreError> WriteApplier::apply(
 
     DocumentState after = before;
     result->transformResults = QJsonArray();
+    if (op.kind == WriteOp::Kind::Verify) {
+        result->state = before;
+        return std::nullopt;
+    }
     if (op.kind == WriteOp::Kind::Delete) {
         result->state = DocumentState();
         return std::nullopt;
@@ -61,6 +66,14 @@ std::optional<FirestoreError> WriteApplier::apply(
             value = increment(transform.path.get(after.fields), transform.operand);
         transform.path.set(after.fields, value);
         result->transformResults.append(value);
+    }
+    const qint64 size = ValueCodec::storedDocumentSize(op.path.segments(), after.fields);
+    if (size > MaxDocumentBytes) {
+        const QLocale english(QLocale::English);
+        return FirestoreError::invalidArgument(
+            QStringLiteral("Document '%1' cannot be written because its size (%2 bytes) exceeds the maximum "
+                           "allowed size of %3 bytes.")
+                .arg(name, english.toString(size), english.toString(MaxDocumentBytes)));
     }
     // An unchanged document keeps its update time, as the database reports it.
     if (!before.exists || !sameFields(after.fields, before.fields))

@@ -10,9 +10,12 @@
 namespace tessaron::standin {
 
 // Applies one write to a document's state at a commit time: checks the
-// precondition, then replaces or masks the fields, then runs the transforms.
+// precondition, then replaces or masks the fields, then runs the transforms;
+// refuses a result larger than the database stores.
 class WriteApplier {
 public:
+    static constexpr qint64 MaxDocumentBytes = 1024 * 1024;
+
     struct Applied {
         DocumentState state;
         // One value per transform, in order.

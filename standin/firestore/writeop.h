@@ -25,9 +25,10 @@ struct FieldTransform {
     QJsonObject operand; // the increment, a canonical number
 };
 
-// One checked write of a commit.
+// One checked write of a commit. A verify changes nothing: it only holds the
+// commit to its precondition (what a transaction read but did not write).
 struct WriteOp {
-    enum class Kind { Update, Delete, Transform };
+    enum class Kind { Update, Delete, Transform, Verify };
     Kind kind = Kind::Update;
     ResourcePath path;
     QJsonObject fields;

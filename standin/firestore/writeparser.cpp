@@ -14,10 +14,6 @@ std::optional<QList<WriteOp>> WriteParser::parseCommit(const QJsonValue &body, Q
         return std::nullopt;
     }
     const QJsonObject object = body.toObject();
-    if (object.contains(QLatin1String("transaction"))) {
-        *error = QStringLiteral("transactions are not supported; send the writes in one commit");
-        return std::nullopt;
-    }
     const QJsonValue writes = object.value(QLatin1String("writes"));
     if (!writes.isUndefined() && !writes.isArray()) {
         *error = QStringLiteral("writes must be an array");
@@ -47,8 +43,9 @@ std::optional<WriteOp> WriteParser::parseWrite(const QJsonValue &write, QString 
     const bool hasUpdate = object.contains(QLatin1String("update"));
     const bool hasDelete = object.contains(QLatin1String("delete"));
     const bool hasTransform = object.contains(QLatin1String("transform"));
-    if (!write.isObject() || int(hasUpdate) + int(hasDelete) + int(hasTransform) != 1) {
-        *error = QStringLiteral("a write needs exactly one of update, delete or transform");
+    const bool hasVerify = object.contains(QLatin1String("verify"));
+    if (!write.isObject() || int(hasUpdate) + int(hasDelete) + int(hasTransform) + int(hasVerify) != 1) {
+        *error = QStringLiteral("a write needs exactly one of update, delete, transform or verify");
         return std::nullopt;
     }
     WriteOp op;
@@ -65,6 +62,13 @@ std::optional<WriteOp> WriteParser::parseWrite(const QJsonValue &write, QString 
     } else if (hasDelete) {
         op.kind = WriteOp::Kind::Delete;
         name = object.value(QLatin1String("delete")).toString();
+    } else if (hasVerify) {
+        op.kind = WriteOp::Kind::Verify;
+        name = object.value(QLatin1String("verify")).toString();
+        if (object.contains(QLatin1String("updateTransforms"))) {
+            *error = QStringLiteral("verify takes only a precondition");
+            return std::nullopt;
+        }
     } else {
         op.kind = WriteOp::Kind::Transform;
         const QJsonObject transform = object.value(QLatin1String("transform")).toObject();

@@ -169,6 +169,45 @@ TEST_F(FirestoreIntegrationTest, AnotherUsersDocument_IsPermissionDenied)
         QStringLiteral("permission-denied"));
 }
 
+TEST_F(FirestoreIntegrationTest, DocumentOverOneMebibyte_FailsInvalidArgumentAndLosesNothing)
+{
+    const DocumentReference note = db->doc(base, QStringLiteral("n1"));
+    test::waitFor(note.set({{QStringLiteral("text"), QStringLiteral("kept")}}));
+    QList<DocumentSnapshot> snapshots;
+    QStringList errors;
+    ListenerRegistration registration = note.listen([&](const DocumentSnapshot &s) { snapshots.append(s); },
+        [&](const FirebaseException &e) { errors.append(e.code()); }, ListenOptions {5s});
+    test::waitOrFail([&] { return !snapshots.isEmpty() && !snapshots.last().metadata().fromCache; });
+
+    QString code;
+    QString message;
+    try {
+        test::waitFor(note.set({{QStringLiteral("text"), QString(1024 * 1024, QLatin1Char('x'))}}));
+    } catch (const FirebaseException &error) {
+        code = error.code();
+        message = error.message();
+    }
+    EXPECT_EQ(code, QStringLiteral("invalid-argument"));
+    EXPECT_TRUE(message.contains(QLatin1String("exceeds the maximum allowed size of 1,048,576 bytes")))
+        << message.toStdString();
+
+    // The listener showed the write while it was on its way and is back at the stored document.
+    EXPECT_TRUE(std::ranges::any_of(snapshots, [](const DocumentSnapshot &s) {
+        return s.metadata().hasPendingWrites && s.value(QStringLiteral("text")).toString().size() == 1024 * 1024;
+    }));
+    // (Only the beginning of a text is compared: a failure would print a mebibyte.)
+    EXPECT_EQ(snapshots.last().value(QStringLiteral("text")).toString().left(10), QStringLiteral("kept"));
+    EXPECT_FALSE(snapshots.last().metadata().hasPendingWrites);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(test::waitFor(note.get()).value(QStringLiteral("text")), QVariant(QStringLiteral("kept")));
+    auto other = make(tokens);
+    EXPECT_EQ(
+        test::waitFor(other->doc(note.path()).get()).value(QStringLiteral("text")), QVariant(QStringLiteral("kept")));
+    test::waitFor(note.update({{QStringLiteral("text"), QStringLiteral("changed")}}));
+    EXPECT_EQ(test::waitFor(other->doc(note.path()).get()).value(QStringLiteral("text")),
+        QVariant(QStringLiteral("changed")));
+}
+
 TEST_F(FirestoreIntegrationTest, OrderedQuery_LeavesOutDocumentsWithoutTheFieldPagesByCursorAndCounts)
 {
     WriteBatch batch = db->batch();

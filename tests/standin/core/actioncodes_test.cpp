@@ -1,5 +1,6 @@
 #include "backendfixture.h"
 #include "standin/core/server.h"
+#include "standin/core/tokenverifier.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -27,9 +28,10 @@ protected:
 
 } // namespace
 
-TEST_F(ActionCodes, PasswordReset_GoesThroughTheOutboxAndWorksOnce)
+TEST_F(ActionCodes, PasswordReset_GoesThroughTheOutboxWorksOnceAndVerifiesTheAddress)
 {
-    signUp(QStringLiteral("reset@example.com"), QStringLiteral("old-secret"));
+    const QJsonObject before = signUp(QStringLiteral("reset@example.com"), QStringLiteral("old-secret"));
+    ASSERT_FALSE(backend->verifier().verify(token(before))->emailVerified);
     const HttpReply sent = sendCode({{QStringLiteral("requestType"), QStringLiteral("PASSWORD_RESET")},
         {QStringLiteral("email"), QStringLiteral("Reset@example.com")},
         {QStringLiteral("continueUrl"), QStringLiteral("https://tessaron.app/auth/action")}});
@@ -59,7 +61,18 @@ TEST_F(ActionCodes, PasswordReset_GoesThroughTheOutboxAndWorksOnce)
                   .status,
         200);
 
-    EXPECT_FALSE(signIn(QStringLiteral("reset@example.com"), QStringLiteral("new-secret")).isEmpty());
+    // The code reached the address, so the address is the account holder's.
+    const QJsonObject after = signIn(QStringLiteral("reset@example.com"), QStringLiteral("new-secret"));
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_TRUE(backend->verifier().verify(token(after))->emailVerified);
+    EXPECT_EQ(account(QStringLiteral("lookup"), {{QStringLiteral("idToken"), token(after)}})
+                  .json()
+                  .value(QStringLiteral("users"))
+                  .toArray()
+                  .first()
+                  .toObject()
+                  .value(QStringLiteral("emailVerified")),
+        QJsonValue(true));
     EXPECT_TRUE(signIn(QStringLiteral("reset@example.com"), QStringLiteral("old-secret")).isEmpty());
     EXPECT_EQ(account(QStringLiteral("resetPassword"),
                   {{QStringLiteral("oobCode"), code}, {QStringLiteral("newPassword"), QStringLiteral("third-one")}})

@@ -4,11 +4,14 @@
 #include "standin/core/server.h"
 #include "standin/core/tokenverifier.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace tessaron;
 using namespace tessaron::standin;
@@ -179,6 +182,88 @@ TEST_F(AuthApi, ClaimsHook_ReachesTheNextTokenAndTheLookup)
         QStringLiteral("USER_NOT_FOUND"));
 }
 
+TEST_F(AuthApi, AdminAccountUpdate_SetsClaimsForAdminsOnly)
+{
+    const QJsonObject target = signUp(QStringLiteral("target@example.com"));
+    const QString uid = target.value(QStringLiteral("localId")).toString();
+    const QJsonObject boss = signUp(QStringLiteral("boss@example.com"));
+    ASSERT_EQ(postJson(QStringLiteral("/__standin/auth/claims"),
+                  {{QStringLiteral("uid"), boss.value(QStringLiteral("localId"))},
+                      {QStringLiteral("claims"), QJsonObject {{QStringLiteral("admin"), true}}}})
+                  .status,
+        200);
+    const QString admin = refresh(boss.value(QStringLiteral("refreshToken")).toString())
+                              .json()
+                              .value(QStringLiteral("id_token"))
+                              .toString();
+    ASSERT_TRUE(backend->verifier().verify(admin)->admin);
+    const QString route = QStringLiteral("/identitytoolkit.googleapis.com/v1/projects/%1/accounts:update");
+    const auto update
+        = [&](const QJsonObject &body, const QString &bearer, const QString &project = QStringLiteral("demo-project")) {
+              return postJson(route.arg(project), body, bearer);
+          };
+    const QJsonObject makeAdmin {{QStringLiteral("localId"), uid},
+        {QStringLiteral("customAttributes"), QStringLiteral(R"({"admin":true,"tier":"gold"})")}};
+
+    // Refused: an ordinary user's token (the target's own too), none, a forged one, another project.
+    const struct {
+        const char *name;
+        HttpReply reply;
+        int status;
+    } refusals[] = {
+        {"own token", update(makeAdmin, idToken(target)), 403},
+        {"no credential", update(makeAdmin, {}), 401},
+        {"forged", update(makeAdmin, admin.left(admin.size() - 3) + QStringLiteral("abc")), 401},
+        {"another project", update(makeAdmin, admin, QStringLiteral("other-project")), 403},
+        {"no account", update({{QStringLiteral("customAttributes"), QStringLiteral("{}")}}, admin), 400},
+        {"unknown account", update({{QStringLiteral("localId"), QStringLiteral("nobody")}}, admin), 400},
+        {"reserved claim",
+            update({{QStringLiteral("localId"), uid},
+                       {QStringLiteral("customAttributes"), QStringLiteral(R"({"sub":"x"})")}},
+                admin),
+            400},
+        {"claims not an object",
+            update(
+                {{QStringLiteral("localId"), uid}, {QStringLiteral("customAttributes"), QStringLiteral("[1]")}}, admin),
+            400},
+        {"unsupported change",
+            update(
+                {{QStringLiteral("localId"), uid}, {QStringLiteral("password"), QStringLiteral("new-pass-1")}}, admin),
+            400},
+    };
+    for (const auto &c : refusals) {
+        EXPECT_EQ(c.reply.status, c.status) << c.name << ": " << c.reply.body.toStdString();
+        EXPECT_FALSE(c.reply.errorMessage().isEmpty()) << c.name;
+    }
+    const QString unchanged = refresh(target.value(QStringLiteral("refreshToken")).toString())
+                                  .json()
+                                  .value(QStringLiteral("id_token"))
+                                  .toString();
+    EXPECT_FALSE(backend->verifier().verify(unchanged)->admin);
+    EXPECT_FALSE(lookupUser(unchanged).contains(QStringLiteral("customAttributes")));
+
+    // An admin sets the claims, which the next token carries; the account's flags change alike.
+    const HttpReply done = update(makeAdmin, admin);
+    ASSERT_EQ(done.status, 200) << done.body.toStdString();
+    EXPECT_EQ(done.json().value(QStringLiteral("localId")).toString(), uid);
+    const QString fresh = refresh(target.value(QStringLiteral("refreshToken")).toString())
+                              .json()
+                              .value(QStringLiteral("id_token"))
+                              .toString();
+    const auto claims = backend->verifier().verify(fresh);
+    EXPECT_TRUE(claims->admin);
+    EXPECT_EQ(claims->claims.value(QStringLiteral("tier")).toString(), QStringLiteral("gold"));
+    EXPECT_EQ(update({{QStringLiteral("localId"), uid}, {QStringLiteral("emailVerified"), true},
+                         {QStringLiteral("customAttributes"), QStringLiteral("{}")}},
+                  admin)
+                  .status,
+        200);
+    EXPECT_EQ(lookupUser(fresh).value(QStringLiteral("emailVerified")), QJsonValue(true));
+    EXPECT_FALSE(lookupUser(fresh).contains(QStringLiteral("customAttributes")));
+    ASSERT_EQ(update({{QStringLiteral("localId"), uid}, {QStringLiteral("disableUser"), true}}, admin).status, 200);
+    EXPECT_EQ(lookup(fresh).errorMessage(), QStringLiteral("USER_DISABLED"));
+}
+
 TEST_F(AuthApi, ProfileUpdate_ChangesNameAndPhotoWithoutNewSession)
 {
     const QJsonObject session = signUp(QStringLiteral("p@example.com"));
@@ -294,6 +379,47 @@ TEST_F(AuthApi, Secrets_NeverReachTheLogOrTheDatabaseInClear)
         EXPECT_FALSE(log.text().contains(secret)) << "log holds a secret";
         EXPECT_FALSE(stored.contains(secret.toUtf8())) << "database holds a secret";
     }
+}
+
+TEST_F(AuthApi, AccountsDatabase_IsOwnerOnlyFromTheStartAndNarrowedWhenFoundOpen)
+{
+    constexpr auto Others
+        = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    // Files are made as a usual umask allows: readable by everyone.
+    struct UsualMask {
+        mode_t previous = ::umask(022);
+        ~UsualMask() { ::umask(previous); }
+    } usualMask;
+    const QString database = backend->dataDir().authDatabase();
+    const QStringList files {database, database + QStringLiteral("-wal"), database + QStringLiteral("-shm")};
+    const auto openToOthers = [&] {
+        QStringList open;
+        for (const QString &file : files) {
+            if (!QFile::exists(file) || (QFile::permissions(file) & Others))
+                open.append(file.section(QLatin1Char('/'), -1));
+        }
+        return open;
+    };
+
+    // A fresh data folder, with an account written through the journal.
+    backend.reset();
+    ASSERT_TRUE(QDir(options().dataDir).removeRecursively());
+    backend = std::make_unique<Backend>(options(), clock);
+    QString error;
+    ASSERT_TRUE(backend->open(&error)) << error.toStdString();
+    ASSERT_TRUE(backend->listen(0, &error)) << error.toStdString();
+    signUp(QStringLiteral("perm@example.com"));
+    EXPECT_TRUE(openToOthers().isEmpty()) << openToOthers().join(QStringLiteral(", ")).toStdString();
+
+    // One left readable by others (as earlier stand-ins made it) is narrowed when the next one starts.
+    backend.reset();
+    for (const QString &file : files)
+        QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    backend = std::make_unique<Backend>(options(), clock);
+    ASSERT_TRUE(backend->open(&error)) << error.toStdString();
+    ASSERT_TRUE(backend->listen(0, &error)) << error.toStdString();
+    EXPECT_TRUE(openToOthers().isEmpty()) << openToOthers().join(QStringLiteral(", ")).toStdString();
+    EXPECT_FALSE(signIn(QStringLiteral("perm@example.com"), QStringLiteral("secret-1")).isEmpty());
 }
 
 TEST_F(AuthApi, DemoAccounts_AreSeededOnceWithTheirRolesAndSettings)

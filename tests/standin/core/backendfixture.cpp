@@ -57,15 +57,20 @@ QString LogCapture::text() const
     return g_lines ? g_lines->join(QLatin1Char('\n')) : QString();
 }
 
-void BackendFixture::SetUp()
+BackendOptions BackendFixture::options() const
 {
-    ASSERT_TRUE(dir.isValid());
     BackendOptions options;
     options.dataDir = dir.path() + QStringLiteral("/data");
     options.projectId = QStringLiteral("demo-project");
     options.passwordIterations = 1000;
     options.heartbeat = std::chrono::seconds(15);
-    backend = std::make_unique<Backend>(options, clock);
+    return options;
+}
+
+void BackendFixture::SetUp()
+{
+    ASSERT_TRUE(dir.isValid());
+    backend = std::make_unique<Backend>(options(), clock);
     QString error;
     ASSERT_TRUE(backend->open(&error)) << error.toStdString();
     ASSERT_TRUE(backend->listen(0, &error)) << error.toStdString();

@@ -46,6 +46,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The options of the fixture's backend (and of one started again on its data).
+    BackendOptions options() const;
     QUrl url(const QString &pathAndQuery) const;
     QNetworkReply *start(const QByteArray &method, const QString &pathAndQuery, const QByteArray &body = {},
         const QList<QPair<QByteArray, QByteArray>> &headers = {});

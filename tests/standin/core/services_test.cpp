@@ -3,6 +3,7 @@
 #include "standin/core/functionregistry.h"
 #include "standin/core/server.h"
 #include "standin/core/ssebroadcaster.h"
+#include "standin/core/tokenverifier.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -161,4 +162,63 @@ TEST_F(Services, MarketStream_SendsFramesAndHeartbeatsToEveryClient)
     first->abort();
     EXPECT_TRUE(test::waitUntil([&] { return market.clientCount() == 0; }));
     first->deleteLater();
+}
+
+TEST_F(Services, TestHooks_RefuseWebPagesAndBodiesThatAreNotJson)
+{
+    const QJsonObject session = signUp(QStringLiteral("h@example.com"));
+    const QString uid = session.value(QStringLiteral("localId")).toString();
+    const QByteArray makeAdmin
+        = QJsonDocument(QJsonObject {{QStringLiteral("uid"), uid},
+                            {QStringLiteral("claims"), QJsonObject {{QStringLiteral("admin"), true}}}})
+              .toJson(QJsonDocument::Compact);
+    const QByteArray failAll = R"({"path-prefix": "/", "status": 500, "count": -1})";
+    const QPair<QByteArray, QByteArray> fromPage {"Origin", "http://attacker.example"};
+    const QPair<QByteArray, QByteArray> json {"Content-Type", "application/json"};
+    const QPair<QByteArray, QByteArray> plain {"Content-Type", "text/plain"};
+    const QPair<QByteArray, QByteArray> form {"Content-Type", "application/x-www-form-urlencoded"};
+    // What a web page can send across origins without asking first, and a JSON request that a page's
+    // script sends (it carries the page's origin).
+    const struct {
+        const char *name;
+        QByteArray method;
+        QString path;
+        QByteArray body;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        int status;
+    } cases[] = {
+        {"claims as text", "POST", QStringLiteral("/__standin/auth/claims"), makeAdmin, {plain}, 415},
+        {"claims as a form", "POST", QStringLiteral("/__standin/auth/claims"), makeAdmin, {form}, 415},
+        {"claims from a page", "POST", QStringLiteral("/__standin/auth/claims"), makeAdmin, {json, fromPage}, 403},
+        {"fault as text", "POST", QStringLiteral("/__standin/fail"), failAll, {plain}, 415},
+        {"expiry as text", "POST", QStringLiteral("/__standin/auth/expire-tokens"), {}, {plain}, 415},
+        {"disable from a page", "POST", QStringLiteral("/__standin/auth/disable"),
+            R"({"uid": ")" + uid.toUtf8() + R"("})", {json, fromPage}, 403},
+        {"outbox from a page", "GET", QStringLiteral("/__standin/outbox"), {}, {fromPage}, 403},
+        {"token from a page", "POST", QStringLiteral("/__standin/google/token"), "grant_type=authorization_code",
+            {form, fromPage}, 403},
+    };
+    for (const auto &c : cases) {
+        const HttpReply reply = send(c.method, c.path, c.body, c.headers);
+        EXPECT_EQ(reply.status, c.status) << c.name;
+        EXPECT_FALSE(reply.errorMessage().isEmpty()) << c.name;
+    }
+
+    // Nothing took effect.
+    const QJsonObject again = signIn(QStringLiteral("h@example.com"), QStringLiteral("secret-1"));
+    ASSERT_FALSE(again.isEmpty());
+    EXPECT_FALSE(backend->verifier().verify(again.value(QStringLiteral("idToken")).toString())->admin);
+    EXPECT_TRUE(backend->verifier().verify(session.value(QStringLiteral("idToken")).toString()));
+    EXPECT_EQ(send("GET", QStringLiteral("/health")).status, 200);
+
+    // The hooks' own clients still get through: JSON (with a charset), and the token endpoint's form.
+    EXPECT_EQ(send("POST", QStringLiteral("/__standin/auth/claims"), makeAdmin,
+                  {{"Content-Type", "application/json; charset=utf-8"}})
+                  .status,
+        200);
+    EXPECT_EQ(send("POST", QStringLiteral("/__standin/faults/clear"), {}, {json}).status, 200);
+    const HttpReply token
+        = send("POST", QStringLiteral("/__standin/google/token"), "grant_type=authorization_code", {form});
+    EXPECT_EQ(token.status, 400);
+    EXPECT_EQ(token.json().value(QStringLiteral("error")).toString(), QStringLiteral("invalid_request"));
 }

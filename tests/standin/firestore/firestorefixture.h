@@ -91,7 +91,7 @@ protected:
     QTemporaryDir m_dir;
     tessaron::test::FakeClock m_clock;
     DocumentStore m_store {m_dir.filePath(QStringLiteral("firestore.sqlite")), m_clock};
-    FirestoreService m_service {m_store, m_clock};
+    FirestoreService m_service {m_store, m_clock, QStringLiteral("demo")};
 };
 
 } // namespace tessaron::standin::test

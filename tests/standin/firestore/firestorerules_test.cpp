@@ -68,11 +68,13 @@ TEST(FirestoreRulesTest, Reads_FollowTheFixedRules)
 
 TEST(FirestoreRulesTest, Writes_FollowTheFixedRules)
 {
+    // owner: the "userId" the write leaves in the document; none when null.
     const struct {
         std::optional<Caller> caller;
         const char *path;
         Write write;
         bool allowed;
+        const char *owner = nullptr;
     } cases[] = {
         {alice, "users/alice", Write::Update, true},
         {alice, "users/alice/paper_settlements/s1", Write::Create, true},
@@ -90,18 +92,27 @@ TEST(FirestoreRulesTest, Writes_FollowTheFixedRules)
         {alice, "stocks/NABIL", Write::Update, false},
         {alice, "broadcast_notifications/n1", Write::Create, false},
         {admin, "broadcast_notifications/n1", Write::Create, true},
-        {alice, "feedback/f1", Write::Create, true},
-        {signedOut, "feedback/f1", Write::Create, false},
-        {alice, "feedback/f1", Write::Update, false},
-        {admin, "feedback/f1", Write::Update, true},
-        {alice, "app_reviews/r1", Write::Create, true},
+        {alice, "feedback/f1", Write::Create, true, "alice"},
+        {alice, "feedback/f1", Write::Create, false, "bob"},
+        {alice, "feedback/f1", Write::Create, false},
+        {admin, "feedback/f1", Write::Create, false, "alice"},
+        {admin, "feedback/f1", Write::Create, true, "root"},
+        {signedOut, "feedback/f1", Write::Create, false, ""},
+        {alice, "feedback/f1", Write::Update, false, "alice"},
+        {admin, "feedback/f1", Write::Update, true, "alice"},
+        {alice, "app_reviews/r1", Write::Create, true, "alice"},
+        {alice, "app_reviews/r1", Write::Create, false, "bob"},
         {alice, "app_reviews/r1", Write::Delete, false},
         {admin, "broker_aggregates/data", Write::Update, false},
         {alice, "anything/else", Write::Create, false},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(FirestoreRules::canWrite(c.caller, path(c.path), c.write), c.allowed)
-            << who(c.caller) << " writes " << c.path;
+    for (const auto &c : cases) {
+        const QJsonObject after = c.owner
+            ? ValueCodec::fieldsFromPlain(QJsonObject {{QStringLiteral("userId"), QString::fromUtf8(c.owner)}})
+            : QJsonObject();
+        EXPECT_EQ(FirestoreRules::canWrite(c.caller, path(c.path), c.write, after), c.allowed)
+            << who(c.caller) << " writes " << c.path << " owned by " << (c.owner ? c.owner : "nobody");
+    }
 }
 
 TEST(FirestoreRulesTest, Lists_AreDecidedByCollectionOrPerDocument)

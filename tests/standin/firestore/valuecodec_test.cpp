@@ -84,6 +84,31 @@ TEST(ValueCodecTest, Normalise_RejectsMalformedValues)
     }
 }
 
+TEST(ValueCodecTest, StoredSize_CountsAsTheDatabaseDoes)
+{
+    // The task of the database's own sizing example: a 44-byte name, 71 bytes of fields, 32 for the document.
+    const QJsonObject task = ValueCodec::fieldsFromPlain(
+        json(R"({"type": "Personal", "done": false, "priority": 1, "description": "Learn Cloud Firestore"})"));
+    EXPECT_EQ(ValueCodec::storedDocumentSize({"users", "jeff", "tasks", "my_task_id"}, task), 147);
+
+    const struct {
+        const char *value;
+        qint64 size;
+    } cases[] = {
+        {R"({"stringValue": "ह"})", 4},
+        {R"({"doubleValue": 1.5})", 8},
+        {R"({"timestampValue": "2024-01-02T03:04:05Z"})", 8},
+        {R"({"nullValue": null})", 1},
+        {R"({"bytesValue": "AAECAw=="})", 4},
+        {R"({"geoPointValue": {"latitude": 1, "longitude": 2}})", 16},
+        {R"({"referenceValue": "projects/p/databases/(default)/documents/users/jeff"})", 6 + 5 + 16},
+        {R"({"arrayValue": {"values": [{"booleanValue": true}, {"integerValue": "3"}]}})", 9},
+        {R"({"mapValue": {"fields": {"ab": {"stringValue": "c"}}}})", 3 + 2},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ValueCodec::storedSize(value(c.value)), c.size) << c.value;
+}
+
 TEST(ValueOrderTest, Compare_FollowsTheDatabaseTypeOrder)
 {
     // Each value sorts strictly after the one before it.
