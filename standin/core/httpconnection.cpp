@@ -9,7 +9,7 @@ namespace tessaron::standin {
 
 namespace {
 
-enum class ChunkParse { NeedMore, Done, Failed };
+enum class ChunkParse { NeedMore, Done, Failed, TooLarge };
 
 // Decodes a whole chunked body at the front of buffer; consumed is the number
 // of bytes it took, trailers included.
@@ -26,8 +26,10 @@ ChunkParse decodeChunked(const QByteArray &buffer, qsizetype limit, QByteArray *
             sizeText.truncate(semicolon);
         bool ok = false;
         const qlonglong size = sizeText.trimmed().toLongLong(&ok, 16);
-        if (!ok || size < 0 || body->size() + size > limit)
+        if (!ok || size < 0)
             return ChunkParse::Failed;
+        if (body->size() + size > limit)
+            return ChunkParse::TooLarge;
         pos = lineEnd + 2;
         if (size == 0) {
             // Trailers end with an empty line.
@@ -244,6 +246,7 @@ HttpConnection::Parse HttpConnection::parseBody()
             }
             return Parse::NeedMore;
         case ChunkParse::Failed: reject(400, QStringLiteral("Malformed chunked body")); return Parse::Failed;
+        case ChunkParse::TooLarge: reject(413, QStringLiteral("Request body too large")); return Parse::Failed;
         case ChunkParse::Done: m_buffer.remove(0, consumed); return Parse::Ready;
         }
     }

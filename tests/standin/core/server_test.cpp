@@ -143,6 +143,28 @@ TEST_F(ServerTest, MalformedRequests_AreRefusedAndTheConnectionClosed)
     EXPECT_EQ(send("GET", QStringLiteral("/health")).status, 200);
 }
 
+TEST_F(ServerTest, OversizedBodies_Answer413WhateverTheirFraming)
+{
+    server.setLimits({.maxHeadBytes = 4096, .maxBodyBytes = 1024});
+    const QByteArray head = "POST /echo HTTP/1.1\r\nHost: x\r\n";
+    const QByteArray chunk = "100\r\n" + QByteArray(256, 'a') + "\r\n";
+    const struct {
+        const char *name;
+        QByteArray request;
+    } cases[] = {
+        {"declared length", head + "Content-Length: 1025\r\n\r\n"},
+        {"one chunk past the limit", head + "Transfer-Encoding: chunked\r\n\r\n401\r\n" + QByteArray(1025, 'a')},
+        {"chunks adding up past it", head + "Transfer-Encoding: chunked\r\n\r\n" + chunk.repeated(5) + "0\r\n\r\n"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray answer = raw(c.request);
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 413")) << c.name << ": " << answer.left(60).toStdString();
+    }
+    const QByteArray fits
+        = raw(head + "Connection: close\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk.repeated(4) + "0\r\n\r\n");
+    EXPECT_TRUE(fits.startsWith("HTTP/1.1 200")) << fits.left(60).toStdString();
+}
+
 TEST_F(ServerTest, ThrowingHandler_Answers500WithoutDetails)
 {
     harness::LogCapture log;
