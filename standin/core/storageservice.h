@@ -41,10 +41,13 @@ struct StoredObject {
     qint64 createdAt = 0; // ms
     qint64 updatedAt = 0;
     QJsonObject customMetadata;
+    QString fileId; // the file under {root}/objects/ holding the bytes
 };
 
-// Files of the storage service: bytes under {root}/{bucket}/{name}, metadata
-// (content type, download tokens, ...) in a SQLite file, and the access rules.
+// Files of the storage service: metadata (content type, download tokens,
+// ...) in a SQLite file, each object's bytes in a file under {root}/objects/
+// named by a unique id, never by the object's name, so that every name the
+// service takes fits whatever the file system allows; and the access rules.
 class StorageService {
 public:
     StorageService(QString root, const Clock &clock);
@@ -56,8 +59,8 @@ public:
 
     // Letters, digits, '.', '_', '-'.
     static bool isValidBucket(const QString &bucket);
-    // Relative, "/"-separated, no empty, "." or ".." segment, no backslash or
-    // control character: it can never point outside the bucket's folder.
+    // Up to 1024 bytes of UTF-8 as in the real service; "/"-separated with no
+    // empty, "." or ".." segment, no backslash or control character.
     static bool isValidObjectName(const QString &name);
     // users/{uid}/ and feedback/{uid}/ for their owner; banners/ and
     // promo_banners/ for admins.
@@ -73,7 +76,9 @@ public:
     QJsonObject metadataJson(const StoredObject &object) const;
 
 private:
-    QString filePath(const QString &bucket, const QString &name) const;
+    QString filePath(const QString &fileId) const;
+    QString objectsFolder() const;
+    bool migrateNamedFiles(QString *error);
     void save(const StoredObject &object);
 
     QString m_root;

@@ -1,9 +1,15 @@
 #include "backendfixture.h"
+#include "fakeclock.h"
 #include "standin/core/authservice.h"
+#include "standin/core/storageservice.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +58,16 @@ protected:
             bytes, headers);
     }
 
+    // Every file holding stored bytes.
+    QStringList storedFiles() const
+    {
+        QStringList files;
+        QDirIterator it(backend->dataDir().storageRoot(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(it.next());
+        return files;
+    }
+
     QString ownerUid;
     QString ownerToken;
     QString strangerToken;
@@ -73,7 +89,9 @@ TEST_F(Storage, Upload_MetadataDownloadAndDelete_RoundTrip)
     const QString token = metadata.value(QStringLiteral("downloadTokens")).toString();
     ASSERT_FALSE(token.isEmpty());
 
-    QFile onDisk(backend->dataDir().storageRoot() + QLatin1Char('/') + Bucket + QLatin1Char('/') + name);
+    const QStringList files = storedFiles();
+    ASSERT_EQ(files.size(), 1);
+    QFile onDisk(files.first());
     ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
     EXPECT_EQ(onDisk.readAll(), QByteArray("PNG!!"));
 
@@ -99,7 +117,35 @@ TEST_F(Storage, Upload_MetadataDownloadAndDelete_RoundTrip)
     EXPECT_EQ(send("DELETE", objectPath(name), {}, auth(strangerToken)).status, 403);
     EXPECT_EQ(send("DELETE", objectPath(name), {}, auth(ownerToken)).status, 204);
     EXPECT_EQ(send("GET", objectPath(name), {}, auth(ownerToken)).status, 404);
-    EXPECT_FALSE(QFile::exists(onDisk.fileName()));
+    EXPECT_EQ(storedFiles(), QStringList());
+}
+
+TEST_F(Storage, NamesUpToTheServicesLimit_AreStoredWhateverTheirSegmentsLength)
+{
+    const QString home = QStringLiteral("users/%1/").arg(ownerUid);
+    // Two-byte letters: the limit counts bytes of UTF-8, not characters.
+    const QString wide = home + QString(300, QChar(0xe9)) + QLatin1Char('/');
+    const QString longest = wide + QString(1024 - wide.toUtf8().size(), QLatin1Char('x'));
+    ASSERT_EQ(longest.toUtf8().size(), 1024);
+    const struct {
+        const char *what;
+        QString name;
+        int status;
+    } cases[] = {
+        {"a 300-byte segment", home + QString(300, QLatin1Char('s')) + QStringLiteral(".png"), 200},
+        {"1024 bytes", longest, 200},
+        {"1025 bytes", longest + QLatin1Char('x'), 400},
+    };
+    for (const auto &c : cases) {
+        const HttpReply uploaded = upload(c.name, c.what, ownerToken);
+        ASSERT_EQ(uploaded.status, c.status) << c.what << ": " << uploaded.body.toStdString();
+        if (c.status != 200)
+            continue;
+        EXPECT_EQ(uploaded.json().value(QStringLiteral("name")).toString(), c.name) << c.what;
+        const QString token = uploaded.json().value(QStringLiteral("downloadTokens")).toString();
+        EXPECT_EQ(send("GET", objectPath(c.name) + QStringLiteral("?alt=media&token=") + token).body, c.what);
+        EXPECT_EQ(send("DELETE", objectPath(c.name), {}, auth(ownerToken)).status, 204) << c.what;
+    }
 }
 
 TEST_F(Storage, WriteRules_OwnFoldersForUsers_BannersForAdmins)
@@ -138,4 +184,47 @@ TEST_F(Storage, NamesThatCouldLeaveTheBucketFolder_AreRefused)
     const QStringList everything = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     EXPECT_EQ(everything, QStringList {QStringLiteral("data")});
     EXPECT_FALSE(QFile::exists(backend->dataDir().storageRoot() + QStringLiteral("/escape.txt")));
+}
+
+TEST(StorageData, FilesOfAnOlderDataFolder_MoveToFilesNamedById)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/storage");
+    const QString database = dir.path() + QStringLiteral("/storage.sqlite");
+    {
+        // The layout of older stand-ins: bytes under {root}/{bucket}/{name}.
+        const QString connection = QStringLiteral("legacy-storage");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(database);
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(QStringLiteral(
+                "CREATE TABLE objects (bucket TEXT NOT NULL, name TEXT NOT NULL, content_type TEXT, cache_control "
+                "TEXT, size INTEGER NOT NULL, md5 TEXT, tokens TEXT NOT NULL, generation INTEGER NOT NULL, "
+                "metageneration INTEGER NOT NULL, created_at INTEGER NOT NULL, updated_at INTEGER NOT NULL, "
+                "custom_metadata TEXT NOT NULL DEFAULT '{}', PRIMARY KEY (bucket, name))")));
+            for (const char *name : {"users/u1/a.png", "users/u1/gone.png"}) {
+                ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO objects VALUES ('b', '%1', 'image/png', '', 3, "
+                                                      "'', 't', 1, 1, 0, 0, '{}')")
+                                           .arg(QLatin1String(name))));
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/b/users/u1")));
+        QFile legacy(root + QStringLiteral("/b/users/u1/a.png"));
+        ASSERT_TRUE(legacy.open(QIODevice::WriteOnly));
+        legacy.write("PNG");
+    }
+
+    test::FakeClock clock;
+    StorageService storage(root, clock);
+    QString error;
+    ASSERT_TRUE(storage.open(database, &error)) << error.toStdString();
+    const auto kept = storage.find(QStringLiteral("b"), QStringLiteral("users/u1/a.png"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(storage.read(*kept), QByteArray("PNG"));
+    // A row whose file was already gone cannot be served: it is dropped.
+    EXPECT_FALSE(storage.find(QStringLiteral("b"), QStringLiteral("users/u1/gone.png")));
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/b")));
 }
