@@ -29,6 +29,10 @@ namespace tessaron::standin {
 // Built in: GET /health, and the fault hooks POST /__standin/fail, /drop,
 // /delay and /faults/clear, which act on every path outside /__standin/.
 // Logs one line per request: method, path (no query) and status.
+// Bodies are held in memory up to Limits::maxBodyBytes; upload routes get
+// theirs in a file written as it arrives, up to Limits::maxUploadBytes. At
+// most Limits::maxConnections connections are open: past it an idle one is
+// closed to make room, or the newcomer is answered 503.
 class Server : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +47,11 @@ public:
     // method: "GET", "POST", ... or "*" for any.
     void addRoute(const QString &method, const QString &pattern, Handler handler);
     void addRoute(const QString &method, const QString &pattern, AsyncHandler handler);
+    // A route whose requests carry their body in Request::bodyFile.
+    void addUploadRoute(const QString &method, const QString &pattern, Handler handler);
+    // Where upload routes' bodies are written (default: the system's
+    // temporary folder); the folder must exist.
+    void setUploadFolder(const QString &folder) { m_uploadFolder = folder; }
 
     // Binds 127.0.0.1:port (0: a free port).
     bool listen(quint16 port = 0);
@@ -62,8 +71,14 @@ private:
         QString method;
         RoutePattern pattern;
         AsyncHandler handler;
+        bool upload = false;
     };
-    void addAsync(const QString &method, const QString &pattern, AsyncHandler handler);
+    void addAsync(const QString &method, const QString &pattern, AsyncHandler handler, bool upload = false);
+    // The route for a request; otherMethods collects the methods of routes
+    // whose pattern matches but whose method does not.
+    const Route *findRoute(const QString &method, const QByteArray &rawPath, RoutePattern::Match *match,
+        QStringList *otherMethods = nullptr) const;
+    QString bodyFolderFor(const Request &head) const;
     void onNewConnection();
     void dispatch(Request request, Responder responder);
     void route(Request request, Responder responder);
@@ -74,6 +89,8 @@ private:
     QTcpServer m_tcp;
     HttpConnection::Limits m_limits;
     std::vector<Route> m_routes;
+    QString m_uploadFolder;
+    QList<HttpConnection *> m_connections;
     FaultInjector m_faults;
     quint64 m_nextTimer = 1;
     std::map<quint64, std::unique_ptr<ClockTimer>> m_delays;

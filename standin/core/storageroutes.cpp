@@ -4,6 +4,8 @@
 #include "standin/core/storageservice.h"
 #include "standin/core/tokenverifier.h"
 
+#include <QTemporaryFile>
+
 namespace tessaron::standin {
 
 namespace {
@@ -58,7 +60,7 @@ bool tokenMatches(const StoredObject &object, const QString &token)
 
 void registerStorageRoutes(Server &server, const TokenVerifier &verifier, StorageService &storage)
 {
-    server.addRoute(QStringLiteral("POST"), QStringLiteral("/v0/b/{bucket}/o"),
+    server.addUploadRoute(QStringLiteral("POST"), QStringLiteral("/v0/b/{bucket}/o"),
         guarded([&verifier, &storage](const Request &request) {
             const QString bucket = request.param(QStringLiteral("bucket"));
             const QString name = request.queryValue(QStringLiteral("name"));
@@ -71,7 +73,7 @@ void registerStorageRoutes(Server &server, const TokenVerifier &verifier, Storag
             QString contentType = QString::fromLatin1(request.header("content-type"));
             if (contentType.isEmpty())
                 contentType = QString::fromLatin1(request.header("x-goog-upload-header-content-type"));
-            const StoredObject object = storage.put(bucket, name, request.body, contentType);
+            const StoredObject object = storage.put(bucket, name, *request.bodyFile, contentType);
             return Response::json(storage.metadataJson(object));
         }));
 

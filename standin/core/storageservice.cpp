@@ -9,11 +9,11 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QUrl>
 #include <QUuid>
 
@@ -91,9 +91,11 @@ bool StorageService::open(const QString &databaseFile, QString *error)
         *error = QStringLiteral("cannot open %1: %2").arg(databaseFile, db.lastError().text());
         return false;
     }
-    if (!QDir().mkpath(objectsFolder())) {
-        *error = QStringLiteral("cannot create the folder %1").arg(objectsFolder());
-        return false;
+    for (const QString &folder : {objectsFolder(), incomingFolder()}) {
+        if (!QDir().mkpath(folder)) {
+            *error = QStringLiteral("cannot create the folder %1").arg(folder);
+            return false;
+        }
     }
     return migrateNamedFiles(error);
 }
@@ -180,6 +182,11 @@ QString StorageService::objectsFolder() const
     return m_root + QStringLiteral("/objects");
 }
 
+QString StorageService::incomingFolder() const
+{
+    return m_root + QStringLiteral("/incoming");
+}
+
 QString StorageService::filePath(const QString &fileId) const
 {
     return objectsFolder() + QLatin1Char('/') + fileId;
@@ -213,22 +220,30 @@ void StorageService::save(const StoredObject &object)
 }
 
 StoredObject StorageService::put(
-    const QString &bucket, const QString &name, const QByteArray &bytes, const QString &contentType)
+    const QString &bucket, const QString &name, QTemporaryFile &content, const QString &contentType)
 {
-    // The bytes go to a new file; the row then names it in one transaction,
+    // The bytes become a new file; the row then names it in one transaction,
     // and only after that is the replaced file removed.
     StoredObject object;
-    object.fileId = newFileId();
-    QSaveFile file(filePath(object.fileId));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    if (!content.seek(0) || !md5.addData(&content)) {
+        qCWarning(lcStandin).noquote() << "Cannot read an upload:" << content.errorString();
         throw StorageError(500, QStringLiteral("Could not store the object."));
+    }
+    object.size = content.size();
+    object.md5Hash = QString::fromLatin1(md5.result().toBase64());
+    object.fileId = newFileId();
+    content.setAutoRemove(false);
+    if (!content.rename(filePath(object.fileId))) {
+        content.setAutoRemove(true);
+        qCWarning(lcStandin).noquote() << "Cannot move an upload into the store:" << content.errorString();
+        throw StorageError(500, QStringLiteral("Could not store the object."));
+    }
 
     const qint64 now = m_clock.now().toMSecsSinceEpoch();
     object.bucket = bucket;
     object.name = name;
     object.contentType = contentType.isEmpty() ? QStringLiteral("application/octet-stream") : contentType;
-    object.size = bytes.size();
-    object.md5Hash = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toBase64());
     object.downloadTokens = QUuid::createUuid().toString(QUuid::WithoutBraces);
     object.createdAt = now;
     object.updatedAt = now;

@@ -9,6 +9,8 @@
 #include <exception>
 #include <optional>
 
+class QTemporaryFile;
+
 namespace tessaron {
 class Clock;
 }
@@ -67,8 +69,13 @@ public:
     static bool canWrite(const std::optional<AuthClaims> &caller, const QString &name);
 
     std::optional<StoredObject> find(const QString &bucket, const QString &name) const;
+    // Where the bytes of uploads are written before put() takes them: on the
+    // same file system as the stored files.
+    QString incomingFolder() const;
+
     // Every failure throws StorageError.
-    StoredObject put(const QString &bucket, const QString &name, const QByteArray &bytes, const QString &contentType);
+    // Moves content, a complete file in incomingFolder(), into the store.
+    StoredObject put(const QString &bucket, const QString &name, QTemporaryFile &content, const QString &contentType);
     StoredObject updateMetadata(const QString &bucket, const QString &name, const QJsonObject &changes);
     QByteArray read(const StoredObject &object) const;
     void remove(const QString &bucket, const QString &name);

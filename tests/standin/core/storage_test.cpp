@@ -1,6 +1,7 @@
 #include "backendfixture.h"
 #include "fakeclock.h"
 #include "standin/core/authservice.h"
+#include "standin/core/server.h"
 #include "standin/core/storageservice.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QJsonDocument>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -184,6 +186,40 @@ TEST_F(Storage, NamesThatCouldLeaveTheBucketFolder_AreRefused)
     const QStringList everything = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     EXPECT_EQ(everything, QStringList {QStringLiteral("data")});
     EXPECT_FALSE(QFile::exists(backend->dataDir().storageRoot() + QStringLiteral("/escape.txt")));
+}
+
+TEST_F(Storage, UploadsInProgress_AreWrittenToDiskAsTheyArrive)
+{
+    const QString incoming = backend->dataDir().storageRoot() + QStringLiteral("/incoming");
+    const auto sizesOnDisk = [&] {
+        QList<qint64> sizes;
+        for (const QFileInfo &file : QDir(incoming).entryInfoList(QDir::Files))
+            sizes.append(file.size());
+        return sizes;
+    };
+    const QByteArray half(4 * 1024 * 1024, 'a');
+    const QString name = QStringLiteral("users/%1/big.bin").arg(ownerUid);
+    const QByteArray head = "POST /v0/b/" + Bucket.toUtf8() + "/o?uploadType=media&name="
+        + QUrl::toPercentEncoding(name) + " HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + ownerToken.toUtf8()
+        + "\r\nContent-Type: application/octet-stream\r\nContent-Length: " + QByteArray::number(2 * half.size())
+        + "\r\n\r\n";
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, backend->server().port());
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    socket.write(head + half);
+    // Half the upload sent: that half is in a file, not held in memory.
+    EXPECT_TRUE(harness::waitUntil([&] { return sizesOnDisk() == QList<qint64> {half.size()}; }, 10000));
+    socket.write(half);
+    QByteArray answer;
+    harness::waitUntil(
+        [&] {
+            answer += socket.readAll();
+            return answer.contains("downloadTokens");
+        },
+        10000);
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(200).toStdString();
+    EXPECT_TRUE(answer.contains(R"("size":"8388608")"));
+    EXPECT_TRUE(sizesOnDisk().isEmpty());
 }
 
 TEST(StorageData, FilesOfAnOlderDataFolder_MoveToFilesNamedById)
