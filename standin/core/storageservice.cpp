@@ -97,7 +97,55 @@ bool StorageService::open(const QString &databaseFile, QString *error)
             return false;
         }
     }
-    return migrateNamedFiles(error);
+    return migrateNamedFiles(error) && removeStrays(error);
+}
+
+// What a crash can leave: uploads half received, a file written but never
+// named by its row, a replaced or deleted object's file not yet removed.
+// Rows only ever name complete files, so whatever they do not name goes.
+bool StorageService::removeStrays(QString *error)
+{
+    QDir incoming(incomingFolder());
+    for (const QString &file : incoming.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!incoming.remove(file))
+            qCWarning(lcStandin).noquote() << "Cannot remove the unfinished upload" << incoming.filePath(file);
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connection);
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT bucket, name, file FROM objects"))) {
+        *error = QStringLiteral("cannot read the storage database: %1").arg(query.lastError().text());
+        return false;
+    }
+    QSet<QString> named;
+    QList<QPair<QString, QString>> missing;
+    while (query.next()) {
+        const QString file = query.value(2).toString();
+        named.insert(file);
+        if (!QFileInfo::exists(filePath(file)))
+            missing.append({query.value(0).toString(), query.value(1).toString()});
+    }
+    QDir objects(objectsFolder());
+    int removed = 0;
+    for (const QString &file : objects.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!named.contains(file))
+            removed += objects.remove(file) ? 1 : 0;
+    }
+    if (removed > 0)
+        qCInfo(lcStandin) << "Removed" << removed << "stored files no object named";
+    // Cannot happen by the order of writes, but an object that cannot be
+    // served must not be listed either.
+    for (const auto &[bucket, name] : std::as_const(missing)) {
+        qCWarning(lcStandin).noquote() << "Stored object without its file dropped:" << bucket << name;
+        QSqlQuery drop(db);
+        drop.prepare(QStringLiteral("DELETE FROM objects WHERE bucket = ? AND name = ?"));
+        drop.addBindValue(bucket);
+        drop.addBindValue(name);
+        if (!drop.exec()) {
+            *error = QStringLiteral("cannot update the storage database: %1").arg(drop.lastError().text());
+            return false;
+        }
+    }
+    return true;
 }
 
 // Data folders of older stand-ins hold each object's bytes under
@@ -297,13 +345,15 @@ void StorageService::remove(const QString &bucket, const QString &name)
     const std::optional<StoredObject> object = find(bucket, name);
     if (!object)
         throw StorageError(404, QStringLiteral("Not Found."));
-    QFile::remove(filePath(object->fileId));
+    // The row goes first: a crash in between leaves a file nothing names,
+    // which the next start removes.
     QSqlQuery query(QSqlDatabase::database(m_connection));
     query.prepare(QStringLiteral("DELETE FROM objects WHERE bucket = ? AND name = ?"));
     query.addBindValue(bucket);
     query.addBindValue(name);
     if (!query.exec())
-        throw StorageError(500, QStringLiteral("Internal error."));
+        throw databaseError(query);
+    QFile::remove(filePath(object->fileId));
 }
 
 QJsonObject StorageService::metadataJson(const StoredObject &object) const

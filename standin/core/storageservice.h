@@ -86,6 +86,7 @@ private:
     QString filePath(const QString &fileId) const;
     QString objectsFolder() const;
     bool migrateNamedFiles(QString *error);
+    bool removeStrays(QString *error);
     void save(const StoredObject &object);
 
     QString m_root;

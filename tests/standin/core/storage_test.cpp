@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -263,4 +264,41 @@ TEST(StorageData, FilesOfAnOlderDataFolder_MoveToFilesNamedById)
     // A row whose file was already gone cannot be served: it is dropped.
     EXPECT_FALSE(storage.find(QStringLiteral("b"), QStringLiteral("users/u1/gone.png")));
     EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/b")));
+}
+
+TEST(StorageData, WhatACrashLeaves_IsClearedAtStart)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/storage");
+    const QString database = dir.path() + QStringLiteral("/storage.sqlite");
+    test::FakeClock clock;
+    QString error;
+    QString goneFile;
+    {
+        StorageService storage(root, clock);
+        ASSERT_TRUE(storage.open(database, &error)) << error.toStdString();
+        for (const char *name : {"users/u1/kept.png", "users/u1/gone.png"}) {
+            QTemporaryFile upload(storage.incomingFolder() + QStringLiteral("/upload-XXXXXX"));
+            ASSERT_TRUE(upload.open());
+            upload.write(name);
+            storage.put(QStringLiteral("b"), QLatin1String(name), upload, QStringLiteral("image/png"));
+        }
+        goneFile = storage.find(QStringLiteral("b"), QStringLiteral("users/u1/gone.png"))->fileId;
+    }
+    const auto touch = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+    };
+    ASSERT_TRUE(touch(root + QStringLiteral("/incoming/upload-half")));
+    ASSERT_TRUE(touch(root + QStringLiteral("/objects/0123456789abcdef0123456789abcdef")));
+    ASSERT_TRUE(QFile::remove(root + QStringLiteral("/objects/") + goneFile));
+
+    StorageService storage(root, clock);
+    ASSERT_TRUE(storage.open(database, &error)) << error.toStdString();
+    const auto kept = storage.find(QStringLiteral("b"), QStringLiteral("users/u1/kept.png"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(storage.read(*kept), QByteArray("users/u1/kept.png"));
+    EXPECT_FALSE(storage.find(QStringLiteral("b"), QStringLiteral("users/u1/gone.png")));
+    EXPECT_EQ(QDir(root + QStringLiteral("/incoming")).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(root + QStringLiteral("/objects")).entryList(QDir::Files), QStringList {kept->fileId});
 }
