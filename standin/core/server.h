@@ -65,6 +65,7 @@ public:
     FaultInjector &faults() { return m_faults; }
     Clock &clock() const { return m_clock; }
     void setLimits(HttpConnection::Limits limits) { m_limits = limits; }
+    const HttpConnection::Limits &limits() const { return m_limits; }
 
 private:
     struct Route {

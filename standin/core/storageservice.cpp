@@ -268,7 +268,7 @@ void StorageService::save(const StoredObject &object)
 }
 
 StoredObject StorageService::put(
-    const QString &bucket, const QString &name, QTemporaryFile &content, const QString &contentType)
+    const QString &bucket, const QString &name, QTemporaryFile &content, const UploadFields &fields)
 {
     // The bytes become a new file; the row then names it in one transaction,
     // and only after that is the replaced file removed.
@@ -291,7 +291,8 @@ StoredObject StorageService::put(
     const qint64 now = m_clock.now().toMSecsSinceEpoch();
     object.bucket = bucket;
     object.name = name;
-    object.contentType = contentType.isEmpty() ? QStringLiteral("application/octet-stream") : contentType;
+    object.contentType = fields.contentType.isEmpty() ? QStringLiteral("application/octet-stream") : fields.contentType;
+    object.customMetadata = fields.customMetadata;
     object.downloadTokens = QUuid::createUuid().toString(QUuid::WithoutBraces);
     object.createdAt = now;
     object.updatedAt = now;
@@ -300,7 +301,7 @@ StoredObject StorageService::put(
     try {
         db.transaction();
         previous = find(bucket, name);
-        object.cacheControl = previous ? previous->cacheControl : QString();
+        object.cacheControl = fields.cacheControl.value_or(previous ? previous->cacheControl : QString());
         object.generation = std::max(now * 1000, previous ? previous->generation + 1 : 0);
         save(object);
         if (!db.commit())

@@ -46,6 +46,13 @@ struct StoredObject {
     QString fileId; // the file under {root}/objects/ holding the bytes
 };
 
+// What an upload says of the object besides its bytes.
+struct UploadFields {
+    QString contentType; // empty: application/octet-stream
+    std::optional<QString> cacheControl; // none: the replaced object's
+    QJsonObject customMetadata;
+};
+
 // Files of the storage service: metadata (content type, download tokens,
 // ...) in a SQLite file, each object's bytes in a file under {root}/objects/
 // named by a unique id, never by the object's name, so that every name the
@@ -75,7 +82,7 @@ public:
 
     // Every failure throws StorageError.
     // Moves content, a complete file in incomingFolder(), into the store.
-    StoredObject put(const QString &bucket, const QString &name, QTemporaryFile &content, const QString &contentType);
+    StoredObject put(const QString &bucket, const QString &name, QTemporaryFile &content, const UploadFields &fields);
     StoredObject updateMetadata(const QString &bucket, const QString &name, const QJsonObject &changes);
     QByteArray read(const StoredObject &object) const;
     void remove(const QString &bucket, const QString &name);
