@@ -81,6 +81,7 @@ bool Backend::open(QString *error)
     parts.storage = std::make_unique<StorageService>(m_dataDir.storageRoot(), m_clock);
     if (!parts.storage->open(m_dataDir.storageDatabase(), error))
         return false;
+    server->setUploadFolder(parts.storage->incomingFolder());
 
     registerAuthRoutes(*server, *parts.auth, *parts.codes, *parts.google, *parts.outbox);
     registerStorageRoutes(*server, *parts.verifier, *parts.storage);

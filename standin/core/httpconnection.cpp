@@ -3,53 +3,47 @@
 #include "standin/core/exchange.h"
 #include "standin/core/standinlogging.h"
 
+#include <QTemporaryFile>
+#include <QTimer>
 #include <QUrl>
+
+#include <cctype>
+#include <limits>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#endif
 
 namespace tessaron::standin {
 
 namespace {
 
-enum class ChunkParse { NeedMore, Done, Failed };
+// Longest chunk-size line taken, extensions included.
+constexpr qsizetype MaxChunkLine = 1024;
+// Bytes taken from the socket at a time; more wait in the system's buffers.
+constexpr qint64 ReadChunk = 256 * 1024;
+// How long a refused client may go on sending before the connection drops.
+constexpr int LingerMs = 5000;
 
-// Decodes a whole chunked body at the front of buffer; consumed is the number
-// of bytes it took, trailers included.
-ChunkParse decodeChunked(const QByteArray &buffer, qsizetype limit, QByteArray *body, qsizetype *consumed)
+// The size of a chunk-size line (extensions cut off); none when malformed.
+std::optional<qint64> chunkSize(QByteArray text)
 {
-    body->clear();
-    qsizetype pos = 0;
-    for (;;) {
-        const qsizetype lineEnd = buffer.indexOf("\r\n", pos);
-        if (lineEnd < 0)
-            return buffer.size() - pos > 1024 ? ChunkParse::Failed : ChunkParse::NeedMore;
-        QByteArray sizeText = buffer.mid(pos, lineEnd - pos);
-        if (const qsizetype semicolon = sizeText.indexOf(';'); semicolon >= 0)
-            sizeText.truncate(semicolon);
-        bool ok = false;
-        const qlonglong size = sizeText.trimmed().toLongLong(&ok, 16);
-        if (!ok || size < 0 || body->size() + size > limit)
-            return ChunkParse::Failed;
-        pos = lineEnd + 2;
-        if (size == 0) {
-            // Trailers end with an empty line.
-            for (;;) {
-                const qsizetype end = buffer.indexOf("\r\n", pos);
-                if (end < 0)
-                    return ChunkParse::NeedMore;
-                const bool empty = end == pos;
-                pos = end + 2;
-                if (empty) {
-                    *consumed = pos;
-                    return ChunkParse::Done;
-                }
-            }
-        }
-        if (buffer.size() < pos + size + 2)
-            return ChunkParse::NeedMore;
-        if (buffer.mid(pos + size, 2) != "\r\n")
-            return ChunkParse::Failed;
-        body->append(buffer.constData() + pos, size);
-        pos += size + 2;
+    if (const qsizetype semicolon = text.indexOf(';'); semicolon >= 0)
+        text.truncate(semicolon);
+    text = text.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    for (const char c : std::as_const(text)) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return std::nullopt;
     }
+    while (text.size() > 1 && text.front() == '0')
+        text.remove(0, 1);
+    // Past 15 hex digits it is larger than any limit.
+    if (text.size() > 15)
+        return std::numeric_limits<qint64>::max();
+    return text.toLongLong(nullptr, 16);
 }
 
 QString decodedPath(const QByteArray &rawPath)
@@ -59,10 +53,16 @@ QString decodedPath(const QByteArray &rawPath)
 
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket *socket, Limits limits, Dispatcher dispatcher, QObject *parent)
-    : QObject(parent), m_socket(socket), m_limits(limits), m_dispatcher(std::move(dispatcher))
+HttpConnection::HttpConnection(
+    QTcpSocket *socket, Limits limits, Dispatcher dispatcher, BodyFolder bodyFolder, QObject *parent)
+    : QObject(parent),
+      m_socket(socket),
+      m_limits(limits),
+      m_dispatcher(std::move(dispatcher)),
+      m_bodyFolder(std::move(bodyFolder))
 {
     m_socket->setParent(this);
+    m_socket->setReadBufferSize(ReadChunk);
     connect(m_socket, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
     connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::onDisconnected);
 }
@@ -87,6 +87,22 @@ void HttpConnection::abort()
     onDisconnected();
 }
 
+bool HttpConnection::isIdle() const
+{
+    return !m_busy && !m_closing && !m_headDone && m_buffer.isEmpty() && m_socket->bytesAvailable() == 0;
+}
+
+void HttpConnection::close()
+{
+    m_closing = true;
+    m_socket->disconnectFromHost();
+}
+
+void HttpConnection::refuse(int status, const QString &message)
+{
+    reject(status, message);
+}
+
 void HttpConnection::exchangeFinished(bool keepAlive)
 {
     m_busy = false;
@@ -101,20 +117,21 @@ void HttpConnection::exchangeFinished(bool keepAlive)
 
 void HttpConnection::onReadyRead()
 {
-    if (m_closing)
-        return;
-    m_buffer += m_socket->readAll();
-    // While an answer is pending, only hold a bounded amount of what follows.
-    if (m_busy && m_buffer.size() > m_limits.maxHeadBytes + m_limits.maxBodyBytes) {
-        abort();
+    if (m_closing) {
+        // Refused: what still comes is dropped.
+        m_socket->readAll();
         return;
     }
-    processBuffer();
+    // While an answer is pending the rest waits in the socket, which holds
+    // back a client that sends on.
+    if (!m_busy)
+        processBuffer();
 }
 
 void HttpConnection::processBuffer()
 {
     while (!m_busy && !m_closing) {
+        m_buffer += m_socket->readAll();
         if (!m_headDone) {
             const Parse head = parseHead();
             if (head != Parse::Ready)
@@ -125,6 +142,7 @@ void HttpConnection::processBuffer()
             return;
 
         Request request = std::move(m_request);
+        request.bodyFile = std::move(m_bodyFile);
         m_request = Request();
         m_headDone = false;
         m_continueSent = false;
@@ -208,20 +226,38 @@ HttpConnection::Parse HttpConnection::parseHead()
 
     const QByteArray connection = request.header("connection").toLower();
     m_keepAlive = parts[2] == "HTTP/1.1" ? !connection.contains("close") : connection.contains("keep-alive");
-    m_chunked = request.header("transfer-encoding").toLower().contains("chunked");
-    m_contentLength = 0;
-    if (!m_chunked && request.headers.contains("content-length")) {
+    const bool chunked = request.header("transfer-encoding").toLower().contains("chunked");
+    qint64 contentLength = 0;
+    if (!chunked && request.headers.contains("content-length")) {
         bool ok = false;
-        m_contentLength = request.header("content-length").toLongLong(&ok);
-        if (!ok || m_contentLength < 0) {
+        contentLength = request.header("content-length").toLongLong(&ok);
+        if (!ok || contentLength < 0) {
             reject(400, QStringLiteral("Malformed Content-Length"));
             return Parse::Failed;
         }
-        if (m_contentLength > m_limits.maxBodyBytes) {
-            reject(413, QStringLiteral("Request body too large"));
+    }
+    const QString folder = m_bodyFolder ? m_bodyFolder(request) : QString();
+    m_bodyLimit = folder.isEmpty() ? m_limits.maxBodyBytes : m_limits.maxUploadBytes;
+    if (contentLength > m_bodyLimit) {
+        reject(413, QStringLiteral("Request body too large"));
+        return Parse::Failed;
+    }
+    if (!folder.isEmpty()) {
+        m_bodyFile = std::make_shared<QTemporaryFile>(folder + QStringLiteral("/upload-XXXXXX"));
+        if (!m_bodyFile->open()) {
+            qCWarning(lcStandinHttp).noquote()
+                << "Cannot create a file for a request body in" << folder << ":" << m_bodyFile->errorString();
+            reject(500, QStringLiteral("Cannot store the request body"));
             return Parse::Failed;
         }
+        // Asking the name gives the file one (it may start unnamed), so that
+        // uploads in progress show in the folder.
+        m_bodyFile->fileName();
     }
+    m_bodyState = chunked ? BodyState::ChunkSize : contentLength > 0 ? BodyState::Sized : BodyState::Done;
+    m_remaining = contentLength;
+    m_bodySize = 0;
+    m_trailerBytes = 0;
     m_request = std::move(request);
     m_headDone = true;
     return Parse::Ready;
@@ -229,29 +265,107 @@ HttpConnection::Parse HttpConnection::parseHead()
 
 HttpConnection::Parse HttpConnection::parseBody()
 {
-    const bool hasBody = m_chunked || m_contentLength > 0;
-    if (hasBody && !m_continueSent && m_request.header("expect").toLower() == "100-continue") {
+    if (m_bodyState != BodyState::Done && !m_continueSent && m_request.header("expect").toLower() == "100-continue") {
         m_continueSent = true;
         writeBytes("HTTP/1.1 100 Continue\r\n\r\n");
     }
-    if (m_chunked) {
-        qsizetype consumed = 0;
-        switch (decodeChunked(m_buffer, m_limits.maxBodyBytes, &m_request.body, &consumed)) {
-        case ChunkParse::NeedMore:
-            if (m_buffer.size() > m_limits.maxBodyBytes + m_limits.maxHeadBytes) {
+    qsizetype consumed = 0;
+    const Parse result = readBody(&consumed);
+    if (result == Parse::Failed)
+        return result;
+    m_buffer.remove(0, consumed);
+    // What has come goes to disk now rather than waiting in the file's buffer.
+    if (m_bodyFile && (!m_bodyFile->flush() || (result == Parse::Ready && !m_bodyFile->seek(0)))) {
+        qCWarning(lcStandinHttp).noquote()
+            << "Cannot write a request body to" << m_bodyFile->fileName() << ":" << m_bodyFile->errorString();
+        reject(500, QStringLiteral("Cannot store the request body"));
+        return Parse::Failed;
+    }
+    return result;
+}
+
+// Takes what it can of the body from the front of the buffer; consumed is
+// how much of the buffer that was.
+HttpConnection::Parse HttpConnection::readBody(qsizetype *consumed)
+{
+    qsizetype &pos = *consumed;
+    for (;;) {
+        const qsizetype available = m_buffer.size() - pos;
+        switch (m_bodyState) {
+        case BodyState::Done: return Parse::Ready;
+        case BodyState::Sized:
+        case BodyState::ChunkData: {
+            const qint64 take = std::min<qint64>(m_remaining, available);
+            if (take > 0 && !appendBody(m_buffer.constData() + pos, take))
+                return Parse::Failed;
+            pos += take;
+            m_remaining -= take;
+            if (m_remaining > 0)
+                return Parse::NeedMore;
+            m_bodyState = m_bodyState == BodyState::Sized ? BodyState::Done : BodyState::ChunkEnd;
+            break;
+        }
+        case BodyState::ChunkSize: {
+            const qsizetype lineEnd = m_buffer.indexOf("\r\n", pos);
+            if (lineEnd < 0 && available <= MaxChunkLine)
+                return Parse::NeedMore;
+            const std::optional<qint64> size = lineEnd < 0 ? std::nullopt : chunkSize(m_buffer.mid(pos, lineEnd - pos));
+            if (!size) {
+                reject(400, QStringLiteral("Malformed chunked body"));
+                return Parse::Failed;
+            }
+            if (*size > m_bodyLimit - m_bodySize) {
                 reject(413, QStringLiteral("Request body too large"));
                 return Parse::Failed;
             }
-            return Parse::NeedMore;
-        case ChunkParse::Failed: reject(400, QStringLiteral("Malformed chunked body")); return Parse::Failed;
-        case ChunkParse::Done: m_buffer.remove(0, consumed); return Parse::Ready;
+            pos = lineEnd + 2;
+            m_remaining = *size;
+            m_bodyState = *size == 0 ? BodyState::Trailers : BodyState::ChunkData;
+            break;
+        }
+        case BodyState::ChunkEnd:
+            if (available < 2)
+                return Parse::NeedMore;
+            if (m_buffer.mid(pos, 2) != "\r\n") {
+                reject(400, QStringLiteral("Malformed chunked body"));
+                return Parse::Failed;
+            }
+            pos += 2;
+            m_bodyState = BodyState::ChunkSize;
+            break;
+        case BodyState::Trailers: {
+            // Trailers end with an empty line; they are not kept.
+            const qsizetype lineEnd = m_buffer.indexOf("\r\n", pos);
+            const qsizetype lineBytes = lineEnd < 0 ? available : lineEnd + 2 - pos;
+            if (m_trailerBytes + lineBytes > m_limits.maxHeadBytes) {
+                reject(431, QStringLiteral("Request trailers too large"));
+                return Parse::Failed;
+            }
+            if (lineEnd < 0)
+                return Parse::NeedMore;
+            m_trailerBytes += lineBytes;
+            pos = lineEnd + 2;
+            if (lineBytes == 2)
+                m_bodyState = BodyState::Done;
+            break;
+        }
         }
     }
-    if (m_buffer.size() < m_contentLength)
-        return Parse::NeedMore;
-    m_request.body = m_buffer.left(m_contentLength);
-    m_buffer.remove(0, m_contentLength);
-    return Parse::Ready;
+}
+
+bool HttpConnection::appendBody(const char *data, qint64 size)
+{
+    m_bodySize += size;
+    if (!m_bodyFile) {
+        m_request.body.append(data, size);
+        return true;
+    }
+    if (m_bodyFile->write(data, size) == size)
+        return true;
+    qCWarning(lcStandinHttp).noquote() << "Cannot write a request body to" << m_bodyFile->fileName() << ":"
+                                       << m_bodyFile->errorString();
+    reject(500, QStringLiteral("Cannot store the request body"));
+    return false;
 }
 
 void HttpConnection::reject(int status, const QString &message)
@@ -261,13 +375,36 @@ void HttpConnection::reject(int status, const QString &message)
     writeBytes("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status)
         + "\r\nContent-Type: application/json; charset=utf-8\r\nConnection: close\r\nContent-Length: "
         + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-    m_closing = true;
     m_buffer.clear();
+    m_bodyFile.reset();
+    lingerAndClose();
+}
+
+// Closing with bytes of the client unread makes the system reset the
+// connection, and the client may lose the answer with it (a large upload
+// refused part way): end the sending side once the answer is out, drop what
+// still arrives, and close when the client does or after a while.
+void HttpConnection::lingerAndClose()
+{
+    m_closing = true;
+    m_socket->readAll();
+#ifdef Q_OS_UNIX
+    const auto endSending = [this] {
+        if (m_socket->bytesToWrite() == 0 && m_socket->state() == QAbstractSocket::ConnectedState)
+            ::shutdown(int(m_socket->socketDescriptor()), SHUT_WR);
+    };
+    connect(m_socket, &QTcpSocket::bytesWritten, this, endSending);
+    m_socket->flush();
+    endSending();
+    QTimer::singleShot(LingerMs, this, &HttpConnection::abort);
+#else
     m_socket->disconnectFromHost();
+#endif
 }
 
 void HttpConnection::onDisconnected()
 {
+    m_bodyFile.reset();
     if (m_exchange) {
         const std::shared_ptr<Exchange> exchange = std::move(m_exchange);
         m_exchange.reset();

@@ -9,7 +9,10 @@
 #include <QPair>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+class QTemporaryFile;
 
 namespace tessaron::standin {
 
@@ -26,6 +29,9 @@ struct Request {
     FormItems query;
     QMap<QByteArray, QByteArray> headers; // lower-case names; repeats joined with ", "
     QByteArray body;
+    // The body of an upload route instead: a temporary file, open at its
+    // start, removed with the last copy of the request unless moved away.
+    std::shared_ptr<QTemporaryFile> bodyFile;
     QString bearerToken; // from "Authorization: Bearer ..."; empty when absent
     QHostAddress peer;
 

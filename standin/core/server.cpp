@@ -4,6 +4,7 @@
 #include "core/base/redact.h"
 #include "standin/core/standinlogging.h"
 
+#include <QDir>
 #include <QJsonObject>
 #include <QPointer>
 
@@ -20,7 +21,7 @@ Response internalError()
 
 } // namespace
 
-Server::Server(Clock &clock, QObject *parent) : QObject(parent), m_clock(clock)
+Server::Server(Clock &clock, QObject *parent) : QObject(parent), m_clock(clock), m_uploadFolder(QDir::tempPath())
 {
     connect(&m_tcp, &QTcpServer::newConnection, this, &Server::onNewConnection);
     addBuiltInRoutes();
@@ -59,22 +60,78 @@ void Server::addRoute(const QString &method, const QString &pattern, AsyncHandle
     addAsync(method, pattern, std::move(handler));
 }
 
-void Server::addAsync(const QString &method, const QString &pattern, AsyncHandler handler)
+void Server::addUploadRoute(const QString &method, const QString &pattern, Handler handler)
 {
-    m_routes.push_back(Route {method.toUpper(), RoutePattern(pattern), std::move(handler)});
+    addAsync(
+        method, pattern,
+        [handler = std::move(handler)](
+            const Request &request, Responder responder) { responder.send(handler(request)); },
+        true);
+}
+
+void Server::addAsync(const QString &method, const QString &pattern, AsyncHandler handler, bool upload)
+{
+    m_routes.push_back(Route {method.toUpper(), RoutePattern(pattern), std::move(handler), upload});
 }
 
 void Server::onNewConnection()
 {
     while (QTcpSocket *socket = m_tcp.nextPendingConnection()) {
-        new HttpConnection(
+        if (m_connections.size() >= m_limits.maxConnections) {
+            // Idle keep-alive connections make room, the oldest first; a
+            // client whose idle connection closes opens another.
+            const auto idle = std::find_if(m_connections.cbegin(), m_connections.cend(),
+                [](const HttpConnection *connection) { return connection->isIdle(); });
+            if (idle != m_connections.cend()) {
+                HttpConnection *connection = *idle;
+                m_connections.erase(idle);
+                connection->close();
+            }
+        }
+        const QPointer<Server> self(this);
+        auto *connection = new HttpConnection(
             socket, m_limits,
-            [self = QPointer<Server>(this)](Request request, Responder responder) {
+            [self](Request request, Responder responder) {
                 if (self)
                     self->dispatch(std::move(request), std::move(responder));
             },
-            this);
+            [self](const Request &head) { return self ? self->bodyFolderFor(head) : QString(); }, this);
+        if (m_connections.size() >= m_limits.maxConnections) {
+            qCWarning(lcStandinHttp) << "Refused a connection:" << m_connections.size() << "are open and busy";
+            connection->refuse(503, QStringLiteral("Too many connections"));
+            continue;
+        }
+        m_connections.append(connection);
+        connect(connection, &HttpConnection::closed, this, [this, connection] { m_connections.removeOne(connection); });
     }
+}
+
+QString Server::bodyFolderFor(const Request &head) const
+{
+    RoutePattern::Match match;
+    const Route *route = findRoute(head.method, head.rawPath, &match);
+    return route && route->upload ? m_uploadFolder : QString();
+}
+
+const Server::Route *Server::findRoute(
+    const QString &method, const QByteArray &rawPath, RoutePattern::Match *match, QStringList *otherMethods) const
+{
+    const Route *best = nullptr;
+    for (const Route &candidate : m_routes) {
+        RoutePattern::Match candidateMatch;
+        if (!candidate.pattern.match(rawPath, &candidateMatch))
+            continue;
+        if (candidate.method != QLatin1String("*") && candidate.method != method) {
+            if (otherMethods)
+                otherMethods->append(candidate.method);
+            continue;
+        }
+        if (!best || candidate.pattern.specificity() > best->pattern.specificity()) {
+            best = &candidate;
+            *match = std::move(candidateMatch);
+        }
+    }
+    return best;
 }
 
 void Server::dispatch(Request request, Responder responder)
@@ -144,22 +201,9 @@ std::optional<Response> Server::refuseHookRequest(const Request &request) const
 
 void Server::route(Request request, Responder responder)
 {
-    const Route *best = nullptr;
     RoutePattern::Match bestMatch;
     QStringList otherMethods;
-    for (const Route &candidate : m_routes) {
-        RoutePattern::Match match;
-        if (!candidate.pattern.match(request.rawPath, &match))
-            continue;
-        if (candidate.method != QLatin1String("*") && candidate.method != request.method) {
-            otherMethods.append(candidate.method);
-            continue;
-        }
-        if (!best || candidate.pattern.specificity() > best->pattern.specificity()) {
-            best = &candidate;
-            bestMatch = std::move(match);
-        }
-    }
+    const Route *best = findRoute(request.method, request.rawPath, &bestMatch, &otherMethods);
     if (!best) {
         if (!otherMethods.isEmpty()) {
             otherMethods.removeDuplicates();

@@ -35,6 +35,10 @@ namespace tessaron::standin {
 // takeFormBody(): a page can post text or a form anywhere, JSON only after a
 // preflight the server never grants.
 // Logs one line per request: method, path (no query) and status.
+// Bodies are held in memory up to Limits::maxBodyBytes; upload routes get
+// theirs in a file written as it arrives, up to Limits::maxUploadBytes. At
+// most Limits::maxConnections connections are open: past it an idle one is
+// closed to make room, or the newcomer is answered 503.
 class Server : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +53,11 @@ public:
     // method: "GET", "POST", ... or "*" for any.
     void addRoute(const QString &method, const QString &pattern, Handler handler);
     void addRoute(const QString &method, const QString &pattern, AsyncHandler handler);
+    // A route whose requests carry their body in Request::bodyFile.
+    void addUploadRoute(const QString &method, const QString &pattern, Handler handler);
+    // Where upload routes' bodies are written (default: the system's
+    // temporary folder); the folder must exist.
+    void setUploadFolder(const QString &folder) { m_uploadFolder = folder; }
 
     // Binds 127.0.0.1:port (0: a free port).
     bool listen(quint16 port = 0);
@@ -65,14 +74,21 @@ public:
     FaultInjector &faults() { return m_faults; }
     Clock &clock() const { return m_clock; }
     void setLimits(HttpConnection::Limits limits) { m_limits = limits; }
+    const HttpConnection::Limits &limits() const { return m_limits; }
 
 private:
     struct Route {
         QString method;
         RoutePattern pattern;
         AsyncHandler handler;
+        bool upload = false;
     };
-    void addAsync(const QString &method, const QString &pattern, AsyncHandler handler);
+    void addAsync(const QString &method, const QString &pattern, AsyncHandler handler, bool upload = false);
+    // The route for a request; otherMethods collects the methods of routes
+    // whose pattern matches but whose method does not.
+    const Route *findRoute(const QString &method, const QByteArray &rawPath, RoutePattern::Match *match,
+        QStringList *otherMethods = nullptr) const;
+    QString bodyFolderFor(const Request &head) const;
     void onNewConnection();
     void dispatch(Request request, Responder responder);
     std::optional<Response> refuseHookRequest(const Request &request) const;
@@ -85,6 +101,8 @@ private:
     HttpConnection::Limits m_limits;
     std::vector<Route> m_routes;
     QSet<QString> m_formHooks;
+    QString m_uploadFolder;
+    QList<HttpConnection *> m_connections;
     FaultInjector m_faults;
     quint64 m_nextTimer = 1;
     std::map<quint64, std::unique_ptr<ClockTimer>> m_delays;

@@ -2,7 +2,13 @@
 
 #include "standin/core/server.h"
 #include "standin/core/storageservice.h"
+#include "standin/core/storageuploads.h"
 #include "standin/core/tokenverifier.h"
+
+#include <QJsonDocument>
+#include <QSet>
+#include <QTemporaryFile>
+#include <QUrl>
 
 namespace tessaron::standin {
 
@@ -54,26 +60,233 @@ bool tokenMatches(const StoredObject &object, const QString &token)
     return object.downloadTokens.split(QLatin1Char(',')).contains(token);
 }
 
+// POST /v0/b/{bucket}/o: uploads by each protocol of the service, chosen by
+// X-Goog-Upload-Protocol or uploadType: media (the body is the bytes),
+// multipart (a metadata part and a media part) and resumable (a start
+// request with the metadata, answered with the address the bytes then go
+// to in one or more requests, the last one finalizing).
+class UploadRoute {
+public:
+    UploadRoute(Server &server, const TokenVerifier &verifier, StorageService &storage)
+        : m_server(server), m_verifier(verifier), m_storage(storage), m_resumable(storage.incomingFolder())
+    {
+    }
+
+    Response answer(const Request &request)
+    {
+        if (request.hasQuery(QStringLiteral("upload_id")))
+            return continueResumable(request);
+        switch (protocolOf(request)) {
+        case Protocol::Media: return media(request);
+        case Protocol::Multipart: return multipart(request);
+        case Protocol::Resumable: return startResumable(request);
+        }
+        return {};
+    }
+
+private:
+    enum class Protocol { Media, Multipart, Resumable };
+
+    static Protocol protocolOf(const Request &request)
+    {
+        const auto named = [](QString protocol) {
+            protocol = protocol.trimmed().toLower();
+            return protocol == QLatin1String("raw") ? QStringLiteral("media") : protocol;
+        };
+        const QString header = named(QString::fromLatin1(request.header("x-goog-upload-protocol")));
+        const QString query = named(request.queryValue(QStringLiteral("uploadType")));
+        if (!header.isEmpty() && !query.isEmpty() && header != query)
+            throw StorageError(400, QStringLiteral("X-Goog-Upload-Protocol and uploadType name different protocols."));
+        const QString protocol = header.isEmpty() ? query : header;
+        if (protocol.isEmpty() || protocol == QLatin1String("media"))
+            return Protocol::Media;
+        if (protocol == QLatin1String("multipart"))
+            return Protocol::Multipart;
+        if (protocol == QLatin1String("resumable"))
+            return Protocol::Resumable;
+        throw StorageError(400,
+            QStringLiteral("Upload protocol \"%1\" is not supported: use media, multipart or resumable.")
+                .arg(protocol));
+    }
+
+    // The name from the query or the metadata; both must agree.
+    static QString objectName(const Request &request, const QJsonObject &resource)
+    {
+        const QString inQuery = request.queryValue(QStringLiteral("name"));
+        const QJsonValue inResource = resource.value(QStringLiteral("name"));
+        if (!inResource.isUndefined() && !inResource.isNull() && !inResource.isString())
+            throw StorageError(400, QStringLiteral("Metadata field name must be a string."));
+        if (!inQuery.isEmpty() && !inResource.toString().isEmpty() && inQuery != inResource.toString())
+            throw StorageError(400, QStringLiteral("The object name of the query and of the metadata differ."));
+        return inQuery.isEmpty() ? inResource.toString() : inQuery;
+    }
+
+    void authorize(const Request &request, const QString &bucket, const QString &name) const
+    {
+        checkNames(bucket, name);
+        if (!StorageService::canWrite(caller(request, m_verifier), name))
+            throw StorageError(403, QStringLiteral("Permission denied."));
+    }
+
+    Response stored(const StoredObject &object) const { return Response::json(m_storage.metadataJson(object)); }
+
+    Response media(const Request &request)
+    {
+        const QString bucket = request.param(QStringLiteral("bucket"));
+        const QString name = request.queryValue(QStringLiteral("name"));
+        authorize(request, bucket, name);
+        QString contentType = QString::fromLatin1(request.header("content-type"));
+        if (contentType.isEmpty())
+            contentType = QString::fromLatin1(request.header("x-goog-upload-header-content-type"));
+        UploadFields fields;
+        fields.contentType = contentType;
+        return stored(m_storage.put(bucket, name, *request.bodyFile, fields));
+    }
+
+    Response multipart(const Request &request)
+    {
+        const QString bucket = request.param(QStringLiteral("bucket"));
+        const QByteArray boundary = multipartBoundary(request.header("content-type"));
+        if (boundary.isEmpty()) {
+            throw StorageError(
+                400, QStringLiteral("A multipart upload needs a multipart/related body with its boundary."));
+        }
+        // A token that is not valid is refused before the body is taken apart.
+        caller(request, m_verifier);
+        MultipartUpload upload = splitMultipart(*request.bodyFile, boundary, m_storage.incomingFolder());
+        const QString name = objectName(request, upload.resource);
+        authorize(request, bucket, name);
+        return stored(m_storage.put(bucket, name, *upload.media, uploadFields(upload.resource, upload.mediaType)));
+    }
+
+    Response startResumable(const Request &request)
+    {
+        if (request.header("x-goog-upload-command").trimmed().toLower() != "start") {
+            throw StorageError(
+                400, QStringLiteral("A resumable upload starts with the header X-Goog-Upload-Command: start."));
+        }
+        const QString bucket = request.param(QStringLiteral("bucket"));
+        const QJsonObject resource = resourceOf(request);
+        ResumableUploads::Session session;
+        session.bucket = bucket;
+        session.name = objectName(request, resource);
+        authorize(request, bucket, session.name);
+        if (request.headers.contains("x-goog-upload-header-content-length")) {
+            bool ok = false;
+            session.declaredSize = request.header("x-goog-upload-header-content-length").toLongLong(&ok);
+            if (!ok || session.declaredSize < 0)
+                throw StorageError(400, QStringLiteral("X-Goog-Upload-Header-Content-Length must be a size."));
+            if (session.declaredSize > m_server.limits().maxUploadBytes) {
+                throw StorageError(
+                    413, QStringLiteral("The upload is larger than %1 bytes.").arg(m_server.limits().maxUploadBytes));
+            }
+        }
+        session.fields
+            = uploadFields(resource, QString::fromLatin1(request.header("x-goog-upload-header-content-type")));
+        const QString name = session.name;
+        const QString id = m_resumable.start(std::move(session));
+        const QByteArray address = m_server.baseUrl().toString().toUtf8() + "/v0/b/" + QUrl::toPercentEncoding(bucket)
+            + "/o?name=" + QUrl::toPercentEncoding(name) + "&uploadType=resumable&upload_id=" + id.toLatin1()
+            + "&upload_protocol=resumable";
+        return Response::empty(200)
+            .withHeader("X-Goog-Upload-Status", "active")
+            .withHeader("X-Goog-Upload-URL", address)
+            .withHeader("X-Goog-Upload-Chunk-Granularity", "262144")
+            .withHeader("X-GUploader-UploadID", id.toLatin1());
+    }
+
+    Response continueResumable(const Request &request)
+    {
+        const QString id = request.queryValue(QStringLiteral("upload_id"));
+        ResumableUploads::Session *session = m_resumable.find(id);
+        if (!session || session->bucket != request.param(QStringLiteral("bucket"))
+            || (request.hasQuery(QStringLiteral("name"))
+                && request.queryValue(QStringLiteral("name")) != session->name))
+            throw StorageError(404, QStringLiteral("No such upload session."));
+        QSet<QByteArray> commands;
+        for (const QByteArray &command : request.header("x-goog-upload-command").split(','))
+            commands.insert(command.trimmed().toLower());
+        commands.remove(QByteArray());
+        const qint64 received = session->file->size();
+        if (commands == QSet<QByteArray> {"query"})
+            return progress("active", received);
+        if (commands == QSet<QByteArray> {"cancel"}) {
+            m_resumable.remove(id);
+            return Response::empty(200).withHeader("X-Goog-Upload-Status", "cancelled");
+        }
+        const bool upload = commands.remove("upload");
+        const bool finalize = commands.remove("finalize");
+        if (!commands.isEmpty() || (!upload && !finalize)) {
+            throw StorageError(400,
+                QStringLiteral("X-Goog-Upload-Command must be query, cancel, upload, finalize or "
+                               "\"upload, finalize\"."));
+        }
+        if (upload) {
+            bool ok = false;
+            const qint64 offset = request.header("x-goog-upload-offset").toLongLong(&ok);
+            if (!ok)
+                throw StorageError(400, QStringLiteral("An upload command needs X-Goog-Upload-Offset."));
+            try {
+                ResumableUploads::append(*session, *request.bodyFile, offset, m_server.limits().maxUploadBytes);
+            } catch (const StorageError &error) {
+                // Too large can never finish.
+                if (error.status() == 413)
+                    m_resumable.remove(id);
+                throw;
+            }
+        } else if (request.bodyFile->size() > 0) {
+            throw StorageError(400, QStringLiteral("A finalize command without upload carries no bytes."));
+        }
+        const qint64 size = session->file->size();
+        if (!finalize)
+            return progress("active", size);
+        if (session->declaredSize >= 0 && size != session->declaredSize) {
+            throw StorageError(400,
+                QStringLiteral("The upload has %1 of the %2 bytes announced.").arg(size).arg(session->declaredSize));
+        }
+        const StoredObject object = m_storage.put(session->bucket, session->name, *session->file, session->fields);
+        m_resumable.remove(id);
+        return stored(object)
+            .withHeader("X-Goog-Upload-Status", "final")
+            .withHeader("X-Goog-Upload-Size-Received", QByteArray::number(size));
+    }
+
+    static Response progress(const QByteArray &status, qint64 received)
+    {
+        return Response::empty(200)
+            .withHeader("X-Goog-Upload-Status", status)
+            .withHeader("X-Goog-Upload-Size-Received", QByteArray::number(received));
+    }
+
+    // The start request's body: the object's metadata, a JSON object.
+    static QJsonObject resourceOf(const Request &request)
+    {
+        QTemporaryFile &body = *request.bodyFile;
+        if (body.size() > 1024 * 1024)
+            throw StorageError(400, QStringLiteral("The metadata of an upload is too large."));
+        const QByteArray text = body.readAll();
+        if (text.trimmed().isEmpty())
+            return {};
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject())
+            throw StorageError(400, QStringLiteral("The metadata of an upload must be a JSON object."));
+        return document.object();
+    }
+
+    Server &m_server;
+    const TokenVerifier &m_verifier;
+    StorageService &m_storage;
+    ResumableUploads m_resumable;
+};
+
 } // namespace
 
 void registerStorageRoutes(Server &server, const TokenVerifier &verifier, StorageService &storage)
 {
-    server.addRoute(QStringLiteral("POST"), QStringLiteral("/v0/b/{bucket}/o"),
-        guarded([&verifier, &storage](const Request &request) {
-            const QString bucket = request.param(QStringLiteral("bucket"));
-            const QString name = request.queryValue(QStringLiteral("name"));
-            const QString uploadType = request.queryValue(QStringLiteral("uploadType"), QStringLiteral("media"));
-            if (uploadType != QLatin1String("media"))
-                throw StorageError(400, QStringLiteral("Only uploadType=media is supported."));
-            checkNames(bucket, name);
-            if (!StorageService::canWrite(caller(request, verifier), name))
-                throw StorageError(403, QStringLiteral("Permission denied."));
-            QString contentType = QString::fromLatin1(request.header("content-type"));
-            if (contentType.isEmpty())
-                contentType = QString::fromLatin1(request.header("x-goog-upload-header-content-type"));
-            const StoredObject object = storage.put(bucket, name, request.body, contentType);
-            return Response::json(storage.metadataJson(object));
-        }));
+    auto uploads = std::make_shared<UploadRoute>(server, verifier, storage);
+    server.addUploadRoute(QStringLiteral("POST"), QStringLiteral("/v0/b/{bucket}/o"),
+        guarded([uploads](const Request &request) { return uploads->answer(request); }));
 
     server.addRoute(QStringLiteral("GET"), QStringLiteral("/v0/b/{bucket}/o/*"),
         guarded([&verifier, &storage](const Request &request) {

@@ -9,10 +9,11 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QUrl>
 #include <QUuid>
 
@@ -21,11 +22,41 @@ namespace tessaron::standin {
 namespace {
 
 const QString Columns = QStringLiteral("bucket, name, content_type, cache_control, size, md5, tokens, generation, "
-                                       "metageneration, created_at, updated_at, custom_metadata");
+                                       "metageneration, created_at, updated_at, custom_metadata, file");
 
 QString rfc3339(qint64 ms)
 {
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs);
+}
+
+QString newFileId()
+{
+    return QUuid::createUuid().toString(QUuid::Id128);
+}
+
+StoredObject readObject(const QSqlQuery &query)
+{
+    StoredObject object;
+    object.bucket = query.value(0).toString();
+    object.name = query.value(1).toString();
+    object.contentType = query.value(2).toString();
+    object.cacheControl = query.value(3).toString();
+    object.size = query.value(4).toLongLong();
+    object.md5Hash = query.value(5).toString();
+    object.downloadTokens = query.value(6).toString();
+    object.generation = query.value(7).toLongLong();
+    object.metageneration = query.value(8).toLongLong();
+    object.createdAt = query.value(9).toLongLong();
+    object.updatedAt = query.value(10).toLongLong();
+    object.customMetadata = QJsonDocument::fromJson(query.value(11).toByteArray()).object();
+    object.fileId = query.value(12).toString();
+    return object;
+}
+
+StorageError databaseError(const QSqlQuery &query)
+{
+    qCWarning(lcStandin).noquote() << "Storage database error:" << query.lastError().text();
+    return StorageError(500, QStringLiteral("Internal error."));
 }
 
 } // namespace
@@ -55,11 +86,111 @@ bool StorageService::open(const QString &databaseFile, QString *error)
                                       "content_type TEXT, cache_control TEXT, size INTEGER NOT NULL, md5 TEXT, "
                                       "tokens TEXT NOT NULL, generation INTEGER NOT NULL, metageneration INTEGER NOT "
                                       "NULL, created_at INTEGER NOT NULL, updated_at INTEGER NOT NULL, "
-                                      "custom_metadata TEXT NOT NULL DEFAULT '{}', PRIMARY KEY (bucket, name))"))) {
+                                      "custom_metadata TEXT NOT NULL DEFAULT '{}', file TEXT NOT NULL DEFAULT '', "
+                                      "PRIMARY KEY (bucket, name))"))) {
         *error = QStringLiteral("cannot open %1: %2").arg(databaseFile, db.lastError().text());
         return false;
     }
-    return QDir().mkpath(m_root);
+    for (const QString &folder : {objectsFolder(), incomingFolder()}) {
+        if (!QDir().mkpath(folder)) {
+            *error = QStringLiteral("cannot create the folder %1").arg(folder);
+            return false;
+        }
+    }
+    return migrateNamedFiles(error) && removeStrays(error);
+}
+
+// What a crash can leave: uploads half received, a file written but never
+// named by its row, a replaced or deleted object's file not yet removed.
+// Rows only ever name complete files, so whatever they do not name goes.
+bool StorageService::removeStrays(QString *error)
+{
+    QDir incoming(incomingFolder());
+    for (const QString &file : incoming.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!incoming.remove(file))
+            qCWarning(lcStandin).noquote() << "Cannot remove the unfinished upload" << incoming.filePath(file);
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_connection);
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT bucket, name, file FROM objects"))) {
+        *error = QStringLiteral("cannot read the storage database: %1").arg(query.lastError().text());
+        return false;
+    }
+    QSet<QString> named;
+    QList<QPair<QString, QString>> missing;
+    while (query.next()) {
+        const QString file = query.value(2).toString();
+        named.insert(file);
+        if (!QFileInfo::exists(filePath(file)))
+            missing.append({query.value(0).toString(), query.value(1).toString()});
+    }
+    QDir objects(objectsFolder());
+    int removed = 0;
+    for (const QString &file : objects.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!named.contains(file))
+            removed += objects.remove(file) ? 1 : 0;
+    }
+    if (removed > 0)
+        qCInfo(lcStandin) << "Removed" << removed << "stored files no object named";
+    // Cannot happen by the order of writes, but an object that cannot be
+    // served must not be listed either.
+    for (const auto &[bucket, name] : std::as_const(missing)) {
+        qCWarning(lcStandin).noquote() << "Stored object without its file dropped:" << bucket << name;
+        QSqlQuery drop(db);
+        drop.prepare(QStringLiteral("DELETE FROM objects WHERE bucket = ? AND name = ?"));
+        drop.addBindValue(bucket);
+        drop.addBindValue(name);
+        if (!drop.exec()) {
+            *error = QStringLiteral("cannot update the storage database: %1").arg(drop.lastError().text());
+            return false;
+        }
+    }
+    return true;
+}
+
+// Data folders of older stand-ins hold each object's bytes under
+// {root}/{bucket}/{name}: move them to files named by id.
+bool StorageService::migrateNamedFiles(QString *error)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection);
+    QSqlQuery query(db);
+    bool hasFileColumn = false;
+    query.exec(QStringLiteral("PRAGMA table_info(objects)"));
+    while (query.next())
+        hasFileColumn = hasFileColumn || query.value(1).toString() == QLatin1String("file");
+    if (!hasFileColumn && !query.exec(QStringLiteral("ALTER TABLE objects ADD COLUMN file TEXT NOT NULL DEFAULT ''"))) {
+        *error = QStringLiteral("cannot upgrade the storage database: %1").arg(query.lastError().text());
+        return false;
+    }
+    if (!query.exec(QStringLiteral("SELECT bucket, name FROM objects WHERE file = ''"))) {
+        *error = QStringLiteral("cannot read the storage database: %1").arg(query.lastError().text());
+        return false;
+    }
+    QList<QPair<QString, QString>> named;
+    while (query.next())
+        named.append({query.value(0).toString(), query.value(1).toString()});
+    QSet<QString> buckets;
+    for (const auto &[bucket, name] : named) {
+        buckets.insert(bucket);
+        const QString fileId = newFileId();
+        QSqlQuery update(db);
+        if (QFile::rename(m_root + QLatin1Char('/') + bucket + QLatin1Char('/') + name, filePath(fileId))) {
+            update.prepare(QStringLiteral("UPDATE objects SET file = ? WHERE bucket = ? AND name = ?"));
+            update.addBindValue(fileId);
+        } else {
+            qCWarning(lcStandin).noquote() << "Stored object without its file dropped:" << bucket << name;
+            update.prepare(QStringLiteral("DELETE FROM objects WHERE bucket = ? AND name = ?"));
+        }
+        update.addBindValue(bucket);
+        update.addBindValue(name);
+        if (!update.exec()) {
+            *error = QStringLiteral("cannot upgrade the storage database: %1").arg(update.lastError().text());
+            return false;
+        }
+    }
+    for (const QString &bucket : buckets)
+        QDir(m_root + QLatin1Char('/') + bucket).removeRecursively();
+    return true;
 }
 
 bool StorageService::isValidBucket(const QString &bucket)
@@ -94,9 +225,19 @@ bool StorageService::canWrite(const std::optional<AuthClaims> &caller, const QSt
         && (name.startsWith(QLatin1String("banners/")) || name.startsWith(QLatin1String("promo_banners/")));
 }
 
-QString StorageService::filePath(const QString &bucket, const QString &name) const
+QString StorageService::objectsFolder() const
 {
-    return m_root + QLatin1Char('/') + bucket + QLatin1Char('/') + name;
+    return m_root + QStringLiteral("/objects");
+}
+
+QString StorageService::incomingFolder() const
+{
+    return m_root + QStringLiteral("/incoming");
+}
+
+QString StorageService::filePath(const QString &fileId) const
+{
+    return objectsFolder() + QLatin1Char('/') + fileId;
 }
 
 std::optional<StoredObject> StorageService::find(const QString &bucket, const QString &name) const
@@ -107,62 +248,71 @@ std::optional<StoredObject> StorageService::find(const QString &bucket, const QS
     query.addBindValue(name);
     if (!query.exec() || !query.next())
         return std::nullopt;
-    StoredObject object;
-    object.bucket = query.value(0).toString();
-    object.name = query.value(1).toString();
-    object.contentType = query.value(2).toString();
-    object.cacheControl = query.value(3).toString();
-    object.size = query.value(4).toLongLong();
-    object.md5Hash = query.value(5).toString();
-    object.downloadTokens = query.value(6).toString();
-    object.generation = query.value(7).toLongLong();
-    object.metageneration = query.value(8).toLongLong();
-    object.createdAt = query.value(9).toLongLong();
-    object.updatedAt = query.value(10).toLongLong();
-    object.customMetadata = QJsonDocument::fromJson(query.value(11).toByteArray()).object();
-    return object;
+    return readObject(query);
 }
 
 void StorageService::save(const StoredObject &object)
 {
     QSqlQuery query(QSqlDatabase::database(m_connection));
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO objects (%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)").arg(Columns));
+    query.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO objects (%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)").arg(Columns));
     for (const QVariant &value : {QVariant(object.bucket), QVariant(object.name), QVariant(object.contentType),
              QVariant(object.cacheControl), QVariant(object.size), QVariant(object.md5Hash),
              QVariant(object.downloadTokens), QVariant(object.generation), QVariant(object.metageneration),
              QVariant(object.createdAt), QVariant(object.updatedAt),
-             QVariant(QString::fromUtf8(QJsonDocument(object.customMetadata).toJson(QJsonDocument::Compact)))})
+             QVariant(QString::fromUtf8(QJsonDocument(object.customMetadata).toJson(QJsonDocument::Compact))),
+             QVariant(object.fileId)})
         query.addBindValue(value);
-    if (!query.exec()) {
-        qCWarning(lcStandin).noquote() << "Storage database error:" << query.lastError().text();
-        throw StorageError(500, QStringLiteral("Internal error."));
-    }
+    if (!query.exec())
+        throw databaseError(query);
 }
 
 StoredObject StorageService::put(
-    const QString &bucket, const QString &name, const QByteArray &bytes, const QString &contentType)
+    const QString &bucket, const QString &name, QTemporaryFile &content, const UploadFields &fields)
 {
-    const QString path = filePath(bucket, name);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || QFileInfo(path).isDir())
-        throw StorageError(409, QStringLiteral("Object name conflicts with an existing object."));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // The bytes become a new file; the row then names it in one transaction,
+    // and only after that is the replaced file removed.
+    StoredObject object;
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    if (!content.seek(0) || !md5.addData(&content)) {
+        qCWarning(lcStandin).noquote() << "Cannot read an upload:" << content.errorString();
         throw StorageError(500, QStringLiteral("Could not store the object."));
+    }
+    object.size = content.size();
+    object.md5Hash = QString::fromLatin1(md5.result().toBase64());
+    object.fileId = newFileId();
+    content.setAutoRemove(false);
+    if (!content.rename(filePath(object.fileId))) {
+        content.setAutoRemove(true);
+        qCWarning(lcStandin).noquote() << "Cannot move an upload into the store:" << content.errorString();
+        throw StorageError(500, QStringLiteral("Could not store the object."));
+    }
 
     const qint64 now = m_clock.now().toMSecsSinceEpoch();
-    const std::optional<StoredObject> previous = find(bucket, name);
-    StoredObject object;
     object.bucket = bucket;
     object.name = name;
-    object.contentType = contentType.isEmpty() ? QStringLiteral("application/octet-stream") : contentType;
-    object.cacheControl = previous ? previous->cacheControl : QString();
-    object.size = bytes.size();
-    object.md5Hash = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toBase64());
+    object.contentType = fields.contentType.isEmpty() ? QStringLiteral("application/octet-stream") : fields.contentType;
+    object.customMetadata = fields.customMetadata;
     object.downloadTokens = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    object.generation = std::max(now * 1000, previous ? previous->generation + 1 : 0);
     object.createdAt = now;
     object.updatedAt = now;
-    save(object);
+    QSqlDatabase db = QSqlDatabase::database(m_connection);
+    std::optional<StoredObject> previous;
+    try {
+        db.transaction();
+        previous = find(bucket, name);
+        object.cacheControl = fields.cacheControl.value_or(previous ? previous->cacheControl : QString());
+        object.generation = std::max(now * 1000, previous ? previous->generation + 1 : 0);
+        save(object);
+        if (!db.commit())
+            throw StorageError(500, QStringLiteral("Internal error."));
+    } catch (...) {
+        db.rollback();
+        QFile::remove(filePath(object.fileId));
+        throw;
+    }
+    if (previous)
+        QFile::remove(filePath(previous->fileId));
     return object;
 }
 
@@ -185,7 +335,7 @@ StoredObject StorageService::updateMetadata(const QString &bucket, const QString
 
 QByteArray StorageService::read(const StoredObject &object) const
 {
-    QFile file(filePath(object.bucket, object.name));
+    QFile file(filePath(object.fileId));
     if (!file.open(QIODevice::ReadOnly))
         throw StorageError(404, QStringLiteral("Not Found."));
     return file.readAll();
@@ -193,15 +343,18 @@ QByteArray StorageService::read(const StoredObject &object) const
 
 void StorageService::remove(const QString &bucket, const QString &name)
 {
-    if (!find(bucket, name))
+    const std::optional<StoredObject> object = find(bucket, name);
+    if (!object)
         throw StorageError(404, QStringLiteral("Not Found."));
-    QFile::remove(filePath(bucket, name));
+    // The row goes first: a crash in between leaves a file nothing names,
+    // which the next start removes.
     QSqlQuery query(QSqlDatabase::database(m_connection));
     query.prepare(QStringLiteral("DELETE FROM objects WHERE bucket = ? AND name = ?"));
     query.addBindValue(bucket);
     query.addBindValue(name);
     if (!query.exec())
-        throw StorageError(500, QStringLiteral("Internal error."));
+        throw databaseError(query);
+    QFile::remove(filePath(object->fileId));
 }
 
 QJsonObject StorageService::metadataJson(const StoredObject &object) const

@@ -9,6 +9,8 @@
 #include <exception>
 #include <optional>
 
+class QTemporaryFile;
+
 namespace tessaron {
 class Clock;
 }
@@ -41,10 +43,20 @@ struct StoredObject {
     qint64 createdAt = 0; // ms
     qint64 updatedAt = 0;
     QJsonObject customMetadata;
+    QString fileId; // the file under {root}/objects/ holding the bytes
 };
 
-// Files of the storage service: bytes under {root}/{bucket}/{name}, metadata
-// (content type, download tokens, ...) in a SQLite file, and the access rules.
+// What an upload says of the object besides its bytes.
+struct UploadFields {
+    QString contentType; // empty: application/octet-stream
+    std::optional<QString> cacheControl; // none: the replaced object's
+    QJsonObject customMetadata;
+};
+
+// Files of the storage service: metadata (content type, download tokens,
+// ...) in a SQLite file, each object's bytes in a file under {root}/objects/
+// named by a unique id, never by the object's name, so that every name the
+// service takes fits whatever the file system allows; and the access rules.
 class StorageService {
 public:
     StorageService(QString root, const Clock &clock);
@@ -56,16 +68,21 @@ public:
 
     // Letters, digits, '.', '_', '-'.
     static bool isValidBucket(const QString &bucket);
-    // Relative, "/"-separated, no empty, "." or ".." segment, no backslash or
-    // control character: it can never point outside the bucket's folder.
+    // Up to 1024 bytes of UTF-8 as in the real service; "/"-separated with no
+    // empty, "." or ".." segment, no backslash or control character.
     static bool isValidObjectName(const QString &name);
     // users/{uid}/ and feedback/{uid}/ for their owner; banners/ and
     // promo_banners/ for admins.
     static bool canWrite(const std::optional<AuthClaims> &caller, const QString &name);
 
     std::optional<StoredObject> find(const QString &bucket, const QString &name) const;
+    // Where the bytes of uploads are written before put() takes them: on the
+    // same file system as the stored files.
+    QString incomingFolder() const;
+
     // Every failure throws StorageError.
-    StoredObject put(const QString &bucket, const QString &name, const QByteArray &bytes, const QString &contentType);
+    // Moves content, a complete file in incomingFolder(), into the store.
+    StoredObject put(const QString &bucket, const QString &name, QTemporaryFile &content, const UploadFields &fields);
     StoredObject updateMetadata(const QString &bucket, const QString &name, const QJsonObject &changes);
     QByteArray read(const StoredObject &object) const;
     void remove(const QString &bucket, const QString &name);
@@ -73,7 +90,10 @@ public:
     QJsonObject metadataJson(const StoredObject &object) const;
 
 private:
-    QString filePath(const QString &bucket, const QString &name) const;
+    QString filePath(const QString &fileId) const;
+    QString objectsFolder() const;
+    bool migrateNamedFiles(QString *error);
+    bool removeStrays(QString *error);
     void save(const StoredObject &object);
 
     QString m_root;

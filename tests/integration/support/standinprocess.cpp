@@ -220,6 +220,18 @@ void StandinProcess::stop()
     m_port = 0;
 }
 
+void StandinProcess::kill()
+{
+    if (!m_process)
+        return;
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(5000);
+    }
+    m_process.reset();
+    m_port = 0;
+}
+
 bool StandinProcess::restart()
 {
     stop();

@@ -73,6 +73,9 @@ public:
     bool start();
     // Terminates the child (SIGTERM, then kill after 5 s). Safe to repeat.
     void stop();
+    // Ends the child at once (SIGKILL), as a crash would: nothing of it runs
+    // after. start() brings it back on the same data folder.
+    void kill();
     // stop() and start() on the same data folder (on a new free port).
     bool restart();
     bool isRunning() const;

@@ -2,9 +2,14 @@
 #include "fakeclock.h"
 #include "standin/core/server.h"
 
+#include <QDir>
+#include <QEventLoop>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +62,24 @@ protected:
         QObject::connect(&socket, &QTcpSocket::connected, [&] { socket.write(bytes); });
         QObject::connect(&socket, &QTcpSocket::readyRead, [&] { received += socket.readAll(); });
         test::waitUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; });
+        return received + socket.readAll();
+    }
+    // A connection of the test's own, connected.
+    std::unique_ptr<QTcpSocket> connectRaw()
+    {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, server.port());
+        EXPECT_TRUE(socket->waitForConnected(5000));
+        return socket;
+    }
+    // What arrives on socket until it holds text or the server closes.
+    static QByteArray readUntil(QTcpSocket &socket, const QByteArray &text)
+    {
+        QByteArray received;
+        test::waitUntil([&] {
+            received += socket.readAll();
+            return received.contains(text) || socket.state() == QAbstractSocket::UnconnectedState;
+        });
         return received + socket.readAll();
     }
     HttpReply postRule(const QString &hook, const QJsonObject &rule)
@@ -136,6 +159,128 @@ TEST_F(ServerTest, MalformedRequests_AreRefusedAndTheConnectionClosed)
         EXPECT_TRUE(answer.startsWith("HTTP/1.1 " + c.status)) << c.name << ": " << answer.left(60).toStdString();
     }
     EXPECT_EQ(send("GET", QStringLiteral("/health")).status, 200);
+}
+
+TEST_F(ServerTest, OversizedBodies_Answer413WhateverTheirFraming)
+{
+    server.setLimits({.maxHeadBytes = 4096, .maxBodyBytes = 1024});
+    const QByteArray head = "POST /echo HTTP/1.1\r\nHost: x\r\n";
+    const QByteArray chunk = "100\r\n" + QByteArray(256, 'a') + "\r\n";
+    const struct {
+        const char *name;
+        QByteArray request;
+    } cases[] = {
+        {"declared length", head + "Content-Length: 1025\r\n\r\n"},
+        {"one chunk past the limit", head + "Transfer-Encoding: chunked\r\n\r\n401\r\n" + QByteArray(1025, 'a')},
+        {"chunks adding up past it", head + "Transfer-Encoding: chunked\r\n\r\n" + chunk.repeated(5) + "0\r\n\r\n"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray answer = raw(c.request);
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 413")) << c.name << ": " << answer.left(60).toStdString();
+    }
+    const QByteArray fits
+        = raw(head + "Connection: close\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk.repeated(4) + "0\r\n\r\n");
+    EXPECT_TRUE(fits.startsWith("HTTP/1.1 200")) << fits.left(60).toStdString();
+}
+
+TEST_F(ServerTest, ClientStillSendingARefusedBody_GetsTheAnswer)
+{
+    // Refused part way through: unread bytes must not reset the connection
+    // before the client has read why.
+    const HttpReply reply = send("POST", QStringLiteral("/echo"), QByteArray(24 * 1024 * 1024, 'x'),
+        {{"Content-Type", "application/octet-stream"}});
+    EXPECT_EQ(reply.status, 413);
+    EXPECT_EQ(reply.errorMessage(), QStringLiteral("Request body too large"));
+}
+
+TEST_F(ServerTest, UploadRoutes_TakeTheirBodyInAFileWrittenAsItArrives)
+{
+    QTemporaryDir folder;
+    server.setUploadFolder(folder.path());
+    HttpConnection::Limits limits;
+    limits.maxBodyBytes = 1024;
+    limits.maxUploadBytes = 8192;
+    server.setLimits(limits);
+    server.addUploadRoute(QStringLiteral("POST"), QStringLiteral("/upload"), [](const Request &r) {
+        return Response::text(200, "memory:" + r.body + ";file:" + (r.bodyFile ? r.bodyFile->readAll() : "none"));
+    });
+    const auto sizesOnDisk = [&] {
+        QList<qint64> sizes;
+        for (const QFileInfo &file : QDir(folder.path()).entryInfoList(QDir::Files))
+            sizes.append(file.size());
+        return sizes;
+    };
+
+    const auto sender = connectRaw();
+    sender->write("POST /upload HTTP/1.1\r\nHost: x\r\nContent-Length: 4096\r\n\r\n" + QByteArray(3000, 'a'));
+    // What has come so far is on disk, not held in memory.
+    EXPECT_TRUE(test::waitUntil([&] { return sizesOnDisk() == QList<qint64> {3000}; }));
+    sender->write(QByteArray(1096, 'b'));
+    const QByteArray answer = readUntil(*sender, "bbbb" + QByteArray(1092, 'b'));
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(60).toStdString();
+    EXPECT_TRUE(answer.contains("memory:;file:" + QByteArray(3000, 'a') + QByteArray(1096, 'b')));
+    EXPECT_TRUE(test::waitUntil([&] { return sizesOnDisk().isEmpty(); }));
+
+    // A client that leaves part way leaves no file behind.
+    const auto quitter = connectRaw();
+    quitter->write("POST /upload HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n10\r\n0123456789");
+    EXPECT_TRUE(test::waitUntil([&] { return sizesOnDisk() == QList<qint64> {10}; }));
+    quitter->abort();
+    EXPECT_TRUE(test::waitUntil([&] { return sizesOnDisk().isEmpty(); }));
+
+    // Uploads have a limit of their own, above that of bodies held in memory.
+    const QByteArray body(2048, 'c');
+    const QByteArray chunked = raw("POST /upload HTTP/1.1\r\nHost: x\r\nConnection: close\r\nTransfer-Encoding: "
+                                   "chunked\r\n\r\n800\r\n"
+        + body + "\r\n0\r\n\r\n");
+    EXPECT_TRUE(chunked.contains("file:" + body)) << chunked.left(60).toStdString();
+    EXPECT_TRUE(
+        raw("POST /echo HTTP/1.1\r\nHost: x\r\nContent-Length: 2048\r\n\r\n" + body).startsWith("HTTP/1.1 413"));
+    EXPECT_TRUE(raw("POST /upload HTTP/1.1\r\nHost: x\r\nContent-Length: 8193\r\n\r\n").startsWith("HTTP/1.1 413"));
+    EXPECT_TRUE(sizesOnDisk().isEmpty());
+}
+
+TEST_F(ServerTest, Connections_AreBounded_IdleOnesMakeRoomForNewcomers)
+{
+    std::vector<Responder> held;
+    server.addRoute(QStringLiteral("GET"), QStringLiteral("/hold"),
+        [&](const Request &, Responder responder) { held.push_back(responder); });
+    HttpConnection::Limits limits;
+    limits.maxConnections = 2;
+    server.setLimits(limits);
+    const QByteArray hold = "GET /hold HTTP/1.1\r\nHost: x\r\n\r\n";
+
+    const auto first = connectRaw();
+    first->write(hold);
+    ASSERT_TRUE(test::waitUntil([&] { return held.size() == 1; }));
+    const auto idle = connectRaw();
+    idle->write("GET /items/2 HTTP/1.1\r\nHost: x\r\n\r\n");
+    ASSERT_TRUE(readUntil(*idle, "item:2").contains("item:2"));
+
+    // Full: the idle connection is closed to make room.
+    const auto second = connectRaw();
+    second->write(hold);
+    ASSERT_TRUE(test::waitUntil([&] { return held.size() == 2; }));
+    EXPECT_TRUE(test::waitUntil([&] {
+        idle->readAll();
+        return idle->state() == QAbstractSocket::UnconnectedState;
+    }));
+
+    // Full of busy connections: the newcomer is refused, cleanly.
+    const auto refused = connectRaw();
+    refused->write("GET /items/3 HTTP/1.1\r\nHost: x\r\n\r\n");
+    const QByteArray refusal = readUntil(*refused, "Too many connections");
+    EXPECT_TRUE(refusal.startsWith("HTTP/1.1 503")) << refusal.left(60).toStdString();
+    EXPECT_TRUE(test::waitUntil([&] { return refused->state() == QAbstractSocket::UnconnectedState; }));
+
+    // Once an answer is out, its connection is idle and gives way again.
+    held.front().send(Response::text(200, "released"));
+    EXPECT_TRUE(readUntil(*first, "released").contains("released"));
+    const auto later = connectRaw();
+    later->write("GET /items/4 HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_TRUE(readUntil(*later, "item:4").contains("item:4"));
+    held.back().send(Response::text(200, "released"));
+    EXPECT_TRUE(readUntil(*second, "released").contains("released"));
 }
 
 TEST_F(ServerTest, ThrowingHandler_Answers500WithoutDetails)

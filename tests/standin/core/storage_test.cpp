@@ -1,9 +1,18 @@
 #include "backendfixture.h"
+#include "fakeclock.h"
 #include "standin/core/authservice.h"
+#include "standin/core/server.h"
+#include "standin/core/storageservice.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +61,16 @@ protected:
             bytes, headers);
     }
 
+    // Every file holding stored bytes.
+    QStringList storedFiles() const
+    {
+        QStringList files;
+        QDirIterator it(backend->dataDir().storageRoot(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(it.next());
+        return files;
+    }
+
     QString ownerUid;
     QString ownerToken;
     QString strangerToken;
@@ -73,7 +92,9 @@ TEST_F(Storage, Upload_MetadataDownloadAndDelete_RoundTrip)
     const QString token = metadata.value(QStringLiteral("downloadTokens")).toString();
     ASSERT_FALSE(token.isEmpty());
 
-    QFile onDisk(backend->dataDir().storageRoot() + QLatin1Char('/') + Bucket + QLatin1Char('/') + name);
+    const QStringList files = storedFiles();
+    ASSERT_EQ(files.size(), 1);
+    QFile onDisk(files.first());
     ASSERT_TRUE(onDisk.open(QIODevice::ReadOnly));
     EXPECT_EQ(onDisk.readAll(), QByteArray("PNG!!"));
 
@@ -99,7 +120,35 @@ TEST_F(Storage, Upload_MetadataDownloadAndDelete_RoundTrip)
     EXPECT_EQ(send("DELETE", objectPath(name), {}, auth(strangerToken)).status, 403);
     EXPECT_EQ(send("DELETE", objectPath(name), {}, auth(ownerToken)).status, 204);
     EXPECT_EQ(send("GET", objectPath(name), {}, auth(ownerToken)).status, 404);
-    EXPECT_FALSE(QFile::exists(onDisk.fileName()));
+    EXPECT_EQ(storedFiles(), QStringList());
+}
+
+TEST_F(Storage, NamesUpToTheServicesLimit_AreStoredWhateverTheirSegmentsLength)
+{
+    const QString home = QStringLiteral("users/%1/").arg(ownerUid);
+    // Two-byte letters: the limit counts bytes of UTF-8, not characters.
+    const QString wide = home + QString(300, QChar(0xe9)) + QLatin1Char('/');
+    const QString longest = wide + QString(1024 - wide.toUtf8().size(), QLatin1Char('x'));
+    ASSERT_EQ(longest.toUtf8().size(), 1024);
+    const struct {
+        const char *what;
+        QString name;
+        int status;
+    } cases[] = {
+        {"a 300-byte segment", home + QString(300, QLatin1Char('s')) + QStringLiteral(".png"), 200},
+        {"1024 bytes", longest, 200},
+        {"1025 bytes", longest + QLatin1Char('x'), 400},
+    };
+    for (const auto &c : cases) {
+        const HttpReply uploaded = upload(c.name, c.what, ownerToken);
+        ASSERT_EQ(uploaded.status, c.status) << c.what << ": " << uploaded.body.toStdString();
+        if (c.status != 200)
+            continue;
+        EXPECT_EQ(uploaded.json().value(QStringLiteral("name")).toString(), c.name) << c.what;
+        const QString token = uploaded.json().value(QStringLiteral("downloadTokens")).toString();
+        EXPECT_EQ(send("GET", objectPath(c.name) + QStringLiteral("?alt=media&token=") + token).body, c.what);
+        EXPECT_EQ(send("DELETE", objectPath(c.name), {}, auth(ownerToken)).status, 204) << c.what;
+    }
 }
 
 TEST_F(Storage, WriteRules_OwnFoldersForUsers_BannersForAdmins)
@@ -138,4 +187,281 @@ TEST_F(Storage, NamesThatCouldLeaveTheBucketFolder_AreRefused)
     const QStringList everything = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     EXPECT_EQ(everything, QStringList {QStringLiteral("data")});
     EXPECT_FALSE(QFile::exists(backend->dataDir().storageRoot() + QStringLiteral("/escape.txt")));
+}
+
+TEST_F(Storage, UploadsInProgress_AreWrittenToDiskAsTheyArrive)
+{
+    const QString incoming = backend->dataDir().storageRoot() + QStringLiteral("/incoming");
+    const auto sizesOnDisk = [&] {
+        QList<qint64> sizes;
+        for (const QFileInfo &file : QDir(incoming).entryInfoList(QDir::Files))
+            sizes.append(file.size());
+        return sizes;
+    };
+    const QByteArray half(4 * 1024 * 1024, 'a');
+    const QString name = QStringLiteral("users/%1/big.bin").arg(ownerUid);
+    const QByteArray head = "POST /v0/b/" + Bucket.toUtf8() + "/o?uploadType=media&name="
+        + QUrl::toPercentEncoding(name) + " HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + ownerToken.toUtf8()
+        + "\r\nContent-Type: application/octet-stream\r\nContent-Length: " + QByteArray::number(2 * half.size())
+        + "\r\n\r\n";
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, backend->server().port());
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    socket.write(head + half);
+    // Half the upload sent: that half is in a file, not held in memory.
+    EXPECT_TRUE(
+        test::waitUntil([&] { return sizesOnDisk() == QList<qint64> {half.size()}; }, std::chrono::seconds(10)));
+    socket.write(half);
+    QByteArray answer;
+    test::waitUntil(
+        [&] {
+            answer += socket.readAll();
+            return answer.contains("downloadTokens");
+        },
+        std::chrono::seconds(10));
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(200).toStdString();
+    EXPECT_TRUE(answer.contains(R"("size":"8388608")"));
+    EXPECT_TRUE(sizesOnDisk().isEmpty());
+}
+
+namespace {
+
+QByteArray multipartBody(const QByteArray &boundary, const QByteArray &resource, const QByteArray &media,
+    const QByteArray &mediaType = "text/plain")
+{
+    return "--" + boundary + "\r\nContent-Type: application/json; charset=utf-8\r\n\r\n" + resource + "\r\n--"
+        + boundary + "\r\nContent-Type: " + mediaType + "\r\n\r\n" + media + "\r\n--" + boundary + "--";
+}
+
+} // namespace
+
+TEST_F(Storage, MultipartUpload_StoresTheMediaPartAsDescribedByTheMetadataPart)
+{
+    const QString name = QStringLiteral("users/%1/notes.txt").arg(ownerUid);
+    const QByteArray boundary = "b0undary42";
+    const QByteArray resource
+        = QJsonDocument(QJsonObject {{QStringLiteral("name"), name}, {QStringLiteral("fullPath"), name},
+                            {QStringLiteral("contentType"), QStringLiteral("text/plain")},
+                            {QStringLiteral("cacheControl"), QStringLiteral("no-cache")},
+                            {QStringLiteral("metadata"), QJsonObject {{"k", "v"}}}})
+              .toJson(QJsonDocument::Compact);
+    // Look-alikes of the delimiter inside, and the real one across the end
+    // of the first MiB, where the body is searched in blocks.
+    const QByteArray start = "line\r\n--b0undary4\r\n--b0undary\r\n\x00\xff";
+    const QByteArray media = start + QByteArray(1024 * 1024 - 5 - start.size(), 'm');
+    const QList<QPair<QByteArray, QByteArray>> multipart = auth(ownerToken)
+        + QList<QPair<QByteArray, QByteArray>> {
+            {"X-Goog-Upload-Protocol", "multipart"}, {"Content-Type", "multipart/related; boundary=" + boundary}};
+
+    for (const QString &query : {QStringLiteral("?name=") + QString::fromLatin1(QUrl::toPercentEncoding(name)),
+             QStringLiteral("?uploadType=multipart")}) {
+        const HttpReply uploaded = send("POST", QStringLiteral("/v0/b/%1/o").arg(Bucket) + query,
+            multipartBody(boundary, resource, media), multipart);
+        ASSERT_EQ(uploaded.status, 200) << query.toStdString() << ": " << uploaded.body.toStdString();
+        const QJsonObject metadata = uploaded.json();
+        EXPECT_EQ(metadata.value(QStringLiteral("name")).toString(), name);
+        EXPECT_EQ(metadata.value(QStringLiteral("size")).toString(), QString::number(media.size()));
+        EXPECT_EQ(metadata.value(QStringLiteral("contentType")).toString(), QStringLiteral("text/plain"));
+        EXPECT_EQ(metadata.value(QStringLiteral("cacheControl")).toString(), QStringLiteral("no-cache"));
+        EXPECT_EQ(metadata.value(QStringLiteral("metadata")).toObject(), (QJsonObject {{"k", "v"}}));
+        const HttpReply download = send("GET",
+            objectPath(name) + QStringLiteral("?alt=media&token=")
+                + metadata.value(QStringLiteral("downloadTokens")).toString());
+        EXPECT_TRUE(download.body == media) << "stored " << download.body.size() << " bytes";
+    }
+}
+
+TEST_F(Storage, MalformedMultipartOrUnknownProtocol_IsRefusedAndStoresNothing)
+{
+    const QString name = QStringLiteral("users/%1/bad.txt").arg(ownerUid);
+    const QByteArray resource = R"({"name":")" + name.toUtf8() + R"("})";
+    const QByteArray closing = "\r\n--B--";
+    const QByteArray metadataOnly = "--B\r\nContent-Type: application/json\r\n\r\n" + resource + closing;
+    const struct {
+        const char *what;
+        QByteArray query;
+        QByteArray protocol;
+        QByteArray contentType;
+        QByteArray body;
+    } cases[] = {
+        {"no boundary", "", "multipart", "multipart/related", multipartBody("B", resource, "x")},
+        {"not multipart", "", "multipart", "text/plain", multipartBody("B", resource, "x")},
+        {"metadata part only", "", "multipart", "multipart/related; boundary=B", metadataOnly},
+        {"three parts", "", "multipart", "multipart/related; boundary=B",
+            multipartBody("B", resource, "x").chopped(2) + "\r\n\r\ny\r\n--B--"},
+        {"metadata not JSON", "", "multipart", "multipart/related; boundary=B", multipartBody("B", "{name", "x")},
+        {"media never ends", "", "multipart", "multipart/related; boundary=B",
+            multipartBody("B", resource, "x").chopped(closing.size())},
+        {"names differ", "&name=users%2Fother", "multipart", "multipart/related; boundary=\"B\"",
+            multipartBody("B", resource, "x")},
+        {"protocols differ", "&uploadType=resumable", "multipart", "multipart/related; boundary=B",
+            multipartBody("B", resource, "x")},
+        {"unknown protocol", "&uploadType=chunked", "", "text/plain", "x"},
+        {"resumable without start", "&name=" + QUrl::toPercentEncoding(name), "resumable", "application/json",
+            resource},
+    };
+    for (const auto &c : cases) {
+        QList<QPair<QByteArray, QByteArray>> headers = auth(ownerToken);
+        headers.append({"Content-Type", c.contentType});
+        if (!c.protocol.isEmpty())
+            headers.append({"X-Goog-Upload-Protocol", c.protocol});
+        const HttpReply reply = send("POST", QStringLiteral("/v0/b/%1/o?x=1").arg(Bucket) + c.query, c.body, headers);
+        EXPECT_EQ(reply.status, 400) << c.what << ": " << reply.body.toStdString();
+        EXPECT_FALSE(reply.errorMessage().isEmpty()) << c.what;
+    }
+    EXPECT_EQ(send("GET", objectPath(name), {}, auth(ownerToken)).status, 404);
+    EXPECT_EQ(storedFiles(), QStringList());
+}
+
+TEST_F(Storage, ResumableUpload_StartsThenTakesChunksAndFinalizes)
+{
+    const QString name = QStringLiteral("users/%1/photo.png").arg(ownerUid);
+    const QByteArray bytes = QByteArray(300 * 1024, 'p') + QByteArray(100 * 1024, 'q');
+    const auto start = [&](qint64 announced, const QString &token) {
+        QList<QPair<QByteArray, QByteArray>> headers = auth(token);
+        headers += {{"X-Goog-Upload-Protocol", "resumable"}, {"X-Goog-Upload-Command", "start"},
+            {"X-Goog-Upload-Header-Content-Length", QByteArray::number(announced)},
+            {"X-Goog-Upload-Header-Content-Type", "image/png"}, {"Content-Type", "application/json; charset=utf-8"}};
+        return send("POST", QStringLiteral("/v0/b/%1/o?name=").arg(Bucket) + QUrl::toPercentEncoding(name),
+            QJsonDocument(QJsonObject {{QStringLiteral("name"), name}, {QStringLiteral("fullPath"), name},
+                              {QStringLiteral("metadata"), QJsonObject {{"by", "resumable"}}}})
+                .toJson(QJsonDocument::Compact),
+            headers);
+    };
+    // The address the bytes go to, as a path and query of this server.
+    const auto target = [](const HttpReply &started) {
+        const QUrl url(QString::fromLatin1(started.headers.value("x-goog-upload-url")));
+        return url.path(QUrl::FullyEncoded) + QLatin1Char('?') + url.query(QUrl::FullyEncoded);
+    };
+    const auto command
+        = [&](const QString &address, const QByteArray &what, const QByteArray &chunk = {}, qint64 offset = -1) {
+              QList<QPair<QByteArray, QByteArray>> headers {
+                  {"X-Goog-Upload-Command", what}, {"Content-Type", "application/octet-stream"}};
+              if (offset >= 0)
+                  headers.append({QByteArray("X-Goog-Upload-Offset"), QByteArray::number(offset)});
+              return send("POST", address, chunk, headers);
+          };
+
+    const HttpReply started = start(bytes.size(), ownerToken);
+    ASSERT_EQ(started.status, 200) << started.body.toStdString();
+    EXPECT_EQ(started.headers.value("x-goog-upload-status"), QByteArray("active"));
+    const QString address = target(started);
+    ASSERT_TRUE(address.contains(QLatin1String("upload_id="))) << address.toStdString();
+    EXPECT_EQ(send("GET", objectPath(name), {}, auth(ownerToken)).status, 404) << "nothing stored before the end";
+
+    const HttpReply first = command(address, "upload", bytes.left(256 * 1024), 0);
+    EXPECT_EQ(first.status, 200);
+    EXPECT_EQ(first.headers.value("x-goog-upload-status"), QByteArray("active"));
+    EXPECT_EQ(command(address, "upload", bytes.mid(100), 100).status, 400) << "an offset that does not follow";
+    const HttpReply asked = command(address, "query");
+    EXPECT_EQ(asked.headers.value("x-goog-upload-size-received"), QByteArray::number(256 * 1024));
+    EXPECT_EQ(command(address, "finalize").status, 400) << "short of the announced size";
+
+    const HttpReply last = command(address, "upload, finalize", bytes.mid(256 * 1024), 256 * 1024);
+    ASSERT_EQ(last.status, 200) << last.body.toStdString();
+    EXPECT_EQ(last.headers.value("x-goog-upload-status"), QByteArray("final"));
+    const QJsonObject metadata = last.json();
+    EXPECT_EQ(metadata.value(QStringLiteral("size")).toString(), QString::number(bytes.size()));
+    EXPECT_EQ(metadata.value(QStringLiteral("contentType")).toString(), QStringLiteral("image/png"));
+    EXPECT_EQ(metadata.value(QStringLiteral("metadata")).toObject(), (QJsonObject {{"by", "resumable"}}));
+    const HttpReply download = send("GET",
+        objectPath(name) + QStringLiteral("?alt=media&token=")
+            + metadata.value(QStringLiteral("downloadTokens")).toString());
+    EXPECT_TRUE(download.body == bytes) << "stored " << download.body.size() << " bytes";
+    EXPECT_EQ(command(address, "query").status, 404) << "a finished upload's address is spent";
+
+    // Cancelled, nothing is stored; refused, no session starts.
+    const QString cancelled = target(start(10, ownerToken));
+    EXPECT_EQ(command(cancelled, "upload", "0123", 0).status, 200);
+    EXPECT_EQ(command(cancelled, "cancel").headers.value("x-goog-upload-status"), QByteArray("cancelled"));
+    EXPECT_EQ(command(cancelled, "upload, finalize", "456789", 4).status, 404);
+    const HttpReply refused = start(10, strangerToken);
+    EXPECT_EQ(refused.status, 403);
+    EXPECT_FALSE(refused.headers.contains("x-goog-upload-url"));
+    EXPECT_EQ(send("GET",
+                  objectPath(name) + QStringLiteral("?alt=media&token=")
+                      + metadata.value(QStringLiteral("downloadTokens")).toString())
+                  .body.size(),
+        bytes.size());
+    EXPECT_EQ(storedFiles().size(), 1);
+}
+
+TEST(StorageData, FilesOfAnOlderDataFolder_MoveToFilesNamedById)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/storage");
+    const QString database = dir.path() + QStringLiteral("/storage.sqlite");
+    {
+        // The layout of older stand-ins: bytes under {root}/{bucket}/{name}.
+        const QString connection = QStringLiteral("legacy-storage");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(database);
+            ASSERT_TRUE(db.open());
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(QStringLiteral(
+                "CREATE TABLE objects (bucket TEXT NOT NULL, name TEXT NOT NULL, content_type TEXT, cache_control "
+                "TEXT, size INTEGER NOT NULL, md5 TEXT, tokens TEXT NOT NULL, generation INTEGER NOT NULL, "
+                "metageneration INTEGER NOT NULL, created_at INTEGER NOT NULL, updated_at INTEGER NOT NULL, "
+                "custom_metadata TEXT NOT NULL DEFAULT '{}', PRIMARY KEY (bucket, name))")));
+            for (const char *name : {"users/u1/a.png", "users/u1/gone.png"}) {
+                ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO objects VALUES ('b', '%1', 'image/png', '', 3, "
+                                                      "'', 't', 1, 1, 0, 0, '{}')")
+                                           .arg(QLatin1String(name))));
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/b/users/u1")));
+        QFile legacy(root + QStringLiteral("/b/users/u1/a.png"));
+        ASSERT_TRUE(legacy.open(QIODevice::WriteOnly));
+        legacy.write("PNG");
+    }
+
+    test::FakeClock clock;
+    StorageService storage(root, clock);
+    QString error;
+    ASSERT_TRUE(storage.open(database, &error)) << error.toStdString();
+    const auto kept = storage.find(QStringLiteral("b"), QStringLiteral("users/u1/a.png"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(storage.read(*kept), QByteArray("PNG"));
+    // A row whose file was already gone cannot be served: it is dropped.
+    EXPECT_FALSE(storage.find(QStringLiteral("b"), QStringLiteral("users/u1/gone.png")));
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/b")));
+}
+
+TEST(StorageData, WhatACrashLeaves_IsClearedAtStart)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/storage");
+    const QString database = dir.path() + QStringLiteral("/storage.sqlite");
+    test::FakeClock clock;
+    QString error;
+    QString goneFile;
+    {
+        StorageService storage(root, clock);
+        ASSERT_TRUE(storage.open(database, &error)) << error.toStdString();
+        for (const char *name : {"users/u1/kept.png", "users/u1/gone.png"}) {
+            QTemporaryFile upload(storage.incomingFolder() + QStringLiteral("/upload-XXXXXX"));
+            ASSERT_TRUE(upload.open());
+            upload.write(name);
+            storage.put(QStringLiteral("b"), QLatin1String(name), upload, UploadFields());
+        }
+        goneFile = storage.find(QStringLiteral("b"), QStringLiteral("users/u1/gone.png"))->fileId;
+    }
+    const auto touch = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+    };
+    ASSERT_TRUE(touch(root + QStringLiteral("/incoming/upload-half")));
+    ASSERT_TRUE(touch(root + QStringLiteral("/objects/0123456789abcdef0123456789abcdef")));
+    ASSERT_TRUE(QFile::remove(root + QStringLiteral("/objects/") + goneFile));
+
+    StorageService storage(root, clock);
+    ASSERT_TRUE(storage.open(database, &error)) << error.toStdString();
+    const auto kept = storage.find(QStringLiteral("b"), QStringLiteral("users/u1/kept.png"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(storage.read(*kept), QByteArray("users/u1/kept.png"));
+    EXPECT_FALSE(storage.find(QStringLiteral("b"), QStringLiteral("users/u1/gone.png")));
+    EXPECT_EQ(QDir(root + QStringLiteral("/incoming")).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(root + QStringLiteral("/objects")).entryList(QDir::Files), QStringList {kept->fileId});
 }
