@@ -146,7 +146,8 @@ void SseClient::connectAttempt()
         if (!isCurrent(attempt))
             return;
         AppLogger::i(tagged(QStringLiteral("server suggested retry: %1ms").arg(delay.count())));
-        m_serverDelay = delay;
+        // A server may not park the client for longer than the back-off would.
+        m_serverDelay = std::min(delay, maxDelay);
     });
     QNetworkReply *reply = state->network->get(request);
     state->reply = reply;

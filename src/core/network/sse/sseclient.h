@@ -24,7 +24,7 @@ class SseParser;
 
 // Keeps one server-sent-events connection open and reconnects after every
 // failure, waiting 1 s, doubling up to 30 s; every delivered event resets the
-// wait. Paused clients stay closed until reconnect().
+// wait. A "retry" from the server replaces the next wait, up to 30 s. Paused clients stay closed until reconnect().
 //
 // Every connection attempt takes a new value of an attempt counter; callbacks
 // of an attempt whose value is no longer current only clean up after

@@ -86,18 +86,18 @@ bool widenAscii(QByteArrayView bytes, char16_t *out)
     return seen < 0x80;
 }
 
-// A whole decimal number of at least 0 (digits only), or -1.
+// A whole decimal number of at least 0 (digits only), saturating at the
+// largest qint64; -1 for anything else.
 qint64 parseRetry(QByteArrayView value)
 {
     if (value.isEmpty())
         return -1;
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
     qint64 result = 0;
     for (const char c : value) {
         if (c < '0' || c > '9')
             return -1;
-        if (result > (std::numeric_limits<qint64>::max() - (c - '0')) / 10)
-            return -1;
-        result = result * 10 + (c - '0');
+        result = result > (largest - (c - '0')) / 10 ? largest : result * 10 + (c - '0');
     }
     return result;
 }

@@ -159,6 +159,24 @@ TEST_F(SseClientTest, ServerRetry_IsUsedForOneReconnectOnly)
     EXPECT_EQ(delays(), (QStringList {"5000ms", "2000ms"}));
 }
 
+TEST_F(SseClientTest, ServerRetry_BeyondTheBackoffCeiling_WaitsThirtySecondsAndStillReconnects)
+{
+    // 2^31 ms once reached the timer as a negative interval: no reconnect, ever.
+    server.enqueue("/sse/market", ScriptedResponse::stream({"retry: 2147483648\n\n"}));
+
+    client->start();
+    ASSERT_TRUE(waitUntil([&] { return log.lines.contains(tag + "server suggested retry: 2147483648ms"); }));
+    server.dropStreams();
+    ASSERT_TRUE(waitForDelays(1));
+    EXPECT_EQ(delays(), QStringList {"30000ms"});
+
+    clock.advance(29999ms);
+    test::settle(30ms);
+    EXPECT_EQ(attempts(), 1);
+    clock.advance(1ms);
+    ASSERT_TRUE(waitUntil([&] { return attempts() == 2; }));
+}
+
 TEST_F(SseClientTest, Pause_CancelsPendingReconnectUntilReconnect)
 {
     server.enqueue("/sse/market", unavailable());

@@ -83,7 +83,8 @@ TEST(SseParserTest, AddBytes_ParsesFieldsAndDispatchesOnBlankLines)
         {"retry text ignored", "retry: soon\n", {}},
         {"retry with fraction ignored", "retry: 1.5\n", {}},
         {"retry empty ignored", "retry:\n", {}},
-        {"retry beyond 64 bits ignored", "retry: 99999999999999999999\n", {}},
+        {"retry beyond 64 bits is the longest", "retry: 99999999999999999999\n",
+            {{}, {std::chrono::milliseconds::max()}}},
         {"malformed UTF-8 replaced",
             "data: a\xFF"
             "b\nevent: x\xC3\n\n",
