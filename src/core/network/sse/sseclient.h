@@ -43,6 +43,12 @@ public:
 
     const QUrl &address() const { return m_address; }
 
+    // The longest line, and the most data of one event, that a connection may
+    // send; past it the connection is dropped as failed and the client
+    // reconnects by the back-off. Takes effect at the next connection.
+    void setMaxEventSize(qsizetype bytes) { m_maxEventSize = bytes; }
+    qsizetype maxEventSize() const { return m_maxEventSize; }
+
     void start();
     void pause();
     void reconnect();
@@ -77,6 +83,7 @@ private:
     const Headers m_extraHeaders;
     const QString m_tag;
 
+    qsizetype m_maxEventSize;
     std::chrono::milliseconds m_delay = initialDelay;
     std::optional<std::chrono::milliseconds> m_serverDelay;
     bool m_started = false;
