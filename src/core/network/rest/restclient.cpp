@@ -112,9 +112,9 @@ QNetworkReply *RestClient::start(const RestRequest &request)
 {
     QNetworkRequest req(urlFor(request));
     RestHeaders headers = m_options.headers;
-    for (const auto &[name, value] : request.headers) {
-        headers.removeIf([&](const auto &h) { return h.first.compare(name, Qt::CaseInsensitive) == 0; });
-        headers.append({name, value});
+    for (const auto &header : request.headers) {
+        headers.removeIf([&](const auto &h) { return h.first.compare(header.first, Qt::CaseInsensitive) == 0; });
+        headers.append(header);
     }
     for (const auto &[name, value] : std::as_const(headers))
         req.setRawHeader(name, value);
