@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need on Debian 12 (run as root).
+# With "fuzz", also clang and its fuzzing runtime for the fuzz preset.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache mold git pkg-config clang-format
@@ -10,6 +11,9 @@ packages=(
   qml6-module-qtquick-dialogs qml6-module-qt-labs-settings
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
 )
+if [[ ${1:-} == fuzz ]]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -32,6 +32,7 @@ std::unique_ptr<ClockTimer> FakeClock::repeating(std::chrono::milliseconds inter
 std::unique_ptr<ClockTimer> FakeClock::add(std::chrono::milliseconds delay, bool repeat, std::function<void()> callback)
 {
     const quint64 id = m_nextId++;
+    delay = schedulable(delay); // as the system clock's timers do
     m_timers[id] = Pending {m_now.addMSecs(delay.count()), delay, repeat, std::move(callback)};
     return std::make_unique<Handle>(this, id);
 }

@@ -70,7 +70,7 @@ void AppLogger::e(const QString &message, const QString &error, const QString &s
     emitLine(Level::Error, message, error, stack);
     if (!error.isEmpty() && state().reporter) {
         try {
-            state().reporter(message, redactSecrets(error), stack);
+            state().reporter(redactSecrets(message), redactSecrets(error), redactSecrets(stack));
         } catch (...) {
             // A failing crash report never disturbs the caller.
         }

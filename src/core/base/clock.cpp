@@ -15,7 +15,7 @@ public:
         m_timer->setSingleShot(!repeat);
         m_timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(m_timer, &QTimer::timeout, [cb = std::move(callback)] { cb(); });
-        m_timer->start(delay);
+        m_timer->start(Clock::schedulable(delay));
     }
     // The callback may destroy this handle from inside the timer's own signal.
     ~QtClockTimer() override

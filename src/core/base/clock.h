@@ -3,8 +3,10 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include <qcorotask.h>
@@ -38,6 +40,15 @@ public:
 
     // The current local time of the device (log time stamps only).
     QDateTime nowLocal() const { return now().toLocalTime(); }
+
+    // The delay a timer of this clock actually waits: Qt's timers take an
+    // int of milliseconds, so longer delays wait the longest they can (rather
+    // than wrap around or be refused), and negative ones none.
+    static constexpr std::chrono::milliseconds schedulable(std::chrono::milliseconds delay)
+    {
+        return std::clamp(delay, std::chrono::milliseconds(0), longestDelay);
+    }
+    static constexpr std::chrono::milliseconds longestDelay {std::numeric_limits<int>::max()};
 };
 
 class SystemClock final : public Clock {

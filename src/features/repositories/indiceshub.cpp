@@ -69,15 +69,15 @@ QCoro::Task<std::optional<QList<MarketIndexModel>>> IndicesHub::decodeEvent(QStr
     const QJsonDocument document = QJsonDocument::fromJson(data.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError)
         throw std::runtime_error(("live indices are not JSON: " + error.errorString()).toStdString());
-    if (!document.isObject())
-        co_return std::nullopt;
     const QJsonObject payload = document.object();
     const QJsonValue sectors = payload.value(QLatin1StringView("sectors"));
+    const QJsonValue top = payload.value(QLatin1StringView("top"));
+    if (!sectors.isArray() && !top.isArray())
+        throw LiveEventShapeError(R"(not an object with a "top" or "sectors" list)");
     if (sectors.isArray())
         publishSectors(sectors);
-    const QJsonValue top = payload.value(QLatin1StringView("top"));
     if (!top.isArray())
-        co_return std::nullopt;
+        co_return std::nullopt; // sectors only
     co_return mapRows(top, &mapBackendTopIndex);
 }
 

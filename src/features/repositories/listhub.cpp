@@ -13,6 +13,7 @@
 #include "features/repositories/stockliststream.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace tessaron {
 
@@ -159,6 +160,12 @@ template <typename T, typename Stream> QCoro::Task<> ListHub<T, Stream>::handleL
             co_return;
         AppLogger::i(prefix + QStringLiteral(" → %1").arg(list->size()));
         emitList(std::move(*list));
+    } catch (const LiveEventShapeError &error) {
+        // A backend that changed its payload sends every event so: one line.
+        if (*alive && !std::exchange(m_shapeLogged, true)) {
+            AppLogger::w(prefix + QStringLiteral(" payload of an unexpected shape ignored: ")
+                + QString::fromUtf8(error.what()) + QStringLiteral(" (logged once)"));
+        }
     } catch (...) {
         AppLogger::e(prefix + QStringLiteral(" parse failed"), errorText(std::current_exception()));
     }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include <qcorotask.h>
 
@@ -21,6 +22,13 @@ class MarketSseHub;
 class PerformanceService;
 class RestClient;
 class SseEventStream;
+
+// A live event that is JSON but not shaped like its kind's payload. The hub
+// logs the first one of its kind and then skips such events quietly.
+class LiveEventShapeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The live list engine behind a stream of T: its first listener starts, at
 // the same moment, a read of the local cache (used while at most 24 hours
@@ -60,6 +68,7 @@ protected:
     // The REST list; throws (an AppException) when there is none to show.
     virtual QCoro::Task<QList<T>> fetchList() = 0;
     // The list of one live event; nothing when the event holds none.
+    // Throws LiveEventShapeError for a payload of the wrong shape.
     virtual QCoro::Task<std::optional<QList<T>>> decodeEvent(QString data) = 0;
     // The cache rows of a list (each element's own JSON form).
     virtual QCoro::Task<QJsonArray> encodeList(QList<T> list);
@@ -94,6 +103,7 @@ private:
     std::unique_ptr<SseEventStream> m_liveEvents;
     bool m_started = false;
     bool m_disposed = false;
+    bool m_shapeLogged = false;
     quint64 m_published = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

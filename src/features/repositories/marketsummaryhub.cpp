@@ -159,8 +159,10 @@ void MarketSummaryHub::onSummaryEvent(const QString &data)
     m_lastLiveEventAt = m_clock->now();
     try {
         const std::optional<QJsonObject> payload = eventObject(data);
-        if (!payload)
+        if (!payload) {
+            logOddShape(QStringLiteral("summary"));
             return;
+        }
         MarketSummary summary = parseLiveSummary(*payload);
         AppLogger::i(LogPrefix
             + QStringLiteral("SSE summary → %1, asOf=%2")
@@ -176,14 +178,26 @@ void MarketSummaryHub::onStatusEvent(const QString &data)
     m_lastLiveEventAt = m_clock->now();
     try {
         const std::optional<QJsonObject> payload = eventObject(data);
-        if (!payload)
+        if (!payload) {
+            logOddShape(QStringLiteral("status"));
             return;
+        }
         MarketSummary summary = applyStatusToSummary(m_last, *payload);
         AppLogger::i(LogPrefix + QStringLiteral("SSE status → %1").arg(summary.marketStatus));
         emitSummary(std::move(summary));
     } catch (...) {
         AppLogger::e(LogPrefix + QStringLiteral("SSE status parse failed"), errorText(std::current_exception()));
     }
+}
+
+void MarketSummaryHub::logOddShape(const QString &kind)
+{
+    // A backend that changed its payload sends every event so: one line.
+    if (m_oddShapesLogged.contains(kind))
+        return;
+    m_oddShapesLogged.insert(kind);
+    AppLogger::w(LogPrefix + QStringLiteral("SSE ") + kind
+        + QStringLiteral(" payload of an unexpected shape ignored: not a JSON object (logged once)"));
 }
 
 QCoro::Task<> MarketSummaryHub::persist(MarketSummary summary)

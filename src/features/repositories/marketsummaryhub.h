@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QSet>
 
 #include <chrono>
 #include <memory>
@@ -66,6 +67,7 @@ private:
     void onWatchdogTick();
     void onSummaryEvent(const QString &data);
     void onStatusEvent(const QString &data);
+    void logOddShape(const QString &kind);
     void emitSummary(MarketSummary summary, bool persist = true);
     QCoro::Task<> persist(MarketSummary summary);
     void disposeNow();
@@ -83,6 +85,7 @@ private:
     std::optional<QDateTime> m_lastSnapshotRequestAt;
     bool m_reconcileInFlight = false;
     std::optional<QDateTime> m_lastLiveEventAt;
+    QSet<QString> m_oddShapesLogged; // live event kinds that came in the wrong shape
     std::unique_ptr<ClockTimer> m_watchdog;
     std::optional<QDateTime> m_watchdogStartedAt;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

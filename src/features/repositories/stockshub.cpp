@@ -24,6 +24,24 @@ QCoro::Task<StockSnapshotDecodeQueue::Result> awaited(QFuture<StockSnapshotDecod
     co_return co_await decoding;
 }
 
+QCoro::Task<StockSnapshotDecodeQueue::Result> decodeSnapshot(StockSnapshotDecodeQueue::Decoder decoder, QString text)
+{
+    QCoro::Task<StockSnapshotDecodeQueue::Result> decoding = decoder(std::move(text));
+    StockSnapshotDecodeQueue::Result stocks = co_await std::move(decoding);
+    if (!stocks)
+        throw LiveEventShapeError(R"(not an object with a "stocks" list)");
+    co_return stocks;
+}
+
+// The decoder's "nothing" is a payload of the wrong shape; the queue's own
+// "nothing" (superseded, closed) stays quiet.
+StockSnapshotDecodeQueue::Decoder requiringSnapshots(StockSnapshotDecodeQueue::Decoder decoder)
+{
+    if (!decoder)
+        decoder = &StockSnapshotCodec::decodeLive;
+    return [decoder = std::move(decoder)](QString text) { return decodeSnapshot(decoder, std::move(text)); };
+}
+
 } // namespace
 
 StocksHub::StocksHub(std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
@@ -31,7 +49,7 @@ StocksHub::StocksHub(std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSse
     std::shared_ptr<PerformanceService> performance, QObject *parent)
     : ListHub({QStringLiteral("StocksHub"), QStringLiteral("live_stocks"), QStringLiteral("live-stocks")},
         std::move(rest), std::move(live), std::move(boxes), std::move(clock), std::move(performance), parent),
-      m_decodeQueue(std::move(decoder))
+      m_decodeQueue(requiringSnapshots(std::move(decoder)))
 {
 }
 

@@ -190,7 +190,35 @@ TEST_F(MarketSummaryHubTest, FailedSnapshotOrPayload_LeavesTheLastSummary)
     test::settle(30ms);
 
     EXPECT_EQ(seen, QList<double> {4});
-    EXPECT_EQ(log.warnings, QStringList {"MarketRepositoryV2: snapshot non-200 (404)"});
+    EXPECT_EQ(log.warnings,
+        (QStringList {"MarketRepositoryV2: snapshot non-200 (404)",
+            "MarketRepositoryV2: SSE summary payload of an unexpected shape ignored: not a JSON object (logged "
+            "once)"}));
+}
+
+TEST_F(MarketSummaryHubTest, LiveEventsOfTheWrongShape_AreLoggedOncePerKindAndSkipped)
+{
+    backend.server.enqueue("/api/market/snapshot", ScriptedResponse::json(200, snapshot("open", "2025-01-05", 4)));
+    backend.openStream();
+    QList<double> seen;
+    auto stream = listen(seen);
+    ASSERT_TRUE(waitUntil([&] { return seen.size() == 1; }));
+    ASSERT_TRUE(backend.waitForStream());
+
+    for (const char *odd : {"[1]", "5", "\"open\""}) {
+        backend.push("market-summary", odd);
+        backend.push("market-status", odd);
+    }
+    backend.push("market-summary",
+        test::compact(
+            {{"state", "open"}, {"asOfDate", "2025-01-05"}, {"summary", QJsonObject {{"totalTurnover", 9}}}}));
+    ASSERT_TRUE(waitUntil([&] { return seen.size() == 2; }));
+
+    EXPECT_EQ(seen, (QList<double> {4, 9}));
+    EXPECT_EQ(log.warnings,
+        (QStringList {"MarketRepositoryV2: SSE summary payload of an unexpected shape ignored: not a JSON object "
+                      "(logged once)",
+            "MarketRepositoryV2: SSE status payload of an unexpected shape ignored: not a JSON object (logged once)"}));
 }
 
 TEST(MarketSummaryStreamProvider, IsOneListenerOfTheRepositoryEngine)

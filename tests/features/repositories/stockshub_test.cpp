@@ -1,5 +1,6 @@
 #include "asynctesting.h"
 #include "core/services/performanceservice.h"
+#include "features/repositories/indiceshub.h"
 #include "features/repositories/stockshub.h"
 #include "logcapture.h"
 #include "marketlivetesting.h"
@@ -279,6 +280,47 @@ TEST_F(StocksHubTest, UnreadableLiveSnapshot_IsSkippedAndTheNextOneApplies)
     backend.push("live-stocks", test::stocksBody({test::stockRow("ok", 1)}));
     ASSERT_TRUE(waitUntil([&] { return seen.lists.contains("OK"); }));
     EXPECT_EQ(seen.lists, QStringList {"OK"});
+}
+
+TEST_F(StocksHubTest, LiveSnapshotOfTheWrongShape_IsLoggedOnceAndSkipped)
+{
+    backend.openStream();
+    auto hub = makeHub();
+    Seen seen(*hub);
+    hub->listen();
+    ASSERT_TRUE(backend.waitForStream());
+
+    for (const char *odd : {R"({"note":"no stocks key"})", R"([1,2])", R"({"stocks":{"NABIL":1}})"}) {
+        backend.push("live-stocks", odd);
+        ASSERT_TRUE(waitUntil([&] { return !log.warnings.isEmpty(); }));
+    }
+    backend.push("live-stocks", test::stocksBody({test::stockRow("ok", 1)}));
+    ASSERT_TRUE(waitUntil([&] { return seen.lists.contains("OK"); }));
+
+    EXPECT_EQ(seen.lists, QStringList {"OK"});
+    EXPECT_EQ(log.warnings,
+        QStringList {"StocksHub: SSE live-stocks payload of an unexpected shape ignored: not an object with a "
+                     "\"stocks\" list (logged once)"});
+}
+
+TEST_F(StocksHubTest, LiveIndicesOfTheWrongShape_AreLoggedOnceAndSkipped)
+{
+    backend.openStream();
+    IndicesHub hub(backend.rest, backend.live, backend.boxes, backend.clock);
+    QStringList seen;
+    QObject::connect(&hub, &MarketIndexListStream::published,
+        [&](const QList<MarketIndexModel> &list) { seen << (list.isEmpty() ? QString() : list.first().index); });
+    hub.listen();
+    ASSERT_TRUE(backend.waitForStream());
+
+    for (const char *odd : {"[1]", R"({"top":{"index":"x"}})", R"({"note":1})"})
+        backend.push("live-indices", odd);
+    backend.push("live-indices", R"({"top":[{"index":"Float"}]})");
+    ASSERT_TRUE(waitUntil([&] { return seen.contains("Float"); }));
+
+    EXPECT_EQ(log.withPrefix("IndicesHub: SSE live-indices payload of an unexpected shape ignored: "),
+        QStringList {R"(not an object with a "top" or "sectors" list (logged once))"});
+    test::waitFor(hub.dispose());
 }
 
 TEST_F(StocksHubTest, DecodeFinishingAfterDispose_PublishesAndWritesNothing)

@@ -1,7 +1,5 @@
 #include "core/firebase/auth/autherrors.h"
 
-#include "core/base/redact.h"
-
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -85,7 +83,8 @@ QString authErrorCode(const QString &serverMessage)
 FirebaseAuthException authReplyError(int status, const QByteArray &body)
 {
     const QJsonObject error = QJsonDocument::fromJson(body).object().value(QLatin1String("error")).toObject();
-    const QString serverMessage = redactSecrets(error.value(QLatin1String("message")).toString());
+    // The server's words reach the user as they are; log lines mask secrets.
+    const QString serverMessage = error.value(QLatin1String("message")).toString();
     if (const Known *known = lookup(serverMessage)) {
         const QString detail = splitMessage(serverMessage).second;
         QString text = QString::fromLatin1(known->text);

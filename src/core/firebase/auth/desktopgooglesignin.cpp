@@ -1,7 +1,6 @@
 #include "core/firebase/auth/desktopgooglesignin.h"
 
 #include "core/base/clock.h"
-#include "core/base/redact.h"
 #include "core/firebase/auth/authlatch.h"
 #include "core/firebase/auth/authlogging.h"
 #include "core/firebase/auth/googlesigninexception.h"
@@ -176,7 +175,7 @@ QCoro::Task<std::optional<GoogleSignInTokens>> DesktopGoogleSignIn::signIn(QStri
             co_return std::nullopt;
         }
         receiver.respond(400, failedPage());
-        throw GoogleSignInException(error, QStringLiteral("Google refused the sign-in: ") + redactSecrets(error));
+        throw GoogleSignInException(error, QStringLiteral("Google refused the sign-in: ") + error);
     }
     const QString code = reply.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
     if (code.isEmpty()) {
@@ -226,7 +225,7 @@ QCoro::Task<GoogleSignInTokens> DesktopGoogleSignIn::exchangeCode(QString code, 
     if (*reply.status != 200) {
         const QJsonValue error = body.value(QLatin1String("error"));
         const QString code = error.isString() ? error.toString() : QStringLiteral("sign_in_failed");
-        const QString description = redactSecrets(body.value(QLatin1String("error_description")).toString());
+        const QString description = body.value(QLatin1String("error_description")).toString();
         throw GoogleSignInException(code,
             QStringLiteral("The token endpoint refused the code (status %1): %2").arg(*reply.status).arg(code),
             description);

@@ -2,6 +2,7 @@
 
 #include "core/base/clock.h"
 #include "core/base/detached.h"
+#include "core/base/redact.h"
 #include "core/firebase/documentwriter.h"
 #include "core/firebase/firestore/firestorelogging.h"
 #include "core/firebase/queryevaluator.h"
@@ -235,7 +236,7 @@ QCoro::Task<> FirestoreWatch::poll()
 
     if (failure && probe && failure->code() == QLatin1String("invalid-argument")) {
         // A server without update-time-only reads: ask for full answers.
-        qCInfo(lcFirestore) << "Listener falls back to full reads:" << failure->message();
+        qCInfo(lcFirestore) << "Listener falls back to full reads:" << redactSecrets(failure->message());
         m_probeUnsupported = true;
         m_pollAgain = true;
     } else if (failure) {

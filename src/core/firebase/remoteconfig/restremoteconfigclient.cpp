@@ -34,7 +34,7 @@ bool isTransportError(QNetworkReply::NetworkError error)
 FirebaseException errorFromStatus(int status, const QByteArray &body)
 {
     const QJsonObject error = QJsonDocument::fromJson(body).object().value(QLatin1String("error")).toObject();
-    const QString serverMessage = redactSecrets(error.value(QLatin1String("message")).toString());
+    const QString serverMessage = error.value(QLatin1String("message")).toString();
     QString message = QStringLiteral("Fetch failed (%1)").arg(status);
     if (!serverMessage.isEmpty())
         message += QStringLiteral(": ") + serverMessage;

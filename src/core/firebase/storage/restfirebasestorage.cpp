@@ -1,7 +1,6 @@
 #include "core/firebase/storage/restfirebasestorage.h"
 
 #include "core/base/clock.h"
-#include "core/base/redact.h"
 #include "core/firebase/storage/storageexception.h"
 #include "core/firebase/storage/storagelogging.h"
 #include "core/firebase/storage/storagepath.h"
@@ -28,7 +27,8 @@ bool isTransportError(QNetworkReply::NetworkError error)
 StorageException errorFromAnswer(int status, const QByteArray &body)
 {
     const QJsonObject error = QJsonDocument::fromJson(body).object().value(QLatin1String("error")).toObject();
-    const QString serverMessage = redactSecrets(error.value(QLatin1String("message")).toString());
+    // The server's words reach the user as they are; log lines mask secrets.
+    const QString serverMessage = error.value(QLatin1String("message")).toString();
     const QString message = serverMessage.isEmpty() ? QStringLiteral("Request failed (%1)").arg(status) : serverMessage;
     return StorageException(StorageException::codeForStatus(status, serverMessage), message, status);
 }

@@ -112,9 +112,9 @@ QNetworkReply *RestClient::start(const RestRequest &request)
 {
     QNetworkRequest req(urlFor(request));
     RestHeaders headers = m_options.headers;
-    for (const auto &[name, value] : request.headers) {
-        headers.removeIf([&](const auto &h) { return h.first.compare(name, Qt::CaseInsensitive) == 0; });
-        headers.append({name, value});
+    for (const auto &header : request.headers) {
+        headers.removeIf([&](const auto &h) { return h.first.compare(header.first, Qt::CaseInsensitive) == 0; });
+        headers.append(header);
     }
     for (const auto &[name, value] : std::as_const(headers))
         req.setRawHeader(name, value);
@@ -167,6 +167,18 @@ QCoro::Task<RestResponse> RestClient::exchange(RestRequest request)
     });
     const ReplyWatchdog watchdog
         = ReplyWatchdog::connectThenIdle(reply, m_clock, m_options.connectTimeout, m_options.receiveTimeout);
+    const ReplyWatchdog deadline = ReplyWatchdog::overall(reply, m_clock, m_options.overallTimeout);
+    // Stops a body past the limit as soon as its size shows, declared or not.
+    const auto tooLarge = std::make_shared<bool>(false);
+    const qint64 maxBody = m_options.maxBodySize;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+        [reply = reply.data(), tooLarge, maxBody](qint64 received, qint64 total) {
+            if (*tooLarge || (received <= maxBody && total <= maxBody))
+                return;
+            *tooLarge = true;
+            // Not inside the reply's own signal.
+            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        });
 
     co_await reply.data();
     if (!*alive || !reply) {
@@ -175,11 +187,16 @@ QCoro::Task<RestResponse> RestClient::exchange(RestRequest request)
     }
 
     const QString what = request.describe();
-    if (const auto timeout = watchdog.expired()) {
+    if (const auto timeout = watchdog.expired() ? watchdog.expired() : deadline.expired()) {
         qCDebug(lcRest).noquote() << what << "timed out";
         const HttpErrorType type = *timeout == ReplyWatchdog::Timeout::connect ? HttpErrorType::connectionTimeout
                                                                                : HttpErrorType::receiveTimeout;
         throw RestFailure(request, std::nullopt, type, what + QStringLiteral(" timed out"));
+    }
+    if (*tooLarge) {
+        const QString message = what + QStringLiteral(" failed: the reply is larger than %1 bytes").arg(maxBody);
+        qCDebug(lcRest).noquote() << message;
+        throw RestFailure(request, std::nullopt, HttpErrorType::badResponse, message);
     }
 
     const QNetworkReply::NetworkError networkError = reply->error();

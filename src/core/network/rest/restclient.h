@@ -28,6 +28,11 @@ struct RestClientOptions {
     std::chrono::milliseconds connectTimeout {std::chrono::seconds(30)};
     // Longest wait for data once the request is out.
     std::chrono::milliseconds receiveTimeout {std::chrono::seconds(30)};
+    // Longest a whole call may take, however steadily data arrives.
+    std::chrono::milliseconds overallTimeout {std::chrono::seconds(60)};
+    // Largest reply body taken; far above the largest real reply (the stock
+    // list, a few hundred KiB).
+    qint64 maxBodySize = 64 * 1024 * 1024;
     RestHeaders headers {{"Accept", "application/json"}, {"Content-Type", "application/json"}};
 
     // The API's base address with the time-outs and headers above.
@@ -36,8 +41,9 @@ struct RestClientOptions {
 
 // The HTTP client of the REST API. Calls resolve with replies whose status is
 // below 500 and neither 401 nor 403; everything else (those statuses, a
-// reply without status, transport failures, a JSON reply that does not
-// parse) throws a RestFailure after the interceptors' error steps ran.
+// reply without status, transport failures, a call past its time-outs, a
+// body past the size limit, a JSON reply that does not parse) throws a
+// RestFailure after the interceptors' error steps ran.
 class RestClient : public QObject {
     Q_OBJECT
 public:

@@ -57,7 +57,8 @@ SseClient::SseClient(QUrl address, Clock &clock, Headers extraHeaders, QObject *
       m_address(std::move(address)),
       m_clock(clock),
       m_extraHeaders(std::move(extraHeaders)),
-      m_tag(QStringLiteral("SSE[") + m_address.path() + QStringLiteral("] "))
+      m_tag(QStringLiteral("SSE[") + m_address.path() + QStringLiteral("] ")),
+      m_maxEventSize(SseParser::DefaultMaxEventSize)
 {
 }
 
@@ -135,7 +136,7 @@ void SseClient::connectAttempt()
     auto state = std::make_unique<Attempt>();
     state->id = attempt;
     state->network = new QNetworkAccessManager;
-    state->parser = new SseParser(state->network);
+    state->parser = new SseParser(m_maxEventSize, state->network);
     connect(state->parser, &SseParser::eventParsed, this, [this, attempt](const SseEvent &event) {
         if (!isCurrent(attempt))
             return;
@@ -146,7 +147,13 @@ void SseClient::connectAttempt()
         if (!isCurrent(attempt))
             return;
         AppLogger::i(tagged(QStringLiteral("server suggested retry: %1ms").arg(delay.count())));
-        m_serverDelay = delay;
+        // A server may not park the client for longer than the back-off would.
+        m_serverDelay = std::min(delay, maxDelay);
+    });
+    connect(state->parser, &SseParser::sizeExceeded, this, [this, attempt] {
+        const QString what = QStringLiteral("a line or event of the stream is longer than %1 bytes");
+        fail(attempt, QStringLiteral("event too large"),
+            std::make_exception_ptr(HttpError(HttpErrorType::badResponse, what.arg(m_maxEventSize))));
     });
     QNetworkReply *reply = state->network->get(request);
     state->reply = reply;

@@ -24,7 +24,7 @@ class SseParser;
 
 // Keeps one server-sent-events connection open and reconnects after every
 // failure, waiting 1 s, doubling up to 30 s; every delivered event resets the
-// wait. Paused clients stay closed until reconnect().
+// wait. A "retry" from the server replaces the next wait, up to 30 s. Paused clients stay closed until reconnect().
 //
 // Every connection attempt takes a new value of an attempt counter; callbacks
 // of an attempt whose value is no longer current only clean up after
@@ -42,6 +42,12 @@ public:
     ~SseClient() override;
 
     const QUrl &address() const { return m_address; }
+
+    // The longest line, and the most data of one event, that a connection may
+    // send; past it the connection is dropped as failed and the client
+    // reconnects by the back-off. Takes effect at the next connection.
+    void setMaxEventSize(qsizetype bytes) { m_maxEventSize = bytes; }
+    qsizetype maxEventSize() const { return m_maxEventSize; }
 
     void start();
     void pause();
@@ -77,6 +83,7 @@ private:
     const Headers m_extraHeaders;
     const QString m_tag;
 
+    qsizetype m_maxEventSize;
     std::chrono::milliseconds m_delay = initialDelay;
     std::optional<std::chrono::milliseconds> m_serverDelay;
     bool m_started = false;

@@ -86,18 +86,18 @@ bool widenAscii(QByteArrayView bytes, char16_t *out)
     return seen < 0x80;
 }
 
-// A whole decimal number of at least 0 (digits only), or -1.
+// A whole decimal number of at least 0 (digits only), saturating at the
+// largest qint64; -1 for anything else.
 qint64 parseRetry(QByteArrayView value)
 {
     if (value.isEmpty())
         return -1;
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
     qint64 result = 0;
     for (const char c : value) {
         if (c < '0' || c > '9')
             return -1;
-        if (result > (std::numeric_limits<qint64>::max() - (c - '0')) / 10)
-            return -1;
-        result = result * 10 + (c - '0');
+        result = result > (largest - (c - '0')) / 10 ? largest : result * 10 + (c - '0');
     }
     return result;
 }
@@ -133,8 +133,9 @@ void reclaim(QString &buffer, QString &used)
 
 } // namespace
 
-SseParser::SseParser(QObject *parent)
+SseParser::SseParser(qsizetype maxEventSize, QObject *parent)
     : QObject(parent),
+      m_maxEventSize(maxEventSize),
       m_decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
 {
 }
@@ -151,6 +152,11 @@ void SseParser::addBytes(QByteArrayView chunk)
     LineEndFinder finder(end);
     while (p < end && !m_closed) {
         const char *eol = finder.next(p);
+        const char *const lineEnd = eol ? eol : end;
+        if (m_pending.size() + (lineEnd - p) > m_maxEventSize) {
+            exceeded();
+            return;
+        }
         if (!eol) {
             m_pending.append(p, end - p);
             return;
@@ -194,6 +200,11 @@ void SseParser::handleLine(QByteArrayView line)
     if (line[0] == ':')
         return; // comment
     if (const auto value = fieldValue(line, "data")) {
+        m_dataBytes += value->size() + 1;
+        if (m_dataBytes > m_maxEventSize + 1) { // the last line end is not part of the data
+            exceeded();
+            return;
+        }
         if (m_hasData) {
             m_data.append(QLatin1Char('\n'));
             decodeInto(m_data, m_data.size(), *value);
@@ -212,6 +223,12 @@ void SseParser::handleLine(QByteArrayView line)
             Q_EMIT retryReceived(std::chrono::milliseconds(ms));
     }
     // Any other field is ignored.
+}
+
+void SseParser::exceeded()
+{
+    Q_EMIT sizeExceeded();
+    close();
 }
 
 void SseParser::dispatch()
@@ -236,6 +253,7 @@ void SseParser::dispatch()
 void SseParser::clearEvent()
 {
     m_eventName = QString();
+    m_dataBytes = 0;
     m_hasData = false;
     m_hasId = false;
 }

@@ -94,13 +94,15 @@ TEST_F(RestAuthTest, ServerRefusals_BecomeTheClientsCodes)
             << row.reply.parts.value(0).toStdString();
         EXPECT_FALSE(auth->hasCurrentUser());
     }
-    // The server's own detail stays in the message.
+    // The server's own detail stays in the message, word for word: the user
+    // reads it (secrets are masked where it is logged, not here).
     server.setFallback(serverError("WEAK_PASSWORD : Password should be at least 6 characters"));
     try {
         test::waitFor(auth->createUserWithEmailAndPassword(QStringLiteral("a@b.np"), QStringLiteral("x")));
         ADD_FAILURE() << "no error";
     } catch (const FirebaseAuthException &error) {
-        EXPECT_TRUE(error.message().contains(QStringLiteral("at least 6 characters"))) << error.message().toStdString();
+        EXPECT_EQ(
+            error.message(), QStringLiteral("The password is too weak: Password should be at least 6 characters"));
     }
 }
 

@@ -288,9 +288,10 @@ TEST(FirestoreErrorMapping, StatusTextWinsThenTheHttpStatus)
         SCOPED_TRACE(c.body);
         EXPECT_EQ(FirestoreTransport::errorFromReply(c.status, c.body).code(), QString::fromLatin1(c.code));
     }
-    const FirestoreException masked = FirestoreTransport::errorFromReply(
-        401, R"({"error":{"status":"UNAUTHENTICATED","message":"bad token Bearer abc.def.ghi"}})");
-    EXPECT_FALSE(masked.message().contains(QLatin1String("abc.def.ghi")));
+    // The server's sentence is the message, word for word; logs mask secrets.
+    const FirestoreException refused = FirestoreTransport::errorFromReply(
+        400, R"({"error":{"status":"INVALID_ARGUMENT","message":"Invalid pin: value must be 4 digits"}})");
+    EXPECT_EQ(refused.message(), QStringLiteral("Invalid pin: value must be 4 digits"));
 }
 
 TEST_F(RestFirestoreTest, Unauthenticated_RefreshesTheTokenOnceAndRetries)

@@ -151,8 +151,9 @@ TEST_F(RestStorageTest, ErrorAnswers_MapToStorageCodes)
             QStringLiteral("Not Found.")},
         {400, R"({"error":{"code":400,"message":"Bad name"}})", QStringLiteral("unknown"), QStringLiteral("Bad name")},
         {500, "<html>", QStringLiteral("unknown"), QStringLiteral("Request failed (500)")},
-        {503, R"({"error":{"message":"token=abc.def"}})", QStringLiteral("unknown"),
-            QStringLiteral("token=[redacted]")},
+        // The server's sentence reaches the user unchanged.
+        {503, R"({"error":{"message":"Invalid token: the upload session has expired"}})", QStringLiteral("unknown"),
+            QStringLiteral("Invalid token: the upload session has expired")},
     };
     // The server answers a path's queue in order.
     for (const Case &c : cases)

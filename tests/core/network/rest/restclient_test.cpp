@@ -233,6 +233,46 @@ TEST_F(RestClientTest, ClientDestroyedMidCall_EndsTheCallAsCancelled)
     EXPECT_EQ(out.failure->appException(), AppException::ofKind(Kind::cancelled));
 }
 
+TEST_F(RestClientTest, BodyLargerThanTheLimit_FailsWithoutHoldingIt)
+{
+    RestClientOptions options = optionsFor(server);
+    options.maxBodySize = 1024;
+    auto limited = tessaronApiClient(tokens, clock, options);
+
+    // Exactly the limit is a reply.
+    const QByteArray fits = "[" + QByteArray("1,").repeated(510) + "11]";
+    ASSERT_EQ(fits.size(), 1024);
+    server.enqueue("/api/fits", ScriptedResponse::json(200, fits));
+    const Outcome fitted = run(limited->get("/api/fits"));
+    ASSERT_TRUE(fitted.response);
+    EXPECT_EQ(fitted.response->body.size(), 1024);
+
+    // A declared length past the limit, and a chunked body that never ends.
+    ScriptedResponse declared = ScriptedResponse::json(200, "[" + QByteArray(1100, ' ') + "]");
+    ScriptedResponse endless;
+    endless.headers = {{"Content-Type", "application/json"}};
+    endless.parts = {"[" + QByteArray(600, ' ')};
+    endless.chunked = true;
+    endless.keepOpen = true;
+    server.enqueue("/api/declared", declared);
+    server.enqueue("/api/endless", endless);
+    Outcome endlessOut;
+    auto endlessTask = capture(limited->get("/api/endless"), endlessOut);
+    ASSERT_TRUE(test::waitUntil([&] { return server.openStreams() == 1; }));
+    for (int i = 0; i < 100 && !endlessOut.done; ++i) {
+        server.push(QByteArray(600, ' '));
+        test::settle(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return endlessOut.done; }));
+    for (const Outcome &out : {run(limited->get("/api/declared")), endlessOut}) {
+        ASSERT_TRUE(out.failure);
+        EXPECT_FALSE(out.failure->response());
+        EXPECT_EQ(out.failure->type(), HttpErrorType::badResponse);
+        EXPECT_EQ(out.failure->appException(), AppException::fromStatusCode(500));
+    }
+    EXPECT_GE(RestClientOptions().maxBodySize, 16 * 1024 * 1024); // far above any real reply
+}
+
 class RestTimeoutTest : public RestFixture<FakeClock> { };
 
 TEST_F(RestTimeoutTest, SilentServer_TimesOutAfterThirtySecondsWithoutData)
@@ -291,4 +331,31 @@ TEST_F(RestTimeoutTest, StalledBody_TimesOut_WhileTricklingBodyDoesNot)
     ASSERT_TRUE(stalled.failure);
     EXPECT_EQ(stalled.failure->type(), HttpErrorType::receiveTimeout);
     EXPECT_EQ(stalled.failure->appException(), AppException::ofKind(Kind::timeout));
+}
+
+TEST_F(RestTimeoutTest, BodyDrippingSlowerThanTheIdleTimeout_FailsAtTheOverallDeadline)
+{
+    // A byte every 3 s never trips the idle time-out; only a deadline for the
+    // whole call ends it.
+    ScriptedResponse drip;
+    drip.headers = {{"Content-Type", "application/json"}, {"Content-Length", "27"}};
+    drip.parts = {"{"};
+    drip.keepOpen = true;
+    server.enqueue("/api/drip", drip);
+    Outcome out;
+    auto task = capture(client->get("/api/drip"), out);
+    ASSERT_TRUE(test::waitUntil([&] { return server.openStreams() == 1; }));
+    test::settle(std::chrono::milliseconds(50));
+
+    for (int second = 3; second < 60 && !out.done; second += 3) {
+        clock.advance(3s);
+        server.push(" ");
+        test::settle(std::chrono::milliseconds(20));
+    }
+    EXPECT_FALSE(out.done);
+    clock.advance(3s);
+    ASSERT_TRUE(test::waitUntil([&] { return out.done; }));
+    ASSERT_TRUE(out.failure);
+    EXPECT_EQ(out.failure->type(), HttpErrorType::receiveTimeout);
+    EXPECT_EQ(out.failure->appException(), AppException::ofKind(Kind::timeout));
 }

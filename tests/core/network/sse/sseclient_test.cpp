@@ -160,6 +160,71 @@ TEST_F(SseClientTest, ServerRetry_IsUsedForOneReconnectOnly)
     EXPECT_EQ(delays(), (QStringList {"5000ms", "2000ms"}));
 }
 
+TEST_F(SseClientTest, ServerRetry_BeyondTheBackoffCeiling_WaitsThirtySecondsAndStillReconnects)
+{
+    // 2^31 ms once reached the timer as a negative interval: no reconnect, ever.
+    server.enqueue("/sse/market", ScriptedResponse::stream({"retry: 2147483648\n\n"}));
+
+    client->start();
+    ASSERT_TRUE(waitUntil([&] { return log.lines.contains(tag + "server suggested retry: 2147483648ms"); }));
+    server.dropStreams();
+    ASSERT_TRUE(waitForDelays(1));
+    EXPECT_EQ(delays(), QStringList {"30000ms"});
+
+    clock.advance(29999ms);
+    test::settle(30ms);
+    EXPECT_EQ(attempts(), 1);
+    clock.advance(1ms);
+    ASSERT_TRUE(waitUntil([&] { return attempts() == 2; }));
+}
+
+TEST_F(SseClientTest, OversizedLineOrEvent_DropsTheConnectionWithAnErrorAndReconnects)
+{
+    // A line that never ends, and data lines that are never ended by a blank
+    // line: each once grew without bound.
+    const qsizetype limit = 64 * 1024;
+    const qsizetype past = limit * 3 / 2;
+    QByteArray endless = "event: live-stocks\ndata: ";
+    endless += QByteArray(past, 'x');
+    QByteArray unended = "event: live-stocks\n";
+    const QByteArray line = "data: " + QByteArray(4 * 1024, 'y') + "\n";
+    while (unended.size() < past)
+        unended += line;
+    const QByteArray streams[] = {endless, unended};
+
+    for (const QByteArray &hostile : streams) {
+        SCOPED_TRACE(hostile.left(30).toStdString());
+        test::ScriptedHttpServer hostileServer;
+        makeClient(hostileServer.baseUrl());
+        client->setMaxEventSize(limit);
+        log.lines.clear();
+        log.errors.clear();
+        events.clear();
+        errors.clear();
+        hostileServer.enqueue("/sse/market", ScriptedResponse::stream({hostile}));
+        // The largest event allowed still goes through.
+        const QByteArray half(limit / 2, 'z');
+        const QByteArray rest(limit - 1 - half.size(), 'w');
+        hostileServer.enqueue(
+            "/sse/market", ScriptedResponse::stream({"data: " + half + "\ndata: " + rest + "\n\ndata: fine\n\n"}));
+
+        client->start();
+        ASSERT_TRUE(waitForDelays(1));
+        ASSERT_EQ(log.errors.size(), 1);
+        EXPECT_TRUE(log.errors[0].startsWith(tag + "event too large | ")) << log.errors[0].toStdString();
+        EXPECT_EQ(delays(), QStringList {"1000ms"});
+        EXPECT_EQ(errors.size(), 1u);
+        ASSERT_TRUE(waitUntil([&] { return hostileServer.openStreams() == 0; }));
+
+        clock.advance(1s);
+        ASSERT_TRUE(waitUntil([&] { return events.size() == 2; }));
+        EXPECT_EQ(events[0].data.size(), limit);
+        EXPECT_EQ(events[1].data, "fine");
+        client.reset();
+        test::settle(50ms);
+    }
+}
+
 TEST_F(SseClientTest, Pause_CancelsPendingReconnectUntilReconnect)
 {
     server.enqueue("/sse/market", unavailable());

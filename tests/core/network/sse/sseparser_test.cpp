@@ -83,7 +83,8 @@ TEST(SseParserTest, AddBytes_ParsesFieldsAndDispatchesOnBlankLines)
         {"retry text ignored", "retry: soon\n", {}},
         {"retry with fraction ignored", "retry: 1.5\n", {}},
         {"retry empty ignored", "retry:\n", {}},
-        {"retry beyond 64 bits ignored", "retry: 99999999999999999999\n", {}},
+        {"retry beyond 64 bits is the longest", "retry: 99999999999999999999\n",
+            {{}, {std::chrono::milliseconds::max()}}},
         {"malformed UTF-8 replaced",
             "data: a\xFF"
             "b\nevent: x\xC3\n\n",
@@ -228,6 +229,50 @@ TEST(SseParserTest, AddBytes_ListenerKeepsSomeEvents_KeptEventsStayIntact)
     EXPECT_EQ(seen, expected);
     for (size_t i = 0; i < kept.size(); ++i)
         EXPECT_EQ(kept[i], expected[i * 3]);
+}
+
+TEST(SseParserTest, LinesAndEventsPastTheLimit_AreReportedOnceAndCloseTheParser)
+{
+    struct Case {
+        const char *name;
+        std::vector<QByteArray> chunks;
+        std::vector<SseEvent> events; // before the limit was passed
+        bool exceeded;
+    };
+    const QByteArray comments = QByteArray(": 0123456789abc\n").repeated(100);
+    const QByteArray smallEvents = QByteArray("data: 0123456789\n\n").repeated(100);
+    const std::vector<Case> cases = {
+        {"line of exactly the limit", {"data: 0123456789\n\n"}, {ev("message", "0123456789")}, false},
+        {"line one byte past", {"data: ok\n\ndata: 01234567890\n\n"}, {ev("message", "ok")}, true},
+        {"line without end, in pieces", {"data: 0123", "456789", "0"}, {}, true},
+        {"line past the limit before its CR LF", {"data: 01234567890\r", "\n"}, {}, true},
+        {"event data of exactly the limit", {"data: 0123456\ndata: 01234567\n\n"}, {ev("message", "0123456\n01234567")},
+            false},
+        {"event data one byte past", {"data: 01234567\ndata: 01234567\n\n"}, {}, true},
+        {"empty data lines count their line ends", {QByteArray("data\n").repeated(18) + "\n"}, {}, true},
+        {"comments add nothing to an event", {comments + "data: x\n\n"}, {ev("message", "x")}, false},
+        {"each event counts alone", {smallEvents}, std::vector<SseEvent>(100, ev("message", "0123456789")), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SseParser parser(16);
+        Recorder recorder(parser);
+        int exceeded = 0;
+        QObject::connect(&parser, &SseParser::sizeExceeded, [&] { ++exceeded; });
+        for (const QByteArray &chunk : c.chunks)
+            parser.addBytes(chunk);
+        parser.addBytes("data: later\n\n");
+
+        const std::vector<SseEvent> later = {ev("message", "later")};
+        std::vector<SseEvent> expected = c.events;
+        if (!c.exceeded)
+            expected.insert(expected.end(), later.begin(), later.end());
+        EXPECT_EQ(recorder.out.events, expected) << show(recorder.out);
+        EXPECT_EQ(exceeded, c.exceeded ? 1 : 0);
+        EXPECT_EQ(parser.isClosed(), c.exceeded);
+    }
+    // Far above a full-market snapshot by default.
+    EXPECT_GE(SseParser().maxEventSize(), 4 * 1024 * 1024);
 }
 
 TEST(SseParserTest, Close_DropsPendingBlockAndIgnoresLaterBytes)
