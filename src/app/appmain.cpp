@@ -16,6 +16,7 @@ Q_IMPORT_QML_PLUGIN(Tessaron_StatePlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_MarketPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_AuthPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_DashboardPlugin)
 

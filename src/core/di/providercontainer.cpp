@@ -151,6 +151,7 @@ void ProviderContainer::disposeValue(const ProviderKey &keyRef, bool erase)
     it = m_entries.find(key);
     auto callbacks = std::exchange(it->second.onDispose, {});
     auto dependencies = std::exchange(it->second.dependencies, {});
+    auto lazyDependencies = std::exchange(it->second.lazyDependencies, {});
     auto value = std::exchange(it->second.value, nullptr);
     const int users = it->second.users;
     if (erase || users == 0)
@@ -163,6 +164,15 @@ void ProviderContainer::disposeValue(const ProviderKey &keyRef, bool erase)
         if (auto dep = m_entries.find(dependency); dep != m_entries.end())
             dep->second.dependents.erase(key);
         removeUser(dependency);
+    }
+    for (const auto &dependency : lazyDependencies) {
+        auto dep = m_entries.find(dependency);
+        if (dep == m_entries.end())
+            continue;
+        dep->second.dependents.erase(key);
+        // An edge to a dependency never made leaves an empty entry behind.
+        if (!dep->second.value && dep->second.users == 0 && dep->second.dependents.empty())
+            m_entries.erase(dep);
     }
 }
 

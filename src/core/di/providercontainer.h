@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -130,6 +131,7 @@ private:
 // A user of a provider's value: while it lives the value is not auto-disposed.
 // Moving it moves the use; destroying it ends the use.
 template <typename T> class ProviderSubscription;
+template <typename T> class Lazy;
 
 // What a provider's factory sees: watch other providers (a dependency that
 // keeps them alive and rebuilds this one when they are invalidated), read
@@ -138,6 +140,9 @@ class Ref {
 public:
     template <typename T> std::shared_ptr<T> watch(const Provider<T> &provider);
     template <typename T> std::shared_ptr<T> read(const Provider<T> &provider);
+    // A dependency created on its first use rather than now. The graph records
+    // it all the same: invalidating it rebuilds this provider.
+    template <typename T> Lazy<T> lazy(const Provider<T> &provider);
 
     void onDispose(std::function<void()> callback);
     // Keeps an auto-dispose entry alive from now on.
@@ -218,8 +223,11 @@ private:
         bool keepAlive = false;
         std::vector<std::function<void()>> onDispose;
         std::vector<ProviderKey> dependencies;
+        std::vector<ProviderKey> lazyDependencies;
         std::set<ProviderKey> dependents;
     };
+
+    template <typename T> friend class Lazy;
 
     std::shared_ptr<void> readErased(const ProviderBase &provider);
     Entry &ensure(const ProviderBase &provider);
@@ -266,6 +274,13 @@ public:
     const std::shared_ptr<T> &shared() const { return m_value; }
     explicit operator bool() const { return bool(m_value); }
 
+    // Lets go of the value without telling a container that has gone.
+    void abandon()
+    {
+        m_container = nullptr;
+        m_value.reset();
+    }
+
     void reset()
     {
         if (m_container)
@@ -300,6 +315,110 @@ template <typename T> std::shared_ptr<T> Ref::watch(const Provider<T> &provider)
 template <typename T> std::shared_ptr<T> Ref::read(const Provider<T> &provider)
 {
     return m_container.read(provider);
+}
+
+// A dependency that is created on first use. Once used it stays in use while
+// this object lives; it is empty once its container has gone.
+template <typename T> class Lazy {
+public:
+    Lazy(ProviderContainer &container, const Provider<T> &provider) : m_container(&container), m_provider(&provider) { }
+
+    Lazy(Lazy &&) noexcept = default;
+    Lazy &operator=(Lazy &&) noexcept = default;
+    ~Lazy()
+    {
+        if (!m_container)
+            m_use.abandon();
+    }
+
+    T *get() const
+    {
+        if (!m_use && m_container)
+            m_use = m_container->subscribe(*m_provider);
+        return m_container ? m_use.get() : nullptr;
+    }
+    T *operator->() const { return get(); }
+    T &operator*() const { return *get(); }
+
+private:
+    QPointer<ProviderContainer> m_container;
+    const Provider<T> *m_provider;
+    mutable ProviderSubscription<T> m_use;
+};
+
+template <typename T> Lazy<T> Ref::lazy(const Provider<T> &provider)
+{
+    m_container.m_entries[m_self].lazyDependencies.push_back(provider.key());
+    m_container.m_entries[provider.key()].dependents.insert(m_self);
+    return Lazy<T>(m_container, provider);
+}
+
+// A dependency handed to a constructor, as a reference or a shared pointer.
+template <typename T> class Injected {
+public:
+    explicit Injected(std::shared_ptr<T> value) : m_value(std::move(value)) { }
+    operator T &() const { return *m_value; }
+    template <typename U>
+    requires std::is_convertible_v<std::shared_ptr<T>, std::shared_ptr<U>>
+    operator std::shared_ptr<U>() const { return m_value; }
+
+private:
+    std::shared_ptr<T> m_value;
+};
+
+// Marks a dependency of construct() as lazy: the constructor takes a Lazy<T>.
+template <typename T> struct LazyDependency {
+    const Provider<T> *provider;
+};
+template <typename T> LazyDependency<T> lazy(const Provider<T> &provider)
+{
+    return {&provider};
+}
+
+namespace detail {
+template <typename T> const Provider<T> *dependencyHandle(const Provider<T> &provider)
+{
+    return &provider;
+}
+template <typename T> LazyDependency<T> dependencyHandle(const LazyDependency<T> &dependency)
+{
+    return dependency;
+}
+template <typename T> Injected<T> resolveDependency(Ref &ref, const Provider<T> *provider)
+{
+    return Injected<T>(ref.watch(*provider));
+}
+template <typename T> Lazy<T> resolveDependency(Ref &ref, const LazyDependency<T> &dependency)
+{
+    return ref.lazy(*dependency.provider);
+}
+} // namespace detail
+
+// The one way to declare a provider: its value is made from its constructor's
+// dependencies, which the container watches (rebuilding this value when one
+// is invalidated) and keeps alive while the value lives. A dependency is
+// another provider, or lazy(provider) for one made on first use.
+//   inline const auto rsiFilterProvider = construct<RsiFilterNotifier>(
+//       "rsiFilterProvider", ProviderLifetime::AutoDispose, rsiFilterRepositoryProvider, clockProvider);
+template <typename T, typename... Deps>
+Provider<T> construct(QString name, ProviderLifetime lifetime, const Deps &...dependencies)
+{
+    return Provider<T>(
+        std::move(name),
+        [... handles = detail::dependencyHandle(dependencies)](
+            Ref &ref) { return std::make_shared<T>(detail::resolveDependency(ref, handles)...); },
+        lifetime);
+}
+
+// The same for a family: the constructor takes the key first.
+template <typename T, typename Arg, typename... Deps>
+ProviderFamily<T, Arg> constructFamily(QString name, ProviderLifetime lifetime, const Deps &...dependencies)
+{
+    return ProviderFamily<T, Arg>(
+        std::move(name),
+        [... handles = detail::dependencyHandle(dependencies)](
+            Ref &ref, const Arg &key) { return std::make_shared<T>(key, detail::resolveDependency(ref, handles)...); },
+        lifetime);
 }
 
 } // namespace tessaron

@@ -69,4 +69,26 @@ private:
     QMetaObject::Connection m_invalidated;
 };
 
+// A watch of one provider of T, or of a family of T keyed by a property of the
+// watch (call watch(family, key) when the key changes). A subclass only adds
+// Q_OBJECT, QML_ELEMENT and its typed value property:
+//   class RsiFilterWatch : public ProviderWatchOf<RsiFilterNotifier> {
+//       Q_OBJECT
+//       QML_ELEMENT
+//       Q_PROPERTY(tessaron::RsiFilterNotifier *value READ value NOTIFY valueChanged)
+//   public:
+//       explicit RsiFilterWatch(QObject *parent = nullptr) : ProviderWatchOf(rsiFilterProvider, parent) { }
+//   };
+template <typename T> class ProviderWatchOf : public ProviderWatchBase {
+public:
+    T *value() const { return static_cast<T *>(object()); }
+
+protected:
+    explicit ProviderWatchOf(QObject *parent = nullptr) : ProviderWatchBase(parent) { }
+    explicit ProviderWatchOf(const Provider<T> &provider, QObject *parent = nullptr) : ProviderWatchBase(parent)
+    {
+        watch(provider);
+    }
+};
+
 } // namespace tessaron

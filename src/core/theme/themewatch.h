@@ -6,13 +6,12 @@
 namespace tessaron {
 
 // QML: ThemeWatch { id: theme } gives theme.value, the theme notifier.
-class ThemeWatch : public ProviderWatchBase {
+class ThemeWatch : public ProviderWatchOf<ThemeNotifier> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tessaron::ThemeNotifier *value READ value NOTIFY valueChanged)
 public:
-    explicit ThemeWatch(QObject *parent = nullptr) : ProviderWatchBase(parent) { watch(themeProvider); }
-    ThemeNotifier *value() const { return static_cast<ThemeNotifier *>(object()); }
+    explicit ThemeWatch(QObject *parent = nullptr) : ProviderWatchOf(themeProvider, parent) { }
 };
 
 } // namespace tessaron

@@ -6,16 +6,14 @@
 namespace tessaron {
 
 // QML: DashboardControllerWatch { id: controller } gives controller.value.
-class DashboardControllerWatch : public ProviderWatchBase {
+class DashboardControllerWatch : public ProviderWatchOf<DashboardController> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tessaron::DashboardController *value READ value NOTIFY valueChanged)
 public:
-    explicit DashboardControllerWatch(QObject *parent = nullptr) : ProviderWatchBase(parent)
+    explicit DashboardControllerWatch(QObject *parent = nullptr) : ProviderWatchOf(dashboardControllerProvider, parent)
     {
-        watch(dashboardControllerProvider);
     }
-    DashboardController *value() const { return static_cast<DashboardController *>(object()); }
 };
 
 } // namespace tessaron

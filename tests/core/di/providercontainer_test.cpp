@@ -163,3 +163,78 @@ TEST_F(ProviderContainerTest, Dispose_RunsOnDisposeCallbacks)
     }
     EXPECT_TRUE(cleaned);
 }
+
+namespace {
+
+// A value made from its constructor's dependencies: one by reference, one as
+// a shared pointer, and one made on first use.
+struct Assembled {
+    Assembled(Counter &base, std::shared_ptr<Counter> kept, Lazy<Counter> later)
+        : base(base), kept(std::move(kept)), later(std::move(later))
+    {
+    }
+    Counter &base;
+    std::shared_ptr<Counter> kept;
+    Lazy<Counter> later;
+};
+
+const Provider<Counter> lateProvider("lateProvider", [](Ref &) { return std::make_shared<Counter>(99, &g_disposed); });
+
+const auto assembledProvider = construct<Assembled>(
+    "assembledProvider", ProviderLifetime::AutoDispose, baseProvider, keptProvider, lazy(lateProvider));
+
+struct Keyed {
+    Keyed(const QString &symbol, Counter &base) : symbol(symbol), base(base) { }
+    QString symbol;
+    Counter &base;
+};
+
+const auto keyedProvider
+    = constructFamily<Keyed, QString>("keyedProvider", ProviderLifetime::AutoDispose, baseProvider);
+
+} // namespace
+
+TEST_F(ProviderContainerTest, Construct_WatchesItsDependenciesAndKeepsThemAlive)
+{
+    ProviderContainer c;
+    {
+        auto assembled = c.subscribe(assembledProvider);
+        EXPECT_EQ(&assembled->base, c.read(baseProvider).get());
+        EXPECT_EQ(assembled->kept.get(), c.read(keptProvider).get());
+        c.flushDisposals();
+        EXPECT_TRUE(c.exists(baseProvider)) << "a dependency lives while its dependent does";
+
+        c.invalidate(baseProvider);
+        auto rebuilt = c.subscribe(assembledProvider);
+        EXPECT_NE(rebuilt.get(), assembled.get()) << "invalidating a dependency rebuilds the value";
+        EXPECT_EQ(rebuilt->base.value, 2);
+
+        auto keyed = c.subscribe(keyedProvider(QStringLiteral("NABIL")));
+        EXPECT_EQ(keyed->symbol, QStringLiteral("NABIL"));
+        EXPECT_EQ(&keyed->base, c.read(baseProvider).get());
+    }
+    c.flushDisposals();
+    EXPECT_FALSE(c.exists(baseProvider));
+    EXPECT_TRUE(c.exists(keptProvider));
+}
+
+TEST_F(ProviderContainerTest, Lazy_MadeOnFirstUse_InvalidationRebuildsTheDependent_EmptyOnceContainerGone)
+{
+    auto c = std::make_unique<ProviderContainer>();
+    auto assembled = c->subscribe(assembledProvider);
+    EXPECT_FALSE(c->exists(lateProvider)) << "not made until used";
+    EXPECT_EQ(assembled->later->value, 99);
+    c->flushDisposals();
+    EXPECT_TRUE(c->exists(lateProvider)) << "kept in use by the lazy handle";
+
+    c->invalidate(lateProvider);
+    EXPECT_FALSE(c->exists(assembledProvider)) << "the graph records the lazy edge";
+
+    auto rebuilt = c->subscribe(assembledProvider);
+    Lazy<Counter> handle = std::move(rebuilt->later);
+    EXPECT_EQ(handle->value, 99);
+    assembled.reset();
+    rebuilt.reset();
+    c.reset();
+    EXPECT_EQ(handle.get(), nullptr);
+}
