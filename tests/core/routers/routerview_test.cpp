@@ -1,4 +1,5 @@
 #include "asynctesting.h"
+#include "core/routers/approutes.h"
 #include "core/routers/router.h"
 
 #include <QJSEngine>
@@ -70,7 +71,7 @@ protected:
         return texts;
     }
 
-    Router router {[] { return true; }};
+    Router router {std::make_shared<const RouteTable>(desktopRouteTable()), [] { return true; }};
     QQuickView view;
 };
 
