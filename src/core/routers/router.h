@@ -40,6 +40,7 @@ class Router : public QObject {
 public:
     static constexpr int RedirectLimit = 5;
 
+    // Starts at "/splash". Without a table the router opens nothing but its error page.
     Router(std::shared_ptr<const RouteTable> table, SignedInCheck isSignedIn,
         std::shared_ptr<const PageRegistry> pages = {}, QObject *parent = nullptr);
     ~Router() override;
