@@ -1,6 +1,7 @@
 #include "core/routers/globalredirect.h"
 
 #include "core/routers/navigationstate.h"
+#include "core/routers/plainroutes.h"
 #include "core/routers/typedroutes.h"
 
 namespace tessaron {
@@ -16,10 +17,9 @@ std::optional<QString> globalRedirect(const QString &location, const SignedInChe
     if (mode && oobCode && !oobCode->isEmpty() && state.path != actionPath)
         return AuthActionRoute(*mode, *oobCode).location();
 
-    static const QStringList openPaths {
-        QStringLiteral("/splash"), QStringLiteral("/login"), QStringLiteral("/signup"), actionPath};
+    static const QStringList openPaths {SplashRoute::path(), LoginRoute::path(), SignupRoute::path(), actionPath};
     if (!openPaths.contains(state.path) && !(isSignedIn && isSignedIn()))
-        return QStringLiteral("/splash");
+        return SplashRoute::path();
     return std::nullopt;
 }
 

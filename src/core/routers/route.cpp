@@ -1,7 +1,5 @@
 #include "core/routers/route.h"
 
-#include "core/routers/routetable.h"
-
 #include <QMetaType>
 
 namespace tessaron {
@@ -35,15 +33,16 @@ bool isInteger(const QVariant &value)
     }
 }
 
-// One query parameter by the reading rules; false when it makes the location unreadable.
-bool readParam(const RouteParamSpec &spec, const NavigationState &state, QVariantMap &values)
+// One parameter by the reading rules; false when it makes the location
+// unreadable. An absent optional text leaves the value invalid.
+bool readParam(const RouteParamSpec &spec, const NavigationState &state, QVariant &value)
 {
     using Kind = RouteParamSpec::Kind;
     if (spec.kind == Kind::PathText) {
         const QString segment = state.pathParams.value(spec.name);
         if (segment.isEmpty())
             return false;
-        values.insert(spec.name, segment);
+        value = segment;
         return true;
     }
 
@@ -52,33 +51,33 @@ bool readParam(const RouteParamSpec &spec, const NavigationState &state, QVarian
     case Kind::RequiredText:
         if (!text)
             return false;
-        values.insert(spec.name, *text);
+        value = *text;
         return true;
     case Kind::OptionalText:
         if (text)
-            values.insert(spec.name, *text);
+            value = *text;
         return true;
     case Kind::IntWithDefault:
     case Kind::RequiredInt: {
         if (!text) {
             if (spec.kind == Kind::RequiredInt)
                 return false;
-            values.insert(spec.name, spec.defaultValue.toInt());
+            value = spec.defaultValue.toInt();
             return true;
         }
         const std::optional<int> number = parseRouteInt(*text);
         if (!number)
             return false;
-        values.insert(spec.name, *number);
+        value = *number;
         return true;
     }
     case Kind::BoolWithDefault:
         if (!text)
-            values.insert(spec.name, spec.defaultValue.toBool());
+            value = spec.defaultValue.toBool();
         else if (*text == QLatin1String("true"))
-            values.insert(spec.name, true);
+            value = true;
         else if (*text == QLatin1String("false"))
-            values.insert(spec.name, false);
+            value = false;
         else
             return false;
         return true;
@@ -89,48 +88,46 @@ bool readParam(const RouteParamSpec &spec, const NavigationState &state, QVarian
 
 } // namespace
 
-Route::Route(const RouteDescriptor *descriptor, QVariantMap values, QVariant extra)
-    : m_descriptor(descriptor), m_values(std::move(values)), m_extra(std::move(extra))
+Route::Route(RouteDescriptor descriptor, QVariantList values, QVariant extra)
+    : m_descriptor(std::move(descriptor)), m_values(std::move(values)), m_extra(std::move(extra))
 {
 }
 
-Route Route::make(const QString &path, const QVariantMap &values, const QVariant &extra)
+Route Route::make(const RouteDescriptor &descriptor, const QVariantList &values, const QVariant &extra)
 {
-    const RouteDescriptor *descriptor = RouteTable::desktop().find(path);
-    Q_ASSERT_X(descriptor, "Route::make", "path is not in the route table");
-    if (!descriptor)
-        descriptor = RouteTable::desktop().find(QStringLiteral("/splash"));
-
+    Q_ASSERT_X(values.size() <= descriptor.params.size(), "Route::make", "more values than parameters");
     using Kind = RouteParamSpec::Kind;
-    QVariantMap normalised;
-    for (const RouteParamSpec &spec : descriptor->params) {
-        const QVariant given = values.value(spec.name);
+    QVariantList normalised;
+    normalised.reserve(descriptor.params.size());
+    for (qsizetype i = 0; i < descriptor.params.size(); ++i) {
+        const RouteParamSpec &spec = descriptor.params.at(i);
+        const QVariant given = values.value(i);
         switch (spec.kind) {
         case Kind::RequiredText:
-        case Kind::PathText: normalised.insert(spec.name, given.toString()); break;
-        case Kind::OptionalText:
-            if (!isMissing(given))
-                normalised.insert(spec.name, given.toString());
-            break;
+        case Kind::PathText: normalised.append(given.toString()); break;
+        case Kind::OptionalText: normalised.append(isMissing(given) ? QVariant() : QVariant(given.toString())); break;
         case Kind::IntWithDefault:
-            normalised.insert(spec.name, isMissing(given) ? spec.defaultValue.toInt() : given.toInt());
+            normalised.append(isMissing(given) ? spec.defaultValue.toInt() : given.toInt());
             break;
-        case Kind::RequiredInt: normalised.insert(spec.name, given.toInt()); break;
+        case Kind::RequiredInt: normalised.append(given.toInt()); break;
         case Kind::BoolWithDefault:
-            normalised.insert(spec.name, isMissing(given) ? spec.defaultValue.toBool() : given.toBool());
+            normalised.append(isMissing(given) ? spec.defaultValue.toBool() : given.toBool());
             break;
         }
     }
-    const bool holdsExtra = descriptor->extra.kind != RouteExtraSpec::Kind::None && !isMissing(extra);
+    const bool holdsExtra = descriptor.extra.kind != RouteExtraSpec::Kind::None && !isMissing(extra);
     return Route(descriptor, std::move(normalised), holdsExtra ? extra : QVariant());
 }
 
 std::optional<Route> Route::read(const RouteDescriptor &descriptor, const NavigationState &state)
 {
-    QVariantMap values;
+    QVariantList values;
+    values.reserve(descriptor.params.size());
     for (const RouteParamSpec &spec : descriptor.params) {
-        if (!readParam(spec, state, values))
+        QVariant value;
+        if (!readParam(spec, state, value))
             return std::nullopt;
+        values.append(std::move(value));
     }
 
     QVariant extra;
@@ -149,21 +146,17 @@ std::optional<Route> Route::read(const RouteDescriptor &descriptor, const Naviga
         }
         break;
     }
-    return Route(&descriptor, std::move(values), std::move(extra));
-}
-
-QVariant Route::value(const QString &param) const
-{
-    return m_values.value(param);
+    return Route(descriptor, std::move(values), std::move(extra));
 }
 
 QString Route::location() const
 {
     using Kind = RouteParamSpec::Kind;
-    QString path = m_descriptor->path;
+    QString path = m_descriptor.path;
     QStringList query;
-    for (const RouteParamSpec &spec : m_descriptor->params) {
-        const QVariant value = m_values.value(spec.name);
+    for (qsizetype i = 0; i < m_descriptor.params.size(); ++i) {
+        const RouteParamSpec &spec = m_descriptor.params.at(i);
+        const QVariant value = m_values.value(i);
         QString written;
         switch (spec.kind) {
         case Kind::PathText: path.replace(QLatin1Char(':') + spec.name, encodeUriComponent(value.toString())); continue;
@@ -194,19 +187,23 @@ QString Route::location() const
 
 PageBinding Route::page(const NavigationState &state) const
 {
-    PageBinding binding {m_descriptor->page, m_descriptor->fixedArguments};
-    for (const RouteParamSpec &spec : m_descriptor->params) {
-        const QVariant value = m_values.value(spec.name);
+    PageBinding binding {m_descriptor.page, m_descriptor.fixedArguments};
+    int initialIndex = 0;
+    for (qsizetype i = 0; i < m_descriptor.params.size(); ++i) {
+        const RouteParamSpec &spec = m_descriptor.params.at(i);
+        const QVariant value = m_values.value(i);
         if (value.isValid())
             binding.arguments.insert(spec.argumentName, value);
+        if (spec.name == QLatin1String("initial-index"))
+            initialIndex = value.toInt();
     }
-    if (m_descriptor->extra.kind != RouteExtraSpec::Kind::None && m_extra.isValid())
-        binding.arguments.insert(m_descriptor->extra.argumentName, m_extra);
+    if (m_descriptor.extra.kind != RouteExtraSpec::Kind::None && m_extra.isValid())
+        binding.arguments.insert(m_descriptor.extra.argumentName, m_extra);
 
-    switch (m_descriptor->pageRule) {
+    switch (m_descriptor.pageRule) {
     case RoutePageRule::Plain: break;
     case RoutePageRule::TabRule: {
-        int tab = m_values.value(QStringLiteral("initial-index")).toInt();
+        int tab = initialIndex;
         const std::optional<QString> tabText = state.queryValue(QStringLiteral("tab"));
         const std::optional<int> tabQuery = tabText ? parseRouteInt(*tabText) : std::nullopt;
         if (tabQuery)
@@ -232,7 +229,7 @@ PageBinding Route::page(const NavigationState &state) const
 
 bool Route::operator==(const Route &other) const
 {
-    return m_descriptor == other.m_descriptor && m_values == other.m_values && m_extra == other.m_extra;
+    return path() == other.path() && m_values == other.m_values && m_extra == other.m_extra;
 }
 
 bool Route::holdsType(const QVariant &value, const QString &typeName)

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <optional>
@@ -17,27 +18,26 @@ struct PageBinding {
     QVariantMap arguments;
 };
 
-// A route object: one row of the table and the values of its parameters
-// (query and path parameters by their location name, and the extra when the
-// route takes one). Immutable once made.
+// A route object: a route's declaration and the values of its parameters, in
+// declared order, with the extra when the route takes one. Immutable once made.
 class Route {
 public:
-    // A route of the table by its path pattern; values absent from the map are
-    // the optional parameters left out or the defaults.
-    static Route make(const QString &path, const QVariantMap &values = {}, const QVariant &extra = {});
+    // A route with its parameters' values in declared order; a value left out
+    // (or null) is an absent optional text or the default.
+    static Route make(const RouteDescriptor &descriptor, const QVariantList &values = {}, const QVariant &extra = {});
 
     // The route object of a matched location by the reading rules; none when
     // the location cannot be read.
     static std::optional<Route> read(const RouteDescriptor &descriptor, const NavigationState &state);
 
-    const RouteDescriptor &descriptor() const { return *m_descriptor; }
-    const QString &path() const { return m_descriptor->path; }
-    const QString &name() const { return m_descriptor->name; }
+    const RouteDescriptor &descriptor() const { return m_descriptor; }
+    const QString &path() const { return m_descriptor.path; }
+    const QString &name() const { return m_descriptor.name; }
 
-    // A parameter's value by its location name (invalid when an optional text
-    // is absent).
-    QVariant value(const QString &param) const;
-    const QVariantMap &values() const { return m_values; }
+    // The value of the parameter declared at that position (invalid when an
+    // optional text is absent).
+    QVariant value(qsizetype param) const { return m_values.value(param); }
+    const QVariantList &values() const { return m_values; }
     const QVariant &extra() const { return m_extra; }
 
     // The location by the writing rules.
@@ -46,6 +46,7 @@ public:
     // The page and its arguments, with the rules that read the navigation state.
     PageBinding page(const NavigationState &state) const;
 
+    // The same route (by path) with the same values and extra.
     bool operator==(const Route &other) const;
 
     // Whether a value is an object of the named type: its type name without
@@ -53,10 +54,10 @@ public:
     static bool holdsType(const QVariant &value, const QString &typeName);
 
 private:
-    Route(const RouteDescriptor *descriptor, QVariantMap values, QVariant extra);
+    Route(RouteDescriptor descriptor, QVariantList values, QVariant extra);
 
-    const RouteDescriptor *m_descriptor;
-    QVariantMap m_values;
+    RouteDescriptor m_descriptor;
+    QVariantList m_values;
     QVariant m_extra;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/routers/routespec.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -7,16 +9,11 @@
 
 namespace tessaron {
 
+struct NavigationState;
+
 // One parameter of a route: a query parameter or a ":name" path segment.
 struct RouteParamSpec {
-    enum class Kind {
-        RequiredText, // always written; absent: unreadable
-        OptionalText, // written and read only when present
-        IntWithDefault, // written only when it differs from the default
-        RequiredInt, // always written; absent or not an integer: unreadable
-        BoolWithDefault, // written only when it differs; read "true"/"false" exactly
-        PathText, // one non-empty path segment, percent-encoded
-    };
+    using Kind = RouteParamKind;
 
     QString name; // as written in the location ("sub-index-id", "symbol")
     Kind kind = Kind::RequiredText;
@@ -26,28 +23,15 @@ struct RouteParamSpec {
 
 // The in-memory object that may accompany a push.
 struct RouteExtraSpec {
-    enum class Kind {
-        None, // the route takes no extra
-        Required, // must be an object of typeName
-        Optional, // absent, or an object of typeName
-    };
+    using Kind = RouteExtraKind;
 
     Kind kind = Kind::None;
     QString typeName; // unqualified C++ type name ("IndicatorChartConfig")
     QString argumentName;
 };
 
-// Page arguments that the table alone does not give: read from the navigation
-// state when the page is built, never part of the route object.
-enum class RoutePageRule {
-    Plain,
-    TabRule, // "tab" query, else an integer extra, else "initial-index"
-    SeasonalitySymbol, // "symbol" query; blank gives no symbol
-    BrokerCodeExtra, // a text extra is the broker to preselect
-};
-
-// One row of the route table: the path pattern, its parameters in declared
-// order and the page it builds.
+// One row of a route table: a route class's declaration in the form the router
+// works with, and how the table shows its page.
 struct RouteDescriptor {
     QString path;
     QString name; // route class name ("StockDetailRoute")
@@ -59,7 +43,18 @@ struct RouteDescriptor {
     bool ownPage = false; // supplies a whole page with its own (fade) transition
     bool framed = false; // shown inside the desktop route frame
 
+    static RouteDescriptor of(const RouteSpec &spec);
+
     bool hasPathParams() const { return path.contains(QLatin1Char(':')); }
+    // Whether the state's path fits this path pattern, segment by segment; when
+    // it does, the state's path parameters are filled in.
+    bool matchPath(NavigationState &state) const;
 };
+
+// The descriptors of route classes, in the order given.
+template <typename... Routes> QList<RouteDescriptor> describeRoutes()
+{
+    return {RouteDescriptor::of(Routes::spec)...};
+}
 
 } // namespace tessaron

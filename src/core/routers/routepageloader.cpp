@@ -28,6 +28,22 @@ void RoutePageLoader::setSource(const QUrl &source)
         load();
 }
 
+void RoutePageLoader::setPageName(const QString &name)
+{
+    if (m_pageName == name)
+        return;
+    m_pageName = name;
+    Q_EMIT pageNameChanged();
+}
+
+void RoutePageLoader::setPageArguments(const QVariantMap &arguments)
+{
+    if (m_pageArguments == arguments)
+        return;
+    m_pageArguments = arguments;
+    Q_EMIT pageArgumentsChanged();
+}
+
 void RoutePageLoader::setPageProperties(const QVariantMap &properties)
 {
     if (m_pageProperties == properties)
@@ -105,12 +121,23 @@ void RoutePageLoader::create()
         showError(m_component->errorString());
         return;
     }
-    QVariantMap declared;
-    for (auto it = m_pageProperties.cbegin(); it != m_pageProperties.cend(); ++it) {
-        if (object->metaObject()->indexOfProperty(it.key().toUtf8().constData()) >= 0)
-            declared.insert(it.key(), it.value());
+    const QMetaObject *meta = object->metaObject();
+    const auto declares = [meta](const QString &name) { return meta->indexOfProperty(name.toUtf8().constData()) >= 0; };
+    QVariantMap initial;
+    for (auto it = m_pageArguments.cbegin(); it != m_pageArguments.cend(); ++it) {
+        if (!declares(it.key())) {
+            qCWarning(lcRouting).noquote()
+                << QStringLiteral("Page %1 has no property for its argument \"%2\"; the argument is not passed")
+                       .arg(m_pageName.isEmpty() ? m_source.fileName() : m_pageName, it.key());
+            continue;
+        }
+        initial.insert(it.key(), it.value());
     }
-    m_component->setInitialProperties(object, declared);
+    for (auto it = m_pageProperties.cbegin(); it != m_pageProperties.cend(); ++it) {
+        if (declares(it.key()))
+            initial.insert(it.key(), it.value());
+    }
+    m_component->setInitialProperties(object, initial);
     m_component->completeCreate();
     if (m_component->isError()) {
         delete object;

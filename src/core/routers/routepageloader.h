@@ -13,13 +13,17 @@ class QQmlComponent;
 namespace tessaron {
 
 // Shows one routed page: creates the page's component and hands it, as
-// initial properties, those of the offered values that the page declares
-// (its arguments by name, and "router", "location", "pageName",
-// "pageArguments"), so a page declares only what it uses.
+// initial properties, the arguments its route passes (which the page declares
+// as required properties; one it lacks is reported in the routing log, never
+// passed) and those of the offered values ("router", "location",
+// "displayLocation", "pageName", "pageArguments") that the page declares, so
+// a page declares only what it uses of those.
 class RoutePageLoader : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QString pageName READ pageName WRITE setPageName NOTIFY pageNameChanged)
+    Q_PROPERTY(QVariantMap pageArguments READ pageArguments WRITE setPageArguments NOTIFY pageArgumentsChanged)
     Q_PROPERTY(QVariantMap pageProperties READ pageProperties WRITE setPageProperties NOTIFY pagePropertiesChanged)
     Q_PROPERTY(QQuickItem *item READ item NOTIFY itemChanged)
 
@@ -29,12 +33,19 @@ public:
 
     QUrl source() const { return m_source; }
     void setSource(const QUrl &source);
+    // For the report of arguments the page cannot take (the source's file name when empty).
+    QString pageName() const { return m_pageName; }
+    void setPageName(const QString &name);
+    QVariantMap pageArguments() const { return m_pageArguments; }
+    void setPageArguments(const QVariantMap &arguments);
     QVariantMap pageProperties() const { return m_pageProperties; }
     void setPageProperties(const QVariantMap &properties);
     QQuickItem *item() const { return m_item; }
 
 Q_SIGNALS:
     void sourceChanged();
+    void pageNameChanged();
+    void pageArgumentsChanged();
     void pagePropertiesChanged();
     void itemChanged();
 
@@ -49,6 +60,8 @@ private:
 
     QUrl m_source;
     bool m_showingError = false;
+    QString m_pageName;
+    QVariantMap m_pageArguments;
     QVariantMap m_pageProperties;
     std::unique_ptr<QQmlComponent> m_component;
     QPointer<QQuickItem> m_item;

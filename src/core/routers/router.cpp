@@ -2,6 +2,7 @@
 
 #include "core/base/redact.h"
 #include "core/routers/pageregistry.h"
+#include "core/routers/plainroutes.h"
 #include "core/routers/pushresult.h"
 #include "core/routers/routinglog.h"
 
@@ -21,17 +22,18 @@ QString shownPath(const QString &location)
 
 } // namespace
 
-Router::Router(SignedInCheck isSignedIn, std::shared_ptr<const PageRegistry> pages, QObject *parent)
+Router::Router(std::shared_ptr<const RouteTable> table, SignedInCheck isSignedIn,
+    std::shared_ptr<const PageRegistry> pages, QObject *parent)
     : QObject(parent),
       m_isSignedIn(std::move(isSignedIn)),
       m_pages(pages ? std::move(pages) : std::make_shared<const PageRegistry>()),
-      m_table(RouteTable::desktop()),
+      m_table(table ? std::move(table) : std::make_shared<const RouteTable>()),
       m_model(new RouterStackModel(this))
 {
     static std::once_flag registered;
     std::call_once(registered, [] { QCoro::Qml::registerTypes(); });
 
-    m_entries.push_back({resolve(QStringLiteral("/splash"), {}), std::make_shared<PushResult>()});
+    m_entries.push_back({resolve(SplashRoute::path(), {}), std::make_shared<PushResult>()});
     m_model->reset(entries());
 }
 
@@ -170,7 +172,7 @@ RouterEntry Router::resolve(const QString &requested, const QVariant &extra)
         return errorEntry(location, extra);
     }
 
-    const std::optional<RouteMatch> match = m_table.match(location, extra);
+    const std::optional<RouteMatch> match = m_table->match(location, extra);
     if (!match) {
         qCInfo(lcRouting) << "No route for" << shownPath(location);
         return errorEntry(location, extra);

@@ -22,9 +22,11 @@ class PageRegistry;
 class PushResult;
 
 // A stack of pages driven by locations. Every location it is asked to open
-// passes through the global redirect, is matched against the route table and
-// read into a route object; what cannot be opened shows the error page. Each
-// router is independent (the application has one; workspace panes have their own).
+// passes through the global redirect, is matched against the router's own
+// route table and read into a route object; what cannot be opened shows the
+// error page. Each router is independent, with the table it was given (the
+// application's router has the application's table; a workspace pane or a
+// test brings its own).
 class Router : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -38,8 +40,9 @@ class Router : public QObject {
 public:
     static constexpr int RedirectLimit = 5;
 
-    explicit Router(
-        SignedInCheck isSignedIn, std::shared_ptr<const PageRegistry> pages = {}, QObject *parent = nullptr);
+    // Starts at "/splash". Without a table the router opens nothing but its error page.
+    Router(std::shared_ptr<const RouteTable> table, SignedInCheck isSignedIn,
+        std::shared_ptr<const PageRegistry> pages = {}, QObject *parent = nullptr);
     ~Router() override;
 
     // Replaces the whole stack with the location's page.
@@ -77,6 +80,7 @@ public:
 
     RouterStackModel *stack() const { return m_model; }
     const PageRegistry &pages() const { return *m_pages; }
+    const RouteTable &table() const { return *m_table; }
 
 Q_SIGNALS:
     void stackChanged();
@@ -96,7 +100,7 @@ private:
 
     SignedInCheck m_isSignedIn;
     std::shared_ptr<const PageRegistry> m_pages;
-    const RouteTable &m_table;
+    std::shared_ptr<const RouteTable> m_table;
     std::vector<Slot> m_entries;
     std::vector<std::shared_ptr<RouteObserver>> m_observers;
     RouterStackModel *m_model;

@@ -1,8 +1,15 @@
 #include "core/routers/routerproviders.h"
 
+#include "core/routers/approutes.h"
+
 #include <QQmlEngine>
 
 namespace tessaron {
+
+std::shared_ptr<RouteTable> makeAppRouteTable(Ref &)
+{
+    return std::make_shared<RouteTable>(desktopRouteTable());
+}
 
 std::shared_ptr<Router> makeAppRouter(Ref &ref)
 {
@@ -12,7 +19,8 @@ std::shared_ptr<Router> makeAppRouter(Ref &ref)
         const std::shared_ptr<SignedInCheck> check = container.read(signedInCheckProvider);
         return check && *check && (*check)();
     };
-    auto router = std::make_shared<Router>(std::move(isSignedIn), ref.read(pageRegistryProvider));
+    auto router = std::make_shared<Router>(
+        ref.read(appRouteTableProvider), std::move(isSignedIn), ref.read(pageRegistryProvider));
     QQmlEngine::setObjectOwnership(router.get(), QQmlEngine::CppOwnership);
     return router;
 }

@@ -4,6 +4,7 @@
 #include "core/routers/globalredirect.h"
 #include "core/routers/pageregistry.h"
 #include "core/routers/router.h"
+#include "core/routers/routetable.h"
 
 namespace tessaron {
 
@@ -16,6 +17,11 @@ inline const Provider<SignedInCheck> signedInCheckProvider {"signedInCheckProvid
 // The QML pages of the route table; features add theirs at start-up.
 inline const Provider<PageRegistry> pageRegistryProvider {
     "pageRegistryProvider", [](Ref &) { return std::make_shared<PageRegistry>(); }, ProviderLifetime::KeepAlive};
+
+// The application's route table, built once from its route classes.
+std::shared_ptr<RouteTable> makeAppRouteTable(Ref &ref);
+inline const Provider<RouteTable> appRouteTableProvider {
+    "appRouteTableProvider", makeAppRouteTable, ProviderLifetime::KeepAlive};
 
 std::shared_ptr<Router> makeAppRouter(Ref &ref);
 

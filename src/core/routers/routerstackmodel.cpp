@@ -56,13 +56,10 @@ QVariantMap RouterStackModel::get(int row) const
 
 QVariantMap RouterStackModel::pageProperties(const RouterEntry &entry) const
 {
-    QVariantMap properties = entry.pageArguments;
-    properties.insert(QStringLiteral("router"), QVariant::fromValue(static_cast<QObject *>(m_router)));
-    properties.insert(QStringLiteral("location"), entry.location);
-    properties.insert(QStringLiteral("displayLocation"), redactSecrets(entry.location));
-    properties.insert(QStringLiteral("pageName"), entry.pageName);
-    properties.insert(QStringLiteral("pageArguments"), entry.pageArguments);
-    return properties;
+    return {{QStringLiteral("router"), QVariant::fromValue(static_cast<QObject *>(m_router))},
+        {QStringLiteral("location"), entry.location},
+        {QStringLiteral("displayLocation"), redactSecrets(entry.location)},
+        {QStringLiteral("pageName"), entry.pageName}, {QStringLiteral("pageArguments"), entry.pageArguments}};
 }
 
 QVariantMap RouterStackModel::hostProperties(int row) const
@@ -70,7 +67,12 @@ QVariantMap RouterStackModel::hostProperties(int row) const
     if (row < 0 || row >= count())
         return {};
     const RouterEntry &entry = m_entries.at(row);
+    // The placeholder stands in for a page nobody has added yet: it shows the
+    // page's name and location and takes none of its arguments.
+    const bool registered = m_router->pages().contains(entry.pageName);
     return {{QStringLiteral("entryId"), entry.id}, {QStringLiteral("source"), m_router->pages().url(entry.pageName)},
+        {QStringLiteral("pageName"), entry.pageName},
+        {QStringLiteral("pageArguments"), registered ? entry.pageArguments : QVariantMap()},
         {QStringLiteral("pageProperties"), pageProperties(entry)}, {QStringLiteral("framed"), entry.framed},
         {QStringLiteral("path"), entry.path}, {QStringLiteral("ownPage"), entry.ownPage}};
 }

@@ -40,7 +40,8 @@ public:
 
     Q_INVOKABLE QVariantMap get(int row) const;
     // What the view hands the page host of a row: the page's component, the
-    // initial properties of the page and the entry's presentation flags.
+    // route's arguments for the page, the values any page may take and the
+    // entry's presentation flags.
     Q_INVOKABLE QVariantMap hostProperties(int row) const;
     // How many of the shown pages (entry ids, bottom first) stay: the rest
     // are replaced by the rows from there on.

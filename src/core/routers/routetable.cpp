@@ -1,44 +1,13 @@
 #include "core/routers/routetable.h"
 
-#include "core/routers/approutes.h"
-
 namespace tessaron {
-
-namespace {
-
-// Fills the path parameters when the raw path fits the pattern segment by segment.
-bool matchPattern(const QString &pattern, const QString &path, QHash<QString, QString> &params)
-{
-    const QStringList want = pattern.split(QLatin1Char('/'));
-    const QStringList have = path.split(QLatin1Char('/'));
-    if (want.size() != have.size())
-        return false;
-    QHash<QString, QString> found;
-    for (qsizetype i = 0; i < want.size(); ++i) {
-        if (want.at(i).startsWith(QLatin1Char(':'))) {
-            if (have.at(i).isEmpty())
-                return false;
-            found.insert(want.at(i).mid(1), decodePathSegment(have.at(i)));
-        } else if (want.at(i) != have.at(i)) {
-            return false;
-        }
-    }
-    params = std::move(found);
-    return true;
-}
-
-} // namespace
 
 RouteTable::RouteTable(QList<RouteDescriptor> routes) : m_routes(std::move(routes))
 {
-    for (qsizetype i = 0; i < m_routes.size(); ++i)
+    for (qsizetype i = 0; i < m_routes.size(); ++i) {
+        Q_ASSERT_X(!m_byPath.contains(m_routes.at(i).path), "RouteTable", "a path is in the table twice");
         m_byPath.insert(m_routes.at(i).path, i);
-}
-
-const RouteTable &RouteTable::desktop()
-{
-    static const RouteTable table(deskWrapRoutes(appRoutes()) + deskExtraRoutes());
-    return table;
+    }
 }
 
 const RouteDescriptor *RouteTable::find(const QString &pathPattern) const
@@ -53,7 +22,7 @@ std::optional<RouteMatch> RouteTable::match(const QString &location, const QVari
     if (const RouteDescriptor *exact = find(state.path); exact && !exact->hasPathParams())
         return RouteMatch {exact, std::move(state)};
     for (const RouteDescriptor &route : m_routes) {
-        if (route.hasPathParams() && matchPattern(route.path, state.path, state.pathParams))
+        if (route.hasPathParams() && route.matchPath(state))
             return RouteMatch {&route, std::move(state)};
     }
     return std::nullopt;

@@ -17,15 +17,11 @@ struct RouteMatch {
     NavigationState state;
 };
 
-// The routes a router is configured with. Paths are compared exactly and
-// case-sensitively; the query plays no part in matching.
+// The routes a router is configured with, each path once. Paths are compared
+// exactly and case-sensitively; the query plays no part in matching.
 class RouteTable {
 public:
-    explicit RouteTable(QList<RouteDescriptor> routes);
-
-    // The table of the application: the app routes wrapped for the desktop
-    // frame, then the desktop-only routes. Built once.
-    static const RouteTable &desktop();
+    explicit RouteTable(QList<RouteDescriptor> routes = {});
 
     const QList<RouteDescriptor> &routes() const { return m_routes; }
     const RouteDescriptor *find(const QString &pathPattern) const;

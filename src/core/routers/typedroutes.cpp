@@ -2,16 +2,19 @@
 
 namespace tessaron {
 
+// Values go to and come from the parameters by the position each route's spec
+// declares them in.
+
 namespace {
 
-QString text(const Route &route, const char *name)
+QString text(const Route &route, qsizetype param)
 {
-    return route.value(QString::fromLatin1(name)).toString();
+    return route.value(param).toString();
 }
 
-std::optional<QString> optionalText(const Route &route, const char *name)
+std::optional<QString> optionalText(const Route &route, qsizetype param)
 {
-    const QVariant value = route.value(QString::fromLatin1(name));
+    const QVariant value = route.value(param);
     return value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
 }
 
@@ -24,127 +27,124 @@ QVariant optionalValue(const std::optional<QString> &text)
 
 Route AuthActionRoute::route() const
 {
-    return Route::make(path(), {{QStringLiteral("mode"), m_mode}, {QStringLiteral("oob-code"), m_oobCode}});
+    return make({m_mode, m_oobCode});
 }
 AuthActionRoute AuthActionRoute::fromRoute(const Route &route)
 {
-    return AuthActionRoute(text(route, "mode"), text(route, "oob-code"));
+    return AuthActionRoute(text(route, 0), text(route, 1));
 }
 
 Route StockDetailRoute::route() const
 {
-    return Route::make(path(), {{QStringLiteral("symbol"), m_symbol}});
+    return make({m_symbol});
 }
 StockDetailRoute StockDetailRoute::fromRoute(const Route &route)
 {
-    return StockDetailRoute(text(route, "symbol"));
+    return StockDetailRoute(text(route, 0));
 }
 
 Route AdvanceChartRoute::route() const
 {
-    return Route::make(path(), {{QStringLiteral("symbol"), m_symbol}});
+    return make({m_symbol});
 }
 AdvanceChartRoute AdvanceChartRoute::fromRoute(const Route &route)
 {
-    return AdvanceChartRoute(text(route, "symbol"));
+    return AdvanceChartRoute(text(route, 0));
 }
 
 Route SwingDetailRoute::route() const
 {
-    return Route::make(path(),
-        {{QStringLiteral("symbol"), m_symbol}, {QStringLiteral("company-name"), optionalValue(m_companyName)},
-            {QStringLiteral("from"), optionalValue(m_from)}});
+    return make({m_symbol, optionalValue(m_companyName), optionalValue(m_from)});
 }
 SwingDetailRoute SwingDetailRoute::fromRoute(const Route &route)
 {
-    return SwingDetailRoute(text(route, "symbol"), optionalText(route, "company-name"), optionalText(route, "from"));
+    return SwingDetailRoute(text(route, 0), optionalText(route, 1), optionalText(route, 2));
 }
 
 Route StrategyDetailRoute::route() const
 {
-    return Route::make(path(), {{QStringLiteral("kind-key"), m_kindKey}});
+    return make({m_kindKey});
 }
 StrategyDetailRoute StrategyDetailRoute::fromRoute(const Route &route)
 {
-    return StrategyDetailRoute(text(route, "kind-key"));
+    return StrategyDetailRoute(text(route, 0));
 }
 
 Route IndicatorChartRoute::route() const
 {
-    return Route::make(path(), {{QStringLiteral("symbol"), m_symbol}}, m_config);
+    return make({m_symbol}, m_config);
 }
 IndicatorChartRoute IndicatorChartRoute::fromRoute(const Route &route)
 {
-    return IndicatorChartRoute(text(route, "symbol"), route.extra());
+    return IndicatorChartRoute(text(route, 0), route.extra());
 }
 
 Route SectorStocksRoute::route() const
 {
-    return Route::make(
-        path(), {{QStringLiteral("index-name"), m_indexName}, {QStringLiteral("sub-index-id"), m_subIndexId}});
+    return make({m_indexName, m_subIndexId});
 }
 SectorStocksRoute SectorStocksRoute::fromRoute(const Route &route)
 {
-    return SectorStocksRoute(text(route, "index-name"), route.value(QStringLiteral("sub-index-id")).toInt());
+    return SectorStocksRoute(text(route, 0), route.value(1).toInt());
 }
 
 Route StrategyBuilderRoute::route() const
 {
-    return Route::make(path(), {{QStringLiteral("strategy-id"), optionalValue(m_strategyId)}});
+    return make({optionalValue(m_strategyId)});
 }
 StrategyBuilderRoute StrategyBuilderRoute::fromRoute(const Route &route)
 {
-    return StrategyBuilderRoute(optionalText(route, "strategy-id"));
+    return StrategyBuilderRoute(optionalText(route, 0));
 }
 
 Route StrategyWatchlistDetailRoute::route() const
 {
-    return Route::make(path(), {{QStringLiteral("strategy-id"), m_strategyId}});
+    return make({m_strategyId});
 }
 StrategyWatchlistDetailRoute StrategyWatchlistDetailRoute::fromRoute(const Route &route)
 {
-    return StrategyWatchlistDetailRoute(text(route, "strategy-id"));
+    return StrategyWatchlistDetailRoute(text(route, 0));
 }
 
 Route ChangeSummaryRoute::route() const
 {
-    return Route::make(path(), {{QStringLiteral("initial-index"), m_initialIndex}});
+    return make({m_initialIndex});
 }
 ChangeSummaryRoute ChangeSummaryRoute::fromRoute(const Route &route)
 {
-    return ChangeSummaryRoute(route.value(QStringLiteral("initial-index")).toInt());
+    return ChangeSummaryRoute(route.value(0).toInt());
 }
 
 Route TopTradersRoute::route() const
 {
-    return Route::make(path(), {{QStringLiteral("initial-index"), m_initialIndex}});
+    return make({m_initialIndex});
 }
 TopTradersRoute TopTradersRoute::fromRoute(const Route &route)
 {
-    return TopTradersRoute(route.value(QStringLiteral("initial-index")).toInt());
+    return TopTradersRoute(route.value(0).toInt());
 }
 
 Route SearchRoute::route() const
 {
-    return Route::make(path(), {{QStringLiteral("from-home"), m_fromHome}});
+    return make({m_fromHome});
 }
 SearchRoute SearchRoute::fromRoute(const Route &route)
 {
-    return SearchRoute(route.value(QStringLiteral("from-home")).toBool());
+    return SearchRoute(route.value(0).toBool());
 }
 
 Route TransactionHistoryRoute::route() const
 {
-    return Route::make(path(), {{QStringLiteral("symbol"), m_symbol}});
+    return make({m_symbol});
 }
 TransactionHistoryRoute TransactionHistoryRoute::fromRoute(const Route &route)
 {
-    return TransactionHistoryRoute(text(route, "symbol"));
+    return TransactionHistoryRoute(text(route, 0));
 }
 
 Route CreateEditNoteRoute::route() const
 {
-    return Route::make(path(), {}, m_note);
+    return make({}, m_note);
 }
 CreateEditNoteRoute CreateEditNoteRoute::fromRoute(const Route &route)
 {
@@ -153,7 +153,7 @@ CreateEditNoteRoute CreateEditNoteRoute::fromRoute(const Route &route)
 
 Route CreateEditTradingJournalRoute::route() const
 {
-    return Route::make(path(), {}, m_entry);
+    return make({}, m_entry);
 }
 CreateEditTradingJournalRoute CreateEditTradingJournalRoute::fromRoute(const Route &route)
 {

@@ -1,5 +1,8 @@
 #include "core/services/appdeeplink.h"
 
+#include "core/routers/plainroutes.h"
+#include "core/routers/typedroutes.h"
+
 #include <QUrl>
 
 #include <array>
@@ -11,35 +14,35 @@ namespace {
 struct TargetRow {
     AppLinkTarget target;
     const char *name;
-    const char *location; // null: built from the link or opened otherwise
+    const char *location; // a route's path; null: built from the link or opened otherwise
 };
 
 constexpr std::array<TargetRow, 25> targetTable {{
-    {AppLinkTarget::home, "home", "/home"},
-    {AppLinkTarget::liveMarket, "liveMarket", "/live-nepse"},
+    {AppLinkTarget::home, "home", HomePageRoute::spec.path},
+    {AppLinkTarget::liveMarket, "liveMarket", LiveNepseRoute::spec.path},
     {AppLinkTarget::stockDetail, "stockDetail", nullptr},
     {AppLinkTarget::advanceChart, "advanceChart", nullptr},
     {AppLinkTarget::portfolio, "portfolio", nullptr},
-    {AppLinkTarget::watchlist, "watchlist", "/watchlist"},
-    {AppLinkTarget::stockAlerts, "stockAlerts", "/stock-alerts"},
-    {AppLinkTarget::ipoResult, "ipoResult", "/ipo-result"},
-    {AppLinkTarget::services, "services", "/services"},
-    {AppLinkTarget::scannerRsi, "scannerRsi", "/rsi-filter"},
-    {AppLinkTarget::scannerMacd, "scannerMacd", "/macd-signal"},
-    {AppLinkTarget::scannerBollinger, "scannerBollinger", "/bollinger-scanner"},
-    {AppLinkTarget::scannerVolume, "scannerVolume", "/volume-scanner"},
+    {AppLinkTarget::watchlist, "watchlist", WatchlistRoute::spec.path},
+    {AppLinkTarget::stockAlerts, "stockAlerts", StockAlertsRoute::spec.path},
+    {AppLinkTarget::ipoResult, "ipoResult", IpoResultRoute::spec.path},
+    {AppLinkTarget::services, "services", ServicesRoute::spec.path},
+    {AppLinkTarget::scannerRsi, "scannerRsi", RsiFilterRoute::spec.path},
+    {AppLinkTarget::scannerMacd, "scannerMacd", MacdSignalRoute::spec.path},
+    {AppLinkTarget::scannerBollinger, "scannerBollinger", BollingerScannerRoute::spec.path},
+    {AppLinkTarget::scannerVolume, "scannerVolume", VolumeScannerRoute::spec.path},
     {AppLinkTarget::scannerCandlestick, "scannerCandlestick", nullptr},
-    {AppLinkTarget::scannerSupportResistance, "scannerSupportResistance", "/support-resistance-levels"},
-    {AppLinkTarget::scannerFibonacci, "scannerFibonacci", "/fibonacci-levels"},
-    {AppLinkTarget::smartMoney, "smartMoney", "/smart-money-concepts"},
-    {AppLinkTarget::accumulationDistribution, "accumulationDistribution", "/accumulation-distribution"},
-    {AppLinkTarget::bulkTransactions, "bulkTransactions", "/bulk-transactions"},
-    {AppLinkTarget::floorSheet, "floorSheet", "/floor-sheet"},
-    {AppLinkTarget::brokerAnalysis, "brokerAnalysis", "/broker-analysis"},
-    {AppLinkTarget::marketHeatmap, "marketHeatmap", "/market-heatmap"},
-    {AppLinkTarget::paperTrading, "paperTrading", "/torva-paper-trading"},
-    {AppLinkTarget::news, "news", "/news"},
-    {AppLinkTarget::tools, "tools", "/services"},
+    {AppLinkTarget::scannerSupportResistance, "scannerSupportResistance", SupportResistanceLevelsRoute::spec.path},
+    {AppLinkTarget::scannerFibonacci, "scannerFibonacci", FibonacciLevelsRoute::spec.path},
+    {AppLinkTarget::smartMoney, "smartMoney", SmcHubRoute::spec.path},
+    {AppLinkTarget::accumulationDistribution, "accumulationDistribution", AccumulationDistributionRoute::spec.path},
+    {AppLinkTarget::bulkTransactions, "bulkTransactions", BulkTransactionsRoute::spec.path},
+    {AppLinkTarget::floorSheet, "floorSheet", FloorSheetRoute::spec.path},
+    {AppLinkTarget::brokerAnalysis, "brokerAnalysis", BrokerAnalysisRoute::spec.path},
+    {AppLinkTarget::marketHeatmap, "marketHeatmap", MarketHeatmapRoute::spec.path},
+    {AppLinkTarget::paperTrading, "paperTrading", TorvaPaperTradingRoute::spec.path},
+    {AppLinkTarget::news, "news", NewsRoute::spec.path},
+    {AppLinkTarget::tools, "tools", ServicesRoute::spec.path},
 }};
 
 constexpr bool tableFollowsEnumeration()
@@ -88,9 +91,9 @@ std::optional<QString> appLinkLocation(const AppDeepLink &link, const QString &p
     case AppLinkTarget::stockDetail:
         if (!hasSymbol(link))
             return std::nullopt;
-        return withSymbol("/stock-detail", *link.symbol);
+        return withSymbol(StockDetailRoute::spec.path, *link.symbol);
     case AppLinkTarget::advanceChart:
-        return withSymbol("/advance-chart", hasSymbol(link) ? *link.symbol : QStringLiteral("NEPSE"));
+        return withSymbol(AdvanceChartRoute::spec.path, hasSymbol(link) ? *link.symbol : QStringLiteral("NEPSE"));
     case AppLinkTarget::portfolio: return portfolioPath;
     default: break;
     }

@@ -2,6 +2,8 @@
 
 #include "core/base/applogger.h"
 #include "core/base/clock.h"
+#include "core/routers/plainroutes.h"
+#include "core/routers/typedroutes.h"
 
 namespace tessaron {
 
@@ -12,8 +14,8 @@ AppLinkNavigator::AppLinkNavigator(const Clock &clock, AppLinkNavigatorHost host
 
 bool AppLinkNavigator::isBlockedPath(const QString &path)
 {
-    return path == QLatin1String("/splash") || path == QLatin1String("/login") || path == QLatin1String("/signup")
-        || path == QLatin1String("/auth/action");
+    return path == SplashRoute::path() || path == LoginRoute::path() || path == SignupRoute::path()
+        || path == AuthActionRoute::path();
 }
 
 void AppLinkNavigator::hold(AppDeepLink link)
@@ -54,7 +56,7 @@ QString AppLinkNavigator::routerLocation() const
     } catch (...) {
         // Unreadable counts as the splash page, which blocks opening.
     }
-    return QStringLiteral("/splash");
+    return SplashRoute::path();
 }
 
 bool AppLinkNavigator::canOpenNow() const
@@ -85,7 +87,7 @@ void AppLinkNavigator::push(const AppDeepLink &link)
     switch (link.target) {
     case AppLinkTarget::home:
         if (m_host.go)
-            m_host.go(QStringLiteral("/home"));
+            m_host.go(HomePageRoute::path());
         return;
     case AppLinkTarget::portfolio:
         if (m_host.push && m_host.currentPortfolioPath)

@@ -1,5 +1,6 @@
 #include "features/auth/authpages.h"
 
+#include "core/routers/plainroutes.h"
 #include "core/routers/routerproviders.h"
 
 namespace tessaron {
@@ -7,7 +8,7 @@ namespace tessaron {
 void registerAuthPages(ProviderContainer &container)
 {
     container.read(pageRegistryProvider)
-        ->add(QStringLiteral("SplashPage"), QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Auth/qml/SplashPage.qml")));
+        ->add(SplashRoute::pageName(), QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Auth/qml/SplashPage.qml")));
 }
 
 } // namespace tessaron

@@ -1,6 +1,7 @@
 #include "features/dashboard/dashboardcontroller.h"
 
 #include "core/base/detached.h"
+#include "core/routers/plainroutes.h"
 #include "core/routers/router.h"
 
 namespace tessaron {
@@ -39,7 +40,8 @@ void DashboardController::openPortfolio()
 
 void DashboardController::openWatchlist()
 {
-    push(QStringLiteral("/watchlist"));
+    if (m_router)
+        startDetached(m_router->push(WatchlistRoute()));
 }
 
 void DashboardController::openServices()

@@ -1,6 +1,7 @@
 #include "features/portfolio_switch/portfoliostylestore.h"
 
 #include "core/base/applogger.h"
+#include "core/routers/plainroutes.h"
 #include "core/storage/boxstore.h"
 
 namespace tessaron {
@@ -18,7 +19,7 @@ QString currentPortfolioPath(const BoxStore &store)
         AppLogger::w(
             QStringLiteral("PortfolioStyleStore: could not read the portfolio style"), QString::fromUtf8(error.what()));
     }
-    return style == QLatin1String("classic") ? QStringLiteral("/portfolio") : QStringLiteral("/portfolio-v3");
+    return style == QLatin1String("classic") ? PortfolioRoute::path() : PortfolioV3Route::path();
 }
 
 } // namespace tessaron

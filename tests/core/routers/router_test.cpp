@@ -1,5 +1,6 @@
 #include "core/routers/router.h"
 
+#include "core/routers/approutes.h"
 #include "core/routers/pageregistry.h"
 #include "core/routers/plainroutes.h"
 #include "core/routers/routerproviders.h"
@@ -16,12 +17,27 @@ using namespace tessaron;
 
 namespace {
 
+// The application's table, built once for all tests.
+std::shared_ptr<const RouteTable> appTable()
+{
+    static const auto table = std::make_shared<const RouteTable>(desktopRouteTable());
+    return table;
+}
+
 class RouterTest : public ::testing::Test {
 protected:
     bool signedIn = true;
-    Router router {[this] { return signedIn; }};
+    Router router {appTable(), [this] { return signedIn; }};
 
     const RouterEntry &top() const { return router.top(); }
+};
+
+// A route of a pane's own, in no application table.
+class PaneRoute : public PlainRoute<PaneRoute> {
+public:
+    static constexpr RouteArgument arguments[] {{"mode", "compact"}};
+    static constexpr RouteSpec spec {
+        .path = "/pane", .name = "PaneRoute", .page = "PanePage", .fixedArguments = arguments};
 };
 
 class RecordingObserver : public RouteObserver {
@@ -177,7 +193,7 @@ TEST_F(RouterTest, SignedOut_EveryNavigationButPopIsRedirected)
 
 TEST_F(RouterTest, FailingSignInCheck_ShowsTheErrorPage)
 {
-    Router failing([]() -> bool { throw std::runtime_error("auth unavailable"); });
+    Router failing(appTable(), []() -> bool { throw std::runtime_error("auth unavailable"); });
     EXPECT_EQ(failing.top().pageName, QStringLiteral("SplashPage")); // "/splash" needs no check
     failing.go(QStringLiteral("/home"));
     EXPECT_TRUE(failing.top().isError());
@@ -207,7 +223,7 @@ TEST_F(RouterTest, Push_CompletesWithNullWhenThePageIsRemoved)
     EXPECT_FALSE(test::waitFor(std::move(replaced)).isValid());
     EXPECT_FALSE(test::waitFor(std::move(cleared)).isValid());
 
-    auto owned = std::make_unique<Router>([] { return true; });
+    auto owned = std::make_unique<Router>(appTable(), [] { return true; });
     owned->go(QStringLiteral("/home"));
     QCoro::Task<QVariant> orphaned = owned->push(QStringLiteral("/news"));
     owned.reset();
@@ -306,11 +322,37 @@ TEST_F(RouterTest, PageRegistry_ServesRegisteredPagesAndPlaceholders)
 {
     auto pages = std::make_shared<PageRegistry>();
     pages->add(QStringLiteral("NewsListPage"), QUrl(QStringLiteral("qrc:/news/NewsListPage.qml")));
-    Router withPages([] { return true; }, pages);
+    Router withPages(
+        appTable(), [] { return true; }, pages);
     withPages.go(QStringLiteral("/news"));
     EXPECT_EQ(withPages.stack()->get(0).value("pageUrl"), QVariant(QUrl(QStringLiteral("qrc:/news/NewsListPage.qml"))));
     withPages.go(QStringLiteral("/notes"));
     EXPECT_EQ(withPages.stack()->get(0).value("pageUrl"), QVariant(PageRegistry::placeholderUrl()));
+}
+
+TEST_F(RouterTest, OwnTable_OpensOnlyItsOwnRoutes)
+{
+    const auto paneTable
+        = std::make_shared<const RouteTable>(describeRoutes<SplashRoute, StockDetailRoute, PaneRoute>());
+    Router pane(paneTable, [] { return true; });
+    EXPECT_EQ(pane.top().pageName, QStringLiteral("SplashPage"));
+    EXPECT_FALSE(pane.top().framed); // only the desktop table frames its pages
+
+    pane.go(PaneRoute());
+    EXPECT_EQ(pane.currentLocation(), QStringLiteral("/pane"));
+    EXPECT_EQ(pane.top().pageName, QStringLiteral("PanePage"));
+    EXPECT_EQ(pane.top().pageArguments, (QVariantMap {{"mode", "compact"}}));
+    pane.push(StockDetailRoute("NABIL"));
+    EXPECT_EQ(pane.top().pageArguments, (QVariantMap {{"symbol", "NABIL"}}));
+    pane.push(WatchlistRoute()); // an application route, not in this table
+    EXPECT_TRUE(pane.top().isError());
+    EXPECT_EQ(pane.matchedPaths(), (QStringList {"/pane", "/stock-detail"}));
+
+    // Neither router knows the other's routes.
+    router.go(PaneRoute());
+    EXPECT_TRUE(top().isError());
+    router.go(WatchlistRoute());
+    EXPECT_EQ(top().pageName, QStringLiteral("WatchlistPage"));
 }
 
 TEST(AppRouterProvider, OneRouter_AsksTheCurrentSignInCheck)
@@ -318,6 +360,8 @@ TEST(AppRouterProvider, OneRouter_AsksTheCurrentSignInCheck)
     ProviderContainer container;
     const std::shared_ptr<Router> router = container.read(appRouterProvider);
     EXPECT_EQ(container.read(appRouterProvider), router);
+    EXPECT_EQ(&router->table(), container.read(appRouteTableProvider).get());
+    EXPECT_EQ(router->table().routes().size(), 150);
 
     router->go(QStringLiteral("/home"));
     EXPECT_EQ(router->currentLocation(), QStringLiteral("/splash")); // nobody is signed in by default

@@ -1,10 +1,15 @@
 #include "asynctesting.h"
+#include "core/routers/approutes.h"
+#include "core/routers/pageregistry.h"
 #include "core/routers/router.h"
+#include "core/routers/typedroutes.h"
 
+#include <QFile>
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -35,6 +40,33 @@ QQuickItem *findNamed(QQuickItem *item, const QString &name)
     }
     return nullptr;
 }
+
+// The routing log's warnings while it lives.
+class RoutingWarnings {
+public:
+    RoutingWarnings() { s_previous = qInstallMessageHandler(&RoutingWarnings::handle); }
+    ~RoutingWarnings()
+    {
+        qInstallMessageHandler(s_previous);
+        s_lines.clear();
+    }
+    RoutingWarnings(const RoutingWarnings &) = delete;
+    RoutingWarnings &operator=(const RoutingWarnings &) = delete;
+
+    const QStringList &lines() const { return s_lines; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg && qstrcmp(context.category, "tessaron.routing") == 0)
+            s_lines.append(message);
+        else if (s_previous)
+            s_previous(type, context, message);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_lines;
+};
 
 class RouterViewTest : public ::testing::Test {
 protected:
@@ -70,7 +102,19 @@ protected:
         return texts;
     }
 
-    Router router {[] { return true; }};
+    // A page of the test's own, written as a QML file and registered under the name.
+    void addPage(const QString &pageName, const QByteArray &qml)
+    {
+        QFile file(pagesDir.filePath(pageName + QStringLiteral(".qml")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(qml);
+        file.close();
+        pages->add(pageName, QUrl::fromLocalFile(file.fileName()));
+    }
+
+    QTemporaryDir pagesDir;
+    std::shared_ptr<PageRegistry> pages = std::make_shared<PageRegistry>();
+    Router router {std::make_shared<const RouteTable>(desktopRouteTable()), [] { return true; }, pages};
     QQuickView view;
 };
 
@@ -145,4 +189,32 @@ TEST_F(RouterViewTest, QmlPush_HandsThePoppedResultToItsCallback)
     router.pop(QStringLiteral("NABIL"));
     EXPECT_TRUE(test::waitUntil(
         [&] { return engine.evaluate(QStringLiteral("picked")).toString() == "NABIL"; }, std::chrono::seconds(3)));
+}
+
+TEST_F(RouterViewTest, PageWithoutAPropertyForAnArgument_IsReported)
+{
+    addPage(QStringLiteral("StockDetailPage"),
+        "import QtQuick\nItem { objectName: 'declaresSymbol'; required property string symbol }\n");
+    addPage(QStringLiteral("SwingDetailPage"), "import QtQuick\nItem { objectName: 'declaresNothing' }\n");
+
+    RoutingWarnings warnings;
+    router.push(StockDetailRoute("NABIL"));
+    ASSERT_TRUE(showsPage(QStringLiteral("declaresSymbol")));
+    EXPECT_EQ(page()->property("symbol"), QVariant(QStringLiteral("NABIL")));
+    EXPECT_TRUE(warnings.lines().isEmpty()) << warnings.lines().join('\n').toStdString();
+
+    router.push(SwingDetailRoute("NABIL", std::nullopt, QStringLiteral("Momentum")));
+    ASSERT_TRUE(showsPage(QStringLiteral("declaresNothing")));
+    QStringList reported = warnings.lines();
+    reported.sort();
+    EXPECT_EQ(reported,
+        (QStringList {
+            R"(Page SwingDetailPage has no property for its argument "listName"; the argument is not passed)",
+            R"(Page SwingDetailPage has no property for its argument "symbol"; the argument is not passed)",
+        }));
+
+    // The placeholder of a page nobody has added takes no arguments: nothing to report.
+    router.push(AdvanceChartRoute("NABIL"));
+    ASSERT_TRUE(showsPage(QStringLiteral("placeholderPage")));
+    EXPECT_EQ(warnings.lines().size(), 2);
 }

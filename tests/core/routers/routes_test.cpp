@@ -6,19 +6,34 @@
 
 #include <QSet>
 
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 using namespace tessaron;
 
 namespace {
 
-template <typename... Routes> QStringList pathsOf()
+// The class name the compiler knows, without namespaces.
+template <typename Route> QString className()
 {
-    return {Routes::path()...};
+    int status = 0;
+    char *name = abi::__cxa_demangle(typeid(Route).name(), nullptr, nullptr, &status);
+    const QString full = QString::fromLatin1(name ? name : typeid(Route).name());
+    std::free(name);
+    return full.section(QStringLiteral("::"), -1);
 }
 
+template <typename... Routes> struct RouteClasses {
+    static QStringList paths() { return {Routes::path()...}; }
+    // Each class's own name beside the name its spec declares.
+    static QList<std::pair<QString, QString>> names()
+    {
+        return {{className<Routes>(), QString::fromLatin1(Routes::spec.name)}...};
+    }
+};
+
 // Every route class, in table order.
-const QStringList classPaths = pathsOf<SplashRoute, LoginRoute, SignupRoute, AuthActionRoute, HomePageRoute,
+using AppRouteClasses = RouteClasses<SplashRoute, LoginRoute, SignupRoute, AuthActionRoute, HomePageRoute,
     PortfolioRoute, PortfolioV2Route, PortfolioV3Route, WatchlistRoute, ServicesRoute, ProfileRoute, FeedbackRoute,
     StockDetailRoute, AdvanceChartRoute, AccumulationDistributionRoute, SlowAccumulationRoute, TopBrokersRoute,
     BrokerHeatmapRoute, BrokerDominanceRoute, SectorwiseBrokerDataRoute, AggressiveAccumulatorsRoute,
@@ -47,20 +62,21 @@ const QStringList classPaths = pathsOf<SplashRoute, LoginRoute, SignupRoute, Aut
     TorvaPaperTradingRoute, RiskRewardRoute, PromoterUnlockRoute, AdminPromoterUnlockRoute, IpoPipelineRoute,
     IpoAlertRoute, CredentialsRoute, ApplyHistoryRoute, JourneyRoute, AdminIpoPipelineRoute, AdminHoldingInfoRoute,
     AdminBroadcastNotificationRoute, AdminReviewsRoute, AdminFeedbackRoute, SmartPortfolioRoute, NotificationRoute,
-    SeasonalityRoute>();
+    SeasonalityRoute>;
+const QStringList classPaths = AppRouteClasses::paths();
 
 // A value for every parameter that needs escaping in both query and path.
-QVariantMap sampleValues(const RouteDescriptor &route)
+QVariantList sampleValues(const RouteDescriptor &route)
 {
-    QVariantMap values;
+    QVariantList values;
     for (const RouteParamSpec &param : route.params) {
         switch (param.kind) {
         case RouteParamSpec::Kind::RequiredText:
-        case RouteParamSpec::Kind::OptionalText: values.insert(param.name, QStringLiteral("A b&c=d+e/f?%é")); break;
-        case RouteParamSpec::Kind::PathText: values.insert(param.name, QStringLiteral("X Y/Z%?#")); break;
+        case RouteParamSpec::Kind::OptionalText: values.append(QStringLiteral("A b&c=d+e/f?%é")); break;
+        case RouteParamSpec::Kind::PathText: values.append(QStringLiteral("X Y/Z%?#")); break;
         case RouteParamSpec::Kind::IntWithDefault:
-        case RouteParamSpec::Kind::RequiredInt: values.insert(param.name, -3); break;
-        case RouteParamSpec::Kind::BoolWithDefault: values.insert(param.name, true); break;
+        case RouteParamSpec::Kind::RequiredInt: values.append(-3); break;
+        case RouteParamSpec::Kind::BoolWithDefault: values.append(true); break;
         }
     }
     return values;
@@ -97,6 +113,14 @@ TEST(RouteTable, AppRoutes_ListEveryRouteClassInTableOrder)
     EXPECT_EQ(names.size(), 149);
 }
 
+TEST(RouteTable, RouteClasses_AreNamedAsTheyDeclare)
+{
+    const auto names = AppRouteClasses::names() + RouteClasses<DeskWorkspaceRoute>::names();
+    ASSERT_EQ(names.size(), 150);
+    for (const auto &[className, declared] : names)
+        EXPECT_EQ(declared, className);
+}
+
 TEST(RouteTable, SpecialRows_BuildTheirOwnPages)
 {
     struct Case {
@@ -118,8 +142,9 @@ TEST(RouteTable, SpecialRows_BuildTheirOwnPages)
         {"/52w-high-low", "WHighLowRoute", "WHighLowPage", {}},
         {"/target-alerts", "TargetAlertsRoute", "TargetAlertPage", {}},
     };
+    const RouteTable table = desktopRouteTable();
     for (const Case &c : cases) {
-        const RouteDescriptor *route = RouteTable::desktop().find(c.path);
+        const RouteDescriptor *route = table.find(c.path);
         ASSERT_NE(route, nullptr) << c.path.toStdString();
         EXPECT_EQ(route->name, c.name);
         EXPECT_EQ(route->page, c.page);
@@ -129,7 +154,7 @@ TEST(RouteTable, SpecialRows_BuildTheirOwnPages)
 
 TEST(RouteTable, DesktopTable_FramesEveryRouteButSearchAndWorkspace)
 {
-    const QList<RouteDescriptor> &routes = RouteTable::desktop().routes();
+    const QList<RouteDescriptor> routes = desktopRouteTable().routes();
     ASSERT_EQ(routes.size(), 150);
     EXPECT_EQ(routes.last().path, QStringLiteral("/workspace"));
     EXPECT_EQ(routes.last().page, QStringLiteral("DeskWorkspacePage"));
@@ -142,10 +167,11 @@ TEST(RouteTable, DesktopTable_FramesEveryRouteButSearchAndWorkspace)
 
 TEST(RouteTable, EveryRoute_RoundTripsThroughItsLocation)
 {
-    for (const RouteDescriptor &descriptor : RouteTable::desktop().routes()) {
-        const Route route = Route::make(descriptor.path, sampleValues(descriptor), sampleExtra(descriptor));
+    const RouteTable table = desktopRouteTable();
+    for (const RouteDescriptor &descriptor : table.routes()) {
+        const Route route = Route::make(descriptor, sampleValues(descriptor), sampleExtra(descriptor));
         const QString location = route.location();
-        const std::optional<RouteMatch> match = RouteTable::desktop().match(location, route.extra());
+        const std::optional<RouteMatch> match = table.match(location, route.extra());
         ASSERT_TRUE(match) << location.toStdString();
         EXPECT_EQ(match->descriptor, &descriptor) << location.toStdString();
         const std::optional<Route> read = Route::read(*match->descriptor, match->state);

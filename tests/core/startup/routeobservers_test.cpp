@@ -1,3 +1,4 @@
+#include "core/routers/approutes.h"
 #include "core/routers/router.h"
 #include "core/services/analyticsservice.h"
 #include "core/services/crashreportingbackend.h"
@@ -50,7 +51,7 @@ TEST(RouteObserversTest, PushesOverAPage_CountEngagementTaps)
     QTemporaryDir dir;
     auto store = std::make_shared<SqliteBoxStore>(dir.path());
     test::waitCatching(store->open({QStringLiteral("cache_metadata")}));
-    Router router([] { return true; });
+    Router router(std::make_shared<const RouteTable>(desktopRouteTable()), [] { return true; });
     router.addObserver(std::make_shared<FeedbackMomentObserver>(store));
 
     router.go(QStringLiteral("/home"));
@@ -69,7 +70,7 @@ TEST(RouteObserversTest, PopReportsThePageThatShowsAgain)
     auto backend = std::make_shared<RecordingBackend>();
     auto crash = std::make_shared<CrashReportingService>(std::make_shared<UnavailableCrashReportingBackend>());
     auto analytics = std::make_shared<AnalyticsService>(backend, crash, clock);
-    Router router([] { return true; });
+    Router router(std::make_shared<const RouteTable>(desktopRouteTable()), [] { return true; });
     router.addObserver(std::make_shared<AnalyticsRouteObserver>(analytics));
 
     router.go(QStringLiteral("/home"));

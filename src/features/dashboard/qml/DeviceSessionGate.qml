@@ -1,15 +1,18 @@
 import QtQuick
 import Tessaron.Routing
 
-// Admits the signed-in account's device to the home frame. Device sessions
-// arrive with the accounts feature; until then the frame is shown directly.
+// Admits the signed-in account's device to the screen its route names. Device
+// sessions arrive with the accounts feature; until then the screen is shown
+// directly.
 Item {
     id: gate
+    required property string screen
     property var router
 
     RoutePageLoader {
         anchors.fill: parent
-        source: "qrc:/qt/qml/Tessaron/Dashboard/qml/DashboardScreen.qml"
+        source: "qrc:/qt/qml/Tessaron/Dashboard/qml/" + gate.screen + ".qml"
+        pageName: gate.screen
         pageProperties: ({ router: gate.router })
     }
 }
