@@ -13,14 +13,8 @@ std::shared_ptr<RouteTable> makeAppRouteTable(Ref &)
 
 std::shared_ptr<Router> makeAppRouter(Ref &ref)
 {
-    // The check is read at each navigation, so its provider may be replaced
-    // without replacing the router.
-    SignedInCheck isSignedIn = [&container = ref.container()] {
-        const std::shared_ptr<SignedInCheck> check = container.read(signedInCheckProvider);
-        return check && *check && (*check)();
-    };
     auto router = std::make_shared<Router>(
-        ref.read(appRouteTableProvider), std::move(isSignedIn), ref.read(pageRegistryProvider));
+        ref.watch(appRouteTableProvider), *ref.watch(signedInCheckProvider), ref.watch(pageRegistryProvider));
     QQmlEngine::setObjectOwnership(router.get(), QQmlEngine::CppOwnership);
     return router;
 }

@@ -9,8 +9,8 @@
 namespace tessaron {
 
 // Whether somebody is signed in, asked by the redirect at every navigation.
-// Start-up overrides it with the authentication client's current user; until
-// then nobody is signed in.
+// Start-up overrides it (before the router is made) with the authentication
+// client's current user; until then nobody is signed in.
 inline const Provider<SignedInCheck> signedInCheckProvider {"signedInCheckProvider",
     [](Ref &) { return std::make_shared<SignedInCheck>([] { return false; }); }, ProviderLifetime::KeepAlive};
 

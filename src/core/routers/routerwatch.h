@@ -7,13 +7,12 @@ namespace tessaron {
 
 // QML: AppRouterWatch { id: routerWatch } gives routerWatch.value, the
 // application's router.
-class AppRouterWatch : public ProviderWatchBase {
+class AppRouterWatch : public ProviderWatchOf<Router> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tessaron::Router *value READ value NOTIFY valueChanged)
 public:
-    explicit AppRouterWatch(QObject *parent = nullptr) : ProviderWatchBase(parent) { watch(appRouterProvider); }
-    Router *value() const { return static_cast<Router *>(object()); }
+    explicit AppRouterWatch(QObject *parent = nullptr) : ProviderWatchOf(appRouterProvider, parent) { }
 };
 
 } // namespace tessaron

@@ -355,7 +355,7 @@ TEST_F(RouterTest, OwnTable_OpensOnlyItsOwnRoutes)
     EXPECT_EQ(top().pageName, QStringLiteral("WatchlistPage"));
 }
 
-TEST(AppRouterProvider, OneRouter_AsksTheCurrentSignInCheck)
+TEST(AppRouterProvider, OneRouter_OnTheAppTable_WithTheSignInCheckItWasMadeWith)
 {
     ProviderContainer container;
     const std::shared_ptr<Router> router = container.read(appRouterProvider);
@@ -366,9 +366,11 @@ TEST(AppRouterProvider, OneRouter_AsksTheCurrentSignInCheck)
     router->go(QStringLiteral("/home"));
     EXPECT_EQ(router->currentLocation(), QStringLiteral("/splash")); // nobody is signed in by default
 
+    // A new check makes a new router on the same table.
     container.overrideWithValue(signedInCheckProvider, std::make_shared<SignedInCheck>([] { return true; }));
     container.invalidate(signedInCheckProvider);
-    router->go(QStringLiteral("/home"));
-    EXPECT_EQ(router->currentLocation(), QStringLiteral("/home"));
-    EXPECT_EQ(container.read(appRouterProvider), router);
+    const std::shared_ptr<Router> signedIn = container.read(appRouterProvider);
+    signedIn->go(QStringLiteral("/home"));
+    EXPECT_EQ(signedIn->currentLocation(), QStringLiteral("/home"));
+    EXPECT_EQ(&signedIn->table(), &router->table());
 }
