@@ -1,10 +1,8 @@
-#include "features/notifiers/marketliveqmlproviders.h"
 #include "features/notifiers/stocklistproviders.h"
 #include "features/notifiers/stockproviders.h"
 #include "stocknotifiertesting.h"
 
 #include "asynctesting.h"
-#include "core/di/qmlproviders.h"
 #include "logcapture.h"
 
 #include <gtest/gtest.h>
@@ -77,24 +75,19 @@ TEST_F(StockProvidersTest, StockDetail_OnePerSymbolAndNoRecordIsSuccess)
     auto failing = container.subscribe(stockDetailProvider(QStringLiteral("FAIL")));
     test::settle(20ms);
 
-    EXPECT_TRUE(known->status().hasStock);
+    EXPECT_TRUE(known->hasStock());
+    EXPECT_EQ(known->stockOrEmpty().symbol, "NABIL");
     EXPECT_TRUE(unknown->state().isSuccess());
-    EXPECT_FALSE(unknown->status().hasStock);
-    EXPECT_EQ(failing->status().errorMessage, "The request timed out. Please try again.");
+    EXPECT_FALSE(unknown->hasStock());
+    EXPECT_EQ(failing->error(), "The request timed out. Please try again.");
+    EXPECT_TRUE(test::isError(failing->state()));
     EXPECT_EQ(container.read(stockDetailProvider(QStringLiteral("NABIL"))).get(), known.get());
 
-    test::waitFor(failing->refresh(QStringLiteral("NABIL")));
-    EXPECT_TRUE(failing->status().hasStock);
-}
-
-TEST_F(StockProvidersTest, QmlRegistration_ReachesTheStockListAndTheSummaryByName)
-{
-    registerMarketLiveQmlProviders();
-    for (const char *name : {"stockProvider", "marketSummaryStreamProvider", "liveNepseSortProvider",
-             "sectorFilterProvider", "topTradersSectorFilterProvider", "stockDetailProvider"})
-        EXPECT_NE(QmlProviderRegistry::find(QString::fromLatin1(name)), nullptr) << name;
-
-    const QmlProviderUse use = (*QmlProviderRegistry::find("stockProvider"))(container, {});
-    ASSERT_NE(use.object, nullptr);
-    EXPECT_TRUE(use.object->property("status").isValid());
+    // Refresh shows loading and fetches the security again.
+    repository->failing.clear();
+    repository->known.insert("FAIL", test::stockNamed("FAIL"));
+    failing->refresh();
+    EXPECT_TRUE(failing->hasStock());
+    EXPECT_TRUE(failing->error().isEmpty());
+    EXPECT_FALSE(failing->loading());
 }

@@ -28,7 +28,7 @@ QByteArray snapshot(const char *state, const char *day, double turnover)
 
 class MarketSummaryHubTest : public ::testing::Test {
 protected:
-    MarketSummaryHubTest() : repository(backend.rest, backend.live, backend.boxes, backend.clock) { }
+    MarketSummaryHubTest() : repository(backend.rest, backend.live, backend.boxes, *backend.clock) { }
 
     void cacheWritten(qint64 ageMs, double turnover)
     {
@@ -109,7 +109,7 @@ TEST_F(MarketSummaryHubTest, CacheRecord_UsedUpToExactlyOneDayOld)
     backend.server.setFallback(ScriptedResponse::json(500, "{}"));
     for (const auto &[age, used] : {std::pair {86'400'000LL, true}, std::pair {86'400'001LL, false}}) {
         SCOPED_TRACE(age);
-        MarketRepositoryV2 fresh(backend.rest, backend.live, backend.boxes, backend.clock);
+        MarketRepositoryV2 fresh(backend.rest, backend.live, backend.boxes, *backend.clock);
         cacheWritten(age, 7);
         auto stream = fresh.getMarketSummaryStream();
         EXPECT_EQ(stream->hasSummary(), used);

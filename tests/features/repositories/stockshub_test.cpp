@@ -86,7 +86,7 @@ protected:
     std::unique_ptr<StocksHub> makeHub(StockSnapshotDecodeQueue::Decoder decoder = {})
     {
         return std::make_unique<StocksHub>(
-            backend.rest, backend.live, backend.boxes, backend.clock, std::move(decoder));
+            backend.rest, backend.live, backend.boxes, *backend.clock, std::move(decoder));
     }
 
     test::LogCapture log;
@@ -218,7 +218,7 @@ TEST_F(StocksHubTest, PerformanceService_TimesDecodesAndCacheWrites)
     backend.server.enqueue("/api/stocks", ScriptedResponse::json(200, restBody));
     backend.openStream();
     auto hub = std::make_unique<StocksHub>(
-        backend.rest, backend.live, backend.boxes, backend.clock, StockSnapshotDecodeQueue::Decoder {}, performance);
+        backend.rest, backend.live, backend.boxes, *backend.clock, StockSnapshotDecodeQueue::Decoder {}, performance);
     Seen seen(*hub);
 
     hub->listen();
@@ -306,7 +306,7 @@ TEST_F(StocksHubTest, LiveSnapshotOfTheWrongShape_IsLoggedOnceAndSkipped)
 TEST_F(StocksHubTest, LiveIndicesOfTheWrongShape_AreLoggedOnceAndSkipped)
 {
     backend.openStream();
-    IndicesHub hub(backend.rest, backend.live, backend.boxes, backend.clock);
+    IndicesHub hub(backend.rest, backend.live, backend.boxes, *backend.clock);
     QStringList seen;
     QObject::connect(&hub, &MarketIndexListStream::published,
         [&](const QList<MarketIndexModel> &list) { seen << (list.isEmpty() ? QString() : list.first().index); });
