@@ -8,7 +8,7 @@
 namespace tessaron {
 
 // The live market table's columns, in header order; QML names them
-// SortColumns.symbol, SortColumns.chPercent, ...
+// SortColumns.SortColumn.symbol, SortColumns.SortColumn.chPercent, ...
 namespace SortColumns {
 Q_NAMESPACE
 QML_ELEMENT
