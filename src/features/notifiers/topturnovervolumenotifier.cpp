@@ -23,16 +23,18 @@ void TopTurnoverVolumeNotifier::build()
             failed.error = error.message;
             return failed;
         });
-    if (next == m_state)
-        return;
-    m_state = std::move(next);
-    m_topTurnover.setRows(m_state.topTurnover);
-    m_topVolume.setRows(m_state.topVolume);
-    m_topTraded.setRows(m_state.topTraded);
+    if (next != m_state) {
+        m_state = std::move(next);
+        m_topTurnover.setRows(m_state.topTurnover);
+        m_topVolume.setRows(m_state.topVolume);
+        m_topTraded.setRows(m_state.topTraded);
+        notify();
+    }
+    const QString error = m_state.error.value_or(QString());
     if (m_state.isLoading)
         setLoading(true);
-    else
-        finishWith(m_state.error.value_or(QString()));
+    else if (loading() || error != this->error())
+        finishWith(error);
 }
 
 QCoro::Task<> TopTurnoverVolumeNotifier::load()

@@ -38,6 +38,9 @@ public:
     HeldCalls<QList<StockModel>> held;
     QHash<QString, StockModel> known;
     QSet<QString> failing {QStringLiteral("FAIL")};
+    // While set, single-security reads wait for the test too.
+    bool holdDetails = false;
+    HeldCalls<std::optional<StockModel>> heldDetails;
     CountingStockStream stocks;
     MarketIndexListStream indices;
     MarketIndexListStream sectors;
@@ -54,9 +57,7 @@ public:
     }
     QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString symbol) override
     {
-        if (failing.contains(symbol))
-            throw AppException::ofKind(AppExceptionKind::timeout);
-        co_return known.contains(symbol) ? std::optional<StockModel>(known.value(symbol)) : std::nullopt;
+        return holdDetails ? heldDetails.call() : lookUp(std::move(symbol));
     }
     StockListStream *getAllStocksStream() override { return &stocks; }
     MarketIndexListStream *getMarketIndicesStream() override { return &indices; }
@@ -67,6 +68,12 @@ public:
     }
 
 private:
+    QCoro::Task<std::optional<StockModel>> lookUp(QString symbol)
+    {
+        if (failing.contains(symbol))
+            throw AppException::ofKind(AppExceptionKind::timeout);
+        co_return known.contains(symbol) ? std::optional<StockModel>(known.value(symbol)) : std::nullopt;
+    }
     static QCoro::Task<QList<StockModel>> answered(Answer answer)
     {
         if (const auto *failure = std::get_if<AppException>(&answer))

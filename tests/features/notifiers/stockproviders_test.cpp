@@ -1,9 +1,12 @@
 #include "features/notifiers/stocklistproviders.h"
 #include "features/notifiers/stockproviders.h"
+#include "features/notifiers/topturnovervolumeproviders.h"
 #include "stocknotifiertesting.h"
 
 #include "asynctesting.h"
 #include "logcapture.h"
+
+#include <QAbstractItemModelTester>
 
 #include <gtest/gtest.h>
 
@@ -90,4 +93,50 @@ TEST_F(StockProvidersTest, StockDetail_OnePerSymbolAndNoRecordIsSuccess)
     EXPECT_TRUE(failing->hasStock());
     EXPECT_TRUE(failing->error().isEmpty());
     EXPECT_FALSE(failing->loading());
+}
+
+TEST_F(StockProvidersTest, StockDetail_NewestFetchWins_AndAGoneNotifierTakesNoReply)
+{
+    repository->holdDetails = true;
+    auto notifier = std::make_unique<StockDetailNotifier>(QStringLiteral("NABIL"), *repository);
+    EXPECT_TRUE(notifier->loading());
+    notifier->refresh();
+    ASSERT_EQ(repository->heldDetails.waiting(), 2);
+
+    StockModel newer = test::stockNamed("NABIL");
+    newer.ltp = 2;
+    repository->heldDetails.answer(1, std::optional<StockModel>(newer));
+    repository->heldDetails.fail(0, AppException::ofKind(AppExceptionKind::timeout));
+    EXPECT_DOUBLE_EQ(notifier->stockOrEmpty().ltp, 2);
+    EXPECT_TRUE(notifier->error().isEmpty()) << "the older failure came too late";
+    EXPECT_FALSE(notifier->loading());
+
+    notifier->refresh();
+    EXPECT_TRUE(notifier->state().isLoading()) << "refresh shows loading first";
+    notifier.reset();
+    repository->heldDetails.answer(2, std::optional<StockModel>(newer));
+}
+
+TEST_F(StockProvidersTest, TopTurnoverVolume_FollowsTheStockListAndKeysItsListsBySymbol)
+{
+    auto leaders = container.subscribe(topTurnoverVolumeProvider);
+    QAbstractItemModelTester tester(leaders->topTurnover(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_TRUE(leaders->loading());
+    EXPECT_TRUE(leaders->isEmpty());
+
+    summaries->deliver(test::summaryWith("open", QStringLiteral("Mon, Jan 6")));
+    test::settle(20ms);
+    QList<StockModel> live = stocksNamed({"A", "B"});
+    live[0].totalTradeValue = 1;
+    live[1].totalTradeValue = 5;
+    repository->stocks.publish(live);
+
+    EXPECT_FALSE(leaders->loading());
+    EXPECT_TRUE(leaders->error().isEmpty());
+    ASSERT_EQ(leaders->topTurnover()->rowCount(), 2);
+    const int symbol = leaders->topTurnover()->roleNames().key("symbol");
+    EXPECT_EQ(leaders->topTurnover()->index(0).data(symbol).toString(), "B");
+    live[0].totalTradeValue = 9;
+    repository->stocks.publish(live);
+    EXPECT_EQ(leaders->topTurnover()->index(0).data(symbol).toString(), "A");
 }

@@ -221,6 +221,23 @@ TEST_F(MarketSummaryHubTest, LiveEventsOfTheWrongShape_AreLoggedOncePerKindAndSk
             "MarketRepositoryV2: SSE status payload of an unexpected shape ignored: not a JSON object (logged once)"}));
 }
 
+TEST_F(MarketSummaryHubTest, Stream_LoadingUntilItsFirstSummary_AndRefreshReadsTheSnapshotNow)
+{
+    backend.server.setFallback(ScriptedResponse::json(200, snapshot("closed", "2025-01-05", 4)));
+    auto stream = repository.getMarketSummaryStream();
+    EXPECT_TRUE(stream->loading());
+    EXPECT_TRUE(stream->isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return stream->hasSummary(); }));
+    EXPECT_FALSE(stream->loading());
+
+    const int before = snapshots();
+    stream->refresh();
+    EXPECT_TRUE(stream->loading());
+    ASSERT_TRUE(waitUntil([&] { return !stream->loading(); }));
+    EXPECT_EQ(snapshots(), before + 1);
+    EXPECT_TRUE(stream->error().isEmpty());
+}
+
 TEST(MarketSummaryStreamProvider, IsOneListenerOfTheRepositoryEngine)
 {
     test::LiveBackend backend;
