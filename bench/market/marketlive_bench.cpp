@@ -1,3 +1,4 @@
+#include "core/firebase/firebaseproviders.h"
 #include "core/network/rest/nouseridtokensource.h"
 #include "core/network/rest/tessaronapiclient.h"
 #include "core/network/sse/marketssehub.h"
@@ -111,15 +112,15 @@ void BM_LiveSnapshot_ThroughHubAndWorker(benchmark::State &state)
     std::shared_ptr<RestClient> rest(tessaronApiClient(tokens, *clock, options).release());
     auto live = std::make_shared<MarketSseHub>(options.baseUrl, *clock);
     auto store = std::make_shared<MemoryBoxStore>();
-    auto repository
-        = std::make_shared<StockRepositoryV2>([] { return std::shared_ptr<Firestore>(); }, rest, live, store, clock);
+    ProviderContainer noFirestore;
+    auto repository = std::make_shared<StockRepositoryV2>(
+        Lazy<Firestore>(noFirestore, firestoreProvider), rest, live, store, *clock);
     BoxCacheService cache(*store);
     auto summaries = std::make_shared<MarketSummaryStream>();
     MarketSummary open;
     open.marketStatus = QStringLiteral("open");
     summaries->deliver(open);
-    StockNotifier notifier(
-        [repository] { return repository; }, std::shared_ptr<BoxCacheService>(&cache, [](auto *) {}), summaries);
+    StockNotifier notifier(*repository, cache, *summaries);
     QCoreApplication::processEvents();
 
     const QString text = QString::fromUtf8(snapshotText(int(state.range(0))));

@@ -91,7 +91,7 @@ private:
 // A repository whose live list the benchmark publishes itself.
 class PublishingRepository final : public StockRepository {
 public:
-    PublishingRepository() : StockRepository([] { return std::shared_ptr<Firestore>(); }) { }
+    PublishingRepository() = default;
     StockListStream stocks;
     MarketIndexListStream indices;
 

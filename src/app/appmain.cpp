@@ -4,7 +4,6 @@
 #include "core/ui/tintedsvgprovider.h"
 #include "features/auth/authpages.h"
 #include "features/dashboard/dashboardproviders.h"
-#include "features/notifiers/marketliveqmlproviders.h"
 #include "features/notifiers/marketrecordsqmlproviders.h"
 
 #include <QCoreApplication>
@@ -24,7 +23,6 @@ namespace {
 
 void registerPages(tessaron::ProviderContainer &container)
 {
-    tessaron::registerMarketLiveQmlProviders();
     tessaron::registerMarketRecordsQmlProviders();
     tessaron::registerAuthPages(container);
     tessaron::registerDashboardPages(container);

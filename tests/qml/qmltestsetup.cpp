@@ -9,6 +9,9 @@
 #include "core/ui/tintedsvgprovider.h"
 #include "features/auth/authpages.h"
 #include "features/dashboard/dashboardproviders.h"
+#include "features/notifiers/stockproviders.h"
+#include "features/repositories/marketindexliststream.h"
+#include "features/repositories/stockliststream.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -60,6 +63,62 @@ private:
     GadgetList<TestQuote> m_quotes {&TestQuote::symbol};
 };
 
+// ---- Market live (tst_marketlive.qml) -------------------------------------
+// The stock repository and the market summary over fixed values: a closed
+// market, so the stock list is fetched once; one headline index.
+class MarketLiveRepository final : public StockRepository {
+public:
+    MarketLiveRepository()
+    {
+        MarketIndexModel nepse;
+        nepse.index = QStringLiteral("NEPSE Index");
+        nepse.key = QStringLiteral("NEPSE_INDEX");
+        indices.publish({nepse});
+    }
+
+    QCoro::Task<QList<StockModel>> fetchAllStocks() override
+    {
+        co_return QList<StockModel> {stock("NABIL"), stock("NICA")};
+    }
+    QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString symbol) override
+    {
+        co_return symbol == QLatin1String("NABIL") ? std::optional<StockModel>(stock(symbol)) : std::nullopt;
+    }
+    StockListStream *getAllStocksStream() override { return &stocks; }
+    MarketIndexListStream *getMarketIndicesStream() override { return &indices; }
+    MarketIndexListStream *getSectorsStream() override { return &sectors; }
+    QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString>, std::optional<int>) override
+    {
+        co_return PriceHistoryResult {};
+    }
+
+private:
+    static StockModel stock(const QString &symbol)
+    {
+        StockModel model;
+        model.symbol = symbol;
+        model.ltp = 500;
+        return model;
+    }
+
+    StockListStream stocks;
+    MarketIndexListStream indices;
+    MarketIndexListStream sectors;
+};
+
+void overrideMarketLive(ProviderContainer &container)
+{
+    container.overrideWithValue<StockRepository>(stockRepositoryProvider, std::make_shared<MarketLiveRepository>());
+    container.overrideProvider(marketSummaryStreamProvider, [](Ref &) {
+        auto summaries = std::make_shared<MarketSummaryStream>();
+        MarketSummary closed;
+        closed.asOf = QStringLiteral("2025-01-06");
+        summaries->deliver(closed);
+        return summaries;
+    });
+}
+// ---- end of market live ----------------------------------------------------
+
 // Every QML test gets the application's providers over local fakes, with a
 // signed-in user so the redirect lets pages open.
 class QmlTestSetup : public QObject {
@@ -76,6 +135,7 @@ public Q_SLOTS:
         QmlProviderRegistry::setContainer(*engine, &m_container);
         registerAuthPages(m_container);
         registerDashboardPages(m_container);
+        overrideMarketLive(m_container);
         engine->rootContext()->setContextProperty(QStringLiteral("gadgetListFixture"), &m_gadgetListFixture);
     }
 

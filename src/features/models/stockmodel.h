@@ -3,6 +3,7 @@
 #include "features/models/marketdepth.h"
 
 #include <QJsonObject>
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -11,8 +12,36 @@ namespace tessaron {
 
 // One listed security: identity, the day's quote, order-book depth,
 // fundamentals and holding structure. Each field is stored in JSON under its
-// own name.
+// own name. QML reads the plain fields (the optional ones stay C++ only).
 struct StockModel {
+    Q_GADGET
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(double change MEMBER change)
+    Q_PROPERTY(double changePercent MEMBER changePercent)
+    Q_PROPERTY(QString companyEmail MEMBER companyEmail)
+    Q_PROPERTY(QString companyName MEMBER companyName)
+    Q_PROPERTY(QString createdAt MEMBER createdAt)
+    Q_PROPERTY(double highPrice MEMBER highPrice)
+    Q_PROPERTY(qint64 id MEMBER id)
+    Q_PROPERTY(QString instrumentType MEMBER instrumentType)
+    Q_PROPERTY(double lowPrice MEMBER lowPrice)
+    Q_PROPERTY(double ltp MEMBER ltp)
+    Q_PROPERTY(qint64 totalBuyQty MEMBER totalBuyQty)
+    Q_PROPERTY(qint64 totalSellQty MEMBER totalSellQty)
+    Q_PROPERTY(double openPrice MEMBER openPrice)
+    Q_PROPERTY(double previousClose MEMBER previousClose)
+    Q_PROPERTY(QString regulatoryBody MEMBER regulatoryBody)
+    Q_PROPERTY(QString sectorName MEMBER sectorName)
+    Q_PROPERTY(qint64 sectorId MEMBER sectorId)
+    Q_PROPERTY(qint64 subIndexId MEMBER subIndexId)
+    Q_PROPERTY(QString securityName MEMBER securityName)
+    Q_PROPERTY(QString status MEMBER status)
+    Q_PROPERTY(qint64 totalTradeQuantity MEMBER totalTradeQuantity)
+    Q_PROPERTY(double totalTradeValue MEMBER totalTradeValue)
+    Q_PROPERTY(QString updatedAt MEMBER updatedAt)
+    Q_PROPERTY(QString website MEMBER website)
+
+public:
     QString symbol;
     double change = 0;
     double changePercent = 0;
@@ -83,3 +112,5 @@ struct StockModel {
 size_t qHash(const StockModel &stock, size_t seed = 0);
 
 } // namespace tessaron
+
+Q_DECLARE_METATYPE(tessaron::StockModel)

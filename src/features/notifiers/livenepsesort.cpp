@@ -27,15 +27,13 @@ LiveNepseSort::~LiveNepseSort() = default;
 
 void LiveNepseSort::tapColumn(SortColumn column)
 {
+    // QML may hand over any number.
+    if (column < SortColumn::none || column > SortColumn::pClose) {
+        qWarning("LiveNepseSort: no column %d", int(column));
+        return;
+    }
     m_state = m_state.tapped(column);
     Q_EMIT stateChanged();
-}
-
-void LiveNepseSort::tapColumnAt(int column)
-{
-    if (column < int(SortColumn::none) || column > int(SortColumn::pClose))
-        return;
-    tapColumn(SortColumn(column));
 }
 
 } // namespace tessaron

@@ -3,11 +3,20 @@
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace tessaron {
 
-// The live market table's columns, in header order.
+// The live market table's columns, in header order; QML names them
+// SortColumns.SortColumn.symbol, SortColumns.SortColumn.chPercent, ...
+namespace SortColumns {
+Q_NAMESPACE
+QML_ELEMENT
 enum class SortColumn { none, symbol, ltp, high, low, ch, chPercent, pClose };
+Q_ENUM_NS(SortColumn)
+} // namespace SortColumns
+using SortColumns::SortColumn;
+
 enum class SortOrder { ascending, descending };
 
 QString toString(SortColumn column); // "SortColumn.ch"
@@ -16,14 +25,13 @@ QString toString(SortOrder order); // "SortOrder.descending"
 // How the live market table is sorted.
 struct LiveNepseSortState {
     Q_GADGET
-    Q_PROPERTY(int column READ columnIndex)
+    Q_PROPERTY(tessaron::SortColumns::SortColumn column MEMBER column)
     Q_PROPERTY(bool ascending READ isAscending)
 
 public:
     SortColumn column = SortColumn::chPercent;
     SortOrder order = SortOrder::descending;
 
-    int columnIndex() const { return int(column); }
     bool isAscending() const { return order == SortOrder::ascending; }
     // The state after a tap on a column header: the same column flips its
     // order; another column starts ascending for the symbol, else descending.
@@ -35,15 +43,16 @@ public:
 // The live table's sort, kept for the whole run.
 class LiveNepseSort : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from LiveNepseSortWatch")
     Q_PROPERTY(tessaron::LiveNepseSortState state READ state NOTIFY stateChanged)
 public:
     explicit LiveNepseSort(QObject *parent = nullptr);
     ~LiveNepseSort() override;
 
     const LiveNepseSortState &state() const { return m_state; }
-    void tapColumn(SortColumn column);
-    // QML: the column's index in header order (0 = none ... 7 = pClose).
-    Q_INVOKABLE void tapColumnAt(int column);
+    // The table's header was tapped on that column.
+    Q_INVOKABLE void tapColumn(tessaron::SortColumns::SortColumn column);
 
 Q_SIGNALS:
     void stateChanged();

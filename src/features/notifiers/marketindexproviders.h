@@ -7,13 +7,13 @@
 namespace tessaron {
 
 // The headline indices as the stock repository streams them (cache, REST,
-// then live); watching this starts the feed.
+// then live); watching this starts the feed. The repository owns the stream,
+// so the value shares the repository's lifetime.
 inline const Provider<MarketIndexListStream> marketIndicesProvider {
     "marketIndicesProvider", [](Ref &ref) {
         std::shared_ptr<StockRepository> repository = ref.watch(stockRepositoryProvider);
         MarketIndexListStream *stream = repository->getMarketIndicesStream();
         stream->listen();
-        // The repository owns the stream; the provider keeps the repository.
         return std::shared_ptr<MarketIndexListStream>(repository, stream);
     }};
 

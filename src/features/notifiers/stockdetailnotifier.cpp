@@ -1,82 +1,35 @@
 #include "features/notifiers/stockdetailnotifier.h"
 
-#include "core/base/detached.h"
-#include "core/errors/appexception.h"
 #include "features/repositories/stockrepository.h"
-
-#include <QPointer>
 
 namespace tessaron {
 
-StockDetailNotifier::StockDetailNotifier(QString symbol, RepositoryAccess repository, QObject *parent)
-    : QObject(parent), m_symbol(std::move(symbol)), m_repository(std::move(repository))
+StockDetailNotifier::StockDetailNotifier(QString symbol, StockRepository &repository, QObject *parent)
+    : StateNotifier(parent), m_symbol(std::move(symbol)), m_repository(repository)
 {
-    startDetached(fetchStockDetail(m_symbol));
+    reload();
 }
 
 StockDetailNotifier::~StockDetailNotifier() = default;
 
-StockDetailStatus StockDetailNotifier::status() const
+QCoro::Task<> StockDetailNotifier::load()
 {
-    StockDetailStatus status;
-    status.isLoading = m_state.isLoading();
-    status.symbol = m_symbol;
-    m_state.whenOrNull<void>({
-        .success =
-            [&](const std::optional<StockModel> &stock) {
-                if (!stock)
-                    return;
-                status.hasStock = true;
-                status.symbol = stock->symbol;
-                status.ltp = stock->ltp;
-                status.change = stock->change;
-                status.changePercent = stock->changePercent;
-                status.companyName = stock->companyName;
-            },
-        .error = [&](const ApiError &error) { status.errorMessage = error.message; },
-    });
-    return status;
-}
-
-void StockDetailNotifier::setState(State state)
-{
-    m_state = std::move(state);
-    Q_EMIT stateChanged();
-}
-
-QCoro::Task<> StockDetailNotifier::fetchStockDetail(QString symbol)
-{
-    const QPointer<StockDetailNotifier> self(this);
-    const quint64 generation = ++m_generation;
-    const std::shared_ptr<StockRepository> repository = m_repository();
-    std::optional<StockModel> stock;
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<std::optional<StockModel>> fetching = repository->getStockBySymbol(std::move(symbol));
-        stock = co_await std::move(fetching);
-    } catch (...) {
-        failure = std::current_exception();
+    if (!m_state.isLoading()) {
+        m_state = State::loading();
+        notify();
     }
-    if (!self || generation != m_generation)
+    QCoro::Task<std::optional<StockModel>> request = m_repository.getStockBySymbol(m_symbol);
+    QCoro::Task<std::optional<CallResult<std::optional<StockModel>>>> guarded = m_fetch.run(this, std::move(request));
+    std::optional<CallResult<std::optional<StockModel>>> fetched = co_await std::move(guarded);
+    if (!fetched)
         co_return;
-    if (failure) {
-        const QString message = safeErrorMessage(failure);
-        setState(State::error(ApiError {message, message, std::nullopt, std::nullopt}));
+    if (fetched->ok()) {
+        m_state = State::success(std::move(fetched->value()));
     } else {
-        setState(State::success(std::move(stock)));
+        const QString message = fetched->error();
+        m_state = State::error(ApiError {message, message, std::nullopt, std::nullopt});
     }
-}
-
-QCoro::Task<> StockDetailNotifier::refresh(QString symbol)
-{
-    setState(State::loading());
-    QCoro::Task<> fetching = fetchStockDetail(std::move(symbol));
-    co_await std::move(fetching);
-}
-
-void StockDetailNotifier::reload()
-{
-    startDetached(refresh(m_symbol));
+    finish(*fetched);
 }
 
 } // namespace tessaron

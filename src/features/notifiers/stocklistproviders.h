@@ -23,8 +23,7 @@ inline const Provider<ComputedValue<std::optional<QString>>> stocksErrorProvider
     "stocksErrorProvider", [](Ref &ref) {
         auto stocks = ref.watch(stockProvider);
         auto value = std::make_shared<ComputedValue<std::optional<QString>>>([stocks] {
-            const QString message = stocks->status().errorMessage;
-            return stocks->status().hasError() ? std::optional<QString>(message) : std::nullopt;
+            return stocks->state().whenOrNull<QString>({.error = [](const ApiError &error) { return error.message; }});
         });
         value->follow(stocks.get(), &StockNotifier::stateChanged);
         return value;

@@ -3,7 +3,6 @@
 #include "core/base/applogger.h"
 #include "core/base/detached.h"
 #include "core/base/errortext.h"
-#include "core/errors/appexception.h"
 #include "core/storage/boxcacheservice.h"
 #include "features/repositories/marketsummarystream.h"
 #include "features/repositories/stockliststream.h"
@@ -20,12 +19,13 @@ QString orNull(const std::optional<QString> &text)
 
 } // namespace
 
-StockNotifier::StockNotifier(RepositoryAccess repository, std::shared_ptr<BoxCacheService> cache,
-    std::shared_ptr<MarketSummaryStream> summaries, QObject *parent)
-    : QObject(parent), m_repository(std::move(repository)), m_cache(std::move(cache)), m_summaries(std::move(summaries))
+StockNotifier::StockNotifier(
+    StockRepository &repository, BoxCacheService &cache, MarketSummaryStream &summaries, QObject *parent)
+    : StateNotifier(parent), m_repository(repository), m_cache(cache), m_summaries(summaries)
 {
+    setLoading(true);
     loadCacheForInstantDisplay();
-    connect(m_summaries.get(), &MarketSummaryStream::summaryChanged, this, &StockNotifier::onSummaryChanged);
+    connect(&m_summaries, &MarketSummaryStream::summaryChanged, this, &StockNotifier::onSummaryChanged);
     // The summary already known is handled once construction is over.
     QMetaObject::invokeMethod(
         this,
@@ -41,43 +41,31 @@ StockNotifier::~StockNotifier()
     detachStream();
 }
 
-StockListStatus StockNotifier::status() const
-{
-    StockListStatus status;
-    status.isLoading = m_state.isLoading();
-    status.hasData = m_state.isSuccess();
-    status.count = m_state.isSuccess() ? int(m_state.data()->size()) : 0;
-    m_state.whenOrNull<void>({.error = [&](const ApiError &error) { status.errorMessage = error.message; }});
-    status.failureMessage = m_failureMessage;
-    return status;
-}
-
 void StockNotifier::showList(QList<StockModel> stocks)
 {
-    m_failureMessage.clear();
+    m_rows.setRows(stocks);
     m_state = State::success(std::move(stocks));
-    Q_EMIT stateChanged();
+    finishWith({});
 }
 
 void StockNotifier::showFailure(const QString &message)
 {
-    if (m_state.isSuccess()) {
-        m_failureMessage = message;
-    } else {
+    // A shown list stays; the failure is only the error sentence beside it.
+    if (!m_state.isSuccess())
         m_state = State::error(ApiError {message, message, std::nullopt, std::nullopt});
-    }
-    Q_EMIT stateChanged();
+    finishWith(message);
 }
 
 void StockNotifier::loadCacheForInstantDisplay()
 {
+    // A damaged cache is only logged: the list then comes as if there were none.
     try {
-        if (m_cache->hasNoCache())
+        if (m_cache.hasNoCache())
             return;
-        std::optional<QList<StockModel>> cached = m_cache->getCachedStocks();
+        std::optional<QList<StockModel>> cached = m_cache.getCachedStocks();
         if (cached && !cached->isEmpty() && !m_state.isSuccess()) {
             AppLogger::i(QStringLiteral("StockNotifier: instant display from cache (%1 stocks)").arg(cached->size()));
-            m_state = State::success(std::move(*cached));
+            showList(std::move(*cached));
         }
     } catch (...) {
         AppLogger::e(QStringLiteral("StockNotifier: cache load error"), errorText(std::current_exception()));
@@ -87,7 +75,7 @@ void StockNotifier::loadCacheForInstantDisplay()
 void StockNotifier::onSummaryChanged()
 {
     const std::optional<MarketSummary> previous = m_lastSummary;
-    const std::optional<MarketSummary> &current = m_summaries->latest();
+    const std::optional<MarketSummary> &current = m_summaries.latest();
     if (!current)
         return;
     m_lastSummary = current;
@@ -118,8 +106,7 @@ void StockNotifier::attachStream()
     detachStream();
     m_streamActive = true;
     AppLogger::i(QStringLiteral("StockNotifier: attaching live stocks stream (SSE)"));
-    const std::shared_ptr<StockRepository> repository = m_repository();
-    StockListStream *stream = repository->getAllStocksStream();
+    StockListStream *stream = m_repository.getAllStocksStream();
     m_stream = stream;
     m_streamConnections << connect(stream, &StockListStream::published, this, &StockNotifier::onLiveList)
                         << connect(stream, &StockListStream::failed, this, &StockNotifier::onStreamError);
@@ -144,6 +131,8 @@ void StockNotifier::detachStream()
 void StockNotifier::onLiveList(const QList<StockModel> &stocks)
 {
     AppLogger::i(QStringLiteral("StockNotifier: received %1 stocks from SSE").arg(stocks.size()));
+    // A fetch still running answers with an older list than this one.
+    m_fetch.cancel();
     showList(stocks);
 }
 
@@ -155,36 +144,33 @@ void StockNotifier::onStreamError(const QString &message)
 
 QCoro::Task<> StockNotifier::serveCacheOrFetch(QString asOf)
 {
-    const std::shared_ptr<BoxCacheService> cache = m_cache;
-    if (cache->isCacheFreshFor(asOf) && m_state.isSuccess()) {
+    if (m_cache.isCacheFreshFor(asOf) && m_state.isSuccess()) {
         AppLogger::i(QStringLiteral("StockNotifier: cache is fresh for asOf=") + asOf);
         co_return;
     }
     AppLogger::i(QStringLiteral("StockNotifier: cache stale or missing, fetching with .get()"));
-    const QPointer<StockNotifier> self(this);
-    const std::shared_ptr<StockRepository> repository = m_repository();
-    std::optional<QList<StockModel>> fetched;
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<QList<StockModel>> fetching = repository->fetchAllStocks();
-        fetched = co_await std::move(fetching);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        // The shown list and the day's cache stay: a failed fetch is not the day's list.
-        AppLogger::e(QStringLiteral("StockNotifier: fetch error"), errorText(failure));
-        if (self)
-            showFailure(safeErrorMessage(failure));
+    QCoro::Task<> fetching = fetchList(std::move(asOf), QStringLiteral("StockNotifier: fetch error"));
+    co_await std::move(fetching);
+}
+
+QCoro::Task<> StockNotifier::fetchList(QString asOf, QString failureLog)
+{
+    // Tasks are named before they are awaited: GCC 12 may destroy temporaries of a co_await twice.
+    QCoro::Task<QList<StockModel>> request = m_repository.fetchAllStocks();
+    QCoro::Task<std::optional<CallResult<QList<StockModel>>>> guarded = m_fetch.run(this, std::move(request));
+    std::optional<CallResult<QList<StockModel>>> fetched = co_await std::move(guarded);
+    if (!fetched)
+        co_return;
+    if (!fetched->ok()) {
+        AppLogger::e(failureLog, errorText(fetched->failure()));
+        showFailure(fetched->error());
         co_return;
     }
-    if (!self)
+    showList(fetched->value());
+    if (asOf.isEmpty())
         co_return;
-    showList(*fetched);
-    if (!asOf.isEmpty()) {
-        QCoro::Task<> caching = cache->cacheStocks(std::move(*fetched), asOf);
-        co_await std::move(caching);
-    }
+    QCoro::Task<> caching = m_cache.cacheStocks(std::move(fetched->value()), asOf);
+    co_await std::move(caching);
 }
 
 void StockNotifier::cacheCurrentStocks(const QString &asOf)
@@ -193,47 +179,22 @@ void StockNotifier::cacheCurrentStocks(const QString &asOf)
     if (!current || current->isEmpty() || asOf.isEmpty())
         return;
     AppLogger::i(QStringLiteral("StockNotifier: caching %1 stocks with asOf=%2").arg(current->size()).arg(asOf));
-    startDetached(m_cache->cacheStocks(*current, asOf));
+    startDetached(m_cache.cacheStocks(*current, asOf));
 }
 
-QCoro::Task<> StockNotifier::refresh()
+QCoro::Task<> StockNotifier::load()
 {
-    const std::optional<MarketSummary> summary = m_summaries->latest();
+    const std::optional<MarketSummary> summary = m_summaries.latest();
     if (summary && summary->isOpen()) {
         detachStream();
         attachStream();
+        // Loading only while there is still no list at all.
+        setLoading(m_state.isLoading());
         co_return;
     }
-    const QPointer<StockNotifier> self(this);
-    const std::shared_ptr<BoxCacheService> cache = m_cache;
-    const std::shared_ptr<StockRepository> repository = m_repository();
-    std::optional<QList<StockModel>> fetched;
-    std::exception_ptr failure;
-    try {
-        QCoro::Task<QList<StockModel>> fetching = repository->fetchAllStocks();
-        fetched = co_await std::move(fetching);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        AppLogger::e(QStringLiteral("StockNotifier: refresh error"), errorText(failure));
-        if (self)
-            showFailure(safeErrorMessage(failure));
-        co_return;
-    }
-    if (!self)
-        co_return;
-    showList(*fetched);
-    const QString asOf = summary ? summary->asOf.value_or(QString()) : QString();
-    if (!asOf.isEmpty()) {
-        QCoro::Task<> caching = cache->cacheStocks(std::move(*fetched), asOf);
-        co_await std::move(caching);
-    }
-}
-
-void StockNotifier::reload()
-{
-    startDetached(refresh());
+    QString asOf = summary ? summary->asOf.value_or(QString()) : QString();
+    QCoro::Task<> fetching = fetchList(std::move(asOf), QStringLiteral("StockNotifier: refresh error"));
+    co_await std::move(fetching);
 }
 
 } // namespace tessaron

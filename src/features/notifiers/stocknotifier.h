@@ -1,19 +1,15 @@
 #pragma once
 
 #include "core/errors/appstate.h"
+#include "core/state/gadgetlist.h"
+#include "core/state/statenotifier.h"
 #include "features/models/marketsummary.h"
 #include "features/models/stockmodel.h"
-#include "features/notifiers/stockliststatus.h"
 
 #include <QList>
-#include <QObject>
 #include <QPointer>
 
-#include <functional>
-#include <memory>
 #include <optional>
-
-#include <qcorotask.h>
 
 namespace tessaron {
 
@@ -27,33 +23,33 @@ class StockRepository;
 // otherwise the list of the current market day is shown, from the cache when
 // it belongs to that day, else by one fetch, and each settled list is cached
 // under the market day. A failed load never replaces a shown list or the
-// cache.
-class StockNotifier : public QObject {
+// cache, and a fetch answered after a newer list arrived is dropped.
+// QML reads the list as `stocks`, keyed by symbol; error is the last failed
+// load's sentence until the next list.
+class StockNotifier : public StateNotifier {
     Q_OBJECT
-    Q_PROPERTY(tessaron::StockListStatus status READ status NOTIFY stateChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("from StockWatch")
+    Q_PROPERTY(tessaron::GadgetListModel *stocks READ stockRows CONSTANT)
 public:
     using State = AppState<QList<StockModel>>;
-    // Read at each use.
-    using RepositoryAccess = std::function<std::shared_ptr<StockRepository>()>;
 
-    StockNotifier(RepositoryAccess repository, std::shared_ptr<BoxCacheService> cache,
-        std::shared_ptr<MarketSummaryStream> summaries, QObject *parent = nullptr);
+    StockNotifier(
+        StockRepository &repository, BoxCacheService &cache, MarketSummaryStream &summaries, QObject *parent = nullptr);
     ~StockNotifier() override;
 
     const State &state() const { return m_state; }
     // The success list, else empty.
     QList<StockModel> stocks() const { return m_state.data().value_or(QList<StockModel>()); }
-    StockListStatus status() const;
+    GadgetListModel *stockRows() { return &m_rows; }
     bool isStreamActive() const { return m_streamActive; }
+    bool isEmpty() const override { return m_rows.size() == 0; }
 
-    // Reloads without showing loading: re-attaches the live list while the
-    // market is open, else fetches once (and caches under the market day).
-    QCoro::Task<> refresh();
-    // refresh() for QML (pull-to-refresh).
-    Q_INVOKABLE void reload();
-
-Q_SIGNALS:
-    void stateChanged();
+protected:
+    // Reloads without dropping the shown list: re-attaches the live list
+    // while the market is open, else fetches once (and caches under the
+    // market day).
+    QCoro::Task<> load() override;
 
 private:
     void loadCacheForInstantDisplay();
@@ -64,19 +60,23 @@ private:
     void onLiveList(const QList<StockModel> &stocks);
     void onStreamError(const QString &message);
     QCoro::Task<> serveCacheOrFetch(QString asOf);
+    // Fetches the whole list, shows it and caches it under a non-empty asOf.
+    QCoro::Task<> fetchList(QString asOf, QString failureLog);
     void cacheCurrentStocks(const QString &asOf);
     void showList(QList<StockModel> stocks);
     void showFailure(const QString &message);
 
-    RepositoryAccess m_repository;
-    std::shared_ptr<BoxCacheService> m_cache;
-    std::shared_ptr<MarketSummaryStream> m_summaries;
+    StockRepository &m_repository;
+    BoxCacheService &m_cache;
+    MarketSummaryStream &m_summaries;
     State m_state = State::loading();
-    QString m_failureMessage;
+    GadgetList<StockModel> m_rows {&StockModel::symbol};
     std::optional<MarketSummary> m_lastSummary;
     QPointer<StockListStream> m_stream;
     QList<QMetaObject::Connection> m_streamConnections;
     bool m_streamActive = false;
+    // Every fetch of the list; a live list cancels the one in flight.
+    LatestCall m_fetch;
 };
 
 } // namespace tessaron

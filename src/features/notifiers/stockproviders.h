@@ -12,35 +12,22 @@
 namespace tessaron {
 
 // The list of all listed securities, for the whole run.
-inline const Provider<StockNotifier> stockProvider {"stockProvider",
-    [](Ref &ref) {
-        auto summaries = ref.watch(marketSummaryStreamProvider);
-        auto cache = ref.watch(boxCacheServiceProvider);
-        ProviderContainer *container = &ref.container();
-        return std::make_shared<StockNotifier>(
-            [container] { return container->read(stockRepositoryProvider); }, cache, summaries);
-    },
-    ProviderLifetime::KeepAlive};
+inline const auto stockProvider = construct<StockNotifier>("stockProvider", ProviderLifetime::KeepAlive,
+    stockRepositoryProvider, boxCacheServiceProvider, marketSummaryStreamProvider);
 
 // The live market table's sector, kept for the whole run ("All" at first).
-inline const Provider<SectorFilter> sectorFilterProvider {
-    "sectorFilterProvider", [](Ref &) { return std::make_shared<SectorFilter>(); }, ProviderLifetime::KeepAlive};
+inline const auto sectorFilterProvider = construct<SectorFilter>("sectorFilterProvider", ProviderLifetime::KeepAlive);
 
 // The top traders screen's sector, kept for the whole run ("All" at first).
-inline const Provider<SectorFilter> topTradersSectorFilterProvider {"topTradersSectorFilterProvider",
-    [](Ref &) { return std::make_shared<SectorFilter>(); }, ProviderLifetime::KeepAlive};
+inline const auto topTradersSectorFilterProvider
+    = construct<SectorFilter>("topTradersSectorFilterProvider", ProviderLifetime::KeepAlive);
 
 // The live market table's sort, kept for the whole run.
-inline const Provider<LiveNepseSort> liveNepseSortProvider {
-    "liveNepseSortProvider", [](Ref &) { return std::make_shared<LiveNepseSort>(); }, ProviderLifetime::KeepAlive};
+inline const auto liveNepseSortProvider
+    = construct<LiveNepseSort>("liveNepseSortProvider", ProviderLifetime::KeepAlive);
 
 // One security for the stock page, fetched once per run unless refreshed.
-inline const ProviderFamily<StockDetailNotifier, QString> stockDetailProvider {"stockDetailProvider",
-    [](Ref &ref, const QString &symbol) {
-        ProviderContainer *container = &ref.container();
-        return std::make_shared<StockDetailNotifier>(
-            symbol, [container] { return container->read(stockRepositoryProvider); });
-    },
-    ProviderLifetime::KeepAlive};
+inline const auto stockDetailProvider = constructFamily<StockDetailNotifier, QString>(
+    "stockDetailProvider", ProviderLifetime::KeepAlive, stockRepositoryProvider);
 
 } // namespace tessaron

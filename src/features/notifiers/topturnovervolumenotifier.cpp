@@ -4,10 +4,10 @@
 
 namespace tessaron {
 
-TopTurnoverVolumeNotifier::TopTurnoverVolumeNotifier(std::shared_ptr<StockNotifier> stocks, QObject *parent)
-    : QObject(parent), m_stocks(std::move(stocks))
+TopTurnoverVolumeNotifier::TopTurnoverVolumeNotifier(StockNotifier &stocks, QObject *parent)
+    : StateNotifier(parent), m_stocks(stocks)
 {
-    connect(m_stocks.get(), &StockNotifier::stateChanged, this, &TopTurnoverVolumeNotifier::build);
+    connect(&m_stocks, &StockNotifier::stateChanged, this, &TopTurnoverVolumeNotifier::build);
     build();
 }
 
@@ -15,7 +15,7 @@ TopTurnoverVolumeNotifier::~TopTurnoverVolumeNotifier() = default;
 
 void TopTurnoverVolumeNotifier::build()
 {
-    TopTurnoverVolumeState next = m_stocks->state().when([] { return TopTurnoverVolumeState::loading(); },
+    TopTurnoverVolumeState next = m_stocks.state().when([] { return TopTurnoverVolumeState::loading(); },
         [] { return TopTurnoverVolumeState::loading(); },
         [](const QList<StockModel> &stocks) { return TopTurnoverVolumeState::fromStocks(stocks); },
         [](const ApiError &error) {
@@ -23,10 +23,26 @@ void TopTurnoverVolumeNotifier::build()
             failed.error = error.message;
             return failed;
         });
-    if (next == m_state)
-        return;
-    m_state = std::move(next);
-    Q_EMIT stateChanged();
+    if (next != m_state) {
+        m_state = std::move(next);
+        m_topTurnover.setRows(m_state.topTurnover);
+        m_topVolume.setRows(m_state.topVolume);
+        m_topTraded.setRows(m_state.topTraded);
+        notify();
+    }
+    const QString error = m_state.error.value_or(QString());
+    if (m_state.isLoading)
+        setLoading(true);
+    else if (loading() || error != this->error())
+        finishWith(error);
+}
+
+QCoro::Task<> TopTurnoverVolumeNotifier::load()
+{
+    // The lists follow the stock list, whose reload reaches them through build().
+    m_stocks.refresh();
+    setLoading(m_state.isLoading);
+    co_return;
 }
 
 } // namespace tessaron

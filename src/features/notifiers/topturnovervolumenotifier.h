@@ -1,10 +1,8 @@
 #pragma once
 
+#include "core/state/gadgetlist.h"
+#include "core/state/statenotifier.h"
 #include "features/models/topturnovervolumestate.h"
-
-#include <QObject>
-
-#include <memory>
 
 namespace tessaron {
 
@@ -12,26 +10,35 @@ class StockNotifier;
 
 // The leader lists derived on the device from the stock list: every stock
 // sorted by turnover, by volume and by trades, re-sorted on every update.
-class TopTurnoverVolumeNotifier : public QObject {
+// Loading and the error follow the stock list; refresh reloads it.
+class TopTurnoverVolumeNotifier : public StateNotifier {
     Q_OBJECT
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ errorText NOTIFY stateChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("from TopTurnoverVolumeWatch")
+    Q_PROPERTY(tessaron::GadgetListModel *topTurnover READ topTurnover CONSTANT)
+    Q_PROPERTY(tessaron::GadgetListModel *topVolume READ topVolume CONSTANT)
+    Q_PROPERTY(tessaron::GadgetListModel *topTraded READ topTraded CONSTANT)
 public:
-    explicit TopTurnoverVolumeNotifier(std::shared_ptr<StockNotifier> stocks, QObject *parent = nullptr);
+    explicit TopTurnoverVolumeNotifier(StockNotifier &stocks, QObject *parent = nullptr);
     ~TopTurnoverVolumeNotifier() override;
 
     const TopTurnoverVolumeState &state() const { return m_state; }
-    bool isLoading() const { return m_state.isLoading; }
-    QString errorText() const { return m_state.error.value_or(QString()); }
+    GadgetListModel *topTurnover() { return &m_topTurnover; }
+    GadgetListModel *topVolume() { return &m_topVolume; }
+    GadgetListModel *topTraded() { return &m_topTraded; }
+    bool isEmpty() const override { return m_state.topTurnover.isEmpty(); }
 
-Q_SIGNALS:
-    void stateChanged();
+protected:
+    QCoro::Task<> load() override;
 
 private:
     void build();
 
-    std::shared_ptr<StockNotifier> m_stocks;
+    StockNotifier &m_stocks;
     TopTurnoverVolumeState m_state = TopTurnoverVolumeState::loading();
+    GadgetList<StockModel> m_topTurnover {&StockModel::symbol};
+    GadgetList<StockModel> m_topVolume {&StockModel::symbol};
+    GadgetList<StockModel> m_topTraded {&StockModel::symbol};
 };
 
 } // namespace tessaron

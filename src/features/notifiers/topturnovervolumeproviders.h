@@ -12,8 +12,8 @@ namespace topturnovervolume {
 QList<StockModel> inSector(const QList<StockModel> &stocks, const QString &sector);
 } // namespace topturnovervolume
 
-inline const Provider<TopTurnoverVolumeNotifier> topTurnoverVolumeProvider {"topTurnoverVolumeProvider",
-    [](Ref &ref) { return std::make_shared<TopTurnoverVolumeNotifier>(ref.watch(stockProvider)); }};
+inline const auto topTurnoverVolumeProvider
+    = construct<TopTurnoverVolumeNotifier>("topTurnoverVolumeProvider", ProviderLifetime::AutoDispose, stockProvider);
 
 inline const Provider<ComputedValue<QList<StockModel>>> filteredTopTurnoverProvider {
     "filteredTopTurnoverProvider", [](Ref &ref) {

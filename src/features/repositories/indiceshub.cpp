@@ -29,9 +29,9 @@ QList<MarketIndexModel> mapRows(const QJsonValue &rows, MarketIndexModel (*map)(
 } // namespace
 
 IndicesHub::IndicesHub(std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
-    std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock, QObject *parent)
+    std::shared_ptr<BoxStore> boxes, Clock &clock, QObject *parent)
     : ListHub({QStringLiteral("IndicesHub"), QStringLiteral("live_indices"), QStringLiteral("live-indices")},
-        std::move(rest), std::move(live), std::move(boxes), std::move(clock), nullptr, parent),
+        std::move(rest), std::move(live), std::move(boxes), clock, nullptr, parent),
       m_sectors(new MarketIndexListStream(this))
 {
 }

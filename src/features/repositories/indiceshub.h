@@ -14,7 +14,7 @@ namespace tessaron {
 class IndicesHub final : public ListHub<MarketIndexModel, MarketIndexListStream> {
 public:
     IndicesHub(std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live, std::shared_ptr<BoxStore> boxes,
-        std::shared_ptr<Clock> clock, QObject *parent = nullptr);
+        Clock &clock, QObject *parent = nullptr);
     ~IndicesHub() override;
 
     // Filled only once this hub has had a listener.

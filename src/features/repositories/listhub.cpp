@@ -35,14 +35,13 @@ QCoro::Task<qint64> countingRows(QCoro::Task<> write, qint64 rows)
 
 template <typename T, typename Stream>
 ListHub<T, Stream>::ListHub(Names names, std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
-    std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock, std::shared_ptr<PerformanceService> performance,
-    QObject *parent)
+    std::shared_ptr<BoxStore> boxes, Clock &clock, std::shared_ptr<PerformanceService> performance, QObject *parent)
     : Stream(parent),
       m_names(std::move(names)),
       m_rest(std::move(rest)),
       m_live(std::move(live)),
       m_boxes(std::move(boxes)),
-      m_clock(std::move(clock)),
+      m_clock(clock),
       m_performance(std::move(performance)),
       m_persistQueue([this](QList<T> list) { return persistNow(std::move(list)); })
 {
@@ -93,7 +92,7 @@ template <typename T, typename Stream> QCoro::Task<> ListHub<T, Stream>::emitFro
         const QJsonValue cachedAt = envelope.value(QLatin1StringView("_cachedAt"));
         if (!holdsInteger(cachedAt))
             co_return;
-        const qint64 age = m_clock->now().toMSecsSinceEpoch() - cachedAt.toInteger();
+        const qint64 age = m_clock.now().toMSecsSinceEpoch() - cachedAt.toInteger();
         const QJsonValue data = envelope.value(QLatin1StringView("data"));
         if (age > MaxCacheAgeMs || !data.isArray())
             co_return;
@@ -199,7 +198,6 @@ template <typename T, typename Stream> QCoro::Task<> ListHub<T, Stream>::writeCa
         co_return;
     const std::shared_ptr<bool> alive = m_alive;
     const std::shared_ptr<BoxStore> boxes = m_boxes;
-    const std::shared_ptr<Clock> clock = m_clock;
     const QString key = m_names.cacheKey;
     QCoro::Task<bool> opening = openBox();
     const bool open = co_await std::move(opening);
@@ -210,7 +208,7 @@ template <typename T, typename Stream> QCoro::Task<> ListHub<T, Stream>::writeCa
     if (!*alive || m_disposed)
         co_return;
     const QJsonObject envelope {
-        {QStringLiteral("_cachedAt"), clock->now().toMSecsSinceEpoch()},
+        {QStringLiteral("_cachedAt"), m_clock.now().toMSecsSinceEpoch()},
         {QStringLiteral("data"), rows},
     };
     QCoro::Task<bool> putting = boxes->put(QString::fromLatin1(CacheBox), key, envelope);

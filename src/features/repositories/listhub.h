@@ -51,8 +51,8 @@ public:
 
     // With a performance service, cache writes are timed with "item_count".
     ListHub(Names names, std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
-        std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock,
-        std::shared_ptr<PerformanceService> performance = nullptr, QObject *parent = nullptr);
+        std::shared_ptr<BoxStore> boxes, Clock &clock, std::shared_ptr<PerformanceService> performance = nullptr,
+        QObject *parent = nullptr);
     ~ListHub() override;
 
     bool isStarted() const { return m_started; }
@@ -96,7 +96,7 @@ private:
     std::shared_ptr<RestClient> m_rest;
     std::shared_ptr<MarketSseHub> m_live;
     std::shared_ptr<BoxStore> m_boxes;
-    std::shared_ptr<Clock> m_clock;
+    Clock &m_clock;
     std::shared_ptr<PerformanceService> m_performance;
     LatestSnapshotWriteQueue<QList<T>> m_persistQueue;
     SnapshotLifecycleGuard m_guard;

@@ -2,7 +2,10 @@
 
 namespace tessaron {
 
-MarketIndexListStream::MarketIndexListStream(QObject *parent) : QObject(parent) { }
+MarketIndexListStream::MarketIndexListStream(QObject *parent) : StateNotifier(parent)
+{
+    setLoading(true);
+}
 
 MarketIndexListStream::~MarketIndexListStream() = default;
 
@@ -10,14 +13,18 @@ void MarketIndexListStream::publish(QList<MarketIndexModel> list)
 {
     if (m_ended)
         return;
+    m_rows.setRows(list);
     m_latest = std::move(list);
+    finishWith({});
     Q_EMIT published(*m_latest);
 }
 
 void MarketIndexListStream::fail(const QString &message)
 {
-    if (!m_ended)
-        Q_EMIT failed(message);
+    if (m_ended)
+        return;
+    finishWith(message);
+    Q_EMIT failed(message);
 }
 
 void MarketIndexListStream::end()
@@ -25,7 +32,15 @@ void MarketIndexListStream::end()
     if (m_ended)
         return;
     m_ended = true;
+    setLoading(false);
     Q_EMIT ended();
+}
+
+QCoro::Task<> MarketIndexListStream::load()
+{
+    listen();
+    setLoading(!m_latest && error().isEmpty() && !m_ended);
+    co_return;
 }
 
 } // namespace tessaron

@@ -2,9 +2,9 @@
 
 namespace tessaron {
 
-MarketRepositoryV2::MarketRepositoryV2(std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
-    std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock)
-    : m_rest(std::move(rest)), m_live(std::move(live)), m_boxes(std::move(boxes)), m_clock(std::move(clock))
+MarketRepositoryV2::MarketRepositoryV2(
+    std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live, std::shared_ptr<BoxStore> boxes, Clock &clock)
+    : m_rest(std::move(rest)), m_live(std::move(live)), m_boxes(std::move(boxes)), m_clock(clock)
 {
 }
 

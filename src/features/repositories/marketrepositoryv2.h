@@ -19,7 +19,8 @@ class RestClient;
 class MarketRepositoryV2 {
 public:
     MarketRepositoryV2(std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
-        std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock);
+        std::shared_ptr<BoxStore> boxes, Clock &clock);
+    // Disposes the engine, if any.
     ~MarketRepositoryV2();
     MarketRepositoryV2(const MarketRepositoryV2 &) = delete;
     MarketRepositoryV2 &operator=(const MarketRepositoryV2 &) = delete;
@@ -40,7 +41,7 @@ private:
     std::shared_ptr<RestClient> m_rest;
     std::shared_ptr<MarketSseHub> m_live;
     std::shared_ptr<BoxStore> m_boxes;
-    std::shared_ptr<Clock> m_clock;
+    Clock &m_clock;
     std::unique_ptr<MarketSummaryHub> m_hub;
 };
 

@@ -41,12 +41,8 @@ std::optional<QJsonObject> eventObject(const QString &data)
 } // namespace
 
 MarketSummaryHub::MarketSummaryHub(std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
-    std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock, QObject *parent)
-    : QObject(parent),
-      m_rest(std::move(rest)),
-      m_live(std::move(live)),
-      m_boxes(std::move(boxes)),
-      m_clock(std::move(clock))
+    std::shared_ptr<BoxStore> boxes, Clock &clock, QObject *parent)
+    : QObject(parent), m_rest(std::move(rest)), m_live(std::move(live)), m_boxes(std::move(boxes)), m_clock(clock)
 {
 }
 
@@ -99,7 +95,7 @@ QCoro::Task<> MarketSummaryHub::emitFromCache()
         const QJsonValue cachedAt = record.take(QLatin1StringView("_cachedAt"));
         if (!holdsInteger(cachedAt))
             co_return;
-        const qint64 age = m_clock->now().toMSecsSinceEpoch() - cachedAt.toInteger();
+        const qint64 age = m_clock.now().toMSecsSinceEpoch() - cachedAt.toInteger();
         if (age > MaxCacheAgeMs) {
             AppLogger::i(LogPrefix + QStringLiteral("cache too old (%1ms), skipping").arg(age));
             co_return;
@@ -156,7 +152,7 @@ void MarketSummaryHub::openLive()
 
 void MarketSummaryHub::onSummaryEvent(const QString &data)
 {
-    m_lastLiveEventAt = m_clock->now();
+    m_lastLiveEventAt = m_clock.now();
     try {
         const std::optional<QJsonObject> payload = eventObject(data);
         if (!payload) {
@@ -175,7 +171,7 @@ void MarketSummaryHub::onSummaryEvent(const QString &data)
 
 void MarketSummaryHub::onStatusEvent(const QString &data)
 {
-    m_lastLiveEventAt = m_clock->now();
+    m_lastLiveEventAt = m_clock.now();
     try {
         const std::optional<QJsonObject> payload = eventObject(data);
         if (!payload) {
@@ -203,7 +199,8 @@ void MarketSummaryHub::logOddShape(const QString &kind)
 QCoro::Task<> MarketSummaryHub::persist(MarketSummary summary)
 {
     const std::shared_ptr<BoxStore> boxes = m_boxes;
-    const std::shared_ptr<Clock> clock = m_clock;
+    // The application's clock outlives any hub, so a write after the hub has gone may read it.
+    Clock &clock = m_clock;
     const QString box = QString::fromLatin1(CacheBox);
     try {
         if (!boxes->isBoxOpen(box)) {
@@ -214,7 +211,7 @@ QCoro::Task<> MarketSummaryHub::persist(MarketSummary summary)
         if (!boxes->isAvailable())
             co_return;
         QJsonObject record = summary.toJson();
-        record.insert(QStringLiteral("_cachedAt"), clock->now().toMSecsSinceEpoch());
+        record.insert(QStringLiteral("_cachedAt"), clock.now().toMSecsSinceEpoch());
         QCoro::Task<bool> putting = boxes->put(box, QString::fromLatin1(CacheKey), record);
         if (!co_await std::move(putting))
             throw std::runtime_error("the box store did not keep the write");
@@ -226,13 +223,13 @@ QCoro::Task<> MarketSummaryHub::persist(MarketSummary summary)
 void MarketSummaryHub::startWatchdog()
 {
     m_watchdog.reset();
-    m_watchdog = m_clock->repeating(WatchdogInterval, [this] { onWatchdogTick(); });
-    m_watchdogStartedAt = m_clock->now();
+    m_watchdog = m_clock.repeating(WatchdogInterval, [this] { onWatchdogTick(); });
+    m_watchdogStartedAt = m_clock.now();
 }
 
 void MarketSummaryHub::onWatchdogTick()
 {
-    const QDateTime now = m_clock->now();
+    const QDateTime now = m_clock.now();
     const QDateTime since = m_lastLiveEventAt.value_or(m_watchdogStartedAt.value_or(now));
     if (since.msecsTo(now) < std::chrono::milliseconds(QuietLimit).count())
         return;
@@ -246,7 +243,7 @@ QCoro::Task<> MarketSummaryHub::reconcileStatusFromSnapshot()
 {
     if (!m_started || m_disposed || m_reconcileInFlight)
         co_return;
-    const QDateTime now = m_clock->now();
+    const QDateTime now = m_clock.now();
     if (m_lastSnapshotRequestAt
         && m_lastSnapshotRequestAt->msecsTo(now) < std::chrono::milliseconds(MinSnapshotSpacing).count())
         co_return;
@@ -264,7 +261,7 @@ QCoro::Task<> MarketSummaryHub::refreshNow()
     if (!m_started || m_disposed)
         co_return;
     m_live->ensureStarted();
-    m_lastSnapshotRequestAt = m_clock->now();
+    m_lastSnapshotRequestAt = m_clock.now();
     QCoro::Task<> fetching = fetchSnapshot();
     co_await std::move(fetching);
 }

@@ -37,7 +37,7 @@ public:
     static constexpr std::chrono::seconds MinSnapshotSpacing {10};
 
     MarketSummaryHub(std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
-        std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock, QObject *parent = nullptr);
+        std::shared_ptr<BoxStore> boxes, Clock &clock, QObject *parent = nullptr);
     ~MarketSummaryHub() override;
 
     const std::optional<MarketSummary> &latest() const { return m_last; }
@@ -75,7 +75,7 @@ private:
     std::shared_ptr<RestClient> m_rest;
     std::shared_ptr<MarketSseHub> m_live;
     std::shared_ptr<BoxStore> m_boxes;
-    std::shared_ptr<Clock> m_clock;
+    Clock &m_clock;
     std::unique_ptr<SseEventStream> m_summaryEvents;
     std::unique_ptr<SseEventStream> m_statusEvents;
     std::optional<MarketSummary> m_last;

@@ -4,7 +4,7 @@
 
 namespace tessaron {
 
-MarketSummaryStream::MarketSummaryStream(MarketSummaryHub *hub, QObject *parent) : QObject(parent)
+MarketSummaryStream::MarketSummaryStream(MarketSummaryHub *hub, QObject *parent) : StateNotifier(parent), m_hub(hub)
 {
     if (!hub || hub->isDisposed()) {
         m_ended = true;
@@ -16,9 +16,13 @@ MarketSummaryStream::MarketSummaryStream(MarketSummaryHub *hub, QObject *parent)
     // What came before this listener (the engine may have emitted while starting).
     if (!m_latest)
         m_latest = hub->latest();
+    setLoading(!m_latest && !m_ended);
 }
 
-MarketSummaryStream::MarketSummaryStream(QObject *parent) : QObject(parent) { }
+MarketSummaryStream::MarketSummaryStream(QObject *parent) : StateNotifier(parent)
+{
+    setLoading(true);
+}
 
 MarketSummaryStream::~MarketSummaryStream() = default;
 
@@ -27,6 +31,7 @@ void MarketSummaryStream::deliver(const MarketSummary &summary)
     if (m_ended)
         return;
     m_latest = summary;
+    setLoading(false);
     Q_EMIT summaryChanged();
 }
 
@@ -35,7 +40,22 @@ void MarketSummaryStream::end()
     if (m_ended)
         return;
     m_ended = true;
+    setLoading(false);
     Q_EMIT ended();
+}
+
+QCoro::Task<> MarketSummaryStream::load()
+{
+    if (!m_hub || m_ended) {
+        setLoading(false);
+        co_return;
+    }
+    QCoro::Task<> refreshing = m_hub->refreshNow();
+    QCoro::Task<std::optional<CallResult<void>>> guarded = m_refresh.run(this, std::move(refreshing));
+    std::optional<CallResult<void>> done = co_await std::move(guarded);
+    if (!done)
+        co_return;
+    finish(*done);
 }
 
 } // namespace tessaron

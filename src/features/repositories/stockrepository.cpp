@@ -27,14 +27,25 @@ bool hasId(const BrokerModel &broker)
 
 } // namespace
 
-StockRepository::StockRepository(FirestoreAccess firestore) : m_firestore(std::move(firestore)) { }
+StockRepository::StockRepository(Lazy<Firestore> firestore) : m_firestore(std::move(firestore)) { }
+
+StockRepository::StockRepository() = default;
 
 StockRepository::~StockRepository() = default;
 
+Firestore &StockRepository::firestore() const
+{
+    Firestore *db = m_firestore ? m_firestore->get() : nullptr;
+    if (!db)
+        throw FirestoreException(
+            QStringLiteral("unavailable"), QStringLiteral("no document database for the broker list"));
+    return *db;
+}
+
 QCoro::Task<> StockRepository::addBroker(BrokerModel broker)
 {
-    const std::shared_ptr<Firestore> db = m_firestore();
-    const CollectionReference brokers = db->collection(QString::fromLatin1(BrokersCollection));
+    Firestore &db = firestore();
+    const CollectionReference brokers = db.collection(QString::fromLatin1(BrokersCollection));
     QCoro::Task<QuerySnapshot> querying
         = brokers.orderBy(QStringLiteral("order"), SortDirection::Descending).limit(1).get();
     const QuerySnapshot last = co_await std::move(querying);
@@ -56,27 +67,27 @@ QCoro::Task<> StockRepository::updateBroker(BrokerModel broker)
 {
     if (!hasId(broker))
         co_return;
-    const std::shared_ptr<Firestore> db = m_firestore();
+    Firestore &db = firestore();
     QVariantMap fields = contactFields(broker);
     fields.insert(QStringLiteral("updatedAt"), FieldValue::serverTimestamp());
-    QCoro::Task<> updating = db->doc(QString::fromLatin1(BrokersCollection), *broker.id).update(fields);
+    QCoro::Task<> updating = db.doc(QString::fromLatin1(BrokersCollection), *broker.id).update(fields);
     co_await std::move(updating);
 }
 
 QCoro::Task<> StockRepository::deleteBroker(QString id)
 {
-    const std::shared_ptr<Firestore> db = m_firestore();
-    QCoro::Task<> removing = db->doc(QString::fromLatin1(BrokersCollection), id).remove();
+    Firestore &db = firestore();
+    QCoro::Task<> removing = db.doc(QString::fromLatin1(BrokersCollection), id).remove();
     co_await std::move(removing);
 }
 
 QCoro::Task<> StockRepository::reorderBrokers(QList<BrokerModel> brokers)
 {
-    const std::shared_ptr<Firestore> db = m_firestore();
-    WriteBatch batch = db->batch();
+    Firestore &db = firestore();
+    WriteBatch batch = db.batch();
     for (qsizetype i = 0; i < brokers.size(); ++i) {
         if (hasId(brokers.at(i)))
-            batch.update(db->doc(QString::fromLatin1(BrokersCollection), *brokers.at(i).id),
+            batch.update(db.doc(QString::fromLatin1(BrokersCollection), *brokers.at(i).id),
                 {{QStringLiteral("order"), qint64(i)}});
     }
     QCoro::Task<> committing = batch.commit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/providercontainer.h"
 #include "features/models/brokermodel.h"
 #include "features/models/stockmodel.h"
 #include "features/repositories/pricehistoryresult.h"
@@ -7,8 +8,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-#include <memory>
 #include <optional>
 
 #include <qcorotask.h>
@@ -24,10 +23,8 @@ class StockListStream;
 // Firestore failures to the caller.
 class StockRepository {
 public:
-    // Resolved at each broker operation, so market reads never need Firestore.
-    using FirestoreAccess = std::function<std::shared_ptr<Firestore>()>;
-
-    explicit StockRepository(FirestoreAccess firestore);
+    // Firestore is made at the first broker operation, so market reads never need it.
+    explicit StockRepository(Lazy<Firestore> firestore);
     virtual ~StockRepository();
     StockRepository(const StockRepository &) = delete;
     StockRepository &operator=(const StockRepository &) = delete;
@@ -58,8 +55,15 @@ public:
 
     static constexpr auto BrokersCollection = "my_brokers";
 
+protected:
+    // A repository of the market reads only (fakes): broker operations fail.
+    StockRepository();
+
 private:
-    FirestoreAccess m_firestore;
+    // Throws a FirestoreException when there is no Firestore to use.
+    Firestore &firestore() const;
+
+    std::optional<Lazy<Firestore>> m_firestore;
 };
 
 } // namespace tessaron

@@ -1,6 +1,7 @@
 #include "features/repositories/stockrepositoryv2.h"
 
 #include "core/base/applogger.h"
+#include "core/base/detached.h"
 #include "core/base/errortext.h"
 #include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
@@ -15,19 +16,22 @@
 
 namespace tessaron {
 
-StockRepositoryV2::StockRepositoryV2(FirestoreAccess firestore, std::shared_ptr<RestClient> rest,
-    std::shared_ptr<MarketSseHub> live, std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock,
+StockRepositoryV2::StockRepositoryV2(Lazy<Firestore> firestore, std::shared_ptr<RestClient> rest,
+    std::shared_ptr<MarketSseHub> live, std::shared_ptr<BoxStore> boxes, Clock &clock,
     std::shared_ptr<PerformanceService> performance)
     : StockRepository(std::move(firestore)),
       m_rest(std::move(rest)),
       m_live(std::move(live)),
       m_boxes(std::move(boxes)),
-      m_clock(std::move(clock)),
+      m_clock(clock),
       m_performance(std::move(performance))
 {
 }
 
-StockRepositoryV2::~StockRepositoryV2() = default;
+StockRepositoryV2::~StockRepositoryV2()
+{
+    startDetached(dispose());
+}
 
 StockListStream *StockRepositoryV2::getAllStocksStream()
 {

@@ -21,9 +21,9 @@ class RestClient;
 // writes.
 class StockRepositoryV2 final : public StockRepository {
 public:
-    StockRepositoryV2(FirestoreAccess firestore, std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
-        std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock,
-        std::shared_ptr<PerformanceService> performance = nullptr);
+    StockRepositoryV2(Lazy<Firestore> firestore, std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
+        std::shared_ptr<BoxStore> boxes, Clock &clock, std::shared_ptr<PerformanceService> performance = nullptr);
+    // Starts dispose(): the hubs finish a cache write in progress on their own.
     ~StockRepositoryV2() override;
 
     QCoro::Task<QList<StockModel>> fetchAllStocks() override;
@@ -47,7 +47,7 @@ private:
     std::shared_ptr<RestClient> m_rest;
     std::shared_ptr<MarketSseHub> m_live;
     std::shared_ptr<BoxStore> m_boxes;
-    std::shared_ptr<Clock> m_clock;
+    Clock &m_clock;
     std::shared_ptr<PerformanceService> m_performance;
     std::unique_ptr<StocksHub> m_stocks;
     std::unique_ptr<IndicesHub> m_indices;

@@ -45,10 +45,10 @@ StockSnapshotDecodeQueue::Decoder requiringSnapshots(StockSnapshotDecodeQueue::D
 } // namespace
 
 StocksHub::StocksHub(std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live,
-    std::shared_ptr<BoxStore> boxes, std::shared_ptr<Clock> clock, StockSnapshotDecodeQueue::Decoder decoder,
+    std::shared_ptr<BoxStore> boxes, Clock &clock, StockSnapshotDecodeQueue::Decoder decoder,
     std::shared_ptr<PerformanceService> performance, QObject *parent)
     : ListHub({QStringLiteral("StocksHub"), QStringLiteral("live_stocks"), QStringLiteral("live-stocks")},
-        std::move(rest), std::move(live), std::move(boxes), std::move(clock), std::move(performance), parent),
+        std::move(rest), std::move(live), std::move(boxes), clock, std::move(performance), parent),
       m_decodeQueue(requiringSnapshots(std::move(decoder)))
 {
 }

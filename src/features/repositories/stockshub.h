@@ -15,7 +15,7 @@ struct RestResponse;
 class StocksHub final : public ListHub<StockModel, StockListStream> {
 public:
     StocksHub(std::shared_ptr<RestClient> rest, std::shared_ptr<MarketSseHub> live, std::shared_ptr<BoxStore> boxes,
-        std::shared_ptr<Clock> clock, StockSnapshotDecodeQueue::Decoder decoder = {},
+        Clock &clock, StockSnapshotDecodeQueue::Decoder decoder = {},
         std::shared_ptr<PerformanceService> performance = nullptr, QObject *parent = nullptr);
     ~StocksHub() override;
 

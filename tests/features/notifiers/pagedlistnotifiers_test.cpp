@@ -1,9 +1,11 @@
+#include "core/firebase/firebaseproviders.h"
 #include "features/notifiers/pricehistorynotifier.h"
 #include "features/notifiers/symbolbulktransactionsnotifier.h"
 #include "features/repositories/stockrepositoryv2.h"
 
 #include "../repositories/marketrecordsfixture.h"
 #include "asynctesting.h"
+#include "fakeclock.h"
 
 #include <qcorotask.h>
 
@@ -62,9 +64,11 @@ QStringList dates(const QList<PriceHistoryModel> &rows)
 class PagedListsTest : public ::testing::Test, protected MarketRecordsServer {
 protected:
     std::shared_ptr<BulkTransactionsRepository> bulk = std::make_shared<BulkTransactionsRepository>(client());
-    // Only its price-history read is used: no live stream, cache or clock.
-    std::shared_ptr<StockRepository> history
-        = std::make_shared<StockRepositoryV2>(StockRepository::FirestoreAccess {}, client(), nullptr, nullptr, nullptr);
+    // Only its price-history read is used: no live stream, cache or document database.
+    ProviderContainer unused;
+    FakeClock clock;
+    std::shared_ptr<StockRepository> history = std::make_shared<StockRepositoryV2>(
+        Lazy<Firestore>(unused, firestoreProvider), client(), nullptr, nullptr, clock);
 };
 
 } // namespace

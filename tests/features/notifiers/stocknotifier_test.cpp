@@ -3,6 +3,9 @@
 #include "logcapture.h"
 #include "stocknotifiertesting.h"
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -28,10 +31,7 @@ protected:
         test::waitFor(cache->init());
     }
 
-    std::unique_ptr<StockNotifier> make()
-    {
-        return std::make_unique<StockNotifier>([repo = repository] { return repo; }, cache, summaries);
-    }
+    std::unique_ptr<StockNotifier> make() { return std::make_unique<StockNotifier>(*repository, *cache, *summaries); }
 
     void cached(const QStringList &symbols, const QString &asOf)
     {
@@ -131,15 +131,17 @@ TEST_F(StockNotifierTest, StreamFailure_ShowsAnErrorOnlyWhenNoListIsShown)
     auto notifier = make();
     summary("open", Today);
     repository->stocks.fail("No internet connection. Please check your connection and try again.");
-    ASSERT_FALSE(notifier->state().isSuccess());
-    EXPECT_EQ(notifier->status().errorMessage, "No internet connection. Please check your connection and try again.");
+    ASSERT_TRUE(test::isError(notifier->state()));
+    EXPECT_EQ(notifier->error(), "No internet connection. Please check your connection and try again.");
+    EXPECT_FALSE(notifier->loading());
 
     repository->stocks.publish(stocksNamed({"A"}));
     repository->stocks.fail("Something went wrong. Please try again later.");
     EXPECT_EQ(shown(*notifier), QStringList {"A"});
-    EXPECT_EQ(notifier->status().failureMessage, "Something went wrong. Please try again later.");
+    EXPECT_TRUE(notifier->state().isSuccess());
+    EXPECT_EQ(notifier->error(), "Something went wrong. Please try again later.");
     repository->stocks.publish(stocksNamed({"B"}));
-    EXPECT_TRUE(notifier->status().failureMessage.isEmpty());
+    EXPECT_TRUE(notifier->error().isEmpty());
 }
 
 TEST_F(StockNotifierTest, FailedFetch_KeepsTheShownListAndTheCacheAndShowsTheFailure)
@@ -150,7 +152,7 @@ TEST_F(StockNotifierTest, FailedFetch_KeepsTheShownListAndTheCacheAndShowsTheFai
 
     summary("closed", Today);
     EXPECT_EQ(shown(*notifier), QStringList {"GOOD"});
-    EXPECT_EQ(notifier->status().failureMessage, "The requested data was not found.");
+    EXPECT_EQ(notifier->error(), "The requested data was not found.");
     EXPECT_EQ(cachedSymbols(), QStringList {"GOOD"});
     EXPECT_EQ(cache->getCachedAsOf(), Yesterday); // not marked as today's list
 
@@ -167,7 +169,8 @@ TEST_F(StockNotifierTest, FailedFetchWithNothingShown_IsAnErrorState)
     EXPECT_TRUE(notifier->state().isLoading());
     summary("closed", Today);
 
-    EXPECT_EQ(notifier->status().errorMessage, "The request timed out. Please try again.");
+    EXPECT_TRUE(test::isError(notifier->state()));
+    EXPECT_EQ(notifier->error(), "The request timed out. Please try again.");
     EXPECT_TRUE(cache->hasNoCache());
     EXPECT_EQ(log.count("StockNotifier: fetch error"), 1);
 }
@@ -188,7 +191,7 @@ TEST_F(StockNotifierTest, Refresh_ReattachesWhileOpenAndFetchesAndCachesWhileClo
     auto notifier = make();
     summary("open", Today);
     repository->stocks.publish(stocksNamed({"LIVE"}));
-    test::waitFor(notifier->refresh());
+    notifier->refresh();
     EXPECT_EQ(log.count("StockNotifier: detaching live stocks stream (SSE)"), 1);
     EXPECT_EQ(log.count("StockNotifier: attaching live stocks stream (SSE)"), 2);
     EXPECT_EQ(shown(*notifier), QStringList {"LIVE"});
@@ -196,24 +199,72 @@ TEST_F(StockNotifierTest, Refresh_ReattachesWhileOpenAndFetchesAndCachesWhileClo
 
     summary("closed", Today);
     repository->answers = {stocksNamed({"R"}), AppException::ofKind(AppExceptionKind::server)};
-    test::waitFor(notifier->refresh());
+    notifier->refresh();
     EXPECT_EQ(shown(*notifier), QStringList {"R"});
-    EXPECT_EQ(cachedSymbols(), QStringList {"R"});
-    test::waitFor(notifier->refresh()); // a failed refresh keeps the list
+    EXPECT_FALSE(notifier->loading());
+    // The list the close cached is replaced by the refreshed one.
+    EXPECT_TRUE(waitUntil([&] { return cachedSymbols() == QStringList {"R"}; }));
+    notifier->refresh(); // a failed refresh keeps the list
     EXPECT_EQ(shown(*notifier), QStringList {"R"});
+    EXPECT_EQ(notifier->error(), AppException::ofKind(AppExceptionKind::server).message());
     EXPECT_EQ(log.count("StockNotifier: refresh error"), 1);
 }
 
 TEST_F(StockNotifierTest, NotifierGoneBeforeItsFetchEnds_ChangesNothing)
 {
-    repository->hold = std::make_shared<QPromise<void>>();
-    repository->hold->start();
-    repository->answers = {stocksNamed({"LATE"})};
+    repository->holdFetches = true;
     auto notifier = make();
     summary("closed", Today);
-    ASSERT_EQ(repository->fetches, 1);
+    ASSERT_EQ(repository->held.waiting(), 1);
     notifier.reset();
-    repository->hold->finish();
-    test::settle(30ms);
+    repository->held.answer(0, stocksNamed({"LATE"}));
     EXPECT_TRUE(cache->hasNoCache());
+    EXPECT_EQ(log.count("StockNotifier: fetch error"), 0);
+}
+
+// The market opened while a fetch for the closed market was still out: the
+// live list that came meanwhile is newer than anything that fetch can answer.
+TEST_F(StockNotifierTest, FetchAnsweredAfterALiveListArrived_DoesNotReplaceIt)
+{
+    repository->holdFetches = true;
+    auto notifier = make();
+    summary("closed", Today);
+    ASSERT_EQ(repository->held.waiting(), 1);
+
+    summary("open", Today);
+    repository->stocks.publish(stocksNamed({"LIVE"}));
+    repository->held.answer(0, stocksNamed({"STALE"}));
+    EXPECT_EQ(shown(*notifier), QStringList {"LIVE"});
+
+    // A refresh while closed: only its newest fetch shows, whatever the order of the replies.
+    summary("closed", Today);
+    notifier->refresh();
+    notifier->refresh();
+    ASSERT_EQ(repository->held.waiting(), 2);
+    repository->held.answer(2, stocksNamed({"NEWEST"}));
+    repository->held.answer(1, stocksNamed({"OLDER"}));
+    EXPECT_EQ(shown(*notifier), QStringList {"NEWEST"});
+    EXPECT_FALSE(notifier->loading());
+}
+
+TEST_F(StockNotifierTest, QmlList_IsKeyedBySymbolAndFollowsEveryShownList)
+{
+    auto notifier = make();
+    QAbstractItemModelTester tester(notifier->stockRows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_TRUE(notifier->isEmpty());
+    summary("open", Today);
+    repository->stocks.publish(stocksNamed({"A", "B", "C"}));
+    QSignalSpy resets(notifier->stockRows(), &QAbstractItemModel::modelReset);
+    QSignalSpy removed(notifier->stockRows(), &QAbstractItemModel::rowsRemoved);
+    QList<StockModel> next = stocksNamed({"A", "C"});
+    next[1].ltp = 42;
+    repository->stocks.publish(next);
+
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(removed.count(), 1);
+    ASSERT_EQ(notifier->stockRows()->rowCount(), 2);
+    const QModelIndex c = notifier->stockRows()->index(1);
+    EXPECT_EQ(c.data(notifier->stockRows()->roleNames().key("symbol")).toString(), "C");
+    EXPECT_DOUBLE_EQ(c.data(notifier->stockRows()->roleNames().key("ltp")).toDouble(), 42);
+    EXPECT_FALSE(notifier->isEmpty());
 }

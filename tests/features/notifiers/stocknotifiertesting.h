@@ -2,13 +2,15 @@
 
 #include "../repositories/marketlivetesting.h"
 #include "core/errors/appexception.h"
+#include "core/errors/appstate.h"
 #include "core/storage/boxcacheservice.h"
 #include "features/repositories/marketindexliststream.h"
 #include "features/repositories/marketsummarystream.h"
 #include "features/repositories/stockliststream.h"
 #include "features/repositories/stockrepository.h"
+#include "heldcalls.h"
 
-#include <QPromise>
+#include <QSet>
 
 #include <deque>
 #include <variant>
@@ -25,16 +27,20 @@ protected:
 };
 
 // A repository whose fetches answer from a script (a list or a failure) and
-// whose live list the test publishes. A held fetch waits for release().
+// whose live list the test publishes. While holdFetches is set, each fetch
+// waits until the test answers it through `held`.
 class FakeStockRepository final : public StockRepository {
 public:
-    FakeStockRepository() : StockRepository([] { return std::shared_ptr<Firestore>(); }) { }
-
     using Answer = std::variant<QList<StockModel>, AppException>;
     std::deque<Answer> answers;
     int fetches = 0;
-    std::shared_ptr<QPromise<void>> hold;
+    bool holdFetches = false;
+    HeldCalls<QList<StockModel>> held;
     QHash<QString, StockModel> known;
+    QSet<QString> failing {QStringLiteral("FAIL")};
+    // While set, single-security reads wait for the test too.
+    bool holdDetails = false;
+    HeldCalls<std::optional<StockModel>> heldDetails;
     CountingStockStream stocks;
     MarketIndexListStream indices;
     MarketIndexListStream sectors;
@@ -42,22 +48,16 @@ public:
     QCoro::Task<QList<StockModel>> fetchAllStocks() override
     {
         ++fetches;
+        if (holdFetches)
+            return held.call();
         Answer answer = answers.empty() ? Answer(QList<StockModel>()) : answers.front();
         if (!answers.empty())
             answers.pop_front();
-        if (hold) {
-            QFuture<void> gate = hold->future();
-            co_await gate;
-        }
-        if (const auto *failure = std::get_if<AppException>(&answer))
-            throw *failure;
-        co_return std::get<QList<StockModel>>(answer);
+        return answered(std::move(answer));
     }
     QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString symbol) override
     {
-        if (symbol == QLatin1String("FAIL"))
-            throw AppException::ofKind(AppExceptionKind::timeout);
-        co_return known.contains(symbol) ? std::optional<StockModel>(known.value(symbol)) : std::nullopt;
+        return holdDetails ? heldDetails.call() : lookUp(std::move(symbol));
     }
     StockListStream *getAllStocksStream() override { return &stocks; }
     MarketIndexListStream *getMarketIndicesStream() override { return &indices; }
@@ -65,6 +65,20 @@ public:
     QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString>, std::optional<int>) override
     {
         co_return PriceHistoryResult {};
+    }
+
+private:
+    QCoro::Task<std::optional<StockModel>> lookUp(QString symbol)
+    {
+        if (failing.contains(symbol))
+            throw AppException::ofKind(AppExceptionKind::timeout);
+        co_return known.contains(symbol) ? std::optional<StockModel>(known.value(symbol)) : std::nullopt;
+    }
+    static QCoro::Task<QList<StockModel>> answered(Answer answer)
+    {
+        if (const auto *failure = std::get_if<AppException>(&answer))
+            throw *failure;
+        co_return std::get<QList<StockModel>>(answer);
     }
 };
 
@@ -82,6 +96,11 @@ inline QStringList symbolsOf(const QList<StockModel> &stocks)
     for (const StockModel &s : stocks)
         symbols << s.symbol;
     return symbols;
+}
+
+template <typename T> bool isError(const AppState<T> &state)
+{
+    return state.template whenOrNull<bool>({.error = [](const ApiError &) { return true; }}).has_value();
 }
 
 inline MarketSummary summaryWith(const QString &status, const std::optional<QString> &asOf)

@@ -1,11 +1,12 @@
-#include "features/notifiers/marketliveqmlproviders.h"
 #include "features/notifiers/stocklistproviders.h"
 #include "features/notifiers/stockproviders.h"
+#include "features/notifiers/topturnovervolumeproviders.h"
 #include "stocknotifiertesting.h"
 
 #include "asynctesting.h"
-#include "core/di/qmlproviders.h"
 #include "logcapture.h"
+
+#include <QAbstractItemModelTester>
 
 #include <gtest/gtest.h>
 
@@ -77,24 +78,65 @@ TEST_F(StockProvidersTest, StockDetail_OnePerSymbolAndNoRecordIsSuccess)
     auto failing = container.subscribe(stockDetailProvider(QStringLiteral("FAIL")));
     test::settle(20ms);
 
-    EXPECT_TRUE(known->status().hasStock);
+    EXPECT_TRUE(known->hasStock());
+    EXPECT_EQ(known->stockOrEmpty().symbol, "NABIL");
     EXPECT_TRUE(unknown->state().isSuccess());
-    EXPECT_FALSE(unknown->status().hasStock);
-    EXPECT_EQ(failing->status().errorMessage, "The request timed out. Please try again.");
+    EXPECT_FALSE(unknown->hasStock());
+    EXPECT_EQ(failing->error(), "The request timed out. Please try again.");
+    EXPECT_TRUE(test::isError(failing->state()));
     EXPECT_EQ(container.read(stockDetailProvider(QStringLiteral("NABIL"))).get(), known.get());
 
-    test::waitFor(failing->refresh(QStringLiteral("NABIL")));
-    EXPECT_TRUE(failing->status().hasStock);
+    // Refresh shows loading and fetches the security again.
+    repository->failing.clear();
+    repository->known.insert("FAIL", test::stockNamed("FAIL"));
+    failing->refresh();
+    EXPECT_TRUE(failing->hasStock());
+    EXPECT_TRUE(failing->error().isEmpty());
+    EXPECT_FALSE(failing->loading());
 }
 
-TEST_F(StockProvidersTest, QmlRegistration_ReachesTheStockListAndTheSummaryByName)
+TEST_F(StockProvidersTest, StockDetail_NewestFetchWins_AndAGoneNotifierTakesNoReply)
 {
-    registerMarketLiveQmlProviders();
-    for (const char *name : {"stockProvider", "marketSummaryStreamProvider", "liveNepseSortProvider",
-             "sectorFilterProvider", "topTradersSectorFilterProvider", "stockDetailProvider"})
-        EXPECT_NE(QmlProviderRegistry::find(QString::fromLatin1(name)), nullptr) << name;
+    repository->holdDetails = true;
+    auto notifier = std::make_unique<StockDetailNotifier>(QStringLiteral("NABIL"), *repository);
+    EXPECT_TRUE(notifier->loading());
+    notifier->refresh();
+    ASSERT_EQ(repository->heldDetails.waiting(), 2);
 
-    const QmlProviderUse use = (*QmlProviderRegistry::find("stockProvider"))(container, {});
-    ASSERT_NE(use.object, nullptr);
-    EXPECT_TRUE(use.object->property("status").isValid());
+    StockModel newer = test::stockNamed("NABIL");
+    newer.ltp = 2;
+    repository->heldDetails.answer(1, std::optional<StockModel>(newer));
+    repository->heldDetails.fail(0, AppException::ofKind(AppExceptionKind::timeout));
+    EXPECT_DOUBLE_EQ(notifier->stockOrEmpty().ltp, 2);
+    EXPECT_TRUE(notifier->error().isEmpty()) << "the older failure came too late";
+    EXPECT_FALSE(notifier->loading());
+
+    notifier->refresh();
+    EXPECT_TRUE(notifier->state().isLoading()) << "refresh shows loading first";
+    notifier.reset();
+    repository->heldDetails.answer(2, std::optional<StockModel>(newer));
+}
+
+TEST_F(StockProvidersTest, TopTurnoverVolume_FollowsTheStockListAndKeysItsListsBySymbol)
+{
+    auto leaders = container.subscribe(topTurnoverVolumeProvider);
+    QAbstractItemModelTester tester(leaders->topTurnover(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_TRUE(leaders->loading());
+    EXPECT_TRUE(leaders->isEmpty());
+
+    summaries->deliver(test::summaryWith("open", QStringLiteral("Mon, Jan 6")));
+    test::settle(20ms);
+    QList<StockModel> live = stocksNamed({"A", "B"});
+    live[0].totalTradeValue = 1;
+    live[1].totalTradeValue = 5;
+    repository->stocks.publish(live);
+
+    EXPECT_FALSE(leaders->loading());
+    EXPECT_TRUE(leaders->error().isEmpty());
+    ASSERT_EQ(leaders->topTurnover()->rowCount(), 2);
+    const int symbol = leaders->topTurnover()->roleNames().key("symbol");
+    EXPECT_EQ(leaders->topTurnover()->index(0).data(symbol).toString(), "B");
+    live[0].totalTradeValue = 9;
+    repository->stocks.publish(live);
+    EXPECT_EQ(leaders->topTurnover()->index(0).data(symbol).toString(), "A");
 }

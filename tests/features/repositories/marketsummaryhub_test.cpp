@@ -28,7 +28,7 @@ QByteArray snapshot(const char *state, const char *day, double turnover)
 
 class MarketSummaryHubTest : public ::testing::Test {
 protected:
-    MarketSummaryHubTest() : repository(backend.rest, backend.live, backend.boxes, backend.clock) { }
+    MarketSummaryHubTest() : repository(backend.rest, backend.live, backend.boxes, *backend.clock) { }
 
     void cacheWritten(qint64 ageMs, double turnover)
     {
@@ -109,7 +109,7 @@ TEST_F(MarketSummaryHubTest, CacheRecord_UsedUpToExactlyOneDayOld)
     backend.server.setFallback(ScriptedResponse::json(500, "{}"));
     for (const auto &[age, used] : {std::pair {86'400'000LL, true}, std::pair {86'400'001LL, false}}) {
         SCOPED_TRACE(age);
-        MarketRepositoryV2 fresh(backend.rest, backend.live, backend.boxes, backend.clock);
+        MarketRepositoryV2 fresh(backend.rest, backend.live, backend.boxes, *backend.clock);
         cacheWritten(age, 7);
         auto stream = fresh.getMarketSummaryStream();
         EXPECT_EQ(stream->hasSummary(), used);
@@ -219,6 +219,23 @@ TEST_F(MarketSummaryHubTest, LiveEventsOfTheWrongShape_AreLoggedOncePerKindAndSk
         (QStringList {"MarketRepositoryV2: SSE summary payload of an unexpected shape ignored: not a JSON object "
                       "(logged once)",
             "MarketRepositoryV2: SSE status payload of an unexpected shape ignored: not a JSON object (logged once)"}));
+}
+
+TEST_F(MarketSummaryHubTest, Stream_LoadingUntilItsFirstSummary_AndRefreshReadsTheSnapshotNow)
+{
+    backend.server.setFallback(ScriptedResponse::json(200, snapshot("closed", "2025-01-05", 4)));
+    auto stream = repository.getMarketSummaryStream();
+    EXPECT_TRUE(stream->loading());
+    EXPECT_TRUE(stream->isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return stream->hasSummary(); }));
+    EXPECT_FALSE(stream->loading());
+
+    const int before = snapshots();
+    stream->refresh();
+    EXPECT_TRUE(stream->loading());
+    ASSERT_TRUE(waitUntil([&] { return !stream->loading(); }));
+    EXPECT_EQ(snapshots(), before + 1);
+    EXPECT_TRUE(stream->error().isEmpty());
 }
 
 TEST(MarketSummaryStreamProvider, IsOneListenerOfTheRepositoryEngine)

@@ -74,8 +74,14 @@ class StockRepositoryV2Test : public ::testing::Test {
 protected:
     StockRepositoryV2Test()
         : firestore(std::make_shared<RecordingFirestore>()),
-          repository([this] { return firestore; }, backend.rest, backend.live, backend.boxes, backend.clock)
+          repository(firestoreOf(container, firestore), backend.rest, backend.live, backend.boxes, *backend.clock)
     {
+    }
+
+    static Lazy<Firestore> firestoreOf(ProviderContainer &container, std::shared_ptr<Firestore> firestore)
+    {
+        container.overrideWithValue(firestoreProvider, std::move(firestore));
+        return Lazy<Firestore>(container, firestoreProvider);
     }
 
     QList<QByteArray> targets() const
@@ -88,6 +94,7 @@ protected:
 
     test::LogCapture log;
     test::LiveBackend backend;
+    ProviderContainer container;
     std::shared_ptr<RecordingFirestore> firestore;
     StockRepositoryV2 repository;
 };

@@ -5,7 +5,9 @@
 #include "logcapture.h"
 #include "marketlivetesting.h"
 
+#include <QAbstractItemModelTester>
 #include <QCoro/QCoroTask>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -86,7 +88,7 @@ protected:
     std::unique_ptr<StocksHub> makeHub(StockSnapshotDecodeQueue::Decoder decoder = {})
     {
         return std::make_unique<StocksHub>(
-            backend.rest, backend.live, backend.boxes, backend.clock, std::move(decoder));
+            backend.rest, backend.live, backend.boxes, *backend.clock, std::move(decoder));
     }
 
     test::LogCapture log;
@@ -218,7 +220,7 @@ TEST_F(StocksHubTest, PerformanceService_TimesDecodesAndCacheWrites)
     backend.server.enqueue("/api/stocks", ScriptedResponse::json(200, restBody));
     backend.openStream();
     auto hub = std::make_unique<StocksHub>(
-        backend.rest, backend.live, backend.boxes, backend.clock, StockSnapshotDecodeQueue::Decoder {}, performance);
+        backend.rest, backend.live, backend.boxes, *backend.clock, StockSnapshotDecodeQueue::Decoder {}, performance);
     Seen seen(*hub);
 
     hub->listen();
@@ -306,7 +308,7 @@ TEST_F(StocksHubTest, LiveSnapshotOfTheWrongShape_IsLoggedOnceAndSkipped)
 TEST_F(StocksHubTest, LiveIndicesOfTheWrongShape_AreLoggedOnceAndSkipped)
 {
     backend.openStream();
-    IndicesHub hub(backend.rest, backend.live, backend.boxes, backend.clock);
+    IndicesHub hub(backend.rest, backend.live, backend.boxes, *backend.clock);
     QStringList seen;
     QObject::connect(&hub, &MarketIndexListStream::published,
         [&](const QList<MarketIndexModel> &list) { seen << (list.isEmpty() ? QString() : list.first().index); });
@@ -350,4 +352,35 @@ TEST_F(StocksHubTest, DecodeFinishingAfterDispose_PublishesAndWritesNothing)
     EXPECT_TRUE(ended);
     EXPECT_TRUE(seen.lists.isEmpty());
     EXPECT_EQ(backend.boxes->putCount.value(Key), 0);
+}
+
+TEST(MarketIndexListStream, LoadingUntilTheFirstList_FailureBesideTheList_RowsKeyedByIndexKey)
+{
+    const auto index = [](const char *key, double value) {
+        MarketIndexModel model;
+        model.key = QString::fromLatin1(key);
+        model.currentValue = value;
+        return model;
+    };
+    MarketIndexListStream stream;
+    QAbstractItemModelTester tester(stream.indices(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_TRUE(stream.loading());
+    stream.fail(QStringLiteral("down"));
+    EXPECT_FALSE(stream.loading());
+    EXPECT_EQ(stream.error(), "down");
+
+    stream.publish({index("A", 1), index("B", 2)});
+    EXPECT_TRUE(stream.error().isEmpty());
+    QSignalSpy resets(stream.indices(), &QAbstractItemModel::modelReset);
+    stream.publish({index("B", 3), index("A", 1)});
+    EXPECT_EQ(resets.count(), 0) << "a new order moves rows";
+    const int value = stream.indices()->roleNames().key("currentValue");
+    EXPECT_DOUBLE_EQ(stream.indices()->index(0).data(value).toDouble(), 3);
+
+    stream.fail(QStringLiteral("again"));
+    EXPECT_EQ(stream.indices()->rowCount(), 2) << "a failure keeps the list";
+    EXPECT_EQ(stream.error(), "again");
+    stream.end();
+    stream.publish({});
+    EXPECT_EQ(stream.indices()->rowCount(), 2);
 }
