@@ -37,7 +37,9 @@ public:
     {
         auto pending = std::make_shared<Pending>();
         m_calls.push_back(pending);
-        co_await Awaiter {pending};
+        // Named: GCC 12 may destroy a temporary of a co_await twice, releasing the call early.
+        Awaiter waiting {pending};
+        co_await waiting;
         if (pending->failure)
             std::rethrow_exception(pending->failure);
         if constexpr (!std::is_void_v<T>)
