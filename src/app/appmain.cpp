@@ -5,7 +5,6 @@
 #include "features/auth/authpages.h"
 #include "features/dashboard/dashboardproviders.h"
 #include "features/notifiers/marketliveqmlproviders.h"
-#include "features/notifiers/marketrecordsqmlproviders.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -25,7 +24,6 @@ namespace {
 void registerPages(tessaron::ProviderContainer &container)
 {
     tessaron::registerMarketLiveQmlProviders();
-    tessaron::registerMarketRecordsQmlProviders();
     tessaron::registerAuthPages(container);
     tessaron::registerDashboardPages(container);
 }
