@@ -9,6 +9,8 @@
 #include "features/models/jsonreaderror.h"
 #include "logcapture.h"
 
+#include <QAbstractItemModelTester>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -99,7 +101,10 @@ TEST_F(BrokerReferenceTest, FetchAll_MissingListIsEmptyAndBadElementFails)
 TEST_F(BrokerReferenceTest, Providers_ShareOneFetchAndDeriveTheLists)
 {
     server.enqueue("/api/broker-houses", ScriptedResponse::json(200, marketFixture("broker_houses.json")));
-    const auto byId = waitCatching(container.read(brokerHousesByIdProvider)->result());
+    const auto byIdValue = container.read(brokerHousesByIdProvider);
+    QAbstractItemModelTester houseRows(
+        container.read(brokerHousesProvider)->houses(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto byId = waitCatching(byIdValue->result());
     ASSERT_TRUE(byId.value);
     EXPECT_EQ(byId.value->size(), 3);
     EXPECT_EQ(byId.value->value(58).name, QStringLiteral("Alpha Securities (new)"));
@@ -107,6 +112,7 @@ TEST_F(BrokerReferenceTest, Providers_ShareOneFetchAndDeriveTheLists)
     // The broker lists go once nobody uses them: hold them while they load.
     auto activeList = container.subscribe(brokersProvider);
     auto allList = container.subscribe(brokerListProvider);
+    QAbstractItemModelTester brokerRows(activeList->brokers(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     const auto active = waitCatching(activeList->result());
     const auto all = waitCatching(allList->result());
     ASSERT_TRUE(active.value && all.value);
@@ -153,6 +159,7 @@ TEST_F(BrokerReferenceTest, SectorsProvider_FailureIsErrorStateAndInvalidateRetr
     server.enqueue("/api/broker-analysis/sectors",
         ScriptedResponse::json(200, R"({"content": [{"slug": "c", "displayName": "C"}]})"));
     const auto first = container.read(brokerSectorsProvider);
+    QAbstractItemModelTester sectorRows(first->sectors(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_TRUE(first->loading());
     EXPECT_TRUE(waitUntil([&] { return !first->loading(); }));
     EXPECT_FALSE(first->error().isEmpty());
