@@ -4,7 +4,6 @@
 #include "core/ui/tintedsvgprovider.h"
 #include "features/auth/authpages.h"
 #include "features/dashboard/dashboardproviders.h"
-#include "features/notifiers/marketrecordsqmlproviders.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -23,7 +22,6 @@ namespace {
 
 void registerPages(tessaron::ProviderContainer &container)
 {
-    tessaron::registerMarketRecordsQmlProviders();
     tessaron::registerAuthPages(container);
     tessaron::registerDashboardPages(container);
 }

@@ -19,6 +19,10 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
+// ---- Market records (tst_marketrecords.qml): the record lists over fakes ----
+#include "marketrecordsfakes.h"
+// ---- end of market records ----
+
 Q_IMPORT_QML_PLUGIN(Tessaron_ProvidersPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_StatePlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
@@ -126,6 +130,9 @@ class QmlTestSetup : public QObject {
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        // ---- Market records: their repositories answer from memory ----
+        test::useCannedMarketRecords(m_container);
+        // ---- end of market records ----
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->addImageProvider(QString::fromLatin1(TintedSvgProvider::Name), new TintedSvgProvider);
         m_container.overrideWithValue<BoxStore>(boxStoreProvider, std::make_shared<SqliteBoxStore>(m_boxes.path()));

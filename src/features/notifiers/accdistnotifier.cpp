@@ -1,8 +1,7 @@
 #include "features/notifiers/accdistnotifier.h"
 
 #include "core/base/errortext.h"
-
-#include <QPointer>
+#include "features/repositories/brokerhousesproviders.h"
 
 namespace tessaron {
 
@@ -36,26 +35,20 @@ AccDistResponse enrichAccDistWithBrokerNames(const AccDistResponse &response, co
     return enriched;
 }
 
-AccDistNotifier::AccDistNotifier(
-    std::shared_ptr<AccumulationDistributionRepository> repository, BrokerHousesLookup brokerHouses, QObject *parent)
-    : QObject(parent), m_repository(std::move(repository)), m_brokerHouses(std::move(brokerHouses))
+AccDistNotifier::AccDistNotifier(std::shared_ptr<AccumulationDistributionRepository> repository,
+    Lazy<BrokerHousesByIdNotifier> brokerHouses, QObject *parent)
+    : StateNotifier(parent), m_repository(std::move(repository)), m_brokerHouses(std::move(brokerHouses))
 {
 }
 
 AccDistNotifier::~AccDistNotifier() = default;
 
-void AccDistNotifier::setState(State state)
+void AccDistNotifier::publish(State state)
 {
-    if (state == m_state)
-        return;
     m_state = std::move(state);
-    Q_EMIT stateChanged();
-}
-
-QString AccDistNotifier::errorMessage() const
-{
-    return m_state.when([] { return QString(); }, [] { return QString(); },
-        [](const AccDistResponse &) { return QString(); }, [](const ApiError &error) { return error.message; });
+    const std::optional<AccDistResponse> shown = m_state.data();
+    m_entries.setRows(shown ? shown->entries : QList<AccDistEntry>());
+    notify();
 }
 
 QCoro::Task<> AccDistNotifier::fetchAccumulators(
@@ -90,48 +83,68 @@ QCoro::Task<> AccDistNotifier::fetchByDate(
 
 QCoro::Task<> AccDistNotifier::startFetch(Request request)
 {
-    // A new list: earlier requests, and any further page in flight, are void.
-    const quint64 generation = ++m_generation;
-    m_lastResponse.reset();
-    m_loadingMore = false;
-    setState(State::loading());
-    QCoro::Task<> run = fetch(std::move(request), false, generation);
+    m_asked = std::move(request);
+    setLoading(true);
+    QCoro::Task<> run = load();
     co_await std::move(run);
 }
 
-QCoro::Task<> AccDistNotifier::loadMore()
+QCoro::Task<> AccDistNotifier::load()
+{
+    if (!m_asked) {
+        // No list was asked for yet: nothing to load again.
+        finishWith(error());
+        co_return;
+    }
+    // A new list: earlier requests, and any further page in flight, are void.
+    m_lastResponse.reset();
+    m_loadingMore = false;
+    publish(State::loading());
+    QCoro::Task<> run = fetch(*m_asked, false);
+    co_await std::move(run);
+}
+
+QCoro::QmlTask AccDistNotifier::loadMore()
+{
+    return loadNextPage();
+}
+
+QCoro::Task<> AccDistNotifier::loadNextPage()
 {
     if (m_loadingMore || !m_lastResponse || !m_lastResponse->hasMore)
         co_return;
-    const quint64 generation = m_generation;
     m_loadingMore = true;
-    Q_EMIT stateChanged();
-    QPointer<AccDistNotifier> self(this);
-    QCoro::Task<> run
-        = fetch(Request {m_timeframe, m_band, m_sector, m_date, m_filterType, m_symbol}, true, generation);
+    notify();
+    QCoro::Task<> run = fetch(Request {m_timeframe, m_band, m_sector, m_date, m_filterType, m_symbol}, true);
     co_await std::move(run);
-    if (self && generation == m_generation && m_loadingMore) {
-        m_loadingMore = false;
-        Q_EMIT stateChanged();
-    }
 }
 
-QCoro::Task<> AccDistNotifier::fetch(Request request, bool more, quint64 generation)
+QCoro::Task<> AccDistNotifier::fetch(Request request, bool more)
 {
-    QPointer<AccDistNotifier> self(this);
-    std::optional<AccDistResponse> response;
-    QString failure;
-    try {
-        QCoro::Task<AccDistResponse> run = runFetch(request, more);
-        response = co_await std::move(run);
-    } catch (...) {
-        failure = errorText(std::current_exception());
+    // Named steps: GCC 12 mishandles temporaries around co_await.
+    std::optional<AccDistResponse> earlier;
+    if (more)
+        earlier = m_lastResponse;
+    QCoro::Task<AccDistResponse> list = fetchList(m_repository, request, std::move(earlier));
+    auto page = co_await m_call.run(this, std::move(list));
+    if (!page)
+        co_return;
+    if (!page->ok()) {
+        // The kept request stays as it was.
+        m_loadingMore = false;
+        publish(State::error(ApiError {QStringLiteral("EXCEPTION"), errorText(page->failure()), {}, {}}));
+        finish(*page);
+        co_return;
     }
-    if (!self || generation != m_generation)
-        co_return;
-    if (!response) {
-        setState(State::error(ApiError {QStringLiteral("EXCEPTION"), failure, {}, {}}));
-        co_return;
+    AccDistResponse response = std::move(page->value());
+    if (!response.entries.isEmpty()) {
+        // Without the broker houses the names stay empty.
+        QCoro::Task<BrokerHousesById> lookup = brokerHousesById(m_brokerHouses);
+        auto houses = co_await m_call.run(this, std::move(lookup));
+        if (!houses)
+            co_return;
+        if (houses->ok())
+            response = enrichAccDistWithBrokerNames(response, houses->value());
     }
     m_lastResponse = response;
     m_timeframe = request.timeframe;
@@ -140,22 +153,25 @@ QCoro::Task<> AccDistNotifier::fetch(Request request, bool more, quint64 generat
     m_date = request.date;
     m_band = request.band;
     m_filterType = request.filterType;
-    if (more)
-        m_loadingMore = false;
-    if (response->success)
-        setState(State::success(*response));
-    else
-        setState(State::error(ApiError {
-            QStringLiteral("FETCH_ERROR"), response->error.value_or(QStringLiteral("Failed to fetch data")), {}, {}}));
+    m_loadingMore = false;
+    if (response.success) {
+        publish(State::success(std::move(response)));
+        finishWith({});
+        co_return;
+    }
+    const QString message = response.error.value_or(QStringLiteral("Failed to fetch data"));
+    publish(State::error(ApiError {QStringLiteral("FETCH_ERROR"), message, {}, {}}));
+    finishWith(message);
 }
 
-QCoro::Task<AccDistResponse> AccDistNotifier::runFetch(Request request, bool more)
+QCoro::Task<AccDistResponse> AccDistNotifier::fetchList(std::shared_ptr<AccumulationDistributionRepository> repository,
+    Request request, std::optional<AccDistResponse> earlier)
 {
-    const QList<AccDistEntry> earlier = more && m_lastResponse ? m_lastResponse->entries : QList<AccDistEntry>();
+    const QList<AccDistEntry> entries = earlier ? earlier->entries : QList<AccDistEntry>();
     int page = 1;
     std::optional<QString> cursor;
-    if (more && m_lastResponse && m_lastResponse->lastDocId) {
-        cursor = m_lastResponse->lastDocId;
+    if (earlier && earlier->lastDocId) {
+        cursor = earlier->lastDocId;
         bool ok = false;
         const int number = cursor->toInt(&ok);
         page = ok ? number : 1;
@@ -167,45 +183,23 @@ QCoro::Task<AccDistResponse> AccDistNotifier::runFetch(Request request, bool mor
         filter.minAccQty = request.band->minQty;
         filter.maxAccQty = request.band->maxQty;
     }
-    const std::shared_ptr<AccumulationDistributionRepository> repository = m_repository;
     QCoro::Task<AccDistResponse> call = [&]() -> QCoro::Task<AccDistResponse> {
         if (request.date)
-            return repository->fetchByDate(*request.date, request.timeframe, page, symbol, filter, earlier);
+            return repository->fetchByDate(*request.date, request.timeframe, page, symbol, filter, entries);
         if (!symbol.isEmpty())
             return repository->fetchBySymbol(request.timeframe, symbol, filter);
         if (request.filterType == AccDistFilterType::accumulators)
             return repository->fetchAccumulators(
-                request.timeframe, filter, page, AccumulationDistributionRepository::PageSize, earlier);
+                request.timeframe, filter, page, AccumulationDistributionRepository::PageSize, entries);
         if (request.filterType == AccDistFilterType::distributors)
-            return repository->fetchDistributors(request.timeframe, filter, page, earlier);
-        return repository->fetchAll(request.timeframe, more ? cursor : std::nullopt, earlier);
+            return repository->fetchDistributors(request.timeframe, filter, page, entries);
+        return repository->fetchAll(request.timeframe, earlier ? cursor : std::nullopt, entries);
     }();
-    // The notifier may be gone once the page is in: keep what the next step needs.
-    const BrokerHousesLookup brokerHouses = m_brokerHouses;
     AccDistResponse response = co_await std::move(call);
-    QCoro::Task<AccDistResponse> named = enrichBrokerNames(std::move(response), brokerHouses);
-    AccDistResponse enriched = co_await std::move(named);
-    co_return enriched;
+    co_return response;
 }
 
-QCoro::Task<AccDistResponse> AccDistNotifier::enrichBrokerNames(
-    AccDistResponse response, BrokerHousesLookup brokerHouses)
-{
-    if (response.entries.isEmpty())
-        co_return response;
-    std::optional<QHash<qint64, BrokerHouse>> houses;
-    try {
-        QCoro::Task<QHash<qint64, BrokerHouse>> lookup = brokerHouses();
-        houses = co_await std::move(lookup);
-    } catch (...) {
-        // Names stay empty without the broker houses.
-    }
-    if (!houses)
-        co_return response;
-    co_return enrichAccDistWithBrokerNames(response, *houses);
-}
-
-AccDistSubIndexFilter::AccDistSubIndexFilter(QObject *parent) : QObject(parent) { }
+AccDistSubIndexFilter::AccDistSubIndexFilter(QObject *parent) : StateNotifier(parent) { }
 AccDistSubIndexFilter::~AccDistSubIndexFilter() = default;
 
 void AccDistSubIndexFilter::setState(int subIndexId)
@@ -213,7 +207,13 @@ void AccDistSubIndexFilter::setState(int subIndexId)
     if (subIndexId == m_state)
         return;
     m_state = subIndexId;
-    Q_EMIT stateChanged();
+    notify();
+}
+
+QCoro::Task<> AccDistSubIndexFilter::load()
+{
+    finishWith({});
+    co_return;
 }
 
 } // namespace tessaron

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "core/base/detached.h"
+#include "core/di/providercontainer.h"
 #include "core/errors/appstate.h"
+#include "core/state/gadgetlist.h"
+#include "core/state/statenotifier.h"
 #include "features/models/accdistresponse.h"
 #include "features/models/accqtyband.h"
 #include "features/models/brokerhouse.h"
@@ -9,15 +11,15 @@
 
 #include <QDate>
 #include <QHash>
-#include <QObject>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
 #include <qcorotask.h>
 
 namespace tessaron {
+
+class BrokerHousesByIdNotifier;
 
 // Which list a load asks for.
 enum class AccDistFilterType { all, accumulators, distributors };
@@ -30,27 +32,39 @@ AccDistResponse enrichAccDistWithBrokerNames(const AccDistResponse &response, co
 // The accumulation/distribution screens' one list: the accumulators or
 // distributors of a period (optionally in a quantity band and a sector), or
 // the figures of one symbol or one trading day, with further pages on
-// request and broker names filled in. Only the newest request publishes: a
-// reply to a request that a later one replaced is dropped.
-class AccDistNotifier : public QObject {
+// request and broker names filled in from the broker houses (fetched when
+// first needed). Only the newest request publishes: a reply to a request
+// that a later one replaced is dropped. refresh() loads the last asked list
+// anew from its first page.
+class AccDistNotifier : public StateNotifier {
     Q_OBJECT
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
-    Q_PROPERTY(bool hasData READ hasData NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ errorMessage NOTIFY stateChanged)
-    Q_PROPERTY(tessaron::AccDistResponse response READ responseOrEmpty NOTIFY stateChanged)
-    Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY stateChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("from its watch")
+    Q_PROPERTY(tessaron::GadgetListModel *entries READ entries CONSTANT)
+    Q_PROPERTY(bool loadingMore READ isLoadingMore NOTIFY stateChanged)
+    Q_PROPERTY(bool hasMore READ hasMore NOTIFY stateChanged)
+    Q_PROPERTY(qint64 totalCount READ totalCount NOTIFY stateChanged)
+    Q_PROPERTY(QString dateRange READ dateRange NOTIFY stateChanged)
 public:
     using State = AppState<AccDistResponse>;
-    using BrokerHousesLookup = std::function<QCoro::Task<QHash<qint64, BrokerHouse>>()>;
 
-    AccDistNotifier(std::shared_ptr<AccumulationDistributionRepository> repository, BrokerHousesLookup brokerHouses,
-        QObject *parent = nullptr);
+    AccDistNotifier(std::shared_ptr<AccumulationDistributionRepository> repository,
+        Lazy<BrokerHousesByIdNotifier> brokerHouses, QObject *parent = nullptr);
     ~AccDistNotifier() override;
 
     const State &state() const { return m_state; }
     AccDistFilterType filterType() const { return m_filterType; }
     AccDistTimeframe timeframe() const { return m_timeframe; }
     const std::optional<AccDistResponse> &lastResponse() const { return m_lastResponse; }
+    // The shown response, or an empty one while there is none.
+    AccDistResponse responseOrEmpty() const { return m_state.data().value_or(AccDistResponse {}); }
+
+    GadgetListModel *entries() { return &m_entries; }
+    bool isEmpty() const override { return m_entries.size() == 0; }
+    bool isLoadingMore() const { return m_loadingMore; }
+    bool hasMore() const { return m_lastResponse && m_lastResponse->hasMore; }
+    qint64 totalCount() const { return responseOrEmpty().totalCount; }
+    QString dateRange() const { return responseOrEmpty().dateRangeText(); }
 
     QCoro::Task<> fetchAccumulators(
         AccDistTimeframe timeframe, std::optional<AccQtyBand> band = {}, std::optional<QString> sector = {});
@@ -59,19 +73,11 @@ public:
     QCoro::Task<> fetchByDate(
         QDate date, AccDistTimeframe timeframe, std::optional<QString> sector, std::optional<QString> symbol);
     // The next page of the current list; ignored while one loads or when the
-    // last response has no more.
-    QCoro::Task<> loadMore();
+    // last response has no more. The list stays shown meanwhile.
+    Q_INVOKABLE QCoro::QmlTask loadMore();
 
-    Q_INVOKABLE void requestMore() { startDetached(loadMore()); }
-
-    bool isLoading() const { return m_state.isLoading(); }
-    bool hasData() const { return m_state.isSuccess(); }
-    bool isLoadingMore() const { return m_loadingMore; }
-    QString errorMessage() const;
-    AccDistResponse responseOrEmpty() const { return m_state.data().value_or(AccDistResponse {}); }
-
-Q_SIGNALS:
-    void stateChanged();
+protected:
+    QCoro::Task<> load() override;
 
 private:
     struct Request {
@@ -84,14 +90,16 @@ private:
     };
 
     QCoro::Task<> startFetch(Request request);
-    QCoro::Task<> fetch(Request request, bool more, quint64 generation);
-    QCoro::Task<AccDistResponse> runFetch(Request request, bool more);
-    static QCoro::Task<AccDistResponse> enrichBrokerNames(AccDistResponse response, BrokerHousesLookup brokerHouses);
-    void setState(State state);
+    QCoro::Task<> loadNextPage();
+    QCoro::Task<> fetch(Request request, bool more);
+    static QCoro::Task<AccDistResponse> fetchList(std::shared_ptr<AccumulationDistributionRepository> repository,
+        Request request, std::optional<AccDistResponse> earlier);
+    void publish(State state);
 
     std::shared_ptr<AccumulationDistributionRepository> m_repository;
-    BrokerHousesLookup m_brokerHouses;
+    Lazy<BrokerHousesByIdNotifier> m_brokerHouses;
     State m_state = State::initial();
+    std::optional<Request> m_asked; // the list last asked for
     std::optional<AccDistResponse> m_lastResponse;
     AccDistTimeframe m_timeframe = AccDistTimeframe::oneDay;
     std::optional<QString> m_symbol;
@@ -100,14 +108,17 @@ private:
     std::optional<AccQtyBand> m_band;
     AccDistFilterType m_filterType = AccDistFilterType::all;
     bool m_loadingMore = false;
-    quint64 m_generation = 0;
+    GadgetList<AccDistEntry> m_entries {[](const AccDistEntry &entry) { return entry.brokerId + u'|' + entry.symbol; }};
+    LatestCall m_call;
 };
 
 // The chosen sector sub-index of the accumulation screens (0: all). Set from
 // outside; nothing in the app sets it yet, so the filtered lists equal their
-// base lists.
-class AccDistSubIndexFilter : public QObject {
+// base lists. A choice has nothing to load.
+class AccDistSubIndexFilter : public StateNotifier {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from its watch")
     Q_PROPERTY(int state READ state WRITE setState NOTIFY stateChanged)
 public:
     explicit AccDistSubIndexFilter(QObject *parent = nullptr);
@@ -116,8 +127,8 @@ public:
     int state() const { return m_state; }
     void setState(int subIndexId);
 
-Q_SIGNALS:
-    void stateChanged();
+protected:
+    QCoro::Task<> load() override;
 
 private:
     int m_state = 0;

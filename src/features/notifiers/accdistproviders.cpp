@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-namespace tessaron::accdist {
+namespace tessaron {
+
+namespace accdist {
 
 QHash<QString, qint64> subIndexBySymbol(const QList<StockModel> &stocks)
 {
@@ -48,7 +50,12 @@ QList<AccDistEntry> filteredEntries(
     return matching;
 }
 
-QCoro::Task<std::optional<QString>> dateRange(
+} // namespace accdist
+
+namespace {
+
+// Keeps the repository: the notifier may be gone when the reply comes.
+QCoro::Task<std::optional<QString>> dateRangeOf(
     std::shared_ptr<AccumulationDistributionRepository> repository, AccDistTimeframe timeframe)
 {
     QCoro::Task<AccDistResponse> call = repository->fetchAccumulators(timeframe, {}, 1, 1);
@@ -56,4 +63,20 @@ QCoro::Task<std::optional<QString>> dateRange(
     co_return response.success ? response.dateRange : std::nullopt;
 }
 
-} // namespace tessaron::accdist
+} // namespace
+
+AccDistDateRangeNotifier::AccDistDateRangeNotifier(
+    AccDistTimeframe timeframe, std::shared_ptr<AccumulationDistributionRepository> repository)
+    : m_timeframe(timeframe), m_repository(std::move(repository))
+{
+    reload();
+}
+
+AccDistDateRangeNotifier::~AccDistDateRangeNotifier() = default;
+
+QCoro::Task<std::optional<QString>> AccDistDateRangeNotifier::fetch()
+{
+    return dateRangeOf(m_repository, m_timeframe);
+}
+
+} // namespace tessaron

@@ -6,9 +6,9 @@
 #include "features/notifiers/computedvalue.h"
 #include "features/notifiers/marketindexproviders.h"
 #include "features/notifiers/stockproviders.h"
-#include "features/repositories/asyncvalue.h"
 #include "features/repositories/brokerhousesproviders.h"
 #include "features/repositories/marketrecordsproviders.h"
+#include "features/repositories/resultnotifier.h"
 
 #include <QHash>
 
@@ -27,20 +27,38 @@ QList<MarketIndexModel> availableSubIndices(const QList<MarketIndexModel> &secto
 // The notifier's list narrowed to one side and to the chosen sub-index.
 QList<AccDistEntry> filteredEntries(
     const AccDistNotifier &notifier, bool accumulators, int subIndexId, const QHash<QString, qint64> &subIndexBySymbol);
-QCoro::Task<std::optional<QString>> dateRange(
-    std::shared_ptr<AccumulationDistributionRepository> repository, AccDistTimeframe timeframe);
 } // namespace accdist
 
-inline const Provider<AccDistNotifier> accDistProvider {"accDistProvider",
-    [](Ref &ref) {
-        ProviderContainer *container = &ref.container();
-        return std::make_shared<AccDistNotifier>(ref.watch(accumulationDistributionRepositoryProvider),
-            [container] { return container->read(brokerHousesByIdProvider)->result(); });
-    },
-    ProviderLifetime::KeepAlive};
+// The days the server's figures of a period cover, asked with a one-row page
+// (none when the load failed or the server gave none).
+class AccDistDateRangeNotifier : public ResultNotifier<std::optional<QString>> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from its watch")
+    Q_PROPERTY(QString dateRange READ dateRange NOTIFY stateChanged)
+public:
+    AccDistDateRangeNotifier(
+        AccDistTimeframe timeframe, std::shared_ptr<AccumulationDistributionRepository> repository);
+    ~AccDistDateRangeNotifier() override;
 
-inline const Provider<AccDistSubIndexFilter> accDistSubIndexFilterProvider {"accDistSubIndexFilterProvider",
-    [](Ref &) { return std::make_shared<AccDistSubIndexFilter>(); }, ProviderLifetime::KeepAlive};
+    AccDistTimeframe timeframe() const { return m_timeframe; }
+    QString dateRange() const { return value().value_or(std::nullopt).value_or(QString()); }
+    bool isEmpty() const override { return dateRange().isEmpty(); }
+
+protected:
+    QCoro::Task<std::optional<QString>> fetch() override;
+    void show(const std::optional<QString> &) override { }
+
+private:
+    AccDistTimeframe m_timeframe;
+    std::shared_ptr<AccumulationDistributionRepository> m_repository;
+};
+
+inline const auto accDistProvider = construct<AccDistNotifier>("accDistProvider", ProviderLifetime::KeepAlive,
+    accumulationDistributionRepositoryProvider, lazy(brokerHousesByIdProvider));
+
+inline const auto accDistSubIndexFilterProvider
+    = construct<AccDistSubIndexFilter>("accDistSubIndexFilterProvider", ProviderLifetime::KeepAlive);
 
 inline const Provider<ComputedValue<QHash<QString, qint64>>> symbolToSubIndexMapProvider {
     "symbolToSubIndexMapProvider", [](Ref &ref) {
@@ -88,14 +106,8 @@ inline const Provider<ComputedValue<QList<AccDistEntry>>> filteredDistributorsPr
         return value;
     }};
 
-// The days the server's figures of a period cover, asked with a one-row page
-// and kept for the run.
-inline const ProviderFamily<AsyncValue<std::optional<QString>>, AccDistTimeframe> accDistDateRangeProvider {
-    "accDistDateRangeProvider",
-    [](Ref &ref, const AccDistTimeframe &timeframe) {
-        return AsyncValue<std::optional<QString>>::start(
-            accdist::dateRange(ref.watch(accumulationDistributionRepositoryProvider), timeframe));
-    },
-    ProviderLifetime::KeepAlive};
+// Each period's date range, kept for the run.
+inline const auto accDistDateRangeProvider = constructFamily<AccDistDateRangeNotifier, AccDistTimeframe>(
+    "accDistDateRangeProvider", ProviderLifetime::KeepAlive, accumulationDistributionRepositoryProvider);
 
 } // namespace tessaron

@@ -1,15 +1,33 @@
 #include "features/notifiers/brokeranalysisnotifierbase.h"
 
-#include "core/base/detached.h"
 #include "core/base/errortext.h"
 
-#include <QPointer>
+#include <QQmlInfo>
 
 namespace tessaron {
 
+namespace {
+
+// Keeps the repository while the fetch runs on it: the notifier may be gone
+// when the lists come.
+QCoro::Task<BrokerAnalysisResponse> holding(
+    std::shared_ptr<BrokerAnalysisRepository> repository, QCoro::Task<BrokerAnalysisResponse> fetch)
+{
+    BrokerAnalysisResponse response = co_await std::move(fetch);
+    Q_UNUSED(repository);
+    co_return response;
+}
+
+QCoro::Task<> nothing()
+{
+    co_return;
+}
+
+} // namespace
+
 BrokerAnalysisNotifierBase::BrokerAnalysisNotifierBase(
-    std::shared_ptr<BrokerAnalysisRepository> repository, BrokerAnalysisState initial, QObject *parent)
-    : QObject(parent), m_repository(std::move(repository)), m_state(std::move(initial))
+    std::shared_ptr<BrokerAnalysisRepository> repository, BrokerAnalysisState initial)
+    : m_repository(std::move(repository)), m_state(std::move(initial))
 {
 }
 
@@ -17,49 +35,51 @@ BrokerAnalysisNotifierBase::~BrokerAnalysisNotifierBase() = default;
 
 void BrokerAnalysisNotifierBase::setState(BrokerAnalysisState state)
 {
-    if (state == m_state)
-        return;
     m_state = std::move(state);
-    Q_EMIT stateChanged();
+    m_topBuy.setRows(m_state.topBuyStocks);
+    m_topHolding.setRows(m_state.topHoldingStocks);
+    m_topSell.setRows(m_state.topSellStocks);
+    notify();
 }
 
-void BrokerAnalysisNotifierBase::requestTimeframe(int index)
+void BrokerAnalysisNotifierBase::begin(BrokerAnalysisState next)
+{
+    setState(std::move(next));
+    if (m_state.isLoading)
+        setLoading(true);
+}
+
+QCoro::QmlTask BrokerAnalysisNotifierBase::setTimeframe(int timeframe)
 {
     const auto &all = accdisttimeframe::apiSupported();
-    if (index >= 0 && index < all.size())
-        startDetached(setTimeframe(all.at(index)));
-}
-
-void BrokerAnalysisNotifierBase::requestRefresh()
-{
-    startDetached(refresh());
-}
-
-QCoro::Task<> BrokerAnalysisNotifierBase::load(QCoro::Task<BrokerAnalysisResponse> fetch)
-{
-    const quint64 generation = ++m_generation;
-    QPointer<BrokerAnalysisNotifierBase> self(this);
-    // The fetch runs on the repository: keep it while the fetch runs.
-    const std::shared_ptr<BrokerAnalysisRepository> repository = m_repository;
-    std::optional<BrokerAnalysisResponse> response;
-    QString failure;
-    try {
-        response = co_await std::move(fetch);
-    } catch (...) {
-        failure = QStringLiteral("Error: ") + errorText(std::current_exception());
+    if (timeframe < 0 || timeframe >= all.size()) {
+        qmlWarning(this) << "no timeframe" << timeframe;
+        return nothing();
     }
-    if (!self || generation != m_generation)
+    return loadTimeframe(all.at(timeframe));
+}
+
+QCoro::Task<> BrokerAnalysisNotifierBase::apply(QCoro::Task<BrokerAnalysisResponse> fetch)
+{
+    QCoro::Task<BrokerAnalysisResponse> held = holding(m_repository, std::move(fetch));
+    auto response = co_await m_call.run(this, std::move(held));
+    if (!response)
         co_return;
-    if (!response) {
-        setState(m_state.copyWith(false, failure));
-    } else if (response->success) {
+    if (!response->ok()) {
+        setState(m_state.copyWith(false, QStringLiteral("Error: ") + errorText(response->failure())));
+        finish(*response);
+    } else if (response->value().success) {
+        const BrokerAnalysisResponse &lists = response->value();
         setState(m_state.copyWith(false, std::nullopt,
-            {.topBuyStocks = response->topBuyStocks,
-                .topHoldingStocks = response->topHoldingStocks,
-                .topSellStocks = response->topSellStocks,
-                .lastUpdated = response->updatedAt}));
+            {.topBuyStocks = lists.topBuyStocks,
+                .topHoldingStocks = lists.topHoldingStocks,
+                .topSellStocks = lists.topSellStocks,
+                .lastUpdated = lists.updatedAt}));
+        finishWith({});
     } else {
-        setState(m_state.copyWith(false, response->error.value_or(QStringLiteral("Failed to load data"))));
+        const QString message = response->value().error.value_or(QStringLiteral("Failed to load data"));
+        setState(m_state.copyWith(false, message));
+        finishWith(message);
     }
 }
 

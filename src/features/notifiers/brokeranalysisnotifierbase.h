@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/state/gadgetlist.h"
+#include "core/state/statenotifier.h"
 #include "features/models/brokeranalysisstate.h"
 #include "features/repositories/brokeranalysisrepository.h"
-
-#include <QObject>
 
 #include <memory>
 
@@ -13,37 +13,57 @@ namespace tessaron {
 
 // The state and load outcome shared by the broker and stock analysis
 // notifiers. Only the newest load may set the state: a reply to a request
-// that a later one replaced is dropped, as is anything after disposal.
-class BrokerAnalysisNotifierBase : public QObject {
+// that a later one replaced is dropped, as is anything after disposal. The
+// lists keep their rows beside an error.
+class BrokerAnalysisNotifierBase : public StateNotifier {
     Q_OBJECT
-    Q_PROPERTY(tessaron::BrokerAnalysisState state READ state NOTIFY stateChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("from its watch")
+    Q_PROPERTY(QString brokerId READ brokerId NOTIFY stateChanged)
+    Q_PROPERTY(QString brokerName READ brokerName NOTIFY stateChanged)
+    Q_PROPERTY(int timeframe READ timeframe NOTIFY stateChanged)
+    Q_PROPERTY(QDateTime lastUpdated READ lastUpdated NOTIFY stateChanged)
+    Q_PROPERTY(tessaron::GadgetListModel *topBuyStocks READ topBuyStocks CONSTANT)
+    Q_PROPERTY(tessaron::GadgetListModel *topHoldingStocks READ topHoldingStocks CONSTANT)
+    Q_PROPERTY(tessaron::GadgetListModel *topSellStocks READ topSellStocks CONSTANT)
 public:
-    explicit BrokerAnalysisNotifierBase(
-        std::shared_ptr<BrokerAnalysisRepository> repository, BrokerAnalysisState initial, QObject *parent = nullptr);
     ~BrokerAnalysisNotifierBase() override;
 
     const BrokerAnalysisState &state() const { return m_state; }
 
-    // Timeframe by its index in picker order, for QML.
-    Q_INVOKABLE void requestTimeframe(int index);
-    Q_INVOKABLE void requestRefresh();
+    QString brokerId() const { return m_state.brokerId; }
+    QString brokerName() const { return m_state.brokerName; }
+    // The period by its number in picker order.
+    int timeframe() const { return m_state.timeframeIndex(); }
+    QDateTime lastUpdated() const { return m_state.lastUpdatedOrInvalid(); }
+    GadgetListModel *topBuyStocks() { return &m_topBuy; }
+    GadgetListModel *topHoldingStocks() { return &m_topHolding; }
+    GadgetListModel *topSellStocks() { return &m_topSell; }
+    bool isEmpty() const override { return !m_state.hasData(); }
 
-    virtual QCoro::Task<> setTimeframe(AccDistTimeframe timeframe) = 0;
-    virtual QCoro::Task<> refresh() = 0;
-
-Q_SIGNALS:
-    void stateChanged();
+    // timeframe: an AccDistTimeframe by its number; one that names no period
+    // is refused. The current period is not loaded again.
+    Q_INVOKABLE QCoro::QmlTask setTimeframe(int timeframe);
 
 protected:
+    BrokerAnalysisNotifierBase(std::shared_ptr<BrokerAnalysisRepository> repository, BrokerAnalysisState initial);
+
+    // Loading starts (or stops) and the error clears.
+    void begin(BrokerAnalysisState next);
     void setState(BrokerAnalysisState state);
-    // Runs `fetch` as the newest load and applies its outcome.
-    QCoro::Task<> load(QCoro::Task<BrokerAnalysisResponse> fetch);
+    // Runs the fetch of the current state as the newest load and shows its
+    // outcome.
+    QCoro::Task<> apply(QCoro::Task<BrokerAnalysisResponse> fetch);
+    virtual QCoro::Task<> loadTimeframe(AccDistTimeframe timeframe) = 0;
 
     std::shared_ptr<BrokerAnalysisRepository> m_repository;
 
 private:
     BrokerAnalysisState m_state;
-    quint64 m_generation = 0;
+    GadgetList<BrokerStockEntry> m_topBuy {&BrokerStockEntry::symbol};
+    GadgetList<BrokerStockEntry> m_topHolding {&BrokerStockEntry::symbol};
+    GadgetList<BrokerStockEntry> m_topSell {&BrokerStockEntry::symbol};
+    LatestCall m_call;
 };
 
 } // namespace tessaron

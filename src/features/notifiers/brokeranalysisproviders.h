@@ -7,12 +7,10 @@
 
 namespace tessaron {
 
-inline const Provider<BrokerFavouritesNotifier> brokerFavouritesProvider {"brokerFavouritesProvider",
-    [](Ref &ref) { return std::make_shared<BrokerFavouritesNotifier>(ref.watch(brokerAnalysisRepositoryProvider)); }};
+inline const auto brokerFavouritesProvider = construct<BrokerFavouritesNotifier>(
+    "brokerFavouritesProvider", ProviderLifetime::AutoDispose, brokerAnalysisRepositoryProvider);
 
-inline const ProviderFamily<StockBrokerAnalysisNotifier, QString> stockBrokerAnalysisProvider {
-    "stockBrokerAnalysisProvider", [](Ref &ref, const QString &symbol) {
-        return std::make_shared<StockBrokerAnalysisNotifier>(ref.watch(brokerAnalysisRepositoryProvider), symbol);
-    }};
+inline const auto stockBrokerAnalysisProvider = constructFamily<StockBrokerAnalysisNotifier, QString>(
+    "stockBrokerAnalysisProvider", ProviderLifetime::AutoDispose, brokerAnalysisRepositoryProvider);
 
 } // namespace tessaron

@@ -1,45 +1,45 @@
 #include "features/notifiers/brokerfavouritesnotifier.h"
 
-#include "core/base/detached.h"
-
 namespace tessaron {
 
-BrokerFavouritesNotifier::BrokerFavouritesNotifier(
-    std::shared_ptr<BrokerAnalysisRepository> repository, QObject *parent)
-    : BrokerAnalysisNotifierBase(std::move(repository), BrokerAnalysisState {}, parent)
+BrokerFavouritesNotifier::BrokerFavouritesNotifier(std::shared_ptr<BrokerAnalysisRepository> repository)
+    : BrokerAnalysisNotifierBase(std::move(repository), BrokerAnalysisState {})
 {
 }
 
 BrokerFavouritesNotifier::~BrokerFavouritesNotifier() = default;
 
-void BrokerFavouritesNotifier::requestBroker(const QString &brokerId, const QString &brokerName)
+QCoro::QmlTask BrokerFavouritesNotifier::setBroker(const QString &brokerId, const QString &brokerName)
 {
-    startDetached(setBroker(brokerId, brokerName));
+    return selectBroker(brokerId, brokerName);
 }
 
-QCoro::Task<> BrokerFavouritesNotifier::setBroker(QString brokerId, QString brokerName)
+QCoro::Task<> BrokerFavouritesNotifier::selectBroker(QString brokerId, QString brokerName)
 {
     if (brokerId == state().brokerId && state().hasData())
         co_return;
-    setState(state().copyWith(true, std::nullopt, {.brokerId = brokerId, .brokerName = brokerName}));
+    begin(state().copyWith(true, std::nullopt, {.brokerId = brokerId, .brokerName = brokerName}));
     QCoro::Task<> work = loadBroker();
     co_await std::move(work);
 }
 
-QCoro::Task<> BrokerFavouritesNotifier::setTimeframe(AccDistTimeframe timeframe)
+QCoro::Task<> BrokerFavouritesNotifier::loadTimeframe(AccDistTimeframe timeframe)
 {
     if (timeframe == state().timeframe)
         co_return;
-    setState(state().copyWith(true, std::nullopt, {.timeframe = timeframe}));
+    begin(state().copyWith(true, std::nullopt, {.timeframe = timeframe}));
     QCoro::Task<> work = loadBroker();
     co_await std::move(work);
 }
 
-QCoro::Task<> BrokerFavouritesNotifier::refresh()
+QCoro::Task<> BrokerFavouritesNotifier::load()
 {
-    if (state().brokerId.isEmpty())
+    if (state().brokerId.isEmpty()) {
+        // No broker yet: nothing to load again.
+        finishWith(error());
         co_return;
-    setState(state().copyWith(true, std::nullopt));
+    }
+    begin(state().copyWith(true, std::nullopt));
     QCoro::Task<> work = loadBroker();
     co_await std::move(work);
 }
@@ -47,12 +47,13 @@ QCoro::Task<> BrokerFavouritesNotifier::refresh()
 QCoro::Task<> BrokerFavouritesNotifier::loadBroker()
 {
     if (state().brokerId.isEmpty()) {
-        setState(state().copyWith(false, QStringLiteral("No broker selected")));
+        const QString noBroker = QStringLiteral("No broker selected");
+        setState(state().copyWith(false, noBroker));
+        finishWith(noBroker);
         co_return;
     }
-    QCoro::Task<BrokerAnalysisResponse> fetch
-        = m_repository->fetchBrokerAnalysis(state().brokerId, state().brokerName, state().timeframe);
-    QCoro::Task<> work = load(std::move(fetch));
+    QCoro::Task<> work
+        = apply(m_repository->fetchBrokerAnalysis(state().brokerId, state().brokerName, state().timeframe));
     co_await std::move(work);
 }
 

@@ -8,19 +8,22 @@ namespace tessaron {
 // Nothing loads until a broker is set.
 class BrokerFavouritesNotifier : public BrokerAnalysisNotifierBase {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from its watch")
 public:
-    explicit BrokerFavouritesNotifier(std::shared_ptr<BrokerAnalysisRepository> repository, QObject *parent = nullptr);
+    explicit BrokerFavouritesNotifier(std::shared_ptr<BrokerAnalysisRepository> repository);
     ~BrokerFavouritesNotifier() override;
 
     // Pages pass the broker's member number as text and its name. The
     // current broker with lists on screen is not loaded again.
-    QCoro::Task<> setBroker(QString brokerId, QString brokerName);
-    QCoro::Task<> setTimeframe(AccDistTimeframe timeframe) override;
-    QCoro::Task<> refresh() override;
+    Q_INVOKABLE QCoro::QmlTask setBroker(const QString &brokerId, const QString &brokerName);
 
-    Q_INVOKABLE void requestBroker(const QString &brokerId, const QString &brokerName);
+protected:
+    QCoro::Task<> load() override;
+    QCoro::Task<> loadTimeframe(AccDistTimeframe timeframe) override;
 
 private:
+    QCoro::Task<> selectBroker(QString brokerId, QString brokerName);
     QCoro::Task<> loadBroker();
 };
 

@@ -7,9 +7,7 @@
 namespace tessaron {
 
 // One stock's bulk trades while a screen shows them.
-inline const ProviderFamily<SymbolBulkTransactionsNotifier, QString> symbolBulkTransactionsProvider {
-    "symbolBulkTransactionsProvider", [](Ref &ref, const QString &symbol) {
-        return std::make_shared<SymbolBulkTransactionsNotifier>(ref.watch(bulkTransactionsRepositoryProvider), symbol);
-    }};
+inline const auto symbolBulkTransactionsProvider = constructFamily<SymbolBulkTransactionsNotifier, QString>(
+    "symbolBulkTransactionsProvider", ProviderLifetime::AutoDispose, bulkTransactionsRepositoryProvider);
 
 } // namespace tessaron

@@ -3,9 +3,32 @@
 #include "core/base/detached.h"
 #include "core/base/errortext.h"
 
-#include <QPointer>
+#include <QQmlInfo>
 
 namespace tessaron {
+
+namespace {
+
+// Keeps the repository: the notifier may be gone when the page comes.
+QCoro::Task<FloorSheetResult> fetchPage(
+    std::shared_ptr<FloorSheetRepository> repository, int page, FloorSheetRequest request)
+{
+    QCoro::Task<FloorSheetResult> call = repository->fetchFloorSheet(page, std::move(request));
+    FloorSheetResult result = co_await std::move(call);
+    co_return result;
+}
+
+QCoro::Task<> nothing()
+{
+    co_return;
+}
+
+std::optional<QString> given(const QString &text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
+} // namespace
 
 FloorSheetNotifier::FloorSheetNotifier(std::shared_ptr<FloorSheetRepository> repository, QObject *parent)
     : FloorSheetNotifier(std::move(repository), QString(), parent)
@@ -14,129 +37,130 @@ FloorSheetNotifier::FloorSheetNotifier(std::shared_ptr<FloorSheetRepository> rep
 
 FloorSheetNotifier::FloorSheetNotifier(
     std::shared_ptr<FloorSheetRepository> repository, QString symbol, QObject *parent)
-    : QObject(parent), m_repository(std::move(repository)), m_symbol(std::move(symbol))
+    : StateNotifier(parent), m_repository(std::move(repository)), m_symbol(std::move(symbol))
 {
+    setLoading(m_state.isLoading);
     QMetaObject::invokeMethod(
         this, [this] { startDetached(loadPage(1)); }, Qt::QueuedConnection);
 }
 
 FloorSheetNotifier::~FloorSheetNotifier() = default;
 
-SymbolFloorSheetNotifier::SymbolFloorSheetNotifier(
-    std::shared_ptr<FloorSheetRepository> repository, QString symbol, QObject *parent)
-    : FloorSheetNotifier(std::move(repository), std::move(symbol), parent)
+SymbolFloorSheetNotifier::SymbolFloorSheetNotifier(QString symbol, std::shared_ptr<FloorSheetRepository> repository)
+    : FloorSheetNotifier(std::move(repository), std::move(symbol), nullptr)
 {
 }
 
 SymbolFloorSheetNotifier::~SymbolFloorSheetNotifier() = default;
 
-void FloorSheetNotifier::setState(FloorSheetState state)
+void FloorSheetNotifier::begin(FloorSheetState next)
 {
-    if (state == m_state)
-        return;
-    m_state = std::move(state);
-    Q_EMIT stateChanged();
+    m_state = std::move(next);
+    setLoading(true);
+    notify();
 }
 
 QCoro::Task<> FloorSheetNotifier::loadPage(int page)
 {
-    const quint64 generation = ++m_generation;
     const FloorSheetFiltersState filters = m_state.filters;
     const std::optional<FloorSheetSort> sort = m_state.sort;
     FloorSheetRequest request {filters.buyerMemberId.value_or(QString()), filters.date.value_or(QString()),
         filters.sellerMemberId.value_or(QString()), sort, m_symbol};
-    QPointer<FloorSheetNotifier> self(this);
-    const std::shared_ptr<FloorSheetRepository> repository = m_repository;
-    std::optional<FloorSheetResult> result;
-    QString failure;
-    try {
-        QCoro::Task<FloorSheetResult> fetch = repository->fetchFloorSheet(page, std::move(request));
-        result = co_await std::move(fetch);
-    } catch (...) {
-        failure = errorText(std::current_exception());
-    }
-    // Disposed, or a later load was asked for: this page is no longer wanted.
-    if (!self || generation != m_generation)
+    QCoro::Task<FloorSheetResult> fetch = fetchPage(m_repository, page, std::move(request));
+    auto result = co_await m_call.run(this, std::move(fetch));
+    if (!result)
         co_return;
-    if (!result) {
-        setState(m_state.copyWith(false, {.error = failure, .currentPage = page}));
+    if (!result->ok()) {
+        m_state = m_state.copyWith(false, {.error = errorText(result->failure()), .currentPage = page});
+        finish(*result);
         co_return;
     }
     FloorSheetState next;
-    next.items = std::move(result->items);
-    next.summary = result->summary;
-    next.pagination = result->pagination;
+    next.items = std::move(result->value().items);
+    next.summary = result->value().summary;
+    next.pagination = result->value().pagination;
     next.filters = filters;
     next.sort = sort;
     next.isLoading = false;
     next.currentPage = page;
-    setState(std::move(next));
+    m_state = std::move(next);
+    m_items.setRows(m_state.items);
+    finish(*result);
 }
 
-QCoro::Task<> FloorSheetNotifier::goToPage(int page)
+QCoro::Task<> FloorSheetNotifier::load()
+{
+    // The error stays until the load ends.
+    begin(m_state.copyWith(true, {.filters = FloorSheetFiltersState::none(), .clearSort = true}));
+    QCoro::Task<> run = loadPage(1);
+    co_await std::move(run);
+}
+
+QCoro::QmlTask FloorSheetNotifier::goToPage(int page)
+{
+    return turnTo(page);
+}
+
+QCoro::Task<> FloorSheetNotifier::turnTo(int page)
 {
     if (m_state.isLoading || page < 1 || (m_state.pagination && page > m_state.pagination->totalPages))
         co_return;
-    setState(m_state.copyWith(true, {.clearError = true}));
-    QCoro::Task<> load = loadPage(page);
-    co_await std::move(load);
+    begin(m_state.copyWith(true, {.clearError = true}));
+    QCoro::Task<> run = loadPage(page);
+    co_await std::move(run);
 }
 
-QCoro::Task<> FloorSheetNotifier::nextPage()
+QCoro::QmlTask FloorSheetNotifier::nextPage()
 {
-    if (!m_state.pagination || m_state.currentPage >= m_state.pagination->totalPages)
+    return turnBy(1);
+}
+
+QCoro::QmlTask FloorSheetNotifier::previousPage()
+{
+    return turnBy(-1);
+}
+
+QCoro::Task<> FloorSheetNotifier::turnBy(int step)
+{
+    if (step > 0 && (!m_state.pagination || m_state.currentPage >= m_state.pagination->totalPages))
         co_return;
-    QCoro::Task<> go = goToPage(static_cast<int>(m_state.currentPage + 1));
-    co_await std::move(go);
-}
-
-QCoro::Task<> FloorSheetNotifier::previousPage()
-{
-    if (m_state.currentPage <= 1)
+    if (step < 0 && m_state.currentPage <= 1)
         co_return;
-    QCoro::Task<> go = goToPage(static_cast<int>(m_state.currentPage - 1));
-    co_await std::move(go);
+    QCoro::Task<> run = turnTo(static_cast<int>(m_state.currentPage + step));
+    co_await std::move(run);
 }
 
-QCoro::Task<> FloorSheetNotifier::applyFilters(
-    std::optional<QString> buyerMemberId, std::optional<QString> date, std::optional<QString> sellerMemberId)
+QCoro::QmlTask FloorSheetNotifier::applyFilters(
+    const QString &buyerMemberId, const QString &date, const QString &sellerMemberId)
 {
-    const FloorSheetFiltersState filters {std::move(buyerMemberId), std::move(sellerMemberId), std::move(date)};
-    setState(m_state.copyWith(true, {.filters = filters, .clearError = true}));
-    QCoro::Task<> load = loadPage(1);
-    co_await std::move(load);
+    return filter(FloorSheetFiltersState {given(buyerMemberId), given(sellerMemberId), given(date)});
 }
 
-QCoro::Task<> FloorSheetNotifier::setSort(std::optional<FloorSheetSort> sort)
+QCoro::Task<> FloorSheetNotifier::filter(FloorSheetFiltersState filters)
+{
+    begin(m_state.copyWith(true, {.filters = std::move(filters), .clearError = true}));
+    QCoro::Task<> run = loadPage(1);
+    co_await std::move(run);
+}
+
+QCoro::QmlTask FloorSheetNotifier::setSort(int field, bool descending)
+{
+    if (field == NoSort)
+        return sortBy(std::nullopt);
+    if (field < 0 || field > static_cast<int>(FloorSheetSortField::amount)) {
+        qmlWarning(this) << "no floor-sheet column" << field;
+        return nothing();
+    }
+    return sortBy(FloorSheetSort {static_cast<FloorSheetSortField>(field), descending});
+}
+
+QCoro::Task<> FloorSheetNotifier::sortBy(std::optional<FloorSheetSort> sort)
 {
     if (sort == m_state.sort)
         co_return;
-    setState(m_state.copyWith(true, {.sort = sort, .clearError = true, .clearSort = !sort.has_value()}));
-    QCoro::Task<> load = loadPage(1);
-    co_await std::move(load);
-}
-
-QCoro::Task<> FloorSheetNotifier::refresh()
-{
-    setState(m_state.copyWith(true, {.filters = FloorSheetFiltersState::none(), .clearSort = true}));
-    QCoro::Task<> load = loadPage(1);
-    co_await std::move(load);
-}
-
-void FloorSheetNotifier::requestFilters(
-    const QString &buyerMemberId, const QString &date, const QString &sellerMemberId)
-{
-    const auto given = [](const QString &text) { return text.isEmpty() ? std::nullopt : std::optional<QString>(text); };
-    startDetached(applyFilters(given(buyerMemberId), given(date), given(sellerMemberId)));
-}
-
-void FloorSheetNotifier::requestSort(int field, bool descending)
-{
-    if (field < 0 || field > static_cast<int>(FloorSheetSortField::amount)) {
-        startDetached(setSort(std::nullopt));
-        return;
-    }
-    startDetached(setSort(FloorSheetSort {static_cast<FloorSheetSortField>(field), descending}));
+    begin(m_state.copyWith(true, {.sort = sort, .clearError = true, .clearSort = !sort.has_value()}));
+    QCoro::Task<> run = loadPage(1);
+    co_await std::move(run);
 }
 
 } // namespace tessaron

@@ -7,14 +7,11 @@
 namespace tessaron {
 
 // The market-wide floor sheet for the whole run.
-inline const Provider<FloorSheetNotifier> floorSheetProvider {"floorSheetProvider",
-    [](Ref &ref) { return std::make_shared<FloorSheetNotifier>(ref.watch(floorSheetRepositoryProvider)); },
-    ProviderLifetime::KeepAlive};
+inline const auto floorSheetProvider
+    = construct<FloorSheetNotifier>("floorSheetProvider", ProviderLifetime::KeepAlive, floorSheetRepositoryProvider);
 
 // One stock's floor sheet while a screen shows it.
-inline const ProviderFamily<SymbolFloorSheetNotifier, QString> symbolFloorSheetProvider {
-    "symbolFloorSheetProvider", [](Ref &ref, const QString &symbol) {
-        return std::make_shared<SymbolFloorSheetNotifier>(ref.watch(floorSheetRepositoryProvider), symbol);
-    }};
+inline const auto symbolFloorSheetProvider = constructFamily<SymbolFloorSheetNotifier, QString>(
+    "symbolFloorSheetProvider", ProviderLifetime::AutoDispose, floorSheetRepositoryProvider);
 
 } // namespace tessaron

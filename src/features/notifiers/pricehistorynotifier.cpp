@@ -1,104 +1,99 @@
 #include "features/notifiers/pricehistorynotifier.h"
 
-#include "core/base/detached.h"
 #include "core/base/errortext.h"
-
-#include <QPointer>
 
 namespace tessaron {
 
-PriceHistoryNotifier::PriceHistoryNotifier(std::shared_ptr<StockRepository> repository, QString symbol, QObject *parent)
-    : PriceHistoryNotifier(std::move(repository), std::optional<QString>(std::move(symbol)), parent, 0)
+namespace {
+
+// Keeps the repository: the notifier may be gone when the page comes.
+QCoro::Task<PriceHistoryResult> fetchPage(
+    std::shared_ptr<StockRepository> repository, std::optional<QString> symbol, std::optional<int> cursor)
+{
+    QCoro::Task<PriceHistoryResult> call = repository->fetchPriceHistory(std::move(symbol), cursor);
+    PriceHistoryResult page = co_await std::move(call);
+    co_return page;
+}
+
+} // namespace
+
+PriceHistoryNotifier::PriceHistoryNotifier(QString symbol, std::shared_ptr<StockRepository> repository)
+    : PriceHistoryNotifier(std::optional<QString>(std::move(symbol)), std::move(repository))
 {
 }
 
-PriceHistoryNotifier::PriceHistoryNotifier(
-    std::shared_ptr<StockRepository> repository, std::optional<QString> symbol, QObject *parent, int)
-    : QObject(parent), m_repository(std::move(repository)), m_symbol(std::move(symbol))
+PriceHistoryNotifier::PriceHistoryNotifier(std::optional<QString> symbol, std::shared_ptr<StockRepository> repository)
+    : m_repository(std::move(repository)), m_symbol(std::move(symbol))
 {
-    startDetached(loadFirstPage());
+    reload();
 }
 
 PriceHistoryNotifier::~PriceHistoryNotifier() = default;
 
-AllPriceHistoryNotifier::AllPriceHistoryNotifier(std::shared_ptr<StockRepository> repository, QObject *parent)
-    : PriceHistoryNotifier(std::move(repository), std::nullopt, parent, 0)
+AllPriceHistoryNotifier::AllPriceHistoryNotifier(std::shared_ptr<StockRepository> repository)
+    : PriceHistoryNotifier(std::nullopt, std::move(repository))
 {
 }
 
 AllPriceHistoryNotifier::~AllPriceHistoryNotifier() = default;
 
-void PriceHistoryNotifier::setState(PriceHistoryState state)
+template <typename T> void PriceHistoryNotifier::land(PriceHistoryState next, const CallResult<T> &result)
 {
-    if (state == m_state)
-        return;
-    m_state = std::move(state);
-    Q_EMIT stateChanged();
+    if (!result.ok())
+        m_failure = result.error();
+    m_state = std::move(next);
+    m_items.setRows(m_state.items);
+    finishWith(m_state.error ? m_failure : QString());
 }
 
-QCoro::Task<> PriceHistoryNotifier::loadFirstPage()
+QCoro::Task<> PriceHistoryNotifier::load()
 {
-    const quint64 generation = ++m_generation;
-    QPointer<PriceHistoryNotifier> self(this);
-    const std::shared_ptr<StockRepository> repository = m_repository;
-    std::optional<PriceHistoryResult> page;
-    QString failure;
-    try {
-        QCoro::Task<PriceHistoryResult> fetch = repository->fetchPriceHistory(m_symbol, std::nullopt);
-        page = co_await std::move(fetch);
-    } catch (...) {
-        failure = errorText(std::current_exception());
-    }
-    if (!self || generation != m_generation)
+    m_state = PriceHistoryState {};
+    m_items.clear();
+    notify();
+    QCoro::Task<PriceHistoryResult> fetch = fetchPage(m_repository, m_symbol, std::nullopt);
+    auto page = co_await m_call.run(this, std::move(fetch));
+    if (!page)
         co_return;
     PriceHistoryState next;
     next.isLoading = false;
-    if (page) {
-        next.items = std::move(page->rows);
-        next.hasMore = page->hasMore;
-        next.nextCursor = page->nextCursor;
+    if (page->ok()) {
+        next.items = std::move(page->value().rows);
+        next.hasMore = page->value().hasMore;
+        next.nextCursor = page->value().nextCursor;
     } else {
-        next.error = failure;
+        next.error = errorText(page->failure());
     }
-    setState(std::move(next));
+    land(std::move(next), *page);
 }
 
-QCoro::Task<> PriceHistoryNotifier::loadMore()
+QCoro::QmlTask PriceHistoryNotifier::loadMore()
+{
+    return loadNextPage();
+}
+
+QCoro::Task<> PriceHistoryNotifier::loadNextPage()
 {
     if (m_state.isLoadingMore || !m_state.hasMore || m_state.isLoading)
         co_return;
-    const quint64 generation = m_generation;
-    setState(m_state.copyWith(true, {}));
-    QPointer<PriceHistoryNotifier> self(this);
-    const std::shared_ptr<StockRepository> repository = m_repository;
-    std::optional<PriceHistoryResult> page;
-    QString failure;
-    try {
-        QCoro::Task<PriceHistoryResult> fetch = repository->fetchPriceHistory(m_symbol, m_state.nextCursor);
-        page = co_await std::move(fetch);
-    } catch (...) {
-        failure = errorText(std::current_exception());
-    }
-    if (!self || generation != m_generation)
+    m_state = m_state.copyWith(true, {});
+    notify();
+    QCoro::Task<PriceHistoryResult> fetch = fetchPage(m_repository, m_symbol, m_state.nextCursor);
+    auto page = co_await m_call.run(this, std::move(fetch));
+    if (!page)
         co_return;
-    if (!page) {
-        setState(m_state.copyWith(false, {.error = failure}));
+    if (!page->ok()) {
+        land(m_state.copyWith(false, {.error = errorText(page->failure())}), *page);
         co_return;
     }
     QList<PriceHistoryModel> rows = m_state.items;
-    rows.append(page->rows);
-    setState(m_state.copyWith(false,
-        {.items = std::move(rows),
-            .hasMore = page->hasMore,
-            .nextCursor = page->nextCursor,
-            .clearCursor = !page->nextCursor.has_value()}));
-}
-
-QCoro::Task<> PriceHistoryNotifier::refresh()
-{
-    setState(PriceHistoryState {});
-    QCoro::Task<> load = loadFirstPage();
-    co_await std::move(load);
+    rows.append(page->value().rows);
+    land(m_state.copyWith(false,
+             {.items = std::move(rows),
+                 .hasMore = page->value().hasMore,
+                 .nextCursor = page->value().nextCursor,
+                 .clearCursor = !page->value().nextCursor.has_value()}),
+        *page);
 }
 
 } // namespace tessaron

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "core/base/detached.h"
+#include "core/state/gadgetlist.h"
+#include "core/state/statenotifier.h"
 #include "features/models/pricehistorystate.h"
 #include "features/repositories/stockrepository.h"
-
-#include <QObject>
 
 #include <memory>
 #include <optional>
@@ -16,47 +15,56 @@ namespace tessaron {
 // One security's daily price history from the stock repository, 30 rows a
 // page: the first page loads on creation, loadMore appends the next, refresh
 // starts over. A failed page shows its error (the rows stay, and the same
-// page can be asked again); a reply for a list that refresh replaced, or
-// after disposal, is dropped.
-class PriceHistoryNotifier : public QObject {
+// page can be asked again; the error stays until refresh); a reply for a
+// list that refresh replaced, or after disposal, is dropped. `loading` is
+// the first page's load.
+class PriceHistoryNotifier : public StateNotifier {
     Q_OBJECT
-    Q_PROPERTY(tessaron::PriceHistoryState state READ state NOTIFY stateChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("from its watch")
+    Q_PROPERTY(tessaron::GadgetListModel *items READ items CONSTANT)
+    Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY stateChanged)
+    Q_PROPERTY(bool hasMore READ hasMore NOTIFY stateChanged)
 public:
-    PriceHistoryNotifier(std::shared_ptr<StockRepository> repository, QString symbol, QObject *parent = nullptr);
+    PriceHistoryNotifier(QString symbol, std::shared_ptr<StockRepository> repository);
     ~PriceHistoryNotifier() override;
 
     const PriceHistoryState &state() const { return m_state; }
     const std::optional<QString> &symbol() const { return m_symbol; }
 
+    GadgetListModel *items() { return &m_items; }
+    bool isEmpty() const override { return m_state.items.isEmpty(); }
+    bool loadingMore() const { return m_state.isLoadingMore; }
+    bool hasMore() const { return m_state.hasMore; }
+
     // Ignored while a page loads or when nothing more exists.
-    QCoro::Task<> loadMore();
-    QCoro::Task<> refresh();
-
-    Q_INVOKABLE void requestMore() { startDetached(loadMore()); }
-    Q_INVOKABLE void requestRefresh() { startDetached(refresh()); }
-
-Q_SIGNALS:
-    void stateChanged();
+    Q_INVOKABLE QCoro::QmlTask loadMore();
 
 protected:
-    PriceHistoryNotifier(
-        std::shared_ptr<StockRepository> repository, std::optional<QString> symbol, QObject *parent, int);
+    PriceHistoryNotifier(std::optional<QString> symbol, std::shared_ptr<StockRepository> repository);
+    QCoro::Task<> load() override;
 
 private:
-    QCoro::Task<> loadFirstPage();
-    void setState(PriceHistoryState state);
+    QCoro::Task<> loadNextPage();
+    // Shows the new state; the error of a failed page stays shown until a
+    // refresh.
+    template <typename T> void land(PriceHistoryState next, const CallResult<T> &result);
 
     std::shared_ptr<StockRepository> m_repository;
     std::optional<QString> m_symbol; // none: every security
     PriceHistoryState m_state;
-    quint64 m_generation = 0;
+    QString m_failure; // the sentence of the error in the state
+    GadgetList<PriceHistoryModel> m_items {[](const PriceHistoryModel &row) { return row.symbol + u'|' + row.date; }};
+    LatestCall m_call;
 };
 
 // The market-wide price history of all securities.
 class AllPriceHistoryNotifier : public PriceHistoryNotifier {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from its watch")
 public:
-    explicit AllPriceHistoryNotifier(std::shared_ptr<StockRepository> repository, QObject *parent = nullptr);
+    explicit AllPriceHistoryNotifier(std::shared_ptr<StockRepository> repository);
     ~AllPriceHistoryNotifier() override;
 };
 

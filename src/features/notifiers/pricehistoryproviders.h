@@ -7,13 +7,11 @@
 namespace tessaron {
 
 // One security's history while a screen shows it (fetched anew afterwards).
-inline const ProviderFamily<PriceHistoryNotifier, QString> priceHistoryProvider {
-    "priceHistoryProvider", [](Ref &ref, const QString &symbol) {
-        return std::make_shared<PriceHistoryNotifier>(ref.watch(stockRepositoryProvider), symbol);
-    }};
+inline const auto priceHistoryProvider = constructFamily<PriceHistoryNotifier, QString>(
+    "priceHistoryProvider", ProviderLifetime::AutoDispose, stockRepositoryProvider);
 
 // The market-wide history while a screen shows it.
-inline const Provider<AllPriceHistoryNotifier> allPriceHistoryProvider {"allPriceHistoryProvider",
-    [](Ref &ref) { return std::make_shared<AllPriceHistoryNotifier>(ref.watch(stockRepositoryProvider)); }};
+inline const auto allPriceHistoryProvider = construct<AllPriceHistoryNotifier>(
+    "allPriceHistoryProvider", ProviderLifetime::AutoDispose, stockRepositoryProvider);
 
 } // namespace tessaron

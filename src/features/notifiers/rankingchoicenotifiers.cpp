@@ -2,7 +2,7 @@
 
 namespace tessaron {
 
-TopTradersRangeNotifier::TopTradersRangeNotifier(QObject *parent) : QObject(parent) { }
+TopTradersRangeNotifier::TopTradersRangeNotifier(QObject *parent) : StateNotifier(parent) { }
 TopTradersRangeNotifier::~TopTradersRangeNotifier() = default;
 
 void TopTradersRangeNotifier::setState(TopTradersRange range)
@@ -10,7 +10,7 @@ void TopTradersRangeNotifier::setState(TopTradersRange range)
     if (range == m_state)
         return;
     m_state = range;
-    Q_EMIT stateChanged();
+    notify();
 }
 
 void TopTradersRangeNotifier::setStateIndex(int index)
@@ -28,7 +28,13 @@ QStringList TopTradersRangeNotifier::labels()
     return list;
 }
 
-TopTradersSectorNotifier::TopTradersSectorNotifier(QObject *parent) : QObject(parent) { }
+QCoro::Task<> TopTradersRangeNotifier::load()
+{
+    finishWith({});
+    co_return;
+}
+
+TopTradersSectorNotifier::TopTradersSectorNotifier(QObject *parent) : StateNotifier(parent) { }
 TopTradersSectorNotifier::~TopTradersSectorNotifier() = default;
 
 void TopTradersSectorNotifier::setState(TopTradersSector sector)
@@ -36,7 +42,7 @@ void TopTradersSectorNotifier::setState(TopTradersSector sector)
     if (sector == m_state)
         return;
     m_state = sector;
-    Q_EMIT stateChanged();
+    notify();
 }
 
 void TopTradersSectorNotifier::setStateIndex(int index)
@@ -52,6 +58,12 @@ QStringList TopTradersSectorNotifier::labels()
     for (TopTradersSector sector : rankingchoices::sectors())
         list << rankingchoices::label(sector);
     return list;
+}
+
+QCoro::Task<> TopTradersSectorNotifier::load()
+{
+    finishWith({});
+    co_return;
 }
 
 HotTrendingSectorNotifier::~HotTrendingSectorNotifier() = default;

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "core/state/statenotifier.h"
 #include "features/models/rankingchoices.h"
 
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
 namespace tessaron {
 
 // The chosen period of the top traders screens (starts at 1D); pickers set
-// it directly. `state` is the member's index in picker order.
-class TopTradersRangeNotifier : public QObject {
+// it directly. `state` is the member's index in picker order. A choice has
+// nothing to load: it is never loading and has no error.
+class TopTradersRangeNotifier : public StateNotifier {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from its watch")
     Q_PROPERTY(int state READ stateIndex WRITE setStateIndex NOTIFY stateChanged)
     Q_PROPERTY(QString label READ label NOTIFY stateChanged)
     Q_PROPERTY(QStringList labels READ labels CONSTANT)
@@ -26,8 +29,8 @@ public:
     QString label() const { return rankingchoices::value(m_state); }
     static QStringList labels();
 
-Q_SIGNALS:
-    void stateChanged();
+protected:
+    QCoro::Task<> load() override;
 
 private:
     TopTradersRange m_state = TopTradersRange::d1;
@@ -35,8 +38,10 @@ private:
 
 // A chosen ranking sector (starts at "All Sectors"); pickers set it directly.
 // The top traders screens and the hot trending page each have their own.
-class TopTradersSectorNotifier : public QObject {
+class TopTradersSectorNotifier : public StateNotifier {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from its watch")
     Q_PROPERTY(int state READ stateIndex WRITE setStateIndex NOTIFY stateChanged)
     Q_PROPERTY(QString label READ label NOTIFY stateChanged)
     Q_PROPERTY(QStringList labels READ labels CONSTANT)
@@ -51,8 +56,8 @@ public:
     QString label() const { return rankingchoices::label(m_state); }
     static QStringList labels();
 
-Q_SIGNALS:
-    void stateChanged();
+protected:
+    QCoro::Task<> load() override;
 
 private:
     TopTradersSector m_state = TopTradersSector::all;
@@ -61,6 +66,8 @@ private:
 // The hot trending page's own sector, independent of the top traders one.
 class HotTrendingSectorNotifier : public TopTradersSectorNotifier {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from its watch")
 public:
     using TopTradersSectorNotifier::TopTradersSectorNotifier;
     ~HotTrendingSectorNotifier() override;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/di/providercontainer.h"
+#include "core/state/gadgetlist.h"
 #include "features/notifiers/rankingchoicenotifiers.h"
-#include "features/repositories/asyncvalue.h"
 #include "features/repositories/marketrecordsproviders.h"
+#include "features/repositories/resultnotifier.h"
+
+#include <utility>
 
 namespace tessaron {
 
@@ -12,51 +15,83 @@ inline QString providerKey(RankingType type)
     return rankingchoices::pathSegment(type);
 }
 
-namespace rankings {
-QCoro::Task<QList<RankingEntry>> top(
-    std::shared_ptr<RankingsRepository> repository, RankingType type, TopTradersRange range, TopTradersSector sector);
-QCoro::Task<QList<RankingEntry>> hotTrending(std::shared_ptr<RankingsRepository> repository, TopTradersSector sector);
-// Rebuilds `provider` when `choice` changes (a new period or sector re-runs it).
-template <typename Choice> void rerunOnChange(Ref &ref, Choice *choice, const ProviderBase &provider)
-{
-    ProviderContainer *container = &ref.container();
-    const ProviderBase target = provider;
-    const QMetaObject::Connection connection = QObject::connect(
-        choice, &Choice::stateChanged, container, [container, target] { container->invalidate(target); });
-    ref.onDispose([connection] { QObject::disconnect(connection); });
-}
-} // namespace rankings
+// A server-computed ranking. It keeps its last list while it loads anew.
+class RankingsNotifier : public ResultNotifier<QList<RankingEntry>> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from its watch")
+    Q_PROPERTY(tessaron::GadgetListModel *entries READ entries CONSTANT)
+public:
+    ~RankingsNotifier() override;
 
-inline const Provider<TopTradersRangeNotifier> topTradersRangeProvider {"topTradersRangeProvider",
-    [](Ref &) { return std::make_shared<TopTradersRangeNotifier>(); }, ProviderLifetime::KeepAlive};
+    GadgetListModel *entries() { return &m_entries; }
+    bool isEmpty() const override { return m_entries.size() == 0; }
 
-inline const Provider<TopTradersSectorNotifier> topTradersSectorProvider {"topTradersSectorProvider",
-    [](Ref &) { return std::make_shared<TopTradersSectorNotifier>(); }, ProviderLifetime::KeepAlive};
+protected:
+    explicit RankingsNotifier(std::shared_ptr<RankingsRepository> repository);
+    void show(const QList<RankingEntry> &entries) override { m_entries.setRows(entries); }
 
-inline const Provider<HotTrendingSectorNotifier> hotTrendingSectorProvider {"hotTrendingSectorProvider",
-    [](Ref &) { return std::make_shared<HotTrendingSectorNotifier>(); }, ProviderLifetime::KeepAlive};
+    std::shared_ptr<RankingsRepository> m_repository;
 
-// One ranking per type under the shared period and sector; screens refresh
-// one by invalidating it.
-inline const ProviderFamily<AsyncValue<QList<RankingEntry>>, RankingType> topRankingsProvider {"topRankingsProvider",
-    [](Ref &ref, const RankingType &type) {
-        auto repository = ref.watch(rankingsRepositoryProvider);
-        auto range = ref.watch(topTradersRangeProvider);
-        auto sector = ref.watch(topTradersSectorProvider);
-        rankings::rerunOnChange(ref, range.get(), topRankingsProvider(type));
-        rankings::rerunOnChange(ref, sector.get(), topRankingsProvider(type));
-        return AsyncValue<QList<RankingEntry>>::start(rankings::top(repository, type, range->state(), sector->state()));
-    },
-    ProviderLifetime::KeepAlive};
+private:
+    GadgetList<RankingEntry> m_entries {&RankingEntry::symbol};
+};
+
+// One ranking type under the shared period and sector; a new choice re-runs it.
+class TopRankingsNotifier final : public RankingsNotifier {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from its watch")
+public:
+    TopRankingsNotifier(RankingType type, std::shared_ptr<RankingsRepository> repository,
+        TopTradersRangeNotifier &range, TopTradersSectorNotifier &sector);
+    ~TopRankingsNotifier() override;
+
+    RankingType type() const { return m_type; }
+
+protected:
+    QCoro::Task<QList<RankingEntry>> fetch() override;
+
+private:
+    std::pair<TopTradersRange, TopTradersSector> choice() const { return {m_range.state(), m_sector.state()}; }
+
+    RankingType m_type;
+    TopTradersRangeNotifier &m_range;
+    TopTradersSectorNotifier &m_sector;
+    std::pair<TopTradersRange, TopTradersSector> m_asked;
+};
 
 // The ten most transacted securities of the day under the page's own sector.
-inline const Provider<AsyncValue<QList<RankingEntry>>> hotTrendingRankingsProvider {"hotTrendingRankingsProvider",
-    [](Ref &ref) {
-        auto repository = ref.watch(rankingsRepositoryProvider);
-        auto sector = ref.watch(hotTrendingSectorProvider);
-        rankings::rerunOnChange(ref, sector.get(), hotTrendingRankingsProvider);
-        return AsyncValue<QList<RankingEntry>>::start(rankings::hotTrending(repository, sector->state()));
-    },
-    ProviderLifetime::KeepAlive};
+class HotTrendingRankingsNotifier final : public RankingsNotifier {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from its watch")
+public:
+    HotTrendingRankingsNotifier(std::shared_ptr<RankingsRepository> repository, HotTrendingSectorNotifier &sector);
+    ~HotTrendingRankingsNotifier() override;
+
+protected:
+    QCoro::Task<QList<RankingEntry>> fetch() override;
+
+private:
+    HotTrendingSectorNotifier &m_sector;
+    TopTradersSector m_asked = TopTradersSector::all;
+};
+
+inline const auto topTradersRangeProvider
+    = construct<TopTradersRangeNotifier>("topTradersRangeProvider", ProviderLifetime::KeepAlive);
+
+inline const auto topTradersSectorProvider
+    = construct<TopTradersSectorNotifier>("topTradersSectorProvider", ProviderLifetime::KeepAlive);
+
+inline const auto hotTrendingSectorProvider
+    = construct<HotTrendingSectorNotifier>("hotTrendingSectorProvider", ProviderLifetime::KeepAlive);
+
+// One ranking per type, kept; screens refresh one with refresh().
+inline const auto topRankingsProvider = constructFamily<TopRankingsNotifier, RankingType>("topRankingsProvider",
+    ProviderLifetime::KeepAlive, rankingsRepositoryProvider, topTradersRangeProvider, topTradersSectorProvider);
+
+inline const auto hotTrendingRankingsProvider = construct<HotTrendingRankingsNotifier>(
+    "hotTrendingRankingsProvider", ProviderLifetime::KeepAlive, rankingsRepositoryProvider, hotTrendingSectorProvider);
 
 } // namespace tessaron

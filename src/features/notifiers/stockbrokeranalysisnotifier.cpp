@@ -2,8 +2,6 @@
 
 #include "core/base/detached.h"
 
-#include <QPointer>
-
 namespace tessaron {
 
 namespace {
@@ -19,8 +17,8 @@ BrokerAnalysisState initialFor(const QString &symbol)
 } // namespace
 
 StockBrokerAnalysisNotifier::StockBrokerAnalysisNotifier(
-    std::shared_ptr<BrokerAnalysisRepository> repository, QString symbol, QObject *parent)
-    : BrokerAnalysisNotifierBase(std::move(repository), initialFor(symbol), parent), m_symbol(std::move(symbol))
+    QString symbol, std::shared_ptr<BrokerAnalysisRepository> repository)
+    : BrokerAnalysisNotifierBase(std::move(repository), initialFor(symbol)), m_symbol(std::move(symbol))
 {
     QMetaObject::invokeMethod(
         this, [this] { startDetached(loadStock()); }, Qt::QueuedConnection);
@@ -28,26 +26,25 @@ StockBrokerAnalysisNotifier::StockBrokerAnalysisNotifier(
 
 StockBrokerAnalysisNotifier::~StockBrokerAnalysisNotifier() = default;
 
-QCoro::Task<> StockBrokerAnalysisNotifier::refresh()
+QCoro::Task<> StockBrokerAnalysisNotifier::load()
 {
-    setState(state().copyWith(true, std::nullopt));
+    begin(state().copyWith(true, std::nullopt));
     QCoro::Task<> work = loadStock();
     co_await std::move(work);
 }
 
-QCoro::Task<> StockBrokerAnalysisNotifier::setTimeframe(AccDistTimeframe timeframe)
+QCoro::Task<> StockBrokerAnalysisNotifier::loadTimeframe(AccDistTimeframe timeframe)
 {
     if (timeframe == state().timeframe)
         co_return;
-    setState(state().copyWith(true, std::nullopt, {.timeframe = timeframe}));
+    begin(state().copyWith(true, std::nullopt, {.timeframe = timeframe}));
     QCoro::Task<> work = loadStock();
     co_await std::move(work);
 }
 
 QCoro::Task<> StockBrokerAnalysisNotifier::loadStock()
 {
-    QCoro::Task<BrokerAnalysisResponse> fetch = m_repository->fetchStockBrokerAnalysis(m_symbol, state().timeframe);
-    QCoro::Task<> work = load(std::move(fetch));
+    QCoro::Task<> work = apply(m_repository->fetchStockBrokerAnalysis(m_symbol, state().timeframe));
     co_await std::move(work);
 }
 

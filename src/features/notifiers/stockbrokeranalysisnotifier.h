@@ -5,17 +5,20 @@
 namespace tessaron {
 
 // Which brokers bought, hold and sold one stock. The first load starts on
-// the event-loop turn after creation, without raising isLoading.
+// the event-loop turn after creation, without showing loading.
 class StockBrokerAnalysisNotifier : public BrokerAnalysisNotifierBase {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from its watch")
 public:
-    StockBrokerAnalysisNotifier(
-        std::shared_ptr<BrokerAnalysisRepository> repository, QString symbol, QObject *parent = nullptr);
+    StockBrokerAnalysisNotifier(QString symbol, std::shared_ptr<BrokerAnalysisRepository> repository);
     ~StockBrokerAnalysisNotifier() override;
 
     const QString &symbol() const { return m_symbol; }
-    QCoro::Task<> setTimeframe(AccDistTimeframe timeframe) override;
-    QCoro::Task<> refresh() override;
+
+protected:
+    QCoro::Task<> load() override;
+    QCoro::Task<> loadTimeframe(AccDistTimeframe timeframe) override;
 
 private:
     QCoro::Task<> loadStock();

@@ -1,100 +1,92 @@
 #include "features/notifiers/symbolbulktransactionsnotifier.h"
 
-#include "core/base/detached.h"
 #include "core/base/errortext.h"
-
-#include <QPointer>
 
 namespace tessaron {
 
-SymbolBulkTransactionsNotifier::SymbolBulkTransactionsNotifier(
-    std::shared_ptr<BulkTransactionsRepository> repository, QString symbol, QObject *parent)
-    : QObject(parent), m_repository(std::move(repository)), m_symbol(std::move(symbol))
+namespace {
+
+// Keeps the repository: the notifier may be gone when the page comes.
+QCoro::Task<BulkTransactionsResult> fetchPage(
+    std::shared_ptr<BulkTransactionsRepository> repository, int page, QString symbol)
 {
-    startDetached(loadFirstPage());
+    QCoro::Task<BulkTransactionsResult> call
+        = repository->fetchBulkTransactions(page, SymbolBulkTransactionsNotifier::PageSize, {}, std::move(symbol));
+    BulkTransactionsResult result = co_await std::move(call);
+    co_return result;
+}
+
+} // namespace
+
+SymbolBulkTransactionsNotifier::SymbolBulkTransactionsNotifier(
+    QString symbol, std::shared_ptr<BulkTransactionsRepository> repository)
+    : m_repository(std::move(repository)), m_symbol(std::move(symbol))
+{
+    reload();
 }
 
 SymbolBulkTransactionsNotifier::~SymbolBulkTransactionsNotifier() = default;
 
-void SymbolBulkTransactionsNotifier::setState(SymbolBulkTransactionsState state)
+template <typename T>
+void SymbolBulkTransactionsNotifier::land(SymbolBulkTransactionsState next, const CallResult<T> &result)
 {
-    if (state == m_state)
-        return;
-    m_state = std::move(state);
-    Q_EMIT stateChanged();
+    if (!result.ok()) {
+        next.error = errorText(result.failure());
+        m_failure = result.error();
+    }
+    m_state = std::move(next);
+    m_transactions.setRows(m_state.transactions);
+    finishWith(m_state.error ? m_failure : QString());
 }
 
-QCoro::Task<> SymbolBulkTransactionsNotifier::loadFirstPage()
+QCoro::Task<> SymbolBulkTransactionsNotifier::load()
 {
-    const quint64 generation = ++m_generation;
-    QPointer<SymbolBulkTransactionsNotifier> self(this);
-    const std::shared_ptr<BulkTransactionsRepository> repository = m_repository;
-    std::optional<BulkTransactionsResult> page;
-    QString failure;
-    try {
-        QCoro::Task<BulkTransactionsResult> fetch = repository->fetchBulkTransactions(1, PageSize, {}, m_symbol);
-        page = co_await std::move(fetch);
-    } catch (...) {
-        failure = errorText(std::current_exception());
-    }
-    if (!self || generation != m_generation)
+    m_state = SymbolBulkTransactionsState {};
+    m_transactions.clear();
+    notify();
+    QCoro::Task<BulkTransactionsResult> fetch = fetchPage(m_repository, 1, m_symbol);
+    auto page = co_await m_call.run(this, std::move(fetch));
+    if (!page)
         co_return;
     SymbolBulkTransactionsState next;
     next.isLoading = false;
-    if (page) {
-        next.transactions = std::move(page->items);
-        next.hasMore = page->hasMore;
-        next.currentPage = page->currentPage;
-        next.totalPages = page->totalPages;
-        next.totalItems = page->totalItems;
-    } else {
-        next.error = failure;
+    if (page->ok()) {
+        next.transactions = std::move(page->value().items);
+        next.hasMore = page->value().hasMore;
+        next.currentPage = page->value().currentPage;
+        next.totalPages = page->value().totalPages;
+        next.totalItems = page->value().totalItems;
     }
-    setState(std::move(next));
+    land(std::move(next), *page);
 }
 
-QCoro::Task<> SymbolBulkTransactionsNotifier::loadMore()
+QCoro::QmlTask SymbolBulkTransactionsNotifier::loadMore()
+{
+    return loadNextPage();
+}
+
+QCoro::Task<> SymbolBulkTransactionsNotifier::loadNextPage()
 {
     if (m_state.isLoadingMore || !m_state.hasMore || m_state.isLoading)
         co_return;
-    const quint64 generation = m_generation;
-    SymbolBulkTransactionsState loading = m_state;
-    loading.isLoadingMore = true;
-    setState(std::move(loading));
-
-    QPointer<SymbolBulkTransactionsNotifier> self(this);
-    const std::shared_ptr<BulkTransactionsRepository> repository = m_repository;
-    const int page = static_cast<int>(m_state.currentPage + 1);
-    std::optional<BulkTransactionsResult> result;
-    QString failure;
-    try {
-        QCoro::Task<BulkTransactionsResult> fetch = repository->fetchBulkTransactions(page, PageSize, {}, m_symbol);
-        result = co_await std::move(fetch);
-    } catch (...) {
-        failure = errorText(std::current_exception());
-    }
-    // A refresh meanwhile started a new list: this page belongs to the old one.
-    if (!self || generation != m_generation)
+    m_state.isLoadingMore = true;
+    notify();
+    const int number = static_cast<int>(m_state.currentPage + 1);
+    // A refresh meanwhile starts a new list: this page then belongs to the old one.
+    QCoro::Task<BulkTransactionsResult> fetch = fetchPage(m_repository, number, m_symbol);
+    auto page = co_await m_call.run(this, std::move(fetch));
+    if (!page)
         co_return;
     SymbolBulkTransactionsState next = m_state;
     next.isLoadingMore = false;
-    if (result) {
-        next.transactions.append(result->items);
-        next.hasMore = result->hasMore;
-        next.currentPage = result->currentPage;
-        next.totalPages = result->totalPages;
-        next.totalItems = result->totalItems;
-    } else {
-        next.error = failure;
+    if (page->ok()) {
+        next.transactions.append(page->value().items);
+        next.hasMore = page->value().hasMore;
+        next.currentPage = page->value().currentPage;
+        next.totalPages = page->value().totalPages;
+        next.totalItems = page->value().totalItems;
     }
-    setState(std::move(next));
-}
-
-QCoro::Task<> SymbolBulkTransactionsNotifier::refresh()
-{
-    setState(SymbolBulkTransactionsState {});
-    QCoro::Task<> load = loadFirstPage();
-    co_await std::move(load);
+    land(std::move(next), *page);
 }
 
 } // namespace tessaron

@@ -2,6 +2,7 @@
 
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
+#include "core/errors/appexception.h"
 #include "core/firebase/firestore.h"
 #include "features/models/lenientjson.h"
 #include "features/repositories/marketrecordsfetch.h"
@@ -53,10 +54,12 @@ public:
 } // namespace
 
 AccumulationDistributionRepository::AccumulationDistributionRepository(
-    std::shared_ptr<RestClient> client, FirestoreSource firestore)
+    std::shared_ptr<RestClient> client, Lazy<Firestore> firestore)
     : m_client(std::move(client)), m_firestore(std::move(firestore))
 {
 }
+
+AccumulationDistributionRepository::~AccumulationDistributionRepository() = default;
 
 QCoro::Task<AccDistResponse> AccumulationDistributionRepository::fetchAccumulators(
     AccDistTimeframe timeframe, AccDistFilter filter, int page, int pageSize, QList<AccDistEntry> existingEntries)
@@ -170,7 +173,9 @@ QCoro::Task<AccDistResponse> AccumulationDistributionRepository::fetchAll(
 {
     const QString key = accdisttimeframe::key(timeframe);
     try {
-        const std::shared_ptr<Firestore> firestore = m_firestore();
+        Firestore *firestore = m_firestore.get();
+        if (!firestore)
+            throw AppException::ofKind(AppExceptionKind::cancelled);
         const QString collection = QStringLiteral("broker_aggregates/data/") + key;
         Query query = firestore->collection(collection)
                           .orderBy(QStringLiteral("acc_amt"), SortDirection::Descending)

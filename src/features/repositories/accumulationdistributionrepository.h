@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/providercontainer.h"
 #include "core/network/rest/restclient.h"
 #include "features/models/accdistresponse.h"
 #include "features/models/accdisttimeframe.h"
@@ -8,7 +9,6 @@
 #include <QDate>
 #include <QList>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,23 +29,26 @@ struct AccDistFilter {
 // Accumulation and distribution figures, paged through the REST API (100
 // rows a page), the top brokers by amount, and a fallback list from the
 // document store. Nothing here throws: every failure is a failure response
-// with its user sentence.
+// with its user sentence. The document store is made when the fallback list
+// is first asked for, so a run without one still serves the REST lists.
 class AccumulationDistributionRepository {
 public:
     static constexpr int PageSize = 100;
-    using FirestoreSource = std::function<std::shared_ptr<Firestore>()>;
 
-    AccumulationDistributionRepository(std::shared_ptr<RestClient> client, FirestoreSource firestore);
+    AccumulationDistributionRepository(std::shared_ptr<RestClient> client, Lazy<Firestore> firestore);
+    virtual ~AccumulationDistributionRepository();
 
-    QCoro::Task<AccDistResponse> fetchAccumulators(AccDistTimeframe timeframe, AccDistFilter filter = {}, int page = 1,
-        int pageSize = PageSize, QList<AccDistEntry> existingEntries = {});
-    QCoro::Task<AccDistResponse> fetchDistributors(
+    // The lists are virtual so that tests can answer them when they choose.
+    virtual QCoro::Task<AccDistResponse> fetchAccumulators(AccDistTimeframe timeframe, AccDistFilter filter = {},
+        int page = 1, int pageSize = PageSize, QList<AccDistEntry> existingEntries = {});
+    virtual QCoro::Task<AccDistResponse> fetchDistributors(
         AccDistTimeframe timeframe, AccDistFilter filter = {}, int page = 1, QList<AccDistEntry> existingEntries = {});
-    QCoro::Task<AccDistResponse> fetchBySymbol(AccDistTimeframe timeframe, QString symbol, AccDistFilter filter = {});
-    QCoro::Task<AccDistResponse> fetchByDate(QDate date, AccDistTimeframe timeframe, int page, QString symbol = {},
-        AccDistFilter filter = {}, QList<AccDistEntry> existingEntries = {});
+    virtual QCoro::Task<AccDistResponse> fetchBySymbol(
+        AccDistTimeframe timeframe, QString symbol, AccDistFilter filter = {});
+    virtual QCoro::Task<AccDistResponse> fetchByDate(QDate date, AccDistTimeframe timeframe, int page,
+        QString symbol = {}, AccDistFilter filter = {}, QList<AccDistEntry> existingEntries = {});
     // The document-store list ordered by accumulated amount, 100 at a time.
-    QCoro::Task<AccDistResponse> fetchAll(
+    virtual QCoro::Task<AccDistResponse> fetchAll(
         AccDistTimeframe timeframe, std::optional<QString> cursor = {}, QList<AccDistEntry> existingEntries = {});
     QCoro::Task<TopBrokersResponse> fetchTopBrokers(int limit, AccDistTimeframe timeframe);
 
@@ -72,7 +75,7 @@ private:
     QCoro::Task<TopBrokerSide> fetchTopBrokerSide(QString duration, QString side, int limit);
 
     std::shared_ptr<RestClient> m_client;
-    FirestoreSource m_firestore;
+    Lazy<Firestore> m_firestore;
 };
 
 } // namespace tessaron

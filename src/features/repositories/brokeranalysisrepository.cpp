@@ -3,6 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
 #include "core/time/markettime.h"
+#include "features/repositories/brokerhousesproviders.h"
 #include "features/repositories/marketrecordsfetch.h"
 
 #include <QJsonArray>
@@ -55,10 +56,12 @@ BrokerAnalysisResponse failureFrom(const std::exception_ptr &error, const QStrin
 } // namespace
 
 BrokerAnalysisRepository::BrokerAnalysisRepository(
-    std::shared_ptr<RestClient> client, BrokerHousesLookup brokerHouses, std::shared_ptr<Clock> clock)
-    : m_client(std::move(client)), m_brokerHouses(std::move(brokerHouses)), m_clock(std::move(clock))
+    std::shared_ptr<RestClient> client, Lazy<BrokerHousesByIdNotifier> brokerHouses, Clock &clock)
+    : m_client(std::move(client)), m_brokerHouses(std::move(brokerHouses)), m_clock(clock)
 {
 }
+
+BrokerAnalysisRepository::~BrokerAnalysisRepository() = default;
 
 std::optional<QDateTime> BrokerAnalysisRepository::parseDateRangeEnd(const QString &dateRange)
 {
@@ -111,7 +114,7 @@ BrokerAnalysisRepository::Page BrokerAnalysisRepository::readPage(const RestResp
 
 QDateTime BrokerAnalysisRepository::nowInNepal() const
 {
-    return MarketTime::toNepal(m_clock->now());
+    return MarketTime::toNepal(m_clock.now());
 }
 
 QCoro::Task<BrokerAnalysisRepository::Page> BrokerAnalysisRepository::fetchPage(QString path, RestQuery query)
@@ -129,7 +132,7 @@ QCoro::Task<QString> BrokerAnalysisRepository::resolveBrokerName(QString brokerI
     if (!number)
         co_return brokerId;
     try {
-        QCoro::Task<QHash<qint64, BrokerHouse>> lookup = m_brokerHouses();
+        QCoro::Task<QHash<qint64, BrokerHouse>> lookup = brokerHousesById(m_brokerHouses);
         const QHash<qint64, BrokerHouse> houses = co_await std::move(lookup);
         const auto house = houses.constFind(*number);
         if (house != houses.cend())
@@ -218,7 +221,7 @@ QCoro::Task<BrokerAnalysisResponse> BrokerAnalysisRepository::stockAnalysis(QStr
 
     QHash<qint64, BrokerHouse> houses;
     try {
-        QCoro::Task<QHash<qint64, BrokerHouse>> lookup = m_brokerHouses();
+        QCoro::Task<QHash<qint64, BrokerHouse>> lookup = brokerHousesById(m_brokerHouses);
         houses = co_await std::move(lookup);
     } catch (...) {
         // Rows keep the names they came with.

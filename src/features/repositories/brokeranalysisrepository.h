@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/clock.h"
+#include "core/di/providercontainer.h"
 #include "core/network/rest/restclient.h"
 #include "features/models/accdistentry.h"
 #include "features/models/accdisttimeframe.h"
@@ -11,7 +12,6 @@
 #include <QHash>
 #include <QList>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,22 +19,26 @@
 
 namespace tessaron {
 
+class BrokerHousesByIdNotifier;
+
 // Top buy, holding and sell lists of one broker or one stock, from the
 // broker-analysis endpoints. Never throws: failures are failure responses.
 class BrokerAnalysisRepository {
 public:
-    // The broker houses by member number (may fail; names then stay unknown).
-    using BrokerHousesLookup = std::function<QCoro::Task<QHash<qint64, BrokerHouse>>()>;
-
     static constexpr int BrokerListSize = 10;
     static constexpr int StockListSize = 20;
 
+    // The broker houses name the brokers of stock lists and of a broker
+    // without a name; they are fetched when first needed (and may fail:
+    // names then stay unknown).
     BrokerAnalysisRepository(
-        std::shared_ptr<RestClient> client, BrokerHousesLookup brokerHouses, std::shared_ptr<Clock> clock);
+        std::shared_ptr<RestClient> client, Lazy<BrokerHousesByIdNotifier> brokerHouses, Clock &clock);
+    virtual ~BrokerAnalysisRepository();
 
-    QCoro::Task<BrokerAnalysisResponse> fetchBrokerAnalysis(
+    // Virtual so that tests can answer them when they choose.
+    virtual QCoro::Task<BrokerAnalysisResponse> fetchBrokerAnalysis(
         QString brokerId, QString brokerName, AccDistTimeframe timeframe);
-    QCoro::Task<BrokerAnalysisResponse> fetchStockBrokerAnalysis(QString symbol, AccDistTimeframe timeframe);
+    virtual QCoro::Task<BrokerAnalysisResponse> fetchStockBrokerAnalysis(QString symbol, AccDistTimeframe timeframe);
 
     // The last "yyyy-MM-dd" of a date-range text, as Nepal midnight.
     static std::optional<QDateTime> parseDateRangeEnd(const QString &dateRange);
@@ -58,8 +62,8 @@ private:
     QDateTime nowInNepal() const;
 
     std::shared_ptr<RestClient> m_client;
-    BrokerHousesLookup m_brokerHouses;
-    std::shared_ptr<Clock> m_clock;
+    Lazy<BrokerHousesByIdNotifier> m_brokerHouses;
+    Clock &m_clock;
 };
 
 } // namespace tessaron

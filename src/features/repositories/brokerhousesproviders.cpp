@@ -2,23 +2,16 @@
 
 #include <algorithm>
 
-namespace tessaron::brokerhouses {
+namespace tessaron {
 
-QCoro::Task<QList<BrokerHouse>> fetch(std::shared_ptr<BrokerHousesRepository> repository)
-{
-    QCoro::Task<QList<BrokerHouse>> call = repository->fetchAll();
-    QList<BrokerHouse> houses = co_await std::move(call);
-    co_return houses;
-}
+namespace brokerhouses {
 
-QCoro::Task<QHash<qint64, BrokerHouse>> byId(std::shared_ptr<AsyncValue<QList<BrokerHouse>>> houses)
+BrokerHousesById byId(const QList<BrokerHouse> &houses)
 {
-    QCoro::Task<QList<BrokerHouse>> pending = houses->result();
-    const QList<BrokerHouse> list = co_await std::move(pending);
-    QHash<qint64, BrokerHouse> map;
-    for (const BrokerHouse &house : list)
+    BrokerHousesById map;
+    for (const BrokerHouse &house : houses)
         map.insert(house.id, house);
-    co_return map;
+    return map;
 }
 
 QList<BrokerModel> toBrokerModels(const QList<BrokerHouse> &houses, bool activeOnly)
@@ -33,11 +26,80 @@ QList<BrokerModel> toBrokerModels(const QList<BrokerHouse> &houses, bool activeO
     return models;
 }
 
-QCoro::Task<QList<BrokerModel>> brokerModels(std::shared_ptr<AsyncValue<QList<BrokerHouse>>> houses, bool activeOnly)
+} // namespace brokerhouses
+
+QCoro::Task<BrokerHousesById> brokerHousesById(const Lazy<BrokerHousesByIdNotifier> &houses)
 {
-    QCoro::Task<QList<BrokerHouse>> pending = houses->result();
-    const QList<BrokerHouse> list = co_await std::move(pending);
-    co_return toBrokerModels(list, activeOnly);
+    BrokerHousesByIdNotifier *notifier = houses.get();
+    if (!notifier)
+        throw AppException::ofKind(AppExceptionKind::cancelled);
+    QCoro::Task<BrokerHousesById> result = notifier->result();
+    BrokerHousesById map = co_await std::move(result);
+    co_return map;
 }
 
-} // namespace tessaron::brokerhouses
+namespace {
+
+// The fetches keep what they use: the notifier may be gone when they resume.
+QCoro::Task<QList<BrokerHouse>> fetchHouses(std::shared_ptr<BrokerHousesRepository> repository)
+{
+    QCoro::Task<QList<BrokerHouse>> call = repository->fetchAll();
+    QList<BrokerHouse> houses = co_await std::move(call);
+    co_return houses;
+}
+
+QCoro::Task<BrokerHousesById> mapById(QCoro::Task<QList<BrokerHouse>> houses)
+{
+    const QList<BrokerHouse> list = co_await std::move(houses);
+    co_return brokerhouses::byId(list);
+}
+
+QCoro::Task<QList<BrokerModel>> mapToModels(QCoro::Task<QList<BrokerHouse>> houses, bool activeOnly)
+{
+    const QList<BrokerHouse> list = co_await std::move(houses);
+    co_return brokerhouses::toBrokerModels(list, activeOnly);
+}
+
+} // namespace
+
+BrokerHousesNotifier::BrokerHousesNotifier(std::shared_ptr<BrokerHousesRepository> repository)
+    : m_repository(std::move(repository))
+{
+    reload();
+}
+
+BrokerHousesNotifier::~BrokerHousesNotifier() = default;
+
+QCoro::Task<QList<BrokerHouse>> BrokerHousesNotifier::fetch()
+{
+    return fetchHouses(m_repository);
+}
+
+BrokerHousesByIdNotifier::BrokerHousesByIdNotifier(BrokerHousesNotifier &houses) : m_houses(houses)
+{
+    reload();
+}
+
+BrokerHousesByIdNotifier::~BrokerHousesByIdNotifier() = default;
+
+QCoro::Task<BrokerHousesById> BrokerHousesByIdNotifier::fetch()
+{
+    return mapById(m_houses.result());
+}
+
+BrokerModelsNotifier::BrokerModelsNotifier(BrokerHousesNotifier &houses, bool activeOnly)
+    : m_houses(houses), m_activeOnly(activeOnly)
+{
+    reload();
+}
+
+BrokerModelsNotifier::~BrokerModelsNotifier() = default;
+
+QCoro::Task<QList<BrokerModel>> BrokerModelsNotifier::fetch()
+{
+    if (!m_houses.loading() && !m_houses.error().isEmpty())
+        m_houses.refresh();
+    return mapToModels(m_houses.result(), m_activeOnly);
+}
+
+} // namespace tessaron

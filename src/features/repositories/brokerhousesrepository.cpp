@@ -9,6 +9,8 @@ namespace tessaron {
 
 BrokerHousesRepository::BrokerHousesRepository(std::shared_ptr<RestClient> client) : m_client(std::move(client)) { }
 
+BrokerHousesRepository::~BrokerHousesRepository() = default;
+
 QCoro::Task<QList<BrokerHouse>> BrokerHousesRepository::fetchAll()
 {
     QCoro::Task<RestResponse> call = getLoggingFailure(

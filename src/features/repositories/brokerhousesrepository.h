@@ -15,11 +15,13 @@ namespace tessaron {
 class BrokerHousesRepository {
 public:
     explicit BrokerHousesRepository(std::shared_ptr<RestClient> client);
+    virtual ~BrokerHousesRepository();
 
     // In reply order. Throws FetchStatusError for an unusable reply, the
     // call's AppException for a failed call (logged), JsonReadError for a
     // malformed house.
-    QCoro::Task<QList<BrokerHouse>> fetchAll();
+    // Virtual so that tests can hand out houses of their own.
+    virtual QCoro::Task<QList<BrokerHouse>> fetchAll();
 
 private:
     std::shared_ptr<RestClient> m_client;

@@ -1,12 +1,30 @@
 #include "features/repositories/brokersectorsproviders.h"
 
-namespace tessaron::brokersectors {
+namespace tessaron {
 
-QCoro::Task<QList<BrokerSector>> fetch(std::shared_ptr<BrokerSectorsRepository> repository)
+namespace {
+
+// Keeps the repository: the notifier may be gone when the reply comes.
+QCoro::Task<QList<BrokerSector>> fetchSectors(std::shared_ptr<BrokerSectorsRepository> repository)
 {
     QCoro::Task<QList<BrokerSector>> call = repository->fetchAll();
     QList<BrokerSector> sectors = co_await std::move(call);
     co_return sectors;
 }
 
-} // namespace tessaron::brokersectors
+} // namespace
+
+BrokerSectorsNotifier::BrokerSectorsNotifier(std::shared_ptr<BrokerSectorsRepository> repository)
+    : m_repository(std::move(repository))
+{
+    reload();
+}
+
+BrokerSectorsNotifier::~BrokerSectorsNotifier() = default;
+
+QCoro::Task<QList<BrokerSector>> BrokerSectorsNotifier::fetch()
+{
+    return fetchSectors(m_repository);
+}
+
+} // namespace tessaron

@@ -2,24 +2,41 @@
 
 #include "core/di/providercontainer.h"
 #include "core/network/rest/restproviders.h"
-#include "features/repositories/asyncvalue.h"
+#include "core/state/gadgetlist.h"
 #include "features/repositories/brokersectorsrepository.h"
+#include "features/repositories/resultnotifier.h"
+
+#include <QtQml/qqmlregistration.h>
 
 namespace tessaron {
 
-namespace brokersectors {
-QCoro::Task<QList<BrokerSector>> fetch(std::shared_ptr<BrokerSectorsRepository> repository);
-} // namespace brokersectors
+// The sectors the broker analysis understands, fetched once and kept; pages
+// refresh it to retry.
+class BrokerSectorsNotifier : public ResultNotifier<QList<BrokerSector>> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from its watch")
+    Q_PROPERTY(tessaron::GadgetListModel *sectors READ sectors CONSTANT)
+public:
+    explicit BrokerSectorsNotifier(std::shared_ptr<BrokerSectorsRepository> repository);
+    ~BrokerSectorsNotifier() override;
 
-inline const Provider<BrokerSectorsRepository> brokerSectorsRepositoryProvider {"brokerSectorsRepositoryProvider",
-    [](Ref &ref) { return std::make_shared<BrokerSectorsRepository>(ref.watch(tessaronApiClientProvider)); },
-    ProviderLifetime::KeepAlive};
+    GadgetListModel *sectors() { return &m_sectors; }
+    bool isEmpty() const override { return m_sectors.size() == 0; }
 
-// Fetched once and kept; pages invalidate it to retry.
-inline const Provider<AsyncValue<QList<BrokerSector>>> brokerSectorsProvider {"brokerSectorsProvider",
-    [](Ref &ref) {
-        return AsyncValue<QList<BrokerSector>>::start(brokersectors::fetch(ref.watch(brokerSectorsRepositoryProvider)));
-    },
-    ProviderLifetime::KeepAlive};
+protected:
+    QCoro::Task<QList<BrokerSector>> fetch() override;
+    void show(const QList<BrokerSector> &sectors) override { m_sectors.setRows(sectors); }
+
+private:
+    std::shared_ptr<BrokerSectorsRepository> m_repository;
+    GadgetList<BrokerSector> m_sectors {&BrokerSector::slug};
+};
+
+inline const auto brokerSectorsRepositoryProvider = construct<BrokerSectorsRepository>(
+    "brokerSectorsRepositoryProvider", ProviderLifetime::KeepAlive, tessaronApiClientProvider);
+
+inline const auto brokerSectorsProvider = construct<BrokerSectorsNotifier>(
+    "brokerSectorsProvider", ProviderLifetime::KeepAlive, brokerSectorsRepositoryProvider);
 
 } // namespace tessaron

@@ -9,6 +9,8 @@ BulkTransactionsRepository::BulkTransactionsRepository(std::shared_ptr<RestClien
 {
 }
 
+BulkTransactionsRepository::~BulkTransactionsRepository() = default;
+
 QCoro::Task<BulkTransactionsResult> BulkTransactionsRepository::fetchBulkTransactions(
     int page, int size, QString date, QString symbol)
 {

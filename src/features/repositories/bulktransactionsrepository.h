@@ -13,10 +13,12 @@ namespace tessaron {
 class BulkTransactionsRepository {
 public:
     explicit BulkTransactionsRepository(std::shared_ptr<RestClient> client);
+    virtual ~BulkTransactionsRepository();
 
     // Empty `date` and `symbol` are not sent. Throws FetchStatusError for an
     // unusable reply and the call's AppException for a failed call (logged).
-    QCoro::Task<BulkTransactionsResult> fetchBulkTransactions(
+    // Virtual so that tests can answer it when they choose.
+    virtual QCoro::Task<BulkTransactionsResult> fetchBulkTransactions(
         int page, int size, QString date = {}, QString symbol = {});
 
     // Never fails.

@@ -47,6 +47,8 @@ QCoro::Task<ScannedPage> scanPageAsync(QByteArray body)
 
 FloorSheetRepository::FloorSheetRepository(std::shared_ptr<RestClient> client) : m_client(std::move(client)) { }
 
+FloorSheetRepository::~FloorSheetRepository() = default;
+
 RestQuery FloorSheetRepository::queryFor(int page, const FloorSheetRequest &request)
 {
     RestQuery query {

@@ -26,10 +26,12 @@ public:
     static constexpr int PageSize = 100;
 
     explicit FloorSheetRepository(std::shared_ptr<RestClient> client);
+    virtual ~FloorSheetRepository();
 
     // Throws FetchStatusError for an unusable reply and the call's
-    // AppException for a failed call (logged).
-    QCoro::Task<FloorSheetResult> fetchFloorSheet(int page, FloorSheetRequest request = {});
+    // AppException for a failed call (logged). Virtual so that tests can
+    // answer it when they choose.
+    virtual QCoro::Task<FloorSheetResult> fetchFloorSheet(int page, FloorSheetRequest request = {});
 
     static RestQuery queryFor(int page, const FloorSheetRequest &request);
     // Never fails.

@@ -13,37 +13,23 @@
 
 namespace tessaron {
 
-inline const Provider<RankingsRepository> rankingsRepositoryProvider {"rankingsRepositoryProvider",
-    [](Ref &ref) { return std::make_shared<RankingsRepository>(ref.watch(tessaronApiClientProvider)); },
-    ProviderLifetime::KeepAlive};
+inline const auto rankingsRepositoryProvider = construct<RankingsRepository>(
+    "rankingsRepositoryProvider", ProviderLifetime::KeepAlive, tessaronApiClientProvider);
 
-inline const Provider<BulkTransactionsRepository> bulkTransactionsRepositoryProvider {
-    "bulkTransactionsRepositoryProvider",
-    [](Ref &ref) { return std::make_shared<BulkTransactionsRepository>(ref.watch(tessaronApiClientProvider)); },
-    ProviderLifetime::KeepAlive};
+inline const auto bulkTransactionsRepositoryProvider = construct<BulkTransactionsRepository>(
+    "bulkTransactionsRepositoryProvider", ProviderLifetime::KeepAlive, tessaronApiClientProvider);
 
-inline const Provider<FloorSheetRepository> floorSheetRepositoryProvider {"floorSheetRepositoryProvider",
-    [](Ref &ref) { return std::make_shared<FloorSheetRepository>(ref.watch(tessaronApiClientProvider)); },
-    ProviderLifetime::KeepAlive};
+inline const auto floorSheetRepositoryProvider = construct<FloorSheetRepository>(
+    "floorSheetRepositoryProvider", ProviderLifetime::KeepAlive, tessaronApiClientProvider);
 
-// The document store is looked up when the fallback list is asked for, so a
+// The document store is made when the fallback list is first asked for, so a
 // run without one still serves the REST lists.
-inline const Provider<AccumulationDistributionRepository> accumulationDistributionRepositoryProvider {
-    "accumulationDistributionRepositoryProvider",
-    [](Ref &ref) {
-        ProviderContainer *container = &ref.container();
-        return std::make_shared<AccumulationDistributionRepository>(
-            ref.watch(tessaronApiClientProvider), [container] { return container->read(firestoreProvider); });
-    },
-    ProviderLifetime::KeepAlive};
+inline const auto accumulationDistributionRepositoryProvider
+    = construct<AccumulationDistributionRepository>("accumulationDistributionRepositoryProvider",
+        ProviderLifetime::KeepAlive, tessaronApiClientProvider, lazy(firestoreProvider));
 
-inline const Provider<BrokerAnalysisRepository> brokerAnalysisRepositoryProvider {"brokerAnalysisRepositoryProvider",
-    [](Ref &ref) {
-        ProviderContainer *container = &ref.container();
-        return std::make_shared<BrokerAnalysisRepository>(
-            ref.watch(tessaronApiClientProvider),
-            [container] { return container->read(brokerHousesByIdProvider)->result(); }, ref.watch(clockProvider));
-    },
-    ProviderLifetime::KeepAlive};
+inline const auto brokerAnalysisRepositoryProvider
+    = construct<BrokerAnalysisRepository>("brokerAnalysisRepositoryProvider", ProviderLifetime::KeepAlive,
+        tessaronApiClientProvider, lazy(brokerHousesByIdProvider), clockProvider);
 
 } // namespace tessaron

@@ -21,6 +21,8 @@ RestQuery rankingQuery(const QString &range, int limit, TopTradersSector sector)
 
 RankingsRepository::RankingsRepository(std::shared_ptr<RestClient> client) : m_client(std::move(client)) { }
 
+RankingsRepository::~RankingsRepository() = default;
+
 QList<RankingEntry> RankingsRepository::readEntries(const QJsonObject &body)
 {
     QList<RankingEntry> entries;

@@ -20,11 +20,14 @@ public:
     static constexpr int HotTrendingLimit = 10;
 
     explicit RankingsRepository(std::shared_ptr<RestClient> client);
+    virtual ~RankingsRepository();
 
-    // Gainers and losers keep only rows that moved their way.
-    QCoro::Task<QList<RankingEntry>> topRankings(RankingType type, TopTradersRange range, TopTradersSector sector);
+    // Gainers and losers keep only rows that moved their way. Virtual (as is
+    // the next) so that tests can hand out rankings of their own.
+    virtual QCoro::Task<QList<RankingEntry>> topRankings(
+        RankingType type, TopTradersRange range, TopTradersSector sector);
     // The ten most transacted securities of the day, in the server's order.
-    QCoro::Task<QList<RankingEntry>> hotTrendingRankings(TopTradersSector sector);
+    virtual QCoro::Task<QList<RankingEntry>> hotTrendingRankings(TopTradersSector sector);
 
     // The object rows of a reply's "entries", in order.
     static QList<RankingEntry> readEntries(const QJsonObject &body);

@@ -1,8 +1,12 @@
 #include "features/notifiers/accdistproviders.h"
 
+#include "../repositories/cannedbrokerhouses.h"
 #include "../repositories/cannedfirestore.h"
 #include "../repositories/marketrecordsfixture.h"
 #include "asynctesting.h"
+#include "heldrepositories.h"
+
+#include <QAbstractItemModelTester>
 
 #include <qcorotask.h>
 
@@ -27,14 +31,6 @@ QByteArray page(int current, int total, const QList<QPair<QString, QString>> &ro
         .toJson(QJsonDocument::Compact);
 }
 
-QCoro::Task<QHash<qint64, BrokerHouse>> houses()
-{
-    BrokerHouse alpha;
-    alpha.id = 58;
-    alpha.name = QStringLiteral("Alpha Securities");
-    co_return QHash<qint64, BrokerHouse> {{58, alpha}};
-}
-
 QStringList symbolsOf(const QList<AccDistEntry> &entries)
 {
     QStringList list;
@@ -46,12 +42,24 @@ QStringList symbolsOf(const QList<AccDistEntry> &entries)
 class AccDistNotifierTest : public ::testing::Test, protected MarketRecordsServer {
 protected:
     std::shared_ptr<CannedFirestore> store = std::make_shared<CannedFirestore>();
+    ProviderContainer container;
     std::shared_ptr<AccumulationDistributionRepository> repository
-        = std::make_shared<AccumulationDistributionRepository>(
-            client(), [this] { return std::static_pointer_cast<Firestore>(store); });
-    AccDistNotifier notifier {repository, &houses};
+        = std::make_shared<AccumulationDistributionRepository>(client(), storeIn(container));
+    AccDistNotifier notifier {
+        repository, cannedHousesById(container, QList {brokerHouse(58, QStringLiteral("Alpha Securities"))})};
 
+    Lazy<Firestore> storeIn(ProviderContainer &c)
+    {
+        c.overrideWithValue<Firestore>(firestoreProvider, store);
+        return Lazy<Firestore>(c, firestoreProvider);
+    }
     QStringList shownSymbols() const { return symbolsOf(notifier.responseOrEmpty().entries); }
+    // loadMore() is QML's command: C++ waits for the further page to land.
+    void loadMoreAndWait()
+    {
+        notifier.loadMore();
+        waitOrFail([&] { return !notifier.isLoadingMore(); });
+    }
 };
 
 } // namespace
@@ -72,14 +80,14 @@ TEST_F(AccDistNotifierTest, Accumulators_LoadMoreAppendsNextPageWithNames)
     EXPECT_EQ(first.entries[2].brokerName, QString()); // unknown house
     EXPECT_EQ(first.lastDocId, QStringLiteral("2"));
 
-    test::waitFor(notifier.loadMore());
+    loadMoreAndWait();
     EXPECT_EQ(queryItems(server.requests()[1]),
         (Pairs {{"page", "2"}, {"size", "100"}, {"duration", "1W"}, {"sector", "hydro"}, {"minAccQty", "1000"},
             {"maxAccQty", "5000"}}));
     EXPECT_EQ(shownSymbols(), (QStringList {"A1", "A2", "A3", "A4"}));
     EXPECT_FALSE(notifier.isLoadingMore());
 
-    test::waitFor(notifier.loadMore()); // no more pages
+    loadMoreAndWait(); // no more pages
     EXPECT_EQ(server.requests().size(), 2);
 }
 
@@ -94,7 +102,7 @@ TEST_F(AccDistNotifierTest, FailureResponse_IsFetchErrorAndStopsPaging)
             EXPECT_EQ(
                 error.message, QStringLiteral("Broker analysis data is being prepared. Please try again shortly."));
         });
-    test::waitFor(notifier.loadMore());
+    loadMoreAndWait();
     EXPECT_EQ(server.requests().size(), 1);
 }
 
@@ -116,36 +124,122 @@ TEST_F(AccDistNotifierTest, BySymbolWithoutSymbol_FallsToDocumentStore)
         (Pairs {{"page", "1"}, {"size", "100"}, {"start", "2025-01-05"}, {"end", "2025-01-05"}, {"sector", "bank"}}));
 }
 
+namespace {
+
+// A list the held repository answers with: one row per symbol, all of
+// broker 58.
+AccDistResponse listOf(const QStringList &symbols, bool more, int page = 1)
+{
+    AccDistResponse response = AccDistResponse::empty(QStringLiteral("1_day"));
+    for (const QString &symbol : symbols) {
+        AccDistEntry entry;
+        entry.brokerId = QStringLiteral("58");
+        entry.symbol = symbol;
+        response.entries.append(entry);
+    }
+    response.hasMore = more;
+    if (more)
+        response.lastDocId = QString::number(page + 1);
+    response.currentPage = page;
+    return response;
+}
+
+class AccDistHeldTest : public ::testing::Test {
+protected:
+    ProviderContainer container;
+    std::shared_ptr<HeldAccumulation> repository
+        = std::make_shared<HeldAccumulation>(Lazy<Firestore>(container, firestoreProvider));
+    AccDistNotifier notifier {
+        repository, cannedHousesById(container, QList {brokerHouse(58, QStringLiteral("Alpha Securities"))})};
+    QAbstractItemModelTester tester {notifier.entries(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+
+    // The houses are in before any list, so names fill in without waiting.
+    void SetUp() override { test::waitFor(container.read(brokerHousesByIdProvider)->result()); }
+
+    QStringList shownRows()
+    {
+        QStringList rows;
+        for (int i = 0; i < notifier.entries()->rowCount(); ++i) {
+            const auto entry = notifier.entries()->get(i).value<AccDistEntry>();
+            rows << entry.symbol + QLatin1Char('/') + entry.brokerName;
+        }
+        return rows;
+    }
+};
+
+} // namespace
+
 // Overlapping requests: only the newest may publish, and a further page of the
 // older list must not land on the newer one.
-TEST_F(AccDistNotifierTest, OverlappingFetches_NewestWins)
+TEST_F(AccDistHeldTest, OverlappingFetches_NewestWins)
 {
-    const QByteArray acc = "/api/broker-analysis/accumulation";
-    const QByteArray dist = "/api/broker-analysis/distribution";
-    server.enqueue(acc, ScriptedResponse::json(200, page(1, 3, {{"1", "A1"}})));
-    server.enqueue(acc, ScriptedResponse::json(200, page(2, 3, {{"1", "STALE"}})));
-    server.enqueue(dist, ScriptedResponse::json(200, page(1, 1, {{"2", "SLOWD"}})));
-    server.enqueue(acc, ScriptedResponse::json(200, page(1, 1, {{"3", "NEW"}})));
+    notifier.fetchAccumulators(AccDistTimeframe::oneDay);
+    repository->calls.answer(0, listOf({"A1"}, true));
+    ASSERT_EQ(shownRows(), QStringList {"A1/Alpha Securities"});
 
-    test::waitFor(notifier.fetchAccumulators(AccDistTimeframe::oneDay));
-    HeldReply stalePage = server.hold(acc);
-    QCoro::Task<> more = notifier.loadMore();
-    waitOrFail([&] { return stalePage.isWaiting(); });
+    notifier.loadMore();
     EXPECT_TRUE(notifier.isLoadingMore());
-    HeldReply staleList = server.hold(dist);
-    QCoro::Task<> distributors = notifier.fetchDistributors(AccDistTimeframe::oneDay, std::nullopt);
-    waitOrFail([&] { return staleList.isWaiting(); });
-    test::waitFor(notifier.fetchAccumulators(AccDistTimeframe::oneMonth));
-    EXPECT_EQ(shownSymbols(), QStringList {"NEW"});
+    EXPECT_FALSE(notifier.loading()) << "the list stays shown while a further page loads";
+    notifier.fetchDistributors(AccDistTimeframe::oneDay, std::nullopt);
+    notifier.fetchAccumulators(AccDistTimeframe::oneMonth);
+    EXPECT_TRUE(notifier.loading());
+    repository->calls.answer(3, listOf({"NEW"}, false));
+    EXPECT_EQ(shownRows(), QStringList {"NEW/Alpha Securities"});
 
-    stalePage.release();
-    test::waitFor(std::move(more));
-    staleList.release();
-    test::waitFor(std::move(distributors));
-    EXPECT_EQ(shownSymbols(), QStringList {"NEW"});
+    repository->calls.answer(1, listOf({"A1", "STALE"}, false, 2));
+    repository->calls.answer(2, listOf({"SLOWD"}, false));
+    EXPECT_EQ(shownRows(), QStringList {"NEW/Alpha Securities"});
     EXPECT_EQ(notifier.timeframe(), AccDistTimeframe::oneMonth);
     EXPECT_EQ(notifier.filterType(), AccDistFilterType::accumulators);
     EXPECT_FALSE(notifier.isLoadingMore());
+    EXPECT_FALSE(notifier.loading());
+    EXPECT_EQ(repository->asked,
+        (QStringList {"accumulators 1_day page 1", "accumulators 1_day page 2", "distributors 1_day page 1",
+            "accumulators 1_month page 1"}));
+}
+
+TEST_F(AccDistHeldTest, Refresh_LoadsTheLastAskedListFromItsFirstPage_AndFailuresShowTheirSentence)
+{
+    notifier.refresh(); // nothing asked yet
+    EXPECT_TRUE(repository->asked.isEmpty());
+    EXPECT_FALSE(notifier.loading());
+
+    notifier.fetchDistributors(AccDistTimeframe::oneWeek, QStringLiteral("hydro"));
+    repository->calls.answer(0, listOf({"D1"}, true));
+    notifier.loadMore();
+    repository->calls.answer(1, listOf({"D1", "D2"}, false, 2));
+    ASSERT_EQ(notifier.entries()->rowCount(), 2);
+
+    notifier.refresh();
+    EXPECT_TRUE(notifier.loading());
+    EXPECT_TRUE(notifier.isEmpty()) << "a new list: the old one goes";
+    repository->calls.fail(2, AppException::ofKind(AppExceptionKind::server));
+    EXPECT_EQ(repository->asked.last(), QStringLiteral("distributors 1_week page 1"));
+    EXPECT_FALSE(notifier.loading());
+    EXPECT_EQ(notifier.error(), AppException::ofKind(AppExceptionKind::server).message());
+    notifier.state().when([] {}, [] {}, [](const AccDistResponse &) { ADD_FAILURE(); },
+        [](const ApiError &error) { EXPECT_EQ(error.code, QStringLiteral("EXCEPTION")); });
+
+    notifier.refresh();
+    repository->calls.answer(3, AccDistResponse::failure(QStringLiteral("1_week"), QStringLiteral("Try later.")));
+    EXPECT_EQ(notifier.error(), QStringLiteral("Try later."));
+    notifier.state().when([] {}, [] {}, [](const AccDistResponse &) { ADD_FAILURE(); },
+        [](const ApiError &error) { EXPECT_EQ(error.code, QStringLiteral("FETCH_ERROR")); });
+}
+
+// The app is closing: the notifier and its container go while a list loads.
+TEST(AccDistNotifierGone, ReplyAfterTheNotifierAndItsContainerAreGone_TouchesNothing)
+{
+    auto container = std::make_unique<ProviderContainer>();
+    auto repository = std::make_shared<HeldAccumulation>(Lazy<Firestore>(*container, firestoreProvider));
+    auto notifier = std::make_unique<AccDistNotifier>(
+        repository, cannedHousesById(*container, QList {brokerHouse(58, QStringLiteral("Alpha"))}));
+    notifier->fetchAccumulators(AccDistTimeframe::oneDay);
+    notifier.reset();
+    container.reset();
+
+    repository->calls.answer(0, listOf({"A1"}, false));
+    EXPECT_EQ(repository.use_count(), 1) << "the load ended on the reply";
 }
 
 TEST_F(AccDistNotifierTest, FilteredEntries_BySideAndSubIndex)

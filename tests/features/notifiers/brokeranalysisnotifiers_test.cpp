@@ -1,9 +1,13 @@
 #include "features/notifiers/brokerfavouritesnotifier.h"
 #include "features/notifiers/stockbrokeranalysisnotifier.h"
 
+#include "../repositories/cannedbrokerhouses.h"
 #include "../repositories/marketrecordsfixture.h"
 #include "asynctesting.h"
 #include "fakeclock.h"
+#include "heldrepositories.h"
+
+#include <QAbstractItemModelTester>
 
 #include <qcorotask.h>
 
@@ -22,15 +26,18 @@ QByteArray holdings(const QString &symbol, qint64 buyQty, qint64 sellQty)
         .toJson(QJsonDocument::Compact);
 }
 
-QCoro::Task<QHash<qint64, BrokerHouse>> noHouses()
-{
-    co_return QHash<qint64, BrokerHouse> {};
-}
-
 class BrokerAnalysisNotifiersTest : public ::testing::Test, protected MarketRecordsServer {
 protected:
-    std::shared_ptr<BrokerAnalysisRepository> repository
-        = std::make_shared<BrokerAnalysisRepository>(client(), &noHouses, std::make_shared<FakeClock>());
+    ProviderContainer container;
+    FakeClock fakeClock;
+    std::shared_ptr<BrokerAnalysisRepository> repository = std::make_shared<BrokerAnalysisRepository>(
+        client(), cannedHousesById(container, QList<BrokerHouse> {}), fakeClock);
+
+    // The commands are QML's: C++ waits for the load they start.
+    static void settled(const StateNotifier &notifier)
+    {
+        waitOrFail([&] { return !notifier.loading(); });
+    }
 };
 
 } // namespace
@@ -39,21 +46,26 @@ TEST_F(BrokerAnalysisNotifiersTest, Favourites_LoadsOnlyWhenABrokerIsSet)
 {
     server.setFallback(ScriptedResponse::json(200, holdings(QStringLiteral("NABIL"), 100, 20)));
     BrokerFavouritesNotifier notifier(repository);
-    test::waitFor(notifier.refresh()); // no broker yet
+    notifier.refresh(); // no broker yet
     EXPECT_TRUE(server.requests().isEmpty());
     EXPECT_FALSE(notifier.state().isLoading);
+    EXPECT_FALSE(notifier.loading());
 
-    test::waitFor(notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha")));
+    notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha"));
+    settled(notifier);
     EXPECT_EQ(server.requests().size(), 2); // both sides
     EXPECT_TRUE(notifier.state().hasData());
     EXPECT_EQ(notifier.state().brokerName, QStringLiteral("Alpha"));
     EXPECT_EQ(notifier.state().lastUpdated->date(), QDate(2025, 1, 5));
 
-    test::waitFor(notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha"))); // same broker, lists shown
+    notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha")); // same broker, lists shown
+    EXPECT_FALSE(notifier.loading());
     EXPECT_EQ(server.requests().size(), 2);
-    test::waitFor(notifier.setTimeframe(AccDistTimeframe::oneDay)); // unchanged
+    notifier.setTimeframe(int(AccDistTimeframe::oneDay)); // unchanged
+    EXPECT_FALSE(notifier.loading());
     EXPECT_EQ(server.requests().size(), 2);
-    test::waitFor(notifier.setTimeframe(AccDistTimeframe::oneMonth));
+    notifier.setTimeframe(int(AccDistTimeframe::oneMonth));
+    settled(notifier);
     EXPECT_EQ(server.requests().size(), 4);
     EXPECT_EQ(queryItems(server.requests()[3])[0], (QPair<QString, QString> {"duration", "1M"}));
 }
@@ -66,44 +78,87 @@ TEST_F(BrokerAnalysisNotifiersTest, Favourites_FailureKeepsListsBesideTheError)
         ScriptedResponse::json(200, holdings(QStringLiteral("NABIL"), 100, 20)));
     server.enqueue("/api/broker-analysis/brokers/58/holdings", ScriptedResponse::json(500, R"({})"));
     BrokerFavouritesNotifier notifier(repository);
-    test::waitFor(notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha")));
+    notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha"));
+    settled(notifier);
     ASSERT_TRUE(notifier.state().hasData());
-    test::waitFor(notifier.refresh());
+    notifier.refresh();
+    EXPECT_TRUE(notifier.loading());
+    settled(notifier);
     EXPECT_FALSE(notifier.state().isLoading);
     EXPECT_TRUE(notifier.state().hasData());
     EXPECT_EQ(notifier.state().error,
         QStringLiteral("Network error: ") + AppException::ofKind(AppExceptionKind::server).message());
+    EXPECT_EQ(notifier.error(), notifier.state().error);
+    EXPECT_EQ(notifier.topBuyStocks()->rowCount(), 1) << "the lists stay beside the error";
 }
 
-// A timeframe change while a load runs: the older lists must not land last.
-TEST_F(BrokerAnalysisNotifiersTest, Favourites_TimeframeChangeDuringLoad_NewestWins)
+namespace {
+
+BrokerAnalysisResponse listsOf(const QString &symbol)
 {
-    const QByteArray path = "/api/broker-analysis/brokers/58/holdings";
-    server.enqueue(path, ScriptedResponse::json(200, holdings(QStringLiteral("OLD"), 10, 1)));
-    server.enqueue(path, ScriptedResponse::json(200, holdings(QStringLiteral("OLD"), 10, 1)));
-    server.enqueue(path, ScriptedResponse::json(200, holdings(QStringLiteral("NEW"), 10, 1)));
-    // The broker's load asks for both of its lists at once.
-    const QList<HeldReply> older {server.hold(path), server.hold(path)};
+    BrokerAnalysisResponse response;
+    response.success = true;
+    BrokerStockEntry entry;
+    entry.symbol = symbol;
+    response.topBuyStocks = {entry};
+    response.topHoldingStocks = {entry};
+    return response;
+}
+
+class BrokerAnalysisHeldTest : public ::testing::Test {
+protected:
+    ProviderContainer container;
+    FakeClock fakeClock;
+    std::shared_ptr<HeldBrokerAnalysis> repository
+        = std::make_shared<HeldBrokerAnalysis>(cannedHousesById(container, QList<BrokerHouse> {}), fakeClock);
+};
+
+} // namespace
+
+// A timeframe change while a load runs: the older lists must not land last.
+TEST_F(BrokerAnalysisHeldTest, Favourites_TimeframeChangeDuringLoad_NewestWins)
+{
     BrokerFavouritesNotifier notifier(repository);
-    QCoro::Task<> first = notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha"));
-    waitOrFail([&] { return older[0].isWaiting() && older[1].isWaiting(); });
-    test::waitFor(notifier.setTimeframe(AccDistTimeframe::oneYear));
-    ASSERT_FALSE(notifier.state().topBuyStocks.isEmpty());
+    QAbstractItemModelTester tester(notifier.topBuyStocks(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    notifier.setBroker(QStringLiteral("58"), QStringLiteral("Alpha"));
+    notifier.setTimeframe(int(AccDistTimeframe::oneYear));
+    repository->calls.answer(1, listsOf(QStringLiteral("NEW")));
+    ASSERT_EQ(notifier.topBuyStocks()->rowCount(), 1);
     EXPECT_EQ(notifier.state().topBuyStocks.first().symbol, QStringLiteral("NEW"));
 
-    for (HeldReply held : older)
-        held.release();
-    test::waitFor(std::move(first));
-    ASSERT_FALSE(notifier.state().topBuyStocks.isEmpty());
+    repository->calls.answer(0, listsOf(QStringLiteral("OLD")));
     EXPECT_EQ(notifier.state().topBuyStocks.first().symbol, QStringLiteral("NEW"));
+    EXPECT_EQ(notifier.topBuyStocks()->get(0).value<BrokerStockEntry>().symbol, QStringLiteral("NEW"));
     EXPECT_EQ(notifier.state().timeframe, AccDistTimeframe::oneYear);
+    EXPECT_EQ(notifier.timeframe(), int(AccDistTimeframe::oneYear));
     EXPECT_FALSE(notifier.state().isLoading);
+    EXPECT_FALSE(notifier.loading());
+    EXPECT_EQ(repository->timeframes, (QList {AccDistTimeframe::oneDay, AccDistTimeframe::oneYear}));
+}
+
+TEST_F(BrokerAnalysisHeldTest, SetTimeframe_ThatNamesNoPeriod_IsRefused)
+{
+    StockBrokerAnalysisNotifier notifier(QStringLiteral("NABIL"), repository);
+    for (int timeframe : {-1, 7})
+        notifier.setTimeframe(timeframe);
+    EXPECT_TRUE(repository->timeframes.isEmpty());
+    EXPECT_EQ(notifier.state().timeframe, AccDistTimeframe::oneDay);
+}
+
+TEST_F(BrokerAnalysisHeldTest, Stock_ReplyAfterDisposal_TouchesNothing)
+{
+    auto notifier = std::make_unique<StockBrokerAnalysisNotifier>(QStringLiteral("NABIL"), repository);
+    notifier->refresh();
+    ASSERT_EQ(repository->calls.waiting(), 1);
+    notifier.reset();
+    repository->calls.answer(0, listsOf(QStringLiteral("LATE")));
+    EXPECT_EQ(repository.use_count(), 1) << "the load ended on the reply";
 }
 
 TEST_F(BrokerAnalysisNotifiersTest, Stock_FirstLoadRunsQuietlyAfterCreation)
 {
     server.setFallback(ScriptedResponse::json(200, holdings(QStringLiteral("NABIL"), 100, 20)));
-    StockBrokerAnalysisNotifier notifier(repository, QStringLiteral("nabil"));
+    StockBrokerAnalysisNotifier notifier(QStringLiteral("nabil"), repository);
     EXPECT_EQ(notifier.state().brokerId, QStringLiteral("nabil"));
     EXPECT_FALSE(notifier.state().isLoading);
     EXPECT_TRUE(server.requests().isEmpty());

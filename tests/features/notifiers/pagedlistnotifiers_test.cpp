@@ -6,6 +6,9 @@
 #include "../repositories/marketrecordsfixture.h"
 #include "asynctesting.h"
 #include "fakeclock.h"
+#include "heldrepositories.h"
+
+#include <QAbstractItemModelTester>
 
 #include <qcorotask.h>
 
@@ -69,6 +72,13 @@ protected:
     FakeClock clock;
     std::shared_ptr<StockRepository> history = std::make_shared<StockRepositoryV2>(
         Lazy<Firestore>(unused, firestoreProvider), client(), nullptr, nullptr, clock);
+
+    // loadMore() is QML's command: C++ waits for the page it asks for.
+    template <typename Notifier> static void loadMoreAndWait(Notifier &notifier)
+    {
+        notifier.loadMore();
+        waitOrFail([&] { return !notifier.state().isLoadingMore; });
+    }
 };
 
 } // namespace
@@ -77,23 +87,26 @@ TEST_F(PagedListsTest, Bulk_FirstPageThenMoreAppends)
 {
     server.enqueue("/api/bulk-transactions", ScriptedResponse::json(200, bulkPage(1, 2, 20, "p1")));
     server.enqueue("/api/bulk-transactions", ScriptedResponse::json(200, bulkPage(2, 2, 5, "p2")));
-    SymbolBulkTransactionsNotifier notifier(bulk, QStringLiteral("NABIL"));
+    SymbolBulkTransactionsNotifier notifier(QStringLiteral("NABIL"), bulk);
     EXPECT_TRUE(notifier.state().isLoading);
-    test::waitFor(notifier.loadMore()); // ignored while the first page loads
+    EXPECT_TRUE(notifier.loading());
+    notifier.loadMore(); // ignored while the first page loads
+    EXPECT_FALSE(notifier.state().isLoadingMore);
     ASSERT_TRUE(waitUntil([&] { return !notifier.state().isLoading; }));
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_EQ(queryItems(server.requests()[0]),
         (QList<QPair<QString, QString>> {{"page", "1"}, {"size", "20"}, {"symbol", "NABIL"}}));
     EXPECT_TRUE(notifier.state().hasMore);
 
-    test::waitFor(notifier.loadMore());
+    loadMoreAndWait(notifier);
     EXPECT_EQ(queryItems(server.requests()[1])[0], (QPair<QString, QString> {"page", "2"}));
     EXPECT_EQ(notifier.state().transactions.size(), 25);
+    EXPECT_EQ(notifier.transactions()->rowCount(), 25);
     EXPECT_EQ(tags(notifier.state().transactions), (QStringList {"p1", "p2"}));
     EXPECT_FALSE(notifier.state().hasMore);
     EXPECT_FALSE(notifier.state().isLoadingMore);
 
-    test::waitFor(notifier.loadMore()); // nothing more
+    loadMoreAndWait(notifier); // nothing more
     EXPECT_EQ(server.requests().size(), 2);
 }
 
@@ -101,60 +114,94 @@ TEST_F(PagedListsTest, Bulk_FailedFirstPageKeepsHasMoreAndRetriesPageOne)
 {
     server.enqueue("/api/bulk-transactions", ScriptedResponse::json(404, R"({})"));
     server.enqueue("/api/bulk-transactions", ScriptedResponse::json(200, bulkPage(1, 1, 3, "p1")));
-    SymbolBulkTransactionsNotifier notifier(bulk, QStringLiteral("NABIL"));
+    SymbolBulkTransactionsNotifier notifier(QStringLiteral("NABIL"), bulk);
     ASSERT_TRUE(waitUntil([&] { return !notifier.state().isLoading; }));
     EXPECT_EQ(notifier.state().error, QStringLiteral("Exception: Bulk transactions fetch failed: status=404"));
+    EXPECT_FALSE(notifier.error().isEmpty());
+    EXPECT_FALSE(notifier.loading());
     EXPECT_TRUE(notifier.state().hasMore);
     EXPECT_EQ(notifier.state().currentPage, 0);
 
-    test::waitFor(notifier.loadMore());
+    loadMoreAndWait(notifier);
     EXPECT_EQ(queryItems(server.requests()[1])[0], (QPair<QString, QString> {"page", "1"}));
     EXPECT_EQ(notifier.state().transactions.size(), 3);
     // A later good page does not clear the old error; refresh does.
     EXPECT_TRUE(notifier.state().error.has_value());
+    EXPECT_FALSE(notifier.error().isEmpty());
 }
 
-TEST_F(PagedListsTest, Bulk_RefreshDuringMore_DropsTheStalePage)
-{
-    const QByteArray path = "/api/bulk-transactions";
-    server.enqueue(path, ScriptedResponse::json(200, bulkPage(1, 3, 20, "old")));
-    server.enqueue(path, ScriptedResponse::json(200, bulkPage(2, 3, 20, "stale")));
-    server.enqueue(path, ScriptedResponse::json(200, bulkPage(1, 3, 20, "fresh")));
-    SymbolBulkTransactionsNotifier notifier(bulk, QStringLiteral("NABIL"));
-    ASSERT_TRUE(waitUntil([&] { return !notifier.state().isLoading; }));
+namespace {
 
-    HeldReply stale = server.hold(path);
-    QCoro::Task<> more = notifier.loadMore();
-    waitOrFail([&] { return stale.isWaiting(); });
+BulkTransactionsResult bulkResult(int page, int totalPages, int rows, const QString &tag)
+{
+    BulkTransactionsResult result;
+    for (int i = 0; i < rows; ++i) {
+        BulkTransactionModel trade;
+        trade.contractId = page * 100 + i;
+        trade.companyName = tag;
+        result.items.append(trade);
+    }
+    result.currentPage = page;
+    result.totalPages = totalPages;
+    result.totalItems = totalPages * rows;
+    result.hasMore = page < totalPages;
+    return result;
+}
+
+PriceHistoryResult historyResult(int rows, const QString &tag, std::optional<int> next)
+{
+    PriceHistoryResult result;
+    for (int i = 0; i < rows; ++i) {
+        PriceHistoryModel row;
+        row.symbol = QStringLiteral("NABIL");
+        row.date = tag + QString::number(i);
+        result.rows.append(row);
+    }
+    result.nextCursor = next;
+    result.hasMore = next.has_value();
+    return result;
+}
+
+} // namespace
+
+TEST(PagedListsHeld, Bulk_RefreshDuringMore_DropsTheStalePage)
+{
+    auto bulk = std::make_shared<HeldBulkTransactions>();
+    SymbolBulkTransactionsNotifier notifier(QStringLiteral("NABIL"), bulk);
+    QAbstractItemModelTester tester(notifier.transactions(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    bulk->calls.answer(0, bulkResult(1, 3, 20, QStringLiteral("old")));
+
+    notifier.loadMore();
     EXPECT_TRUE(notifier.state().isLoadingMore);
-    test::waitFor(notifier.refresh());
+    EXPECT_TRUE(notifier.loadingMore());
+    notifier.refresh();
+    bulk->calls.answer(2, bulkResult(1, 3, 20, QStringLiteral("fresh")));
     EXPECT_EQ(tags(notifier.state().transactions), QStringList {"fresh"});
 
-    stale.release();
-    test::waitFor(std::move(more));
+    bulk->calls.answer(1, bulkResult(2, 3, 20, QStringLiteral("stale")));
     EXPECT_EQ(tags(notifier.state().transactions), QStringList {"fresh"});
     EXPECT_EQ(notifier.state().transactions.size(), 20);
+    EXPECT_EQ(notifier.transactions()->rowCount(), 20);
     EXPECT_EQ(notifier.state().currentPage, 1);
     EXPECT_FALSE(notifier.state().isLoadingMore);
+    EXPECT_EQ(bulk->pages, (QList {1, 2, 1}));
 }
 
-TEST_F(PagedListsTest, Bulk_ResultAfterDisposalIsDropped)
+TEST(PagedListsHeld, Bulk_ResultAfterDisposalIsDropped)
 {
-    const QByteArray path = "/api/bulk-transactions";
-    server.enqueue(path, ScriptedResponse::json(200, bulkPage(1, 1, 2, "late")));
-    HeldReply late = server.hold(path);
+    auto bulk = std::make_shared<HeldBulkTransactions>();
     // The notifier lives in storage the test keeps, so that a write to it
     // after its disposal shows as changed bytes instead of passing unseen.
     alignas(SymbolBulkTransactionsNotifier) std::array<std::byte, sizeof(SymbolBulkTransactionsNotifier)> storage {};
-    auto *notifier = new (storage.data()) SymbolBulkTransactionsNotifier(bulk, QStringLiteral("NABIL"));
-    waitOrFail([&] { return late.isWaiting(); });
+    auto *notifier = new (storage.data()) SymbolBulkTransactionsNotifier(QStringLiteral("NABIL"), bulk);
+    ASSERT_EQ(bulk->calls.waiting(), 1);
     notifier->~SymbolBulkTransactionsNotifier();
     const auto disposed = storage;
     ASSERT_GT(bulk.use_count(), 1) << "the first page's load holds the repository";
 
-    late.release();
+    bulk->calls.answer(0, bulkResult(1, 1, 2, QStringLiteral("late")));
     // The load ends on the reply (letting the repository go) without touching the notifier.
-    EXPECT_TRUE(waitUntil([&] { return bulk.use_count() == 1; })) << "the load never ended";
+    EXPECT_EQ(bulk.use_count(), 1) << "the load never ended";
     EXPECT_TRUE(storage == disposed) << "the late page was written to the disposed notifier";
 }
 
@@ -162,18 +209,18 @@ TEST_F(PagedListsTest, PriceHistory_PagesWithCursor)
 {
     server.enqueue("/api/price-history/by-symbol/NABIL", ScriptedResponse::json(200, historyPage(30, "p1")));
     server.enqueue("/api/price-history/by-symbol/NABIL", ScriptedResponse::json(200, historyPage(30, "p2", 2, 2)));
-    PriceHistoryNotifier notifier(history, QStringLiteral("nabil"));
+    PriceHistoryNotifier notifier(QStringLiteral("nabil"), history);
     ASSERT_TRUE(waitUntil([&] { return !notifier.state().isLoading; }));
     EXPECT_EQ(notifier.state().nextCursor, 2);
     EXPECT_TRUE(notifier.state().hasMore);
 
-    test::waitFor(notifier.loadMore());
+    loadMoreAndWait(notifier);
     EXPECT_EQ(queryItems(server.requests()[1])[0], (QPair<QString, QString> {"page", "2"}));
     EXPECT_EQ(notifier.state().items.size(), 60);
     EXPECT_EQ(dates(notifier.state().items), (QStringList {"p1", "p2"}));
     EXPECT_FALSE(notifier.state().hasMore);
     EXPECT_FALSE(notifier.state().nextCursor.has_value());
-    test::waitFor(notifier.loadMore());
+    loadMoreAndWait(notifier);
     EXPECT_EQ(server.requests().size(), 2);
 }
 
@@ -187,40 +234,46 @@ TEST_F(PagedListsTest, PriceHistory_FailuresSurface)
     AllPriceHistoryNotifier notifier(history);
     ASSERT_TRUE(waitUntil([&] { return !notifier.state().isLoading; }));
     EXPECT_EQ(notifier.state().error, AppException::ofKind(AppExceptionKind::server).message());
+    EXPECT_EQ(notifier.error(), AppException::ofKind(AppExceptionKind::server).message());
     EXPECT_TRUE(notifier.state().items.isEmpty());
+    EXPECT_TRUE(notifier.isEmpty());
     EXPECT_TRUE(notifier.state().hasMore);
 
-    test::waitFor(notifier.loadMore()); // asks for the first page again
+    loadMoreAndWait(notifier); // asks for the first page again
     EXPECT_EQ(queryItems(server.requests()[1])[0], (QPair<QString, QString> {"page", "1"}));
     EXPECT_EQ(notifier.state().items.size(), 30);
+    EXPECT_EQ(notifier.items()->rowCount(), 30);
 
-    test::waitFor(notifier.loadMore()); // page 2 fails: rows and cursor stay
+    loadMoreAndWait(notifier); // page 2 fails: rows and cursor stay
     EXPECT_EQ(notifier.state().items.size(), 30);
     EXPECT_TRUE(notifier.state().hasMore);
     EXPECT_EQ(notifier.state().nextCursor, 2);
     EXPECT_TRUE(notifier.state().error.has_value());
+    EXPECT_FALSE(notifier.error().isEmpty());
 
-    test::waitFor(notifier.refresh());
+    notifier.refresh();
+    ASSERT_TRUE(waitUntil([&] { return !notifier.state().isLoading; }));
     EXPECT_FALSE(notifier.state().error.has_value());
+    EXPECT_TRUE(notifier.error().isEmpty());
     EXPECT_EQ(dates(notifier.state().items), QStringList {"again"});
 }
 
-TEST_F(PagedListsTest, PriceHistory_RefreshDuringMore_DropsTheStalePage)
+TEST(PagedListsHeld, PriceHistory_RefreshDuringMore_DropsTheStalePage)
 {
-    const QByteArray path = "/api/price-history/by-symbol/NABIL";
-    server.enqueue(path, ScriptedResponse::json(200, historyPage(30, "old")));
-    server.enqueue(path, ScriptedResponse::json(200, historyPage(30, "stale")));
-    server.enqueue(path, ScriptedResponse::json(200, historyPage(30, "fresh")));
-    PriceHistoryNotifier notifier(history, QStringLiteral("NABIL"));
-    ASSERT_TRUE(waitUntil([&] { return !notifier.state().isLoading; }));
+    auto history = std::make_shared<HeldPriceHistory>();
+    PriceHistoryNotifier notifier(QStringLiteral("NABIL"), history);
+    QAbstractItemModelTester tester(notifier.items(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    history->calls.answer(0, historyResult(30, QStringLiteral("old"), 2));
 
-    HeldReply stale = server.hold(path);
-    QCoro::Task<> more = notifier.loadMore();
-    waitOrFail([&] { return stale.isWaiting(); });
-    test::waitFor(notifier.refresh());
-    stale.release();
-    test::waitFor(std::move(more));
-    EXPECT_EQ(dates(notifier.state().items), QStringList {"fresh"});
+    notifier.loadMore();
+    EXPECT_TRUE(notifier.loadingMore());
+    notifier.refresh();
+    history->calls.answer(2, historyResult(30, QStringLiteral("fresh"), 2));
+    history->calls.answer(1, historyResult(30, QStringLiteral("stale"), 3));
+    EXPECT_EQ(dates(notifier.state().items).first(), QStringLiteral("fresh0"));
+    EXPECT_EQ(notifier.state().items.size(), 30);
+    EXPECT_EQ(notifier.items()->rowCount(), 30);
     EXPECT_FALSE(notifier.state().isLoadingMore);
     EXPECT_EQ(notifier.state().nextCursor, 2);
+    EXPECT_EQ(history->cursors, (QList<std::optional<int>> {std::nullopt, 2, std::nullopt}));
 }

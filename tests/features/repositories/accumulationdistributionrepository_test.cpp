@@ -4,6 +4,7 @@
 
 #include "cannedfirestore.h"
 #include "core/errors/appexception.h"
+#include "core/firebase/firebaseproviders.h"
 #include "logcapture.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +33,14 @@ QuerySnapshot documents(int count)
 class AccumulationDistributionRepositoryTest : public ::testing::Test, protected MarketRecordsServer {
 protected:
     std::shared_ptr<CannedFirestore> store = std::make_shared<CannedFirestore>();
-    AccumulationDistributionRepository repository {
-        client(), [this] { return std::static_pointer_cast<Firestore>(store); }};
+    ProviderContainer container;
+    AccumulationDistributionRepository repository {client(), storeIn(container)};
+
+    Lazy<Firestore> storeIn(ProviderContainer &c)
+    {
+        c.overrideWithValue<Firestore>(firestoreProvider, store);
+        return Lazy<Firestore>(c, firestoreProvider);
+    }
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "cannedbrokerhouses.h"
 #include "features/repositories/brokeranalysisrepository.h"
 #include "marketrecordsfixture.h"
 #include "waitcatching.h"
@@ -26,25 +27,14 @@ QStringList symbols(const QList<BrokerStockEntry> &entries)
     return list;
 }
 
-QCoro::Task<QHash<qint64, BrokerHouse>> knownHouses()
-{
-    BrokerHouse alpha;
-    alpha.id = 58;
-    alpha.name = QStringLiteral("Alpha Securities");
-    co_return QHash<qint64, BrokerHouse> {{58, alpha}};
-}
-
-QCoro::Task<QHash<qint64, BrokerHouse>> noHouses()
-{
-    throw std::runtime_error("houses unavailable");
-    co_return {};
-}
-
 class BrokerAnalysisRepositoryTest : public ::testing::Test, protected MarketRecordsServer {
 protected:
     std::shared_ptr<FakeClock> fakeClock
         = std::make_shared<FakeClock>(QDateTime(QDate(2025, 1, 6), QTime(6, 0), Qt::UTC));
-    BrokerAnalysisRepository repository {client(), &knownHouses, fakeClock};
+    ProviderContainer houses;
+    ProviderContainer noHouses;
+    BrokerAnalysisRepository repository {
+        client(), cannedHousesById(houses, QList {brokerHouse(58, QStringLiteral("Alpha Securities"))}), *fakeClock};
 };
 
 } // namespace
@@ -100,7 +90,7 @@ TEST_F(BrokerAnalysisRepositoryTest, Broker_NoRowsIsSuccessWithRequestTime)
 TEST_F(BrokerAnalysisRepositoryTest, BrokerName_Resolution)
 {
     server.setFallback(ScriptedResponse::json(200, R"({"content": []})"));
-    BrokerAnalysisRepository withoutHouses(client(), &noHouses, fakeClock);
+    BrokerAnalysisRepository withoutHouses(client(), cannedHousesById(noHouses, std::nullopt), *fakeClock);
     const struct {
         BrokerAnalysisRepository *repository;
         const char *id;

@@ -9,6 +9,8 @@
 #include "features/models/jsonreaderror.h"
 #include "logcapture.h"
 
+#include <QAbstractItemModelTester>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -99,13 +101,20 @@ TEST_F(BrokerReferenceTest, FetchAll_MissingListIsEmptyAndBadElementFails)
 TEST_F(BrokerReferenceTest, Providers_ShareOneFetchAndDeriveTheLists)
 {
     server.enqueue("/api/broker-houses", ScriptedResponse::json(200, marketFixture("broker_houses.json")));
-    const auto byId = waitCatching(container.read(brokerHousesByIdProvider)->result());
+    const auto byIdValue = container.read(brokerHousesByIdProvider);
+    QAbstractItemModelTester houseRows(
+        container.read(brokerHousesProvider)->houses(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto byId = waitCatching(byIdValue->result());
     ASSERT_TRUE(byId.value);
     EXPECT_EQ(byId.value->size(), 3);
     EXPECT_EQ(byId.value->value(58).name, QStringLiteral("Alpha Securities (new)"));
 
-    const auto active = waitCatching(container.read(brokersProvider)->result());
-    const auto all = waitCatching(container.read(brokerListProvider)->result());
+    // The broker lists go once nobody uses them: hold them while they load.
+    auto activeList = container.subscribe(brokersProvider);
+    auto allList = container.subscribe(brokerListProvider);
+    QAbstractItemModelTester brokerRows(activeList->brokers(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto active = waitCatching(activeList->result());
+    const auto all = waitCatching(allList->result());
     ASSERT_TRUE(active.value && all.value);
     QList<qint64> activeCodes;
     for (const BrokerModel &m : *active.value)
@@ -116,9 +125,30 @@ TEST_F(BrokerReferenceTest, Providers_ShareOneFetchAndDeriveTheLists)
     EXPECT_EQ(all.value->at(1).activeStatus, QStringLiteral("I"));
     EXPECT_EQ(server.requestCount("/api/broker-houses"), 1);
 
+    // What QML sees: the state face and the rows.
     const auto houses = container.read(brokerHousesProvider);
-    EXPECT_TRUE(houses->state().isSuccess());
-    EXPECT_EQ(houses->variantValue().toList().size(), 4);
+    EXPECT_FALSE(houses->loading());
+    EXPECT_TRUE(houses->error().isEmpty());
+    EXPECT_EQ(houses->houses()->rowCount(), 4);
+    EXPECT_EQ(activeList->brokers()->rowCount(), 3);
+    EXPECT_EQ(allList->brokers()->rowCount(), 4);
+}
+
+TEST_F(BrokerReferenceTest, BrokerList_RefreshFetchesTheHousesAgainAfterAFailure)
+{
+    server.enqueue("/api/broker-houses", ScriptedResponse::json(404, R"({})"));
+    server.enqueue("/api/broker-houses", ScriptedResponse::json(200, marketFixture("broker_houses.json")));
+    auto list = container.subscribe(brokerListProvider);
+    EXPECT_FALSE(waitCatching(list->result()).value);
+    EXPECT_EQ(list->error(), container.read(brokerHousesProvider)->error());
+    EXPECT_FALSE(list->error().isEmpty());
+
+    list->refresh();
+    const auto retried = waitCatching(list->result());
+    ASSERT_TRUE(retried.value);
+    EXPECT_EQ(retried.value->size(), 4);
+    EXPECT_TRUE(list->error().isEmpty());
+    EXPECT_EQ(server.requestCount("/api/broker-houses"), 2);
 }
 
 TEST_F(BrokerReferenceTest, SectorsProvider_FailureIsErrorStateAndInvalidateRetries)
@@ -126,14 +156,28 @@ TEST_F(BrokerReferenceTest, SectorsProvider_FailureIsErrorStateAndInvalidateRetr
     server.enqueue("/api/broker-analysis/sectors", ScriptedResponse::json(404, R"({})"));
     server.enqueue("/api/broker-analysis/sectors",
         ScriptedResponse::json(200, R"({"content": [{"slug": "b", "displayName": "B"}]})"));
+    server.enqueue("/api/broker-analysis/sectors",
+        ScriptedResponse::json(200, R"({"content": [{"slug": "c", "displayName": "C"}]})"));
     const auto first = container.read(brokerSectorsProvider);
-    EXPECT_TRUE(first->isLoading());
-    EXPECT_TRUE(waitUntil([&] { return !first->isLoading(); }));
-    EXPECT_TRUE(first->hasError());
-    EXPECT_FALSE(first->state().isSuccess());
+    QAbstractItemModelTester sectorRows(first->sectors(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_TRUE(first->loading());
+    EXPECT_TRUE(waitUntil([&] { return !first->loading(); }));
+    EXPECT_FALSE(first->error().isEmpty());
+    EXPECT_FALSE(first->value());
 
     container.invalidate(brokerSectorsProvider);
     const auto retried = waitCatching(container.read(brokerSectorsProvider)->result());
     ASSERT_TRUE(retried.value);
     EXPECT_EQ(retried.value->first().slug, QStringLiteral("b"));
+
+    // Pages may also retry with refresh(): the same notifier loads anew.
+    const auto sectors = container.read(brokerSectorsProvider);
+    sectors->refresh();
+    const auto again = waitCatching(sectors->result());
+    ASSERT_TRUE(again.value);
+    EXPECT_EQ(sectors->sectors()
+                  ->data(sectors->sectors()->index(0), GadgetListModel::ModelDataRole)
+                  .value<BrokerSector>()
+                  .slug,
+        QStringLiteral("c"));
 }

@@ -163,12 +163,12 @@ TEST_F(StockSignalsRepositoryTest, Provider_SharesOneFetchPerSymbolAndFetchesAga
     auto first = container.subscribe(stockSignalsProvider(QStringLiteral("NABIL")));
     auto second = container.subscribe(stockSignalsProvider(QStringLiteral("NABIL")));
     EXPECT_EQ(first.get(), second.get());
-    EXPECT_TRUE(first->isLoading());
+    EXPECT_TRUE(first->loading());
     const auto outcome = test::waitCatching(first->result());
     ASSERT_TRUE(outcome.value);
     EXPECT_EQ(outcome.value->symbol(), "NABIL");
     EXPECT_EQ(server.requestCount("/api/signals/NABIL"), 1);
-    EXPECT_TRUE(second->hasValue());
+    EXPECT_TRUE(second->value());
 
     container.invalidate(stockSignalsProvider(QStringLiteral("NABIL")));
     auto again = container.subscribe(stockSignalsProvider(QStringLiteral("NABIL")));
@@ -178,6 +178,5 @@ TEST_F(StockSignalsRepositoryTest, Provider_SharesOneFetchPerSymbolAndFetchesAga
 
     auto missing = container.subscribe(stockSignalsProvider(QStringLiteral("HIDCL")));
     EXPECT_FALSE(test::waitCatching(missing->result()).value);
-    EXPECT_TRUE(missing->hasError());
-    EXPECT_EQ(missing->errorMessage(), "No technical data for this stock yet.");
+    EXPECT_EQ(missing->error(), "No technical data for this stock yet.");
 }
