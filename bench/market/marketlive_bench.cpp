@@ -113,7 +113,7 @@ void BM_LiveSnapshot_ThroughHubAndWorker(benchmark::State &state)
     auto store = std::make_shared<MemoryBoxStore>();
     auto repository
         = std::make_shared<StockRepositoryV2>([] { return std::shared_ptr<Firestore>(); }, rest, live, store, clock);
-    BoxCacheService cache(*store);
+    BoxCacheService cache(store);
     auto summaries = std::make_shared<MarketSummaryStream>();
     MarketSummary open;
     open.marketStatus = QStringLiteral("open");

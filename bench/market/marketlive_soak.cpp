@@ -53,7 +53,7 @@ int main(int argc, char **argv)
     auto store = std::make_shared<MemoryBoxStore>();
     auto repository
         = std::make_shared<StockRepositoryV2>([] { return std::shared_ptr<Firestore>(); }, rest, live, store, clock);
-    auto cache = std::make_shared<BoxCacheService>(*store);
+    auto cache = std::make_shared<BoxCacheService>(store);
     auto summaries = std::make_shared<MarketSummaryStream>();
     MarketSummary open;
     open.marketStatus = QStringLiteral("open");

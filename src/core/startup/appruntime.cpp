@@ -89,27 +89,16 @@ void AppRuntime::wireSignInState()
     // stand-in by the environment when one runs).
     useRestFirebaseAuth(m_container);
     useRestFirestore(m_container);
-    m_container.overrideProvider(
-        remoteConfigClientProvider, [](Ref &ref) { return ref.watch(restRemoteConfigClientProvider); });
+    m_container.overrideProvider(remoteConfigClientProvider,
+        [](Ref &ref) -> std::shared_ptr<RemoteConfigClient> { return ref.watch(restRemoteConfigClientProvider); });
 
     // Without a working authentication client nobody is signed in.
-    ProviderContainer *container = &m_container;
-    m_container.overrideProvider(signedInCheckProvider, [container](Ref &) {
-        return std::make_shared<SignedInCheck>([container] {
-            try {
-                return container->read(firebaseAuthProvider)->hasCurrentUser();
-            } catch (...) {
-                return false;
-            }
-        });
+    m_container.overrideProvider(signedInCheckProvider, [](Ref &ref) {
+        auto tokens = ref.watch(firebaseIdTokenSourceProvider);
+        return std::make_shared<SignedInCheck>([tokens] { return tokens->hasCurrentUser(); });
     });
-    m_container.overrideProvider(idTokenSourceProvider, [](Ref &ref) -> std::shared_ptr<IdTokenSource> {
-        try {
-            return ref.watch(firebaseAuthProvider);
-        } catch (...) {
-            return std::make_shared<NoUserIdTokenSource>();
-        }
-    });
+    m_container.overrideProvider(idTokenSourceProvider,
+        [](Ref &ref) -> std::shared_ptr<IdTokenSource> { return ref.watch(firebaseIdTokenSourceProvider); });
 }
 
 QCoro::Task<> AppRuntime::start()
