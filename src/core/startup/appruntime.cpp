@@ -138,12 +138,7 @@ void AppRuntime::installUiErrorHook()
 
 void AppRuntime::runApp(int savedMode)
 {
-    const auto mode = ThemeMode(savedMode);
-    m_container.overrideProvider(themeProvider, [mode](Ref &ref) {
-        auto store = ref.watch(secureStoreProvider);
-        return std::shared_ptr<ThemeNotifier>(
-            new ThemeNotifier(*store, platformPrefersDark, mode), [store](ThemeNotifier *n) { delete n; });
-    });
+    m_container.overrideWithValue(initialThemeModeProvider, std::make_shared<ThemeMode>(ThemeMode(savedMode)));
     // The saved session comes back while the first page shows.
     try {
         startDetached(m_container.read(restFirebaseAuthProvider)->restoreSession());
@@ -187,7 +182,7 @@ void AppRuntime::startRootView()
 
     // Re-read the saved mode once the first frame is built with the loaded one.
     QMetaObject::invokeMethod(
-        this, [themeUse] { startDetached((*themeUse)->init()); }, Qt::QueuedConnection);
+        this, [themeUse] { (*themeUse)->refresh(); }, Qt::QueuedConnection);
 
     auto *analytics = m_container.read(analyticsServiceProvider).get();
     ProviderContainer *container = &m_container;
