@@ -115,7 +115,7 @@ void BM_LiveSnapshot_ThroughHubAndWorker(benchmark::State &state)
     ProviderContainer noFirestore;
     auto repository = std::make_shared<StockRepositoryV2>(
         Lazy<Firestore>(noFirestore, firestoreProvider), rest, live, store, *clock);
-    BoxCacheService cache(*store);
+    BoxCacheService cache(store);
     auto summaries = std::make_shared<MarketSummaryStream>();
     MarketSummary open;
     open.marketStatus = QStringLiteral("open");

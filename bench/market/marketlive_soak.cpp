@@ -55,7 +55,7 @@ int main(int argc, char **argv)
     ProviderContainer noFirestore;
     auto repository = std::make_shared<StockRepositoryV2>(
         Lazy<Firestore>(noFirestore, firestoreProvider), rest, live, store, *clock);
-    auto cache = std::make_shared<BoxCacheService>(*store);
+    auto cache = std::make_shared<BoxCacheService>(store);
     auto summaries = std::make_shared<MarketSummaryStream>();
     MarketSummary open;
     open.marketStatus = QStringLiteral("open");

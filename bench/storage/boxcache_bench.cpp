@@ -45,8 +45,7 @@ QList<StockModel> market(int count)
 void BM_GetCachedStocks(benchmark::State &state)
 {
     QTemporaryDir dir;
-    SqliteBoxStore store(dir.path());
-    BoxCacheService service(store);
+    BoxCacheService service(std::make_shared<SqliteBoxStore>(dir.path()));
     QCoro::waitFor(service.init());
     QCoro::waitFor(service.cacheStocks(market(int(state.range(0))), QStringLiteral("2025-01-05")));
     for (auto _ : state)
@@ -57,8 +56,7 @@ BENCHMARK(BM_GetCachedStocks)->Arg(350)->Unit(benchmark::kMillisecond);
 void BM_CacheStocks(benchmark::State &state)
 {
     QTemporaryDir dir;
-    SqliteBoxStore store(dir.path());
-    BoxCacheService service(store);
+    BoxCacheService service(std::make_shared<SqliteBoxStore>(dir.path()));
     QCoro::waitFor(service.init());
     const QList<StockModel> stocks = market(int(state.range(0)));
     for (auto _ : state)
@@ -70,14 +68,12 @@ void BM_OpenStoreWithCachedList(benchmark::State &state)
 {
     QTemporaryDir dir;
     {
-        SqliteBoxStore store(dir.path());
-        BoxCacheService service(store);
+        BoxCacheService service(std::make_shared<SqliteBoxStore>(dir.path()));
         QCoro::waitFor(service.init());
         QCoro::waitFor(service.cacheStocks(market(int(state.range(0))), QStringLiteral("2025-01-05")));
     }
     for (auto _ : state) {
-        SqliteBoxStore store(dir.path());
-        BoxCacheService service(store);
+        BoxCacheService service(std::make_shared<SqliteBoxStore>(dir.path()));
         QCoro::waitFor(service.init());
         benchmark::DoNotOptimize(service.isAvailable());
     }

@@ -18,6 +18,9 @@ Q_IMPORT_QML_PLUGIN(Tessaron_MarketPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_AuthPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_DashboardPlugin)
 
+// Remote configuration: the festive switch.
+Q_IMPORT_QML_PLUGIN(Tessaron_ConfigPlugin)
+
 namespace {
 
 void registerPages(tessaron::ProviderContainer &container)

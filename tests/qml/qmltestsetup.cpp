@@ -32,6 +32,9 @@ Q_IMPORT_QML_PLUGIN(Tessaron_MarketPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_AuthPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_DashboardPlugin)
 
+// Remote configuration: the festive switch.
+Q_IMPORT_QML_PLUGIN(Tessaron_ConfigPlugin)
+
 using namespace tessaron;
 
 struct TestQuote {

@@ -42,8 +42,9 @@ TestCase {
         theme.value.setThemeMode(testCase.darkMode)
         tryVerify(() => pagesOf(root) !== first, 2000, "a new mode builds the pages anew")
         const dark = pagesOf(root)
-        theme.value.setThemeMode(testCase.darkMode)
-        wait(50)
+        let saved = false
+        theme.value.setThemeMode(testCase.darkMode).then(() => saved = true)
+        tryVerify(() => saved, 2000, "the command completes")
         verify(pagesOf(root) === dark, "setting the same mode again keeps the pages")
     }
 }

@@ -31,27 +31,17 @@ void AppConfigNotifier::setState(AppConfigState state)
 QCoro::Task<> AppConfigNotifier::fetchConfig()
 {
     setState(AppConfigState {std::nullopt, true, std::nullopt});
-    QPointer<AppConfigNotifier> self(this);
-    const std::shared_ptr<AppConfigRepository> repository = m_repository;
-    std::optional<AppConfigModel> config;
-    std::exception_ptr failure;
-    try {
-        config = co_await repository->getAppConfig();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        const QString text = errorText(failure);
+    auto fetched = co_await m_fetch.run(this, m_repository->getAppConfig());
+    if (!fetched)
+        co_return;
+    if (!fetched->ok()) {
+        const QString text = errorText(fetched->failure());
         AppLogger::e(QStringLiteral("Error fetching app config"), text);
-        if (!self)
-            co_return;
         setState(AppConfigState {AppConfigModel::empty(), false, text});
         co_return;
     }
     AppLogger::i(QStringLiteral("App config fetched successfully"));
-    if (!self)
-        co_return;
-    setState(AppConfigState {config.value_or(AppConfigModel::empty()), false, std::nullopt});
+    setState(AppConfigState {fetched->value().value_or(AppConfigModel::empty()), false, std::nullopt});
 }
 
 QCoro::Task<bool> AppConfigNotifier::updateConfig(AppConfigModel model)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/appconfigstate.h"
+#include "core/state/latestcall.h"
 
 #include <QObject>
 
@@ -13,8 +14,8 @@ namespace tessaron {
 class AppConfigRepository;
 
 // Holds the app configuration document for the screens. Reads it once, on
-// the event-loop turn after creation, and again on fetchConfig(); results
-// that arrive after the notifier is gone are dropped.
+// the event-loop turn after creation, and again on fetchConfig() (the latest
+// read wins); results that arrive after the notifier is gone are dropped.
 class AppConfigNotifier : public QObject {
     Q_OBJECT
     Q_PROPERTY(tessaron::AppConfigState state READ state NOTIFY stateChanged)
@@ -37,6 +38,7 @@ private:
 
     std::shared_ptr<AppConfigRepository> m_repository;
     AppConfigState m_state;
+    LatestCall m_fetch;
 };
 
 } // namespace tessaron

@@ -3,33 +3,37 @@
 #include "core/config/appconfignotifier.h"
 #include "core/config/appconfigrepository.h"
 #include "core/config/dashainseason.h"
-#include "core/config/deploymentsettings.h"
 #include "core/config/remoteconfigservice.h"
 #include "core/di/providercontainer.h"
 #include "core/firebase/firebaseproviders.h"
 
 namespace tessaron {
 
-// Remote configuration for the whole run; start-up calls init() in the
-// background. The client is taken from remoteConfigClientProvider when init
-// runs, so a missing client is a failed fetch (built-in defaults), not a
-// failed start.
-inline const Provider<RemoteConfigService> remoteConfigServiceProvider {"remoteConfigServiceProvider",
-    [](Ref &ref) {
-        ProviderContainer *container = &ref.container();
-        return std::make_shared<RemoteConfigService>(
-            [container] { return container->read(remoteConfigClientProvider); }, DeploymentSettings::webSiteUrl());
+// The client remote configuration fetches with: the configured one, or, when
+// none can be made, one whose every call fails with the reason.
+inline const Provider<RemoteConfigClient> remoteConfigFetchClientProvider {"remoteConfigFetchClientProvider",
+    [](Ref &ref) -> std::shared_ptr<RemoteConfigClient> {
+        try {
+            return ref.watch(remoteConfigClientProvider);
+        } catch (...) {
+            return unavailableRemoteConfigClient(std::current_exception());
+        }
     },
     ProviderLifetime::KeepAlive};
 
-inline const Provider<DashainSeason> dashainSeasonProvider {"dashainSeasonProvider",
-    [](Ref &ref) { return std::make_shared<DashainSeason>(ref.watch(remoteConfigServiceProvider)); }};
+// Remote configuration for the whole run; start-up calls init() in the
+// background. The client is made when init runs, so a missing client is a
+// failed fetch (built-in defaults), not a failed start.
+inline const auto remoteConfigServiceProvider = construct<RemoteConfigService>(
+    "remoteConfigServiceProvider", ProviderLifetime::KeepAlive, lazy(remoteConfigFetchClientProvider));
 
-inline const Provider<AppConfigRepository> appConfigRepositoryProvider {"appConfigRepositoryProvider",
-    [](Ref &ref) { return std::make_shared<AppConfigRepository>(ref.watch(firestoreProvider)); }};
+inline const auto dashainSeasonProvider
+    = construct<DashainSeason>("dashainSeasonProvider", ProviderLifetime::AutoDispose, remoteConfigServiceProvider);
 
-inline const Provider<AppConfigNotifier> appConfigProvider {"appConfigProvider",
-    [](Ref &ref) { return std::make_shared<AppConfigNotifier>(ref.watch(appConfigRepositoryProvider)); },
-    ProviderLifetime::KeepAlive};
+inline const auto appConfigRepositoryProvider
+    = construct<AppConfigRepository>("appConfigRepositoryProvider", ProviderLifetime::AutoDispose, firestoreProvider);
+
+inline const auto appConfigProvider
+    = construct<AppConfigNotifier>("appConfigProvider", ProviderLifetime::KeepAlive, appConfigRepositoryProvider);
 
 } // namespace tessaron

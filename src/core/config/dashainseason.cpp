@@ -4,27 +4,18 @@
 
 namespace tessaron {
 
-DashainSeason::DashainSeason(std::shared_ptr<RemoteConfigService> service, QObject *parent)
-    : QObject(parent), m_service(std::move(service))
+DashainSeason::DashainSeason(RemoteConfigService &service, QObject *parent) : StateNotifier(parent), m_service(service)
 {
-    if (m_service->isReady())
-        settle();
-    else
-        connect(m_service.get(), &RemoteConfigService::ready, this, &DashainSeason::settle);
+    reload();
 }
 
-void DashainSeason::settle()
+QCoro::Task<> DashainSeason::load()
 {
-    m_loading = false;
-    m_enabled = m_service->dashainSeasonEnabled();
-    Q_EMIT changed();
-}
-
-QCoro::Task<bool> DashainSeason::value()
-{
-    auto service = m_service;
-    co_await service->whenReady();
-    co_return service->dashainSeasonEnabled();
+    auto ready = co_await m_call.run(this, m_service.whenReady());
+    if (!ready)
+        co_return;
+    m_enabled = ready->ok() && m_service.dashainSeasonEnabled();
+    finish(*ready);
 }
 
 } // namespace tessaron

@@ -1,38 +1,29 @@
 #pragma once
 
-#include <QObject>
-
-#include <memory>
-
-#include <qcorotask.h>
+#include "core/state/statenotifier.h"
 
 namespace tessaron {
 
 class RemoteConfigService;
 
 // The festive-season switch, known once remote configuration is ready;
-// loading until then (readers treat loading as off).
-class DashainSeason : public QObject {
+// loading until then. Off while loading or failed.
+class DashainSeason : public StateNotifier {
     Q_OBJECT
-    Q_PROPERTY(bool loading READ isLoading NOTIFY changed)
-    Q_PROPERTY(bool enabled READ isEnabled NOTIFY changed)
+    QML_ELEMENT
+    QML_UNCREATABLE("a notifier comes from its watch")
+    Q_PROPERTY(bool enabled READ isEnabled NOTIFY stateChanged)
 public:
-    explicit DashainSeason(std::shared_ptr<RemoteConfigService> service, QObject *parent = nullptr);
+    explicit DashainSeason(RemoteConfigService &service, QObject *parent = nullptr);
 
-    bool isLoading() const { return m_loading; }
-    // False while loading.
     bool isEnabled() const { return m_enabled; }
-    // The switch, after the service is ready.
-    QCoro::Task<bool> value();
 
-Q_SIGNALS:
-    void changed();
+protected:
+    QCoro::Task<> load() override;
 
 private:
-    void settle();
-
-    std::shared_ptr<RemoteConfigService> m_service;
-    bool m_loading = true;
+    RemoteConfigService &m_service;
+    LatestCall m_call;
     bool m_enabled = false;
 };
 

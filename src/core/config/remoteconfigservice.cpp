@@ -4,6 +4,7 @@
 
 #include "core/base/applogger.h"
 #include "core/base/crashlog.h"
+#include "core/firebase/firebaseexception.h"
 #include "core/firebase/remoteconfigclient.h"
 
 #include <QPointer>
@@ -39,10 +40,34 @@ const QString FeedbackMaxDeclines = QStringLiteral("feedback_max_declines");
 
 constexpr int Unbounded = std::numeric_limits<int>::max();
 
+class UnavailableRemoteConfigClient final : public RemoteConfigClient {
+public:
+    explicit UnavailableRemoteConfigClient(std::exception_ptr reason) : m_reason(std::move(reason)) { }
+
+    QCoro::Task<> setConfigSettings(RemoteConfigSettings) override { return fail<void>(m_reason); }
+    QCoro::Task<> setDefaults(QVariantMap) override { return fail<void>(m_reason); }
+    QCoro::Task<bool> fetchAndActivate() override { return fail<bool>(m_reason); }
+    RemoteConfigValue getValue(const QString &) const override { std::rethrow_exception(m_reason); }
+
+private:
+    template <typename T> static QCoro::Task<T> fail(std::exception_ptr reason)
+    {
+        std::rethrow_exception(reason);
+        co_return T();
+    }
+
+    std::exception_ptr m_reason;
+};
+
 } // namespace
 
-RemoteConfigService::RemoteConfigService(ClientFactory clientFactory, const QString &webSiteUrl, QObject *parent)
-    : QObject(parent), m_clientFactory(std::move(clientFactory)), m_defaults(builtInDefaults(webSiteUrl))
+std::shared_ptr<RemoteConfigClient> unavailableRemoteConfigClient(std::exception_ptr reason)
+{
+    return std::make_shared<UnavailableRemoteConfigClient>(std::move(reason));
+}
+
+RemoteConfigService::RemoteConfigService(Lazy<RemoteConfigClient> client, const QString &webSiteUrl, QObject *parent)
+    : QObject(parent), m_client(std::move(client)), m_defaults(builtInDefaults(webSiteUrl))
 {
 }
 
@@ -83,8 +108,10 @@ QCoro::Task<> RemoteConfigService::init()
     QPointer<RemoteConfigService> self(this);
     std::exception_ptr failure;
     try {
-        // Held only once the fetch has worked: a failed run keeps defaults.
-        std::shared_ptr<RemoteConfigClient> client = m_clientFactory();
+        RemoteConfigClient *client = m_client.get();
+        if (!client)
+            throw FirebaseException(QStringLiteral("core"), QStringLiteral("not-configured"),
+                QStringLiteral("the remote configuration client has gone"));
         co_await client->setConfigSettings(RemoteConfigSettings {FetchTimeout, MinimumFetchInterval});
         if (!self)
             co_return;
@@ -94,7 +121,7 @@ QCoro::Task<> RemoteConfigService::init()
         co_await client->fetchAndActivate();
         if (!self)
             co_return;
-        m_client = std::move(client);
+        m_fetched = true;
         AppLogger::i(QStringLiteral("RemoteConfig initialized"));
         CrashLog::info(QStringLiteral("RemoteConfig initialized"));
     } catch (...) {
@@ -127,10 +154,11 @@ QCoro::Task<> RemoteConfigService::whenReady()
 
 std::optional<RemoteConfigValue> RemoteConfigService::serverValue(const QString &key) const
 {
-    if (!m_client)
+    const RemoteConfigClient *client = m_fetched ? m_client.get() : nullptr;
+    if (!client)
         return std::nullopt;
     try {
-        RemoteConfigValue value = m_client->getValue(key);
+        RemoteConfigValue value = client->getValue(key);
         if (value.source() == RemoteConfigSource::Remote)
             return value;
     } catch (...) {

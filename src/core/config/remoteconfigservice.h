@@ -1,20 +1,21 @@
 #pragma once
 
+#include "core/config/deploymentsettings.h"
+#include "core/di/providercontainer.h"
+#include "core/firebase/remoteconfigclient.h"
 #include "core/firebase/remoteconfigvalue.h"
 
 #include <QObject>
 #include <QVariantMap>
 
 #include <chrono>
-#include <functional>
+#include <exception>
 #include <memory>
 #include <optional>
 
 #include <qcorotask.h>
 
 namespace tessaron {
-
-class RemoteConfigClient;
 
 // The switches and numbers the maker can change remotely. Every key has a
 // built-in default; a server value is used only when the server sent it and
@@ -24,15 +25,13 @@ class RemoteConfigClient;
 class RemoteConfigService : public QObject {
     Q_OBJECT
 public:
-    using ClientFactory = std::function<std::shared_ptr<RemoteConfigClient>()>;
-
     static constexpr std::chrono::seconds FetchTimeout {10};
     static constexpr std::chrono::seconds MinimumFetchInterval {3600};
 
-    // The client is taken from the factory when init() runs; a factory that
-    // throws counts as a failed fetch. webSiteUrl: host of the terms and
-    // privacy pages.
-    RemoteConfigService(ClientFactory clientFactory, const QString &webSiteUrl, QObject *parent = nullptr);
+    // The client is made when init() runs; one that cannot be made counts as
+    // a failed fetch. webSiteUrl: host of the terms and privacy pages.
+    explicit RemoteConfigService(Lazy<RemoteConfigClient> client,
+        const QString &webSiteUrl = DeploymentSettings::webSiteUrl(), QObject *parent = nullptr);
     ~RemoteConfigService() override;
 
     // Every key's built-in default (booleans, integers and texts).
@@ -74,11 +73,16 @@ private:
     QString readString(const QString &key) const;
     void markReady();
 
-    ClientFactory m_clientFactory;
+    Lazy<RemoteConfigClient> m_client;
     QVariantMap m_defaults;
-    std::shared_ptr<RemoteConfigClient> m_client;
+    // Set only once the fetch has worked: a failed run keeps the defaults.
+    bool m_fetched = false;
     bool m_started = false;
     bool m_ready = false;
 };
+
+// A client that could not be made: every call fails with the reason, so a
+// service that fetches with it keeps its defaults.
+std::shared_ptr<RemoteConfigClient> unavailableRemoteConfigClient(std::exception_ptr reason);
 
 } // namespace tessaron

@@ -54,7 +54,7 @@ ProviderContainer::Entry &ProviderContainer::ensure(const ProviderBase &provider
             value = provider.factory()(ref);
     } catch (...) {
         m_creating.erase(key);
-        disposeValue(key, true);
+        forgetFailedCreation(key);
         throw;
     }
     m_creating.erase(key);
@@ -118,6 +118,32 @@ void ProviderContainer::flushDisposals()
     }
 }
 
+void ProviderContainer::forgetFailedCreation(const ProviderKey &key)
+{
+    // No value was made, so nothing built on it needs disposing: only the
+    // edges its factory recorded before it failed are dropped. Providers that
+    // hold an edge to it (lazy users, subscribers) keep the entry.
+    auto it = m_entries.find(key);
+    if (it == m_entries.end())
+        return;
+    auto dependencies = std::exchange(it->second.dependencies, {});
+    auto lazyDependencies = std::exchange(it->second.lazyDependencies, {});
+    auto callbacks = std::exchange(it->second.onDispose, {});
+    if (it->second.users == 0 && it->second.dependents.empty())
+        m_entries.erase(it);
+    for (auto cb = callbacks.rbegin(); cb != callbacks.rend(); ++cb)
+        (*cb)();
+    for (const auto &dependency : dependencies) {
+        if (auto dep = m_entries.find(dependency); dep != m_entries.end())
+            dep->second.dependents.erase(key);
+        removeUser(dependency);
+    }
+    for (const auto &dependency : lazyDependencies) {
+        if (auto dep = m_entries.find(dependency); dep != m_entries.end())
+            dep->second.dependents.erase(key);
+    }
+}
+
 void ProviderContainer::invalidate(const ProviderBase &provider)
 {
     const ProviderKey key = provider.key();
@@ -149,6 +175,8 @@ void ProviderContainer::disposeValue(const ProviderKey &keyRef, bool erase)
     }
 
     it = m_entries.find(key);
+    if (it == m_entries.end())
+        return;
     auto callbacks = std::exchange(it->second.onDispose, {});
     auto dependencies = std::exchange(it->second.dependencies, {});
     auto lazyDependencies = std::exchange(it->second.lazyDependencies, {});

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <type_traits>
 #include <vector>
@@ -235,6 +236,7 @@ private:
     void removeUser(const ProviderKey &key);
     void scheduleDisposal(const ProviderKey &key);
     void disposeValue(const ProviderKey &key, bool erase);
+    void forgetFailedCreation(const ProviderKey &key);
 
     std::map<ProviderKey, Entry> m_entries;
     std::map<ProviderKey, ErasedFactory> m_overrides;
@@ -392,11 +394,50 @@ template <typename T> Lazy<T> resolveDependency(Ref &ref, const LazyDependency<T
 {
     return ref.lazy(*dependency.provider);
 }
+template <typename T> std::shared_ptr<const void> keptDependency(const Injected<T> &dependency)
+{
+    return std::shared_ptr<T>(dependency);
+}
+template <typename T> std::shared_ptr<const void> keptDependency(const Lazy<T> &)
+{
+    return nullptr;
+}
+
+// A value with the dependencies it was made from: whoever holds the value
+// (a task still running after its container has gone) holds them too.
+template <typename T> struct WithDependencies {
+    std::vector<std::shared_ptr<const void>> dependencies; // destroyed after the value
+    std::optional<T> value;
+};
+
+template <typename T, typename... Args> std::shared_ptr<T> makeKeeping(Args &&...args)
+{
+    if constexpr (requires(T & value) { value.weak_from_this(); }) {
+        return std::make_shared<T>(std::forward<Args>(args)...);
+    } else {
+        auto held = std::make_shared<WithDependencies<T>>();
+        (held->dependencies.push_back(keptDependency(args)), ...);
+        held->value.emplace(std::forward<Args>(args)...);
+        return std::shared_ptr<T>(held, &*held->value);
+    }
+}
+template <typename T, typename Key, typename... Args>
+std::shared_ptr<T> makeKeepingWithKey(const Key &key, Args &&...args)
+{
+    if constexpr (requires(T & value) { value.weak_from_this(); }) {
+        return std::make_shared<T>(key, std::forward<Args>(args)...);
+    } else {
+        auto held = std::make_shared<WithDependencies<T>>();
+        (held->dependencies.push_back(keptDependency(args)), ...);
+        held->value.emplace(key, std::forward<Args>(args)...);
+        return std::shared_ptr<T>(held, &*held->value);
+    }
+}
 } // namespace detail
 
 // The one way to declare a provider: its value is made from its constructor's
 // dependencies, which the container watches (rebuilding this value when one
-// is invalidated) and keeps alive while the value lives. A dependency is
+// is invalidated); the value holds them, so they live as long as it does. A dependency is
 // another provider, or lazy(provider) for one made on first use.
 //   inline const auto rsiFilterProvider = construct<RsiFilterNotifier>(
 //       "rsiFilterProvider", ProviderLifetime::AutoDispose, rsiFilterRepositoryProvider, clockProvider);
@@ -406,7 +447,7 @@ Provider<T> construct(QString name, ProviderLifetime lifetime, const Deps &...de
     return Provider<T>(
         std::move(name),
         [... handles = detail::dependencyHandle(dependencies)](
-            Ref &ref) { return std::make_shared<T>(detail::resolveDependency(ref, handles)...); },
+            Ref &ref) { return detail::makeKeeping<T>(detail::resolveDependency(ref, handles)...); },
         lifetime);
 }
 

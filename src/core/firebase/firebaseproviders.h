@@ -10,6 +10,7 @@
 #include "core/firebase/firestore.h"
 #include "core/firebase/httpfirebasefunctions.h"
 #include "core/firebase/remoteconfigclient.h"
+#include "core/network/rest/nouseridtokensource.h"
 
 namespace tessaron {
 
@@ -22,8 +23,8 @@ inline FirebaseException notConfigured(const QString &what)
     return FirebaseException(QStringLiteral("core"), QStringLiteral("not-configured"), what);
 }
 
-inline const Provider<FirebaseAppRegistry> firebaseAppRegistryProvider {"firebaseAppRegistryProvider",
-    [](Ref &) { return std::make_shared<FirebaseAppRegistry>(); }, ProviderLifetime::KeepAlive};
+inline const auto firebaseAppRegistryProvider
+    = construct<FirebaseAppRegistry>("firebaseAppRegistryProvider", ProviderLifetime::KeepAlive);
 
 // The default app; throws "no-app" before start-up initialised it.
 inline const Provider<FirebaseApp> firebaseAppProvider {"firebaseAppProvider",
@@ -45,26 +46,25 @@ inline const Provider<RemoteConfigClient> remoteConfigClientProvider {"remoteCon
     },
     ProviderLifetime::KeepAlive};
 
-// Callable functions over HTTPS for the default app, signed by the
-// authentication client when there is one.
-inline const Provider<FirebaseFunctions> firebaseFunctionsProvider {"firebaseFunctionsProvider",
-    [](Ref &ref) -> std::shared_ptr<FirebaseFunctions> {
-        const auto app = ref.watch(firebaseAppProvider);
-        std::shared_ptr<IdTokenSource> tokens;
+// What signs the default app's requests: the authentication client when one
+// is configured, else nobody (requests go out unsigned).
+inline const Provider<IdTokenSource> firebaseIdTokenSourceProvider {"firebaseIdTokenSourceProvider",
+    [](Ref &ref) -> std::shared_ptr<IdTokenSource> {
         try {
-            tokens = ref.watch(firebaseAuthProvider);
+            return ref.watch(firebaseAuthProvider);
         } catch (const FirebaseException &error) {
-            qCWarning(lcFirebase).noquote() << "Functions calls go out unsigned:" << error.toString();
+            qCWarning(lcFirebase).noquote() << "Requests go out unsigned:" << error.toString();
+            return std::make_shared<NoUserIdTokenSource>();
         }
-        auto clock = ref.watch(clockProvider);
-        auto functions = std::make_shared<HttpFirebaseFunctions>(
-            app->options().projectId, std::move(tokens), *clock, app->endpoints().functions);
-        // The clock lives exactly as long as the client that uses it.
-        return std::shared_ptr<FirebaseFunctions>(functions.get(), [functions, clock](FirebaseFunctions *) mutable {
-            functions.reset();
-            clock.reset();
-        });
     },
+    ProviderLifetime::KeepAlive};
+
+// Callable functions over HTTPS for the default app.
+inline const auto httpFirebaseFunctionsProvider = construct<HttpFirebaseFunctions>("httpFirebaseFunctionsProvider",
+    ProviderLifetime::KeepAlive, firebaseAppProvider, firebaseIdTokenSourceProvider, clockProvider);
+
+inline const Provider<FirebaseFunctions> firebaseFunctionsProvider {"firebaseFunctionsProvider",
+    [](Ref &ref) -> std::shared_ptr<FirebaseFunctions> { return ref.watch(httpFirebaseFunctionsProvider); },
     ProviderLifetime::KeepAlive};
 
 } // namespace tessaron

@@ -1,6 +1,7 @@
 #include "core/firebase/httpfirebasefunctions.h"
 
 #include "core/base/clock.h"
+#include "core/firebase/firebaseapp.h"
 #include "core/firebase/firebaseendpoints.h"
 #include "core/firebase/firebaselogging.h"
 #include "core/firebase/functionsexception.h"
@@ -43,6 +44,12 @@ FunctionsException errorFromObject(const QJsonObject &error, int status)
 HttpFirebaseFunctions::HttpFirebaseFunctions(
     QString projectId, std::shared_ptr<IdTokenSource> tokens, Clock &clock, QUrl baseUrl)
     : m_projectId(std::move(projectId)), m_tokens(std::move(tokens)), m_clock(clock), m_baseUrl(std::move(baseUrl))
+{
+}
+
+HttpFirebaseFunctions::HttpFirebaseFunctions(
+    const FirebaseApp &app, std::shared_ptr<IdTokenSource> tokens, Clock &clock)
+    : HttpFirebaseFunctions(app.options().projectId, std::move(tokens), clock, app.endpoints().functions)
 {
 }
 

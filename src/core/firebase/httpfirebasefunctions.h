@@ -12,6 +12,7 @@ class QNetworkAccessManager;
 namespace tessaron {
 
 class Clock;
+class FirebaseApp;
 class IdTokenSource;
 
 // Calls server functions over HTTPS in the callable protocol: a POST of
@@ -24,6 +25,8 @@ public:
     // baseUrl: where function names are appended (a local stand-in); empty
     // for the region's public address of the project. tokens may be null.
     HttpFirebaseFunctions(QString projectId, std::shared_ptr<IdTokenSource> tokens, Clock &clock, QUrl baseUrl = {});
+    // The functions of an initialised app (its project and address).
+    HttpFirebaseFunctions(const FirebaseApp &app, std::shared_ptr<IdTokenSource> tokens, Clock &clock);
     ~HttpFirebaseFunctions() override;
 
     QString region() const;

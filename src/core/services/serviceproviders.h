@@ -10,42 +10,29 @@
 
 namespace tessaron {
 
-namespace services_detail {
-// A service that reads the clock for its whole life keeps the clock alive.
-template <typename T> std::shared_ptr<T> keepingClock(std::shared_ptr<Clock> clock, std::shared_ptr<T> service)
-{
-    auto both = std::make_shared<std::pair<std::shared_ptr<Clock>, std::shared_ptr<T>>>(std::move(clock), service);
-    return std::shared_ptr<T>(both, service.get());
-}
-} // namespace services_detail
-
-// Disabled on this platform: no crash-report client exists here.
-inline const Provider<CrashReportingService> crashReportingServiceProvider {"crashReportingServiceProvider",
-    [](Ref &) { return std::make_shared<CrashReportingService>(std::make_shared<UnavailableCrashReportingBackend>()); },
-    ProviderLifetime::KeepAlive};
-
-inline const Provider<AnalyticsService> analyticsServiceProvider {"analyticsServiceProvider",
-    [](Ref &ref) {
-        auto clock = ref.watch(clockProvider);
-        auto crash = ref.watch(crashReportingServiceProvider);
-        return services_detail::keepingClock(
-            clock, std::make_shared<AnalyticsService>(std::make_shared<UnavailableAnalyticsBackend>(), crash, *clock));
+// No crash-report or analytics client exists on this platform.
+inline const Provider<CrashReportingBackend> crashReportingBackendProvider {"crashReportingBackendProvider",
+    [](Ref &) -> std::shared_ptr<CrashReportingBackend> {
+        return std::make_shared<UnavailableCrashReportingBackend>();
     },
     ProviderLifetime::KeepAlive};
 
-inline const Provider<PerformanceService> performanceServiceProvider {"performanceServiceProvider",
-    [](Ref &ref) {
-        auto clock = ref.watch(clockProvider);
-        return services_detail::keepingClock(clock, std::make_shared<PerformanceService>(*clock));
-    },
+inline const Provider<AnalyticsBackend> analyticsBackendProvider {"analyticsBackendProvider",
+    [](Ref &) -> std::shared_ptr<AnalyticsBackend> { return std::make_shared<UnavailableAnalyticsBackend>(); },
     ProviderLifetime::KeepAlive};
+
+// Disabled on this platform: its back end is unavailable.
+inline const auto crashReportingServiceProvider = construct<CrashReportingService>(
+    "crashReportingServiceProvider", ProviderLifetime::KeepAlive, crashReportingBackendProvider);
+
+inline const auto analyticsServiceProvider = construct<AnalyticsService>("analyticsServiceProvider",
+    ProviderLifetime::KeepAlive, analyticsBackendProvider, crashReportingServiceProvider, clockProvider);
+
+inline const auto performanceServiceProvider
+    = construct<PerformanceService>("performanceServiceProvider", ProviderLifetime::KeepAlive, clockProvider);
 
 // The one overlay snack bar of the application; pages show messages through it.
-inline const Provider<AppSnackBar> appSnackBarProvider {"appSnackBarProvider",
-    [](Ref &ref) {
-        auto clock = ref.watch(clockProvider);
-        return services_detail::keepingClock(clock, std::make_shared<AppSnackBar>(*clock));
-    },
-    ProviderLifetime::KeepAlive};
+inline const auto appSnackBarProvider
+    = construct<AppSnackBar>("appSnackBarProvider", ProviderLifetime::KeepAlive, clockProvider);
 
 } // namespace tessaron

@@ -89,27 +89,16 @@ void AppRuntime::wireSignInState()
     // stand-in by the environment when one runs).
     useRestFirebaseAuth(m_container);
     useRestFirestore(m_container);
-    m_container.overrideProvider(
-        remoteConfigClientProvider, [](Ref &ref) { return ref.watch(restRemoteConfigClientProvider); });
+    m_container.overrideProvider(remoteConfigClientProvider,
+        [](Ref &ref) -> std::shared_ptr<RemoteConfigClient> { return ref.watch(restRemoteConfigClientProvider); });
 
     // Without a working authentication client nobody is signed in.
-    ProviderContainer *container = &m_container;
-    m_container.overrideProvider(signedInCheckProvider, [container](Ref &) {
-        return std::make_shared<SignedInCheck>([container] {
-            try {
-                return container->read(firebaseAuthProvider)->hasCurrentUser();
-            } catch (...) {
-                return false;
-            }
-        });
+    m_container.overrideProvider(signedInCheckProvider, [](Ref &ref) {
+        auto tokens = ref.watch(firebaseIdTokenSourceProvider);
+        return std::make_shared<SignedInCheck>([tokens] { return tokens->hasCurrentUser(); });
     });
-    m_container.overrideProvider(idTokenSourceProvider, [](Ref &ref) -> std::shared_ptr<IdTokenSource> {
-        try {
-            return ref.watch(firebaseAuthProvider);
-        } catch (...) {
-            return std::make_shared<NoUserIdTokenSource>();
-        }
-    });
+    m_container.overrideProvider(idTokenSourceProvider,
+        [](Ref &ref) -> std::shared_ptr<IdTokenSource> { return ref.watch(firebaseIdTokenSourceProvider); });
 }
 
 QCoro::Task<> AppRuntime::start()
@@ -149,12 +138,7 @@ void AppRuntime::installUiErrorHook()
 
 void AppRuntime::runApp(int savedMode)
 {
-    const auto mode = ThemeMode(savedMode);
-    m_container.overrideProvider(themeProvider, [mode](Ref &ref) {
-        auto store = ref.watch(secureStoreProvider);
-        return std::shared_ptr<ThemeNotifier>(
-            new ThemeNotifier(*store, platformPrefersDark, mode), [store](ThemeNotifier *n) { delete n; });
-    });
+    m_container.overrideWithValue(initialThemeModeProvider, std::make_shared<ThemeMode>(ThemeMode(savedMode)));
     // The saved session comes back while the first page shows.
     try {
         startDetached(m_container.read(restFirebaseAuthProvider)->restoreSession());
@@ -198,7 +182,7 @@ void AppRuntime::startRootView()
 
     // Re-read the saved mode once the first frame is built with the loaded one.
     QMetaObject::invokeMethod(
-        this, [themeUse] { startDetached((*themeUse)->init()); }, Qt::QueuedConnection);
+        this, [themeUse] { (*themeUse)->refresh(); }, Qt::QueuedConnection);
 
     auto *analytics = m_container.read(analyticsServiceProvider).get();
     ProviderContainer *container = &m_container;

@@ -26,7 +26,7 @@ QString metadataBox()
 
 } // namespace
 
-BoxCacheService::BoxCacheService(BoxStore &store) : m_store(store) { }
+BoxCacheService::BoxCacheService(std::shared_ptr<BoxStore> store) : m_store(std::move(store)) { }
 
 BoxCacheService::~BoxCacheService()
 {
@@ -39,11 +39,11 @@ QCoro::Task<> BoxCacheService::init()
     try {
         const QStringList first {stocksBox()};
         const QStringList second {metadataBox()};
-        if (!co_await m_store.open(first))
+        if (!co_await m_store->open(first))
             throw std::runtime_error("the box store could not open \"stocks_cache\"");
         if (!*alive)
             co_return;
-        if (!co_await m_store.open(second))
+        if (!co_await m_store->open(second))
             throw std::runtime_error("the box store could not open \"cache_metadata\"");
         if (!*alive)
             co_return;
@@ -69,14 +69,14 @@ QCoro::Task<> BoxCacheService::cacheStocks(QList<StockModel> stocks, QString mar
         const QString stocksName = stocksBox();
         const QString dataKey = QString::fromLatin1(DataKey);
         const QJsonValue listValue = list;
-        if (!co_await m_store.put(stocksName, dataKey, listValue))
+        if (!co_await m_store->put(stocksName, dataKey, listValue))
             throw std::runtime_error("the stock list was not written");
         if (!*alive)
             co_return;
         const QString metadataName = metadataBox();
         const QString asOfKey = QString::fromLatin1(AsOfKey);
         const QJsonValue dateValue = marketDate;
-        if (!co_await m_store.put(metadataName, asOfKey, dateValue))
+        if (!co_await m_store->put(metadataName, asOfKey, dateValue))
             throw std::runtime_error("the market date was not written");
     } catch (...) {
         AppLogger::e(QStringLiteral("BoxCache: failed to cache stocks"), errorText(std::current_exception()));
@@ -88,7 +88,7 @@ std::optional<QList<StockModel>> BoxCacheService::getCachedStocks()
     if (!m_available)
         return std::nullopt;
     try {
-        const auto stored = m_store.get(stocksBox(), QString::fromLatin1(DataKey));
+        const auto stored = m_store->get(stocksBox(), QString::fromLatin1(DataKey));
         if (!stored)
             return std::nullopt;
         if (!stored->isArray())
@@ -115,8 +115,8 @@ void BoxCacheService::dropDamagedCache()
 {
     try {
         // The store applies both changes to memory before these tasks suspend.
-        [[maybe_unused]] auto cleared = m_store.clear(stocksBox());
-        [[maybe_unused]] auto removed = m_store.remove(metadataBox(), QString::fromLatin1(AsOfKey));
+        [[maybe_unused]] auto cleared = m_store->clear(stocksBox());
+        [[maybe_unused]] auto removed = m_store->remove(metadataBox(), QString::fromLatin1(AsOfKey));
     } catch (...) {
     }
 }
@@ -126,7 +126,7 @@ bool BoxCacheService::hasNoCache() const
     if (!m_available)
         return true;
     try {
-        return !m_store.get(stocksBox(), QString::fromLatin1(DataKey)).has_value();
+        return !m_store->get(stocksBox(), QString::fromLatin1(DataKey)).has_value();
     } catch (...) {
         AppLogger::e(QStringLiteral("BoxCache: hasNoCache failed"), errorText(std::current_exception()));
         return true;
@@ -145,7 +145,7 @@ std::optional<QString> BoxCacheService::getCachedAsOf() const
     if (!m_available)
         return std::nullopt;
     try {
-        const auto stored = m_store.get(metadataBox(), QString::fromLatin1(AsOfKey));
+        const auto stored = m_store->get(metadataBox(), QString::fromLatin1(AsOfKey));
         if (!stored || !stored->isString())
             return std::nullopt;
         return stored->toString();

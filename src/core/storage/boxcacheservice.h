@@ -25,7 +25,8 @@ public:
     static constexpr auto DataKey = "data";
     static constexpr auto AsOfKey = "stocks_asOf";
 
-    explicit BoxCacheService(BoxStore &store);
+    // The store lives as long as the service.
+    explicit BoxCacheService(std::shared_ptr<BoxStore> store);
     ~BoxCacheService();
     BoxCacheService(const BoxCacheService &) = delete;
     BoxCacheService &operator=(const BoxCacheService &) = delete;
@@ -47,7 +48,7 @@ public:
 private:
     void dropDamagedCache();
 
-    BoxStore &m_store;
+    std::shared_ptr<BoxStore> m_store;
     bool m_available = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -13,24 +13,17 @@ namespace tessaron {
 inline const Provider<BoxStore> boxStoreProvider {"boxStoreProvider",
     [](Ref &) -> std::shared_ptr<BoxStore> { return std::make_shared<SqliteBoxStore>(); }, ProviderLifetime::KeepAlive};
 
-inline const Provider<BoxCacheService> boxCacheServiceProvider {"boxCacheServiceProvider",
-    [](Ref &ref) {
-        auto store = ref.watch(boxStoreProvider);
-        // The service refers to the store; the store lives as long as the service.
-        return std::shared_ptr<BoxCacheService>(
-            new BoxCacheService(*store), [store](BoxCacheService *service) { delete service; });
-    },
-    ProviderLifetime::KeepAlive};
+inline const auto boxCacheServiceProvider
+    = construct<BoxCacheService>("boxCacheServiceProvider", ProviderLifetime::KeepAlive, boxStoreProvider);
+
+// The operating system's secret store.
+inline const auto keychainSecureStoreProvider
+    = construct<KeychainSecureStore>("keychainSecureStoreProvider", ProviderLifetime::KeepAlive, clockProvider);
 
 inline const Provider<SecureStore> secureStoreProvider {"secureStoreProvider",
-    [](Ref &ref) -> std::shared_ptr<SecureStore> {
-        auto clock = ref.watch(clockProvider);
-        return std::shared_ptr<KeychainSecureStore>(
-            new KeychainSecureStore(*clock), [clock](KeychainSecureStore *store) { delete store; });
-    },
+    [](Ref &ref) -> std::shared_ptr<SecureStore> { return ref.watch(keychainSecureStoreProvider); },
     ProviderLifetime::KeepAlive};
 
-inline const Provider<Preferences> preferencesProvider {
-    "preferencesProvider", [](Ref &) { return std::make_shared<Preferences>(); }, ProviderLifetime::KeepAlive};
+inline const auto preferencesProvider = construct<Preferences>("preferencesProvider", ProviderLifetime::KeepAlive);
 
 } // namespace tessaron

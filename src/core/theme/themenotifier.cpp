@@ -1,7 +1,7 @@
 #include "core/theme/themenotifier.h"
 
 #include "core/base/applogger.h"
-#include "core/base/detached.h"
+#include "core/base/errortext.h"
 #include "core/storage/securestore.h"
 #include "core/theme/appcolors.h"
 
@@ -15,8 +15,8 @@ bool resolvesToDark(ThemeMode mode, bool platformIsDark)
 }
 } // namespace
 
-ThemeNotifier::ThemeNotifier(SecureStore &store, BrightnessSource platformIsDark, ThemeMode initial, QObject *parent)
-    : QObject(parent), m_store(store), m_platformIsDark(std::move(platformIsDark)), m_mode(initial)
+ThemeNotifier::ThemeNotifier(SecureStore &store, ThemeMode initial, BrightnessSource platformIsDark, QObject *parent)
+    : StateNotifier(parent), m_store(store), m_platformIsDark(std::move(platformIsDark)), m_mode(initial)
 {
     applyAppColors(initial, m_platformIsDark());
 }
@@ -38,31 +38,30 @@ QCoro::Task<ThemeMode> ThemeNotifier::loadSavedThemeMode(SecureStore &store)
     co_return ThemeMode::system;
 }
 
-QCoro::Task<> ThemeNotifier::init()
+QCoro::Task<> ThemeNotifier::load()
 {
-    const auto alive = m_alive;
-    const ThemeMode saved = co_await loadSavedThemeMode(m_store);
-    if (!*alive)
+    auto saved = co_await m_load.run(this, loadSavedThemeMode(m_store));
+    if (!saved)
         co_return;
-    apply(saved, true);
+    if (saved->ok())
+        apply(saved->value(), true);
+    finish(*saved);
 }
 
-void ThemeNotifier::setThemeMode(ThemeMode mode)
+QCoro::QmlTask ThemeNotifier::setThemeMode(ThemeMode mode)
 {
-    startDetached(setThemeModeAsync(mode));
+    return save(mode);
 }
 
-QCoro::Task<> ThemeNotifier::setThemeModeAsync(ThemeMode mode)
+QCoro::Task<> ThemeNotifier::save(ThemeMode mode)
 {
-    const auto alive = m_alive;
-    try {
-        co_await m_store.write(QString::fromLatin1(StorageKey), themeModeText(mode));
-    } catch (const std::exception &error) {
-        AppLogger::e(QStringLiteral("Theme preference write failed; applying for this session"),
-            QString::fromUtf8(error.what()));
-    }
-    if (*alive)
-        apply(mode);
+    auto written = co_await m_save.run(this, m_store.write(QString::fromLatin1(StorageKey), themeModeText(mode)));
+    if (!written)
+        co_return;
+    if (!written->ok())
+        AppLogger::e(
+            QStringLiteral("Theme preference write failed; applying for this session"), errorText(written->failure()));
+    apply(mode);
 }
 
 void ThemeNotifier::syncWithPlatformBrightness()

@@ -2,18 +2,17 @@
 
 #include "core/di/providercontainer.h"
 #include "core/storage/storageproviders.h"
-#include "core/theme/platformbrightness.h"
 #include "core/theme/themenotifier.h"
 
 namespace tessaron {
 
-// Start-up overrides this with a notifier built with the saved mode, so the
-// first frame already has the user's choice.
-inline const Provider<ThemeNotifier> themeProvider {
-    "themeProvider", [](Ref &ref) {
-        auto store = ref.watch(secureStoreProvider);
-        return std::shared_ptr<ThemeNotifier>(
-            new ThemeNotifier(*store, platformPrefersDark), [store](ThemeNotifier *n) { delete n; });
-    }};
+// The mode of the first frame. Start-up reads the saved mode before the first
+// frame and overrides this with it, so the notifier starts with the user's
+// choice.
+inline const Provider<ThemeMode> initialThemeModeProvider {"initialThemeModeProvider",
+    [](Ref &) { return std::make_shared<ThemeMode>(ThemeMode::system); }, ProviderLifetime::KeepAlive};
+
+inline const auto themeProvider = construct<ThemeNotifier>(
+    "themeProvider", ProviderLifetime::AutoDispose, secureStoreProvider, initialThemeModeProvider);
 
 } // namespace tessaron

@@ -1,14 +1,21 @@
 #include "features/dashboard/dashboardcontroller.h"
 
 #include "core/base/detached.h"
+#include "core/routers/pageregistry.h"
 #include "core/routers/plainroutes.h"
 #include "core/routers/router.h"
+#include "features/portfolio_switch/portfoliostylestore.h"
 
 namespace tessaron {
 
-DashboardController::DashboardController(Router &router, Hooks hooks, QObject *parent)
-    : QObject(parent), m_router(&router), m_hooks(std::move(hooks))
+DashboardController::DashboardController(Router &router, BoxStore &store, PageRegistry &pages, QObject *parent)
+    : QObject(parent), m_router(&router), m_store(store), m_pages(pages)
 {
+}
+
+QUrl DashboardController::homePageUrl() const
+{
+    return m_pages.url(QStringLiteral("HomePage"));
 }
 
 void DashboardController::frameShown()
@@ -16,12 +23,6 @@ void DashboardController::frameShown()
     if (!m_homeMounted) {
         m_homeMounted = true;
         Q_EMIT homeMountedChanged();
-    }
-    // A rebuilt frame (a theme change) does not ask for the user again.
-    if (!m_userLoadRequested) {
-        m_userLoadRequested = true;
-        if (m_hooks.ensureCurrentUserLoaded)
-            m_hooks.ensureCurrentUserLoaded();
     }
 }
 
@@ -35,7 +36,8 @@ void DashboardController::frameHidden()
 
 void DashboardController::openPortfolio()
 {
-    push(m_hooks.portfolioPath ? m_hooks.portfolioPath() : QStringLiteral("/portfolio-v3"));
+    // The style in force at the time of the tap.
+    push(currentPortfolioPath(m_store));
 }
 
 void DashboardController::openWatchlist()

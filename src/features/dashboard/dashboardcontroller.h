@@ -5,14 +5,14 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
-
 namespace tessaron {
 
+class BoxStore;
+class PageRegistry;
 class Router;
 
-// What the home frame needs: navigation for its bar and button, and the
-// once-per-frame request to load the signed-in user.
+// What the home frame needs: navigation for its bar and button, and whether
+// it is on screen.
 class DashboardController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -20,18 +20,14 @@ class DashboardController : public QObject {
     Q_PROPERTY(bool homeMounted READ homeMounted NOTIFY homeMountedChanged)
     Q_PROPERTY(QUrl homePageUrl READ homePageUrl CONSTANT)
 public:
-    struct Hooks {
-        std::function<QString()> portfolioPath;
-        std::function<void()> ensureCurrentUserLoaded;
-        std::function<QUrl()> homePageUrl;
-    };
-
-    DashboardController(Router &router, Hooks hooks, QObject *parent = nullptr);
+    // store: where the chosen portfolio style is kept; pages: where the home
+    // page's component is found.
+    DashboardController(Router &router, BoxStore &store, PageRegistry &pages, QObject *parent = nullptr);
 
     // Read by the desktop shell: its start-up cover stays until the home frame shows.
     bool homeMounted() const { return m_homeMounted; }
     // The home page that forms the frame's body.
-    QUrl homePageUrl() const { return m_hooks.homePageUrl ? m_hooks.homePageUrl() : QUrl(); }
+    QUrl homePageUrl() const;
 
     Q_INVOKABLE void frameShown();
     Q_INVOKABLE void frameHidden();
@@ -48,9 +44,9 @@ private:
     void push(const QString &location);
 
     QPointer<Router> m_router;
-    Hooks m_hooks;
+    BoxStore &m_store;
+    PageRegistry &m_pages;
     bool m_homeMounted = false;
-    bool m_userLoadRequested = false;
 };
 
 } // namespace tessaron

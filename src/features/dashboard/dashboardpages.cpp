@@ -1,13 +1,9 @@
 #include "features/dashboard/dashboardproviders.h"
 
-#include "core/config/configproviders.h"
-#include "core/di/qmlproviders.h"
-
 namespace tessaron {
 
 void registerDashboardPages(ProviderContainer &container)
 {
-    QmlProviderRegistry::add(dashainSeasonProvider);
     auto pages = container.read(pageRegistryProvider);
     const QString base = QStringLiteral("qrc:/qt/qml/Tessaron/Dashboard/qml/");
     pages->add(QStringLiteral("DeviceSessionGate"), QUrl(base + QStringLiteral("DeviceSessionGate.qml")));

@@ -4,23 +4,12 @@
 #include "core/routers/routerproviders.h"
 #include "core/storage/storageproviders.h"
 #include "features/dashboard/dashboardcontroller.h"
-#include "features/portfolio_switch/portfoliostylestore.h"
 
 namespace tessaron {
 
 // Shared by the home frame and the desktop shell, which reads homeMounted.
-inline const Provider<DashboardController> dashboardControllerProvider {"dashboardControllerProvider",
-    [](Ref &ref) {
-        auto router = ref.watch(appRouterProvider);
-        auto store = ref.watch(boxStoreProvider);
-        auto pages = ref.watch(pageRegistryProvider);
-        DashboardController::Hooks hooks;
-        hooks.portfolioPath = [store] { return currentPortfolioPath(*store); };
-        hooks.homePageUrl = [pages] { return pages->url(QStringLiteral("HomePage")); };
-        return std::shared_ptr<DashboardController>(
-            new DashboardController(*router, std::move(hooks)), [router](DashboardController *c) { delete c; });
-    },
-    ProviderLifetime::KeepAlive};
+inline const auto dashboardControllerProvider = construct<DashboardController>("dashboardControllerProvider",
+    ProviderLifetime::KeepAlive, appRouterProvider, boxStoreProvider, pageRegistryProvider);
 
 void registerDashboardPages(ProviderContainer &container);
 

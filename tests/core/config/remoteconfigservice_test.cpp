@@ -36,13 +36,19 @@ protected:
         return service;
     }
 
+    // A service whose client is the current fake (each service its own
+    // container, so a new fake is made for a new service).
     std::unique_ptr<RemoteConfigService> makeService()
     {
-        return std::make_unique<RemoteConfigService>([this] { return client; }, Site);
+        auto &container = *containers.emplace_back(std::make_unique<ProviderContainer>());
+        container.overrideWithValue<RemoteConfigClient>(remoteConfigClientProvider, client);
+        return std::make_unique<RemoteConfigService>(
+            Lazy<RemoteConfigClient>(container, remoteConfigClientProvider), Site);
     }
 
     test::FakeClock clock;
     std::shared_ptr<FakeRemoteConfigClient> client = std::make_shared<FakeRemoteConfigClient>(clock);
+    std::vector<std::unique_ptr<ProviderContainer>> containers;
     test::LogCapture m_log;
 };
 
@@ -222,26 +228,39 @@ TEST_F(RemoteConfigServiceTest, DashainSeason_IsLoadingUntilReady)
 {
     client->setServerValue(QStringLiteral("dashain_season_enabled"), true);
     client->setFetchOutcome(FakeRemoteConfigClient::FetchOutcome::TimeOut);
-    auto service = std::shared_ptr<RemoteConfigService>(makeService());
-    DashainSeason season(service);
-    auto value = season.value();
-    EXPECT_TRUE(season.isLoading());
+    auto service = makeService();
+    DashainSeason season(*service);
+    EXPECT_TRUE(season.loading());
     EXPECT_FALSE(season.isEnabled());
 
     auto init = service->init();
     client->setFetchOutcome(FakeRemoteConfigClient::FetchOutcome::Succeed); // the running fetch still times out
     clock.advance(10s);
     test::waitFor(std::move(init));
-    EXPECT_FALSE(season.isLoading());
-    EXPECT_FALSE(test::waitFor(std::move(value))) << "a timed-out fetch leaves the default";
+    test::waitOrFail([&] { return !season.loading(); }); // the ready signal resumes it on the next turn
+    EXPECT_TRUE(season.error().isEmpty());
+    EXPECT_FALSE(season.isEnabled()) << "a timed-out fetch leaves the default";
 
     // A run whose fetch succeeds.
-    auto fresh = std::shared_ptr<RemoteConfigService>(makeService());
+    auto fresh = makeService();
     test::waitFor(fresh->init());
-    DashainSeason ready(fresh);
-    EXPECT_FALSE(ready.isLoading());
+    DashainSeason ready(*fresh);
+    EXPECT_FALSE(ready.loading());
     EXPECT_TRUE(ready.isEnabled());
-    EXPECT_TRUE(test::waitFor(ready.value()));
+}
+
+TEST_F(RemoteConfigServiceTest, DashainSeason_GoneBeforeReady_IsLeftAlone)
+{
+    client->setServerValue(QStringLiteral("dashain_season_enabled"), true);
+    auto service = makeService();
+    auto gone = std::make_unique<DashainSeason>(*service);
+    DashainSeason kept(*service);
+    gone.reset();
+    test::waitFor(service->init());
+    // Both waits resume on the same turn: once the kept one has its answer,
+    // the gone one's answer has been dropped.
+    test::waitOrFail([&] { return !kept.loading(); });
+    EXPECT_TRUE(kept.isEnabled());
 }
 
 TEST(RemoteConfigProviders, MissingClient_IsAFailedFetchNotAFailedStart)
@@ -260,7 +279,7 @@ TEST(RemoteConfigProviders, MissingClient_IsAFailedFetchNotAFailedStart)
     auto season = configured.subscribe(dashainSeasonProvider);
     test::waitFor(configured.read(remoteConfigServiceProvider)->init());
     EXPECT_EQ(configured.read(remoteConfigServiceProvider)->discoverCardCount(), 4);
-    EXPECT_FALSE(season->isLoading());
+    test::waitOrFail([&] { return !season->loading(); });
 }
 
 TEST(DeploymentSettings, WebSiteComesFromTheEnvironmentOnlyWhenItIsAWebAddress)

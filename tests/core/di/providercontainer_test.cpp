@@ -238,3 +238,30 @@ TEST_F(ProviderContainerTest, Lazy_MadeOnFirstUse_InvalidationRebuildsTheDepende
     c.reset();
     EXPECT_EQ(handle.get(), nullptr);
 }
+
+namespace {
+
+const Provider<Counter> failingProvider(
+    "failingProvider", [](Ref &) -> std::shared_ptr<Counter> { throw std::runtime_error("no client"); });
+
+struct NeedsLater {
+    explicit NeedsLater(Lazy<Counter> later) : later(std::move(later)) { }
+    Lazy<Counter> later;
+};
+
+const auto needsFailingProvider
+    = construct<NeedsLater>("needsFailingProvider", ProviderLifetime::AutoDispose, lazy(failingProvider));
+
+} // namespace
+
+TEST_F(ProviderContainerTest, Lazy_DependencyThatFailsToBuild_FailsTheUseAndLeavesTheDependentStanding)
+{
+    ProviderContainer c;
+    auto dependent = c.subscribe(needsFailingProvider);
+    EXPECT_THROW(dependent->later.get(), std::runtime_error);
+    EXPECT_TRUE(c.exists(needsFailingProvider)) << "a failed creation disposes nothing that exists";
+    EXPECT_THROW(dependent->later.get(), std::runtime_error) << "each use tries again";
+
+    c.invalidate(failingProvider);
+    EXPECT_TRUE(c.exists(needsFailingProvider));
+}

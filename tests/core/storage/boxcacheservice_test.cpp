@@ -78,7 +78,7 @@ public:
 
 class BoxCacheServiceTest : public ::testing::Test {
 protected:
-    std::unique_ptr<SqliteBoxStore> newStore() { return std::make_unique<SqliteBoxStore>(m_dir.path()); }
+    std::shared_ptr<SqliteBoxStore> newStore() { return std::make_shared<SqliteBoxStore>(m_dir.path()); }
 
     void expectNoCache(BoxCacheService &service)
     {
@@ -96,14 +96,14 @@ TEST_F(BoxCacheServiceTest, CachedStocks_ComeBackAfterRestartWithNestedDepth)
     const QList<StockModel> stocks {stockWithDepth(QStringLiteral("NABIL")), stockWithDepth(QStringLiteral("NICA"))};
     {
         auto store = newStore();
-        BoxCacheService service(*store);
+        BoxCacheService service(store);
         test::waitFor(service.init());
         ASSERT_TRUE(service.isAvailable());
         EXPECT_TRUE(service.hasNoCache());
         test::waitFor(service.cacheStocks(stocks, QStringLiteral("2025-01-05")));
     }
     auto store = newStore();
-    BoxCacheService service(*store);
+    BoxCacheService service(store);
     test::waitFor(service.init());
     EXPECT_EQ(service.getCachedStocks(), std::optional<QList<StockModel>>(stocks));
     EXPECT_FALSE(service.hasNoCache());
@@ -119,7 +119,7 @@ TEST_F(BoxCacheServiceTest, BeforeInit_ActsAsIfThereWereNoCacheAndWritesNothing)
     ASSERT_TRUE(test::waitFor(store->put(Stocks, Data, QJsonArray {stockWithDepth(QStringLiteral("A")).toJson()})));
     ASSERT_TRUE(test::waitFor(store->put(Metadata, AsOf, QStringLiteral("2025-01-05"))));
 
-    BoxCacheService service(*store);
+    BoxCacheService service(store);
     expectNoCache(service);
     test::waitFor(service.cacheStocks({stockWithDepth(QStringLiteral("B"))}, QStringLiteral("2025-01-06")));
     EXPECT_EQ(store->get(Metadata, AsOf), std::optional<QJsonValue>(QStringLiteral("2025-01-05")));
@@ -136,7 +136,7 @@ TEST_F(BoxCacheServiceTest, InitOnUnusableStore_LogsAndRunsWithoutCache)
 
     test::LogCapture log;
     auto store = newStore();
-    BoxCacheService service(*store);
+    BoxCacheService service(store);
     test::waitFor(service.init());
     EXPECT_FALSE(service.isAvailable());
     EXPECT_EQ(
@@ -165,20 +165,20 @@ TEST_F(BoxCacheServiceTest, DamagedList_IsLoggedAndDroppedWithItsDate)
         SCOPED_TRACE(text.left(120).toStdString());
         QTemporaryDir dir;
         {
-            SqliteBoxStore store(dir.path());
+            auto store = std::make_shared<SqliteBoxStore>(dir.path());
             BoxCacheService service(store);
             test::waitFor(service.init());
-            ASSERT_TRUE(test::waitFor(store.put(Stocks, Data, value)));
-            ASSERT_TRUE(test::waitFor(store.put(Stocks, QStringLiteral("other"), 1)));
-            ASSERT_TRUE(test::waitFor(store.put(Metadata, AsOf, QStringLiteral("2025-01-05"))));
-            ASSERT_TRUE(test::waitFor(store.put(Metadata, QStringLiteral("shared_key"), true)));
+            ASSERT_TRUE(test::waitFor(store->put(Stocks, Data, value)));
+            ASSERT_TRUE(test::waitFor(store->put(Stocks, QStringLiteral("other"), 1)));
+            ASSERT_TRUE(test::waitFor(store->put(Metadata, AsOf, QStringLiteral("2025-01-05"))));
+            ASSERT_TRUE(test::waitFor(store->put(Metadata, QStringLiteral("shared_key"), true)));
 
             test::LogCapture log;
             EXPECT_FALSE(service.getCachedStocks().has_value());
             EXPECT_EQ(log.count(QStringLiteral("BoxCache: failed to read cached stocks"), AppLogger::Level::Error), 1);
             EXPECT_TRUE(service.hasNoCache());
             EXPECT_FALSE(service.getCachedAsOf().has_value());
-            EXPECT_FALSE(store.get(Stocks, QStringLiteral("other")).has_value());
+            EXPECT_FALSE(store->get(Stocks, QStringLiteral("other")).has_value());
         }
         // The clean-up reached the disk; other features' keys stayed.
         SqliteBoxStore store(dir.path());
@@ -192,7 +192,7 @@ TEST_F(BoxCacheServiceTest, DamagedList_IsLoggedAndDroppedWithItsDate)
 TEST_F(BoxCacheServiceTest, EmptyStoredList_CountsAsCache)
 {
     auto store = newStore();
-    BoxCacheService service(*store);
+    BoxCacheService service(store);
     test::waitFor(service.init());
     test::waitFor(service.cacheStocks({}, QStringLiteral("2025-01-05")));
     EXPECT_FALSE(service.hasNoCache());
@@ -202,7 +202,7 @@ TEST_F(BoxCacheServiceTest, EmptyStoredList_CountsAsCache)
 TEST_F(BoxCacheServiceTest, MarketDate_OnlyANonEmptyEqualTextIsFresh)
 {
     auto store = newStore();
-    BoxCacheService service(*store);
+    BoxCacheService service(store);
     test::waitFor(service.init());
 
     ASSERT_TRUE(test::waitFor(store->put(Metadata, AsOf, QString())));
@@ -219,14 +219,14 @@ TEST_F(BoxCacheServiceTest, MarketDate_OnlyANonEmptyEqualTextIsFresh)
 
 TEST_F(BoxCacheServiceTest, FailedWrite_IsLoggedAndSwallowed)
 {
-    FailingBoxStore store;
+    auto store = std::make_shared<FailingBoxStore>();
     BoxCacheService service(store);
     test::waitFor(service.init());
     ASSERT_TRUE(service.isAvailable());
     test::waitFor(service.cacheStocks({stockWithDepth(QStringLiteral("OLD"))}, QStringLiteral("2025-01-04")));
 
     // The list is written, the date is not: the new list keeps the old date.
-    store.failingBox = Metadata;
+    store->failingBox = Metadata;
     test::LogCapture log;
     test::waitFor(service.cacheStocks({stockWithDepth(QStringLiteral("NEW"))}, QStringLiteral("2025-01-05")));
     EXPECT_EQ(log.count(QStringLiteral("BoxCache: failed to cache stocks"), AppLogger::Level::Error), 1);

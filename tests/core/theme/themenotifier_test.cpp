@@ -2,7 +2,9 @@
 #include "core/theme/themenotifier.h"
 
 #include "asynctesting.h"
+#include "core/errors/appexception.h"
 #include "core/storage/inmemorysecurestore.h"
+#include "heldcalls.h"
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>
@@ -16,6 +18,22 @@ ThemeMode load(InMemorySecureStore &store)
 {
     return test::waitFor(ThemeNotifier::loadSavedThemeMode(store));
 }
+
+// A secure store whose reads and writes answer only when the test says so.
+class HeldSecureStore : public SecureStore {
+public:
+    QCoro::Task<std::optional<QString>> read(QString) override { return reads.call(); }
+    QCoro::Task<> write(QString, QString value) override
+    {
+        written.append(value);
+        return writes.call();
+    }
+    QCoro::Task<> remove(QString) override { co_return; }
+
+    test::HeldCalls<std::optional<QString>> reads;
+    test::HeldCalls<void> writes;
+    QStringList written;
+};
 } // namespace
 
 TEST(ThemeNotifierTest, LoadSavedThemeMode_OnlyExactTextsChooseAFixedLook)
@@ -42,25 +60,22 @@ TEST(ThemeNotifierTest, LoadSavedThemeMode_ReadFailure_GivesSystem)
 TEST(ThemeNotifierTest, Construction_AppliesThePaletteOfTheInitialMode)
 {
     InMemorySecureStore store;
-    ThemeNotifier light(
-        store, [] { return true; }, ThemeMode::light);
+    ThemeNotifier light(store, ThemeMode::light, [] { return true; });
     EXPECT_EQ(AppColors::instance().palette(), AppColors::lightPalette());
-    ThemeNotifier system(
-        store, [] { return true; }, ThemeMode::system);
+    ThemeNotifier system(store, ThemeMode::system, [] { return true; });
     EXPECT_EQ(AppColors::instance().palette(), AppColors::darkPalette());
 }
 
 TEST(ThemeNotifierTest, SetThemeMode_PersistsAndNotifiesOnlyOnChange)
 {
     InMemorySecureStore store;
-    ThemeNotifier notifier(
-        store, [] { return false; }, ThemeMode::light);
+    ThemeNotifier notifier(store, ThemeMode::light, [] { return false; });
     QSignalSpy spy(&notifier, &ThemeNotifier::modeChanged);
 
-    test::waitFor(notifier.setThemeModeAsync(ThemeMode::light));
+    notifier.setThemeMode(ThemeMode::light);
     EXPECT_EQ(spy.count(), 0) << "the same mode notifies nobody";
 
-    test::waitFor(notifier.setThemeModeAsync(ThemeMode::dark));
+    notifier.setThemeMode(ThemeMode::dark);
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(store.values().value(QStringLiteral("themeMode")), QStringLiteral("dark"));
     EXPECT_TRUE(AppColors::instance().isDark());
@@ -70,40 +85,70 @@ TEST(ThemeNotifierTest, SetThemeMode_WriteFailure_StillAppliesForTheSession)
 {
     InMemorySecureStore store;
     store.failWith(QStringLiteral("locked"));
-    ThemeNotifier notifier(
-        store, [] { return false; }, ThemeMode::light);
-    test::waitFor(notifier.setThemeModeAsync(ThemeMode::dark));
+    ThemeNotifier notifier(store, ThemeMode::light, [] { return false; });
+    notifier.setThemeMode(ThemeMode::dark);
     EXPECT_EQ(notifier.mode(), ThemeMode::dark);
     EXPECT_TRUE(store.values().isEmpty());
 }
 
-TEST(ThemeNotifierTest, Init_UnchangedMode_NotifiesAnyway)
+TEST(ThemeNotifierTest, Refresh_UnchangedMode_NotifiesAnyway)
 {
     InMemorySecureStore store;
     test::waitFor(store.write(QStringLiteral("themeMode"), QStringLiteral("dark")));
-    ThemeNotifier notifier(
-        store, [] { return false; }, ThemeMode::dark);
+    ThemeNotifier notifier(store, ThemeMode::dark, [] { return false; });
     QSignalSpy spy(&notifier, &ThemeNotifier::modeChanged);
-    test::waitFor(notifier.init());
+    notifier.refresh();
     EXPECT_EQ(spy.count(), 1);
+    EXPECT_FALSE(notifier.loading());
 }
 
 TEST(ThemeNotifierTest, PlatformBrightness_FollowedOnlyInSystemMode)
 {
     InMemorySecureStore store;
     bool platformDark = false;
-    ThemeNotifier notifier(
-        store, [&] { return platformDark; }, ThemeMode::light);
+    ThemeNotifier notifier(store, ThemeMode::light, [&] { return platformDark; });
     QSignalSpy spy(&notifier, &ThemeNotifier::modeChanged);
     platformDark = true;
     notifier.syncWithPlatformBrightness();
     EXPECT_EQ(spy.count(), 0);
     EXPECT_FALSE(AppColors::instance().isDark());
 
-    test::waitFor(notifier.setThemeModeAsync(ThemeMode::system));
+    notifier.setThemeMode(ThemeMode::system);
     EXPECT_TRUE(AppColors::instance().isDark());
     platformDark = false;
     notifier.syncWithPlatformBrightness();
     EXPECT_FALSE(AppColors::instance().isDark());
     EXPECT_EQ(spy.count(), 2);
+}
+
+TEST(ThemeNotifierTest, Refresh_ShowsLoadingUntilTheSavedModeIsRead_AndALateReadAfterDisposalTouchesNothing)
+{
+    HeldSecureStore store;
+    auto notifier = std::make_unique<ThemeNotifier>(store, ThemeMode::light, [] { return false; });
+    notifier->refresh();
+    EXPECT_TRUE(notifier->loading());
+    store.reads.answer(0, std::optional<QString>(QStringLiteral("dark")));
+    EXPECT_FALSE(notifier->loading());
+    EXPECT_EQ(notifier->mode(), ThemeMode::dark);
+
+    notifier->refresh();
+    notifier.reset();
+    store.reads.answer(1, std::optional<QString>(QStringLiteral("light")));
+    EXPECT_TRUE(AppColors::instance().isDark()) << "the palette stays as the gone notifier left it";
+}
+
+TEST(ThemeNotifierTest, SetThemeMode_TheNewestChoiceWins_WhateverOrderTheWritesFinishIn)
+{
+    HeldSecureStore store;
+    ThemeNotifier notifier(store, ThemeMode::light, [] { return false; });
+    notifier.setThemeMode(ThemeMode::dark);
+    notifier.setThemeMode(ThemeMode::system);
+    EXPECT_EQ(store.written, (QStringList {QStringLiteral("dark"), QStringLiteral("system")}));
+    EXPECT_EQ(notifier.mode(), ThemeMode::light) << "applied once written";
+
+    store.writes.answer(1);
+    EXPECT_EQ(notifier.mode(), ThemeMode::system);
+    store.writes.fail(0, AppException::ofKind(AppExceptionKind::server, 500));
+    EXPECT_EQ(notifier.mode(), ThemeMode::system) << "the older choice finishing later is dropped";
+    EXPECT_FALSE(AppColors::instance().isDark());
 }

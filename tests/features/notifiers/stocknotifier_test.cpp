@@ -24,7 +24,7 @@ class StockNotifierTest : public ::testing::Test {
 protected:
     StockNotifierTest()
         : store(std::make_shared<test::MemoryBoxStore>()),
-          cache(std::make_shared<BoxCacheService>(*store)),
+          cache(std::make_shared<BoxCacheService>(store)),
           repository(std::make_shared<test::FakeStockRepository>()),
           summaries(std::make_shared<MarketSummaryStream>())
     {

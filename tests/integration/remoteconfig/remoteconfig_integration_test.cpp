@@ -1,5 +1,6 @@
 #include "core/config/remoteconfigservice.h"
 #include "core/firebase/firebaseendpoints.h"
+#include "core/firebase/firebaseproviders.h"
 #include "core/firebase/remoteconfig/restremoteconfigclient.h"
 #include "core/storage/preferences.h"
 
@@ -37,22 +38,26 @@ protected:
     }
 
     // A service whose client talks to the stand-in, found through the
-    // environment as the application finds it.
+    // environment as the application finds it; the client is made when the
+    // service starts.
     std::unique_ptr<RemoteConfigService> makeService(Clock &clock)
     {
         const FirebaseEndpoints endpoints = FirebaseEndpoints::fromEnvironment(options, standin().clientEnvironment());
         auto preferences = std::make_shared<Preferences>(folder.filePath(QStringLiteral("prefs.ini")));
-        return std::make_unique<RemoteConfigService>(
-            [this, endpoints, preferences, &clock] {
+        auto &container = *containers.emplace_back(std::make_unique<ProviderContainer>());
+        container.overrideProvider(remoteConfigClientProvider,
+            [this, endpoints, preferences, &clock](Ref &) -> std::shared_ptr<RemoteConfigClient> {
                 client = std::make_shared<RestRemoteConfigClient>(endpoints.remoteConfig, options, clock, preferences);
                 return client;
-            },
-            WebSite);
+            });
+        return std::make_unique<RemoteConfigService>(
+            Lazy<RemoteConfigClient>(container, remoteConfigClientProvider), WebSite);
     }
 
     const FirebaseOptions options = FirebaseOptions::fromBuild();
     QTemporaryDir folder;
     std::shared_ptr<RestRemoteConfigClient> client;
+    std::vector<std::unique_ptr<ProviderContainer>> containers;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "core/di/clockprovider.h"
 #include "core/di/providercontainer.h"
 #include "core/firebase/auth/desktopgooglesignin.h"
-#include "core/firebase/auth/restfirebaseauthfactory.h"
+#include "core/firebase/auth/restfirebaseauth.h"
 #include "core/firebase/firebaseproviders.h"
 #include "core/storage/storageproviders.h"
 
@@ -12,12 +12,8 @@ namespace tessaron {
 // The authentication client over HTTPS for the default app, its session in
 // the secure store; restoring the saved session starts when it is created
 // (start-up may wait for it with restoreSession()).
-inline const Provider<RestFirebaseAuth> restFirebaseAuthProvider {"restFirebaseAuthProvider",
-    [](Ref &ref) {
-        return makeRestFirebaseAuth(
-            *ref.watch(firebaseAppProvider), ref.watch(clockProvider), ref.watch(secureStoreProvider));
-    },
-    ProviderLifetime::KeepAlive};
+inline const auto restFirebaseAuthProvider = construct<RestFirebaseAuth>(
+    "restFirebaseAuthProvider", ProviderLifetime::KeepAlive, firebaseAppProvider, clockProvider, secureStoreProvider);
 
 // Start-up: makes firebaseAuthProvider the client above.
 inline void useRestFirebaseAuth(ProviderContainer &container)
@@ -27,16 +23,11 @@ inline void useRestFirebaseAuth(ProviderContainer &container)
 }
 
 // Desktop Google sign-in with the build's (or the environment's) client.
+inline const auto desktopGoogleSignInProvider
+    = construct<DesktopGoogleSignIn>("desktopGoogleSignInProvider", ProviderLifetime::KeepAlive, clockProvider);
+
 inline const Provider<GoogleSignInFlow> googleSignInFlowProvider {"googleSignInFlowProvider",
-    [](Ref &ref) -> std::shared_ptr<GoogleSignInFlow> {
-        auto clock = ref.watch(clockProvider);
-        auto flow = std::make_shared<DesktopGoogleSignIn>(GoogleOAuthSettings::fromEnvironment(), *clock);
-        // The clock lives as long as the flow that uses it.
-        return std::shared_ptr<GoogleSignInFlow>(flow.get(), [flow, clock](GoogleSignInFlow *) mutable {
-            flow.reset();
-            clock.reset();
-        });
-    },
+    [](Ref &ref) -> std::shared_ptr<GoogleSignInFlow> { return ref.watch(desktopGoogleSignInProvider); },
     ProviderLifetime::KeepAlive};
 
 } // namespace tessaron

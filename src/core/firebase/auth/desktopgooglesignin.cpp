@@ -74,6 +74,11 @@ DesktopGoogleSignIn::DesktopGoogleSignIn(GoogleOAuthSettings settings, Clock &cl
         m_launcher = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 }
 
+DesktopGoogleSignIn::DesktopGoogleSignIn(Clock &clock)
+    : DesktopGoogleSignIn(GoogleOAuthSettings::fromEnvironment(), clock)
+{
+}
+
 DesktopGoogleSignIn::~DesktopGoogleSignIn()
 {
     cancel();

@@ -31,6 +31,8 @@ public:
     // the desktop's URL handler); false when it could not.
     DesktopGoogleSignIn(GoogleOAuthSettings settings, Clock &clock, UrlLauncher launcher = {},
         std::chrono::milliseconds timeout = DefaultTimeout, QObject *parent = nullptr);
+    // With the build's (or the environment's) client.
+    explicit DesktopGoogleSignIn(Clock &clock);
     ~DesktopGoogleSignIn() override;
 
     QCoro::Task<std::optional<GoogleSignInTokens>> signIn(QStringList scopes) override;

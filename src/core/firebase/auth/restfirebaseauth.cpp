@@ -7,6 +7,7 @@
 #include "core/firebase/auth/authlatch.h"
 #include "core/firebase/auth/authlogging.h"
 #include "core/firebase/auth/authsessionstore.h"
+#include "core/firebase/firebaseapp.h"
 #include "core/storage/securestore.h"
 
 #include <QJsonArray>
@@ -36,6 +37,15 @@ qint64 seconds(const QJsonValue &value)
     return value.isString() ? value.toString().toLongLong() : qint64(value.toDouble());
 }
 
+RestFirebaseAuth::Settings settingsOf(const FirebaseApp &app)
+{
+    RestFirebaseAuth::Settings settings;
+    settings.apiKey = app.options().apiKey;
+    settings.accountsRoot = app.endpoints().auth;
+    settings.tokenRoot = app.endpoints().secureToken;
+    return settings;
+}
+
 } // namespace
 
 RestFirebaseAuth::RestFirebaseAuth(Settings settings, Clock &clock, std::shared_ptr<SecureStore> store, QObject *parent)
@@ -46,6 +56,12 @@ RestFirebaseAuth::RestFirebaseAuth(Settings settings, Clock &clock, std::shared_
       m_sessionStore(new AuthSessionStore(std::move(store), m_api.tokenOrigin(), this)),
       m_restored(std::make_shared<AuthLatch>())
 {
+}
+
+RestFirebaseAuth::RestFirebaseAuth(const FirebaseApp &app, Clock &clock, std::shared_ptr<SecureStore> store)
+    : RestFirebaseAuth(settingsOf(app), clock, std::move(store))
+{
+    startDetached(restoreSession());
 }
 
 RestFirebaseAuth::~RestFirebaseAuth()

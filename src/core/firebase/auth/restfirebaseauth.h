@@ -15,6 +15,7 @@ namespace tessaron {
 class AuthLatch;
 class AuthSessionStore;
 class Clock;
+class FirebaseApp;
 class SecureStore;
 
 // The authentication client over the account and token services' HTTPS
@@ -40,6 +41,10 @@ public:
 
     // store may be null: sessions then last until the program ends.
     RestFirebaseAuth(Settings settings, Clock &clock, std::shared_ptr<SecureStore> store, QObject *parent = nullptr);
+    // The client of an initialised app (its API key and service addresses).
+    // It starts restoring the saved session at once; restoreSession() waits
+    // for that.
+    RestFirebaseAuth(const FirebaseApp &app, Clock &clock, std::shared_ptr<SecureStore> store);
     ~RestFirebaseAuth() override;
 
     // Takes the saved session as the current user and refreshes its ID token

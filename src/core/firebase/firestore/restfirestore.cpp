@@ -1,5 +1,6 @@
 #include "core/firebase/firestore/restfirestore.h"
 
+#include "core/firebase/firebaseapp.h"
 #include "core/firebase/firestore/firestoreclient.h"
 #include "core/firebase/firestore/firestorewatch.h"
 #include "core/platform/idtokensource.h"
@@ -32,6 +33,12 @@ RestFirestore::RestFirestore(Settings settings, std::shared_ptr<IdTokenSource> t
     FirestoreValueCodec codec(QStringLiteral("projects/%1/databases/(default)").arg(settings.projectId), this);
     auto transport = std::make_unique<FirestoreTransport>(settings.apiRoot, std::move(tokens), clock, settings.timeout);
     m_client = std::make_shared<FirestoreClient>(codec, std::move(transport), settings.cachePath, clock);
+}
+
+RestFirestore::RestFirestore(const FirebaseApp &app, std::shared_ptr<IdTokenSource> tokens, Clock &clock)
+    : RestFirestore(
+        Settings {app.options().projectId, app.endpoints().firestore, defaultCachePath()}, std::move(tokens), clock)
+{
 }
 
 RestFirestore::~RestFirestore()

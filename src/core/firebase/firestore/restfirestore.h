@@ -10,6 +10,7 @@
 namespace tessaron {
 
 class Clock;
+class FirebaseApp;
 class FirestoreClient;
 class IdTokenSource;
 
@@ -31,6 +32,8 @@ public:
 
     // tokens may be null: requests go unsigned.
     RestFirestore(Settings settings, std::shared_ptr<IdTokenSource> tokens, Clock &clock);
+    // The database of an initialised app, its cache at defaultCachePath().
+    RestFirestore(const FirebaseApp &app, std::shared_ptr<IdTokenSource> tokens, Clock &clock);
     ~RestFirestore() override;
 
     // "firestore_cache.sqlite" in the application's data folder.

@@ -2,6 +2,7 @@
 
 #include "core/base/clock.h"
 #include "core/base/redact.h"
+#include "core/firebase/firebaseapp.h"
 #include "core/firebase/firebaseexception.h"
 #include "core/firebase/remoteconfig/remoteconfigfetchreply.h"
 #include "core/firebase/remoteconfig/remoteconfiglogging.h"
@@ -67,6 +68,12 @@ RestRemoteConfigClient::RestRemoteConfigClient(
             m_preferences->setValue(QLatin1String(AppInstanceIdKey), m_appInstanceId);
     }
     restoreLastFetch();
+}
+
+RestRemoteConfigClient::RestRemoteConfigClient(
+    const FirebaseApp &app, Clock &clock, std::shared_ptr<Preferences> preferences)
+    : RestRemoteConfigClient(app.endpoints().remoteConfig, app.options(), clock, std::move(preferences))
+{
 }
 
 RestRemoteConfigClient::~RestRemoteConfigClient()

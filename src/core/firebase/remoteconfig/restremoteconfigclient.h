@@ -15,6 +15,7 @@ class QNetworkAccessManager;
 namespace tessaron {
 
 class Clock;
+class FirebaseApp;
 class Preferences;
 
 // The remote configuration service over its REST fetch protocol. A fetch
@@ -33,6 +34,8 @@ public:
     // preferences may be null: nothing then outlives the client.
     RestRemoteConfigClient(
         QUrl root, FirebaseOptions options, Clock &clock, std::shared_ptr<Preferences> preferences = nullptr);
+    // The configuration of an initialised app.
+    RestRemoteConfigClient(const FirebaseApp &app, Clock &clock, std::shared_ptr<Preferences> preferences);
     ~RestRemoteConfigClient() override;
 
     // The fetch address, API key included: never log it.

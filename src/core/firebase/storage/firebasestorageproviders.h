@@ -5,26 +5,12 @@
 
 namespace tessaron {
 
-// The default app's storage bucket over the REST protocol, signed by the
-// authentication client when there is one.
+// The default app's storage bucket over the REST protocol.
+inline const auto restFirebaseStorageProvider = construct<RestFirebaseStorage>("restFirebaseStorageProvider",
+    ProviderLifetime::KeepAlive, firebaseAppProvider, firebaseIdTokenSourceProvider, clockProvider);
+
 inline const Provider<FirebaseStorage> firebaseStorageProvider {"firebaseStorageProvider",
-    [](Ref &ref) -> std::shared_ptr<FirebaseStorage> {
-        const auto app = ref.watch(firebaseAppProvider);
-        std::shared_ptr<IdTokenSource> tokens;
-        try {
-            tokens = ref.watch(firebaseAuthProvider);
-        } catch (const FirebaseException &error) {
-            qCWarning(lcFirebase).noquote() << "Storage requests go out unsigned:" << error.toString();
-        }
-        auto clock = ref.watch(clockProvider);
-        auto storage = std::make_shared<RestFirebaseStorage>(
-            app->endpoints().storage, app->options().storageBucket, std::move(tokens), *clock);
-        // The clock lives exactly as long as the client that uses it.
-        return std::shared_ptr<FirebaseStorage>(storage.get(), [storage, clock](FirebaseStorage *) mutable {
-            storage.reset();
-            clock.reset();
-        });
-    },
+    [](Ref &ref) -> std::shared_ptr<FirebaseStorage> { return ref.watch(restFirebaseStorageProvider); },
     ProviderLifetime::KeepAlive};
 
 } // namespace tessaron

@@ -1,6 +1,7 @@
 #include "core/firebase/storage/restfirebasestorage.h"
 
 #include "core/base/clock.h"
+#include "core/firebase/firebaseapp.h"
 #include "core/firebase/storage/storageexception.h"
 #include "core/firebase/storage/storagelogging.h"
 #include "core/firebase/storage/storagepath.h"
@@ -48,6 +49,11 @@ RestFirebaseStorage::RestFirebaseStorage(
       m_clock(clock),
       m_timeout(timeout),
       m_network(std::make_shared<QNetworkAccessManager>())
+{
+}
+
+RestFirebaseStorage::RestFirebaseStorage(const FirebaseApp &app, std::shared_ptr<IdTokenSource> tokens, Clock &clock)
+    : RestFirebaseStorage(app.endpoints().storage, app.options().storageBucket, std::move(tokens), clock)
 {
 }
 

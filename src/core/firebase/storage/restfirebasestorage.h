@@ -12,6 +12,7 @@ class QNetworkAccessManager;
 namespace tessaron {
 
 class Clock;
+class FirebaseApp;
 class IdTokenSource;
 
 // The storage service over its REST protocol: uploads, metadata reads for
@@ -28,6 +29,8 @@ public:
     // tokens may be null (every request goes out unsigned).
     RestFirebaseStorage(QUrl root, QString bucket, std::shared_ptr<IdTokenSource> tokens, Clock &clock,
         std::chrono::milliseconds timeout = DefaultTimeout);
+    // The bucket of an initialised app.
+    RestFirebaseStorage(const FirebaseApp &app, std::shared_ptr<IdTokenSource> tokens, Clock &clock);
     ~RestFirebaseStorage() override;
 
     const QUrl &root() const { return m_root; }

@@ -8,12 +8,8 @@ namespace tessaron {
 
 // The one client of the REST API.
 inline const Provider<RestClient> tessaronApiClientProvider {"tessaronApiClientProvider",
-    [](Ref &ref) {
-        auto tokens = ref.watch(idTokenSourceProvider);
-        auto clock = ref.watch(clockProvider);
-        // The client holds both by reference: keep them until it is gone.
-        return std::shared_ptr<RestClient>(
-            tessaronApiClient(*tokens, *clock).release(), [tokens, clock](RestClient *client) { delete client; });
+    [](Ref &ref) -> std::shared_ptr<RestClient> {
+        return tessaronApiClient(*ref.watch(idTokenSourceProvider), *ref.watch(clockProvider));
     },
     ProviderLifetime::KeepAlive};
 

@@ -11,11 +11,9 @@ namespace tessaron {
 // client yields a new hub, and the old one is disposed.
 inline const Provider<MarketSseHub> marketSseHubProvider {"marketSseHubProvider",
     [](Ref &ref) {
-        auto rest = ref.watch(tessaronApiClientProvider);
-        auto clock = ref.watch(clockProvider);
-        // The hub's clients hold the clock by reference: keep it until the hub is gone.
-        auto hub = std::shared_ptr<MarketSseHub>(
-            new MarketSseHub(rest->baseUrl(), *clock), [clock](MarketSseHub *hub) { delete hub; });
+        auto hub = std::make_shared<MarketSseHub>(
+            ref.watch(tessaronApiClientProvider)->baseUrl(), *ref.watch(clockProvider));
+        // Listeners that still hold the old hub see their streams end.
         ref.onDispose([raw = hub.get()] { raw->dispose(); });
         return hub;
     },

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tessaron.Core
+import Tessaron.Dashboard
 import Tessaron.Theme
 
 // The mobile home frame's bar: Portfolio, Watchlist, a gap under the docked
@@ -8,11 +9,13 @@ import Tessaron.Theme
 Rectangle {
     id: bar
     objectName: "bottomNavBar"
-    property var controller
+    readonly property DashboardController controller: controllerWatch.value
 
     height: DesignMetrics.w(62)
     color: AppColors.card
     radius: DesignMetrics.w(10)
+
+    DashboardControllerWatch { id: controllerWatch }
 
     // Square bottom corners under the rounded top ones.
     Rectangle {

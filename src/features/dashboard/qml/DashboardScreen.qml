@@ -1,7 +1,7 @@
 import QtQuick
+import Tessaron.Config
 import Tessaron.Core
 import Tessaron.Dashboard
-import Tessaron.Providers
 import Tessaron.Routing
 import Tessaron.Theme
 
@@ -12,14 +12,15 @@ Rectangle {
     objectName: "dashboardScreen"
     property var router
 
-    readonly property var controller: controllerWatch.value
+    readonly property DashboardController controller: controllerWatch.value
     readonly property bool desktop: width >= 960
-    readonly property bool festive: festiveWatch.value ? festiveWatch.value.enabled : false
+    // Off while the switch is loading or failed.
+    readonly property bool festive: season.value ? season.value.enabled : false
 
     color: AppColors.appBarBackground
 
     DashboardControllerWatch { id: controllerWatch }
-    ProviderWatch { id: festiveWatch; provider: "dashainSeasonProvider" }
+    DashainSeasonWatch { id: season }
 
     Component.onCompleted: if (controller) Qt.callLater(controller.frameShown)
     Component.onDestruction: if (controller) controller.frameHidden()
@@ -35,7 +36,6 @@ Rectangle {
         id: bar
         visible: !screen.desktop
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        controller: screen.controller
     }
 
     LiveSectorButton {

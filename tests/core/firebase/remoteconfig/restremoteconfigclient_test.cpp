@@ -1,5 +1,6 @@
 #include "core/config/remoteconfigservice.h"
 #include "core/firebase/firebaseexception.h"
+#include "core/firebase/firebaseproviders.h"
 #include "core/firebase/remoteconfig/restremoteconfigclient.h"
 #include "core/storage/preferences.h"
 
@@ -327,14 +328,20 @@ TEST_F(RestRemoteConfigTest, Service_ReadsServerValues_OrDefaultsAfterATimedOutF
     silent.silent = true;
     server.enqueue(FetchPath, silent);
 
+    // Each service makes its own client from its own container.
+    ProviderContainer containers[2];
+    for (ProviderContainer &container : containers)
+        container.overrideProvider(
+            remoteConfigClientProvider, [this](Ref &) { return std::shared_ptr<RemoteConfigClient>(makeClient()); });
+
     RemoteConfigService served(
-        [this] { return std::shared_ptr<RemoteConfigClient>(makeClient()); }, QStringLiteral("https://example.test"));
+        Lazy<RemoteConfigClient>(containers[0], remoteConfigClientProvider), QStringLiteral("https://example.test"));
     test::waitFor(served.init());
     EXPECT_EQ(served.discoverCardCount(), 12);
     EXPECT_TRUE(served.dashainSeasonEnabled());
 
     RemoteConfigService timedOut(
-        [this] { return std::shared_ptr<RemoteConfigClient>(makeClient()); }, QStringLiteral("https://example.test"));
+        Lazy<RemoteConfigClient>(containers[1], remoteConfigClientProvider), QStringLiteral("https://example.test"));
     auto init = timedOut.init();
     test::waitOrFail([&] { return server.requestCount(FetchPath) == 2; });
     test::settle(50ms);
