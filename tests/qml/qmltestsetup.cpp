@@ -1,29 +1,20 @@
 #include "core/di/clockprovider.h"
 #include "core/di/qmlproviders.h"
 #include "core/routers/routerproviders.h"
+#include "core/startup/featurepages.h"
 #include "core/state/gadgetlist.h"
 #include "core/storage/inmemorysecurestore.h"
 #include "core/storage/sqliteboxstore.h"
 #include "core/storage/storageproviders.h"
 #include "core/theme/themeproviders.h"
 #include "core/ui/tintedsvgprovider.h"
-#include "features/auth/authpages.h"
 #include "features/dashboard/dashboardproviders.h"
+#include "qmltestoverrides.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_ProvidersPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_StatePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_MarketPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_AuthPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DashboardPlugin)
 
 using namespace tessaron;
 
@@ -60,6 +51,21 @@ private:
     GadgetList<TestQuote> m_quotes {&TestQuote::symbol};
 };
 
+// The page registry as QML tests see it: pages.url("XPage") is the address a
+// route to that page opens.
+class PageUrls : public QObject {
+    Q_OBJECT
+public:
+    explicit PageUrls(ProviderContainer &container) : m_container(container) { }
+    Q_INVOKABLE QUrl url(const QString &pageName) const
+    {
+        return m_container.read(pageRegistryProvider)->url(pageName);
+    }
+
+private:
+    ProviderContainer &m_container;
+};
+
 // Every QML test gets the application's providers over local fakes, with a
 // signed-in user so the redirect lets pages open.
 class QmlTestSetup : public QObject {
@@ -74,14 +80,17 @@ public Q_SLOTS:
         m_container.overrideProvider(
             signedInCheckProvider, [](Ref &) { return std::make_shared<SignedInCheck>([] { return true; }); });
         QmlProviderRegistry::setContainer(*engine, &m_container);
-        registerAuthPages(m_container);
         registerDashboardPages(m_container);
+        test::QmlTestOverride::applyAll(m_container);
+        registerFeaturePages(*m_container.read(pageRegistryProvider));
+        engine->rootContext()->setContextProperty(QStringLiteral("pages"), &m_pageUrls);
         engine->rootContext()->setContextProperty(QStringLiteral("gadgetListFixture"), &m_gadgetListFixture);
     }
 
 private:
     QTemporaryDir m_boxes;
     ProviderContainer m_container;
+    PageUrls m_pageUrls {m_container};
     GadgetListFixture m_gadgetListFixture;
 };
 

@@ -5,13 +5,11 @@
 
 namespace tessaron {
 
-void registerDashboardPages(ProviderContainer &container)
+// The pages are registered by the build (tessaron_add_feature); QML still
+// reaches the season's provider by name.
+void registerDashboardPages(ProviderContainer &)
 {
     QmlProviderRegistry::add(dashainSeasonProvider);
-    auto pages = container.read(pageRegistryProvider);
-    const QString base = QStringLiteral("qrc:/qt/qml/Tessaron/Dashboard/qml/");
-    pages->add(QStringLiteral("DeviceSessionGate"), QUrl(base + QStringLiteral("DeviceSessionGate.qml")));
-    pages->add(QStringLiteral("DashboardScreen"), QUrl(base + QStringLiteral("DashboardScreen.qml")));
 }
 
 } // namespace tessaron
