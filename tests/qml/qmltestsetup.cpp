@@ -9,12 +9,13 @@
 #include "core/theme/themeproviders.h"
 #include "core/ui/tintedsvgprovider.h"
 #include "features/dashboard/dashboardproviders.h"
-#include "qmltestoverrides.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtQuickTest>
+
+#include "qmltestoverrides.h"
 
 using namespace tessaron;
 
@@ -81,10 +82,10 @@ public Q_SLOTS:
             signedInCheckProvider, [](Ref &) { return std::make_shared<SignedInCheck>([] { return true; }); });
         QmlProviderRegistry::setContainer(*engine, &m_container);
         registerDashboardPages(m_container);
+        engine->rootContext()->setContextProperty(QStringLiteral("gadgetListFixture"), &m_gadgetListFixture);
         test::QmlTestOverride::applyAll(m_container);
         registerFeaturePages(*m_container.read(pageRegistryProvider));
         engine->rootContext()->setContextProperty(QStringLiteral("pages"), &m_pageUrls);
-        engine->rootContext()->setContextProperty(QStringLiteral("gadgetListFixture"), &m_gadgetListFixture);
     }
 
 private:
