@@ -19,6 +19,21 @@
 
 using namespace tessaron;
 
+// The page registry as QML tests see it: pages.url("XPage") is the address a
+// route to that page opens.
+class PageUrls : public QObject {
+    Q_OBJECT
+public:
+    explicit PageUrls(ProviderContainer &container) : m_container(container) { }
+    Q_INVOKABLE QUrl url(const QString &pageName) const
+    {
+        return m_container.read(pageRegistryProvider)->url(pageName);
+    }
+
+private:
+    ProviderContainer &m_container;
+};
+
 struct TestQuote {
     Q_GADGET
     Q_PROPERTY(QString symbol MEMBER symbol)
@@ -50,21 +65,6 @@ public:
 
 private:
     GadgetList<TestQuote> m_quotes {&TestQuote::symbol};
-};
-
-// The page registry as QML tests see it: pages.url("XPage") is the address a
-// route to that page opens.
-class PageUrls : public QObject {
-    Q_OBJECT
-public:
-    explicit PageUrls(ProviderContainer &container) : m_container(container) { }
-    Q_INVOKABLE QUrl url(const QString &pageName) const
-    {
-        return m_container.read(pageRegistryProvider)->url(pageName);
-    }
-
-private:
-    ProviderContainer &m_container;
 };
 
 // Every QML test gets the application's providers over local fakes, with a
