@@ -1,32 +1,19 @@
 #include "core/base/detached.h"
 #include "core/platform/enginehost.h"
+#include "core/routers/routerproviders.h"
 #include "core/startup/appruntime.h"
+#include "core/startup/featurepages.h"
 #include "core/ui/tintedsvgprovider.h"
-#include "features/auth/authpages.h"
 #include "features/dashboard/dashboardproviders.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_ProvidersPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_StatePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_MarketPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_AuthPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DashboardPlugin)
-
-// Remote configuration: the festive switch.
-Q_IMPORT_QML_PLUGIN(Tessaron_ConfigPlugin)
 
 namespace {
 
 void registerPages(tessaron::ProviderContainer &container)
 {
-    tessaron::registerAuthPages(container);
-    tessaron::registerDashboardPages(container);
+    tessaron::registerFeaturePages(*container.read(tessaron::pageRegistryProvider));
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "core/di/clockprovider.h"
-#include "core/di/qmlproviders.h"
+#include "core/di/providerwatch.h"
 #include "core/routers/routerproviders.h"
+#include "core/startup/featurepages.h"
 #include "core/state/gadgetlist.h"
 #include "core/storage/inmemorysecurestore.h"
 #include "core/storage/sqliteboxstore.h"
 #include "core/storage/storageproviders.h"
 #include "core/theme/themeproviders.h"
 #include "core/ui/tintedsvgprovider.h"
-#include "features/auth/authpages.h"
 #include "features/dashboard/dashboardproviders.h"
 #include "features/notifiers/stockproviders.h"
 #include "features/repositories/marketindexliststream.h"
@@ -16,26 +16,29 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
 // ---- Market records (tst_marketrecords.qml): the record lists over fakes ----
 #include "marketrecordsfakes.h"
 // ---- end of market records ----
-
-Q_IMPORT_QML_PLUGIN(Tessaron_ProvidersPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_StatePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_MarketPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_AuthPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DashboardPlugin)
-
-// Remote configuration: the festive switch.
-Q_IMPORT_QML_PLUGIN(Tessaron_ConfigPlugin)
+#include "qmltestoverrides.h"
 
 using namespace tessaron;
+
+// The page registry as QML tests see it: pages.url("XPage") is the address a
+// route to that page opens.
+class PageUrls : public QObject {
+    Q_OBJECT
+public:
+    explicit PageUrls(ProviderContainer &container) : m_container(container) { }
+    Q_INVOKABLE QUrl url(const QString &pageName) const
+    {
+        return m_container.read(pageRegistryProvider)->url(pageName);
+    }
+
+private:
+    ProviderContainer &m_container;
+};
 
 struct TestQuote {
     Q_GADGET
@@ -142,16 +145,18 @@ public Q_SLOTS:
         m_container.overrideWithValue<SecureStore>(secureStoreProvider, std::make_shared<InMemorySecureStore>());
         m_container.overrideProvider(
             signedInCheckProvider, [](Ref &) { return std::make_shared<SignedInCheck>([] { return true; }); });
-        QmlProviderRegistry::setContainer(*engine, &m_container);
-        registerAuthPages(m_container);
-        registerDashboardPages(m_container);
+        ProviderWatchBase::setContainer(*engine, &m_container);
         overrideMarketLive(m_container);
         engine->rootContext()->setContextProperty(QStringLiteral("gadgetListFixture"), &m_gadgetListFixture);
+        test::QmlTestOverride::applyAll(m_container);
+        registerFeaturePages(*m_container.read(pageRegistryProvider));
+        engine->rootContext()->setContextProperty(QStringLiteral("pages"), &m_pageUrls);
     }
 
 private:
     QTemporaryDir m_boxes;
     ProviderContainer m_container;
+    PageUrls m_pageUrls {m_container};
     GadgetListFixture m_gadgetListFixture;
 };
 

@@ -148,7 +148,6 @@ public:
     void onDispose(std::function<void()> callback);
     // Keeps an auto-dispose entry alive from now on.
     void keepAlive();
-    ProviderContainer &container() { return m_container; }
 
 private:
     friend class ProviderContainer;

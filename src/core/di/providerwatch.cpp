@@ -1,11 +1,23 @@
 #include "core/di/providerwatch.h"
 
-#include "core/di/qmlproviders.h"
-
 #include <QQmlEngine>
 #include <QQmlInfo>
 
 namespace tessaron {
+
+namespace {
+const char *const ContainerProperty = "tessaronProviderContainer";
+} // namespace
+
+void ProviderWatchBase::setContainer(QQmlEngine &engine, ProviderContainer *container)
+{
+    engine.setProperty(ContainerProperty, QVariant::fromValue(static_cast<QObject *>(container)));
+}
+
+ProviderContainer *ProviderWatchBase::container(const QQmlEngine *engine)
+{
+    return engine ? qobject_cast<ProviderContainer *>(engine->property(ContainerProperty).value<QObject *>()) : nullptr;
+}
 
 ProviderWatchBase::ProviderWatchBase(QObject *parent) : QObject(parent) { }
 
@@ -34,7 +46,7 @@ void ProviderWatchBase::resolve()
 {
     if (!m_complete)
         return;
-    auto *container = QmlProviderRegistry::container(qmlEngine(this));
+    auto *container = ProviderWatchBase::container(qmlEngine(this));
     if (!container) {
         qmlWarning(this) << "no provider container is set for this engine";
         return;

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+class QQmlEngine;
+
 namespace tessaron {
 
 // The base of every typed watch: QML declares `ThemeWatch { id: theme }` and
@@ -28,6 +30,10 @@ public:
 
     void classBegin() override { }
     void componentComplete() override;
+
+    // The container that the watches of this engine's QML use.
+    static void setContainer(QQmlEngine &engine, ProviderContainer *container);
+    static ProviderContainer *container(const QQmlEngine *engine);
 
 Q_SIGNALS:
     void valueChanged();

@@ -6,7 +6,7 @@
 #include "core/base/crashlog.h"
 #include "core/base/detached.h"
 #include "core/di/clockprovider.h"
-#include "core/di/qmlproviders.h"
+#include "core/di/providerwatch.h"
 #include "core/firebase/auth/authproviders.h"
 #include "core/firebase/auth/googlesigninregistration.h"
 #include "core/firebase/firebaseproviders.h"
@@ -153,7 +153,7 @@ void AppRuntime::startRootView()
     QQmlEngine &engine = m_host.qmlEngine();
     QQuickWindow &window = m_host.window();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QmlProviderRegistry::setContainer(engine, &m_container);
+    ProviderWatchBase::setContainer(engine, &m_container);
     if (m_registerPages)
         m_registerPages(m_container);
 

@@ -11,6 +11,4 @@ namespace tessaron {
 inline const auto dashboardControllerProvider = construct<DashboardController>("dashboardControllerProvider",
     ProviderLifetime::KeepAlive, appRouterProvider, boxStoreProvider, pageRegistryProvider);
 
-void registerDashboardPages(ProviderContainer &container);
-
 } // namespace tessaron

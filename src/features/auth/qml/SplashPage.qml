@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaron.Routing
 import Tessaron.Theme
 
 // The start page: the brand on the page background while the application
@@ -7,7 +8,7 @@ import Tessaron.Theme
 Rectangle {
     id: page
     objectName: "splashPage"
-    property var router
+    property Router router
 
     color: AppColors.background
 

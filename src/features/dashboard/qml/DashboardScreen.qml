@@ -10,7 +10,7 @@ import Tessaron.Theme
 Rectangle {
     id: screen
     objectName: "dashboardScreen"
-    property var router
+    property Router router
 
     readonly property DashboardController controller: controllerWatch.value
     readonly property bool desktop: width >= 960

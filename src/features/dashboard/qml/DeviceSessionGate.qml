@@ -7,11 +7,11 @@ import Tessaron.Routing
 Item {
     id: gate
     required property string screen
-    property var router
+    property Router router
 
     RoutePageLoader {
         anchors.fill: parent
-        source: "qrc:/qt/qml/Tessaron/Dashboard/qml/" + gate.screen + ".qml"
+        source: Qt.resolvedUrl(gate.screen + ".qml")
         pageName: gate.screen
         pageProperties: ({ router: gate.router })
     }

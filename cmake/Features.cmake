@@ -1,0 +1,103 @@
+# Features: a static library and a QML module each, declared in one call and
+# taken into the application and the QML tests with no list to edit elsewhere.
+
+# tessaron_add_feature(<name> URI <Tessaron.X> [PAGES qml/XPage.qml ...]
+#                      [SOURCES ...] [QML_FILES ...] [RESOURCES ...] [LIBS ...])
+# Makes the library features_<name> from the folder <root>/features/<name>
+# (<root> is its include root: "features/<name>/x.h"). Left out, SOURCES are
+# the folder's *.cpp and *.h, QML_FILES the other qml/**/*.qml and RESOURCES
+# every file under assets/. A page is added to the page registry under its
+# file's base name at its address in the module, so no address is typed.
+# A feature declared under tests/ is a fixture: only test executables take it.
+function(tessaron_add_feature name)
+  cmake_parse_arguments(F "" "URI" "SOURCES;PAGES;QML_FILES;RESOURCES;LIBS" ${ARGN})
+  if(NOT F_URI OR F_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "tessaron_add_feature(${name}): give URI and only the known keywords")
+  endif()
+  set(target features_${name})
+  if(NOT F_SOURCES)
+    file(GLOB F_SOURCES CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp *.h)
+  endif()
+  if(NOT F_QML_FILES)
+    file(GLOB_RECURSE F_QML_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} qml/*.qml)
+    if(F_PAGES)
+      list(REMOVE_ITEM F_QML_FILES ${F_PAGES})
+    endif()
+  endif()
+  if(NOT F_RESOURCES)
+    file(GLOB_RECURSE F_RESOURCES CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} assets/*)
+  endif()
+
+  add_library(${target} STATIC ${F_SOURCES})
+  tessaron_target(${target})
+  cmake_path(GET CMAKE_CURRENT_SOURCE_DIR PARENT_PATH features_dir)
+  cmake_path(GET features_dir PARENT_PATH include_root)
+  target_include_directories(${target} PUBLIC ${include_root})
+  target_link_libraries(${target} PUBLIC ${F_LIBS})
+  string(REPLACE "." "/" module_path ${F_URI})
+  qt_add_qml_module(${target}
+    URI ${F_URI}
+    VERSION 1.0
+    RESOURCE_PREFIX /qt/qml
+    OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${module_path}
+    DEPENDENCIES QtQuick
+    QML_FILES ${F_PAGES} ${F_QML_FILES}
+    RESOURCES ${F_RESOURCES})
+  set_target_properties(${target} PROPERTIES TESSARON_PAGES "${F_PAGES}")
+
+  set(tests_dir ${PROJECT_SOURCE_DIR}/tests)
+  cmake_path(IS_PREFIX tests_dir ${CMAKE_CURRENT_SOURCE_DIR} fixture)
+  if(fixture)
+    set_property(GLOBAL APPEND PROPERTY TESSARON_FIXTURE_FEATURES ${target})
+  else()
+    set_property(GLOBAL APPEND PROPERTY TESSARON_FEATURES ${target})
+  endif()
+endfunction()
+
+# Every <root>/features/<name>/ that has a CMakeLists.txt, in name order.
+function(tessaron_add_feature_folders root)
+  file(GLOB lists CONFIGURE_DEPENDS ${root}/features/*/CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    cmake_path(GET list PARENT_PATH dir)
+    add_subdirectory(${dir})
+  endforeach()
+endfunction()
+
+# tessaron_register_features(<target> [FIXTURES])
+# Links every QML module of ours (TESSARON_QML_MODULES, then the features) into
+# <target> and gives it registerFeaturePages() (core/startup/featurepages.h);
+# with FIXTURES, the features declared under tests/ as well. Written once every
+# folder is read, so the order of folders does not matter.
+function(tessaron_register_features target)
+  cmake_parse_arguments(R "FIXTURES" "" "" ${ARGN})
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]]
+    CALL _tessaron_write_registration [[${target}]] [[${R_FIXTURES}]])")
+endfunction()
+
+function(_tessaron_write_registration target fixtures)
+  get_property(modules GLOBAL PROPERTY TESSARON_QML_MODULES)
+  get_property(features GLOBAL PROPERTY TESSARON_FEATURES)
+  if(fixtures)
+    get_property(fixture_features GLOBAL PROPERTY TESSARON_FIXTURE_FEATURES)
+    list(APPEND features ${fixture_features})
+  endif()
+  set(imports "")
+  foreach(module IN LISTS modules features)
+    get_target_property(class ${module} QT_QML_MODULE_CLASS_NAME)
+    get_target_property(plugin ${module} QT_QML_MODULE_PLUGIN_TARGET)
+    string(APPEND imports "Q_IMPORT_QML_PLUGIN(${class})\n")
+    target_link_libraries(${target} PRIVATE ${plugin})
+  endforeach()
+  set(pages "")
+  foreach(feature IN LISTS features)
+    get_target_property(prefix ${feature} QT_QML_MODULE_RESOURCE_PREFIX)
+    get_target_property(files ${feature} TESSARON_PAGES)
+    foreach(file IN LISTS files)
+      cmake_path(GET file STEM page)
+      string(APPEND pages "    pages.add(QStringLiteral(\"${page}\"), QUrl(QStringLiteral(\"qrc:${prefix}/${file}\")));\n")
+    endforeach()
+  endforeach()
+  set(output ${CMAKE_BINARY_DIR}/generated/${target}_features.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/featureregistration.cpp.in ${output} @ONLY)
+  target_sources(${target} PRIVATE ${output})
+endfunction()

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace tessaron {
-
-class ProviderContainer;
-
-void registerAuthPages(ProviderContainer &container);
-
-} // namespace tessaron
