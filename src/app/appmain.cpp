@@ -1,6 +1,7 @@
 #include "core/base/detached.h"
 #include "core/platform/enginehost.h"
 #include "core/startup/appruntime.h"
+#include "core/startup/screendriver.h"
 #include "core/ui/tintedsvgprovider.h"
 #include "features/auth/authpages.h"
 #include "features/dashboard/dashboardproviders.h"
@@ -39,6 +40,7 @@ extern "C" Q_DECL_EXPORT int tessaronAppMain(tessaron::EngineHost *host, int /*a
         runtime->shutdown();
         delete runtime;
     });
+    tessaron::startScreenDriverIfRequested(*host, runtime->container());
     tessaron::startDetached(runtime->start());
     return 0;
 }
