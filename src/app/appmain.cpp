@@ -3,6 +3,7 @@
 #include "core/routers/routerproviders.h"
 #include "core/startup/appruntime.h"
 #include "core/startup/featurepages.h"
+#include "core/startup/screendriver.h"
 #include "core/ui/tintedsvgprovider.h"
 #include "features/dashboard/dashboardproviders.h"
 
@@ -29,6 +30,7 @@ extern "C" Q_DECL_EXPORT int tessaronAppMain(tessaron::EngineHost *host, int /*a
         runtime->shutdown();
         delete runtime;
     });
+    tessaron::startScreenDriverIfRequested(*host, runtime->container());
     tessaron::startDetached(runtime->start());
     return 0;
 }

@@ -16,6 +16,14 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+// ---- QML warnings are faults ----
+#include "core/startup/qmlwarnings.h"
+
+#include <QQmlComponent>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+// ---- end of QML warnings ----
 #include <QtQuickTest>
 
 // ---- Market records (tst_marketrecords.qml): the record lists over fakes ----
@@ -129,6 +137,47 @@ void overrideMarketLive(ProviderContainer &container)
 }
 // ---- end of market live ----------------------------------------------------
 
+// ---- QML warnings are faults ---------------------------------------------
+// QML reports binding loops, undefined properties and failed imports and goes
+// on; here each such warning (or console.warn/error) fails the running test
+// with its message. A warning the test expects (ignoreWarning) still passes:
+// the failure is only requested, and the test log lets expected messages
+// through before it fails on requested ones. An error always fails. Messages
+// from other threads pass: requested failures belong to the test's thread.
+namespace qmlwarnings {
+
+QtMessageHandler previous = nullptr;
+
+void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool fails = isQmlWarning(type, context, message) && QThread::currentThread() == qApp->thread();
+    if (fails && type == QtWarningMsg) {
+        QTest::failOnWarning(
+            QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(message))));
+    }
+    previous(type, context, message);
+    // Errors cannot be expected by a test (ignoreWarning takes warnings only).
+    if (fails && type == QtCriticalMsg)
+        QTest::qFail(qPrintable(QStringLiteral("Received a QML error:\n") + message), context.file, context.line);
+}
+
+// The handler must sit above the test log's, which passes nothing on: so the
+// log is started here, before the first test case would start it.
+void failTestsOnQmlWarnings(QQmlEngine &engine)
+{
+    if (previous)
+        return;
+    QQmlComponent component(&engine);
+    component.setData("import QtTest\nTestResult {}", QUrl());
+    std::unique_ptr<QObject> results(component.create());
+    if (!results || !QMetaObject::invokeMethod(results.get(), "startLogging"))
+        qFatal("QML warnings cannot fail the tests: %s", qPrintable(component.errorString()));
+    previous = qInstallMessageHandler(&handle);
+}
+
+} // namespace qmlwarnings
+// ---- end of QML warnings ---------------------------------------------------
+
 // Every QML test gets the application's providers over local fakes, with a
 // signed-in user so the redirect lets pages open.
 class QmlTestSetup : public QObject {
@@ -136,6 +185,7 @@ class QmlTestSetup : public QObject {
 public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        qmlwarnings::failTestsOnQmlWarnings(*engine); // QML warnings are faults
         // ---- Market records: their repositories answer from memory ----
         test::useCannedMarketRecords(m_container);
         // ---- end of market records ----

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Pictures of the application's pages, a developer tool. Builds the application
+# and the local stand-in backend, starts the stand-in in a temporary data
+# folder (seeded, market forced open), runs the application offscreen signed in
+# as the demo user, opens each route in the desktop layout (1440x900) and the
+# mobile one (412x915), waits for its loads to settle and saves
+#   OUT_DIR/desktop/<route>.png and OUT_DIR/mobile/<route>.png
+# with OUT_DIR/report.txt (one line per picture or fault) and the logs of both
+# programs beside them.
+#
+#   bash scripts/screens.sh [--all] OUT_DIR [ROUTE...]
+#
+# Without ROUTEs: every route whose page is registered; --all: every route.
+# A ROUTE is a path ("/stock-detail"; required parameters get sample values)
+# or a whole location ("/stock-detail?symbol=NICA"). Fails, naming the route
+# and the message, when a page prints a QML warning or error, does not open or
+# does not settle within 10 s. SCREENS_PRESET picks the build preset
+# (release); the demo password is TESSARON_STANDIN_DEMO_PASSWORD when set, else
+# a fresh one for this run.
+set -euo pipefail
+
+usage() {
+  sed -n '/^#   bash/p' "$0" | sed 's/^#   //'
+}
+
+all=0
+args=()
+for arg; do
+  case $arg in
+    --all) all=1 ;;
+    -h | --help) usage; exit 0 ;;
+    -*) echo "unknown option $arg" >&2; usage >&2; exit 2 ;;
+    *) args+=("$arg") ;;
+  esac
+done
+if ((${#args[@]} == 0)); then
+  usage >&2
+  exit 2
+fi
+out=$(realpath -m "${args[0]}")
+routes=("${args[@]:1}")
+if ((all && ${#routes[@]})); then
+  echo "--all and a list of routes exclude each other" >&2
+  exit 2
+fi
+
+cd "$(dirname "$0")/.."
+preset=${SCREENS_PRESET:-release}
+bash scripts/install-deps.sh
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --target tessaron app tessaron-standin
+bin=build/$preset/bin
+
+mkdir -p "$out"
+work=$(mktemp -d "${TMPDIR:-/tmp}/tessaron-screens.XXXXXX")
+standin=
+app=
+cleanup() {
+  for pid in $app $standin; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+started=$SECONDS
+
+# The stand-in: its own data folder, seeded, the market open.
+if [[ -z ${TESSARON_STANDIN_DEMO_PASSWORD:-} ]]; then
+  TESSARON_STANDIN_DEMO_PASSWORD=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
+fi
+export TESSARON_STANDIN_DEMO_PASSWORD
+"$bin/tessaron-standin" seed --data "$work/standin" --password-iterations 1000 >"$out/standin.log" 2>&1
+"$bin/tessaron-standin" --data "$work/standin" --port-file "$work/port" --market open >>"$out/standin.log" 2>&1 &
+standin=$!
+for _ in $(seq 1 300); do
+  [[ -s $work/port ]] && break
+  kill -0 "$standin" 2>/dev/null || { echo "the stand-in backend did not start; see $out/standin.log" >&2; exit 1; }
+  sleep 0.1
+done
+[[ -s $work/port ]] || { echo "the stand-in backend did not start within 30 s; see $out/standin.log" >&2; exit 1; }
+host=127.0.0.1:$(cat "$work/port")
+for service in AUTH FIRESTORE STORAGE REMOTE_CONFIG FUNCTIONS; do
+  export "TESSARON_${service}_EMULATOR_HOST=$host"
+done
+export TESSARON_API_BASE_URL=http://$host
+export TESSARON_GOOGLE_OAUTH_BASE=http://$host/__standin/google
+
+# What the application pictures (see src/core/startup/screenplan.h).
+{
+  echo "output $out"
+  echo "account demo@tessaron.app"
+  if ((${#routes[@]})); then
+    printf 'route %s\n' "${routes[@]}"
+  elif ((all)); then
+    echo "routes all"
+  else
+    echo "routes registered"
+  fi
+} >"$work/plan"
+rm -f "$out/report.txt"
+
+# The application in a profile of its own: the developer's saved session,
+# settings and keychain stay untouched.
+mkdir -p "$work/profile"
+(
+  unset DBUS_SESSION_BUS_ADDRESS
+  export HOME=$work/profile XDG_DATA_HOME=$work/profile/data XDG_CONFIG_HOME=$work/profile/config
+  export XDG_CACHE_HOME=$work/profile/cache APPDATA=$work/profile/appdata
+  export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software TESSARON_SCREENS=$work/plan
+  exec "$bin/tessaron"
+) >"$out/app.log" 2>&1 &
+app=$!
+
+# Every step of the application has its own bound; here, a run that writes
+# no line for two minutes is stopped.
+quiet_limit=120
+last_size=-1
+last_change=$SECONDS
+while kill -0 "$app" 2>/dev/null; do
+  size=$(stat -c %s "$out/report.txt" 2>/dev/null || echo 0)
+  if ((size != last_size)); then
+    last_size=$size
+    last_change=$SECONDS
+  elif ((SECONDS - last_change > quiet_limit)); then
+    echo "the application wrote nothing for ${quiet_limit} s; stopped (see $out/app.log)" >&2
+    exit 1
+  fi
+  sleep 0.2
+done
+wait "$app" || true
+app=
+
+if [[ ! -f $out/report.txt ]] || ! grep -q '^done: ' "$out/report.txt"; then
+  echo "the application ended before it was done; see $out/app.log" >&2
+  [[ -f $out/report.txt ]] && cat "$out/report.txt" >&2
+  exit 1
+fi
+grep -v '^picture ' "$out/report.txt" || true
+echo "$(grep -c '^picture ' "$out/report.txt") pictures in $out ($((SECONDS - started)) s)"
+grep -q '^fault ' "$out/report.txt" && exit 1
+exit 0

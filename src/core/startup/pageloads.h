@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+class QObject;
+
+namespace tessaron {
+
+// What is still loading under an object (a window's content item): notifiers
+// that watches there hold and that say they are loading, loaders and images
+// still fetching their source, page transitions still running. Empty once
+// the page has settled.
+QStringList pendingLoads(const QObject *root);
+
+} // namespace tessaron

@@ -1,0 +1,327 @@
+#include "core/startup/screendriver.h"
+
+#include "core/base/detached.h"
+#include "core/base/errortext.h"
+#include "core/firebase/auth/authproviders.h"
+#include "core/platform/enginehost.h"
+#include "core/routers/routerproviders.h"
+#include "core/startup/pageloads.h"
+#include "core/startup/qmlwarnings.h"
+#include "core/startup/screenplan.h"
+#include "features/repositories/stockrepositoryproviders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QMutex>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <qcorotimer.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace tessaron {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto PlanVariable = "TESSARON_SCREENS";
+constexpr auto PasswordVariable = "TESSARON_STANDIN_DEMO_PASSWORD";
+constexpr auto StartLimit = 60s;
+constexpr auto ResizeLimit = 5s;
+constexpr auto SettleLimit = 10s;
+constexpr auto Poll = 20ms;
+// How long nothing may load before a page counts as settled: a load may
+// start a moment after the page is built.
+constexpr auto QuietFor = 100ms;
+
+bool isRoutingWarning(QtMsgType type, const QMessageLogContext &context)
+{
+    return (type == QtWarningMsg || type == QtCriticalMsg)
+        && qstrcmp(context.category ? context.category : "", "tessaron.routing") == 0;
+}
+
+class ScreenDriver final : public QObject {
+public:
+    ScreenDriver(EngineHost &host, ProviderContainer &container, ScreenPlan plan)
+        : QObject(QCoreApplication::instance()),
+          m_host(host),
+          m_container(container),
+          m_plan(std::move(plan)),
+          m_report(QDir(m_plan.outputDir).filePath(QStringLiteral("report.txt")))
+    {
+    }
+
+    ~ScreenDriver() override
+    {
+        QMutexLocker lock(&s_mutex);
+        if (s_driver == this) {
+            qInstallMessageHandler(s_previous);
+            s_driver = nullptr;
+        }
+    }
+
+    void start()
+    {
+        if (!QDir().mkpath(m_plan.outputDir) || !m_report.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            std::fprintf(stderr, "screens: cannot write %s\n", qPrintable(m_report.fileName()));
+            finish();
+            return;
+        }
+        {
+            QMutexLocker lock(&s_mutex);
+            s_driver = this;
+            m_label = QStringLiteral("start-up");
+        }
+        s_previous = qInstallMessageHandler(&ScreenDriver::handleMessage);
+        startDetached(run());
+    }
+
+    // Ends the application once its event loop runs.
+    static void finish() { QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit); }
+
+private:
+    QCoro::Task<> run()
+    {
+        try {
+            co_await picture();
+        } catch (...) {
+            fault(QStringLiteral("screens"), errorText(std::current_exception()));
+        }
+        takeWarnings();
+        note(QStringLiteral("done: %1 pictures, %2 faults").arg(m_pictures).arg(m_faults));
+        m_report.close();
+        finish();
+    }
+
+    QCoro::Task<> picture()
+    {
+        QQuickWindow &window = m_host.window();
+        if (!co_await waitUntil(
+                [&window] { return window.contentItem()->findChild<QObject *>(QStringLiteral("appView")); },
+                StartLimit)) {
+            fault(QStringLiteral("start-up"), QStringLiteral("the root view did not appear"));
+            co_return;
+        }
+        co_await signIn();
+        takeWarnings();
+
+        auto router = m_container.read(appRouterProvider);
+        const QList<ScreenTarget> targets = co_await resolveTargets(*router);
+        for (const ScreenLayout &layout : screenLayouts()) {
+            setLabel(layout.name);
+            window.resize(layout.size);
+            if (!co_await waitUntil([&] { return window.contentItem()->size() == QSizeF(layout.size); }, ResizeLimit))
+                fault(layout.name,
+                    QStringLiteral("the window did not take the size %1x%2")
+                        .arg(layout.size.width())
+                        .arg(layout.size.height()));
+            QDir(m_plan.outputDir).mkpath(layout.name);
+            for (const ScreenTarget &target : targets) {
+                if (target.problem.isEmpty())
+                    co_await pictureOne(*router, layout, target);
+            }
+        }
+    }
+
+    QCoro::Task<> signIn()
+    {
+        const QString password = qEnvironmentVariable(PasswordVariable);
+        auto auth = m_container.read(restFirebaseAuthProvider);
+        co_await auth->restoreSession();
+        const std::optional<FirebaseUser> user = auth->currentUser();
+        if (user && user->email == m_plan.account)
+            co_return;
+        if (password.isEmpty())
+            throw std::runtime_error(std::string(PasswordVariable) + " is not set: nobody can sign in");
+        if (user)
+            co_await auth->signOut();
+        co_await auth->signInWithEmailAndPassword(m_plan.account, password);
+    }
+
+    QCoro::Task<QList<ScreenTarget>> resolveTargets(const Router &router)
+    {
+        ScreenSamples samples = defaultScreenSamples();
+        QList<ScreenTarget> targets = screenTargets(m_plan, router.table(), router.pages(), samples);
+        // A symbol that the market knows, when some route needs one.
+        if (std::any_of(targets.cbegin(), targets.cend(),
+                [](const ScreenTarget &target) { return target.samples.contains(QStringLiteral("symbol")); })) {
+            try {
+                const QList<StockModel> stocks = co_await m_container.read(stockRepositoryProvider)->fetchAllStocks();
+                if (!stocks.isEmpty())
+                    samples.insert(QStringLiteral("symbol"), stocks.first().symbol);
+                targets = screenTargets(m_plan, router.table(), router.pages(), samples);
+            } catch (...) {
+                note(QStringLiteral("no stock list (%1): the sample symbol is %2")
+                         .arg(errorText(std::current_exception()), samples.value(QStringLiteral("symbol"))));
+            }
+        }
+        for (const ScreenTarget &target : targets) {
+            if (target.problem.isEmpty())
+                continue;
+            if (m_plan.selection == ScreenPlan::Selection::Named)
+                fault(target.route, target.problem);
+            else
+                note(QStringLiteral("skipped %1: %2").arg(target.route, target.problem));
+        }
+        co_return targets;
+    }
+
+    QCoro::Task<> pictureOne(Router &router, const ScreenLayout &layout, const ScreenTarget &target)
+    {
+        const QString where = layout.name + u' ' + target.route;
+        setLabel(where);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        router.go(target.location);
+
+        QQuickWindow &window = m_host.window();
+        const QStringList pending = co_await settle(*window.contentItem());
+        const qint64 settled = elapsed.restart();
+        if (!pending.isEmpty())
+            fault(where,
+                QStringLiteral("did not settle within %1 s: %2").arg(SettleLimit.count()).arg(pending.join(u"; ")));
+        if (router.top().path != target.path)
+            fault(where,
+                QStringLiteral("the router shows %1 instead")
+                    .arg(router.top().isError() ? QStringLiteral("its error page") : router.top().path));
+
+        const QString file = layout.name + u'/' + target.fileName + QStringLiteral(".png");
+        const QImage image = window.grabWindow();
+        if (image.isNull() || !image.save(QDir(m_plan.outputDir).filePath(file), "PNG"))
+            fault(where, QStringLiteral("no picture could be saved as %1").arg(file));
+        else
+            note(QStringLiteral("picture %1 -> %2 (settled in %3 ms, saved in %4 ms)")
+                     .arg(where, file)
+                     .arg(settled)
+                     .arg(elapsed.elapsed()));
+        ++m_pictures;
+        takeWarnings();
+    }
+
+    // Waits until nothing has been loading under the item for a while; what
+    // still loads when the time is up.
+    static QCoro::Task<QStringList> settle(const QQuickItem &item)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QElapsedTimer quiet;
+        quiet.start();
+        while (true) {
+            co_await QCoro::sleepFor(Poll);
+            const QStringList pending = pendingLoads(&item);
+            if (!pending.isEmpty())
+                quiet.restart();
+            else if (quiet.elapsed() >= QuietFor.count())
+                co_return {};
+            if (elapsed.elapsed() > std::chrono::milliseconds(SettleLimit).count())
+                co_return pending;
+        }
+    }
+
+    // Runs the event loop until the condition holds; false when the time ran out.
+    static QCoro::Task<bool> waitUntil(std::function<bool()> condition, std::chrono::milliseconds limit)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!condition()) {
+            if (elapsed.elapsed() > limit.count())
+                co_return false;
+            co_await QCoro::sleepFor(Poll);
+        }
+        co_return true;
+    }
+
+    void setLabel(const QString &label)
+    {
+        takeWarnings();
+        QMutexLocker lock(&s_mutex);
+        m_label = label;
+    }
+
+    // The warnings recorded since the last call become faults of what printed them.
+    void takeWarnings()
+    {
+        QList<std::pair<QString, QString>> warnings;
+        {
+            QMutexLocker lock(&s_mutex);
+            warnings.swap(m_warnings);
+        }
+        for (const auto &[label, message] : warnings)
+            fault(label, QStringLiteral("QML warning: ") + message);
+    }
+
+    void fault(const QString &where, const QString &what)
+    {
+        ++m_faults;
+        note(QStringLiteral("fault %1: %2").arg(where, what));
+    }
+
+    void note(const QString &line)
+    {
+        // Not through Qt's logging: the handler below watches that.
+        std::fprintf(stderr, "screens: %s\n", qPrintable(line));
+        if (m_report.isOpen()) {
+            m_report.write(line.toUtf8() + '\n');
+            m_report.flush();
+        }
+    }
+
+    static void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (isQmlWarning(type, context, message) || isRoutingWarning(type, context)) {
+            QMutexLocker lock(&s_mutex);
+            if (s_driver) {
+                // The engine's reports come twice: its own line and the start-up hook's.
+                const std::pair<QString, QString> warning {s_driver->m_label, message};
+                if (!s_driver->m_warnings.contains(warning))
+                    s_driver->m_warnings.append(warning);
+            }
+        }
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+
+    static inline QMutex s_mutex;
+    static inline ScreenDriver *s_driver = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+
+    EngineHost &m_host;
+    ProviderContainer &m_container;
+    ScreenPlan m_plan;
+    QFile m_report;
+    QString m_label; // what runs now, for the warnings it prints
+    QList<std::pair<QString, QString>> m_warnings; // label, message
+    int m_pictures = 0;
+    int m_faults = 0;
+};
+
+} // namespace
+
+void startScreenDriverIfRequested(EngineHost &host, ProviderContainer &container)
+{
+    const QString planFile = qEnvironmentVariable(PlanVariable);
+    if (planFile.isEmpty())
+        return;
+    QFile file(planFile);
+    QString error;
+    std::optional<ScreenPlan> plan;
+    if (!file.open(QIODevice::ReadOnly))
+        error = file.errorString();
+    else
+        plan = ScreenPlan::parse(QString::fromUtf8(file.readAll()), error);
+    if (!plan) {
+        std::fprintf(stderr, "screens: %s: %s\n", qPrintable(planFile), qPrintable(error));
+        ScreenDriver::finish();
+        return;
+    }
+    (new ScreenDriver(host, container, std::move(*plan)))->start();
+}
+
+} // namespace tessaron

@@ -1,0 +1,213 @@
+#include "core/startup/screenplan.h"
+
+#include "core/routers/pageregistry.h"
+#include "core/routers/route.h"
+#include "core/routers/routetable.h"
+
+#include <QRegularExpression>
+
+namespace tessaron {
+
+namespace {
+
+using Kind = RouteParamSpec::Kind;
+
+bool needsValue(Kind kind)
+{
+    return kind == Kind::RequiredText || kind == Kind::RequiredInt || kind == Kind::PathText;
+}
+
+// Letters, digits and "_" stay; every other run of characters becomes one "-".
+QString cleanName(const QString &text)
+{
+    QString name;
+    for (const QChar c : text) {
+        const bool kept = (c.isLetterOrNumber() && c.unicode() < 128) || c == u'_';
+        if (kept)
+            name += c;
+        else if (!name.endsWith(u'-'))
+            name += u'-';
+    }
+    while (name.startsWith(u'-'))
+        name.remove(0, 1);
+    while (name.endsWith(u'-'))
+        name.chop(1);
+    return name;
+}
+
+ScreenTarget unopenable(const QString &route, const QString &problem)
+{
+    ScreenTarget target;
+    target.route = route;
+    target.problem = problem;
+    return target;
+}
+
+QString extraProblem(const RouteDescriptor &route)
+{
+    return QStringLiteral("%1 takes an in-memory %2, which a location cannot give")
+        .arg(route.path, route.extra.typeName);
+}
+
+// A route named by its path pattern: opened with sample values.
+ScreenTarget fromPattern(const QString &named, const RouteDescriptor &route, const ScreenSamples &samples)
+{
+    if (route.extra.kind == RouteExtraSpec::Kind::Required)
+        return unopenable(named, extraProblem(route));
+    ScreenTarget target;
+    QVariantList values;
+    for (const RouteParamSpec &param : route.params) {
+        if (!needsValue(param.kind)) {
+            values.append(QVariant());
+            continue;
+        }
+        const QString sample = samples.value(param.name, QStringLiteral("sample"));
+        if (param.kind == Kind::RequiredInt)
+            values.append(parseRouteInt(sample).value_or(1));
+        else
+            values.append(sample);
+        target.samples << param.name;
+    }
+    target.route = named;
+    target.location = Route::make(route, values).location();
+    target.path = route.path;
+    return target;
+}
+
+// A route named by a location: opened as it is.
+ScreenTarget fromLocation(const QString &named, const RouteTable &table)
+{
+    const std::optional<RouteMatch> match = table.match(named);
+    if (!match)
+        return unopenable(named, QStringLiteral("no route has the path of %1").arg(named));
+    const RouteDescriptor &route = *match->descriptor;
+    if (route.extra.kind == RouteExtraSpec::Kind::Required)
+        return unopenable(named, extraProblem(route));
+    if (!Route::read(route, match->state))
+        return unopenable(
+            named, QStringLiteral("%1 lacks a parameter of %2, or one is unreadable").arg(named, route.path));
+    ScreenTarget target;
+    target.route = named;
+    target.location = named;
+    target.path = route.path;
+    return target;
+}
+
+ScreenTarget resolve(const QString &text, const RouteTable &table, const ScreenSamples &samples)
+{
+    QString named = text.trimmed();
+    if (!named.startsWith(u'/'))
+        named.prepend(u'/');
+    const NavigationState state = NavigationState::fromLocation(named);
+    if (state.query.isEmpty()) {
+        if (const RouteDescriptor *route = table.find(state.path))
+            return fromPattern(named, *route, samples);
+    }
+    return fromLocation(named, table);
+}
+
+} // namespace
+
+std::optional<ScreenPlan> ScreenPlan::parse(const QString &text, QString &error)
+{
+    ScreenPlan plan;
+    bool selected = false;
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const qsizetype gap = line.indexOf(QRegularExpression(QStringLiteral("\\s")));
+        const QString key = line.left(gap);
+        const QString value = gap < 0 ? QString() : line.mid(gap).trimmed();
+        const auto fault = [&](const QString &what) {
+            error = QStringLiteral("line %1: %2").arg(i + 1).arg(what);
+            return std::nullopt;
+        };
+        if (value.isEmpty())
+            return fault(QStringLiteral("\"%1\" needs a value").arg(key));
+        if (key == QLatin1String("output")) {
+            plan.outputDir = value;
+        } else if (key == QLatin1String("account")) {
+            plan.account = value;
+        } else if (key == QLatin1String("routes")) {
+            if (selected)
+                return fault(QStringLiteral("\"routes\" cannot follow route lines or another \"routes\""));
+            if (value == QLatin1String("all"))
+                plan.selection = Selection::All;
+            else if (value != QLatin1String("registered"))
+                return fault(QStringLiteral("\"routes\" is \"registered\" or \"all\", not \"%1\"").arg(value));
+            selected = true;
+        } else if (key == QLatin1String("route")) {
+            if (selected && plan.selection != Selection::Named)
+                return fault(QStringLiteral("route lines cannot follow \"routes\""));
+            plan.selection = Selection::Named;
+            plan.named << value;
+            selected = true;
+        } else {
+            return fault(QStringLiteral("unknown setting \"%1\"").arg(key));
+        }
+    }
+    if (plan.outputDir.isEmpty() || plan.account.isEmpty()) {
+        error = QStringLiteral("the plan names no %1")
+                    .arg(plan.outputDir.isEmpty() ? QStringLiteral("output folder") : QStringLiteral("account"));
+        return std::nullopt;
+    }
+    return plan;
+}
+
+QList<ScreenLayout> screenLayouts()
+{
+    return {{QStringLiteral("desktop"), QSize(1440, 900)}, {QStringLiteral("mobile"), QSize(412, 915)}};
+}
+
+ScreenSamples defaultScreenSamples()
+{
+    return {
+        {QStringLiteral("symbol"), QStringLiteral("NABIL")},
+        {QStringLiteral("mode"), QStringLiteral("verifyEmail")},
+        {QStringLiteral("index-name"), QStringLiteral("Banking")},
+        {QStringLiteral("sub-index-id"), QStringLiteral("1")},
+    };
+}
+
+QList<ScreenTarget> screenTargets(
+    const ScreenPlan &plan, const RouteTable &table, const PageRegistry &pages, const ScreenSamples &samples)
+{
+    QList<ScreenTarget> targets;
+    if (plan.selection == ScreenPlan::Selection::Named) {
+        for (const QString &named : plan.named)
+            targets << resolve(named, table, samples);
+    } else {
+        for (const RouteDescriptor &route : table.routes()) {
+            if (plan.selection == ScreenPlan::Selection::All || pages.contains(route.page))
+                targets << fromPattern(route.path, route, samples);
+        }
+    }
+    QHash<QString, QString> written; // picture name -> route
+    for (ScreenTarget &target : targets) {
+        if (!target.problem.isEmpty())
+            continue;
+        target.fileName = screenFileName(target.route);
+        const auto other = written.constFind(target.fileName);
+        if (other != written.cend()) {
+            target = unopenable(
+                target.route, QStringLiteral("%1 writes the same picture as %2").arg(target.route, *other));
+            continue;
+        }
+        written.insert(target.fileName, target.route);
+    }
+    return targets;
+}
+
+QString screenFileName(const QString &route)
+{
+    const qsizetype query = route.indexOf(u'?');
+    const QString path = cleanName(route.left(query));
+    const QString name = path.isEmpty() ? QStringLiteral("root") : path;
+    if (query < 0 || query + 1 == route.size())
+        return name;
+    return name + u'_' + cleanName(route.mid(query + 1));
+}
+
+} // namespace tessaron

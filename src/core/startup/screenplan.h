@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tessaron {
+
+class PageRegistry;
+class RouteTable;
+
+// What the screen runner (scripts/screens.sh) asks the application to
+// picture, read from the file that TESSARON_SCREENS names. One setting a line
+// ("#" starts a comment):
+//   output DIR          where the pictures go (required)
+//   account E-MAIL      who signs in (required; the password comes from the
+//                       environment, never from this file)
+//   routes registered   every route whose page is registered (the default)
+//   routes all          every route of the table
+//   route LOCATION      one route (any number, instead of "routes"), e.g.
+//                       "/stock-detail" or "/stock-detail?symbol=NICA"
+struct ScreenPlan {
+    enum class Selection { Registered, All, Named };
+
+    QString outputDir;
+    QString account;
+    Selection selection = Selection::Registered;
+    QStringList named;
+
+    // The plan in the text; none with the first fault (and its line) in error.
+    static std::optional<ScreenPlan> parse(const QString &text, QString &error);
+};
+
+// A layout to picture every route in: the folder its pictures go to and the
+// window size that selects it.
+struct ScreenLayout {
+    QString name;
+    QSize size;
+};
+
+// The desktop layout, then the mobile one.
+QList<ScreenLayout> screenLayouts();
+
+// One route to picture in each layout.
+struct ScreenTarget {
+    QString route; // as named, or the route's path pattern
+    QString location; // what is opened: sample values fill required parameters
+    QString path; // the path pattern that the router must show
+    QString fileName; // the picture's name, without folder or suffix
+    QStringList samples; // names of the parameters given sample values
+    QString problem; // why it cannot be pictured (nothing else is needed then)
+};
+
+// Sample values for required parameters, by parameter name; a name not listed
+// gets "sample" (or 1 for a number).
+using ScreenSamples = QHash<QString, QString>;
+ScreenSamples defaultScreenSamples();
+
+// The plan's routes against the router's table, in table order (named ones in
+// the order named). A route that takes an in-memory object cannot be opened
+// from a location, and a name that no route matches cannot be opened at all:
+// those come back with a problem. Two routes writing the same picture too.
+QList<ScreenTarget> screenTargets(
+    const ScreenPlan &plan, const RouteTable &table, const PageRegistry &pages, const ScreenSamples &samples);
+
+// The picture's name for a route as named: its path with "/" as "-" and
+// nothing but letters, digits, "-" and "_", then "_" and the query, if any
+// ("/swing-trades/detail" gives "swing-trades-detail", "/stock-detail?symbol=NICA"
+// gives "stock-detail_symbol-NICA").
+QString screenFileName(const QString &route);
+
+} // namespace tessaron
