@@ -1,6 +1,7 @@
 #include "core/base/detached.h"
 #include "core/platform/enginehost.h"
 #include "core/startup/appruntime.h"
+#include "core/ui/appfonts.h"
 #include "core/ui/tintedsvgprovider.h"
 #include "features/auth/authpages.h"
 #include "features/dashboard/dashboardproviders.h"
@@ -32,6 +33,7 @@ void registerPages(tessaron::ProviderContainer &container)
 // with the command-line arguments, which the application does not read.
 extern "C" Q_DECL_EXPORT int tessaronAppMain(tessaron::EngineHost *host, int /*argc*/, const char *const * /*argv*/)
 {
+    tessaron::loadAppFonts();
     host->qmlEngine().addImageProvider(
         QString::fromLatin1(tessaron::TintedSvgProvider::Name), new tessaron::TintedSvgProvider);
     auto *runtime = new tessaron::AppRuntime(*host, registerPages);
