@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Refreshes the bundled fonts in src/core/ui/assets/fonts from their npm
 # packages (pinned below) and derives the heavier icon cut. Only the weights the
-# interface uses are taken. Needs npm and Debian's python3-fonttools and
-# python3-freetype.
+# interface uses are taken. Needs npm and the system Python with Debian's
+# python3-fonttools and python3-freetype.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 dest=$root/src/core/ui/assets/fonts
@@ -30,7 +30,7 @@ for w in 400Regular 500Medium 600SemiBold 700Bold; do
 done
 cp "$baloo/800ExtraBold/Baloo2_800ExtraBold.ttf" "$dest/"
 cp "$lucide/font/lucide.ttf" "$dest/Lucide.ttf"
-python3 "$root/scripts/fonts/lucide600.py" "$dest/Lucide.ttf" "$dest/Lucide600.ttf"
+/usr/bin/python3 "$root/scripts/fonts/lucide600.py" "$dest/Lucide.ttf" "$dest/Lucide600.ttf"
 
 cp "$inter/LICENSE_FONT" "$dest/Inter-OFL.txt"
 cp "$poppins/LICENSE_FONT" "$dest/Poppins-OFL.txt"
