@@ -4,8 +4,8 @@
 #include "core/startup/appruntime.h"
 #include "core/startup/featurepages.h"
 #include "core/startup/screendriver.h"
+#include "core/ui/appfonts.h"
 #include "core/ui/tintedsvgprovider.h"
-#include "features/dashboard/dashboardproviders.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -23,6 +23,7 @@ void registerPages(tessaron::ProviderContainer &container)
 // with the command-line arguments, which the application does not read.
 extern "C" Q_DECL_EXPORT int tessaronAppMain(tessaron::EngineHost *host, int /*argc*/, const char *const * /*argv*/)
 {
+    tessaron::loadAppFonts();
     host->qmlEngine().addImageProvider(
         QString::fromLatin1(tessaron::TintedSvgProvider::Name), new tessaron::TintedSvgProvider);
     auto *runtime = new tessaron::AppRuntime(*host, registerPages);

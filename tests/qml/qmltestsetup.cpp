@@ -7,6 +7,7 @@
 #include "core/storage/sqliteboxstore.h"
 #include "core/storage/storageproviders.h"
 #include "core/theme/themeproviders.h"
+#include "core/ui/appfonts.h"
 #include "core/ui/tintedsvgprovider.h"
 #include "features/dashboard/dashboardproviders.h"
 #include "features/notifiers/stockproviders.h"
@@ -191,6 +192,7 @@ public Q_SLOTS:
         // ---- end of market records ----
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine->addImageProvider(QString::fromLatin1(TintedSvgProvider::Name), new TintedSvgProvider);
+        loadAppFonts();
         m_container.overrideWithValue<BoxStore>(boxStoreProvider, std::make_shared<SqliteBoxStore>(m_boxes.path()));
         m_container.overrideWithValue<SecureStore>(secureStoreProvider, std::make_shared<InMemorySecureStore>());
         m_container.overrideProvider(

@@ -4,12 +4,7 @@
 
 namespace tessaron {
 
-AppColors::AppColors() : m_palette(darkPalette())
-{
-    // Before the first switch two entries hold start-up values of their own.
-    m_palette.gain = QColor::fromRgba(0xFF009E72);
-    m_palette.container = QColor::fromRgba(0xFF0A1220);
-}
+AppColors::AppColors() : m_palette(initialPalette()) { }
 
 AppColors &AppColors::instance()
 {
@@ -21,6 +16,15 @@ AppColors *AppColors::create(QQmlEngine *, QJSEngine *)
 {
     QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
     return &instance();
+}
+
+AppColors::Palette AppColors::initialPalette()
+{
+    // Before the first switch two entries hold start-up values of their own.
+    Palette p = darkPalette();
+    p.gain = QColor::fromRgba(0xFF009E72);
+    p.container = QColor::fromRgba(0xFF0A1220);
+    return p;
 }
 
 AppColors::Palette AppColors::darkPalette()

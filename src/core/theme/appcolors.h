@@ -70,6 +70,8 @@ public:
 
     static Palette darkPalette();
     static Palette lightPalette();
+    // What the entries hold before the first switch.
+    static Palette initialPalette();
 
     // Overwrites every entry at once with the dark or the light variant.
     void updateForTheme(bool isDark);

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Refreshes the bundled fonts in src/core/ui/assets/fonts from their npm
+# packages (pinned below) and derives the heavier icon cut. Only the weights the
+# interface uses are taken. Needs npm and the system Python with Debian's
+# python3-fonttools and python3-freetype.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+dest=$root/src/core/ui/assets/fonts
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+fetch() { # package@version -> folder of the unpacked package
+  local tarball
+  tarball=$(npm pack --silent "$1")
+  mkdir -p "${tarball%.tgz}"
+  tar xzf "$tarball" -C "${tarball%.tgz}"
+  echo "$work/${tarball%.tgz}/package"
+}
+
+inter=$(fetch @expo-google-fonts/inter@0.4.3)
+poppins=$(fetch @expo-google-fonts/poppins@0.4.1)
+grotesk=$(fetch @expo-google-fonts/space-grotesk@0.4.1)
+baloo=$(fetch @expo-google-fonts/baloo-2@0.4.2)
+lucide=$(fetch lucide-static@1.87.0)
+
+for w in 400Regular 500Medium 600SemiBold 700Bold 800ExtraBold; do cp "$inter/$w/Inter_$w.ttf" "$dest/"; done
+for w in 400Regular 500Medium 600SemiBold 700Bold; do
+  cp "$poppins/$w/Poppins_$w.ttf" "$grotesk/$w/SpaceGrotesk_$w.ttf" "$dest/"
+done
+cp "$baloo/800ExtraBold/Baloo2_800ExtraBold.ttf" "$dest/"
+cp "$lucide/font/lucide.ttf" "$dest/Lucide.ttf"
+/usr/bin/python3 "$root/scripts/fonts/lucide600.py" "$dest/Lucide.ttf" "$dest/Lucide600.ttf"
+
+cp "$inter/LICENSE_FONT" "$dest/Inter-OFL.txt"
+cp "$poppins/LICENSE_FONT" "$dest/Poppins-OFL.txt"
+cp "$grotesk/LICENSE_FONT" "$dest/SpaceGrotesk-OFL.txt"
+cp "$baloo/LICENSE_FONT" "$dest/Baloo2-OFL.txt"
+cp "$lucide/LICENSE" "$dest/Lucide-LICENSE.txt"

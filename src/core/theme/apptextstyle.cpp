@@ -1,0 +1,121 @@
+#include "core/theme/apptextstyle.h"
+
+#include "core/theme/appcolors.h"
+
+#include <QFont>
+
+namespace tessaron {
+
+AppTextStyle::AppTextStyle() : m_family(QStringLiteral("Inter")) { }
+
+AppTextStyle AppTextStyle::withSize(double size) const
+{
+    AppTextStyle style = *this;
+    style.m_size = size;
+    return style;
+}
+
+AppTextStyle AppTextStyle::withWeight(int weight) const
+{
+    AppTextStyle style = *this;
+    style.m_weight = weight;
+    return style;
+}
+
+AppTextStyle AppTextStyle::withFamily(const QString &family) const
+{
+    AppTextStyle style = *this;
+    style.m_family = family;
+    return style;
+}
+
+AppTextStyle AppTextStyle::color(const QColor &colour) const
+{
+    AppTextStyle style = *this;
+    style.m_color = colour;
+    return style;
+}
+
+AppTextStyle AppTextStyle::height(double factor) const
+{
+    AppTextStyle style = *this;
+    style.m_height = factor;
+    return style;
+}
+
+AppTextStyle AppTextStyle::letterSpacing(double pixels) const
+{
+    AppTextStyle style = *this;
+    style.m_letterSpacing = pixels;
+    return style;
+}
+
+AppTextStyle AppTextStyle::italic() const
+{
+    AppTextStyle style = *this;
+    style.m_italic = true;
+    return style;
+}
+
+AppTextStyle AppTextStyle::textPrimary() const
+{
+    return color(AppColors::instance().textPrimary());
+}
+
+AppTextStyle AppTextStyle::textSecondary() const
+{
+    return color(AppColors::instance().textSecondary());
+}
+
+AppTextStyle AppTextStyle::textTertiary() const
+{
+    return color(AppColors::instance().textTertiary());
+}
+
+AppTextStyle AppTextStyle::loss() const
+{
+    return color(AppColors::instance().loss());
+}
+
+AppTextStyle AppTextStyle::gain() const
+{
+    return color(AppColors::instance().gain());
+}
+
+AppTextStyle AppTextStyle::primary() const
+{
+    return color(AppColors::brandGreen());
+}
+
+AppTextStyle AppTextStyle::secondary() const
+{
+    return color(AppColors::violet());
+}
+
+AppTextStyle AppTextStyle::softGray() const
+{
+    return color(AppColors::softGray());
+}
+
+QFont AppTextStyle::font() const
+{
+    QFont font(m_family);
+    if (m_family == QLatin1String("monospace"))
+        font.setStyleHint(QFont::Monospace); // platforms without a "monospace" alias
+    if (m_size > 0)
+        font.setPixelSize(qRound(m_size));
+    if (m_weight > 0)
+        font.setWeight(QFont::Weight(m_weight));
+    if (m_italic)
+        font.setItalic(true);
+    if (m_letterSpacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, m_letterSpacing);
+    return font;
+}
+
+QColor AppTextStyle::textColor() const
+{
+    return m_color.isValid() ? m_color : AppColors::instance().textPrimary();
+}
+
+} // namespace tessaron

@@ -1,0 +1,55 @@
+#include "core/ui/appfonts.h"
+
+#include "core/base/applogger.h"
+
+#include <QDirIterator>
+#include <QFont>
+#include <QFontDatabase>
+
+// The fonts live in a static library: naming the resource keeps the linker
+// from dropping it.
+static void initFontResources()
+{
+    Q_INIT_RESOURCE(appfonts);
+}
+
+namespace tessaron {
+
+namespace {
+
+constexpr auto FontFolder = ":/tessaron/fonts";
+
+bool registerBundledFonts()
+{
+    initFontResources();
+    // Two families are named without the space their files use.
+    QFont::insertSubstitution(QStringLiteral("SpaceGrotesk"), QStringLiteral("Space Grotesk"));
+    QFont::insertSubstitution(QStringLiteral("Baloo2"), QStringLiteral("Baloo 2"));
+
+    bool allRegistered = true;
+    int found = 0;
+    QDirIterator files(QString::fromLatin1(FontFolder), {QStringLiteral("*.ttf")}, QDir::Files);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        ++found;
+        if (QFontDatabase::addApplicationFont(path) < 0) {
+            AppLogger::w(QStringLiteral("Bundled font could not be registered: ") + path);
+            allRegistered = false;
+        }
+    }
+    if (found == 0) {
+        AppLogger::w(QStringLiteral("No bundled fonts found in ") + QString::fromLatin1(FontFolder));
+        return false;
+    }
+    return allRegistered;
+}
+
+} // namespace
+
+bool loadAppFonts()
+{
+    static const bool registered = registerBundledFonts();
+    return registered;
+}
+
+} // namespace tessaron

@@ -1,0 +1,213 @@
+#include "core/theme/apptextstyle.h"
+#include "core/theme/apptextstyles.h"
+
+#include "core/theme/appcolors.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace tessaron;
+
+namespace {
+
+std::unique_ptr<AppTextStyles> qmlStyles()
+{
+    return std::unique_ptr<AppTextStyles>(AppTextStyles::create(nullptr, nullptr));
+}
+
+QRgb rgba(const AppTextStyle &style)
+{
+    return style.ownColor().rgba();
+}
+
+} // namespace
+
+TEST(AppTextStyleTest, NamedStyles_SetOnlySizeAndWeight)
+{
+    struct Case {
+        const char *name;
+        double size;
+        int weight;
+    };
+    const Case cases[] = {
+        {"text10Regular", 10, 400},
+        {"text10Medium", 10, 500},
+        {"text10Bold", 10, 700},
+        {"text11Regular", 11, 400},
+        {"text11Medium", 11, 500},
+        {"text11SemiBold", 11, 600},
+        {"text11Bold", 11, 700},
+        {"text12Regular", 12, 400},
+        {"text12Medium", 12, 500},
+        {"text12SemiBold", 12, 600},
+        {"text12Bold", 12, 700},
+        {"text13Regular", 13, 400},
+        {"text13Medium", 13, 500},
+        {"text13SemiBold", 13, 600},
+        {"text13Bold", 13, 700},
+        {"text14Regular", 14, 400},
+        {"text14Medium", 14, 500},
+        {"text14SemiBold", 14, 600},
+        {"text14Bold", 14, 700},
+        {"text15SemiBold", 15, 600},
+        {"text15Bold", 15, 700},
+        {"text16Regular", 16, 400},
+        {"text16Medium", 16, 500},
+        {"text16SemiBold", 16, 600},
+        {"text16Bold", 16, 700},
+        {"text18Medium", 18, 500},
+        {"text18SemiBold", 18, 600},
+        {"text18Bold", 18, 700},
+        {"text20SemiBold", 20, 600},
+        {"text20Bold", 20, 700},
+        {"text22Bold", 22, 700},
+        {"text24Bold", 24, 700},
+        {"text25SemiBold", 24, 600}, // named 25, drawn at 24
+        {"text28Bold", 28, 700},
+        {"text32Bold", 32, 700},
+    };
+    // Read the way QML reads them: the singleton's properties by name.
+    const auto styles = qmlStyles();
+    for (const auto &c : cases) {
+        const QVariant value = styles->property(c.name);
+        ASSERT_TRUE(value.canConvert<AppTextStyle>()) << c.name;
+        const auto style = value.value<AppTextStyle>();
+        EXPECT_EQ(style.fontFamily(), QStringLiteral("Inter")) << c.name;
+        EXPECT_EQ(style.fontSize(), c.size) << c.name;
+        EXPECT_EQ(style.fontWeight(), c.weight) << c.name;
+        EXPECT_FALSE(style.hasColor()) << c.name;
+        EXPECT_EQ(style.lineHeight(), 0) << c.name;
+        EXPECT_EQ(style.letterSpacingValue(), 0) << c.name;
+        EXPECT_FALSE(style.isItalic()) << c.name;
+    }
+    EXPECT_EQ(styles->property("base").value<AppTextStyle>(), AppTextStyle());
+    EXPECT_EQ(AppTextStyle().fontSize(), 0);
+    EXPECT_EQ(AppTextStyle().fontWeight(), 0);
+}
+
+TEST(AppTextStyleTest, ModifierChains_ReplaceOnePropertyAndKeepTheRest)
+{
+    AppColors::instance().updateForTheme(true);
+    struct Case {
+        const char *chain;
+        AppTextStyle style;
+        QString family;
+        double size;
+        int weight;
+        QRgb colour; // 0: none
+    };
+    const Case cases[] = {
+        {"text12Bold.text14", AppTextStyle::text12Bold().text14(), "Inter", 14, 700, 0},
+        {"text12Bold.text14.regular", AppTextStyle::text12Bold().text14().regular(), "Inter", 14, 400, 0},
+        {"text10Regular.text8.semiBold", AppTextStyle::text10Regular().text8().semiBold(), "Inter", 8, 600, 0},
+        {"base.text9.medium", AppTextStyle().text9().medium(), "Inter", 9, 500, 0},
+        {"text11Regular.text32.bold", AppTextStyle::text11Regular().text32().bold(), "Inter", 32, 700, 0},
+        {"text12SemiBold.textSecondary", AppTextStyle::text12SemiBold().textSecondary(), "Inter", 12, 600, 0xFF9FB2C7},
+        {"textSecondary.poppins keeps the colour", AppTextStyle::text12SemiBold().textSecondary().poppins(), "Poppins",
+            12, 600, 0xFF9FB2C7},
+        {"text12Bold.spaceGrotesk", AppTextStyle::text12Bold().spaceGrotesk(), "SpaceGrotesk", 12, 700, 0},
+        {"text14Medium.primary.monospace", AppTextStyle::text14Medium().primary().monospace(), "monospace", 14, 500,
+            0xFF009E72},
+        {"poppins.text16", AppTextStyle().poppins().text16(), "Poppins", 16, 0, 0},
+        {"text16Medium.white", AppTextStyle::text16Medium().white(), "Inter", 16, 500, 0xFFFFFFFF},
+        {"text16Medium.black", AppTextStyle::text16Medium().black(), "Inter", 16, 500, 0xFF000000},
+        {"secondary", AppTextStyle::text13Regular().secondary(), "Inter", 13, 400, 0xFF7C3AED},
+        {"softGray", AppTextStyle::text13Regular().softGray(), "Inter", 13, 400, 0xFF9CA3AF},
+        {"textTertiary.textPrimary", AppTextStyle::text10Bold().textTertiary().textPrimary(), "Inter", 10, 700,
+            0xFFE6F0FF},
+        {"color(coral)", AppTextStyle::text20SemiBold().color(AppColors::coral()), "Inter", 20, 600, 0xFFFF6F61},
+        {"color(invalid) removes the colour", AppTextStyle::text20SemiBold().primary().color(QColor()), "Inter", 20,
+            600, 0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.style.fontFamily(), c.family) << c.chain;
+        EXPECT_EQ(c.style.fontSize(), c.size) << c.chain;
+        EXPECT_EQ(c.style.fontWeight(), c.weight) << c.chain;
+        EXPECT_EQ(c.style.hasColor() ? rgba(c.style) : 0, c.colour) << c.chain;
+    }
+
+    const auto spaced = AppTextStyle::text11Regular().textTertiary().letterSpacing(1.1).italic().mediumHeight();
+    EXPECT_EQ(spaced.letterSpacingValue(), 1.1);
+    EXPECT_TRUE(spaced.isItalic());
+    EXPECT_EQ(spaced.lineHeight(), 1.4);
+    EXPECT_EQ(spaced.height(1.0).lineHeight(), 1.0);
+    EXPECT_EQ(spaced.text12().fontSize(), 12);
+    EXPECT_EQ(rgba(spaced.text12()), 0xFF6E8094u);
+    EXPECT_TRUE(spaced.text12().isItalic());
+}
+
+TEST(AppTextStyleTest, PaletteColours_AreReadWhenTheModifierRuns)
+{
+    using Modifier = AppTextStyle (AppTextStyle::*)() const;
+    struct Case {
+        const char *name;
+        Modifier modifier;
+        QRgb dark;
+        QRgb light;
+    };
+    const Case cases[] = {
+        {"textPrimary", &AppTextStyle::textPrimary, 0xFFE6F0FF, 0xFF0F172A},
+        {"textSecondary", &AppTextStyle::textSecondary, 0xFF9FB2C7, 0xFF334155},
+        {"textTertiary", &AppTextStyle::textTertiary, 0xFF6E8094, 0xFF64748B},
+        {"error", &AppTextStyle::error, 0xFFFF5A5A, 0xFFEF4444},
+        {"loss", &AppTextStyle::loss, 0xFFFF5A5A, 0xFFEF4444},
+        {"success", &AppTextStyle::success, 0xFF00FF88, 0xFF22C55E},
+        {"gain", &AppTextStyle::gain, 0xFF00FF88, 0xFF22C55E},
+        {"primary", &AppTextStyle::primary, 0xFF009E72, 0xFF009E72},
+        {"secondary", &AppTextStyle::secondary, 0xFF7C3AED, 0xFF7C3AED},
+        {"softGray", &AppTextStyle::softGray, 0xFF9CA3AF, 0xFF9CA3AF},
+    };
+    for (const auto &c : cases) {
+        AppColors::instance().updateForTheme(true);
+        const AppTextStyle keptFromDark = std::invoke(c.modifier, AppTextStyle::text12Regular());
+        EXPECT_EQ(rgba(keptFromDark), c.dark) << c.name;
+        AppColors::instance().updateForTheme(false);
+        EXPECT_EQ(rgba(std::invoke(c.modifier, AppTextStyle::text12Regular())), c.light) << c.name;
+        EXPECT_EQ(rgba(keptFromDark), c.dark) << c.name << ": a kept style keeps its colour";
+    }
+    AppColors::instance().updateForTheme(true);
+}
+
+TEST(AppTextStyleTest, TextColor_IsTheOwnColourOrTheAmbientText)
+{
+    AppColors::instance().updateForTheme(false);
+    EXPECT_EQ(AppTextStyle::text12Regular().textColor().rgba(), 0xFF0F172Au);
+    AppColors::instance().updateForTheme(true);
+    EXPECT_EQ(AppTextStyle::text12Regular().textColor().rgba(), 0xFFE6F0FFu);
+    EXPECT_EQ(AppTextStyle::text12Regular().primary().textColor().rgba(), 0xFF009E72u);
+}
+
+TEST(AppTextStyleTest, Font_CarriesWhatTheStyleSets)
+{
+    const QFont font = AppTextStyle::text12SemiBold().spaceGrotesk().letterSpacing(1.5).italic().font();
+    EXPECT_EQ(font.family(), QStringLiteral("SpaceGrotesk"));
+    EXPECT_EQ(font.pixelSize(), 12);
+    EXPECT_EQ(font.weight(), QFont::DemiBold);
+    EXPECT_TRUE(font.italic());
+    EXPECT_EQ(font.letterSpacingType(), QFont::AbsoluteSpacing);
+    EXPECT_EQ(font.letterSpacing(), 1.5);
+
+    // Unset size and weight are left to the text item's default.
+    const QFont base = AppTextStyle().font();
+    EXPECT_EQ(base.family(), QStringLiteral("Inter"));
+    EXPECT_FALSE(base.resolveMask() & QFont::SizeResolved);
+    EXPECT_FALSE(base.resolveMask() & QFont::WeightResolved);
+
+    // The generic family resolves to a fixed-pitch face on every platform.
+    EXPECT_TRUE(QFontInfo(AppTextStyle::text12Regular().monospace().font()).fixedPitch());
+}
+
+TEST(AppTextStyleTest, QmlStyles_NotifyOnEveryPaletteSwitch)
+{
+    const auto styles = qmlStyles();
+    QSignalSpy changed(styles.get(), &AppTextStyles::stylesChanged);
+    AppColors::instance().updateForTheme(false);
+    AppColors::instance().updateForTheme(true);
+    EXPECT_EQ(changed.count(), 2);
+}

@@ -1,0 +1,96 @@
+#include "core/ui/appfonts.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+
+namespace {
+
+// Coverage of one glyph drawn 64 px high.
+qint64 ink(const QRawFont &font, char16_t codePoint)
+{
+    const auto glyphs = font.glyphIndexesForString(QString(QChar(codePoint)));
+    QImage image(80, 80, QImage::Format_Grayscale8);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(8, 64);
+    painter.fillPath(font.pathForGlyph(glyphs.value(0)), Qt::white);
+    painter.end();
+    qint64 sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            sum += line[x];
+    }
+    return sum;
+}
+
+} // namespace
+
+TEST(AppFontsTest, EachFamilyAndWeightResolvesToItsBundledFace)
+{
+    ASSERT_TRUE(loadAppFonts());
+    struct Case {
+        const char *family;
+        int weight;
+        const char *face; // family and style the font database picks
+    };
+    const Case cases[] = {
+        {"Inter", 400, "Inter Regular"},
+        {"Inter", 500, "Inter Medium"},
+        {"Inter", 600, "Inter SemiBold"},
+        {"Inter", 700, "Inter Bold"},
+        {"Inter", 800, "Inter ExtraBold"},
+        {"Poppins", 400, "Poppins Regular"},
+        {"Poppins", 500, "Poppins Medium"},
+        {"Poppins", 600, "Poppins SemiBold"},
+        {"Poppins", 700, "Poppins Bold"},
+        // Named without the space of the file's family.
+        {"SpaceGrotesk", 400, "Space Grotesk Regular"},
+        {"SpaceGrotesk", 500, "Space Grotesk Medium"},
+        {"SpaceGrotesk", 600, "Space Grotesk SemiBold"},
+        {"SpaceGrotesk", 700, "Space Grotesk Bold"},
+        {"Baloo2", 800, "Baloo 2 ExtraBold"},
+        {"Lucide", 400, "lucide Regular"},
+        {"Lucide600", 400, "Lucide600 Regular"},
+    };
+    for (const auto &c : cases) {
+        QFont font(QString::fromLatin1(c.family));
+        font.setWeight(QFont::Weight(c.weight));
+        const QFontInfo info(font);
+        EXPECT_EQ(info.family() + u' ' + info.styleName(), QString::fromLatin1(c.face)) << c.family << " " << c.weight;
+    }
+}
+
+TEST(AppFontsTest, IconFontsCarryTheGlyphsAtTheirCodePoints_TheHeavierCutDrawsMoreInk)
+{
+    ASSERT_TRUE(loadAppFonts());
+    QFont regularFont(QStringLiteral("Lucide"));
+    regularFont.setPixelSize(64);
+    QFont heavyFont(QStringLiteral("Lucide600"));
+    heavyFont.setPixelSize(64);
+    const QRawFont regular = QRawFont::fromFont(regularFont);
+    const QRawFont heavy = QRawFont::fromFont(heavyFont);
+    ASSERT_EQ(regular.familyName().toLower(), QStringLiteral("lucide"));
+    ASSERT_EQ(heavy.familyName(), QStringLiteral("Lucide600"));
+
+    // search, home, minus, circle, the chart of the market entries
+    for (char16_t codePoint : {u'\uE151', u'\uE0F5', u'\uE11C', u'\uE076', u'\uE038'}) {
+        ASSERT_TRUE(regular.supportsCharacter(codePoint)) << std::hex << int(codePoint);
+        ASSERT_TRUE(heavy.supportsCharacter(codePoint)) << std::hex << int(codePoint);
+        const qint64 thin = ink(regular, codePoint);
+        const qint64 thick = ink(heavy, codePoint);
+        EXPECT_GT(thin, 0) << std::hex << int(codePoint);
+        // A 2.5 stroke against a 2 stroke: about a quarter more ink, never a
+        // filled blob.
+        EXPECT_GT(thick, thin * 11 / 10) << std::hex << int(codePoint);
+        EXPECT_LT(thick, thin * 16 / 10) << std::hex << int(codePoint);
+    }
+}
