@@ -133,14 +133,25 @@ void ProviderContainer::forgetFailedCreation(const ProviderKey &key)
         m_entries.erase(it);
     for (auto cb = callbacks.rbegin(); cb != callbacks.rend(); ++cb)
         (*cb)();
+    releaseDependencies(key, dependencies, lazyDependencies);
+}
+
+void ProviderContainer::releaseDependencies(const ProviderKey &key, const std::vector<ProviderKey> &dependencies,
+    const std::vector<ProviderKey> &lazyDependencies)
+{
     for (const auto &dependency : dependencies) {
         if (auto dep = m_entries.find(dependency); dep != m_entries.end())
             dep->second.dependents.erase(key);
         removeUser(dependency);
     }
     for (const auto &dependency : lazyDependencies) {
-        if (auto dep = m_entries.find(dependency); dep != m_entries.end())
-            dep->second.dependents.erase(key);
+        auto dep = m_entries.find(dependency);
+        if (dep == m_entries.end())
+            continue;
+        dep->second.dependents.erase(key);
+        // An edge to a dependency never made leaves an empty entry behind.
+        if (!dep->second.value && dep->second.users == 0 && dep->second.dependents.empty())
+            m_entries.erase(dep);
     }
 }
 
@@ -188,20 +199,7 @@ void ProviderContainer::disposeValue(const ProviderKey &keyRef, bool erase)
     for (auto cb = callbacks.rbegin(); cb != callbacks.rend(); ++cb)
         (*cb)();
     value.reset();
-    for (const auto &dependency : dependencies) {
-        if (auto dep = m_entries.find(dependency); dep != m_entries.end())
-            dep->second.dependents.erase(key);
-        removeUser(dependency);
-    }
-    for (const auto &dependency : lazyDependencies) {
-        auto dep = m_entries.find(dependency);
-        if (dep == m_entries.end())
-            continue;
-        dep->second.dependents.erase(key);
-        // An edge to a dependency never made leaves an empty entry behind.
-        if (!dep->second.value && dep->second.users == 0 && dep->second.dependents.empty())
-            m_entries.erase(dep);
-    }
+    releaseDependencies(key, dependencies, lazyDependencies);
 }
 
 } // namespace tessaron

@@ -236,6 +236,9 @@ private:
     void scheduleDisposal(const ProviderKey &key);
     void disposeValue(const ProviderKey &key, bool erase);
     void forgetFailedCreation(const ProviderKey &key);
+    // Drops the edges of one entry to what it was built from.
+    void releaseDependencies(const ProviderKey &key, const std::vector<ProviderKey> &dependencies,
+        const std::vector<ProviderKey> &lazyDependencies);
 
     std::map<ProviderKey, Entry> m_entries;
     std::map<ProviderKey, ErasedFactory> m_overrides;
@@ -393,11 +396,13 @@ template <typename T> Lazy<T> resolveDependency(Ref &ref, const LazyDependency<T
 {
     return ref.lazy(*dependency.provider);
 }
+// What a made value holds on to: an injected dependency; not a lazy one (it
+// holds its own use) or a family key.
 template <typename T> std::shared_ptr<const void> keptDependency(const Injected<T> &dependency)
 {
     return std::shared_ptr<T>(dependency);
 }
-template <typename T> std::shared_ptr<const void> keptDependency(const Lazy<T> &)
+template <typename A> std::shared_ptr<const void> keptDependency(const A &)
 {
     return nullptr;
 }
@@ -417,18 +422,6 @@ template <typename T, typename... Args> std::shared_ptr<T> makeKeeping(Args &&..
         auto held = std::make_shared<WithDependencies<T>>();
         (held->dependencies.push_back(keptDependency(args)), ...);
         held->value.emplace(std::forward<Args>(args)...);
-        return std::shared_ptr<T>(held, &*held->value);
-    }
-}
-template <typename T, typename Key, typename... Args>
-std::shared_ptr<T> makeKeepingWithKey(const Key &key, Args &&...args)
-{
-    if constexpr (requires(T & value) { value.weak_from_this(); }) {
-        return std::make_shared<T>(key, std::forward<Args>(args)...);
-    } else {
-        auto held = std::make_shared<WithDependencies<T>>();
-        (held->dependencies.push_back(keptDependency(args)), ...);
-        held->value.emplace(key, std::forward<Args>(args)...);
         return std::shared_ptr<T>(held, &*held->value);
     }
 }
@@ -456,8 +449,9 @@ ProviderFamily<T, Arg> constructFamily(QString name, ProviderLifetime lifetime, 
 {
     return ProviderFamily<T, Arg>(
         std::move(name),
-        [... handles = detail::dependencyHandle(dependencies)](
-            Ref &ref, const Arg &key) { return std::make_shared<T>(key, detail::resolveDependency(ref, handles)...); },
+        [... handles = detail::dependencyHandle(dependencies)](Ref &ref, const Arg &key) {
+            return detail::makeKeeping<T>(key, detail::resolveDependency(ref, handles)...);
+        },
         lifetime);
 }
 

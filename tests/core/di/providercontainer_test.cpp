@@ -265,3 +265,22 @@ TEST_F(ProviderContainerTest, Lazy_DependencyThatFailsToBuild_FailsTheUseAndLeav
     c.invalidate(failingProvider);
     EXPECT_TRUE(c.exists(needsFailingProvider));
 }
+
+TEST_F(ProviderContainerTest, ConstructedValues_HoldTheirDependenciesPastTheContainer)
+{
+    std::shared_ptr<Assembled> assembled;
+    std::shared_ptr<Keyed> keyed;
+    {
+        ProviderContainer c;
+        assembled = c.read(assembledProvider);
+        keyed = c.read(keyedProvider(QStringLiteral("NABIL")));
+    }
+    EXPECT_EQ(g_disposed, 0) << "every dependency lives while a value made from it does";
+    EXPECT_EQ(assembled->base.value, 1);
+    EXPECT_EQ(keyed->base.value, 1);
+    assembled.reset();
+    EXPECT_EQ(g_disposed, 1) << "the kept provider's value went with its only holder";
+    EXPECT_EQ(keyed->base.value, 1) << "a family member holds its dependency too";
+    keyed.reset();
+    EXPECT_EQ(g_disposed, 2) << "the dependency goes with its last holder";
+}
