@@ -62,4 +62,16 @@ void ProviderWatchBase::resolve()
         Q_EMIT valueChanged();
 }
 
+void SymbolWatchBase::setSymbol(const QString &symbol)
+{
+    if (m_symbol == symbol)
+        return;
+    m_symbol = symbol;
+    if (symbol.isEmpty())
+        unwatch(familyName() + QStringLiteral(": no symbol (an empty symbol names no member)"));
+    else
+        watchSymbol(symbol);
+    Q_EMIT symbolChanged();
+}
+
 } // namespace tessaron

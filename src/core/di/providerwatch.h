@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QQmlEngine;
 
@@ -95,6 +96,45 @@ protected:
     {
         watch(provider);
     }
+};
+
+// The base of a watch of a family keyed by a symbol: QML sets `symbol`; an
+// empty symbol names no member.
+class SymbolWatchBase : public ProviderWatchBase {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY symbolChanged)
+public:
+    QString symbol() const { return m_symbol.value_or(QString()); }
+    void setSymbol(const QString &symbol);
+
+Q_SIGNALS:
+    void symbolChanged();
+
+protected:
+    using ProviderWatchBase::ProviderWatchBase;
+    virtual void watchSymbol(const QString &symbol) = 0;
+    virtual QString familyName() const = 0;
+
+private:
+    std::optional<QString> m_symbol;
+};
+
+// A symbol watch of one family; a subclass adds Q_OBJECT, QML_ELEMENT and its
+// typed value property, as for ProviderWatchOf.
+template <typename T> class SymbolWatchOf : public SymbolWatchBase {
+public:
+    T *value() const { return static_cast<T *>(object()); }
+
+protected:
+    SymbolWatchOf(const ProviderFamily<T, QString> &family, QObject *parent) : SymbolWatchBase(parent), m_family(family)
+    {
+    }
+    void watchSymbol(const QString &symbol) override { watch(m_family, symbol); }
+    QString familyName() const override { return m_family.name(); }
+
+private:
+    const ProviderFamily<T, QString> &m_family;
 };
 
 } // namespace tessaron

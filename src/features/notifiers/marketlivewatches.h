@@ -57,32 +57,12 @@ public:
 
 // QML: StockDetailWatch { symbol: "NABIL" } gives the detail of that security;
 // an empty symbol names none and leaves the value empty.
-class StockDetailWatch : public ProviderWatchOf<StockDetailNotifier> {
+class StockDetailWatch : public SymbolWatchOf<StockDetailNotifier> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tessaron::StockDetailNotifier *value READ value NOTIFY valueChanged)
-    Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY symbolChanged)
 public:
-    explicit StockDetailWatch(QObject *parent = nullptr) : ProviderWatchOf(parent) { }
-
-    const QString &symbol() const { return m_symbol; }
-    void setSymbol(const QString &symbol)
-    {
-        if (symbol == m_symbol)
-            return;
-        m_symbol = symbol;
-        if (m_symbol.isEmpty())
-            unwatch(QStringLiteral("StockDetailWatch: no symbol"));
-        else
-            watch(stockDetailProvider, m_symbol);
-        Q_EMIT symbolChanged();
-    }
-
-Q_SIGNALS:
-    void symbolChanged();
-
-private:
-    QString m_symbol;
+    explicit StockDetailWatch(QObject *parent = nullptr) : SymbolWatchOf(stockDetailProvider, parent) { }
 };
 
 // The headline indices.

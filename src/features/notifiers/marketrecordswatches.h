@@ -21,34 +21,6 @@
 
 namespace tessaron {
 
-// A watch of a family keyed by a symbol; an empty symbol names no member.
-template <typename T> class SymbolWatchOf : public ProviderWatchOf<T> {
-public:
-    QString symbol() const { return m_symbol.value_or(QString()); }
-
-protected:
-    SymbolWatchOf(const ProviderFamily<T, QString> &family, QObject *parent)
-        : ProviderWatchOf<T>(parent), m_family(family)
-    {
-    }
-    // False when the symbol is the one set already.
-    bool changeSymbol(const QString &symbol)
-    {
-        if (m_symbol == symbol)
-            return false;
-        m_symbol = symbol;
-        if (symbol.isEmpty())
-            this->unwatch(m_family.name() + QStringLiteral(": an empty symbol names no member"));
-        else
-            this->watch(m_family, symbol);
-        return true;
-    }
-
-private:
-    const ProviderFamily<T, QString> &m_family;
-    std::optional<QString> m_symbol;
-};
-
 class TopTradersRangeWatch : public ProviderWatchOf<TopTradersRangeNotifier> {
     Q_OBJECT
     QML_ELEMENT
@@ -162,72 +134,36 @@ class StockBrokerAnalysisWatch : public SymbolWatchOf<StockBrokerAnalysisNotifie
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tessaron::StockBrokerAnalysisNotifier *value READ value NOTIFY valueChanged)
-    Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY symbolChanged)
 public:
     explicit StockBrokerAnalysisWatch(QObject *parent = nullptr)
         : SymbolWatchOf(stockBrokerAnalysisProvider, parent) { }
-    void setSymbol(const QString &symbol)
-    {
-        if (changeSymbol(symbol))
-            Q_EMIT symbolChanged();
-    }
-
-Q_SIGNALS:
-    void symbolChanged();
 };
 
 class SymbolBulkTransactionsWatch : public SymbolWatchOf<SymbolBulkTransactionsNotifier> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tessaron::SymbolBulkTransactionsNotifier *value READ value NOTIFY valueChanged)
-    Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY symbolChanged)
 public:
     explicit SymbolBulkTransactionsWatch(QObject *parent = nullptr)
         : SymbolWatchOf(symbolBulkTransactionsProvider, parent)
     {
     }
-    void setSymbol(const QString &symbol)
-    {
-        if (changeSymbol(symbol))
-            Q_EMIT symbolChanged();
-    }
-
-Q_SIGNALS:
-    void symbolChanged();
 };
 
 class SymbolFloorSheetWatch : public SymbolWatchOf<SymbolFloorSheetNotifier> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tessaron::SymbolFloorSheetNotifier *value READ value NOTIFY valueChanged)
-    Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY symbolChanged)
 public:
     explicit SymbolFloorSheetWatch(QObject *parent = nullptr) : SymbolWatchOf(symbolFloorSheetProvider, parent) { }
-    void setSymbol(const QString &symbol)
-    {
-        if (changeSymbol(symbol))
-            Q_EMIT symbolChanged();
-    }
-
-Q_SIGNALS:
-    void symbolChanged();
 };
 
 class PriceHistoryWatch : public SymbolWatchOf<PriceHistoryNotifier> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tessaron::PriceHistoryNotifier *value READ value NOTIFY valueChanged)
-    Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY symbolChanged)
 public:
     explicit PriceHistoryWatch(QObject *parent = nullptr) : SymbolWatchOf(priceHistoryProvider, parent) { }
-    void setSymbol(const QString &symbol)
-    {
-        if (changeSymbol(symbol))
-            Q_EMIT symbolChanged();
-    }
-
-Q_SIGNALS:
-    void symbolChanged();
 };
 
 // Keyed by the ranking type.
