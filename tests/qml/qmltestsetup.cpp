@@ -14,8 +14,11 @@
 #include "features/repositories/marketindexliststream.h"
 #include "features/repositories/stockliststream.h"
 
+#include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QTemporaryDir>
 // ---- QML warnings are faults ----
 #include "core/startup/qmlwarnings.h"
@@ -179,6 +182,37 @@ void failTestsOnQmlWarnings(QQmlEngine &engine)
 } // namespace qmlwarnings
 // ---- end of QML warnings ---------------------------------------------------
 
+// ---- Component renders ----------------------------------------------------
+// verify(kitRenders.save(item, "AppButton-dark")) writes the item's render as
+// <name>.png to the folder TESSARON_RENDERS_DIR names; without it, nothing.
+// (TestCase.grabImage reads blank with the software renderer; an item's own
+// grab does not.)
+class KitRenders : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE bool save(QQuickItem *item, const QString &name) const
+    {
+        const QString dir = qEnvironmentVariable("TESSARON_RENDERS_DIR");
+        if (dir.isEmpty())
+            return true;
+        if (!item)
+            return false;
+        QDir().mkpath(dir);
+        const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+        const QSharedPointer<QQuickItemGrabResult> grab = item->grabToImage();
+        if (!grab)
+            return false;
+        bool saved = false;
+        bool ready = false;
+        connect(grab.data(), &QQuickItemGrabResult::ready, this, [&] {
+            saved = grab->saveToFile(path);
+            ready = true;
+        });
+        return QTest::qWaitFor([&] { return ready; }, 5000) && saved;
+    }
+};
+// ---- end of component renders ----------------------------------------------
+
 // Every QML test gets the application's providers over local fakes, with a
 // signed-in user so the redirect lets pages open.
 class QmlTestSetup : public QObject {
@@ -203,6 +237,7 @@ public Q_SLOTS:
         test::QmlTestOverride::applyAll(m_container);
         registerFeaturePages(*m_container.read(pageRegistryProvider));
         engine->rootContext()->setContextProperty(QStringLiteral("pages"), &m_pageUrls);
+        engine->rootContext()->setContextProperty(QStringLiteral("kitRenders"), &m_kitRenders);
     }
 
 private:
@@ -210,6 +245,7 @@ private:
     ProviderContainer m_container;
     PageUrls m_pageUrls {m_container};
     GadgetListFixture m_gadgetListFixture;
+    KitRenders m_kitRenders;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tessaron_qml, QmlTestSetup)
