@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Kit
 
 TestCase {
     id: testCase

@@ -1,4 +1,4 @@
-#include "features/common/tablesortkeys.h"
+#include "core/kit/tablesortkeys.h"
 
 #include <QString>
 #include <optional>
