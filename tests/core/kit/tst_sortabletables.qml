@@ -92,6 +92,7 @@ TestCase {
         tryVerify(() => visibleNamed(table, "clearSortChip"))
         mouseClick(findChild(table, "header2"))
         compare(shown(table, 2), ["N/A", "1,234.5", "3.2 L", "850K", "12.5 Cr"])
+        compare(findChild(findChild(table, "header2"), "sortArrow").name, "arrow-up")
         mouseClick(findChild(table, "header0")) // not sortable
         compare(table.sortColumn, 2)
         mouseClick(findChild(table, "header1"))
@@ -142,6 +143,10 @@ TestCase {
         verify(visibleNamed(table, "clearSortChip"))
         const headerCell = findChild(table, "header3")
         verify(Qt.colorEqual(headerCell.color, AppColors.withOpacityFactor(AppColors.brandGreen, 0.1)))
+        const arrow = findChild(headerCell, "sortArrow")
+        verify(arrow.visible)
+        compare(arrow.name, "arrow-down")
+        verify(!findChild(findChild(table, "header2"), "sortArrow").visible)
         // Every row is laid out: the table is as tall as its content.
         verify(findChild(table, "row4") !== null)
         tryCompare(table, "implicitHeight", findChild(table, "headerRow").height

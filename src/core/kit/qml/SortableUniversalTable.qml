@@ -186,6 +186,7 @@ Item {
                             }
                             AppIcon {
                                 id: arrow
+                                objectName: "sortArrow"
                                 visible: headerCell.sorted
                                 anchors.verticalCenter: parent.verticalCenter
                                 name: sortModel.sortOrder === TableSortOrders.TableSortOrder.ascending ? "arrow-up"
