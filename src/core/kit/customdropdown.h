@@ -40,8 +40,8 @@ public:
     static double menuWidth(double widestEntry);
 
     // show(anchor, items, labelOf, initial, textStyle, color, radius): all after
-    // labelOf may be left out (entries in 14-point Poppins on the container
-    // colour, corner radius 8).
+    // labelOf may be left out (entries in 14-point Poppins on the card colour,
+    // corner radius 8).
     Q_INVOKABLE QJSValue show(QQuickItem *anchor, const QJSValue &items, const QJSValue &labelOf,
         const QJSValue &initial = QJSValue(), const QJSValue &textStyle = QJSValue(),
         const QJSValue &color = QJSValue(), const QJSValue &radius = QJSValue());

@@ -27,11 +27,14 @@ TestCase {
         tryCompare(AppColors, "isDark", mode === darkMode)
     }
 
-    // Renders a fresh item of the component in the light theme, then in the dark one.
-    function renderInBothThemes(component, name, properties) {
+    // Renders a fresh item of the component in the light theme, then in the
+    // dark one; `ready` (item) waits for the moment worth showing.
+    function renderInBothThemes(component, name, ready) {
         for (const mode of [lightMode, darkMode]) {
             useTheme(mode)
-            const item = createTemporaryObject(component, stage, properties || {})
+            const item = createTemporaryObject(component, stage)
+            if (ready)
+                ready(item)
             waitForRendering(item)
             verify(kitRenders.save(item, name + (mode === darkMode ? "-dark" : "-light")))
             item.destroy()
@@ -446,7 +449,11 @@ TestCase {
         renderInBothThemes(appBarStage, "CustomAppBar-titles")
         renderInBothThemes(searchStage, "CustomSearch-hintAndText")
         renderInBothThemes(tilesStage, "KeyValueTile-stack")
-        renderInBothThemes(ctaStage, "AppCtaButton-sizes")
+        // Held mid-sweep, so the sheen shows.
+        renderInBothThemes(ctaStage, "AppCtaButton-sizes", item => {
+            findChild(item, "sheenAnimation").running = false
+            findChild(item, "sheen").progress = 0.45
+        })
     }
 
     function test_renderOpenDropdown() {
@@ -455,7 +462,9 @@ TestCase {
             const scene = createTemporaryObject(dropdownStage, stage)
             const outcome = showDropdown(scene.field, ["NABIL", "NIFRA", "NICA", "Himalayan Distillery"])
             tryVerify(() => findChild(testCase.Overlay.overlay, "dropdownEntry3") !== null, 1000)
-            waitForRendering(scene)
+            // Once it has faded in.
+            const entries = findChild(testCase.Overlay.overlay, "entries")
+            tryVerify(() => entries.parent.opacity === 1, 1000)
             // The window's content holds the overlay too.
             verify(kitRenders.save(stage,
                                    "CustomDropdown-open" + (mode === darkMode ? "-dark" : "-light")))

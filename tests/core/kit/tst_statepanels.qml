@@ -26,10 +26,13 @@ TestCase {
         tryCompare(AppColors, "isDark", mode === darkMode)
     }
 
-    function renderInBothThemes(component, name) {
+    // `ready` (item) waits for the moment worth showing.
+    function renderInBothThemes(component, name, ready) {
         for (const mode of [lightMode, darkMode]) {
             useTheme(mode)
             const item = createTemporaryObject(component, stage)
+            if (ready)
+                ready(item)
             waitForRendering(item)
             verify(kitRenders.save(item, name + (mode === darkMode ? "-dark" : "-light")))
             item.destroy()
@@ -239,7 +242,12 @@ TestCase {
         renderInBothThemes(emptyStateStage, "EmptyStateWidget-withAction")
         renderInBothThemes(errorStateStage, "ErrorStateWidget-withRetry")
         renderInBothThemes(emptyWidgetStage, "EmptyWidget-default")
-        renderInBothThemes(listLoadingStage, "ListLoadingWidget-brokers")
+        // The highlight held halfway across the first card.
+        renderInBothThemes(listLoadingStage, "ListLoadingWidget-brokers", item => {
+            const shimmer = findChild(item, "shimmer")
+            findChild(shimmer, "sweepAnimation").running = false
+            shimmer.sweep = shimmer.width / 2
+        })
         renderInBothThemes(notFoundStage, "NotFoundPage-default")
     }
 }

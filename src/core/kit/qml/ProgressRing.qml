@@ -10,6 +10,7 @@ ArcStroke {
     implicitHeight: 24
     color: "white"
     strokeWidth: 2.5
+    spanAngle: 270
 
     RotationAnimation on rotation {
         running: ring.visible
@@ -22,7 +23,7 @@ ArcStroke {
     SequentialAnimation on spanAngle {
         running: ring.visible
         loops: Animation.Infinite
-        NumberAnimation { from: 20; to: 270; duration: 666; easing.type: Easing.InOutCubic }
-        NumberAnimation { from: 270; to: 20; duration: 666; easing.type: Easing.InOutCubic }
+        NumberAnimation { from: 270; to: 30; duration: 666; easing.type: Easing.InOutCubic }
+        NumberAnimation { from: 30; to: 270; duration: 666; easing.type: Easing.InOutCubic }
     }
 }

@@ -15,7 +15,7 @@ Popup {
     required property var labelOf
     property var initial
     property var entryStyle: AppTextStyle.text14Regular.poppins.textPrimary
-    property color fill: AppColors.container
+    property color fill: AppColors.card
     property real cornerRadius: DesignMetrics.w(8)
 
     property var settle: null
@@ -23,6 +23,8 @@ Popup {
 
     readonly property int selectedIndex: items.indexOf(initial)
     readonly property point place: {
+        if (!anchor || !parent)
+            return Qt.point(x, y)
         const at = anchor.mapToItem(parent, 0, 0)
         return CustomDropdown.place(Qt.rect(at.x, at.y, anchor.width, anchor.height),
                                     Qt.size(parent.width, parent.height), Qt.size(width, height), selectedIndex)
@@ -46,8 +48,17 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
+    // A field that goes away takes its menu with it.
+    onAnchorChanged: if (!anchor) close()
     onOpened: if (selectedIndex >= 0) entries.positionViewAtIndex(selectedIndex, ListView.Contain)
     onClosed: if (settle) settle(chosen)
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150; easing.type: Easing.OutCubic }
+    }
+    exit: Transition {
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 100 }
+    }
 
     background: Item {
         BoxShadow {

@@ -7,6 +7,7 @@ import Tessaron.Kit
 // right once every 1.5 s.
 Item {
     id: shimmer
+    objectName: "shimmer"
 
     property real titleWidth
     property real subtitleWidth
@@ -17,6 +18,7 @@ Item {
     property real sweep: 0
 
     NumberAnimation on sweep {
+        objectName: "sweepAnimation"
         running: shimmer.visible
         from: -shimmer.bandWidth
         to: shimmer.width + shimmer.bandWidth
