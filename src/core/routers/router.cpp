@@ -66,6 +66,11 @@ void Router::go(const Route &route)
     go(route.location(), route.extra());
 }
 
+void Router::goHome()
+{
+    go(HomePageRoute());
+}
+
 QCoro::Task<QVariant> Router::push(QString location, QVariant extra)
 {
     const std::shared_ptr<PushResult> result = pushEntry(resolve(location, extra));

@@ -48,6 +48,8 @@ public:
     // Replaces the whole stack with the location's page.
     Q_INVOKABLE void go(const QString &location, const QVariant &extra = {});
     void go(const Route &route);
+    // go() to the home page (the route of "/home"), for QML pages.
+    Q_INVOKABLE void goHome();
 
     // Opens the page on top; completes with the value it is popped with, or
     // null when it leaves the stack any other way.

@@ -16,6 +16,8 @@
 
 Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
 
 using namespace tessaron;
 
@@ -148,7 +150,7 @@ TEST_F(RouterViewTest, ErrorPage_ShowsItsTextsAndGoesHome)
 
     QQuickItem *button = findNamed(page(), QStringLiteral("goHomeButton"));
     ASSERT_NE(button, nullptr);
-    QMetaObject::invokeMethod(button, "clicked");
+    QMetaObject::invokeMethod(button, "pressed");
     EXPECT_EQ(router.currentLocation(), QStringLiteral("/home"));
     EXPECT_EQ(router.depth(), 1);
     ASSERT_TRUE(test::waitUntil(

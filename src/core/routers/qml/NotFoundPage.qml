@@ -1,10 +1,12 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
-import Tessaron.Theme
+import Tessaron.Core
+import Tessaron.Kit
 import Tessaron.Routing
+import Tessaron.Theme
 
-// The router's error page, for every location it cannot open.
+// The router's error page, for every location it cannot open; its button
+// replaces it with the home page.
 Page {
     id: page
     background: Rectangle { color: AppColors.background }
@@ -12,36 +14,68 @@ Page {
 
     property Router router
 
-    ColumnLayout {
+    Column {
         anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 420)
-        spacing: 12
+        width: Math.max(0, parent.width - 2 * DesignMetrics.w(28))
 
-        Label {
-            Layout.fillWidth: true
-            color: AppColors.textPrimary
+        // A compass, crossed out.
+        Item {
+            id: mark
+            readonly property real stroke: width / 12 // the icon font's stroke: 2 units of 24
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: DesignMetrics.w(64)
+            height: width
+
+            AppIcon {
+                anchors.fill: parent
+                name: "compass"
+                size: parent.width
+                color: AppColors.brandGreen
+            }
+            Rectangle { // the gap around the stroke, in the page's colour
+                anchors.centerIn: parent
+                width: parent.width * 20 * Math.SQRT2 / 24
+                height: 3 * mark.stroke
+                radius: height / 2
+                rotation: 45
+                color: AppColors.background
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: parent.width * 20 * Math.SQRT2 / 24
+                height: mark.stroke
+                radius: height / 2
+                rotation: 45
+                color: AppColors.brandGreen
+                antialiasing: true
+            }
+        }
+        Item { width: 1; height: DesignMetrics.w(20) }
+        AppText {
+            width: parent.width
             text: "Hmm, we couldn't open that"
-            font.pixelSize: 22
-            font.bold: true
+            style: AppTextStyle.text18Bold.spaceGrotesk.textPrimary
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
         }
-        Label {
-            Layout.fillWidth: true
-            color: AppColors.textPrimary
+        Item { width: 1; height: DesignMetrics.w(10) }
+        AppText {
+            width: parent.width
             text: "This link may have expired or already been used. Let's get you back to the app."
-            opacity: 0.75
+            style: AppTextStyle.text14Regular.poppins.textTertiary
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
         }
-        Button {
+        Item { width: 1; height: DesignMetrics.w(32) }
+        CustomButton {
             objectName: "goHomeButton"
-            palette.button: AppColors.brandGreen
-            palette.buttonText: "white"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 12
-            text: "Go to Home"
-            onClicked: if (page.router) page.router.go("/home")
+            width: parent.width
+            height: DesignMetrics.w(46)
+            label: "Go to Home"
+            color: AppColors.brandGreen
+            radius: DesignMetrics.w(12)
+            textStyle: AppTextStyle.text14SemiBold.white.poppins
+            onPressed: if (page.router) page.router.goHome()
         }
     }
 }

@@ -1,0 +1,96 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Routing
+import Tessaron.Theme
+import Tessaron.Kit
+
+// The flat bar at the top of a mobile page: a leading control (by default a
+// back arrow that pops `router`), the title with an optional subtitle, and the
+// `actions` at the trailing end. Pages hand it their router.
+Rectangle {
+    id: bar
+
+    property string title
+    property string subtitle
+    property Component leading: null // replaces the back arrow
+    property alias actions: actionRow.data
+    property real toolbarHeight: 56
+    property color backgroundColor: AppColors.appBarBackground
+    property color foregroundColor: AppColors.textPrimary
+    property Router router
+
+    // The leading slot's width and the gaps around the title.
+    readonly property real leadingWidth: 56
+    readonly property real titleSpacing: 16
+
+    implicitHeight: toolbarHeight
+    color: backgroundColor
+
+    Component {
+        id: backButton
+        Item {
+            objectName: "backButton"
+            implicitWidth: 48
+            implicitHeight: 48
+            Accessible.role: Accessible.Button
+            Accessible.name: "Back"
+            Accessible.onPressAction: if (bar.router) bar.router.pop()
+
+            AppIcon {
+                anchors.centerIn: parent
+                name: "chevron-left"
+                size: DesignMetrics.sp(20)
+                color: bar.foregroundColor
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: if (bar.router) bar.router.pop()
+            }
+        }
+    }
+
+    Loader {
+        id: leadingSlot
+        objectName: "leading"
+        anchors.verticalCenter: parent.verticalCenter
+        x: (bar.leadingWidth - width) / 2
+        sourceComponent: bar.leading ? bar.leading : backButton
+    }
+
+    Column {
+        anchors {
+            left: parent.left
+            leftMargin: bar.leadingWidth + bar.titleSpacing
+            right: actionRow.left
+            rightMargin: bar.titleSpacing
+            verticalCenter: parent.verticalCenter
+        }
+
+        AppText {
+            objectName: "title"
+            width: parent.width
+            text: bar.title
+            style: AppTextStyle.text16Bold.spaceGrotesk.color(bar.foregroundColor)
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        AppText {
+            objectName: "subtitle"
+            width: parent.width
+            visible: bar.subtitle !== ""
+            text: bar.subtitle
+            style: AppTextStyle.text12Regular.poppins.textTertiary
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+
+    Row {
+        id: actionRow
+        anchors {
+            right: parent.right
+            verticalCenter: parent.verticalCenter
+        }
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import Tessaron.Kit
+
+// An endless progress ring: an arc that turns while it grows and shrinks.
+// Runs while it is visible.
+ArcStroke {
+    id: ring
+
+    implicitWidth: 24
+    implicitHeight: 24
+    color: "white"
+    strokeWidth: 2.5
+    spanAngle: 270
+
+    RotationAnimation on rotation {
+        running: ring.visible
+        from: 0
+        to: 360
+        duration: 1333
+        loops: Animation.Infinite
+    }
+
+    SequentialAnimation on spanAngle {
+        running: ring.visible
+        loops: Animation.Infinite
+        NumberAnimation { from: 270; to: 30; duration: 666; easing.type: Easing.InOutCubic }
+        NumberAnimation { from: 30; to: 270; duration: 666; easing.type: Easing.InOutCubic }
+    }
+}
