@@ -25,6 +25,8 @@ DatePickerCalendar::DayTest dayTest(QJSEngine &engine, const QJSValue &function)
     if (!function.isCallable())
         return {};
     return [&engine, function](QDate day) {
+        if (engine.hasError())
+            return false; // the first error is the one to report
         const QJSValue enabled = function.call({jsDateOf(engine, day)});
         if (enabled.isError()) {
             engine.throwError(enabled);
@@ -71,6 +73,11 @@ QJSValue AppPickers::showAppDatePicker(QQuickItem *anchorItem, const QJSValue &f
 
     auto *model = new AppDatePickerModel(
         DatePickerCalendar(m_clock, first, initial, last, dayTest(m_engine, isDayEnabled)), m_engine);
+    if (m_engine.hasError()) {
+        // The day test threw on the first month: no sheet, the caller gets its error.
+        delete model;
+        return {};
+    }
     return open(anchorItem, QStringLiteral("AppDatePickerSheet.qml"),
         {{QStringLiteral("picker"), QVariant::fromValue(model)},
             {QStringLiteral("title"), title.isUndefined() ? QStringLiteral("Select date") : title.toString()}},

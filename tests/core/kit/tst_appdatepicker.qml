@@ -178,6 +178,18 @@ TestCase {
         verify(body() === null)
     }
 
+    function test_failingDayTestIsTheCallersError() {
+        let thrown = ""
+        try {
+            AppPickers.showAppDatePicker(page, new Date(2025, 0, 1), new Date(2025, 0, 1), new Date(2025, 11, 31),
+                                         {isDayEnabled: d => { throw new Error("no calendar for " + d.getFullYear()) }})
+        } catch (e) {
+            thrown = e.message
+        }
+        compare(thrown, "no calendar for 2025")
+        verify(body() === null, "no sheet opened")
+    }
+
     function test_sheetRenders_data() {
         return [{tag: "light", mode: lightMode, dark: false}, {tag: "dark", mode: darkMode, dark: true}]
     }
@@ -185,10 +197,24 @@ TestCase {
     function test_sheetRenders(data) {
         theme.value.setThemeMode(data.mode)
         tryCompare(AppColors, "isDark", data.dark)
+        // Two days back, so today shows its ring; Saturdays are disabled.
         const today = AppPickers.today()
         const first = new Date(today.getFullYear() - 1, today.getMonth(), today.getDate())
-        open(first, today, today, {isDayEnabled: d => d.getDay() !== 6})
-        waitForRendering(page)
+        const initial = new Date(today.getFullYear(), today.getMonth(), today.getDate() - 2)
+        open(first, initial, today, {isDayEnabled: d => d.getDay() !== 6})
         verify(kitRenders.save(testCase.Overlay.overlay.parent, "AppDatePicker-sheet-" + data.tag))
+    }
+
+    function test_timeSheetRenders(data) {
+        theme.value.setThemeMode(data.mode)
+        tryCompare(AppColors, "isDark", data.dark)
+        AppPickers.showAppTimePicker(page, {hour: 9, minute: 5})
+        tryVerify(() => body() !== null && body().sheet.opened, 2000, "the sheet rises")
+        compare(part("selectedTime").text, FormFieldText.timeText(9, 5))
+        verify(kitRenders.save(testCase.Overlay.overlay.parent, "AppTimePicker-sheet-" + data.tag))
+    }
+
+    function test_timeSheetRenders_data() {
+        return test_sheetRenders_data()
     }
 }
