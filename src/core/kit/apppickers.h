@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QJSValue>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class QQmlEngine;
+class QJSEngine;
+class QQuickItem;
+Q_MOC_INCLUDE(<QQuickItem>)
+
+namespace tessaron {
+
+class Clock;
+
+// The application's date and time pickers, bottom sheets over the window of
+// the item they are opened from:
+//   AppPickers.showAppDatePicker(item, firstDate, initialDate, lastDate,
+//                                {title: "Select trading day", isDayEnabled: d => d.getDay() !== 6})
+//       .then(day => { if (day !== undefined) ... })
+// Each returns a promise of the choice, or of undefined when the sheet is
+// cancelled or dismissed. Today is Nepal's date on the application's clock.
+class AppPickers : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    AppPickers(QQmlEngine &engine, Clock &clock);
+    ~AppPickers() override;
+    static AppPickers *create(QQmlEngine *engine, QJSEngine *);
+
+    // Dates are cut to their local calendar day and the
+    // initial one clamped into the range. `options`: `title` ("Select date"
+    // when absent) and `isDayEnabled` (a function of a Date; every day in
+    // range is enabled when absent). The promise gives local midnight of the
+    // chosen day.
+    Q_INVOKABLE QJSValue showAppDatePicker(QQuickItem *anchorItem, const QJSValue &firstDate,
+        const QJSValue &initialDate, const QJSValue &lastDate, const QJSValue &options = QJSValue());
+
+    // Hours and minutes, {hour, minute}; starting at `initialTime` of the same
+    // shape, or at the current time of day in Nepal.
+    Q_INVOKABLE QJSValue showAppTimePicker(QQuickItem *anchorItem, const QJSValue &initialTime = QJSValue());
+
+    // Nepal's date today, as a JS Date at local midnight.
+    Q_INVOKABLE QJSValue today() const;
+
+private:
+    QJSValue open(QQuickItem *anchorItem, const QString &file, const QVariantMap &properties, QObject *owned);
+    QJSValue fail(const QString &message);
+
+    QQmlEngine &m_engine;
+    Clock &m_clock;
+    std::shared_ptr<Clock> m_heldClock; // the container's clock, when made by QML
+};
+
+} // namespace tessaron

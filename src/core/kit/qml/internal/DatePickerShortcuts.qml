@@ -1,0 +1,59 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+
+// The quick-pick chips ("Today", "Yesterday", ...); no height when none of
+// them can be picked.
+ListView {
+    id: row
+
+    required property AppDatePickerModel picker
+
+    readonly property color green: AppColors.brandGreen
+
+    height: count > 0 ? DesignMetrics.w(34) : 0
+    visible: count > 0
+    orientation: ListView.Horizontal
+    spacing: DesignMetrics.w(8)
+    leftMargin: DesignMetrics.w(18)
+    rightMargin: DesignMetrics.w(18)
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    interactive: contentWidth > width
+    model: row.picker.shortcuts
+
+    delegate: Rectangle {
+        id: chip
+
+        required property string label
+        required property string day
+        required property bool isSelected
+
+        objectName: "shortcut-" + label
+        height: row.height
+        width: chipLabel.implicitWidth + 2 * DesignMetrics.w(14)
+        radius: DesignMetrics.w(16)
+        color: isSelected ? AppColors.withOpacityFactor(row.green, 0.16) : AppColors.surface
+        border.width: 1
+        border.color: isSelected ? AppColors.withOpacityFactor(row.green, 0.65) : AppColors.border
+        antialiasing: true
+
+        Behavior on color { ColorAnimation { duration: 160 } }
+        Behavior on border.color { ColorAnimation { duration: 160 } }
+
+        Accessible.role: Accessible.Button
+        Accessible.name: label
+        Accessible.onPressAction: row.picker.pick(chip.day)
+
+        AppText {
+            id: chipLabel
+            anchors.centerIn: parent
+            text: chip.label
+            style: AppTextStyle.text12Medium.color(chip.isSelected ? row.green : AppColors.textPrimary)
+            Behavior on color { ColorAnimation { duration: 160 } }
+        }
+
+        TapHandler { onTapped: row.picker.pick(chip.day) }
+    }
+}
