@@ -180,6 +180,13 @@ TestCase {
         tryCompare(strip, "contentX", maxX, 1000)
     }
 
+    function test_scrollingStripStartsWithTheInitialTabInView() {
+        const bar = createTemporaryObject(scrollingBar, testCase.parent, { initialIndex: 7 })
+        const strip = findChild(bar, "tabStrip")
+        const tab = findChild(bar, "tab_7")
+        tryCompare(strip, "contentX", tab.x + tab.width / 2 - strip.width / 2, 1000)
+    }
+
     function test_newNumberOfLabelsStartsAtTheInitialTab() {
         const bar = createTemporaryObject(underlineBar, testCase.parent, { initialIndex: 2 })
         compare(bar.currentIndex, 2)
