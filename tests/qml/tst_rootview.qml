@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Tessaron.Core
+import Tessaron.SnackBar
 import Tessaron.Theme
 
 TestCase {
@@ -46,5 +47,24 @@ TestCase {
         theme.value.setThemeMode(testCase.darkMode).then(() => saved = true)
         tryVerify(() => saved, 2000, "the command completes")
         verify(pagesOf(root) === dark, "setting the same mode again keeps the pages")
+    }
+
+    function test_hostsTheSnackBarWithTheApplicationsLook() {
+        const root = createTemporaryObject(rootComponent, testCase.parent,
+                                           { width: testCase.width, height: testCase.height })
+        compare(SnackBar.bar.cornerRadius, 8)
+        compare(SnackBar.bar.entrance, "fade")
+        compare(SnackBar.bar.entranceDurationMs, 300)
+
+        SnackBar.showSuccessSnackBar(pagesOf(root), "Saved")
+        const host = findChild(root, "snackBarHost")
+        tryCompare(host, "opened", true)
+        compare(host.contentItem.message, "Saved")
+        // In the window's overlay, above whichever page is shown.
+        const topLeft = host.contentItem.mapToItem(null, 0, 0)
+        compare(topLeft.x, 16)
+        compare(topLeft.y, 12)
+        SnackBar.bar.clearQueue()
+        tryCompare(host, "visible", false)
     }
 }

@@ -4,7 +4,6 @@
 #include "core/di/clockprovider.h"
 #include "core/di/providercontainer.h"
 #include "core/services/analyticsservice.h"
-#include "core/services/appsnackbar.h"
 #include "core/services/crashreportingservice.h"
 #include "core/services/performanceservice.h"
 
@@ -30,9 +29,5 @@ inline const auto analyticsServiceProvider = construct<AnalyticsService>("analyt
 
 inline const auto performanceServiceProvider
     = construct<PerformanceService>("performanceServiceProvider", ProviderLifetime::KeepAlive, clockProvider);
-
-// The one overlay snack bar of the application; pages show messages through it.
-inline const auto appSnackBarProvider
-    = construct<AppSnackBar>("appSnackBarProvider", ProviderLifetime::KeepAlive, clockProvider);
 
 } // namespace tessaron

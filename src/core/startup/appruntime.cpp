@@ -161,9 +161,6 @@ void AppRuntime::startRootView()
     router->addObserver(std::make_shared<AnalyticsRouteObserver>(m_container.read(analyticsServiceProvider)));
     router->addObserver(std::make_shared<FeedbackMomentObserver>(m_container.read(boxStoreProvider)));
 
-    // The overlay snack bar's look for this application.
-    m_container.read(appSnackBarProvider)->setTheme(AppSnackBarTheme::application());
-
     // Read for the whole run, so one notifier lives as long as the application.
     m_theme = std::make_shared<ProviderSubscription<ThemeNotifier>>(m_container.subscribe(themeProvider));
     auto themeUse = m_theme;

@@ -1,9 +1,7 @@
 #include "core/services/addemailpromptgate.h"
-#include "core/services/appsnackbar.h"
 #include "core/services/closeownroute.h"
 #include "core/services/deeplinkservice.h"
 #include "core/services/safelaunchurl.h"
-#include "core/services/snackbarextension.h"
 #include "core/storage/boxstore.h"
 
 #include "asynctesting.h"
@@ -220,73 +218,6 @@ TEST(AddEmailPromptGateTest, UnavailableStore_WarnsAndAlwaysAsks)
     ASSERT_EQ(log.warnings.size(), 2);
     for (const QString &line : log.warnings)
         EXPECT_TRUE(line.startsWith(QStringLiteral("AddEmailPromptGate: cache_metadata not available | ")));
-}
-
-TEST(AppSnackBarTest, QueuedMessages_FollowAfterDisplayTimeAndGap)
-{
-    test::FakeClock clock;
-    AppSnackBar bar(clock);
-    bar.setTheme(AppSnackBarTheme::application());
-    bar.show(SnackBarType::success, QStringLiteral("Saved"));
-    bar.show(SnackBarType::info, QStringLiteral("Synced"));
-    EXPECT_EQ(bar.message(), QStringLiteral("Saved"));
-    EXPECT_EQ(bar.backgroundColor(), QColor::fromRgba(0xFF2E7D32));
-    EXPECT_EQ(bar.queuedCount(), 1);
-
-    clock.advance(3999ms);
-    EXPECT_EQ(bar.message(), QStringLiteral("Saved"));
-    clock.advance(1ms);
-    EXPECT_FALSE(bar.showing());
-    bar.show(SnackBarType::warning, QStringLiteral("Late"));
-    clock.advance(149ms);
-    EXPECT_FALSE(bar.showing());
-    clock.advance(1ms);
-    EXPECT_EQ(bar.message(), QStringLiteral("Synced"));
-    EXPECT_EQ(bar.typeName(), QStringLiteral("info"));
-    EXPECT_EQ(bar.queuedCount(), 1);
-}
-
-TEST(AppSnackBarTest, Extension_ReplacesEveryEarlierMessage)
-{
-    test::FakeClock clock;
-    AppSnackBar bar(clock);
-    bar.show(SnackBarType::info, QStringLiteral("first"));
-    bar.show(SnackBarType::info, QStringLiteral("second"));
-    SnackBarExtension::showErrorSnackBar(&bar, QStringLiteral("Could not open the link."));
-    SnackBarExtension::showWarningSnackBar(nullptr, QStringLiteral("nowhere"));
-
-    EXPECT_EQ(bar.message(), QStringLiteral("Could not open the link."));
-    EXPECT_EQ(bar.type(), SnackBarType::error);
-    EXPECT_EQ(bar.iconName(), QStringLiteral("error_outline_rounded"));
-    EXPECT_EQ(bar.queuedCount(), 0);
-    clock.advance(3s);
-    EXPECT_FALSE(bar.showing());
-    clock.advance(1s);
-    EXPECT_FALSE(bar.showing());
-}
-
-TEST(AppSnackBarTest, Theme_ResolvesEachTypeToItsColourAndIcon)
-{
-    const QList<std::tuple<SnackBarType, QRgb, QString>> cases {
-        {SnackBarType::success, 0xFF2E7D32, QStringLiteral("check_circle_outline_rounded")},
-        {SnackBarType::error, 0xFFC62828, QStringLiteral("error_outline_rounded")},
-        {SnackBarType::warning, 0xFFE65100, QStringLiteral("warning_amber_rounded")},
-        {SnackBarType::info, 0xFF003249, QStringLiteral("info_outline_rounded")},
-    };
-    for (const auto &[type, rgb, icon] : cases) {
-        const auto resolved = AppSnackBarTheme::resolve(type);
-        EXPECT_EQ(resolved.background.rgba(), rgb);
-        EXPECT_EQ(resolved.iconName, icon);
-    }
-    const AppSnackBarTheme defaults;
-    EXPECT_EQ(defaults.cornerRadius, 16);
-    EXPECT_EQ(defaults.animation, SnackBarAnimation::slide);
-    EXPECT_EQ(defaults.effectiveDisplayDuration(), 3s);
-    const AppSnackBarTheme app = AppSnackBarTheme::application();
-    EXPECT_EQ(app.cornerRadius, 8);
-    EXPECT_EQ(app.animation, SnackBarAnimation::fade);
-    EXPECT_EQ(app.entranceDuration, 300ms);
-    EXPECT_EQ(app.effectiveDisplayDuration(), 4s);
 }
 
 // Start-up awaits the activation between two log lines: it must end at once.

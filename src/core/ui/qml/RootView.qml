@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Routing
+import Tessaron.SnackBar
 import Tessaron.Theme
 
 // The application view: the router's pages inside the application-wide hosts,
@@ -25,7 +26,10 @@ Rectangle {
     // The mode the current pages were built with (set, not bound: it must not
     // follow the notifier on its own).
     property int builtMode: -1
-    Component.onCompleted: builtMode = theme.value ? theme.value.mode : -1
+    Component.onCompleted: {
+        builtMode = theme.value ? theme.value.mode : -1
+        SnackBar.installApplicationTheme()
+    }
 
     Connections {
         target: theme.value
@@ -61,6 +65,9 @@ Rectangle {
             }
         }
     }
+
+    // The snack bar of every page, drawn above pages and sheets.
+    SnackBarHost { objectName: "snackBarHost" }
 
     Keys.onBackPressed: (event) => { event.accepted = routerWatch.value ? routerWatch.value.handleBack() : false }
 }

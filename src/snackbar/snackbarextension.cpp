@@ -1,6 +1,6 @@
-#include "core/services/snackbarextension.h"
+#include "snackbar/snackbarextension.h"
 
-#include "core/services/appsnackbar.h"
+#include "snackbar/appsnackbar.h"
 
 namespace tessaron {
 

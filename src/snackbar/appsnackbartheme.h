@@ -9,7 +9,8 @@
 namespace tessaron {
 
 enum class SnackBarType { success, error, warning, info };
-enum class SnackBarAnimation { slide, fade };
+// How a bar enters: `none` shows it at once.
+enum class SnackBarAnimation { slide, fade, none };
 
 // The look of the overlay snack bar.
 struct AppSnackBarTheme {
@@ -17,7 +18,7 @@ struct AppSnackBarTheme {
 
     struct Resolved {
         QColor background;
-        QString iconName;
+        QString iconName; // a name of the bundled icon font
         bool operator==(const Resolved &) const = default;
     };
 

@@ -1,4 +1,4 @@
-#include "core/services/appsnackbar.h"
+#include "snackbar/appsnackbar.h"
 
 #include "core/base/clock.h"
 
@@ -19,8 +19,10 @@ void AppSnackBar::setTheme(const AppSnackBarTheme &theme)
 void AppSnackBar::show(SnackBarType type, const QString &message)
 {
     Entry entry {type, message};
+    // A message waiting out the gap keeps its turn.
     if (m_current || m_inGap) {
         m_queue.push_back(std::move(entry));
+        Q_EMIT queuedCountChanged();
         return;
     }
     present(std::move(entry));
@@ -28,32 +30,36 @@ void AppSnackBar::show(SnackBarType type, const QString &message)
 
 void AppSnackBar::clearQueue()
 {
+    const bool wasShowing = m_current.has_value();
+    const bool hadQueue = !m_queue.empty();
     m_queue.clear();
     m_timer.reset();
     m_inGap = false;
-    if (m_current) {
-        m_current.reset();
+    m_current.reset();
+    if (hadQueue)
+        Q_EMIT queuedCountChanged();
+    if (wasShowing)
         Q_EMIT currentChanged();
+}
+
+void AppSnackBar::dismiss()
+{
+    if (!m_current)
+        return;
+    m_current.reset();
+    m_timer.reset();
+    if (!m_queue.empty()) {
+        m_inGap = true;
+        m_timer = m_clock.singleShot(GapBetweenMessages, [this] { presentNext(); });
     }
+    Q_EMIT currentChanged();
 }
 
 void AppSnackBar::present(Entry entry)
 {
     m_inGap = false;
     m_current = std::move(entry);
-    m_timer = m_clock.singleShot(m_theme.effectiveDisplayDuration(), [this] { onDisplayEnded(); });
-    Q_EMIT currentChanged();
-}
-
-void AppSnackBar::onDisplayEnded()
-{
-    m_current.reset();
-    if (!m_queue.empty()) {
-        m_inGap = true;
-        m_timer = m_clock.singleShot(GapBetweenMessages, [this] { presentNext(); });
-    } else {
-        m_timer.reset();
-    }
+    m_timer = m_clock.singleShot(m_theme.effectiveDisplayDuration(), [this] { dismiss(); });
     Q_EMIT currentChanged();
 }
 
@@ -64,6 +70,7 @@ void AppSnackBar::presentNext()
         return;
     Entry next = std::move(m_queue.front());
     m_queue.pop_front();
+    Q_EMIT queuedCountChanged();
     present(std::move(next));
 }
 
@@ -93,6 +100,16 @@ QColor AppSnackBar::backgroundColor() const
 QString AppSnackBar::iconName() const
 {
     return m_current ? AppSnackBarTheme::resolve(m_current->type).iconName : QString();
+}
+
+QString AppSnackBar::entrance() const
+{
+    switch (m_theme.animation) {
+    case SnackBarAnimation::slide: return QStringLiteral("slide");
+    case SnackBarAnimation::fade: return QStringLiteral("fade");
+    case SnackBarAnimation::none: break;
+    }
+    return QStringLiteral("none");
 }
 
 } // namespace tessaron

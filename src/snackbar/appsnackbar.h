@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/services/appsnackbartheme.h"
+#include "snackbar/appsnackbartheme.h"
 
 #include <QColor>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <deque>
@@ -16,17 +17,21 @@ class Clock;
 class ClockTimer;
 
 // The overlay snack bar's state: the message on screen and the queue of
-// those waiting. A message is shown for the theme's display time; the next
-// one follows after a short gap. A QML overlay renders the current message.
+// those waiting. At most one message is on screen; it stays for the theme's
+// display time, and a waiting one follows after a short gap. SnackBarHost
+// (QML) draws the current message.
 class AppSnackBar : public QObject {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(bool showing READ showing NOTIFY currentChanged)
     Q_PROPERTY(QString message READ message NOTIFY currentChanged)
     Q_PROPERTY(QString typeName READ typeName NOTIFY currentChanged)
     Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY currentChanged)
     Q_PROPERTY(QString iconName READ iconName NOTIFY currentChanged)
+    Q_PROPERTY(int queuedCount READ queuedCount NOTIFY queuedCountChanged)
     Q_PROPERTY(qreal cornerRadius READ cornerRadius NOTIFY themeChanged)
-    Q_PROPERTY(bool fadeAnimation READ fadeAnimation NOTIFY themeChanged)
+    // "slide", "fade" or "none".
+    Q_PROPERTY(QString entrance READ entrance NOTIFY themeChanged)
     Q_PROPERTY(int entranceDurationMs READ entranceDurationMs NOTIFY themeChanged)
 
 public:
@@ -38,9 +43,14 @@ public:
     void setTheme(const AppSnackBarTheme &theme);
     const AppSnackBarTheme &theme() const { return m_theme; }
 
+    // Shows the message now when nothing is on screen or waiting, else
+    // queues it behind the others.
     void show(SnackBarType type, const QString &message);
     // Empties the queue and removes the message on screen.
     Q_INVOKABLE void clearQueue();
+    // Removes the message on screen (the close button); the next waiting one
+    // follows after the gap with its full display time.
+    Q_INVOKABLE void dismiss();
 
     bool showing() const { return m_current.has_value(); }
     QString message() const { return m_current ? m_current->message : QString(); }
@@ -51,11 +61,13 @@ public:
     int queuedCount() const { return int(m_queue.size()); }
 
     qreal cornerRadius() const { return m_theme.cornerRadius; }
-    bool fadeAnimation() const { return m_theme.animation == SnackBarAnimation::fade; }
+    QString entrance() const;
     int entranceDurationMs() const { return int(m_theme.entranceDuration.count()); }
 
 Q_SIGNALS:
+    // A message appeared, was replaced or went away.
     void currentChanged();
+    void queuedCountChanged();
     void themeChanged();
 
 private:
@@ -64,7 +76,6 @@ private:
         QString message;
     };
     void present(Entry entry);
-    void onDisplayEnded();
     void presentNext();
 
     Clock &m_clock;

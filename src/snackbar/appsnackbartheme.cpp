@@ -1,4 +1,4 @@
-#include "core/services/appsnackbartheme.h"
+#include "snackbar/appsnackbartheme.h"
 
 namespace tessaron {
 
@@ -15,12 +15,12 @@ AppSnackBarTheme AppSnackBarTheme::application()
 AppSnackBarTheme::Resolved AppSnackBarTheme::resolve(SnackBarType type)
 {
     switch (type) {
-    case SnackBarType::success: return {QColor::fromRgba(0xFF2E7D32), QStringLiteral("check_circle_outline_rounded")};
-    case SnackBarType::error: return {QColor::fromRgba(0xFFC62828), QStringLiteral("error_outline_rounded")};
-    case SnackBarType::warning: return {QColor::fromRgba(0xFFE65100), QStringLiteral("warning_amber_rounded")};
+    case SnackBarType::success: return {QColor::fromRgba(0xFF2E7D32), QStringLiteral("check-circle")};
+    case SnackBarType::error: return {QColor::fromRgba(0xFFC62828), QStringLiteral("alert-circle")};
+    case SnackBarType::warning: return {QColor::fromRgba(0xFFE65100), QStringLiteral("alert-triangle")};
     case SnackBarType::info: break;
     }
-    return {QColor::fromRgba(0xFF003249), QStringLiteral("info_outline_rounded")};
+    return {QColor::fromRgba(0xFF003249), QStringLiteral("info")};
 }
 
 } // namespace tessaron

@@ -1,0 +1,134 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+
+// A strip of tab labels without pages, in the underline look or the pill
+// look; it can scroll sideways and then keeps the selected tab centred.
+// `currentIndex` is the selected tab: a page that switches its own content
+// binds it both ways, e.g. with a SwipeView:
+//   CustomTabBarOnly { id: tabs; labels: [...]; currentIndex: swipe.currentIndex
+//                      onTabChanged: (index) => swipe.currentIndex = index }
+// Colours and styles left undefined take the defaults below.
+Item {
+    id: bar
+
+    property var labels: []
+    property var selectedColor // label colour of the selected tab
+    property var unselectedColor // label colour of the others
+    property var selectedFillColor // pill look: fill of the selected pill; brand green at 25 %
+    property int initialIndex: 0
+    property int currentIndex: initialIndex
+    property bool useUnderline: true
+    property color indicatorColor: AppColors.brandGreen
+    property var selectedTextStyle
+    property var unselectedTextStyle
+    property bool isScrollable: false
+    property var markedTabs: [] // underline look: tabs with the marker star
+
+    // Told the selected index on every change of it, by a tap or by the page.
+    signal tabChanged(int index)
+
+    readonly property appTextStyle baseStyle: AppTextStyle.text14Medium.poppins
+    readonly property appTextStyle selectedStyle: selectedTextStyle !== undefined ? selectedTextStyle
+        : selectedColor !== undefined ? baseStyle.color(selectedColor) : baseStyle
+    readonly property appTextStyle unselectedStyle: unselectedTextStyle !== undefined ? unselectedTextStyle
+        : unselectedColor !== undefined ? baseStyle.color(unselectedColor) : baseStyle
+
+    property int labelCount: 0
+
+    implicitWidth: row.width
+    implicitHeight: row.height
+
+    onCurrentIndexChanged: {
+        tabChanged(currentIndex)
+        keepSelectedInView()
+    }
+    onLabelsChanged: {
+        if (labels.length === labelCount)
+            return
+        labelCount = labels.length
+        currentIndex = Math.max(0, Math.min(initialIndex, labels.length - 1))
+        Qt.callLater(keepSelectedInView)
+    }
+    Component.onCompleted: {
+        labelCount = labels.length
+        Qt.callLater(keepSelectedInView)
+    }
+
+    // Scrolls the strip so that the selected tab sits at its centre, never
+    // before the start or past the end; a tab not laid out yet counts as 100 wide.
+    function keepSelectedInView() {
+        if (!isScrollable)
+            return
+        const tabs = useUnderline ? underlineTabs : pillTabs
+        const index = currentIndex
+        if (index < 0 || index >= tabs.count)
+            return
+        row.forceLayout()
+        const tab = tabs.itemAt(index)
+        let target = index * 100 - strip.width / 2 + 50
+        if (tab !== null && tab.width > 0)
+            target = tab.x + tab.width / 2 - strip.width / 2
+        scroll.stop()
+        scroll.to = Math.max(0, Math.min(target, strip.contentWidth - strip.width))
+        scroll.start()
+    }
+
+    Flickable {
+        id: strip
+        objectName: "tabStrip"
+        anchors.fill: parent
+        contentWidth: row.width
+        contentHeight: row.height
+        interactive: bar.isScrollable
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: bar.isScrollable
+
+        Row {
+            id: row
+            spacing: DesignMetrics.w(10)
+
+            Repeater {
+                id: underlineTabs
+                model: bar.useUnderline ? bar.labels : []
+
+                TabBarUnderlineTab {
+                    objectName: "tab_" + index
+                    label: modelData
+                    selected: index === bar.currentIndex
+                    marked: bar.markedTabs.indexOf(index) >= 0
+                    textStyle: selected ? bar.selectedStyle : bar.unselectedStyle
+                    indicatorColor: bar.indicatorColor
+                    onTapped: bar.currentIndex = index
+                }
+            }
+
+            Repeater {
+                id: pillTabs
+                model: bar.useUnderline ? [] : bar.labels
+
+                TabBarPill {
+                    readonly property bool selected: index === bar.currentIndex
+
+                    objectName: "tab_" + index
+                    label: modelData
+                    textStyle: selected ? bar.selectedStyle : bar.unselectedStyle
+                    fill: !selected ? "transparent" : bar.selectedFillColor !== undefined
+                        ? bar.selectedFillColor : AppColors.withOpacityFactor(AppColors.brandGreen, 0.25)
+                    radius: DesignMetrics.w(6)
+                    onTapped: bar.currentIndex = index
+                }
+            }
+        }
+    }
+
+    NumberAnimation {
+        id: scroll
+        target: strip
+        property: "contentX"
+        duration: 300
+        easing.type: Easing.InOutQuad
+    }
+}
