@@ -12,8 +12,8 @@ namespace tessaron {
 
 BrandedShare &BrandedShare::instance()
 {
-    static BrandedShare *shared = new BrandedShare;
-    return *shared;
+    static BrandedShare shared;
+    return shared;
 }
 
 BrandedShare *BrandedShare::create(QQmlEngine *, QJSEngine *)
@@ -56,7 +56,7 @@ BrandedShareController *BrandedShare::of(QQuickItem *item)
 {
     BrandedShareController *controller = maybeOf(item);
     if (!controller) {
-        if (QJSEngine *engine = qjsEngine(this))
+        if (QJSEngine *engine = item ? qjsEngine(item) : qjsEngine(this))
             engine->throwError(QStringLiteral("No BrandedShareScope encloses this item"));
     }
     return controller;

@@ -185,7 +185,9 @@ QCoro::Task<> BrandedShareController::runPrewarm()
         if (generation == m_generation && !image->wasShared())
             setCached(std::move(image));
     } catch (...) {
-        AppLogger::e(prewarmFailedLog, errorText(std::current_exception()));
+        // A scope that went away mid-render has nothing to report.
+        if (*alive)
+            AppLogger::e(prewarmFailedLog, errorText(std::current_exception()));
     }
 }
 

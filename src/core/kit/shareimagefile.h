@@ -32,7 +32,8 @@ public:
     static std::shared_ptr<ShareImageFile> write(const QImage &image, const QString &folder, const QDateTime &now);
 
     // Deletes the share images that an earlier run left in the folder (the
-    // exact name pattern only); returns how many. Start-up calls it once.
+    // exact name pattern only); returns how many. Start-up calls it once with
+    // the temporary folder, before the first page can share.
     static int sweep(const QString &folder);
 
 private:
