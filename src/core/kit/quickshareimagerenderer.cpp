@@ -97,7 +97,9 @@ void QuickShareImageRenderer::setHost(QQuickItem *host)
 QCoro::Task<QImage> QuickShareImageRenderer::render(Clock &clock)
 {
     const auto alive = m_alive;
-    if (!m_content || !m_host || !m_host->window())
+    if (!m_content)
+        throw std::runtime_error("the scope has no share card");
+    if (!m_host || !m_host->window())
         throw std::runtime_error("the share card has no window to render in");
     QQuickWindow *window = m_host->window();
     const double width = m_captureWidth > 0 ? m_captureWidth : window->width();

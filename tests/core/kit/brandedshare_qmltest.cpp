@@ -45,6 +45,8 @@ public:
     // The colour of one pixel of the last shared image ("#aarrggbb").
     Q_INVOKABLE QString pixel(int x, int y) const { return m_image.pixelColor(x, y).name(QColor::HexArgb); }
 
+    Q_INVOKABLE bool fileExists(const QString &path) const { return !path.isEmpty() && QFile::exists(path); }
+
     // Closes a sheet left open.
     Q_INVOKABLE void close()
     {

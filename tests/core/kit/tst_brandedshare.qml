@@ -205,6 +205,27 @@ TestCase {
         verify(Qt.colorEqual(ShareSheetRecorder.pixel(2, 2), AppColors.card), "the card's own colour at the top")
     }
 
+    function test_aVisibleScopePreRendersAndTheSharedImageIsThenDeleted() {
+        const page = createTemporaryObject(scopeComponent, testCase.parent)
+        const controller = page.scope.brandedShareController
+        page.scope.prewarm = true
+        tryVerify(() => controller.cachedFile !== "", 10000)
+        const cached = controller.cachedFile
+        verify(ShareSheetRecorder.fileExists(cached))
+
+        shareAndWait(page.scope)
+        compare(ShareSheetRecorder.sharedFile, cached)
+        verify(!ShareSheetRecorder.fileExists(cached), "deleted once shared")
+        verify(controller.cachedFile !== cached)
+
+        // The next picture follows shortly; a new content key drops it.
+        tryVerify(() => controller.cachedFile !== "", 10000)
+        const next = controller.cachedFile
+        page.scope.contentKey = "another day"
+        compare(controller.cachedFile, "")
+        verify(!ShareSheetRecorder.fileExists(next))
+    }
+
     function test_aFailedShareAsksForTheSnackBar() {
         const page = createTemporaryObject(scopeComponent, testCase.parent)
         waitForRendering(page)
