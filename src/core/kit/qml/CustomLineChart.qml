@@ -32,6 +32,9 @@ Item {
     // (point index, y) => tooltip text; a first line of several is a caption
     // under the rest. null: y with 2 decimals.
     property var tooltipFormatter: null
+    // The festive kite over the line's last point (pages set it in the
+    // festive season on a rising one-day chart).
+    property bool showKite: false
 
     // A pointer is on the chart and a point is touched.
     readonly property bool touching: plot.touchedIndex >= 0
@@ -90,6 +93,23 @@ Item {
         onReleased: plot.touchedIndex = -1
         onCanceled: plot.touchedIndex = -1
         onExited: plot.touchedIndex = -1
+    }
+
+    // The kite steps aside while a point is touched.
+    Loader {
+        id: kite
+        anchors.fill: parent
+        active: root.showKite && plot.kitePlaced
+        opacity: root.touching ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 180 } }
+        sourceComponent: ChartKiteOverlay {
+            objectName: "kiteOverlay"
+            tip: plot.kiteTip
+            points: plot.kitePoints
+            tipColor: root.lineColor
+            leftInset: plot.plotRect.x
+            bottomInset: root.height - plot.plotRect.bottom
+        }
     }
 
     Rectangle {
