@@ -186,6 +186,25 @@ TestCase {
         tryCompare(page.indicator, "phase", FestiveRefreshState.Idle, 2000)
     }
 
+    function test_aReloadThatEndsAtOnceStillClosesTheBand_data() {
+        return [
+            { tag: "resolved", reload: () => Promise.resolve() },
+            { tag: "no promise", reload: () => undefined },
+            { tag: "no reload", reload: null },
+        ]
+    }
+
+    function test_aReloadThatEndsAtOnceStillClosesTheBand(data) {
+        const page = createTemporaryObject(pageComponent, testCase.parent)
+        page.indicator.onRefresh = data.reload
+        waitForRendering(page)
+        let settled = false
+        page.indicator.refresh().then(() => { settled = true })
+        tryVerify(() => settled, 2000)
+        compare(page.indicator.phase, FestiveRefreshState.Idle)
+        compare(page.indicator.held, 0)
+    }
+
     function test_aReloadThatOutlivesTheIndicatorChangesNothing() {
         const page = createTemporaryObject(pageComponent, testCase.parent)
         waitForRendering(page)

@@ -58,7 +58,6 @@ Item {
             x: 0
             y: Math.max(0, Math.min(plot.plotRect.bottom - height, modelData.y - height / 2))
             horizontalAlignment: Text.AlignRight
-            elide: Text.ElideLeft
             style: AppTextStyle.text10Regular.textSecondary
             text: root.leftTitle ? root.leftTitle(modelData.value) : String(Math.trunc(modelData.value))
         }
