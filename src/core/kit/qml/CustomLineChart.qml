@@ -1,0 +1,158 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+
+// The mobile layout's single-series price line: a grid of four bands over a
+// range with 5 % headroom, the line with a fading area under it, whole-number
+// labels on the left, the page's labels along the bottom, and a tooltip for
+// the point under the pointer.
+//   CustomLineChart {
+//       height: 220; spots: [Qt.point(0, 1012.5), ...]
+//       lineColor: AppColors.gain; areaColor: AppColors.withOpacityFactor(AppColors.gain, 0.4)
+//       bottomTitle: x => labels[Math.trunc(x)] ?? ""
+//       tooltipFormatter: (index, y) => times[index] + "\n" + y.toFixed(2)
+//   }
+Item {
+    id: root
+
+    // [Qt.point(x, y), ...] (or a list of QPointF): the series in drawing order.
+    property var spots: []
+    property alias minY: plot.minY // null: fitted to the points
+    property alias maxY: plot.maxY
+    property alias bottomInterval: plot.bottomInterval
+    property alias fallbackInterval: plot.fallbackInterval
+    property alias lineColor: plot.lineColor
+    property alias areaColor: plot.areaColor
+    property alias lineWidth: plot.lineWidth
+    // (x) => label text; "" for none.
+    property var bottomTitle: null
+    // (y) => label text; null: the value cut to a whole number.
+    property var leftTitle: null
+    // (point index, y) => tooltip text; a first line of several is a caption
+    // under the rest. null: y with 2 decimals.
+    property var tooltipFormatter: null
+    // The festive kite over the line's last point (pages set it in the
+    // festive season on a rising one-day chart).
+    property bool showKite: false
+
+    // A pointer is on the chart and a point is touched.
+    readonly property bool touching: plot.touchedIndex >= 0
+    readonly property alias touchedIndex: plot.touchedIndex
+
+    implicitHeight: 220
+
+    LineChartPlot {
+        id: plot
+        objectName: "plot"
+        spots: root.spots
+        anchors.fill: parent
+        gridColor: AppColors.withOpacityFactor(AppColors.textSecondary, 0.15)
+    }
+
+    Repeater {
+        model: plot.gridLines
+        AppText {
+            required property var modelData
+            width: plot.plotRect.x - 6
+            x: 0
+            y: Math.max(0, Math.min(plot.plotRect.bottom - height, modelData.y - height / 2))
+            horizontalAlignment: Text.AlignRight
+            style: AppTextStyle.text10Regular.textSecondary
+            text: root.leftTitle ? root.leftTitle(modelData.value) : String(Math.trunc(modelData.value))
+        }
+    }
+
+    Repeater {
+        model: plot.bottomLabels
+        AppText {
+            required property var modelData
+            x: modelData.x - width / 2
+            y: plot.plotRect.bottom + 8
+            style: AppTextStyle.text10Regular.textSecondary
+            text: root.bottomTitle ? root.bottomTitle(modelData.value) : ""
+        }
+    }
+
+    MouseArea {
+        id: pointer
+        x: plot.plotRect.x
+        width: plot.plotRect.width
+        height: root.height
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton
+
+        function follow(mouseX) {
+            plot.touchedIndex = plot.spotAt(x + mouseX)
+        }
+
+        onEntered: follow(mouseX)
+        onPressed: mouse => follow(mouse.x)
+        onPositionChanged: mouse => follow(mouse.x)
+        onReleased: plot.touchedIndex = -1
+        onCanceled: plot.touchedIndex = -1
+        onExited: plot.touchedIndex = -1
+    }
+
+    // The kite steps aside while a point is touched.
+    Loader {
+        id: kite
+        anchors.fill: parent
+        active: root.showKite && plot.kitePlaced
+        opacity: root.touching ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 180 } }
+        sourceComponent: ChartKiteOverlay {
+            objectName: "kiteOverlay"
+            tip: plot.kiteTip
+            points: plot.kitePoints
+            tipColor: root.lineColor
+            leftInset: plot.plotRect.x
+            bottomInset: root.height - plot.plotRect.bottom
+        }
+    }
+
+    Rectangle {
+        id: tooltip
+
+        readonly property point point: plot.touchedPoint
+        readonly property string text: {
+            if (plot.touchedIndex < 0)
+                return ""
+            const y = plot.touchedSpot.y
+            return root.tooltipFormatter ? root.tooltipFormatter(plot.touchedIndex, y) : y.toFixed(2)
+        }
+        readonly property var lines: text.split("\n")
+
+        visible: plot.touchedIndex >= 0
+        width: content.width + 24
+        height: content.height + 16
+        x: Math.max(0, Math.min(root.width - width, point.x - width / 2))
+        y: Math.max(0, Math.min(root.height - height, point.y - 12 - height))
+        radius: 10
+        color: Qt.colorEqual(root.lineColor, AppColors.gain) ? AppColors.brandGreen : root.lineColor
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.22)
+
+        Column {
+            id: content
+            x: 12
+            y: 8
+
+            AppText {
+                objectName: "tooltipMain"
+                width: Math.min(implicitWidth, 120)
+                wrapMode: Text.Wrap
+                style: AppTextStyle.text13Bold.white.height(1.25)
+                text: tooltip.lines.length > 1 ? tooltip.lines.slice(1).join("\n") : tooltip.text
+            }
+            AppText {
+                objectName: "tooltipCaption"
+                visible: tooltip.lines.length > 1
+                width: Math.min(implicitWidth, 120)
+                wrapMode: Text.Wrap
+                style: AppTextStyle.text11Medium.color(Qt.rgba(1, 1, 1, 0.8)).height(1.5)
+                text: tooltip.lines.length > 1 ? tooltip.lines[0] : ""
+            }
+        }
+    }
+}
