@@ -212,6 +212,13 @@ void DashainBandScene::componentComplete()
         Q_EMIT phaseChanged();
         update();
     });
+    // The setting is followed while the band shows: still, or moving on.
+    connect(&ReducedMotion::instance(), &ReducedMotion::enabledChanged, this, &DashainBandScene::followMotionSetting);
+    followMotionSetting();
+}
+
+void DashainBandScene::followMotionSetting()
+{
     if (ReducedMotion::instance().isEnabled())
         m_clock->holdAt(StillPhase);
     else

@@ -40,6 +40,8 @@ protected:
     void componentComplete() override;
 
 private:
+    void followMotionSetting();
+
     std::unique_ptr<CappedLoop> m_clock;
 };
 

@@ -112,6 +112,9 @@ TestCase {
         compare(sceneOf(still).phase, 0.1)
         wait(100)
         compare(sceneOf(still).phase, 0.1)
+
+        ReducedMotion.enabled = false
+        tryVerify(() => sceneOf(still).phase !== 0.1, 5000, "moves again when motion is allowed")
     }
 
     function test_bandRendersInBothThemes_data() {
