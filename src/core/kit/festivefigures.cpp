@@ -33,11 +33,6 @@ QPen flatPen(const QColor &color, double width)
     return QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
 
-double degrees(double value)
-{
-    return value; // QPainter turns in degrees; named for reading
-}
-
 QPainterPath polyline(std::initializer_list<QPointF> points)
 {
     QPainterPath path(*points.begin());
@@ -292,8 +287,8 @@ void kite(QPainter &painter, QPointF anchor, const KiteStyle &style, QPointF fro
     painter.scale(scale, scale);
     painter.translate(from * (1 - e));
     painter.scale(0.1 + 0.9 * e, 0.1 + 0.9 * e);
-    painter.rotate(degrees(-60 * (1 - e)));
-    painter.rotate(degrees(pingPong(t, scale + 2.6, -sway, sway)));
+    painter.rotate(-60 * (1 - e));
+    painter.rotate(pingPong(t, scale + 2.6, -sway, sway));
     group(painter, opacity, [&](QPainter &g) {
         g.strokePath(flyingTail(t), roundPen(argb(style.colors.tail), 2.6));
         g.fillPath(kiteLeftHalf(), argb(style.colors.left));
@@ -317,7 +312,7 @@ void tuft(QPainter &painter, QPointF at, double t, double start, double scale)
         if (g <= 0)
             continue;
         painter.save();
-        painter.rotate(degrees(16 * i - 32));
+        painter.rotate(16 * i - 32);
         painter.scale(1, g);
         painter.fillPath(blade(lengths[size_t(i)], 2.4), argb(colors[size_t(i)]));
         painter.restore();
@@ -358,7 +353,7 @@ void dashainMarks(QPainter &painter, double headY)
     for (const auto &[angle, length] : shoots) {
         painter.save();
         painter.translate(3.6, headY - 4.6);
-        painter.rotate(degrees(angle + 24));
+        painter.rotate(angle + 24);
         painter.fillPath(blade(length, 1.4, 0.4), argb(0xFF9CCC4A));
         painter.restore();
     }
@@ -410,7 +405,7 @@ void linge(QPainter &painter, double t)
     group(painter, Ease(progress(t, 0.65, 0.5)), [t](QPainter &g) {
         g.save();
         g.translate(0, -110);
-        g.rotate(degrees(swingAngle(t)));
+        g.rotate(swingAngle(t));
         limb(g, 0xFF7A5230, {0, 0}, {-8, 88}, 1.2);
         limb(g, 0xFF7A5230, {0, 0}, {8, 88}, 1.2);
         rrect(g, 0xFF8B5A2B, -11, 87, 22, 4, 2);
@@ -435,14 +430,14 @@ void jamara(QPainter &painter, double letterX, double t)
     painter.translate(letterX + 28.35, 85.46);
 
     painter.save();
-    painter.rotate(degrees(pingPong(t, 4, -3, 3)));
+    painter.rotate(pingPong(t, 4, -3, 3));
     for (int i = 0; i < 7; ++i) {
         const double g = Sprout(std::clamp((t - (1.9 + 0.06 * i)) / 0.6, 0.0, 1.0));
         if (g <= 0)
             continue;
         const double d = std::abs(i / 6.0 - 0.5);
         painter.save();
-        painter.rotate(degrees(60 * i / 6.0 - 30));
+        painter.rotate(60 * i / 6.0 - 30);
         painter.scale(1, g);
         painter.fillPath(blade((1 - 2 * d) * 22 + 30, 3.6), argb(colors[size_t(i)]));
         painter.restore();
