@@ -89,24 +89,31 @@ void ShimmerSweep::itemChange(ItemChange change, const ItemChangeData &data)
 
 void ShimmerSweep::paint(QPainter *painter)
 {
-    if (m_mask.isNull())
-        return;
-    const QRectF bounds = boundingRect();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(QRectF(QPointF(0, 0), m_source ? m_source->size() : bounds.size()), m_mask);
+    if (!m_mask.isNull())
+        paintSweep(*painter, m_mask, size(), m_base, m_highlight, m_progress);
+}
+
+void ShimmerSweep::paintSweep(QPainter &painter, const QImage &mask, const QSizeF &size, const QColor &base,
+    const QColor &highlight, double progress)
+{
+    const QRectF bounds(QPointF(0, 0), size);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(bounds, mask);
 
     // The band slides from one width left of the box to one width right of
     // it, slightly tilted (from the top left towards the middle of the right
-    // edge).
-    const double shift = bounds.width() * (2 * m_progress - 1);
-    QLinearGradient band(QPointF(shift, 0), QPointF(shift + bounds.width(), bounds.height() / 2));
-    band.setColorAt(0.0, m_base);
-    band.setColorAt(0.35, m_base);
-    band.setColorAt(0.5, m_highlight);
-    band.setColorAt(0.65, m_base);
-    band.setColorAt(1.0, m_base);
-    painter->setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter->fillRect(bounds, band);
+    // edge); elsewhere the base colour.
+    const double shift = size.width() * (2 * progress - 1);
+    QLinearGradient band(QPointF(shift, 0), QPointF(shift + size.width(), size.height() / 2));
+    band.setColorAt(0.0, base);
+    band.setColorAt(0.35, base);
+    band.setColorAt(0.5, highlight);
+    band.setColorAt(0.65, base);
+    band.setColorAt(1.0, base);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(bounds, band);
+    painter.restore();
 }
 
 } // namespace tessaron

@@ -38,6 +38,10 @@ public:
     Q_INVOKABLE void refreshMask();
     void paint(QPainter *painter) override;
 
+    // The band over the mask's pixels, in an area of the given size.
+    static void paintSweep(QPainter &painter, const QImage &mask, const QSizeF &size, const QColor &base,
+        const QColor &highlight, double progress);
+
 Q_SIGNALS:
     void sourceChanged();
     void baseColorChanged();
