@@ -113,7 +113,6 @@ TestCase {
         tryCompare(AppColors, "isDark", data.mode === testCase.darkMode)
         const scaffold = createTemporaryObject(scaffoldComponent, testCase.parent,
                                                { body: listBody, subtitle: "As of 2025-01-06 15:00", floatingActionButton: fabComponent })
-        waitForRendering(scaffold)
         verify(kitRenders.save(scaffold, "AnimatedScaffold-list-" + data.tag))
     }
 }

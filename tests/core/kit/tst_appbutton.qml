@@ -123,7 +123,6 @@ TestCase {
         theme.value.setThemeMode(data.mode)
         tryCompare(AppColors, "isDark", data.mode === testCase.darkMode)
         const sheet = createTemporaryObject(sheetComponent, testCase.parent)
-        waitForRendering(sheet)
         verify(kitRenders.save(sheet, "AppButton-types-" + data.tag))
 
         const icons = createTemporaryObject(iconsComponent, testCase.parent)
@@ -134,7 +133,6 @@ TestCase {
             }
             return true
         }, 2000, "the entrance has settled")
-        waitForRendering(icons)
         verify(kitRenders.save(icons, "AnimatedIcon-kinds-" + data.tag))
     }
 }

@@ -77,6 +77,13 @@ TestCase {
         dialogClosed()
     }
 
+    function test_show_withoutAnItemInAWindowIsAnError() {
+        let thrown = ""
+        try { AppDialogs.showError(null, "Invalid password.", "Error") } catch (e) { thrown = e.message }
+        verify(thrown.indexOf("shown in a window") >= 0, thrown)
+        verify(findChild(testCase.overlay, "appDialogContent") === null, "nothing opened")
+    }
+
     function test_show_aButtonClosesOnlyThroughItsAction() {
         const page = createTemporaryObject(pageComponent, testCase.parent)
         let pressed = 0
@@ -170,7 +177,6 @@ TestCase {
                 const content = findChild(testCase.overlay, "appDialogContent")
                 return content && !content.children[0].entering
             }, 2000, "the icon has settled")
-            waitForRendering(page)
             verify(kitRenders.save(testCase.Window.window.contentItem, "AppDialogs-" + form.name + "-" + data.tag))
             keyClick(Qt.Key_Escape)
             tryVerify(() => result.done, 2000)

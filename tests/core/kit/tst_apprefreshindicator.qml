@@ -121,7 +121,6 @@ TestCase {
         page.indicator.show()
         const spinner = findChild(page.indicator, "refreshIndicator")
         tryCompare(spinner, "y", 16, 1000)
-        waitForRendering(page)
         verify(kitRenders.save(page, "AppRefreshIndicator-refreshing-" + data.tag))
         pending[0]()
     }

@@ -83,7 +83,6 @@ TestCase {
             shimmer.progress = 0.5
         }
         tryVerify(() => sheet.skeleton.masked && sheet.line.masked, 2000, "the shapes are captured")
-        waitForRendering(sheet)
         verify(kitRenders.save(sheet, "AppShimmer-skeleton-" + data.tag))
     }
 }

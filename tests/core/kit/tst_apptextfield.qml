@@ -112,7 +112,6 @@ TestCase {
         tryCompare(AppColors, "isDark", data.mode === testCase.darkMode)
         const sheet = createTemporaryObject(sheetComponent, testCase.parent)
         sheet.focused.field.forceActiveFocus()
-        waitForRendering(sheet)
         verify(kitRenders.save(sheet, "AppTextField-states-" + data.tag))
     }
 }

@@ -87,7 +87,6 @@ TestCase {
         theme.value.setThemeMode(data.mode)
         tryCompare(AppColors, "isDark", data.mode === testCase.darkMode)
         const sheet = createTemporaryObject(sheetComponent, testCase.parent)
-        waitForRendering(sheet)
         verify(kitRenders.save(sheet, "CustomTitleWidget-variants-" + data.tag))
     }
 }
