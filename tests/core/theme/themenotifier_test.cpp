@@ -4,9 +4,13 @@
 #include "asynctesting.h"
 #include "core/errors/appexception.h"
 #include "core/storage/inmemorysecurestore.h"
+#include "core/theme/platformbrightness.h"
 #include "heldcalls.h"
+#include "logcapture.h"
 
 #include <QCoro/QCoroTask>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -52,9 +56,13 @@ TEST(ThemeNotifierTest, LoadSavedThemeMode_OnlyExactTextsChooseAFixedLook)
 
 TEST(ThemeNotifierTest, LoadSavedThemeMode_ReadFailure_GivesSystem)
 {
+    test::LogCapture log;
     InMemorySecureStore store;
     store.failWith(QStringLiteral("no secret service"));
     EXPECT_EQ(load(store), ThemeMode::system);
+    ASSERT_EQ(log.errors.size(), 1);
+    EXPECT_TRUE(log.errors[0].startsWith(QStringLiteral("Theme preference read failed; using system theme")));
+    EXPECT_TRUE(log.errors[0].contains(QStringLiteral("no secret service"))) << qPrintable(log.errors[0]);
 }
 
 TEST(ThemeNotifierTest, Construction_AppliesThePaletteOfTheInitialMode)
@@ -83,12 +91,44 @@ TEST(ThemeNotifierTest, SetThemeMode_PersistsAndNotifiesOnlyOnChange)
 
 TEST(ThemeNotifierTest, SetThemeMode_WriteFailure_StillAppliesForTheSession)
 {
+    test::LogCapture log;
     InMemorySecureStore store;
     store.failWith(QStringLiteral("locked"));
     ThemeNotifier notifier(store, ThemeMode::light, [] { return false; });
     notifier.setThemeMode(ThemeMode::dark);
     EXPECT_EQ(notifier.mode(), ThemeMode::dark);
+    EXPECT_TRUE(AppColors::instance().isDark());
     EXPECT_TRUE(store.values().isEmpty());
+    ASSERT_EQ(log.errors.size(), 1);
+    EXPECT_TRUE(log.errors[0].startsWith(QStringLiteral("Theme preference write failed; applying for this session")))
+        << qPrintable(log.errors[0]);
+}
+
+TEST(ThemeNotifierTest, SecureStoreUnavailable_StartsInSystem_AndAChoiceIsForgottenAtTheNextStart)
+{
+    InMemorySecureStore store;
+    test::waitFor(store.write(QStringLiteral("themeMode"), QStringLiteral("light")));
+    store.failWith(QStringLiteral("no secret service"));
+
+    ThemeNotifier notifier(store, load(store), [] { return true; });
+    EXPECT_EQ(notifier.mode(), ThemeMode::system);
+    EXPECT_TRUE(AppColors::instance().isDark()) << "system mode on a dark platform";
+    notifier.setThemeMode(ThemeMode::light);
+    EXPECT_FALSE(AppColors::instance().isDark()) << "the choice applies for this session";
+
+    store.clearFailure();
+    EXPECT_EQ(load(store), ThemeMode::light) << "the stored value is the one from before";
+}
+
+TEST(ThemeNotifierTest, SetThemeMode_SameMode_ReappliesThePaletteButNotifiesNobody)
+{
+    InMemorySecureStore store;
+    ThemeNotifier notifier(store, ThemeMode::light, [] { return false; });
+    AppColors::instance().updateForTheme(true); // the palette changed behind the notifier's back
+    QSignalSpy spy(&notifier, &ThemeNotifier::modeChanged);
+    notifier.setThemeMode(ThemeMode::light);
+    EXPECT_FALSE(AppColors::instance().isDark());
+    EXPECT_EQ(spy.count(), 0);
 }
 
 TEST(ThemeNotifierTest, Refresh_UnchangedMode_NotifiesAnyway)
@@ -151,4 +191,21 @@ TEST(ThemeNotifierTest, SetThemeMode_TheNewestChoiceWins_WhateverOrderTheWritesF
     store.writes.fail(0, AppException::ofKind(AppExceptionKind::server, 500));
     EXPECT_EQ(notifier.mode(), ThemeMode::system) << "the older choice finishing later is dropped";
     EXPECT_FALSE(AppColors::instance().isDark());
+}
+
+TEST(PlatformBrightnessTest, FollowsTheApplicationPalette)
+{
+    const QPalette original = QGuiApplication::palette();
+    QPalette dark = original;
+    dark.setColor(QPalette::Window, QColor::fromRgba(0xFF202124));
+    dark.setColor(QPalette::WindowText, QColor::fromRgba(0xFFF1F3F4));
+    QPalette light = original;
+    light.setColor(QPalette::Window, QColor::fromRgba(0xFFF5F5F5));
+    light.setColor(QPalette::WindowText, QColor::fromRgba(0xFF111111));
+
+    QGuiApplication::setPalette(dark);
+    EXPECT_TRUE(platformPrefersDark());
+    QGuiApplication::setPalette(light);
+    EXPECT_FALSE(platformPrefersDark());
+    QGuiApplication::setPalette(original);
 }

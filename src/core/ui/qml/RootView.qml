@@ -12,7 +12,7 @@ import Tessaron.Theme
 Rectangle {
     id: root
     anchors.fill: parent
-    color: AppColors.appBarBackground
+    color: AppTheme.appBarBackground
     LayoutMirroring.enabled: false
 
     Behavior on color { ColorAnimation { duration: 300; easing.type: Easing.InOutQuad } }

@@ -1,0 +1,127 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+
+TestCase {
+    id: testCase
+    name: "AppRefreshIndicator"
+    when: windowShown
+    width: 360
+    height: 480
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    // A refresh the test finishes by hand.
+    property var pending: []
+    function heldRefresh() {
+        return new Promise(resolve => testCase.pending.push(resolve))
+    }
+
+    Component {
+        id: pageComponent
+        Rectangle {
+            width: testCase.width
+            height: testCase.height
+            color: AppColors.background
+            property alias indicator: indicator
+            property alias list: list
+            AppRefreshIndicator {
+                id: indicator
+                anchors.fill: parent
+                refreshAction: testCase.heldRefresh
+                ListView {
+                    id: list
+                    anchors.fill: parent
+                    model: 30
+                    delegate: AppText {
+                        required property int index
+                        x: 16
+                        height: 44
+                        verticalAlignment: Text.AlignVCenter
+                        text: "Row " + index
+                    }
+                }
+            }
+        }
+    }
+
+    function pull(page, distance) {
+        const x = page.width / 2
+        mousePress(page.list, x, 20)
+        for (let y = 20; y <= 20 + distance; y += 10)
+            mouseMove(page.list, x, y, 16)
+        mouseRelease(page.list, x, 20 + distance)
+    }
+
+    function init() {
+        pending = []
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(testCase.darkMode)
+    }
+
+    function test_pullPastTheTrigger_RefreshesUntilThePromiseSettles() {
+        const page = createTemporaryObject(pageComponent, testCase.parent)
+        verify(page.indicator.flickable === page.list, "the direct child is the scrollable")
+        pull(page, 300)
+        compare(pending.length, 1, "one refresh")
+        verify(page.indicator.refreshing)
+        verify(findChild(page.indicator, "refreshIndicator").visible)
+
+        pull(page, 300)
+        compare(pending.length, 1, "no second refresh while one runs")
+
+        pending[0]()
+        tryVerify(() => !page.indicator.refreshing, 1000)
+        tryVerify(() => !findChild(page.indicator, "refreshIndicator").visible, 1000)
+    }
+
+    function test_shortPullOrScrolledListDoesNothing() {
+        const page = createTemporaryObject(pageComponent, testCase.parent)
+        pull(page, 30)
+        compare(pending.length, 0)
+        verify(!page.indicator.refreshing)
+
+        page.list.positionViewAtIndex(15, ListView.Beginning)
+        pull(page, 150)
+        compare(pending.length, 0, "pulling a scrolled list scrolls it")
+    }
+
+    function test_aFailedRefreshStillStopsTheSpinner() {
+        const page = createTemporaryObject(pageComponent, testCase.parent)
+        page.indicator.refreshAction = () => Promise.reject(new Error("offline"))
+        page.indicator.show()
+        tryVerify(() => !page.indicator.refreshing, 1000)
+    }
+
+    function test_defaultColoursFollowTheTheme_AndTheSeasonIsOffWhileItLoads() {
+        const page = createTemporaryObject(pageComponent, testCase.parent)
+        verify(!page.indicator.festive)
+        verify(Qt.colorEqual(page.indicator.color, "#009e72"))
+        verify(Qt.colorEqual(page.indicator.backgroundColor, "#0a1220"), "dark surface")
+        theme.value.setThemeMode(testCase.lightMode)
+        tryCompare(AppColors, "isDark", false)
+        verify(Qt.colorEqual(page.indicator.backgroundColor, "#ffffff"), "light surface")
+    }
+
+    function test_renders_data() {
+        return [ { tag: "light", mode: testCase.lightMode }, { tag: "dark", mode: testCase.darkMode } ]
+    }
+
+    function test_renders(data) {
+        theme.value.setThemeMode(data.mode)
+        tryCompare(AppColors, "isDark", data.mode === testCase.darkMode)
+        const page = createTemporaryObject(pageComponent, testCase.parent)
+        page.indicator.show()
+        const spinner = findChild(page.indicator, "refreshIndicator")
+        tryCompare(spinner, "y", 16, 1000)
+        verify(kitRenders.save(page, "AppRefreshIndicator-refreshing-" + data.tag))
+        pending[0]()
+    }
+}
