@@ -4,6 +4,10 @@ function(tessaron_warnings target)
   if(CI_WERROR OR DEFINED ENV{CI})
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # A header that a folder's glob adds is not always seen by an existing
+  # build's moc step (it trusts its stamp); every configure run, which a new
+  # file triggers, makes the step look again.
+  file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
 endfunction()
 
 # One call per library target of ours: warnings, precompiled headers, include root.
