@@ -2,6 +2,7 @@
 
 #include "core/base/detached.h"
 #include "core/base/errortext.h"
+#include "core/kit/shareimagefile.h"
 
 #include "core/base/applogger.h"
 #include "core/base/crashlog.h"
@@ -11,6 +12,8 @@
 #include "core/services/serviceproviders.h"
 #include "core/storage/storageproviders.h"
 #include "core/theme/themenotifier.h"
+
+#include <QDir>
 
 namespace tessaron {
 
@@ -65,6 +68,9 @@ QCoro::Task<> Bootstrap::run(RunApp runApp)
     DeepLinkService deepLinks;
     co_await deepLinks.activate();
     CrashLog::info(QStringLiteral("bootstrap: DeepLink cold start init completed"));
+
+    // Share images are deleted once shared; a run that ended early leaves some.
+    ShareImageFile::sweep(QDir::tempPath());
 
     CrashLog::info(QStringLiteral("bootstrap: runApp starting"));
     runApp(savedMode);

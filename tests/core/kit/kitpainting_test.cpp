@@ -1,4 +1,4 @@
-#include "core/kit/progressarc.h"
+#include "core/kit/arcstroke.h"
 #include "core/kit/shimmersweep.h"
 
 #include <QImage>
@@ -44,9 +44,9 @@ TEST(ShimmerSweepTest, TheBandMovesLeftToRight_OnlyOverTheShapes)
     EXPECT_EQ(before.pixel(50, 10), Base.rgba()) << "the band has not reached the box yet";
 }
 
-TEST(ProgressArcTest, DrawsClockwiseFromTwelveOClock)
+TEST(ArcStrokeTest, DrawsClockwiseFromTwelveOClock)
 {
-    ProgressArc arc;
+    ArcStroke arc;
     arc.setSize(QSizeF(40, 40));
     arc.setColor(Qt::black);
     arc.setStrokeWidth(4);

@@ -3,6 +3,7 @@ import QtTest
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.KitTesting
 
 TestCase {
     id: testCase
@@ -63,6 +64,7 @@ TestCase {
     }
 
     function cleanup() {
+        FestiveSeasonFixture.enabled = false
         theme.value.setThemeMode(testCase.darkMode)
     }
 
@@ -123,5 +125,25 @@ TestCase {
         tryCompare(spinner, "y", 16, 1000)
         verify(kitRenders.save(page, "AppRefreshIndicator-refreshing-" + data.tag))
         pending[0]()
+    }
+
+    function test_inSeasonTheFestiveIndicatorHoldsTheSameList() {
+        const page = createTemporaryObject(pageComponent, testCase.parent)
+        const list = page.list
+        list.contentY = 200
+        FestiveSeasonFixture.enabled = true
+        tryCompare(page.indicator, "festive", true)
+        const festive = findChild(page.indicator, "festiveIndicator")
+        tryVerify(() => festive.item !== null, 1000)
+        verify(list.parent !== null && festive.item.content === list, "the festive form holds the list")
+        compare(list.contentY, 200, "and keeps its place")
+
+        FestiveSeasonFixture.enabled = false
+        tryCompare(page.indicator, "festive", false)
+        tryVerify(() => festive.item === null, 1000)
+        verify(page.list === list)
+        compare(list.parent.parent, page.indicator, "handed back to the plain form")
+        compare(list.contentY, 200)
+        compare(list.width, page.indicator.width)
     }
 }

@@ -245,8 +245,8 @@ TestCase {
         // The highlight held halfway across the first card.
         renderInBothThemes(listLoadingStage, "ListLoadingWidget-brokers", item => {
             const shimmer = findChild(item, "shimmer")
-            findChild(shimmer, "sweepAnimation").running = false
-            shimmer.sweep = shimmer.width / 2
+            shimmer.running = false
+            shimmer.progress = 0.5
         })
         renderInBothThemes(notFoundStage, "NotFoundPage-default")
     }

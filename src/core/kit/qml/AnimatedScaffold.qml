@@ -1,7 +1,6 @@
 import QtQuick
 import Tessaron.Theme
 import Tessaron.Kit
-import "internal"
 
 // A page frame: the page bar with the title (and an optional second line),
 // the body below it, and an optional floating button at the bottom right.
@@ -46,7 +45,7 @@ Rectangle {
         }
     }
 
-    ScaffoldAppBar {
+    CustomAppBar {
         id: bar
         width: parent.width
         title: root.title

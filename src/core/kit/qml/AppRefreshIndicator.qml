@@ -27,13 +27,8 @@ Item {
 
     readonly property bool festive: season.value ? season.value.enabled : false
     readonly property bool refreshing: d.refreshing
-    readonly property Flickable flickable: {
-        for (let i = 0; i < holder.children.length; ++i) {
-            if (holder.children[i] instanceof Flickable)
-                return holder.children[i]
-        }
-        return null
-    }
+    // The scrolling child, found once: the festive indicator borrows it.
+    property Flickable flickable: null
 
     // Starts a refresh as a pull would (a toolbar button may call it).
     function show() {
@@ -69,10 +64,39 @@ Item {
     Item {
         id: holder
         anchors.fill: parent
+        onChildrenChanged: {
+            if (root.flickable)
+                return
+            for (let i = 0; i < children.length; ++i) {
+                if (children[i] instanceof Flickable) {
+                    root.flickable = children[i]
+                    return
+                }
+            }
+        }
+    }
+
+    // In season the festive indicator holds the same child (so it keeps its
+    // state and scroll position) and hands it back when the season ends.
+    Loader {
+        id: festiveIndicator
+        objectName: "festiveIndicator"
+        anchors.fill: parent
+        active: root.festive && root.flickable !== null
+        sourceComponent: FestiveRefreshIndicator {
+            onRefresh: () => root.refreshAction ? root.refreshAction() : undefined
+            content: root.flickable
+        }
+        onActiveChanged: {
+            if (active || !root.flickable)
+                return
+            root.flickable.parent = holder
+            root.flickable.anchors.fill = holder
+        }
     }
 
     Connections {
-        target: root.flickable
+        target: root.festive ? null : root.flickable
         function onVerticalOvershootChanged() {
             if (root.flickable.dragging && !d.refreshing)
                 d.pull = Math.max(0, -root.flickable.verticalOvershoot)
@@ -99,7 +123,7 @@ Item {
         height: size
         anchors.horizontalCenter: parent.horizontalCenter
         y: d.refreshing ? restY : -size + (restY + size) * Math.min(1, d.pull / root.triggerDistance)
-        visible: d.refreshing || d.pull > 0
+        visible: !root.festive && (d.refreshing || d.pull > 0)
         Behavior on y { enabled: !root.flickable || !root.flickable.dragging; NumberAnimation { duration: 150 } }
 
         BoxShadow {
@@ -117,7 +141,7 @@ Item {
             color: root.backgroundColor
         }
 
-        ProgressArc {
+        ArcStroke {
             id: arc
             // Turned by repainting rather than by rotating the item, which
             // would blur the stroke.

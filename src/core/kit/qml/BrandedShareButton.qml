@@ -57,12 +57,13 @@ AbstractButton {
                 size: button.iconSize
                 color: button.brandGreen
             }
-            ShareSpinner {
+            ProgressRing {
                 anchors.centerIn: parent
                 visible: button.sharing
                 width: DesignMetrics.sp(14)
                 height: width
                 color: button.brandGreen
+                strokeWidth: 2
             }
         }
         AppText {

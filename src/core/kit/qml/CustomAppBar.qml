@@ -6,7 +6,8 @@ import Tessaron.Kit
 
 // The flat bar at the top of a mobile page: a leading control (by default a
 // back arrow that pops `router`), the title with an optional subtitle, and the
-// `actions` at the trailing end. Pages hand it their router.
+// `actions` at the trailing end. The router is the application's unless the
+// page hands it its own (a workspace pane's).
 Rectangle {
     id: bar
 
@@ -17,7 +18,7 @@ Rectangle {
     property real toolbarHeight: 56
     property color backgroundColor: AppColors.appBarBackground
     property color foregroundColor: AppColors.textPrimary
-    property Router router
+    property Router router: appRouter.value
 
     // The leading slot's width and the gaps around the title.
     readonly property real leadingWidth: 56
@@ -25,6 +26,8 @@ Rectangle {
 
     implicitHeight: toolbarHeight
     color: backgroundColor
+
+    AppRouterWatch { id: appRouter }
 
     Component {
         id: backButton

@@ -2,7 +2,8 @@ import QtQuick
 import Tessaron.Kit
 
 // An endless progress ring: an arc that turns while it grows and shrinks.
-// Runs while it is visible.
+// Runs while it is visible. It turns by repainting, not by rotating the
+// item, which would blur the stroke.
 ArcStroke {
     id: ring
 
@@ -12,7 +13,7 @@ ArcStroke {
     strokeWidth: 2.5
     spanAngle: 270
 
-    RotationAnimation on rotation {
+    NumberAnimation on startAngle {
         running: ring.visible
         from: 0
         to: 360

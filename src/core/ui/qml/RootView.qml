@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.SnackBar
 import Tessaron.Theme
@@ -29,6 +30,12 @@ Rectangle {
     Component.onCompleted: {
         builtMode = theme.value ? theme.value.mode : -1
         SnackBar.installApplicationTheme()
+    }
+
+    // A failed share image reports itself here, above every page.
+    Connections {
+        target: BrandedShare
+        function onErrorSnackBar(message) { SnackBar.showErrorSnackBar(root, message) }
     }
 
     Connections {

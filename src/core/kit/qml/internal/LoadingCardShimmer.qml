@@ -3,28 +3,23 @@ import Tessaron.Core
 import Tessaron.Kit
 
 // The placeholder content of one loading card: a title and a subtitle bar on
-// the left, a circle on the right, under a highlight that sweeps from left to
-// right once every 1.5 s.
-Item {
+// the left, a circle on the right, under the kit's shimmer.
+AppShimmer {
     id: shimmer
     objectName: "shimmer"
 
     property real titleWidth
     property real subtitleWidth
+    // Where the highlight band is, 0 to 1 across (held still in renders).
+    property alias sweep: shimmer.progress
 
-    readonly property color base: "#ffebebf4"
-    readonly property color highlight: "#fff5f5f5"
-    readonly property real bandWidth: Math.max(width * 0.4, 40)
-    property real sweep: 0
+    running: visible
+    baseColor: "#ffebebf4"
+    highlightColor: "#fff5f5f5"
+    implicitWidth: 0
 
-    NumberAnimation on sweep {
-        objectName: "sweepAnimation"
-        running: shimmer.visible
-        from: -shimmer.bandWidth
-        to: shimmer.width + shimmer.bandWidth
-        duration: 1500
-        loops: Animation.Infinite
-    }
+    onWidthChanged: refreshMask()
+    onHeightChanged: refreshMask()
 
     Column {
         anchors {
@@ -35,29 +30,23 @@ Item {
         }
         spacing: DesignMetrics.w(8)
 
-        SheenFill {
+        Rectangle {
             objectName: "titleBar"
             width: Math.min(shimmer.titleWidth, parent.width)
             height: DesignMetrics.w(16)
             radius: 4
-            color: shimmer.base
-            sheenColor: shimmer.highlight
-            sheenWidth: shimmer.bandWidth
-            sheenCenter: shimmer.sweep
+            color: "white"
         }
-        SheenFill {
+        Rectangle {
             objectName: "subtitleBar"
             width: Math.min(shimmer.subtitleWidth, parent.width)
             height: DesignMetrics.w(12)
             radius: 4
-            color: shimmer.base
-            sheenColor: shimmer.highlight
-            sheenWidth: shimmer.bandWidth
-            sheenCenter: shimmer.sweep
+            color: "white"
         }
     }
 
-    SheenFill {
+    Rectangle {
         id: circle
         objectName: "circle"
         anchors {
@@ -67,9 +56,6 @@ Item {
         width: DesignMetrics.w(44)
         height: DesignMetrics.w(44)
         radius: width / 2
-        color: shimmer.base
-        sheenColor: shimmer.highlight
-        sheenWidth: shimmer.bandWidth
-        sheenCenter: shimmer.sweep - x
+        color: "white"
     }
 }
