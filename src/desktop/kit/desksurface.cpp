@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tessaron {
 
@@ -19,7 +20,7 @@ constexpr double smoothing = 0.6;
 
 double radians(double degrees)
 {
-    return degrees * M_PI / 180;
+    return degrees * std::numbers::pi / 180;
 }
 
 QPointF perpendicular(const QPointF &v)
@@ -47,7 +48,7 @@ void addCorner(QPainterPath &path, const QPointF &corner, const QPointF &along, 
     }
     const double s = std::max(0.0, p / r - 1);
     const double arcMeasure = 90 * (1 - s);
-    const double arcSection = std::sin(radians(arcMeasure / 2)) * r * std::sqrt(2.0);
+    const double arcSection = std::sin(radians(arcMeasure / 2)) * r * std::numbers::sqrt2;
     const double alpha = (90 - arcMeasure) / 2;
     const double c = r * std::tan(radians(alpha / 2)) * std::cos(radians(45 * s));
     const double d = c * std::tan(radians(45 * s));
@@ -62,7 +63,7 @@ void addCorner(QPainterPath &path, const QPointF &corner, const QPointF &along, 
     // The arc as one cubic: its centre lies on the diagonal, away from the corner.
     const QPointF chord = arcEnd - arcStart;
     const QPointF centre
-        = (arcStart + arcEnd) / 2 + QPointF(-1, 1) / std::sqrt(2.0) * (r * std::cos(radians(arcMeasure / 2)));
+        = (arcStart + arcEnd) / 2 + QPointF(-1, 1) / std::numbers::sqrt2 * (r * std::cos(radians(arcMeasure / 2)));
     auto tangent = [&](const QPointF &point) {
         QPointF t = perpendicular(point - centre);
         t /= length(t);

@@ -6,7 +6,7 @@
 #include <QPainterPath>
 
 #include <array>
-#include <cmath>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST(DeskSurfaceTest, OutlineIsASmoothCornerInsideTheBox)
         EXPECT_FALSE(outline.contains(p)) << p.x() << "," << p.y();
     }
     EXPECT_TRUE(outline.contains(QPointF(box.right() - 1.7 * r, box.top() + 0.05)));
-    const double diagonal = r * (1 - M_SQRT1_2);
+    const double diagonal = r * (1 - 1 / std::numbers::sqrt2);
     EXPECT_TRUE(outline.contains(box.topLeft() + QPointF(diagonal + 0.2, diagonal + 0.2)));
     EXPECT_FALSE(outline.contains(box.topLeft() + QPointF(diagonal - 0.2, diagonal - 0.2)));
     EXPECT_TRUE(outline.contains(box.center()));
