@@ -24,6 +24,11 @@ QString DeskNotificationsController::seenAtKey(const QString &userId)
     return QStringLiteral("desk_notifications_seen_at_") + userId;
 }
 
+QString DeskNotificationsController::badgeText(int count)
+{
+    return count > 9 ? QStringLiteral("9+") : QString::number(count);
+}
+
 seconds DeskNotificationsController::nextDelay(int failures)
 {
     if (failures <= 0)

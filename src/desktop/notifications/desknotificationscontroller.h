@@ -51,6 +51,8 @@ public:
     static constexpr std::chrono::seconds LongestDelay {900};
     static constexpr std::chrono::seconds EarliestRepoll {15};
     static QString seenAtKey(const QString &userId);
+    // The bell badge's text for an unread count: the number below 10, else "9+".
+    static QString badgeText(int count);
     // The wait before the next poll after that many failures in a row.
     static std::chrono::seconds nextDelay(int failures);
 

@@ -152,6 +152,12 @@ TEST_F(Host, OnTheNotificationsPageBannersGoAndNoneCome)
     announce(arrivals(3));
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_TRUE(toasts.shown.isEmpty());
+
+    // The controller hears of the page once the event that changed it is done.
+    clock.advance(0ms);
+    inbox.calls.answer(0, pageOf({notification(QStringLiteral("a"), clock.now().addSecs(-60))}));
+    EXPECT_EQ(controller->unreadCount(), 1);
+    waitOrFail([this] { return controller->unreadCount() == 0; }, 5s);
 }
 
 TEST_F(Host, AttachesTheControllerForItsLifetimeAndPollsWhenTheWindowReturns)

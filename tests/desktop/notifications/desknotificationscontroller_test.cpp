@@ -84,6 +84,13 @@ TEST(ControllerTimings, NextDelayDoublesPerFailureUpToFifteenMinutes)
         EXPECT_EQ(DeskNotificationsController::nextDelay(failures).count(), seconds) << failures << " failures";
 }
 
+TEST(ControllerTimings, BellBadgeShowsNineAtMost)
+{
+    const std::pair<int, const char *> cases[] = {{1, "1"}, {9, "9"}, {10, "9+"}, {20, "9+"}};
+    for (const auto &[count, text] : cases)
+        EXPECT_EQ(DeskNotificationsController::badgeText(count), QLatin1String(text)) << count;
+}
+
 TEST_F(Controller, PollsEveryMinuteBacksOffOnFailuresAndResetsOnSuccess)
 {
     controller->attach();
