@@ -132,10 +132,13 @@ void DeskNotificationsController::loadUser(const QString &id)
     forgetUser();
     m_uid = id;
     const QString key = seenAtKey(id);
-    if (m_preferences && m_preferences->contains(key)) {
-        m_seenAt = QDateTime::fromMSecsSinceEpoch(m_preferences->value(key).toLongLong(), Qt::UTC);
+    bool stored = false;
+    const qint64 ms = m_preferences ? m_preferences->value(key).toLongLong(&stored) : 0;
+    if (stored) {
+        m_seenAt = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
     } else {
-        // A user's first run counts the last day's notifications as unread.
+        // A user's first run (or a marker that is not a number, written over
+        // here) counts the last day's notifications as unread.
         m_seenAt = m_clock.now().toUTC().addSecs(-24 * 3600);
         if (m_preferences)
             m_preferences->setValue(key, m_seenAt->toMSecsSinceEpoch());

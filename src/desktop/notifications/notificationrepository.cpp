@@ -22,7 +22,7 @@ QCoro::Task<NotificationPage> NotificationRepository::fetchNotifications(int lim
     try {
         QCoro::Task<RestResponse> call = m_client->get(QStringLiteral("/api/notifications"), std::move(query));
         const RestResponse response = co_await std::move(call);
-        if (response.statusCode != 200)
+        if (response.statusCode != 200 || !response.data.isObject())
             throw std::runtime_error(
                 ("Failed to fetch notifications: " + QString::fromUtf8(response.body.left(500))).toStdString());
         co_return NotificationPage::fromJson(response.data.toObject());

@@ -18,7 +18,7 @@ public:
     virtual ~NotificationRepository();
 
     // Throws std::runtime_error "Failed to fetch notifications: " with the
-    // reply for a status other than 200, the call's AppException for a failed
+    // reply for a status other than 200 or a body that is not an object, the call's AppException for a failed
     // call, JsonReadError for a malformed page; every failure is logged first. Virtual so that tests can serve pages of
     // their own.
     virtual QCoro::Task<NotificationPage> fetchNotifications(int limit, std::optional<QString> cursor = {});

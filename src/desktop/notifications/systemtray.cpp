@@ -1,7 +1,6 @@
 #include "desktop/notifications/systemtray.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
@@ -62,10 +61,8 @@ void SystemTray::setMenu(const QList<TrayMenuItem> &items)
 
 void SystemTray::popUpMenu()
 {
-    // The context menu opens by itself on a right click where the platform
-    // does that; elsewhere it is shown at the pointer.
-    if (!m_menu->isVisible())
-        m_menu->popup(QCursor::pos());
+    // The menu is the icon's context menu, which the system itself opens on
+    // a right click; opening it here as well would show it twice.
 }
 
 } // namespace tessaron

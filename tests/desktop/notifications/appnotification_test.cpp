@@ -83,6 +83,7 @@ TEST(NotificationRepository, AsksForOnePageAndRefusesAnyStatusBut200)
         ScriptedResponse::json(
             200, R"({"items":[{"id":"a","title":"T","body":"B","type":"x","createdAt":"2025-01-05T04:00:00Z"}]})"));
     server.enqueue("/api/notifications", ScriptedResponse::json(200, R"({"items":[]})"));
+    server.enqueue("/api/notifications", ScriptedResponse::json(200, "[]"));
     server.enqueue("/api/notifications", ScriptedResponse::text(204, {}));
     const NotificationPage page = test::waitFor(repository.fetchNotifications(20));
     ASSERT_EQ(page.items.size(), 1);

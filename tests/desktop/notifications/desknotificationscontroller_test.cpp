@@ -208,6 +208,15 @@ TEST_F(Controller, ASeenMarkerInThePreferencesDecidesTheCountAndMarkAllSeenAdvan
     EXPECT_EQ(storedSeenAt(), ago(30min).toMSecsSinceEpoch());
 }
 
+TEST_F(Controller, AnUnreadableSeenMarkerCountsAsAFirstRun)
+{
+    prefs->setValue(DeskNotificationsController::seenAtKey(QStringLiteral("user-1")), QStringLiteral("yesterday"));
+    controller->attach();
+    pollWith({notification(QStringLiteral("new"), ago(30min)), notification(QStringLiteral("old"), ago(30h))});
+    EXPECT_EQ(controller->unreadCount(), 1);
+    EXPECT_EQ(storedSeenAt(), ago(24h).toMSecsSinceEpoch());
+}
+
 TEST_F(Controller, AnEarlyPollComesAtMostOnceInFifteenSeconds)
 {
     controller->pollNow(); // not attached
