@@ -1,5 +1,6 @@
 #include "core/storage/preferences.h"
 #include "desktop/notifications/desknotificationsettings.h"
+#include "desktop/notifications/notificationtext.h"
 #include "desktop/notifications/platformtoasts.h"
 #include "notificationtesting.h"
 
@@ -32,6 +33,24 @@ TEST(ToastContent, ShowsThePlainTitleAndBodyAndCarriesTheId)
     EXPECT_EQ(toast.title, QStringLiteral("Price alert: NABIL"));
     EXPECT_EQ(toast.body, QStringLiteral("crossed 500"));
     EXPECT_EQ(toast.payload, QStringLiteral("n-7"));
+}
+
+TEST(PlainText, NamesToolsByTheirTitlesAndCollapsesWhiteSpace)
+{
+    const FeatureTitleLookup titles = [](const QString &token) -> std::optional<QString> {
+        if (token == QLatin1String("volume_scanner"))
+            return QStringLiteral("Volume Scanner");
+        return std::nullopt;
+    };
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("New in volume_scanner:\n  try it"), QStringLiteral("New in Volume Scanner: try it")},
+        {QStringLiteral("unknown_tool and volume_scanner_x"), QStringLiteral("unknown_tool and volume_scanner_x")},
+        {QStringLiteral("Volume_scanner stays"), QStringLiteral("Volume_scanner stays")},
+        {QStringLiteral("  "), QString()},
+    };
+    for (const auto &[text, plain] : cases)
+        EXPECT_EQ(plainNotificationText(text, titles), plain) << text.toStdString();
+    EXPECT_EQ(plainNotificationText(QStringLiteral(" a\tvolume_scanner ")), QStringLiteral("a volume_scanner"));
 }
 
 TEST(PlatformToasts, NeverThrowWhereNoServiceAnswers)
