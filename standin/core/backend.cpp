@@ -6,6 +6,7 @@
 #include "standin/core/authservice.h"
 #include "standin/core/functionregistry.h"
 #include "standin/core/googleidp.h"
+#include "standin/core/notificationroutes.h"
 #include "standin/core/outbox.h"
 #include "standin/core/passwordhasher.h"
 #include "standin/core/remoteconfigroutes.h"
@@ -86,6 +87,7 @@ bool Backend::open(QString *error)
     registerAuthRoutes(*server, *parts.auth, *parts.codes, *parts.google, *parts.outbox);
     registerStorageRoutes(*server, *parts.verifier, *parts.storage);
     registerRemoteConfigRoutes(*server, m_dataDir.remoteConfigFile());
+    registerNotificationRoutes(*server, *parts.verifier, m_clock);
     addPingFunction(parts.functions);
     registerFunctionRoutes(*server, *parts.verifier, parts.functions);
     parts.market
