@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.DeskFrame
 import Tessaron.Routing
 import Tessaron.SnackBar
 import Tessaron.Theme
@@ -59,6 +60,7 @@ Rectangle {
                         RouterView {
                             anchors.fill: parent
                             router: routerWatch.value
+                            pageFrame: Component { DeskRouteFrame {} }
                         }
                     }
                 }
