@@ -52,6 +52,34 @@ void RoutePageLoader::setPageProperties(const QVariantMap &properties)
     Q_EMIT pagePropertiesChanged();
 }
 
+void RoutePageLoader::setPageParent(QQuickItem *parent)
+{
+    if (m_pageParent == parent)
+        return;
+    disconnect(m_parentWidth);
+    disconnect(m_parentHeight);
+    m_pageParent = parent;
+    if (parent) {
+        m_parentWidth = connect(parent, &QQuickItem::widthChanged, this, &RoutePageLoader::fit);
+        m_parentHeight = connect(parent, &QQuickItem::heightChanged, this, &RoutePageLoader::fit);
+    }
+    if (m_item)
+        place(m_item);
+    Q_EMIT pageParentChanged();
+}
+
+void RoutePageLoader::place(QQuickItem *page)
+{
+    page->setParentItem(m_pageParent ? m_pageParent.data() : this);
+    fit();
+}
+
+void RoutePageLoader::fit()
+{
+    if (m_item)
+        m_item->setSize(m_pageParent ? m_pageParent->size() : size());
+}
+
 void RoutePageLoader::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -61,8 +89,8 @@ void RoutePageLoader::componentComplete()
 void RoutePageLoader::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (m_item)
-        m_item->setSize(newGeometry.size());
+    if (!m_pageParent)
+        fit();
 }
 
 void RoutePageLoader::load()
@@ -100,9 +128,8 @@ void RoutePageLoader::showError(const QString &error)
         return;
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
     item->setParent(this);
-    item->setParentItem(this);
-    item->setSize(size());
     m_item = item;
+    place(item);
     Q_EMIT itemChanged();
 }
 
@@ -153,9 +180,8 @@ void RoutePageLoader::create()
     }
     QQmlEngine::setObjectOwnership(page, QQmlEngine::CppOwnership);
     page->setParent(this);
-    page->setParentItem(this);
-    page->setSize(size());
     m_item = page;
+    place(page);
     Q_EMIT itemChanged();
 }
 

@@ -26,6 +26,7 @@ class RoutePageLoader : public QQuickItem {
     Q_PROPERTY(QVariantMap pageArguments READ pageArguments WRITE setPageArguments NOTIFY pageArgumentsChanged)
     Q_PROPERTY(QVariantMap pageProperties READ pageProperties WRITE setPageProperties NOTIFY pagePropertiesChanged)
     Q_PROPERTY(QQuickItem *item READ item NOTIFY itemChanged)
+    Q_PROPERTY(QQuickItem *pageParent READ pageParent WRITE setPageParent NOTIFY pageParentChanged)
 
 public:
     explicit RoutePageLoader(QQuickItem *parent = nullptr);
@@ -41,6 +42,10 @@ public:
     QVariantMap pageProperties() const { return m_pageProperties; }
     void setPageProperties(const QVariantMap &properties);
     QQuickItem *item() const { return m_item; }
+    // Where the page is placed and sized: the loader itself unless set (the
+    // column of the desktop route frame).
+    QQuickItem *pageParent() const { return m_pageParent; }
+    void setPageParent(QQuickItem *parent);
 
 Q_SIGNALS:
     void sourceChanged();
@@ -48,6 +53,7 @@ Q_SIGNALS:
     void pageArgumentsChanged();
     void pagePropertiesChanged();
     void itemChanged();
+    void pageParentChanged();
 
 protected:
     void componentComplete() override;
@@ -57,6 +63,8 @@ private:
     void load();
     void create();
     void showError(const QString &error);
+    void place(QQuickItem *page);
+    void fit();
 
     QUrl m_source;
     bool m_showingError = false;
@@ -65,6 +73,9 @@ private:
     QVariantMap m_pageProperties;
     std::unique_ptr<QQmlComponent> m_component;
     QPointer<QQuickItem> m_item;
+    QPointer<QQuickItem> m_pageParent;
+    QMetaObject::Connection m_parentWidth;
+    QMetaObject::Connection m_parentHeight;
 };
 
 } // namespace tessaron

@@ -15,7 +15,6 @@
 #include "core/network/rest/coreproviders.h"
 #include "core/network/sse/sseproviders.h"
 #include "core/platform/enginehost.h"
-#include "core/platform/methodchannel.h"
 #include "core/routers/routerproviders.h"
 #include "core/services/nativerouteservice.h"
 #include "core/services/serviceproviders.h"
@@ -24,6 +23,8 @@
 #include "core/startup/startuperrors.h"
 #include "core/theme/themeproviders.h"
 #include "core/ui/applifecycle.h"
+#include "desktop/frame/deskmodalobserver.h"
+#include "desktop/frame/deskwindowchrome.h"
 #include "features/repositories/marketrepositoryproviders.h"
 
 #include <QQmlComponent>
@@ -154,6 +155,11 @@ void AppRuntime::startRootView()
     QQuickWindow &window = m_host.window();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     ProviderWatchBase::setContainer(engine, &m_container);
+    // The window channel and the pop-up observer serve the desktop shell for the
+    // whole run. The chrome does not listen yet: host and application share one
+    // messenger, where the application's handler would replace the host's.
+    m_container.overrideWithValue(deskWindowChromeProvider, std::make_shared<DeskWindowChrome>(&m_host.messenger()));
+    m_container.read(deskModalObserverProvider)->watch(&window);
     if (m_registerPages)
         m_registerPages(m_container);
 
@@ -195,14 +201,13 @@ void AppRuntime::startRootView()
     });
     m_lifecycle->attach(&window);
 
-    m_windowChannel = std::make_unique<MethodChannel>(m_host.messenger(), QStringLiteral("tessaron/window"));
     auto firstFrame = std::make_shared<QMetaObject::Connection>();
     *firstFrame = connect(&window, &QQuickWindow::frameSwapped, this, [this, firstFrame] {
         disconnect(*firstFrame);
         NativeRouteService().activate();
         AppLogger::i(QStringLiteral("App startup trace completed"));
         // The host answers "not implemented"; the call only releases a splash where one exists.
-        startDetached(m_windowChannel->invokeMethod(QStringLiteral("hideSplash"), {}));
+        m_container.read(deskWindowChromeProvider)->hideSplash();
     });
 }
 

@@ -15,7 +15,6 @@ namespace tessaron {
 
 class AppLifecycle;
 class EngineHost;
-class MethodChannel;
 class ThemeNotifier;
 
 // Everything the application module owns for one run: the provider
@@ -47,7 +46,6 @@ private:
     ProviderContainer m_container;
     QPointer<QQuickItem> m_root;
     std::unique_ptr<AppLifecycle> m_lifecycle;
-    std::unique_ptr<MethodChannel> m_windowChannel;
     std::shared_ptr<ProviderSubscription<ThemeNotifier>> m_theme;
 };
 

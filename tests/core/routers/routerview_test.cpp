@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QJSEngine>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -176,6 +177,33 @@ TEST_F(RouterViewTest, SearchPage_FadesInOverTheStack)
         test::waitUntil([&] { return pageTexts().contains(QStringLiteral("NotesPage")); }, std::chrono::seconds(3)));
     auto *stack = view.rootObject()->property("stackView").value<QQuickItem *>();
     EXPECT_EQ(stack->property("depth").toInt(), 3);
+}
+
+TEST_F(RouterViewTest, FramedPages_GoIntoTheViewsPageFrame)
+{
+    // A frame of the test's own: a fixed column that names the path it frames.
+    QQmlComponent frame(view.engine());
+    frame.setData("import QtQuick\nItem { property string path; property alias contentItem: column\n"
+                  "  Item { id: column; x: 100; width: 300; height: parent.height } }\n",
+        QUrl());
+    ASSERT_TRUE(frame.isReady()) << frame.errorString().toStdString();
+    view.rootObject()->setProperty("pageFrame", QVariant::fromValue(&frame));
+
+    router.push(QStringLiteral("/about-us"));
+    ASSERT_TRUE(test::waitUntil([&] { return page() && page()->property("pageName") == "AboutUsScreen"; }));
+    QQuickItem *column = page()->parentItem();
+    ASSERT_NE(column, host());
+    EXPECT_EQ(column->parentItem()->property("path"), QStringLiteral("/about-us"));
+    EXPECT_EQ(page()->width(), 300);
+    EXPECT_EQ(page()->height(), 600);
+    view.resize(800, 500);
+    EXPECT_TRUE(test::waitUntil([&] { return page()->height() == 500; }));
+
+    // A route with its own whole page is never framed.
+    router.push(QStringLiteral("/search"));
+    ASSERT_TRUE(test::waitUntil([&] { return page() && page()->property("pageName") == "SearchScreen"; }));
+    EXPECT_EQ(page()->parentItem(), host());
+    EXPECT_EQ(page()->width(), 800);
 }
 
 TEST_F(RouterViewTest, QmlPush_HandsThePoppedResultToItsCallback)

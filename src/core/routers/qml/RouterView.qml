@@ -3,12 +3,17 @@ import QtQuick.Controls
 import Tessaron.Routing
 
 // Shows a router's pages with a StackView, in step with the router's stack.
-// Pages use the standard transitions; a route with its own page ("/search")
+// Pages use `pageTransitions` (else the standard ones); a route with its own page ("/search")
 // fades in over 280 ms (ease-out) and out over 220 ms.
 Item {
     id: root
 
     property Router router
+    // Put around every framed page (the desktop route frame); none: pages fill the view.
+    property Component pageFrame: null
+    // The transitions of pages pushed and popped, by StackView name (those of
+    // the desktop content area); the StackView's own when none.
+    property var pageTransitions: null
     readonly property alias stackView: stack
 
     onRouterChanged: sync()
@@ -54,8 +59,10 @@ Item {
         }
 
         function useTransitions(set) {
-            for (const name in standard)
-                stack[name] = set[name] !== undefined ? set[name] : standard[name]
+            for (const name in standard) {
+                const own = root.pageTransitions ? root.pageTransitions[name] : undefined
+                stack[name] = set[name] !== undefined ? set[name] : own !== undefined ? own : standard[name]
+            }
         }
     }
 
@@ -75,6 +82,7 @@ Item {
         const next = shown.slice(0, kept)
         for (let row = kept; row < model.count; ++row) {
             const host = model.hostProperties(row)
+            host.frame = root.pageFrame
             items.push(pageComponent, host)
             next.push(host)
         }

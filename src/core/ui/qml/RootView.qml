@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Kit
+import Tessaron.DeskFrame
 import Tessaron.Routing
 import Tessaron.SnackBar
 import Tessaron.Theme
@@ -66,6 +67,7 @@ Rectangle {
                         RouterView {
                             anchors.fill: parent
                             router: routerWatch.value
+                            pageFrame: Component { DeskRouteFrame {} }
                         }
                     }
                 }

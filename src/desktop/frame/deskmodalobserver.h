@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/di/providercontainer.h"
+#include "core/di/providerwatch.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <vector>
+
+class QQuickItem;
+
+namespace tessaron {
+
+// The top open pop-up, as the shell needs it to cover its chrome.
+struct DeskModalInfo {
+    QColor barrierColor; // transparent when the pop-up has no barrier
+    bool dismissible = false; // a click outside it closes it
+};
+
+// Follows the pop-ups (dialogs, sheets, menus) opened in a window's overlay,
+// in the order they opened, and publishes the top one, so that the shell can
+// dim its chrome and hold its shortcuts while one is open. A pop-up leaves the
+// list when it starts to close. Every change of the list publishes (`topChanged`),
+// as does the top pop-up's barrier appearing after it opened.
+class DeskModalObserver : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The modal observer is the application's; read it with DeskModalObserverWatch")
+    Q_PROPERTY(bool open READ isOpen NOTIFY topChanged)
+    Q_PROPERTY(QColor barrierColor READ barrierColor NOTIFY topChanged)
+    Q_PROPERTY(bool dismissible READ dismissible NOTIFY topChanged)
+
+public:
+    explicit DeskModalObserver(QObject *parent = nullptr);
+    ~DeskModalObserver() override;
+
+    // Follows this window's overlay from now on (pop-ups already open are not
+    // reported); another window replaces it.
+    Q_INVOKABLE void watch(QQuickWindow *window);
+
+    const std::optional<DeskModalInfo> &top() const { return m_top; }
+    bool isOpen() const { return m_top.has_value(); }
+    QColor barrierColor() const { return m_top ? m_top->barrierColor : QColor(Qt::transparent); }
+    bool dismissible() const { return m_top && m_top->dismissible; }
+
+    // A click on the chrome's barrier: closes the top pop-up when it allows it.
+    Q_INVOKABLE void dismissTop();
+
+    // The list's changes, as the overlay reports them (public for the tests).
+    void opened(QObject *popup);
+    void closed(QObject *popup);
+
+Q_SIGNALS:
+    void topChanged();
+
+private Q_SLOTS:
+    void popupShowing();
+    void popupHiding();
+
+private:
+    void follow(QQuickItem *overlay);
+    void overlayChanged();
+    void adopt(QObject *popup);
+    void sync(bool always);
+    DeskModalInfo infoOf(QObject *popup) const;
+
+    QPointer<QQuickItem> m_overlay;
+    QMetaObject::Connection m_overlayHook;
+    QMetaObject::Connection m_contentHook;
+    std::vector<QObject *> m_known; // pop-ups whose signals are connected
+    std::vector<QObject *> m_closing; // closed, still leaving the overlay
+    std::vector<QObject *> m_stack;
+    std::optional<DeskModalInfo> m_top;
+};
+
+// The one observer of the run.
+inline const Provider<DeskModalObserver> deskModalObserverProvider {"deskModalObserverProvider",
+    [](Ref &) { return std::make_shared<DeskModalObserver>(); }, ProviderLifetime::KeepAlive};
+
+// QML: DeskModalObserverWatch { id: modal } gives modal.value.
+class DeskModalObserverWatch : public ProviderWatchOf<DeskModalObserver> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tessaron::DeskModalObserver *value READ value NOTIFY valueChanged)
+public:
+    explicit DeskModalObserverWatch(QObject *parent = nullptr) : ProviderWatchOf(deskModalObserverProvider, parent) { }
+};
+
+} // namespace tessaron
