@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tessaron.Core
 import Tessaron.Theme
@@ -214,6 +215,28 @@ TestCase {
         chain.active.forceActiveFocus(Qt.TabFocusReason)
         verify(chain.active.focusShown)
         tryCompare(chain.active.background.border, "color", Qt.rgba(0, 0x9e / 255, 0x72 / 255, 0.6))
+    }
+
+    // Whether a visible item under `item` shows `text`.
+    function shownText(item, text) {
+        if (!item || !item.visible)
+            return false
+        if (item.text === text)
+            return true
+        for (let i = 0; i < item.children.length; ++i)
+            if (shownText(item.children[i], text))
+                return true
+        return false
+    }
+
+    function test_tooltipAfterThePointerRests() {
+        const surface = createTemporaryObject(surfaceComponent, testCase.parent, { tooltip: "Open the chart" })
+        const shown = () => shownText(Overlay.overlay, "Open the chart")
+        mouseMove(surface, 20, 10)
+        verify(!shown(), "not at once")
+        tryVerify(shown, 2000)
+        mouseMove(testCase.parent, 400, 340)
+        tryVerify(() => !shown(), 2000)
     }
 
     function test_renders_data() {

@@ -115,6 +115,13 @@ TestCase {
         verify(!dot.pulsing)
         dot.visible = true
         verify(dot.pulsing)
+        // Switched off while hidden, then shown and switched on: no complaint, pulsing again.
+        dot.visible = false
+        dot.animate = false
+        dot.visible = true
+        verify(!dot.pulsing)
+        dot.animate = true
+        verify(dot.pulsing)
     }
 
     function test_haloReachesTheSquareAndVanishes() {
