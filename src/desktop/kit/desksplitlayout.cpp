@@ -87,6 +87,7 @@ void DeskSplitState::componentComplete()
 {
     // The view keeps the width it starts with; a later initialSideWidth does not move the side.
     m_keptSideWidth = m_config.initialSideWidth;
+    m_complete = true;
     relayout();
 }
 
@@ -114,7 +115,7 @@ void DeskSplitState::endDrag()
 
 void DeskSplitState::relayout()
 {
-    if (m_config.maxSideWidth < m_config.minSideWidth && !m_warnedLimits) {
+    if (m_complete && m_config.maxSideWidth < m_config.minSideWidth && !m_warnedLimits) {
         m_warnedLimits = true;
         qmlWarning(this) << "maxSideWidth " << m_config.maxSideWidth << " is below minSideWidth "
                          << m_config.minSideWidth << "; the side pane keeps the minimum";

@@ -111,6 +111,7 @@ private:
     double m_viewWidth = 0;
     std::optional<double> m_keptSideWidth; // until set, follows initialSideWidth
     bool m_dragging = false;
+    bool m_complete = false; // limits are checked once all of them are set
     bool m_warnedLimits = false;
     DeskSplitLayout m_layout;
 };

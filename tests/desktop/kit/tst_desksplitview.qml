@@ -141,6 +141,19 @@ TestCase {
         compare(view.sideWidth, 280, "moved from 320, not from 400")
     }
 
+    function test_limitsTheWrongWayRoundAreReported() {
+        ignoreWarning(/maxSideWidth 150 is below minSideWidth 210; the side pane keeps the minimum/)
+        const view = createTemporaryObject(viewComponent, testCase.parent, { maxSideWidth: 150 })
+        compare(view.sideWidth, 210)
+    }
+
+    // Limits above the defaults, set one after the other while the view is made.
+    function test_limitsSetInAnyOrderAreNotReported() {
+        const view = createTemporaryObject(viewComponent, testCase.parent,
+                                           { minSideWidth: 330, maxSideWidth: 400, initialSideWidth: 350 })
+        compare(view.sideWidth, 350)
+    }
+
     function test_inspectorFromItsThreshold() {
         const view = createTemporaryObject(withInspector, testCase.parent, { width: 1179 })
         verify(!view.inspectorShown)
