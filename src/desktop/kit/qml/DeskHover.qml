@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Desk
+
+// The clickable surface of every desk row, tile, chip and button: hover,
+// press, focus and selection tints and keyboard activation. The first child is
+// the content, laid out inside the padding; the surface takes its size.
+//   DeskHover { radius: 8; padding: 8; tapAction: () => open(); AppText { ... } }
+// Actions are functions; without tapAction the surface is not interactive
+// (no hover tint, no focus, no click cursor) yet double and secondary clicks
+// still reach their actions. secondaryTapAction gets the click's position.
+Control {
+    id: root
+
+    default property alias content: holder.data
+    property var tapAction: null
+    property var doubleTapAction: null
+    property var secondaryTapAction: null
+    property real radius: 0
+    property bool selected: false
+    property var color: null // resting background; transparent when null
+    property var hoverColor: null // the palette's hover when null
+    property var selectedColor: null // the palette's selection tint when null
+    property string tooltip: ""
+
+    readonly property bool interactive: enabled && typeof tapAction === "function"
+    // The drawn state: the pointer is over it, the primary button is down on
+    // it, it shows a keyboard focus ring.
+    readonly property bool hovering: hover.hovered
+    readonly property bool pressing: interactive && mouse.pressed && (mouse.pressedButtons & Qt.LeftButton) !== 0
+    readonly property bool focusShown: interactive && visualFocus
+
+    readonly property color backgroundColor: {
+        if (selected)
+            return selectedColor !== null ? selectedColor : DeskPalette.selected
+        if (pressing)
+            return DeskPalette.pressed
+        if (interactive && (hovering || focusShown))
+            return hoverColor !== null ? hoverColor : DeskPalette.hover
+        return color !== null ? color : "transparent"
+    }
+
+    function activate() {
+        if (interactive)
+            tapAction()
+    }
+
+    hoverEnabled: false
+    focusPolicy: interactive ? Qt.TabFocus : Qt.NoFocus
+    padding: 0
+
+    contentItem: Item {
+        id: holder
+        // The content fills the padded area and gives the surface its size.
+        readonly property Item first: children.length > 0 ? children[0] : null
+        implicitWidth: first ? first.implicitWidth : 0
+        implicitHeight: first ? first.implicitHeight : 0
+        onFirstChanged: if (first) first.anchors.fill = holder
+    }
+
+    background: Rectangle {
+        readonly property color ringColor: Qt.rgba(DeskPalette.brandGreen.r, DeskPalette.brandGreen.g,
+                                                    DeskPalette.brandGreen.b, 0.6)
+        radius: root.radius
+        color: root.backgroundColor
+        border.width: 1
+        border.color: root.focusShown ? ringColor : "transparent"
+
+        Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.OutCubic } }
+        Behavior on border.color { ColorAnimation { duration: 120; easing.type: Easing.OutCubic } }
+
+        // The whole area takes pointer input, also where the content is
+        // transparent; the content's own controls still come first.
+        MouseArea {
+            id: mouse
+            anchors.fill: parent
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: (event) => {
+                if (event.button === Qt.RightButton) {
+                    if (typeof root.secondaryTapAction === "function")
+                        root.secondaryTapAction(Qt.point(event.x, event.y))
+                } else {
+                    root.activate()
+                }
+            }
+            onDoubleClicked: (event) => {
+                // Unhandled, the second click is an ordinary click.
+                if (event.button === Qt.LeftButton && typeof root.doubleTapAction === "function")
+                    root.doubleTapAction()
+                else
+                    event.accepted = false
+            }
+        }
+
+        HoverHandler {
+            id: hover
+            cursorShape: root.interactive ? Qt.PointingHandCursor : undefined
+        }
+    }
+
+    Keys.onPressed: (event) => {
+        if (!root.interactive)
+            return
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            event.accepted = true
+            root.tapAction()
+        }
+    }
+
+    ToolTip.text: tooltip
+    ToolTip.delay: 500
+    ToolTip.visible: tooltip.length > 0 && hover.hovered
+}

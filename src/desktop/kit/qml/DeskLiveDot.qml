@@ -1,0 +1,49 @@
+import QtQuick
+import Tessaron.Desk
+
+// Marks live data: a solid dot with a halo that grows to 2.2 times its size
+// and fades out, every 1400 ms while animate is on.
+Item {
+    id: root
+
+    property color color: DeskPalette.gain
+    property real size: 6
+    property bool animate: true
+
+    // 0 to 1 over one cycle.
+    property real pulse: 0
+    readonly property bool pulsing: wave.running && !wave.paused
+
+    implicitWidth: size * 2.2
+    implicitHeight: size * 2.2
+
+    Rectangle {
+        objectName: "halo"
+        anchors.centerIn: parent
+        width: root.size * (1 + 1.2 * root.pulse)
+        height: width
+        radius: width / 2
+        color: root.color
+        opacity: 0.35 * (1 - root.pulse)
+        visible: root.animate
+    }
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: root.size
+        height: width
+        radius: width / 2
+        color: root.color
+    }
+
+    NumberAnimation on pulse {
+        id: wave
+        from: 0
+        to: 1
+        duration: 1400
+        loops: Animation.Infinite
+        running: root.animate
+        // A hidden page holds its dots still.
+        paused: running && !root.visible
+    }
+}

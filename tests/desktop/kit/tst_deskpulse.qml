@@ -1,0 +1,145 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+
+// The placeholders and the live dot: what pulses, when, and in which colours.
+TestCase {
+    id: testCase
+    name: "DeskPulse"
+    when: windowShown
+    width: 420
+    height: 300
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    Component { id: skeletonComponent; DeskSkeleton { width: 120; height: 12 } }
+    Component { id: rowsComponent; DeskSkeletonRows { width: 360 } }
+    Component { id: dotComponent; DeskLiveDot { size: 6 } }
+
+    Component {
+        id: sample
+        Rectangle {
+            width: 380
+            height: column.implicitHeight + 24
+            color: DeskPalette.background
+            Column {
+                id: column
+                x: 12; y: 12
+                width: 356
+                spacing: 10
+                Row {
+                    spacing: 6
+                    DeskLiveDot { anchors.verticalCenter: parent.verticalCenter; size: 6; animate: false }
+                    AppText { text: "Live"; style: DeskText.caption }
+                }
+                DeskSkeleton { width: 200; height: 14 }
+                DeskSkeletonRows { width: 356; count: 3 }
+            }
+        }
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(testCase.darkMode)
+        tryCompare(DeskPalette, "isDark", true)
+    }
+
+    function mixed(from, to, t) {
+        return Qt.rgba(from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+                       from.a + (to.a - from.a) * t)
+    }
+
+    function test_skeletonPulsesBetweenSurfaceAltAndBorder() {
+        const block = createTemporaryObject(skeletonComponent, testCase.parent)
+        tryVerify(() => block.pulse > 0.2, 2000)
+        const t = block.pulse
+        fuzzyCompare(block.color.r, mixed(DeskPalette.surfaceAlt, DeskPalette.border, t).r, 0.01)
+        tryVerify(() => block.pulse > 0.95, 2000, "rises to the border colour")
+        tryVerify(() => block.pulse < 0.5, 2000, "and falls back")
+        block.pulse = 0
+        compare(block.color, DeskPalette.surfaceAlt)
+    }
+
+    function test_skeletonHoldsStillWhileHidden() {
+        const block = createTemporaryObject(skeletonComponent, testCase.parent, { visible: false })
+        verify(!block.pulsing)
+        block.visible = true
+        verify(block.pulsing)
+    }
+
+    function test_rows_data() {
+        return [ { tag: "none", count: 0, height: 0 }, { tag: "three", count: 3, height: 120 },
+                 { tag: "taller rows", count: 2, rowHeight: 52, height: 104 } ]
+    }
+
+    function test_rows(data) {
+        const props = { count: data.count }
+        if (data.rowHeight)
+            props.rowHeight = data.rowHeight
+        const rows = createTemporaryObject(rowsComponent, testCase.parent, props)
+        compare(rows.implicitHeight, data.height)
+    }
+
+    function test_rowLineWidthsVary() {
+        const rows = createTemporaryObject(rowsComponent, testCase.parent, { count: 6 })
+        const expected = [[70, 110], [83, 139], [96, 168], [109, 137], [82, 166], [95, 135]]
+        for (let i = 0; i < expected.length; ++i) {
+            compare(findChild(rows, "firstLine" + i).width, expected[i][0], "row " + i)
+            compare(findChild(rows, "secondLine" + i).width, expected[i][1], "row " + i)
+        }
+    }
+
+    function test_liveDotPulsesOnlyWhenLive() {
+        const dot = createTemporaryObject(dotComponent, testCase.parent)
+        fuzzyCompare(dot.implicitWidth, 13.2, 1e-9)
+        verify(dot.pulsing)
+        tryVerify(() => dot.pulse > 0.5, 2000)
+        const halo = findChild(dot, "halo")
+        fuzzyCompare(halo.width, 6 * (1 + 1.2 * dot.pulse), 1e-6)
+        fuzzyCompare(halo.opacity, 0.35 * (1 - dot.pulse), 1e-6)
+        tryVerify(() => dot.pulse < 0.2, 2000, "starts again from 0")
+
+        dot.animate = false
+        verify(!dot.pulsing)
+        verify(!halo.visible)
+        dot.animate = true
+        verify(dot.pulsing, "restarts when live again")
+    }
+
+    function test_liveDotHoldsStillWhileHidden() {
+        const dot = createTemporaryObject(dotComponent, testCase.parent, { visible: false })
+        verify(!dot.pulsing)
+        dot.visible = true
+        verify(dot.pulsing)
+        // Switched off while hidden, then shown and switched on: no complaint, pulsing again.
+        dot.visible = false
+        dot.animate = false
+        dot.visible = true
+        verify(!dot.pulsing)
+        dot.animate = true
+        verify(dot.pulsing)
+    }
+
+    function test_haloReachesTheSquareAndVanishes() {
+        const dot = createTemporaryObject(dotComponent, testCase.parent, { animate: false })
+        dot.pulse = 1
+        const halo = findChild(dot, "halo")
+        fuzzyCompare(halo.width, dot.implicitWidth, 1e-9)
+        compare(halo.opacity, 0)
+    }
+
+    function test_renders_data() {
+        return [ { tag: "light", mode: testCase.lightMode }, { tag: "dark", mode: testCase.darkMode } ]
+    }
+
+    function test_renders(data) {
+        theme.value.setThemeMode(data.mode)
+        tryCompare(DeskPalette, "isDark", data.mode === testCase.darkMode)
+        const item = createTemporaryObject(sample, testCase.parent)
+        verify(kitRenders.save(item, "DeskSkeleton-rows-" + data.tag))
+    }
+}
