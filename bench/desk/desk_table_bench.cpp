@@ -2,15 +2,31 @@
 #include "desktop/kit/deskcolumn.h"
 #include "desktop/kit/desktablerows.h"
 
+#include "core/ui/appfonts.h"
+
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
+Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
+
 // The desk table: a header click re-sorting a 2,000-row stock list (goal:
-// under 10 ms).
+// under 10 ms), and a scroll through all 2,000 rows in a desktop-sized
+// window, one drawn frame per step (goal: every frame within 16 ms; the
+// counters give the slowest and the mean frame of a pass).
 namespace {
 
 using namespace tessaron;
@@ -77,6 +93,103 @@ void BM_DeskTable_SortTextColumn(benchmark::State &state)
 }
 BENCHMARK(BM_DeskTable_SortTextColumn)->Arg(2000)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
+// A desktop page showing a scrolling 2,000-row table: text and number cells,
+// a signed change in its colour.
+class ScrollingTable {
+public:
+    explicit ScrollingTable(int rows)
+    {
+        m_list.setRows(quotes(rows));
+        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&m_engine);
+        component.setData(R"(
+            import QtQuick
+            import Tessaron.Core
+            import Tessaron.Desk
+            Rectangle {
+                property alias model: table.model
+                property alias table: table
+                color: DeskPalette.background
+                DeskTable {
+                    id: table
+                    anchors.fill: parent
+                    rowHeight: 40
+                    shrinkWrap: false
+                    showHeader: true
+                    horizontalPadding: 12
+                    initialSortColumn: 1
+                    initialAscending: false
+                    rowTap: row => {}
+                    columns: [
+                        DeskColumn { label: "Symbol"; role: "symbol"; sortRole: "symbol" },
+                        DeskColumn { label: "LTP"; width: 110; numeric: true; sortRole: "ltp"
+                            cell: Component { AppText { required property var row
+                                text: row.ltp === undefined ? "-" : Number(row.ltp).toFixed(2)
+                                style: DeskText.number } } },
+                        DeskColumn { label: "Change"; width: 110; numeric: true; sortRole: "change"
+                            cell: Component { AppText { required property var row
+                                text: (row.change > 0 ? "+" : "") + row.change.toFixed(2) + "%"
+                                style: DeskText.numberSmall.color(DeskPalette.change(row.change)) } } },
+                        DeskColumn { label: "Note"; flex: 2; role: "symbol" }
+                    ]
+                }
+            })",
+            QUrl::fromLocalFile(QStringLiteral("ScrollingTable.qml")));
+        if (!component.isReady())
+            qFatal("the table page does not load: %s", qPrintable(component.errorString()));
+        m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+            {{QStringLiteral("model"), QVariant::fromValue(static_cast<QObject *>(&m_list))}})));
+        if (!m_root)
+            qFatal("the table page is no item");
+        m_window.resize(1100, 700);
+        m_root->setParentItem(m_window.contentItem());
+        m_root->setSize(m_window.size());
+        m_window.show();
+        frame();
+        m_view = m_root->property("table").value<QQuickItem *>()->property("list").value<QQuickItem *>();
+    }
+
+    // Lays out and draws one frame, as the window would show it.
+    void frame() { benchmark::DoNotOptimize(m_window.grabWindow()); }
+    QQuickItem *view() const { return m_view; }
+
+private:
+    GadgetList<BenchQuote> m_list {&BenchQuote::symbol};
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_root;
+    QQuickItem *m_view = nullptr;
+};
+
+// One pass from the top to the bottom in steps of a wheel notch (three rows).
+void BM_DeskTable_ScrollAllRows(benchmark::State &state)
+{
+    ScrollingTable page(int(state.range(0)));
+    QQuickItem *view = page.view();
+    const qreal end = view->property("contentHeight").toReal() - view->height();
+    double slowest = 0;
+    double total = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        view->setProperty("contentY", 0);
+        page.frame();
+        for (qreal y = 120; y < end + 120; y += 120) {
+            QElapsedTimer timer;
+            timer.start();
+            view->setProperty("contentY", std::min(y, end));
+            page.frame();
+            const double ms = timer.nsecsElapsed() / 1e6;
+            slowest = std::max(slowest, ms);
+            total += ms;
+            ++frames;
+        }
+    }
+    state.counters["slowest_frame_ms"] = slowest;
+    state.counters["mean_frame_ms"] = frames > 0 ? total / frames : 0;
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_DeskTable_ScrollAllRows)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -86,6 +199,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
+    loadAppFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
