@@ -86,6 +86,19 @@ TestCase {
     }
 
     Component {
+        id: liveHeader
+        DeskTableHeader {
+            width: 400
+            horizontalPadding: 12
+            columns: [
+                DeskColumn { label: "Symbol"; sortRole: "symbol" },
+                DeskColumn { label: "Sector" },
+                DeskColumn { label: "LTP"; width: 90; numeric: true; sortRole: "ltp" }
+            ]
+        }
+    }
+
+    Component {
         id: signalSpy
         SignalSpy {}
     }
@@ -225,6 +238,33 @@ TestCase {
         const cell = findChild(table, "priceCell")
         compare(Math.round(cell.mapToItem(table, cell.width, 0).x),
             Math.round(label.mapToItem(table, label.width, 0).x) + 2)
+    }
+
+    function test_aHeaderStripOverAnOrderKeptByThePage() {
+        const strip = createTemporaryObject(liveHeader, testCase.parent)
+        const clicks = createTemporaryObject(signalSpy, testCase, { target: strip, signalName: "headerClicked" })
+        compare(strip.height, 32)
+        for (let c = 0; c < 3; ++c) {
+            verify(!findChild(strip, "headerCell" + c).active, "no sort record: no active column")
+            mouseClick(findChild(findChild(strip, "headerCell" + c), "headerCellSurface"))
+        }
+        compare(clicks.count, 2)
+        compare(clicks.signalArguments.map(args => args[0]), [0, 2])
+        strip.sortColumn = 2
+        strip.ascending = true
+        verify(findChild(strip, "headerCell2").active)
+        compare(findChild(findChild(strip, "headerCell2"), "sortMark").name, "chevron-up")
+    }
+
+    function test_enterOnAFocusedRowAndTheRowPaddingClamp() {
+        const taps = []
+        const table = makeTable({ horizontalPadding: 2, rowTap: row => taps.push(row.symbol) })
+        const surface = findChild(rowAt(table, 3), "rowSurface")
+        compare(surface.horizontalPadding, 0)
+        compare(findChild(table, "headerCell0").mapToItem(table, 0, 0).x, 2)
+        surface.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        compare(taps, ["API"])
     }
 
     function test_rendersInBothThemes() {

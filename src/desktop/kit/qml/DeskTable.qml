@@ -12,7 +12,7 @@ import Tessaron.Desk
 //       columns: [
 //           DeskColumn { label: "Symbol"; role: "symbol"; sortRole: "symbol" },
 //           DeskColumn { label: "LTP"; width: 90; numeric: true; sortRole: "ltp"
-//                        cell: Component { AppText { required property var row; text: DeskFormat.price(row.ltp) } } }
+//                        cell: Component { AppText { required property var row; text: row.ltp.toFixed(2) } } }
 //       ]
 //       rowHeight: 40; shrinkWrap: false; showHeader: true; horizontalPadding: 12
 //       initialSortColumn: 1; initialAscending: false
