@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QJSValue>
+#include <QObject>
+#include <QQmlComponent>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace tessaron {
+
+// One column of a DeskTable, declared by the page in QML:
+//
+//   DeskColumn { label: "LTP"; width: 90; numeric: true; role: "ltp"; sortRole: "ltp" }
+//   DeskColumn { label: "Symbol"; sortKey: row => row.symbol
+//                cell: Component { DeskSymbolCell { required property var row; symbol: row.symbol } } }
+//
+// The same list of columns lays out the header and every row, so a header
+// always lines up with its cells. Columns are descriptions: the table reads
+// them when they are handed over and does not follow later edits.
+class DeskColumn : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString label MEMBER m_label NOTIFY columnChanged)
+    // Below 0: no fixed width; the column takes its flex share of the rest.
+    Q_PROPERTY(qreal width MEMBER m_width NOTIFY columnChanged)
+    Q_PROPERTY(int flex MEMBER m_flex NOTIFY columnChanged)
+    // Right-aligned; its first sort is descending (largest first).
+    Q_PROPERTY(bool numeric MEMBER m_numeric NOTIFY columnChanged)
+    Q_PROPERTY(QString tooltip MEMBER m_tooltip NOTIFY columnChanged)
+    // The source model's role that the default cell shows as one line of text.
+    Q_PROPERTY(QString role MEMBER m_role NOTIFY columnChanged)
+    // The sort key: a role of the source model, or a function of the row
+    // (which wins when both are given). null, undefined and NaN keys sort last.
+    Q_PROPERTY(QString sortRole MEMBER m_sortRole NOTIFY columnChanged)
+    Q_PROPERTY(QJSValue sortKey READ sortKey WRITE setSortKey NOTIFY columnChanged)
+    // Made once per row with the required property `row` (see DeskTableRows);
+    // without one the cell shows `role` as text.
+    Q_PROPERTY(QQmlComponent *cell MEMBER m_cell NOTIFY columnChanged)
+    Q_PROPERTY(bool sortable READ isSortable NOTIFY columnChanged)
+
+public:
+    explicit DeskColumn(QObject *parent = nullptr);
+
+    const QString &label() const { return m_label; }
+    bool isNumeric() const { return m_numeric; }
+    const QString &sortRole() const { return m_sortRole; }
+    const QJSValue &sortKey() const { return m_sortKey; }
+    bool hasSortFunction() const { return m_sortKey.isCallable(); }
+    bool isSortable() const { return hasSortFunction() || !m_sortRole.isEmpty(); }
+
+    void setLabel(const QString &label);
+    void setNumeric(bool numeric);
+    void setSortRole(const QString &role);
+    void setSortKey(const QJSValue &key);
+
+Q_SIGNALS:
+    void columnChanged();
+
+private:
+    QString m_label;
+    qreal m_width = -1;
+    int m_flex = 1;
+    bool m_numeric = false;
+    QString m_tooltip;
+    QString m_role;
+    QString m_sortRole;
+    QJSValue m_sortKey;
+    QQmlComponent *m_cell = nullptr;
+};
+
+} // namespace tessaron

@@ -1,0 +1,141 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Desk
+
+// The data table of desktop pages: a fixed header strip, one row per row of
+// the page's list model, click-to-sort on columns with a sort key, an empty
+// state. The table owns only its sort (see DeskTableRows); rows, selection
+// and actions stay with the page.
+//
+//   DeskTable {
+//       model: notifier.stocks               // any QAbstractItemModel
+//       columns: [
+//           DeskColumn { label: "Symbol"; role: "symbol"; sortRole: "symbol" },
+//           DeskColumn { label: "LTP"; width: 90; numeric: true; sortRole: "ltp"
+//                        cell: Component { AppText { required property var row; text: row.ltp.toFixed(2) } } }
+//       ]
+//       rowHeight: 40; shrinkWrap: false; showHeader: true; horizontalPadding: 12
+//       initialSortColumn: 1; initialAscending: false
+//       rowTap: (row, sourceRow) => page.open(row.symbol)
+//       isSelected: row => row.symbol === page.selected
+//   }
+//
+// Cells and callbacks get the row: the model's "modelData" (a notifier's
+// GadgetListModel hands its gadgets), else an object of the model's roles.
+// With shrinkWrap false give the table a height: the rows scroll, built on
+// demand at a fixed height, below the header; with shrinkWrap true it is as
+// tall as its header and all its rows.
+Item {
+    id: tableRoot
+
+    property var model: null
+    property list<DeskColumn> columns
+    // function (row, sourceRow), or null: without it rows show no hover or click look.
+    property var rowTap: null
+    property var rowSecondaryTap: null
+    // function (row) giving true for rows drawn selected, or null.
+    property var isSelected: null
+    property real rowHeight: 40
+    property bool shrinkWrap: false
+    // Below 0: all rows. Applied after sorting.
+    property int maxRows: -1
+    // Read once, when the table is created; -1 keeps the model's order.
+    property int initialSortColumn: -1
+    property bool initialAscending: true
+    // Shown instead of "Nothing to show" when there are no rows.
+    property Component empty: null
+    property bool showHeader: true
+    property real horizontalPadding: 12
+
+    readonly property DeskTableRows rows: rowsModel
+    readonly property int sortColumn: rowsModel.sortColumn
+    readonly property bool ascending: rowsModel.ascending
+    // The scrolling list (shrinkWrap false), for pages that drive the scrolling.
+    readonly property ListView list: rowList
+    // Cell boxes of the rows: x and width per column.
+    readonly property var rowColumnBoxes: header.boxesFor(width - 8 - 2 * Math.min(Math.max(horizontalPadding - 4, 0), 100))
+
+    // Below the header; rows have a fixed height, so everything is placed
+    // without waiting for a layout pass.
+    readonly property real contentTop: header.visible ? header.height : 0
+    // Without shrinkWrap the page gives the height; the rows fill it.
+    implicitHeight: shrinkWrap ? contentTop + (rowsModel.count > 0 ? rowsModel.count * rowHeight : emptyState.implicitHeight) : 0
+
+    DeskTableRows {
+        id: rowsModel
+        source: tableRoot.model
+        columns: tableRoot.columns
+        maxRows: tableRoot.maxRows
+        initialSortColumn: tableRoot.initialSortColumn
+        initialAscending: tableRoot.initialAscending
+    }
+
+    DeskTableHeader {
+        id: header
+        objectName: "tableHeader"
+        visible: tableRoot.showHeader
+        width: parent.width
+        columns: tableRoot.columns
+        sortColumn: rowsModel.sortColumn
+        ascending: rowsModel.ascending
+        horizontalPadding: tableRoot.horizontalPadding
+        onHeaderClicked: column => rowsModel.tapHeader(column)
+    }
+
+    Item {
+        id: emptyState
+        objectName: "emptyState"
+        visible: rowsModel.count === 0
+        y: tableRoot.contentTop
+        width: parent.width
+        height: tableRoot.shrinkWrap ? implicitHeight : Math.max(tableRoot.height - tableRoot.contentTop, 0)
+        implicitHeight: emptyContent.height + 56
+
+        Loader {
+            id: emptyContent
+            y: 28
+            anchors.horizontalCenter: parent.horizontalCenter
+            active: rowsModel.count === 0
+            sourceComponent: tableRoot.empty ? tableRoot.empty : defaultEmpty
+        }
+    }
+
+    Item {
+        visible: tableRoot.shrinkWrap && rowsModel.count > 0
+        y: tableRoot.contentTop
+        width: parent.width
+        height: rowsModel.count * tableRoot.rowHeight
+
+        Repeater {
+            model: tableRoot.shrinkWrap ? rowsModel : null
+            delegate: DeskTableRow {
+                table: tableRoot
+                y: index * tableRoot.rowHeight
+            }
+        }
+    }
+
+    ListView {
+        id: rowList
+        objectName: "rowList"
+        visible: !tableRoot.shrinkWrap && rowsModel.count > 0
+        y: tableRoot.contentTop
+        width: parent.width
+        height: Math.max(tableRoot.height - tableRoot.contentTop, 0)
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        reuseItems: true
+        model: tableRoot.shrinkWrap ? null : rowsModel
+        delegate: DeskTableRow { table: tableRoot }
+    }
+
+    Component {
+        id: defaultEmpty
+        AppText {
+            objectName: "emptyText"
+            text: "Nothing to show"
+            style: DeskText.bodyMuted
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+}

@@ -1,0 +1,83 @@
+import QtQuick
+import Tessaron.Desk
+
+// The header strip over DeskColumn descriptions: 32 high, a hairline below,
+// one header cell per column in the same box as the column's cells.
+// DeskTable draws one over its own sort; a table that orders its rows itself
+// (showHeader false on its DeskTable) puts one above and answers clicks:
+//
+//   DeskTableHeader {
+//       columns: page.columns
+//       sortColumn: page.sort ? page.sort.column : -1
+//       ascending: page.sort ? page.sort.ascending : false
+//       horizontalPadding: 12
+//       onHeaderClicked: column => page.headerClicked(column)
+//   }
+Item {
+    id: strip
+
+    property list<DeskColumn> columns
+    // -1: no column is the sorted one.
+    property int sortColumn: -1
+    property bool ascending: false
+    property real horizontalPadding: 12
+    readonly property var columnBoxes: boxesFor(width - 2 * horizontalPadding)
+
+    signal headerClicked(int column)
+
+    // One { x, width } per column, left to right: fixed widths first, flexible
+    // columns share what is left by their flex.
+    function boxesFor(available) {
+        let fixed = 0
+        let flex = 0
+        for (let i = 0; i < columns.length; ++i) {
+            if (columns[i].width >= 0)
+                fixed += columns[i].width
+            else
+                flex += Math.max(columns[i].flex, 0)
+        }
+        const rest = Math.max(available - fixed, 0)
+        const boxes = []
+        let x = 0
+        for (let i = 0; i < columns.length; ++i) {
+            const column = columns[i]
+            const width = column.width >= 0 ? column.width : flex > 0 ? rest * Math.max(column.flex, 0) / flex : 0
+            boxes.push({ x: x, width: width })
+            x += width
+        }
+        return boxes
+    }
+
+    implicitHeight: 32
+
+    Item {
+        x: strip.horizontalPadding
+        width: parent.width - 2 * strip.horizontalPadding
+        height: parent.height - 1
+
+        Repeater {
+            model: strip.columns
+            delegate: DeskHeaderCell {
+                required property DeskColumn modelData
+                required property int index
+                objectName: "headerCell" + index
+                x: strip.columnBoxes[index] ? strip.columnBoxes[index].x : 0
+                width: strip.columnBoxes[index] ? strip.columnBoxes[index].width : 0
+                label: modelData.label
+                tooltip: modelData.tooltip
+                numeric: modelData.numeric
+                sortable: modelData.sortable
+                active: strip.sortColumn === index
+                ascending: strip.ascending
+                onClicked: strip.headerClicked(index)
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: DeskPalette.hairline
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+import Tessaron.Desk
+
+// One row of a DeskTable: a hairline below unless it is the last or
+// selected, and a hover surface whose cells start where the header cells do.
+Item {
+    id: rowItem
+
+    required property var row
+    required property int sourceRow
+    required property int index
+    property var table
+
+    readonly property bool last: index === table.rows.count - 1
+    readonly property bool selected: typeof table.isSelected === "function" && !!table.isSelected(row)
+    readonly property real innerPadding: Math.min(Math.max(table.horizontalPadding - 4, 0), 100)
+
+    width: table.width
+    height: table.rowHeight
+
+    Rectangle {
+        objectName: "rowLine"
+        visible: !rowItem.last && !rowItem.selected
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: DeskPalette.hairline
+    }
+
+    TableHover {
+        id: surface
+        objectName: "rowSurface"
+        anchors.fill: parent
+        anchors.leftMargin: 4
+        anchors.rightMargin: 4
+        anchors.topMargin: 1
+        anchors.bottomMargin: 1
+        radius: 6
+        horizontalPadding: rowItem.innerPadding
+        selected: rowItem.selected
+        interactive: typeof rowItem.table.rowTap === "function"
+        acceptsSecondary: typeof rowItem.table.rowSecondaryTap === "function"
+        onClicked: rowItem.table.rowTap(rowItem.row, rowItem.sourceRow)
+        onSecondaryClicked: rowItem.table.rowSecondaryTap(rowItem.row, rowItem.sourceRow)
+
+        Item {
+            anchors.fill: parent
+
+            Repeater {
+                model: rowItem.table.columns
+                delegate: DeskTableCell {
+                    required property DeskColumn modelData
+                    required property int index
+                    readonly property var cellBox: rowItem.table.rowColumnBoxes[index]
+                    x: cellBox ? cellBox.x : 0
+                    width: cellBox ? cellBox.width : 0
+                    column: modelData
+                    row: rowItem.row
+                }
+            }
+        }
+    }
+}

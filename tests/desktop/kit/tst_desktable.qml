@@ -1,0 +1,283 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+
+TestCase {
+    id: testCase
+    name: "DeskTable"
+    when: windowShown
+    visible: true
+    width: 520
+    height: 420
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    // A price of -1 stands for "no price": its sort key is null.
+    ListModel {
+        id: prices
+        ListElement { symbol: "NABIL"; ltp: 510; sector: "Banking" }
+        ListElement { symbol: "adbl"; ltp: -1; sector: "Banking" }
+        ListElement { symbol: "NICA"; ltp: 812; sector: "Banking" }
+        ListElement { symbol: "API"; ltp: 245.5; sector: "Hydropower" }
+        ListElement { symbol: "Barun"; ltp: 399; sector: "Hydropower" }
+    }
+
+    ListModel { id: nothing }
+
+    Component {
+        id: priceCell
+        AppText {
+            required property var row
+            objectName: "priceCell"
+            text: row.ltp < 0 ? "-" : row.ltp.toFixed(2)
+            style: DeskText.number
+        }
+    }
+
+    Component {
+        id: tableComponent
+        DeskTable {
+            width: 500
+            height: 300
+            model: prices
+            rowHeight: 40
+            shrinkWrap: false
+            showHeader: true
+            horizontalPadding: 12
+            columns: [
+                DeskColumn { label: "Symbol"; role: "symbol"; sortRole: "symbol" },
+                DeskColumn { label: "Sector"; role: "sector"; tooltip: "Sector of the listing" },
+                DeskColumn {
+                    label: "LTP"; width: 110; numeric: true; cell: priceCell
+                    sortKey: row => row.ltp < 0 ? null : row.ltp
+                }
+            ]
+
+            Rectangle { anchors.fill: parent; z: -1; color: DeskPalette.background }
+        }
+    }
+
+    Component {
+        id: customEmpty
+        AppText { objectName: "customEmpty"; text: "No stocks match"; style: DeskText.bodyMuted }
+    }
+
+    Component {
+        id: gadgetTable
+        DeskTable {
+            width: 400
+            height: 200
+            model: gadgetListFixture.quotes
+            shrinkWrap: true
+            rowHeight: 38
+            horizontalPadding: 16
+            initialSortColumn: 1
+            initialAscending: false
+            columns: [
+                DeskColumn { label: "Symbol"; role: "symbol" },
+                DeskColumn { label: "LTP"; numeric: true; role: "ltp"; sortRole: "ltp"; cell: priceCell }
+            ]
+        }
+    }
+
+    Component {
+        id: liveHeader
+        DeskTableHeader {
+            width: 400
+            horizontalPadding: 12
+            columns: [
+                DeskColumn { label: "Symbol"; sortRole: "symbol" },
+                DeskColumn { label: "Sector" },
+                DeskColumn { label: "LTP"; width: 90; numeric: true; sortRole: "ltp" }
+            ]
+        }
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy {}
+    }
+
+    function init() {
+        theme.value.setThemeMode(testCase.darkMode)
+        tryCompare(AppColors, "isDark", true)
+    }
+
+    function makeTable(properties) {
+        return createTemporaryObject(tableComponent, testCase.parent, properties)
+    }
+
+    function shown(table) {
+        const symbols = []
+        for (let i = 0; i < table.rows.count; ++i)
+            symbols.push(table.rows.rowAt(i).symbol)
+        return symbols
+    }
+
+    function headerCell(table, column) {
+        return findChild(table, "headerCell" + column)
+    }
+
+    function clickHeader(table, column) {
+        const surface = findChild(headerCell(table, column), "headerCellSurface")
+        mouseClick(surface)
+    }
+
+    function rowAt(table, position) {
+        table.list.forceLayout()
+        return table.list.itemAtIndex(position)
+    }
+
+    function test_headerClicksSortTwoStatesWithMissingPricesLast() {
+        const table = makeTable({})
+        compare(shown(table), ["NABIL", "adbl", "NICA", "API", "Barun"])
+        for (let c = 0; c < 3; ++c)
+            verify(!findChild(headerCell(table, c), "sortMark").visible, "no mark before a sort")
+
+        const steps = [
+            { column: 2, active: 2, ascending: false, rows: ["NICA", "NABIL", "Barun", "API", "adbl"] },
+            { column: 2, active: 2, ascending: true, rows: ["API", "Barun", "NABIL", "NICA", "adbl"] },
+            { column: 1, active: 2, ascending: true, rows: ["API", "Barun", "NABIL", "NICA", "adbl"] },
+            { column: 0, active: 0, ascending: true, rows: ["API", "Barun", "NABIL", "NICA", "adbl"] },
+            { column: 0, active: 0, ascending: false, rows: ["adbl", "NICA", "NABIL", "Barun", "API"] },
+            { column: 2, active: 2, ascending: false, rows: ["NICA", "NABIL", "Barun", "API", "adbl"] }
+        ]
+        for (const step of steps) {
+            clickHeader(table, step.column)
+            compare(table.sortColumn, step.active, "after a click on " + step.column)
+            compare(table.ascending, step.ascending, "after a click on " + step.column)
+            compare(shown(table), step.rows, "after a click on " + step.column)
+            const mark = findChild(headerCell(table, step.active), "sortMark")
+            verify(mark.visible)
+            compare(mark.name, step.ascending ? "chevron-up" : "chevron-down")
+        }
+        compare(prices.get(0).symbol, "NABIL", "the page's rows keep their order")
+        // The numeric column's mark stands before its label.
+        const numericCell = headerCell(table, 2)
+        verify(findChild(numericCell, "sortMark").mapToItem(numericCell, 0, 0).x
+            < findChild(numericCell, "headerLabel").mapToItem(numericCell, 0, 0).x)
+        verify(!findChild(headerCell(table, 1), "headerCellSurface").interactive)
+        compare(findChild(headerCell(table, 1), "headerCellSurface").tooltip, "Sector of the listing")
+    }
+
+    function test_rowClicksReportTheRow() {
+        const taps = []
+        const secondary = []
+        const table = makeTable({ initialSortColumn: 2, initialAscending: false })
+        table.rowTap = (row, sourceRow) => taps.push(row.symbol + "@" + sourceRow)
+        table.rowSecondaryTap = (row, sourceRow) => secondary.push(row.symbol)
+        compare(shown(table)[0], "NICA")
+
+        mouseClick(rowAt(table, 1))
+        mouseClick(rowAt(table, 0), 20, 20, Qt.RightButton)
+        compare(taps, ["NABIL@0"])
+        compare(secondary, ["NICA"])
+        const surface = findChild(rowAt(table, 0), "rowSurface")
+        verify(surface.interactive)
+        compare(findChild(surface, "tableHoverPointer").cursorShape, Qt.PointingHandCursor)
+
+        // Without rowTap: no click look, but the secondary click still arrives.
+        table.rowTap = null
+        verify(!surface.interactive)
+        compare(findChild(surface, "tableHoverPointer").cursorShape, Qt.ArrowCursor)
+        mouseClick(rowAt(table, 2), 20, 20, Qt.RightButton)
+        compare(secondary, ["NICA", "Barun"])
+        compare(taps.length, 1)
+    }
+
+    function test_linesStopAtTheLastAndSelectedRows() {
+        const table = makeTable({ isSelected: row => row.symbol === "NICA" })
+        const lines = []
+        for (let i = 0; i < table.rows.count; ++i)
+            lines.push(findChild(rowAt(table, i), "rowLine").visible)
+        compare(lines, [true, true, false, true, false])
+        verify(findChild(rowAt(table, 2), "rowSurface").selected)
+    }
+
+    function test_emptyTablesKeepTheirHeader() {
+        const cases = [
+            { properties: { model: nothing }, name: "emptyText", text: "Nothing to show" },
+            { properties: { model: nothing, empty: customEmpty }, name: "customEmpty", text: "No stocks match" },
+            { properties: { maxRows: 0 }, name: "emptyText", text: "Nothing to show" }
+        ]
+        for (const c of cases) {
+            const table = makeTable(c.properties)
+            verify(findChild(table, "tableHeader").visible)
+            const empty = findChild(table, c.name)
+            verify(empty && empty.visible, c.name)
+            compare(empty.text, c.text)
+            compare(empty.mapToItem(table, 0, 0).y, 32 + 28)
+            verify(!findChild(table, "rowList").visible)
+        }
+    }
+
+    function test_withoutHeaderRowsStartAtTheTopAndTheLimitCutsTheSorted() {
+        const table = makeTable({ showHeader: false, maxRows: 2, initialSortColumn: 2, initialAscending: true })
+        verify(!findChild(table, "tableHeader").visible)
+        compare(findChild(table, "rowList").y, 0)
+        compare(shown(table), ["API", "Barun"])
+    }
+
+    function test_rowsOfANotifiersList() {
+        gadgetListFixture.show("NABIL:510 API:245.5 NICA:812")
+        const table = createTemporaryObject(gadgetTable, testCase.parent)
+        compare(table.rows.count, 3)
+        compare(table.rows.rowAt(0).symbol, "NICA")
+        compare(table.implicitHeight, 32 + 3 * 38)
+        gadgetListFixture.show("NABIL:900 API:245.5")
+        compare(table.rows.rowAt(0).symbol, "NABIL")
+        compare(findChild(table, "priceCell").text, "900.00")
+        // Cells line up with their header cells (padding 16 = 4 outside + 12 inside).
+        const header = findChild(table, "headerCell1")
+        const label = findChild(header, "headerLabel")
+        const cell = findChild(table, "priceCell")
+        compare(Math.round(cell.mapToItem(table, cell.width, 0).x),
+            Math.round(label.mapToItem(table, label.width, 0).x) + 2)
+    }
+
+    function test_aHeaderStripOverAnOrderKeptByThePage() {
+        const strip = createTemporaryObject(liveHeader, testCase.parent)
+        const clicks = createTemporaryObject(signalSpy, testCase, { target: strip, signalName: "headerClicked" })
+        compare(strip.height, 32)
+        for (let c = 0; c < 3; ++c) {
+            verify(!findChild(strip, "headerCell" + c).active, "no sort record: no active column")
+            mouseClick(findChild(findChild(strip, "headerCell" + c), "headerCellSurface"))
+        }
+        compare(clicks.count, 2)
+        compare(clicks.signalArguments.map(args => args[0]), [0, 2])
+        strip.sortColumn = 2
+        strip.ascending = true
+        verify(findChild(strip, "headerCell2").active)
+        compare(findChild(findChild(strip, "headerCell2"), "sortMark").name, "chevron-up")
+    }
+
+    function test_enterOnAFocusedRowAndTheRowPaddingClamp() {
+        const taps = []
+        const table = makeTable({ horizontalPadding: 2, rowTap: row => taps.push(row.symbol) })
+        const surface = findChild(rowAt(table, 3), "rowSurface")
+        compare(surface.horizontalPadding, 0)
+        compare(findChild(table, "headerCell0").mapToItem(table, 0, 0).x, 2)
+        surface.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        compare(taps, ["API"])
+    }
+
+    function test_rendersInBothThemes() {
+        for (const mode of [testCase.lightMode, testCase.darkMode]) {
+            const dark = mode === testCase.darkMode
+            theme.value.setThemeMode(mode)
+            tryCompare(AppColors, "isDark", dark)
+            const suffix = dark ? "-dark" : "-light"
+            const sorted = makeTable({ initialSortColumn: 2, initialAscending: false,
+                isSelected: row => row.symbol === "API", rowTap: row => {} })
+            verify(kitRenders.save(sorted, "DeskTable-sorted" + suffix))
+            const empty = makeTable({ model: nothing, height: 160 })
+            verify(kitRenders.save(empty, "DeskTable-empty" + suffix))
+        }
+    }
+}
