@@ -57,6 +57,13 @@ AppTextStyle AppTextStyle::italic() const
     return style;
 }
 
+AppTextStyle AppTextStyle::tabular() const
+{
+    AppTextStyle style = *this;
+    style.m_tabular = true;
+    return style;
+}
+
 AppTextStyle AppTextStyle::textPrimary() const
 {
     return color(AppColors::instance().textPrimary());

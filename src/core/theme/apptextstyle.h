@@ -32,6 +32,7 @@ class AppTextStyle {
     Q_PROPERTY(bool hasColor READ hasColor)
     Q_PROPERTY(QColor textColor READ textColor)
     Q_PROPERTY(double lineHeight READ lineHeight)
+    Q_PROPERTY(bool tabularFigures READ hasTabularFigures)
     // Modifiers without arguments, read as properties in QML.
     Q_PROPERTY(tessaron::AppTextStyle text8 READ text8)
     Q_PROPERTY(tessaron::AppTextStyle text9 READ text9)
@@ -68,6 +69,7 @@ class AppTextStyle {
     Q_PROPERTY(tessaron::AppTextStyle spaceGrotesk READ spaceGrotesk)
     Q_PROPERTY(tessaron::AppTextStyle monospace READ monospace)
     Q_PROPERTY(tessaron::AppTextStyle mediumHeight READ mediumHeight)
+    Q_PROPERTY(tessaron::AppTextStyle tabular READ tabular)
 public:
     enum Weight { Regular = 400, Medium = 500, SemiBold = 600, Bold = 700 };
 
@@ -161,6 +163,13 @@ public:
     // In logical pixels.
     Q_INVOKABLE tessaron::AppTextStyle letterSpacing(double pixels) const;
     Q_INVOKABLE tessaron::AppTextStyle italic() const;
+    // Any size in logical pixels and any weight (100 to 900), for values
+    // without a named modifier.
+    Q_INVOKABLE tessaron::AppTextStyle size(double pixels) const { return withSize(pixels); }
+    Q_INVOKABLE tessaron::AppTextStyle weight(int weight) const { return withWeight(weight); }
+    // Figures of equal width. Qt 6.4 cannot switch font features, so the flag
+    // is carried for the text items that can honour it.
+    AppTextStyle tabular() const;
 
     // What the style sets; 0 (or an invalid colour) where it sets nothing.
     const QString &fontFamily() const { return m_family; }
@@ -170,6 +179,7 @@ public:
     double lineHeight() const { return m_height; }
     double letterSpacingValue() const { return m_letterSpacing; }
     bool isItalic() const { return m_italic; }
+    bool hasTabularFigures() const { return m_tabular; }
     bool hasColor() const { return m_color.isValid(); }
 
     // The font a text item takes; unset size and weight stay the default's.
@@ -192,6 +202,7 @@ private:
     double m_height = 0;
     double m_letterSpacing = 0;
     bool m_italic = false;
+    bool m_tabular = false;
 };
 
 } // namespace tessaron

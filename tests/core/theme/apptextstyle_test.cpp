@@ -124,6 +124,9 @@ TEST(AppTextStyleTest, ModifierChains_ReplaceOnePropertyAndKeepTheRest)
         {"color(coral)", AppTextStyle::text20SemiBold().color(AppColors::coral()), "Inter", 20, 600, 0xFFFF6F61},
         {"color(invalid) removes the colour", AppTextStyle::text20SemiBold().primary().color(QColor()), "Inter", 20,
             600, 0},
+        {"size(13.5).weight(500)", AppTextStyle::text12Bold().textSecondary().size(13.5).weight(500), "Inter", 13.5,
+            500, 0xFF9FB2C7},
+        {"tabular.poppins", AppTextStyle::text13SemiBold().tabular().poppins(), "Poppins", 13, 600, 0},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(c.style.fontFamily(), c.family) << c.chain;
@@ -140,6 +143,12 @@ TEST(AppTextStyleTest, ModifierChains_ReplaceOnePropertyAndKeepTheRest)
     EXPECT_EQ(spaced.text12().fontSize(), 12);
     EXPECT_EQ(rgba(spaced.text12()), 0xFF6E8094u);
     EXPECT_TRUE(spaced.text12().isItalic());
+
+    const auto tabular = AppTextStyle::text12Medium().tabular();
+    EXPECT_TRUE(tabular.hasTabularFigures());
+    EXPECT_TRUE(tabular.bold().size(11.5).hasTabularFigures());
+    EXPECT_FALSE(AppTextStyle::text12Medium().hasTabularFigures());
+    EXPECT_NE(tabular, AppTextStyle::text12Medium());
 }
 
 TEST(AppTextStyleTest, PaletteColours_AreReadWhenTheModifierRuns)
