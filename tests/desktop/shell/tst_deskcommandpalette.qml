@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.Shell
+
+TestCase {
+    id: testCase
+    name: "DeskCommandPalette"
+    when: windowShown
+    visible: true
+    width: 900
+    height: 700
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    Component {
+        id: pageComponent
+        Rectangle {
+            width: testCase.width
+            height: testCase.height
+            color: DeskPalette.background
+        }
+    }
+
+    Component {
+        id: paletteComponent
+        DeskCommandPalette {}
+    }
+
+    property var choices: []
+
+    function openPalette() {
+        const page = createTemporaryObject(pageComponent, testCase.parent)
+        const palette = createTemporaryObject(paletteComponent, page)
+        choices = []
+        palette.chosen.connect(choice => choices.push(choice))
+        palette.open()
+        tryCompare(palette, "progress", 1, 2000)
+        const field = findChild(palette.contentItem, "paletteField")
+        tryVerify(() => field.activeFocus, 2000, "the search field has the focus")
+        return { page: page, palette: palette, field: field }
+    }
+
+    function type(text) {
+        for (let i = 0; i < text.length; ++i)
+            keyClick(text[i])
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(darkMode)
+        tryCompare(AppColors, "isDark", true)
+    }
+
+    function test_emptyQueryListsDestinationsAccountPagesAndActions() {
+        const p = openPalette()
+        compare(p.palette.rows.count, 21)
+        compare(p.palette.rows.selected, 0)
+    }
+
+    function test_typingASymbolPutsTheStockFirst_andEnterChoosesIt() {
+        const p = openPalette()
+        type("nica")
+        tryVerify(() => p.palette.rows.count > 0 && p.palette.rows.data(p.palette.rows.index(0, 0), Qt.UserRole + 2) === "NICA",
+                  3000, "the stock row comes first")
+        const list = findChild(p.palette.contentItem, "paletteList")
+        compare(list.itemAtIndex(0).sectionStart, true)
+        compare(list.itemAtIndex(0).section, "Stocks")
+        keyClick(Qt.Key_Return)
+        compare(choices.length, 1)
+        compare(choices[0].kind, "stock")
+        compare(choices[0].value, "NICA")
+        tryCompare(p.palette, "opened", false)
+    }
+
+    function test_arrowsWrap_andEscapeCloses() {
+        const p = openPalette()
+        type("side")
+        compare(p.palette.rows.count, 1)
+        keyClick(Qt.Key_Down)
+        compare(p.palette.rows.selected, 0)
+        p.field.text = ""
+        type("trade")
+        compare(p.palette.rows.count, 4)
+        keyClick(Qt.Key_Up)
+        compare(p.palette.rows.selected, 3)
+        keyClick(Qt.Key_Down)
+        compare(p.palette.rows.selected, 0)
+        keyClick(Qt.Key_Escape)
+        tryCompare(p.palette, "opened", false)
+        compare(choices.length, 0)
+    }
+
+    function test_noResults_enterDoesNothing() {
+        const p = openPalette()
+        type("qqqqqq")
+        compare(p.palette.rows.count, 0)
+        keyClick(Qt.Key_Return)
+        compare(choices.length, 0)
+        verify(p.palette.opened)
+    }
+
+    function test_backdropClickCloses_panelClickDoesNot() {
+        const p = openPalette()
+        mouseClick(p.palette.contentItem, p.palette.width / 2, 20)
+        verify(p.palette.opened)
+        const overlay = T.Overlay.overlay
+        mouseClick(overlay, 10, overlay.height - 10)
+        tryCompare(p.palette, "opened", false)
+    }
+
+    function test_rendersInBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(AppColors, "isDark", mode === darkMode)
+            const p = openPalette()
+            type("n")
+            tryVerify(() => p.palette.rows.count > 2, 3000)
+            keyClick(Qt.Key_Down)
+            // The window's content holds the page and the overlay above it.
+            verify(kitRenders.save(p.page.Window.contentItem, "DeskCommandPalette-search-" + (mode === darkMode ? "dark" : "light")))
+            p.palette.close()
+            tryCompare(p.palette, "opened", false)
+        }
+    }
+}
