@@ -96,6 +96,28 @@ TestCase {
         compare(choices.length, 0)
     }
 
+    function test_pointerSelectsARowAndAClickChoosesIt() {
+        const p = openPalette()
+        type("news")
+        const list = findChild(p.palette.contentItem, "paletteList")
+        tryVerify(() => list.itemAtIndex(0) !== null, 2000)
+        compare(list.itemAtIndex(0).title, "News")
+        const row = list.itemAtIndex(0).children[1]
+        mouseMove(row, row.width / 2, row.height / 2)
+        compare(p.palette.rows.selected, 0)
+        p.field.text = ""
+        type("trade")
+        tryVerify(() => list.itemAtIndex(2) !== null && list.itemAtIndex(2).title === "Trade Lab", 2000)
+        const third = list.itemAtIndex(2).children[1]
+        mouseMove(third, third.width / 2, third.height / 2)
+        compare(p.palette.rows.selected, 2)
+        mouseClick(third, third.width / 2, third.height / 2)
+        compare(choices.length, 1)
+        compare(choices[0].kind, "destination")
+        compare(choices[0].value, "trade_lab")
+        tryCompare(p.palette, "opened", false)
+    }
+
     function test_noResults_enterDoesNothing() {
         const p = openPalette()
         type("qqqqqq")
