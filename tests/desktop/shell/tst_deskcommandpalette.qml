@@ -141,6 +141,8 @@ TestCase {
             theme.value.setThemeMode(mode)
             tryCompare(AppColors, "isDark", mode === darkMode)
             const p = openPalette()
+            // The pointer rests outside the panel, so only the keys select.
+            mouseMove(T.Overlay.overlay, 5, 5)
             type("n")
             tryVerify(() => p.palette.rows.count > 2, 3000)
             keyClick(Qt.Key_Down)

@@ -74,6 +74,14 @@ Popup {
     Overlay.modal: Rectangle {
         objectName: "paletteBackdrop"
         color: Qt.rgba(0, 0, 0, DeskPalette.isDark ? 0.55 : 0.28)
+
+        // The popup shows and hides its dimmer through its opacity.
+        Behavior on opacity {
+            NumberAnimation {
+                duration: 160
+                easing.type: Easing.OutCubic
+            }
+        }
     }
 
     background: Item {
