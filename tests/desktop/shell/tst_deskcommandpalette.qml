@@ -33,6 +33,13 @@ TestCase {
         DeskCommandPalette {}
     }
 
+    Component {
+        id: rowComponent
+        PaletteRow {
+            width: 620
+        }
+    }
+
     property var choices: []
 
     function openPalette() {
@@ -116,6 +123,20 @@ TestCase {
         compare(choices[0].kind, "destination")
         compare(choices[0].value, "trade_lab")
         tryCompare(p.palette, "opened", false)
+    }
+
+    function test_rowShowsSubtitleAndHintOnlyWhereTheyBelong() {
+        const cases = [
+            { props: { title: "News", subtitle: "", hint: "Market" }, subtitle: false, hint: true },
+            { props: { title: "Position Size", subtitle: "Shares for a risk" }, subtitle: true, hint: false },
+            { props: { title: "NICA", subtitle: "NIC Asia Bank", hint: "Account", isStock: true, symbol: "NICA" },
+              subtitle: true, hint: false },
+        ]
+        for (const c of cases) {
+            const row = createTemporaryObject(rowComponent, testCase.parent, c.props)
+            compare(findChild(row, "paletteRowSubtitle").visible, c.subtitle, c.props.title)
+            compare(findChild(row, "paletteRowHint").visible, c.hint, c.props.title)
+        }
     }
 
     function test_noResults_enterDoesNothing() {

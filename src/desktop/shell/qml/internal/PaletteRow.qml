@@ -81,6 +81,7 @@ Item {
             }
 
             AppText {
+                objectName: "paletteRowSubtitle"
                 width: parent.width
                 visible: row.subtitle.length > 0
                 text: row.subtitle
@@ -116,6 +117,7 @@ Item {
             }
 
             AppText {
+                objectName: "paletteRowHint"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !row.isStock && row.hint.length > 0
                 text: row.hint
