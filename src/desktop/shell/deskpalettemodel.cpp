@@ -1,0 +1,174 @@
+#include "desktop/shell/deskpalettemodel.h"
+
+#include "core/state/gadgetlist.h"
+
+namespace tessaron {
+
+namespace {
+
+const char *kindName(DeskPaletteChoice::Kind kind)
+{
+    switch (kind) {
+    case DeskPaletteChoice::Kind::stock: return "stock";
+    case DeskPaletteChoice::Kind::destination: return "destination";
+    case DeskPaletteChoice::Kind::page: return "page";
+    case DeskPaletteChoice::Kind::tool: return "tool";
+    case DeskPaletteChoice::Kind::action: break;
+    }
+    return "action";
+}
+
+} // namespace
+
+DeskPaletteModel::DeskPaletteModel(QObject *parent) : QAbstractListModel(parent), m_catalogue(&emptyDeskTools())
+{
+    rebuild();
+}
+
+DeskPaletteModel::~DeskPaletteModel() = default;
+
+int DeskPaletteModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant DeskPaletteModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const DeskPaletteRow &row = m_rows.at(index.row());
+    const StockModel *stock = row.choice.stockIndex >= 0 ? &m_stocks.at(row.choice.stockIndex) : nullptr;
+    switch (role) {
+    case SectionRole: return row.section;
+    case TitleRole: return row.title;
+    case SubtitleRole: return row.subtitle;
+    case IconRole: return row.icon;
+    case TagRole: return row.tag;
+    case IsStockRole: return stock != nullptr;
+    case SymbolRole: return stock ? stock->symbol : QString();
+    case LtpRole: return stock ? stock->ltp : 0.0;
+    case ChangePercentRole: return stock ? stock->changePercent : 0.0;
+    case SectionStartRole: return index.row() == 0 || m_rows.at(index.row() - 1).section != row.section;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> DeskPaletteModel::roleNames() const
+{
+    return {{SectionRole, "section"}, {TitleRole, "title"}, {SubtitleRole, "subtitle"}, {IconRole, "icon"},
+        {TagRole, "tag"}, {IsStockRole, "isStock"}, {SymbolRole, "symbol"}, {LtpRole, "ltp"},
+        {ChangePercentRole, "changePercent"}, {SectionStartRole, "sectionStart"}};
+}
+
+void DeskPaletteModel::setQuery(const QString &query)
+{
+    if (query == m_query)
+        return;
+    m_query = query;
+    // Typing starts again at the first row.
+    m_selected = 0;
+    m_tools = deskPaletteTools(*m_catalogue, m_query);
+    rebuild();
+    emit queryChanged();
+    emit selectedChanged();
+}
+
+void DeskPaletteModel::setSelected(int selected)
+{
+    selected = deskPaletteKeptSelection(selected, count());
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    emit selectedChanged();
+}
+
+void DeskPaletteModel::setStocks(GadgetListModel *stocks)
+{
+    if (stocks == m_stockRows)
+        return;
+    for (const auto &c : std::as_const(m_stockConnections))
+        disconnect(c);
+    m_stockConnections.clear();
+    m_stockRows = stocks;
+    if (stocks) {
+        // One rebuild per change of the list, however many row signals it sends.
+        const auto changed = [this] {
+            if (m_stocksPending)
+                return;
+            m_stocksPending = true;
+            QMetaObject::invokeMethod(this, &DeskPaletteModel::readStockRows, Qt::QueuedConnection);
+        };
+        m_stockConnections = {connect(stocks, &QAbstractItemModel::modelReset, this, changed),
+            connect(stocks, &QAbstractItemModel::rowsInserted, this, changed),
+            connect(stocks, &QAbstractItemModel::rowsRemoved, this, changed),
+            connect(stocks, &QAbstractItemModel::rowsMoved, this, changed),
+            connect(stocks, &QAbstractItemModel::dataChanged, this, changed)};
+    }
+    readStockRows();
+    emit stocksChanged();
+}
+
+void DeskPaletteModel::readStockRows()
+{
+    m_stocksPending = false;
+    const auto *list = dynamic_cast<const GadgetList<StockModel> *>(m_stockRows.data());
+    setStockList(list ? list->rows() : QList<StockModel>());
+}
+
+void DeskPaletteModel::setTools(const DeskToolCatalogue &tools)
+{
+    m_catalogue = &tools;
+    m_tools = deskPaletteTools(*m_catalogue, m_query);
+    rebuild();
+}
+
+void DeskPaletteModel::setStockList(QList<StockModel> stocks)
+{
+    m_stocks = std::move(stocks);
+    rebuild();
+}
+
+void DeskPaletteModel::rebuild()
+{
+    const int before = count();
+    beginResetModel();
+    m_rows = deskPaletteRows(m_stocks, m_query, m_tools);
+    endResetModel();
+    if (count() != before)
+        emit countChanged();
+    const int kept = deskPaletteKeptSelection(m_selected, count());
+    if (kept != m_selected) {
+        m_selected = kept;
+        emit selectedChanged();
+    }
+}
+
+void DeskPaletteModel::move(int delta)
+{
+    setSelected(deskPaletteStep(m_selected, delta, count()));
+}
+
+void DeskPaletteModel::enter()
+{
+    if (!m_rows.isEmpty())
+        choose(deskPaletteKeptSelection(m_selected, count()));
+}
+
+void DeskPaletteModel::choose(int row)
+{
+    if (row < 0 || row >= count())
+        return;
+    const DeskPaletteChoice &choice = m_rows.at(row).choice;
+    QVariantMap map {
+        {QStringLiteral("kind"), QString::fromLatin1(kindName(choice.kind))}, {QStringLiteral("value"), choice.value}};
+    if (choice.kind == DeskPaletteChoice::Kind::tool)
+        map.insert(QStringLiteral("section"), int(m_tools.at(choice.toolIndex).section));
+    emit chosen(map);
+}
+
+double DeskPaletteModel::scrollFor(double offset, double visibleHeight, double maxOffset) const
+{
+    return deskPaletteScrollFor(m_selected, offset, visibleHeight, maxOffset);
+}
+
+} // namespace tessaron

@@ -1,0 +1,33 @@
+#include "desktop/shell/desktools.h"
+
+#include <QSet>
+
+namespace tessaron {
+
+QList<DeskTool> DeskToolList::searchServices(const QString &query) const
+{
+    const QString q = query.trimmed();
+    QList<DeskTool> found;
+    if (q.isEmpty())
+        return found;
+    QSet<QString> titles;
+    for (const DeskTool &tool : m_tools) {
+        if (!tool.searchable || titles.contains(tool.title))
+            continue;
+        titles.insert(tool.title);
+        const bool matches = tool.title.contains(q, Qt::CaseInsensitive)
+            || std::any_of(tool.keywords.cbegin(), tool.keywords.cend(),
+                [&](const QString &word) { return word.contains(q, Qt::CaseInsensitive); });
+        if (matches)
+            found.append(tool);
+    }
+    return found;
+}
+
+const DeskToolCatalogue &emptyDeskTools()
+{
+    static const DeskToolList none;
+    return none;
+}
+
+} // namespace tessaron
