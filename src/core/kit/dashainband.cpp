@@ -19,23 +19,6 @@ namespace {
 
 constexpr double Pi = std::numbers::pi;
 
-QColor argb(QRgb rgb, double opacity = 1.0)
-{
-    QColor color = QColor::fromRgba(rgb);
-    color.setAlphaF(float(color.alphaF() * opacity));
-    return color;
-}
-
-QPen roundPen(const QColor &color, double width)
-{
-    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-QPen flatPen(const QColor &color, double width)
-{
-    return QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-}
-
 // One frame of the scene: w wide, at phase v of the loop.
 class Scene {
 public:

@@ -12,11 +12,7 @@
 
 namespace tessaron::festive {
 
-namespace {
-
-constexpr double Pi = std::numbers::pi;
-
-QColor argb(QRgb rgb, double opacity = 1.0)
+QColor argb(QRgb rgb, double opacity)
 {
     QColor color = QColor::fromRgba(rgb);
     color.setAlphaF(float(color.alphaF() * opacity));
@@ -32,6 +28,10 @@ QPen flatPen(const QColor &color, double width)
 {
     return QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
 
 QPainterPath polyline(std::initializer_list<QPointF> points)
 {

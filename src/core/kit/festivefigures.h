@@ -2,7 +2,9 @@
 
 #include "core/kit/festivekite.h"
 
+#include <QColor>
 #include <QPainterPath>
+#include <QPen>
 #include <QPointF>
 
 #include <array>
@@ -31,6 +33,12 @@ inline constexpr Cubic Pop {0.3, 1.4, 0.5, 1.0};
 inline constexpr Cubic Sprout {0.3, 1.3, 0.5, 1.0};
 // Slow start, quick finish, as a line drawn by hand.
 inline constexpr Cubic DrawLine {0.6, 0.0, 0.3, 1.0};
+
+// A colour given as 0xAARRGGBB, with its alpha scaled by opacity.
+QColor argb(QRgb rgb, double opacity = 1.0);
+// Strokes with round caps and joins, and with butt caps.
+QPen roundPen(const QColor &color, double width);
+QPen flatPen(const QColor &color, double width);
 
 // clamp((t - start) / duration, 0, 1).
 double progress(double t, double start, double duration);
