@@ -250,13 +250,10 @@ TestCase {
         tryCompare(AppColors, "isDark", data.dark)
         ReducedMotion.enabled = true // still kites
         const page = createTemporaryObject(pageComponent, testCase.parent)
-        waitForRendering(page)
         const y = pullTo(page, 100)
-        waitForRendering(page)
         verify(kitRenders.save(page, "FestiveRefreshIndicator-armed-" + data.tag))
         mouseRelease(page.list, 160, y)
         tryCompare(page.indicator, "held", 76, 2000)
-        waitForRendering(page)
         verify(kitRenders.save(page, "FestiveRefreshIndicator-refreshing-" + data.tag))
         reload.resolve()
         tryCompare(page.indicator, "phase", FestiveRefreshState.Idle, 2000)
