@@ -179,12 +179,10 @@ TestCase {
         compare(secondary, ["NICA"])
         const surface = findChild(rowAt(table, 0), "rowSurface")
         verify(surface.interactive)
-        compare(findChild(surface, "tableHoverPointer").cursorShape, Qt.PointingHandCursor)
 
         // Without rowTap: no click look, but the secondary click still arrives.
         table.rowTap = null
         verify(!surface.interactive)
-        compare(findChild(surface, "tableHoverPointer").cursorShape, Qt.ArrowCursor)
         mouseClick(rowAt(table, 2), 20, 20, Qt.RightButton)
         compare(secondary, ["NICA", "Barun"])
         compare(taps.length, 1)

@@ -23,26 +23,25 @@ Item {
 
     height: parent ? parent.height : 32
 
-    TableHover {
+    DeskHover {
         id: surface
         objectName: "headerCellSurface"
         anchors.verticalCenter: parent.verticalCenter
         x: cell.numeric ? cell.width - width : 0
-        width: Math.min(labelRow.width + 2 * horizontalPadding, cell.width)
-        height: labelRow.height + 2 * verticalPadding
+        width: Math.min(implicitWidth, cell.width)
+        height: implicitHeight
         radius: 4
         horizontalPadding: cell.padding
         verticalPadding: cell.sortable ? 4 : 0
-        interactive: cell.sortable
+        tapAction: cell.sortable ? () => cell.clicked() : null
         tooltip: cell.tooltip
-        onClicked: cell.clicked()
 
         // Label and mark side by side, as wide as they need.
         Item {
             id: labelRow
             readonly property real markSpace: mark.visible ? mark.width + 2 : 0
-            width: labelText.width + markSpace
-            height: Math.max(labelText.height, mark.visible ? mark.height : 0)
+            implicitWidth: labelText.width + markSpace
+            implicitHeight: Math.max(labelText.height, mark.visible ? mark.height : 0)
 
             AppText {
                 id: labelText

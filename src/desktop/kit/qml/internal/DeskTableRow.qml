@@ -27,7 +27,7 @@ Item {
         color: DeskPalette.hairline
     }
 
-    TableHover {
+    DeskHover {
         id: surface
         objectName: "rowSurface"
         anchors.fill: parent
@@ -38,10 +38,10 @@ Item {
         radius: 6
         horizontalPadding: rowItem.innerPadding
         selected: rowItem.selected
-        interactive: typeof rowItem.table.rowTap === "function"
-        acceptsSecondary: typeof rowItem.table.rowSecondaryTap === "function"
-        onClicked: rowItem.table.rowTap(rowItem.row, rowItem.sourceRow)
-        onSecondaryClicked: rowItem.table.rowSecondaryTap(rowItem.row, rowItem.sourceRow)
+        tapAction: typeof rowItem.table.rowTap === "function"
+            ? () => rowItem.table.rowTap(rowItem.row, rowItem.sourceRow) : null
+        secondaryTapAction: typeof rowItem.table.rowSecondaryTap === "function"
+            ? () => rowItem.table.rowSecondaryTap(rowItem.row, rowItem.sourceRow) : null
 
         Item {
             anchors.fill: parent
