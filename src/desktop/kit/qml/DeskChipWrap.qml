@@ -1,0 +1,74 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Desk
+
+// Multi-select chips (DeskOption objects) flowing onto further lines. A chip
+// is chosen when its value is in `selected`; a click calls toggleAction with
+// its value and the owner adds or removes it. The caption is the tooltip.
+//   DeskChipWrap { options: sectors; selected: page.sectors; toggleAction: (v) => page.toggle(v) }
+Flow {
+    id: root
+
+    property var options: []
+    property var selected: []
+    property var toggleAction: null
+
+    spacing: 6
+
+    Repeater {
+        model: root.options
+
+        DeskHover {
+            id: chip
+
+            required property var modelData
+            required property int index
+            readonly property bool isSelected: DeskOptions.contains(root.selected || [], modelData.value)
+            readonly property color accent: modelData.color !== undefined && modelData.color !== null
+                                            ? modelData.color : DeskPalette.brandGreen
+            readonly property bool hasCount: modelData.count !== undefined && modelData.count !== null
+
+            objectName: "chip" + index
+            radius: 999
+            leftPadding: 11
+            rightPadding: 11
+            topPadding: 5
+            bottomPadding: 5
+            selected: isSelected
+            color: isSelected ? "transparent" : DeskControlColors.neutralFill
+            hoverColor: DeskControlColors.neutralHover
+            selectedColor: Qt.rgba(accent.r, accent.g, accent.b, 0.16)
+            tooltip: modelData.caption || ""
+            tapAction: () => {
+                if (typeof root.toggleAction === "function")
+                    root.toggleAction(chip.modelData.value)
+            }
+
+            Row {
+                spacing: 5
+
+                AppIcon {
+                    visible: !!chip.modelData.icon
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: chip.modelData.icon || ""
+                    size: 13
+                    color: chip.isSelected ? chip.accent : DeskPalette.textSecondary
+                }
+                AppText {
+                    objectName: "label"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: chip.modelData.label
+                    style: DeskText.label.height(1.3).weight(chip.isSelected ? 600 : 500)
+                        .color(chip.isSelected ? chip.accent : DeskPalette.textSecondary)
+                }
+                AppText {
+                    objectName: "count"
+                    visible: chip.hasCount
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: chip.hasCount ? String(chip.modelData.count) : ""
+                    style: DeskText.numberSmall.size(11).weight(500).color(DeskPalette.textSecondary)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,112 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Desk
+
+// A vertical list of choices (DeskOption objects: value, label and optional
+// caption, count, icon, color). A click on any option, the selected one
+// included, calls changeAction with its value.
+//   DeskOptionList { options: page.sortOptions; selected: page.sort; changeAction: (v) => page.sort = v }
+Column {
+    id: root
+
+    property var options: []
+    property var selected: null
+    property var changeAction: null
+    property bool dense: false
+
+    spacing: 2
+    width: 220
+
+    Repeater {
+        model: root.options
+
+        DeskHover {
+            id: option
+
+            required property var modelData
+            required property int index
+            readonly property bool isSelected: DeskOptions.same(modelData.value, root.selected)
+            readonly property bool hasIcon: !!modelData.icon
+            readonly property bool hasColor: modelData.color !== undefined && modelData.color !== null
+            readonly property bool hasCount: modelData.count !== undefined && modelData.count !== null
+
+            objectName: "option" + index
+            width: root.width
+            radius: 7
+            leftPadding: 10
+            rightPadding: 10
+            topPadding: root.dense ? 5 : 7
+            bottomPadding: root.dense ? 5 : 7
+            selected: isSelected
+            selectedColor: DeskControlColors.neutralHover
+            tapAction: () => {
+                if (typeof root.changeAction === "function")
+                    root.changeAction(option.modelData.value)
+            }
+
+            Item {
+                implicitHeight: Math.max(texts.implicitHeight, mark.height)
+
+                Item {
+                    id: mark
+                    objectName: "mark"
+                    visible: option.hasIcon || option.hasColor
+                    width: visible ? (option.hasIcon ? 15 : 8) : 0
+                    height: width
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    AppIcon {
+                        visible: option.hasIcon
+                        anchors.centerIn: parent
+                        name: option.hasIcon ? option.modelData.icon : ""
+                        size: 15
+                        color: option.hasColor ? option.modelData.color
+                             : option.isSelected ? DeskPalette.brandGreen : DeskPalette.textSecondary
+                    }
+                    Rectangle {
+                        visible: !option.hasIcon
+                        anchors.fill: parent
+                        radius: 4
+                        color: option.hasColor ? option.modelData.color : "transparent"
+                    }
+                }
+
+                Column {
+                    id: texts
+                    objectName: "texts"
+                    x: mark.visible ? mark.width + 10 : 0
+                    width: parent.width - x - (count.visible ? count.width : 0)
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    AppText {
+                        width: parent.width
+                        text: option.modelData.label
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        style: DeskText.body.size(13).height(1.4)
+                            .weight(option.isSelected ? 600 : 500)
+                            .color(option.isSelected ? DeskPalette.text : DeskPalette.textSecondary)
+                    }
+                    AppText {
+                        width: parent.width
+                        visible: !!option.modelData.caption
+                        text: option.modelData.caption || ""
+                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        style: DeskText.caption.size(11).height(1.3)
+                    }
+                }
+
+                DeskCount {
+                    id: count
+                    visible: option.hasCount
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    count: option.hasCount ? option.modelData.count : 0
+                    active: option.isSelected
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,270 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+
+TestCase {
+    id: testCase
+    name: "DeskChoosers"
+    when: windowShown
+    visible: true
+    width: 560
+    height: 520
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    readonly property var sortOptions: [
+        { value: null, label: "Any order" },
+        { value: 1, label: "Gainers", icon: "trending-up", color: "#22c55e", count: 12 },
+        { value: 2, label: "Losers", caption: "Largest falls first", color: "#ef4444" },
+        { value: "turnover", label: "Turnover" },
+    ]
+    readonly property var sectorOptions: [
+        { value: "bank", label: "Banking", caption: "Commercial banks", count: 20 },
+        { value: "hydro", label: "Hydropower", icon: "zap", color: "#f59e0b" },
+        { value: "life", label: "Life insurance" },
+    ]
+
+    property var changes: []
+
+    Component {
+        id: listComponent
+        DeskOptionList {
+            width: 240
+            options: testCase.sortOptions
+            changeAction: (v) => testCase.changes = testCase.changes.concat([v])
+        }
+    }
+
+    // An owner that keeps the selected set and rebuilds the chips.
+    Component {
+        id: chipsComponent
+        DeskChipWrap {
+            id: chips
+            width: 300
+            options: testCase.sectorOptions
+            selected: ["hydro"]
+            toggleAction: (v) => {
+                testCase.changes = testCase.changes.concat([v])
+                selected = selected.indexOf(v) >= 0 ? selected.filter((s) => s !== v) : selected.concat([v])
+            }
+        }
+    }
+
+    Component {
+        id: dropdownComponent
+        DeskDropdown {
+            icon: "arrow-up-down"
+            options: testCase.sortOptions
+            changeAction: (v) => testCase.changes = testCase.changes.concat([v])
+        }
+    }
+
+    function init() {
+        changes = []
+        theme.value.setThemeMode(testCase.darkMode)
+        tryCompare(DeskPalette, "isDark", true)
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(testCase.darkMode)
+    }
+
+    function test_optionListSelectsByValue_data() {
+        return [
+            { tag: "null is a choice", selected: null, index: 0 },
+            { tag: "number by value", selected: 2.0, index: 2 },
+            { tag: "text", selected: "turnover", index: 3 },
+            { tag: "no match", selected: "volume", index: -1 },
+        ]
+    }
+
+    function test_optionListSelectsByValue(data) {
+        const list = createTemporaryObject(listComponent, testCase.parent, { selected: data.selected })
+        for (let i = 0; i < sortOptions.length; ++i)
+            compare(findChild(list, "option" + i).selected, i === data.index, "option " + i)
+    }
+
+    function test_optionListClicksReportEveryOption() {
+        const list = createTemporaryObject(listComponent, testCase.parent, { selected: 1 })
+        mouseClick(findChild(list, "option1")) // the selected one too
+        mouseClick(findChild(list, "option2"))
+        mouseClick(findChild(list, "option0"))
+        compare(changes, [1, 2, null])
+    }
+
+    function test_optionListKeyboard() {
+        const list = createTemporaryObject(listComponent, testCase.parent, { selected: null })
+        findChild(list, "option0").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        verify(findChild(list, "option1").activeFocus)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Space)
+        compare(changes, [1, 2])
+    }
+
+    function test_optionListLeadingMark() {
+        const list = createTemporaryObject(listComponent, testCase.parent, { selected: null })
+        // Without icon and colour: no mark, the label starts at the inner edge.
+        const plain = findChild(list, "option3")
+        verify(!findChild(plain, "mark").visible)
+        compare(findChild(plain, "texts").x, 0)
+        // A colour alone gives an 8-pixel dot, then 10 pixels of space.
+        const dotted = findChild(list, "option2")
+        compare(findChild(dotted, "mark").width, 8)
+        compare(findChild(dotted, "texts").x, 18)
+        // A leading icon does not make its row taller than a plain one.
+        const withIcon = findChild(list, "option1")
+        const withoutMark = findChild(list, "option0")
+        tryVerify(() => withoutMark.height > 30 && withIcon.height === withoutMark.height)
+    }
+
+    function test_chipsToggleThroughTheOwner() {
+        const chips = createTemporaryObject(chipsComponent, testCase.parent)
+        verify(!findChild(chips, "chip0").selected)
+        verify(findChild(chips, "chip1").selected)
+        mouseClick(findChild(chips, "chip0"))
+        mouseClick(findChild(chips, "chip1"))
+        compare(changes, ["bank", "hydro"])
+        compare(chips.selected, ["bank"])
+        verify(findChild(chips, "chip0").selected)
+        verify(!findChild(chips, "chip1").selected)
+        // Keyboard: Enter on a focused chip toggles it.
+        findChild(chips, "chip2").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        compare(chips.selected, ["bank", "life"])
+    }
+
+    function test_chipCaptionCountAndAccent() {
+        const chips = createTemporaryObject(chipsComponent, testCase.parent)
+        const bank = findChild(chips, "chip0")
+        compare(bank.tooltip, "Commercial banks")
+        const count = findChild(bank, "count")
+        verify(count.visible)
+        compare(count.text, "20")
+        verify(count.x > findChild(bank, "label").x)
+        verify(!findChild(findChild(chips, "chip2"), "count").visible)
+        // A chosen chip wears its own colour; one without a colour brand green.
+        compare(findChild(findChild(chips, "chip1"), "label").color, Qt.color("#f59e0b"))
+        mouseClick(bank)
+        compare(findChild(bank, "label").color, DeskPalette.brandGreen)
+    }
+
+    function test_dropdownOpensChoosesAndCloses() {
+        const dropdown = createTemporaryObject(dropdownComponent, testCase.parent, { selected: 2 })
+        compare(findChild(dropdown, "label").text, "Losers")
+        mouseClick(dropdown.trigger)
+        tryCompare(dropdown.menu, "opened", true)
+        verify(findChild(dropdown.menu.contentItem, "item2").isSelected)
+        verify(findChild(findChild(dropdown.menu.contentItem, "item2"), "check").visible)
+        // Choosing the selected item reports it as well.
+        mouseClick(findChild(dropdown.menu.contentItem, "item2"))
+        tryCompare(dropdown.menu, "visible", false)
+        mouseClick(dropdown.trigger)
+        tryCompare(dropdown.menu, "opened", true)
+        mouseClick(findChild(dropdown.menu.contentItem, "item3"))
+        tryCompare(dropdown.menu, "visible", false)
+        compare(changes, [2, "turnover"])
+        // A second click on the trigger closes the menu without a choice.
+        mouseClick(dropdown.trigger)
+        tryCompare(dropdown.menu, "opened", true)
+        mouseClick(dropdown.trigger)
+        tryCompare(dropdown.menu, "visible", false)
+        compare(changes.length, 2)
+    }
+
+    function test_dropdownKeyboard() {
+        const dropdown = createTemporaryObject(dropdownComponent, testCase.parent, { selected: 1 })
+        dropdown.trigger.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        tryCompare(dropdown.menu, "opened", true)
+        verify(findChild(dropdown.menu.contentItem, "item1").activeFocus)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down) // stays on the last item
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Return)
+        tryCompare(dropdown.menu, "visible", false)
+        compare(changes, [2])
+        keyClick(Qt.Key_Return)
+        tryCompare(dropdown.menu, "opened", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(dropdown.menu, "visible", false)
+        compare(changes, [2])
+    }
+
+    function test_dropdownWithoutMatch() {
+        const dropdown = createTemporaryObject(dropdownComponent, testCase.parent, { selected: "volume" })
+        compare(findChild(dropdown, "label").text, "")
+        mouseClick(dropdown.trigger)
+        tryCompare(dropdown.menu, "opened", true)
+        for (let i = 0; i < sortOptions.length; ++i)
+            verify(!findChild(findChild(dropdown.menu.contentItem, "item" + i), "check").visible)
+        dropdown.menu.close()
+    }
+
+    Component {
+        id: gallery
+        Rectangle {
+            property alias dropdown: dropdown
+            width: 560
+            height: 330
+            color: DeskPalette.background
+            DeskOptionList {
+                x: 12; y: 12
+                width: 230
+                options: testCase.sortOptions
+                selected: 1
+            }
+            DeskOptionList {
+                x: 12; y: 196
+                width: 230
+                dense: true
+                options: testCase.sectorOptions
+                selected: "bank"
+            }
+            DeskChipWrap {
+                x: 260; y: 12
+                width: 290
+                options: testCase.sectorOptions.concat([{ value: "micro", label: "Microfinance", count: 54 }])
+                selected: ["hydro", "bank"]
+            }
+            DeskDropdown {
+                id: dropdown
+                x: 260; y: 100
+                icon: "arrow-up-down"
+                options: testCase.sortOptions
+                selected: 1
+            }
+            DeskDropdown {
+                x: 400; y: 100
+                width: 150
+                expand: true
+                options: testCase.sortOptions
+                selected: "turnover"
+            }
+        }
+    }
+
+    function test_rendersInBothThemes() {
+        for (const mode of [testCase.lightMode, testCase.darkMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(DeskPalette, "isDark", mode === testCase.darkMode)
+            const name = mode === testCase.darkMode ? "dark" : "light"
+            const item = createTemporaryObject(gallery, testCase.parent)
+            verify(kitRenders.save(item, "DeskChoosers-variants-" + name))
+            item.dropdown.menu.open()
+            tryCompare(item.dropdown.menu, "opened", true)
+            // The menu lives in the window's overlay, outside the page item.
+            verify(kitRenders.save(testCase.Window.contentItem, "DeskDropdown-open-" + name))
+            item.dropdown.menu.close()
+            tryCompare(item.dropdown.menu, "visible", false)
+        }
+    }
+}
