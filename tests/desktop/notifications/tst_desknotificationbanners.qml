@@ -38,7 +38,7 @@ TestCase {
     Component {
         id: badges
         Rectangle {
-            width: 200
+            width: 230
             height: 60
             color: DeskPalette.background
             readonly property alias row: row

@@ -22,7 +22,8 @@ Item {
 
     width: parent ? parent.width : card.implicitWidth
     height: (8 + card.implicitHeight + 2) * progress
-    clip: true
+    // Clipped only while moving: at rest the card's shadows reach past it.
+    clip: progress < 1
 
     Component.onCompleted: entry.start()
     onDismissingChanged: if (dismissing) { entry.stop(); exit.start() }
