@@ -31,8 +31,10 @@ DeskHover {
     opacity: active || primary ? 1 : 0.7
 
     Item {
-        implicitWidth: row.implicitWidth
-        implicitHeight: row.implicitHeight
+        readonly property real iconSpace: root.icon !== "" ? (root.compact ? 14 : 15) + 6 : 0
+        // From the parts' natural sizes: the label's own width follows the space left.
+        implicitWidth: iconSpace + label.implicitWidth
+        implicitHeight: Math.max(label.implicitHeight, root.compact ? 14 : 15)
 
         Row {
             id: row
@@ -49,9 +51,10 @@ DeskHover {
                 color: root.labelColor
             }
             AppText {
+                id: label
                 objectName: "deskButtonLabel"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, row.parent.width - (root.icon !== "" ? (root.compact ? 20 : 21) : 0))
+                width: Math.min(implicitWidth, row.parent.width - row.parent.iconSpace)
                 text: root.label
                 elide: Text.ElideRight
                 maximumLineCount: 1
