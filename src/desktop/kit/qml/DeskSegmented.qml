@@ -1,0 +1,89 @@
+import QtQuick
+import Tessaron.Desk
+
+// A row of equal segments over a list of values with a raised thumb behind
+// the selected one. Narrower than its labels need, it scales down as a whole
+// (anchored at its left centre) rather than cutting them.
+//   DeskSegmented { values: ["1D", "1W", "1M"]; selected: range
+//                   changeAction: (value) => range = value }
+Item {
+    id: root
+
+    property var values: []
+    property var selected
+    property var labelOf: (value) => String(value)
+    property var changeAction: null
+    property bool dense: false
+
+    readonly property int selectedIndex: values.findIndex(value => value === selected)
+    readonly property real radius: dense ? 7 : 8
+    // Every segment is as wide as the widest label needs, in its bold cut.
+    readonly property real widestLabel: {
+        let widest = 0
+        for (const value of values)
+            widest = Math.max(widest, metrics.advanceWidth(labelOf(value)))
+        return Math.ceil(widest)
+    }
+    readonly property real segmentWidth: widestLabel + 2 * (dense ? 11 : 15)
+    readonly property real fitScale: width < implicitWidth
+                                     ? DeskControls.segmentedScale(width, widestLabel, values.length, dense) : 1
+
+    implicitWidth: frame.width
+    implicitHeight: frame.height
+
+    FontMetrics {
+        id: metrics
+        font: DeskText.label.size(root.dense ? 12 : 13).weight(600).font
+    }
+
+    DeskShape {
+        id: frame
+        anchors.verticalCenter: parent.verticalCenter
+        width: row.width + 4
+        height: row.height + 4
+        radius: root.radius
+        color: DeskControls.neutralFill
+        transform: Scale {
+            origin.x: 0
+            origin.y: frame.height / 2
+            xScale: root.fitScale
+            yScale: root.fitScale
+        }
+
+        DeskSurface {
+            id: thumb
+            objectName: "deskSegmentedThumb"
+            visible: root.selectedIndex >= 0
+            y: 2
+            x: 2 + (DeskControls.thumbAlignment(Math.max(0, root.selectedIndex), root.values.length) + 1) / 2
+                   * (row.width - width)
+            width: root.segmentWidth
+            height: row.height
+            radius: root.radius - 1.5
+            color: DeskControls.thumbFill
+            shadowStrength: 0.5
+
+            Behavior on x { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
+        }
+
+        Row {
+            id: row
+            x: 2
+            y: 2
+            Repeater {
+                model: root.values
+                DeskSegment {
+                    required property var modelData
+                    required property int index
+                    objectName: "deskSegment-" + index
+                    width: root.segmentWidth
+                    label: root.labelOf(modelData)
+                    selected: index === root.selectedIndex
+                    dense: root.dense
+                    clickAction: selected || typeof root.changeAction !== "function"
+                                 ? null : () => root.changeAction(modelData)
+                }
+            }
+        }
+    }
+}
