@@ -35,8 +35,8 @@ Flow {
             topPadding: 5
             bottomPadding: 5
             selected: isSelected
-            color: isSelected ? "transparent" : DeskControlColors.neutralFill
-            hoverColor: DeskControlColors.neutralHover
+            color: isSelected ? "transparent" : DeskControls.neutralFill
+            hoverColor: DeskControls.neutralHover
             selectedColor: Qt.rgba(accent.r, accent.g, accent.b, 0.16)
             tooltip: modelData.caption || ""
             tapAction: () => {

@@ -40,8 +40,8 @@ Item {
         radius: 7
         leftPadding: 10
         rightPadding: 10
-        color: DeskControlColors.neutralFill
-        hoverColor: DeskControlColors.neutralHover
+        color: DeskControls.neutralFill
+        hoverColor: DeskControls.neutralHover
         tapAction: () => menu.visible ? menu.close() : menu.open()
 
         Item {
@@ -120,7 +120,7 @@ Item {
             DeskShape {
                 anchors.fill: parent
                 radius: 10
-                color: DeskControlColors.raisedFill
+                color: DeskControls.thumbFill
                 borderColor: DeskPalette.border
                 borderWidth: 1
             }

@@ -55,7 +55,7 @@ Column {
         DeskShape {
             anchors.fill: parent
             radius: 7
-            color: DeskControlColors.neutralFill
+            color: DeskControls.neutralFill
         }
 
         Row {

@@ -38,7 +38,7 @@ Column {
             topPadding: root.dense ? 5 : 7
             bottomPadding: root.dense ? 5 : 7
             selected: isSelected
-            selectedColor: DeskControlColors.neutralHover
+            selectedColor: DeskControls.neutralHover
             tapAction: () => {
                 if (typeof root.changeAction === "function")
                     root.changeAction(option.modelData.value)
