@@ -18,13 +18,13 @@ Item {
     readonly property real padding: compact ? 12 : 24
     readonly property bool hasAction: actionLabel.length > 0 && typeof action === "function"
 
-    implicitWidth: column.implicitWidth + 2 * padding
+    implicitWidth: 320
     implicitHeight: column.implicitHeight + 2 * padding
 
     Column {
         id: column
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, empty.width - 2 * empty.padding)
+        width: Math.max(0, empty.width - 2 * empty.padding)
 
         AppIcon {
             objectName: "emptyIcon"
