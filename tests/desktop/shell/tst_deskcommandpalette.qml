@@ -139,6 +139,23 @@ TestCase {
         }
     }
 
+    function test_stockRowShowsItsBadgeAndCompactChangePill() {
+        const row = createTemporaryObject(rowComponent, testCase.parent,
+                                          { title: "NICA", isStock: true, symbol: "NICA", ltp: 812.5, changePercent: -1.25 })
+        const badge = findChild(row, "paletteRowBadge")
+        verify(badge.visible)
+        compare(badge.size, 28)
+        compare(findChild(badge, "symbolBadgeInitials").text, "NI")
+        const pill = findChild(row, "paletteRowChange")
+        verify(pill.compact)
+        compare(findChild(pill, "changePillText").text, "-1.25%")
+        compare(findChild(pill, "changePillIcon").name, "trending-down")
+        verify(Qt.colorEqual(pill.tone, DeskPalette.loss))
+        // Right-aligned in its 74-pixel box.
+        compare(pill.x + pill.width, pill.parent.width)
+        compare(pill.parent.width, 74)
+    }
+
     function test_noResults_enterDoesNothing() {
         const p = openPalette()
         type("qqqqqq")

@@ -40,7 +40,8 @@ Item {
         anchors.rightMargin: 10
         spacing: 0
 
-        SymbolBadge {
+        DeskSymbolBadge {
+            objectName: "paletteRowBadge"
             anchors.verticalCenter: parent.verticalCenter
             visible: row.isStock
             symbol: row.symbol
@@ -109,10 +110,13 @@ Item {
                 height: pill.height
                 anchors.verticalCenter: parent.verticalCenter
 
-                ChangePill {
+                DeskChangePill {
                     id: pill
+                    objectName: "paletteRowChange"
                     anchors.right: parent.right
+                    width: Math.min(implicitWidth, parent.width)
                     value: row.changePercent
+                    compact: true
                 }
             }
 

@@ -1,0 +1,27 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Desk
+
+// The compact secondary button under an empty or error state: the label on
+// the neutral fill.
+DeskHover {
+    id: button
+
+    property string label
+
+    radius: 7
+    leftPadding: 11
+    rightPadding: 11
+    topPadding: 5
+    bottomPadding: 5
+    color: DeskPalette.isDark ? "#14FFFFFF" : "#0D0F172A"
+    hoverColor: DeskPalette.isDark ? "#1FFFFFFF" : "#170F172A"
+
+    AppText {
+        text: button.label
+        style: DeskText.label.color(DeskPalette.text).weight(600).size(12.5)
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+}

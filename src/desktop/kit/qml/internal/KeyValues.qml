@@ -1,0 +1,57 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Desk
+
+// The key-value block of the stock quick view: rows of [key, value] on the
+// neutral fill, a hairline between rows.
+DeskShape {
+    id: block
+
+    property var pairs: [] // [[key, value], ...] in order
+
+    implicitWidth: 240
+    implicitHeight: pairs.length * 32
+    radius: 10
+    color: DeskPalette.isDark ? "#14FFFFFF" : "#0D0F172A"
+
+    Column {
+        anchors.fill: parent
+
+        Repeater {
+            model: block.pairs
+
+            Item {
+                required property var modelData
+                required property int index
+                width: block.width
+                height: 32
+
+                AppText {
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: parent.modelData[0]
+                    style: DeskText.label.size(12.5).weight(500)
+                }
+
+                AppText {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: parent.modelData[1]
+                    style: DeskText.number.size(13).weight(600)
+                }
+
+                Rectangle {
+                    objectName: "keyValueHairline"
+                    anchors.bottom: parent.bottom
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    height: 1
+                    visible: parent.index < block.pairs.length - 1
+                    color: DeskPalette.hairline
+                }
+            }
+        }
+    }
+}
