@@ -30,7 +30,7 @@ Item {
         topPadding: 7
         bottomPadding: 7
         selected: item.selected
-        selectedColor: DeskPalette.isDark ? "#1FFFFFFF" : "#170F172A"
+        selectedColor: DeskControls.neutralHover
         tapAction: item.tapAction
 
         Row {

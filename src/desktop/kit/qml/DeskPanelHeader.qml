@@ -17,7 +17,7 @@ Item {
     property string viewAllLabel: "View all"
 
     readonly property bool hasViewAll: typeof viewAllAction === "function"
-    readonly property color accentColor: DeskPalette.isDark ? DeskPalette.brandGreen : "#007A58"
+    readonly property color accentColor: DeskControls.brandText
 
     implicitWidth: 16 + texts.implicitWidth + trailing.implicitWidth + 10
     implicitHeight: 12 + Math.max(texts.implicitHeight, trailing.implicitHeight) + 8

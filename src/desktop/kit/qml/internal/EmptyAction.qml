@@ -14,8 +14,8 @@ DeskHover {
     rightPadding: 11
     topPadding: 5
     bottomPadding: 5
-    color: DeskPalette.isDark ? "#14FFFFFF" : "#0D0F172A"
-    hoverColor: DeskPalette.isDark ? "#1FFFFFFF" : "#170F172A"
+    color: DeskControls.neutralFill
+    hoverColor: DeskControls.neutralHover
 
     AppText {
         text: button.label

@@ -12,7 +12,7 @@ DeskShape {
     implicitWidth: 240
     implicitHeight: pairs.length * 32
     radius: 10
-    color: DeskPalette.isDark ? "#14FFFFFF" : "#0D0F172A"
+    color: DeskControls.neutralFill
 
     Column {
         anchors.fill: parent

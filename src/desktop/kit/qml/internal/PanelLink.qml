@@ -16,7 +16,7 @@ DeskHover {
     bottomPadding: 5
 
     Row {
-        readonly property color tone: DeskPalette.isDark ? DeskPalette.brandGreen : "#007A58"
+        readonly property color tone: DeskControls.brandText
         spacing: 2
 
         AppText {

@@ -11,6 +11,6 @@ Item {
         width: 72
         height: 14
         radius: 5
-        color: DeskPalette.isDark ? "#14FFFFFF" : "#0D0F172A"
+        color: DeskControls.neutralFill
     }
 }
