@@ -75,12 +75,13 @@ Item {
             visible: empty.hasAction
         }
 
-        EmptyAction {
+        DeskButton {
             objectName: "emptyAction"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: empty.hasAction
+            compact: true
             label: empty.actionLabel
-            tapAction: empty.hasAction ? () => empty.action() : null
+            pressAction: empty.hasAction ? () => empty.action() : null
         }
     }
 }

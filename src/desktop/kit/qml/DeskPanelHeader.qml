@@ -90,12 +90,13 @@ Item {
             height: 1
         }
 
-        PanelLink {
+        DeskLinkButton {
             objectName: "panelViewAll"
             anchors.verticalCenter: parent.verticalCenter
             visible: header.hasViewAll
             label: header.viewAllLabel
-            tapAction: header.hasViewAll ? () => header.viewAllAction() : null
+            icon: "chevron-right"
+            clickAction: header.hasViewAll ? () => header.viewAllAction() : null
         }
     }
 }
