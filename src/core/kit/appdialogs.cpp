@@ -1,8 +1,8 @@
 #include "core/kit/appdialogs.h"
 
-#include <QQmlComponent>
+#include "core/kit/popuppresenter.h"
+
 #include <QQmlEngine>
-#include <QQuickItem>
 
 namespace tessaron {
 
@@ -36,26 +36,7 @@ QJSValue AppDialogs::present(QQuickItem *context, const char *function, const QV
 {
     if (!m_engine)
         return {};
-    if (!context || !context->window()) {
-        m_engine->throwError(QStringLiteral("AppDialogs: the dialog needs an item that is shown in a window"));
-        return {};
-    }
-    QQmlComponent component(m_engine, DialogUrl);
-    // The dialog lives with the item it was opened for and goes once closed.
-    QObject *dialog = component.createWithInitialProperties({{QStringLiteral("parent"), QVariant::fromValue(context)}});
-    if (!dialog) {
-        m_engine->throwError(QStringLiteral("AppDialogs: ") + component.errorString());
-        return {};
-    }
-    dialog->setParent(context);
-    connect(dialog, SIGNAL(closed()), dialog, SLOT(deleteLater()));
-
-    QVariant promise;
-    QGenericArgument args[2];
-    for (qsizetype i = 0; i < arguments.size(); ++i)
-        args[i] = Q_ARG(QVariant, arguments[i]);
-    QMetaObject::invokeMethod(dialog, function, Q_RETURN_ARG(QVariant, promise), args[0], args[1]);
-    return promise.value<QJSValue>();
+    return presentPopup(*m_engine, context, DialogUrl, function, arguments, u"AppDialogs");
 }
 
 } // namespace tessaron

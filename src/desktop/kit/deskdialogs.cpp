@@ -1,10 +1,8 @@
 #include "desktop/kit/deskdialogs.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
+#include "core/kit/popuppresenter.h"
 
-#include <array>
+#include <QQmlEngine>
 
 namespace tessaron {
 
@@ -40,26 +38,7 @@ QJSValue DeskDialogs::present(QQuickItem *context, const char *function, const Q
 {
     if (!m_engine)
         return {};
-    if (!context || !context->window()) {
-        m_engine->throwError(QStringLiteral("DeskDialogs: the dialog needs an item that is shown in a window"));
-        return {};
-    }
-    QQmlComponent component(m_engine, DialogUrl);
-    // The dialog lives with the item it was opened for and goes once closed.
-    QObject *dialog = component.createWithInitialProperties({{QStringLiteral("parent"), QVariant::fromValue(context)}});
-    if (!dialog) {
-        m_engine->throwError(QStringLiteral("DeskDialogs: ") + component.errorString());
-        return {};
-    }
-    dialog->setParent(context);
-    connect(dialog, SIGNAL(closed()), dialog, SLOT(deleteLater()));
-
-    QVariant promise;
-    std::array<QGenericArgument, 4> args;
-    for (qsizetype i = 0; i < arguments.size() && i < qsizetype(args.size()); ++i)
-        args[i] = Q_ARG(QVariant, arguments[i]);
-    QMetaObject::invokeMethod(dialog, function, Q_RETURN_ARG(QVariant, promise), args[0], args[1], args[2], args[3]);
-    return promise.value<QJSValue>();
+    return presentPopup(*m_engine, context, DialogUrl, function, arguments, u"DeskDialogs");
 }
 
 } // namespace tessaron
