@@ -4,7 +4,7 @@
 # folder (seeded, market forced open), runs the application offscreen signed in
 # as the demo user, opens each route in the desktop layout (1440x900) and the
 # mobile one (412x915), waits for its loads to settle and saves
-#   OUT_DIR/desktop/<route>.png and OUT_DIR/mobile/<route>.png
+#   OUT_DIR/desktop/<theme>/<route>.png and OUT_DIR/mobile/<theme>/<route>.png
 # with OUT_DIR/report.txt (one line per picture or fault) and the logs of both
 # programs beside them.
 #
@@ -15,7 +15,8 @@
 # or a whole location ("/stock-detail?symbol=NICA"). Fails, naming the route
 # and the message, when a page prints a QML warning or error, does not open or
 # does not settle within 10 s. SCREENS_PRESET picks the build preset
-# (release); the demo password is TESSARON_STANDIN_DEMO_PASSWORD when set, else
+# (release), SCREENS_THEMES the looks ("light dark" by default); the demo
+# password is TESSARON_STANDIN_DEMO_PASSWORD when set, else
 # a fresh one for this run.
 set -euo pipefail
 
@@ -91,6 +92,7 @@ export TESSARON_GOOGLE_OAUTH_BASE=http://$host/__standin/google
 {
   echo "output $out"
   echo "account demo@tessaron.app"
+  echo "themes ${SCREENS_THEMES:-light dark}"
   if ((${#routes[@]})); then
     printf 'route %s\n' "${routes[@]}"
   elif ((all)); then

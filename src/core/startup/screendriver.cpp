@@ -8,6 +8,8 @@
 #include "core/startup/pageloads.h"
 #include "core/startup/qmlwarnings.h"
 #include "core/startup/screenplan.h"
+#include "core/theme/themenotifier.h"
+#include "core/theme/themeproviders.h"
 #include "features/repositories/stockrepositoryproviders.h"
 
 #include <QCoreApplication>
@@ -33,6 +35,7 @@ using namespace std::chrono_literals;
 
 constexpr auto PlanVariable = "TESSARON_SCREENS";
 constexpr auto PasswordVariable = "TESSARON_STANDIN_DEMO_PASSWORD";
+constexpr auto HomeLocation = QLatin1String("/home");
 constexpr auto StartLimit = 60s;
 constexpr auto ResizeLimit = 5s;
 constexpr auto SettleLimit = 10s;
@@ -114,18 +117,28 @@ private:
 
         auto router = m_container.read(appRouterProvider);
         const QList<ScreenTarget> targets = co_await resolveTargets(*router);
-        for (const ScreenLayout &layout : screenLayouts()) {
-            setLabel(layout.name);
-            window.resize(layout.size);
-            if (!co_await waitUntil([&] { return window.contentItem()->size() == QSizeF(layout.size); }, ResizeLimit))
-                fault(layout.name,
-                    QStringLiteral("the window did not take the size %1x%2")
-                        .arg(layout.size.width())
-                        .arg(layout.size.height()));
-            QDir(m_plan.outputDir).mkpath(layout.name);
-            for (const ScreenTarget &target : targets) {
-                if (target.problem.isEmpty())
-                    co_await pictureOne(*router, layout, target);
+        auto theme = m_container.read(themeProvider);
+        for (const ThemeMode mode : m_plan.themes) {
+            const QString look = themeModeText(mode);
+            setLabel(look);
+            theme->setThemeMode(mode);
+            if (!co_await waitUntil([&] { return theme->mode() == mode; }, ResizeLimit))
+                fault(look, QStringLiteral("the application did not take the %1 look").arg(look));
+            for (const ScreenLayout &layout : screenLayouts()) {
+                setLabel(layout.name + u' ' + look);
+                window.resize(layout.size);
+                if (!co_await waitUntil(
+                        [&] { return window.contentItem()->size() == QSizeF(layout.size); }, ResizeLimit))
+                    fault(layout.name,
+                        QStringLiteral("the window did not take the size %1x%2")
+                            .arg(layout.size.width())
+                            .arg(layout.size.height()));
+                const QString folder = layout.name + u'/' + look;
+                QDir(m_plan.outputDir).mkpath(folder);
+                for (const ScreenTarget &target : targets) {
+                    if (target.problem.isEmpty())
+                        co_await pictureOne(*router, folder, target);
+                }
             }
         }
     }
@@ -173,13 +186,18 @@ private:
         co_return targets;
     }
 
-    QCoro::Task<> pictureOne(Router &router, const ScreenLayout &layout, const ScreenTarget &target)
+    // folder: the layout's and the look's, as "desktop/dark".
+    QCoro::Task<> pictureOne(Router &router, const QString &folder, const ScreenTarget &target)
     {
-        const QString where = layout.name + u' ' + target.route;
+        const QString where = folder + u' ' + target.route;
         setLabel(where);
         QElapsedTimer elapsed;
         elapsed.start();
-        router.go(target.location);
+        // As a user gets there: from home, the page above it (the desktop
+        // chrome is shown only over a stack that starts at home).
+        router.go(HomeLocation);
+        if (target.path != HomeLocation)
+            router.pushLocation(target.location);
 
         QQuickWindow &window = m_host.window();
         const QStringList pending = co_await settle(*window.contentItem());
@@ -192,7 +210,7 @@ private:
                 QStringLiteral("the router shows %1 instead")
                     .arg(router.top().isError() ? QStringLiteral("its error page") : router.top().path));
 
-        const QString file = layout.name + u'/' + target.fileName + QStringLiteral(".png");
+        const QString file = folder + u'/' + target.fileName + QStringLiteral(".png");
         const QImage image = window.grabWindow();
         if (image.isNull() || !image.save(QDir(m_plan.outputDir).filePath(file), "PNG"))
             fault(where, QStringLiteral("no picture could be saved as %1").arg(file));

@@ -8,9 +8,9 @@ class ProviderContainer;
 // The screen runner's side in the application (a developer tool: see
 // scripts/screens.sh). When TESSARON_SCREENS names a plan file (see
 // ScreenPlan), it signs in as the plan's account (the password from
-// TESSARON_STANDIN_DEMO_PASSWORD), opens every route of the plan in the
-// desktop and the mobile layout, waits for each page to settle and saves a
-// picture of the window. QML warnings, pages that do not open or do not
+// TESSARON_STANDIN_DEMO_PASSWORD), opens every route of the plan above home
+// in each theme of the plan, in the desktop and the mobile layout, waits for
+// each page to settle and saves a picture of the window. QML warnings, pages that do not open or do not
 // settle are faults. Everything goes to report.txt in the output folder, then
 // the application quits. Without the variable nothing happens.
 void startScreenDriverIfRequested(EngineHost &host, ProviderContainer &container);

@@ -144,6 +144,15 @@ std::optional<ScreenPlan> ScreenPlan::parse(const QString &text, QString &error)
             plan.selection = Selection::Named;
             plan.named << value;
             selected = true;
+        } else if (key == QLatin1String("themes")) {
+            plan.themes.clear();
+            for (const QString &name : value.split(QRegularExpression(QStringLiteral("\\s+")))) {
+                const ThemeMode mode = themeModeFromText(name);
+                if (mode == ThemeMode::system)
+                    return fault(QStringLiteral("a theme is \"light\" or \"dark\", not \"%1\"").arg(name));
+                if (!plan.themes.contains(mode))
+                    plan.themes << mode;
+            }
         } else {
             return fault(QStringLiteral("unknown setting \"%1\"").arg(key));
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme/thememode.h"
+
 #include <QHash>
 #include <QList>
 #include <QSize>
@@ -23,6 +25,8 @@ class RouteTable;
 //   routes all          every route of the table
 //   route LOCATION      one route (any number, instead of "routes"), e.g.
 //                       "/stock-detail" or "/stock-detail?symbol=NICA"
+//   themes NAME...      the looks to picture in, "light" and/or "dark" (both
+//                       by default)
 struct ScreenPlan {
     enum class Selection { Registered, All, Named };
 
@@ -30,6 +34,7 @@ struct ScreenPlan {
     QString account;
     Selection selection = Selection::Registered;
     QStringList named;
+    QList<ThemeMode> themes {ThemeMode::light, ThemeMode::dark};
 
     // The plan in the text; none with the first fault (and its line) in error.
     static std::optional<ScreenPlan> parse(const QString &text, QString &error);

@@ -90,6 +90,11 @@ TEST(ScreenPlanTest, ReadsThePlanAndNamesTheLineOfAFault)
     plan = ScreenPlan::parse(QStringLiteral("output o\naccount a\n"), error);
     ASSERT_TRUE(plan);
     EXPECT_EQ(plan->selection, ScreenPlan::Selection::Registered);
+    EXPECT_EQ(plan->themes, (QList<ThemeMode> {ThemeMode::light, ThemeMode::dark}));
+
+    plan = ScreenPlan::parse(QStringLiteral("output o\naccount a\nthemes  dark dark\n"), error);
+    ASSERT_TRUE(plan) << error.toStdString();
+    EXPECT_EQ(plan->themes, QList<ThemeMode> {ThemeMode::dark});
 
     const std::pair<const char *, const char *> faults[] = {
         {"output o\naccount a\nroutes some", "line 3: \"routes\" is \"registered\" or \"all\", not \"some\""},
@@ -97,6 +102,7 @@ TEST(ScreenPlanTest, ReadsThePlanAndNamesTheLineOfAFault)
             "line 4: \"routes\" cannot follow route lines or another \"routes\""},
         {"output o\naccount a\nroutes all\nroute /home", "line 4: route lines cannot follow \"routes\""},
         {"output o\nsize 10", "line 2: unknown setting \"size\""},
+        {"output o\naccount a\nthemes light system", "line 3: a theme is \"light\" or \"dark\", not \"system\""},
         {"output\naccount a", "line 1: \"output\" needs a value"},
         {"account a", "the plan names no output folder"},
         {"output o", "the plan names no account"},
