@@ -3,7 +3,7 @@
 //   DeskQuickViewFixture.reset()              // the stock list below, no history
 //   view.stocks = DeskQuickViewFixture.stocks
 //   view.prices = DeskQuickViewFixture.prices // a price-history notifier's face
-//   DeskQuickViewFixture.prices.show(40)      // 40 sessions up to Jan 6, 2025
+//   DeskQuickViewFixture.prices.show(40)      // 40 sessions up to Jan 6, 2025, near 500
 // prices.loadMore() adds the 30 sessions before the oldest shown (counted in
 // loadMoreCalls) while `more` is set.
 #include "core/state/gadgetlist.h"
@@ -46,10 +46,12 @@ public:
         m_loading = loading;
         emit stateChanged();
     }
-    // Trading sessions (Sunday to Thursday) up to Jan 6, 2025, newest first.
-    Q_INVOKABLE void show(int sessions, bool more = false)
+    // Trading sessions (Sunday to Thursday) up to Jan 6, 2025, newest first,
+    // around the price level.
+    Q_INVOKABLE void show(int sessions, bool more = false, double level = 500)
     {
-        m_rows = sessionsBefore(QDate(2025, 1, 7), sessions);
+        m_level = level;
+        m_rows = sessionsBefore(QDate(2025, 1, 7), sessions, level);
         m_hasMore = more;
         m_loading = false;
         m_items.setRows(m_rows);
@@ -60,7 +62,7 @@ public:
         ++m_loadMoreCalls;
         if (m_hasMore && !m_rows.isEmpty()) {
             const QDate oldest = QDate::fromString(m_rows.last().date, Qt::ISODate);
-            m_rows.append(sessionsBefore(oldest, 30));
+            m_rows.append(sessionsBefore(oldest, 30, m_level));
             m_items.setRows(m_rows);
         }
         emit stateChanged();
@@ -70,24 +72,25 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
-    static QList<PriceHistoryModel> sessionsBefore(QDate day, int count)
+    static QList<PriceHistoryModel> sessionsBefore(QDate day, int count, double level)
     {
+        const double scale = level / 500;
         QList<PriceHistoryModel> rows;
         while (rows.size() < count) {
             day = day.addDays(-1);
             if (day.dayOfWeek() == 5 || day.dayOfWeek() == 6)
                 continue;
-            // A gentle climb with a wobble, near the stand-in's bank prices.
+            // A gentle climb with a wobble.
             const double n = double(day.toJulianDay() % 1000);
-            const double close = 480 + n * 0.08 + 9 * std::sin(n / 3.0);
-            const double open = close - 6 * std::sin(n / 1.7);
+            const double close = (480 + n * 0.08 + 9 * std::sin(n / 3.0)) * scale;
+            const double open = close - 6 * std::sin(n / 1.7) * scale;
             PriceHistoryModel row;
             row.symbol = QStringLiteral("NABIL");
             row.date = day.toString(Qt::ISODate);
             row.open = open;
             row.close = close;
-            row.high = std::max(open, close) + 2.5 + std::fmod(n, 3.0);
-            row.low = std::min(open, close) - 2 - std::fmod(n, 2.0);
+            row.high = std::max(open, close) + (2.5 + std::fmod(n, 3.0)) * scale;
+            row.low = std::min(open, close) - (2 + std::fmod(n, 2.0)) * scale;
             row.volume = 40000 + qint64(std::fmod(n * 7919, 60000.0));
             rows.append(row);
         }
@@ -100,6 +103,7 @@ private:
     bool m_loadingMore = false;
     bool m_hasMore = false;
     int m_loadMoreCalls = 0;
+    double m_level = 500;
 };
 
 class DeskQuickViewFixture : public QObject {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtTest
 import Tessaron.Core
 import Tessaron.Theme
@@ -37,6 +38,28 @@ TestCase {
                 prices: DeskQuickViewFixture.prices
                 marketStatus: "closed"
             }
+        }
+    }
+
+    // The pane as a preview dialog's body, closed by its own close button.
+    Component {
+        id: previewComponent
+        DeskStockQuickView {
+            property var dialog
+            objectName: "previewPane"
+            symbol: "NABIL"
+            stocks: DeskQuickViewFixture.stocks
+            prices: DeskQuickViewFixture.prices
+            closeAction: () => dialog.closeWith("closed")
+        }
+    }
+
+    Component {
+        id: pageComponent
+        Rectangle {
+            width: testCase.width
+            height: testCase.height
+            color: DeskPalette.background
         }
     }
 
@@ -266,6 +289,27 @@ TestCase {
         compare(published[1], "UNL")
     }
 
+    function test_previewDialogShowsThePaneAndItsCloseButtonClosesIt() {
+        const page = createTemporaryObject(pageComponent, testCase.parent)
+        let result = { done: false, value: null }
+        DeskDialogs.showDeskSheetDialog(page, previewComponent, { maxWidth: 420 })
+            .then(value => { result.done = true; result.value = value })
+        let close = null
+        tryVerify(() => {
+            close = findChild(T.Overlay.overlay, "quickViewClose")
+            return close !== null && close.visible && close.width > 0
+        }, 2000, "the pane shows in the dialog")
+        const view = findChild(T.Overlay.overlay, "previewPane")
+        verify(view.height > 300, "the pane fills the sheet")
+        verify(view.implicitHeight > 700, "the pane asks for its whole height")
+        compare(view.width, 420)
+        tryVerify(() => findChild(T.Overlay.overlay, "quickViewFigures").visible, 2000)
+        mouseClick(close)
+        tryVerify(() => result.done, 2000, "the dialog closes")
+        compare(result.value, "closed")
+        tryVerify(() => findChild(T.Overlay.overlay, "quickViewClose") === null, 2000)
+    }
+
     function test_rendersInBothThemes() {
         DeskQuickViewFixture.prices.show(60)
         for (const mode of [darkMode, lightMode]) {
@@ -276,6 +320,7 @@ TestCase {
                                 closeAction: () => {}, extraSection: extraComponent, extraSectionTitle: "Activity" })
             tryVerify(() => live.quickFacts.found, 2000)
             verify(kitRenders.save(live.parent, "DeskStockQuickView-live-" + suffix))
+            DeskQuickViewFixture.prices.show(60, false, 40000)
             const plain = open({ symbol: "UNL" })
             tryVerify(() => plain.quickFacts.found, 2000)
             verify(kitRenders.save(plain.parent, "DeskStockQuickView-norange-" + suffix))

@@ -39,6 +39,9 @@ Flickable {
     // suggestions: the alert levels to start from (none without a price).
     signal priceAlertRequested(string symbol, string name, real price, var suggestions)
 
+    // Its whole height when a dialog sizes it; an inspector column is 360 wide.
+    implicitWidth: 360
+    implicitHeight: contentHeight
     contentWidth: width
     contentHeight: column.height + 14 + 20
     clip: true
