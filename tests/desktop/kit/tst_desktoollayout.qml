@@ -115,6 +115,16 @@ TestCase {
     }
 
     Component {
+        id: resultsComponent
+        DeskResultsHeader { width: 600 }
+    }
+
+    Component {
+        id: actionComponent
+        DeskIconButton { icon: "download"; boxSize: 28 }
+    }
+
+    Component {
         id: inspectorComponent
         Item { objectName: "inspectorContent" }
     }
@@ -231,6 +241,41 @@ TestCase {
         verify(!shows(header, "toolHeaderIcon"))
         compare(trailingBox.mapToItem(header, 0, 0).x, 12)
         verify(Qt.colorEqual(findChild(header, "toolHeaderBorder").color, DeskPalette.hairline))
+    }
+
+    function test_narrowHeaderShrinksTheTrailingViewNotTheActions() {
+        const trailing = createTemporaryObject(freshnessComponent, null, { live: true, asOf: "Jan 6, 2:45 PM" })
+        const action = createTemporaryObject(actionComponent, null)
+        const header = createTemporaryObject(headerComponent, testCase.parent,
+                                             { width: 280, title: "Top Traders", trailing: trailing })
+        header.actions = [action] // a list is assigned, not given at creation
+        const title = findChild(header, "toolHeaderTitle")
+        compare(title.width, title.implicitWidth)
+        verify(trailing.width < trailing.implicitWidth, "the pill gives way")
+        verify(trailing.width > 0)
+        const trailingBox = findChild(header, "toolHeaderTrailing")
+        // The actions' row lays itself out before the next frame.
+        tryVerify(() => action.mapToItem(header, 0, 0).x + action.width === 280 - 16, 2000, "the action at the end")
+        compare(trailingBox.mapToItem(header, 0, 0).x + trailingBox.width, action.mapToItem(header, 0, 0).x - 6)
+        verify(findChild(trailing, "freshnessText").truncated)
+    }
+
+    function test_resultsHeaderRow() {
+        const leading = createTemporaryObject(iconComponent, null, { width: 20, height: 20 })
+        const action = createTemporaryObject(actionComponent, null)
+        const header = createTemporaryObject(resultsComponent, testCase.parent,
+                                             { title: "Results", caption: "42 stocks", leading: leading })
+        header.actions = [action] // a list is assigned, not given at creation
+        compare(header.implicitHeight, 42)
+        // The row lays itself out before the next frame.
+        tryVerify(() => action.mapToItem(header, 0, 0).x + action.width === 600, 2000, "the action at the end")
+        const title = findChild(header, "resultsTitle")
+        const caption = findChild(header, "resultsCaption")
+        compare(title.font.pixelSize, 14)
+        compare(title.mapToItem(header, 0, 0).x, leading.implicitWidth + 10)
+        compare(caption.mapToItem(header, 0, 0).x, title.mapToItem(header, 0, 0).x + title.width + 10)
+        // The caption takes what the actions leave, each action after 8.
+        compare(caption.mapToItem(header, 0, 0).x + caption.width + 8, action.mapToItem(header, 0, 0).x)
     }
 
     function test_headerIconTileTakesTheBox() {
