@@ -363,7 +363,7 @@ TestCase {
                                                         { x: 290, y: 60, width: 210, resetAction: () => {},
                                                           applyAction: () => {}, changed: true,
                                                           applyLabel: "Show results" })
-            verify(kitRenders.save(strip, "DeskToolLayout-pieces-" + suffix))
+            verify(kitRenders.save(strip, "DeskToolLayout-controls-" + suffix))
         }
     }
 }
