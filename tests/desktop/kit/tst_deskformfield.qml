@@ -160,7 +160,8 @@ TestCase {
         const form = makeForm()
         const box = findChild(form.note, "deskFormFieldBox")
         const minimum = box.height
-        verify(minimum >= 3 * 15 + 18, "at least three lines and the insets: " + minimum)
+        compare(form.note.lineHeight, 13 * 1.4, "the body style's line height")
+        compare(minimum, 3 * form.note.lineHeight + 18, "three lines and the insets")
         form.note.input.forceActiveFocus()
         type("one")
         for (let i = 0; i < 4; ++i) {
@@ -171,8 +172,12 @@ TestCase {
         verify(form.note.input.activeFocus, "and keeps the focus")
         verify(box.height > minimum, "five lines grow the box")
         compare(box.height, form.note.input.height + 18)
+        fuzzyCompare(form.note.input.contentHeight, 5 * form.note.lineHeight, 1, "every line at the style's height")
         const row = form.note.parent.parent
         compare(row.height, form.note.height + 16, "the row follows the growing field")
+        form.note.text = "a\nb\nc\nd\ne\nf"
+        fuzzyCompare(form.note.input.contentHeight, 6 * form.note.lineHeight, 1, "also for a text from code")
+        compare(calls.filter((c) => c === "note").length, 3 + 4 * 2, "a text from code does not report")
     }
 
     function test_prefixAndTrailingInsideTheBox() {

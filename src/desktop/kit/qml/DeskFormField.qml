@@ -35,6 +35,9 @@ Item {
     readonly property Item input: inputLoader.item
     readonly property bool focused: input !== null && input.activeFocus
     readonly property color textColor: style.hasColor ? style.textColor : DeskPalette.text
+    // The style's line height in pixels, else the font's own spacing.
+    readonly property real lineHeight: style.lineHeight > 0 ? style.lineHeight * style.font.pixelSize
+                                                            : metrics.lineSpacing
 
     implicitWidth: 200
     implicitHeight: column.implicitHeight
@@ -67,7 +70,7 @@ Item {
             id: box
             objectName: "deskFormFieldBox"
             width: root.width
-            height: root.multiLine ? Math.max(root.minimumLines * metrics.lineSpacing, inputLoader.height) + 18
+            height: root.multiLine ? Math.max(root.minimumLines * root.lineHeight, inputLoader.height) + 18
                                    : root.fieldHeight
 
             FontMetrics {
@@ -199,8 +202,20 @@ Item {
                 color: DeskPalette.brandGreen
                 visible: lines.cursorVisible
             }
-            // Set from the text property, the text equals it: only edits report.
-            onTextChanged: if (text !== root.text) root._edited(lines)
+            // Set from the text property, the text equals it: only edits
+            // report, and a text from code is laid out in the line height.
+            onTextChanged: {
+                if (text !== root.text)
+                    root._edited(lines)
+                else
+                    lineHeight.reapply()
+            }
+
+            DeskLineHeight {
+                id: lineHeight
+                document: lines.textDocument
+                height: root.lineHeight
+            }
         }
     }
 }
