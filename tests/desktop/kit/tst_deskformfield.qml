@@ -109,6 +109,21 @@ TestCase {
         verify(!form.title.focused)
     }
 
+    function test_tabAndEnterWalkTheFields() {
+        const form = makeForm()
+        form.title.input.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(form.price.focused)
+        keyClick(Qt.Key_Tab)
+        verify(form.note.focused, "Tab leaves a multi-line field's text alone and moves on")
+        compare(form.note.text, "")
+        keyClick(Qt.Key_Backtab)
+        verify(form.price.focused)
+        keyClick(Qt.Key_Return)
+        verify(form.note.focused)
+        compare(calls, [], "no submitAction given, nothing reported")
+    }
+
     function test_numericFieldDropsOtherCharacters_data() {
         return [
             { tag: "decimal", decimal: true, typed: "1a2.5-", text: "12.5" },

@@ -43,8 +43,8 @@ Item {
     implicitHeight: column.implicitHeight
 
     // Digits (and points) only in numeric fields: other characters, typed or
-    // pasted, are dropped and the cursor stays after what was kept. Returns
-    // whether the edit is the text's own (not a rewrite by this function).
+    // pasted, are dropped and the cursor stays after what was kept. What is
+    // kept becomes `text` and is reported once.
     function _edited(editor) {
         if (root.numeric) {
             const kept = DeskNumberText.filter(editor.text, root.decimal)
