@@ -146,6 +146,34 @@ TestCase {
         return found
     }
 
+    // Rows made by a Repeater, as for a list of legs: the Repeater itself is
+    // no row.
+    Component {
+        id: repeatedGroup
+        DeskFormGroup {
+            property int legs: 3
+            width: 400
+            DeskFormRow { label: "Symbol"; DeskFormValue { text: "NABIL" } }
+            Repeater {
+                model: legs
+                DeskFormRow { label: "Buy " + (index + 1); DeskFormValue { text: "10" } }
+            }
+        }
+    }
+
+    function test_group_repeatedRows() {
+        const group = createTemporaryObject(repeatedGroup, testCase.parent)
+        const card = findChild(group, "deskFormGroupCard")
+        tryCompare(card, "height", 4 * 50 + 3 + 2)
+        compare(group.shownRows.length, 4)
+        compare(findChildren(card, "deskFormGroupDivider").length, 3)
+        for (const row of group.shownRows)
+            compare(row.width, 398)
+        group.legs = 1
+        tryCompare(card, "height", 2 * 50 + 1 + 2)
+        compare(findChildren(card, "deskFormGroupDivider").length, 1)
+    }
+
     function test_group_oneRowHasNoDivider() {
         const group = createTemporaryObject(oneRowGroup, testCase.parent)
         compare(findChildren(group, "deskFormGroupDivider").length, 0)

@@ -19,12 +19,14 @@ Item {
     default property alias rows: rowColumn.data
 
     readonly property bool hasHeader: title.length > 0 || addButton !== null
-    // The rows that show, in order; dividers go before all but the first.
+    // The rows that show, in order, as the column lays them out (it skips
+    // hidden and empty items such as a Repeater); dividers go before all but
+    // the first.
     readonly property var shownRows: {
         const shown = []
         for (let i = 0; i < rowColumn.children.length; ++i) {
             const child = rowColumn.children[i]
-            if (child.visible)
+            if (child.visible && child.width > 0 && child.height > 0)
                 shown.push(child)
         }
         return shown
