@@ -21,26 +21,8 @@ Column {
     readonly property alias text: input.text
     readonly property alias input: input
 
-    property var _shownValue: null
-
     spacing: 4
     width: 120
-
-    function _show(text) {
-        input.text = text
-        input.reported = text
-    }
-
-    Component.onCompleted: {
-        _show(DeskNumberText.of(value, decimal))
-        _shownValue = value
-    }
-    onValueChanged: {
-        const next = DeskNumberText.synced(input.text, _shownValue, value, decimal)
-        if (next !== input.text)
-            _show(next)
-        _shownValue = value
-    }
 
     AppText {
         visible: root.label.length > 0
@@ -64,44 +46,16 @@ Column {
             anchors.rightMargin: 10
             spacing: root.suffix.length > 0 ? 4 : 0
 
-            TextInput {
+            DeskNumberInput {
                 id: input
                 width: parent.width - parent.spacing - (suffixText.visible ? suffixText.width : 0)
                 height: parent.height
                 verticalAlignment: TextInput.AlignVCenter
-                clip: true
-                selectByMouse: true
                 font: DeskText.number.font
                 color: DeskText.number.textColor
-                selectionColor: Qt.rgba(DeskPalette.brandGreen.r, DeskPalette.brandGreen.g, DeskPalette.brandGreen.b,
-                                        0.4)
-                selectedTextColor: DeskPalette.text
-                inputMethodHints: root.decimal ? Qt.ImhFormattedNumbersOnly : Qt.ImhDigitsOnly
-
-                // The text last reported: a dropped character changes nothing.
-                property string reported: ""
-
-                // Drops every character the field does not take, typed or
-                // pasted, and keeps the cursor after what was kept.
-                onTextEdited: {
-                    const kept = DeskNumberText.filter(text, root.decimal)
-                    if (kept !== text) {
-                        const caret = DeskNumberText.filter(text.slice(0, cursorPosition), root.decimal).length
-                        text = kept
-                        cursorPosition = caret
-                    }
-                    if (text === reported)
-                        return
-                    reported = text
-                    if (typeof root.changeAction === "function")
-                        root.changeAction(DeskNumberText.parse(text))
-                }
-
-                cursorDelegate: Rectangle {
-                    width: 1.5
-                    color: DeskPalette.brandGreen
-                    visible: input.activeFocus && input.selectionStart === input.selectionEnd
-                }
+                value: root.value
+                changeAction: root.changeAction
+                decimal: root.decimal
 
                 AppText {
                     objectName: "hint"
