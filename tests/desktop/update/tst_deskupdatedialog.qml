@@ -48,7 +48,8 @@ TestCase {
         return page
     }
 
-    function dialog() {
+    // The dialog's item in the overlay.
+    function popupItem() {
         const children = testCase.overlay.children
         for (let i = 0; i < children.length; ++i) {
             if (findChild(children[i], "deskUpdateTitle"))
@@ -57,12 +58,18 @@ TestCase {
         return null
     }
 
+    // The dialog itself.
+    function dialog() {
+        const content = findChild(testCase.overlay, "deskUpdateContent")
+        return content ? content.popup : null
+    }
+
     // The open dialog's part with the object name, once the dialog is fully shown.
     function part(name) {
         let found = null
         tryVerify(() => {
             found = findChild(testCase.overlay, name)
-            const shown = dialog()
+            const shown = popupItem()
             return found !== null && shown !== null && shown.opacity === 1
         }, 2000, name + " shows")
         return found
@@ -74,7 +81,7 @@ TestCase {
 
     function closes() {
         tryVerify(() => settled.done, 2000, "the dialog's promise settles")
-        tryVerify(() => dialog() === null, 2000, "the dialog is gone")
+        tryVerify(() => popupItem() === null, 2000, "the dialog is gone")
     }
 
     function init() {
@@ -119,7 +126,7 @@ TestCase {
         const scroll = part("deskUpdateNotesScroll")
         compare(scroll.height, 180)
         verify(scroll.contentHeight > 400)
-        verify(dialog().height < 420, "the dialog stays compact: " + dialog().height)
+        verify(popupItem().height < 420, "the dialog stays compact: " + popupItem().height)
     }
 
     function test_download_withoutLengthStaysIndeterminateThenOpensTheInstaller() {

@@ -83,6 +83,9 @@ T.Popup {
     }
 
     contentItem: ColumnLayout {
+        objectName: "deskUpdateContent"
+        // The dialog of this content, for those who only see the overlay.
+        readonly property T.Popup popup: dialog
         spacing: 0
 
         RowLayout {
