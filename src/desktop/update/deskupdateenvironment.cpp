@@ -4,6 +4,7 @@
 #include "desktop/update/installerverifier.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QNetworkAccessManager>
 #include <QProcess>
 #include <QStandardPaths>
@@ -14,7 +15,7 @@ namespace {
 
 class ProcessHandover final : public InstallerHandover {
 public:
-    bool start(const QString &path) override { return QProcess::startDetached(path, {}); }
+    bool start(const QString &path) override { return QProcess::startDetached(QDir::toNativeSeparators(path), {}); }
     void exit(int code) override { QCoreApplication::exit(code); }
 };
 

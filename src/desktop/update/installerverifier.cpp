@@ -1,6 +1,7 @@
 #include "desktop/update/installerverifier.h"
 
 #ifdef Q_OS_WIN
+#include <QDir>
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -39,7 +40,7 @@ QString signerName(HANDLE state)
 
 InstallerVerdict verifyFile(const QString &path, const QString &publisher)
 {
-    const std::wstring file = path.toStdWString();
+    const std::wstring file = QDir::toNativeSeparators(path).toStdWString();
     WINTRUST_FILE_INFO fileInfo {};
     fileInfo.cbStruct = sizeof(fileInfo);
     fileInfo.pcwszFilePath = file.c_str();
