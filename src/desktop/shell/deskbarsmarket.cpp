@@ -1,0 +1,102 @@
+#include "desktop/shell/deskbarsmarket.h"
+
+#include "desktop/shell/deskbars.h"
+#include "features/models/marketasof.h"
+#include "features/repositories/marketindexliststream.h"
+#include "features/repositories/marketsummarystream.h"
+
+#include <QVariantMap>
+
+namespace tessaron {
+
+DeskBarsMarket::DeskBarsMarket(QObject *parent) : QObject(parent) { }
+
+DeskBarsMarket::~DeskBarsMarket() = default;
+
+MarketSummaryStream *DeskBarsMarket::summaries() const
+{
+    return m_summaries;
+}
+
+MarketIndexListStream *DeskBarsMarket::indices() const
+{
+    return m_indices;
+}
+
+void DeskBarsMarket::setSummaries(MarketSummaryStream *summaries)
+{
+    if (m_summaries == summaries)
+        return;
+    disconnect(m_summaryConnection);
+    m_summaries = summaries;
+    if (summaries)
+        m_summaryConnection = connect(summaries, &MarketSummaryStream::summaryChanged, this, &DeskBarsMarket::refresh);
+    Q_EMIT summariesChanged();
+    refresh();
+}
+
+void DeskBarsMarket::setIndices(MarketIndexListStream *indices)
+{
+    if (m_indices == indices)
+        return;
+    disconnect(m_indicesConnection);
+    m_indices = indices;
+    if (indices)
+        m_indicesConnection = connect(indices, &MarketIndexListStream::published, this, &DeskBarsMarket::refresh);
+    Q_EMIT indicesChanged();
+    refresh();
+}
+
+void DeskBarsMarket::setStripWidth(double width)
+{
+    if (qFuzzyCompare(m_stripWidth, width))
+        return;
+    const DeskStatusFill before = deskStatusFill(m_stripWidth, m_summary.has_value(), int(m_main.size()));
+    m_stripWidth = width;
+    Q_EMIT stripWidthChanged();
+    if (deskStatusFill(m_stripWidth, m_summary.has_value(), int(m_main.size())) != before)
+        Q_EMIT fillChanged();
+}
+
+QString DeskBarsMarket::statusText() const
+{
+    return deskMarketStatusText(m_summary);
+}
+
+QVariantList DeskBarsMarket::chips() const
+{
+    const int shown = deskStatusFill(m_stripWidth, m_summary.has_value(), int(m_main.size())).chips;
+    QVariantList chips;
+    for (int i = 0; i < shown; ++i) {
+        const MarketIndexModel &index = m_main.at(i);
+        chips.append(QVariantMap {{QStringLiteral("name"), deskIndexChipName(index.index)},
+            {QStringLiteral("value"), index.currentValue}, {QStringLiteral("percent"), index.perChange}});
+    }
+    return chips;
+}
+
+bool DeskBarsMarket::showsBreadth() const
+{
+    return deskStatusFill(m_stripWidth, m_summary.has_value(), int(m_main.size())).breadth;
+}
+
+bool DeskBarsMarket::showsTurnover() const
+{
+    return deskStatusFill(m_stripWidth, m_summary.has_value(), int(m_main.size())).turnover;
+}
+
+void DeskBarsMarket::refresh()
+{
+    // A list that has not come yet counts as empty.
+    const QList<MarketIndexModel> list
+        = m_indices && m_indices->latest() ? *m_indices->latest() : QList<MarketIndexModel> {};
+    m_summary = m_summaries ? m_summaries->latest() : std::nullopt;
+    const MarketIndexModel *nepse = nepseIndexIn(list);
+    m_nepse = nepse ? std::optional<MarketIndexModel>(*nepse) : std::nullopt;
+    m_main = deskMainIndices(list);
+    m_asOf = marketAsOf(nepse, m_summary).value_or(QString());
+    Q_EMIT marketChanged();
+    Q_EMIT fillChanged();
+}
+
+} // namespace tessaron
