@@ -187,7 +187,7 @@ TestCase {
         // "Open" on a mapped entry opens the tool, not the destination.
         click(part(host, "tradingDesk-Watchlist"), Qt.RightButton)
         tryCompare(menu, "opened", true, 2000)
-        click(findChild(menu.contentItem, "menuRow-open"))
+        click(menu.row("open"))
         tryCompare(menu, "visible", false, 2000)
         compare(host.requests, ["tool:Watchlist"])
 
@@ -205,7 +205,7 @@ TestCase {
 
         click(part(host, "tradingDesk-Trade Notes"), Qt.RightButton)
         tryCompare(menu, "opened", true, 2000)
-        click(findChild(menu.contentItem, "menuRow-edit"))
+        click(menu.row("edit"))
         tryCompare(menu, "visible", false, 2000)
         compare(host.requests, ["editor"])
     }
@@ -279,7 +279,6 @@ TestCase {
         const avatar = part(host, "footerAvatar")
         tryCompare(avatar, "showsPhoto", true, 2000)
 
-        ignoreWarning(/.*missing-photo\.png.*/)
         DeskSidebarFixture.signIn("Ram", "", "qrc:/missing-photo.png")
         tryCompare(avatar, "showsPhoto", false, 2000)
         wait(100)
@@ -320,6 +319,10 @@ TestCase {
         const live = part(host, "destination-live")
         mouseMove(live, live.width / 2, live.height / 2)
         tryCompare(live.surface, "hovering", true)
+        // The tints have finished their fade.
+        const alerts = part(host, "tradingDesk-Stock Alerts").surface
+        tryVerify(() => Qt.colorEqual(alerts.background.color, DeskControls.neutralHover), 2000)
+        tryVerify(() => Qt.colorEqual(live.surface.background.color, DeskPalette.hover), 2000)
         verify(kitRenders.save(host, "DeskSidebar-" + data.tag))
 
         if (!data.collapsed) {

@@ -20,6 +20,8 @@ Popup {
     function openAt(item, point, list) {
         entries = list
         chosenAction = ""
+        // Lay the new rows out now: the size below and the first clicks need them.
+        rowsColumn.forceLayout()
         widest = 0
         for (let i = 0; i < rows.count; ++i) {
             const row = rows.itemAt(i)
@@ -30,6 +32,16 @@ Popup {
         x = Math.max(0, Math.min(at.x, parent.width - width))
         y = Math.max(0, Math.min(at.y, parent.height - height))
         open()
+    }
+
+    // The row of an action, for tests and keyboard focus.
+    function row(action) {
+        for (let i = 0; i < rows.count; ++i) {
+            const slot = rows.itemAt(i)
+            if (slot && slot.isRow && slot.modelData.action === action)
+                return slot
+        }
+        return null
     }
 
     function focusRow(index, step) {
@@ -44,6 +56,7 @@ Popup {
 
     parent: Overlay.overlay
     width: Math.max(200, Math.min(280, widest + 24))
+    height: rowsColumn.implicitHeight + topPadding + bottomPadding
     topPadding: 5
     bottomPadding: 5
     leftPadding: 0
@@ -79,6 +92,8 @@ Popup {
     }
 
     contentItem: Column {
+        id: rowsColumn
+
         Repeater {
             id: rows
             model: menu.entries
