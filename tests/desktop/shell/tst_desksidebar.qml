@@ -293,8 +293,13 @@ TestCase {
 
         FestiveSeasonFixture.enabled = true
         tryVerify(() => part(host, "brandFestiveLogo").item !== null, 2000)
-        compare(part(host, "brandFestiveLogo").item.height, 40)
+        const logo = part(host, "brandFestiveLogo").item
+        compare(logo.height, 40)
+        verify(logo.width > 40)
         verify(!shown(part(host, "brandName")))
+        // Into the intro, where the word shows.
+        tryVerify(() => logo.time > 1.5, 5000)
+        verify(kitRenders.save(host, "DeskSidebar-festive-dark"))
 
         host.sidebar.collapsed = true
         compare(part(host, "brandFestiveLogo").item, null)

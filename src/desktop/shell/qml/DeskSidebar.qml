@@ -77,6 +77,8 @@ Rectangle {
                 clip: true
                 contentWidth: width
                 contentHeight: groupsColumn.implicitHeight + 4 + 12
+                // The last entries can scroll clear of the festive band.
+                bottomMargin: listArea.bottomInset
                 boundsBehavior: Flickable.StopAtBounds
                 flickableDirection: Flickable.VerticalFlick
 
