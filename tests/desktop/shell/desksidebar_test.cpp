@@ -1,0 +1,84 @@
+#include "core/firebase/testing/fakefirebaseauth.h"
+#include "desktop/shell/desksidebar.h"
+#include "desktop/shell/desksidebaraccount.h"
+#include "fakeclock.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+
+TEST(DeskSidebar, InitialsTakeTheFirstLettersOfTheFirstTwoWords)
+{
+    const struct {
+        const char *name;
+        const char *initials;
+    } table[] = {
+        {"Your account", "YA"}, {"Sita Kumari Sharma", "SK"}, {"ram", "R"}, {"  ram \t  bahadur  ", "RB"}, {"", ""},
+        {"   ", ""}, {"élan vital", "ÉV"},
+        {"\xF0\x9F\x98\x80 smile", "\xF0\x9F\x98\x80S"}, // a character outside the basic plane stays whole
+    };
+    for (const auto &row : table) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(deskInitials(QString::fromUtf8(row.name)), QString::fromUtf8(row.initials));
+    }
+}
+
+TEST(DeskSidebar, AccountNameFallsBackToYourAccount)
+{
+    EXPECT_EQ(deskAccountName(std::nullopt), "Your account");
+    EXPECT_EQ(deskAccountName(DeskAccountUser {"   ", "a@b.np", {}}), "Your account");
+    EXPECT_EQ(deskAccountName(DeskAccountUser {"  Sita Sharma ", {}, {}}), "Sita Sharma");
+}
+
+TEST(DeskSidebar, GroupsListMarketAndToolsDestinationsInOrder)
+{
+    const auto ids = [](const QVariantList &items) {
+        QStringList list;
+        for (const QVariant &item : items)
+            list.append(item.toMap().value("id").toString());
+        return list;
+    };
+    const DeskSidebarModel model;
+    EXPECT_EQ(ids(model.market()), QStringList({"dashboard", "workspace", "live", "heatmap", "news"}));
+    EXPECT_EQ(
+        ids(model.tools()), QStringList({"smart_money", "scanner", "trade_lab", "trade_tools", "premium", "services"}));
+    const QVariantMap tradeTools = model.tools().at(3).toMap();
+    EXPECT_EQ(tradeTools.value("label"), "Trade Tools");
+    EXPECT_EQ(tradeTools.value("image"), "/qt/qml/Tessaron/Shell/assets/images/icons/calculator.svg");
+    EXPECT_EQ(model.market().at(2).toMap().value("heavy"), true);
+}
+
+TEST(DeskSidebar, EveryDestinationImageIsInTheModule)
+{
+    for (const QString svg : {"assets/images/icons/portofolio.svg", "assets/images/icons/watchlist.svg",
+             "assets/images/icons/smart_trade_journel.svg", "assets/images/icons/calculator.svg"}) {
+        SCOPED_TRACE(svg.toStdString());
+        EXPECT_TRUE(QFile::exists(QLatin1Char(':') + deskSidebarImage(svg)));
+    }
+}
+
+TEST(DeskSidebarAccount, FollowsTheSignedInUserAndSignalsOnlyChanges)
+{
+    test::FakeClock clock;
+    auto auth = std::make_shared<FakeFirebaseAuth>(clock);
+    const FirebaseUser sita = auth->addUser("sita@example.np", "secret-1", "Sita Kumari Sharma");
+    DeskSidebarAccount account(auth);
+    QSignalSpy changed(&account, &DeskSidebarAccount::changed);
+
+    EXPECT_FALSE(account.signedIn());
+    EXPECT_EQ(account.name(), "Your account");
+    EXPECT_EQ(account.initials(), "YA");
+    EXPECT_TRUE(account.email().isEmpty());
+
+    auth->signInAs(sita.uid);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(account.signedIn());
+    EXPECT_EQ(account.name(), "Sita Kumari Sharma");
+    EXPECT_EQ(account.initials(), "SK");
+    EXPECT_EQ(account.email(), "sita@example.np");
+
+    account.setUser(DeskAccountUser {"Sita Kumari Sharma", "sita@example.np", {}});
+    EXPECT_EQ(changed.count(), 1);
+}
