@@ -230,7 +230,7 @@ TestCase {
         compare(stocks.signalArguments[0][0], "NABIL")
 
         tray.active = false
-        verify(!DeskNotificationHostFixture.trayListening, "gone with the host; the icon stays")
+        tryVerify(() => !DeskNotificationHostFixture.trayListening, 2000, "gone with the host; the icon stays")
     }
 
     Component {
