@@ -15,6 +15,7 @@ namespace tessaron {
 
 EngineViewController::EngineViewController(int width, int height, const EngineProject &project)
 {
+    m_messenger.pairWith(m_applicationMessenger);
     if (!QGuiApplication::primaryScreen()) {
         qCWarning(lcEngine) << "no screen to show a view on";
         return;

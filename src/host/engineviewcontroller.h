@@ -38,7 +38,10 @@ public:
 
     QQmlEngine &qmlEngine() override { return *m_engine; }
     QQuickWindow &window() override { return *m_view; }
-    BinaryMessenger &messenger() override { return m_messenger; }
+    // The application module's end of the channels.
+    BinaryMessenger &messenger() override { return m_applicationMessenger; }
+    // The host's end: what the host's own channels listen on.
+    BinaryMessenger &hostMessenger() { return m_messenger; }
 
     PluginRegistrar registrarForPlugin(const QString &name);
     // The names asked for so far, in order.
@@ -58,8 +61,9 @@ private:
     bool runApplicationModule(const EngineProject &project);
 
     // Destroyed in reverse: the view (with the items the module put in it),
-    // then the engine, then the messenger that their channels use.
+    // then the engine, then the two ends of the messenger that their channels use.
     LocalBinaryMessenger m_messenger;
+    LocalBinaryMessenger m_applicationMessenger;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_view;
     QStringList m_registeredPlugins;

@@ -8,6 +8,9 @@
 #include "host/processsetup.h"
 
 #include <QGuiApplication>
+#ifdef TESSARON_HAVE_QT_WIDGETS
+#include <QApplication>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +43,12 @@ void failStartOnFatal(QtMsgType type, const QMessageLogContext &context, const Q
 std::unique_ptr<QGuiApplication> makeApplication(int &argc, char **argv)
 {
     s_previousHandler = qInstallMessageHandler(failStartOnFatal);
+#ifdef TESSARON_HAVE_QT_WIDGETS
+    // The tray icon's menu is a widget menu.
+    auto application = std::unique_ptr<QGuiApplication>(new QApplication(argc, argv));
+#else
     auto application = std::make_unique<QGuiApplication>(argc, argv);
+#endif
     qInstallMessageHandler(s_previousHandler);
     return application;
 }

@@ -42,7 +42,7 @@ bool HostWindow::OnCreate()
 
     m_windowChannel.reset();
     m_windowChannel
-        = std::make_unique<MethodChannel>(m_controller->messenger(), QString::fromLatin1(WindowChannelName));
+        = std::make_unique<MethodChannel>(m_controller->hostMessenger(), QString::fromLatin1(WindowChannelName));
     m_windowChannel->setMethodCallHandler(
         [this](const MethodCall &call, const MethodChannel::Reply &reply) { WindowChannelHandler(call, reply); });
 

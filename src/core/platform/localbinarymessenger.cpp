@@ -10,10 +10,23 @@ namespace tessaron {
 
 LocalBinaryMessenger::LocalBinaryMessenger(QObject *parent) : QObject(parent) { }
 
+void LocalBinaryMessenger::pairWith(LocalBinaryMessenger &other)
+{
+    m_peer = &other;
+    m_paired = true;
+    other.m_peer = this;
+    other.m_paired = true;
+}
+
 void LocalBinaryMessenger::send(const QString &channel, const QByteArray &message, Reply reply)
 {
+    // Queued on the receiving end: a message to an end that is gone is dropped.
+    LocalBinaryMessenger *receiver = m_paired ? m_peer.data() : this;
+    if (!receiver)
+        return;
     QMetaObject::invokeMethod(
-        this, [this, channel, message, reply = std::move(reply)] { deliver(channel, message, reply); },
+        receiver,
+        [receiver, channel, message, reply = std::move(reply)] { receiver->deliver(channel, message, reply); },
         Qt::QueuedConnection);
 }
 

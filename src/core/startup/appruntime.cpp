@@ -156,8 +156,8 @@ void AppRuntime::startRootView()
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     ProviderWatchBase::setContainer(engine, &m_container);
     // The window channel and the pop-up observer serve the desktop shell for the
-    // whole run. The chrome does not listen yet: host and application share one
-    // messenger, where the application's handler would replace the host's.
+    // whole run. The application's end of the messenger is its own, so its
+    // handler of the host's requests leaves the host's handler in place.
     m_container.overrideWithValue(deskWindowChromeProvider, std::make_shared<DeskWindowChrome>(&m_host.messenger()));
     m_container.read(deskModalObserverProvider)->watch(&window);
     if (m_registerPages)

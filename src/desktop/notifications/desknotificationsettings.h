@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -25,6 +26,8 @@ struct DeskNotificationSettings {
 // Without a preferences store they stay at their defaults.
 class DeskNotificationSettingsStore : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from DeskNotificationSettingsWatch")
     Q_PROPERTY(bool banners READ banners WRITE setBanners NOTIFY changed)
     Q_PROPERTY(bool system READ system WRITE setSystem NOTIFY changed)
 public:

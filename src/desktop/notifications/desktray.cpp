@@ -1,6 +1,7 @@
 #include "desktop/notifications/desktray.h"
 
-#include "core/time/formatnpr.h"
+#include "core/time/markettime.h"
+#include "desktop/kit/deskformat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,38 +11,6 @@ namespace tessaron {
 namespace {
 
 const QString Gap = QStringLiteral("   ");
-
-// Indian grouping with two decimals; "-" when not a number.
-QString grouped2(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("-");
-    const QString fixed = QString::number(std::abs(value), 'f', 2);
-    const qsizetype dot = fixed.indexOf(QLatin1Char('.'));
-    const bool negative = value < 0 && fixed != QLatin1String("0.00");
-    return (negative ? QStringLiteral("-") : QString()) + groupIndian(fixed.left(dot)) + fixed.mid(dot);
-}
-
-QString sign(double value)
-{
-    if (value > 0)
-        return QStringLiteral("+");
-    return value < 0 ? QStringLiteral("-") : QString();
-}
-
-QString signedText(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("-");
-    return sign(value) + QString::number(std::abs(value), 'f', 2);
-}
-
-QString percentText(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("-");
-    return sign(value) + QString::number(std::abs(value), 'f', 2) + QLatin1Char('%');
-}
 
 QString bareIndexName(const QString &name)
 {
@@ -106,8 +75,19 @@ QString DeskTray::indexText(const MarketIndexModel *nepse)
         return {};
     const double change = nepse->perChange;
     const QString arrow = change > 0 ? QStringLiteral("▲") : change < 0 ? QStringLiteral("▼") : QString();
-    return grouped2(nepse->currentValue) + QLatin1Char(' ') + arrow + QString::number(std::abs(change), 'f', 2)
-        + QLatin1Char('%');
+    return DeskFormat::price(nepse->currentValue) + QLatin1Char(' ') + arrow
+        + DeskFormat::percent(std::abs(change), 2, false);
+}
+
+QString DeskTray::marketAsOf(const MarketIndexModel *index, const QString &summaryAsOf)
+{
+    // Only a date with a time counts; a bare date says nothing of freshness.
+    const QString generated = index ? index->generatedTime.trimmed() : QString();
+    if (generated.size() > 10 && (generated.at(10) == QLatin1Char('T') || generated.at(10) == QLatin1Char(' '))) {
+        if (const std::optional<QDateTime> at = MarketTime::parse(generated))
+            return MarketTime::label(*at);
+    }
+    return summaryAsOf;
 }
 
 QList<TrayMenuItem> DeskTray::menuFor(const TrayInputs &inputs)
@@ -115,15 +95,16 @@ QList<TrayMenuItem> DeskTray::menuFor(const TrayInputs &inputs)
     QList<TrayMenuItem> items;
     if (const MarketIndexModel *nepse = nepseIndexIn(inputs.indices)) {
         items.append({QStringLiteral("nepse"),
-            QStringLiteral("NEPSE") + Gap + grouped2(nepse->currentValue) + Gap + signedText(nepse->change)
-                + QStringLiteral(" (") + percentText(nepse->perChange) + QLatin1Char(')')});
+            QStringLiteral("NEPSE") + Gap + DeskFormat::price(nepse->currentValue) + Gap
+                + DeskFormat::signedNumber(nepse->change) + QStringLiteral(" (") + DeskFormat::percent(nepse->perChange)
+                + QLatin1Char(')')});
     }
     for (const char *wanted : {"sensitive", "float", "sensitive float"}) {
         const auto it = std::find_if(inputs.indices.cbegin(), inputs.indices.cend(),
             [wanted](const MarketIndexModel &index) { return bareIndexName(index.index) == QLatin1String(wanted); });
         if (it != inputs.indices.cend()) {
             items.append({QStringLiteral("index"),
-                it->index + Gap + grouped2(it->currentValue) + Gap + percentText(it->perChange)});
+                it->index + Gap + DeskFormat::price(it->currentValue) + Gap + DeskFormat::percent(it->perChange)});
         }
     }
     if (const QString status = statusText(inputs.summary); !status.isEmpty())
@@ -145,9 +126,10 @@ QList<TrayMenuItem> DeskTray::menuFor(const TrayInputs &inputs)
                 price = live->ltp;
                 change = live->changePercent;
             }
-            QString label = item.symbol + Gap + (price && *price > 0 ? grouped2(*price) : QStringLiteral("-"));
+            QString label
+                = item.symbol + Gap + (price && *price > 0 ? DeskFormat::price(*price) : DeskFormat::placeholder);
             if (change)
-                label += Gap + percentText(*change);
+                label += Gap + DeskFormat::percent(*change);
             items.append({QStringLiteral("stock:") + item.symbol, label});
         }
     }

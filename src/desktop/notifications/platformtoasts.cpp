@@ -5,6 +5,9 @@
 #if defined(TESSARON_HAVE_QT_DBUS) && defined(Q_OS_LINUX)
 #include "desktop/notifications/dbustoasts.h"
 #endif
+#if defined(TESSARON_HAVE_QT_WIDGETS) && defined(Q_OS_WIN)
+#include "desktop/notifications/systemtray.h"
+#endif
 
 namespace tessaron {
 
@@ -21,13 +24,17 @@ public:
 
 } // namespace
 
-std::unique_ptr<SystemToasts> createPlatformToasts()
+std::unique_ptr<SystemToasts> createPlatformToasts(std::shared_ptr<TrayIcon> tray)
 {
 #if defined(TESSARON_HAVE_QT_DBUS) && defined(Q_OS_LINUX)
+    Q_UNUSED(tray);
     return std::make_unique<DBusToasts>();
+#elif defined(TESSARON_HAVE_QT_WIDGETS) && defined(Q_OS_WIN)
+    if (auto systemTray = std::dynamic_pointer_cast<SystemTray>(tray))
+        return std::make_unique<TrayToasts>(std::move(systemTray));
+    return std::make_unique<NoToasts>();
 #else
-    // The Windows toast activator is not bound yet; until it is, Windows runs
-    // show banners only.
+    Q_UNUSED(tray);
     return std::make_unique<NoToasts>();
 #endif
 }

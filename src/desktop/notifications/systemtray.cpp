@@ -1,5 +1,8 @@
 #include "desktop/notifications/systemtray.h"
 
+#include "core/base/applogger.h"
+#include "desktop/notifications/appnotification.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
@@ -63,6 +66,35 @@ void SystemTray::popUpMenu()
 {
     // The menu is the icon's context menu, which the system itself opens on
     // a right click; opening it here as well would show it twice.
+}
+
+TrayToasts::TrayToasts(std::shared_ptr<SystemTray> tray, QObject *parent) : QObject(parent), m_tray(std::move(tray))
+{
+    connect(&m_tray->systemTrayIcon(), &QSystemTrayIcon::messageClicked, this, [this] {
+        if (m_onClick && !m_lastPayload.isEmpty())
+            m_onClick(m_lastPayload);
+    });
+}
+
+QCoro::Task<bool> TrayToasts::ensurePermission()
+{
+    const bool ready = QSystemTrayIcon::supportsMessages();
+    if (!ready)
+        AppLogger::w(QStringLiteral("Desktop notifications unavailable: "), QStringLiteral("no tray messages"));
+    co_return ready;
+}
+
+void TrayToasts::show(const AppNotification &notification)
+{
+    QSystemTrayIcon &icon = m_tray->systemTrayIcon();
+    // Messages need the icon in the tray; the tray host shows it.
+    if (!QSystemTrayIcon::supportsMessages() || !icon.isVisible()) {
+        AppLogger::w(QStringLiteral("Desktop notification failed: "), QStringLiteral("the tray icon is not shown"));
+        return;
+    }
+    const ToastContent toast = toastFor(notification);
+    m_lastPayload = toast.payload;
+    icon.showMessage(toast.title, toast.body, icon.icon());
 }
 
 } // namespace tessaron

@@ -91,4 +91,30 @@ TEST(WindowChromeRequests, AreAnsweredWithSuccessAndOpenSettingsIsActedOn)
     }
 }
 
+TEST(WindowChromeRequests, BothEndsOfTheWindowChannelAnswer_AsInTheRunningProgram)
+{
+    // The host and the application each have their end of one messenger, as
+    // the engine gives them: the application listening for the host's
+    // requests must not take the host's "focus" away.
+    LocalBinaryMessenger hostEnd;
+    LocalBinaryMessenger applicationEnd;
+    hostEnd.pairWith(applicationEnd);
+    MethodChannel host(hostEnd, QStringLiteral("tessaron/window"));
+    QStringList focused;
+    host.setMethodCallHandler([&](const MethodCall &call, const MethodChannel::Reply &reply) {
+        focused << call.method;
+        reply(call.method == QLatin1String("focus") ? MethodResult::success() : MethodResult::notImplemented());
+    });
+    DeskWindowChrome chrome(&applicationEnd);
+    chrome.listen();
+    QSignalSpy settings(&chrome, &DeskWindowChrome::openSettingsRequested);
+
+    chrome.focus();
+    test::waitOrFail([&] { return !focused.isEmpty(); });
+    EXPECT_EQ(focused, QStringList({"focus"}));
+    EXPECT_TRUE(test::waitFor(host.invokeMethod(QStringLiteral("openSettings"))).isSuccess());
+    EXPECT_EQ(settings.count(), 1);
+    EXPECT_EQ(focused, QStringList({"focus"})) << "the host's request went to the application only";
+}
+
 } // namespace

@@ -13,7 +13,7 @@ Item {
 
     readonly property bool dark: DeskPalette.isDark
 
-    implicitWidth: 360
+    implicitWidth: 356
     implicitHeight: 12 + Math.max(logo.height, texts.implicitHeight) + 12
 
     // Two shadows: a soft one far below and a tight one at the edge.

@@ -12,7 +12,7 @@ Column {
     readonly property int count: views.count
     function viewAt(index) { return views.itemAt(index) }
 
-    width: 380
+    width: 376
 
     Repeater {
         id: views

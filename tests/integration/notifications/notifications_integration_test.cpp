@@ -1,0 +1,67 @@
+#include "core/di/providercontainer.h"
+#include "core/network/rest/coreproviders.h"
+#include "core/storage/preferences.h"
+#include "core/storage/storageproviders.h"
+#include "desktop/notifications/desknotificationscontroller.h"
+#include "desktop/notifications/desknotificationsproviders.h"
+
+#include "notificationtesting.h"
+#include "signedintokens.h"
+#include "standintest.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+
+namespace {
+
+// The providers as start-up leaves them, over the stand-in: the REST client
+// signed in with the demo account, throwaway preferences, no real toasts.
+class NotificationsIntegrationTest : public test::StandinTest {
+protected:
+    void SetUp() override
+    {
+        StandinTest::SetUp();
+        standin().applyToEnvironment();
+        const QJsonObject session = signInDemo();
+        ASSERT_FALSE(session.isEmpty());
+        tokens->token = session.value(QStringLiteral("idToken")).toString();
+        uid = session.value(QStringLiteral("localId")).toString();
+        container.overrideWithValue<IdTokenSource>(idTokenSourceProvider, tokens);
+        container.overrideWithValue(deskNotificationsUserProvider,
+            std::make_shared<DeskNotificationsUser>([this] { return std::optional<QString>(uid); }));
+        container.overrideWithValue(
+            preferencesProvider, std::make_shared<Preferences>(folder.filePath(QStringLiteral("prefs.ini"))));
+        container.overrideWithValue<SystemToasts>(deskSystemToastsProvider, toasts);
+    }
+
+    std::shared_ptr<test::SignedInTokens> tokens = std::make_shared<test::SignedInTokens>();
+    std::shared_ptr<test::RecordingToasts> toasts = std::make_shared<test::RecordingToasts>();
+    QString uid;
+    QTemporaryDir folder;
+    ProviderContainer container;
+};
+
+} // namespace
+
+TEST_F(NotificationsIntegrationTest, Attach_PollsTheSignedInUsersInbox_AndCountsTheLastDayAsUnread)
+{
+    ProviderSubscription<DeskNotificationsController> controller = container.subscribe(deskNotificationsProvider);
+    controller->attach();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller->latest().isEmpty() || controller->failures() > 0; }, 15000));
+    ASSERT_EQ(controller->failures(), 0);
+
+    const QList<AppNotification> &latest = controller->latest();
+    ASSERT_FALSE(latest.isEmpty());
+    EXPECT_EQ(latest.first().id, uid + QStringLiteral("-market-open"));
+    for (const AppNotification &notification : latest)
+        EXPECT_EQ(notification.userId, uid) << "only the signed-in user's inbox";
+    // The stand-in's inbox: 10 minutes, 2 hours and 20 hours old, then days.
+    EXPECT_EQ(controller->unreadCount(), 3);
+    EXPECT_TRUE(toasts->shown.isEmpty()) << "the first page announces nothing";
+    EXPECT_TRUE(container.read(preferencesProvider)->contains(DeskNotificationsController::seenAtKey(uid)));
+    controller->detach();
+}
