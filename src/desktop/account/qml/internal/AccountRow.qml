@@ -29,9 +29,10 @@ Item {
         if (!parent)
             return true
         void parent.height
-        for (const child of parent.children) {
-            if (child.visible && child.hasOwnProperty("firstInGroup"))
-                return child === row
+        const children = parent.children
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].visible && children[i].hasOwnProperty("firstInGroup"))
+                return children[i] === row
         }
         return true
     }
@@ -68,7 +69,6 @@ Item {
                 id: line
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
-                implicitHeight: Math.max(labelText.implicitHeight, valueBox.height, trailingBox.height)
                 spacing: 0
 
                 Item {
