@@ -198,11 +198,10 @@ bool DeskAccountState::toastsSupported() const
 
 QString DeskAccountState::versionLine() const
 {
-    const QString version = QCoreApplication::applicationVersion();
+    QString version = QCoreApplication::applicationVersion();
     if (version.isEmpty())
-        return QStringLiteral(" ");
-    const QString build = QCoreApplication::instance()->property("buildNumber").toString();
-    return QStringLiteral("Version ") + version + QStringLiteral(" (") + (build.isEmpty() ? QStringLiteral("1") : build)
+        version = QStringLiteral(TESSARON_APP_VERSION);
+    return QStringLiteral("Version ") + version + QStringLiteral(" (") + QStringLiteral(TESSARON_BUILD_NUMBER)
         + QLatin1Char(')');
 }
 
