@@ -123,6 +123,12 @@ TestCase {
             wait(150)
             verify(kitRenders.save(guest, "DeskAccountWindow-Guest-" + suffix))
             guest.destroy()
+            const loading = open(DeskAccountSection.Profile)
+            DeskAccountFixture.loading()
+            verify(shown(loading, "profileSkeleton"))
+            verify(!shown(loading, "refreshProfile"))
+            verify(kitRenders.save(loading, "DeskAccountWindow-Loading-" + suffix))
+            loading.destroy()
             DeskAccountFixture.signIn(false)
         }
     }
