@@ -19,8 +19,8 @@ class DeskAccountFlows : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("from the account window's state")
-    // A component whose root has `property var user` and `property var dialog`
-    // and closes the dialog with true once saved.
+    // A sheet component (it reads the user through UserWatch) whose root has
+    // `property var dialog` and closes it with true once saved.
     Q_PROPERTY(QUrl profileEditSheet READ profileEditSheet NOTIFY changed)
     // A component that closes its `dialog` with true once the request is sent.
     Q_PROPERTY(QUrl dataDeletionSheet READ dataDeletionSheet NOTIFY changed)
