@@ -6,6 +6,7 @@
 #include "core/services/analyticsservice.h"
 #include "core/services/crashreportingservice.h"
 #include "core/services/performanceservice.h"
+#include "core/services/urllauncher.h"
 
 namespace tessaron {
 
@@ -29,5 +30,10 @@ inline const auto analyticsServiceProvider = construct<AnalyticsService>("analyt
 
 inline const auto performanceServiceProvider
     = construct<PerformanceService>("performanceServiceProvider", ProviderLifetime::KeepAlive, clockProvider);
+
+// Opens addresses outside the application (browser, mail, chat).
+inline const Provider<UrlLauncher> urlLauncherProvider {"urlLauncherProvider",
+    [](Ref &) -> std::shared_ptr<UrlLauncher> { return std::make_shared<DesktopUrlLauncher>(); },
+    ProviderLifetime::KeepAlive};
 
 } // namespace tessaron

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+#include <qcorotask.h>
+
+namespace tessaron {
+
+// What the account window borrows from the accounts feature: the profile
+// edit sheet, the data-deletion request sheet, the devices page and the
+// sign-out steps. The feature fills them in at start-up; until it does the
+// window says that the flow is not available yet.
+class DeskAccountFlows : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from the account window's state")
+    // A sheet component (it reads the user through UserWatch) whose root has
+    // `property var dialog` and closes it with true once saved.
+    Q_PROPERTY(QUrl profileEditSheet READ profileEditSheet NOTIFY changed)
+    // A component that closes its `dialog` with true once the request is sent.
+    Q_PROPERTY(QUrl dataDeletionSheet READ dataDeletionSheet NOTIFY changed)
+    // The location that shows the user's devices.
+    Q_PROPERTY(QString devicesLocation READ devicesLocation NOTIFY changed)
+public:
+    using SignOut = std::function<QCoro::Task<>()>;
+
+    using QObject::QObject;
+
+    QUrl profileEditSheet() const { return m_profileEditSheet; }
+    QUrl dataDeletionSheet() const { return m_dataDeletionSheet; }
+    QString devicesLocation() const { return m_devicesLocation; }
+    // Everything signing out must clear besides the account itself; none:
+    // the window signs out of the account and forgets the user.
+    const SignOut &signOut() const { return m_signOut; }
+
+    void setProfileEditSheet(const QUrl &component);
+    void setDataDeletionSheet(const QUrl &component);
+    void setDevicesLocation(const QString &location);
+    void setSignOut(SignOut signOut) { m_signOut = std::move(signOut); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QUrl m_profileEditSheet;
+    QUrl m_dataDeletionSheet;
+    QString m_devicesLocation;
+    SignOut m_signOut;
+};
+
+} // namespace tessaron

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/di/providercontainer.h"
+#include "core/state/statenotifier.h"
+#include "features/auth/usermodel.h"
+
+#include <optional>
+
+namespace tessaron {
+
+class AuthRepository;
+class UserRepository;
+
+// The signed-in user's document for the whole run: loading while a command
+// works, the text of the last failure in error. refresh() is
+// fetchCurrentUser(). The repositories are made when a command first needs
+// them.
+class UserNotifier : public StateNotifier {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from UserWatch")
+    Q_PROPERTY(bool hasUser READ hasUser NOTIFY stateChanged)
+public:
+    UserNotifier(Lazy<AuthRepository> auth, Lazy<UserRepository> users, QObject *parent = nullptr);
+    ~UserNotifier() override;
+
+    const std::optional<UserModel> &user() const { return m_user; }
+    bool hasUser() const { return m_user.has_value(); }
+    bool isEmpty() const override { return !m_user; }
+
+    // Reloads the signed-in user's document; never fails (a failure drops the
+    // user and shows in error). A signed-in account without a document is
+    // signed out.
+    QCoro::Task<> fetchCurrentUser();
+    // Loads the user when nobody is loaded and nothing is loading.
+    QCoro::Task<> ensureCurrentUserLoaded();
+    void setUser(const UserModel &user);
+    void clearUser();
+
+    // These fail with "No signed-in user" without a user, and otherwise
+    // raise the failure again after keeping its text in error.
+    QCoro::Task<> sendEmailVerification();
+    // Reloads the account and stores a changed verified flag in the document.
+    QCoro::Task<> refreshEmailVerificationStatus();
+
+protected:
+    QCoro::Task<> load() override;
+
+private:
+    void setState(std::optional<UserModel> user, bool loading, const QString &error);
+
+    Lazy<AuthRepository> m_auth;
+    Lazy<UserRepository> m_users;
+    std::optional<UserModel> m_user;
+    LatestCall m_fetch;
+    LatestCall m_command;
+};
+
+} // namespace tessaron
