@@ -1,7 +1,7 @@
 #include "desktop/notifications/desktray.h"
 
-#include "core/time/markettime.h"
 #include "desktop/kit/deskformat.h"
+#include "features/models/marketasof.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,16 +59,6 @@ void DeskTray::hostDisposed()
     m_icon.setListener({});
 }
 
-const MarketIndexModel *DeskTray::nepseIndexIn(const QList<MarketIndexModel> &indices)
-{
-    const auto it = std::find_if(indices.cbegin(), indices.cend(), [](const MarketIndexModel &index) {
-        return index.key.compare(QLatin1String("NEPSE"), Qt::CaseInsensitive) == 0
-            || index.index.compare(QLatin1String("NEPSE"), Qt::CaseInsensitive) == 0
-            || index.index.compare(QLatin1String("NEPSE INDEX"), Qt::CaseInsensitive) == 0;
-    });
-    return it == indices.cend() ? nullptr : &*it;
-}
-
 QString DeskTray::indexText(const MarketIndexModel *nepse)
 {
     if (!nepse)
@@ -77,17 +67,6 @@ QString DeskTray::indexText(const MarketIndexModel *nepse)
     const QString arrow = change > 0 ? QStringLiteral("▲") : change < 0 ? QStringLiteral("▼") : QString();
     return DeskFormat::price(nepse->currentValue) + QLatin1Char(' ') + arrow
         + DeskFormat::percent(std::abs(change), 2, false);
-}
-
-QString DeskTray::marketAsOf(const MarketIndexModel *index, const QString &summaryAsOf)
-{
-    // Only a date with a time counts; a bare date says nothing of freshness.
-    const QString generated = index ? index->generatedTime.trimmed() : QString();
-    if (generated.size() > 10 && (generated.at(10) == QLatin1Char('T') || generated.at(10) == QLatin1Char(' '))) {
-        if (const std::optional<QDateTime> at = MarketTime::parse(generated))
-            return MarketTime::label(*at);
-    }
-    return summaryAsOf;
 }
 
 QList<TrayMenuItem> DeskTray::menuFor(const TrayInputs &inputs)

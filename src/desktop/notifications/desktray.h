@@ -59,11 +59,7 @@ public:
     void update(const TrayInputs &inputs);
     void onMenuItemClick(const QString &key);
 
-    static const MarketIndexModel *nepseIndexIn(const QList<MarketIndexModel> &indices);
     static QString indexText(const MarketIndexModel *nepse);
-    // The time the market data is from: the index's generated time as a market
-    // time label, else the summary's own "as of" text (empty: none).
-    static QString marketAsOf(const MarketIndexModel *index, const QString &summaryAsOf);
     static QList<TrayMenuItem> menuFor(const TrayInputs &inputs);
 
 private:

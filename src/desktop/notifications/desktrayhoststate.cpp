@@ -4,6 +4,7 @@
 #include "desktop/notifications/desktray.h"
 #include "desktop/notifications/platformtray.h"
 #include "desktop/notifications/trayicon.h"
+#include "features/models/marketasof.h"
 #include "features/notifiers/marketindexproviders.h"
 #include "features/repositories/marketrepositoryproviders.h"
 
@@ -82,7 +83,7 @@ void DeskTrayHostState::update()
     if (m_summary && m_summary->latest()) {
         const MarketSummary &summary = *m_summary->latest();
         inputs.summary = TrayMarketStatus {summary.marketStatus,
-            DeskTray::marketAsOf(DeskTray::nepseIndexIn(inputs.indices), summary.asOf.value_or(QString()))};
+            marketAsOf(nepseIndexIn(inputs.indices), summary).value_or(QString())};
     }
     m_hub->tray().update(inputs);
 }

@@ -1,7 +1,7 @@
 #include "desktop/shell/desksidebaraccount.h"
 
-#include "core/firebase/firebaseproviders.h"
 #include "desktop/shell/desksidebar.h"
+#include "features/auth/authproviders.h"
 
 namespace tessaron {
 
@@ -11,12 +11,12 @@ QString deskAccountName(const std::optional<DeskAccountUser> &user)
     return name.isEmpty() ? QStringLiteral("Your account") : name;
 }
 
-DeskSidebarAccount::DeskSidebarAccount(std::shared_ptr<FirebaseAuth> auth, QObject *parent)
-    : QObject(parent), m_auth(std::move(auth))
+DeskSidebarAccount::DeskSidebarAccount(std::shared_ptr<UserNotifier> users, QObject *parent)
+    : QObject(parent), m_users(std::move(users))
 {
-    if (m_auth) {
-        connect(m_auth.get(), &FirebaseAuth::currentUserChanged, this, &DeskSidebarAccount::readAuth);
-        readAuth();
+    if (m_users) {
+        connect(m_users.get(), &UserNotifier::stateChanged, this, &DeskSidebarAccount::readUser);
+        readUser();
     }
 }
 
@@ -35,22 +35,14 @@ void DeskSidebarAccount::setUser(std::optional<DeskAccountUser> user)
     emit changed();
 }
 
-void DeskSidebarAccount::readAuth()
+void DeskSidebarAccount::readUser()
 {
-    const std::optional<FirebaseUser> user = m_auth->currentUser();
-    setUser(user ? std::optional<DeskAccountUser>({user->displayName, user->email, user->photoUrl}) : std::nullopt);
+    const std::optional<UserModel> &user = m_users->user();
+    setUser(user ? std::optional<DeskAccountUser>({user->fullName, user->email, user->photoUrl.value_or(QString())})
+                 : std::nullopt);
 }
 
 const Provider<DeskSidebarAccount> deskSidebarAccountProvider {"deskSidebarAccountProvider",
-    [](Ref &ref) {
-        std::shared_ptr<FirebaseAuth> auth;
-        try {
-            auth = ref.watch(firebaseAuthProvider);
-        } catch (const FirebaseException &) {
-            // No authentication client configured: nobody is signed in.
-        }
-        return std::make_shared<DeskSidebarAccount>(std::move(auth));
-    },
-    ProviderLifetime::KeepAlive};
+    [](Ref &ref) { return std::make_shared<DeskSidebarAccount>(ref.watch(userProvider)); }, ProviderLifetime::KeepAlive};
 
 } // namespace tessaron

@@ -12,7 +12,7 @@
 
 namespace tessaron {
 
-class FirebaseAuth;
+class UserNotifier;
 
 // What the sidebar's account footer shows of the signed-in user.
 struct DeskAccountUser {
@@ -26,10 +26,8 @@ struct DeskAccountUser {
 // The user's trimmed full name, or "Your account" without a user or a name.
 QString deskAccountName(const std::optional<DeskAccountUser> &user);
 
-// The signed-in user as the account footer reads it. It follows the
-// authentication service's user (when one is configured) until the accounts
-// subsystem's user store takes its place; `changed` comes only when the
-// record changes.
+// The signed-in user as the account footer reads it, following the user
+// store; `changed` comes only when the record changes.
 class DeskSidebarAccount : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +38,7 @@ class DeskSidebarAccount : public QObject {
     Q_PROPERTY(QString photoUrl READ photoUrl NOTIFY changed)
     Q_PROPERTY(QString initials READ initials NOTIFY changed)
 public:
-    explicit DeskSidebarAccount(std::shared_ptr<FirebaseAuth> auth = {}, QObject *parent = nullptr);
+    explicit DeskSidebarAccount(std::shared_ptr<UserNotifier> users = {}, QObject *parent = nullptr);
     ~DeskSidebarAccount() override;
 
     bool signedIn() const { return m_user.has_value(); }
@@ -55,14 +53,13 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void readAuth();
+    void readUser();
 
-    std::shared_ptr<FirebaseAuth> m_auth;
+    std::shared_ptr<UserNotifier> m_users;
     std::optional<DeskAccountUser> m_user;
 };
 
-// The account of the run: over the authentication service when there is
-// one, else nobody.
+// The account of the run, over the user store.
 extern const Provider<DeskSidebarAccount> deskSidebarAccountProvider;
 
 // QML: DeskSidebarAccountWatch { id: account } gives account.value.

@@ -7,6 +7,7 @@
 #include "accounttesting.h"
 #include "core/storage/preferences.h"
 #include "desktop/account/deskaccountproviders.h"
+#include "desktop/notifications/systemtoasts.h"
 #include "qmltestoverrides.h"
 
 #include <QTemporaryDir>

@@ -3,6 +3,7 @@
 #include "core/storage/preferences.h"
 #include "core/storage/sqliteboxstore.h"
 #include "desktop/account/deskaccountproviders.h"
+#include "desktop/notifications/systemtoasts.h"
 #include "fakeclock.h"
 #include "snackbar/appsnackbar.h"
 

@@ -139,10 +139,6 @@ TEST(TrayToolTip, ShowsTheNepseValueWithItsDirection)
         EXPECT_EQ(DeskTray::indexText(&nepse), text);
     }
     EXPECT_EQ(DeskTray::indexText(nullptr), QString());
-    const QList<MarketIndexModel> byName = {index(QStringLiteral("nepse index"), QStringLiteral("X"), 1, 0, 0)};
-    EXPECT_NE(DeskTray::nepseIndexIn(byName), nullptr);
-    const QList<MarketIndexModel> other = {index(QStringLiteral("Sensitive Index"), QStringLiteral("SEN"), 1, 0, 0)};
-    EXPECT_EQ(DeskTray::nepseIndexIn(other), nullptr);
 }
 
 TEST_F(Tray, SendsTooltipAndMenuOnlyWhenTheirTextChanges)
@@ -211,21 +207,4 @@ TEST_F(Tray, ClicksFocusTheWindowAndOpenThePageOnceHomeIsShown)
     EXPECT_EQ(icon.popUps, 1);
     tray->hostDisposed();
     EXPECT_FALSE(icon.listener.menuItemClicked);
-}
-
-TEST(TrayStatus, AsOf_IsTheIndexTimeAsAMarketTime_ElseTheSummarysOwn)
-{
-    MarketIndexModel nepse = index(QStringLiteral("NEPSE Index"), QStringLiteral("NEPSE"), 2700, 1, 0.1);
-    const std::pair<const char *, const char *> cases[] {
-        {"2025-01-05T09:05:00+05:45", "Sun, Jan 5, 9:05 AM"},
-        {"2025-01-05 15:00:00", "Sun, Jan 5, 3:00 PM"}, // without an offset: Nepal time
-        {"2025-01-05", "as given"}, // a day says nothing of the time
-        {"soon", "as given"},
-        {"", "as given"},
-    };
-    for (const auto &[generated, expected] : cases) {
-        nepse.generatedTime = QString::fromLatin1(generated);
-        EXPECT_EQ(DeskTray::marketAsOf(&nepse, QStringLiteral("as given")), QString::fromLatin1(expected)) << generated;
-    }
-    EXPECT_EQ(DeskTray::marketAsOf(nullptr, {}), QString());
 }

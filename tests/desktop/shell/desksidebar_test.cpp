@@ -1,7 +1,7 @@
-#include "core/firebase/testing/fakefirebaseauth.h"
 #include "desktop/shell/desksidebar.h"
 #include "desktop/shell/desksidebaraccount.h"
-#include "fakeclock.h"
+#include "features/auth/authproviders.h"
+#include "features/auth/usernotifier.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -59,26 +59,32 @@ TEST(DeskSidebar, EveryDestinationImageIsInTheModule)
     }
 }
 
-TEST(DeskSidebarAccount, FollowsTheSignedInUserAndSignalsOnlyChanges)
+TEST(DeskSidebarAccount, FollowsTheUserStoreAndSignalsOnlyChanges)
 {
-    test::FakeClock clock;
-    auto auth = std::make_shared<FakeFirebaseAuth>(clock);
-    const FirebaseUser sita = auth->addUser("sita@example.np", "secret-1", "Sita Kumari Sharma");
-    DeskSidebarAccount account(auth);
-    QSignalSpy changed(&account, &DeskSidebarAccount::changed);
+    ProviderContainer container;
+    const std::shared_ptr<UserNotifier> users = container.read(userProvider);
+    const std::shared_ptr<DeskSidebarAccount> account = container.read(deskSidebarAccountProvider);
+    QSignalSpy changed(account.get(), &DeskSidebarAccount::changed);
 
-    EXPECT_FALSE(account.signedIn());
-    EXPECT_EQ(account.name(), "Your account");
-    EXPECT_EQ(account.initials(), "YA");
-    EXPECT_TRUE(account.email().isEmpty());
+    EXPECT_FALSE(account->signedIn());
+    EXPECT_EQ(account->name(), "Your account");
+    EXPECT_EQ(account->initials(), "YA");
+    EXPECT_TRUE(account->email().isEmpty());
 
-    auth->signInAs(sita.uid);
+    UserModel sita;
+    sita.uid = QStringLiteral("u1");
+    sita.email = QStringLiteral("sita@example.np");
+    sita.fullName = QStringLiteral("Sita Kumari Sharma");
+    users->setUser(sita);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_TRUE(account.signedIn());
-    EXPECT_EQ(account.name(), "Sita Kumari Sharma");
-    EXPECT_EQ(account.initials(), "SK");
-    EXPECT_EQ(account.email(), "sita@example.np");
+    EXPECT_TRUE(account->signedIn());
+    EXPECT_EQ(account->name(), "Sita Kumari Sharma");
+    EXPECT_EQ(account->initials(), "SK");
+    EXPECT_EQ(account->email(), "sita@example.np");
 
-    account.setUser(DeskAccountUser {"Sita Kumari Sharma", "sita@example.np", {}});
+    users->setUser(sita);
     EXPECT_EQ(changed.count(), 1);
+    users->clearUser();
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_FALSE(account->signedIn());
 }
