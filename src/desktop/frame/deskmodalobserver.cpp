@@ -14,7 +14,8 @@ namespace {
 // barrier when it has one.
 QQuickItem *overlayOf(QQuickWindow *window)
 {
-    if (!window)
+    // A window being destroyed has let go of its content item already.
+    if (!window || !window->contentItem())
         return nullptr;
     const QList<QQuickItem *> children = window->contentItem()->childItems();
     const auto it = std::ranges::find_if(children, [](QQuickItem *item) { return item->inherits("QQuickOverlay"); });

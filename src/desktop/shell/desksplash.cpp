@@ -95,6 +95,9 @@ void DeskSplashCover::ensureHold()
     m_hold = std::make_unique<DeskSplashHold>(
         *m_clock, [this] { decide(); }, m_run->released);
     decide();
+    // Until now it read as present and not fading.
+    if (!present() || fading())
+        Q_EMIT stateChanged();
 }
 
 void DeskSplashCover::setStack(const QStringList &stack)

@@ -99,6 +99,14 @@ TEST_F(DeskSplashTest, ACoverMadeLaterInTheRunStartsGone)
     DeskSplashCover later {clock, run, false};
     EXPECT_FALSE(later.present()) << "a theme switch rebuilds the host; no splash flashes";
     EXPECT_FALSE(later.fading());
+
+    // QML reads it before it completes: it is told when the cover turns out gone.
+    DeskSplashCover fromQml;
+    QSignalSpy changes(&fromQml, &DeskSplashCover::stateChanged);
+    EXPECT_TRUE(fromQml.present());
+    fromQml.componentComplete(); // a bare engine: the system clock and a run of its own
+    EXPECT_TRUE(fromQml.present()) << "the first cover of a run holds";
+    EXPECT_EQ(changes.count(), 0);
 }
 
 TEST(DeskSplash, TheLogoFollowsThePlatformBrightness)

@@ -196,6 +196,8 @@ TestCase {
             const suffix = mode === darkMode ? "dark" : "light"
             const host = mount()
             waitForRendering(host)
+            verify(!findChild(host, "deskSplash").visible, "no cover over the render")
+            verify(findChild(host, "deskChrome").item !== null, "the chrome is up")
             verify(kitRenders.save(host, "DesktopShellHost-chrome-" + suffix))
         }
         for (const dark of [true, false]) {

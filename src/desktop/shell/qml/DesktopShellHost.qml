@@ -84,7 +84,7 @@ Item {
     }
 
     // The pop-ups of this window hold the shortcuts and the chrome's clicks.
-    readonly property Window shellWindow: Window.window
+    readonly property var shellWindow: Window.window
     function watchPopups() {
         if (modal.value && shellWindow)
             modal.value.watch(shellWindow)
