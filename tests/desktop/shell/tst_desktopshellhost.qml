@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tessaron.Core
 import Tessaron.Dashboard
@@ -69,6 +70,16 @@ TestCase {
                     DeskIconButton { icon: "refresh-cw" }
                 }
             }
+        }
+    }
+
+    Component {
+        id: dialogComponent
+        Popup {
+            modal: true
+            dim: true
+            width: 200
+            height: 120
         }
     }
 
@@ -187,6 +198,26 @@ TestCase {
         compare(chromePart(host, "deskSidebar").activeId, "live")
         keyClick(Qt.Key_W, Qt.ControlModifier)
         compare(DeskNav.stackPaths, ["/home"])
+    }
+
+    function test_aDialogHoldsTheShortcutsAndTheChromesClicks() {
+        const host = mount()
+        const dialog = createTemporaryObject(dialogComponent, host.page)
+        dialog.open()
+        tryVerify(() => host.popupOpen, 2000)
+        verify(findChild(findChild(host, "deskChrome").item, "sidebarScrim").enabled)
+        keyClick(Qt.Key_K, Qt.ControlModifier)
+        verify(!host.paletteOpen)
+        keyClick(Qt.Key_R, Qt.ControlModifier)
+        compare(host.page.refreshes, 0)
+        dialog.close()
+        tryVerify(() => !host.popupOpen, 2000)
+        verify(!findChild(findChild(host, "deskChrome").item, "sidebarScrim").enabled)
+        keyClick(Qt.Key_K, Qt.ControlModifier)
+        tryVerify(() => host.paletteOpen, 2000, "the palette is no pop-up of the pages")
+        verify(!host.popupOpen)
+        keyClick(Qt.Key_K, Qt.ControlModifier)
+        tryVerify(() => !host.paletteOpen, 2000)
     }
 
     function test_rendersInBothThemes() {
