@@ -206,8 +206,6 @@ void AppRuntime::startRootView()
         disconnect(*firstFrame);
         NativeRouteService().activate();
         AppLogger::i(QStringLiteral("App startup trace completed"));
-        // The host answers "not implemented"; the call only releases a splash where one exists.
-        m_container.read(deskWindowChromeProvider)->hideSplash();
     });
 }
 

@@ -14,16 +14,30 @@ namespace {
 // barrier when it has one.
 QQuickItem *overlayOf(QQuickWindow *window)
 {
-    if (!window)
+    // A window being destroyed has let go of its content item already.
+    if (!window || !window->contentItem())
         return nullptr;
     const QList<QQuickItem *> children = window->contentItem()->childItems();
     const auto it = std::ranges::find_if(children, [](QQuickItem *item) { return item->inherits("QQuickOverlay"); });
     return it == children.cend() ? nullptr : *it;
 }
 
+// The pop-up an overlay child belongs to, when it is one the shell dims its
+// chrome for: a tool tip is a hint, not a pop-up, and the shell's own layer
+// (the command palette, marked deskShellLayer) is the shell's business.
+bool isPopupItem(const QQuickItem *item)
+{
+    return item && item->inherits("QQuickPopupItem");
+}
+
 QObject *popupOf(QQuickItem *item)
 {
-    return item && item->inherits("QQuickPopupItem") ? item->parent() : nullptr;
+    if (!isPopupItem(item))
+        return nullptr;
+    QObject *popup = item->parent();
+    if (!popup || popup->inherits("QQuickToolTip") || popup->property("deskShellLayer").toBool())
+        return nullptr;
+    return popup;
 }
 
 // Close policy flags of a pop-up that a click outside it answers.
@@ -160,7 +174,7 @@ DeskModalInfo DeskModalObserver::infoOf(QObject *popup) const
         return info;
     const QList<QQuickItem *> children = m_overlay->childItems();
     for (qsizetype i = 1; i < children.size(); ++i) {
-        if (popupOf(children.at(i)) != popup || popupOf(children.at(i - 1)))
+        if (popupOf(children.at(i)) != popup || isPopupItem(children.at(i - 1)))
             continue;
         const QVariant color = children.at(i - 1)->property("color");
         if (color.canConvert<QColor>())

@@ -49,7 +49,7 @@ public:
 
     // Answers every request of the host with success; "openSettings" also
     // emits openSettingsRequested. Installing it again changes nothing.
-    void listen();
+    Q_INVOKABLE void listen();
 
 Q_SIGNALS:
     void openSettingsRequested();

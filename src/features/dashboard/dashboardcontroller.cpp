@@ -20,18 +20,14 @@ QUrl DashboardController::homePageUrl() const
 
 void DashboardController::frameShown()
 {
-    if (!m_homeMounted) {
-        m_homeMounted = true;
+    if (m_frames++ == 0)
         Q_EMIT homeMountedChanged();
-    }
 }
 
 void DashboardController::frameHidden()
 {
-    if (m_homeMounted) {
-        m_homeMounted = false;
+    if (m_frames > 0 && --m_frames == 0)
         Q_EMIT homeMountedChanged();
-    }
 }
 
 void DashboardController::openPortfolio()

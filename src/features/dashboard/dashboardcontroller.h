@@ -24,8 +24,10 @@ public:
     // page's component is found.
     DashboardController(Router &router, BoxStore &store, PageRegistry &pages, QObject *parent = nullptr);
 
-    // Read by the desktop shell: its start-up cover stays until the home frame shows.
-    bool homeMounted() const { return m_homeMounted; }
+    // Read by the desktop shell: its start-up cover stays until the home frame
+    // shows. Counted: going home from home builds the new frame before the old
+    // one leaves.
+    bool homeMounted() const { return m_frames > 0; }
     // The home page that forms the frame's body.
     QUrl homePageUrl() const;
 
@@ -46,7 +48,7 @@ private:
     QPointer<Router> m_router;
     BoxStore &m_store;
     PageRegistry &m_pages;
-    bool m_homeMounted = false;
+    int m_frames = 0;
 };
 
 } // namespace tessaron

@@ -179,6 +179,26 @@ TEST_F(RouterViewTest, SearchPage_FadesInOverTheStack)
     EXPECT_EQ(stack->property("depth").toInt(), 3);
 }
 
+TEST_F(RouterViewTest, PagesOpenedTogether_AreAllBuilt_AndTheOneBeneathShowsAfterAPop)
+{
+    // Home and a section in one turn, as a deep link opens them: the home
+    // frame beneath is built at once (the desktop shell waits for it).
+    router.go(QStringLiteral("/home"));
+    router.push(QStringLiteral("/notes"));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return pageTexts().contains(QStringLiteral("NotesPage")); }, std::chrono::seconds(3)));
+    auto *stack = view.rootObject()->property("stackView").value<QQuickItem *>();
+    QQuickItem *beneath = nullptr;
+    QMetaObject::invokeMethod(stack, "get", Q_RETURN_ARG(QQuickItem *, beneath), Q_ARG(int, 0)); // without loading
+    ASSERT_NE(beneath, nullptr) << "built without being asked for";
+    EXPECT_FALSE(beneath->isVisible()) << "it waits hidden beneath the top page";
+
+    router.pop();
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return pageTexts().contains(QStringLiteral("DeviceSessionGate")); }, std::chrono::seconds(3)));
+    EXPECT_TRUE(test::waitUntil([&] { return host() == beneath && beneath->isVisible(); }, std::chrono::seconds(3)));
+}
+
 TEST_F(RouterViewTest, FramedPages_GoIntoTheViewsPageFrame)
 {
     // A frame of the test's own: a fixed column that names the path it frames.

@@ -24,10 +24,14 @@ Window {
     property alias menu: menu
     property alias bare: bare
     property alias blocking: blocking
+    property alias tip: tip
+    property alias shellLayer: shellLayer
     Popup { id: dialog; modal: true; Overlay.modal: Rectangle { color: "#59000000" } }
     Popup { id: menu; modal: true; dim: true; Overlay.modal: Rectangle { color: "#33112233" } }
     Popup { id: bare; modal: false; dim: false }
     Popup { id: blocking; modal: true; closePolicy: Popup.NoAutoClose; Overlay.modal: Rectangle { color: "#80000000" } }
+    ToolTip { id: tip; text: "Refresh" }
+    Popup { id: shellLayer; modal: true; readonly property bool deskShellLayer: true }
 }
 )";
 
@@ -127,6 +131,22 @@ TEST_F(ModalObserverTest, ReopeningIsReportedAgainAndItemsThatAreNoPopupsAreIgno
     page.setParentItem(window->contentItem());
     test::settle();
     EXPECT_EQ(published.count(), 0);
+}
+
+TEST_F(ModalObserverTest, ToolTipsAndTheShellsOwnLayerAreNoPopups)
+{
+    QSignalSpy published(&observer, &DeskModalObserver::topChanged);
+    open("tip");
+    open("shellLayer");
+    ASSERT_TRUE(test::waitUntil([&] { return popup("tip")->property("opened").toBool(); }));
+    test::settle();
+    EXPECT_FALSE(observer.isOpen()) << "a tool tip over the chrome must not hold its clicks";
+    EXPECT_EQ(published.count(), 0);
+
+    open("dialog");
+    EXPECT_TRUE(topIs(std::pair {QColor(0, 0, 0, 0x59), true})) << "a dialog over them still counts";
+    close("dialog");
+    EXPECT_TRUE(topIs(std::nullopt));
 }
 
 TEST(ModalObserverWatching, PopupsOpenBeforeWatchingAreNotReported)

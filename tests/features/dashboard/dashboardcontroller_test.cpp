@@ -85,12 +85,16 @@ TEST_F(DashboardControllerTest, HomeMounted_FollowsTheFrame_AndNotifiesOnlyOnCha
 {
     QSignalSpy changes(controller.get(), &DashboardController::homeMountedChanged);
     controller->frameShown();
-    controller->frameShown();
+    controller->frameShown(); // going home from home: the new frame comes before the old one goes
     EXPECT_TRUE(controller->homeMounted());
     EXPECT_EQ(changes.count(), 1);
     controller->frameHidden();
+    EXPECT_TRUE(controller->homeMounted()) << "the new frame is still up";
+    controller->frameHidden();
     EXPECT_FALSE(controller->homeMounted());
     EXPECT_EQ(changes.count(), 2);
+    controller->frameHidden();
+    EXPECT_EQ(changes.count(), 2) << "an extra hide changes nothing";
 }
 
 TEST_F(DashboardControllerTest, HomePage_IsWhatThePageRegistryHoldsWhenAsked)

@@ -66,7 +66,7 @@ Item {
         }
     }
 
-    // The entries the StackView holds, bottom first (items below the top load lazily).
+    // The entries the StackView holds, bottom first.
     property var shown: []
 
     function sync() {
@@ -104,6 +104,14 @@ Item {
             stack.pop(stack.get(kept - 1, StackView.ForceLoad), operation)
         else
             stack.replace(kept > 0 ? stack.get(kept, StackView.ForceLoad) : null, items, operation)
+        // Pages opened several at once are all built, as if opened one by one:
+        // the home frame beneath a section tells the shell it is up.
+        // They wait hidden beneath the top one, as the view keeps its own.
+        for (let row = kept; row < stack.depth - 1; ++row) {
+            const below = stack.get(row, StackView.ForceLoad)
+            if (below)
+                below.visible = false
+        }
         shown = next
     }
 }

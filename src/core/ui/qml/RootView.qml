@@ -3,6 +3,7 @@ import Tessaron.Core
 import Tessaron.Kit
 import Tessaron.DeskFrame
 import Tessaron.Routing
+import Tessaron.Shell
 import Tessaron.SnackBar
 import Tessaron.Theme
 
@@ -57,6 +58,7 @@ Rectangle {
         anchors.fill: parent
         focus: true
         sourceComponent: DesktopShellHost {
+            id: shell
             anchors.fill: parent
             ShakeToReportHost {
                 anchors.fill: parent
@@ -68,6 +70,7 @@ Rectangle {
                             anchors.fill: parent
                             router: routerWatch.value
                             pageFrame: Component { DeskRouteFrame {} }
+                            pageTransitions: shell.pageTransitions
                         }
                     }
                 }

@@ -1,0 +1,209 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Desk
+import Tessaron.DeskFrame
+import Tessaron.DeskNotifications
+import Tessaron.Shell
+import Tessaron.Theme
+
+// Turns the application into a desktop program on a wide window: the sidebar,
+// top bar and status bar around the routed pages once the home screen is up,
+// the global shortcuts, the command palette, the sidebar's collapse and the
+// start-up cover. Without the chrome the pages pass through untouched. The
+// pages live in one item that only moves between the chrome's content area and
+// the bare layout, so they keep their state when the chrome comes and goes.
+Item {
+    id: host
+
+    default property alias content: pages.data
+    // The transitions of page pushes and pops for the router view.
+    readonly property var pageTransitions: chromeShown && chrome.item ? chrome.item.pageTransitions : null
+
+    readonly property bool desktop: DeskShell.desktopFor(width)
+    readonly property bool chromeShown: desktop && DeskNav.showsChrome
+    readonly property bool sidebarCollapsed: {
+        DeskShell.sidebarChoice
+        return DeskShell.sidebarCollapsed(width)
+    }
+    readonly property bool popupOpen: modal.value ? modal.value.open : false
+    readonly property bool paletteOpen: palette.visible
+    readonly property string sectionTitle: DeskShell.sectionLabel(DeskNav.stackPaths, DeskNav.activeId,
+                                                                  DeskNav.servicesSection)
+    readonly property alias splash: cover
+
+    function openPalette() {
+        if (chromeShown && !palette.visible)
+            palette.open()
+    }
+    function closePalette() {
+        if (palette.visible)
+            palette.close()
+    }
+    function togglePalette() {
+        if (palette.visible)
+            closePalette()
+        else
+            openPalette()
+    }
+    function openSettings() {
+        if (chromeShown)
+            DeskNav.openSection("/settings")
+    }
+    function toggleSidebar() {
+        DeskShell.toggleSidebar(width)
+    }
+    // Until the tools hub lands, a tool opens the page that lists them all.
+    function openTool(title) {
+        DeskNav.openSection("/services")
+    }
+    function choose(choice) {
+        switch (choice.kind) {
+        case "stock": DeskNav.pushStock(choice.value); break
+        case "destination": DeskNav.open(choice.value); break
+        case "page": DeskNav.openSection(choice.value); break
+        case "tool": openTool(choice.value); break
+        case "action":
+            if (choice.value === "sidebar")
+                toggleSidebar()
+            else if (choice.value === "theme" && theme.value)
+                theme.value.setThemeMode(AppColors.isDark ? 1 : 2) // light : dark
+            break
+        }
+    }
+
+    // The palette never outlives the chrome.
+    onChromeShownChanged: if (!chromeShown) Qt.callLater(closePalette)
+
+    ThemeWatch { id: theme }
+    Component.onCompleted: watchPopups()
+    DeskModalObserverWatch { id: modal }
+    DeskWindowChromeWatch {
+        id: windowChrome
+        onValueChanged: if (value) value.listen()
+        Component.onCompleted: if (value) value.listen()
+    }
+
+    // The pop-ups of this window hold the shortcuts and the chrome's clicks.
+    readonly property var shellWindow: Window.window
+    function watchPopups() {
+        if (modal.value && shellWindow)
+            modal.value.watch(shellWindow)
+    }
+    onShellWindowChanged: watchPopups()
+    Connections {
+        target: modal
+        function onValueChanged() { host.watchPopups() }
+    }
+
+    Connections {
+        target: windowChrome.value
+        function onOpenSettingsRequested() { host.openSettings() }
+    }
+
+    DeskShellKeys {
+        window: host.shellWindow
+        chromeShown: host.chromeShown
+        popupOpen: host.popupOpen
+        paletteOpen: host.paletteOpen
+        topPath: DeskNav.topPath
+        onBackRequested: DeskNav.back()
+        onPaletteToggleRequested: host.togglePalette()
+        onPaletteRequested: host.openPalette()
+        onSettingsRequested: host.openSettings()
+        onRefreshRequested: DeskRefreshTargets.refreshVisible()
+        onSidebarToggleRequested: host.toggleSidebar()
+        onDestinationRequested: id => DeskNav.open(id)
+    }
+
+    DeskTrayHost {
+        anchors.fill: parent
+        active: DeskNav.homeMounted
+        onOpenSectionRequested: location => DeskNav.openSection(location)
+        onOpenStockRequested: symbol => DeskNav.pushStock(symbol)
+        onFocusWindowRequested: if (windowChrome.value) windowChrome.value.focus()
+
+        DeskScope {
+            id: scope
+            anchors.fill: parent
+            active: host.desktop
+            availableWidth: host.width
+
+            Loader {
+                id: chrome
+                objectName: "deskChrome"
+                anchors.fill: parent
+                // Unloads only once the pages have moved out.
+                active: host.chromeShown || pages.parent !== bare
+                sourceComponent: DeskShellLayout {
+                    collapsed: host.sidebarCollapsed
+                    title: host.sectionTitle
+                    popupOpen: host.popupOpen
+                    onToggleSidebarRequested: host.toggleSidebar()
+                    onSettingsRequested: host.openSettings()
+                    onSearchRequested: host.openPalette()
+                    onToolRequested: title => host.openTool(title)
+                    onDismissPopupRequested: if (modal.value) modal.value.dismissTop()
+                    onFocusWindowRequested: if (windowChrome.value) windowChrome.value.focus()
+                }
+            }
+
+            Item {
+                id: bare
+                anchors.fill: parent
+            }
+
+            Item {
+                id: pages
+                objectName: "deskContent"
+                parent: host.chromeShown && chrome.item ? chrome.item.contentSlot : bare
+                anchors.fill: parent
+            }
+
+            DeskSplash {
+                id: splashView
+                objectName: "deskSplash"
+                anchors.fill: parent
+                visible: cover.present
+                enabled: !cover.fading
+                dark: cover.platformDark
+                logo: cover.logo
+                readonly property bool fading: cover.fading
+                onFadingChanged: if (fading) fade.start()
+                Component.onCompleted: if (fading) fade.start()
+
+                NumberAnimation {
+                    id: fade
+                    target: splashView
+                    property: "opacity"
+                    to: 0
+                    duration: 250
+                    easing.type: Easing.OutCubic
+                    onFinished: cover.fadeEnded()
+                }
+
+                // Takes the pointer while it holds.
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.AllButtons
+                    hoverEnabled: true
+                }
+            }
+        }
+    }
+
+    DeskSplashCover {
+        id: cover
+        window: host.shellWindow
+        stack: DeskNav.stackPaths
+        homeMounted: DeskNav.homeMounted
+        onHostReleased: if (windowChrome.value) windowChrome.value.hideSplash()
+    }
+
+    // The palette is the shell's own layer over the whole window; it is no
+    // pop-up of the pages (deskShellLayer), so it holds no shortcut.
+    DeskCommandPalette {
+        id: palette
+        readonly property bool deskShellLayer: true
+        onChosen: choice => host.choose(choice)
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+
+// The start-up cover: the logo centred in a 390 x 390 box on the platform's
+// brightness (not the application's theme). The logo is decoded before the
+// first frame, so the window never shows the cover without it.
+Rectangle {
+    id: splash
+
+    property bool dark: false
+    property url logo
+
+    color: splash.dark ? "#030712" : "white"
+
+    Image {
+        objectName: "deskSplashLogo"
+        anchors.centerIn: parent
+        width: 390
+        height: 390
+        source: splash.logo
+        fillMode: Image.PreserveAspectFit
+        asynchronous: false
+        smooth: true
+        mipmap: true
+    }
+}

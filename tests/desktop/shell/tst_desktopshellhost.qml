@@ -1,0 +1,241 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tessaron.Core
+import Tessaron.Dashboard
+import Tessaron.Desk
+import Tessaron.Routing
+import Tessaron.Shell
+import Tessaron.Theme
+
+TestCase {
+    id: testCase
+    name: "DesktopShellHost"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+    AppRouterWatch { id: router }
+    DashboardControllerWatch { id: home }
+
+    // A page with state of its own: a draft in a field, a scroll position, a
+    // refresh button that counts.
+    Component {
+        id: hostComponent
+        DesktopShellHost {
+            width: 1440
+            height: 900
+            readonly property alias page: page
+
+            Rectangle {
+                id: page
+                objectName: "statefulPage"
+                anchors.fill: parent
+                color: DeskPalette.background
+                property int refreshes: 0
+                readonly property alias field: field
+                readonly property alias list: list
+
+                TextInput {
+                    id: field
+                    x: 24
+                    y: 24
+                    width: 300
+                    text: "draft"
+                    color: DeskPalette.text
+                }
+                ListView {
+                    id: list
+                    y: 60
+                    width: 300
+                    height: 200
+                    clip: true
+                    model: 100
+                    delegate: Text {
+                        required property int index
+                        height: 20
+                        text: "Row " + index
+                        color: DeskPalette.text
+                    }
+                }
+                DeskRefreshTarget {
+                    x: 400
+                    y: 24
+                    onRefresh: page.refreshes += 1
+                    DeskIconButton { icon: "refresh-cw" }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: dialogComponent
+        Popup {
+            modal: true
+            dim: true
+            width: 200
+            height: 120
+        }
+    }
+
+    Component {
+        id: splashComponent
+        DeskSplash {
+            width: 800
+            height: 600
+        }
+    }
+
+    function splashLogo(dark) {
+        return "qrc:/qt/qml/Tessaron/Shell/assets/images/tessaron_native_splash_logo" + (dark ? "_dark" : "") + ".png"
+    }
+
+    function init() {
+        theme.value.setThemeMode(darkMode)
+        tryCompare(DeskPalette, "isDark", true)
+        router.value.go("/home")
+        home.value.frameShown()
+    }
+
+    function cleanup() {
+        home.value.frameHidden()
+        router.value.go("/home")
+    }
+
+    function mount() {
+        const host = createTemporaryObject(hostComponent, testCase)
+        verify(host)
+        tryVerify(() => !host.splash.present, 2000, "the cover lets go over the mounted home screen")
+        return host
+    }
+
+    function chromePart(host, name) {
+        const chrome = findChild(host, "deskChrome")
+        return chrome && chrome.item ? findChild(chrome.item, name) : null
+    }
+
+    function test_chromeAtDesktopWidthAndThePageKeepsItsStateWithout() {
+        const host = mount()
+        verify(host.chromeShown)
+        verify(chromePart(host, "deskSidebar") !== null)
+        verify(chromePart(host, "deskTopBar") !== null)
+        compare(chromePart(host, "deskTopBar").title, "Dashboard")
+        const area = chromePart(host, "deskContentArea")
+        verify(host.page.parent.parent === area, "the page sits in the content area")
+
+        host.page.field.text = "half-typed order"
+        host.page.list.contentY = 600
+        const page = host.page
+
+        host.width = 800
+        verify(!host.chromeShown)
+        compare(findChild(host, "deskChrome").item, null)
+        verify(host.page === page, "the same page, not a new one")
+        compare(page.field.text, "half-typed order")
+        compare(page.list.contentY, 600)
+        compare(page.width, 800, "the bare page fills the window")
+
+        host.width = 1440
+        verify(host.chromeShown)
+        compare(page.field.text, "half-typed order")
+        compare(page.list.contentY, 600)
+    }
+
+    function test_sidebarCollapsesBelow1280() {
+        const host = mount()
+        compare(chromePart(host, "deskSidebar").collapsed, false)
+        host.width = 1279
+        compare(chromePart(host, "deskSidebar").collapsed, true)
+    }
+
+    function test_noChromeAtLoginOrBeforeHomeIsMounted() {
+        const host = mount()
+        router.value.go("/login")
+        verify(!host.chromeShown)
+        keyClick(Qt.Key_K, Qt.ControlModifier)
+        verify(!host.paletteOpen, "no shortcut without the chrome")
+
+        router.value.go("/home")
+        home.value.frameHidden()
+        verify(!host.chromeShown, "home is matched but its screen is not up")
+        home.value.frameShown()
+        verify(host.chromeShown)
+    }
+
+    function test_controlKTogglesThePaletteAndNarrowingClosesIt() {
+        const host = mount()
+        keyClick(Qt.Key_K, Qt.ControlModifier)
+        tryVerify(() => host.paletteOpen, 2000)
+        keyClick(Qt.Key_K, Qt.ControlModifier)
+        tryVerify(() => !host.paletteOpen, 2000, "Control+K closes it again")
+
+        keyClick(Qt.Key_K, Qt.ControlModifier)
+        tryVerify(() => host.paletteOpen, 2000)
+        host.width = 800
+        tryVerify(() => !host.paletteOpen, 2000, "the palette goes with the chrome")
+    }
+
+    function test_controlRRefreshesTheVisiblePage() {
+        const host = mount()
+        keyClick(Qt.Key_R, Qt.ControlModifier)
+        compare(host.page.refreshes, 1)
+        host.width = 800
+        keyClick(Qt.Key_R, Qt.ControlModifier)
+        compare(host.page.refreshes, 1, "no shortcuts without the chrome")
+    }
+
+    function test_digitsOpenDestinationsAndBackReturns() {
+        const host = mount()
+        keyClick(Qt.Key_4, Qt.ControlModifier)
+        compare(DeskNav.stackPaths, ["/home", "/live-nepse"])
+        compare(chromePart(host, "deskTopBar").title, "Live Market")
+        compare(chromePart(host, "deskTopBar").canGoBack, true)
+        compare(chromePart(host, "deskSidebar").activeId, "live")
+        keyClick(Qt.Key_W, Qt.ControlModifier)
+        compare(DeskNav.stackPaths, ["/home"])
+    }
+
+    function test_aDialogHoldsTheShortcutsAndTheChromesClicks() {
+        const host = mount()
+        const dialog = createTemporaryObject(dialogComponent, host.page)
+        dialog.open()
+        tryVerify(() => host.popupOpen, 2000)
+        verify(findChild(findChild(host, "deskChrome").item, "sidebarScrim").enabled)
+        keyClick(Qt.Key_K, Qt.ControlModifier)
+        verify(!host.paletteOpen)
+        keyClick(Qt.Key_R, Qt.ControlModifier)
+        compare(host.page.refreshes, 0)
+        dialog.close()
+        tryVerify(() => !host.popupOpen, 2000)
+        verify(!findChild(findChild(host, "deskChrome").item, "sidebarScrim").enabled)
+        keyClick(Qt.Key_K, Qt.ControlModifier)
+        tryVerify(() => host.paletteOpen, 2000, "the palette is no pop-up of the pages")
+        verify(!host.popupOpen)
+        keyClick(Qt.Key_K, Qt.ControlModifier)
+        tryVerify(() => !host.paletteOpen, 2000)
+    }
+
+    function test_rendersInBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(DeskPalette, "isDark", mode === darkMode)
+            const suffix = mode === darkMode ? "dark" : "light"
+            const host = mount()
+            waitForRendering(host)
+            verify(!findChild(host, "deskSplash").visible, "no cover over the render")
+            verify(findChild(host, "deskChrome").item !== null, "the chrome is up")
+            verify(kitRenders.save(host, "DesktopShellHost-chrome-" + suffix))
+        }
+        for (const dark of [true, false]) {
+            const splash = createTemporaryObject(splashComponent, testCase,
+                                                 { dark: dark, logo: splashLogo(dark) })
+            tryCompare(findChild(splash, "deskSplashLogo"), "status", Image.Ready)
+            verify(kitRenders.save(splash, "DeskSplash-" + (dark ? "dark" : "light")))
+        }
+    }
+}
