@@ -13,8 +13,8 @@ namespace tessaron {
 
 // What the account window borrows from the accounts feature: the profile
 // edit sheet, the data-deletion request sheet, the devices page and the
-// sign-out steps. The feature fills them in at start-up; until it does the
-// window says that the flow is not available yet.
+// sign-out steps, and the portfolio's classic holdings rebuild. The feature fills them in at start-up; until it does
+// the window says that the flow is not available yet.
 class DeskAccountFlows : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +28,7 @@ class DeskAccountFlows : public QObject {
     Q_PROPERTY(QString devicesLocation READ devicesLocation NOTIFY changed)
 public:
     using SignOut = std::function<QCoro::Task<>()>;
+    using Sync = std::function<QCoro::Task<>()>;
 
     using QObject::QObject;
 
@@ -42,6 +43,10 @@ public:
     void setDataDeletionSheet(const QUrl &component);
     void setDevicesLocation(const QString &location);
     void setSignOut(SignOut signOut) { m_signOut = std::move(signOut); }
+    // Rebuilds the classic portfolio's holdings after a switch to it; none
+    // until the portfolio has one.
+    const Sync &classicHoldingsSync() const { return m_classicHoldingsSync; }
+    void setClassicHoldingsSync(Sync sync) { m_classicHoldingsSync = std::move(sync); }
 
 Q_SIGNALS:
     void changed();
@@ -51,6 +56,7 @@ private:
     QUrl m_dataDeletionSheet;
     QString m_devicesLocation;
     SignOut m_signOut;
+    Sync m_classicHoldingsSync;
 };
 
 } // namespace tessaron

@@ -272,7 +272,7 @@ QCoro::Task<> DeskAccountState::refreshProfileTask()
 {
     QPointer<DeskAccountState> self(this);
     try {
-        co_await withTimeLimit(m_clock, ActionTimeLimit, m_user.fetchCurrentUser());
+        co_await m_user.fetchCurrentUser();
     } catch (const std::exception &error) {
         // Not reported: the user state keeps what it had.
         AppLogger::w(QStringLiteral("Profile refresh failed"), QString::fromUtf8(error.what()));
@@ -294,7 +294,7 @@ QCoro::Task<> DeskAccountState::sendVerificationTask()
     QPointer<DeskAccountState> self(this);
     bool sent = false;
     try {
-        co_await withTimeLimit(m_clock, ActionTimeLimit, m_user.sendEmailVerification());
+        co_await m_user.sendEmailVerification();
         sent = true;
     } catch (const std::exception &error) {
         AppLogger::w(QStringLiteral("Verification e-mail failed"), QString::fromUtf8(error.what()));
@@ -321,7 +321,7 @@ QCoro::Task<> DeskAccountState::refreshVerificationTask()
     QPointer<DeskAccountState> self(this);
     bool checked = false;
     try {
-        co_await withTimeLimit(m_clock, ActionTimeLimit, m_user.refreshEmailVerificationStatus());
+        co_await m_user.refreshEmailVerificationStatus();
         checked = true;
     } catch (const std::exception &error) {
         AppLogger::w(QStringLiteral("Verification check failed"), QString::fromUtf8(error.what()));
@@ -350,7 +350,7 @@ QCoro::Task<> DeskAccountState::sendPasswordResetTask(QString email)
         AuthRepository *auth = m_auth.get();
         if (!auth)
             throw std::runtime_error("no authentication service");
-        co_await withTimeLimit(m_clock, ActionTimeLimit, auth->sendPasswordResetEmail(email));
+        co_await auth->sendPasswordResetEmail(email);
         sent = true;
     } catch (const std::exception &error) {
         AppLogger::e(QStringLiteral("Failed to send password reset email"), QString::fromUtf8(error.what()));
@@ -378,19 +378,63 @@ QCoro::Task<> DeskAccountState::switchStyleTask(QString style)
     QPointer<DeskAccountState> self(this);
     bool stored = false;
     try {
-        stored = co_await withTimeLimit(m_clock, ActionTimeLimit, setPortfolioStyle(m_store, style));
+        stored = co_await setPortfolioStyle(m_store, style);
     } catch (const std::exception &error) {
         AppLogger::w(QStringLiteral("Portfolio style switch failed"), QString::fromUtf8(error.what()));
     }
     if (!self)
         co_return;
-    setBusy(m_switching, false);
-    if (!stored)
-        co_return; // a failed switch only clears the busy flag
+    if (!stored) {
+        setBusy(m_switching, false); // a failed switch only clears the busy flag
+        co_return;
+    }
     m_style = style;
     Q_EMIT portfolioStyleChanged();
-    showSuccess(style == QLatin1String("classic") ? QStringLiteral("Switched to the classic portfolio")
-                                                  : QStringLiteral("Switched to the new portfolio"));
+    const bool classic = style == QLatin1String("classic");
+    if (classic && m_flows.classicHoldingsSync()) {
+        try {
+            co_await withTimeLimit(m_clock, ClassicSyncWait, syncClassicHoldings(self, m_flows.classicHoldingsSync()));
+        } catch (const TimeoutError &) {
+            // Still rebuilding: the switch is not done until the rebuild ends.
+            AppLogger::w(QStringLiteral("Classic holdings sync still running after switch"));
+            if (self) {
+                m_syncRunningOn = true;
+                showSuccess(QStringLiteral("Switching to the classic portfolio…"));
+            }
+            co_return;
+        } catch (const std::exception &) {
+            // Logged by the rebuild; a failure shows nothing.
+            if (self)
+                setBusy(m_switching, false);
+            co_return;
+        }
+        if (!self)
+            co_return;
+    }
+    setBusy(m_switching, false);
+    showSuccess(classic ? QStringLiteral("Switched to the classic portfolio")
+                        : QStringLiteral("Switched to the new portfolio"));
+}
+
+QCoro::Task<> DeskAccountState::syncClassicHoldings(
+    QPointer<DeskAccountState> self, std::function<QCoro::Task<>()> sync)
+{
+    bool done = true;
+    try {
+        co_await sync();
+    } catch (const std::exception &error) {
+        AppLogger::w(QStringLiteral("Portfolio style switch failed"), QString::fromUtf8(error.what()));
+        if (!self || !self->m_syncRunningOn)
+            throw; // the switch is still waiting: it clears its flag
+        done = false;
+    }
+    // A rebuild that outlived the wait reports its own end.
+    if (self && self->m_syncRunningOn) {
+        self->m_syncRunningOn = false;
+        self->setBusy(self->m_switching, false);
+        if (done)
+            self->showSuccess(QStringLiteral("Switched to the classic portfolio"));
+    }
 }
 
 void DeskAccountState::setBanners(bool on)
@@ -468,12 +512,12 @@ QCoro::Task<bool> DeskAccountState::signOutTask()
     bool done = false;
     try {
         if (m_flows.signOut()) {
-            co_await withTimeLimit(m_clock, ActionTimeLimit, m_flows.signOut()());
+            co_await m_flows.signOut()();
         } else {
             AuthRepository *auth = m_auth.get();
             if (!auth)
                 throw std::runtime_error("no authentication service");
-            co_await withTimeLimit(m_clock, ActionTimeLimit, auth->signOut());
+            co_await auth->signOut();
         }
         done = true;
     } catch (const std::exception &error) {
@@ -495,7 +539,7 @@ QCoro::Task<> DeskAccountState::readAdminClaim()
     try {
         FirebaseAuth *auth = m_user.hasUser() ? m_firebaseAuth.get() : nullptr;
         if (auth && auth->currentUser()) {
-            const IdTokenResult token = co_await withTimeLimit(m_clock, ActionTimeLimit, auth->idTokenResult(false));
+            const IdTokenResult token = co_await auth->idTokenResult(false);
             admin = token.claims.value(QStringLiteral("admin")).toBool();
         }
     } catch (const std::exception &error) {

@@ -5,11 +5,13 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
+#include <functional>
 
 #include <qcoroqmltask.h>
 #include <qcorotask.h>
@@ -31,9 +33,8 @@ class UserNotifier;
 Q_MOC_INCLUDE("desktop/account/deskaccountflows.h")
 
 // The account window's state: the section shown, what the window shows of
-// the user, and the account actions with their busy flags. Every action that
-// waits on the network gives up after ActionTimeLimit with its failure
-// message; results that arrive after the window has gone are dropped.
+// the user, and the account actions with their busy flags; results that
+// arrive after the window has gone are dropped.
 class DeskAccountState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -72,7 +73,8 @@ class DeskAccountState : public QObject {
     Q_PROPERTY(tessaron::DeskAccountFlows *flows READ flows CONSTANT)
 
 public:
-    static constexpr std::chrono::seconds ActionTimeLimit {6};
+    // How long a switch to the classic style waits for the holdings rebuild.
+    static constexpr std::chrono::seconds ClassicSyncWait {6};
 
     DeskAccountState(UserNotifier &user, Lazy<AuthRepository> auth, Lazy<FirebaseAuth> firebaseAuth, Clock &clock,
         AppSnackBar &snackBar, BoxStore &store, DeskNotificationSettingsStore &notificationSettings,
@@ -165,6 +167,7 @@ private:
     QCoro::Task<> refreshVerificationTask();
     QCoro::Task<> sendPasswordResetTask(QString email);
     QCoro::Task<> switchStyleTask(QString style);
+    static QCoro::Task<> syncClassicHoldings(QPointer<DeskAccountState> self, std::function<QCoro::Task<>()> sync);
     QCoro::Task<bool> signOutTask();
     QCoro::Task<> readAdminClaim();
     void setBusy(bool &flag, bool on);
@@ -189,6 +192,7 @@ private:
     bool m_checking = false;
     bool m_refreshing = false;
     bool m_switching = false;
+    bool m_syncRunningOn = false; // the rebuild outlived the switch's wait
     QString m_style;
 };
 

@@ -82,8 +82,8 @@ void DeskTrayHostState::update()
         inputs.indices = *m_indices->latest();
     if (m_summary && m_summary->latest()) {
         const MarketSummary &summary = *m_summary->latest();
-        inputs.summary = TrayMarketStatus {summary.marketStatus,
-            marketAsOf(nepseIndexIn(inputs.indices), summary).value_or(QString())};
+        inputs.summary = TrayMarketStatus {
+            summary.marketStatus, marketAsOf(nepseIndexIn(inputs.indices), summary).value_or(QString())};
     }
     m_hub->tray().update(inputs);
 }

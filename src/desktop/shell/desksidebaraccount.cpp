@@ -43,6 +43,7 @@ void DeskSidebarAccount::readUser()
 }
 
 const Provider<DeskSidebarAccount> deskSidebarAccountProvider {"deskSidebarAccountProvider",
-    [](Ref &ref) { return std::make_shared<DeskSidebarAccount>(ref.watch(userProvider)); }, ProviderLifetime::KeepAlive};
+    [](Ref &ref) { return std::make_shared<DeskSidebarAccount>(ref.watch(userProvider)); },
+    ProviderLifetime::KeepAlive};
 
 } // namespace tessaron

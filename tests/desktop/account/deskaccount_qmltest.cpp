@@ -7,7 +7,6 @@
 #include "accounttesting.h"
 #include "core/storage/preferences.h"
 #include "desktop/account/deskaccountproviders.h"
-#include "desktop/notifications/systemtoasts.h"
 #include "qmltestoverrides.h"
 
 #include <QTemporaryDir>
@@ -16,14 +15,6 @@
 namespace tessaron {
 
 namespace {
-
-class SilentToasts final : public SystemToasts {
-public:
-    bool supported() const override { return true; }
-    QCoro::Task<bool> ensurePermission() override { co_return true; }
-    void show(const AppNotification &) override { }
-    void setClickHandler(ClickHandler) override { }
-};
 
 class NoLauncher final : public UrlLauncher {
 public:
@@ -70,7 +61,7 @@ const test::QmlTestOverride deskAccount([](ProviderContainer &container) {
     container.overrideWithValue<AuthRepository>(authRepositoryProvider, fixture.auth);
     container.overrideWithValue<Preferences>(
         preferencesProvider, std::make_shared<Preferences>(folder.filePath(QStringLiteral("prefs.ini"))));
-    container.overrideWithValue<SystemToasts>(deskSystemToastsProvider, std::make_shared<SilentToasts>());
+    // The toasts are the notifications fixture's recording fake.
     container.overrideWithValue<UrlLauncher>(urlLauncherProvider, std::make_shared<NoLauncher>());
     static const int registered
         = qmlRegisterSingletonInstance("Tessaron.DeskAccountTesting", 1, 0, "DeskAccountFixture", &fixture);

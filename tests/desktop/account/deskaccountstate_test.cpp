@@ -110,42 +110,41 @@ TEST_F(AccountWindow, SendLink_TwiceQuickly_SendsOnce_AndClearsTheFlagWithTheSna
     EXPECT_EQ(snack(), QStringLiteral("Could not send the link. Please try again."));
 }
 
-TEST_F(AccountWindow, NetworkActions_GiveUpAfterSixSeconds_WithTheirFailureMessage)
+TEST_F(AccountWindow, ClassicSwitch_WaitsSixSecondsForTheRebuild_ThenReportsItStillInProgress)
 {
-    signIn();
-    struct Case {
-        const char *name;
-        std::function<void()> start;
-        std::function<bool()> busy;
-        QString message;
-    };
-    const QList<Case> cases {
-        {"send link", [&] { state->sendVerificationEmail(); }, [&] { return state->sendingVerification(); },
-            QStringLiteral("Could not send the link. Please try again.")},
-        {"check", [&] { state->refreshVerification(); }, [&] { return state->checkingVerification(); },
-            QStringLiteral("Could not check your email yet.")},
-        {"reset", [&] { state->sendPasswordReset(QStringLiteral("asha@example.com")); }, nullptr,
-            QStringLiteral("Could not send the link. Please try again.")},
-        {"refresh", [&] { state->refreshProfile(); }, [&] { return state->refreshingProfile(); }, QString()},
-    };
-    for (const Case &c : cases) {
-        snackBar->clearQueue();
-        c.start();
-        if (c.busy) {
-            EXPECT_TRUE(c.busy()) << c.name;
-        }
-        clock->advance(std::chrono::milliseconds(5999));
-        EXPECT_TRUE(snack().isEmpty()) << c.name << " still waits just before the limit";
-        clock->advance(std::chrono::milliseconds(1));
-        if (c.busy) {
-            EXPECT_FALSE(c.busy()) << c.name;
-        }
-        EXPECT_EQ(snack(), c.message) << c.name;
-    }
-    // The late answers change nothing the user sees.
-    snackBar->clearQueue();
-    auth->verificationEmails.answer(0);
+    test::HeldCalls<void> rebuilds;
+    state->flows()->setClassicHoldingsSync([&] { return rebuilds.call(); });
+
+    state->switchPortfolioStyle(QStringLiteral("classic"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rebuilds.count() == 1; }, 2000));
+    clock->advance(std::chrono::milliseconds(5999));
+    EXPECT_TRUE(state->switchingStyle());
     EXPECT_TRUE(snack().isEmpty());
+    clock->advance(std::chrono::milliseconds(1));
+    EXPECT_TRUE(state->switchingStyle()) << "never reported as done while the rebuild runs";
+    EXPECT_EQ(snack(), QStringLiteral("Switching to the classic portfolio…"));
+
+    rebuilds.answer(0);
+    EXPECT_FALSE(state->switchingStyle());
+    EXPECT_EQ(snack(), QStringLiteral("Switched to the classic portfolio"));
+
+    // Back and forth again: a rebuild in time reports at once; a failed one
+    // only clears the flag.
+    state->switchPortfolioStyle(QStringLiteral("fresh"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !state->switchingStyle(); }, 2000));
+    state->switchPortfolioStyle(QStringLiteral("classic"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rebuilds.count() == 2; }, 2000));
+    rebuilds.answer(1);
+    EXPECT_FALSE(state->switchingStyle());
+    EXPECT_EQ(snack(), QStringLiteral("Switched to the classic portfolio"));
+    state->switchPortfolioStyle(QStringLiteral("fresh"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !state->switchingStyle(); }, 2000));
+    ASSERT_EQ(snack(), QStringLiteral("Switched to the new portfolio"));
+    state->switchPortfolioStyle(QStringLiteral("classic"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rebuilds.count() == 3; }, 2000));
+    rebuilds.fail(2, std::runtime_error("offline"));
+    EXPECT_FALSE(state->switchingStyle());
+    EXPECT_EQ(snack(), QStringLiteral("Switched to the new portfolio"));
 }
 
 TEST_F(AccountWindow, IveVerified_TellsWhetherTheAddressIsNowVerified)
