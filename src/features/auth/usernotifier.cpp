@@ -1,6 +1,7 @@
 #include "features/auth/usernotifier.h"
 
 #include "core/base/applogger.h"
+#include "core/base/detached.h"
 #include "features/auth/authexception.h"
 #include "features/auth/authrepository.h"
 #include "features/auth/userrepository.h"
@@ -99,6 +100,11 @@ QCoro::Task<> UserNotifier::ensureCurrentUserLoaded()
 {
     if (!loading() && !m_user)
         co_await fetchCurrentUser();
+}
+
+void UserNotifier::ensureLoaded()
+{
+    startDetached(ensureCurrentUserLoaded());
 }
 
 void UserNotifier::setUser(const UserModel &user)

@@ -34,6 +34,8 @@ public:
     QCoro::Task<> fetchCurrentUser();
     // Loads the user when nobody is loaded and nothing is loading.
     QCoro::Task<> ensureCurrentUserLoaded();
+    // QML form of ensureCurrentUserLoaded.
+    Q_INVOKABLE void ensureLoaded();
     void setUser(const UserModel &user);
     void clearUser();
 

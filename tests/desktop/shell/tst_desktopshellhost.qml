@@ -220,6 +220,23 @@ TestCase {
         tryVerify(() => !host.paletteOpen, 2000)
     }
 
+    function test_thePaletteFindsASymbolAndOpensItsPage() {
+        const host = mount()
+        keyClick(Qt.Key_K, Qt.ControlModifier)
+        tryVerify(() => host.paletteOpen, 2000)
+        const field = findChild(host, "paletteField")
+        tryVerify(() => field.activeFocus, 2000, "typing goes to the search field")
+        for (const letter of "nica")
+            keyClick(letter)
+        const list = findChild(host, "paletteList")
+        tryVerify(() => list.count > 0 && list.itemAtIndex(0) && list.itemAtIndex(0).section === "Stocks",
+                  3000, "the stock row comes first")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => !host.paletteOpen, 2000)
+        compare(DeskNav.stackPaths, ["/home", "/stock-detail"])
+        verify(router.value.currentLocation.indexOf("symbol=NICA") >= 0, router.value.currentLocation)
+    }
+
     function test_rendersInBothThemes() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

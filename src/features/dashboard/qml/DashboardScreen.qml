@@ -1,4 +1,5 @@
 import QtQuick
+import Tessaron.Auth
 import Tessaron.Config
 import Tessaron.Core
 import Tessaron.Dashboard
@@ -21,8 +22,19 @@ Rectangle {
 
     DashboardControllerWatch { id: controllerWatch }
     DashainSeasonWatch { id: season }
+    UserWatch { id: user }
 
-    Component.onCompleted: if (controller) Qt.callLater(controller.frameShown)
+    Component.onCompleted: {
+        if (controller)
+            Qt.callLater(controller.frameShown)
+        Qt.callLater(loadUser)
+    }
+
+    // After the first frame: the signed-in user's document, unless loaded.
+    function loadUser() {
+        if (user.value)
+            user.value.ensureLoaded()
+    }
     Component.onDestruction: if (controller) controller.frameHidden()
 
     RoutePageLoader {
