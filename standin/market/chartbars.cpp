@@ -131,7 +131,8 @@ QJsonObject udfHistory(MarketService &market, const Request &request)
     const bool counted = !request.queryValue(QStringLiteral("countback")).isEmpty();
     const int countback = routeparams::integer(request, QStringLiteral("countback"), 5000, 1, 5000);
     const std::optional<qint64> from = counted ? std::nullopt : secondsParam(request, QStringLiteral("from"));
-    const std::optional<qint64> to = secondsParam(request, QStringLiteral("to"));
+    // "to" is not applied: the history ends at the market day, whose session
+    // (forced open at any hour, or forced closed and whole) is the stand-in's now.
 
     std::vector<std::pair<qint64, ChartBar>> bars;
     if (resolution == QLatin1String("D") || resolution == QLatin1String("1D") || resolution == QLatin1String("W")
@@ -148,7 +149,7 @@ QJsonObject udfHistory(MarketService &market, const Request &request)
     }
 
     Columns columns;
-    const auto inRange = [&](qint64 time) { return (!from || time >= *from) && (!to || time <= *to); };
+    const auto inRange = [&](qint64 time) { return !from || time >= *from; };
     const auto kept = std::count_if(bars.begin(), bars.end(), [&](const auto &bar) { return inRange(bar.first); });
     qint64 skip = std::max<qint64>(0, kept - countback);
     for (const auto &[time, bar] : bars) {

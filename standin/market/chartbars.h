@@ -25,8 +25,8 @@ enum class ChartPeriod { Day, Week, Month };
 std::vector<ChartBar> chartBars(MarketService &market, int security, ChartPeriod period);
 
 // "/udf/history": daily ("D"), weekly ("W") or intraday ("1" to "240" minutes,
-// the market day's session up to now) bars as parallel arrays, the last
-// "countback" of those up to "to" (or those from "from" without a countback).
+// the market day's session up to now) bars as parallel arrays: the last
+// "countback" of them, or those from "from" without a countback.
 QJsonObject udfHistory(MarketService &market, const Request &request);
 
 // "/api/stocks/{symbol}/chart": "timeframe" "1D", "1W" or "1M", optional

@@ -268,10 +268,10 @@ TEST_F(MarketRoutes, UdfHistory_AnswersEveryTimeframeOfTheChart)
         int countback;
         qint64 lookbackDays;
         int minBars;
-    } cases[] = {{"5", 60, 2, 13}, {"D", 40, 40, 40}, {"D", 200, 250, 200}, {"W", 110, 730, 110}, {"W", 260, 1825, 260},
-        {"15", 60, 2, 5}, {"60", 60, 2, 2}, {"1", 60, 2, 60}};
+    } cases[] = {{"5", 60, 2, 48}, {"D", 40, 40, 40}, {"D", 200, 250, 200}, {"W", 110, 730, 110}, {"W", 260, 1825, 260},
+        {"15", 60, 2, 16}, {"60", 60, 2, 4}, {"1", 60, 2, 60}};
     for (const auto &c : cases) {
-        // At 12:00 the session has run an hour: intraday bars end there.
+        // Forced closed at 12:00, the day is whole: so is its session.
         SCOPED_TRACE(std::string(c.resolution) + " " + std::to_string(c.countback));
         const QJsonObject reply
             = getJson(withSymbol(QStringLiteral("/udf/history?symbol=NABIL&resolution=%1&from=%2&to=%3&countback=%4")
@@ -287,7 +287,6 @@ TEST_F(MarketRoutes, UdfHistory_AnswersEveryTimeframeOfTheChart)
             EXPECT_EQ(reply.value(QLatin1String(key)).toArray().size(), t.size()) << key;
         for (qsizetype i = 1; i < t.size(); ++i)
             EXPECT_LT(t.at(i - 1).toInteger(), t.at(i).toInteger());
-        EXPECT_LE(t.last().toInteger(), now);
     }
     EXPECT_EQ(getJson(QStringLiteral("/udf/history?symbol=NOPE&resolution=D")).value(QStringLiteral("s")).toString(),
         QStringLiteral("no_data"));
