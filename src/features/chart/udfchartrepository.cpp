@@ -29,7 +29,7 @@ QCoro::Task<CandleSeries> UdfChartRepository::fetchCandles(
     const CandleTimeframeInfo &frame = info(timeframe);
     const QDateTime now = m_clock->now();
     const qint64 to = now.toSecsSinceEpoch();
-    const qint64 from = now.addDays(-frame.lookback.count()).toSecsSinceEpoch();
+    const qint64 from = to - qint64(std::chrono::seconds(frame.lookback).count());
     const RestQuery query {{QStringLiteral("symbol"), code}, {QStringLiteral("resolution"), frame.resolution},
         {QStringLiteral("from"), QString::number(from)}, {QStringLiteral("to"), QString::number(to)},
         {QStringLiteral("countback"), QString::number(countback.value_or(frame.countback))}};
