@@ -2,6 +2,7 @@
 
 #include "standin/core/apiroutes.h"
 #include "standin/core/server.h"
+#include "standin/market/chartbars.h"
 #include "standin/market/marketjson.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/routeparams.h"
@@ -121,52 +122,6 @@ QJsonObject ranking(MarketService &market, const Request &request, const QString
         {QStringLiteral("asOfDate"), market.marketDay().toString(Qt::ISODate)}};
 }
 
-// Bars as parallel arrays: daily from the history, minute bars of the market day otherwise.
-QJsonObject udfHistory(MarketService &market, const Request &request)
-{
-    MarketData &data = market.data();
-    const int security = data.universe().indexOfSymbol(request.queryValue(QStringLiteral("symbol")));
-    if (security < 0)
-        return {{QStringLiteral("s"), QStringLiteral("no_data")}};
-    const QString resolution = request.queryValue(QStringLiteral("resolution"), QStringLiteral("D"));
-    const int countback = routeparams::integer(request, QStringLiteral("countback"), 300, 1, 5000);
-    QJsonArray t, o, h, l, c, v;
-    const auto add = [&](qint64 time, double open, double high, double low, double close, qint64 volume) {
-        t.append(time);
-        o.append(open);
-        h.append(high);
-        l.append(low);
-        c.append(close);
-        v.append(volume);
-    };
-    if (resolution == QLatin1String("D") || resolution == QLatin1String("1D")) {
-        const std::vector<DailyBar> &bars = data.bars(security);
-        const int last = data.lastDayIndex();
-        for (int d = std::max(0, last - countback + 1); d <= last; ++d) {
-            const DailyBar &bar = bars[std::size_t(d)];
-            const qint64 time = QDateTime(data.days()[std::size_t(d)], QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
-            add(time, rupees(bar.open), rupees(bar.high), rupees(bar.low), rupees(bar.close), bar.volume);
-        }
-    } else {
-        bool ok = false;
-        const int step = resolution.toInt(&ok);
-        if (!ok || step < 1 || step > 240)
-            throw ApiError(400, QStringLiteral("unknown resolution"));
-        const std::vector<std::int32_t> path = data.minutePath(security, data.lastDayIndex());
-        const DailyBar &bar = data.bars(security)[std::size_t(data.lastDayIndex())];
-        // 11:00 Nepal time is 05:15 UTC.
-        const qint64 start = QDateTime(market.marketDay(), QTime(5, 15), Qt::UTC).toSecsSinceEpoch();
-        for (int m = 0; m < MarketData::SessionMinutes; m += step) {
-            const int end = std::min(MarketData::SessionMinutes, m + step);
-            const auto [low, high] = std::minmax_element(path.begin() + m, path.begin() + end);
-            add(start + m * 60, rupees(path[std::size_t(m)]), rupees(*high), rupees(*low),
-                rupees(path[std::size_t(end - 1)]), qint64(bar.volume) * (end - m) / MarketData::SessionMinutes);
-        }
-    }
-    return {{QStringLiteral("s"), QStringLiteral("ok")}, {QStringLiteral("t"), t}, {QStringLiteral("o"), o},
-        {QStringLiteral("h"), h}, {QStringLiteral("l"), l}, {QStringLiteral("c"), c}, {QStringLiteral("v"), v}};
-}
-
 QString modeText(MarketMode mode)
 {
     return mode == MarketMode::Open  ? QStringLiteral("open")
@@ -208,6 +163,14 @@ void registerMarketRoutes(Server &server, MarketService &market)
             return Response::json(udfHistory(*m, r));
         } catch (const ApiError &error) {
             return Response::error(error.status(), error.message());
+        }
+    });
+    // Refusals carry the machine code the chart reads ({"error":"invalid_timeframe"}).
+    server.addRoute(QStringLiteral("GET"), QStringLiteral("/api/stocks/{symbol}/chart"), [m](const Request &r) {
+        try {
+            return Response::json(priceChart(*m, r, securityOf(*m, r.param(QStringLiteral("symbol")))));
+        } catch (const ApiError &error) {
+            return Response::json(error.status(), QJsonObject {{QStringLiteral("error"), error.message()}});
         }
     });
     const auto state = [m] {

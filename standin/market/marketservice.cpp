@@ -119,7 +119,7 @@ int MarketService::sessionMinute() const
     return MarketData::SessionMinutes - 1;
 }
 
-const std::vector<std::int32_t> &MarketService::path(int security)
+const std::vector<std::int32_t> &MarketService::sessionPath(int security)
 {
     MarketData &market = data();
     auto found = m_paths.find(security);
@@ -146,7 +146,7 @@ Quote MarketService::quote(int security)
         quote.turnover = bar.turnover();
         return quote;
     }
-    const std::vector<std::int32_t> &minutes = path(security);
+    const std::vector<std::int32_t> &minutes = sessionPath(security);
     const int minute = sessionMinute();
     MarketRandom jitter(
         MarketRandom::derive(m_options.seed, market.universe().securities()[std::size_t(security)].symbol, m_tick));

@@ -66,6 +66,10 @@ public:
     QString fetchedAt() const;
 
     Quote quote(int security);
+    // The minute of the session the quotes stand at (the last one once it closed).
+    int sessionMinute() const;
+    // The market day's closes, one a minute, in tenths.
+    const std::vector<std::int32_t> &sessionPath(int security);
     // Every live event once (used by the timer).
     void tick();
 
@@ -75,8 +79,6 @@ public:
 
 private:
     void publishStatus();
-    int sessionMinute() const;
-    const std::vector<std::int32_t> &path(int security);
 
     Server &m_server;
     SseBroadcaster &m_stream;

@@ -35,7 +35,23 @@ protected:
         return reply.json();
     }
 
+    // A path with NABIL standing for the first listed security.
+    QString withSymbol(const QString &path)
+    {
+        if (symbol.isEmpty()) {
+            symbol = getJson(QStringLiteral("/api/stocks"))
+                         .value(QStringLiteral("stocks"))
+                         .toArray()
+                         .first()
+                         .toObject()
+                         .value(QStringLiteral("symbol"))
+                         .toString();
+        }
+        return QString(path).replace(QStringLiteral("NABIL"), symbol);
+    }
+
     std::unique_ptr<MarketService> market;
+    QString symbol;
 };
 
 } // namespace
@@ -242,4 +258,110 @@ TEST_F(MarketRoutes, LiveEvents_FlowWhileOpenAndStopWhenClosed)
     EXPECT_FALSE(received.contains("live-stocks"));
     stream->abort();
     stream->deleteLater();
+}
+
+TEST_F(MarketRoutes, UdfHistory_AnswersEveryTimeframeOfTheChart)
+{
+    const qint64 now = clock.now().toSecsSinceEpoch();
+    const struct {
+        const char *resolution;
+        int countback;
+        qint64 lookbackDays;
+        int minBars;
+    } cases[] = {{"5", 60, 2, 48}, {"D", 40, 40, 40}, {"D", 200, 250, 200}, {"W", 110, 730, 110}, {"W", 260, 1825, 260},
+        {"15", 60, 2, 16}, {"60", 60, 2, 4}, {"1", 60, 2, 60}};
+    for (const auto &c : cases) {
+        // Forced closed at 12:00, the day is whole: so is its session.
+        SCOPED_TRACE(std::string(c.resolution) + " " + std::to_string(c.countback));
+        const QJsonObject reply
+            = getJson(withSymbol(QStringLiteral("/udf/history?symbol=NABIL&resolution=%1&from=%2&to=%3&countback=%4")
+                                     .arg(QLatin1String(c.resolution))
+                                     .arg(now - c.lookbackDays * 86400)
+                                     .arg(now)
+                                     .arg(c.countback)));
+        EXPECT_EQ(reply.value(QStringLiteral("s")).toString(), QStringLiteral("ok"));
+        const QJsonArray t = reply.value(QStringLiteral("t")).toArray();
+        EXPECT_GE(t.size(), c.minBars);
+        EXPECT_LE(t.size(), c.countback);
+        for (const char *key : {"o", "h", "l", "c", "v"})
+            EXPECT_EQ(reply.value(QLatin1String(key)).toArray().size(), t.size()) << key;
+        for (qsizetype i = 1; i < t.size(); ++i)
+            EXPECT_LT(t.at(i - 1).toInteger(), t.at(i).toInteger());
+    }
+    EXPECT_EQ(getJson(QStringLiteral("/udf/history?symbol=NOPE&resolution=D")).value(QStringLiteral("s")).toString(),
+        QStringLiteral("no_data"));
+    getJson(withSymbol(QStringLiteral("/udf/history?symbol=NABIL&resolution=X")), 400);
+}
+
+TEST_F(MarketRoutes, UdfHistory_WhileOpen_BarsStopAtTheSessionsMinute_AndMatchTheQuote)
+{
+    market->setMode(MarketMode::Open); // 12:00 Nepal time: the 61st minute of the session
+    const QJsonObject stock
+        = getJson(withSymbol(QStringLiteral("/api/stocks/NABIL"))).value(QStringLiteral("stock")).toObject();
+    const double ltp = stock.value(QStringLiteral("lastTradedPrice")).toDouble();
+
+    const QJsonObject intraday
+        = getJson(withSymbol(QStringLiteral("/udf/history?symbol=NABIL&resolution=5&countback=60")));
+    const QJsonArray t = intraday.value(QStringLiteral("t")).toArray();
+    ASSERT_EQ(t.size(), 13);
+    const qint64 sessionOpen = QDateTime(QDate(2025, 1, 5), QTime(5, 15), Qt::UTC).toSecsSinceEpoch();
+    EXPECT_EQ(t.first().toInteger(), sessionOpen);
+    EXPECT_EQ(t.last().toInteger(), sessionOpen + 3600);
+    EXPECT_DOUBLE_EQ(intraday.value(QStringLiteral("c")).toArray().last().toDouble(), ltp);
+
+    const QJsonObject daily = getJson(withSymbol(QStringLiteral("/udf/history?symbol=NABIL&resolution=D&countback=5")));
+    EXPECT_DOUBLE_EQ(daily.value(QStringLiteral("c")).toArray().last().toDouble(), ltp);
+    EXPECT_EQ(daily.value(QStringLiteral("t")).toArray().last().toInteger(),
+        QDateTime(QDate(2025, 1, 5), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+
+    const QJsonObject chart = getJson(withSymbol(QStringLiteral("/api/stocks/NABIL/chart?timeframe=1D&limit=3")));
+    const QJsonArray points = chart.value(QStringLiteral("points")).toArray();
+    ASSERT_EQ(points.size(), 3);
+    const QJsonObject last = points.last().toObject();
+    EXPECT_EQ(last.value(QStringLiteral("date")).toString(), QStringLiteral("2025-01-05"));
+    EXPECT_DOUBLE_EQ(last.value(QStringLiteral("close")).toDouble(), ltp);
+    EXPECT_TRUE(last.value(QStringLiteral("live")).toBool());
+    EXPECT_FALSE(points.first().toObject().value(QStringLiteral("live")).toBool());
+}
+
+TEST_F(MarketRoutes, PriceChart_PeriodsFromAndRefusals)
+{
+    const QJsonObject daily
+        = getJson(withSymbol(QStringLiteral("/api/stocks/NABIL/chart?timeframe=1D&from=2024-12-01")));
+    EXPECT_EQ(daily.value(QStringLiteral("symbol")).toString(), symbol);
+    const QJsonArray days = daily.value(QStringLiteral("points")).toArray();
+    ASSERT_FALSE(days.isEmpty());
+    EXPECT_GE(days.first().toObject().value(QStringLiteral("date")).toString(), QStringLiteral("2024-12-01"));
+    EXPECT_FALSE(days.last().toObject().value(QStringLiteral("live")).toBool()) << "the market is closed";
+
+    // Weekly bars start on the week's first trading day and sum its days.
+    const QJsonArray weeks = getJson(withSymbol(QStringLiteral("/api/stocks/NABIL/chart?timeframe=1W&from=2024-12-01")))
+                                 .value(QStringLiteral("points"))
+                                 .toArray();
+    ASSERT_GE(weeks.size(), 5);
+    qint64 volume = 0;
+    double high = 0;
+    for (const QJsonValue day : days) {
+        const QDate date = QDate::fromString(day.toObject().value(QStringLiteral("date")).toString(), Qt::ISODate);
+        if (date >= QDate(2024, 12, 8) && date < QDate(2024, 12, 15)) {
+            volume += day.toObject().value(QStringLiteral("volume")).toInteger();
+            high = std::max(high, day.toObject().value(QStringLiteral("high")).toDouble());
+        }
+    }
+    const QJsonObject week = weeks.at(1).toObject();
+    EXPECT_EQ(week.value(QStringLiteral("date")).toString(), QStringLiteral("2024-12-08"));
+    EXPECT_EQ(week.value(QStringLiteral("volume")).toInteger(), volume);
+    EXPECT_DOUBLE_EQ(week.value(QStringLiteral("high")).toDouble(), high);
+
+    const QJsonArray months = getJson(withSymbol(QStringLiteral("/api/stocks/NABIL/chart?timeframe=1M&limit=2")))
+                                  .value(QStringLiteral("points"))
+                                  .toArray();
+    ASSERT_EQ(months.size(), 2);
+    EXPECT_EQ(months.at(1).toObject().value(QStringLiteral("date")).toString().left(7), QStringLiteral("2025-01"));
+
+    EXPECT_EQ(getJson(withSymbol(QStringLiteral("/api/stocks/NABIL/chart?timeframe=5Y")), 400),
+        QJsonObject({{"error", "invalid_timeframe"}}));
+    EXPECT_EQ(getJson(withSymbol(QStringLiteral("/api/stocks/NABIL/chart?timeframe=1D&from=soon")), 400),
+        QJsonObject({{"error", "invalid_range"}}));
+    getJson(QStringLiteral("/api/stocks/NOPE/chart?timeframe=1D"), 404);
 }

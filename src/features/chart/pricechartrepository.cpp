@@ -1,0 +1,110 @@
+#include "features/chart/pricechartrepository.h"
+
+#include "core/base/applogger.h"
+#include "core/base/errortext.h"
+#include "core/network/rest/restclient.h"
+#include "core/time/markettime.h"
+#include "features/chart/chartexceptions.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace tessaron {
+
+namespace {
+
+QString friendlyMessage(const QString &text)
+{
+    const QString code = text.trimmed();
+    if (code == QLatin1String("invalid_timeframe"))
+        return QStringLiteral("Please choose 1D, 1W, or 1M.");
+    if (code == QLatin1String("invalid_range"))
+        return QStringLiteral("Please choose a valid range.");
+    if (code == QLatin1String("missing_symbol"))
+        return QStringLiteral("Stock symbol is missing.");
+    return text;
+}
+
+} // namespace
+
+size_t qHash(const PriceChartRequest &request, size_t seed)
+{
+    return qHashMulti(seed, request.symbol, request.timeframe, request.range);
+}
+
+QString providerKey(const PriceChartRequest &request)
+{
+    return QString::fromUtf8(
+        QJsonDocument(QJsonArray {request.symbol, request.timeframe, request.range}).toJson(QJsonDocument::Compact));
+}
+
+std::optional<QDateTime> fromForRange(const QString &range, const QDateTime &now)
+{
+    const QString key = range.toUpper();
+    if (key == QLatin1String("ALL"))
+        return std::nullopt;
+    const int days = key == QLatin1String("1M") ? 31
+        : key == QLatin1String("6M")            ? 186
+        : key == QLatin1String("1Y")            ? 366
+                                                : 93;
+    return now.addSecs(-qint64(days) * 86400);
+}
+
+PriceChartRepository::PriceChartRepository(std::shared_ptr<RestClient> client) : m_client(std::move(client)) { }
+
+PriceChartRepository::~PriceChartRepository() = default;
+
+std::optional<QString> PriceChartRepository::bodyMessage(const QJsonValue &body)
+{
+    QJsonValue value = body;
+    if (body.isObject()) {
+        const QJsonObject object = body.toObject();
+        value = object.value(QLatin1String("message"));
+        if (value.isNull() || value.isUndefined())
+            value = object.value(QLatin1String("error"));
+    }
+    if (!value.isString() || value.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return friendlyMessage(value.toString());
+}
+
+QCoro::Task<OhlcSeries> PriceChartRepository::fetchSeries(
+    QString symbol, QString timeframe, std::optional<QDateTime> from, std::optional<int> limit)
+{
+    // Only locals after the await: the repository may be gone by then.
+    const std::shared_ptr<RestClient> client = m_client;
+    const QString path
+        = QStringLiteral("/api/stocks/") + restPathSegment(symbol.trimmed().toUpper()) + QStringLiteral("/chart");
+    RestQuery query {{QStringLiteral("timeframe"), timeframe}};
+    if (from)
+        query.append({QStringLiteral("from"), MarketTime::dayKey(*from)});
+    if (limit)
+        query.append({QStringLiteral("limit"), QString::number(*limit)});
+
+    RestResponse response;
+    try {
+        auto call = client->get(path, query);
+        response = co_await std::move(call);
+    } catch (const RestFailure &failure) {
+        const std::exception_ptr error = std::current_exception();
+        AppLogger::e(QStringLiteral("PriceChart: %1 failed").arg(path), errorText(error));
+        const AppException safe = AppException::fromError(error);
+        const std::optional<RestResponse> &reply = failure.response();
+        const std::optional<QString> message = reply ? bodyMessage(reply->data) : std::nullopt;
+        throw PriceChartException(message.value_or(safe.message()), safe.kind(), safe.statusCode());
+    }
+
+    const int status = response.statusCode;
+    if (status != 200) {
+        throw PriceChartException(
+            bodyMessage(response.data).value_or(QStringLiteral("Chart could not load right now (%1).").arg(status)),
+            AppException::fromStatusCode(status).kind(), status);
+    }
+    if (!response.data.isObject())
+        throw PriceChartException(QStringLiteral("Chart data is not available for this stock."));
+    co_return OhlcSeries::fromJson(response.data.toObject());
+}
+
+} // namespace tessaron

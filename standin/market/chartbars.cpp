@@ -1,0 +1,196 @@
+#include "standin/market/chartbars.h"
+
+#include "standin/core/apiroutes.h"
+#include "standin/core/request.h"
+#include "standin/market/marketservice.h"
+#include "standin/market/routeparams.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace tessaron::standin {
+
+namespace {
+
+constexpr qint64 NepalOffsetSeconds = 20700;
+
+QDate periodKey(QDate day, ChartPeriod period)
+{
+    switch (period) {
+    case ChartPeriod::Day: return day;
+    case ChartPeriod::Week: return day.addDays(-(day.dayOfWeek() % 7));
+    case ChartPeriod::Month: return QDate(day.year(), day.month(), 1);
+    }
+    return day;
+}
+
+// Daily bars are stamped at UTC midnight of their day, as the history feed does.
+qint64 dayStamp(QDate day)
+{
+    return QDateTime(day, QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+}
+
+std::optional<qint64> secondsParam(const Request &request, const QString &name)
+{
+    const QString text = request.queryValue(name);
+    if (text.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok)
+        throw ApiError(400, QStringLiteral("\"%1\" must be whole seconds").arg(name));
+    return value;
+}
+
+struct Columns {
+    QJsonArray t, o, h, l, c, v;
+    void add(qint64 time, double open, double high, double low, double close, qint64 volume)
+    {
+        t.append(time);
+        o.append(open);
+        h.append(high);
+        l.append(low);
+        c.append(close);
+        v.append(volume);
+    }
+    QJsonObject reply() const
+    {
+        if (t.isEmpty())
+            return {{QStringLiteral("s"), QStringLiteral("no_data")}};
+        return {{QStringLiteral("s"), QStringLiteral("ok")}, {QStringLiteral("t"), t}, {QStringLiteral("o"), o},
+            {QStringLiteral("h"), h}, {QStringLiteral("l"), l}, {QStringLiteral("c"), c}, {QStringLiteral("v"), v}};
+    }
+};
+
+// The session's bars of the given length up to the current minute.
+std::vector<std::pair<qint64, ChartBar>> sessionBars(MarketService &market, int security, int step)
+{
+    const std::vector<std::int32_t> &path = market.sessionPath(security);
+    // Forced closed mid-session, the day's bar is whole: so are its bars.
+    const int upto = market.isOpen() ? market.sessionMinute() : MarketData::SessionMinutes - 1;
+    const Quote quote = market.quote(security);
+    const qint64 open
+        = QDateTime(market.marketDay(), QTime(11, 0), Qt::OffsetFromUTC, int(NepalOffsetSeconds)).toSecsSinceEpoch();
+    std::vector<std::pair<qint64, ChartBar>> bars;
+    for (int m = 0; m <= upto; m += step) {
+        const int end = std::min(upto + 1, m + step);
+        const auto [low, high] = std::minmax_element(path.begin() + m, path.begin() + end);
+        ChartBar bar {market.marketDay(), rupees(path[std::size_t(m)]), rupees(*high), rupees(*low),
+            rupees(path[std::size_t(end - 1)]), 0};
+        bar.volume = quote.volume * (end - m) / (upto + 1);
+        bars.emplace_back(open + qint64(m) * 60, bar);
+    }
+    if (market.isOpen() && !bars.empty()) {
+        // The forming bar ends at the quote the stream shows.
+        ChartBar &last = bars.back().second;
+        last.close = quote.ltp;
+        last.high = std::max(last.high, quote.ltp);
+        last.low = std::min(last.low, quote.ltp);
+    }
+    return bars;
+}
+
+} // namespace
+
+std::vector<ChartBar> chartBars(MarketService &market, int security, ChartPeriod period)
+{
+    MarketData &data = market.data();
+    const std::vector<DailyBar> &daily = data.bars(security);
+    const int lastDay = data.lastDayIndex();
+    std::vector<ChartBar> bars;
+    for (int d = 0; d <= lastDay; ++d) {
+        const DailyBar &source = daily[std::size_t(d)];
+        ChartBar day {data.days()[std::size_t(d)], rupees(source.open), rupees(source.high), rupees(source.low),
+            rupees(source.close), source.volume};
+        if (d == lastDay && market.isOpen()) {
+            const Quote quote = market.quote(security);
+            day = {day.day, quote.open, quote.high, quote.low, quote.ltp, quote.volume};
+        }
+        if (!bars.empty() && periodKey(bars.back().day, period) == periodKey(day.day, period)) {
+            ChartBar &bar = bars.back();
+            bar.high = std::max(bar.high, day.high);
+            bar.low = std::min(bar.low, day.low);
+            bar.close = day.close;
+            bar.volume += day.volume;
+        } else {
+            bars.push_back(day);
+        }
+    }
+    return bars;
+}
+
+QJsonObject udfHistory(MarketService &market, const Request &request)
+{
+    MarketData &data = market.data();
+    const int security = data.universe().indexOfSymbol(request.queryValue(QStringLiteral("symbol")));
+    if (security < 0)
+        return {{QStringLiteral("s"), QStringLiteral("no_data")}};
+    const QString resolution = request.queryValue(QStringLiteral("resolution"), QStringLiteral("D"));
+    const bool counted = !request.queryValue(QStringLiteral("countback")).isEmpty();
+    const int countback = routeparams::integer(request, QStringLiteral("countback"), 5000, 1, 5000);
+    const std::optional<qint64> from = counted ? std::nullopt : secondsParam(request, QStringLiteral("from"));
+    // "to" is not applied: the history ends at the market day, whose session
+    // (forced open at any hour, or forced closed and whole) is the stand-in's now.
+
+    std::vector<std::pair<qint64, ChartBar>> bars;
+    if (resolution == QLatin1String("D") || resolution == QLatin1String("1D") || resolution == QLatin1String("W")
+        || resolution == QLatin1String("1W")) {
+        const ChartPeriod period = resolution.endsWith(QLatin1Char('W')) ? ChartPeriod::Week : ChartPeriod::Day;
+        for (const ChartBar &bar : chartBars(market, security, period))
+            bars.emplace_back(dayStamp(bar.day), bar);
+    } else {
+        bool ok = false;
+        const int step = resolution.toInt(&ok);
+        if (!ok || step < 1 || step > MarketData::SessionMinutes)
+            throw ApiError(400, QStringLiteral("unknown resolution"));
+        bars = sessionBars(market, security, step);
+    }
+
+    Columns columns;
+    const auto inRange = [&](qint64 time) { return !from || time >= *from; };
+    const auto kept = std::count_if(bars.begin(), bars.end(), [&](const auto &bar) { return inRange(bar.first); });
+    qint64 skip = std::max<qint64>(0, kept - countback);
+    for (const auto &[time, bar] : bars) {
+        if (!inRange(time) || skip-- > 0)
+            continue;
+        columns.add(time, bar.open, bar.high, bar.low, bar.close, bar.volume);
+    }
+    return columns.reply();
+}
+
+QJsonObject priceChart(MarketService &market, const Request &request, int security)
+{
+    const QString timeframe = request.queryValue(QStringLiteral("timeframe"), QStringLiteral("1D"));
+    ChartPeriod period = ChartPeriod::Day;
+    if (timeframe == QLatin1String("1W"))
+        period = ChartPeriod::Week;
+    else if (timeframe == QLatin1String("1M"))
+        period = ChartPeriod::Month;
+    else if (timeframe != QLatin1String("1D"))
+        throw ApiError(400, QStringLiteral("invalid_timeframe"));
+    QDate from;
+    if (const QString text = request.queryValue(QStringLiteral("from")); !text.isEmpty()) {
+        from = QDate::fromString(text, Qt::ISODate);
+        if (!from.isValid())
+            throw ApiError(400, QStringLiteral("invalid_range"));
+    }
+    const int limit = routeparams::integer(request, QStringLiteral("limit"), 100000, 1, 100000);
+
+    const std::vector<ChartBar> bars = chartBars(market, security, period);
+    const auto first = std::find_if(
+        bars.begin(), bars.end(), [&](const ChartBar &bar) { return !from.isValid() || bar.day >= from; });
+    const auto start = std::max(first, bars.end() - std::min<std::ptrdiff_t>(limit, bars.end() - first));
+    QJsonArray points;
+    for (auto bar = start; bar != bars.end(); ++bar) {
+        points.append(QJsonObject {{QStringLiteral("date"), bar->day.toString(Qt::ISODate)},
+            {QStringLiteral("open"), bar->open}, {QStringLiteral("high"), bar->high}, {QStringLiteral("low"), bar->low},
+            {QStringLiteral("close"), bar->close}, {QStringLiteral("volume"), bar->volume},
+            {QStringLiteral("live"), market.isOpen() && bar + 1 == bars.end()}});
+    }
+    return {{QStringLiteral("symbol"), market.data().universe().securities()[std::size_t(security)].symbol},
+        {QStringLiteral("timeframe"), timeframe}, {QStringLiteral("points"), points}};
+}
+
+} // namespace tessaron::standin

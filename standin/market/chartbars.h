@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDate>
+#include <QJsonObject>
+
+#include <vector>
+
+namespace tessaron::standin {
+
+class MarketService;
+struct Request;
+
+// One bar of the chart routes, in rupees.
+struct ChartBar {
+    QDate day; // the first trading day of the bar
+    double open = 0, high = 0, low = 0, close = 0;
+    qint64 volume = 0;
+};
+
+enum class ChartPeriod { Day, Week, Month };
+
+// A security's bars from the first day of the history to the market day; while
+// the session runs, the market day's bar is the session so far (its quote).
+// Weeks run from Sunday; months are calendar months.
+std::vector<ChartBar> chartBars(MarketService &market, int security, ChartPeriod period);
+
+// "/udf/history": daily ("D"), weekly ("W") or intraday ("1" to "240" minutes,
+// the market day's session up to now) bars as parallel arrays: the last
+// "countback" of them, or those from "from" without a countback.
+QJsonObject udfHistory(MarketService &market, const Request &request);
+
+// "/api/stocks/{symbol}/chart": "timeframe" "1D", "1W" or "1M", optional
+// "from" (a day) and "limit". Throws ApiError with a machine code.
+QJsonObject priceChart(MarketService &market, const Request &request, int security);
+
+} // namespace tessaron::standin
