@@ -2,16 +2,11 @@
 
 namespace tessaron {
 
-QString JsonTextPool::string(const JsonScalar &value)
+QString JsonTextPool::plain(std::string_view utf8)
 {
-    return value.escaped ? value.string() : plain(value.text);
-}
-
-QString JsonTextPool::plain(std::string_view raw)
-{
-    const auto [it, added] = m_texts.try_emplace(raw);
+    const auto [it, added] = m_texts.try_emplace(utf8);
     if (added)
-        it->second = decodeJsonString(raw, false);
+        it->second = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     return it->second;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/utils/jsonscanner.h"
+#include "features/utils/jsonscalar.h"
 
 #include <QString>
 
@@ -9,16 +9,16 @@
 
 namespace tessaron {
 
-// The texts of one scanned reply, one shared QString per distinct text: a
-// page of trades repeats its symbols, companies and brokers hundreds of times,
-// and sharing them saves both the conversions and the memory. The reply's
-// buffer must outlive the pool.
+// The texts of one read reply, one shared QString per distinct text: a page
+// of trades repeats its symbols, companies and brokers hundreds of times, and
+// sharing them saves both the conversions and the memory. The texts it is
+// given must outlive the pool (they point into the reader's document).
 class JsonTextPool {
 public:
     // The text of a String scalar.
-    QString string(const JsonScalar &value);
-    // Text of the buffer that holds no escapes (part of a checked string).
-    QString plain(std::string_view raw);
+    QString string(const JsonScalar &value) { return plain(value.text); }
+    // Decoded UTF-8 text.
+    QString plain(std::string_view utf8);
     // A whole number in decimal (member numbers and ids repeat as much).
     QString number(qint64 value);
 
