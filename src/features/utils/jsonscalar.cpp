@@ -11,7 +11,7 @@ QJsonValue JsonScalar::toJsonValue() const
     case Int: return QJsonValue(integer);
     case Real: return QJsonValue(real);
     case String: return QJsonValue(string());
-    case Nested: return nested;
+    case Nested: return nested ? *nested : QJsonValue(QJsonValue::Undefined);
     }
     return QJsonValue(QJsonValue::Undefined);
 }

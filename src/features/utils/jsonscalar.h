@@ -5,6 +5,7 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <memory>
 #include <string_view>
 
 namespace tessaron {
@@ -19,7 +20,8 @@ struct JsonScalar {
     qint64 integer = 0;
     double real = 0;
     std::string_view text; // String
-    QJsonValue nested; // Nested
+    // Nested; shared, so that the common scalars copy and reset cheaply.
+    std::shared_ptr<const QJsonValue> nested;
 
     bool isPresent() const { return kind != Absent && kind != Null; }
     // The text of a String.

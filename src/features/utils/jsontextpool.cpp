@@ -2,6 +2,13 @@
 
 namespace tessaron {
 
+JsonTextPool::JsonTextPool()
+{
+    // A page holds a few hundred distinct texts and numbers.
+    m_texts.reserve(512);
+    m_numbers.reserve(128);
+}
+
 QString JsonTextPool::plain(std::string_view utf8)
 {
     const auto [it, added] = m_texts.try_emplace(utf8);

@@ -15,6 +15,8 @@ namespace tessaron {
 // given must outlive the pool (they point into the reader's document).
 class JsonTextPool {
 public:
+    JsonTextPool();
+
     // The text of a String scalar.
     QString string(const JsonScalar &value) { return plain(value.text); }
     // Decoded UTF-8 text.
@@ -23,7 +25,17 @@ public:
     QString number(qint64 value);
 
 private:
-    std::unordered_map<std::string_view, QString> m_texts;
+    // Short texts: a cheap hash of the bytes (FNV-1a) does.
+    struct TextHash {
+        size_t operator()(std::string_view text) const noexcept
+        {
+            quint64 hash = 14695981039346656037ULL;
+            for (const char c : text)
+                hash = (hash ^ quint8(c)) * 1099511628211ULL;
+            return size_t(hash);
+        }
+    };
+    std::unordered_map<std::string_view, QString, TextHash> m_texts;
     std::unordered_map<qint64, QString> m_numbers;
 };
 

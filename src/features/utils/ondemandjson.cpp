@@ -135,7 +135,7 @@ void read(od::value &value, JsonScalar &out, int depth)
     case od::json_type::object:
     case od::json_type::array:
         out.kind = JsonScalar::Nested;
-        out.nested = toJson(value, depth);
+        out.nested = std::make_shared<const QJsonValue>(toJson(value, depth));
         return;
     case od::json_type::string:
         out.kind = JsonScalar::String;
