@@ -265,6 +265,15 @@ void skipRoot(Document &reply)
 
 namespace {
 
+// A reason without the parser's closing full stop, to be followed by a place.
+QString reasonText(const char *what)
+{
+    QString reason = QString::fromUtf8(what);
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason;
+}
+
 // The parser reads a little past the end of the text: the bytes are copied
 // into this thread's padded buffer, which grows to the largest reply.
 simdjson::padded_string_view padded(QByteArrayView utf8)
@@ -298,7 +307,7 @@ Document::Document(QByteArrayView utf8)
     m_begin = text.data();
     m_end = text.data() + text.length();
     if (error != simdjson::SUCCESS)
-        throw JsonScanError(QString::fromUtf8(simdjson::error_message(error)));
+        throw JsonScanError(reasonText(simdjson::error_message(error)));
 }
 
 void Document::finishAt(const char *end)
@@ -320,8 +329,8 @@ void Document::fail(const char *what)
 {
     const char *at = nullptr;
     if (m_document.current_location().get(at) == simdjson::SUCCESS && at)
-        throw JsonScanError(QStringLiteral("%1 at offset %2").arg(QString::fromUtf8(what)).arg(at - m_begin));
-    throw JsonScanError(QString::fromUtf8(what));
+        throw JsonScanError(QStringLiteral("%1 at offset %2").arg(reasonText(what)).arg(at - m_begin));
+    throw JsonScanError(reasonText(what));
 }
 
 } // namespace tessaron::ondemandjson
