@@ -9,7 +9,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
   qml6-module-qtquick-templates qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qttest
   qml6-module-qtquick-dialogs qml6-module-qt-labs-settings
-  libqrencode-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  libqrencode-dev libsimdjson-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
 )
 if [[ ${1:-} == fuzz ]]; then
   packages+=(clang-14 libclang-rt-14-dev)

@@ -1,3 +1,4 @@
+#include "../simdjsonwalk.h"
 #include "core/firebase/firebaseproviders.h"
 #include "core/network/rest/nouseridtokensource.h"
 #include "core/network/rest/tessaronapiclient.h"
@@ -17,11 +18,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 // The live stock list's hot path: a "live-stocks" snapshot decoded into
 // StockModels and applied to the stock notifier (goal: under 2 ms for 300
-// securities), and the full REST list decoded (goal: under 5 ms).
+// securities), and the full REST list decoded (goal: under 5 ms). The decode
+// and apply is also timed beside simdjson's own parse-and-walk of the same
+// bytes (goal: within 2x).
 namespace {
 
 using namespace tessaron;
@@ -75,6 +79,47 @@ void BM_LiveSnapshot_DecodeAndApply(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LiveSnapshot_DecodeAndApply)->Arg(300)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+
+// The yardstick: simdjson parses and walks the same bytes, nothing mapped.
+void BM_LiveSnapshot_SimdjsonWalk(benchmark::State &state)
+{
+    const QByteArray bytes = snapshotText(int(state.range(0)));
+    const simdjson::padded_string json(bytes.constData(), size_t(bytes.size()));
+    simdjson::ondemand::parser parser;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(walk(parser, json));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_LiveSnapshot_SimdjsonWalk)->Arg(300)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+
+void BM_LiveSnapshot_DecodeAndApplyBesideSimdjson(benchmark::State &state)
+{
+    using Clock = std::chrono::steady_clock;
+    OpenMarket market;
+    const QByteArray bytes = snapshotText(int(state.range(0)));
+    const QString text = QString::fromUtf8(bytes);
+    const simdjson::padded_string json(bytes.constData(), size_t(bytes.size()));
+    simdjson::ondemand::parser parser;
+    Clock::duration reader {};
+    Clock::duration yardstick {};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        std::optional<QList<StockModel>> stocks = StockSnapshotCodec::decodeLiveNow(text);
+        market.repository->stocks.publish(std::move(*stocks));
+        benchmark::DoNotOptimize(market.notifier->state());
+        const auto middle = Clock::now();
+        benchmark::DoNotOptimize(walk(parser, json));
+        yardstick += Clock::now() - middle;
+        reader += middle - start;
+    }
+    const auto micros = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / double(state.iterations());
+    };
+    state.counters["reader_us"] = micros(reader);
+    state.counters["simdjson_us"] = micros(yardstick);
+    state.counters["ratio"] = micros(reader) / micros(yardstick);
+}
+BENCHMARK(BM_LiveSnapshot_DecodeAndApplyBesideSimdjson)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // The same with the live table and gainers/losers lists on screen.
 void BM_LiveSnapshot_DecodeApplyAndDerive(benchmark::State &state)

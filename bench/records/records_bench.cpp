@@ -2,6 +2,9 @@
 // floor-sheet page of 500 trades decoded in under 1 ms. The repository reads
 // a floor-sheet reply's bytes in one pass (Scan); FromObject maps an already
 // parsed object and FromBytes adds the general parser, for comparison.
+// ScanBesideSimdjson times the reader and simdjson's own parse-and-walk of the
+// same bytes in turn and reports their ratio (goal: within 2x).
+#include "../simdjsonwalk.h"
 #include "features/repositories/accumulationdistributionrepository.h"
 #include "features/repositories/floorsheetpagescanner.h"
 #include "features/repositories/floorsheetrepository.h"
@@ -11,6 +14,8 @@
 #include <QJsonObject>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -91,6 +96,44 @@ void FloorSheetPage_Scan(benchmark::State &state)
     state.counters["reply_bytes"] = double(bytes.size());
 }
 BENCHMARK(FloorSheetPage_Scan)->Arg(100)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// The yardstick: simdjson parses and walks the same bytes, nothing mapped.
+void FloorSheetPage_SimdjsonWalk(benchmark::State &state)
+{
+    const QByteArray bytes = QJsonDocument(floorSheetPage(int(state.range(0)))).toJson(QJsonDocument::Compact);
+    const simdjson::padded_string json(bytes.constData(), size_t(bytes.size()));
+    simdjson::ondemand::parser parser;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::walk(parser, json));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(FloorSheetPage_SimdjsonWalk)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+void FloorSheetPage_ScanBesideSimdjson(benchmark::State &state)
+{
+    using Clock = std::chrono::steady_clock;
+    const QByteArray bytes = QJsonDocument(floorSheetPage(int(state.range(0)))).toJson(QJsonDocument::Compact);
+    const simdjson::padded_string json(bytes.constData(), size_t(bytes.size()));
+    simdjson::ondemand::parser parser;
+    Clock::duration reader {};
+    Clock::duration walk {};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        std::optional<FloorSheetResult> result = FloorSheetPageScanner::scan(bytes);
+        benchmark::DoNotOptimize(result);
+        const auto middle = Clock::now();
+        benchmark::DoNotOptimize(bench::walk(parser, json));
+        walk += Clock::now() - middle;
+        reader += middle - start;
+    }
+    const auto micros = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / double(state.iterations());
+    };
+    state.counters["reader_us"] = micros(reader);
+    state.counters["simdjson_us"] = micros(walk);
+    state.counters["ratio"] = micros(reader) / micros(walk);
+}
+BENCHMARK(FloorSheetPage_ScanBesideSimdjson)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void AccumulationPage_FromObject(benchmark::State &state)
 {

@@ -2,7 +2,7 @@
 // the general JSON reader: whatever it accepts, the general reader accepts
 // too and maps to the same page.
 #include "features/repositories/floorsheetpagescanner.h"
-#include "features/utils/jsonscanner.h"
+#include "features/utils/jsonscalar.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -277,7 +277,7 @@ struct ScannedTexts {
     {
         // A plain ASCII stamp (the usual one) is split without a text of its own.
         constexpr size_t Longest = 40;
-        if (stamp.kind == JsonScalar::String && !stamp.escaped && stamp.text.size() <= Longest) {
+        if (stamp.kind == JsonScalar::String && stamp.text.size() <= Longest) {
             std::array<char16_t, Longest> wide;
             bool ascii = true;
             for (size_t i = 0; i < stamp.text.size(); ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/models/brokerinfo.h"
-#include "features/utils/jsonscanner.h"
+#include "features/utils/jsonscalar.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/utils/jsonscanner.h"
+#include "features/utils/jsonscalar.h"
 
 #include <QJsonValue>
 #include <QString>

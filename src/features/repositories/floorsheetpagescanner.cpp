@@ -1,7 +1,7 @@
 #include "features/repositories/floorsheetpagescanner.h"
 
-#include "features/utils/jsonscanner.h"
 #include "features/utils/jsontextpool.h"
+#include "features/utils/ondemandjson.h"
 
 #include <QJsonObject>
 
@@ -11,21 +11,33 @@ namespace tessaron {
 
 namespace {
 
-void readBroker(JsonScanner &scanner, ScannedBroker &broker)
+using namespace ondemandjson;
+
+// Depths of the values read here: the page, its trades, their brokers.
+constexpr int PageDepth = 1;
+constexpr int ContentDepth = 2;
+constexpr int TradeDepth = 3;
+constexpr int BrokerDepth = 4;
+
+void readBroker(od::value &value, ScannedBroker &broker)
 {
     broker = ScannedBroker {};
-    if (scanner.peek() != '{') {
-        scanner.value(&broker.plain);
+    if (value.type() != od::json_type::object) {
+        read(value, broker.plain, TradeDepth);
         return;
     }
     broker.isObject = true;
-    scanner.object([&](std::string_view key) {
-        if (key == "id")
-            scanner.value(&broker.id);
-        else if (key == "name")
-            scanner.value(&broker.name);
-        else
-            scanner.value();
+    od::object object = value.get_object();
+    members(object, [&](std::string_view key, od::value &member) {
+        if (key == "id") {
+            broker.id = JsonScalar {};
+            read(member, broker.id, BrokerDepth);
+        } else if (key == "name") {
+            broker.name = JsonScalar {};
+            read(member, broker.name, BrokerDepth);
+        } else {
+            skip(member, BrokerDepth);
+        }
     });
 }
 
@@ -50,73 +62,77 @@ JsonScalar *slotFor(FloorSheetScannedRow &row, std::string_view key)
     }
 }
 
-FloorSheetItem trade(JsonScanner &scanner, JsonTextPool &texts)
+FloorSheetItem trade(od::value &value, JsonTextPool &texts)
 {
     FloorSheetScannedRow row;
-    scanner.object([&](std::string_view key) {
+    od::object object = value.get_object();
+    members(object, [&](std::string_view key, od::value &member) {
         if (key == "buyerBroker") {
-            readBroker(scanner, row.buyerBroker);
+            readBroker(member, row.buyerBroker);
         } else if (key == "sellerBroker") {
-            readBroker(scanner, row.sellerBroker);
+            readBroker(member, row.sellerBroker);
         } else if (JsonScalar *slot = slotFor(row, key)) {
             *slot = JsonScalar {};
-            scanner.value(slot);
+            read(member, *slot, TradeDepth);
         } else {
-            scanner.value();
+            skip(member, TradeDepth);
         }
     });
     return FloorSheetItem::fromScannedRow(row, texts);
 }
 
-// A small section read through the general reader: an object, else empty.
-QJsonObject section(JsonScanner &scanner)
+// A small section: an object, else empty.
+QJsonObject section(od::value &value)
 {
-    JsonScalar value;
-    scanner.value(&value);
-    return value.kind == JsonScalar::Nested ? value.toJsonValue().toObject() : QJsonObject();
+    return toJson(value, PageDepth).toObject();
 }
 
 } // namespace
 
 std::optional<FloorSheetResult> FloorSheetPageScanner::scan(QByteArrayView utf8)
 {
-    JsonScanner scanner(utf8);
-    if (scanner.peek() != '{') {
-        scanner.value();
-        scanner.finish();
-        return std::nullopt;
-    }
-    FloorSheetResult result;
-    JsonTextPool texts;
-    QJsonObject summary;
-    QJsonObject pagination;
-    scanner.object([&](std::string_view key) {
-        if (key == "content") {
-            result.items.clear();
-            if (scanner.peek() != '[') {
-                scanner.value();
-                return;
-            }
-            // A trade takes well over a hundred bytes of the reply.
-            result.items.reserve(scanner.remaining() / 128);
-            scanner.list([&] {
-                if (scanner.peek() == '{')
-                    result.items.append(trade(scanner, texts));
-                else
-                    scanner.value();
-            });
-        } else if (key == "summary") {
-            summary = section(scanner);
-        } else if (key == "pagination") {
-            pagination = section(scanner);
-        } else {
-            scanner.value();
+    std::optional<FloorSheetResult> page;
+    readReply(utf8, [&](Document &reply) {
+        od::document &document = reply.root();
+        if (document.type() != od::json_type::object) {
+            skipRoot(reply);
+            return;
         }
+        FloorSheetResult result;
+        // Texts point into the parser's buffer: the pool lives no longer.
+        JsonTextPool texts;
+        QJsonObject summary;
+        QJsonObject pagination;
+        od::object object = document.get_object();
+        members(object, [&](std::string_view key, od::value &value) {
+            if (key == "content") {
+                result.items.clear();
+                if (value.type() != od::json_type::array) {
+                    skip(value, PageDepth);
+                    return;
+                }
+                // A trade takes well over a hundred bytes of the reply.
+                result.items.reserve(utf8.size() / 128);
+                od::array trades = value.get_array();
+                elements(trades, [&](od::value &row) {
+                    if (row.type() == od::json_type::object)
+                        result.items.append(trade(row, texts));
+                    else
+                        skip(row, ContentDepth);
+                });
+            } else if (key == "summary") {
+                summary = section(value);
+            } else if (key == "pagination") {
+                pagination = section(value);
+            } else {
+                skip(value, PageDepth);
+            }
+        });
+        result.summary = FloorSheetSummary::fromJson(summary);
+        result.pagination = FloorSheetPagination::fromJson(pagination);
+        page = std::move(result);
     });
-    scanner.finish();
-    result.summary = FloorSheetSummary::fromJson(summary);
-    result.pagination = FloorSheetPagination::fromJson(pagination);
-    return result;
+    return page;
 }
 
 } // namespace tessaron

@@ -7,7 +7,7 @@
 #include "features/repositories/fetchstatuserror.h"
 #include "features/repositories/floorsheetpagescanner.h"
 #include "features/repositories/marketrecordsfetch.h"
-#include "features/utils/jsonscanner.h"
+#include "features/utils/jsonscalar.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 

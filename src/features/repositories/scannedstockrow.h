@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/repositories/backendstockrow.h"
-#include "features/utils/jsonscanner.h"
+#include "features/utils/jsonscalar.h"
 
 #include <QJsonValue>
 #include <QString>

@@ -3,37 +3,45 @@
 #include "features/repositories/backendstockrow.h"
 #include "features/repositories/scannedstockrow.h"
 #include "features/repositories/snapshotdecodeerror.h"
-#include "features/utils/jsonscanner.h"
+#include "features/utils/ondemandjson.h"
 
 namespace tessaron {
 
 namespace {
 
 using namespace backendstock;
+using namespace ondemandjson;
 
-StockModel row(JsonScanner &scanner)
+// Depths of the values read here: the snapshot, its list, a row.
+constexpr int SnapshotDepth = 1;
+constexpr int ListDepth = 2;
+constexpr int RowDepth = 3;
+
+StockModel row(od::value &value)
 {
     ScannedRow values;
-    scanner.object([&](std::string_view name) {
+    od::object object = value.get_object();
+    members(object, [&](std::string_view name, od::value &member) {
         const Key key = keyOf(name);
         if (key == KeyCount) {
-            scanner.value();
+            skip(member, RowDepth);
         } else {
             values.values[key] = JsonScalar {};
-            scanner.value(&values.values[key]);
+            read(member, values.values[key], RowDepth);
         }
     });
     return build(values);
 }
 
-QList<StockModel> rows(JsonScanner &scanner)
+QList<StockModel> rows(od::value &value)
 {
     QList<StockModel> stocks;
-    scanner.list([&] {
-        if (scanner.peek() == '{')
-            stocks.append(row(scanner));
+    od::array array = value.get_array();
+    elements(array, [&](od::value &element) {
+        if (element.type() == od::json_type::object)
+            stocks.append(row(element));
         else
-            scanner.value();
+            skip(element, ListDepth);
     });
     return stocks;
 }
@@ -42,27 +50,29 @@ QList<StockModel> rows(JsonScanner &scanner)
 
 std::optional<QList<StockModel>> StockSnapshotScanner::scan(QByteArrayView utf8)
 {
-    JsonScanner scanner(utf8);
     std::optional<QList<StockModel>> stocks;
     try {
-        const char first = scanner.peek();
-        if (first == '{') {
-            scanner.object([&](std::string_view key) {
-                if (key != "stocks") {
-                    scanner.value();
-                } else if (scanner.peek() == '[') {
-                    stocks = rows(scanner);
-                } else {
-                    scanner.value();
-                    stocks.reset();
-                }
-            });
-        } else if (first == '[') {
-            scanner.value();
-        } else {
-            scanner.fail("expected an object or a list");
-        }
-        scanner.finish();
+        readReply(utf8, [&](Document &reply) {
+            od::document &document = reply.root();
+            switch (document.type()) {
+            case od::json_type::object: {
+                od::object object = document.get_object();
+                members(object, [&](std::string_view key, od::value &value) {
+                    if (key != "stocks") {
+                        skip(value, SnapshotDepth);
+                    } else if (value.type() == od::json_type::array) {
+                        stocks = rows(value);
+                    } else {
+                        skip(value, SnapshotDepth);
+                        stocks.reset();
+                    }
+                });
+                return;
+            }
+            case od::json_type::array: skipRoot(reply); return;
+            default: refuse("expected an object or a list");
+            }
+        });
     } catch (const JsonScanError &error) {
         throw SnapshotDecodeError(QStringLiteral("live snapshot is not JSON: ") + error.reason());
     }

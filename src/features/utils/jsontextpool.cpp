@@ -2,16 +2,18 @@
 
 namespace tessaron {
 
-QString JsonTextPool::string(const JsonScalar &value)
+JsonTextPool::JsonTextPool()
 {
-    return value.escaped ? value.string() : plain(value.text);
+    // A page holds a few hundred distinct texts and numbers.
+    m_texts.reserve(512);
+    m_numbers.reserve(128);
 }
 
-QString JsonTextPool::plain(std::string_view raw)
+QString JsonTextPool::plain(std::string_view utf8)
 {
-    const auto [it, added] = m_texts.try_emplace(raw);
+    const auto [it, added] = m_texts.try_emplace(utf8);
     if (added)
-        it->second = decodeJsonString(raw, false);
+        it->second = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
     return it->second;
 }
 

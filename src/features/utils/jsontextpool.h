@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/utils/jsonscanner.h"
+#include "features/utils/jsonscalar.h"
 
 #include <QString>
 
@@ -9,21 +9,33 @@
 
 namespace tessaron {
 
-// The texts of one scanned reply, one shared QString per distinct text: a
-// page of trades repeats its symbols, companies and brokers hundreds of times,
-// and sharing them saves both the conversions and the memory. The reply's
-// buffer must outlive the pool.
+// The texts of one read reply, one shared QString per distinct text: a page
+// of trades repeats its symbols, companies and brokers hundreds of times, and
+// sharing them saves both the conversions and the memory. The texts it is
+// given must outlive the pool (they point into the reader's document).
 class JsonTextPool {
 public:
+    JsonTextPool();
+
     // The text of a String scalar.
-    QString string(const JsonScalar &value);
-    // Text of the buffer that holds no escapes (part of a checked string).
-    QString plain(std::string_view raw);
+    QString string(const JsonScalar &value) { return plain(value.text); }
+    // Decoded UTF-8 text.
+    QString plain(std::string_view utf8);
     // A whole number in decimal (member numbers and ids repeat as much).
     QString number(qint64 value);
 
 private:
-    std::unordered_map<std::string_view, QString> m_texts;
+    // Short texts: a cheap hash of the bytes (FNV-1a) does.
+    struct TextHash {
+        size_t operator()(std::string_view text) const noexcept
+        {
+            quint64 hash = 14695981039346656037ULL;
+            for (const char c : text)
+                hash = (hash ^ quint8(c)) * 1099511628211ULL;
+            return size_t(hash);
+        }
+    };
+    std::unordered_map<std::string_view, QString, TextHash> m_texts;
     std::unordered_map<qint64, QString> m_numbers;
 };
 

@@ -1,0 +1,336 @@
+#include "features/utils/ondemandjson.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace tessaron::ondemandjson {
+
+namespace {
+
+constexpr int MaxDepth = 512;
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+std::string_view trimmed(std::string_view token)
+{
+    while (!token.empty() && isSpace(token.back()))
+        token.remove_suffix(1);
+    return token;
+}
+
+// A number by the general reader's rules, from its text: for what the parser
+// leaves to us (integers beyond 64 bits, numbers below the normal range).
+void numberFromText(std::string_view token, JsonScalar &out)
+{
+    token = trimmed(token);
+    const char *p = token.data();
+    const char *end = p + token.size();
+    const auto digit = [&] { return p < end && *p >= '0' && *p <= '9'; };
+    bool whole = true;
+    if (p < end && *p == '-')
+        ++p;
+    if (!digit())
+        refuse("bad number");
+    if (*p == '0')
+        ++p;
+    else
+        while (digit())
+            ++p;
+    if (p < end && *p == '.') {
+        whole = false;
+        ++p;
+        if (!digit())
+            refuse("bad number");
+        while (digit())
+            ++p;
+    }
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        whole = false;
+        ++p;
+        if (p < end && (*p == '+' || *p == '-'))
+            ++p;
+        if (!digit())
+            refuse("bad number");
+        while (digit())
+            ++p;
+    }
+    if (p != end)
+        refuse("bad number");
+    if (whole) {
+        qint64 integer = 0;
+        const auto [last, error] = std::from_chars(token.data(), end, integer);
+        if (error == std::errc() && last == end) {
+            out.kind = JsonScalar::Int;
+            out.integer = integer;
+            return;
+        }
+    }
+    double real = 0;
+    const auto [last, error] = std::from_chars(token.data(), end, real);
+    // Out of the double range either way is an error, as for the general reader.
+    if (error != std::errc() || last != end || !std::isfinite(real))
+        refuse("bad number");
+    out.kind = JsonScalar::Real;
+    out.real = real;
+}
+
+void readNumber(od::value &value, JsonScalar &out)
+{
+    od::number number;
+    const simdjson::error_code error = value.get_number().get(number);
+    if (error == simdjson::NUMBER_ERROR) {
+        numberFromText(value.raw_json_token(), out);
+        return;
+    }
+    if (error != simdjson::SUCCESS)
+        throw simdjson::simdjson_error(error);
+    switch (number.get_number_type()) {
+    case od::number_type::signed_integer:
+        out.kind = JsonScalar::Int;
+        out.integer = number.get_int64();
+        return;
+    case od::number_type::unsigned_integer:
+        out.kind = JsonScalar::Real;
+        out.real = double(number.get_uint64());
+        return;
+    case od::number_type::floating_point_number: break;
+    }
+    const double real = number.get_double();
+    // Below the normal range (also underflow to zero) the text decides.
+    if (std::abs(real) < DBL_MIN) {
+        numberFromText(value.raw_json_token(), out);
+        return;
+    }
+    out.kind = JsonScalar::Real;
+    out.real = real;
+}
+
+void readNull(od::value &value)
+{
+    if (!value.is_null())
+        refuse("bad literal");
+}
+
+} // namespace
+
+int enter(int depth)
+{
+    if (depth >= MaxDepth)
+        refuse("nested too deeply");
+    return depth + 1;
+}
+
+void read(od::value &value, JsonScalar &out, int depth)
+{
+    switch (value.type()) {
+    case od::json_type::object:
+    case od::json_type::array:
+        out.kind = JsonScalar::Nested;
+        out.nested = std::make_shared<const QJsonValue>(toJson(value, depth));
+        return;
+    case od::json_type::string:
+        out.kind = JsonScalar::String;
+        out.text = value.get_string();
+        return;
+    case od::json_type::number: readNumber(value, out); return;
+    case od::json_type::boolean:
+        out.kind = JsonScalar::Bool;
+        out.boolean = value.get_bool();
+        return;
+    case od::json_type::null:
+        readNull(value);
+        out.kind = JsonScalar::Null;
+        return;
+    }
+}
+
+QJsonValue toJson(od::value &value, int depth)
+{
+    switch (value.type()) {
+    case od::json_type::object: {
+        const int inner = enter(depth);
+        QJsonObject object;
+        od::object members = value.get_object();
+        ondemandjson::members(members, [&](std::string_view key, od::value &member) {
+            // Duplicate keys: the last counts, as for the general reader.
+            object.insert(QString::fromUtf8(key.data(), qsizetype(key.size())), toJson(member, inner));
+        });
+        return object;
+    }
+    case od::json_type::array: {
+        const int inner = enter(depth);
+        QJsonArray array;
+        od::array items = value.get_array();
+        elements(items, [&](od::value &item) { array.append(toJson(item, inner)); });
+        return array;
+    }
+    default: {
+        JsonScalar scalar;
+        read(value, scalar, depth);
+        return scalar.toJsonValue();
+    }
+    }
+}
+
+void skip(od::value &value, int depth)
+{
+    switch (value.type()) {
+    case od::json_type::object: {
+        const int inner = enter(depth);
+        od::object object = value.get_object();
+        members(object, [&](std::string_view, od::value &member) { skip(member, inner); });
+        return;
+    }
+    case od::json_type::array: {
+        const int inner = enter(depth);
+        od::array array = value.get_array();
+        elements(array, [&](od::value &item) { skip(item, inner); });
+        return;
+    }
+    case od::json_type::string: {
+        const std::string_view text = value.get_string();
+        Q_UNUSED(text);
+        return;
+    }
+    case od::json_type::number: {
+        JsonScalar scalar;
+        readNumber(value, scalar);
+        return;
+    }
+    case od::json_type::boolean: {
+        const bool boolean = value.get_bool();
+        Q_UNUSED(boolean);
+        return;
+    }
+    case od::json_type::null: readNull(value); return;
+    }
+}
+
+void skipRoot(Document &reply)
+{
+    od::document &document = reply.root();
+    switch (document.type()) {
+    case od::json_type::object: {
+        od::object object = document.get_object();
+        members(object, [&](std::string_view, od::value &member) { skip(member, 1); });
+        return;
+    }
+    case od::json_type::array: {
+        od::array array = document.get_array();
+        elements(array, [&](od::value &item) { skip(item, 1); });
+        return;
+    }
+    case od::json_type::string: {
+        const std::string_view text = document.get_string();
+        Q_UNUSED(text);
+        return;
+    }
+    case od::json_type::number: {
+        od::number number;
+        const simdjson::error_code error = document.get_number().get(number);
+        if (error == simdjson::SUCCESS
+            && (number.get_number_type() != od::number_type::floating_point_number
+                || std::abs(number.get_double()) >= DBL_MIN))
+            return;
+        if (error != simdjson::SUCCESS && error != simdjson::NUMBER_ERROR)
+            throw simdjson::simdjson_error(error);
+        // Left to the text: it must then run to the end.
+        const std::string_view token = document.raw_json_token();
+        JsonScalar scalar;
+        numberFromText(token, scalar);
+        if (error != simdjson::SUCCESS)
+            reply.finishAt(token.data() + token.size());
+        return;
+    }
+    case od::json_type::boolean: {
+        const bool boolean = document.get_bool();
+        Q_UNUSED(boolean);
+        return;
+    }
+    case od::json_type::null:
+        if (!document.is_null())
+            refuse("bad literal");
+        return;
+    }
+}
+
+namespace {
+
+// A reason without the parser's closing full stop, to be followed by a place.
+QString reasonText(const char *what)
+{
+    QString reason = QString::fromUtf8(what);
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    return reason;
+}
+
+// The parser reads a little past the end of the text: the bytes are copied
+// into this thread's padded buffer, which grows to the largest reply.
+simdjson::padded_string_view padded(QByteArrayView utf8)
+{
+    thread_local std::vector<char> buffer;
+    const size_t size = size_t(utf8.size());
+    if (buffer.size() < size + simdjson::SIMDJSON_PADDING)
+        buffer.resize(size + simdjson::SIMDJSON_PADDING);
+    std::copy(utf8.begin(), utf8.end(), buffer.begin());
+    return simdjson::padded_string_view(buffer.data(), size, buffer.size());
+}
+
+od::parser &threadParser()
+{
+    thread_local od::parser parser;
+    return parser;
+}
+
+} // namespace
+
+Document::Document(QByteArrayView utf8)
+{
+    simdjson::padded_string_view text = padded(utf8);
+    simdjson::error_code error = threadParser().iterate(text).get(m_document);
+    if (error == simdjson::UTF8_ERROR) {
+        // Malformed UTF-8 reads replaced, as the general conversions read it.
+        m_replaced = QString::fromUtf8(utf8).toUtf8();
+        text = padded(m_replaced);
+        error = threadParser().iterate(text).get(m_document);
+    }
+    m_begin = text.data();
+    m_end = text.data() + text.length();
+    if (error != simdjson::SUCCESS)
+        throw JsonScanError(reasonText(simdjson::error_message(error)));
+}
+
+void Document::finishAt(const char *end)
+{
+    if (end != m_end)
+        fail("garbage after the value");
+    m_finished = true;
+}
+
+void Document::finish()
+{
+    // Past the last token the parser has no location left.
+    const char *at = nullptr;
+    if (!m_finished && m_document.current_location().get(at) != simdjson::OUT_OF_BOUNDS)
+        fail("garbage after the value");
+}
+
+void Document::fail(const char *what)
+{
+    const char *at = nullptr;
+    if (m_document.current_location().get(at) == simdjson::SUCCESS && at)
+        throw JsonScanError(QStringLiteral("%1 at offset %2").arg(reasonText(what)).arg(at - m_begin));
+    throw JsonScanError(reasonText(what));
+}
+
+} // namespace tessaron::ondemandjson

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "features/utils/jsonscalar.h"
+
+#include <QByteArrayView>
+#include <QJsonValue>
+
+#include <simdjson.h>
+
+#include <string_view>
+
+// Strict one-pass reading of JSON replies through simdjson's on-demand parser,
+// straight from the bytes into the caller's own types. On-demand parsing alone
+// passes over values nobody asks for unchecked, so every value is walked here,
+// also those the caller does not want: a reply reads only when it is JSON as
+// the general reader means it (RFC 8259, at most 512 levels deep, numbers
+// within the double range). Malformed UTF-8 in strings reads as the general
+// conversions read it (replaced), as before.
+namespace tessaron::ondemandjson {
+
+namespace od = simdjson::ondemand;
+
+// A reason the text is not JSON, found while walking it.
+struct Refusal {
+    const char *what;
+};
+
+[[noreturn]] inline void refuse(const char *what)
+{
+    throw Refusal {what};
+}
+
+// The depth of a value inside a container at `depth`; refused beyond the limit.
+int enter(int depth);
+
+// Reads any value into `out`: scalars as such, nested values as the general
+// reader would hold them. `depth` is that of the enclosing container.
+void read(od::value &value, JsonScalar &out, int depth);
+// The value as the general reader would hold it.
+QJsonValue toJson(od::value &value, int depth);
+// Walks and checks a value nobody wants.
+void skip(od::value &value, int depth);
+class Document;
+// Walks and checks a whole document that is not wanted.
+void skipRoot(Document &reply);
+
+// Calls `member(key, value)` at each member of `object`, which must read the
+// value (read, toJson, skip, or a walk of its own).
+template <typename Member> void members(od::object &object, Member &&member)
+{
+    for (auto result : object) {
+        od::field field = std::move(result);
+        const std::string_view key = field.unescaped_key();
+        member(key, field.value());
+    }
+}
+
+// Calls `element(value)` at each element of `array`, which must read it.
+template <typename Element> void elements(od::array &array, Element &&element)
+{
+    for (auto result : array) {
+        od::value value = std::move(result);
+        element(value);
+    }
+}
+
+// One reply's document, parsed by this thread's parser (one document at a
+// time per thread).
+class Document {
+public:
+    // Throws JsonScanError for text that is not JSON.
+    explicit Document(QByteArrayView utf8);
+    Document(const Document &) = delete;
+    Document &operator=(const Document &) = delete;
+
+    od::document &root() { return m_document; }
+    // Only white space may follow what was read.
+    void finish();
+    // A top-level value read from its text ends at `end`: only white space follows.
+    void finishAt(const char *end);
+    [[noreturn]] void fail(const char *what);
+
+private:
+    QByteArray m_replaced; // the text with malformed UTF-8 replaced, when it had some
+    od::document m_document;
+    const char *m_begin = nullptr;
+    const char *m_end = nullptr;
+    bool m_finished = false;
+};
+
+// Walks the reply through `walk(Document &)`; throws JsonScanError for
+// text that is not JSON.
+template <typename Walk> void readReply(QByteArrayView utf8, Walk &&walk)
+{
+    Document document(utf8);
+    try {
+        walk(document);
+        document.finish();
+    } catch (const simdjson::simdjson_error &error) {
+        document.fail(error.what());
+    } catch (const Refusal &refusal) {
+        document.fail(refusal.what);
+    }
+}
+
+} // namespace tessaron::ondemandjson

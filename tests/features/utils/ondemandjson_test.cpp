@@ -1,0 +1,86 @@
+#include "features/utils/ondemandjson.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+using namespace tessaron::ondemandjson;
+
+namespace {
+
+// The first element of a one-element list, as read.
+JsonScalar first(const QByteArray &text)
+{
+    JsonScalar out;
+    readReply(text, [&](Document &reply) {
+        od::array list = reply.root().get_array();
+        elements(list, [&](od::value &value) { read(value, out, 1); });
+    });
+    return out;
+}
+
+bool isJson(const QByteArray &text)
+{
+    try {
+        readReply(text, [](Document &reply) { skipRoot(reply); });
+        return true;
+    } catch (const JsonScanError &) {
+        return false;
+    }
+}
+
+} // namespace
+
+TEST(OnDemandJson, NumbersTheParserLeavesToTheText_ReadByTheGeneralRules)
+{
+    EXPECT_EQ(first("[-0]").kind, JsonScalar::Int);
+    const JsonScalar huge = first("[123456789012345678901]");
+    EXPECT_EQ(huge.kind, JsonScalar::Real);
+    EXPECT_DOUBLE_EQ(huge.real, 123456789012345678901.0);
+    const JsonScalar beyond = first("[9223372036854775808]");
+    EXPECT_EQ(beyond.kind, JsonScalar::Real);
+    EXPECT_DOUBLE_EQ(beyond.real, 9223372036854775808.0);
+    const struct {
+        const char *text;
+        bool json;
+    } cases[] = {
+        {"123456789012345678901", true},
+        {" 123456789012345678901 ", true},
+        {"123456789012345678901 5", false},
+        {"[1e400]", false},
+        {"[1e-400]", false},
+        {"1e-400", false},
+        {"[01]", false},
+        {"[1x]", false},
+        {"nul", false},
+        {"[null, true, false, \"x\", {\"a\": [1.5e3]}]", true},
+        {"[1,2]]", false},
+        {"{}}", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isJson(c.text), c.json) << c.text;
+}
+
+TEST(OnDemandJson, NestedValuesAndDepth)
+{
+    const JsonScalar nested = first(R"([{"a":[1,"x",null],"a":{"b":2.5}}])");
+    ASSERT_EQ(nested.kind, JsonScalar::Nested);
+    // Duplicate keys: the last counts.
+    EXPECT_EQ(nested.toJsonValue()["a"]["b"].toDouble(), 2.5);
+    EXPECT_TRUE(isJson(QByteArray(512, '[') + QByteArray(512, ']')));
+    EXPECT_FALSE(isJson(QByteArray(513, '[') + QByteArray(513, ']')));
+    // Unwanted values are checked all the same.
+    EXPECT_FALSE(isJson(R"({"skipped":[1,{"deep":[tru]}]})"));
+    EXPECT_FALSE(isJson(R"({"skipped":"a\qb"})"));
+}
+
+TEST(OnDemandJson, MalformedUtf8InAString_ReadsReplaced)
+{
+    const JsonScalar text = first("[\"A\xff"
+                                  "B\"]");
+    ASSERT_EQ(text.kind, JsonScalar::String);
+    EXPECT_EQ(text.string(), QString::fromUtf16(u"A\uFFFDB"));
+    // Outside a string it is no JSON.
+    EXPECT_FALSE(isJson("[1,\xff]"));
+}
