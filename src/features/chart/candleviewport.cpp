@@ -1,6 +1,7 @@
 #include "features/chart/candleviewport.h"
 
 #include "core/time/markettime.h"
+#include "features/chart/candlechartlayout.h"
 
 #include <QLocale>
 
@@ -244,12 +245,12 @@ QString CandleChartViewState::barsText() const
 
 void CandleChartViewState::setChartWidth(double width)
 {
-    m_plotWidth = std::max(width - PriceAxisWidth, 1.0);
+    m_plotWidth = std::max(width - CandleChartLayout::PriceLabelWidth, 1.0);
 }
 
 std::optional<int> CandleChartViewState::indexAt(double x, double chartWidth) const
 {
-    const double plot = chartWidth - PriceAxisWidth;
+    const double plot = chartWidth - CandleChartLayout::PriceLabelWidth;
     const CandleViewport drawn = window();
     if (m_total < 1 || !(plot > 0) || drawn.count < 1 || !std::isfinite(x))
         return std::nullopt;

@@ -90,8 +90,6 @@ QStringList candleReadout(const Candle &candle, bool intraday, bool seriesHasVol
 // redraws when an operation reports a change.
 class CandleChartViewState {
 public:
-    // The width on the right of the plot that holds the price labels.
-    static constexpr double PriceAxisWidth = 52;
     static constexpr double ZoomStep = 1.4;
 
     CandleChartViewState(const CandleSeries &series, int initialVisible);
@@ -121,7 +119,7 @@ public:
     // "64 / 200 bars"
     QString barsText() const;
 
-    // Sets the plot width from the chart's width (at least 1).
+    // Sets the plot width from the chart's width less its price labels (at least 1).
     void setChartWidth(double width);
     // The bar under x in a chart of the given width; the price axis maps to
     // the newest visible bar.
