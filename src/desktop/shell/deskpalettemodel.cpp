@@ -84,35 +84,8 @@ void DeskPaletteModel::setSelected(int selected)
 
 void DeskPaletteModel::setStocks(GadgetListModel *stocks)
 {
-    if (stocks == m_stockRows)
-        return;
-    for (const auto &c : std::as_const(m_stockConnections))
-        disconnect(c);
-    m_stockConnections.clear();
-    m_stockRows = stocks;
-    if (stocks) {
-        // One rebuild per change of the list, however many row signals it sends.
-        const auto changed = [this] {
-            if (m_stocksPending)
-                return;
-            m_stocksPending = true;
-            QMetaObject::invokeMethod(this, &DeskPaletteModel::readStockRows, Qt::QueuedConnection);
-        };
-        m_stockConnections = {connect(stocks, &QAbstractItemModel::modelReset, this, changed),
-            connect(stocks, &QAbstractItemModel::rowsInserted, this, changed),
-            connect(stocks, &QAbstractItemModel::rowsRemoved, this, changed),
-            connect(stocks, &QAbstractItemModel::rowsMoved, this, changed),
-            connect(stocks, &QAbstractItemModel::dataChanged, this, changed)};
-    }
-    readStockRows();
-    emit stocksChanged();
-}
-
-void DeskPaletteModel::readStockRows()
-{
-    m_stocksPending = false;
-    const auto *list = dynamic_cast<const GadgetList<StockModel> *>(m_stockRows.data());
-    setStockList(list ? list->rows() : QList<StockModel>());
+    if (m_stockRows.setModel(stocks))
+        emit stocksChanged();
 }
 
 void DeskPaletteModel::setTools(const DeskToolCatalogue &tools)

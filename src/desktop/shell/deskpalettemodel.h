@@ -2,6 +2,7 @@
 
 #include "core/state/gadgetlistmodel.h"
 #include "desktop/shell/deskpaletterows.h"
+#include "desktop/shell/deskstockrows.h"
 #include "features/models/stockmodel.h"
 
 #include <QAbstractListModel>
@@ -50,7 +51,7 @@ public:
     int selected() const { return m_selected; }
     void setSelected(int selected);
     int count() const { return int(m_rows.size()); }
-    GadgetListModel *stocks() const { return m_stockRows; }
+    GadgetListModel *stocks() const { return m_stockRows.model(); }
     void setStocks(GadgetListModel *stocks);
     // The tools catalogue (none until one is given); it outlives the model.
     void setTools(const DeskToolCatalogue &tools);
@@ -76,17 +77,14 @@ Q_SIGNALS:
 
 private:
     void rebuild();
-    void readStockRows();
 
     QString m_query;
     int m_selected = 0;
     QList<StockModel> m_stocks;
     QList<DeskTool> m_tools;
     QList<DeskPaletteRow> m_rows;
-    QPointer<GadgetListModel> m_stockRows;
-    QList<QMetaObject::Connection> m_stockConnections;
+    DeskStockRows m_stockRows {*this, [this](QList<StockModel> stocks) { setStockList(std::move(stocks)); }};
     const DeskToolCatalogue *m_catalogue;
-    bool m_stocksPending = false;
 };
 
 } // namespace tessaron

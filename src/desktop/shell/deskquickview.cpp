@@ -95,35 +95,8 @@ void DeskQuickViewModel::setSymbol(const QString &symbol)
 
 void DeskQuickViewModel::setStocks(GadgetListModel *stocks)
 {
-    if (stocks == m_stockRows)
-        return;
-    for (const auto &connection : std::as_const(m_stockConnections))
-        disconnect(connection);
-    m_stockConnections.clear();
-    m_stockRows = stocks;
-    if (stocks) {
-        // A change touches many rows at once: read the list once afterwards.
-        const auto changed = [this] {
-            if (m_stocksPending)
-                return;
-            m_stocksPending = true;
-            QMetaObject::invokeMethod(this, &DeskQuickViewModel::readStockRows, Qt::QueuedConnection);
-        };
-        m_stockConnections = {connect(stocks, &QAbstractItemModel::modelReset, this, changed),
-            connect(stocks, &QAbstractItemModel::rowsInserted, this, changed),
-            connect(stocks, &QAbstractItemModel::rowsRemoved, this, changed),
-            connect(stocks, &QAbstractItemModel::rowsMoved, this, changed),
-            connect(stocks, &QAbstractItemModel::dataChanged, this, changed)};
-    }
-    readStockRows();
-    emit stocksChanged();
-}
-
-void DeskQuickViewModel::readStockRows()
-{
-    m_stocksPending = false;
-    const auto *list = dynamic_cast<const GadgetList<StockModel> *>(m_stockRows.data());
-    setStockList(list ? list->rows() : QList<StockModel>());
+    if (m_stockRows.setModel(stocks))
+        emit stocksChanged();
 }
 
 void DeskQuickViewModel::setStockList(QList<StockModel> stocks)

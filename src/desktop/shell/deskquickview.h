@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/gadgetlistmodel.h"
+#include "desktop/shell/deskstockrows.h"
 
 #include "features/models/stockmodel.h"
 
@@ -87,7 +88,7 @@ public:
 
     QString symbol() const { return m_symbol; }
     void setSymbol(const QString &symbol);
-    GadgetListModel *stocks() const { return m_stockRows; }
+    GadgetListModel *stocks() const { return m_stockRows.model(); }
     void setStocks(GadgetListModel *stocks);
     // C++ users give the securities directly.
     void setStockList(QList<StockModel> stocks);
@@ -129,20 +130,17 @@ Q_SIGNALS:
     void published(const QString &symbol);
 
 private:
-    void readStockRows();
     void findStock();
     void schedulePublish();
 
     QString m_symbol;
     QList<StockModel> m_stocks;
     std::optional<StockModel> m_stock;
-    QPointer<GadgetListModel> m_stockRows;
-    QList<QMetaObject::Connection> m_stockConnections;
+    DeskStockRows m_stockRows {*this, [this](QList<StockModel> stocks) { setStockList(std::move(stocks)); }};
     QStringList m_savedSymbols;
     QString m_marketStatus;
     QString m_timeframe = QStringLiteral("1D");
     bool m_complete = false;
-    bool m_stocksPending = false;
     bool m_publishPending = false;
 };
 
