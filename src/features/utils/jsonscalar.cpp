@@ -1,6 +1,41 @@
 #include "features/utils/jsonscalar.h"
 
+#include <cstring>
+
 namespace tessaron {
+
+namespace {
+
+// The next lone surrogate's three bytes (0xED 0xA0..0xBF, which UTF-8 never has), or `end`.
+const char *nextSurrogate(const char *p, const char *end)
+{
+    while ((p = static_cast<const char *>(std::memchr(p, '\xED', size_t(end - p)))) != nullptr) {
+        if (end - p >= 3 && quint8(p[1]) >= 0xA0)
+            return p;
+        ++p;
+    }
+    return end;
+}
+
+} // namespace
+
+QString jsonText(std::string_view text)
+{
+    const char *p = text.data();
+    const char *end = p + text.size();
+    const char *surrogate = nextSurrogate(p, end);
+    if (surrogate == end)
+        return QString::fromUtf8(p, qsizetype(text.size()));
+    QString out;
+    for (;;) {
+        out += QString::fromUtf8(p, qsizetype(surrogate - p));
+        if (surrogate == end)
+            return out;
+        out += QChar(char16_t(((surrogate[0] & 0x0F) << 12) | ((surrogate[1] & 0x3F) << 6) | (surrogate[2] & 0x3F)));
+        p = surrogate + 3;
+        surrogate = nextSurrogate(p, end);
+    }
+}
 
 QJsonValue JsonScalar::toJsonValue() const
 {

@@ -10,9 +10,14 @@
 
 namespace tessaron {
 
+// Text as a one-pass reader decoded it: UTF-8, except that an escaped lone
+// surrogate ("\ud800") is kept as its own three bytes, as the general reader
+// keeps it as its own code unit.
+QString jsonText(std::string_view text);
+
 // One value as a one-pass reader read it: scalars as such, strings as their
-// decoded UTF-8 (valid while the reader's document is), nested values as the
-// general reader would hold them.
+// decoded text (see jsonText; valid while the reader's document is), nested
+// values as the general reader would hold them.
 struct JsonScalar {
     enum Kind : quint8 { Absent, Null, Bool, Int, Real, String, Nested };
     Kind kind = Absent;
@@ -25,7 +30,7 @@ struct JsonScalar {
 
     bool isPresent() const { return kind != Absent && kind != Null; }
     // The text of a String.
-    QString string() const { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+    QString string() const { return jsonText(text); }
     // The value as the general JSON reader would hold it (Absent: undefined).
     QJsonValue toJsonValue() const;
 };

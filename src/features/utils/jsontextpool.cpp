@@ -13,7 +13,7 @@ QString JsonTextPool::plain(std::string_view utf8)
 {
     const auto [it, added] = m_texts.try_emplace(utf8);
     if (added)
-        it->second = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+        it->second = jsonText(utf8);
     return it->second;
 }
 

@@ -7,6 +7,8 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <deque>
+#include <string>
 #include <vector>
 
 namespace tessaron::ondemandjson {
@@ -122,6 +124,120 @@ void readNull(od::value &value)
 
 } // namespace
 
+namespace {
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The code unit of a \u escape's four digits at `p`, or -1.
+int hex4(const char *p)
+{
+    int unit = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int digit = hexDigit(p[i]);
+        if (digit < 0)
+            return -1;
+        unit = unit << 4 | digit;
+    }
+    return unit;
+}
+
+void appendUtf8(std::string &out, char32_t c)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | c >> 6);
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        // Also a lone surrogate, as its own three bytes.
+        out += char(0xE0 | c >> 12);
+        out += char(0x80 | (c >> 6 & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | c >> 18);
+        out += char(0x80 | (c >> 12 & 0x3F));
+        out += char(0x80 | (c >> 6 & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// Texts decoded here rather than by the parser live as long as the document.
+std::deque<std::string> &decodedTexts()
+{
+    thread_local std::deque<std::string> texts;
+    return texts;
+}
+
+// Decodes the string whose first character is at `p` (past the opening quote).
+// The parser refuses escaped lone surrogates, which the general reader keeps:
+// they come here, and so does any escape the parser found bad.
+std::string_view decodeString(const char *p)
+{
+    std::string &out = decodedTexts().emplace_back();
+    for (;;) {
+        const char c = *p++;
+        if (c == '"')
+            return out;
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        const char escape = *p++;
+        switch (escape) {
+        case '"': out += '"'; break;
+        case '\\': out += '\\'; break;
+        case '/': out += '/'; break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        case 'u': {
+            const int unit = hex4(p);
+            if (unit < 0)
+                refuse("bad \\u escape");
+            p += 4;
+            if (unit >= 0xD800 && unit < 0xDC00 && p[0] == '\\' && p[1] == 'u') {
+                const int low = hex4(p + 2);
+                if (low >= 0xDC00 && low < 0xE000) {
+                    appendUtf8(out, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(low) - 0xDC00));
+                    p += 6;
+                    break;
+                }
+            }
+            appendUtf8(out, char32_t(unit));
+            break;
+        }
+        default: refuse("bad escape");
+        }
+    }
+}
+
+} // namespace
+
+std::string_view afterStringError(std::string_view token, simdjson::error_code error)
+{
+    if (error != simdjson::STRING_ERROR || token.empty() || token.front() != '"')
+        throw simdjson::simdjson_error(error);
+    return decodeString(token.data() + 1);
+}
+
+std::string_view afterKeyError(od::raw_json_string key, simdjson::error_code error)
+{
+    if (error != simdjson::STRING_ERROR)
+        throw simdjson::simdjson_error(error);
+    return decodeString(key.raw());
+}
+
 int enter(int depth)
 {
     if (depth >= MaxDepth)
@@ -139,7 +255,7 @@ void read(od::value &value, JsonScalar &out, int depth)
         return;
     case od::json_type::string:
         out.kind = JsonScalar::String;
-        out.text = value.get_string();
+        out.text = stringOf(value);
         return;
     case od::json_type::number: readNumber(value, out); return;
     case od::json_type::boolean:
@@ -162,7 +278,7 @@ QJsonValue toJson(od::value &value, int depth)
         od::object members = value.get_object();
         ondemandjson::members(members, [&](std::string_view key, od::value &member) {
             // Duplicate keys: the last counts, as for the general reader.
-            object.insert(QString::fromUtf8(key.data(), qsizetype(key.size())), toJson(member, inner));
+            object.insert(jsonText(key), toJson(member, inner));
         });
         return object;
     }
@@ -197,7 +313,7 @@ void skip(od::value &value, int depth)
         return;
     }
     case od::json_type::string: {
-        const std::string_view text = value.get_string();
+        const std::string_view text = stringOf(value);
         Q_UNUSED(text);
         return;
     }
@@ -230,7 +346,10 @@ void skipRoot(Document &reply)
         return;
     }
     case od::json_type::string: {
-        const std::string_view text = document.get_string();
+        std::string_view text;
+        const simdjson::error_code error = document.get_string().get(text);
+        if (error != simdjson::SUCCESS)
+            text = afterStringError(document.raw_json_token(), error);
         Q_UNUSED(text);
         return;
     }
@@ -296,6 +415,7 @@ od::parser &threadParser()
 
 Document::Document(QByteArrayView utf8)
 {
+    decodedTexts().clear();
     simdjson::padded_string_view text = padded(utf8);
     simdjson::error_code error = threadParser().iterate(text).get(m_document);
     if (error == simdjson::UTF8_ERROR) {

@@ -44,13 +44,33 @@ class Document;
 // Walks and checks a whole document that is not wanted.
 void skipRoot(Document &reply);
 
+// The text of a string whose reading failed with `error`: an escaped lone
+// surrogate is decoded here; anything else is no JSON and throws.
+std::string_view afterStringError(std::string_view token, simdjson::error_code error);
+std::string_view afterKeyError(od::raw_json_string key, simdjson::error_code error);
+
+inline std::string_view stringOf(od::value &value)
+{
+    std::string_view text;
+    const simdjson::error_code error = value.get_string().get(text);
+    return error == simdjson::SUCCESS ? text : afterStringError(value.raw_json_token(), error);
+}
+
+inline std::string_view keyOf(od::field &field)
+{
+    const od::raw_json_string raw = field.key(); // before unescaping takes it
+    std::string_view key;
+    const simdjson::error_code error = field.unescaped_key().get(key);
+    return error == simdjson::SUCCESS ? key : afterKeyError(raw, error);
+}
+
 // Calls `member(key, value)` at each member of `object`, which must read the
 // value (read, toJson, skip, or a walk of its own).
 template <typename Member> void members(od::object &object, Member &&member)
 {
     for (auto result : object) {
         od::field field = std::move(result);
-        const std::string_view key = field.unescaped_key();
+        const std::string_view key = keyOf(field);
         member(key, field.value());
     }
 }

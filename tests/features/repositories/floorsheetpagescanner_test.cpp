@@ -50,6 +50,7 @@ TEST(FloorSheetPageScanner, ReadsEveryValueKindAsTheDocumentReaderDoes)
         R"({"content":[{"contractId":9223372036854775807,"quantity":9007199254740993,"rate":1E-300,
             "buyerMemberId":123456789012345678901,"amount":-1.5e3}]})",
         R"({"content":[{"symbol":"A\u00e9\n\"q\"","companyName":"K\u0101th\ud83d\ude00","iconUrl":"https:\/\/x"}]})",
+        R"({"content":[{"symbol":"\ud800","companyName":"K\udc00","buyerBroker":"\ud800"}],"t\udfffotal":1})",
         R"({"content":[{"symbol":"A","symbol":"B","buyerBroker":{"id":1},"buyerBroker":"Plain","buyerMemberId":4,
             "sellerBroker":"First","sellerBroker":{"id":2,"id":3,"name":"Last"}}]})",
         R"({"content":[{"symbol":"A"}],"content":[{"symbol":"LAST"}],"summary":[1],"summary":{"totalTrades":3}})",

@@ -63,6 +63,7 @@ TEST(StockSnapshotScanner, ReadsEveryValueKindAsTheDocumentReaderDoes)
         R"([{"stocks":[]}])",
         R"({"st\u006fcks":[{"symbol":"ESCAPED KEY","ch\u0061nge":4}]})",
         R"({"stocks":[{"symbol":"A","closePrice":"12,5","fiftyTwoWeekHigh":" 7 ","totalTrades":" 42 "}]})",
+        R"({"stocks":[{"symbol":"\ud800A","companyName":"x\udc00","s\udbffector":"y"}]})",
     };
     for (const char *text : cases)
         expectSameReading(text);

@@ -1,6 +1,7 @@
 #include "features/utils/ondemandjson.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -83,4 +84,26 @@ TEST(OnDemandJson, MalformedUtf8InAString_ReadsReplaced)
     EXPECT_EQ(text.string(), QString::fromUtf16(u"A\uFFFDB"));
     // Outside a string it is no JSON.
     EXPECT_FALSE(isJson("[1,\xff]"));
+}
+
+TEST(OnDemandJson, EscapedLoneSurrogates_ReadAsTheGeneralReaderReadsThem)
+{
+    const char *texts[] = {
+        R"(["\ud800"])",
+        R"(["a\udc00b"])",
+        R"(["\ud800\u0041\ud83d\ude00\ud83d"])",
+        R"([{"k\udfff":"\udbff\n"}])",
+        R"([{"\ud800":1,"\ud800":2}])",
+    };
+    for (const char *text : texts) {
+        SCOPED_TRACE(text);
+        const QJsonValue general = QJsonDocument::fromJson(text).array().at(0);
+        ASSERT_FALSE(general.isUndefined());
+        EXPECT_EQ(first(text).toJsonValue(), general);
+        EXPECT_TRUE(isJson(text));
+    }
+    EXPECT_TRUE(isJson(R"("\udc00")"));
+    // Other bad escapes stay refused, wherever they are.
+    for (const char *text : {R"(["\ud80"])", R"(["\ud800\q"])", R"({"\x":1})", R"("\ud800\u12")"})
+        EXPECT_FALSE(isJson(text)) << text;
 }
