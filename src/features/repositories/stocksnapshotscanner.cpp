@@ -33,13 +33,16 @@ StockModel row(od::value &value)
     return build(values);
 }
 
-QList<StockModel> rows(od::value &value)
+QList<StockModel> rows(od::value &value, qsizetype replySize)
 {
     QList<StockModel> stocks;
+    // A row takes a few hundred bytes of the reply: growing the list row by
+    // row would move every model several times.
+    stocks.reserve(replySize / 256);
     od::array array = value.get_array();
     elements(array, [&](od::value &element) {
         if (element.type() == od::json_type::object)
-            stocks.append(row(element));
+            stocks.emplaceBack(row(element));
         else
             skip(element, ListDepth);
     });
@@ -61,7 +64,7 @@ std::optional<QList<StockModel>> StockSnapshotScanner::scan(QByteArrayView utf8)
                     if (key != "stocks") {
                         skip(value, SnapshotDepth);
                     } else if (value.type() == od::json_type::array) {
-                        stocks = rows(value);
+                        stocks = rows(value, utf8.size());
                     } else {
                         skip(value, SnapshotDepth);
                         stocks.reset();
