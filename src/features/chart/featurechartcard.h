@@ -58,7 +58,7 @@ class FeatureChartCardState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QObject *seriesSource READ seriesSource WRITE setSeriesSource NOTIFY sourcesChanged)
     Q_PROPERTY(QObject *signalsSource READ signalsSource WRITE setSignalsSource NOTIFY sourcesChanged)
-    Q_PROPERTY(tessaron::FeatureChartKind kind READ kind WRITE setKind NOTIFY kindChanged)
+    Q_PROPERTY(tessaron::FeatureChartKinds::FeatureChartKind kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(QString caption READ caption NOTIFY kindChanged)
     Q_PROPERTY(QColor gainColor MEMBER m_gain WRITE setGainColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor lossColor MEMBER m_loss WRITE setLossColor NOTIFY colorsChanged)

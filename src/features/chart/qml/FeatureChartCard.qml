@@ -21,7 +21,7 @@ Rectangle {
     property string symbol
     // The chart's height in design units.
     property real chartHeight: 232
-    readonly property alias cardState: cardState
+    readonly property FeatureChartCardState cardState: featureState
 
     readonly property real padding: DesignMetrics.w(12)
 
@@ -36,7 +36,7 @@ Rectangle {
     FeatureChartSignalsWatch { id: signalsWatch; symbol: card.symbol }
 
     FeatureChartCardState {
-        id: cardState
+        id: featureState
         seriesSource: seriesWatch.value
         signalsSource: signalsWatch.value
         kind: card.kind
@@ -73,7 +73,7 @@ Rectangle {
                 objectName: "featureChartCaption"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: cardState.caption
+                text: featureState.caption
                 style: AppTextStyle.text10Medium.textTertiary
                 horizontalAlignment: Text.AlignRight
                 elide: Text.ElideRight
@@ -83,14 +83,14 @@ Rectangle {
 
         FeatureChartLoading {
             objectName: "featureChartLoading"
-            visible: cardState.body === FeatureChartCardState.Body.loading
+            visible: featureState.body === FeatureChartCardState.Body.loading
             Layout.fillWidth: true
             Layout.preferredHeight: DesignMetrics.w(card.chartHeight)
         }
 
         FeatureChartMessage {
             objectName: "featureChartUnavailable"
-            visible: cardState.body === FeatureChartCardState.Body.unavailable
+            visible: featureState.body === FeatureChartCardState.Body.unavailable
             Layout.fillWidth: true
             icon: "chart-no-axes-column-decreasing"
             message: "Chart unavailable for this stock"
@@ -98,23 +98,23 @@ Rectangle {
 
         FeatureChartMessage {
             objectName: "featureChartFailed"
-            visible: cardState.body === FeatureChartCardState.Body.failed
+            visible: featureState.body === FeatureChartCardState.Body.failed
             Layout.fillWidth: true
             icon: "alert-triangle"
-            message: cardState.errorText
+            message: featureState.errorText
             retryable: true
-            onRetry: cardState.retry()
+            onRetry: featureState.retry()
         }
 
         FeatureCandleChart {
             id: chart
             objectName: "featureChart"
-            visible: cardState.body === FeatureChartCardState.Body.chart
+            visible: featureState.body === FeatureChartCardState.Body.chart
             Layout.fillWidth: true
             Layout.preferredHeight: DesignMetrics.w(card.chartHeight)
-            series: cardState.series
-            overlay: cardState.overlay
-            progress: cardState.progress
+            series: featureState.series
+            overlay: featureState.overlay
+            progress: featureState.progress
             bullishColor: AppColors.gain
             bearishColor: AppColors.loss
             gridColor: AppColors.border
