@@ -15,7 +15,7 @@ const QString featureRange = QStringLiteral("3M");
 
 } // namespace
 
-StateNotifier *FeatureChartSeriesWatch::value() const
+StateNotifier *FeatureChartSourceWatch::value() const
 {
     return static_cast<StateNotifier *>(object());
 }
@@ -28,11 +28,6 @@ void FeatureChartSeriesWatch::watchSymbol(const QString &symbol)
 QString FeatureChartSeriesWatch::familyName() const
 {
     return priceChartProvider.name();
-}
-
-StateNotifier *FeatureChartSignalsWatch::value() const
-{
-    return static_cast<StateNotifier *>(object());
 }
 
 void FeatureChartSignalsWatch::watchSymbol(const QString &symbol)

@@ -18,15 +18,26 @@ class PriceChartNotifier;
 class StateNotifier;
 class StockSignalsNotifier;
 
-// QML: FeatureChartSeriesWatch { symbol: "NABIL" } gives the last three
-// months of the security's daily bars (priceChartProvider, "1D", "3M").
-class FeatureChartSeriesWatch : public SymbolWatchBase {
+// A watch of one of the card's two loads by symbol; QML reads its loading,
+// error and refresh().
+class FeatureChartSourceWatch : public SymbolWatchBase {
     Q_OBJECT
-    QML_ELEMENT
+    QML_ANONYMOUS
     Q_PROPERTY(tessaron::StateNotifier *value READ value NOTIFY valueChanged)
 public:
-    explicit FeatureChartSeriesWatch(QObject *parent = nullptr) : SymbolWatchBase(parent) { }
     StateNotifier *value() const;
+
+protected:
+    using SymbolWatchBase::SymbolWatchBase;
+};
+
+// QML: FeatureChartSeriesWatch { symbol: "NABIL" } gives the last three
+// months of the security's daily bars (priceChartProvider, "1D", "3M").
+class FeatureChartSeriesWatch : public FeatureChartSourceWatch {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit FeatureChartSeriesWatch(QObject *parent = nullptr) : FeatureChartSourceWatch(parent) { }
 
 protected:
     void watchSymbol(const QString &symbol) override;
@@ -35,13 +46,11 @@ protected:
 
 // QML: FeatureChartSignalsWatch { symbol: "NABIL" } gives the security's
 // signal document (stockSignalsProvider).
-class FeatureChartSignalsWatch : public SymbolWatchBase {
+class FeatureChartSignalsWatch : public FeatureChartSourceWatch {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(tessaron::StateNotifier *value READ value NOTIFY valueChanged)
 public:
-    explicit FeatureChartSignalsWatch(QObject *parent = nullptr) : SymbolWatchBase(parent) { }
-    StateNotifier *value() const;
+    explicit FeatureChartSignalsWatch(QObject *parent = nullptr) : FeatureChartSourceWatch(parent) { }
 
 protected:
     void watchSymbol(const QString &symbol) override;
