@@ -39,6 +39,19 @@ std::optional<FeatureChartPoint> anchorAt(const QJsonObject &row, const char *ke
     return FeatureChartPoint {*day, numberAt(anchor.toObject(), "price")};
 }
 
+// The solid, strong segment of a trendline row whose anchors both read,
+// coloured by its slope (falling: loss); none otherwise.
+std::optional<FeatureChartSegment> trendlineSegment(
+    const QJsonObject &row, bool extend, const FeatureChartColors &colors)
+{
+    const std::optional<FeatureChartPoint> a = anchorAt(row, "anchorA");
+    const std::optional<FeatureChartPoint> b = anchorAt(row, "anchorB");
+    if (!a || !b)
+        return std::nullopt;
+    const QColor color = numberAt(row, "slopePerBar") < 0 ? colors.loss : colors.gain;
+    return FeatureChartSegment {*a, *b, color, {}, false, true, extend};
+}
+
 QString dowLevelName(const QString &kind)
 {
     if (kind == u"breakout")
@@ -90,12 +103,10 @@ FeatureChartOverlay dow(const StockSignals &document, const OhlcSeries &series, 
 
     const bool extend = lastDate(series).has_value();
     for (const DowRow &row : document.dow(DowKind::trendline)) {
-        const std::optional<FeatureChartPoint> a = anchorAt(row.map(), "anchorA");
-        const std::optional<FeatureChartPoint> b = anchorAt(row.map(), "anchorB");
-        if (!a || !b)
-            continue;
-        const QColor color = numberAt(row.map(), "slopePerBar") < 0 ? colors.loss : colors.gain;
-        overlay.segments.append({*a, *b, color, QStringLiteral("Trendline"), false, true, extend});
+        if (std::optional<FeatureChartSegment> segment = trendlineSegment(row.map(), extend, colors)) {
+            segment->label = QStringLiteral("Trendline");
+            overlay.segments.append(*segment);
+        }
     }
 
     overlay.lines = firstOf(overlay.lines, 4);
@@ -111,14 +122,13 @@ FeatureChartOverlay trendline(const StockSignals &document, const OhlcSeries &se
     FeatureChartOverlay overlay;
     const bool extend = lastDate(series).has_value();
     for (const DowRow &row : document.dow(DowKind::trendline)) {
-        const std::optional<FeatureChartPoint> a = anchorAt(row.map(), "anchorA");
-        const std::optional<FeatureChartPoint> b = anchorAt(row.map(), "anchorB");
-        if (!a || !b)
+        std::optional<FeatureChartSegment> segment = trendlineSegment(row.map(), extend, colors);
+        if (!segment)
             continue;
         const bool resistance = numberAt(row.map(), "slopePerBar") < 0;
-        const QColor color = resistance ? colors.loss : colors.gain;
-        overlay.segments.append({*a, *b, color,
-            resistance ? QStringLiteral("Resistance line") : QStringLiteral("Support line"), false, true, extend});
+        const QColor color = segment->color;
+        segment->label = resistance ? QStringLiteral("Resistance line") : QStringLiteral("Support line");
+        overlay.segments.append(*segment);
         const std::optional<QDate> brokeOn = featureChartDay(textAt(row.map(), "brokeOn"));
         const double projected = numberAt(row.map(), "projected");
         if (brokeOn && projected > 0)
