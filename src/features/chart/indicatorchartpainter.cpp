@@ -237,9 +237,11 @@ void paintCandleChart(QPainter &painter, const ChartLayout &layout, const QList<
     const QRectF dates = layout.dateAxisRect();
     for (const auto &[index, text] : chartDateLabels(layout, points)) {
         const double width = metrics.horizontalAdvance(text);
-        const double x = layout.xCenterForIndex(index);
-        painter.drawText(QRectF(x - width / 2, dates.top() + 4 * unit, width + 1, metrics.height()),
-            Qt::AlignLeft | Qt::AlignTop, text);
+        // Centred on the bar, kept inside the plot's width.
+        const double left = std::clamp(
+            layout.xCenterForIndex(index) - width / 2, 0.0, std::max(0.0, layout.plotRect().right() - width));
+        painter.drawText(
+            QRectF(left, dates.top() + 4 * unit, width + 1, metrics.height()), Qt::AlignLeft | Qt::AlignTop, text);
     }
     painter.restore();
 }

@@ -1,7 +1,5 @@
 #include "features/chart/indicatorchartrepositories.h"
 
-#include "core/base/applogger.h"
-#include "core/base/errortext.h"
 #include "core/network/rest/restclient.h"
 #include "core/time/markettime.h"
 #include "features/chart/ohlcseries.h"
@@ -69,13 +67,9 @@ QCoro::Task<QJsonObject> getSeries(std::shared_ptr<RestClient> client, QString p
     try {
         auto call = client->get(path, query);
         response = co_await std::move(call);
-    } catch (const RestFailure &failure) {
-        const std::exception_ptr error = std::current_exception();
-        AppLogger::e(QStringLiteral("IndicatorSeries: %1 failed").arg(path), errorText(error));
-        const AppException safe = AppException::fromError(error);
-        const std::optional<RestResponse> &reply = failure.response();
-        const std::optional<QString> message = reply ? PriceChartRepository::bodyMessage(reply->data) : std::nullopt;
-        throw Exception(safe.kind(), message.value_or(safe.message()), safe.statusCode());
+    } catch (const RestFailure &) {
+        const AppException failure = PriceChartRepository::failureOf(path);
+        throw Exception(failure.kind(), failure.message(), failure.statusCode());
     }
     const int status = response.statusCode;
     if (status != 200) {
