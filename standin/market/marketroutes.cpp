@@ -3,6 +3,7 @@
 #include "standin/core/apiroutes.h"
 #include "standin/core/server.h"
 #include "standin/market/chartbars.h"
+#include "standin/market/indicatorseries.h"
 #include "standin/market/marketjson.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/routeparams.h"
@@ -173,6 +174,17 @@ void registerMarketRoutes(Server &server, MarketService &market)
             return Response::json(error.status(), QJsonObject {{QStringLiteral("error"), error.message()}});
         }
     });
+    for (const auto &[path, series] : {std::pair {"/api/rsi/symbol/{symbol}/series", &rsiSeriesReply},
+             std::pair {"/api/macd/symbol/{symbol}/series", &macdSeriesReply},
+             std::pair {"/api/ema/symbol/{symbol}/series", &emaSeriesReply}}) {
+        server.addRoute(QStringLiteral("GET"), QLatin1String(path), [m, series](const Request &r) {
+            try {
+                return Response::json(series(*m, r, securityOf(*m, r.param(QStringLiteral("symbol")))));
+            } catch (const ApiError &error) {
+                return Response::json(error.status(), QJsonObject {{QStringLiteral("error"), error.message()}});
+            }
+        });
+    }
     const auto state = [m] {
         return QJsonObject {{QStringLiteral("state"), modeText(m->mode())}, {QStringLiteral("open"), m->isOpen()}};
     };

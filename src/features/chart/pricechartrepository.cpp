@@ -70,6 +70,22 @@ std::optional<QString> PriceChartRepository::bodyMessage(const QJsonValue &body)
     return friendlyMessage(value.toString());
 }
 
+AppException PriceChartRepository::failureOf(const QString &path)
+{
+    const std::exception_ptr error = std::current_exception();
+    AppLogger::e(QStringLiteral("Chart: %1 failed").arg(path), errorText(error));
+    const AppException safe = AppException::fromError(error);
+    std::optional<QString> message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const RestFailure &failure) {
+        if (const std::optional<RestResponse> &reply = failure.response())
+            message = bodyMessage(reply->data);
+    } catch (...) {
+    }
+    return AppException(safe.kind(), message.value_or(safe.message()), safe.statusCode());
+}
+
 QCoro::Task<OhlcSeries> PriceChartRepository::fetchSeries(
     QString symbol, QString timeframe, std::optional<QDateTime> from, std::optional<int> limit)
 {
@@ -87,13 +103,9 @@ QCoro::Task<OhlcSeries> PriceChartRepository::fetchSeries(
     try {
         auto call = client->get(path, query);
         response = co_await std::move(call);
-    } catch (const RestFailure &failure) {
-        const std::exception_ptr error = std::current_exception();
-        AppLogger::e(QStringLiteral("PriceChart: %1 failed").arg(path), errorText(error));
-        const AppException safe = AppException::fromError(error);
-        const std::optional<RestResponse> &reply = failure.response();
-        const std::optional<QString> message = reply ? bodyMessage(reply->data) : std::nullopt;
-        throw PriceChartException(message.value_or(safe.message()), safe.kind(), safe.statusCode());
+    } catch (const RestFailure &) {
+        const AppException failure = failureOf(path);
+        throw PriceChartException(failure.message(), failure.kind(), failure.statusCode());
     }
 
     const int status = response.statusCode;

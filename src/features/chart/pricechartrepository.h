@@ -2,6 +2,7 @@
 
 #include "core/di/clockprovider.h"
 #include "core/di/providercontainer.h"
+#include "core/errors/appexception.h"
 #include "core/network/rest/restproviders.h"
 #include "features/chart/ohlcseries.h"
 
@@ -50,6 +51,9 @@ public:
     // The friendly sentence of an error body's "message" (else "error"), or
     // of a plain-text body; none when the body has no usable text.
     static std::optional<QString> bodyMessage(const QJsonValue &body);
+    // A failed chart request (the current exception, a RestFailure) as the
+    // sentence to show, with its kind and status; logged under the path.
+    static AppException failureOf(const QString &path);
 
 protected:
     PriceChartRepository() = default; // a test's fake

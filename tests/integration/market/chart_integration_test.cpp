@@ -2,6 +2,7 @@
 #include "core/storage/inmemorysecurestore.h"
 #include "core/storage/storageproviders.h"
 #include "features/chart/candlechartnotifier.h"
+#include "features/chart/indicatorchartevents.h"
 #include "features/chart/pricechartproviders.h"
 
 #include "asynctesting.h"
@@ -82,4 +83,50 @@ TEST_F(ChartIntegrationTest, PriceChart_DailySeriesEndsWithTheLiveSession)
     EXPECT_TRUE(outcome.value->points.last().live);
     for (qsizetype i = 1; i < outcome.value->points.size(); ++i)
         EXPECT_LT(outcome.value->points.at(i - 1).date, outcome.value->points.at(i).date);
+}
+
+TEST_F(ChartIntegrationTest, IndicatorSeries_AgreeWithTheCandlesDayByDay)
+{
+    const QString symbol = firstSymbol();
+    auto series = container.subscribe(
+        priceChartProvider(PriceChartRequest {symbol, QStringLiteral("1D"), QStringLiteral("6M")}));
+    const auto candles = test::waitCatching(series->result());
+    ASSERT_TRUE(candles.value);
+    const QList<OhlcPoint> &points = candles.value->points;
+    ASSERT_GE(points.size(), 60);
+    const std::optional<QDateTime> from = QDateTime(points.first().date, QTime(12, 0));
+
+    const auto ema
+        = test::waitCatching(container.read(emaScannerRepositoryProvider)
+                                 ->fetchSeries(symbol, QStringLiteral("ema"), 9, 21, QStringLiteral("1D"), from));
+    ASSERT_TRUE(ema.value);
+    const QList<EmaSeriesPoint> emaAligned = alignEmaToCandles(points, &*ema.value);
+    ASSERT_EQ(ema.value->points.size(), points.size()) << "one point per candle";
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        EXPECT_EQ(ema.value->points.at(i).date, points.at(i).date);
+        EXPECT_DOUBLE_EQ(*ema.value->points.at(i).close, *points.at(i).close) << "the averages read the same closes";
+        EXPECT_TRUE(emaAligned.at(i).fast && emaAligned.at(i).slow);
+    }
+
+    const auto rsi = test::waitCatching(
+        container.read(rsiFilterRepositoryProvider)->fetchSeries(symbol, 14, QStringLiteral("daily"), from));
+    ASSERT_TRUE(rsi.value);
+    const QList<RsiSeriesPoint> rsiAligned = alignRsiToCandles(points, &*rsi.value);
+    for (const RsiSeriesPoint &point : rsiAligned) {
+        ASSERT_TRUE(point.rsi);
+        EXPECT_GE(*point.rsi, 0);
+        EXPECT_LE(*point.rsi, 100);
+    }
+
+    const auto macd = test::waitCatching(
+        container.read(macdSignalRepositoryProvider)->fetchSeries(symbol, QStringLiteral("weekly"), std::nullopt));
+    ASSERT_TRUE(macd.value);
+    ASSERT_FALSE(macd.value->points.isEmpty());
+    for (qsizetype i = 0; i < macd.value->points.size(); ++i) {
+        const MacdSeriesResponse::Point &point = macd.value->points.at(i);
+        EXPECT_NEAR(*point.histogram, *point.macd - *point.signal, 2e-4);
+        if (i > 0) {
+            EXPECT_GE(point.date.toJulianDay() - macd.value->points.at(i - 1).date.toJulianDay(), 5) << "weekly bars";
+        }
+    }
 }

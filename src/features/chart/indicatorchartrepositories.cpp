@@ -1,0 +1,163 @@
+#include "features/chart/indicatorchartrepositories.h"
+
+#include "core/network/rest/restclient.h"
+#include "core/time/markettime.h"
+#include "features/chart/ohlcseries.h"
+#include "features/chart/pricechartrepository.h"
+
+#include <QJsonArray>
+
+namespace tessaron {
+
+namespace {
+
+std::optional<double> number(const QJsonObject &json, const char *key)
+{
+    const QJsonValue value = json.value(QLatin1String(key));
+    if (value.isDouble())
+        return value.toDouble();
+    if (value.isString()) {
+        bool ok = false;
+        const double parsed = value.toString().trimmed().toDouble(&ok);
+        if (ok)
+            return parsed;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> text(const QJsonObject &json, const char *key)
+{
+    const QJsonValue value = json.value(QLatin1String(key));
+    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
+}
+
+template <typename Point, typename Read> QList<Point> readPoints(const QJsonObject &json, Read read)
+{
+    QList<Point> points;
+    const QJsonArray series = json.value(QLatin1String("series")).toArray();
+    points.reserve(series.size());
+    for (const QJsonValue &entry : series) {
+        if (!entry.isObject())
+            continue;
+        const QJsonObject object = entry.toObject();
+        const std::optional<QDate> day = nepalDay(object.value(QLatin1String("date")));
+        if (!day)
+            continue;
+        if (std::optional<Point> point = read(*day, object))
+            points.append(std::move(*point));
+    }
+    return points;
+}
+
+QString symbolPath(const char *tool, const QString &symbol)
+{
+    return QStringLiteral("/api/%1/symbol/").arg(QLatin1String(tool)) + restPathSegment(symbol.trimmed().toUpper())
+        + QStringLiteral("/series");
+}
+
+// One GET of an indicator history. Failures carry the server's sentence when
+// it gave one; a reply that is not an object gives notObject.
+template <typename Exception>
+QCoro::Task<QJsonObject> getSeries(std::shared_ptr<RestClient> client, QString path, RestQuery query,
+    std::optional<QDateTime> from, QString notObject, QString failed)
+{
+    if (from)
+        query.append({QStringLiteral("from"), MarketTime::dayKey(*from)});
+    RestResponse response;
+    try {
+        auto call = client->get(path, query);
+        response = co_await std::move(call);
+    } catch (const RestFailure &) {
+        const AppException failure = PriceChartRepository::failureOf(path);
+        throw Exception(failure.kind(), failure.message(), failure.statusCode());
+    }
+    const int status = response.statusCode;
+    if (status != 200) {
+        throw Exception(AppException::fromStatusCode(status).kind(),
+            PriceChartRepository::bodyMessage(response.data).value_or(failed.arg(status)), status);
+    }
+    if (!response.data.isObject())
+        throw Exception(AppExceptionKind::unknown, notObject);
+    co_return response.data.toObject();
+}
+
+} // namespace
+
+RsiSeriesResponse RsiSeriesResponse::fromJson(const QJsonObject &json)
+{
+    RsiSeriesResponse response;
+    response.symbol = json.value(QLatin1String("symbol")).toString().toUpper();
+    response.points = readPoints<Point>(json, [](QDate day, const QJsonObject &object) -> std::optional<Point> {
+        const std::optional<double> rsi = number(object, "rsi");
+        if (!rsi)
+            return std::nullopt;
+        return Point {day, *rsi, text(object, "divergence")};
+    });
+    return response;
+}
+
+MacdSeriesResponse MacdSeriesResponse::fromJson(const QJsonObject &json)
+{
+    MacdSeriesResponse response;
+    response.symbol = json.value(QLatin1String("symbol")).toString().toUpper();
+    response.timeframe = json.value(QLatin1String("timeframe")).toString();
+    response.points = readPoints<Point>(json, [](QDate day, const QJsonObject &object) -> std::optional<Point> {
+        return Point {day, number(object, "macd"), number(object, "signal"), number(object, "histogram"),
+            text(object, "divergence")};
+    });
+    return response;
+}
+
+EmaSeriesResponse EmaSeriesResponse::fromJson(const QJsonObject &json)
+{
+    EmaSeriesResponse response;
+    response.symbol = json.value(QLatin1String("symbol")).toString().toUpper();
+    response.indicator = json.value(QLatin1String("indicator")).toString();
+    response.fast = json.value(QLatin1String("fast")).toInt();
+    response.slow = json.value(QLatin1String("slow")).toInt();
+    response.timeframe = json.value(QLatin1String("timeframe")).toString();
+    response.points = readPoints<Point>(json, [](QDate day, const QJsonObject &object) -> std::optional<Point> {
+        std::optional<double> fast = number(object, "fast");
+        if (!fast)
+            fast = number(object, "fastMa");
+        std::optional<double> slow = number(object, "slow");
+        if (!slow)
+            slow = number(object, "slowMa");
+        return Point {day, number(object, "close"), fast, slow};
+    });
+    return response;
+}
+
+QCoro::Task<RsiSeriesResponse> RsiFilterRepository::fetchSeries(
+    QString symbol, int period, QString timeframe, std::optional<QDateTime> from)
+{
+    // Named locals only: GCC 12 mishandles braced temporaries around co_await.
+    RestQuery query {{QStringLiteral("period"), QString::number(period)}, {QStringLiteral("timeframe"), timeframe}};
+    const QJsonObject json = co_await getSeries<RsiFilterException>(m_client, symbolPath("rsi", symbol), query, from,
+        QStringLiteral("RSI history is not available for this stock."),
+        QStringLiteral("RSI history could not load right now (%1)."));
+    co_return RsiSeriesResponse::fromJson(json);
+}
+
+QCoro::Task<MacdSeriesResponse> MacdSignalRepository::fetchSeries(
+    QString symbol, QString timeframe, std::optional<QDateTime> from)
+{
+    RestQuery query {{QStringLiteral("timeframe"), timeframe}};
+    const QJsonObject json = co_await getSeries<MacdSignalException>(m_client, symbolPath("macd", symbol), query, from,
+        QStringLiteral("MACD history is not available for this stock."),
+        QStringLiteral("MACD history could not load right now (%1)."));
+    co_return MacdSeriesResponse::fromJson(json);
+}
+
+QCoro::Task<EmaSeriesResponse> EmaScannerRepository::fetchSeries(
+    QString symbol, QString indicator, int fast, int slow, QString timeframe, std::optional<QDateTime> from)
+{
+    RestQuery query {{QStringLiteral("indicator"), indicator}, {QStringLiteral("fast"), QString::number(fast)},
+        {QStringLiteral("slow"), QString::number(slow)}, {QStringLiteral("timeframe"), timeframe}};
+    const QJsonObject json = co_await getSeries<EmaScannerException>(m_client, symbolPath("ema", symbol), query, from,
+        QStringLiteral("EMA / SMA history is not available for this stock."),
+        QStringLiteral("EMA / SMA history could not load right now (%1)."));
+    co_return EmaSeriesResponse::fromJson(json);
+}
+
+} // namespace tessaron

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "core/di/providercontainer.h"
+#include "core/errors/appexception.h"
+#include "core/network/rest/restproviders.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+#include <qcorotask.h>
+
+namespace tessaron {
+
+class RestClient;
+
+// The RSI history of one security: days with a reading, oldest first.
+struct RsiSeriesResponse {
+    struct Point {
+        QDate date;
+        double rsi = 0;
+        std::optional<QString> divergence;
+        bool operator==(const Point &) const = default;
+    };
+    QString symbol;
+    QList<Point> points; // those with both a day and an "rsi" value
+
+    static RsiSeriesResponse fromJson(const QJsonObject &json);
+    bool operator==(const RsiSeriesResponse &) const = default;
+};
+
+// The MACD history of one security.
+struct MacdSeriesResponse {
+    struct Point {
+        QDate date;
+        std::optional<double> macd, signal, histogram;
+        std::optional<QString> divergence;
+        bool operator==(const Point &) const = default;
+    };
+    QString symbol;
+    QString timeframe;
+    QList<Point> points; // those with a day
+
+    static MacdSeriesResponse fromJson(const QJsonObject &json);
+    bool operator==(const MacdSeriesResponse &) const = default;
+};
+
+// The fast and slow moving averages of one security.
+struct EmaSeriesResponse {
+    struct Point {
+        QDate date;
+        std::optional<double> close, fast, slow;
+        bool operator==(const Point &) const = default;
+    };
+    QString symbol;
+    QString indicator;
+    int fast = 0;
+    int slow = 0;
+    QString timeframe;
+    QList<Point> points; // those with a day
+
+    static EmaSeriesResponse fromJson(const QJsonObject &json);
+    bool operator==(const EmaSeriesResponse &) const = default;
+};
+
+// An indicator history load failed; the message is the sentence shown to users.
+class RsiFilterException : public AppException {
+public:
+    using AppException::AppException;
+};
+class MacdSignalException : public AppException {
+public:
+    using AppException::AppException;
+};
+class EmaScannerException : public AppException {
+public:
+    using AppException::AppException;
+};
+
+// "/api/rsi/symbol/{symbol}/series".
+class RsiFilterRepository {
+public:
+    explicit RsiFilterRepository(std::shared_ptr<RestClient> client) : m_client(std::move(client)) { }
+    virtual ~RsiFilterRepository() = default;
+    // Virtual so that tests hold its replies; safe when the repository goes first.
+    virtual QCoro::Task<RsiSeriesResponse> fetchSeries(
+        QString symbol, int period, QString timeframe, std::optional<QDateTime> from = std::nullopt);
+
+protected:
+    RsiFilterRepository() = default; // a test's fake
+
+private:
+    std::shared_ptr<RestClient> m_client;
+};
+
+// "/api/macd/symbol/{symbol}/series".
+class MacdSignalRepository {
+public:
+    explicit MacdSignalRepository(std::shared_ptr<RestClient> client) : m_client(std::move(client)) { }
+    virtual ~MacdSignalRepository() = default;
+    virtual QCoro::Task<MacdSeriesResponse> fetchSeries(
+        QString symbol, QString timeframe, std::optional<QDateTime> from = std::nullopt);
+
+protected:
+    MacdSignalRepository() = default;
+
+private:
+    std::shared_ptr<RestClient> m_client;
+};
+
+// "/api/ema/symbol/{symbol}/series".
+class EmaScannerRepository {
+public:
+    explicit EmaScannerRepository(std::shared_ptr<RestClient> client) : m_client(std::move(client)) { }
+    virtual ~EmaScannerRepository() = default;
+    virtual QCoro::Task<EmaSeriesResponse> fetchSeries(QString symbol, QString indicator, int fast, int slow,
+        QString timeframe, std::optional<QDateTime> from = std::nullopt);
+
+protected:
+    EmaScannerRepository() = default;
+
+private:
+    std::shared_ptr<RestClient> m_client;
+};
+
+inline const auto rsiFilterRepositoryProvider = construct<RsiFilterRepository>(
+    "rsiFilterRepositoryProvider", ProviderLifetime::KeepAlive, tessaronApiClientProvider);
+inline const auto macdSignalRepositoryProvider = construct<MacdSignalRepository>(
+    "macdSignalRepositoryProvider", ProviderLifetime::KeepAlive, tessaronApiClientProvider);
+inline const auto emaScannerRepositoryProvider = construct<EmaScannerRepository>(
+    "emaScannerRepositoryProvider", ProviderLifetime::KeepAlive, tessaronApiClientProvider);
+
+} // namespace tessaron

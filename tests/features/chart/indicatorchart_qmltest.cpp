@@ -1,0 +1,136 @@
+#include "features/chart/chartexceptions.h"
+#include "features/chart/indicatorchartrepositories.h"
+#include "features/chart/pricechartproviders.h"
+#include "qmltestoverrides.h"
+
+#include <QQmlPropertyMap>
+#include <QtQml/qqml.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace tessaron;
+
+// Calls per symbol, read by the QML test as ChartFakes.count("price_NICA").
+QQmlPropertyMap &calls()
+{
+    static QQmlPropertyMap *map = new QQmlPropertyMap;
+    return *map;
+}
+
+int countCall(const QString &key)
+{
+    const int count = calls().value(key).toInt() + 1;
+    calls().insert(key, count);
+    return count;
+}
+
+// 80 sessions up to 5 December 2025, a slow wave with a dip.
+QList<QDate> days()
+{
+    QList<QDate> result;
+    for (QDate day(2025, 8, 25); result.size() < 80; day = day.addDays(1)) {
+        if (day.dayOfWeek() != Qt::Friday && day.dayOfWeek() != Qt::Saturday)
+            result.append(day);
+    }
+    return result;
+}
+
+double closeOn(int i)
+{
+    return 500 + 40 * std::sin(i / 9.0) + 0.4 * i;
+}
+
+// The symbol "FAILONCE" fails its first load of each kind; "EMPTY" has no bars.
+class CannedPrices : public PriceChartRepository {
+public:
+    QCoro::Task<OhlcSeries> fetchSeries(QString symbol, QString, std::optional<QDateTime>, std::optional<int>) override
+    {
+        const int call = countCall(QStringLiteral("price_") + symbol);
+        if (symbol == u"FAILONCE" && call == 1)
+            throw PriceChartException(QStringLiteral("Prices are resting right now."));
+        OhlcSeries series;
+        series.symbol = symbol;
+        if (symbol == u"EMPTY")
+            co_return series;
+        const QList<QDate> sessions = days();
+        for (int i = 0; i < sessions.size(); ++i) {
+            const double open = closeOn(i - 1);
+            const double close = closeOn(i);
+            series.points.append(OhlcPoint {sessions.at(i), open, std::max(open, close) + 4, std::min(open, close) - 4,
+                close, 1000 + i, i == sessions.size() - 1});
+        }
+        co_return series;
+    }
+};
+
+class CannedRsi : public RsiFilterRepository {
+public:
+    QCoro::Task<RsiSeriesResponse> fetchSeries(QString symbol, int, QString, std::optional<QDateTime>) override
+    {
+        const int call = countCall(QStringLiteral("rsi_") + symbol);
+        if (symbol == u"FAILONCE" && call == 1)
+            throw RsiFilterException(
+                AppExceptionKind::unknown, QStringLiteral("RSI history is not available for this stock."));
+        RsiSeriesResponse response;
+        response.symbol = symbol;
+        const QList<QDate> sessions = days();
+        for (int i = 14; i < sessions.size(); ++i) {
+            std::optional<QString> divergence;
+            if (i == 40 || i == 41)
+                divergence = QStringLiteral("bullish_divergence");
+            if (i == 66)
+                divergence = QStringLiteral("bearish_divergence");
+            response.points.append({sessions.at(i), 50 + 30 * std::cos(i / 9.0), divergence});
+        }
+        co_return response;
+    }
+};
+
+class CannedMacd : public MacdSignalRepository {
+public:
+    QCoro::Task<MacdSeriesResponse> fetchSeries(QString symbol, QString timeframe, std::optional<QDateTime>) override
+    {
+        countCall(QStringLiteral("macd_") + symbol);
+        MacdSeriesResponse response;
+        response.symbol = symbol;
+        response.timeframe = timeframe;
+        const QList<QDate> sessions = days();
+        for (int i = 33; i < sessions.size(); ++i) {
+            const double macd = 6 * std::cos(i / 9.0);
+            const double signal = 6 * std::cos((i - 4) / 9.0);
+            response.points.append({sessions.at(i), macd, signal, macd - signal, std::nullopt});
+        }
+        co_return response;
+    }
+};
+
+class CannedEma : public EmaScannerRepository {
+public:
+    QCoro::Task<EmaSeriesResponse> fetchSeries(
+        QString symbol, QString indicator, int fast, int slow, QString timeframe, std::optional<QDateTime>) override
+    {
+        countCall(QStringLiteral("ema_") + symbol);
+        EmaSeriesResponse response {symbol, indicator, fast, slow, timeframe, {}};
+        const QList<QDate> sessions = days();
+        for (int i = 0; i < sessions.size(); ++i) {
+            const double fastValue = 500 + 34 * std::sin((i - 3) / 9.0) + 0.4 * i;
+            const double slowValue = 500 + 20 * std::sin((i - 9) / 9.0) + 0.4 * i;
+            response.points.append({sessions.at(i), closeOn(i), i >= fast ? std::optional(fastValue) : std::nullopt,
+                i >= slow ? std::optional(slowValue) : std::nullopt});
+        }
+        co_return response;
+    }
+};
+
+const test::QmlTestOverride cannedIndicatorChart([](ProviderContainer &container) {
+    container.overrideWithValue<PriceChartRepository>(priceChartRepositoryProvider, std::make_shared<CannedPrices>());
+    container.overrideWithValue<RsiFilterRepository>(rsiFilterRepositoryProvider, std::make_shared<CannedRsi>());
+    container.overrideWithValue<MacdSignalRepository>(macdSignalRepositoryProvider, std::make_shared<CannedMacd>());
+    container.overrideWithValue<EmaScannerRepository>(emaScannerRepositoryProvider, std::make_shared<CannedEma>());
+    static const int registered = qmlRegisterSingletonInstance("Tessaron.ChartFakes", 1, 0, "ChartFakeCalls", &calls());
+    Q_UNUSED(registered);
+});
+
+} // namespace
