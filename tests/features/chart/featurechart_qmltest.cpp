@@ -1,3 +1,4 @@
+#include "chartqmlfakes.h"
 #include "features/chart/chartexceptions.h"
 #include "features/chart/pricechartrepository.h"
 #include "features/repositories/stocksignalsproviders.h"
@@ -31,18 +32,18 @@ OhlcSeries walk(const QString &symbol)
     return series;
 }
 
-// NABIL answers at once; SLOW after 300 ms; FAIL... fails its first load
-// and then answers; EMPTY has no bars.
+// The card's symbols start "CARD-": CARD-NABIL answers at once; CARD-SLOW after
+// 300 ms; CARD-FAIL... fails its first load and then answers; CARD-EMPTY has no bars.
 class CannedPrices : public PriceChartRepository {
 public:
     QCoro::Task<OhlcSeries> fetchSeries(QString symbol, QString, std::optional<QDateTime>, std::optional<int>) override
     {
         const int call = m_calls[symbol]++;
-        if (symbol == u"SLOW")
+        if (symbol == u"CARD-SLOW")
             co_await QCoro::sleepFor(300ms);
-        if (symbol.startsWith(u"FAIL") && call == 0)
+        if (symbol.startsWith(u"CARD-FAIL") && call == 0)
             throw PriceChartException(QStringLiteral("Chart could not load right now (503)."));
-        if (symbol == u"EMPTY")
+        if (symbol == u"CARD-EMPTY")
             co_return OhlcSeries {symbol, {}};
         co_return walk(symbol);
     }
@@ -63,8 +64,16 @@ public:
     }
 };
 
+} // namespace
+
+std::shared_ptr<tessaron::PriceChartRepository> tessaron::test::cardPrices()
+{
+    return std::make_shared<CannedPrices>();
+}
+
+namespace {
+
 const test::QmlTestOverride cannedFeatureCharts([](ProviderContainer &container) {
-    container.overrideWithValue<PriceChartRepository>(priceChartRepositoryProvider, std::make_shared<CannedPrices>());
     container.overrideWithValue<StockSignalsRepository>(
         stockSignalsRepositoryProvider, std::make_shared<CannedSignals>());
 });

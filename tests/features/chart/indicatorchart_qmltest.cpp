@@ -1,3 +1,4 @@
+#include "chartqmlfakes.h"
 #include "features/chart/chartexceptions.h"
 #include "features/chart/indicatorchartrepositories.h"
 #include "features/chart/pricechartproviders.h"
@@ -65,6 +66,21 @@ public:
     }
 };
 
+// One price source for every chart test: the feature card's symbols go to its own fake.
+class ChartPrices : public PriceChartRepository {
+public:
+    QCoro::Task<OhlcSeries> fetchSeries(
+        QString symbol, QString range, std::optional<QDateTime> from, std::optional<int> limit) override
+    {
+        PriceChartRepository &source = symbol.startsWith(u"CARD-") ? *m_card : m_indicator;
+        return source.fetchSeries(std::move(symbol), std::move(range), std::move(from), limit);
+    }
+
+private:
+    std::shared_ptr<PriceChartRepository> m_card = test::cardPrices();
+    CannedPrices m_indicator;
+};
+
 class CannedRsi : public RsiFilterRepository {
 public:
     QCoro::Task<RsiSeriesResponse> fetchSeries(QString symbol, int, QString, std::optional<QDateTime>) override
@@ -125,7 +141,7 @@ public:
 };
 
 const test::QmlTestOverride cannedIndicatorChart([](ProviderContainer &container) {
-    container.overrideWithValue<PriceChartRepository>(priceChartRepositoryProvider, std::make_shared<CannedPrices>());
+    container.overrideWithValue<PriceChartRepository>(priceChartRepositoryProvider, std::make_shared<ChartPrices>());
     container.overrideWithValue<RsiFilterRepository>(rsiFilterRepositoryProvider, std::make_shared<CannedRsi>());
     container.overrideWithValue<MacdSignalRepository>(macdSignalRepositoryProvider, std::make_shared<CannedMacd>());
     container.overrideWithValue<EmaScannerRepository>(emaScannerRepositoryProvider, std::make_shared<CannedEma>());

@@ -5,7 +5,7 @@ import Tessaron.Chart
 
 // The feature chart card over canned prices and signal documents
 // (featurechart_qmltest.cpp): NABIL answers at once, SLOW after 300 ms,
-// FAIL-... fail their first load, EMPTY has no bars.
+// CARD-FAIL-... fail their first load, CARD-EMPTY has no bars.
 TestCase {
     id: testCase
     name: "FeatureChartCard"
@@ -53,7 +53,7 @@ TestCase {
 
     function test_chart_revealsOnceOverTheCandles(data) {
         useTheme(data.tag)
-        const card = makeCard("NABIL", FeatureChartKinds.FeatureChartKind.consolidation)
+        const card = makeCard("CARD-NABIL", FeatureChartKinds.FeatureChartKind.consolidation)
         tryCompare(card.cardState, "body", FeatureChartCardState.Body.chart, 2000)
         const chart = findChild(card, "featureChart")
         verify(chart.visible)
@@ -67,14 +67,14 @@ TestCase {
         compare(chart.progress, 1)
         verify(kitRenders.save(card, "FeatureChartCard-consolidation-" + data.tag))
 
-        const trend = makeCard("NABIL", FeatureChartKinds.FeatureChartKind.trendContinuation)
+        const trend = makeCard("CARD-NABIL", FeatureChartKinds.FeatureChartKind.trendContinuation)
         trend.y = card.height + 8
         tryCompare(trend.cardState, "progress", 1, 3000)
         verify(kitRenders.save(trend, "FeatureChartCard-trend-" + data.tag))
     }
 
     function test_slowSeries_loadsThenShowsTheChart() {
-        const card = makeCard("SLOW", FeatureChartKinds.FeatureChartKind.trendContinuation)
+        const card = makeCard("CARD-SLOW", FeatureChartKinds.FeatureChartKind.trendContinuation)
         compare(card.cardState.body, FeatureChartCardState.Body.loading)
         verify(shown(card, "featureChartLoading"))
         verify(!shown(card, "featureChart"))
@@ -88,7 +88,7 @@ TestCase {
 
     function test_failedSeries_showsTheErrorAndRetries(data) {
         useTheme(data.tag)
-        const card = makeCard("FAIL-" + data.tag, FeatureChartKinds.FeatureChartKind.dow)
+        const card = makeCard("CARD-FAIL-" + data.tag, FeatureChartKinds.FeatureChartKind.dow)
         tryCompare(card.cardState, "body", FeatureChartCardState.Body.failed, 2000)
         verify(shown(card, "featureChartFailed"))
         verify(!shown(card, "featureChartUnavailable"), "a failure is not the empty body")
@@ -108,7 +108,7 @@ TestCase {
 
     function test_emptySeries_isUnavailable(data) {
         useTheme(data.tag)
-        const card = makeCard("EMPTY", FeatureChartKinds.FeatureChartKind.dow)
+        const card = makeCard("CARD-EMPTY", FeatureChartKinds.FeatureChartKind.dow)
         tryCompare(card.cardState, "body", FeatureChartCardState.Body.unavailable, 2000)
         verify(shown(card, "featureChartUnavailable"))
         verify(!shown(card, "featureChartFailed"))
@@ -118,7 +118,7 @@ TestCase {
     }
 
     function test_narrowCard_cutsTheCaptionNotThePeriod() {
-        const card = makeCard("NABIL", FeatureChartKinds.FeatureChartKind.priceVolume)
+        const card = makeCard("CARD-NABIL", FeatureChartKinds.FeatureChartKind.priceVolume)
         card.width = 260
         tryCompare(card.cardState, "body", FeatureChartCardState.Body.chart, 2000)
         const caption = findChild(card, "featureChartCaption")
