@@ -1,4 +1,5 @@
 import QtQuick
+import QtQml
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
@@ -16,7 +17,7 @@ Item {
     id: chart
 
     property string symbol
-    property CandleChartNotifier notifier: watch.value
+    property CandleChartNotifier notifier: watches.object ? watches.object.value : null
     property int initialVisible: 60
     property real chartHeight: 226
     // The row of timeframes above the chart, with the style switch at its end.
@@ -40,9 +41,11 @@ Item {
     implicitWidth: 360
     implicitHeight: column.implicitHeight
 
-    CandleChartWatch {
-        id: watch
-        symbol: chart.symbol
+    // No symbol names no notifier.
+    Instantiator {
+        id: watches
+        model: chart.symbol.length > 0 ? 1 : 0
+        CandleChartWatch { symbol: chart.symbol }
     }
 
     Column {
@@ -153,14 +156,15 @@ Item {
                 // Follows the held pointer while a long press moves the selection.
                 PointHandler {
                     id: held
-                    readonly property real x: point.position.x
-                    onXChanged: if (plot.longPressing && active) plot.longPressMove(x)
+                    readonly property real px: point.position.x
+                    onPxChanged: if (plot.longPressing && active) plot.longPressMove(px)
                     onActiveChanged: if (!active) plot.longPressEnd()
                 }
                 DragHandler {
                     id: drag
                     property real lastX: 0
                     target: null
+                    maximumPointCount: 1
                     yAxis.enabled: false
                     onActiveChanged: {
                         if (active) {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Chart
 
 // The zoom row under a candle chart: "64 / 200 bars", then "Fit all",
 // "Reset zoom", "Zoom out" and "Zoom in". A disabled button does nothing.
