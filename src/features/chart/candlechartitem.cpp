@@ -8,7 +8,9 @@
 #include <QPainterPath>
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
+#include <QSGImageNode>
 #include <QSGRectangleNode>
+#include <QSGRendererInterface>
 
 #include <cmath>
 
@@ -28,6 +30,10 @@ public:
 protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override
     {
+        // The software renderer tracks each node's dirty region, which costs
+        // far more than painting the rectangles into one image.
+        if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+            return paintedNode(old);
         QSGNode *root = old ? old : new QSGNode;
         QSGNode *child = root->firstChild();
         for (const CandleChartShape &shape : m_chart->frame().shapes) {
@@ -54,6 +60,26 @@ protected:
     }
 
 private:
+    QSGNode *paintedNode(QSGNode *old)
+    {
+        auto *node = static_cast<QSGImageNode *>(old);
+        if (!node) {
+            node = window()->createImageNode();
+            node->setOwnsTexture(true);
+        }
+        const qreal ratio = window()->effectiveDevicePixelRatio();
+        QImage image((size() * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        for (const CandleChartShape &shape : m_chart->frame().shapes)
+            painter.fillRect(shape.rect, shape.colour);
+        painter.end();
+        node->setTexture(window()->createTextureFromImage(image));
+        node->setRect(QRectF(QPointF(0, 0), size()));
+        return node;
+    }
+
     CandleChartItem *m_chart;
 };
 
