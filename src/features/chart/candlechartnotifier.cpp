@@ -23,6 +23,20 @@ void CandleChartNotifier::selectTimeframe(CandleTimeframe timeframe)
     reload();
 }
 
+void CandleChartNotifier::selectTimeframeLabel(const QString &label)
+{
+    if (const auto timeframe = candleTimeframeOfLabel(label))
+        selectTimeframe(*timeframe);
+}
+
+QStringList CandleChartNotifier::timeframeLabels()
+{
+    QStringList labels;
+    for (CandleTimeframe timeframe : candleTimeframes())
+        labels.append(info(timeframe).label);
+    return labels;
+}
+
 void CandleChartNotifier::onLiveTick(const LiveTick &tick)
 {
     if (loading() || m_series.isEmpty())

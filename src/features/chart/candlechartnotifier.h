@@ -5,6 +5,8 @@
 #include "features/chart/udfchartrepository.h"
 
 #include <QDateTime>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -18,6 +20,13 @@ class Clock;
 // sets the error. Live ticks are folded in at most once every 900 ms.
 class CandleChartNotifier : public StateNotifier {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from CandleChartWatch")
+    Q_PROPERTY(QString symbol READ key CONSTANT)
+    // The selected timeframe's label ("1D"); setting one loads it.
+    Q_PROPERTY(QString timeframe READ timeframeLabel WRITE selectTimeframeLabel NOTIFY stateChanged)
+    Q_PROPERTY(QStringList timeframes READ timeframeLabels CONSTANT)
+    Q_PROPERTY(bool hasData READ hasData NOTIFY stateChanged)
 public:
     static constexpr qint64 TickIntervalMs = 900;
 
@@ -32,6 +41,10 @@ public:
 
     // Loads the timeframe; nothing when it is the current one and loaded.
     void selectTimeframe(CandleTimeframe timeframe);
+    QString timeframeLabel() const { return info(m_timeframe).label; }
+    // A label that names no timeframe changes nothing.
+    void selectTimeframeLabel(const QString &label);
+    static QStringList timeframeLabels();
     // Folds a live price into the forming bar: not while loading, not into an
     // empty series, and dropped within 900 ms of the last applied tick.
     void onLiveTick(const LiveTick &tick);

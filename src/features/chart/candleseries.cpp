@@ -45,6 +45,21 @@ const CandleTimeframeInfo &info(CandleTimeframe timeframe)
     return Timeframes.at(std::size_t(timeframe));
 }
 
+QList<CandleTimeframe> candleTimeframes()
+{
+    return {CandleTimeframe::oneDay, CandleTimeframe::oneWeek, CandleTimeframe::oneMonth, CandleTimeframe::threeMonths,
+        CandleTimeframe::sixMonths, CandleTimeframe::oneYear};
+}
+
+std::optional<CandleTimeframe> candleTimeframeOfLabel(const QString &label)
+{
+    for (CandleTimeframe timeframe : candleTimeframes()) {
+        if (info(timeframe).label == label)
+            return timeframe;
+    }
+    return std::nullopt;
+}
+
 bool isIntradayResolution(const QString &resolution)
 {
     return intradayBucket(resolution).has_value();

@@ -38,6 +38,10 @@ struct CandleTimeframeInfo {
 };
 
 const CandleTimeframeInfo &info(CandleTimeframe timeframe);
+// Every timeframe, shortest first.
+QList<CandleTimeframe> candleTimeframes();
+// The timeframe of a label ("1D"); none for any other text.
+std::optional<CandleTimeframe> candleTimeframeOfLabel(const QString &label);
 // Whether bars of the resolution are shorter than a day.
 bool isIntradayResolution(const QString &resolution);
 // The bar length of an intraday resolution; none for daily and coarser.

@@ -226,6 +226,12 @@ bool CandleChartViewState::zoomBy(double factor)
     return setViewport(m_viewport.zoomed(m_total, factor, 0.5));
 }
 
+bool CandleChartViewState::zoomAround(double factor, double x)
+{
+    const double focus = std::isfinite(x) ? std::clamp(x / m_plotWidth, 0.0, 1.0) : 0.5;
+    return setViewport(window().zoomed(m_total, factor, focus));
+}
+
 void CandleChartViewState::resetZoom()
 {
     m_viewport = CandleViewport::initial(m_total, m_initialVisible);

@@ -110,6 +110,8 @@ public:
     // that falls outside is cleared.
     bool setViewport(const CandleViewport &viewport);
     bool zoomBy(double factor);
+    // Zoomed by the factor around the bar under x (the wheel).
+    bool zoomAround(double factor, double x);
     bool zoomIn() { return zoomBy(ZoomStep); }
     bool zoomOut() { return zoomBy(1 / ZoomStep); }
     void resetZoom();

@@ -4,6 +4,7 @@
 #include "core/storage/storageproviders.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -22,7 +23,10 @@ QString chartStyleName(ChartStyle style);
 // at each change. Without the box (not open, failing) it lives in memory only.
 class ChartStyleNotifier : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool candle READ isCandle NOTIFY styleChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("from ChartStyleWatch")
+    // Setting it chooses the candle style (true) or the line style.
+    Q_PROPERTY(bool candle READ isCandle WRITE setCandle NOTIFY styleChanged)
 public:
     explicit ChartStyleNotifier(std::shared_ptr<BoxStore> store, QObject *parent = nullptr);
     ~ChartStyleNotifier() override;
@@ -31,6 +35,7 @@ public:
     bool isCandle() const { return m_style == ChartStyle::candle; }
     // An equal style changes and writes nothing.
     void set(ChartStyle style);
+    void setCandle(bool candle) { set(candle ? ChartStyle::candle : ChartStyle::line); }
 
 Q_SIGNALS:
     void styleChanged();

@@ -35,7 +35,6 @@ TestCase {
                 id: quickView
                 anchors.fill: parent
                 stocks: DeskQuickViewFixture.stocks
-                prices: DeskQuickViewFixture.prices
                 marketStatus: "closed"
             }
         }
@@ -49,7 +48,6 @@ TestCase {
             objectName: "previewPane"
             symbol: "NABIL"
             stocks: DeskQuickViewFixture.stocks
-            prices: DeskQuickViewFixture.prices
             closeAction: () => dialog.closeWith("closed")
         }
     }
@@ -224,43 +222,41 @@ TestCase {
         compare(closed, 1)
     }
 
+    // The canned candle history: "SLOW" answers late, "EMPTY" has no bars,
+    // "DOWN" fails, others have 60 bars at "1D" and 200 at longer timeframes.
     function test_chartBoxStates() {
-        const prices = DeskQuickViewFixture.prices
-        const view = open({ symbol: "NABIL" })
-        prices.setLoading(true)
-        verify(shows(view, "quickViewChartLoading"))
-        verify(!shows(view, "quickViewNoChart"))
-        prices.setLoading(false)
-        verify(!shows(view, "quickViewChartLoading"))
-        verify(shows(view, "quickViewNoChart"))
-        compare(part(view, "quickViewNoChart").text, "No chart data")
-        prices.show(40)
-        verify(shows(view, "quickViewChart"))
-        verify(!shows(view, "quickViewNoChart"))
-        compare(part(view, "quickViewChart").height, 196)
-        compare(part(view, "quickViewChart").shownCount, 12)
-        // Loading a new page over shown candles keeps them.
-        prices.setLoading(true)
-        verify(!shows(view, "quickViewChartLoading"))
-        verify(shows(view, "quickViewChart"))
+        const slow = open({ symbol: "SLOW" })
+        const chart = part(slow, "quickViewChart")
+        verify(shows(chart, "candleChartLoading"))
+        tryCompare(chart.plot, "hasData", true, 3000)
+        verify(!shows(chart, "candleChartLoading"))
+        compare(chart.chartHeight, 196)
+        compare(chart.plot.height, 196)
+        compare(chart.plot.visibleCount, 60)
+        verify(!shows(chart, "candleChartControls"))
+
+        const empty = part(open({ symbol: "EMPTY" }), "quickViewChart")
+        tryVerify(() => shows(empty, "candleChartEmpty"), 2000)
+        const down = part(open({ symbol: "DOWN" }), "quickViewChart")
+        tryVerify(() => shows(down, "candleChartError"), 2000)
+        verify(!shows(down, "candleChartEmpty"))
     }
 
-    function test_timeframeSwitchPagesInOlderHistory() {
-        const prices = DeskQuickViewFixture.prices
-        prices.show(30, true)
-        const view = open({ symbol: "NABIL" })
+    function test_timeframeSwitchLoadsThatTimeframe() {
+        const view = open({ symbol: "nabil" })
+        const chart = part(view, "quickViewChart")
+        tryCompare(chart.plot, "totalCount", 60, 2000)
+        compare(chart.notifier.symbol, "NABIL")
         const segments = part(view, "quickViewTimeframes")
         verify(segments.dense)
         compare(segments.values, ["1D", "1M", "3M", "1Y"])
         compare(segments.selected, "1D")
-        compare(prices.loadMoreCalls, 0)
         mouseClick(findChild(segments, "deskSegment-2"))
         compare(segments.selected, "3M")
-        compare(part(view, "quickViewChart").timeframe, "3M")
-        // 91 days of five-session weeks: three pages of 30 cover it.
-        tryVerify(() => !part(view, "quickViewChart").needsOlder, 2000)
-        compare(prices.loadMoreCalls, 2)
-        verify(part(view, "quickViewChart").shownCount > 60)
+        compare(chart.notifier.timeframe, "3M")
+        tryCompare(chart.plot, "totalCount", 200, 2000)
+        compare(chart.plot.visibleCount, 60)
+        compare(chart.plot.firstVisible, 140)
     }
 
     function test_hostSectionWithItsTitle() {
@@ -311,7 +307,6 @@ TestCase {
     }
 
     function test_rendersInBothThemes() {
-        DeskQuickViewFixture.prices.show(60)
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
             tryCompare(DeskPalette, "isDark", mode === darkMode)
@@ -319,15 +314,14 @@ TestCase {
             const live = open({ symbol: "NABIL", marketStatus: "open", savedSymbols: ["NABIL"],
                                 closeAction: () => {}, extraSection: extraComponent, extraSectionTitle: "Activity" })
             tryVerify(() => live.quickFacts.found, 2000)
+            tryCompare(part(live, "quickViewChart").plot, "hasData", true, 2000)
+            tryCompare(part(live, "quickViewChart").plot, "opacity", 1, 2000)
             verify(kitRenders.save(live.parent, "DeskStockQuickView-live-" + suffix))
-            DeskQuickViewFixture.prices.show(60, false, 40000)
             const plain = open({ symbol: "UNL" })
             tryVerify(() => plain.quickFacts.found, 2000)
             verify(kitRenders.save(plain.parent, "DeskStockQuickView-norange-" + suffix))
-            DeskQuickViewFixture.prices.reset()
             const missing = open({ symbol: "NOPE" })
             verify(kitRenders.save(missing.parent, "DeskStockQuickView-missing-" + suffix))
-            DeskQuickViewFixture.prices.show(60)
         }
     }
 }

@@ -405,3 +405,19 @@ TEST(CandleChartViewState, ScaleUpdatesAreIgnoredDuringALongPress)
     EXPECT_TRUE(state.scaleUpdate(1, 1, 400, 200));
     EXPECT_EQ(state.viewport(), VP(90, 90));
 }
+
+TEST(CandleChartViewState, WheelZoomKeepsTheBarUnderThePointer)
+{
+    CandleChartViewState state(series(200), 90);
+    state.setChartWidth(900 + 52);
+    // Pointer at the middle: as the zoom buttons.
+    EXPECT_TRUE(state.zoomAround(1.4, 450));
+    EXPECT_EQ(state.viewport(), VP(123, 64));
+    // Pointer at the left edge: the oldest visible bar stays first.
+    EXPECT_TRUE(state.zoomAround(1 / 1.4, 0));
+    EXPECT_EQ(state.viewport(), VP(110, 90));
+    // Beyond the plot counts as its edge; nothing left to zoom does nothing.
+    state.fitAll();
+    EXPECT_FALSE(state.zoomAround(1 / 1.4, 5000));
+    EXPECT_EQ(state.viewport(), VP(0, 200));
+}

@@ -27,7 +27,6 @@ Flickable {
 
     // Sources, from the application's watches unless the host gives others.
     property var stocks: stockWatch.value ? stockWatch.value.stocks : null
-    property var prices: priceWatch.object ? priceWatch.object.value : null
     property string marketStatus: summaryWatch.value && summaryWatch.value.hasSummary
                                   ? summaryWatch.value.summary.marketStatus : ""
 
@@ -50,12 +49,6 @@ Flickable {
 
     StockWatch { id: stockWatch }
     MarketSummaryStreamWatch { id: summaryWatch }
-    // No symbol names no history.
-    Instantiator {
-        id: priceWatch
-        model: view.symbol.length > 0 ? 1 : 0
-        PriceHistoryWatch { symbol: view.symbol.toUpperCase() }
-    }
     AppRouterWatch { id: router }
 
     DeskQuickViewModel {
@@ -194,7 +187,7 @@ Flickable {
 
         QuickChartBox {
             width: parent.width
-            prices: view.prices
+            symbol: view.symbol
             timeframe: facts.timeframe
         }
 

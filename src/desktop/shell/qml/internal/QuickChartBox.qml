@@ -1,67 +1,39 @@
 import QtQuick
-import Tessaron.Core
 import Tessaron.Desk
-import Tessaron.Kit
-import Tessaron.Shell
+import Tessaron.Chart
 
-// The quick view's chart box over a price-history notifier (items, loading,
-// hasMore, loadingMore, loadMore): a ring while the first page loads, "No
-// chart data" for an empty history, else the candles of the timeframe. A
-// longer timeframe pages in older history until its span is covered.
+// The quick view's chart box: the symbol's candle chart (60 bars, 196 high,
+// no control row) on the neutral fill, at the timeframe of the switch above
+// it. The chart shows its own loading, empty and failed states.
 DeskShape {
     id: box
 
-    property var prices: null
+    property string symbol
     property string timeframe: "1D"
 
-    readonly property bool loading: prices !== null && prices.loading
-    readonly property int candleCount: chart.candleCount
+    readonly property alias chart: chart
 
     height: 210
     radius: 10
     color: DeskControls.neutralFill
 
-    function fill() {
-        if (prices !== null && chart.needsOlder && prices.hasMore && !prices.loading && !prices.loadingMore)
-            prices.loadMore()
-    }
-
-    ProgressRing {
-        objectName: "quickViewChartLoading"
-        anchors.centerIn: parent
-        width: 18
-        height: 18
-        strokeWidth: 2
-        color: DeskPalette.textSecondary
-        visible: box.loading && chart.candleCount === 0
-    }
-
-    AppText {
-        objectName: "quickViewNoChart"
-        anchors.centerIn: parent
-        visible: !box.loading && chart.candleCount === 0
-        text: "No chart data"
-        style: DeskText.caption
-    }
-
-    DeskQuickViewChart {
+    CandleChart {
         id: chart
         objectName: "quickViewChart"
         y: 6
         width: parent.width
-        height: 196
-        visible: candleCount > 0
-        history: box.prices !== null ? box.prices.items : null
-        timeframe: box.timeframe
-        gainColor: DeskPalette.gain
-        lossColor: DeskPalette.loss
-        gridColor: DeskPalette.hairline
-        onNeedsOlderChanged: box.fill()
+        chartHeight: 196
+        initialVisible: 60
+        // The pane scrolls with the wheel; dragging pans the chart.
+        wheelZooms: false
+        symbol: box.symbol.toUpperCase()
     }
 
-    Connections {
-        target: box.prices
-        ignoreUnknownSignals: true
-        function onStateChanged() { box.fill() }
+    Binding {
+        when: chart.notifier !== null
+        target: chart.notifier
+        property: "timeframe"
+        value: box.timeframe
+        restoreMode: Binding.RestoreNone
     }
 }

@@ -1,0 +1,424 @@
+#include "features/chart/candlechartitem.h"
+
+#include "features/chart/candlechartnotifier.h"
+#include "features/chart/candlechartoverlay.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickPaintedItem>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
+#include <QSGRendererInterface>
+
+#include <cmath>
+
+namespace tessaron {
+
+namespace {
+
+// A wheel notch moves the view by this many pixels when scrolled sideways.
+constexpr double WheelPanPerNotch = 40;
+
+// The shapes of the frame as rectangle nodes, reused between frames so that a
+// live tick touches only the nodes of the bar it changed.
+class CandleShapes : public QQuickItem {
+public:
+    explicit CandleShapes(CandleChartItem *chart) : QQuickItem(chart), m_chart(chart) { setFlag(ItemHasContents); }
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override
+    {
+        // The software renderer tracks each node's dirty region, which costs
+        // far more than painting the rectangles into one image.
+        if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software)
+            return paintedNode(old);
+        QSGNode *root = old ? old : new QSGNode;
+        QSGNode *child = root->firstChild();
+        for (const CandleChartShape &shape : m_chart->frame().shapes) {
+            QSGRectangleNode *node = nullptr;
+            if (child) {
+                node = static_cast<QSGRectangleNode *>(child);
+                child = child->nextSibling();
+            } else {
+                node = window()->createRectangleNode();
+                root->appendChildNode(node);
+            }
+            if (node->rect() != shape.rect)
+                node->setRect(shape.rect);
+            if (node->color() != shape.colour)
+                node->setColor(shape.colour);
+        }
+        while (child) {
+            QSGNode *next = child->nextSibling();
+            root->removeChildNode(child);
+            delete child;
+            child = next;
+        }
+        return root;
+    }
+
+private:
+    QSGNode *paintedNode(QSGNode *old)
+    {
+        auto *node = static_cast<QSGImageNode *>(old);
+        if (!node) {
+            node = window()->createImageNode();
+            node->setOwnsTexture(true);
+        }
+        const qreal ratio = window()->effectiveDevicePixelRatio();
+        QImage image((size() * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        for (const CandleChartShape &shape : m_chart->frame().shapes)
+            painter.fillRect(shape.rect, shape.colour);
+        painter.end();
+        node->setTexture(window()->createTextureFromImage(image));
+        node->setRect(QRectF(QPointF(0, 0), size()));
+        return node;
+    }
+
+    CandleChartItem *m_chart;
+};
+
+// The overlay's drawing behind the candles.
+class CandleBehind : public QQuickPaintedItem {
+public:
+    explicit CandleBehind(CandleChartItem *chart) : QQuickPaintedItem(chart), m_chart(chart) { setAntialiasing(true); }
+
+    void paint(QPainter *painter) override
+    {
+        const CandleChartFrame &frame = m_chart->frame();
+        if (frame.isEmpty() || !m_chart->overlay())
+            return;
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setClipRect(frame.geometry().priceRect());
+        m_chart->overlay()->paintBehind(painter, frame.geometry());
+    }
+
+private:
+    CandleChartItem *m_chart;
+};
+
+// The texts, the overlay's drawing above the candles, the crosshair and the
+// read-out.
+class CandleTexts : public QQuickPaintedItem {
+public:
+    explicit CandleTexts(CandleChartItem *chart) : QQuickPaintedItem(chart), m_chart(chart) { setAntialiasing(true); }
+
+    void paint(QPainter *painter) override
+    {
+        const CandleChartFrame &frame = m_chart->frame();
+        if (frame.isEmpty())
+            return;
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::TextAntialiasing);
+        if (m_chart->overlay()) {
+            painter->save();
+            painter->setClipRect(frame.geometry().priceRect());
+            m_chart->overlay()->paintAbove(painter, frame.geometry());
+            painter->restore();
+        }
+        const QFont font = m_chart->font();
+        painter->setFont(font);
+        const QFontMetricsF metrics(font);
+        for (const CandleChartLabel &label : frame.labels) {
+            painter->setPen(label.colour);
+            painter->drawText(label.topLeft + QPointF(0, metrics.ascent()), label.text);
+        }
+        if (!frame.selection)
+            return;
+        const CandleChartSelection &selection = *frame.selection;
+        for (const auto &[from, to] : candleChartDashes(selection.top, selection.bottom))
+            painter->fillRect(QRectF(selection.x - 0.5, from, 1, to - from), selection.lineColour);
+        for (const auto &[from, to] : candleChartDashes(0, selection.plotWidth))
+            painter->fillRect(QRectF(from, selection.y - 0.5, to - from, 1), selection.lineColour);
+
+        QPainterPath box;
+        box.addRoundedRect(selection.box, 6, 6);
+        painter->fillPath(box, selection.boxColour);
+        painter->setPen(QPen(selection.boxBorder, 0.5));
+        painter->drawPath(box);
+        QFont semiBold = font;
+        semiBold.setWeight(QFont::DemiBold);
+        painter->setFont(semiBold);
+        const double ascent = QFontMetricsF(semiBold).ascent();
+        for (const CandleChartLabel &line : selection.lines) {
+            painter->setPen(line.colour);
+            painter->drawText(line.topLeft + QPointF(0, ascent), line.text);
+        }
+    }
+
+private:
+    CandleChartItem *m_chart;
+};
+
+bool isIntradayLabel(const QString &label)
+{
+    const auto timeframe = candleTimeframeOfLabel(label);
+    return timeframe && isIntraday(*timeframe);
+}
+
+} // namespace
+
+CandleChartItem::CandleChartItem(QQuickItem *parent)
+    : QQuickItem(parent),
+      m_behind(new CandleBehind(this)),
+      m_shapes(new CandleShapes(this)),
+      m_texts(new CandleTexts(this))
+{
+    m_font.setPixelSize(10);
+    m_font.setWeight(QFont::Medium);
+    m_behind->setVisible(false);
+}
+
+CandleChartItem::~CandleChartItem() = default;
+
+CandleChartNotifier *CandleChartItem::notifier() const
+{
+    return m_notifier;
+}
+
+CandleChartOverlay *CandleChartItem::overlay() const
+{
+    return m_overlay;
+}
+
+void CandleChartItem::setNotifier(CandleChartNotifier *notifier)
+{
+    if (notifier == m_notifier)
+        return;
+    disconnect(m_notifierConnection);
+    m_notifier = notifier;
+    if (notifier)
+        m_notifierConnection = connect(notifier, &StateNotifier::stateChanged, this, &CandleChartItem::readNotifier);
+    emit notifierChanged();
+    readNotifier();
+}
+
+void CandleChartItem::readNotifier()
+{
+    if (!m_notifier) {
+        applySeries(CandleSeries {}, false);
+        return;
+    }
+    const CandleSeries &series = m_notifier->series();
+    applySeries(series, isIntradayLabel(series.label()));
+}
+
+void CandleChartItem::setOverlay(CandleChartOverlay *overlay)
+{
+    if (overlay == m_overlay)
+        return;
+    disconnect(m_overlayConnection);
+    m_overlay = overlay;
+    if (overlay)
+        m_overlayConnection = connect(overlay, &CandleChartOverlay::changed, this, [this] {
+            invalidate();
+            m_behind->update();
+            m_texts->update();
+        });
+    m_behind->setVisible(overlay != nullptr);
+    emit overlayChanged();
+    invalidate();
+}
+
+void CandleChartItem::setInitialVisible(int count)
+{
+    if (count == m_initialVisible)
+        return;
+    m_initialVisible = count;
+    m_view = CandleChartViewState(m_series, count);
+    m_view.setChartWidth(width());
+    emit initialVisibleChanged();
+    viewMoved(true);
+}
+
+void CandleChartItem::setSeries(const CandleSeries &series, bool intraday)
+{
+    applySeries(series, intraday);
+}
+
+void CandleChartItem::applySeries(CandleSeries series, bool intraday)
+{
+    if (series == m_series && intraday == m_intraday)
+        return;
+    const bool replaced = series.isNotEmpty()
+        && (m_series.isEmpty() || series.symbol() != m_series.symbol() || series.label() != m_series.label());
+    m_series = std::move(series);
+    m_intraday = intraday;
+    m_hasVolume = m_series.hasVolume();
+    m_view.updateSeries(m_series);
+    emit seriesChanged();
+    emit viewChanged();
+    if (replaced)
+        emit seriesReplaced();
+    invalidate();
+}
+
+void CandleChartItem::setFont(const QFont &font)
+{
+    if (font == m_font)
+        return;
+    m_font = font;
+    m_textsStale = true;
+    emit fontChanged();
+    invalidate();
+}
+
+void CandleChartItem::setColour(QColor &field, const QColor &colour)
+{
+    if (field == colour)
+        return;
+    field = colour;
+    emit coloursChanged();
+    invalidate();
+}
+
+void CandleChartItem::viewMoved(bool changed)
+{
+    if (!changed)
+        return;
+    emit viewChanged();
+    invalidate();
+}
+
+void CandleChartItem::invalidate()
+{
+    polish();
+}
+
+void CandleChartItem::tapAt(double x)
+{
+    viewMoved(m_view.toggleSelectionAt(x, width()));
+}
+
+void CandleChartItem::longPressStart(double x)
+{
+    m_view.longPressStart();
+    emit selectionClick();
+    emit viewChanged();
+    longPressMove(x);
+}
+
+void CandleChartItem::longPressMove(double x)
+{
+    const auto isMarked = [this](int index) { return m_overlay && m_overlay->isMarked(index); };
+    const CandleChartViewState::SelectionMove move = m_view.updateSelection(x, width(), isMarked);
+    if (move.haptic)
+        emit selectionClick();
+    viewMoved(move.changed);
+}
+
+void CandleChartItem::longPressEnd()
+{
+    if (!m_view.isLongPressing())
+        return;
+    m_view.longPressEnd();
+    emit viewChanged();
+}
+
+void CandleChartItem::scaleStart()
+{
+    m_view.scaleStart();
+}
+
+void CandleChartItem::scaleUpdate(int pointers, double scale, double focalX, double deltaX)
+{
+    viewMoved(m_view.scaleUpdate(pointers, scale, focalX, deltaX));
+}
+
+void CandleChartItem::scaleEnd()
+{
+    m_view.scaleEnd();
+}
+
+void CandleChartItem::wheelAt(double x, double angleDeltaX, double angleDeltaY)
+{
+    if (m_view.isLongPressing())
+        return;
+    if (std::abs(angleDeltaY) >= std::abs(angleDeltaX)) {
+        if (angleDeltaY != 0)
+            viewMoved(m_view.zoomAround(std::pow(CandleChartViewState::ZoomStep, angleDeltaY / 120), x));
+        return;
+    }
+    viewMoved(m_view.scaleUpdate(1, 1, x, angleDeltaX / 120 * WheelPanPerNotch));
+}
+
+void CandleChartItem::zoomIn()
+{
+    emit selectionClick();
+    viewMoved(m_view.zoomIn());
+}
+
+void CandleChartItem::zoomOut()
+{
+    emit selectionClick();
+    viewMoved(m_view.zoomOut());
+}
+
+void CandleChartItem::fitAll()
+{
+    emit selectionClick();
+    m_view.fitAll();
+    viewMoved(true);
+}
+
+void CandleChartItem::resetZoom()
+{
+    emit selectionClick();
+    m_view.resetZoom();
+    viewMoved(true);
+}
+
+void CandleChartItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() == oldGeometry.size())
+        return;
+    for (QQuickItem *layer : {m_behind, m_shapes, m_texts})
+        layer->setSize(newGeometry.size());
+    m_view.setChartWidth(newGeometry.width());
+    emit viewChanged();
+    invalidate();
+}
+
+void CandleChartItem::updatePolish()
+{
+    CandleChartFrameInput input;
+    input.candles = &m_series.candles();
+    input.window = m_view.window();
+    input.hasVolume = m_hasVolume;
+    input.intraday = m_intraday;
+    input.selected = m_view.selected();
+    input.width = width();
+    input.height = height();
+    const CandleChartColors colours {m_gain, m_loss, m_grid, m_axisText, m_crosshair, m_readout, m_readoutText};
+    CandleChartExtras extras;
+    if (m_overlay) {
+        extras.pinnedPrices = m_overlay->pinnedPrices(input.window.first, input.window.end());
+        extras.notesAt = [overlay = m_overlay](int index) { return overlay ? overlay->notesAt(index) : QStringList(); };
+    }
+    QFont semiBold = m_font;
+    semiBold.setWeight(QFont::DemiBold);
+    CandleChartFrame next
+        = buildCandleChartFrame(input, colours, QFontMetricsF(m_font), QFontMetricsF(semiBold), extras);
+
+    const bool shapesChanged = next.shapes != m_frame.shapes;
+    const bool textsChanged = m_textsStale || next.labels != m_frame.labels || next.selection != m_frame.selection;
+    m_textsStale = false;
+    const bool geometryChanged = next.layout.has_value() != m_frame.layout.has_value()
+        || next.firstIndex != m_frame.firstIndex || next.scale.low != m_frame.scale.low
+        || next.scale.high != m_frame.scale.high || next.geometry().priceRect() != m_frame.geometry().priceRect();
+    m_frame = std::move(next);
+    if (shapesChanged)
+        m_shapes->update();
+    if (textsChanged || (m_overlay && geometryChanged))
+        m_texts->update();
+    if (m_overlay && geometryChanged)
+        m_behind->update();
+}
+
+} // namespace tessaron

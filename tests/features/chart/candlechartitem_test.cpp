@@ -1,0 +1,134 @@
+#include "features/chart/candlechartitem.h"
+
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+
+namespace {
+
+const QColor Background(230, 230, 230);
+const QColor Gain(0, 200, 0);
+const QColor Loss(200, 0, 0);
+const QColor Readout(255, 250, 205);
+
+QDateTime day(int n)
+{
+    return QDateTime(QDate(2025, 1, 6).addDays(n), QTime(0, 0), QTimeZone("Asia/Kathmandu"));
+}
+
+// A bull, a bear, a live and a bull candle, with volume on three of them.
+CandleSeries fixedSeries()
+{
+    return CandleSeries(QStringLiteral("NABIL"), QStringLiteral("1M"),
+        {Candle {day(0), 100, 111, 99, 110, 500, false}, Candle {day(1), 110, 111, 103, 104, 1000, false},
+            Candle {day(2), 104, 109, 103, 108, 0, true}, Candle {day(3), 108, 110, 107, 109, 250, false}});
+}
+
+// What a colour at the opacity gives over the background.
+QColor over(const QColor &colour, double opacity, const QColor &under = Background)
+{
+    const auto mix = [&](int top, int bottom) { return int(std::lround(top * opacity + bottom * (1 - opacity))); };
+    return QColor(mix(colour.red(), under.red()), mix(colour.green(), under.green()), mix(colour.blue(), under.blue()));
+}
+
+::testing::AssertionResult near(const QImage &image, int x, int y, const QColor &expected)
+{
+    const QColor actual = image.pixelColor(x, y);
+    const int off = std::max({std::abs(actual.red() - expected.red()), std::abs(actual.green() - expected.green()),
+        std::abs(actual.blue() - expected.blue())});
+    if (off <= 6)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << qPrintable(actual.name()) << ", not "
+                                         << qPrintable(expected.name());
+}
+
+class CandleChartRender : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.setColor(Background);
+        window.resize(452, 156);
+        chart = new CandleChartItem(window.contentItem());
+        chart->setSize(QSizeF(452, 156));
+        chart->setGainColor(Gain);
+        chart->setLossColor(Loss);
+        chart->setGridColor(QColor(0, 0, 220));
+        chart->setReadoutColor(Readout);
+        chart->setSeries(fixedSeries(), false);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 5000));
+    }
+
+    QImage grab() { return window.grabWindow().convertToFormat(QImage::Format_RGB32); }
+
+    // The y of a price in the price pane (4 bars, 400 wide, volume pane).
+    double yOf(double price) const
+    {
+        const CandleChartFrame &frame = chart->frame();
+        return frame.scale.yOf(price, frame.layout->priceTop, frame.layout->priceHeight());
+    }
+
+    QQuickWindow window;
+    CandleChartItem *chart = nullptr;
+};
+
+} // namespace
+
+TEST_F(CandleChartRender, CandlesAndVolumeShowAtTheirPlaces)
+{
+    const QImage image = grab();
+    ASSERT_EQ(image.width(), 452);
+    ASSERT_FALSE(chart->frame().isEmpty());
+    // Slots of 100: bodies 62 wide centred at 50, 150, 250 and 350 (off the wick).
+    EXPECT_TRUE(near(image, 65, int(yOf(107)), over(Gain, 0.85))) << "bull body";
+    EXPECT_TRUE(near(image, 165, int(yOf(107)), over(Loss, 0.92))) << "bear body";
+    EXPECT_TRUE(near(image, 265, int(yOf(106)), Background)) << "a live body is hollow";
+    EXPECT_TRUE(near(image, 250, int(yOf(106)), over(Gain, 0.9))) << "its wick shows through";
+    EXPECT_TRUE(near(image, 65, 136, over(Gain, 0.7))) << "volume bar";
+    EXPECT_TRUE(near(image, 165, 136, over(Loss, 0.7))) << "volume bar";
+    EXPECT_TRUE(near(image, 265, 136, Background)) << "no volume, no bar";
+    EXPECT_TRUE(near(image, 100, 45, Background)) << "between candles";
+    EXPECT_TRUE(near(image, 420, 120, Background)) << "beside the price labels";
+
+    // The live body's outline, full colour, along its top edge.
+    const int top = int(std::lround(yOf(108)));
+    bool outlined = false;
+    for (int y = top - 1; y <= top + 1; ++y)
+        outlined = outlined || near(image, 265, y, Gain);
+    EXPECT_TRUE(outlined);
+}
+
+TEST_F(CandleChartRender, ATapShowsTheReadoutAwayFromTheCrosshair)
+{
+    EXPECT_TRUE(near(grab(), 392, 25, Background));
+    chart->tapAt(50);
+    EXPECT_EQ(chart->selectedIndex(), 0);
+    const QImage selected = grab();
+    ASSERT_TRUE(chart->frame().selection);
+    const QRectF box = chart->frame().selection->box;
+    EXPECT_DOUBLE_EQ(box.right(), 396);
+    EXPECT_TRUE(near(selected, int(box.right()) - 4, int(box.bottom()) - 8, over(Readout, 0.94)));
+
+    chart->tapAt(50);
+    EXPECT_EQ(chart->selectedIndex(), -1);
+    EXPECT_TRUE(near(grab(), int(box.right()) - 4, int(box.bottom()) - 8, Background));
+}
+
+TEST_F(CandleChartRender, ALiveTickRedrawsTheLastCandle)
+{
+    const CandleSeries series = fixedSeries();
+    const Candle grown = series.last()->copyWith(110, 104, 104); // now a falling live bar
+    chart->setSeries(series.withReplacedLast(grown), false);
+    const QImage image = grab();
+    const int top = int(std::lround(yOf(108)));
+    bool outlined = false;
+    for (int y = top - 1; y <= top + 1; ++y)
+        outlined = outlined || near(image, 365, y, Loss);
+    EXPECT_TRUE(outlined) << "a live bar is outlined in its colour";
+    EXPECT_TRUE(near(image, 365, int(yOf(106)), Background)) << "and hollow";
+    EXPECT_TRUE(near(image, 165, int(yOf(107)), over(Loss, 0.92))) << "the others stay";
+}
