@@ -5,6 +5,7 @@
 #include "core/di/providerwatch.h"
 #include "core/firebase/auth/authproviders.h"
 #include "core/firebase/firebaseproviders.h"
+#include "core/services/serviceproviders.h"
 #include "core/storage/storageproviders.h"
 #include "features/auth/authrepository.h"
 #include "features/auth/usernotifier.h"
@@ -20,7 +21,7 @@ inline const auto authRepositoryProvider
         userRepositoryProvider, firestoreProvider, clockProvider, googleSignInFlowProvider);
 
 inline const auto userProvider = construct<UserNotifier>(
-    "userProvider", ProviderLifetime::KeepAlive, lazy(authRepositoryProvider), lazy(userRepositoryProvider));
+    "userProvider", ProviderLifetime::KeepAlive, lazy(authRepositoryProvider), lazy(userRepositoryProvider), lazy(analyticsServiceProvider));
 
 // QML: UserWatch { id: user } gives user.value, the user notifier.
 class UserWatch : public ProviderWatchOf<UserNotifier> {

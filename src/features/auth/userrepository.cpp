@@ -58,6 +58,11 @@ QCoro::Task<UserModel> UserRepository::updateUser(QString uid, QVariantMap updat
     throw UserStoreError(QStringLiteral("Failed to update user in database: ") + failure);
 }
 
+QDateTime UserRepository::now() const
+{
+    return m_clock ? m_clock->now() : QDateTime::currentDateTimeUtc();
+}
+
 QCoro::Task<bool> UserRepository::userExists(QString uid)
 {
     QString failure;

@@ -39,6 +39,9 @@ public:
     // read or written the document is written all the same.
     virtual QCoro::Task<> updateLastLogin(QString uid);
 
+    // The device's time, as written by the device into the document.
+    QDateTime now() const;
+
     // Box and key of the day's marker.
     static constexpr auto MetadataBox = "cache_metadata";
     static constexpr auto LastLoginKey = "last_login_date";
