@@ -112,7 +112,7 @@ TEST_F(AccountsIntegrationTest, SignUpVerifySignInAndSignOut)
     const QString email = QStringLiteral("kiran@example.com");
     const QString password = QStringLiteral("kiran-pass-1");
     std::shared_ptr<AuthRepository> accounts = container.read(authRepositoryProvider);
-    const std::shared_ptr<UserNotifier> user = container.read(userProvider);
+    std::shared_ptr<UserNotifier> user = container.read(userProvider);
 
     const UserModel created
         = test::waitFor(accounts->createUserWithEmailAndPassword(email, password, QStringLiteral("Kiran Thapa")));
@@ -150,6 +150,7 @@ TEST_F(AccountsIntegrationTest, SignUpVerifySignInAndSignOut)
 
     test::waitFor(performLogout(container));
     EXPECT_FALSE(auth->hasCurrentUser());
+    user = container.read(userProvider); // the notifier the application reads now
     EXPECT_FALSE(user->hasUser());
     EXPECT_EQ(gateway->releases, 1);
     EXPECT_EQ(log.withPrefix(QStringLiteral("Device slot release skipped during logout")).size(), 1);
