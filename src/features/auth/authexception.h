@@ -18,13 +18,11 @@ public:
 
     const QString &message() const { return m_message; }
     const QString &code() const { return m_code; }
-    // "AuthException: <message>", then " (code: <code>)" when there is one.
+    // "AuthException: <message> (code: <code>)", the code "null" when there is none.
     QString toString() const
     {
-        QString text = QStringLiteral("AuthException: ") + m_message;
-        if (!m_code.isEmpty())
-            text += QStringLiteral(" (code: ") + m_code + QLatin1Char(')');
-        return text;
+        return QStringLiteral("AuthException: ") + m_message + QStringLiteral(" (code: ")
+            + (m_code.isEmpty() ? QStringLiteral("null") : m_code) + QLatin1Char(')');
     }
     const char *what() const noexcept override { return m_what.constData(); }
 

@@ -1,7 +1,10 @@
 #include "features/auth/usernotifier.h"
 
 #include "core/base/applogger.h"
+#include "core/base/clock.h"
 #include "core/base/detached.h"
+#include "core/firebase/timestamp.h"
+#include "core/services/analyticsservice.h"
 #include "features/auth/authexception.h"
 #include "features/auth/authrepository.h"
 #include "features/auth/userrepository.h"
@@ -40,8 +43,9 @@ template <typename T> T &required(const Lazy<T> &lazy)
 
 } // namespace
 
-UserNotifier::UserNotifier(Lazy<AuthRepository> auth, Lazy<UserRepository> users, QObject *parent)
-    : StateNotifier(parent), m_auth(std::move(auth)), m_users(std::move(users))
+UserNotifier::UserNotifier(
+    Lazy<AuthRepository> auth, Lazy<UserRepository> users, Lazy<AnalyticsService> analytics, QObject *parent)
+    : StateNotifier(parent), m_auth(std::move(auth)), m_users(std::move(users)), m_analytics(std::move(analytics))
 {
 }
 
@@ -94,6 +98,40 @@ QCoro::Task<> UserNotifier::load()
     if (result->value())
         AppLogger::i(QStringLiteral("User fetched successfully: ") + result->value()->uid);
     setState(result->value(), false, {});
+    if (result->value()) {
+        if (AnalyticsService *analytics = m_analytics.get()) {
+            const UserModel user = *result->value();
+            co_await analytics->setUserId(user.uid);
+            co_await analytics->setUserProperties(user.uid, user.createdAt);
+        }
+    }
+}
+
+QCoro::Task<> UserNotifier::refreshUserData()
+{
+    if (!m_user) {
+        AppLogger::w(QStringLiteral("Cannot refresh user data: No authenticated user"));
+        co_return;
+    }
+    setState(m_user, true, {});
+    auto work = [](Lazy<UserRepository> *users, QString uid) -> QCoro::Task<std::optional<UserModel>> {
+        co_return co_await required(*users).getUserById(uid);
+    };
+    auto result = co_await m_command.run(this, work(&m_users, m_user->uid));
+    if (!result)
+        co_return;
+    if (!result->ok()) {
+        AppLogger::e(QStringLiteral("Error refreshing user data"), failureText(result->failure()));
+        setState(m_user, false, failureText(result->failure()));
+        co_return;
+    }
+    if (!result->value()) {
+        AppLogger::w(QStringLiteral("User not found during refresh"));
+        setState(std::nullopt, false, {});
+        co_return;
+    }
+    AppLogger::i(QStringLiteral("User data refreshed successfully"));
+    setState(result->value(), false, {});
 }
 
 QCoro::Task<> UserNotifier::ensureCurrentUserLoaded()
@@ -118,6 +156,13 @@ void UserNotifier::clearUser()
 {
     AppLogger::i(QStringLiteral("Clearing user data"));
     m_fetch.cancel();
+    if (AnalyticsService *analytics = m_analytics.get()) {
+        // Its calls swallow their own failures.
+        startDetached([](AnalyticsService *service) -> QCoro::Task<> {
+            co_await service->logLogout();
+            co_await service->clearUserData();
+        }(analytics));
+    }
     setState(std::nullopt, false, {});
 }
 
@@ -168,6 +213,66 @@ QCoro::Task<> UserNotifier::refreshEmailVerificationStatus()
         setState(result->value(), false, {});
     else
         setState(m_user, false, error());
+}
+
+QCoro::Task<> UserNotifier::captureMissingEmail(QString email)
+{
+    if (!m_user)
+        throw NoSignedInUser();
+    setState(m_user, true, {});
+    auto work = [](Lazy<AuthRepository> *auth, QString email) -> QCoro::Task<UserModel> {
+        co_return co_await required(*auth).captureMissingEmail(email);
+    };
+    auto result = co_await m_capture.run(this, work(&m_auth, email));
+    if (!result)
+        co_return;
+    if (!result->ok()) {
+        setState(m_user, false, failureText(result->failure()));
+        std::rethrow_exception(result->failure());
+    }
+    setState(result->value(), false, {});
+}
+
+QCoro::Task<> UserNotifier::updateUserProfile(QString phoneNumber, std::optional<QString> fullName,
+    std::optional<QString> photoUrl, bool updateUserLevel, std::optional<UserLevel> userLevel)
+{
+    if (!m_user) {
+        AppLogger::w(QStringLiteral("Cannot update profile: No authenticated user"));
+        throw NoSignedInUser();
+    }
+    setState(m_user, true, {});
+    QVariantMap updates;
+    if (fullName && !fullName->trimmed().isEmpty())
+        updates.insert(QStringLiteral("fullName"), fullName->trimmed());
+    if (photoUrl)
+        updates.insert(QStringLiteral("photoUrl"), photoUrl->trimmed());
+    updates.insert(QStringLiteral("phoneNumber"), phoneNumber.trimmed());
+    auto work = [](Lazy<AuthRepository> *auth, Lazy<UserRepository> *users, QString uid, QVariantMap updates,
+                    bool setLevel, std::optional<UserLevel> level) -> QCoro::Task<UserModel> {
+        UserRepository &userRepository = required(*users);
+        if (setLevel) {
+            updates.insert(
+                QStringLiteral("userLevel"), level ? QVariant(userLevelName(*level)) : QVariant::fromValue(nullptr));
+            updates.insert(QStringLiteral("userLevelUpdatedAt"),
+                QVariant::fromValue(Timestamp::fromDateTime(userRepository.now())));
+        }
+        if (updates.contains(QStringLiteral("fullName"))) {
+            const QString name = updates.value(QStringLiteral("fullName")).toString();
+            co_await required(*auth).updateDisplayName(name);
+        }
+        co_return co_await userRepository.updateUser(uid, updates);
+    };
+    auto result
+        = co_await m_profile.run(this, work(&m_auth, &m_users, m_user->uid, updates, updateUserLevel, userLevel));
+    if (!result)
+        co_return;
+    if (!result->ok()) {
+        AppLogger::e(QStringLiteral("Error updating user profile"), failureText(result->failure()));
+        setState(m_user, false, failureText(result->failure()));
+        std::rethrow_exception(result->failure());
+    }
+    AppLogger::i(QStringLiteral("User profile updated successfully"));
+    setState(result->value(), false, {});
 }
 
 } // namespace tessaron

@@ -8,6 +8,7 @@
 
 namespace tessaron {
 
+class AnalyticsService;
 class AuthRepository;
 class UserRepository;
 
@@ -21,7 +22,8 @@ class UserNotifier : public StateNotifier {
     QML_UNCREATABLE("from UserWatch")
     Q_PROPERTY(bool hasUser READ hasUser NOTIFY stateChanged)
 public:
-    UserNotifier(Lazy<AuthRepository> auth, Lazy<UserRepository> users, QObject *parent = nullptr);
+    UserNotifier(Lazy<AuthRepository> auth, Lazy<UserRepository> users, Lazy<AnalyticsService> analytics,
+        QObject *parent = nullptr);
     ~UserNotifier() override;
 
     const std::optional<UserModel> &user() const { return m_user; }
@@ -32,11 +34,15 @@ public:
     // user and shows in error). A signed-in account without a document is
     // signed out.
     QCoro::Task<> fetchCurrentUser();
+    // Reads the loaded user's document again; never fails (a failure keeps
+    // the user and shows in error, a vanished document drops the user).
+    QCoro::Task<> refreshUserData();
     // Loads the user when nobody is loaded and nothing is loading.
     QCoro::Task<> ensureCurrentUserLoaded();
     // QML form of ensureCurrentUserLoaded.
     Q_INVOKABLE void ensureLoaded();
     void setUser(const UserModel &user);
+    // Forgets the user (and the analytics user, after recording the sign-out).
     void clearUser();
 
     // These fail with "No signed-in user" without a user, and otherwise
@@ -44,6 +50,14 @@ public:
     QCoro::Task<> sendEmailVerification();
     // Reloads the account and stores a changed verified flag in the document.
     QCoro::Task<> refreshEmailVerificationStatus();
+    // Sends a verification link to the offered address for an account
+    // without one; the document takes it once verified.
+    QCoro::Task<> captureMissingEmail(QString email);
+    // The phone number is always written (trimmed, possibly empty); a blank
+    // name is left as it was; updateUserLevel writes the level (none clears
+    // it) with the time of the choice.
+    QCoro::Task<> updateUserProfile(QString phoneNumber, std::optional<QString> fullName = {},
+        std::optional<QString> photoUrl = {}, bool updateUserLevel = false, std::optional<UserLevel> userLevel = {});
 
 protected:
     QCoro::Task<> load() override;
@@ -53,9 +67,12 @@ private:
 
     Lazy<AuthRepository> m_auth;
     Lazy<UserRepository> m_users;
+    Lazy<AnalyticsService> m_analytics;
     std::optional<UserModel> m_user;
     LatestCall m_fetch;
     LatestCall m_command;
+    LatestCall m_capture;
+    LatestCall m_profile;
 };
 
 } // namespace tessaron
