@@ -19,14 +19,15 @@ namespace tessaron {
 class AuthRepository;
 class UserNotifier;
 
-class AuthActionStatusNames {
-    Q_GADGET
-    QML_NAMED_ELEMENT(AuthActionStatus)
-    QML_UNCREATABLE("an enumeration")
-public:
-    enum Status { Verifying, ResetForm, Submitting, Success, Error };
-    Q_ENUM(Status)
-};
+// The steps of an e-mail action link: AuthActionStatus.Success in QML.
+namespace AuthActionStatusNames {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(AuthActionStatus)
+
+enum Status { Verifying, ResetForm, Submitting, Success, Error };
+Q_ENUM_NS(Status)
+
+} // namespace AuthActionStatusNames
 using AuthActionStatus = AuthActionStatusNames::Status;
 
 struct AuthActionState {

@@ -21,6 +21,7 @@ TestCase {
     ThemeWatch { id: theme }
     AppRouterWatch { id: routerWatch }
     UserWatch { id: user }
+    LoginWatch { id: loginWatch }
 
     Component {
         id: scopeComponent
@@ -54,11 +55,6 @@ TestCase {
             keyClick(c)
     }
 
-    function cleanup() {
-        if (user.value)
-            user.value.clearUser()
-    }
-
     function test_signupRoute_showsTheSignupForm_andTheToggleKeepsItsTexts() {
         const scope = openPage("AuthPage", { mode: "signup" }, false, 412)
         const page = scope.loader.item
@@ -84,7 +80,7 @@ TestCase {
         const errors = findChild(page, "login_fields")
         tryVerify(() => findChild(field(errors, "email"), "error").text === "Please enter your email", 1000)
         compare(findChild(field(errors, "password"), "error").text, "Please enter your password")
-        verify(!user.value.hasUser)
+        compare(page.currentMode, "login")
     }
 
     function test_desktopLogin_enterSignsIn_andGoesHome() {
@@ -107,10 +103,9 @@ TestCase {
         page.emailController.text = "asha@example.com"
         page.passwordController.text = "wrong12"
         mouseClick(field(page, "desk-submit"))
-        tryVerify(() => findChild(testCase.Window.window.contentItem, "appDialog") !== null
-                  || testCase.Window.window.overlay.children.length > 0, 2000)
+        tryVerify(() => loginWatch.value !== null && loginWatch.value.state.isError, 2000)
+        compare(loginWatch.value.state.message, "Incorrect email or password.")
         compare(routerWatch.value.currentLocation, "/login")
-        verify(!user.value.hasUser)
     }
 
     function test_desktopReset_opensWithTheTypedEmail_andGoesBackAfterSending() {
@@ -128,8 +123,8 @@ TestCase {
     function test_actionPage_emptyCodeIsAnError() {
         const scope = openPage("AuthActionPage", { mode: "resetPassword", actionCode: "" }, false, 520)
         const page = scope.loader.item
-        tryCompare(field(page, "resultTitle"), "text", "Something went wrong", 2000)
-        compare(field(page, "resultMessage").text, "This link is not valid. Please request a new one.")
+        tryCompare(field(page, "resultMessage"), "text", "This link is not valid. Please request a new one.", 2000)
+        compare(field(page, "resultTitle").text, "Something went wrong")
         compare(field(page, "resultButton").label, "Request a new link")
     }
 

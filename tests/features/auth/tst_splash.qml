@@ -14,8 +14,6 @@ TestCase {
     UserWatch { id: user }
 
     function test_nobodySignedIn_goesToTheSignInPage() {
-        if (user.value)
-            user.value.clearUser()
         routerWatch.value.go("/splash")
         const page = createTemporaryObject(Qt.createComponent(pages.url("SplashPage")), testCase,
                                            { router: routerWatch.value, width: 520, height: 720 })

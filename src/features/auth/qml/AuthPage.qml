@@ -29,7 +29,7 @@ Item {
     property QtObject passwordController: QtObject { property string text }
     property QtObject confirmPasswordController: QtObject { property string text }
 
-    function onModeChanged(next) {
+    function changeMode(next) {
         if (next === currentMode)
             return
         page.forceActiveFocus()

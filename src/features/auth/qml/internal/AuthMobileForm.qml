@@ -45,7 +45,7 @@ Flickable {
         AuthSegmentedToggle {
             width: parent.width
             mode: form.host.currentMode
-            onModeRequested: next => form.host.onModeChanged(next)
+            onModeRequested: next => form.host.changeMode(next)
         }
 
         Item {
@@ -86,7 +86,7 @@ Flickable {
         AuthSwitchPrompt {
             anchors.horizontalCenter: parent.horizontalCenter
             isLogin: form.host.isLogin
-            onSwitchRequested: form.host.onModeChanged(form.host.isLogin ? "signup" : "login")
+            onSwitchRequested: form.host.changeMode(form.host.isLogin ? "signup" : "login")
         }
     }
 

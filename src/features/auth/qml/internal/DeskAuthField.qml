@@ -31,6 +31,7 @@ Column {
     }
 
     spacing: 6
+    Component.onCompleted: if (autofocus) input.forceActiveFocus()
     width: parent ? parent.width : 320
 
     AppText {

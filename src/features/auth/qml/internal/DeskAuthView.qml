@@ -10,7 +10,7 @@ import Tessaron.Auth
 // sign-in and sign-up form or, in place, the password-reset form. Everything
 // but the reset stays with the host page.
 Item {
-    id: view
+    id: root
 
     required property Item host
     property bool resetting: false
@@ -20,19 +20,19 @@ Item {
     }
 
     function openReset() {
-        view.forceActiveFocus()
+        root.forceActiveFocus()
         resetting = true
     }
 
     function setMode(next) {
         resetting = false
-        host.onModeChanged(next)
+        host.changeMode(next)
     }
 
     function sendReset() {
         if (!resetForm.item || !resetForm.item.validateAll())
             return
-        view.forceActiveFocus()
+        root.forceActiveFocus()
         reset.value.run(host.emailController.text.trim())
     }
 
@@ -43,10 +43,10 @@ Item {
         function onStateChanged() {
             const state = reset.value.state
             if (state.isAuthenticated) {
-                view.resetting = false
-                SnackBar.showSuccessSnackBar(view, "Reset link sent. Check your email.")
+                root.resetting = false
+                SnackBar.showSuccessSnackBar(root, "Reset link sent. Check your email.")
             } else if (state.isError) {
-                SnackBar.showErrorSnackBar(view, state.message)
+                SnackBar.showErrorSnackBar(root, state.message)
             }
         }
     }
@@ -59,9 +59,9 @@ Item {
 
     // A soft brand-green glow above the centre.
     Rectangle {
-        x: (view.width - width) / 2
-        y: view.height * 0.3 - height / 2
-        width: Math.min(view.width, 720)
+        x: (root.width - width) / 2
+        y: root.height * 0.3 - height / 2
+        width: Math.min(root.width, 720)
         height: width
         radius: width / 2
         opacity: DeskPalette.isDark ? 0.16 : 0.10
@@ -85,8 +85,8 @@ Item {
             id: card
             objectName: "deskAuthCard"
             x: (parent.width - width) / 2
-            y: Math.max(24, (view.height - height) / 2)
-            width: Math.min(440, view.width - 48)
+            y: Math.max(24, (root.height - height) / 2)
+            width: Math.min(440, root.width - 48)
             height: content.height + 2 * 32
             radius: 22
             color: DeskPalette.isDark ? DeskPalette.surface : "white"
@@ -99,28 +99,28 @@ Item {
                 x: 32
                 y: 32
                 width: card.width - 64
-                height: view.resetting ? resetForm.implicitHeight : signIn.implicitHeight
+                height: root.resetting ? resetForm.implicitHeight : signIn.implicitHeight
                 clip: true
 
                 FadeSlide {
                     width: parent.width
                     height: parent.height
-                    key: view.resetting
+                    key: root.resetting
                     duration: 220
 
                     Loader {
                         id: signIn
                         width: parent.width
-                        active: !view.resetting
+                        active: !root.resetting
                         visible: active
-                        sourceComponent: DeskAuthSignIn { host: view.host; view: view }
+                        sourceComponent: DeskAuthSignIn { host: root.host; view: root }
                     }
                     Loader {
                         id: resetForm
                         width: parent.width
-                        active: view.resetting
+                        active: root.resetting
                         visible: active
-                        sourceComponent: DeskAuthReset { host: view.host; view: view; sending: reset.value ? reset.value.loading : false }
+                        sourceComponent: DeskAuthReset { host: root.host; view: root; sending: reset.value ? reset.value.loading : false }
                     }
                 }
             }

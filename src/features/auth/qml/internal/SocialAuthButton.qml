@@ -14,6 +14,8 @@ Item {
 
     readonly property bool isGoogle: type === "google"
     readonly property bool pressed: tap.pressed && !loading
+    property real shrink: pressed ? 0.95 : 1.0
+    Behavior on shrink { NumberAnimation { duration: 100; easing.type: Easing.InOutQuad } }
 
     implicitWidth: 320
     implicitHeight: DesignMetrics.w(40)
@@ -25,13 +27,8 @@ Item {
         color: button.isGoogle ? "white" : "black"
         border.width: button.isGoogle ? 1 : 0
         border.color: Qt.rgba(0x9c / 255, 0xa3 / 255, 0xaf / 255, 0.3)
-        scale: button.pressed ? shrink.value : 1.0
-
-        QtObject {
-            id: shrink
-            property real value: button.pressed ? 0.95 : 1.0
-            Behavior on value { NumberAnimation { duration: 100; easing.type: Easing.InOutQuad } }
-        }
+        // Shrinks over 100 ms while held; back to full size at once on release.
+        scale: button.pressed ? button.shrink : 1.0
 
         ProgressRing {
             objectName: "spinner"
