@@ -57,21 +57,20 @@ Item {
         gradient: null
     }
 
-    // A soft brand-green glow above the centre.
-    Rectangle {
-        x: (root.width - width) / 2
-        y: root.height * 0.3 - height / 2
-        width: Math.min(root.width, 720)
-        height: width
-        radius: width / 2
-        opacity: DeskPalette.isDark ? 0.16 : 0.10
-        gradient: Gradient {
-            orientation: Gradient.Vertical
-            GradientStop { position: 0.0; color: "transparent" }
-            GradientStop { position: 0.5; color: DeskPalette.brandGreen }
-            GradientStop { position: 1.0; color: "transparent" }
+    // A soft brand-green glow above the centre: faint discs, denser towards the middle.
+    Repeater {
+        model: 10
+        Rectangle {
+            required property int index
+            readonly property real size: Math.min(root.width, 760) * (1 - index * 0.09)
+            x: (root.width - size) / 2
+            y: root.height * 0.32 - size / 2
+            width: size
+            height: size
+            radius: size / 2
+            color: DeskPalette.brandGreen
+            opacity: DeskPalette.isDark ? 0.018 : 0.012
         }
-        layer.enabled: true
     }
 
     Flickable {
