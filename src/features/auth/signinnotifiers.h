@@ -34,12 +34,13 @@ public:
     const AuthState &state() const { return m_state; }
     bool loading() const { return m_state.isLoading(); }
 
+    SignInCommandNotifier(std::shared_ptr<AuthRepository> auth, std::shared_ptr<AnalyticsService> analytics,
+        std::shared_ptr<UserNotifier> user, QObject *parent = nullptr);
+
 Q_SIGNALS:
     void stateChanged();
 
 protected:
-    SignInCommandNotifier(std::shared_ptr<AuthRepository> auth, std::shared_ptr<AnalyticsService> analytics,
-        std::shared_ptr<UserNotifier> user, QObject *parent);
     void setState(AuthState state);
 
     // The account services, held by every running command so that they
@@ -68,11 +69,7 @@ class LoginNotifier : public SignInCommandNotifier {
     QML_ELEMENT
     QML_UNCREATABLE("from LoginWatch")
 public:
-    LoginNotifier(std::shared_ptr<AuthRepository> auth, std::shared_ptr<AnalyticsService> analytics,
-        std::shared_ptr<UserNotifier> user, QObject *parent = nullptr)
-        : SignInCommandNotifier(std::move(auth), std::move(analytics), std::move(user), parent)
-    {
-    }
+    using SignInCommandNotifier::SignInCommandNotifier;
     // The e-mail trimmed, the password as typed.
     QCoro::Task<> login(QString email, QString password);
     Q_INVOKABLE QCoro::QmlTask run(const QString &email, const QString &password) { return login(email, password); }
@@ -83,11 +80,7 @@ class SignupNotifier : public SignInCommandNotifier {
     QML_ELEMENT
     QML_UNCREATABLE("from SignupWatch")
 public:
-    SignupNotifier(std::shared_ptr<AuthRepository> auth, std::shared_ptr<AnalyticsService> analytics,
-        std::shared_ptr<UserNotifier> user, QObject *parent = nullptr)
-        : SignInCommandNotifier(std::move(auth), std::move(analytics), std::move(user), parent)
-    {
-    }
+    using SignInCommandNotifier::SignInCommandNotifier;
     QCoro::Task<> signup(QString email, QString fullName, QString password);
     Q_INVOKABLE QCoro::QmlTask run(const QString &email, const QString &fullName, const QString &password)
     {
@@ -118,11 +111,7 @@ class ForgotPasswordNotifier : public SignInCommandNotifier {
     QML_ELEMENT
     QML_UNCREATABLE("from ForgotPasswordWatch")
 public:
-    ForgotPasswordNotifier(std::shared_ptr<AuthRepository> auth, std::shared_ptr<AnalyticsService> analytics,
-        std::shared_ptr<UserNotifier> user, QObject *parent = nullptr)
-        : SignInCommandNotifier(std::move(auth), std::move(analytics), std::move(user), parent)
-    {
-    }
+    using SignInCommandNotifier::SignInCommandNotifier;
     // Authenticated here means the link was sent.
     QCoro::Task<> sendPasswordResetEmail(QString email);
     Q_INVOKABLE QCoro::QmlTask run(const QString &email) { return sendPasswordResetEmail(email); }
