@@ -256,8 +256,10 @@ QCoro::Task<> UserNotifier::updateUserProfile(QString phoneNumber, std::optional
             updates.insert(QStringLiteral("userLevelUpdatedAt"),
                 QVariant::fromValue(Timestamp::fromDateTime(userRepository.now())));
         }
-        if (updates.contains(QStringLiteral("fullName")))
-            co_await required(*auth).updateDisplayName(updates.value(QStringLiteral("fullName")).toString());
+        if (updates.contains(QStringLiteral("fullName"))) {
+            const QString name = updates.value(QStringLiteral("fullName")).toString();
+            co_await required(*auth).updateDisplayName(name);
+        }
         co_return co_await userRepository.updateUser(uid, updates);
     };
     auto result

@@ -98,6 +98,26 @@ TEST(UserModelRead, LenientKeys_ReadAsDocumented)
     EXPECT_EQ(read(document({}), QStringLiteral("other")).uid, QStringLiteral("u1")) << "a stored uid wins";
 }
 
+TEST(UserModelRead, FromJson_LevelsByExactName_AndDatesFromTextOrTimestamps)
+{
+    QVariantMap json {{QStringLiteral("uid"), QStringLiteral("u1")}, {QStringLiteral("email"), QString()},
+        {QStringLiteral("fullName"), QStringLiteral("Asha")}, {QStringLiteral("userLevel"), QStringLiteral("pro")},
+        {QStringLiteral("lastLoginAt"), QStringLiteral("2024-03-14T10:00:00Z")},
+        {QStringLiteral("createdAt"), QStringLiteral("not a date")},
+        {QStringLiteral("updatedAt"), QVariant::fromValue(Timestamp(1710410400, 0))}};
+    const UserModel user = UserModel::fromJson(json);
+    EXPECT_EQ(user.userLevel, UserLevel::pro);
+    EXPECT_EQ(user.lastLoginAt, QDateTime(QDate(2024, 3, 14), QTime(10, 0), Qt::UTC));
+    EXPECT_FALSE(user.createdAt.has_value());
+    EXPECT_EQ(user.updatedAt, QDateTime(QDate(2024, 3, 14), QTime(10, 0), Qt::UTC));
+    EXPECT_EQ(UserModel::fromJson(user.toJson()), user);
+
+    for (const QVariant &level : {QVariant(QStringLiteral("PRO")), QVariant(QStringLiteral("expert")), QVariant(2)}) {
+        json.insert(QStringLiteral("userLevel"), level);
+        EXPECT_THROW(UserModel::fromJson(json), JsonReadError) << level.toString().toStdString();
+    }
+}
+
 TEST(UserModelWrite, ToFirestore_WritesAbsentValuesAsNull_AndTimesAsTimestamps)
 {
     UserModel user;
