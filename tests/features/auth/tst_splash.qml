@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Tessaron.Routing
+import Tessaron.Auth
 
 TestCase {
     id: testCase
@@ -10,17 +11,14 @@ TestCase {
     height: 720
 
     AppRouterWatch { id: routerWatch }
+    UserWatch { id: user }
 
-    Component {
-        id: viewComponent
-        RouterView {}
-    }
-
-    function test_startsOnTheSplashRoute() {
-        const view = createTemporaryObject(viewComponent, testCase.parent,
-                                           { router: routerWatch.value, width: testCase.width, height: testCase.height })
+    function test_nobodySignedIn_goesToTheSignInPage() {
         routerWatch.value.go("/splash")
-        tryVerify(() => findChild(view, "splashPage") !== null, 2000)
-        compare(routerWatch.value.currentLocation, "/splash")
+        const page = createTemporaryObject(Qt.createComponent(pages.url("SplashPage")), testCase,
+                                           { router: routerWatch.value, width: 520, height: 720 })
+        verify(page !== null)
+        compare(page.objectName, "app-splash-root")
+        tryCompare(routerWatch.value, "currentLocation", "/login", 2000)
     }
 }

@@ -1,32 +1,23 @@
 import QtQuick
 import Tessaron.Routing
 import Tessaron.Theme
+import Tessaron.Auth
 
-// The start page: the brand on the page background while the application
-// decides where the user goes (sign-in and home arrive with the accounts
-// feature).
+// The start page ("/splash"): a blank page while the current user loads;
+// then the sign-in page, or home once the device-session check has warmed up
+// (at most 3 s). The window's first frame shows the chosen page.
 Rectangle {
     id: page
-    objectName: "splashPage"
+    objectName: "app-splash-root"
     property Router router
 
     color: AppColors.background
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 12
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Tessaron"
-            color: AppColors.brandGreen
-            font.pixelSize: 44
-            font.bold: true
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Nepal Stock Exchange, in depth"
-            color: AppColors.textSecondary
-            font.pixelSize: 15
-        }
+    SplashFlow {
+        id: flow
+        window: page.Window.window
+        onGoLogin: if (page.router) page.router.go("/login")
+        onGoHome: if (page.router) page.router.go("/home")
+        onAddEmailDue: AuthSheets.openAddEmail(page)
     }
 }

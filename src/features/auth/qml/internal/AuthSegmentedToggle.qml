@@ -1,0 +1,58 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Theme
+
+// "Login" | "Sign Up": a brand-green thumb slides under the chosen mode. A tap
+// on the other segment asks for that mode.
+Rectangle {
+    id: toggle
+
+    property string mode: "login"
+    signal modeRequested(string mode)
+
+    implicitWidth: 320
+    implicitHeight: DesignMetrics.w(44)
+    radius: DesignMetrics.w(14)
+    color: AppColors.container
+    border.width: 1
+    border.color: AppColors.withOpacityFactor(AppColors.border, 0.6)
+
+    Rectangle {
+        id: thumb
+        y: DesignMetrics.w(3)
+        x: toggle.mode === "login" ? DesignMetrics.w(3) : toggle.width / 2
+        width: toggle.width / 2 - DesignMetrics.w(3)
+        height: toggle.height - 2 * DesignMetrics.w(3)
+        radius: DesignMetrics.w(11)
+        color: AppColors.brandGreen
+        Behavior on x { NumberAnimation { duration: 320; easing.type: Easing.OutCubic } }
+    }
+
+    Row {
+        anchors.fill: parent
+
+        Repeater {
+            model: [{ mode: "login", label: "Login" }, { mode: "signup", label: "Sign Up" }]
+
+            Item {
+                required property var modelData
+                readonly property bool chosen: toggle.mode === modelData.mode
+                objectName: "toggle-" + modelData.mode
+                width: toggle.width / 2
+                height: toggle.height
+
+                AppText {
+                    anchors.centerIn: parent
+                    text: parent.modelData.label
+                    style: parent.chosen ? AppTextStyle.text14SemiBold.poppins.white
+                                         : AppTextStyle.text14Medium.poppins.textSecondary
+                }
+
+                TapHandler {
+                    cursorShape: Qt.PointingHandCursor
+                    onTapped: if (!parent.chosen) toggle.modeRequested(parent.modelData.mode)
+                }
+            }
+        }
+    }
+}

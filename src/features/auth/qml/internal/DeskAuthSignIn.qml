@@ -1,0 +1,108 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.Auth
+
+// The sign-in content of the desktop card ("desk-sign-in").
+Column {
+    id: signIn
+    objectName: "desk-sign-in"
+
+    required property Item host
+    required property Item view
+
+    function validateAll() {
+        const checks = [email.validate(), password.validate()]
+        if (!host.isLogin)
+            checks.push(name.validate(), confirm.validate())
+        return checks.every(ok => ok)
+    }
+
+    spacing: 16
+
+    AuthLogo { anchors.horizontalCenter: parent.horizontalCenter; surface: DeskPalette.isDark ? DeskPalette.surface : "white" }
+    AuthHeader { anchors.horizontalCenter: parent.horizontalCenter; isLogin: signIn.host.isLogin }
+
+    AuthSegmentedToggle {
+        width: parent.width
+        mode: signIn.host.currentMode
+        onModeRequested: next => signIn.view.setMode(next)
+    }
+
+    DeskAuthField {
+        id: name
+        objectName: "desk-name"
+        visible: !signIn.host.isLogin
+        height: visible ? implicitHeight : 0
+        label: "Full Name"; hint: "Enter your full name"; icon: "user"
+        controller: signIn.host.nameController
+        capitalizeWords: true
+        validator: t => AuthValidators.fullName(t)
+    }
+    DeskAuthField {
+        id: email
+        objectName: "desk-email"
+        label: "Email"; hint: "Enter your email"; icon: "mail"
+        controller: signIn.host.emailController
+        autofocus: true
+        emailKeyboard: true
+        validator: t => AuthValidators.email(t)
+    }
+    DeskAuthField {
+        id: password
+        objectName: "desk-password"
+        label: "Password"; hint: signIn.host.isLogin ? "Enter your password" : "Create a password"; icon: "lock"
+        obscure: true
+        controller: signIn.host.passwordController
+        submitAction: signIn.host.isLogin ? (() => signIn.host.submit()) : null
+        validator: t => AuthValidators.password(t)
+    }
+    DeskLink {
+        objectName: "desk-forgot"
+        visible: signIn.host.isLogin
+        anchors.right: parent.right
+        text: "Forgot Password?"
+        action: () => signIn.view.openReset()
+    }
+    DeskAuthField {
+        id: confirm
+        objectName: "desk-confirm"
+        visible: !signIn.host.isLogin
+        height: visible ? implicitHeight : 0
+        label: "Confirm Password"; hint: "Confirm your password"; icon: "lock"
+        obscure: true
+        controller: signIn.host.confirmPasswordController
+        submitAction: () => signIn.host.submit()
+        validator: t => AuthValidators.confirmPassword(t, signIn.host.passwordController.text)
+    }
+
+    DeskAuthButton {
+        objectName: "desk-submit"
+        width: parent.width
+        primary: true
+        label: signIn.host.isLogin ? "Login" : "Create Account"
+        loading: signIn.host.loading
+        action: () => signIn.host.submit()
+    }
+
+    AuthDivider { width: parent.width; text: "OR" }
+
+    OAuthWatch { id: google; type: "google" }
+    OAuthWatch { id: apple; type: "apple" }
+
+    DeskAuthButton {
+        objectName: "desk-google"
+        width: parent.width
+        label: "Continue with Google"
+        image: "qrc:/qt/qml/Tessaron/Auth/assets/images/google.svg"
+        loading: google.value ? google.value.loading : false
+        action: () => google.value.run()
+    }
+
+    AuthSwitchPrompt {
+        anchors.horizontalCenter: parent.horizontalCenter
+        isLogin: signIn.host.isLogin
+        onSwitchRequested: signIn.view.setMode(signIn.host.isLogin ? "signup" : "login")
+    }
+}

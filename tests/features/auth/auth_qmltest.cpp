@@ -1,0 +1,44 @@
+#include "features/auth/authexception.h"
+#include "features/auth/authproviders.h"
+#include "qmltestoverrides.h"
+
+namespace {
+
+using namespace tessaron;
+
+// Nobody is signed in at first; "asha@example.com" with "secret1" signs in,
+// anything else is refused. Google sign-in gives an account without e-mail.
+class CannedAccounts : public AuthRepository {
+public:
+    QCoro::Task<std::optional<UserModel>> getCurrentUser() override { co_return std::nullopt; }
+    QCoro::Task<UserModel> signInWithEmailAndPassword(QString email, QString password) override
+    {
+        if (email != u"asha@example.com" || password != u"secret1")
+            throw AuthException(QStringLiteral("Incorrect email or password."), QStringLiteral("invalid-credential"));
+        UserModel user;
+        user.uid = QStringLiteral("u-asha");
+        user.email = email;
+        user.fullName = QStringLiteral("Asha Rai");
+        co_return user;
+    }
+    QCoro::Task<UserModel> createUserWithEmailAndPassword(QString email, QString, QString fullName) override
+    {
+        UserModel user;
+        user.uid = QStringLiteral("u-new");
+        user.email = email;
+        user.fullName = fullName;
+        co_return user;
+    }
+    QCoro::Task<> sendPasswordResetEmail(QString email) override
+    {
+        if (email != u"asha@example.com")
+            throw AuthException(QStringLiteral("No account found with this email."), QStringLiteral("user-not-found"));
+        co_return;
+    }
+};
+
+const test::QmlTestOverride cannedAccounts([](ProviderContainer &container) {
+    container.overrideWithValue<AuthRepository>(authRepositoryProvider, std::make_shared<CannedAccounts>());
+});
+
+} // namespace

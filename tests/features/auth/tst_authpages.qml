@@ -1,0 +1,151 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.Routing
+import Tessaron.DeskFrame
+import Tessaron.Auth
+
+TestCase {
+    id: testCase
+    name: "AuthPages"
+    when: windowShown
+    visible: true
+    width: 1100
+    height: 860
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+    AppRouterWatch { id: routerWatch }
+    UserWatch { id: user }
+    LoginWatch { id: loginWatch }
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            id: scope
+            property alias loader: loader
+            width: testCase.width
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    // The page a route opens, in the desktop layout or the phone one.
+    function openPage(page, properties, desktop, width) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: width || testCase.width })
+        scope.loader.setSource(pages.url(page), Object.assign({ router: routerWatch.value }, properties))
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        return scope
+    }
+
+    function field(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function type(item, text) {
+        item.forceActiveFocus()
+        for (const c of text)
+            keyClick(c)
+    }
+
+    function test_signupRoute_showsTheSignupForm_andTheToggleKeepsItsTexts() {
+        const scope = openPage("AuthPage", { mode: "signup" }, false, 412)
+        const page = scope.loader.item
+        compare(field(page, "authTitle").text, "Create Account")
+        verify(findChild(page, "signup_fields") !== null)
+        compare(field(page, "submit").label, "Create Account")
+
+        page.emailController.text = "asha@example.com"
+        page.passwordController.text = "secret1"
+        mouseClick(field(page, "toggle-login"))
+        compare(page.currentMode, "login")
+        tryVerify(() => findChild(page, "login_fields") !== null, 1000)
+        compare(field(page, "submit").label, "Login")
+        compare(page.emailController.text, "asha@example.com")
+        compare(page.passwordController.text, "secret1")
+        compare(page.mode, "signup", "the route's mode stays")
+    }
+
+    function test_emptyLogin_showsBothMessages_andSendsNothing() {
+        const scope = openPage("AuthPage", { mode: "login" }, false, 412)
+        const page = scope.loader.item
+        mouseClick(field(page, "submit"))
+        const errors = findChild(page, "login_fields")
+        tryVerify(() => findChild(field(errors, "email"), "error").text === "Please enter your email", 1000)
+        compare(findChild(field(errors, "password"), "error").text, "Please enter your password")
+        compare(page.currentMode, "login")
+    }
+
+    function test_desktopLogin_enterSignsIn_andGoesHome() {
+        routerWatch.value.go("/login")
+        const scope = openPage("AuthPage", { mode: "login" }, true)
+        const page = scope.loader.item
+        const email = field(page, "desk-email")
+        tryVerify(() => email.input.activeFocus, 1000, "the e-mail field takes the focus")
+        type(email.input, "asha@example.com")
+        type(field(page, "desk-password").input, "secret1")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => user.value.hasUser, 2000)
+        tryCompare(routerWatch.value, "currentLocation", "/home", 2000)
+    }
+
+    function test_desktopLogin_refusedShowsTheErrorAndStays() {
+        routerWatch.value.go("/login")
+        const scope = openPage("AuthPage", { mode: "login" }, true)
+        const page = scope.loader.item
+        page.emailController.text = "asha@example.com"
+        page.passwordController.text = "wrong12"
+        mouseClick(field(page, "desk-submit"))
+        tryVerify(() => loginWatch.value !== null && loginWatch.value.state.isError, 2000)
+        compare(loginWatch.value.state.message, "Incorrect email or password.")
+        compare(routerWatch.value.currentLocation, "/login")
+    }
+
+    function test_desktopReset_opensWithTheTypedEmail_andGoesBackAfterSending() {
+        const scope = openPage("AuthPage", { mode: "login" }, true)
+        const page = scope.loader.item
+        page.emailController.text = "asha@example.com"
+        mouseClick(field(page, "desk-forgot"))
+        tryVerify(() => findChild(page, "desk-reset") !== null, 1000)
+        compare(field(page, "desk-reset-email").input.text, "asha@example.com")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => findChild(page, "desk-sign-in") !== null, 2000)
+        compare(field(page, "desk-email").input.text, "asha@example.com")
+    }
+
+    function test_actionPage_emptyCodeIsAnError() {
+        const scope = openPage("AuthActionPage", { mode: "resetPassword", actionCode: "" }, false, 520)
+        const page = scope.loader.item
+        tryCompare(field(page, "resultMessage"), "text", "This link is not valid. Please request a new one.", 2000)
+        compare(field(page, "resultTitle").text, "Something went wrong")
+        compare(field(page, "resultButton").label, "Request a new link")
+    }
+
+    function test_renders_data() {
+        return [
+            { tag: "desktop-light", mode: testCase.lightMode, desktop: true, page: "AuthPage", props: { mode: "login" } },
+            { tag: "desktop-dark", mode: testCase.darkMode, desktop: true, page: "AuthPage", props: { mode: "signup" } },
+            { tag: "mobile-light", mode: testCase.lightMode, desktop: false, page: "AuthPage", props: { mode: "login" } },
+            { tag: "mobile-dark", mode: testCase.darkMode, desktop: false, page: "AuthPage", props: { mode: "signup" } },
+            { tag: "action-light", mode: testCase.lightMode, desktop: false, page: "AuthActionPage",
+              props: { mode: "verifyEmail", actionCode: "" } },
+            { tag: "action-dark", mode: testCase.darkMode, desktop: false, page: "AuthActionPage",
+              props: { mode: "verifyEmail", actionCode: "" } }
+        ]
+    }
+
+    function test_renders(data) {
+        theme.value.setThemeMode(data.mode)
+        tryCompare(DeskPalette, "isDark", data.mode === testCase.darkMode)
+        const scope = openPage(data.page, data.props, data.desktop, data.desktop ? testCase.width : 412)
+        wait(400)
+        verify(kitRenders.save(scope, "AuthPages-" + data.tag))
+    }
+}
