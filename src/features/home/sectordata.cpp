@@ -1,5 +1,7 @@
 #include "features/home/sectordata.h"
 
+#include "features/models/marketasof.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -75,9 +77,7 @@ namespace sectordata {
 
 bool isNepseIndex(const MarketIndexModel &index)
 {
-    const QString name = index.index.toUpper();
-    return index.key.toUpper() == QLatin1String("NEPSE") || name == QLatin1String("NEPSE")
-        || name == QLatin1String("NEPSE INDEX");
+    return nepseIndexIn({index}) != nullptr;
 }
 
 bool isSectorIndex(const MarketIndexModel &index)
