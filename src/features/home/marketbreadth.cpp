@@ -3,7 +3,9 @@
 #include "core/time/formatnpr.h"
 #include "features/models/stockmodel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tessaron {
 
@@ -11,7 +13,29 @@ namespace {
 
 constexpr double CircuitPercent = 14.75;
 
+std::optional<double> movePercent(const StockModel &stock)
+{
+    if (!(stock.previousClose > 0))
+        return std::nullopt;
+    const double percent = (stock.ltp - stock.previousClose) / stock.previousClose * 100;
+    // The division's rounding must not move a stock exactly at the limit
+    // (114.75 on 100) out of its circuit.
+    return std::round(percent * 1e9) / 1e9;
+}
+
 } // namespace
+
+bool isPositiveCircuit(const StockModel &stock)
+{
+    const std::optional<double> percent = movePercent(stock);
+    return percent && *percent >= CircuitPercent;
+}
+
+bool isNegativeCircuit(const StockModel &stock)
+{
+    const std::optional<double> percent = movePercent(stock);
+    return percent && *percent <= -CircuitPercent;
+}
 
 MarketBreadth MarketBreadth::of(const QList<StockModel> &stocks)
 {
@@ -24,19 +48,36 @@ MarketBreadth MarketBreadth::of(const QList<StockModel> &stocks)
             ++breadth.declined;
         else if (stock.change == 0)
             ++breadth.unchanged;
-        if (!(stock.previousClose > 0))
-            continue;
-        const double percent = (stock.ltp - stock.previousClose) / stock.previousClose * 100;
-        // The rounding of the division must not move a stock exactly at the
-        // limit (114.75 on 100) out of its circuit.
-        const double rounded = std::round(percent * 1e9) / 1e9;
-        if (rounded >= CircuitPercent)
-            ++breadth.positiveCircuit;
-        else if (rounded <= -CircuitPercent)
-            ++breadth.negativeCircuit;
+        breadth.positiveCircuit += isPositiveCircuit(stock) ? 1 : 0;
+        breadth.negativeCircuit += isNegativeCircuit(stock) ? 1 : 0;
     }
     return breadth;
 }
+
+namespace changesummary {
+
+int clampTab(int index)
+{
+    return std::clamp(index, 0, TabCount - 1);
+}
+
+QList<StockModel> stocksOf(int tab, const QList<StockModel> &stocks)
+{
+    const int group = clampTab(tab);
+    QList<StockModel> kept;
+    for (const StockModel &stock : stocks) {
+        const bool in = group == 0 ? stock.change > 0
+            : group == 1           ? stock.change < 0
+            : group == 2           ? stock.change == 0
+            : group == 3           ? isPositiveCircuit(stock)
+                                   : isNegativeCircuit(stock);
+        if (in)
+            kept.append(stock);
+    }
+    return kept;
+}
+
+} // namespace changesummary
 
 namespace homesummary {
 

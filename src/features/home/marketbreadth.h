@@ -20,6 +20,19 @@ struct MarketBreadth {
     bool operator==(const MarketBreadth &) const = default;
 };
 
+// A move of at least +14.75 % (or at most -14.75 %) from a previous close above 0.
+bool isPositiveCircuit(const StockModel &stock);
+bool isNegativeCircuit(const StockModel &stock);
+
+// The change summary's five groups, in tab order: advanced, declined,
+// unchanged, positive circuit, negative circuit. A tab index from a link is
+// clamped into them.
+namespace changesummary {
+inline constexpr int TabCount = 5;
+int clampTab(int index);
+QList<StockModel> stocksOf(int tab, const QList<StockModel> &stocks);
+} // namespace changesummary
+
 // Texts of the home market summary block.
 namespace homesummary {
 // "NPR 2.35 B", "NPR 1000.00 M", "NPR 1.00 K", "NPR 999.50".

@@ -257,6 +257,31 @@ std::optional<QString> HeatmapLayout::symbolAt(const QPointF &point) const
     return std::nullopt;
 }
 
+const QList<HeatmapScope> &heatmapScopes()
+{
+    static const QList<HeatmapScope> all {
+        HeatmapScope::all, HeatmapScope::top10, HeatmapScope::top20, HeatmapScope::top50, HeatmapScope::top100};
+    return all;
+}
+
+std::optional<int> heatmapScopeLimit(HeatmapScope scope)
+{
+    switch (scope) {
+    case HeatmapScope::all: return std::nullopt;
+    case HeatmapScope::top10: return 10;
+    case HeatmapScope::top20: return 20;
+    case HeatmapScope::top50: return 50;
+    case HeatmapScope::top100: return 100;
+    }
+    return std::nullopt;
+}
+
+QString heatmapScopeLabel(HeatmapScope scope)
+{
+    const std::optional<int> limit = heatmapScopeLimit(scope);
+    return limit ? QStringLiteral("Top %1").arg(*limit) : QStringLiteral("All");
+}
+
 QString heatmapPercentText(double percent)
 {
     const double rounded = round2(percent);

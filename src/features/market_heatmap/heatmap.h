@@ -91,6 +91,13 @@ struct HeatmapLayout {
     std::optional<QString> symbolAt(const QPointF &point) const;
 };
 
+// The page's scopes, in selector order: all traded stocks or the top 10, 20,
+// 50 or 100 by turnover; the page starts at the top 50.
+enum class HeatmapScope { all, top10, top20, top50, top100 };
+const QList<HeatmapScope> &heatmapScopes();
+std::optional<int> heatmapScopeLimit(HeatmapScope scope);
+QString heatmapScopeLabel(HeatmapScope scope); // "All", "Top 10", ...
+
 // "+1.24%", "-0.50%", "0.00%": the change taken to 2 decimals.
 QString heatmapPercentText(double percent);
 

@@ -239,3 +239,13 @@ TEST(TopTraders, TabIndexIsClamped)
     EXPECT_EQ(toptraders::percentText(0, 3.5), QStringLiteral("3.50%"));
     EXPECT_EQ(toptraders::percentText(2, 0), QStringLiteral("+0.00%"));
 }
+
+TEST(ChangeSummary, GroupsUseTheBreadthTests_AndATabOutsideTheRangeIsClamped)
+{
+    const QList<StockModel> stocks {quote("UP", 100, 114.75), quote("DOWN", 100, 85.25), quote("FLAT", 100, 100)};
+    EXPECT_EQ(symbols(changesummary::stocksOf(-3, stocks)), QStringList {"UP"}) << "clamped to Advanced";
+    EXPECT_EQ(symbols(changesummary::stocksOf(1, stocks)), QStringList {"DOWN"});
+    EXPECT_EQ(symbols(changesummary::stocksOf(2, stocks)), QStringList {"FLAT"});
+    EXPECT_EQ(symbols(changesummary::stocksOf(3, stocks)), QStringList {"UP"});
+    EXPECT_EQ(symbols(changesummary::stocksOf(9, stocks)), QStringList {"DOWN"}) << "clamped to -ve Circuit";
+}

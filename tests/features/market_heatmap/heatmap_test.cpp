@@ -146,3 +146,25 @@ TEST(HeatmapColors, GreyAtZero_ThirtyPercentAtTheSmallestChange_FullFromThree)
     EXPECT_EQ(heatmapPercentText(-0.004), QStringLiteral("0.00%"));
     EXPECT_EQ(heatmapPercentText(-0.5), QStringLiteral("-0.50%"));
 }
+
+TEST(HeatmapScope, LabelsAndLimits_AndTheLimitCutsTheBreadth)
+{
+    QStringList labels;
+    for (const HeatmapScope scope : heatmapScopes())
+        labels.append(heatmapScopeLabel(scope));
+    EXPECT_EQ(labels, (QStringList {"All", "Top 10", "Top 20", "Top 50", "Top 100"}));
+
+    QList<StockModel> stocks;
+    for (int i = 0; i < 250; ++i)
+        stocks.append(traded(QStringLiteral("S%1").arg(i), QStringLiteral("Finance"), 1000 + i, i % 2 ? 1 : -1));
+    const auto tilesIn = [](const QList<HeatmapGroup> &groups) {
+        int tiles = 0;
+        for (const HeatmapGroup &group : groups)
+            tiles += int(group.tiles.size());
+        return tiles;
+    };
+    EXPECT_EQ(tilesIn(MarketHeatmap::build(stocks, heatmapScopeLimit(HeatmapScope::all))), 250);
+    const QList<HeatmapGroup> top10 = MarketHeatmap::build(stocks, heatmapScopeLimit(HeatmapScope::top10));
+    EXPECT_EQ(tilesIn(top10), 10);
+    EXPECT_EQ(HeatmapBreadth::of(top10).up + HeatmapBreadth::of(top10).down, 10);
+}
