@@ -43,8 +43,15 @@ ChartDataNotifier::ChartDataNotifier(std::shared_ptr<ChartDataService> service,
         m_series = std::move(*copy);
     else
         setLoading(true);
-    if (m_summary)
+    if (m_summary) {
         connect(m_summary.get(), &MarketSummaryStream::summaryChanged, this, &ChartDataNotifier::onSummary);
+        // A stream that ends without a summary never says whether the market
+        // is open: fetch once rather than load for good.
+        connect(m_summary.get(), &MarketSummaryStream::ended, this, [this] {
+            if (!m_lastSummary && isEmpty() && loading())
+                startDetached(fetchFresh(std::nullopt));
+        });
+    }
     if (m_indices)
         connect(m_indices.get(), &MarketIndexListStream::published, this, &ChartDataNotifier::onIndices);
     // A summary already known counts as the first change: waiting for another

@@ -259,3 +259,15 @@ TEST_F(ChartNotifier, QuietRefresh_PublishesNoLoadingState)
     service->calls.answer(1, series(2));
     EXPECT_EQ(notifier->series(), series(2));
 }
+
+TEST_F(ChartNotifier, SummaryStreamEndingWithoutASummary_FetchesOnceInsteadOfLoadingForGood)
+{
+    auto notifier = start();
+    EXPECT_TRUE(notifier->loading());
+    summaries->end();
+    ASSERT_EQ(service->fetches.size(), 1);
+    EXPECT_EQ(service->fetches[0].freshness, QString());
+    service->calls.answer(0, series(2500));
+    EXPECT_FALSE(notifier->loading());
+    EXPECT_EQ(notifier->series(), series(2500));
+}
