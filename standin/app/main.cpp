@@ -27,6 +27,7 @@
 #endif
 #ifdef TESSARON_STANDIN_WITH_MARKET
 #include "standin/market/marketservice.h"
+#include "standin/market/overviewroutes.h"
 #endif
 
 using namespace tessaron;
@@ -85,6 +86,7 @@ int main(int argc, char **argv)
     MarketOptions marketOptions;
     marketOptions.mode = MarketOptions::parseMode(line.market).value_or(MarketMode::Auto);
     MarketService market(backend.server(), backend.market(), clock, marketOptions);
+    addOverviewFunctions(backend.functions(), market);
 #endif
     if (!backend.listen(line.port, &error)) {
         qCCritical(lcStandin).noquote() << error;

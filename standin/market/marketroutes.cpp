@@ -6,6 +6,7 @@
 #include "standin/market/indicatorseries.h"
 #include "standin/market/marketjson.h"
 #include "standin/market/marketservice.h"
+#include "standin/market/overviewroutes.h"
 #include "standin/market/routeparams.h"
 #include "standin/market/signaldocument.h"
 
@@ -200,6 +201,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
         return Response::json(state());
     });
     registerBrokerRoutes(server, market);
+    registerOverviewRoutes(server, market);
 }
 
 } // namespace tessaron::standin

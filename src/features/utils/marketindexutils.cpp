@@ -66,10 +66,14 @@ QString MarketIndexUtils::getDisplayValue(double value)
 
 QString MarketIndexUtils::getMarketStatus(const QDateTime &now)
 {
-    // The market keeps Nepal hours whatever zone the device is set to.
-    const QTime time = MarketTime::toNepal(now).time();
-    const int minutes = time.hour() * 60 + time.minute();
-    return minutes >= 660 && minutes <= 899 ? QStringLiteral("Market Open") : QStringLiteral("Market Closed");
+    // The market keeps Nepal hours and trades Sunday to Thursday, whatever
+    // zone the device is set to.
+    const QDateTime nepal = MarketTime::toNepal(now);
+    const int weekday = nepal.date().dayOfWeek();
+    const bool tradingDay = weekday == Qt::Sunday || weekday <= Qt::Thursday;
+    const int minutes = nepal.time().hour() * 60 + nepal.time().minute();
+    return tradingDay && minutes >= 660 && minutes <= 899 ? QStringLiteral("Market Open")
+                                                          : QStringLiteral("Market Closed");
 }
 
 QString MarketIndexUtils::getMarketStatus(const Clock &clock)

@@ -19,7 +19,8 @@ public:
     static QString formatVolume(double value); // "999", "1.00K", "1.00 L"
     static QString formatTransactions(double value); // no Arab step: "250 Cr"
     static QString getDisplayValue(double value); // "N/A" for 0, NaN and infinities
-    // "Market Open" from 11:00 to 14:59 Nepal time, any day; else "Market Closed".
+    // "Market Open" from 11:00 to 14:59 Nepal time, Sunday to Thursday; else
+    // "Market Closed". Public holidays are the summary's to tell.
     static QString getMarketStatus(const QDateTime &now);
     static QString getMarketStatus(const Clock &clock);
 };

@@ -50,22 +50,29 @@ TEST(MarketIndexUtils, ChangeAndDisplayValue)
         EXPECT_EQ(MarketIndexUtils::getDisplayValue(value), QStringLiteral("N/A")) << value;
 }
 
-// Runs under TZ=America/New_York: the market hours are Nepal's all the same.
-TEST(MarketIndexUtils, MarketStatus_UsesNepalTimeOnAnyDay)
+// Runs under TZ=America/New_York: the market hours are Nepal's all the same,
+// and Friday and Saturday are never trading days.
+TEST(MarketIndexUtils, MarketStatus_UsesNepalTimeOnTradingDays)
 {
     const struct {
         int hour;
         int minute;
-        const char *status;
-    } cases[] = {{10, 59, "Market Closed"}, {11, 0, "Market Open"}, {14, 59, "Market Open"}, {15, 0, "Market Closed"}};
+        bool open;
+    } cases[] = {{10, 59, false}, {11, 0, true}, {14, 59, true}, {15, 0, false}};
     for (int day = 4; day <= 10; ++day) { // a Saturday to a Friday
+        const bool tradingDay = day >= 5 && day <= 9; // Sunday to Thursday
         for (const auto &c : cases) {
             const QDateTime nepal(QDate(2025, 1, day), QTime(c.hour, c.minute), Qt::OffsetFromUTC, 20700);
-            EXPECT_EQ(MarketIndexUtils::getMarketStatus(nepal.toUTC()), QString::fromLatin1(c.status))
+            EXPECT_EQ(MarketIndexUtils::getMarketStatus(nepal.toUTC()),
+                tradingDay && c.open ? QStringLiteral("Market Open") : QStringLiteral("Market Closed"))
                 << day << " " << c.hour << ":" << c.minute;
         }
     }
-    // 05:15 UTC is 11:00 in Kathmandu (and 00:15 in New York).
+    // 05:15 UTC on Sunday is 11:00 in Kathmandu (and 00:15 in New York).
     EXPECT_EQ(MarketIndexUtils::getMarketStatus(QDateTime(QDate(2025, 1, 5), QTime(5, 15), Qt::UTC)),
         QStringLiteral("Market Open"));
+    // 19:00 UTC on a Friday is 00:45 on Saturday in Kathmandu, never open;
+    // 05:15 UTC on a Saturday is 11:00 there, still closed.
+    EXPECT_EQ(MarketIndexUtils::getMarketStatus(QDateTime(QDate(2025, 1, 11), QTime(5, 15), Qt::UTC)),
+        QStringLiteral("Market Closed"));
 }

@@ -1,0 +1,139 @@
+#include "features/home/chartutils.h"
+
+#include "core/time/markettime.h"
+#include "features/models/marketasof.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace tessaron {
+
+namespace {
+
+QDateTime nepal(qint64 epochMs)
+{
+    return MarketTime::toNepal(QDateTime::fromMSecsSinceEpoch(epochMs, Qt::UTC));
+}
+
+QString normalised(const QString &text)
+{
+    QString out = text.toUpper();
+    out.remove(QLatin1Char(' '));
+    return out;
+}
+
+bool matches(const MarketIndexModel &index, const QString &wanted)
+{
+    return normalised(index.key) == wanted || normalised(index.index) == wanted;
+}
+
+bool isSector(const MarketIndexModel &index)
+{
+    return index.type.toLower() == QLatin1String("sector");
+}
+
+} // namespace
+
+namespace ChartUtils {
+
+QString timestampToTime(qint64 epochMs)
+{
+    return QLocale::c().toString(nepal(epochMs).time(), QStringLiteral("hh:mm AP"));
+}
+
+QString timestampToDate(qint64 epochMs)
+{
+    return QLocale::c().toString(nepal(epochMs).date(), QStringLiteral("MMM d"));
+}
+
+QString timestampToDateWithYear(qint64 epochMs)
+{
+    return QLocale::c().toString(nepal(epochMs).date(), QStringLiteral("MMM yyyy"));
+}
+
+QString formatTimestamp(qint64 epochMs, const QString &code)
+{
+    if (code == QLatin1String("1W") || code == QLatin1String("1M") || code == QLatin1String("3M"))
+        return timestampToDate(epochMs);
+    if (code == QLatin1String("6M") || code == QLatin1String("1Y") || code == QLatin1String("5Y"))
+        return timestampToDateWithYear(epochMs);
+    return timestampToTime(epochMs);
+}
+
+QList<int> getChartLabelIntervals(int count)
+{
+    QList<int> positions;
+    if (count <= 6) {
+        for (int i = 0; i < count; ++i)
+            positions.append(i);
+        return positions;
+    }
+    const int step = (count + 4) / 5;
+    for (int i = 0; i < count; i += step)
+        positions.append(i);
+    if (positions.last() != count - 1)
+        positions.append(count - 1);
+    return positions;
+}
+
+} // namespace ChartUtils
+
+namespace indexpick {
+
+std::optional<MarketIndexModel> selectedMarketIndex(
+    const QString &selectedKey, const QList<MarketIndexModel> &indices, const QList<MarketIndexModel> &sectors)
+{
+    const QList<MarketIndexModel> all = indices + sectors;
+    if (all.isEmpty())
+        return std::nullopt;
+    const QString wanted = normalised(selectedKey);
+    for (const MarketIndexModel &index : all) {
+        if (matches(index, wanted))
+            return index;
+    }
+    for (const MarketIndexModel &index : all) {
+        const QString name = normalised(index.index);
+        if (normalised(index.key) == QLatin1String("NEPSE") || name == QLatin1String("NEPSE")
+            || name == QLatin1String("NEPSEINDEX"))
+            return index;
+    }
+    return all.first();
+}
+
+QList<MarketIndexModel> sortedIndices(const QList<MarketIndexModel> &indices)
+{
+    QList<MarketIndexModel> sorted = indices;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const MarketIndexModel &a, const MarketIndexModel &b) {
+        const bool nepseA = nepseIndexIn({a}) != nullptr, nepseB = nepseIndexIn({b}) != nullptr;
+        if (nepseA != nepseB)
+            return nepseA;
+        if (isSector(a) != isSector(b))
+            return isSector(b);
+        return a.index < b.index; // code unit order: capitals first
+    });
+    return sorted;
+}
+
+std::optional<MarketIndexModel> headerSelectedIndex(
+    const QString &selectedKey, const QList<MarketIndexModel> &indices, const QList<MarketIndexModel> &sectors)
+{
+    const QList<MarketIndexModel> sorted = sortedIndices(indices + sectors);
+    if (sorted.isEmpty())
+        return std::nullopt;
+    const QString wanted = normalised(selectedKey);
+    for (const MarketIndexModel &index : sorted) {
+        if (matches(index, wanted))
+            return index;
+    }
+    return sorted.first();
+}
+
+QString selectionKey(const MarketIndexModel &index)
+{
+    return index.key.isEmpty() ? normalised(index.index) : index.key;
+}
+
+} // namespace indexpick
+
+} // namespace tessaron

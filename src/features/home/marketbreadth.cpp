@@ -1,0 +1,106 @@
+#include "features/home/marketbreadth.h"
+
+#include "core/time/formatnpr.h"
+#include "features/models/stockmodel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace tessaron {
+
+namespace {
+
+constexpr double CircuitPercent = 14.75;
+
+std::optional<double> movePercent(const StockModel &stock)
+{
+    if (!(stock.previousClose > 0))
+        return std::nullopt;
+    const double percent = (stock.ltp - stock.previousClose) / stock.previousClose * 100;
+    // The division's rounding must not move a stock exactly at the limit
+    // (114.75 on 100) out of its circuit.
+    return std::round(percent * 1e9) / 1e9;
+}
+
+} // namespace
+
+bool isPositiveCircuit(const StockModel &stock)
+{
+    const std::optional<double> percent = movePercent(stock);
+    return percent && *percent >= CircuitPercent;
+}
+
+bool isNegativeCircuit(const StockModel &stock)
+{
+    const std::optional<double> percent = movePercent(stock);
+    return percent && *percent <= -CircuitPercent;
+}
+
+MarketBreadth MarketBreadth::of(const QList<StockModel> &stocks)
+{
+    MarketBreadth breadth;
+    for (const StockModel &stock : stocks) {
+        // A change that is not a number counts in none of the three.
+        if (stock.change > 0)
+            ++breadth.advanced;
+        else if (stock.change < 0)
+            ++breadth.declined;
+        else if (stock.change == 0)
+            ++breadth.unchanged;
+        breadth.positiveCircuit += isPositiveCircuit(stock) ? 1 : 0;
+        breadth.negativeCircuit += isNegativeCircuit(stock) ? 1 : 0;
+    }
+    return breadth;
+}
+
+namespace changesummary {
+
+int clampTab(int index)
+{
+    return std::clamp(index, 0, TabCount - 1);
+}
+
+QList<StockModel> stocksOf(int tab, const QList<StockModel> &stocks)
+{
+    const int group = clampTab(tab);
+    QList<StockModel> kept;
+    for (const StockModel &stock : stocks) {
+        const bool in = group == 0 ? stock.change > 0
+            : group == 1           ? stock.change < 0
+            : group == 2           ? stock.change == 0
+            : group == 3           ? isPositiveCircuit(stock)
+                                   : isNegativeCircuit(stock);
+        if (in)
+            kept.append(stock);
+    }
+    return kept;
+}
+
+} // namespace changesummary
+
+namespace homesummary {
+
+QString formatTurnover(double rupees)
+{
+    const auto text = [](double value, const char *unit) {
+        return QStringLiteral("NPR ") + QString::number(value, 'f', 2) + QLatin1String(unit);
+    };
+    if (rupees >= 1e9)
+        return text(rupees / 1e9, " B");
+    if (rupees >= 1e6)
+        return text(rupees / 1e6, " M");
+    if (rupees >= 1e3)
+        return text(rupees / 1e3, " K");
+    return text(rupees, "");
+}
+
+QString formatNumber(qint64 value)
+{
+    const QString digits = QString::number(value < 0 ? -value : value);
+    return (value < 0 ? QStringLiteral("-") : QString()) + groupIndian(digits);
+}
+
+} // namespace homesummary
+
+} // namespace tessaron
