@@ -148,6 +148,8 @@ public:
     void onDispose(std::function<void()> callback);
     // Keeps an auto-dispose entry alive from now on.
     void keepAlive();
+    // The container itself, for work that later runs against it as a whole.
+    ProviderContainer &container() const { return m_container; }
 
 private:
     friend class ProviderContainer;

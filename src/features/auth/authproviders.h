@@ -20,8 +20,8 @@ inline const auto authRepositoryProvider
     = construct<AuthRepository>("authRepositoryProvider", ProviderLifetime::AutoDispose, firebaseAuthProvider,
         userRepositoryProvider, firestoreProvider, clockProvider, googleSignInFlowProvider);
 
-inline const auto userProvider = construct<UserNotifier>(
-    "userProvider", ProviderLifetime::KeepAlive, lazy(authRepositoryProvider), lazy(userRepositoryProvider), lazy(analyticsServiceProvider));
+inline const auto userProvider = construct<UserNotifier>("userProvider", ProviderLifetime::KeepAlive,
+    lazy(authRepositoryProvider), lazy(userRepositoryProvider), lazy(analyticsServiceProvider));
 
 // QML: UserWatch { id: user } gives user.value, the user notifier.
 class UserWatch : public ProviderWatchOf<UserNotifier> {

@@ -46,6 +46,14 @@ QString resolvedEmail(const FirebaseUser &user)
     return {};
 }
 
+// The provider's picture address, none when it gave none.
+std::optional<QString> photoOf(const FirebaseUser &user)
+{
+    if (user.photoUrl.isEmpty())
+        return std::nullopt;
+    return user.photoUrl;
+}
+
 QStringList providerIdsOf(const FirebaseUser &user)
 {
     QStringList ids;
@@ -137,9 +145,9 @@ QCoro::Task<UserModel> AuthRepository::signInWithEmailAndPassword(QString email,
             // Sign-up made the account but its document was never written:
             // write it now rather than refuse this account for ever.
             AppLogger::w(QStringLiteral("Signed-in account has no user document, creating it: ") + account.uid);
-            user = co_await m_users->createUser(account.uid, resolvedEmail(account),
-                account.displayName.isEmpty() ? QStringLiteral("User") : account.displayName, account.emailVerified,
-                account.photoUrl.isEmpty() ? std::nullopt : std::optional<QString>(account.photoUrl));
+            const QString name = account.displayName.isEmpty() ? QStringLiteral("User") : account.displayName;
+            user = co_await m_users->createUser(
+                account.uid, resolvedEmail(account), name, account.emailVerified, photoOf(account));
         }
         AppLogger::i(QStringLiteral("Successfully signed in: ") + account.uid);
         co_return *user;
@@ -159,8 +167,8 @@ QCoro::Task<UserModel> AuthRepository::createUserWithEmailAndPassword(QString em
         if (account.uid.isEmpty())
             throw AuthException(QStringLiteral("We could not create your account. Please try again."));
         co_await m_auth->updateDisplayName(fullName);
-        UserModel user = co_await m_users->createUser(account.uid, email, fullName, account.emailVerified,
-            account.photoUrl.isEmpty() ? std::nullopt : std::optional<QString>(account.photoUrl));
+        UserModel user
+            = co_await m_users->createUser(account.uid, email, fullName, account.emailVerified, photoOf(account));
         AppLogger::i(QStringLiteral("Successfully created account: ") + account.uid);
         co_return user;
     } catch (...) {
@@ -202,8 +210,10 @@ QCoro::Task<UserModel> AuthRepository::signInWithGoogle()
         }
         AppLogger::i(QStringLiteral("Successfully signed in with Google: ") + account.uid);
         CrashLog::info(QStringLiteral("auth: Google sign-in succeeded"));
-        co_return co_await loadOrCreateUserFor(
-            account.uid.isEmpty() ? std::nullopt : std::optional<FirebaseUser>(account), std::nullopt);
+        std::optional<FirebaseUser> signedIn;
+        if (!account.uid.isEmpty())
+            signedIn = account;
+        co_return co_await loadOrCreateUserFor(signedIn, std::nullopt);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -257,7 +267,9 @@ QCoro::Task<UserModel> AuthRepository::signInWithApple()
         if (account.displayName.isEmpty() && fallbackName != QLatin1String("Apple User"))
             co_await m_auth->updateDisplayName(fallbackName);
         AppLogger::i(QStringLiteral("Successfully signed in with Apple: ") + account.uid);
-        co_return co_await loadOrCreateUserFor(account, fallbackName);
+        const std::optional<FirebaseUser> signedIn = account;
+        const std::optional<QString> fallback = fallbackName;
+        co_return co_await loadOrCreateUserFor(signedIn, fallback);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -302,8 +314,7 @@ QCoro::Task<UserModel> AuthRepository::loadOrCreateUserForUser(FirebaseUser user
         name = user.displayName;
     else if (fallbackName)
         name = *fallbackName;
-    co_return co_await m_users->createUser(user.uid, email, name, user.emailVerified,
-        user.photoUrl.isEmpty() ? std::nullopt : std::optional<QString>(user.photoUrl));
+    co_return co_await m_users->createUser(user.uid, email, name, user.emailVerified, photoOf(user));
 }
 
 QCoro::Task<UserModel> AuthRepository::syncWithAccount(UserModel user, FirebaseUser account)

@@ -251,17 +251,19 @@ QCoro::Task<> UserNotifier::updateUserProfile(QString phoneNumber, std::optional
                     bool setLevel, std::optional<UserLevel> level) -> QCoro::Task<UserModel> {
         UserRepository &userRepository = required(*users);
         if (setLevel) {
-            updates.insert(QStringLiteral("userLevel"),
-                level ? QVariant(userLevelName(*level)) : QVariant::fromValue(nullptr));
+            updates.insert(
+                QStringLiteral("userLevel"), level ? QVariant(userLevelName(*level)) : QVariant::fromValue(nullptr));
             updates.insert(QStringLiteral("userLevelUpdatedAt"),
                 QVariant::fromValue(Timestamp::fromDateTime(userRepository.now())));
         }
-        if (updates.contains(QStringLiteral("fullName")))
-            co_await required(*auth).updateDisplayName(updates.value(QStringLiteral("fullName")).toString());
+        if (updates.contains(QStringLiteral("fullName"))) {
+            const QString name = updates.value(QStringLiteral("fullName")).toString();
+            co_await required(*auth).updateDisplayName(name);
+        }
         co_return co_await userRepository.updateUser(uid, updates);
     };
-    auto result = co_await m_profile.run(
-        this, work(&m_auth, &m_users, m_user->uid, updates, updateUserLevel, userLevel));
+    auto result
+        = co_await m_profile.run(this, work(&m_auth, &m_users, m_user->uid, updates, updateUserLevel, userLevel));
     if (!result)
         co_return;
     if (!result->ok()) {
