@@ -21,6 +21,8 @@
 #include <QTextStream>
 
 #ifdef TESSARON_STANDIN_WITH_FIRESTORE
+#include "standin/core/functionregistry.h"
+#include "standin/firestore/devicesessionfunctions.h"
 #include "standin/firestore/firestoreroutes.h"
 #endif
 #ifdef TESSARON_STANDIN_WITH_MARKET
@@ -75,7 +77,9 @@ int main(int argc, char **argv)
         return 1;
     }
 #ifdef TESSARON_STANDIN_WITH_FIRESTORE
-    registerFirestoreRoutes(backend.server(), backend.verifier(), backend.dataDir());
+    std::shared_ptr<DocumentStore> documents;
+    if (registerFirestoreRoutes(backend.server(), backend.verifier(), backend.dataDir(), &documents))
+        registerDeviceSessionFunctions(backend.functions(), *documents, backend.outbox(), clock);
 #endif
 #ifdef TESSARON_STANDIN_WITH_MARKET
     MarketOptions marketOptions;

@@ -27,12 +27,20 @@ struct FirestoreBackend {
 
 bool registerFirestoreRoutes(Server &server, const TokenVerifier &verifier, const DataDir &dataDir)
 {
+    return registerFirestoreRoutes(server, verifier, dataDir, nullptr);
+}
+
+bool registerFirestoreRoutes(
+    Server &server, const TokenVerifier &verifier, const DataDir &dataDir, std::shared_ptr<DocumentStore> *store)
+{
     auto backend
         = std::make_shared<FirestoreBackend>(dataDir.firestoreDatabase(), server.clock(), verifier.projectId());
     QString error;
     backend->ready = backend->store.open(&error);
     if (!backend->ready)
         qCWarning(lcStandinFirestore) << "the document database is unavailable:" << error;
+    else if (store)
+        *store = std::shared_ptr<DocumentStore>(backend, &backend->store);
 
     server.addRoute(QStringLiteral("*"), QStringLiteral("/v1/projects/{project}/databases/{database}/*"),
         [backend, &verifier](const Request &request) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 namespace tessaron::standin {
 
 class DataDir;
+class DocumentStore;
 class Server;
 class TokenVerifier;
 
@@ -13,5 +16,9 @@ class TokenVerifier;
 // warning logged) when the store cannot be opened; the routes then answer
 // 500 INTERNAL.
 bool registerFirestoreRoutes(Server &server, const TokenVerifier &verifier, const DataDir &dataDir);
+// The same, handing back the store for the callables that keep documents
+// (it stays empty when the store cannot be opened).
+bool registerFirestoreRoutes(
+    Server &server, const TokenVerifier &verifier, const DataDir &dataDir, std::shared_ptr<DocumentStore> *store);
 
 } // namespace tessaron::standin

@@ -93,10 +93,11 @@ bool FirestoreRules::canWrite(
         return false;
     const QString &top = segments[0];
     const QString &id = segments[1];
+    // A user's device list and device slots change only through the device-limit callables.
     if (top == QLatin1String("users"))
-        return isOwner(caller, id);
+        return isOwner(caller, id) && !(segments.size() >= 3 && segments[2] == QLatin1String("devices"));
     if (top == QLatin1String("device_sessions"))
-        return segments.size() == 2 && isOwner(caller, id);
+        return false;
     // Each trader keeps their own leaderboard row up to date.
     if (top == QLatin1String("paper_leaderboard"))
         return segments.size() == 2 && isOwner(caller, id);

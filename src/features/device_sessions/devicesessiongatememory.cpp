@@ -58,7 +58,9 @@ QCoro::Task<std::optional<DeviceSessionResult>> DeviceSessionPrewarm::wait()
     // Kept alive by the memory or by the caller while waiting.
     Awaiter awaiter {this};
     co_await awaiter;
-    co_return m_result;
+    // A copy: each waiter gets the answer (a member named in co_return may be moved from).
+    std::optional<DeviceSessionResult> answer = m_result;
+    co_return answer;
 }
 
 void DeviceSessionPrewarm::finish(std::optional<DeviceSessionResult> result)

@@ -108,7 +108,9 @@ QCoro::Task<DeviceMetadata> FirebaseDeviceSessionRepository::currentMetadata()
         if (!keep->metadata)
             keep->metadata = read;
     }
-    co_return *keep->metadata;
+    // A named copy: GCC 12 may move from the expression of a co_return, which would empty the cache.
+    DeviceMetadata metadata = *keep->metadata;
+    co_return metadata;
 }
 
 QCoro::Task<QVariantMap> FirebaseDeviceSessionRepository::payload()

@@ -1,0 +1,60 @@
+import QtQuick
+import Tessaron.Routing
+import Tessaron.SnackBar
+import Tessaron.DeviceSessions
+
+// The home route's page: shows its screen (the dashboard) only while this
+// device holds one of the account's device slots, or while the splash's
+// warm-up answer is still awaited; otherwise the gate's own views.
+Item {
+    id: page
+    required property string screen
+    property Router router
+
+    DeviceSessionGateController {
+        id: gate
+        onSnackBarRequested: message => SnackBar.showSnackBar(page, message)
+        onApprovalRequested: (deviceName, requestId) => page.offerApproval(deviceName, requestId)
+        onSignOutRequested: page.runSignOut()
+    }
+
+    // The sign-out flow of the accounts feature, without its confirmation.
+    function runSignOut() {
+        try {
+            const flow = Qt.createQmlObject(
+                "import QtQml\nimport Tessaron.Auth\nQtObject { function run() { return SignOutFlow.confirmAndLogout(false) } }",
+                page, "DeviceSessionGateSignOut")
+            flow.run()
+            flow.destroy()
+        } catch (error) {
+            console.warn("Sign-out flow unavailable:", error.message || error)
+        }
+    }
+
+    function offerApproval(deviceName, requestId) {
+        if (String(requestId).trim() === "")
+            return
+        const sheet = approvalSheet.createObject(page, { deviceName: deviceName, requestId: requestId })
+        sheet.open()
+    }
+
+    Component {
+        id: approvalSheet
+        DeviceApprovalSheet { gate: gate }
+    }
+
+    RoutePageLoader {
+        id: content
+        anchors.fill: parent
+        visible: gate.showsScreen
+        source: gate.showsScreen ? gate.pageUrl(page.screen) : ""
+        pageName: page.screen
+        pageProperties: ({ router: page.router })
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: !gate.showsScreen
+        sourceComponent: GateScreen { gate: gate }
+    }
+}
