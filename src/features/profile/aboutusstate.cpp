@@ -1,5 +1,6 @@
 #include "features/profile/aboutusstate.h"
 
+#include "core/base/applogger.h"
 #include "core/config/appconfignotifier.h"
 #include "core/services/safelaunchurl.h"
 #include "desktop/account/deskaccountstate.h"
@@ -16,15 +17,34 @@ QVariantMap contact(const QString &kind, const QString &label, const QString &va
 
 } // namespace
 
-AboutUsState::AboutUsState(AppConfigNotifier &config, UrlLauncher &launcher, AppSnackBar &snackBar, QObject *parent)
-    : QObject(parent), m_config(config), m_launcher(launcher), m_snackBar(snackBar)
+AboutUsState::AboutUsState(
+    Lazy<AppConfigNotifier> config, UrlLauncher &launcher, AppSnackBar &snackBar, QObject *parent)
+    : QObject(parent), m_config(std::move(config)), m_launcher(launcher), m_snackBar(snackBar)
 {
-    connect(&m_config, &AppConfigNotifier::stateChanged, this, &AboutUsState::changed);
+    if (AppConfigNotifier *notifier = this->config())
+        connect(notifier, &AppConfigNotifier::stateChanged, this, &AboutUsState::changed);
+}
+
+AppConfigNotifier *AboutUsState::config() const
+{
+    try {
+        return m_config.get();
+    } catch (const std::exception &error) {
+        AppLogger::w(QStringLiteral("App configuration unavailable"), QString::fromUtf8(error.what()));
+    }
+    return nullptr;
+}
+
+AppConfigModel AboutUsState::shown() const
+{
+    const AppConfigNotifier *notifier = config();
+    return notifier ? notifier->state().configOrEmpty() : AppConfigModel::empty();
 }
 
 bool AboutUsState::loading() const
 {
-    return m_config.state().isLoading;
+    const AppConfigNotifier *notifier = config();
+    return notifier && notifier->state().isLoading;
 }
 
 QString AboutUsState::appNameOf(const AppConfigModel &config)
@@ -39,22 +59,22 @@ QString AboutUsState::versionTextOf(const AppConfigModel &config)
 
 QString AboutUsState::appName() const
 {
-    return appNameOf(m_config.state().configOrEmpty());
+    return appNameOf(shown());
 }
 
 QString AboutUsState::versionText() const
 {
-    return versionTextOf(m_config.state().configOrEmpty());
+    return versionTextOf(shown());
 }
 
 QString AboutUsState::aboutContent() const
 {
-    return m_config.state().configOrEmpty().aboutContent;
+    return shown().aboutContent;
 }
 
 QVariantList AboutUsState::contacts() const
 {
-    return contactsOf(m_config.state().configOrEmpty());
+    return contactsOf(shown());
 }
 
 QVariantList AboutUsState::contactsOf(const AppConfigModel &config)
@@ -85,7 +105,7 @@ QVariantList AboutUsState::socialLinks()
 
 void AboutUsState::openContact(const QString &kind)
 {
-    const AppConfigModel config = m_config.state().configOrEmpty();
+    const AppConfigModel config = shown();
     const auto showError = [this](const QString &message) { this->showError(message); };
     if (kind == QLatin1String("email") && !config.contactEmail.isEmpty())
         safeLaunchUrl(m_launcher, QStringLiteral("mailto:") + config.contactEmail.trimmed(), showError);

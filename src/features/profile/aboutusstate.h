@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/di/providercontainer.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -29,7 +31,8 @@ class AboutUsState : public QObject {
     // The maker's social profiles: {name, icon, address}.
     Q_PROPERTY(QVariantList socialLinks READ socialLinks CONSTANT)
 public:
-    AboutUsState(AppConfigNotifier &config, UrlLauncher &launcher, AppSnackBar &snackBar, QObject *parent = nullptr);
+    AboutUsState(
+        Lazy<AppConfigNotifier> config, UrlLauncher &launcher, AppSnackBar &snackBar, QObject *parent = nullptr);
 
     // What the page shows of a configuration (the empty one when none).
     static QString appNameOf(const AppConfigModel &config);
@@ -54,8 +57,11 @@ Q_SIGNALS:
 
 private:
     void showError(const QString &message);
+    // The configuration, or none when it cannot be read at all.
+    AppConfigNotifier *config() const;
+    AppConfigModel shown() const;
 
-    AppConfigNotifier &m_config;
+    Lazy<AppConfigNotifier> m_config;
     UrlLauncher &m_launcher;
     AppSnackBar &m_snackBar;
 };

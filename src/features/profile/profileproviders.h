@@ -15,8 +15,8 @@
 
 namespace tessaron {
 
-inline const auto aboutUsStateProvider = construct<AboutUsState>(
-    "aboutUsStateProvider", ProviderLifetime::AutoDispose, appConfigProvider, urlLauncherProvider, appSnackBarProvider);
+inline const auto aboutUsStateProvider = construct<AboutUsState>("aboutUsStateProvider", ProviderLifetime::AutoDispose,
+    lazy(appConfigProvider), urlLauncherProvider, appSnackBarProvider);
 
 // Made for the edit sheet and gone with it.
 inline const auto profilePhotoRepositoryProvider = construct<ProfilePhotoRepository>(

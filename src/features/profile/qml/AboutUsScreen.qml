@@ -74,7 +74,7 @@ Rectangle {
                 objectName: "aboutAppName"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: page.about ? page.about.appName : ""
-                style: AppTextStyle.text22.bold.textPrimary.spaceGrotesk
+                style: AppTextStyle.base.text22.bold.textPrimary.spaceGrotesk
             }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -87,7 +87,7 @@ Rectangle {
                     objectName: "aboutVersion"
                     anchors.centerIn: parent
                     text: page.about ? page.about.versionText : ""
-                    style: AppTextStyle.text12.semiBold.poppins.color(AppColors.brandGreen)
+                    style: AppTextStyle.base.text12.semiBold.poppins.color(AppColors.brandGreen)
                 }
             }
 
@@ -114,7 +114,7 @@ Rectangle {
                     width: parent.width - 32
                     wrapMode: Text.Wrap
                     text: page.about ? page.about.aboutContent : ""
-                    style: AppTextStyle.text14.regular.textSecondary.poppins.height(1.5)
+                    style: AppTextStyle.base.text14.regular.textSecondary.poppins.height(1.5)
                 }
             }
 
@@ -145,7 +145,7 @@ Rectangle {
                         bottomPadding: 12
                         horizontalAlignment: Text.AlignHCenter
                         text: "No contact information available"
-                        style: AppTextStyle.text13.regular.textTertiary.poppins
+                        style: AppTextStyle.base.text13.regular.textTertiary.poppins
                     }
 
                     Repeater {
@@ -191,13 +191,13 @@ Rectangle {
                                     spacing: 2
                                     AppText {
                                         text: contact.modelData.label
-                                        style: AppTextStyle.text12.regular.textTertiary.poppins
+                                        style: AppTextStyle.base.text12.regular.textTertiary.poppins
                                     }
                                     AppText {
                                         width: parent.width
                                         elide: Text.ElideRight
                                         text: contact.modelData.value
-                                        style: AppTextStyle.text14.semiBold.textPrimary.poppins
+                                        style: AppTextStyle.base.text14.semiBold.textPrimary.poppins
                                     }
                                 }
                                 AppIcon {
@@ -234,7 +234,7 @@ Rectangle {
         AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: parent.text
-            style: AppTextStyle.text16.bold.textPrimary.spaceGrotesk
+            style: AppTextStyle.base.text16.bold.textPrimary.spaceGrotesk
         }
     }
 }

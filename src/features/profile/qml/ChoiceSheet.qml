@@ -35,7 +35,7 @@ Item {
             topPadding: 14
             bottomPadding: 8
             text: sheet.heading
-            style: AppTextStyle.text18.bold.textPrimary.spaceGrotesk
+            style: AppTextStyle.base.text18.bold.textPrimary.spaceGrotesk
         }
 
         Repeater {
@@ -76,13 +76,13 @@ Item {
                         spacing: 2
                         AppText {
                             text: option.modelData.label
-                            style: AppTextStyle.text14.semiBold.textPrimary.poppins
+                            style: AppTextStyle.base.text14.semiBold.textPrimary.poppins
                         }
                         AppText {
                             width: parent.width
                             elide: Text.ElideRight
                             text: option.modelData.subtitle
-                            style: AppTextStyle.text12.regular.textSecondary.poppins
+                            style: AppTextStyle.base.text12.regular.textSecondary.poppins
                         }
                     }
                     AppIcon {

@@ -76,7 +76,7 @@ Item {
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Delete account"
-                style: AppTextStyle.text18.bold.textPrimary.spaceGrotesk
+                style: AppTextStyle.base.text18.bold.textPrimary.spaceGrotesk
             }
         }
 
@@ -133,7 +133,7 @@ Item {
                     width: parent.width - 38
                     wrapMode: Text.Wrap
                     text: "I understand this will permanently delete my account and saved data."
-                    style: AppTextStyle.text13.medium.textPrimary.poppins
+                    style: AppTextStyle.base.text13.medium.textPrimary.poppins
                 }
             }
             MouseArea {
@@ -150,7 +150,7 @@ Item {
             visible: sheet.deletion !== null && sheet.deletion.error !== ""
             wrapMode: Text.Wrap
             text: sheet.deletion ? sheet.deletion.error : ""
-            style: AppTextStyle.text12.medium.poppins.color(AppColors.loss)
+            style: AppTextStyle.base.text12.medium.poppins.color(AppColors.loss)
         }
 
         Row {
@@ -196,7 +196,7 @@ Item {
             width: parent.width - 24
             wrapMode: Text.Wrap
             text: box.text
-            style: AppTextStyle.text12.regular.textSecondary.poppins.height(1.35)
+            style: AppTextStyle.base.text12.regular.textSecondary.poppins.height(1.35)
         }
     }
 }

@@ -40,14 +40,14 @@ Rectangle {
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Verify your email"
-                style: AppTextStyle.text14.semiBold.textPrimary.poppins
+                style: AppTextStyle.base.text14.semiBold.textPrimary.poppins
             }
         }
         AppText {
             width: parent.width
             wrapMode: Text.Wrap
             text: "A verified email keeps your account easier to recover."
-            style: AppTextStyle.text12.regular.textSecondary.poppins
+            style: AppTextStyle.base.text12.regular.textSecondary.poppins
         }
         Row {
             width: parent.width
@@ -90,7 +90,7 @@ Rectangle {
             anchors.centerIn: parent
             visible: !button.busy
             text: button.label
-            style: AppTextStyle.text12.semiBold.poppins.color(button.ink)
+            style: AppTextStyle.base.text12.semiBold.poppins.color(button.ink)
         }
         ProgressRing {
             anchors.centerIn: parent

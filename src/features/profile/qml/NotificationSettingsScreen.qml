@@ -32,7 +32,7 @@ AccountScreen {
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.Wrap
                 text: "Notifications can be managed from the mobile app. Please open Tessaron on your phone to choose what you want to be notified about."
-                style: AppTextStyle.text14.regular.textSecondary.poppins.height(1.4)
+                style: AppTextStyle.base.text14.regular.textSecondary.poppins.height(1.4)
             }
         }
     }

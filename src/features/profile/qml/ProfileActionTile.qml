@@ -55,13 +55,13 @@ Item {
                 width: parent.width
                 text: tile.title
                 elide: Text.ElideRight
-                style: AppTextStyle.text14.semiBold.textPrimary.poppins
+                style: AppTextStyle.base.text14.semiBold.textPrimary.poppins
             }
             AppText {
                 width: parent.width
                 text: tile.subtitle
                 elide: Text.ElideRight
-                style: AppTextStyle.text12.regular.textSecondary.poppins
+                style: AppTextStyle.base.text12.regular.textSecondary.poppins
             }
         }
 

@@ -140,7 +140,7 @@ Item {
                     spacing: 4
                     AppText {
                         text: "Edit profile"
-                        style: AppTextStyle.text18.bold.textPrimary.spaceGrotesk
+                        style: AppTextStyle.base.text18.bold.textPrimary.spaceGrotesk
                     }
                     AppText {
                         objectName: "photoHint"
@@ -148,8 +148,8 @@ Item {
                         wrapMode: Text.Wrap
                         readonly property bool ready: sheet.edit !== null && sheet.edit.hasPickedPhoto
                         text: ready ? "New photo ready \u2014 tap Save to apply it." : "Tap the photo to choose a new one."
-                        style: ready ? AppTextStyle.text12.medium.poppins.color(AppColors.brandGreen)
-                                     : AppTextStyle.text12.regular.textTertiary.poppins
+                        style: ready ? AppTextStyle.base.text12.medium.poppins.color(AppColors.brandGreen)
+                                     : AppTextStyle.base.text12.regular.textTertiary.poppins
                     }
                 }
             }
@@ -189,7 +189,7 @@ Item {
 
             AppText {
                 text: "Experience level"
-                style: AppTextStyle.text12.semiBold.textSecondary.poppins
+                style: AppTextStyle.base.text12.semiBold.textSecondary.poppins
             }
 
             Flow {
@@ -224,8 +224,8 @@ Item {
                             AppText {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: chip.modelData.label
-                                style: chip.selected ? AppTextStyle.text13.semiBold.poppins.color(AppColors.brandGreen)
-                                                     : AppTextStyle.text13.medium.textSecondary.poppins
+                                style: chip.selected ? AppTextStyle.base.text13.semiBold.poppins.color(AppColors.brandGreen)
+                                                     : AppTextStyle.base.text13.medium.textSecondary.poppins
                             }
                         }
                         MouseArea {

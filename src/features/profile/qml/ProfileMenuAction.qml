@@ -1,4 +1,4 @@
-import QtQml
+import QtQuick
 import Tessaron.Theme
 
 // One entry of a ProfileMenuSection: what its tile shows and what a tap runs.

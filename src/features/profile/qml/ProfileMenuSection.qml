@@ -35,7 +35,7 @@ Rectangle {
             }
             AppText {
                 text: section.title.toUpperCase()
-                style: AppTextStyle.text12.bold.textSecondary.poppins.letterSpacing(0.8)
+                style: AppTextStyle.base.text12.bold.textSecondary.poppins.letterSpacing(0.8)
             }
         }
 

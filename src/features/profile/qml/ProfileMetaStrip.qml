@@ -84,7 +84,7 @@ Rectangle {
                 text: item.label
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                style: AppTextStyle.text12.semiBold.poppins.color(item.tint)
+                style: AppTextStyle.base.text12.semiBold.poppins.color(item.tint)
             }
         }
     }

@@ -7,6 +7,7 @@ import Tessaron.Routing
 import Tessaron.SnackBar
 import Tessaron.DeskAccount
 import Tessaron.Profile
+import Tessaron.Auth
 
 // The profile page of the phone layout: the verification banner, the summary
 // card, the admin entry for staff, the account, support, social and session
@@ -50,16 +51,7 @@ Rectangle {
     }
 
     function signOut() {
-        AppDialogs.show(page, { title: "Sign out?", message: "You will need to sign in again to see your account.",
-                                type: DialogType.Warning,
-                                primaryText: "Sign out", onPrimary: d => d.closeWith(true),
-                                secondaryText: "Cancel", onSecondary: d => d.closeWith(false) }).then(confirmed => {
-            if (confirmed === true && page.account)
-                page.account.signOut().then(done => {
-                    if (done === true && page.router)
-                        page.router.go("/splash")
-                })
-        })
+        SignOutFlow.confirmAndLogout(true, page)
     }
 
     CustomAppBar {
@@ -247,7 +239,7 @@ Rectangle {
                 id: badgeText
                 anchors.centerIn: parent
                 text: "ADMIN"
-                style: AppTextStyle.text10.bold.poppins.color("#C98F0A")
+                style: AppTextStyle.base.text10.bold.poppins.color("#C98F0A")
             }
         }
     }

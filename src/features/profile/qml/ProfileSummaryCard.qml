@@ -58,14 +58,14 @@ Rectangle {
                     text: card.hasUser ? card.account.fullName : "Guest User"
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 11
-                    style: AppTextStyle.text18.bold.textPrimary.spaceGrotesk
+                    style: AppTextStyle.base.text18.bold.textPrimary.spaceGrotesk
                 }
                 AppText {
                     objectName: "summaryEmail"
                     width: parent.width
                     text: card.hasUser ? card.account.email : "Sign in to keep your app in sync"
                     elide: Text.ElideRight
-                    style: AppTextStyle.text12.regular.textSecondary.poppins
+                    style: AppTextStyle.base.text12.regular.textSecondary.poppins
                 }
             }
 
@@ -96,7 +96,7 @@ Rectangle {
                         id: editLabel
                         anchors.verticalCenter: parent.verticalCenter
                         text: card.hasUser ? "Edit" : "Sign in"
-                        style: AppTextStyle.text10.semiBold.white.poppins
+                        style: AppTextStyle.base.text10.semiBold.white.poppins
                     }
                 }
                 MouseArea {

@@ -32,7 +32,7 @@ Column {
 
     AppText {
         text: root.label
-        style: AppTextStyle.text12.semiBold.textSecondary.poppins
+        style: AppTextStyle.base.text12.semiBold.textSecondary.poppins
     }
 
     Rectangle {
@@ -64,7 +64,7 @@ Column {
             color: root.readOnly ? AppColors.textSecondary : AppColors.textPrimary
             selectionColor: AppColors.withOpacityFactor(AppColors.brandGreen, 0.3)
             selectedTextColor: AppColors.textPrimary
-            font: AppTextStyle.text14.weight(600).poppins.font
+            font: AppTextStyle.base.text14.weight(600).poppins.font
             cursorDelegate: Rectangle {
                 width: 2
                 color: AppColors.brandGreen
@@ -81,7 +81,7 @@ Column {
         text: root.errorText !== "" ? root.errorText : root.note
         wrapMode: Text.Wrap
         maximumLineCount: 2
-        style: root.errorText !== "" ? AppTextStyle.text11.regular.poppins.color(AppColors.loss)
-                                     : AppTextStyle.text11.regular.textTertiary.poppins
+        style: root.errorText !== "" ? AppTextStyle.base.text11.regular.poppins.color(AppColors.loss)
+                                     : AppTextStyle.base.text11.regular.textTertiary.poppins
     }
 }

@@ -28,7 +28,7 @@ Rectangle {
         anchors.centerIn: parent
         visible: !button.busy
         text: button.label
-        style: AppTextStyle.text14.weight(600).poppins.color(button.ink)
+        style: AppTextStyle.base.text14.weight(600).poppins.color(button.ink)
     }
     ProgressRing {
         anchors.centerIn: parent

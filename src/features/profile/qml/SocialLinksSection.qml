@@ -34,7 +34,7 @@ Rectangle {
             }
             AppText {
                 text: "FOLLOW US"
-                style: AppTextStyle.text12.bold.textSecondary.poppins.letterSpacing(1.2)
+                style: AppTextStyle.base.text12.bold.textSecondary.poppins.letterSpacing(1.2)
             }
         }
 
@@ -75,7 +75,7 @@ Rectangle {
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             text: tile.modelData.name
-                            style: AppTextStyle.text11.medium.textSecondary.poppins
+                            style: AppTextStyle.base.text11.medium.textSecondary.poppins
                         }
                     }
                     MouseArea {

@@ -23,6 +23,6 @@ Rectangle {
         elide: Text.ElideRight
         maximumLineCount: 1
         text: pill.text
-        style: AppTextStyle.text12.semiBold.poppins.color(pill.tint)
+        style: AppTextStyle.base.text12.semiBold.poppins.color(pill.tint)
     }
 }
