@@ -11,8 +11,8 @@
 namespace tessaron {
 
 ProfileEditState::ProfileEditState(
-    UserNotifier &user, ProfilePhotoRepository &photos, AppSnackBar &snackBar, QObject *parent)
-    : QObject(parent), m_notifier(user), m_photos(photos), m_snackBar(snackBar)
+    UserNotifier &user, Lazy<ProfilePhotoRepository> photos, AppSnackBar &snackBar, QObject *parent)
+    : QObject(parent), m_notifier(user), m_photos(std::move(photos)), m_snackBar(snackBar)
 {
     open();
 }
@@ -113,7 +113,10 @@ QCoro::Task<bool> ProfileEditState::saveProfile(QString name, QString phone)
         try {
             if (!user)
                 throw std::logic_error("Bad state: No signed-in user");
-            photoUrl = co_await m_photos.uploadProfilePhoto(*m_picked, user->uid);
+            ProfilePhotoRepository *photos = m_photos.get();
+            if (!photos)
+                throw std::runtime_error("no photo store");
+            photoUrl = co_await photos->uploadProfilePhoto(*m_picked, user->uid);
         } catch (const std::exception &) {
             AppLogger::e(QStringLiteral("Profile photo upload failed"), errorText(std::current_exception()));
             if (self) {

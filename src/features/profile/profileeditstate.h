@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/providercontainer.h"
 #include "features/auth/usermodel.h"
 #include "features/profile/profilephotorepository.h"
 
@@ -43,7 +44,7 @@ class ProfileEditState : public QObject {
 
 public:
     ProfileEditState(
-        UserNotifier &user, ProfilePhotoRepository &photos, AppSnackBar &snackBar, QObject *parent = nullptr);
+        UserNotifier &user, Lazy<ProfilePhotoRepository> photos, AppSnackBar &snackBar, QObject *parent = nullptr);
     ~ProfileEditState() override;
 
     // Field checks: the message under the field, empty when valid.
@@ -89,7 +90,7 @@ private:
     void showError(const QString &message);
 
     UserNotifier &m_notifier;
-    ProfilePhotoRepository &m_photos;
+    Lazy<ProfilePhotoRepository> m_photos;
     AppSnackBar &m_snackBar;
     std::optional<UserModel> m_user;
     std::optional<UserLevel> m_level;

@@ -23,7 +23,7 @@ inline const auto profilePhotoRepositoryProvider = construct<ProfilePhotoReposit
     "profilePhotoRepositoryProvider", ProviderLifetime::AutoDispose, firebaseStorageProvider);
 
 inline const auto profileEditStateProvider = construct<ProfileEditState>("profileEditStateProvider",
-    ProviderLifetime::AutoDispose, userProvider, profilePhotoRepositoryProvider, appSnackBarProvider);
+    ProviderLifetime::AutoDispose, userProvider, lazy(profilePhotoRepositoryProvider), appSnackBarProvider);
 
 inline const auto dataDeletionStateProvider = construct<DataDeletionState>(
     "dataDeletionStateProvider", ProviderLifetime::AutoDispose, lazy(authRepositoryProvider));

@@ -34,7 +34,9 @@ TestCase {
                                            { router: routerWatch.value, width: testCase.width, height: testCase.height })
         routerWatch.value.go(location)
         tryVerify(() => findChild(view, shownName) !== null, 2000, location)
+        wait(900) // the sections' entrance ends
         const page = findChild(view, shownName)
+        verify(page !== null, location)
         waitForRendering(page)
         return page
     }
@@ -99,7 +101,6 @@ TestCase {
     }
 
     function test_settingsThemePicker_setsTheModeAndClosesTheSheet() {
-        skip("the sheet does not open from a tile click offscreen yet; under investigation")
         const page = open("/settings", "settingsPhonePage")
         theme.value.setThemeMode(lightMode)
         mouseClick(findChild(page, "profileTile_theme"))
@@ -111,7 +112,6 @@ TestCase {
     }
 
     function test_deletionSheet_needsTheTick() {
-        skip("the sheet does not open from a tile click offscreen yet; under investigation")
         const page = open("/settings", "settingsPhonePage")
         mouseClick(findChild(page, "profileTile_deleteAccount"))
         tryVerify(() => findChild(Overlay.overlay, "dataDeletionSheet") !== null, 1000)
@@ -129,7 +129,6 @@ TestCase {
     }
 
     function test_editSheet_validatesOnSave() {
-        skip("the sheet does not open from a tile click offscreen yet; under investigation")
         const page = open("/profile", "profilePhonePage")
         mouseClick(findChild(page, "profileEditButton"))
         tryVerify(() => findChild(Overlay.overlay, "profileEditSheet") !== null, 1000)
@@ -142,9 +141,13 @@ TestCase {
         phone.text = ""
         phone.forceActiveFocus()
         keyClick(Qt.Key_A)
-        keySequence("+977 98 4")
-        compare(phone.text, "+977 98 4", "letters cannot be typed")
-        for (let i = 0; i < 12; ++i)
+        keyClick(Qt.Key_Plus)
+        for (const digit of [Qt.Key_9, Qt.Key_7, Qt.Key_7])
+            keyClick(digit)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_9)
+        compare(phone.text, "+977 9", "letters cannot be typed")
+        for (let i = 0; i < 14; ++i)
             keyClick(Qt.Key_1)
         compare(phone.text.length, 18, "a nineteenth character is refused")
         mouseClick(findChild(sheet, "editSave"))
