@@ -100,6 +100,11 @@ QString DeskAccountState::displayName() const
     return name.isEmpty() ? QStringLiteral("Your account") : name;
 }
 
+QString DeskAccountState::fullName() const
+{
+    return hasUser() ? m_user.user()->fullName : QString();
+}
+
 QString DeskAccountState::paneName() const
 {
     return hasUser() ? displayName() : QStringLiteral("Guest");

@@ -45,6 +45,7 @@ class DeskAccountState : public QObject {
     Q_PROPERTY(bool hasUser READ hasUser NOTIFY userChanged)
     Q_PROPERTY(bool showsSkeleton READ showsSkeleton NOTIFY userChanged)
     Q_PROPERTY(QString displayName READ displayName NOTIFY userChanged)
+    Q_PROPERTY(QString fullName READ fullName NOTIFY userChanged)
     Q_PROPERTY(QString paneName READ paneName NOTIFY userChanged)
     Q_PROPERTY(QString initials READ initials NOTIFY userChanged)
     Q_PROPERTY(QString email READ email NOTIFY userChanged)
@@ -93,6 +94,8 @@ public:
     bool hasUser() const;
     bool showsSkeleton() const;
     QString displayName() const;
+    // The name as stored, even when empty.
+    QString fullName() const;
     QString paneName() const;
     QString initials() const;
     QString email() const;

@@ -4,7 +4,8 @@ import Tessaron.DeskAccount
 
 // The page of the profile.
 AccountScreen {
+    id: screen
     objectName: "profileScreen"
     section: DeskAccountSection.Profile
-    pageName: "ProfileScreen"
+    phone: Component { ProfilePhonePage { router: screen.router } }
 }

@@ -38,9 +38,27 @@ TestCase {
         }
     }
 
-    function test_phoneLayoutKeepsThePlaceholder() {
-        const scope = createTemporaryObject(scopeComponent, testCase, { active: false, source: pages.url("SettingsScreen") })
-        tryVerify(() => findChild(scope, "placeholderPage") !== null, 2000)
-        compare(findChild(scope, "deskAccountWindow"), null)
+    function test_phoneLayoutShowsThePhonePages() {
+        const cases = [
+            { page: "ProfileScreen", shown: "profilePhonePage" },
+            { page: "SettingsScreen", shown: "settingsPhonePage" },
+            { page: "NotificationSettingsScreen", shown: "notificationSettingsPhone" }
+        ]
+        for (const c of cases) {
+            const scope = createTemporaryObject(scopeComponent, testCase, { active: false, source: pages.url(c.page) })
+            tryVerify(() => findChild(scope, c.shown) !== null, 2000, c.page)
+            compare(findChild(scope, "deskAccountWindow"), null, c.page)
+            scope.destroy()
+        }
+    }
+
+    function test_desktopWindowBorrowsTheProfileSheets() {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: true, source: pages.url("ProfileScreen") })
+        tryVerify(() => findChild(scope, "deskAccountWindow") !== null, 2000)
+        const window = findChild(scope, "deskAccountWindow")
+        tryVerify(() => window.account !== null, 1000)
+        compare(window.account.flows.profileEditSheet.toString(), "qrc:/qt/qml/Tessaron/Profile/qml/ProfileEditSheet.qml")
+        compare(window.account.flows.dataDeletionSheet.toString(),
+                "qrc:/qt/qml/Tessaron/Profile/qml/DataDeletionRequestSheet.qml")
     }
 }

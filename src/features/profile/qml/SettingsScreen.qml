@@ -4,7 +4,8 @@ import Tessaron.DeskAccount
 
 // The page of the settings.
 AccountScreen {
+    id: screen
     objectName: "settingsScreen"
     section: DeskAccountSection.Appearance
-    pageName: "SettingsScreen"
+    phone: Component { SettingsPhonePage { router: screen.router } }
 }

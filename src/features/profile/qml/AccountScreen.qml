@@ -2,19 +2,21 @@ import QtQuick
 import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.DeskAccount
+import Tessaron.Profile
 
 // The profile and settings pages: in the desktop layout the account window
-// on the page's section; the phone screens come with the accounts feature.
+// on the page's section (with this feature's sheets lent to it), else the
+// page's phone layout.
 Item {
     id: screen
 
     property Router router
     property int section: DeskAccountSection.Profile
-    property string pageName
+    property Component phone: null
 
     Loader {
         anchors.fill: parent
-        sourceComponent: screen.DesktopLayout.isActive ? desk : phone
+        sourceComponent: screen.DesktopLayout.isActive ? desk : screen.phone
     }
 
     Component {
@@ -22,11 +24,7 @@ Item {
         DeskAccountWindow {
             initialSection: screen.section
             router: screen.router
+            ProfileAccountFlows {}
         }
-    }
-
-    Component {
-        id: phone
-        PlaceholderPage { pageName: screen.pageName }
     }
 }

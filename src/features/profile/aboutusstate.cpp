@@ -1,0 +1,129 @@
+#include "features/profile/aboutusstate.h"
+
+#include "core/base/applogger.h"
+#include "core/config/appconfignotifier.h"
+#include "core/services/safelaunchurl.h"
+#include "desktop/account/deskaccountstate.h"
+#include "snackbar/snackbarextension.h"
+
+namespace tessaron {
+
+namespace {
+
+QVariantMap contact(const QString &kind, const QString &label, const QString &value)
+{
+    return {{QStringLiteral("kind"), kind}, {QStringLiteral("label"), label}, {QStringLiteral("value"), value}};
+}
+
+} // namespace
+
+AboutUsState::AboutUsState(
+    Lazy<AppConfigNotifier> config, UrlLauncher &launcher, AppSnackBar &snackBar, QObject *parent)
+    : QObject(parent), m_config(std::move(config)), m_launcher(launcher), m_snackBar(snackBar)
+{
+    if (AppConfigNotifier *notifier = this->config())
+        connect(notifier, &AppConfigNotifier::stateChanged, this, &AboutUsState::changed);
+}
+
+AppConfigNotifier *AboutUsState::config() const
+{
+    try {
+        return m_config.get();
+    } catch (const std::exception &error) {
+        AppLogger::w(QStringLiteral("App configuration unavailable"), QString::fromUtf8(error.what()));
+    }
+    return nullptr;
+}
+
+AppConfigModel AboutUsState::shown() const
+{
+    const AppConfigNotifier *notifier = config();
+    return notifier ? notifier->state().configOrEmpty() : AppConfigModel::empty();
+}
+
+bool AboutUsState::loading() const
+{
+    const AppConfigNotifier *notifier = config();
+    return notifier && notifier->state().isLoading;
+}
+
+QString AboutUsState::appNameOf(const AppConfigModel &config)
+{
+    return config.appName.isEmpty() ? QStringLiteral("Tessaron") : config.appName;
+}
+
+QString AboutUsState::versionTextOf(const AppConfigModel &config)
+{
+    return QStringLiteral("Version ") + (config.appVersion.isEmpty() ? QStringLiteral("1.0.0") : config.appVersion);
+}
+
+QString AboutUsState::appName() const
+{
+    return appNameOf(shown());
+}
+
+QString AboutUsState::versionText() const
+{
+    return versionTextOf(shown());
+}
+
+QString AboutUsState::aboutContent() const
+{
+    return shown().aboutContent;
+}
+
+QVariantList AboutUsState::contacts() const
+{
+    return contactsOf(shown());
+}
+
+QVariantList AboutUsState::contactsOf(const AppConfigModel &config)
+{
+    QVariantList rows;
+    if (!config.contactEmail.isEmpty())
+        rows.append(contact(QStringLiteral("email"), QStringLiteral("Email"), config.contactEmail));
+    if (!config.contactNumber.isEmpty())
+        rows.append(contact(QStringLiteral("phone"), QStringLiteral("Phone"), config.contactNumber));
+    if (!config.whatsappNumber.isEmpty())
+        rows.append(contact(QStringLiteral("whatsapp"), QStringLiteral("WhatsApp"), config.whatsappNumber));
+    return rows;
+}
+
+QVariantList AboutUsState::socialLinks()
+{
+    QVariantList links;
+    for (const char *network : {"YouTube", "Instagram", "TikTok", "Facebook"}) {
+        const QString name = QString::fromLatin1(network);
+        links.append(QVariantMap {{QStringLiteral("name"), name},
+            {QStringLiteral("icon"),
+                QStringLiteral("qrc:/qt/qml/Tessaron/DeskAccount/assets/svg/") + name.toLower()
+                    + QStringLiteral(".svg")},
+            {QStringLiteral("address"), DeskAccountState::socialAddress(name)}});
+    }
+    return links;
+}
+
+void AboutUsState::openContact(const QString &kind)
+{
+    const AppConfigModel config = shown();
+    const auto showError = [this](const QString &message) { this->showError(message); };
+    if (kind == QLatin1String("email") && !config.contactEmail.isEmpty())
+        safeLaunchUrl(m_launcher, QStringLiteral("mailto:") + config.contactEmail.trimmed(), showError);
+    else if (kind == QLatin1String("phone") && !config.contactNumber.isEmpty())
+        safeLaunchUrl(m_launcher, QStringLiteral("tel:") + config.contactNumber.trimmed(), showError);
+    else if (kind == QLatin1String("whatsapp") && !config.whatsappNumber.isEmpty())
+        openWhatsApp(m_launcher, config.whatsappNumber, showError);
+}
+
+void AboutUsState::openSocial(const QString &address)
+{
+    safeLaunchUrl(
+        m_launcher, address, {}, QString::fromLatin1(DefaultLaunchFailureMessage), LaunchMode::externalApplication);
+}
+
+void AboutUsState::showError(const QString &message)
+{
+    SnackBarExtension::showErrorSnackBar(&m_snackBar, message);
+}
+
+} // namespace tessaron

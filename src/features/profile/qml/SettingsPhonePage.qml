@@ -1,0 +1,257 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.Routing
+import Tessaron.SnackBar
+import Tessaron.DeskAccount
+import Tessaron.Profile
+
+// The settings page of the phone layout: preferences, account and about.
+Rectangle {
+    id: page
+    objectName: "settingsPhonePage"
+
+    property Router router
+    readonly property DeskAccountState account: accountWatch.value
+    readonly property int themeMode: theme.value ? theme.value.mode : 0
+    readonly property string signInMethods: account ? account.signInMethods : ""
+
+    color: AppColors.background
+
+    DeskAccountWatch {
+        id: accountWatch
+        onValueChanged: if (value) value.loadUserIfNeeded()
+    }
+    ThemeWatch { id: theme }
+
+    Component { id: sheetHost; ProfileBottomSheet {} }
+    Component { id: deletionSheet; DataDeletionRequestSheet {} }
+    Component {
+        id: themeSheet
+        ChoiceSheet {
+            heading: "Choose theme"
+            current: page.themeMode
+            options: [
+                { value: 0, label: "System default", subtitle: "Follow your phone appearance.", icon: "sun-moon" },
+                { value: 1, label: "Light", subtitle: "Keep Tessaron bright.", icon: "sun" },
+                { value: 2, label: "Dark", subtitle: "Keep Tessaron dark.", icon: "moon" }
+            ]
+            onChosen: (mode) => theme.value.setThemeMode(mode).then(() => { if (dialog) dialog.closeWith(mode) })
+        }
+    }
+    Component {
+        id: styleSheet
+        ChoiceSheet {
+            heading: "Portfolio style"
+            current: page.account ? page.account.portfolioStyle : "fresh"
+            options: [
+                { value: "fresh", label: "New", subtitle: "The new portfolio screen.", icon: "layout-dashboard" },
+                { value: "classic", label: "Classic", subtitle: "The classic portfolio screen.", icon: "briefcase" }
+            ]
+            onChosen: (style) => {
+                page.account.switchPortfolioStyle(style)
+                if (dialog)
+                    dialog.closeWith(style)
+            }
+        }
+    }
+
+    function push(location) {
+        if (router)
+            router.pushLocation(location)
+    }
+
+    function openSheet(component) {
+        return sheetHost.createObject(page).present(component)
+    }
+
+    function openDevices() {
+        const location = account ? account.flows.devicesLocation : ""
+        if (location.length === 0)
+            account.showInfo("Your devices are not available yet.")
+        else
+            push(location)
+    }
+
+    function confirmPasswordReset() {
+        const email = account.email
+        AppDialogs.show(page, { title: "Change password?",
+                                message: "We'll email a secure reset link to " + email + ". Open it to set a new password.",
+                                type: DialogType.Info,
+                                primaryText: "Send link", onPrimary: d => d.closeWith(true),
+                                secondaryText: "Cancel", onSecondary: d => d.closeWith(false) }).then(confirmed => {
+            if (confirmed === true && page.account)
+                page.account.sendPasswordReset(email)
+        })
+    }
+
+    function requestDeletion() {
+        openSheet(deletionSheet).then(sent => {
+            if (sent === true && page.visible)
+                SnackBar.showSuccessSnackBar(page, "Account deletion request submitted")
+        })
+    }
+
+    CustomAppBar {
+        id: bar
+        width: parent.width
+        title: "Settings"
+        backgroundColor: AppColors.background
+        Component.onCompleted: if (page.router) router = page.router
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "settingsContent"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentHeight: blocks.implicitHeight + 14 + 28
+        clip: true
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: blocks
+            x: 16
+            y: 14
+            width: scroller.width - 32
+            spacing: 16
+
+            ProfileFadeIn {
+                width: parent.width
+                ProfileMenuSection {
+                    width: parent.width
+                    title: "Preferences"
+                    entries: [
+                        ProfileMenuAction {
+                            key: "theme"
+                            title: "Theme"
+                            subtitle: "Use system appearance or choose your own"
+                            icon: "palette"
+                            trailing: Component { ValuePill { text: ["System", "Light", "Dark"][page.themeMode] ?? "System" } }
+                            action: () => page.openSheet(themeSheet)
+                        },
+                        ProfileMenuAction {
+                            key: "portfolioStyle"
+                            title: "Portfolio style"
+                            subtitle: "Choose the new or classic look"
+                            icon: "briefcase"
+                            trailing: Component {
+                                ValuePill {
+                                    text: page.account && page.account.portfolioStyle === "classic" ? "Classic" : "New"
+                                }
+                            }
+                            action: () => page.openSheet(styleSheet)
+                        },
+                        ProfileMenuAction {
+                            key: "notifications"
+                            title: "Notifications"
+                            subtitle: "Choose what you want to be notified about"
+                            icon: "bell"
+                            action: () => page.push("/notification-settings")
+                        }
+                    ]
+                }
+            }
+
+            ProfileFadeIn {
+                width: parent.width
+                delay: 70
+                ProfileMenuSection {
+                    width: parent.width
+                    title: "Account"
+                    entries: {
+                        const shown = []
+                        if (page.signInMethods.length > 0)
+                            shown.push(signInEntry)
+                        shown.push(devicesEntry)
+                        if (page.account && page.account.showsPasswordRow)
+                            shown.push(passwordEntry)
+                        shown.push(deleteEntry)
+                        return shown
+                    }
+                }
+            }
+
+            ProfileFadeIn {
+                width: parent.width
+                delay: 140
+                ProfileMenuSection {
+                    width: parent.width
+                    title: "About"
+                    entries: [
+                        ProfileMenuAction {
+                            key: "version"
+                            title: "App version"
+                            subtitle: "Tessaron for Windows"
+                            icon: "info"
+                            trailing: Component {
+                                ValuePill {
+                                    text: page.account ? page.account.versionLine.replace(/^Version /, "v") : "\u2014"
+                                }
+                            }
+                        },
+                        ProfileMenuAction {
+                            key: "terms"
+                            title: "Terms and conditions"
+                            subtitle: "Read service terms"
+                            icon: "file-text"
+                            action: () => page.account.openTerms()
+                        },
+                        ProfileMenuAction {
+                            key: "privacy"
+                            title: "Privacy policy"
+                            subtitle: "How your data is handled"
+                            icon: "shield"
+                            action: () => page.account.openPrivacy()
+                        },
+                        ProfileMenuAction {
+                            key: "about"
+                            title: "About us"
+                            subtitle: "App information and company details"
+                            icon: "building-2"
+                            action: () => page.push("/about-us")
+                        }
+                    ]
+                }
+            }
+        }
+    }
+
+    ProfileMenuAction {
+        id: signInEntry
+        key: "signInMethod"
+        title: "Sign-in method"
+        subtitle: "How you sign in to Tessaron"
+        icon: "key-round"
+        trailing: Component { ValuePill { text: page.signInMethods } }
+    }
+    ProfileMenuAction {
+        id: devicesEntry
+        key: "devices"
+        title: "Your devices"
+        subtitle: "See where your account has been used"
+        icon: "smartphone"
+        action: () => page.openDevices()
+    }
+    ProfileMenuAction {
+        id: passwordEntry
+        key: "changePassword"
+        title: "Change password"
+        subtitle: "Get a reset link by email"
+        icon: "lock"
+        action: () => page.confirmPasswordReset()
+    }
+    ProfileMenuAction {
+        id: deleteEntry
+        key: "deleteAccount"
+        title: "Delete account"
+        subtitle: "Permanently delete your account and data"
+        icon: "trash-2"
+        accent: AppColors.loss
+        action: () => page.requestDeletion()
+    }
+}

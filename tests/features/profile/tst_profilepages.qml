@@ -1,0 +1,175 @@
+import QtQuick
+import QtTest
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Routing
+import Tessaron.DeskAccountTesting
+
+TestCase {
+    id: testCase
+    name: "ProfilePages"
+    when: windowShown
+    visible: true
+    width: 412
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    AppRouterWatch { id: routerWatch }
+    ThemeWatch { id: theme }
+
+    Component {
+        id: viewComponent
+        RouterView {}
+    }
+
+    function init() {
+        DeskAccountFixture.signIn(true)
+    }
+
+    function open(location, shownName) {
+        const view = createTemporaryObject(viewComponent, testCase,
+                                           { router: routerWatch.value, width: testCase.width, height: testCase.height })
+        routerWatch.value.go(location)
+        tryVerify(() => findChild(view, shownName) !== null, 2000, location)
+        wait(900) // the sections' entrance ends
+        const page = findChild(view, shownName)
+        verify(page !== null, location)
+        waitForRendering(page)
+        return page
+    }
+
+    function shown(item, name) {
+        const child = findChild(item, name)
+        if (child === null)
+            return false
+        for (let node = child; node !== null && node !== item; node = node.parent) {
+            if (!node.visible)
+                return false
+        }
+        return true
+    }
+
+    function render(item, name) {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(AppColors, "isDark", mode === darkMode)
+            waitForRendering(item)
+            verify(kitRenders.save(item, name + "-" + (mode === darkMode ? "dark" : "light")), name)
+        }
+    }
+
+    function test_profileRoute_showsTheSectionsOfASignedInUser() {
+        const page = open("/profile", "profilePhonePage")
+        compare(routerWatch.value.currentLocation, "/profile")
+        for (const key of ["settings", "contact", "feedback", "terms", "privacy", "about", "signOut"])
+            verify(shown(page, "profileTile_" + key), key)
+        verify(!shown(page, "emailVerificationBanner"), "a verified user sees no banner")
+        verify(!shown(page, "section_Admin"), "no admin entry without the claim")
+        compare(findChild(page, "summaryName").text, "Asha Gurung")
+        compare(findChild(findChild(page, "metaPhone"), "metaLabel").text, "9800000001")
+        compare(findChild(findChild(page, "metaLevel"), "metaLabel").text, "Intermediate")
+        verify(shown(page, "social_YouTube"))
+        render(page, "ProfileScreen")
+    }
+
+    function test_profileRoute_unverifiedUserAndGuest() {
+        DeskAccountFixture.signIn(false)
+        const page = open("/profile", "profilePhonePage")
+        tryVerify(() => shown(page, "emailVerificationBanner"), 1000)
+        compare(findChild(findChild(page, "metaVerification"), "metaLabel").text, "Verify")
+
+        DeskAccountFixture.signOut()
+        tryVerify(() => !shown(page, "profileTile_signOut"), 1000)
+        verify(!shown(page, "emailVerificationBanner"))
+        compare(findChild(page, "summaryName").text, "Guest User")
+        compare(findChild(page, "summaryEmail").text, "Sign in to keep your app in sync")
+        verify(shown(page, "profileTile_settings"))
+        verify(shown(page, "profileTile_about"))
+        render(page, "ProfileScreen-Guest")
+    }
+
+    function test_settingsRoute_listsTheEntries() {
+        const page = open("/settings", "settingsPhonePage")
+        for (const key of ["theme", "portfolioStyle", "notifications", "signInMethod", "devices", "changePassword",
+                           "deleteAccount", "version", "terms", "privacy", "about"])
+            verify(shown(page, "profileTile_" + key), key)
+        compare(findChild(findChild(page, "profileTile_signInMethod"), "pillText").text, "Email")
+        render(page, "SettingsScreen")
+    }
+
+    function test_settingsThemePicker_setsTheModeAndClosesTheSheet() {
+        const page = open("/settings", "settingsPhonePage")
+        theme.value.setThemeMode(lightMode)
+        mouseClick(findChild(page, "profileTile_theme"))
+        tryVerify(() => findChild(Overlay.overlay, "choice_Dark") !== null, 1000)
+        mouseClick(findChild(Overlay.overlay, "choice_Dark"))
+        tryCompare(AppColors, "isDark", true)
+        tryVerify(() => findChild(Overlay.overlay, "choice_Dark") === null, 1000)
+        tryCompare(findChild(findChild(page, "profileTile_theme"), "pillText"), "text", "Dark")
+    }
+
+    function test_deletionSheet_needsTheTick() {
+        const page = open("/settings", "settingsPhonePage")
+        mouseClick(findChild(page, "profileTile_deleteAccount"))
+        tryVerify(() => findChild(Overlay.overlay, "dataDeletionSheet") !== null, 1000)
+        const sheet = findChild(Overlay.overlay, "dataDeletionSheet")
+        waitForRendering(sheet)
+        const submit = findChild(sheet, "deletionSubmit")
+        compare(submit.action, null)
+        mouseClick(findChild(sheet, "deleteAcknowledgement"))
+        verify(submit.action !== null)
+        render(sheet, "DataDeletionRequestSheet")
+        mouseClick(findChild(sheet, "deleteAcknowledgement"))
+        compare(submit.action, null)
+        mouseClick(findChild(sheet, "deletionCancel"))
+        tryVerify(() => findChild(Overlay.overlay, "dataDeletionSheet") === null, 1000)
+    }
+
+    function test_editSheet_validatesOnSave() {
+        const page = open("/profile", "profilePhonePage")
+        mouseClick(findChild(page, "profileEditButton"))
+        tryVerify(() => findChild(Overlay.overlay, "profileEditSheet") !== null, 1000)
+        const sheet = findChild(Overlay.overlay, "profileEditSheet")
+        waitForRendering(sheet)
+        const name = findChild(findChild(sheet, "nameField"), "input")
+        compare(name.text, "Asha Gurung")
+        name.text = " A "
+        const phone = findChild(findChild(sheet, "phoneField"), "input")
+        phone.text = ""
+        phone.forceActiveFocus()
+        keyClick(Qt.Key_A)
+        keyClick(Qt.Key_Plus)
+        for (const digit of [Qt.Key_9, Qt.Key_7, Qt.Key_7])
+            keyClick(digit)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_9)
+        compare(phone.text, "+977 9", "letters cannot be typed")
+        for (let i = 0; i < 14; ++i)
+            keyClick(Qt.Key_1)
+        compare(phone.text.length, 18, "a nineteenth character is refused")
+        mouseClick(findChild(sheet, "editSave"))
+        compare(findChild(findChild(sheet, "nameField"), "fieldMessage").text, "Name is too short")
+        compare(findChild(findChild(sheet, "phoneField"), "fieldMessage").text, "")
+        verify(findChild(Overlay.overlay, "profileEditSheet") !== null, "an invalid form stays open")
+        mouseClick(findChild(sheet, "levelChip_pro"))
+        render(sheet, "ProfileEditSheet")
+        mouseClick(findChild(sheet, "editCancel"))
+        tryVerify(() => findChild(Overlay.overlay, "profileEditSheet") === null, 1000)
+    }
+
+    function test_aboutRoute_showsNameVersionAndContacts() {
+        const page = open("/about-us", "aboutUsScreen")
+        tryVerify(() => shown(page, "aboutAppName"), 2000)
+        compare(findChild(page, "aboutAppName").text.length > 0, true)
+        verify(findChild(page, "aboutVersion").text.startsWith("Version "))
+        render(page, "AboutUsScreen")
+    }
+
+    function test_notificationSettingsRoute_pointsToTheMobileApp() {
+        const page = open("/notification-settings", "notificationSettingsPhone")
+        verify(findChild(page, "notificationSettingsText").text.startsWith("Notifications can be managed from the mobile app."))
+    }
+}
