@@ -191,7 +191,7 @@ Rectangle {
             id: pillText
             anchors.centerIn: parent
             text: parent.text
-            style: AppTextStyle.text11.medium.poppins
+            style: AppTextStyle.text12Regular.text11.medium.poppins
             color: parent.highlighted ? AppColors.brandGreen : AppColors.textTertiary
         }
     }

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Kit
 import Tessaron.Theme

@@ -12,7 +12,7 @@ Item {
     property Router router
 
     DeviceSessionGateController {
-        id: gate
+        id: controller
         onSnackBarRequested: message => SnackBar.showSnackBar(page, message)
         onApprovalRequested: (deviceName, requestId) => page.offerApproval(deviceName, requestId)
         onSignOutRequested: page.runSignOut()
@@ -40,21 +40,21 @@ Item {
 
     Component {
         id: approvalSheet
-        DeviceApprovalSheet { gate: gate }
+        DeviceApprovalSheet { gate: controller }
     }
 
     RoutePageLoader {
         id: content
         anchors.fill: parent
-        visible: gate.showsScreen
-        source: gate.showsScreen ? gate.pageUrl(page.screen) : ""
+        visible: controller.showsScreen
+        source: controller.showsScreen ? controller.pageUrl(page.screen) : ""
         pageName: page.screen
         pageProperties: ({ router: page.router })
     }
 
     Loader {
         anchors.fill: parent
-        active: !gate.showsScreen
-        sourceComponent: GateScreen { gate: gate }
+        active: !controller.showsScreen
+        sourceComponent: GateScreen { gate: controller }
     }
 }
