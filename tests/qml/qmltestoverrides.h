@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
+
 #include <vector>
 
 namespace tessaron {
@@ -16,18 +20,42 @@ class QmlTestOverride {
 public:
     using Apply = void (*)(ProviderContainer &);
 
-    explicit QmlTestOverride(Apply apply) { all().push_back(apply); }
+    explicit QmlTestOverride(Apply apply) { all().push_back({nullptr, apply}); }
+    // Fakes for the tests of one folder only ("features/auth"): every folder's
+    // tests share the binary, and two folders may fake one provider differently.
+    // They are applied after the shared ones.
+    QmlTestOverride(const char *folder, Apply apply) { all().push_back({folder, apply}); }
 
     static void applyAll(ProviderContainer &container)
     {
-        for (Apply apply : all())
-            apply(container);
+        const QString input = inputFolder();
+        for (const Entry &entry : all()) {
+            if (!entry.folder)
+                entry.apply(container);
+        }
+        for (const Entry &entry : all()) {
+            if (entry.folder && input.endsWith(QLatin1Char('/') + QLatin1String(entry.folder)))
+                entry.apply(container);
+        }
     }
 
 private:
-    static std::vector<Apply> &all()
+    struct Entry {
+        const char *folder;
+        Apply apply;
+    };
+
+    // The folder whose tests run ("-input DIR").
+    static QString inputFolder()
     {
-        static std::vector<Apply> overrides;
+        const QStringList arguments = QCoreApplication::arguments();
+        const qsizetype at = arguments.indexOf(QStringLiteral("-input"));
+        return at >= 0 && at + 1 < arguments.size() ? QDir::cleanPath(arguments.at(at + 1)) : QString();
+    }
+
+    static std::vector<Entry> &all()
+    {
+        static std::vector<Entry> overrides;
         return overrides;
     }
 };

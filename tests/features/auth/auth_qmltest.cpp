@@ -1,3 +1,4 @@
+#include "../../desktop/account/accounttesting.h"
 #include "features/auth/authexception.h"
 #include "features/auth/authproviders.h"
 #include "qmltestoverrides.h"
@@ -8,7 +9,8 @@ using namespace tessaron;
 
 // Nobody is signed in at first; "asha@example.com" with "secret1" signs in,
 // anything else is refused. Google sign-in gives an account without e-mail.
-class CannedAccounts : public AuthRepository {
+// Signing out is held, so the sign-out cover stays while a test looks at it.
+class CannedAccounts : public test::HeldAuthRepository {
 public:
     QCoro::Task<std::optional<UserModel>> getCurrentUser() override { co_return std::nullopt; }
     QCoro::Task<UserModel> signInWithEmailAndPassword(QString email, QString password) override
@@ -37,7 +39,8 @@ public:
     }
 };
 
-const test::QmlTestOverride cannedAccounts([](ProviderContainer &container) {
+// Only the sign-in pages' tests: the account window's tests hold their own repository.
+const test::QmlTestOverride cannedAccounts("features/auth", [](ProviderContainer &container) {
     container.overrideWithValue<AuthRepository>(authRepositoryProvider, std::make_shared<CannedAccounts>());
 });
 

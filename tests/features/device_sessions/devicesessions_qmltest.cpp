@@ -15,9 +15,10 @@ namespace tessaron {
 namespace {
 
 struct Script {
-    // "hold" (never answers), "answer" or "fail".
-    QString beginMode = QStringLiteral("hold");
-    QVariantMap beginAnswer;
+    // "hold" (never answers), "answer" or "fail". Other features' pages
+    // behind the gate find this device admitted; the gate's own tests reset.
+    QString beginMode = QStringLiteral("answer");
+    QVariantMap beginAnswer {{QStringLiteral("status"), QStringLiteral("active")}};
     QString failCode;
     QString failMessage;
     QVariantList devices;
@@ -114,7 +115,11 @@ private:
 class CannedDeviceSessions : public QObject {
     Q_OBJECT
 public:
-    Q_INVOKABLE void reset() { script() = Script {}; }
+    Q_INVOKABLE void reset()
+    {
+        script() = Script {};
+        script().beginMode = QStringLiteral("hold");
+    }
     Q_INVOKABLE void answerBegin(const QVariantMap &answer)
     {
         script().beginMode = QStringLiteral("answer");
