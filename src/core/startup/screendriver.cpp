@@ -8,6 +8,8 @@
 #include "core/startup/pageloads.h"
 #include "core/startup/qmlwarnings.h"
 #include "core/startup/screenplan.h"
+#include "core/storage/inmemorysecurestore.h"
+#include "core/storage/storageproviders.h"
 #include "core/theme/themenotifier.h"
 #include "core/theme/themeproviders.h"
 #include "features/repositories/stockrepositoryproviders.h"
@@ -339,6 +341,9 @@ void startScreenDriverIfRequested(EngineHost &host, ProviderContainer &container
         ScreenDriver::finish();
         return;
     }
+    // The runner's profile is thrown away and its machine has no secret
+    // service: the secure store lives for the run, as a keyring would.
+    container.overrideWithValue<SecureStore>(secureStoreProvider, std::make_shared<InMemorySecureStore>());
     (new ScreenDriver(host, container, std::move(*plan)))->start();
 }
 
