@@ -8,12 +8,14 @@ QString CommandLine::usage()
         "Usage:\n"
         "  tessaron-standin [serve] --data DIR [--port N] [--port-file FILE] [--project ID]\n"
         "                   [--password-iterations N] [--market open|closed|auto]\n"
+        "                   [--new-devices code|admit]\n"
         "  tessaron-standin seed --data DIR [--project ID] [--password-iterations N]\n"
         "\n"
         "serve  answers on http://127.0.0.1:PORT (a free port unless --port is given) and prints\n"
         "       \"listening on http://127.0.0.1:PORT\" when ready; --port-file also writes PORT to FILE.\n"
         "       --market forces the simulated market session open or closed (auto: Nepal time\n"
         "       11:00-15:00, Sunday to Thursday except public holidays).\n"
+        "       --new-devices admit lets a new device take a free device slot without a code.\n"
         "seed   creates the demo accounts and their documents in DIR (safe to repeat).\n");
 }
 
@@ -44,9 +46,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             line.command = Command::Help;
             return line;
         }
-        const QStringList withValue
-            = {QStringLiteral("--data"), QStringLiteral("--port"), QStringLiteral("--port-file"),
-                QStringLiteral("--project"), QStringLiteral("--password-iterations"), QStringLiteral("--market")};
+        const QStringList withValue = {QStringLiteral("--data"), QStringLiteral("--port"),
+            QStringLiteral("--port-file"), QStringLiteral("--project"), QStringLiteral("--password-iterations"),
+            QStringLiteral("--market"), QStringLiteral("--new-devices")};
         if (!withValue.contains(name)) {
             line.error = QStringLiteral("unknown option %1").arg(name);
             return line;
@@ -73,6 +75,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         } else if (name == QLatin1String("--market")) {
             line.market = value;
             ok = value == QLatin1String("open") || value == QLatin1String("closed") || value == QLatin1String("auto");
+        } else if (name == QLatin1String("--new-devices")) {
+            line.admitNewDevices = value == QLatin1String("admit");
+            ok = line.admitNewDevices || value == QLatin1String("code");
         } else {
             line.passwordIterations = value.toInt(&ok);
             ok = ok && line.passwordIterations >= 1000;

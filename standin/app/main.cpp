@@ -79,8 +79,10 @@ int main(int argc, char **argv)
     }
 #ifdef TESSARON_STANDIN_WITH_FIRESTORE
     std::shared_ptr<DocumentStore> documents;
+    DeviceSlotRules deviceRules;
+    deviceRules.admitNewDevices = line.admitNewDevices;
     if (registerFirestoreRoutes(backend.server(), backend.verifier(), backend.dataDir(), &documents))
-        registerDeviceSessionFunctions(backend.functions(), *documents, backend.outbox(), clock);
+        registerDeviceSessionFunctions(backend.functions(), *documents, backend.outbox(), clock, deviceRules);
 #endif
 #ifdef TESSARON_STANDIN_WITH_MARKET
     MarketOptions marketOptions;

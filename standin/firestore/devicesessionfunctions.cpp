@@ -385,6 +385,13 @@ QJsonValue DeviceSessions::begin(const QJsonValue &data, const AuthClaims &calle
         commit({seen(caller.uid, device, true)});
         return activeAnswer();
     }
+    if (m_rules.admitNewDevices && active.size() < max) {
+        commit({put(sessionPath(caller.uid),
+                    sessionFields(
+                        active + QStringList {device.deviceId}, max, mapOf(session, QStringLiteral("pendingRequest")))),
+            seen(caller.uid, device, true)});
+        return activeAnswer();
+    }
     commit({seen(caller.uid, device, std::nullopt)});
     return challenge(caller.uid, caller, device, active, max, forceEmail);
 }

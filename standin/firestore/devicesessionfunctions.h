@@ -19,6 +19,8 @@ struct DeviceSlotRules {
     std::chrono::seconds resendAfter {30};
     std::chrono::seconds approvalLife {300};
     int codeAttempts = 5;
+    // A new device takes a free slot without a code (the screen runner's runs).
+    bool admitNewDevices = false;
 };
 
 // The device-limit callables "begin_device_session", "verify_device_otp",
