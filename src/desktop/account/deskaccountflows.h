@@ -13,8 +13,8 @@ namespace tessaron {
 
 // What the account window borrows from the accounts feature: the profile
 // edit sheet, the data-deletion request sheet, the devices page and the
-// sign-out steps, and the portfolio's classic holdings rebuild. The feature fills them in at start-up; until it does
-// the window says that the flow is not available yet.
+// portfolio's classic holdings rebuild. The features fill them in; until they
+// do, the window says that the flow is not available yet.
 class DeskAccountFlows : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -27,7 +27,6 @@ class DeskAccountFlows : public QObject {
     // The location that shows the user's devices.
     Q_PROPERTY(QString devicesLocation READ devicesLocation NOTIFY changed)
 public:
-    using SignOut = std::function<QCoro::Task<>()>;
     using Sync = std::function<QCoro::Task<>()>;
 
     using QObject::QObject;
@@ -35,14 +34,9 @@ public:
     QUrl profileEditSheet() const { return m_profileEditSheet; }
     QUrl dataDeletionSheet() const { return m_dataDeletionSheet; }
     QString devicesLocation() const { return m_devicesLocation; }
-    // Everything signing out must clear besides the account itself; none:
-    // the window signs out of the account and forgets the user.
-    const SignOut &signOut() const { return m_signOut; }
-
     void setProfileEditSheet(const QUrl &component);
     void setDataDeletionSheet(const QUrl &component);
     void setDevicesLocation(const QString &location);
-    void setSignOut(SignOut signOut) { m_signOut = std::move(signOut); }
     // Rebuilds the classic portfolio's holdings after a switch to it; none
     // until the portfolio has one.
     const Sync &classicHoldingsSync() const { return m_classicHoldingsSync; }
@@ -55,7 +49,6 @@ private:
     QUrl m_profileEditSheet;
     QUrl m_dataDeletionSheet;
     QString m_devicesLocation;
-    SignOut m_signOut;
     Sync m_classicHoldingsSync;
 };
 

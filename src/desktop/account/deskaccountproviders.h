@@ -11,32 +11,13 @@
 #include "desktop/account/deskaccountstate.h"
 #include "desktop/notifications/desknotificationsproviders.h"
 #include "features/auth/authproviders.h"
-#include "features/auth/signout.h"
 #include "snackbar/snackbarproviders.h"
-
-#include <QPointer>
-
-#include <stdexcept>
 
 namespace tessaron {
 
-// The sign-out steps of the accounts feature, against the container.
-inline QCoro::Task<> signOutForAccountWindow(QPointer<ProviderContainer> container)
-{
-    if (!container)
-        throw std::runtime_error("the application closed while signing out");
-    co_await performLogout(*container);
-}
-
 // The flows the accounts feature lends the window; it fills them in at start-up.
 inline const Provider<DeskAccountFlows> deskAccountFlowsProvider {"deskAccountFlowsProvider",
-    [](Ref &ref) {
-        auto flows = std::make_shared<DeskAccountFlows>();
-        const QPointer<ProviderContainer> container(&ref.container());
-        flows->setSignOut([container] { return signOutForAccountWindow(container); });
-        return flows;
-    },
-    ProviderLifetime::KeepAlive};
+    [](Ref &) { return std::make_shared<DeskAccountFlows>(); }, ProviderLifetime::KeepAlive};
 
 // The state of the open account window; it goes with the window.
 inline const auto deskAccountStateProvider = construct<DeskAccountState>("deskAccountStateProvider",

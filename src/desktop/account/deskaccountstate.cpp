@@ -505,38 +505,6 @@ void DeskAccountState::openPrivacy()
         openExternal(config->privacyUrl());
 }
 
-QCoro::QmlTask DeskAccountState::signOut()
-{
-    return signOutTask();
-}
-
-QCoro::Task<bool> DeskAccountState::signOutTask()
-{
-    QPointer<DeskAccountState> self(this);
-    QPointer<UserNotifier> user(&m_user);
-    bool done = false;
-    try {
-        if (m_flows.signOut()) {
-            co_await m_flows.signOut()();
-        } else {
-            AuthRepository *auth = m_auth.get();
-            if (!auth)
-                throw std::runtime_error("no authentication service");
-            co_await auth->signOut();
-        }
-        done = true;
-    } catch (const std::exception &error) {
-        AppLogger::e(QStringLiteral("Sign-out failed"), QString::fromUtf8(error.what()));
-    }
-    if (done && user)
-        user->clearUser();
-    if (!self)
-        co_return done;
-    if (!done)
-        showError(QStringLiteral("Could not sign out. Please try again."));
-    co_return done;
-}
-
 QCoro::Task<> DeskAccountState::readAdminClaim()
 {
     QPointer<DeskAccountState> self(this);

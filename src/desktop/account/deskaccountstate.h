@@ -146,7 +146,6 @@ public:
     Q_INVOKABLE void openPrivacy();
     // After the user confirmed: true once signed out; a failure shows its
     // message and gives false.
-    Q_INVOKABLE QCoro::QmlTask signOut();
     Q_INVOKABLE void showSuccess(const QString &message);
     Q_INVOKABLE void showInfo(const QString &message);
 
@@ -171,7 +170,6 @@ private:
     QCoro::Task<> sendPasswordResetTask(QString email);
     QCoro::Task<> switchStyleTask(QString style);
     static QCoro::Task<> syncClassicHoldings(QPointer<DeskAccountState> self, std::function<QCoro::Task<>()> sync);
-    QCoro::Task<bool> signOutTask();
     QCoro::Task<> readAdminClaim();
     void setBusy(bool &flag, bool on);
     void showError(const QString &message);

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Tessaron.Auth
 import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.Routing
@@ -37,15 +38,9 @@ Rectangle {
             window.router.go("/login")
     }
 
+    // The application's one sign-out: its question, its cover, then "/splash".
     function confirmSignOut() {
-        DeskDialogs.showDeskConfirm(window, "Sign out", "You will need to sign in again to see your account.",
-                                    "Sign out?", { destructive: true }).then(confirmed => {
-            if (confirmed && window.account)
-                window.account.signOut().then(done => {
-                    if (done && window.router)
-                        window.router.go("/splash")
-                })
-        })
+        SignOutFlow.confirmAndLogout(true, window)
     }
 
     function editProfile() {
