@@ -1,6 +1,7 @@
 #include "features/chart/candlechartpainter.h"
 
 #include "core/time/markettime.h"
+#include "features/chart/chartcolour.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -20,12 +21,6 @@ constexpr double DashPeriod = 7;
 double crisp(double position)
 {
     return std::floor(position) + 0.5;
-}
-
-QColor faded(QColor colour, double opacity)
-{
-    colour.setAlphaF(float(colour.alphaF() * opacity));
-    return colour;
 }
 
 // A horizontal line of the given thickness centred on y.
@@ -66,10 +61,10 @@ void addCandle(QList<CandleChartShape> &shapes, const Candle &candle, double x, 
     if (layout.thinSlots()) {
         // A flat bar stays visible as a dot.
         const double bottom = std::max(yLow, yHigh + 1);
-        shapes.append({vertical(x, yHigh, bottom, layout.thinLineWidth()), faded(colour, 0.85)});
+        shapes.append({vertical(x, yHigh, bottom, layout.thinLineWidth()), withOpacity(colour, 0.85)});
         return;
     }
-    shapes.append({vertical(crisp(x), yHigh, yLow, 1), faded(colour, 0.9)});
+    shapes.append({vertical(crisp(x), yHigh, yLow, 1), withOpacity(colour, 0.9)});
     const double yOpen = yOf(candle.open);
     const double yClose = yOf(candle.close);
     const double top = std::min(yOpen, yClose);
@@ -79,7 +74,7 @@ void addCandle(QList<CandleChartShape> &shapes, const Candle &candle, double x, 
     if (candle.isLive)
         addOutline(shapes, body, colour);
     else
-        shapes.append({body, faded(colour, rising ? 0.85 : 0.92)});
+        shapes.append({body, withOpacity(colour, rising ? 0.85 : 0.92)});
 }
 
 } // namespace
@@ -120,7 +115,7 @@ CandleChartFrame buildCandleChartFrame(const CandleChartFrameInput &input, const
     // Price grid and its labels.
     for (double price : scale.gridPrices()) {
         const double y = crisp(yOf(price));
-        frame.shapes.append({horizontal(0, plot, y, 1), faded(colours.grid, 0.4)});
+        frame.shapes.append({horizontal(0, plot, y, 1), withOpacity(colours.grid, 0.4)});
         frame.labels.append({formatCandlePrice(price), QPointF(plot + 6, y - 6), colours.axisText});
     }
 
@@ -132,8 +127,9 @@ CandleChartFrame buildCandleChartFrame(const CandleChartFrameInput &input, const
     }
     if (layout->hasVolumePane && largestVolume > 0) {
         const double base = layout->volumeBaseline();
-        frame.shapes.append({horizontal(0, plot, crisp(base), 1), faded(colours.grid, 0.5)});
-        frame.labels.append({QStringLiteral("Vol"), QPointF(2, layout->volumeTop - 1), faded(colours.axisText, 0.8)});
+        frame.shapes.append({horizontal(0, plot, crisp(base), 1), withOpacity(colours.grid, 0.5)});
+        frame.labels.append(
+            {QStringLiteral("Vol"), QPointF(2, layout->volumeTop - 1), withOpacity(colours.axisText, 0.8)});
         const double bodyWidth = layout->bodyWidth();
         for (int k = 0; k < count; ++k) {
             const Candle &candle = visible[k];
@@ -142,7 +138,7 @@ CandleChartFrame buildCandleChartFrame(const CandleChartFrameInput &input, const
             const double h = layout->volumeBarHeight(candle.volume, largestVolume);
             const QColor colour = candle.close >= candle.open ? colours.gain : colours.loss;
             frame.shapes.append(
-                {QRectF(layout->centreX(k) - bodyWidth / 2, base - h, bodyWidth, h), faded(colour, 0.7)});
+                {QRectF(layout->centreX(k) - bodyWidth / 2, base - h, bodyWidth, h), withOpacity(colour, 0.7)});
         }
     }
 
@@ -169,7 +165,7 @@ CandleChartFrame buildCandleChartFrame(const CandleChartFrameInput &input, const
         selection.top = layout->priceTop;
         selection.bottom = layout->volumeBaseline();
         selection.plotWidth = plot;
-        selection.lineColour = faded(colours.crosshair, 0.6);
+        selection.lineColour = withOpacity(colours.crosshair, 0.6);
         QStringList lines = candleReadout(candle, input.intraday, input.hasVolume);
         if (extras.notesAt)
             lines.append(extras.notesAt(*input.selected));
@@ -181,7 +177,7 @@ CandleChartFrame buildCandleChartFrame(const CandleChartFrameInput &input, const
         const double boxHeight = lineHeight * double(lines.size()) + 10;
         const double left = candleReadoutLeft(selection.x, boxWidth, plot);
         selection.box = QRectF(left, 2, boxWidth, boxHeight);
-        selection.boxColour = faded(colours.readoutBackground, 0.94);
+        selection.boxColour = withOpacity(colours.readoutBackground, 0.94);
         selection.boxBorder = colours.grid;
         for (qsizetype i = 0; i < lines.size(); ++i)
             selection.lines.append({lines.at(i), QPointF(left + 8, 7 + double(i) * lineHeight), colours.readoutText});

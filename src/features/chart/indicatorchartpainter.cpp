@@ -58,12 +58,6 @@ IndicatorChartColors IndicatorChartColors::dark()
     return fromPalette(AppColors::darkPalette());
 }
 
-QColor withOpacity(QColor colour, double opacity)
-{
-    colour.setAlphaF(float(colour.alphaF() * opacity));
-    return colour;
-}
-
 void drawDashedLine(QPainter &painter, QPointF from, QPointF to, double dash, double gap)
 {
     QPainterPath path(from);

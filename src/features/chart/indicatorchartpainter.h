@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/chart/chartcolour.h"
 #include "features/chart/indicatorchartlayout.h"
 
 #include <QColor>
@@ -28,8 +29,6 @@ struct IndicatorChartColors {
 
 // The slow moving-average and signal lines.
 inline const QColor indicatorAmber {0xC9, 0x8F, 0x0A};
-
-QColor withOpacity(QColor colour, double opacity);
 
 // Dashes from the start point, the last one cut at the end; a line or path of
 // zero length draws nothing.
