@@ -12,7 +12,10 @@
 #
 # Without ROUTEs: every route whose page is registered; --all: every route.
 # A ROUTE is a path ("/stock-detail"; required parameters get sample values)
-# or a whole location ("/stock-detail?symbol=NICA"). Fails, naming the route
+# or a whole location ("/stock-detail?symbol=NICA"); a route that takes an
+# in-memory object adds "with", a QML module and an expression that makes it:
+#   '/indicator-chart with Tessaron.Chart IndicatorChartConfigs.rsi(14, "")'
+# Fails, naming the route
 # and the message, when a page prints a QML warning or error, does not open or
 # does not settle within 10 s. SCREENS_PRESET picks the build preset
 # (release), SCREENS_THEMES the looks ("light dark" by default); the demo

@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QImage>
 #include <QMutex>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -28,6 +30,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace tessaron {
 
@@ -198,8 +201,15 @@ private:
         // As a user gets there: from home, the page above it (the desktop
         // chrome is shown only over a stack that starts at home).
         router.go(HomeLocation);
-        if (target.path != HomeLocation)
-            router.pushLocation(target.location);
+        if (target.path != HomeLocation) {
+            QString problem;
+            const QVariant extra = makeExtra(target, problem);
+            if (!problem.isEmpty()) {
+                fault(where, problem);
+                co_return;
+            }
+            router.pushLocation(target.location, extra);
+        }
 
         QQuickWindow &window = m_host.window();
         const QStringList pending = co_await settle(*window.contentItem());
@@ -223,6 +233,26 @@ private:
                      .arg(elapsed.elapsed()));
         ++m_pictures;
         takeWarnings();
+    }
+
+    // The in-memory object a route takes, made by the target's expression in
+    // its module (nothing when it names none); why not in problem.
+    QVariant makeExtra(const ScreenTarget &target, QString &problem)
+    {
+        if (target.extraExpression.isEmpty())
+            return {};
+        QQmlComponent component(&m_host.qmlEngine());
+        component.setData(QStringLiteral("import QtQml\nimport %1\nQtObject { readonly property var value: %2 }\n")
+                              .arg(target.extraModule, target.extraExpression)
+                              .toUtf8(),
+            QUrl());
+        const std::unique_ptr<QObject> made(component.create());
+        if (!made) {
+            problem = QStringLiteral("%1 cannot be made: %2")
+                          .arg(target.extraExpression, component.errorString().trimmed());
+            return {};
+        }
+        return made->property("value");
     }
 
     // Waits until nothing has been loading under the item for a while; what

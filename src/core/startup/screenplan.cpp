@@ -49,11 +49,38 @@ QString extraProblem(const RouteDescriptor &route)
         .arg(route.path, route.extra.typeName);
 }
 
-// A route named by its path pattern: opened with sample values.
-ScreenTarget fromPattern(const QString &named, const RouteDescriptor &route, const ScreenSamples &samples)
+// The route named with " with MODULE EXPRESSION": its location and the extra.
+struct NamedRoute {
+    QString location;
+    QString module;
+    QString expression;
+};
+
+NamedRoute splitNamed(const QString &text)
 {
-    if (route.extra.kind == RouteExtraSpec::Kind::Required)
-        return unopenable(named, extraProblem(route));
+    static const QRegularExpression with(QStringLiteral("\\s+with\\s+(\\S+)\\s+(.+)$"));
+    const QRegularExpressionMatch match = with.match(text);
+    if (!match.hasMatch())
+        return {text, {}, {}};
+    return {text.left(match.capturedStart()), match.captured(1), match.captured(2).trimmed()};
+}
+
+// Whether the route can be opened with the extra named (or none); why not.
+QString extraFault(const QString &named, const RouteDescriptor &route, const QString &expression)
+{
+    if (expression.isEmpty())
+        return route.extra.kind == RouteExtraSpec::Kind::Required ? extraProblem(route) : QString();
+    if (route.extra.kind == RouteExtraSpec::Kind::None)
+        return QStringLiteral("%1 takes no in-memory object, yet %2 names one").arg(route.path, named);
+    return {};
+}
+
+// A route named by its path pattern: opened with sample values.
+ScreenTarget fromPattern(
+    const QString &named, const RouteDescriptor &route, const ScreenSamples &samples, const QString &expression = {})
+{
+    if (const QString fault = extraFault(named, route, expression); !fault.isEmpty())
+        return unopenable(named, fault);
     ScreenTarget target;
     QVariantList values;
     for (const RouteParamSpec &param : route.params) {
@@ -75,20 +102,24 @@ ScreenTarget fromPattern(const QString &named, const RouteDescriptor &route, con
 }
 
 // A route named by a location: opened as it is.
-ScreenTarget fromLocation(const QString &named, const RouteTable &table)
+ScreenTarget fromLocation(
+    const QString &named, const QString &location, const RouteTable &table, const QString &expression)
 {
-    const std::optional<RouteMatch> match = table.match(named);
+    const std::optional<RouteMatch> match = table.match(location);
     if (!match)
-        return unopenable(named, QStringLiteral("no route has the path of %1").arg(named));
+        return unopenable(named, QStringLiteral("no route has the path of %1").arg(location));
     const RouteDescriptor &route = *match->descriptor;
-    if (route.extra.kind == RouteExtraSpec::Kind::Required)
-        return unopenable(named, extraProblem(route));
-    if (!Route::read(route, match->state))
+    if (const QString fault = extraFault(named, route, expression); !fault.isEmpty())
+        return unopenable(named, fault);
+    // The parameters are checked here; the extra is made when the page opens.
+    RouteDescriptor parameters = route;
+    parameters.extra = {};
+    if (!Route::read(parameters, match->state))
         return unopenable(
-            named, QStringLiteral("%1 lacks a parameter of %2, or one is unreadable").arg(named, route.path));
+            named, QStringLiteral("%1 lacks a parameter of %2, or one is unreadable").arg(location, route.path));
     ScreenTarget target;
     target.route = named;
-    target.location = named;
+    target.location = location;
     target.path = route.path;
     return target;
 }
@@ -98,12 +129,19 @@ ScreenTarget resolve(const QString &text, const RouteTable &table, const ScreenS
     QString named = text.trimmed();
     if (!named.startsWith(u'/'))
         named.prepend(u'/');
-    const NavigationState state = NavigationState::fromLocation(named);
-    if (state.query.isEmpty()) {
-        if (const RouteDescriptor *route = table.find(state.path))
-            return fromPattern(named, *route, samples);
+    const auto [location, module, expression] = splitNamed(named);
+    const NavigationState state = NavigationState::fromLocation(location);
+    ScreenTarget target;
+    const RouteDescriptor *route = state.query.isEmpty() ? table.find(state.path) : nullptr;
+    if (route)
+        target = fromPattern(named, *route, samples, expression);
+    else
+        target = fromLocation(named, location, table, expression);
+    if (target.problem.isEmpty()) {
+        target.extraModule = module;
+        target.extraExpression = expression;
     }
-    return fromLocation(named, table);
+    return target;
 }
 
 } // namespace
@@ -211,12 +249,19 @@ QList<ScreenTarget> screenTargets(
 
 QString screenFileName(const QString &route)
 {
-    const qsizetype query = route.indexOf(u'?');
-    const QString path = cleanName(route.left(query));
-    const QString name = path.isEmpty() ? QStringLiteral("root") : path;
-    if (query < 0 || query + 1 == route.size())
-        return name;
-    return name + u'_' + cleanName(route.mid(query + 1));
+    const auto [location, module, expression] = splitNamed(route);
+    const qsizetype query = location.indexOf(u'?');
+    const QString path = cleanName(location.left(query));
+    QString name = path.isEmpty() ? QStringLiteral("root") : path;
+    if (query >= 0 && query + 1 < location.size())
+        name += u'_' + cleanName(location.mid(query + 1));
+    if (!expression.isEmpty()) {
+        // "Configs.rsi(14)" names the picture by "rsi-14": the type says nothing.
+        const qsizetype call = expression.indexOf(u'(');
+        const qsizetype dot = expression.lastIndexOf(u'.', call < 0 ? -1 : call);
+        name += u'_' + cleanName(expression.mid(dot + 1));
+    }
+    return name;
 }
 
 } // namespace tessaron

@@ -24,7 +24,11 @@ class RouteTable;
 //   routes registered   every route whose page is registered (the default)
 //   routes all          every route of the table
 //   route LOCATION      one route (any number, instead of "routes"), e.g.
-//                       "/stock-detail" or "/stock-detail?symbol=NICA"
+//                       "/stock-detail" or "/stock-detail?symbol=NICA"; a
+//                       route that takes an in-memory object is named with
+//                       "with", the QML module and an expression that makes
+//                       it: "/indicator-chart with Tessaron.Chart
+//                       IndicatorChartConfigs.rsi(14, "")"
 //   themes NAME...      the looks to picture in, "light" and/or "dark" (both
 //                       by default)
 struct ScreenPlan {
@@ -55,6 +59,8 @@ struct ScreenTarget {
     QString route; // as named, or the route's path pattern
     QString location; // what is opened: sample values fill required parameters
     QString path; // the path pattern that the router must show
+    QString extraModule; // the QML module the extra's expression imports
+    QString extraExpression; // what makes the in-memory object, if any
     QString fileName; // the picture's name, without folder or suffix
     QStringList samples; // names of the parameters given sample values
     QString problem; // why it cannot be pictured (nothing else is needed then)
@@ -75,7 +81,9 @@ QList<ScreenTarget> screenTargets(
 // The picture's name for a route as named: its path with "/" as "-" and
 // nothing but letters, digits, "-" and "_", then "_" and the query, if any
 // ("/swing-trades/detail" gives "swing-trades-detail", "/stock-detail?symbol=NICA"
-// gives "stock-detail_symbol-NICA").
+// gives "stock-detail_symbol-NICA"), then "_" and the extra's expression
+// without its type's name ("... with Tessaron.Chart IndicatorChartConfigs.rsi(14)"
+// adds "_rsi-14").
 QString screenFileName(const QString &route);
 
 } // namespace tessaron

@@ -68,6 +68,9 @@ TEST(ScreenPlanTest, FileNamesComeFromTheRouteAsNamed)
         {"/sector-stocks?index-name=Banking%20SubIndex&sub-index-id=2",
             "sector-stocks_index-name-Banking-20SubIndex-sub-index-id-2"},
         {"/../../etc", "etc"},
+        {"/indicator-chart?symbol=NABIL with Tessaron.Chart IndicatorChartConfigs.rsi(14, \"\")",
+            "indicator-chart_symbol-NABIL_rsi-14"},
+        {"/indicator-chart with Tessaron.Chart ema()", "indicator-chart_ema"},
         {"/", "root"},
     };
     for (const auto &[route, name] : cases)
@@ -190,6 +193,28 @@ TEST_F(ScreenTargetsTest, NamedRoutes_OpenAsGiven_OrSayWhyNot)
     EXPECT_EQ(named[3].problem,
         QStringLiteral("/sector-stocks?index-name=Banking lacks a parameter of /sector-stocks, or one is unreadable"));
     EXPECT_EQ(named[4].problem, QStringLiteral("/watchlist writes the same picture as /watchlist"));
+}
+
+TEST_F(ScreenTargetsTest, InMemoryObjects_AreMadeByTheExpressionNamedWithTheRoute)
+{
+    const QList<ScreenTarget> named
+        = targets(QStringLiteral("route /indicator-chart with Tessaron.Chart Configs.rsi(14, \"oversold\")\n"
+                                 "route /indicator-chart?symbol=NICA  with  Tessaron.Chart Configs.macd()\n"
+                                 "route /watchlist with Tessaron.Chart Configs.rsi(14)\n"));
+    ASSERT_EQ(named.size(), 3);
+    EXPECT_TRUE(named[0].problem.isEmpty()) << named[0].problem.toStdString();
+    EXPECT_EQ(named[0].location, QStringLiteral("/indicator-chart?symbol=NABIL"));
+    EXPECT_EQ(named[0].path, QStringLiteral("/indicator-chart"));
+    EXPECT_EQ(named[0].extraModule, QStringLiteral("Tessaron.Chart"));
+    EXPECT_EQ(named[0].extraExpression, QStringLiteral("Configs.rsi(14, \"oversold\")"));
+    EXPECT_EQ(named[0].fileName, QStringLiteral("indicator-chart_rsi-14-oversold"));
+    EXPECT_TRUE(named[1].problem.isEmpty()) << named[1].problem.toStdString();
+    EXPECT_EQ(named[1].location, QStringLiteral("/indicator-chart?symbol=NICA"));
+    EXPECT_EQ(named[1].extraExpression, QStringLiteral("Configs.macd()"));
+    EXPECT_EQ(named[1].fileName, QStringLiteral("indicator-chart_symbol-NICA_macd"));
+    EXPECT_EQ(named[2].problem,
+        QStringLiteral("/watchlist takes no in-memory object, yet /watchlist with Tessaron.Chart Configs.rsi(14) names "
+                       "one"));
 }
 
 // A notifier as the watches hand them out: it says whether it is loading.
