@@ -1,5 +1,6 @@
 #include "features/chart/featurechartpainter.h"
 
+#include "features/chart/chartdashes.h"
 #include "features/chart/featurechartgeometry.h"
 
 #include <QFontMetricsF>
@@ -76,24 +77,13 @@ void strokePath(QPainter &painter, const QList<QPointF> &points)
 // last dash is cut there.
 void strokeDashes(QPainter &painter, const QList<QPointF> &points, double dash, double period, double limit)
 {
-    for (double start = 0.0; start < limit; start += period) {
-        const QList<QPointF> upToEnd = pathPrefix(points, std::min(start + dash, limit));
-        // The dash is the prefix to its end without the prefix to its start.
-        QList<QPointF> piece;
-        double walked = 0.0;
-        for (qsizetype i = 1; i < upToEnd.size(); ++i) {
-            const QPointF a = upToEnd.at(i - 1);
-            const QPointF b = upToEnd.at(i);
-            const double step = distance(a, b);
-            if (walked + step > start) {
-                if (piece.isEmpty())
-                    piece.append(step > 0.0 ? a + (b - a) * ((start - walked) / step) : a);
-                piece.append(b);
-            }
-            walked += step;
-        }
-        strokePath(painter, piece);
-    }
+    const QList<QPointF> drawn = pathPrefix(points, limit);
+    if (drawn.size() < 2)
+        return;
+    QPainterPath path(drawn.first());
+    for (qsizetype i = 1; i < drawn.size(); ++i)
+        path.lineTo(drawn.at(i));
+    drawDashedPath(painter, path, dash, period - dash);
 }
 
 void strokeLine(QPainter &painter, QPointF from, QPointF to, bool dashed)

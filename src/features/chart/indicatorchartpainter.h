@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/chart/chartcolour.h"
+#include "features/chart/chartdashes.h"
 #include "features/chart/indicatorchartlayout.h"
 
 #include <QColor>
@@ -29,12 +30,6 @@ struct IndicatorChartColors {
 
 // The slow moving-average and signal lines.
 inline const QColor indicatorAmber {0xC9, 0x8F, 0x0A};
-
-// Dashes from the start point, the last one cut at the end; a line or path of
-// zero length draws nothing.
-void drawDashedLine(QPainter &painter, QPointF from, QPointF to, double dash = 4, double gap = 4);
-// Each contour of the path measured on its own.
-void drawDashedPath(QPainter &painter, const QPainterPath &path, double dash, double gap);
 
 // A line through the present values (x at the slot centres, y from yFor) of
 // every entry, broken at missing ones, stroked with the pen; dashed when dash > 0.
