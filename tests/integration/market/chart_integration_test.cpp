@@ -18,16 +18,7 @@ using namespace tessaron;
 
 namespace {
 
-class ChartIntegrationTest : public test::StandinTest {
-public:
-    static void SetUpTestSuite()
-    {
-        test::StandinProcess::Options options;
-        options.extraArguments = {QStringLiteral("--market"), QStringLiteral("open")};
-        if (startStandin(options))
-            standin().applyToEnvironment();
-    }
-
+class ChartIntegrationTest : public test::OpenMarketStandinTest {
 protected:
     ChartIntegrationTest()
     {

@@ -95,17 +95,7 @@ private:
     std::vector<Shown> m_shown;
 };
 
-class MarketIntegrationTest : public test::StandinTest {
-public:
-    static void SetUpTestSuite()
-    {
-        test::StandinProcess::Options options;
-        options.extraArguments = {QStringLiteral("--market"), QStringLiteral("open")};
-        // Before any container exists: the REST client reads its origin once.
-        if (startStandin(options))
-            standin().applyToEnvironment();
-    }
-
+class MarketIntegrationTest : public test::OpenMarketStandinTest {
 protected:
     void SetUp() override
     {

@@ -27,16 +27,7 @@ using namespace tessaron;
 namespace {
 
 // The market overview's data layer against the stand-in with its market open.
-class OverviewIntegrationTest : public test::StandinTest {
-public:
-    static void SetUpTestSuite()
-    {
-        test::StandinProcess::Options options;
-        options.extraArguments = {QStringLiteral("--market"), QStringLiteral("open")};
-        if (startStandin(options))
-            standin().applyToEnvironment();
-    }
-
+class OverviewIntegrationTest : public test::OpenMarketStandinTest {
 protected:
     OverviewIntegrationTest()
     {

@@ -47,4 +47,12 @@ QJsonObject StandinTest::signInDemo()
     return session;
 }
 
+void OpenMarketStandinTest::SetUpTestSuite()
+{
+    StandinProcess::Options options;
+    options.extraArguments = {QStringLiteral("--market"), QStringLiteral("open")};
+    if (startStandin(options))
+        standin().applyToEnvironment();
+}
+
 } // namespace tessaron::test

@@ -40,4 +40,12 @@ private:
     static inline QString s_startError;
 };
 
+// A suite against the stand-in with its market open; the application's
+// clients point at it before any container exists (the REST client reads its
+// origin once).
+class OpenMarketStandinTest : public StandinTest {
+public:
+    static void SetUpTestSuite();
+};
+
 } // namespace tessaron::test
