@@ -4,12 +4,11 @@
 #include "core/di/providerwatch.h"
 #include "core/kit/appdatepickermodel.h"
 #include "core/kit/jsdate.h"
+#include "core/kit/popuppresenter.h"
 #include "core/time/markettime.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 
 namespace tessaron {
 
@@ -80,8 +79,7 @@ QJSValue AppPickers::showAppDatePicker(QQuickItem *anchorItem, const QJSValue &f
     }
     return open(anchorItem, QStringLiteral("AppDatePickerSheet.qml"),
         {{QStringLiteral("picker"), QVariant::fromValue(model)},
-            {QStringLiteral("title"), title.isUndefined() ? QStringLiteral("Select date") : title.toString()}},
-        model);
+            {QStringLiteral("title"), title.isUndefined() ? QStringLiteral("Select date") : title.toString()}});
 }
 
 QJSValue AppPickers::showAppTimePicker(QQuickItem *anchorItem, const QJSValue &initialTime)
@@ -94,35 +92,12 @@ QJSValue AppPickers::showAppTimePicker(QQuickItem *anchorItem, const QJSValue &i
             return fail(QStringLiteral("showAppTimePicker: the initial time must be {hour: 0-23, minute: 0-59}"));
     }
     return open(anchorItem, QStringLiteral("AppTimePickerSheet.qml"),
-        {{QStringLiteral("hour"), start.hour()}, {QStringLiteral("minute"), start.minute()}}, nullptr);
+        {{QStringLiteral("hour"), start.hour()}, {QStringLiteral("minute"), start.minute()}});
 }
 
-QJSValue AppPickers::open(QQuickItem *anchorItem, const QString &file, const QVariantMap &properties, QObject *owned)
+QJSValue AppPickers::open(QQuickItem *anchorItem, const QString &file, QVariantMap properties)
 {
-    std::unique_ptr<QObject> ownedObject(owned);
-    if (owned)
-        QQmlEngine::setObjectOwnership(owned, QQmlEngine::CppOwnership);
-    QQuickWindow *window = anchorItem ? anchorItem->window() : nullptr;
-    if (!window)
-        return fail(QStringLiteral("%1: the anchor item must be shown in a window").arg(file));
-
-    QQmlComponent component(&m_engine, QUrl(SheetFolder + file));
-    QVariantMap initial = properties;
-    initial.insert(QStringLiteral("parent"), QVariant::fromValue(window->contentItem()));
-    QQmlContext *context = qmlContext(anchorItem);
-    QObject *sheet = component.createWithInitialProperties(initial, context ? context : m_engine.rootContext());
-    if (!sheet)
-        return fail(component.errorString());
-    // The window owns an open sheet; a sheet deletes itself once closed.
-    QQmlEngine::setObjectOwnership(sheet, QQmlEngine::CppOwnership);
-    sheet->setParent(window);
-    if (ownedObject)
-        ownedObject.release()->setParent(sheet);
-    connect(sheet, SIGNAL(closed()), sheet, SLOT(deleteLater()));
-
-    QVariant promise;
-    QMetaObject::invokeMethod(sheet, "present", Q_RETURN_ARG(QVariant, promise));
-    return promise.value<QJSValue>();
+    return presentSheet(m_engine, anchorItem, QUrl(SheetFolder + file), "present", {}, u"AppPickers", properties);
 }
 
 QJSValue AppPickers::fail(const QString &message)

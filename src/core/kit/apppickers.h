@@ -47,7 +47,8 @@ public:
     Q_INVOKABLE QJSValue today() const;
 
 private:
-    QJSValue open(QQuickItem *anchorItem, const QString &file, const QVariantMap &properties, QObject *owned);
+    // The model objects among `properties` go with the sheet.
+    QJSValue open(QQuickItem *anchorItem, const QString &file, QVariantMap properties);
     QJSValue fail(const QString &message);
 
     QQmlEngine &m_engine;

@@ -23,14 +23,14 @@ QJSValue AuthSheets::openForgotPassword(QQuickItem *context, const QString &init
 {
     if (!m_engine)
         return {};
-    return presentPopup(*m_engine, context, ForgotPasswordUrl, "present", {initialEmail}, u"AuthSheets");
+    return presentSheet(*m_engine, context, ForgotPasswordUrl, "presentFor", {initialEmail}, u"AuthSheets");
 }
 
 QJSValue AuthSheets::openAddEmail(QQuickItem *context)
 {
     if (!m_engine)
         return {};
-    return presentPopup(*m_engine, context, AddEmailUrl, "present", {}, u"AuthSheets");
+    return presentSheet(*m_engine, context, AddEmailUrl, "present", {}, u"AuthSheets");
 }
 
 } // namespace tessaron

@@ -33,7 +33,7 @@ TestCase {
     }
 
     function body() {
-        return findChild(testCase.Overlay.overlay, "pickerSheetBody")
+        return findChild(testCase.Overlay.overlay, "bottomSheetBody")
     }
 
     function part(name) {

@@ -43,9 +43,9 @@ TestCase {
     TextEdit { id: clipboardHelper; visible: false }
 
     function cleanup() {
-        if (findChild(testCase.Overlay.overlay, "pickerSheetBody"))
+        if (findChild(testCase.Overlay.overlay, "bottomSheetBody"))
             keyClick(Qt.Key_Escape)
-        tryVerify(() => findChild(testCase.Overlay.overlay, "pickerSheetBody") === null, 2000)
+        tryVerify(() => findChild(testCase.Overlay.overlay, "bottomSheetBody") === null, 2000)
         theme.value.setThemeMode(testCase.darkMode)
     }
 
@@ -67,8 +67,8 @@ TestCase {
     }
 
     function waitForSheet() {
-        tryVerify(() => sheetPart("pickerSheetBody") !== null)
-        tryVerify(() => sheetPart("pickerSheetBody").sheet.opened, 2000, "the sheet rises")
+        tryVerify(() => sheetPart("bottomSheetBody") !== null)
+        tryVerify(() => sheetPart("bottomSheetBody").sheet.opened, 2000, "the sheet rises")
     }
 
     function test_emailDropsWhitespaceFromTypingAndPasting() {
@@ -209,7 +209,7 @@ TestCase {
         mouseClick(f.input)
         waitForSheet()
         mouseClick(sheetPart("useThisDate"))
-        tryVerify(() => sheetPart("pickerSheetBody") === null, 2000)
+        tryVerify(() => sheetPart("bottomSheetBody") === null, 2000)
         compare(f.field.text, "")
     }
 
@@ -220,7 +220,7 @@ TestCase {
         compare(taps, 1)
         mouseClick(findChild(f.field, "suffixIcon"))
         compare(taps, 2)
-        verify(sheetPart("pickerSheetBody") === null, "no picker opened")
+        verify(sheetPart("bottomSheetBody") === null, "no picker opened")
     }
 
     function test_timePickerWritesTheChosenTime() {
@@ -249,7 +249,7 @@ TestCase {
         mouseClick(f.input)
         waitForSheet()
         mouseClick(sheetPart("cancel"))
-        tryVerify(() => sheetPart("pickerSheetBody") === null, 2000)
+        tryVerify(() => sheetPart("bottomSheetBody") === null, 2000)
         compare(controller.text, "09:00")
     }
 

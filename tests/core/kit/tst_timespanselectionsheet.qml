@@ -57,7 +57,6 @@ TestCase {
         const sheet = findChild(page, "timespanSheet")
         verify(sheet, "the sheet opens")
         tryCompare(sheet, "opened", true)
-        tryCompare(sheet, "shown", 1)
         return { sheet: sheet, outcome: outcome }
     }
 
@@ -147,8 +146,8 @@ TestCase {
 
     function test_badInputIsAClearError_data() {
         return [
-            { tag: "no item", item: "none", options: testCase.periods, message: "in no window" },
-            { tag: "item in no window", item: "detached", options: testCase.periods, message: "in no window" },
+            { tag: "no item", item: "none", options: testCase.periods, message: "shown in a window" },
+            { tag: "item in no window", item: "detached", options: testCase.periods, message: "shown in a window" },
             { tag: "no options", item: "page", options: undefined, message: "options must be" },
             { tag: "empty options", item: "page", options: [], message: "options must be" },
             { tag: "plain values", item: "page", options: [0, 1], message: "options must be" },

@@ -148,4 +148,41 @@ TestCase {
         wait(400)
         verify(kitRenders.save(scope, "AuthPages-" + data.tag))
     }
+
+    function test_sheets_data() {
+        return [
+            { tag: "forgot-light", mode: testCase.lightMode, forgot: true },
+            { tag: "addEmail-dark", mode: testCase.darkMode, forgot: false },
+        ]
+    }
+
+    // The phone layout's sheets rise over the page; only the reset sheet
+    // gives way to Escape.
+    function test_sheets(data) {
+        theme.value.setThemeMode(data.mode)
+        tryCompare(DeskPalette, "isDark", data.mode === testCase.darkMode)
+        const scope = openPage("AuthPage", { mode: "login" }, false, 412)
+        const page = scope.loader.item
+        const outcome = { settled: false, value: "none yet" }
+        const opening = data.forgot ? AuthSheets.openForgotPassword(page, "ram@example.com") : AuthSheets.openAddEmail(page)
+        opening.then(value => { outcome.settled = true; outcome.value = value })
+        const sheet = findChild(page, data.forgot ? "forgotPasswordSheet" : "addEmailSheet")
+        verify(sheet !== null)
+        tryCompare(sheet, "opened", true, 2000)
+        if (data.forgot)
+            compare(sheet.emailController.text, "ram@example.com")
+        wait(100)
+        verify(kitRenders.save(testCase.Window.window.contentItem, "AuthSheets-" + data.tag))
+        keyClick(Qt.Key_Escape)
+        if (data.forgot) {
+            tryVerify(() => outcome.settled, 2000, "Escape closes the reset sheet")
+            compare(outcome.value, undefined)
+        } else {
+            wait(300)
+            verify(sheet.opened, "the add-e-mail sheet closes only by its buttons")
+            mouseClick(field(sheet.contentItem, "skipEmail"))
+            tryVerify(() => outcome.settled, 2000)
+            compare(outcome.value, false)
+        }
+    }
 }

@@ -13,10 +13,6 @@ AuthSheet {
     property QtObject emailController: QtObject { property string text }
     property bool saving: false
 
-    function present() {
-        return presentSheet()
-    }
-
     function submit() {
         if (!emailField.validate())
             return
@@ -29,12 +25,12 @@ AuthSheet {
 
     AddEmailCapture {
         id: capture
-        onSaved: { sheet.saving = false; sheet.finish(true) }
+        onSaved: { sheet.saving = false; sheet.closeWith(true) }
         onFailed: message => {
             sheet.saving = false
             AppDialogs.showError(sheet.parent, message, "Could not save email")
         }
-        onSkipped: sheet.finish(false)
+        onSkipped: sheet.closeWith(false)
     }
 
     AuthSheetHeader {

@@ -14,9 +14,9 @@ AuthSheet {
     property QtObject emailController: QtObject { property string text }
     readonly property bool sending: reset.value ? reset.value.loading : false
 
-    function present(initialEmail) {
+    function presentFor(initialEmail) {
         emailController.text = initialEmail || ""
-        return presentSheet()
+        return present()
     }
 
     function submit() {
@@ -34,7 +34,7 @@ AuthSheet {
             const state = reset.value.state
             if (state.isAuthenticated) {
                 const host = sheet.parent
-                sheet.finish(undefined)
+                sheet.closeWith(undefined)
                 SnackBar.showSuccessSnackBar(host, "Password reset link sent. Please check your email.")
             } else if (state.isError) {
                 SnackBar.showErrorSnackBar(sheet.parent, state.message)

@@ -7,7 +7,7 @@ import Tessaron.Kit
 // The date picker's sheet (opened by AppPickers.showAppDatePicker): title and
 // chosen day, quick-pick chips, the month with its arrows, and "Cancel" /
 // "Use this date".
-PickerSheet {
+AppBottomSheet {
     id: sheet
 
     required property AppDatePickerModel picker
@@ -65,14 +65,14 @@ PickerSheet {
             objectName: "cancel"
             width: parent.buttonWidth
             label: "Cancel"
-            onTap: sheet.finish(undefined)
+            onTap: sheet.closeWith(undefined)
         }
         PickerSheetButton {
             objectName: "useThisDate"
             width: parent.buttonWidth
             label: "Use this date"
             primary: true
-            onTap: sheet.finish(sheet.picker.selected)
+            onTap: sheet.closeWith(sheet.picker.selected)
         }
     }
     Item { width: 1; height: DesignMetrics.w(16) }

@@ -8,7 +8,7 @@ import Tessaron.Kit
 // The time picker's sheet (opened by AppPickers.showAppTimePicker), in the
 // date picker's look: wheels for the hour and minute (and AM/PM where the
 // device writes times so), "Cancel" and "OK". Closes with {hour, minute}.
-PickerSheet {
+AppBottomSheet {
     id: sheet
 
     required property int hour
@@ -108,14 +108,14 @@ PickerSheet {
             objectName: "cancel"
             width: parent.buttonWidth
             label: "Cancel"
-            onTap: sheet.finish(undefined)
+            onTap: sheet.closeWith(undefined)
         }
         PickerSheetButton {
             objectName: "ok"
             width: parent.buttonWidth
             label: "OK"
             primary: true
-            onTap: sheet.finish({hour: sheet.chosenHour, minute: sheet.chosenMinute})
+            onTap: sheet.closeWith({hour: sheet.chosenHour, minute: sheet.chosenMinute})
         }
     }
     Item { width: 1; height: DesignMetrics.w(16) }
