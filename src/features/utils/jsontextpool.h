@@ -25,17 +25,7 @@ public:
     QString number(qint64 value);
 
 private:
-    // Short texts: a cheap hash of the bytes (FNV-1a) does.
-    struct TextHash {
-        size_t operator()(std::string_view text) const noexcept
-        {
-            quint64 hash = 14695981039346656037ULL;
-            for (const char c : text)
-                hash = (hash ^ quint8(c)) * 1099511628211ULL;
-            return size_t(hash);
-        }
-    };
-    std::unordered_map<std::string_view, QString, TextHash> m_texts;
+    std::unordered_map<std::string_view, QString> m_texts;
     std::unordered_map<qint64, QString> m_numbers;
 };
 
