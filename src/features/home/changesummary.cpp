@@ -3,6 +3,7 @@
 #include "features/home/livemarket.h"
 #include "features/home/marketbreadth.h"
 #include "features/models/stockmodel.h"
+#include "features/models/turnovervolumeutils.h"
 #include "features/notifiers/stocklists.h"
 #include "features/notifiers/stockproviders.h"
 
@@ -14,11 +15,6 @@ namespace tessaron {
 
 namespace {
 
-QString fixed2(double value)
-{
-    return QString::number(value, 'f', 2);
-}
-
 ChangeSummaryRow rowOf(int group, const StockModel &stock)
 {
     ChangeSummaryRow row;
@@ -27,10 +23,10 @@ ChangeSummaryRow rowOf(int group, const StockModel &stock)
     row.high = stock.highPrice;
     row.low = stock.lowPrice;
     row.previousClose = stock.previousClose;
-    row.ltpText = fixed2(stock.ltp);
-    row.highText = fixed2(stock.highPrice);
-    row.lowText = fixed2(stock.lowPrice);
-    row.previousCloseText = fixed2(stock.previousClose);
+    row.ltpText = TurnoverVolumeUtils::formatPrice(stock.ltp);
+    row.highText = TurnoverVolumeUtils::formatPrice(stock.highPrice);
+    row.lowText = TurnoverVolumeUtils::formatPrice(stock.lowPrice);
+    row.previousCloseText = TurnoverVolumeUtils::formatPrice(stock.previousClose);
     if (group == 2) {
         row.changeText = QStringLiteral("0.00");
         row.changePercentText = QStringLiteral("0.00%");
@@ -42,8 +38,8 @@ ChangeSummaryRow rowOf(int group, const StockModel &stock)
     // Advances carry a "+" whatever the number's sign; declines their own minus.
     row.positive = group == 0 || group == 3;
     const QString sign = row.positive ? QStringLiteral("+") : QString();
-    row.changeText = sign + fixed2(stock.change);
-    row.changePercentText = sign + fixed2(stock.changePercent) + QLatin1Char('%');
+    row.changeText = sign + TurnoverVolumeUtils::formatPrice(stock.change);
+    row.changePercentText = sign + TurnoverVolumeUtils::formatPrice(stock.changePercent) + QLatin1Char('%');
     return row;
 }
 
@@ -136,9 +132,7 @@ void ChangeSummaryTableModel::recompute()
     if (!m_stocks)
         return;
     const StockNotifier::State &state = m_stocks->state();
-    m_status = state.when([] { return QStringLiteral("initial"); }, [] { return QStringLiteral("loading"); },
-        [](const QList<StockModel> &) { return QStringLiteral("success"); },
-        [](const ApiError &) { return QStringLiteral("error"); });
+    m_status = livemarket::statusOf(state);
     m_rows.setRows(changesummary::sortedRows(changesummary::rowsOf(m_tab, m_stocks->stocks()), m_sort));
     Q_EMIT changed();
 }

@@ -3,6 +3,7 @@
 #include "core/routers/typedroutes.h"
 #include "features/models/marketasof.h"
 #include "features/models/stockmodel.h"
+#include "features/models/turnovervolumeutils.h"
 #include "features/notifiers/marketindexproviders.h"
 #include "features/notifiers/stocklistproviders.h"
 #include "features/notifiers/stockproviders.h"
@@ -14,24 +15,15 @@
 
 namespace tessaron {
 
-namespace {
-
-QString fixed2(double value)
-{
-    return QString::number(value, 'f', 2);
-}
-
-} // namespace
-
 LiveNepseRow LiveNepseRow::of(const StockModel &stock)
 {
     LiveNepseRow row;
     row.symbol = stock.symbol;
-    row.ltp = fixed2(stock.ltp);
-    row.high = fixed2(stock.highPrice);
-    row.low = fixed2(stock.lowPrice);
-    row.change = fixed2(stock.change);
-    row.changePercent = fixed2(stock.changePercent) + QLatin1Char('%');
+    row.ltp = TurnoverVolumeUtils::formatPrice(stock.ltp);
+    row.high = TurnoverVolumeUtils::formatPrice(stock.highPrice);
+    row.low = TurnoverVolumeUtils::formatPrice(stock.lowPrice);
+    row.change = TurnoverVolumeUtils::formatPrice(stock.change);
+    row.changePercent = TurnoverVolumeUtils::formatPrice(stock.changePercent) + QLatin1Char('%');
     row.quantity = QString::number(stock.totalTradeQuantity);
     row.rising = stock.change >= 0;
     return row;
@@ -64,6 +56,13 @@ QString subtitle(bool stocksLoading, bool marketOpen, const std::optional<QStrin
     if (asOf)
         return QStringLiteral("Last session \u00B7 ") + *asOf;
     return QStringLiteral("Last session");
+}
+
+QString statusOf(const AppState<QList<StockModel>> &state)
+{
+    return state.when([] { return QStringLiteral("initial"); }, [] { return QStringLiteral("loading"); },
+        [](const QList<StockModel> &) { return QStringLiteral("success"); },
+        [](const ApiError &) { return QStringLiteral("error"); });
 }
 
 QString stockLocation(const QString &symbol)
@@ -106,9 +105,7 @@ void LiveMarketModel::recompute()
     if (!m_stocks)
         return;
     const StockNotifier::State &state = m_stocks->state();
-    m_status = state.when([] { return QStringLiteral("initial"); }, [] { return QStringLiteral("loading"); },
-        [](const QList<StockModel> &) { return QStringLiteral("success"); },
-        [](const ApiError &) { return QStringLiteral("error"); });
+    m_status = livemarket::statusOf(state);
     m_errorText = state
                       .whenOrNull<QString>(
                           {.error = [](const ApiError &error) { return QStringLiteral("Error: ") + error.toString(); }})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/di/providercontainer.h"
+#include "core/errors/appstate.h"
 #include "core/state/gadgetlist.h"
 #include "features/home/livemarketsource.h"
 #include "features/home/marketbreadth.h"
@@ -56,6 +57,8 @@ namespace livemarket {
 QString sortLabel(const LiveNepseSortState &sort);
 // "Loading...", "Live · updates as trades happen", "Last session · <as of>".
 QString subtitle(bool stocksLoading, bool marketOpen, const std::optional<QString> &asOf);
+// "initial", "loading", "success" or "error".
+QString statusOf(const AppState<QList<StockModel>> &state);
 // The stock page of a symbol.
 QString stockLocation(const QString &symbol);
 

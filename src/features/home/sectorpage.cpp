@@ -17,11 +17,6 @@ namespace tessaron {
 
 namespace {
 
-QString fixed2(double value)
-{
-    return QString::number(value, 'f', 2);
-}
-
 QList<MarketIndexModel> latestOf(const ProviderSubscription<MarketIndexListStream> &stream)
 {
     return stream ? stream->latest().value_or(QList<MarketIndexModel>()) : QList<MarketIndexModel>();
@@ -32,9 +27,15 @@ QStringList tail(int tab, double change, double percent, double turnover, qint64
 {
     switch (tab) {
     case 0:
-    case 1: return {fixed2(change), fixed2(percent) + QLatin1Char('%'), fixed2(ltp)};
-    case 2: return {TurnoverVolumeUtils::formatTurnover(turnover), sectorpage::signedPercent(percent), fixed2(ltp)};
-    default: return {TurnoverVolumeUtils::formatVolume(volume), sectorpage::signedPercent(percent), fixed2(ltp)};
+    case 1:
+        return {TurnoverVolumeUtils::formatPrice(change), TurnoverVolumeUtils::formatPrice(percent) + QLatin1Char('%'),
+            TurnoverVolumeUtils::formatPrice(ltp)};
+    case 2:
+        return {TurnoverVolumeUtils::formatTurnover(turnover), sectorpage::signedPercent(percent),
+            TurnoverVolumeUtils::formatPrice(ltp)};
+    default:
+        return {TurnoverVolumeUtils::formatVolume(volume), sectorpage::signedPercent(percent),
+            TurnoverVolumeUtils::formatPrice(ltp)};
     }
 }
 
@@ -53,7 +54,8 @@ QString chipLabel(const MarketIndexModel &index)
 
 QString signedPercent(double percent)
 {
-    return (percent >= 0 ? QStringLiteral("+") : QString()) + fixed2(percent) + QLatin1Char('%');
+    return (percent >= 0 ? QStringLiteral("+") : QString()) + TurnoverVolumeUtils::formatPrice(percent)
+        + QLatin1Char('%');
 }
 
 QStringList headers(int tab)
@@ -190,9 +192,7 @@ void SectorPageModel::recompute()
     if (!m_stocks)
         return;
     const StockNotifier::State &state = m_stocks->state();
-    m_status = state.when([] { return QStringLiteral("initial"); }, [] { return QStringLiteral("loading"); },
-        [](const QList<StockModel> &) { return QStringLiteral("success"); },
-        [](const ApiError &) { return QStringLiteral("error"); });
+    m_status = livemarket::statusOf(state);
 
     const QList<MarketIndexModel> indices = latestOf(m_indices);
     m_entries = sectordata::selectorIndices(indices, latestOf(m_sectors), m_sortOption);
@@ -234,9 +234,10 @@ void SectorPageModel::recompute()
             : QList<RankingEntry>();
         const bool rising = selected->change >= 0;
         const QString sign = rising ? QStringLiteral("+") : QString();
-        m_summary = {{QStringLiteral("value"), fixed2(selected->currentValue)},
-            {QStringLiteral("change"), sign + fixed2(selected->change)},
-            {QStringLiteral("percent"), sign + fixed2(selected->perChange) + QLatin1Char('%')},
+        m_summary = {{QStringLiteral("value"), TurnoverVolumeUtils::formatPrice(selected->currentValue)},
+            {QStringLiteral("change"), sign + TurnoverVolumeUtils::formatPrice(selected->change)},
+            {QStringLiteral("percent"),
+                sign + TurnoverVolumeUtils::formatPrice(selected->perChange) + QLatin1Char('%')},
             {QStringLiteral("rising"), rising},
             {QStringLiteral("turnover"),
                 TurnoverVolumeUtils::formatTurnover(
