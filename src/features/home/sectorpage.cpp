@@ -39,6 +39,16 @@ QStringList tail(int tab, double change, double percent, double turnover, qint64
     }
 }
 
+// Each item's cells after its position, counted from 1.
+template <typename Item, typename Cells> QList<QStringList> numbered(const QList<Item> &items, Cells cells)
+{
+    QList<QStringList> rows;
+    rows.reserve(items.size());
+    for (const Item &item : items)
+        rows.append(QStringList {QString::number(rows.size() + 1)} + cells(item));
+    return rows;
+}
+
 } // namespace
 
 namespace sectorpage {
@@ -90,24 +100,18 @@ QString emptyText(int tab, const QString &label)
 
 QList<QStringList> localRows(int tab, const QList<StockModel> &stocks)
 {
-    QList<QStringList> rows;
-    rows.reserve(stocks.size());
-    for (const StockModel &stock : stocks) {
-        rows.append(QStringList {QString::number(rows.size() + 1), stock.symbol}
-            + tail(tab, stock.change, stock.changePercent, stock.totalTradeValue, stock.totalTradeQuantity, stock.ltp));
-    }
-    return rows;
+    return numbered(stocks, [tab](const StockModel &stock) {
+        return QStringList {stock.symbol}
+        + tail(tab, stock.change, stock.changePercent, stock.totalTradeValue, stock.totalTradeQuantity, stock.ltp);
+    });
 }
 
 QList<QStringList> rankingRows(int tab, const QList<RankingEntry> &entries)
 {
-    QList<QStringList> rows;
-    rows.reserve(entries.size());
-    for (const RankingEntry &entry : entries) {
-        rows.append(QStringList {QString::number(rows.size() + 1), entry.symbol}
-            + tail(tab, entry.change, entry.percentChange, entry.turnover, entry.volume, entry.ltp));
-    }
-    return rows;
+    return numbered(entries, [tab](const RankingEntry &entry) {
+        return QStringList {entry.symbol}
+        + tail(tab, entry.change, entry.percentChange, entry.turnover, entry.volume, entry.ltp);
+    });
 }
 
 } // namespace sectorpage
