@@ -61,6 +61,8 @@ Page {
             objectName: "liveRows"
             anchors.fill: parent
             clip: true
+            // Scrollable even when the rows are fewer than the screen.
+            flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.DragAndOvershootBounds
             model: market.status === "success" ? market.rows : null
             header: market.status === "success" ? controlsComponent : null

@@ -51,7 +51,10 @@ Page {
             id: body
             objectName: "sectorBody"
             anchors.fill: parent
+            contentWidth: width
             contentHeight: height
+            // Pulls down even though nothing overflows: the tables scroll inside.
+            flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.DragAndOvershootBounds
             clip: true
 
