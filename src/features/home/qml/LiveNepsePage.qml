@@ -82,15 +82,25 @@ Page {
                 color: AppColors.brandGreen
                 visible: market.status === "loading"
             }
-            AppText {
-                objectName: "liveError"
+            Column {
                 anchors.centerIn: parent
                 width: parent.width - 2 * DesignMetrics.w(24)
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
+                spacing: DesignMetrics.w(8)
                 visible: market.status === "error"
-                text: market.errorText
-                style: AppTextStyle.text13Regular.textSecondary
+                AppText {
+                    objectName: "liveError"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: market.errorText
+                    style: AppTextStyle.text13Regular.textSecondary
+                }
+                CustomButton {
+                    objectName: "liveRetry"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    label: "Retry"
+                    onPressed: refresher.show()
+                }
             }
         }
     }
