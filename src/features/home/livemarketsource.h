@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+
+#include <functional>
+
+namespace QCoro {
+template <typename T> class Task;
+}
+
+namespace tessaron {
+
+class ProviderContainer;
+
+// The base of a market page's model: it reads the application's market
+// providers from the engine's container, follows their signals, and reads
+// them anew whenever one is invalidated (a refresh restarts them).
+class MarketPageSource : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+public:
+    ~MarketPageSource() override;
+
+    // QML attaches on completion; tests attach their own container.
+    void attach(ProviderContainer &container);
+    ProviderContainer *container() const { return m_container; }
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    explicit MarketPageSource(QObject *parent = nullptr);
+
+    // Takes new uses of the providers (the old ones are let go after).
+    virtual void subscribe(ProviderContainer &container) = 0;
+    // Works the page's values out of the current inputs; emits changed.
+    virtual void recompute() = 0;
+
+    // Recomputes whenever the source signals.
+    template <typename Source, typename Signal> void follow(const Source *source, Signal signal)
+    {
+        if (source)
+            m_follows.append(connect(source, signal, this, [this] { recompute(); }));
+    }
+    void resubscribe();
+    // A page refresh: the providers are invalidated, then it ends after a
+    // fixed 500 ms of the application's clock, whether or not they reloaded.
+    QCoro::Task<void> refreshing(const std::function<void(ProviderContainer &)> &invalidate);
+
+private:
+    QPointer<ProviderContainer> m_container;
+    QList<QMetaObject::Connection> m_follows;
+    QMetaObject::Connection m_invalidated;
+    bool m_resubscribing = false;
+};
+
+} // namespace tessaron

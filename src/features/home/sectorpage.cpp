@@ -1,0 +1,339 @@
+#include "features/home/sectorpage.h"
+
+#include "features/home/livemarket.h"
+#include "features/home/sectorrankings.h"
+#include "features/models/marketasof.h"
+#include "features/models/rankingchoices.h"
+#include "features/models/turnovervolumeutils.h"
+#include "features/notifiers/marketindexproviders.h"
+#include "features/notifiers/stockproviders.h"
+#include "features/repositories/marketindexliststream.h"
+#include "features/repositories/marketrepositoryproviders.h"
+#include "features/repositories/marketsummarystream.h"
+
+#include <qcoroqmltask.h>
+
+namespace tessaron {
+
+namespace {
+
+QList<MarketIndexModel> latestOf(const ProviderSubscription<MarketIndexListStream> &stream)
+{
+    return stream ? stream->latest().value_or(QList<MarketIndexModel>()) : QList<MarketIndexModel>();
+}
+
+// The cells after "SN" and "SYM" of one row.
+QStringList tail(int tab, double change, double percent, double turnover, qint64 volume, double ltp)
+{
+    switch (tab) {
+    case 0:
+    case 1:
+        return {TurnoverVolumeUtils::formatPrice(change), TurnoverVolumeUtils::formatPrice(percent) + QLatin1Char('%'),
+            TurnoverVolumeUtils::formatPrice(ltp)};
+    case 2:
+        return {TurnoverVolumeUtils::formatTurnover(turnover), sectorpage::signedPercent(percent),
+            TurnoverVolumeUtils::formatPrice(ltp)};
+    default:
+        return {TurnoverVolumeUtils::formatVolume(volume), sectorpage::signedPercent(percent),
+            TurnoverVolumeUtils::formatPrice(ltp)};
+    }
+}
+
+// Each item's cells after its position, counted from 1.
+template <typename Item, typename Cells> QList<QStringList> numbered(const QList<Item> &items, Cells cells)
+{
+    QList<QStringList> rows;
+    rows.reserve(items.size());
+    for (const Item &item : items)
+        rows.append(QStringList {QString::number(rows.size() + 1)} + cells(item));
+    return rows;
+}
+
+} // namespace
+
+namespace sectorpage {
+
+QString chipLabel(const MarketIndexModel &index)
+{
+    if (sectordata::isNepseIndex(index))
+        return QStringLiteral("NEPSE");
+    QString label = index.index;
+    label.remove(QStringLiteral("Sub-Index")).remove(QStringLiteral("SubIndex")).remove(QStringLiteral("Sub Index"));
+    return label.trimmed();
+}
+
+QString signedPercent(double percent)
+{
+    return (percent >= 0 ? QStringLiteral("+") : QString()) + TurnoverVolumeUtils::formatPrice(percent)
+        + QLatin1Char('%');
+}
+
+QStringList headers(int tab)
+{
+    switch (tab) {
+    case 0:
+    case 1:
+        return {QStringLiteral("SN"), QStringLiteral("SYM"), QStringLiteral("CH"), QStringLiteral("CH%"),
+            QStringLiteral("LTP")};
+    case 2:
+        return {QStringLiteral("SN"), QStringLiteral("SYM"), QStringLiteral("TURNOVER"), QStringLiteral("CH%"),
+            QStringLiteral("LTP")};
+    default:
+        return {QStringLiteral("SN"), QStringLiteral("SYM"), QStringLiteral("VOLUME"), QStringLiteral("CH%"),
+            QStringLiteral("LTP")};
+    }
+}
+
+RankingType rankingType(int tab)
+{
+    static constexpr RankingType types[] {
+        RankingType::gainers, RankingType::losers, RankingType::turnover, RankingType::volume};
+    return types[std::clamp(tab, 0, TabCount - 1)];
+}
+
+QString emptyText(int tab, const QString &label)
+{
+    static const char *const starts[] {
+        "No gainers for ", "No losers for ", "No turnover data for ", "No volume data for "};
+    return QString::fromLatin1(starts[std::clamp(tab, 0, TabCount - 1)]) + label;
+}
+
+QList<QStringList> localRows(int tab, const QList<StockModel> &stocks)
+{
+    return numbered(stocks, [tab](const StockModel &stock) {
+        return QStringList {stock.symbol}
+        + tail(tab, stock.change, stock.changePercent, stock.totalTradeValue, stock.totalTradeQuantity, stock.ltp);
+    });
+}
+
+QList<QStringList> rankingRows(int tab, const QList<RankingEntry> &entries)
+{
+    return numbered(entries, [tab](const RankingEntry &entry) {
+        return QStringList {entry.symbol}
+        + tail(tab, entry.change, entry.percentChange, entry.turnover, entry.volume, entry.ltp);
+    });
+}
+
+} // namespace sectorpage
+
+SectorPageModel::SectorPageModel(QObject *parent) : MarketPageSource(parent) { }
+
+SectorPageModel::~SectorPageModel() = default;
+
+QStringList SectorPageModel::sortOptions() const
+{
+    QStringList labels;
+    for (SectorSortOption option : sectorSortOptions())
+        labels.append(sectorSortLabel(option));
+    return labels;
+}
+
+void SectorPageModel::setSortOption(int option)
+{
+    if (option < 0 || option >= sectorSortOptions().size() || option == int(m_sortOption))
+        return;
+    m_sortOption = SectorSortOption(option);
+    recompute();
+}
+
+QString SectorPageModel::rankingSector() const
+{
+    return m_rankingSector ? rankingchoices::restValue(*m_rankingSector) : QString();
+}
+
+void SectorPageModel::subscribe(ProviderContainer &container)
+{
+    m_stocks = container.subscribe(stockProvider);
+    m_indices = container.subscribe(marketIndicesProvider);
+    m_sectors = container.subscribe(sectorsProvider);
+    m_summaries = container.subscribe(marketSummaryStreamProvider);
+    follow(m_stocks.get(), &StockNotifier::stateChanged);
+    follow(m_indices.get(), &MarketIndexListStream::published);
+    follow(m_sectors.get(), &MarketIndexListStream::published);
+    follow(m_summaries.get(), &MarketSummaryStream::summaryChanged);
+    subscribeRankings();
+}
+
+void SectorPageModel::subscribeRankings()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_rankingFollows))
+        QObject::disconnect(connection);
+    m_rankingFollows.clear();
+    ProviderContainer *owner = container();
+    for (int tab = 0; tab < sectorpage::TabCount; ++tab) {
+        if (!owner || !m_rankingSector) {
+            m_rankings[std::size_t(tab)].reset();
+            continue;
+        }
+        auto &ranking = m_rankings[std::size_t(tab)];
+        ranking = owner->subscribe(
+            liveNepseSectorRankingsProvider(LiveNepseRankingRequest {sectorpage::rankingType(tab), *m_rankingSector}));
+        m_rankingFollows.append(connect(ranking.get(), &StateNotifier::stateChanged, this, [this] { recompute(); }));
+    }
+}
+
+std::optional<MarketIndexModel> SectorPageModel::selectedEntry(
+    const QList<MarketIndexModel> &indices, const QList<MarketIndexModel> &entries) const
+{
+    if (!m_selectedSubIndexId) {
+        for (const MarketIndexModel &index : indices) {
+            if (sectordata::isNepseIndex(index))
+                return index;
+        }
+        if (!entries.isEmpty())
+            return entries.first();
+        return std::nullopt;
+    }
+    for (const MarketIndexModel &entry : entries) {
+        if (entry.id == *m_selectedSubIndexId)
+            return entry;
+    }
+    return std::nullopt;
+}
+
+void SectorPageModel::recompute()
+{
+    if (!m_stocks)
+        return;
+    const StockNotifier::State &state = m_stocks->state();
+    m_status = livemarket::statusOf(state);
+
+    const QList<MarketIndexModel> indices = latestOf(m_indices);
+    m_entries = sectordata::selectorIndices(indices, latestOf(m_sectors), m_sortOption);
+    const std::optional<MarketIndexModel> selected = selectedEntry(indices, m_entries);
+
+    const std::optional<TopTradersSector> sector
+        = selected && m_selectedSubIndexId ? sectordata::topTradersSectorForIndex(*selected) : std::nullopt;
+    if (sector != m_rankingSector) {
+        m_rankingSector = sector;
+        subscribeRankings();
+    }
+
+    if (state.isLoading()) {
+        m_subtitle = QStringLiteral("Loading...");
+    } else {
+        std::optional<QString> asOf = selected ? marketAsOf(&*selected, std::nullopt) : std::nullopt;
+        if (!asOf)
+            asOf = marketAsOf(nepseIndexIn(indices), m_summaries->latest());
+        m_subtitle = asOf ? QStringLiteral("As of ") + *asOf : QString();
+    }
+
+    m_chips.clear();
+    for (const MarketIndexModel &entry : std::as_const(m_entries)) {
+        const bool nepse = sectordata::isNepseIndex(entry);
+        m_chips.append(
+            QVariantMap {{QStringLiteral("id"), entry.id}, {QStringLiteral("label"), sectorpage::chipLabel(entry)},
+                {QStringLiteral("percent"), sectorpage::signedPercent(entry.perChange)},
+                {QStringLiteral("rising"), entry.perChange >= 0},
+                {QStringLiteral("selected"), nepse ? !m_selectedSubIndexId : m_selectedSubIndexId == entry.id},
+                {QStringLiteral("nepse"), nepse}});
+    }
+
+    const QList<StockModel> stocks = m_stocks->stocks();
+    m_summary.clear();
+    if (selected) {
+        const SectorRankingsNotifier *turnover = m_rankings[2].get();
+        const QList<RankingEntry> rankingEntries = turnover && !turnover->loading() && turnover->error().isEmpty()
+            ? turnover->value().value_or(QList<RankingEntry>())
+            : QList<RankingEntry>();
+        const bool rising = selected->change >= 0;
+        const QString sign = rising ? QStringLiteral("+") : QString();
+        m_summary = {{QStringLiteral("value"), TurnoverVolumeUtils::formatPrice(selected->currentValue)},
+            {QStringLiteral("change"), sign + TurnoverVolumeUtils::formatPrice(selected->change)},
+            {QStringLiteral("percent"),
+                sign + TurnoverVolumeUtils::formatPrice(selected->perChange) + QLatin1Char('%')},
+            {QStringLiteral("rising"), rising},
+            {QStringLiteral("turnover"),
+                TurnoverVolumeUtils::formatTurnover(
+                    sectordata::summaryTurnover(*selected, stocks, m_selectedSubIndexId, rankingEntries))}};
+    }
+
+    m_tabs.clear();
+    for (int tab = 0; tab < sectorpage::TabCount; ++tab)
+        m_tabs.append(tabOf(tab, stocks));
+    Q_EMIT changed();
+}
+
+QVariantMap SectorPageModel::tabOf(int tab, const QList<StockModel> &stocks) const
+{
+    const auto rowsValue = [](const QList<QStringList> &rows) {
+        QVariantList list;
+        for (const QStringList &row : rows)
+            list.append(QVariant(row));
+        return list;
+    };
+    const QString empty = sectorpage::emptyText(tab, m_selectedLabel);
+    QList<QStringList> rows;
+    if (const SectorRankingsNotifier *ranking = m_rankings[std::size_t(tab)].get()) {
+        // A failed reload keeps the list already fetched.
+        const QList<RankingEntry> entries = ranking->value().value_or(QList<RankingEntry>());
+        if (entries.isEmpty() && ranking->loading())
+            return {{QStringLiteral("state"), QStringLiteral("loading")}};
+        if (entries.isEmpty() && !ranking->error().isEmpty()) {
+            return {{QStringLiteral("state"), QStringLiteral("error")},
+                {QStringLiteral("message"), QStringLiteral("Error: ") + ranking->error()}};
+        }
+        rows = sectorpage::rankingRows(tab, entries);
+    } else {
+        using List = QList<StockModel> (*)(const QList<StockModel> &, std::optional<qint64>);
+        static constexpr List lists[] {
+            &sectordata::topGainers, &sectordata::topLosers, &sectordata::turnoverLeaders, &sectordata::volumeLeaders};
+        rows = sectorpage::localRows(tab, lists[tab](stocks, m_selectedSubIndexId));
+    }
+    if (rows.isEmpty())
+        return {{QStringLiteral("state"), QStringLiteral("empty")}, {QStringLiteral("message"), empty}};
+    return {{QStringLiteral("state"), QStringLiteral("rows")}, {QStringLiteral("rows"), rowsValue(rows)}};
+}
+
+void SectorPageModel::selectChip(int position)
+{
+    if (position < 0 || position >= m_entries.size())
+        return;
+    const MarketIndexModel &entry = m_entries.at(position);
+    const bool nepse = sectordata::isNepseIndex(entry);
+    m_selectedSubIndexId = nepse ? std::nullopt : std::optional<qint64>(entry.id);
+    m_selectedLabel = sectorpage::chipLabel(entry);
+    recompute();
+}
+
+void SectorPageModel::retryTab(int tab)
+{
+    if (tab >= 0 && tab < sectorpage::TabCount && m_rankings[std::size_t(tab)])
+        m_rankings[std::size_t(tab)]->refresh();
+}
+
+QCoro::QmlTask SectorPageModel::retry()
+{
+    if (!m_stocks)
+        return refreshing([](ProviderContainer &) {});
+    return m_stocks->refresh();
+}
+
+QCoro::QmlTask SectorPageModel::refresh()
+{
+    return refreshing([](ProviderContainer &container) {
+        container.invalidate(stockProvider);
+        container.invalidate(marketIndicesProvider);
+        container.invalidate(sectorsProvider);
+        static constexpr TopTradersSector sectors[] {TopTradersSector::all, TopTradersSector::banking,
+            TopTradersSector::developmentBank, TopTradersSector::finance, TopTradersSector::microfinance,
+            TopTradersSector::lifeInsurance, TopTradersSector::nonLifeInsurance, TopTradersSector::hydroPower,
+            TopTradersSector::manufacturing, TopTradersSector::hotelTourism, TopTradersSector::investment,
+            TopTradersSector::trading, TopTradersSector::mutualFund, TopTradersSector::others};
+        for (TopTradersSector sector : sectors) {
+            for (RankingType type : {RankingType::gainers, RankingType::losers, RankingType::turnover,
+                     RankingType::volume, RankingType::transactions}) {
+                const auto member = liveNepseSectorRankingsProvider(LiveNepseRankingRequest {type, sector});
+                if (container.exists(member))
+                    container.invalidate(member);
+            }
+        }
+    });
+}
+
+QString SectorPageModel::stockLocation(const QString &symbol) const
+{
+    return livemarket::stockLocation(symbol);
+}
+
+} // namespace tessaron
