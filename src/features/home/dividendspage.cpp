@@ -55,17 +55,17 @@ QStringList DividendLeaderboardPageState::fiscalYears() const
     return FiscalYearOptions::recentYears(m_clock ? m_clock->nowLocal().date() : QDate::currentDate());
 }
 
-QString DividendLeaderboardPageState::percentText(double value)
+QString DividendText::percentText(double value)
 {
     return QString::number(value, 'f', 2) + QLatin1Char('%');
 }
 
-QString DividendLeaderboardPageState::priceText(double value)
+QString DividendText::priceText(double value)
 {
     return QString::number(value, 'f', 2);
 }
 
-QString DividendLeaderboardPageState::stockLocation(const QString &symbol)
+QString DividendText::stockLocation(const QString &symbol)
 {
     return StockDetailRoute(symbol).location();
 }

@@ -40,12 +40,6 @@ public:
     Q_INVOKABLE void toggle(const QString &symbol);
     QStringList fiscalYears() const;
 
-    // "15.00%".
-    Q_INVOKABLE static QString percentText(double value);
-    // "1250.00".
-    Q_INVOKABLE static QString priceText(double value);
-    Q_INVOKABLE static QString stockLocation(const QString &symbol);
-
 Q_SIGNALS:
     void expandedSymbolChanged();
     void fiscalYearsChanged();
@@ -53,6 +47,22 @@ Q_SIGNALS:
 private:
     std::shared_ptr<Clock> m_clock;
     QString m_expanded;
+};
+
+// The leaderboard's figures and where a row leads, for QML as the singleton
+// DividendText.
+class DividendText : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+    // "15.00%".
+    Q_INVOKABLE static QString percentText(double value);
+    // "1250.00".
+    Q_INVOKABLE static QString priceText(double value);
+    Q_INVOKABLE static QString stockLocation(const QString &symbol);
 };
 
 } // namespace tessaron

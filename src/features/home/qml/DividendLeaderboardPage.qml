@@ -23,18 +23,18 @@ Rectangle {
 
     AppRouterWatch { id: appRouter }
     DividendLeaderboardWatch { id: watch }
-    DividendLeaderboardPageState { id: state; objectName: "pageState" }
+    DividendLeaderboardPageState { id: pageState; objectName: "pageState" }
 
     function openStock(symbol) {
         if (router)
-            router.pushLocation(DividendLeaderboardPageState.stockLocation(symbol))
+            router.pushLocation(DividendText.stockLocation(symbol))
     }
     function chooseSort(sort) {
-        state.expandedSymbol = ""
+        pageState.expandedSymbol = ""
         board.chooseSort(sort)
     }
     function chooseYear(year) {
-        state.expandedSymbol = ""
+        pageState.expandedSymbol = ""
         board.chooseFiscalYear(year)
     }
 
@@ -70,8 +70,8 @@ Rectangle {
                 rank: index + 1
                 entry: modelData
                 byYield: page.byYield
-                expanded: state.expandedSymbol === modelData.symbol
-                onToggled: state.toggle(modelData.symbol)
+                expanded: pageState.expandedSymbol === modelData.symbol
+                onToggled: pageState.toggle(modelData.symbol)
                 onOpenStock: page.openStock(modelData.symbol)
             }
         }
@@ -99,7 +99,7 @@ Rectangle {
             }
             DividendFiscalYearRow {
                 width: parent.width
-                years: state.fiscalYears
+                years: pageState.fiscalYears
                 requested: page.board.requestedFiscalYear
                 busy: page.board.loading
                 onChosen: year => page.chooseYear(year)

@@ -47,7 +47,7 @@ Rectangle {
                 }
                 AppText {
                     objectName: "heroValue"
-                    text: hero.top ? DividendLeaderboardPageState.percentText(hero.byYield ? hero.top.dividendYield : hero.top.totalDividendPct) : ""
+                    text: hero.top ? DividendText.percentText(hero.byYield ? hero.top.dividendYield : hero.top.totalDividendPct) : ""
                     style: AppTextStyle.text16Bold.color(AppColors.gain)
                 }
                 AppText {
