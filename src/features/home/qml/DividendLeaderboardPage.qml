@@ -80,7 +80,7 @@ Rectangle {
     Component {
         id: leaderboardHead
         Column {
-            width: ListView.view ? ListView.view.width : 0
+            width: list.width
             topPadding: 8
             bottomPadding: 6
             spacing: 10
@@ -115,7 +115,7 @@ Rectangle {
     Component {
         id: centredState
         Item {
-            width: ListView.view ? ListView.view.width : 0
+            width: list.width
             height: page.height * 0.7
             ProgressRing {
                 objectName: "leaderboardLoading"

@@ -9,7 +9,7 @@ import Tessaron.Home
 ColumnLayout {
     id: details
 
-    property var entry
+    required property var entry
     signal openStock()
 
     readonly property SymbolDividendsNotifier history: historyWatch.value

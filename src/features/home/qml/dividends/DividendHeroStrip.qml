@@ -10,7 +10,9 @@ Rectangle {
 
     property DividendLeaderboardNotifier board
     property bool byYield: false
-    readonly property var top: board && board.entries.count > 0 ? board.entries.get(0) : null
+    // Read again after every load, which may reorder the same number of rows.
+    readonly property var top: board && board.entries.count > 0 && board.loading !== undefined && board.sort.length >= 0
+        ? board.entries.get(0) : null
 
     implicitHeight: row.implicitHeight + 24
     radius: 12

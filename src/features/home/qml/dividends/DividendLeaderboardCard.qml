@@ -10,7 +10,7 @@ Rectangle {
     id: card
 
     property int rank
-    property var entry
+    required property var entry
     property bool byYield: false
     property bool expanded: false
     signal toggled()
