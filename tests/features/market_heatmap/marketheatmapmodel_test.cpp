@@ -1,6 +1,7 @@
 #include "features/market_heatmap/heatmappainter.h"
 #include "features/market_heatmap/heatmapview.h"
 #include "features/market_heatmap/marketheatmapmodel.h"
+#include "heatmaptesting.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,17 +12,7 @@ using namespace tessaron;
 
 namespace {
 
-StockModel traded(const QString &symbol, const QString &sector, double turnover, double percent)
-{
-    StockModel stock;
-    stock.symbol = symbol;
-    stock.companyName = symbol + QStringLiteral(" Limited");
-    stock.sectorName = sector;
-    stock.totalTradeValue = turnover;
-    stock.changePercent = percent;
-    stock.ltp = 100;
-    return stock;
-}
+using test::traded;
 
 QList<StockModel> market(int count)
 {
