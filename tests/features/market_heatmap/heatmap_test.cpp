@@ -1,5 +1,6 @@
 #include "features/market_heatmap/heatmap.h"
 #include "features/models/stockmodel.h"
+#include "heatmaptesting.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +11,7 @@ using namespace tessaron;
 
 namespace {
 
-StockModel traded(const QString &symbol, const QString &sector, double turnover, double percent = 1)
-{
-    StockModel stock;
-    stock.symbol = symbol;
-    stock.companyName = symbol + QStringLiteral(" Limited");
-    stock.sectorName = sector;
-    stock.totalTradeValue = turnover;
-    stock.changePercent = percent;
-    stock.ltp = 100;
-    return stock;
-}
+using test::traded;
 
 void expectRect(const QRectF &actual, const QRectF &expected, const char *what)
 {

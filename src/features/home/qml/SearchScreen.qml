@@ -1,0 +1,153 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.Routing
+import Tessaron.Market
+import Tessaron.Home
+
+// The stock search the home screen opens: the field in the title bar, the
+// matching stocks of the live list below it; a result opens its stock page.
+Rectangle {
+    id: page
+    objectName: "searchScreen"
+
+    property Router router: appRouter.value
+    property bool fromHome: false
+
+    color: AppColors.background
+
+    AppRouterWatch { id: appRouter }
+    StockWatch { id: stocks }
+    StockSearchModel {
+        id: search
+        objectName: "search"
+        source: stocks.value
+        logsSearches: true
+        text: field.text
+    }
+
+    function openStock(symbol) {
+        if (router)
+            router.pushLocation(StockSearchText.stockLocation(symbol))
+    }
+
+    Rectangle {
+        id: bar
+        objectName: "titleBar"
+        width: parent.width
+        height: 56
+        color: AppColors.appBarBackground
+
+        Item {
+            id: back
+            objectName: "backButton"
+            width: 56
+            height: parent.height
+            Accessible.role: Accessible.Button
+            Accessible.name: "Back"
+            Accessible.onPressAction: if (page.router) page.router.pop()
+            AppIcon { anchors.centerIn: parent; name: "arrow-left"; size: 22; color: AppColors.textPrimary }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: if (page.router) page.router.pop()
+            }
+        }
+        TextField {
+            id: field
+            objectName: "searchField"
+            anchors { left: back.right; right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+            background: null
+            font: AppTextStyle.text16Regular.font
+            color: AppColors.textPrimary
+            placeholderText: page.fromHome ? "Search stocks or services" : "Search stocks by symbol or name"
+            placeholderTextColor: AppColors.textTertiary
+            selectByMouse: true
+            Component.onCompleted: Qt.callLater(() => { if (page.visible) field.forceActiveFocus() })
+        }
+    }
+
+    Loader {
+        objectName: "content"
+        anchors { top: bar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        sourceComponent: search.content === StockSearchModel.Loading ? loading
+            : search.content === StockSearchModel.NoMatch ? noMatch
+            : search.content === StockSearchModel.Results ? results
+            : noStocks
+    }
+
+    Component {
+        id: loading
+        Item {
+            objectName: "searchLoading"
+            ProgressRing { anchors.centerIn: parent; color: AppColors.brandGreen }
+        }
+    }
+    Component {
+        id: noMatch
+        Item {
+            objectName: "searchNoMatch"
+            Column {
+                anchors.centerIn: parent
+                width: parent.width - 48
+                spacing: 8
+                AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "search-x"; size: 64; color: AppColors.textSecondary }
+                AppText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "No stocks found"
+                    style: AppTextStyle.text16Medium.textSecondary
+                }
+                AppText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: "Try searching with a different term"
+                    style: AppTextStyle.text12Regular.textSecondary
+                }
+            }
+        }
+    }
+    Component {
+        id: noStocks
+        Item {
+            objectName: "searchNoStocks"
+            Column {
+                anchors.centerIn: parent
+                width: parent.width - 48
+                spacing: 8
+                AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "alert-circle"; size: 64; color: AppColors.textSecondary }
+                AppText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "No stocks available"
+                    style: AppTextStyle.text16Medium.textSecondary
+                }
+                AppText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Unable to load stock data"
+                    style: AppTextStyle.text12Regular.textSecondary
+                }
+            }
+        }
+    }
+    Component {
+        id: results
+        ListView {
+            objectName: "searchResults"
+            clip: true
+            model: search.results
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            delegate: SearchTile {
+                required property var modelData
+                width: ListView.view.width
+                stock: modelData
+                onTapped: page.openStock(modelData.symbol)
+            }
+        }
+    }
+}

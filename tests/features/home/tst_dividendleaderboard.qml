@@ -1,0 +1,75 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Routing
+
+// The dividend leaderboard page over canned answers: NABIL then NICA by
+// total, the reverse by yield; a chosen fiscal year fails.
+TestCase {
+    id: testCase
+    name: "DividendLeaderboardPage"
+    when: windowShown
+    visible: true
+    width: 412
+    height: 800
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    AppRouterWatch { id: routerWatch }
+    ThemeWatch { id: theme }
+
+    Component {
+        id: viewComponent
+        RouterView {}
+    }
+
+    function render(item, name) {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(AppColors, "isDark", mode === darkMode)
+            waitForRendering(item)
+            verify(kitRenders.save(item, name + "-" + (mode === darkMode ? "dark" : "light")), name)
+        }
+    }
+
+    function test_leaderboard_sortsExpandsAndKeepsEntriesOnFailure() {
+        const view = createTemporaryObject(viewComponent, testCase,
+                                           { router: routerWatch.value, width: testCase.width, height: testCase.height })
+        routerWatch.value.go("/dividend-leaderboard")
+        tryVerify(() => findChild(view, "dividendLeaderboardPage") !== null, 3000)
+        const page = findChild(view, "dividendLeaderboardPage")
+        tryVerify(() => findChild(page, "card_NABIL") !== null, 3000)
+        compare(findChild(page, "heroFiscalYear").text, "Fiscal Year 2024/2025")
+        compare(findChild(page, "heroSymbol").text, "NABIL")
+        compare(findChild(page, "heroValue").text, "30.00%")
+        compare(findChild(page, "heroCaption").text, "top total")
+        compare(findChild(page, "header0").text, "Total %")
+
+        mouseClick(findChild(page, "card_NABIL"))
+        tryVerify(() => findChild(page, "chip_Book closure") !== null, 3000)
+        tryVerify(() => findChild(page, "historyEmpty") !== null && !findChild(page, "historyLoading").visible, 3000)
+        render(page, "DividendLeaderboardPage")
+
+        mouseClick(findChild(page, "card_NICA"))
+        tryVerify(() => findChild(findChild(page, "card_NABIL"), "chips") === null, 3000)
+        tryVerify(() => findChild(findChild(page, "card_NICA"), "historyEmpty") !== null, 3000)
+        tryVerify(() => findChild(findChild(page, "card_NICA"), "historyEmpty").visible, 3000)
+        compare(findChild(findChild(page, "card_NICA"), "chip_Book closure"), null, "three chips without a date")
+
+        mouseClick(findChild(page, "sort_yield"))
+        tryCompare(findChild(page, "heroSymbol"), "text", "NICA")
+        compare(findChild(page, "heroCaption").text, "top yield")
+        compare(findChild(page, "header0").text, "Yield %")
+        compare(findChild(findChild(page, "card_NICA"), "chips"), null, "a sort closes the open card")
+
+        const years = findChild(page, "pageState").fiscalYears
+        compare(years.length, 4)
+        mouseClick(findChild(page, "year_" + years[0]))
+        tryCompare(page.board, "error", "The request timed out. Please try again.")
+        verify(!page.board.loading)
+        verify(findChild(page, "card_NICA") !== null, "a failed load keeps the entries")
+        compare(findChild(page, "leaderboardError"), null)
+    }
+}

@@ -1,0 +1,120 @@
+import QtQuick
+import QtTest
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Routing
+
+// The search page and the select-stock page over the test market (NABIL and
+// NICA, a closed market).
+TestCase {
+    id: testCase
+    name: "StockSearchPages"
+    when: windowShown
+    visible: true
+    width: 412
+    height: 800
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    AppRouterWatch { id: routerWatch }
+    ThemeWatch { id: theme }
+
+    Component {
+        id: viewComponent
+        RouterView {}
+    }
+
+    function open(location, shownName) {
+        const view = createTemporaryObject(viewComponent, testCase,
+                                           { router: routerWatch.value, width: testCase.width, height: testCase.height })
+        routerWatch.value.go(location)
+        tryVerify(() => findChild(view, shownName) !== null, 3000, location)
+        const page = findChild(view, shownName)
+        waitForRendering(page)
+        return { view: view, page: page }
+    }
+
+    function type(field, text) {
+        field.forceActiveFocus()
+        field.selectAll()
+        for (const ch of text)
+            keyClick(ch)
+    }
+
+    function render(item, name) {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(AppColors, "isDark", mode === darkMode)
+            waitForRendering(item)
+            verify(kitRenders.save(item, name + "-" + (mode === darkMode ? "dark" : "light")), name)
+        }
+    }
+
+    function test_searchPage_filtersOnEveryKeystroke_andOpensTheStock() {
+        const shown = open("/search", "searchScreen")
+        const page = shown.page
+        const field = findChild(page, "searchField")
+        compare(field.placeholderText, "Search stocks by symbol or name")
+        tryVerify(() => findChild(page, "searchResults") !== null, 3000)
+        tryCompare(findChild(page, "searchResults"), "count", 2)
+        render(page, "SearchScreen")
+
+        type(field, "nab")
+        tryCompare(findChild(page, "searchResults"), "count", 1)
+        const tile = findChild(findChild(page, "searchResults"), "title")
+        compare(tile.text, "NABIL")
+        compare(findChild(page, "ltpPill").children[0].text, "500.00")
+        compare(findChild(page, "changePill").children[0].text, "+0.00")
+        compare(findChild(page, "percentPill").children[0].text, "+0.00%")
+
+        type(field, "zzz")
+        tryVerify(() => findChild(page, "searchNoMatch") !== null)
+        render(page, "SearchScreen-noMatch")
+
+        type(field, "nica")
+        tryVerify(() => findChild(page, "searchResults") !== null)
+        mouseClick(findChild(findChild(page, "searchResults"), "title"))
+        tryCompare(routerWatch.value, "currentLocation", "/stock-detail?symbol=NICA")
+    }
+
+    function test_searchFromHome_asksForStocksOrServices() {
+        const shown = open("/search?from-home=true", "searchScreen")
+        compare(findChild(shown.page, "searchField").placeholderText, "Search stocks or services")
+    }
+
+    function test_selectStock_handsBackThePick_orNullOnBack() {
+        const shown = open("/search", "searchScreen")
+        let picked = "unset"
+        routerWatch.value.pushLocation("/select-stock").then(stock => picked = stock)
+        tryVerify(() => findChild(shown.view, "selectStockPage") !== null, 3000)
+        const page = findChild(shown.view, "selectStockPage")
+        tryVerify(() => findChild(page, "selectList") !== null, 3000)
+        waitForRendering(page)
+        compare(findChild(page, "countLine").text, "2 stocks found")
+        render(page, "SelectStockPage")
+
+        const field = findChild(findChild(page, "searchField"), "field")
+        type(field, "   ")
+        compare(findChild(page, "countLine").text, "2 stocks found")
+        type(field, "nica")
+        tryCompare(findChild(page, "countLine"), "text", "1 stock found")
+        type(field, "zzz")
+        tryVerify(() => findChild(page, "selectNoMatch") !== null)
+        render(page, "SelectStockPage-noMatch")
+        mouseClick(findChild(findChild(page, "selectNoMatch"), "actionButton"))
+        tryCompare(findChild(page, "countLine"), "text", "2 stocks found")
+
+        mouseClick(findChild(page, "stockRow_NICA"))
+        tryVerify(() => picked !== "unset", 3000)
+        compare(picked.symbol, "NICA")
+
+        picked = "unset"
+        routerWatch.value.pushLocation("/select-stock").then(stock => picked = stock)
+        tryVerify(() => findChild(shown.view, "selectStockPage") !== null, 3000)
+        mouseClick(findChild(findChild(shown.view, "selectStockPage"), "backButton"))
+        tryVerify(() => picked !== "unset", 3000)
+        compare(picked, null)
+    }
+}
