@@ -12,7 +12,8 @@
 #
 # Without ROUTEs: every route whose page is registered; --all: every route.
 # A ROUTE is a path ("/stock-detail"; required parameters get sample values)
-# or a whole location ("/stock-detail?symbol=NICA"). Fails, naming the route
+# or a whole location ("/stock-detail?symbol=NICA"); "LOCATION>PageName" pushes
+# a registered page that has no route over it ("/settings>AccountDevicesPage"). Fails, naming the route
 # and the message, when a page prints a QML warning or error, does not open or
 # does not settle within 10 s. SCREENS_PRESET picks the build preset
 # (release), SCREENS_THEMES the looks ("light dark" by default); the demo

@@ -24,7 +24,9 @@ class RouteTable;
 //   routes registered   every route whose page is registered (the default)
 //   routes all          every route of the table
 //   route LOCATION      one route (any number, instead of "routes"), e.g.
-//                       "/stock-detail" or "/stock-detail?symbol=NICA"
+//                       "/stock-detail" or "/stock-detail?symbol=NICA";
+//                       "LOCATION>PageName" pushes the registered page as a
+//                       plain page over it ("/settings>AccountDevicesPage")
 //   themes NAME...      the looks to picture in, "light" and/or "dark" (both
 //                       by default)
 struct ScreenPlan {
@@ -55,6 +57,7 @@ struct ScreenTarget {
     QString route; // as named, or the route's path pattern
     QString location; // what is opened: sample values fill required parameters
     QString path; // the path pattern that the router must show
+    QString plainPage; // a registered page pushed over the location, outside the table
     QString fileName; // the picture's name, without folder or suffix
     QStringList samples; // names of the parameters given sample values
     QString problem; // why it cannot be pictured (nothing else is needed then)
