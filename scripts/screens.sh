@@ -15,7 +15,8 @@
 # or a whole location ("/stock-detail?symbol=NICA"); a route that takes an
 # in-memory object adds "with", a QML module and an expression that makes it:
 #   '/indicator-chart with Tessaron.Chart IndicatorChartConfigs.rsi(14, "")'
-# Fails, naming the route
+# "LOCATION>PageName" pushes a registered page that has no route over it
+# ("/settings>AccountDevicesPage"). Fails, naming the route
 # and the message, when a page prints a QML warning or error, does not open or
 # does not settle within 10 s. SCREENS_PRESET picks the build preset
 # (release), SCREENS_THEMES the looks ("light dark" by default); the demo

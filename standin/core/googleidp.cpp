@@ -10,6 +10,7 @@
 #include "standin/core/tokensigner.h"
 
 #include <QCryptographicHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
 
@@ -33,6 +34,14 @@ bool isLoopbackRedirect(const QUrl &url)
     const QString host = url.host();
     return url.isValid() && url.scheme() == QLatin1String("http") && url.userInfo().isEmpty() && !url.hasFragment()
         && (host == QLatin1String("127.0.0.1") || host == QLatin1String("localhost") || host == QLatin1String("::1"));
+}
+
+// Google is the address's own provider: its word on the address outranks any
+// other sign-in method's.
+bool googleOwnsAddress(const QString &email)
+{
+    const QString domain = email.section(QLatin1Char('@'), -1);
+    return domain == QLatin1String("gmail.com") || domain == QLatin1String("googlemail.com");
 }
 
 QString googleSubFor(const QString &email)
@@ -193,6 +202,24 @@ QJsonObject GoogleIdp::signInWithIdp(const QJsonObject &body)
         account = store.byUid(linked->uid);
     if (!account) {
         account = store.byEmail(email);
+        if (account && !googleOwnsAddress(email)) {
+            // The address belongs to an account that signs in another way:
+            // nothing is signed in or linked until the user proves that they
+            // own it by signing in the way they did before.
+            QJsonArray verified;
+            if (!account->passwordHash.isEmpty())
+                verified.append(QStringLiteral("password"));
+            for (const Identity &identity : store.identities(account->uid))
+                verified.append(identity.providerId);
+            qCInfo(lcStandinAuth).noquote() << "Google sign-in needs confirmation for" << account->uid;
+            return QJsonObject {
+                {QStringLiteral("federatedId"), QStringLiteral("https://accounts.google.com/") + user->sub},
+                {QStringLiteral("providerId"), GoogleProvider},
+                {QStringLiteral("email"), email},
+                {QStringLiteral("needConfirmation"), true},
+                {QStringLiteral("verifiedProvider"), verified},
+            };
+        }
         if (account) {
             // Google vouches for the address; a password nobody verified
             // could belong to someone else, so it stops working.

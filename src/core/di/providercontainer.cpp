@@ -114,7 +114,13 @@ void ProviderContainer::flushDisposals()
         auto it = m_entries.find(key);
         if (it == m_entries.end() || it->second.users > 0 || it->second.keepAlive)
             continue;
+        // Whatever still points here holds a lazy handle it has not used (a
+        // use would be a user): nothing was built on this value, so those
+        // dependents stay, and keep their edge for a later invalidation.
+        auto dependents = std::exchange(it->second.dependents, {});
         disposeValue(key, true);
+        if (!dependents.empty())
+            m_entries[key].dependents = std::move(dependents);
     }
 }
 

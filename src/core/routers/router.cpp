@@ -87,6 +87,24 @@ QCoro::QmlTask Router::pushLocation(const QString &location, const QVariant &ext
     return QCoro::QmlTask(push(location, extra));
 }
 
+QCoro::Task<QVariant> Router::pushPage(QString pageName, QVariantMap arguments)
+{
+    RouterEntry entry;
+    entry.id = m_nextId++;
+    entry.location = top().location;
+    entry.pageName = std::move(pageName);
+    entry.pageArguments = std::move(arguments);
+    entry.framed = true;
+    entry.plain = true;
+    const std::shared_ptr<PushResult> result = pushEntry(std::move(entry));
+    co_return co_await result->wait();
+}
+
+QCoro::QmlTask Router::pushPlainPage(const QString &pageName, const QVariantMap &arguments)
+{
+    return QCoro::QmlTask(pushPage(pageName, arguments));
+}
+
 void Router::pushReplacement(const QString &location, const QVariant &extra)
 {
     const RouterEntry entry = resolve(location, extra);
@@ -132,7 +150,7 @@ QStringList Router::matchedPaths() const
 {
     QStringList paths;
     for (const Slot &slot : m_entries) {
-        if (!slot.entry.isError())
+        if (slot.entry.route)
             paths.append(slot.entry.path);
     }
     return paths;

@@ -58,6 +58,12 @@ public:
     // QML form of push: router.pushLocation(location, extra).then(result => ...).
     Q_INVOKABLE QCoro::QmlTask pushLocation(const QString &location, const QVariant &extra = {});
 
+    // Opens a registered page on top by its name, outside the route table;
+    // it shows under the location of the page below and completes like push.
+    QCoro::Task<QVariant> pushPage(QString pageName, QVariantMap arguments = {});
+    // QML form: router.pushPlainPage("AccountDevicesPage").then(result => ...).
+    Q_INVOKABLE QCoro::QmlTask pushPlainPage(const QString &pageName, const QVariantMap &arguments = {});
+
     // Replaces the top page.
     Q_INVOKABLE void pushReplacement(const QString &location, const QVariant &extra = {});
     void pushReplacement(const Route &route, const QVariant &extra = {});
@@ -72,7 +78,8 @@ public:
 
     QString currentLocation() const;
     int depth() const { return int(m_entries.size()); }
-    // Path patterns of the matched pages, bottom first (the error page has none).
+    // Path patterns of the matched pages, bottom first (the error page and
+    // plain pages have none).
     QStringList matchedPaths() const;
     QList<RouterEntry> entries() const;
     const RouterEntry &top() const { return m_entries.back().entry; }

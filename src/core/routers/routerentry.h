@@ -11,7 +11,8 @@
 namespace tessaron {
 
 // One page of a router's stack: what was opened and what it shows. The error
-// page has no route and no path.
+// page has no route and no path; a plain page (pushed by its name, outside the
+// route table) has neither either, and keeps the location of the page below.
 struct RouterEntry {
     int id = 0; // unique within its router
     QString location; // as opened, after the redirect, with its query
@@ -22,8 +23,9 @@ struct RouterEntry {
     QVariant extra;
     bool framed = false; // placed in the desktop route frame
     bool ownPage = false; // supplies its own page and fade transition
+    bool plain = false; // pushed by page name, not through the route table
 
-    bool isError() const { return !route.has_value(); }
+    bool isError() const { return !route.has_value() && !plain; }
     QString routeName() const { return route ? route->name() : QString(); }
 };
 

@@ -210,6 +210,8 @@ private:
             }
             router.pushLocation(target.location, extra);
         }
+        if (!target.plainPage.isEmpty())
+            router.pushPlainPage(target.plainPage);
 
         QQuickWindow &window = m_host.window();
         const QStringList pending = co_await settle(*window.contentItem());
@@ -217,10 +219,13 @@ private:
         if (!pending.isEmpty())
             fault(where,
                 QStringLiteral("did not settle within %1 s: %2").arg(SettleLimit.count()).arg(pending.join(u"; ")));
-        if (router.top().path != target.path)
+        const RouterEntry &top = router.top();
+        if (!target.plainPage.isEmpty() ? top.pageName != target.plainPage : top.path != target.path)
             fault(where,
                 QStringLiteral("the router shows %1 instead")
-                    .arg(router.top().isError() ? QStringLiteral("its error page") : router.top().path));
+                    .arg(top.isError()           ? QStringLiteral("its error page")
+                            : top.path.isEmpty() ? top.pageName
+                                                 : top.path));
 
         const QString file = folder + u'/' + target.fileName + QStringLiteral(".png");
         const QImage image = window.grabWindow();

@@ -124,7 +124,7 @@ ScreenTarget fromLocation(
     return target;
 }
 
-ScreenTarget resolve(const QString &text, const RouteTable &table, const ScreenSamples &samples)
+ScreenTarget resolveRoute(const QString &text, const RouteTable &table, const ScreenSamples &samples)
 {
     QString named = text.trimmed();
     if (!named.startsWith(u'/'))
@@ -141,6 +141,23 @@ ScreenTarget resolve(const QString &text, const RouteTable &table, const ScreenS
         target.extraModule = module;
         target.extraExpression = expression;
     }
+    return target;
+}
+
+// "LOCATION>PageName": the page pushed as a plain page over the location.
+ScreenTarget resolve(
+    const QString &text, const RouteTable &table, const PageRegistry &pages, const ScreenSamples &samples)
+{
+    const qsizetype over = text.indexOf(u'>');
+    if (over < 0)
+        return resolveRoute(text, table, samples);
+    const QString page = text.mid(over + 1).trimmed();
+    if (!pages.contains(page))
+        return unopenable(text.trimmed(), QStringLiteral("no page is registered as %1").arg(page));
+    ScreenTarget target = resolveRoute(text.left(over), table, samples);
+    if (target.problem.isEmpty())
+        target.plainPage = page;
+    target.route = text.trimmed();
     return target;
 }
 
@@ -224,7 +241,7 @@ QList<ScreenTarget> screenTargets(
     QList<ScreenTarget> targets;
     if (plan.selection == ScreenPlan::Selection::Named) {
         for (const QString &named : plan.named)
-            targets << resolve(named, table, samples);
+            targets << resolve(named, table, pages, samples);
     } else {
         for (const RouteDescriptor &route : table.routes()) {
             if (plan.selection == ScreenPlan::Selection::All || pages.contains(route.page))

@@ -29,6 +29,8 @@ class RouteTable;
 //                       "with", the QML module and an expression that makes
 //                       it: "/indicator-chart with Tessaron.Chart
 //                       IndicatorChartConfigs.rsi(14, "")"
+//                       "LOCATION>PageName" pushes the registered page as a
+//                       plain page over it ("/settings>AccountDevicesPage")
 //   themes NAME...      the looks to picture in, "light" and/or "dark" (both
 //                       by default)
 struct ScreenPlan {
@@ -61,6 +63,7 @@ struct ScreenTarget {
     QString path; // the path pattern that the router must show
     QString extraModule; // the QML module the extra's expression imports
     QString extraExpression; // what makes the in-memory object, if any
+    QString plainPage; // a registered page pushed over the location, outside the table
     QString fileName; // the picture's name, without folder or suffix
     QStringList samples; // names of the parameters given sample values
     QString problem; // why it cannot be pictured (nothing else is needed then)

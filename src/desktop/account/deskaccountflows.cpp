@@ -14,9 +14,9 @@ void DeskAccountFlows::setDataDeletionSheet(const QUrl &component)
     Q_EMIT changed();
 }
 
-void DeskAccountFlows::setDevicesLocation(const QString &location)
+void DeskAccountFlows::setDevicesPage(const QString &pageName)
 {
-    m_devicesLocation = location;
+    m_devicesPage = pageName;
     Q_EMIT changed();
 }
 

@@ -24,8 +24,8 @@ class DeskAccountFlows : public QObject {
     Q_PROPERTY(QUrl profileEditSheet READ profileEditSheet NOTIFY changed)
     // A component that closes its `dialog` with true once the request is sent.
     Q_PROPERTY(QUrl dataDeletionSheet READ dataDeletionSheet NOTIFY changed)
-    // The location that shows the user's devices.
-    Q_PROPERTY(QString devicesLocation READ devicesLocation NOTIFY changed)
+    // The registered page that lists the user's devices, pushed as a plain page.
+    Q_PROPERTY(QString devicesPage READ devicesPage NOTIFY changed)
 public:
     using Sync = std::function<QCoro::Task<>()>;
 
@@ -33,10 +33,10 @@ public:
 
     QUrl profileEditSheet() const { return m_profileEditSheet; }
     QUrl dataDeletionSheet() const { return m_dataDeletionSheet; }
-    QString devicesLocation() const { return m_devicesLocation; }
+    QString devicesPage() const { return m_devicesPage; }
     void setProfileEditSheet(const QUrl &component);
     void setDataDeletionSheet(const QUrl &component);
-    void setDevicesLocation(const QString &location);
+    void setDevicesPage(const QString &pageName);
     // Rebuilds the classic portfolio's holdings after a switch to it; none
     // until the portfolio has one.
     const Sync &classicHoldingsSync() const { return m_classicHoldingsSync; }
@@ -48,7 +48,7 @@ Q_SIGNALS:
 private:
     QUrl m_profileEditSheet;
     QUrl m_dataDeletionSheet;
-    QString m_devicesLocation;
+    QString m_devicesPage;
     Sync m_classicHoldingsSync;
 };
 

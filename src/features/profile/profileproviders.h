@@ -55,14 +55,15 @@ public:
     explicit DataDeletionWatch(QObject *parent = nullptr) : ProviderWatchOf(dataDeletionStateProvider, parent) { }
 };
 
-// Lends the desktop account window this feature's two sheets. Declared
-// beside the window: ProfileAccountFlows {}.
+// Lends the desktop account window this feature's two sheets and the devices
+// page. Declared beside the window: ProfileAccountFlows {}.
 class ProfileAccountFlows : public ProviderWatchOf<DeskAccountFlows> {
     Q_OBJECT
     QML_ELEMENT
 public:
     static constexpr auto ProfileEditSheet = "qrc:/qt/qml/Tessaron/Profile/qml/ProfileEditSheet.qml";
     static constexpr auto DataDeletionSheet = "qrc:/qt/qml/Tessaron/Profile/qml/DataDeletionRequestSheet.qml";
+    static constexpr auto DevicesPage = "AccountDevicesPage";
 
     explicit ProfileAccountFlows(QObject *parent = nullptr) : ProviderWatchOf(deskAccountFlowsProvider, parent)
     {
@@ -76,6 +77,7 @@ public:
     {
         flows.setProfileEditSheet(QUrl(QString::fromLatin1(ProfileEditSheet)));
         flows.setDataDeletionSheet(QUrl(QString::fromLatin1(DataDeletionSheet)));
+        flows.setDevicesPage(QString::fromLatin1(DevicesPage));
     }
 };
 

@@ -241,6 +241,34 @@ TEST_F(ProviderContainerTest, Lazy_MadeOnFirstUse_InvalidationRebuildsTheDepende
 
 namespace {
 
+// A kept value with a lazy handle on an auto-dispose one, as the current
+// user's notifier holds the repositories.
+struct KeptWithLater {
+    explicit KeptWithLater(Lazy<Counter> later) : later(std::move(later)) { }
+    Lazy<Counter> later;
+};
+
+const auto keptWithLaterProvider
+    = construct<KeptWithLater>("keptWithLaterProvider", ProviderLifetime::KeepAlive, lazy(lateProvider));
+
+} // namespace
+
+TEST_F(ProviderContainerTest, Lazy_UnusedDependencyDisposedForWantOfUsers_LeavesTheDependentStanding)
+{
+    ProviderContainer c;
+    const std::shared_ptr<KeptWithLater> kept = c.read(keptWithLaterProvider);
+    (void)c.read(lateProvider); // read by someone else, with no user
+    c.flushDisposals();
+    EXPECT_FALSE(c.exists(lateProvider));
+    EXPECT_EQ(c.read(keptWithLaterProvider), kept) << "nothing of it was built on the disposed value";
+
+    EXPECT_EQ(kept->later->value, 99);
+    c.invalidate(lateProvider);
+    EXPECT_NE(c.read(keptWithLaterProvider), kept) << "the edge still rebuilds it once used";
+}
+
+namespace {
+
 const Provider<Counter> failingProvider(
     "failingProvider", [](Ref &) -> std::shared_ptr<Counter> { throw std::runtime_error("no client"); });
 

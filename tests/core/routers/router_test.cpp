@@ -230,6 +230,28 @@ TEST_F(RouterTest, Push_CompletesWithNullWhenThePageIsRemoved)
     EXPECT_FALSE(test::waitFor(std::move(orphaned)).isValid());
 }
 
+TEST_F(RouterTest, PlainPage_ShowsOverTheLocationBelow_AndCompletesWhenPopped)
+{
+    QStringList log;
+    router.addObserver(std::make_shared<RecordingObserver>("A", log));
+    router.go(QStringLiteral("/settings"));
+    QCoro::Task<QVariant> shown = router.pushPage(QStringLiteral("AccountDevicesPage"), {{"tab", 2}});
+
+    EXPECT_EQ(router.depth(), 2);
+    EXPECT_FALSE(top().isError());
+    EXPECT_EQ(top().pageName, QStringLiteral("AccountDevicesPage"));
+    EXPECT_EQ(top().pageArguments.value("tab"), QVariant(2));
+    EXPECT_EQ(router.currentLocation(), QStringLiteral("/settings"));
+    EXPECT_EQ(router.matchedPaths(), (QStringList {"/settings"}));
+    EXPECT_EQ(router.stack()->get(1).value("isError"), QVariant(false));
+    EXPECT_EQ(router.stack()->get(1).value("framed"), QVariant(true));
+
+    EXPECT_TRUE(router.handleBack());
+    EXPECT_FALSE(test::waitFor(std::move(shown)).isValid());
+    EXPECT_EQ(router.currentLocation(), QStringLiteral("/settings"));
+    EXPECT_EQ(log.last(), QStringLiteral("A pop  SettingsRoute"));
+}
+
 TEST_F(RouterTest, PushedRoutes_CarryTheirExtras)
 {
     router.go(HomePageRoute());

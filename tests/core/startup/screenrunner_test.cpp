@@ -122,6 +122,7 @@ protected:
     {
         pages.add(QStringLiteral("SplashPage"), QUrl(QStringLiteral("qrc:/splash.qml")));
         pages.add(QStringLiteral("DeviceSessionGate"), QUrl(QStringLiteral("qrc:/gate.qml")));
+        pages.add(QStringLiteral("AccountDevicesPage"), QUrl(QStringLiteral("qrc:/devices.qml")));
     }
 
     QList<ScreenTarget> targets(const QString &planText)
@@ -215,6 +216,21 @@ TEST_F(ScreenTargetsTest, InMemoryObjects_AreMadeByTheExpressionNamedWithTheRout
     EXPECT_EQ(named[2].problem,
         QStringLiteral("/watchlist takes no in-memory object, yet /watchlist with Tessaron.Chart Configs.rsi(14) names "
                        "one"));
+}
+
+TEST_F(ScreenTargetsTest, PlainPages_ArePushedOverTheirLocation_WhenRegistered)
+{
+    const QList<ScreenTarget> named = targets(QStringLiteral("route /settings>AccountDevicesPage\n"
+                                                             "route /settings>NoSuchPage\n"
+                                                             "route /nowhere>AccountDevicesPage\n"));
+    ASSERT_EQ(named.size(), 3);
+    EXPECT_EQ(named[0].location, QStringLiteral("/settings"));
+    EXPECT_EQ(named[0].path, QStringLiteral("/settings"));
+    EXPECT_EQ(named[0].plainPage, QStringLiteral("AccountDevicesPage"));
+    EXPECT_EQ(named[0].fileName, QStringLiteral("settings-AccountDevicesPage"));
+    EXPECT_EQ(named[1].problem, QStringLiteral("no page is registered as NoSuchPage"));
+    EXPECT_EQ(named[2].problem, QStringLiteral("no route has the path of /nowhere"));
+    EXPECT_TRUE(named[2].plainPage.isEmpty());
 }
 
 // A notifier as the watches hand them out: it says whether it is loading.

@@ -23,6 +23,9 @@ struct Script {
     QString failMessage;
     QVariantList devices;
     bool devicesFail = false;
+    bool devicesHeld = false;
+    QString removeFailure; // the message a removal fails with; none: it succeeds
+    QStringList removals;
     int maxDevices = 0;
     QStringList responses;
 };
@@ -40,7 +43,13 @@ public:
     QCoro::Task<DeviceSessionResult> requestEmailCode() override { return answer(); }
     QCoro::Task<DeviceSessionResult> verifyCode(QString, QString) override { return answer(); }
     QCoro::Task<> releaseSession() override { co_return; }
-    QCoro::Task<> removeDevice(QString) override { co_return; }
+    QCoro::Task<> removeDevice(QString deviceId) override
+    {
+        script().removals.append(deviceId);
+        if (!script().removeFailure.isEmpty())
+            throw DeviceSessionFailure(script().removeFailure, std::nullopt, QStringLiteral("failed-precondition"));
+        co_return;
+    }
     QCoro::Task<> respondToApproval(QString requestId, bool approve) override
     {
         script().responses.append(requestId + (approve ? QStringLiteral(":allow") : QStringLiteral(":deny")));
@@ -68,7 +77,7 @@ public:
     {
         auto alive = std::make_shared<bool>(true);
         QTimer::singleShot(0, [alive, onDevices, onError] {
-            if (!*alive)
+            if (!*alive || script().devicesHeld)
                 return;
             if (script().devicesFail) {
                 onError(std::make_exception_ptr(std::runtime_error("offline")));
@@ -138,6 +147,10 @@ public:
         script().devicesFail = false;
     }
     Q_INVOKABLE void failDevices() { script().devicesFail = true; }
+    // The device list never arrives while the test looks.
+    Q_INVOKABLE void holdDevices() { script().devicesHeld = true; }
+    Q_INVOKABLE void failRemovals(const QString &message) { script().removeFailure = message; }
+    Q_INVOKABLE QStringList removals() const { return script().removals; }
     Q_INVOKABLE QStringList responses() const { return script().responses; }
 };
 

@@ -136,6 +136,11 @@ TestCase {
             : data.stage === "awaitingApproval" ? "approvalView" : "errorView"
         tryVerify(() => findNamed(gate, view) !== null, 2000, "the " + view + " shows")
         wait(260)
+        if (data.stage === "deviceFull") {
+            const mark = findNamed(gate, "slotRadio")
+            const tile = mark.parent.parent
+            verify(mark.mapToItem(tile, mark.width, 0).x <= tile.width - 14 + 0.5, "the radio mark sits inside its tile")
+        }
         verify(kitRenders.save(gate, "DeviceSessionGate-" + data.tag))
     }
 

@@ -8,8 +8,11 @@ TestCase {
     id: testCase
     name: "AccountScreens"
     when: windowShown
+    visible: true
     width: 1200
     height: 760
+
+    AppRouterWatch { id: routerWatch }
 
     Component {
         id: scopeComponent
@@ -60,5 +63,21 @@ TestCase {
         compare(window.account.flows.profileEditSheet.toString(), "qrc:/qt/qml/Tessaron/Profile/qml/ProfileEditSheet.qml")
         compare(window.account.flows.dataDeletionSheet.toString(),
                 "qrc:/qt/qml/Tessaron/Profile/qml/DataDeletionRequestSheet.qml")
+        compare(window.account.flows.devicesPage, "AccountDevicesPage")
+    }
+
+    function test_desktopDevicesAction_pushesTheDevicesPageOverTheRoute() {
+        const router = routerWatch.value
+        router.go("/settings")
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: true, source: pages.url("SettingsScreen") })
+        tryVerify(() => findChild(scope, "deskAccountWindow") !== null, 2000)
+        findChild(scope, "settingsScreen").router = router
+        const window = findChild(scope, "deskAccountWindow")
+        tryVerify(() => window.account !== null, 1000)
+        window.openDevices() // the devices row's action
+        tryCompare(router, "depth", 2)
+        compare(router.stack.get(1).pageName, "AccountDevicesPage")
+        compare(router.currentLocation, "/settings")
+        verify(router.pop())
     }
 }

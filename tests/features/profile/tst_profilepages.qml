@@ -100,6 +100,19 @@ TestCase {
         render(page, "SettingsScreen")
     }
 
+    function test_settingsYourDevices_pushesTheDevicesPage_AndBackReturns() {
+        const page = open("/settings", "settingsPhonePage")
+        mouseClick(findChild(page, "profileTile_devices"))
+        tryCompare(routerWatch.value, "depth", 2)
+        compare(routerWatch.value.currentLocation, "/settings", "a plain page keeps the location below")
+        tryVerify(() => findChild(testCase, "accountDevicesPage") !== null, 2000)
+        const devices = findChild(testCase, "accountDevicesPage")
+        tryVerify(() => shown(devices, "devicesEmpty"), 2000, "the canned service has no devices")
+        wait(500) // the push transition ends
+        mouseClick(findChild(devices, "backButton"))
+        tryCompare(routerWatch.value, "depth", 1)
+    }
+
     function test_settingsThemePicker_setsTheModeAndClosesTheSheet() {
         const page = open("/settings", "settingsPhonePage")
         theme.value.setThemeMode(lightMode)
@@ -136,6 +149,13 @@ TestCase {
         waitForRendering(sheet)
         const name = findChild(findChild(sheet, "nameField"), "input")
         compare(name.text, "Asha Gurung")
+        const email = findChild(findChild(sheet, "emailField"), "input")
+        compare(email.text, "asha@example.com")
+        const phoneNow = findChild(findChild(sheet, "phoneField"), "input")
+        compare(phoneNow.text, "9800000001")
+        for (const field of [name, email, phoneNow])
+            verify(field.height >= field.contentHeight && field.contentHeight > 0, "a field draws its text: " + field.text)
+        render(sheet, "ProfileEditSheet-opened")
         name.text = " A "
         const phone = findChild(findChild(sheet, "phoneField"), "input")
         phone.text = ""

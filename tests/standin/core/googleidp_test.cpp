@@ -169,23 +169,43 @@ TEST_F(GoogleSignIn, OnlyGoogleTokensThisStandInMinted_AreAccepted)
                     .startsWith(QStringLiteral("INVALID_IDP_RESPONSE")));
 }
 
-TEST_F(GoogleSignIn, ExistingAddress_IsLinked_AnUnverifiedPasswordStopsWorking)
+TEST_F(GoogleSignIn, AnAddressGoogleOwns_IsLinked_AnUnverifiedPasswordStopsWorking)
 {
-    const QString unverifiedUid
-        = signUp(QStringLiteral("squat@example.com")).value(QStringLiteral("localId")).toString();
-    const QString verifiedUid = signUp(QStringLiteral("owner@example.com")).value(QStringLiteral("localId")).toString();
+    const QString unverifiedUid = signUp(QStringLiteral("squat@gmail.com")).value(QStringLiteral("localId")).toString();
+    const QString verifiedUid = signUp(QStringLiteral("owner@gmail.com")).value(QStringLiteral("localId")).toString();
     auto owner = backend->auth().store().byUid(verifiedUid);
     owner->emailVerified = true;
     backend->auth().save(*owner);
 
-    for (const auto &[email, uid] : {std::pair {QStringLiteral("squat@example.com"), unverifiedUid},
-             std::pair {QStringLiteral("owner@example.com"), verifiedUid}}) {
+    for (const auto &[email, uid] : {std::pair {QStringLiteral("squat@gmail.com"), unverifiedUid},
+             std::pair {QStringLiteral("owner@gmail.com"), verifiedUid}}) {
         const QString idToken = googleTokens(email).value(QStringLiteral("id_token")).toString();
         const HttpReply reply = signInWithIdp(QStringLiteral("id_token=%1&providerId=google.com").arg(idToken));
         ASSERT_EQ(reply.status, 200);
         EXPECT_EQ(reply.json().value(QStringLiteral("localId")).toString(), uid);
         EXPECT_FALSE(reply.json().value(QStringLiteral("isNewUser")).toBool());
     }
-    EXPECT_TRUE(signIn(QStringLiteral("squat@example.com"), QStringLiteral("secret-1")).isEmpty());
-    EXPECT_FALSE(signIn(QStringLiteral("owner@example.com"), QStringLiteral("secret-1")).isEmpty());
+    EXPECT_TRUE(signIn(QStringLiteral("squat@gmail.com"), QStringLiteral("secret-1")).isEmpty());
+    EXPECT_FALSE(signIn(QStringLiteral("owner@gmail.com"), QStringLiteral("secret-1")).isEmpty());
+}
+
+TEST_F(GoogleSignIn, AnotherAddressHeldByAPasswordAccount_NeedsConfirmation_AndSignsNothingIn)
+{
+    const QString uid = signUp(QStringLiteral("owner@example.com")).value(QStringLiteral("localId")).toString();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QString idToken
+            = googleTokens(QStringLiteral("owner@example.com")).value(QStringLiteral("id_token")).toString();
+        const HttpReply reply = signInWithIdp(QStringLiteral("id_token=%1&providerId=google.com").arg(idToken));
+        ASSERT_EQ(reply.status, 200) << reply.body.toStdString();
+        const QJsonObject answer = reply.json();
+        EXPECT_TRUE(answer.value(QStringLiteral("needConfirmation")).toBool());
+        EXPECT_EQ(answer.value(QStringLiteral("email")).toString(), QStringLiteral("owner@example.com"));
+        EXPECT_EQ(answer.value(QStringLiteral("verifiedProvider")).toArray(), QJsonArray {QStringLiteral("password")});
+        EXPECT_FALSE(answer.contains(QStringLiteral("idToken")));
+        EXPECT_FALSE(answer.contains(QStringLiteral("refreshToken")));
+        EXPECT_FALSE(answer.contains(QStringLiteral("localId")));
+    }
+    EXPECT_TRUE(backend->auth().store().identities(uid).isEmpty()) << "Google was not linked";
+    EXPECT_FALSE(signIn(QStringLiteral("owner@example.com"), QStringLiteral("secret-1")).isEmpty())
+        << "the password still works";
 }

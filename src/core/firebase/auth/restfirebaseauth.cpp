@@ -298,6 +298,12 @@ QCoro::Task<FirebaseUser> RestFirebaseAuth::signIn(QString operation, QJsonObjec
     const QJsonObject reply = co_await m_api.accounts(operation, body);
     if (!self)
         throw closed();
+    // The address belongs to an account that signs in another way; the
+    // service signed nothing in.
+    if (reply.value(QLatin1String("needConfirmation")).toBool()) {
+        throw FirebaseAuthException(QStringLiteral("account-exists-with-different-credential"),
+            QStringLiteral("An account already exists with the same email address but different sign-in credentials"));
+    }
     const QString uid = reply.value(QLatin1String("localId")).toString();
     const QString idToken = reply.value(QLatin1String("idToken")).toString();
     const QString refreshToken = reply.value(QLatin1String("refreshToken")).toString();

@@ -79,11 +79,11 @@ Rectangle {
     }
 
     function openDevices() {
-        const location = window.account.flows.devicesLocation
-        if (location.length === 0)
+        const devicesPage = window.account.flows.devicesPage
+        if (devicesPage.length === 0)
             window.account.showInfo("Your devices are not available yet.")
-        else
-            window.openLocation(location)
+        else if (window.router)
+            window.router.pushPlainPage(devicesPage)
     }
 
     Loader {

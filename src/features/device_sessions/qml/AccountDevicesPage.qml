@@ -10,6 +10,7 @@ import Tessaron.DeviceSessions
 // are taken, and signing another device out or removing a signed-out one.
 Rectangle {
     id: page
+    objectName: "accountDevicesPage"
     property Router router
 
     color: AppColors.background
@@ -84,6 +85,7 @@ Rectangle {
                 text: "Check your connection and try again."; style: AppTextStyle.text13Regular.poppins.textSecondary
             }
             GateTextButton {
+                objectName: "devicesRetry"
                 anchors.horizontalCenter: parent.horizontalCenter
                 label: "Try again"
                 onClicked: devices.retry()
@@ -91,6 +93,7 @@ Rectangle {
         }
 
         ProgressRing {
+            objectName: "devicesLoading"
             visible: devices.state === "loading"
             anchors.centerIn: parent
             color: AppColors.brandGreen
@@ -199,6 +202,7 @@ Rectangle {
     component DeviceCard: Rectangle {
         id: card
         property var device
+        objectName: "device_" + device.id
         readonly property bool busy: devices.busyDeviceId === device.id
         implicitHeight: cardRow.implicitHeight + 32
         radius: 16
@@ -240,11 +244,12 @@ Rectangle {
                 Flow {
                     width: parent.width
                     spacing: 6
-                    Pill { visible: card.device.isActive; text: "Active now"; highlighted: true }
-                    Pill { visible: card.device.isCurrent; text: "This device" }
-                    Pill { visible: !card.device.isActive; text: card.device.lastActiveLabel }
+                    Pill { objectName: "activeNowPill"; visible: card.device.isActive; text: "Active now"; highlighted: true }
+                    Pill { objectName: "thisDevicePill"; visible: card.device.isCurrent; text: "This device" }
+                    Pill { objectName: "lastActivePill"; visible: !card.device.isActive; text: card.device.lastActiveLabel }
                 }
                 Item {
+                    objectName: "deviceAction"
                     visible: !card.device.isCurrent
                     width: Math.max(44, action.implicitWidth)
                     height: 45

@@ -44,7 +44,9 @@ Rectangle {
 
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 22 - 12 - (radio.visible ? radio.width + 12 : 0)
+            // By the tile's own flag: the mark's effective visibility is still
+            // false while the tile is being built off screen.
+            width: parent.width - 22 - 12 - (tile.selectable ? radio.width + 12 : 0)
             spacing: 2
             AppText {
                 width: parent.width
@@ -63,6 +65,7 @@ Rectangle {
 
         Rectangle {
             id: radio
+            objectName: "slotRadio"
             visible: tile.selectable
             anchors.verticalCenter: parent.verticalCenter
             width: 20

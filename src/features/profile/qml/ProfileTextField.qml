@@ -59,7 +59,10 @@ Column {
             anchors.leftMargin: 10
             anchors.right: parent.right
             anchors.rightMargin: 14
-            anchors.verticalCenter: parent.verticalCenter
+            // The templates field has no height of its own and draws no text without one.
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            verticalAlignment: TextInput.AlignVCenter
             readOnly: root.readOnly
             color: root.readOnly ? AppColors.textSecondary : AppColors.textPrimary
             selectionColor: AppColors.withOpacityFactor(AppColors.brandGreen, 0.3)

@@ -68,11 +68,8 @@ Rectangle {
     }
 
     function openDevices() {
-        const location = account ? account.flows.devicesLocation : ""
-        if (location.length === 0)
-            account.showInfo("Your devices are not available yet.")
-        else
-            push(location)
+        if (router)
+            router.pushPlainPage("AccountDevicesPage")
     }
 
     function confirmPasswordReset() {

@@ -189,6 +189,22 @@ TEST_F(RestAuthTest, GoogleCredential_SignsInThroughTheIdentityProviderCall)
     EXPECT_EQ(server.requestCount(accountsPath("signInWithIdp")), 1);
 }
 
+TEST_F(RestAuthTest, GoogleCredential_ForAnAddressThatSignsInAnotherWay_IsRefused_AndSignsNobodyIn)
+{
+    server.enqueue(accountsPath("signInWithIdp"),
+        test::ScriptedResponse::json(200,
+            json({{QStringLiteral("needConfirmation"), true}, {QStringLiteral("email"), QStringLiteral("g@example.np")},
+                {QStringLiteral("providerId"), QStringLiteral("google.com")},
+                {QStringLiteral("verifiedProvider"), QJsonArray {QStringLiteral("password")}}})));
+
+    EXPECT_EQ(errorCode(auth->signInWithCredential(
+                  AuthCredential {QStringLiteral("google.com"), QStringLiteral("g.id"), QStringLiteral("ya29"), {}})),
+        QStringLiteral("account-exists-with-different-credential"));
+    EXPECT_FALSE(auth->hasCurrentUser());
+    EXPECT_EQ(server.requestCount(accountsPath("lookup")), 0);
+    EXPECT_TRUE(store->values().isEmpty());
+}
+
 TEST_F(RestAuthTest, SignOut_ForgetsTheUserTheTokenAndTheSavedSession)
 {
     signIn();
