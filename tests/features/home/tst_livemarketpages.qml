@@ -1,0 +1,95 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+
+// The live market, sector and change summary pages as their routes open them,
+// over the test setup's closed market of NABIL and NICA.
+TestCase {
+    id: testCase
+    name: "LiveMarketPages"
+    when: windowShown
+    visible: true
+    width: 412
+    height: 760
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    Component {
+        id: loaderComponent
+        Loader { }
+    }
+
+    function open(page, properties) {
+        const loader = createTemporaryObject(loaderComponent, testCase.parent,
+                                             { width: testCase.width, height: testCase.height })
+        loader.setSource(pages.url(page), properties || {})
+        tryCompare(loader, "status", Loader.Ready)
+        return loader.item
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(testCase.lightMode)
+        tryCompare(AppColors, "isDark", false)
+    }
+
+    function test_liveNepse_listsTheMarket_andSortsByTheTappedHeader() {
+        const page = open("LiveNepsePage")
+        const list = findChild(page, "liveRows")
+        tryCompare(list, "count", 2)
+        const label = findChild(page, "sortLabelText")
+        compare(label.text, "Top gainers")
+        compare(findChild(page, "sectorMenuValue").text, "All")
+
+        mouseClick(findChild(page, "headerSYM"))
+        tryCompare(label, "text", "A to Z")
+        mouseClick(findChild(page, "headerLTV"))
+        compare(label.text, "A to Z")
+        mouseClick(findChild(page, "headerSYM"))
+        tryCompare(label, "text", "Z to A")
+        mouseClick(findChild(page, "headerCH%"))
+        tryCompare(label, "text", "Top gainers")
+        verify(findChild(page, "marketIndicators").visible)
+        verify(!findChild(page, "liveBadge").visible)
+    }
+
+    function test_sectorPage_opensOnNepse() {
+        const page = open("LiveNepseSectorPage")
+        tryVerify(() => findChild(page, "chip_NEPSE") !== null)
+        verify(findChild(page, "chip_NEPSE").selected)
+        compare(findChild(page, "sortMenuValue").text, "% Change (High)")
+        verify(findChild(page, "summaryBox").visible)
+    }
+
+    function test_changeSummary_clampsATabOutOfRange() {
+        const page = open("ChangeSummaryScreen", { initialIndex: 9 })
+        compare(findChild(page, "changeTabs").currentIndex, 4)
+        tryCompare(findChild(page, "changePager"), "currentIndex", 4)
+        const unchanged = open("ChangeSummaryScreen", { initialIndex: 2 })
+        tryVerify(() => findChild(unchanged, "changeTab2") !== null)
+        tryCompare(findChild(findChild(unchanged, "changeTab2"), "changeRows"), "count", 2)
+    }
+
+    function test_renders_data() {
+        const rows = []
+        for (const mode of [["light", testCase.lightMode], ["dark", testCase.darkMode]]) {
+            rows.push({ tag: "LiveNepsePage-" + mode[0], page: "LiveNepsePage", mode: mode[1], properties: {} })
+            rows.push({ tag: "LiveNepseSectorPage-" + mode[0], page: "LiveNepseSectorPage", mode: mode[1],
+                        properties: {} })
+            rows.push({ tag: "ChangeSummaryScreen-" + mode[0], page: "ChangeSummaryScreen", mode: mode[1],
+                        properties: { initialIndex: 2 } })
+        }
+        return rows
+    }
+
+    function test_renders(data) {
+        theme.value.setThemeMode(data.mode)
+        tryCompare(AppColors, "isDark", data.mode === testCase.darkMode)
+        const page = open(data.page, data.properties)
+        wait(100)
+        verify(kitRenders.save(page, data.tag))
+    }
+}
