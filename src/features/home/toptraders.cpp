@@ -96,6 +96,7 @@ void TopTradersTable::setRanking(TopRankingsNotifier *ranking)
         return;
     disconnect(m_follow);
     m_ranking = ranking;
+    m_rowsChoice.reset();
     if (ranking)
         m_follow = connect(ranking, &StateNotifier::stateChanged, this, &TopTradersTable::rebuild);
     Q_EMIT rankingChanged();
@@ -108,17 +109,72 @@ QStringList TopTradersTable::headers() const
         QStringLiteral("LTP")};
 }
 
+TopTradersRangeNotifier *TopTradersTable::range() const
+{
+    return m_range;
+}
+
+void TopTradersTable::setRange(TopTradersRangeNotifier *range)
+{
+    if (range == m_range)
+        return;
+    m_range = range;
+    Q_EMIT choiceChanged();
+    rebuild();
+}
+
+TopTradersSectorNotifier *TopTradersTable::sector() const
+{
+    return m_sector;
+}
+
+void TopTradersTable::setSector(TopTradersSectorNotifier *sector)
+{
+    if (sector == m_sector)
+        return;
+    m_sector = sector;
+    Q_EMIT choiceChanged();
+    rebuild();
+}
+
+// The choice the ranking loads for: a new one starts its load before anyone
+// else hears of it, so reading it here matches the load in flight.
+std::optional<std::pair<TopTradersRange, TopTradersSector>> TopTradersTable::choice() const
+{
+    if (!m_range || !m_sector)
+        return std::nullopt;
+    return std::pair {m_range->state(), m_sector->state()};
+}
+
 void TopTradersTable::rebuild()
 {
-    QVariantList next;
-    if (m_ranking && m_ranking->value()) {
-        for (const QStringList &row : toptraders::rows(m_tab, *m_ranking->value()))
-            next.append(QVariant(row));
+    QList<QStringList> next;
+    if (m_ranking && !m_ranking->loading() && m_ranking->error().isEmpty())
+        m_rowsChoice = choice();
+    if (m_ranking && m_ranking->value() && m_rowsChoice == choice()) {
+        next = toptraders::rows(m_tab, *m_ranking->value());
     }
     if (next == m_rows)
         return;
     m_rows = next;
     Q_EMIT rowsChanged();
+}
+
+TopTradersRankingWatch::TopTradersRankingWatch(QObject *parent) : ProviderWatchBase(parent) { }
+
+TopRankingsNotifier *TopTradersRankingWatch::value() const
+{
+    return static_cast<TopRankingsNotifier *>(object());
+}
+
+void TopTradersRankingWatch::setTab(int tab)
+{
+    tab = toptraders::clampTab(tab);
+    if (m_tab == tab)
+        return;
+    m_tab = tab;
+    watch(topRankingsProvider, toptraders::rankingType(tab));
+    Q_EMIT tabChanged();
 }
 
 } // namespace tessaron

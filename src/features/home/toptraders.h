@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/providerwatch.h"
 #include "features/models/rankingchoices.h"
 #include "features/models/rankingentry.h"
 
@@ -8,14 +9,18 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <utility>
 
 Q_MOC_INCLUDE("features/notifiers/rankingsproviders.h")
 
 namespace tessaron {
 
 class TopRankingsNotifier;
+class TopTradersRangeNotifier;
+class TopTradersSectorNotifier;
 
 // The top traders page's five tabs: gainers, losers, turnover, volume and
 // trades. An index from a link is clamped into them, never trusted.
@@ -39,16 +44,20 @@ QList<QStringList> rows(int tab, const QList<RankingEntry> &entries);
 } // namespace toptraders
 
 // The table of one top traders tab over its ranking: headers, rows and the
-// tab's texts. QML: TopTradersTable { tab: 2; ranking: watch.value }.
+// tab's texts. A failed reload keeps the rows of the same period and sector;
+// rows of another choice are never shown under the new one.
+// QML: TopTradersTable { tab: 2; ranking: watch.value; range: r.value; sector: s.value }.
 class TopTradersTable : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
     Q_PROPERTY(tessaron::TopRankingsNotifier *ranking READ ranking WRITE setRanking NOTIFY rankingChanged)
+    Q_PROPERTY(tessaron::TopTradersRangeNotifier *range READ range WRITE setRange NOTIFY choiceChanged)
+    Q_PROPERTY(tessaron::TopTradersSectorNotifier *sector READ sector WRITE setSector NOTIFY choiceChanged)
     Q_PROPERTY(QString label READ label NOTIFY tabChanged)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY tabChanged)
     Q_PROPERTY(QStringList headers READ headers NOTIFY tabChanged)
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(QList<QStringList> rows READ rows NOTIFY rowsChanged)
 public:
     explicit TopTradersTable(QObject *parent = nullptr);
     ~TopTradersTable() override;
@@ -57,23 +66,52 @@ public:
     void setTab(int tab);
     TopRankingsNotifier *ranking() const;
     void setRanking(TopRankingsNotifier *ranking);
+    TopTradersRangeNotifier *range() const;
+    void setRange(TopTradersRangeNotifier *range);
+    TopTradersSectorNotifier *sector() const;
+    void setSector(TopTradersSectorNotifier *sector);
     QString label() const { return toptraders::tabLabel(m_tab); }
     QString emptyText() const { return toptraders::emptyText(m_tab); }
     QStringList headers() const;
-    QVariantList rows() const { return m_rows; }
+    QList<QStringList> rows() const { return m_rows; }
 
 Q_SIGNALS:
     void tabChanged();
     void rankingChanged();
+    void choiceChanged();
     void rowsChanged();
 
 private:
     void rebuild();
-
     int m_tab = 0;
+    std::optional<std::pair<TopTradersRange, TopTradersSector>> choice() const;
+
     QPointer<TopRankingsNotifier> m_ranking;
+    QPointer<TopTradersRangeNotifier> m_range;
+    QPointer<TopTradersSectorNotifier> m_sector;
     QMetaObject::Connection m_follow;
-    QVariantList m_rows;
+    QList<QStringList> m_rows;
+    // The period and sector the shown rows were loaded for.
+    std::optional<std::pair<TopTradersRange, TopTradersSector>> m_rowsChoice;
+};
+
+// QML: TopTradersRankingWatch { tab: 3 } gives the ranking of that tab (clamped).
+class TopTradersRankingWatch : public ProviderWatchBase {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tessaron::TopRankingsNotifier *value READ value NOTIFY valueChanged)
+    Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
+public:
+    explicit TopTradersRankingWatch(QObject *parent = nullptr);
+    TopRankingsNotifier *value() const;
+    int tab() const { return m_tab.value_or(0); }
+    void setTab(int tab);
+
+Q_SIGNALS:
+    void tabChanged();
+
+private:
+    std::optional<int> m_tab;
 };
 
 } // namespace tessaron

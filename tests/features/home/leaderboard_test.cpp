@@ -1,9 +1,7 @@
 #include "features/home/leaderboard.h"
-#include "features/notifiers/stockproviders.h"
-#include "features/repositories/marketsummarystream.h"
 
-#include "../notifiers/stocknotifiertesting.h"
 #include "asynctesting.h"
+#include "leaderstesting.h"
 
 #include <QAbstractItemModelTester>
 
@@ -88,20 +86,7 @@ TEST(Leaderboard, AnEmptyBoardWithoutSummary)
 
 namespace {
 
-class LeaderboardProviderTest : public ::testing::Test {
-protected:
-    LeaderboardProviderTest()
-        : repository(std::make_shared<test::FakeStockRepository>()), summaries(std::make_shared<MarketSummaryStream>())
-    {
-        container.overrideWithValue<StockRepository>(stockRepositoryProvider, repository);
-        container.overrideWithValue(marketSummaryStreamProvider, summaries);
-        container.overrideWithValue<BoxStore>(boxStoreProvider, std::make_shared<test::MemoryBoxStore>());
-    }
-
-    std::shared_ptr<test::FakeStockRepository> repository;
-    std::shared_ptr<MarketSummaryStream> summaries;
-    ProviderContainer container;
-};
+using LeaderboardProviderTest = test::MarketListsTest;
 
 } // namespace
 

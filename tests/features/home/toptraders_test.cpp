@@ -62,19 +62,31 @@ TEST(TopTraders, TableFollowsItsRankingAndKeepsRowsThroughAFailedReload)
     TopTradersTable table;
     table.setTab(2);
     table.setRanking(&ranking);
+    table.setRange(&range);
+    table.setSector(&sector);
     EXPECT_TRUE(table.rows().isEmpty());
     EXPECT_EQ(table.headers(), (QStringList {"SN", "SYM", "TURNOVER", "CH%", "LTP"}));
 
     repository->calls.answer(0, QList<RankingEntry> {entry("A", 1, 5e7)});
     ASSERT_EQ(table.rows().size(), 1);
-    EXPECT_EQ(table.rows().first().toStringList().at(2), "5.00Cr");
+    EXPECT_EQ(table.rows().first().at(2), "5.00Cr");
 
-    // A new sector asks again at once; a failure keeps the table shown beside it.
-    sector.setState(TopTradersSector::banking);
-    EXPECT_EQ(repository->sectors.last(), TopTradersSector::banking);
+    // A failed reload of the same choice keeps the table shown beside it.
+    ranking.refresh();
     repository->calls.fail(1, AppException(AppExceptionKind::unknown, QStringLiteral("Server error")));
     EXPECT_EQ(ranking.error(), "Server error");
     EXPECT_EQ(table.rows().size(), 1);
+
+    // A new sector asks again at once and never shows the old sector's rows.
+    sector.setState(TopTradersSector::banking);
+    EXPECT_EQ(repository->sectors.last(), TopTradersSector::banking);
+    EXPECT_TRUE(table.rows().isEmpty());
+    repository->calls.fail(2, AppException(AppExceptionKind::unknown, QStringLiteral("Server error")));
+    EXPECT_TRUE(table.rows().isEmpty());
+    ranking.refresh();
+    repository->calls.answer(3, QList<RankingEntry> {entry("BANK", 1, 2e5)});
+    ASSERT_EQ(table.rows().size(), 1);
+    EXPECT_EQ(table.rows().first().at(1), "BANK");
 
     table.setTab(-3);
     EXPECT_EQ(table.tab(), 0);

@@ -49,11 +49,11 @@ Rectangle {
     StockWatch { id: stockWatch }
     TopTradersRangeWatch { id: rangeWatch }
     TopTradersSectorWatch { id: sectorWatch }
-    TopRankingsWatch { id: gainers; type: 0 }
-    TopRankingsWatch { id: losers; type: 1 }
-    TopRankingsWatch { id: turnover; type: 2 }
-    TopRankingsWatch { id: volume; type: 3 }
-    TopRankingsWatch { id: trades; type: 4 }
+    TopTradersRankingWatch { id: gainers; tab: 0 }
+    TopTradersRankingWatch { id: losers; tab: 1 }
+    TopTradersRankingWatch { id: turnover; tab: 2 }
+    TopTradersRankingWatch { id: volume; tab: 3 }
+    TopTradersRankingWatch { id: trades; tab: 4 }
 
     CustomAppBar {
         id: bar
@@ -166,9 +166,9 @@ Rectangle {
         }
     }
 
-    Component { id: gainersView; TopGainersTabView { refreshAction: page.refresh } }
-    Component { id: losersView; TopLosersTabView { refreshAction: page.refresh } }
-    Component { id: turnoverView; TopTurnoverTabView { refreshAction: page.refresh } }
-    Component { id: volumeView; TopTransactionsTabView { refreshAction: page.refresh } }
-    Component { id: tradedView; TopTradedTabView { refreshAction: page.refresh } }
+    Component { id: gainersView; TopGainersTabView { onRefreshRequested: page.refresh() } }
+    Component { id: losersView; TopLosersTabView { onRefreshRequested: page.refresh() } }
+    Component { id: turnoverView; TopTurnoverTabView { onRefreshRequested: page.refresh() } }
+    Component { id: volumeView; TopTransactionsTabView { onRefreshRequested: page.refresh() } }
+    Component { id: tradedView; TopTradedTabView { onRefreshRequested: page.refresh() } }
 }

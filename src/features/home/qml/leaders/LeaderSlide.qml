@@ -24,7 +24,6 @@ ShareableLeaderboard {
     }
 
     board: watch.value
-    width: parent ? parent.width : implicitWidth
     implicitHeight: card.implicitHeight
 
     LeaderboardWatch { id: watch; kind: slide.kind }

@@ -107,9 +107,10 @@ Column {
                 }
             }
             Item {
-                visible: entry.index < rows.count - 1
+                readonly property bool between: entry.index < rows.count - 1
+                visible: between
                 width: table.width
-                height: visible ? DesignMetrics.w(14) + hairline.height : 0
+                height: between ? DesignMetrics.w(14) + hairline.height : 0
                 Rectangle {
                     id: hairline
                     anchors.verticalCenter: parent.verticalCenter

@@ -95,7 +95,7 @@ Rectangle {
                     Rectangle {
                         visible: row.index > 0
                         width: parent.width
-                        height: visible ? 1 : 0
+                        height: row.index > 0 ? 1 : 0
                         color: AppColors.withOpacityFactor(AppColors.border, 0.4)
                     }
                     Rectangle {
@@ -158,7 +158,7 @@ Rectangle {
         Item {
             visible: rows.count === 0
             width: column.width
-            height: visible ? empty.implicitHeight + 2 * DesignMetrics.w(40) : 0
+            height: rows.count === 0 ? empty.implicitHeight + 2 * DesignMetrics.w(40) : 0
             AppText {
                 id: empty
                 anchors.centerIn: parent

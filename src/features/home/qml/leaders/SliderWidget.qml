@@ -58,7 +58,7 @@ Item {
         snapMode: ListView.SnapOneItem
         highlightRangeMode: ListView.StrictlyEnforceRange
         boundsBehavior: Flickable.StopAtBounds
-        cacheBuffer: Math.max(0, slider.width * slider.pages.length)
+        cacheBuffer: Math.max(0, Math.round(slider.width * slider.pages.length))
         clip: true
         model: slider.pages.length > 1 ? slider.pages.length : 0
         onCurrentIndexChanged: slider.currentPage = currentIndex
@@ -75,8 +75,14 @@ Item {
                 width: parent.width
                 sourceComponent: slider.pages[page.index]
                 readonly property real naturalHeight: item ? item.implicitHeight : 0
-                onNaturalHeightChanged: Qt.callLater(slider.reportHeight, page.index, naturalHeight)
-                Component.onCompleted: Qt.callLater(slider.reportHeight, page.index, naturalHeight)
+                onNaturalHeightChanged: report.restart()
+                Component.onCompleted: report.restart()
+            }
+            // Reported after the frame: the slider must not resize during layout.
+            Timer {
+                id: report
+                interval: 0
+                onTriggered: slider.reportHeight(page.index, body.naturalHeight)
             }
         }
     }
@@ -87,10 +93,10 @@ Item {
         visible: slider.pages.length > 1
         anchors.horizontalCenter: parent.horizontalCenter
         y: view.height + slider.dotsGap
-        height: visible ? DesignMetrics.w(6) : 0
+        height: slider.pages.length > 1 ? DesignMetrics.w(6) : 0
 
         Repeater {
-            model: dots.visible ? slider.pages.length : 0
+            model: slider.pages.length > 1 ? slider.pages.length : 0
             Rectangle {
                 required property int index
                 readonly property bool current: index === slider.currentPage

@@ -9,13 +9,15 @@ import Tessaron.Home
 
 // One tab of the top traders page: its ranking as a sortable table, a ring
 // until the first list, its empty text, or its error with "Retry" (which
-// reloads this tab only). A failed reload keeps the table already shown.
+// reloads this tab only). A failed reload keeps the table of the same period
+// and sector.
 Item {
     id: view
 
     property int tab: 0
-    // Runs the page's refresh when the table is pulled down.
-    property var refreshAction: null
+
+    // The table was pulled down: the page refreshes.
+    signal refreshRequested()
 
     readonly property TopRankingsNotifier ranking: watch.value
     readonly property bool hasRows: table.rows.length > 0
@@ -29,8 +31,16 @@ Item {
             routerWatch.value.pushLocation("/stock-detail?symbol=" + encodeURIComponent(text))
     }
 
-    TopRankingsWatch { id: watch; type: view.tab }
-    TopTradersTable { id: table; tab: view.tab; ranking: view.ranking }
+    TopTradersRankingWatch { id: watch; tab: view.tab }
+    TopTradersRangeWatch { id: rangeWatch }
+    TopTradersSectorWatch { id: sectorWatch }
+    TopTradersTable {
+        id: table
+        tab: view.tab
+        ranking: view.ranking
+        range: rangeWatch.value
+        sector: sectorWatch.value
+    }
     AppRouterWatch { id: routerWatch }
 
     ProgressRing {
@@ -77,7 +87,10 @@ Item {
         visible: view.hasRows
         color: "#009E72"
         backgroundColor: AppColors.surface
-        refreshAction: () => view.refreshAction ? view.refreshAction() : Promise.resolve()
+        refreshAction: () => {
+            view.refreshRequested()
+            return Promise.resolve()
+        }
 
         Flickable {
             anchors.fill: parent
@@ -105,7 +118,7 @@ Item {
                 initialSortColumn: view.tab <= 1 ? 3 : 2
                 initialSortOrder: view.tab === 1 ? TableSortOrders.TableSortOrder.ascending
                                                  : TableSortOrders.TableSortOrder.descending
-                columnTextColors: view.tab <= 1 ? { 2: view.tabColour, 3: view.tabColour } : ({})
+                columnTextColors: view.tab <= 1 ? ({ 2: view.tabColour, 3: view.tabColour }) : ({})
                 onRowTap: (position, row) => view.openStock(row[1])
             }
         }

@@ -11,7 +11,7 @@ Rectangle {
     id: block
     objectName: "homeMarketSummary"
 
-    readonly property MarketSummaryStream stream: summaryWatch.value
+    readonly property var stream: summaryWatch.value
     readonly property bool hasSummary: summary !== null
     // Spinner until the first summary; the failure text only when none came.
     property bool failed: stream !== null && !stream.hasSummary && stream.error !== ""

@@ -22,6 +22,6 @@ Item {
         objectName: "supplyDemandCards"
         width: section.width
         active: section.marketOpen
-        sourceComponent: SupplyDemandCards {}
+        sourceComponent: Component { SupplyDemandCards {} }
     }
 }
