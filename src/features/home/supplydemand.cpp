@@ -83,12 +83,21 @@ QList<SupplyDemandItem> items(const QVariantMap &data, const QString &key)
     return rows;
 }
 
-// Keeps the service: the notifier may be gone when the call resumes.
+// Keeps the service: the notifier may be gone when the call resumes. A
+// failure is logged here, since the home section only hides itself.
 QCoro::Task<SupplyDemandResponse> fetchFrom(std::shared_ptr<SupplyDemandService> service)
 {
-    QCoro::Task<SupplyDemandResponse> call = service->getSupplyDemand();
-    SupplyDemandResponse response = co_await std::move(call);
-    co_return response;
+    try {
+        QCoro::Task<SupplyDemandResponse> call = service->getSupplyDemand();
+        SupplyDemandResponse response = co_await std::move(call);
+        co_return response;
+    } catch (const AppException &error) {
+        AppLogger::w(QStringLiteral("[SupplyDemand] Error: ") + error.message());
+        throw;
+    } catch (const std::exception &error) {
+        AppLogger::w(QStringLiteral("[SupplyDemand] Error: ") + QString::fromUtf8(error.what()));
+        throw;
+    }
 }
 
 } // namespace

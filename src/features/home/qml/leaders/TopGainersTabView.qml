@@ -1,0 +1,6 @@
+import QtQuick
+
+// The top traders tab of the gainers ranking.
+TopTradersTabView {
+    tab: 0
+}

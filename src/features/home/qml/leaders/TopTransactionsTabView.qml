@@ -1,0 +1,6 @@
+import QtQuick
+
+// The top traders tab of the volume ranking.
+TopTradersTabView {
+    tab: 3
+}
