@@ -1,0 +1,7 @@
+import QtQuick
+
+// Stands in until the section itself is built.
+Item {
+    objectName: "homeMarketSummary"
+    implicitHeight: 0
+}
