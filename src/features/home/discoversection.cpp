@@ -27,7 +27,7 @@ std::optional<DiscoverTool> discoverToolNamed(const QString &title)
             QStringLiteral("/price-volume")},
         {QStringLiteral("Trending Stocks"), QStringLiteral("trending_stocks"), QStringLiteral("flame"),
             QStringLiteral("/trending-stocks")},
-        {QStringLiteral("Support & Resistance"), QStringLiteral("support_resistance"), QStringLiteral("layers"),
+        {QStringLiteral("Support & Resistance"), QStringLiteral("support_resistance"), QStringLiteral("layers-3"),
             QStringLiteral("/support-resistance-levels")},
         {QStringLiteral("Broker Focus"), QStringLiteral("broker_focus"), QStringLiteral("crosshair"),
             QStringLiteral("/my-brokers")},

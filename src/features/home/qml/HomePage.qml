@@ -102,14 +102,14 @@ Rectangle {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
-            HomeBarButton { objectName: "newsButton"; icon: "newspaper"; tip: "News"; onClicked: page.push("/news") }
+            HomeBarButton { objectName: "newsButton"; iconName: "newspaper"; tip: "News"; onClicked: page.push("/news") }
             HomeBarButton {
                 objectName: "notificationsButton"
-                icon: "bell"
+                iconName: "bell"
                 tip: "Notifications"
                 onClicked: page.push("/notifications")
             }
-            HomeBarButton { objectName: "searchButton"; icon: "search"; tip: "Search"; onClicked: page.push("/search") }
+            HomeBarButton { objectName: "searchButton"; iconName: "search"; tip: "Search"; onClicked: page.push("/search") }
         }
     }
 
@@ -135,9 +135,10 @@ Rectangle {
             Column {
                 id: column
                 objectName: "homeColumn"
-                x: 12
+                // A readable column in a wide window.
+                width: Math.min(scroller.width - 24, 760)
+                x: (scroller.width - width) / 2
                 y: 12
-                width: scroller.width - 24
                 spacing: 12
 
                 HomeMarketChartShareable {

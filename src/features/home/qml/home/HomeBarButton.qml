@@ -6,7 +6,7 @@ import Tessaron.Theme
 // An icon button of the home bar with its tooltip.
 ToolButton {
     id: button
-    property string icon
+    property string iconName
     property string tip
 
     width: 44
@@ -14,5 +14,5 @@ ToolButton {
     Accessible.name: tip
     ToolTip.visible: hovered
     ToolTip.text: tip
-    contentItem: AppIcon { name: button.icon; size: 22 }
+    contentItem: AppIcon { name: button.iconName; size: 22 }
 }

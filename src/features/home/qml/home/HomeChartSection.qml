@@ -1,4 +1,5 @@
 import QtQuick
+import QtQml
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
@@ -21,7 +22,7 @@ Rectangle {
 
     readonly property bool lineLoading: chart !== null && chart.loading && chart.spots.length === 0
     readonly property bool lineFailed: chart !== null && !chart.loading && chart.error !== "" && chart.spots.length === 0
-    readonly property CandleChartNotifier candles: candleWatch.value
+    readonly property CandleChartNotifier candles: candleWatch.object ? candleWatch.object.value : null
     readonly property bool candleLoading: candles !== null && candles.loading && !candles.hasData
     readonly property bool candleFailed: candles !== null && !candles.loading && candles.error !== "" && !candles.hasData
     readonly property string contentKey: candleStyle
@@ -38,9 +39,11 @@ Rectangle {
     radius: 12
     color: AppColors.container
 
-    CandleChartWatch {
+    // The index's candles only while they show.
+    Instantiator {
         id: candleWatch
-        symbol: section.candleStyle && section.chart ? section.chart.selectedIndexKey : ""
+        model: section.candleStyle && section.chart ? 1 : 0
+        CandleChartWatch { symbol: section.chart ? section.chart.selectedIndexKey : "" }
     }
 
     Binding {

@@ -3,6 +3,7 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
 import Tessaron.Chart
+import Tessaron.Market
 import Tessaron.Home
 
 // The home index card: the market header over the index chart, shareable as

@@ -15,18 +15,18 @@ Rectangle {
     required property ChartDataNotifier chart
     readonly property var spots: chart ? chart.spots : []
     readonly property color trendColor: {
-        const tone = market.shareChartTone
+        const tone = (market?.shareChartTone ?? "")
         return tone === "rising" ? AppColors.gain : tone === "falling" ? AppColors.loss : AppColors.info
     }
-    readonly property color moveColor: market.shareRising ? AppColors.gain : AppColors.loss
-    readonly property color statusColor: market.marketOpen ? AppColors.brandGreen : AppColors.loss
+    readonly property color moveColor: (market?.shareRising ?? false) ? AppColors.gain : AppColors.loss
+    readonly property color statusColor: (market?.marketOpen ?? false) ? AppColors.brandGreen : AppColors.loss
 
     implicitWidth: 400
     implicitHeight: column.implicitHeight + 32
     color: AppColors.background
 
     Component.onCompleted: console.debug("IndexShareCard: selectedKey=" + (chart ? chart.selectedIndexKey : null)
-        + " → resolved=" + market.shareName + " (val=" + market.shareValueText + ") chartLast="
+        + " → resolved=" + (market?.shareName ?? "") + " (val=" + (market?.shareValueText ?? "") + ") chartLast="
         + (spots.length > 0 ? spots[spots.length - 1].y : null))
 
     Column {
@@ -46,7 +46,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 style: AppTextStyle.text16Bold
                 elide: Text.ElideRight
-                text: card.market.shareName
+                text: (card.market?.shareName ?? "")
             }
             Rectangle {
                 id: chip
@@ -63,13 +63,13 @@ Rectangle {
                     anchors.centerIn: parent
                     style: AppTextStyle.text10Bold
                     color: card.statusColor
-                    text: card.market.shareStatusText
+                    text: (card.market?.shareStatusText ?? "")
                 }
             }
         }
 
         AppText {
-            visible: card.market.shareSector
+            visible: (card.market?.shareSector ?? false)
             style: AppTextStyle.text12Regular
             color: AppColors.textTertiary
             text: "Sector index"
@@ -82,11 +82,11 @@ Rectangle {
                 id: value
                 objectName: "shareValue"
                 style: AppTextStyle.text24Bold
-                text: card.market.shareValueText
+                text: (card.market?.shareValueText ?? "")
             }
             AppIcon {
                 anchors.baseline: value.baseline
-                name: card.market.shareRising ? "arrow-up" : "arrow-down"
+                name: (card.market?.shareRising ?? false) ? "arrow-up" : "arrow-down"
                 size: 16
                 color: card.moveColor
             }
@@ -96,18 +96,18 @@ Rectangle {
                 style: AppTextStyle.text14Bold
                 color: card.moveColor
                 elide: Text.ElideRight
-                text: card.market.shareChangeText
+                text: (card.market?.shareChangeText ?? "")
             }
         }
 
         Row {
-            visible: card.market.shareAsOf !== ""
+            visible: (card.market?.shareAsOf ?? "") !== ""
             spacing: 4
-            AppIcon { name: "clock"; size: 12; color: AppColors.textTertiary }
+            AppIcon { name: "clock-3"; size: 12; color: AppColors.textTertiary }
             AppText {
                 style: AppTextStyle.text11Regular
                 color: AppColors.textTertiary
-                text: "As of " + card.market.shareAsOf
+                text: "As of " + (card.market?.shareAsOf ?? "")
             }
         }
 
@@ -153,7 +153,7 @@ Rectangle {
                     lineWidth: 2
                     lineColor: card.trendColor
                     areaColor: AppColors.withOpacityFactor(card.trendColor, 0.35)
-                    bottomTitle: x => card.market.bottomLabels[Math.trunc(x)] ?? ""
+                    bottomTitle: x => card.market?.bottomLabels?.[Math.trunc(x)] ?? ""
                 }
             }
         }
@@ -163,7 +163,7 @@ Rectangle {
             width: parent.width
             spacing: 10
             Repeater {
-                model: card.market.shareStats
+                model: (card.market?.shareStats ?? [])
                 Column {
                     required property var modelData
                     width: DesignMetrics.w(96)
