@@ -42,16 +42,17 @@ Column {
         height: 118
         orientation: ListView.Horizontal
         snapMode: ListView.SnapOneItem
-        highlightRangeMode: ListView.StrictlyEnforceRange
-        preferredHighlightBegin: 0
-        preferredHighlightEnd: width * 0.86
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         model: section.model ? section.model.cards : []
-        onCurrentIndexChanged: {
-            section.currentPage = currentIndex
+        // The page is the card the list came to rest on.
+        onMovementEnded: {
+            const page = Math.max(0, Math.min(count - 1, Math.round(contentX / (width * 0.86))))
+            if (page === section.currentPage)
+                return
+            section.currentPage = page
             if (section.model)
-                section.model.pageShown(currentIndex)
+                section.model.pageShown(page)
         }
         delegate: Item {
             required property var modelData
