@@ -26,6 +26,7 @@
 
 Q_IMPORT_QML_PLUGIN(Tessaron_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_ChartPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_MarketPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
