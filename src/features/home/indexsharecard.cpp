@@ -1,0 +1,103 @@
+#include "features/home/indexsharecard.h"
+
+#include "features/models/turnovervolumeutils.h"
+#include "features/utils/marketindexutils.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace tessaron::indexshare {
+
+namespace {
+
+QString fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+} // namespace
+
+QString humanAmount(double rupees)
+{
+    const double x = std::abs(rupees);
+    if (x >= 10000000)
+        return QStringLiteral("Rs ") + fixed(x / 10000000, 2) + QStringLiteral(" Cr");
+    if (x >= 100000)
+        return QStringLiteral("Rs ") + fixed(x / 100000, 2) + QStringLiteral(" L");
+    if (x >= 1000)
+        return QStringLiteral("Rs ") + fixed(x / 1000, 1) + QStringLiteral(" K");
+    return QStringLiteral("Rs ") + fixed(x, 0);
+}
+
+bool isSector(const std::optional<MarketIndexModel> &index)
+{
+    return index && index->type.toLower() == QLatin1String("sector");
+}
+
+QList<QPair<QString, QString>> stats(const std::optional<MarketIndexModel> &index)
+{
+    QList<QPair<QString, QString>> pairs;
+    if (!index)
+        return pairs;
+    // NaN fails every "> 0" test, so it is left out like 0.
+    const auto add = [&pairs](const char *label, double value, const QString &text) {
+        if (value > 0)
+            pairs.append({QString::fromLatin1(label), text});
+    };
+    add("OPEN", index->open, fixed(index->open, 2));
+    add("HIGH", index->high, fixed(index->high, 2));
+    add("LOW", index->low, fixed(index->low, 2));
+    add("PREV CLOSE", index->previousClose, fixed(index->previousClose, 2));
+    add("TURNOVER", index->turnover, humanAmount(index->turnover));
+    add("52W HIGH", index->fiftyTwoWeekHigh, fixed(index->fiftyTwoWeekHigh, 2));
+    return pairs;
+}
+
+QString statusText(const std::optional<MarketSummary> &summary)
+{
+    if (summary && !summary->marketStatusMessage.isEmpty())
+        return summary->marketStatusMessage;
+    return summary && summary->isOpen() ? QStringLiteral("Market open") : QStringLiteral("Market closed");
+}
+
+QString summaryText(const std::optional<MarketIndexModel> &index, const std::optional<MarketSummary> &summary,
+    const QString &asOf, const QString &link)
+{
+    QStringList lines;
+    lines.append((index ? index->index : QStringLiteral("NEPSE"))
+        + (isSector(index) ? QStringLiteral(" sector") : QStringLiteral(" index")));
+    if (index) {
+        const QString arrow = std::isnan(index->change) ? QStringLiteral("•")
+            : index->change >= 0                        ? QStringLiteral("▲")
+                                                        : QStringLiteral("▼");
+        lines.append(fixed(index->currentValue, 2) + QStringLiteral("  ") + arrow + QLatin1Char(' ')
+            + MarketIndexUtils::formatChange(index->change) + QStringLiteral(" (")
+            + TurnoverVolumeUtils::formatChangePercent(index->perChange) + QLatin1Char(')'));
+        QStringList items;
+        if (index->high > 0 && index->low > 0)
+            items.append(
+                QStringLiteral("• Day range ") + fixed(index->low, 2) + QStringLiteral("–") + fixed(index->high, 2));
+        if (index->turnover > 0)
+            items.append(QStringLiteral("• Turnover ") + humanAmount(index->turnover));
+        if (index->fiftyTwoWeekHigh > 0)
+            items.append(QStringLiteral("• 52-wk high ") + fixed(index->fiftyTwoWeekHigh, 2));
+        if (!items.isEmpty()) {
+            lines.append(QString());
+            lines.append(items);
+        }
+    }
+    lines.append(QString());
+    lines.append(statusText(summary) + (asOf.isEmpty() ? QString() : QStringLiteral(" · as of ") + asOf));
+    lines.append(QString());
+    lines.append(QStringLiteral("Live NEPSE on Tessaron 👉 ") + link);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString signature(const QString &indexKey, const QString &timeframeCode, const std::optional<MarketIndexModel> &index)
+{
+    return indexKey + QLatin1Char('|') + timeframeCode + QLatin1Char('|')
+        + (index ? index->index : QStringLiteral("null"));
+}
+
+} // namespace tessaron::indexshare

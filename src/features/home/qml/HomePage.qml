@@ -1,0 +1,174 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Config
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.Routing
+import Tessaron.SnackBar
+import Tessaron.DeskFrame
+import Tessaron.DeskUpdate
+import Tessaron.Home
+
+// The first page a signed-in user sees: the market's sections in one
+// scrolling column under a bar with news, notifications and search. In both
+// layouts it also runs the start sequence (the desktop update offer), the
+// refresh on return to the foreground and the feedback prompt on coming back
+// from another page.
+Rectangle {
+    id: page
+    objectName: "homePage"
+
+    property Router router
+    property string pageName
+    property string displayLocation
+
+    readonly property HomePageState homeState: stateWatch.value
+    readonly property bool festive: season.value ? season.value.enabled : false
+    // The router depth at which home is the top page.
+    property int homeDepth: -1
+    property int lastDepth: -1
+
+    color: AppColors.background
+
+    HomePageStateWatch { id: stateWatch }
+    DashainSeasonWatch { id: season }
+
+    function push(location) {
+        if (router)
+            router.pushLocation(location)
+    }
+
+    Component.onCompleted: {
+        if (router) {
+            homeDepth = router.depth
+            lastDepth = router.depth
+        }
+        // After the first frame: the update check and the intro, side by side.
+        Qt.callLater(() => { if (page.homeState) page.homeState.firstFrameShown() })
+    }
+
+    Binding {
+        target: page.homeState
+        when: page.homeState !== null && page.router !== null
+        property: "homeIsCurrent"
+        value: page.router ? page.router.depth === page.homeDepth : true
+    }
+
+    Connections {
+        target: page.router
+        function onStackChanged() {
+            const depth = page.router.depth
+            if (page.lastDepth > page.homeDepth && depth === page.homeDepth && page.homeState)
+                page.homeState.returnedTo()
+            page.lastDepth = depth
+        }
+    }
+
+    Connections {
+        target: page.homeState
+        function onUpdateOffered(info) {
+            if (page.DesktopLayout.isActive)
+                DeskUpdate.showDeskUpdateDialog(page, info)
+            else
+                updateDialog.offer(info)
+        }
+    }
+
+    Rectangle {
+        id: bar
+        objectName: "homeAppBar"
+        width: parent.width
+        height: 56
+        color: AppColors.card
+        z: 1
+
+        Loader {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            sourceComponent: page.festive ? festiveTitle : plainTitle
+        }
+        Component {
+            id: plainTitle
+            AppText { objectName: "homeTitle"; style: AppTextStyle.text16Bold; text: "Tessaron" }
+        }
+        Component {
+            id: festiveTitle
+            FestiveLogo { height: 32 }
+        }
+
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            HomeBarButton { objectName: "newsButton"; iconName: "newspaper"; tip: "News"; onClicked: page.push("/news") }
+            HomeBarButton {
+                objectName: "notificationsButton"
+                iconName: "bell"
+                tip: "Notifications"
+                onClicked: page.push("/notifications")
+            }
+            HomeBarButton { objectName: "searchButton"; iconName: "search"; tip: "Search"; onClicked: page.push("/search") }
+        }
+    }
+
+    AppRefreshIndicator {
+        id: refresher
+        objectName: "homeRefresh"
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        flickable: scroller
+        refreshAction: () => {
+            scroller.contentY = scroller.originY
+            return page.homeState ? page.homeState.refresh() : undefined
+        }
+
+        Flickable {
+            id: scroller
+            objectName: "homeScroller"
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: column.height + 24
+            boundsBehavior: Flickable.DragOverBounds
+            clip: true
+
+            Column {
+                id: column
+                objectName: "homeColumn"
+                // A readable column in a wide window.
+                width: Math.min(scroller.width - 24, 760)
+                x: (scroller.width - width) / 2
+                y: 12
+                spacing: 12
+
+                HomeMarketChartShareable {
+                    width: parent.width
+                    festive: page.festive
+                    onOpenLocation: location => page.push(location)
+                }
+                CircularProgressIndicators { width: parent.width }
+                DiscoverSection {
+                    width: parent.width
+                    onOpenLocation: location => page.push(location)
+                }
+                PortfolioHomeCard {
+                    width: parent.width
+                    onOpened: page.push("/portfolio")
+                }
+                HomeGainersLosersSlider { width: parent.width }
+                HomeTurnoverVolumeSlider { width: parent.width }
+                HomeSupplyDemandSection { width: parent.width }
+                HomeMarketSummary { width: parent.width }
+            }
+        }
+    }
+
+    UpdateAvailableDialog {
+        id: updateDialog
+        onDownload: address => {
+            if (!page.homeState || !page.homeState.openInstaller(address))
+                SnackBar.showErrorSnackBar(page, "Could not open the download link.")
+            updateDialog.close()
+        }
+    }
+}

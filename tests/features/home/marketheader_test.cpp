@@ -1,0 +1,191 @@
+#include "features/home/indexsharecard.h"
+#include "features/home/marketheader.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace tessaron;
+
+namespace {
+
+MarketIndexModel entry(const QString &key, const QString &name, const QString &type = QStringLiteral("index"))
+{
+    MarketIndexModel model;
+    model.key = key;
+    model.index = name;
+    model.type = type;
+    return model;
+}
+
+MarketSummary summary(const QString &status, const QString &message)
+{
+    MarketSummary s;
+    s.marketStatus = status;
+    s.marketStatusMessage = message;
+    return s;
+}
+
+// 11:30 in Nepal on Sunday 5 January 2025, a trading day.
+const QDateTime tradingHours = QDateTime(QDate(2025, 1, 5), QTime(11, 30), QTimeZone(20700)).toUTC();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+} // namespace
+
+TEST(HomeMarketHeader, NoIndices_Placeholders_StatusFromTheClockButNeverGreen)
+{
+    const HomeMarketHeaderView view
+        = homemarket::headerView(QStringLiteral("NEPSE"), {}, {}, std::nullopt, tradingHours);
+    EXPECT_FALSE(view.index);
+    EXPECT_EQ(view.name, QStringLiteral("NEPSE Index"));
+    EXPECT_EQ(view.valueText, QStringLiteral("--"));
+    EXPECT_EQ(view.changeText, QStringLiteral("+0.00"));
+    EXPECT_EQ(view.percentText, QStringLiteral("+0.00%"));
+    EXPECT_EQ(view.changeTone, QStringLiteral("flat"));
+    EXPECT_EQ(view.statusText, QStringLiteral("Market Open"));
+    EXPECT_FALSE(view.marketOpen) << "without a summary the pill stays on the loss colour";
+    EXPECT_TRUE(view.menuNames.isEmpty());
+
+    const QDateTime saturday = QDateTime(QDate(2025, 1, 4), QTime(11, 30), QTimeZone(20700)).toUTC();
+    EXPECT_EQ(homemarket::headerView({}, {}, {}, std::nullopt, saturday).statusText, QStringLiteral("Market Closed"))
+        << "a Saturday is never open";
+}
+
+TEST(HomeMarketHeader, StatusMessageVerbatim_GreenOnlyForOpen)
+{
+    const QList<MarketIndexModel> indices {entry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE Index"))};
+    HomeMarketHeaderView view = homemarket::headerView(QStringLiteral("NEPSE"), indices, {},
+        summary(QStringLiteral("open"), QStringLiteral("Live now")), tradingHours);
+    EXPECT_EQ(view.statusText, QStringLiteral("Live now"));
+    EXPECT_TRUE(view.marketOpen);
+    view = homemarket::headerView(QStringLiteral("NEPSE"), indices, {},
+        summary(QStringLiteral("pre-open"), QStringLiteral("Pre-open session")), tradingHours);
+    EXPECT_EQ(view.statusText, QStringLiteral("Pre-open session"));
+    EXPECT_FALSE(view.marketOpen);
+}
+
+TEST(HomeMarketHeader, SelectionAndMenu_SortedNepseFirstSectorsLast_KeysCompareWithoutBlanks)
+{
+    const QList<MarketIndexModel> indices {entry(QStringLiteral("FLOAT"), QStringLiteral("Float Index")),
+        entry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE Index"))};
+    const QList<MarketIndexModel> sectors {
+        entry(QString(), QStringLiteral("Hydropower Index"), QStringLiteral("sector")),
+        entry(QString(), QStringLiteral("Banking SubIndex"), QStringLiteral("sector"))};
+    const auto at
+        = [&](const QString &key) { return homemarket::headerView(key, indices, sectors, std::nullopt, tradingHours); };
+    EXPECT_EQ(at(QStringLiteral("x")).menuNames,
+        (QStringList {QStringLiteral("NEPSE Index"), QStringLiteral("Float Index"), QStringLiteral("Banking SubIndex"),
+            QStringLiteral("Hydropower Index")}));
+    EXPECT_EQ(at(QStringLiteral("nepse index")).name, QStringLiteral("NEPSE Index"));
+    EXPECT_EQ(at(QStringLiteral("BANKINGSUBINDEX")).name, QStringLiteral("Banking SubIndex"));
+    EXPECT_EQ(at(QStringLiteral("nothing")).name, QStringLiteral("NEPSE Index")) << "no match: the first sorted";
+
+    EXPECT_EQ(
+        homemarket::choiceKey(QStringLiteral("Banking SubIndex"), indices, sectors), QStringLiteral("BANKINGSUBINDEX"))
+        << "an entry without a key is chosen by its name without blanks";
+    EXPECT_EQ(homemarket::choiceKey(QStringLiteral("Float Index"), indices, sectors), QStringLiteral("FLOAT"));
+    EXPECT_EQ(homemarket::choiceKey(QStringLiteral("Gone"), indices, sectors), QStringLiteral("FLOAT"))
+        << "an unknown name takes the first entry of the unsorted lists";
+    EXPECT_FALSE(homemarket::choiceKey(QStringLiteral("Gone"), {}, {}));
+}
+
+TEST(HomeMarketHeader, Pills_TextsAndTones)
+{
+    struct Case {
+        double change, percent;
+        const char *changeText, *percentText, *changeTone, *percentTone;
+    };
+    const Case cases[] {
+        {-12.5, -0.61, "-12.50", "-0.61%", "falling", "falling"},
+        {3.2, 0.0, "+3.20", "+0.00%", "rising", "flat"},
+        {0.0, NaN, "+0.00", nullptr, "flat", "flat"},
+    };
+    for (const Case &c : cases) {
+        MarketIndexModel nepse = entry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE Index"));
+        nepse.currentValue = 2650.456;
+        nepse.change = c.change;
+        nepse.perChange = c.percent;
+        const HomeMarketHeaderView view
+            = homemarket::headerView(QStringLiteral("NEPSE"), {nepse}, {}, std::nullopt, tradingHours);
+        EXPECT_EQ(view.valueText, QStringLiteral("2650.46"));
+        EXPECT_EQ(view.changeText, QString::fromLatin1(c.changeText));
+        if (c.percentText) {
+            EXPECT_EQ(view.percentText, QString::fromLatin1(c.percentText));
+        }
+        EXPECT_EQ(view.changeTone, QString::fromLatin1(c.changeTone)) << c.change;
+        EXPECT_EQ(view.percentTone, QString::fromLatin1(c.percentTone)) << c.percent;
+    }
+}
+
+TEST(HomeMarketHeader, LiveTicks_OnlyInCandleStyleWhileOpenWithAValue)
+{
+    MarketIndexModel nepse = entry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE Index"));
+    nepse.currentValue = 2650;
+    const MarketSummary open = summary(QStringLiteral("open"), {});
+    EXPECT_EQ(homemarket::liveTickPrice(true, open, nepse), 2650.0);
+    EXPECT_FALSE(homemarket::liveTickPrice(false, open, nepse)) << "line style";
+    EXPECT_FALSE(homemarket::liveTickPrice(true, summary(QStringLiteral("closed"), {}), nepse));
+    EXPECT_FALSE(homemarket::liveTickPrice(true, std::nullopt, nepse));
+    nepse.currentValue = 0;
+    EXPECT_FALSE(homemarket::liveTickPrice(true, open, nepse));
+    EXPECT_FALSE(homemarket::liveTickPrice(true, open, std::nullopt));
+}
+
+TEST(IndexShare, HumanAmount)
+{
+    EXPECT_EQ(indexshare::humanAmount(12345678), QStringLiteral("Rs 1.23 Cr"));
+    EXPECT_EQ(indexshare::humanAmount(99999), QStringLiteral("Rs 100.0 K")) << "rounded after the threshold";
+    EXPECT_EQ(indexshare::humanAmount(100000), QStringLiteral("Rs 1.00 L"));
+    EXPECT_EQ(indexshare::humanAmount(999), QStringLiteral("Rs 999"));
+    EXPECT_EQ(indexshare::humanAmount(-250000), QStringLiteral("Rs 2.50 L"));
+}
+
+TEST(IndexShare, SummaryText_LineByLine)
+{
+    MarketIndexModel nepse = entry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"));
+    nepse.currentValue = 2650.456;
+    nepse.change = 12.3;
+    nepse.perChange = 0.47;
+    nepse.low = 2630;
+    nepse.high = 2660;
+    nepse.turnover = 4.5e9;
+    const QString link = QStringLiteral("https://tessaron.example");
+    EXPECT_EQ(indexshare::summaryText(nepse, summary(QStringLiteral("open"), {}), QStringLiteral("L"), link),
+        QStringLiteral("NEPSE index\n2650.46  ▲ +12.30 (+0.47%)\n\n• Day range 2630.00–2660.00\n• Turnover Rs "
+                       "450.00 Cr\n\nMarket open · as of L\n\nLive NEPSE on Tessaron 👉 https://tessaron.example"));
+
+    EXPECT_EQ(indexshare::summaryText(std::nullopt, std::nullopt, {}, link),
+        QStringLiteral("NEPSE index\n\nMarket closed\n\nLive NEPSE on Tessaron 👉 https://tessaron.example"));
+
+    nepse.low = 0;
+    nepse.fiftyTwoWeekHigh = 2900;
+    nepse.change = -4;
+    const QStringList lines = indexshare::summaryText(nepse, std::nullopt, {}, link).split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("▼ -4.00")));
+    EXPECT_EQ(lines[3], QStringLiteral("• Turnover Rs 450.00 Cr")) << "no day range without a low";
+    EXPECT_EQ(lines[4], QStringLiteral("• 52-wk high 2900.00"));
+
+    MarketIndexModel banking = entry(QString(), QStringLiteral("Banking SubIndex"), QStringLiteral("Sector"));
+    EXPECT_TRUE(indexshare::summaryText(banking, std::nullopt, {}, link)
+                    .startsWith(QStringLiteral("Banking SubIndex sector\n")));
+}
+
+TEST(IndexShare, Stats_OnlyFiguresAbove0_InOrder)
+{
+    EXPECT_TRUE(indexshare::stats(std::nullopt).isEmpty());
+    MarketIndexModel nepse = entry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"));
+    nepse.open = 2600;
+    nepse.high = NaN;
+    nepse.low = -1;
+    nepse.turnover = 12345678;
+    nepse.fiftyTwoWeekHigh = 2900.5;
+    const QList<QPair<QString, QString>> expected {{QStringLiteral("OPEN"), QStringLiteral("2600.00")},
+        {QStringLiteral("TURNOVER"), QStringLiteral("Rs 1.23 Cr")},
+        {QStringLiteral("52W HIGH"), QStringLiteral("2900.50")}};
+    EXPECT_EQ(indexshare::stats(nepse), expected);
+
+    EXPECT_EQ(
+        indexshare::signature(QStringLiteral("NEPSE"), QStringLiteral("1W"), nepse), QStringLiteral("NEPSE|1W|NEPSE"));
+}

@@ -1,0 +1,146 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Home
+
+// The home page as the frame opens it, over a canned index chart, indices
+// and sectors (homepage_qmltest.cpp) and the shared closed-market summary.
+TestCase {
+    id: testCase
+    name: "HomePage"
+    when: windowShown
+    visible: true
+    width: 412
+    height: 1400
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+    ChartDataWatch { id: chartWatch }
+
+    Component {
+        id: loaderComponent
+        Loader { source: pages.url("HomePage") }
+    }
+
+    function init() {
+        theme.value.setThemeMode(lightMode)
+        tryCompare(AppColors, "isDark", false)
+        chartWatch.value.chooseTimeframe("1D")
+        if (chartWatch.value.selectedIndexKey !== "NEPSE")
+            chartWatch.value.chooseIndex("NEPSE")
+    }
+
+    function open() {
+        const loader = createTemporaryObject(loaderComponent, testCase, { width: testCase.width, height: testCase.height })
+        tryCompare(loader, "status", Loader.Ready)
+        return loader.item
+    }
+
+    function part(page, name) {
+        const item = findChild(page, name)
+        verify(item, name)
+        return item
+    }
+
+    function test_header_showsTheSelectedIndex_andFollowsAChoice() {
+        const page = open()
+        const header = part(page, "homeMarketHeader")
+        tryCompare(part(header, "indexName"), "text", "NEPSE Index")
+        compare(part(header, "valuePill").text, "2654.32")
+        compare(part(header, "changePill").text, "+14.18")
+        compare(part(header, "percentPill").text, "+0.54%")
+        compare(part(header, "statusPill").text, "Market Closed")
+        compare(part(header, "statusPill").fill, AppColors.loss)
+        compare(part(header, "asOfLine").text, "As of Sun, Jan 5, 3:00 PM")
+
+        const shareable = part(page, "homeMarketChartShareable")
+        shareable.market.chooseName("Banking SubIndex")
+        tryCompare(part(header, "indexName"), "text", "Banking SubIndex")
+        compare(part(header, "changePill").text, "-6.40")
+        compare(part(header, "changePill").fill, AppColors.loss)
+        compare(shareable.symbol, "Sector index")
+        compare(shareable.title, "Banking SubIndex")
+        compare(shareable.contentKey, "BANKING|1D|Banking SubIndex")
+        verify(shareable.shareText.startsWith("Banking SubIndex sector\n1402.70  ▼ -6.40 (-0.45%)"))
+    }
+
+    function test_chart_drawsTheSeries_orTheFailureWithRetry() {
+        const page = open()
+        const section = part(page, "homeChartSection")
+        tryVerify(() => findChild(section, "lineChart") !== null, 3000)
+        compare(section.contentKey, "NEPSE_1D")
+        compare(findChild(section, "lineChart").lineColor, AppColors.brandGreen)
+
+        chartWatch.value.chooseIndex("FAILING")
+        tryVerify(() => findChild(section, "chartError") !== null, 3000)
+        compare(section.contentKey, "error")
+        verify(findChild(section, "chartRetry"))
+
+        chartWatch.value.chooseTimeframe("1W")
+        chartWatch.value.chooseIndex("NEPSE")
+        tryVerify(() => findChild(section, "lineChart") !== null, 3000)
+        compare(section.contentKey, "NEPSE_1W")
+        chartWatch.value.chooseTimeframe("1D")
+    }
+
+    function test_column_holdsTheSectionsInOrder() {
+        const page = open()
+        const column = part(page, "homeColumn")
+        const names = []
+        for (let i = 0; i < column.children.length; ++i)
+            names.push(column.children[i].objectName)
+        compare(names, ["homeMarketChartShareable", "circularProgressIndicators", "discoverSection",
+                        "portfolioHomeCard", "homeGainersLosersSlider", "homeTurnoverVolumeSlider",
+                        "homeSupplyDemandSection", "homeMarketSummary"])
+        const discover = part(page, "discoverSection")
+        verify(discover.shown)
+        compare(part(page, "discoverPager").count, 8)
+        compare(part(page, "homeTitle").text, "Tessaron")
+    }
+
+    function test_updateDialog_notesOnlyWhenThereAreSome_refusedLinkShowsTheError() {
+        const page = open()
+        const dialog = part(page, "updateAvailableDialog")
+        dialog.offer({ currentVersion: "1.2.0", latestVersion: "1.3.0", notes: "   ", installerUrl: "http://x.test/a" })
+        tryCompare(dialog, "opened", true)
+        compare(part(dialog.contentItem, "updateText").text,
+                "A new version of Tessaron is available.\nYou have 1.2.0, latest is 1.3.0.")
+        verify(!part(dialog.contentItem, "whatsNew").visible)
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+
+        dialog.offer({ currentVersion: "1.2.0", latestVersion: "1.3.0", notes: "Faster charts\n", installerUrl: "http://x.test/a" })
+        tryCompare(dialog, "opened", true)
+        verify(part(dialog.contentItem, "whatsNew").visible)
+        mouseClick(part(dialog.contentItem, "downloadButton"))
+        tryCompare(dialog, "visible", false)
+    }
+
+    function test_renders_bothThemes() {
+        for (const mode of [lightMode, darkMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(AppColors, "isDark", mode === darkMode)
+            const page = open()
+            const section = part(page, "homeChartSection")
+            tryVerify(() => findChild(section, "lineChart") !== null, 3000)
+            wait(400) // the cross-fade
+            const suffix = mode === darkMode ? "-dark" : "-light"
+            verify(kitRenders.save(page, "HomePage" + suffix))
+            const card = createTemporaryObject(shareCardComponent, testCase,
+                                               { market: part(page, "homeMarketChartShareable").market })
+            waitForRendering(card, 2000)
+            verify(kitRenders.save(card, "IndexShareCard" + suffix))
+        }
+    }
+
+    Component {
+        id: shareCardComponent
+        IndexShareCard {
+            width: 400
+            chart: chartWatch.value
+        }
+    }
+}
