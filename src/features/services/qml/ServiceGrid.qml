@@ -10,6 +10,7 @@ Grid {
     property var items: []
     // Whether the cards may show the live mark (by each tool's key).
     property bool liveByKey: true
+    property bool marketOpen: false
     readonly property real cell: (width - columnSpacing * (columns - 1)) / Math.max(1, columns)
 
     signal openRequested(string title)
@@ -28,6 +29,7 @@ Grid {
             icon: modelData.icon
             svgIcon: modelData.svgIcon
             liveCapable: grid.liveByKey && modelData.liveCapable
+            marketOpen: grid.marketOpen
             onTapped: grid.openRequested(modelData.title)
             onLongPressed: grid.actionsRequested(modelData.title)
         }

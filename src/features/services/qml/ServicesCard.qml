@@ -2,7 +2,6 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
-import Tessaron.Market
 import Tessaron.Services
 
 // One tool as a square tile: its glyph or picture, its title (two lines at
@@ -22,18 +21,10 @@ Item {
     signal tapped()
     signal longPressed()
 
-    // Only a live-capable card listens to the market.
-    readonly property bool liveNow: liveCapable && market.item !== null && market.item.open
-
-    Loader {
-        id: market
-        active: card.liveCapable
-        sourceComponent: Item {
-            readonly property bool open: summary.value !== null && summary.value.hasSummary
-                                         && ServicesCatalogue.isMarketOpen(summary.value.summary.marketStatus)
-            MarketSummaryStreamWatch { id: summary }
-        }
-    }
+    // Whether the market is open now; the page watches the market summary
+    // once for all its cards.
+    property bool marketOpen: false
+    readonly property bool liveNow: liveCapable && marketOpen
 
     BoxShadow {
         anchors.fill: body

@@ -5,6 +5,7 @@ import Tessaron.Theme
 import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.SnackBar
+import Tessaron.Market
 import Tessaron.Services
 
 // The hub of all tools in the phone layout: the Trading Desk, then the
@@ -24,6 +25,9 @@ Rectangle {
     color: AppColors.background
 
     ServiceOpenerWatch { id: opener }
+    MarketSummaryStreamWatch { id: summary }
+    readonly property bool marketOpen: summary.value !== null && summary.value.hasSummary
+                                       && ServicesCatalogue.isMarketOpen(summary.value.summary.marketStatus)
 
     function openService(title) {
         if (opener.value)
@@ -54,10 +58,14 @@ Rectangle {
             desk.togglePin(title).then(outcome => hub.tell(context, outcome))
     }
     function showActions(title) {
-        return sheetComponent.createObject(hub, { content: actionsComponent, actionsTitle: title })
+        const sheet = sheetComponent.createObject(hub, { content: actionsComponent, actionsTitle: title })
+        sheet.open()
+        return sheet
     }
     function showEditor() {
-        return sheetComponent.createObject(hub, { content: editorComponent, fraction: 0.7, minFraction: 0.4 })
+        const sheet = sheetComponent.createObject(hub, { content: editorComponent, fraction: 0.7, minFraction: 0.4 })
+        sheet.open()
+        return sheet
     }
 
     Component {
@@ -125,6 +133,7 @@ Rectangle {
             query: hub.query
             results: hub.results
             columns: hub.columns
+            marketOpen: hub.marketOpen
             onOpenRequested: title => hub.openService(title)
             onActionsRequested: title => hub.showActions(title)
         }
@@ -134,6 +143,7 @@ Rectangle {
             visible: !hub.searching
             desk: hub.desk
             columns: hub.columns
+            marketOpen: hub.marketOpen
             bottomInset: band.bottomInset
             onOpenRequested: title => hub.openService(title)
             onActionsRequested: title => hub.showActions(title)

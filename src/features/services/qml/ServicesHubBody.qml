@@ -15,6 +15,7 @@ Flickable {
     property TradingDeskNotifier desk: null
     property int columns: 4
     property real bottomInset: 0
+    property bool marketOpen: false
     readonly property var deskItems: ServicesCatalogue.deskItems(desk ? desk.titles : [])
     readonly property var sections: ServicesCatalogue.hubSections()
     readonly property real gap: DesignMetrics.w(10)
@@ -86,6 +87,7 @@ Flickable {
                     columns: root.columns
                     items: section.modelData.items
                     liveByKey: section.modelData.liveByKey
+                    marketOpen: root.marketOpen
                     onOpenRequested: title => root.openRequested(title)
                     onActionsRequested: title => root.actionsRequested(title)
                 }

@@ -12,8 +12,8 @@ Item {
 
     property Router router
 
-    TradingDeskWatch { id: desk }
-    Component.onCompleted: Qt.callLater(() => { if (desk.value) desk.value.init() })
+    TradingDeskWatch { id: deskWatch }
+    Component.onCompleted: Qt.callLater(() => { if (deskWatch && deskWatch.value) deskWatch.value.init() })
 
     Loader {
         anchors.fill: parent
@@ -24,7 +24,7 @@ Item {
         id: hub
         ServicesHub {
             router: screen.router
-            desk: desk.value
+            desk: deskWatch.value
         }
     }
 

@@ -13,6 +13,7 @@ Item {
     property string query
     property var results: []
     property int columns: 4
+    property bool marketOpen: false
 
     signal openRequested(string title)
     signal actionsRequested(string title)
@@ -84,6 +85,7 @@ Item {
                 width: parent.width
                 columns: root.columns
                 items: root.results
+                marketOpen: root.marketOpen
                 onOpenRequested: title => root.openRequested(title)
                 onActionsRequested: title => root.actionsRequested(title)
             }
