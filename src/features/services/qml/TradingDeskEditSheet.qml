@@ -87,7 +87,7 @@ Rectangle {
         Item {
             objectName: "dragHeader"
             Layout.fillWidth: true
-            implicitHeight: header.implicitHeight + DesignMetrics.w(24)
+            implicitHeight: header.implicitHeight + DesignMetrics.w(40)
 
             DragHandler {
                 target: null
@@ -116,9 +116,10 @@ Rectangle {
                 id: header
                 anchors.left: parent.left
                 anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.margins: DesignMetrics.w(16)
+                anchors.top: parent.top
+                anchors.topMargin: DesignMetrics.w(26)
                 anchors.leftMargin: DesignMetrics.w(20)
+                anchors.rightMargin: DesignMetrics.w(16)
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
