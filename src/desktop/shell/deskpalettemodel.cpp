@@ -20,7 +20,7 @@ const char *kindName(DeskPaletteChoice::Kind kind)
 
 } // namespace
 
-DeskPaletteModel::DeskPaletteModel(QObject *parent) : QAbstractListModel(parent), m_catalogue(&emptyDeskTools())
+DeskPaletteModel::DeskPaletteModel(QObject *parent) : QAbstractListModel(parent), m_catalogue(&deskServiceTools())
 {
     rebuild();
 }

@@ -24,10 +24,36 @@ QList<DeskTool> DeskToolList::searchServices(const QString &query) const
     return found;
 }
 
-const DeskToolCatalogue &emptyDeskTools()
+namespace {
+
+class ServiceTools final : public DeskToolCatalogue {
+public:
+    QList<DeskTool> searchServices(const QString &query) const override
+    {
+        QList<DeskTool> tools;
+        for (const ServiceItem &item : ServicesData::searchServices(query))
+            tools.append(deskToolOf(item));
+        return tools;
+    }
+};
+
+} // namespace
+
+DeskTool deskToolOf(const ServiceItem &item)
 {
-    static const DeskToolList none;
-    return none;
+    DeskTool tool;
+    tool.title = item.title;
+    tool.subtitle = item.description;
+    tool.icon = item.icon;
+    tool.section = item.section;
+    tool.keywords = item.keywords;
+    return tool;
+}
+
+const DeskToolCatalogue &deskServiceTools()
+{
+    static const ServiceTools tools;
+    return tools;
 }
 
 } // namespace tessaron

@@ -1,23 +1,12 @@
 #pragma once
 
+#include "features/services/servicecatalogue.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace tessaron {
-
-// The tools catalogue's sections that the shell opens the services page on.
-enum class ServiceSection {
-    premium,
-    stockScanner,
-    premiumPlus,
-    tradeTools,
-    unlockedPremium,
-    tradingDesk,
-    liveMarketData,
-    information,
-    learnAndGrow,
-};
 
 // One tool as the shell shows and opens it.
 struct DeskTool {
@@ -49,7 +38,10 @@ private:
     QList<DeskTool> m_tools;
 };
 
-// The catalogue until the tools hub provides one: no tools.
-const DeskToolCatalogue &emptyDeskTools();
+// A catalogue tool as the shell shows it.
+DeskTool deskToolOf(const ServiceItem &item);
+
+// The tools hub's catalogue.
+const DeskToolCatalogue &deskServiceTools();
 
 } // namespace tessaron

@@ -3,6 +3,7 @@
 #include "core/di/providercontainer.h"
 #include "core/di/providerwatch.h"
 #include "desktop/shell/desktools.h"
+#include "features/services/tradingdesk.h"
 
 #include <QList>
 #include <QObject>
@@ -31,6 +32,8 @@ public:
 
 Q_SIGNALS:
     void itemsChanged();
+    // What a pin or unpin did, for the user.
+    void told(const QString &message, bool error);
 };
 
 // The Trading Desk's fixed tools, in order: "Portfolio", "Watchlist",
@@ -93,10 +96,27 @@ struct DeskSidebarMenuEntry {
 // Trading Desk".
 QList<DeskSidebarMenuEntry> deskTradingDeskMenu(const DeskTradingDeskEntry &entry);
 
-// The Trading Desk of the run; the tools hub replaces it with its store.
+// The shell's Trading Desk over the tools hub's store: the same pinned
+// tools, the same pin operation and its messages (told()).
+class DeskTradingDeskStore final : public DeskTradingDesk {
+    Q_OBJECT
+public:
+    explicit DeskTradingDeskStore(std::shared_ptr<TradingDeskNotifier> desk, QObject *parent = nullptr);
+
+    void init() override;
+    QList<DeskTool> items() const override;
+    void togglePin(const QString &title) override;
+
+private:
+    std::shared_ptr<TradingDeskNotifier> m_desk;
+};
+
+// The Trading Desk of the run: the tools hub's store.
 inline const Provider<DeskTradingDesk> deskTradingDeskProvider {"deskTradingDeskProvider",
-    [](Ref &) -> std::shared_ptr<DeskTradingDesk> { return std::make_shared<DeskTradingDeskList>(); },
-    ProviderLifetime::KeepAlive};
+    [](Ref &ref) -> std::shared_ptr<DeskTradingDesk> {
+        return std::make_shared<DeskTradingDeskStore>(ref.watch(tradingDeskProvider));
+    },
+    ProviderLifetime::AutoDispose};
 
 // QML: DeskTradingDeskWatch { id: desk } gives desk.value.
 class DeskTradingDeskWatch : public ProviderWatchOf<DeskTradingDesk> {

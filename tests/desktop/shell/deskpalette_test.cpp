@@ -259,7 +259,7 @@ TEST(DeskPaletteModel, ToolsComeFromTheGivenCatalogue)
     const DeskToolList catalogue({tool("Newsletter Digest")});
     DeskPaletteModel model;
     model.setQuery(QStringLiteral("news"));
-    EXPECT_EQ(titles(model.rows(), "Tools"), QStringList());
+    EXPECT_EQ(titles(model.rows(), "Tools"), QStringList {"News"}) << "the tools hub's catalogue at first";
     model.setTools(catalogue);
     EXPECT_EQ(titles(model.rows(), "Tools"), QStringList {"Newsletter Digest"});
     QSignalSpy chosen(&model, &DeskPaletteModel::chosen);

@@ -87,15 +87,16 @@ TestCase {
 
     function test_arrowsWrap_andEscapeCloses() {
         const p = openPalette()
-        type("side")
+        type("sideb")
         compare(p.palette.rows.count, 1)
         keyClick(Qt.Key_Down)
         compare(p.palette.rows.selected, 0)
         p.field.text = ""
         type("trade")
-        compare(p.palette.rows.count, 4)
+        const count = p.palette.rows.count
+        verify(count > 1)
         keyClick(Qt.Key_Up)
-        compare(p.palette.rows.selected, 3)
+        compare(p.palette.rows.selected, count - 1)
         keyClick(Qt.Key_Down)
         compare(p.palette.rows.selected, 0)
         keyClick(Qt.Key_Escape)

@@ -3,6 +3,7 @@ import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.DeskNotifications
+import Tessaron.Services
 import Tessaron.Shell
 import Tessaron.Theme
 
@@ -52,10 +53,13 @@ Item {
     function toggleSidebar() {
         DeskShell.toggleSidebar(width)
     }
-    // Until the tools hub lands, a tool opens the page that lists them all.
+    // A tool opens its own page; one without a page of its own, the page
+    // that lists them all.
     function openTool(title) {
-        DeskNav.openSection("/services")
+        const location = toolOpener.value ? toolOpener.value.location(title) : ""
+        DeskNav.openSection(location !== "" ? location : "/services")
     }
+    ServiceOpenerWatch { id: toolOpener }
     function choose(choice) {
         switch (choice.kind) {
         case "stock": DeskNav.pushStock(choice.value); break

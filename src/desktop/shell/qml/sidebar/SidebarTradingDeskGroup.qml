@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.Shell
+import Tessaron.SnackBar
 
 // The sidebar's "My trading" group: the Trading Desk's fixed and pinned
 // tools. A tool that stands for a destination behaves as that destination's
@@ -21,6 +22,15 @@ Column {
     readonly property alias menu: contextMenu
 
     DeskTradingDeskWatch { id: deskWatch }
+    Connections {
+        target: deskWatch.value
+        function onTold(message, error) {
+            if (error)
+                SnackBar.showErrorSnackBar(group, message)
+            else
+                SnackBar.showSuccessSnackBar(group, message)
+        }
+    }
 
     DeskTradingDeskEntries {
         id: desk

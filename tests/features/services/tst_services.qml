@@ -1,0 +1,250 @@
+import QtQuick
+import QtTest
+import QtQuick.Window
+import Tessaron.Theme
+import Tessaron.Routing
+import Tessaron.Services
+import Tessaron.ServicesTesting
+
+// The services hub at "/services": the desk, the sections, the search, the
+// LIVE ribbon against a held market summary, the actions sheet and the desk
+// editor, rendered in both themes; the desktop layout's hand-over page.
+TestCase {
+    id: testCase
+    name: "ServicesScreen"
+    when: windowShown
+    width: 412
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    AppRouterWatch { id: routerWatch }
+    ThemeWatch { id: theme }
+    TradingDeskWatch { id: deskWatch }
+
+    Component {
+        id: viewComponent
+        RouterView {}
+    }
+
+    function useTheme(tag) {
+        theme.value.setThemeMode(tag === "dark" ? darkMode : lightMode)
+        tryCompare(AppColors, "isDark", tag === "dark")
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(darkMode)
+        ServicesFixture.noSummary()
+    }
+
+    function clearDesk() {
+        const desk = deskWatch.value
+        let pending = 0
+        for (const title of desk.titles.slice()) {
+            pending++
+            desk.togglePin(title).then(() => pending--)
+        }
+        tryCompare(desk.titles, "length", 0, 2000)
+    }
+
+    function openHub(width) {
+        testCase.width = width
+        // The router is there before the view, so the view builds its page once.
+        routerWatch.value.go("/services")
+        const view = createTemporaryObject(viewComponent, testCase.parent,
+                                           { router: routerWatch.value, width: width, height: testCase.height })
+        tryVerify(() => {
+            const screen = findChild(view, "servicesScreen")
+            return screen !== null && screen.visible && !view.stackView.busy
+        }, 3000)
+        return findChild(view, "servicesScreen")
+    }
+
+    // The phone hub once it sits in the window.
+    function mobileHub() {
+        const screen = openHub(412)
+        tryVerify(() => {
+            const hub = findChild(screen, "servicesHub")
+            return hub !== null && hub.Window.window !== null && hub.width === 412
+        }, 3000)
+        return findChild(screen, "servicesHub")
+    }
+
+    function cardTitles(grid) {
+        const titles = []
+        for (let i = 0; i < grid.children.length; ++i) {
+            const child = grid.children[i]
+            if (child.objectName.startsWith("card:"))
+                titles.push(child.title)
+        }
+        return titles
+    }
+
+    function test_hub_showsTheDeskThenTheSections_data() {
+        return [{ tag: "dark" }, { tag: "light" }]
+    }
+
+    function test_hub_showsTheDeskThenTheSections(data) {
+        useTheme(data.tag)
+        const hub = mobileHub()
+        clearDesk()
+        compare(hub.columns, 4)
+        const desk = findChild(hub, "deskGrid")
+        tryVerify(() => cardTitles(desk).length === 4)
+        compare(cardTitles(desk), ["Portfolio", "Watchlist", "Trade Notes", "Stock Alerts"])
+        verify(findChild(desk, "addServiceCard").visible)
+        compare(cardTitles(findChild(hub, "grid:Stock Scanner"))[0], "RSI Filter")
+        verify(kitRenders.save(hub, "ServicesHub-" + data.tag))
+    }
+
+    function test_search_filtersAsTyped_data() {
+        return [{ tag: "dark" }, { tag: "light" }]
+    }
+
+    function test_search_filtersAsTyped(data) {
+        useTheme(data.tag)
+        const hub = mobileHub()
+        mouseClick(findChild(hub, "searchButton"))
+        verify(hub.searching)
+        const field = findChild(hub, "searchField")
+        tryVerify(() => field.activeFocus, 1000)
+        verify(findChild(hub, "searchPrompt").visible)
+
+        field.text = "ipo"
+        compare(findChild(hub, "resultCount").text, "4 results")
+        compare(cardTitles(findChild(hub, "resultsGrid")),
+                ["Apply History", "IPO Result", "IPO/FPO Alert", "IPO Pipeline"])
+        verify(kitRenders.save(hub, "ServicesSearch-" + data.tag))
+
+        field.text = "rsi filter"
+        compare(findChild(hub, "resultCount").text, "1 result")
+        field.text = " "
+        compare(findChild(hub, "resultCount").text, "74 results", "blanks are searched as typed")
+        field.text = "zzzz"
+        verify(findChild(hub, "noResults").visible)
+
+        const clear = findChild(hub, "clearButton")
+        tryVerify(() => clear.width > 0, 1000)
+        mouseClick(clear)
+        compare(field.text, "")
+        verify(hub.searching, "the clear button keeps the search bar")
+        verify(findChild(hub, "searchPrompt").visible)
+
+        field.text = "news"
+        mouseClick(findChild(hub, "searchBack"))
+        verify(!hub.searching)
+        compare(hub.results.length, 0)
+        mouseClick(findChild(hub, "searchButton"))
+        compare(field.text, "", "a new search starts empty")
+    }
+
+    function test_liveRibbon_followsTheMarketStatus_data() {
+        return [{ tag: "dark" }, { tag: "light" }]
+    }
+
+    function test_liveRibbon_followsTheMarketStatus(data) {
+        useTheme(data.tag)
+        const hub = mobileHub()
+        const scanners = findChild(hub, "grid:Stock Scanner")
+        const rsi = findChild(scanners, "card:RSI Filter")
+        const ribbon = findChild(rsi, "liveRibbon")
+        verify(!ribbon.visible, "no summary yet")
+        ServicesFixture.marketStatus(" OPEN ")
+        tryCompare(ribbon, "visible", true, 1000)
+        verify(!findChild(findChild(scanners, "card:MACD Signal"), "liveRibbon").visible)
+        verify(kitRenders.save(rsi, "ServicesCard-live-" + data.tag))
+
+        const desk = deskWatch.value
+        desk.togglePin("RSI Filter")
+        const deskGrid = findChild(hub, "deskGrid")
+        tryVerify(() => findChild(deskGrid, "card:RSI Filter") !== null, 2000)
+        verify(!findChild(findChild(deskGrid, "card:RSI Filter"), "liveRibbon").visible, "never on the desk")
+
+        ServicesFixture.marketStatus("closed")
+        tryCompare(ribbon, "visible", false, 1000)
+        clearDesk()
+    }
+
+    function test_actionsSheet_offersTheDeskActionByState_data() {
+        return [{ tag: "dark" }, { tag: "light" }]
+    }
+
+    function test_actionsSheet_offersTheDeskActionByState(data) {
+        useTheme(data.tag)
+        const hub = mobileHub()
+        clearDesk()
+
+        const fixed = hub.showActions("Stock Alerts")
+        tryCompare(fixed, "opened", true, 2000)
+        compare(findChild(fixed.body, "deskAction").enabled, false)
+        compare(findChild(findChild(fixed.body, "deskAction"), "label").text, "Always on your desk")
+        verify(findChild(fixed.body, "openAction").enabled)
+        fixed.close()
+        tryVerify(() => !fixed || !fixed.visible, 2000)
+
+        const sheet = hub.showActions("Seasonality")
+        tryCompare(sheet, "opened", true, 2000)
+        const action = findChild(sheet.body, "deskAction")
+        compare(findChild(action, "label").text, "Pin to Trading Desk")
+        verify(kitRenders.save(sheet.body, "ServiceActionsSheet-" + data.tag))
+        mouseClick(action)
+        tryVerify(() => deskWatch.value.titles.indexOf("Seasonality") >= 0, 2000)
+        tryVerify(() => findChild(findChild(hub, "deskGrid"), "card:Seasonality") !== null, 2000)
+
+        const pinned = hub.showActions("Seasonality")
+        tryCompare(pinned, "opened", true, 2000)
+        compare(findChild(findChild(pinned.body, "deskAction"), "label").text, "Remove from Trading Desk")
+        pinned.close()
+        clearDesk()
+    }
+
+    function test_editor_pinsAndUnpinsInPlace_data() {
+        return [{ tag: "dark" }, { tag: "light" }]
+    }
+
+    function test_editor_pinsAndUnpinsInPlace(data) {
+        useTheme(data.tag)
+        const hub = mobileHub()
+        clearDesk()
+        const editor = hub.showEditor()
+        tryCompare(editor, "opened", true, 2000)
+        compare(editor.height, testCase.height * 0.7)
+        const row = findChild(editor.body, "addable:Calculator")
+        verify(row)
+        compare(findChild(row, "mark").name, "circle-plus")
+        mouseClick(row)
+        tryCompare(findChild(row, "mark"), "name", "check-circle-2", 2000)
+        verify(editor.visible, "the editor stays open")
+        verify(kitRenders.save(editor.body, "TradingDeskEditSheet-" + data.tag))
+        mouseClick(row)
+        tryCompare(findChild(row, "mark"), "name", "circle-plus", 2000)
+        mouseClick(findChild(editor.body, "closeButton"))
+        tryVerify(() => !editor || !editor.visible, 2000)
+    }
+
+    function test_deskFull_refusesANinthTool() {
+        const hub = mobileHub()
+        clearDesk()
+        const desk = deskWatch.value
+        for (const title of ["Calculator", "Risk Reward", "Compare Stocks", "Advanced Chart", "Smart Portfolio",
+                             "Seasonality", "Target Alert", "News"])
+            desk.togglePin(title)
+        tryCompare(desk, "full", true, 2000)
+        const sheet = hub.showActions("Live NEPSE")
+        tryCompare(sheet, "opened", true, 2000)
+        const action = findChild(sheet.body, "deskAction")
+        compare(findChild(action, "label").text, "Trading Desk is full")
+        verify(!action.enabled)
+        sheet.close()
+        clearDesk()
+    }
+
+    function test_desktopLayout_handsOverToTheAllToolsPage() {
+        const screen = openHub(1280)
+        tryVerify(() => findChild(screen, "placeholderPage") !== null, 3000)
+        verify(!findChild(screen, "servicesHub"))
+        const placeholder = findChild(screen, "placeholderPage")
+        compare(placeholder.pageName, "DesktopServicesPage")
+    }
+}
