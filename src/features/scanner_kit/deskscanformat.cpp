@@ -24,7 +24,8 @@ bool usable(std::optional<double> value)
 std::optional<QDateTime> isoInstant(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    const QDate day = QDate::fromString(trimmed, Qt::ISODate);
+    // The date reader also takes a date with a time after it: only a bare date is a day.
+    const QDate day = trimmed.size() == 10 ? QDate::fromString(trimmed, Qt::ISODate) : QDate();
     if (day.isValid())
         return QDateTime(day, QTime(12, 0), QTimeZone(MarketTime::NepalOffsetSeconds));
     QDateTime instant = QDateTime::fromString(trimmed, Qt::ISODateWithMs);

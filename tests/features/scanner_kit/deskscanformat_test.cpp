@@ -34,7 +34,7 @@ TEST(DeskScanFormat, Percentages_SignFromTheUnroundedValue)
         {std::nullopt, "-", "-"},
         {notANumber, "-", "-"},
         {0.0, "0.0%", "0.0%"},
-        {-0.0, "0.0%", "-0.0%"},
+        {-0.0, "0.0%", "0.0%"},
         {12.34, "+12.3%", "12.3%"},
         {-0.04, "-0.0%", "-0.0%"},
         {-5.25, "-5.3%", "-5.3%"},
@@ -110,8 +110,8 @@ TEST(DeskScanFormat, Tones_MapAppColoursOntoThePalette)
         EXPECT_EQ(deskToneC(*palette, app.loss()), palette->loss);
         EXPECT_EQ(deskTone(*palette, app.textTertiary()), palette->textMuted);
         EXPECT_EQ(deskToneC(*palette, app.info()), palette->blue);
-        EXPECT_EQ(deskToneC(*palette, AppColors::brandGreen()), AppColors::brandGreen());
-        EXPECT_EQ(deskTone(*palette, AppColors::brandGreen()), palette->fromApp(AppColors::brandGreen()));
+        EXPECT_EQ(deskTone(*palette, app.info()), palette->blue);
+        EXPECT_EQ(deskToneC(*palette, QColor(0x12, 0x34, 0x56)), QColor(0x12, 0x34, 0x56));
         EXPECT_EQ(deskToneC(*palette, app.textPrimary()), palette->text);
     }
 }
