@@ -1,8 +1,7 @@
 #include "features/scanner_kit/deskscaninputs.h"
 
 #include "core/base/clock.h"
-#include "core/di/clockprovider.h"
-#include "core/di/providerwatch.h"
+#include "features/scanner_kit/scankit.h"
 
 #include <QQmlEngine>
 
@@ -37,11 +36,8 @@ Clock &DeskScanDebounce::clock() const
 {
     if (m_clock)
         return *m_clock;
-    if (!m_appClock) {
-        const QQmlEngine *engine = qmlEngine(this);
-        ProviderContainer *container = engine ? ProviderWatchBase::container(engine) : nullptr;
-        m_appClock = container ? container->read(clockProvider) : std::make_shared<SystemClock>();
-    }
+    if (!m_appClock)
+        m_appClock = scanKitClock(qmlEngine(this));
     return *m_appClock;
 }
 

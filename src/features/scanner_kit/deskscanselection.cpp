@@ -1,8 +1,7 @@
 #include "features/scanner_kit/deskscanselection.h"
 
 #include "core/base/clock.h"
-#include "core/di/clockprovider.h"
-#include "core/di/providerwatch.h"
+#include "features/scanner_kit/scankit.h"
 
 #include <QAbstractItemModel>
 #include <QQmlEngine>
@@ -19,11 +18,8 @@ Clock &DeskScanSelection::clock() const
 {
     if (m_clock)
         return *m_clock;
-    if (!m_appClock) {
-        const QQmlEngine *engine = qmlEngine(this);
-        ProviderContainer *container = engine ? ProviderWatchBase::container(engine) : nullptr;
-        m_appClock = container ? container->read(clockProvider) : std::make_shared<SystemClock>();
-    }
+    if (!m_appClock)
+        m_appClock = scanKitClock(qmlEngine(this));
     return *m_appClock;
 }
 
@@ -95,17 +91,8 @@ void DeskScanSelection::syncRows(const QStringList &keys)
     else {
         if (selectedRow() != before)
             Q_EMIT selectedChanged();
-        if (m_selected != m_notified)
-            scheduleReport();
+        scheduleReport();
     }
-}
-
-void DeskScanSelection::scheduleReport()
-{
-    if (m_reportPending)
-        return;
-    m_reportPending = true;
-    QMetaObject::invokeMethod(this, &DeskScanSelection::reportPending, Qt::QueuedConnection);
 }
 
 void DeskScanSelection::select(const QString &key)
@@ -114,19 +101,22 @@ void DeskScanSelection::select(const QString &key)
         m_selected = key;
         Q_EMIT selectedChanged();
     }
-    if (m_selected != m_notified)
-        scheduleReport();
+    scheduleReport();
 }
 
-void DeskScanSelection::reportPending()
+void DeskScanSelection::scheduleReport()
 {
-    if (!m_reportPending)
-        return;
-    m_reportPending = false;
-    if (m_selected == m_notified || !m_keys.contains(m_selected))
+    if (m_selected == m_notified)
         return;
     m_notified = m_selected;
-    Q_EMIT reportSelected(m_selected);
+    // After the frame that shows it, and only while a row still has it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, key = m_selected] {
+            if (m_keys.contains(key))
+                Q_EMIT reportSelected(key);
+        },
+        Qt::QueuedConnection);
 }
 
 void DeskScanSelection::rowTapped(const QString &key)

@@ -54,16 +54,16 @@ public:
     // The keys of the rows now shown; an empty list keeps the selection.
     Q_INVOKABLE void syncRows(const QStringList &keys);
     Q_INVOKABLE void rowTapped(const QString &key);
-    // A newly selected row is reported once the event loop comes round
-    // (after the frame that shows it); tests may report at once.
-    Q_INVOKABLE void reportPending();
+    // The model row of a key; -1 when no row has it.
+    Q_INVOKABLE int rowOf(const QString &key) const { return int(m_keys.indexOf(key)); }
 
 Q_SIGNALS:
     void modelChanged();
     void selectedChanged();
     void countChanged();
     void wideChanged();
-    // Once per newly selected key, after the frame that shows it.
+    // Once per newly selected key, when the event loop comes round (after
+    // the frame that shows it) and a row still has the key.
     void reportSelected(const QString &key);
     void openRequested(const QString &key);
     void previewRequested(const QString &key);
@@ -86,7 +86,6 @@ private:
     std::unique_ptr<ClockTimer> m_preview;
     bool m_wide = true;
     QString m_notified;
-    bool m_reportPending = false;
 };
 
 } // namespace tessaron

@@ -50,14 +50,19 @@ QString keyOf(const QDate &day)
 
 } // namespace
 
+std::shared_ptr<Clock> scanKitClock(const QQmlEngine *engine)
+{
+    ProviderContainer *container = engine ? ProviderWatchBase::container(engine) : nullptr;
+    return container ? container->read(clockProvider) : std::make_shared<SystemClock>();
+}
+
 ScanKit::ScanKit(std::shared_ptr<Clock> clock) : m_clock(std::move(clock)) { }
 
 ScanKit::~ScanKit() = default;
 
 ScanKit *ScanKit::create(QQmlEngine *engine, QJSEngine *)
 {
-    ProviderContainer *container = ProviderWatchBase::container(engine);
-    return new ScanKit(container ? container->read(clockProvider) : std::make_shared<SystemClock>());
+    return new ScanKit(scanKitClock(engine));
 }
 
 QDateTime ScanKit::now() const
@@ -75,19 +80,22 @@ QString ScanKit::settledValue()
     return settledModeValue;
 }
 
-QVariantList ScanKit::fitColumns(double width, const QVariantList &columns, double minFlexWidth) const
+QVariantList ScanKit::fitColumns(double width, const QJSValue &columns, double minFlexWidth) const
 {
+    // A list property or an array: both have a length and indexes.
+    const int length = columns.property(QStringLiteral("length")).toInt();
+    QList<QObject *> objects;
     QList<DeskFitColumn> fit;
-    fit.reserve(columns.size());
-    for (const QVariant &column : columns) {
-        const auto *object = column.value<QObject *>();
+    for (int i = 0; i < length; ++i) {
+        QObject *object = columns.property(quint32(i)).toQObject();
         const double w = object ? object->property("width").toDouble() : -1;
         const int priority = object ? object->property("priority").toInt() : 0;
+        objects.append(object);
         fit.append({w >= 0 ? std::optional<double>(w) : std::nullopt, priority});
     }
     QVariantList kept;
     for (int i : deskFitColumns(width, fit, minFlexWidth))
-        kept.append(columns[i]);
+        kept.append(QVariant::fromValue(objects[i]));
     return kept;
 }
 

@@ -18,6 +18,10 @@ namespace tessaron {
 
 class Clock;
 
+// The application's clock as the QML of this engine sees it (the system
+// clock outside the application).
+std::shared_ptr<Clock> scanKitClock(const QQmlEngine *engine);
+
 // QML's ScanKit: the scanner kit's rules and wording for its components and
 // the scanner pages. Numbers come as numbers, null or undefined; dates as
 // Date objects or null; "today" is the Nepal date of the application's clock.
@@ -36,7 +40,7 @@ public:
 
     // The columns (each with `width` below 0 when flexible, and `priority`)
     // that fit the width, in their order.
-    Q_INVOKABLE QVariantList fitColumns(double width, const QVariantList &columns, double minFlexWidth = 190) const;
+    Q_INVOKABLE QVariantList fitColumns(double width, const QJSValue &columns, double minFlexWidth = 190) const;
 
     Q_INVOKABLE QString pct1(const QVariant &value) const;
     Q_INVOKABLE QString plainPct(const QVariant &value) const;

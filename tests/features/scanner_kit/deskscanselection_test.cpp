@@ -2,6 +2,7 @@
 
 #include "fakeclock.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ struct Frame {
             keys << call.first().toString();
         return keys;
     }
-    void drawn() { selection.reportPending(); }
+    void drawn() { QCoreApplication::processEvents(); }
 };
 
 } // namespace

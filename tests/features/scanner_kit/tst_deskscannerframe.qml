@@ -128,7 +128,7 @@ TestCase {
         frame.results.rows = threeRows
         compare(findChild(frame, "resultsTitle").text, "3 stocks")
         compare(frame.selection.selected, "NABIL")
-        tryCompare(frame, "reported", ["NABIL"], 1000)
+        tryVerify(() => frame.reported.join() === "NABIL", 1000)
         tryVerify(() => findChild(frame, "scanWhy") !== null, 2000)
         verify(findChild(frame, "scanChartLink").visible)
         findChild(frame, "scanChartLink").clickAction()
@@ -149,7 +149,7 @@ TestCase {
         verify(second)
         mouseClick(second)
         compare(frame.selection.selected, "UNL")
-        tryCompare(frame, "reported", ["NABIL", "UNL"], 1000)
+        tryVerify(() => frame.reported.join() === "NABIL,UNL", 1000, "reported: " + frame.reported)
         mouseClick(second)
         compare(frame.opened, ["UNL"])
     }
@@ -164,11 +164,13 @@ TestCase {
     }
 
     function test_columnsDropByPriorityWhenNarrow() {
-        const frame = makeFrame({ width: 900 })
+        const frame = makeFrame({ width: 760 })
         frame.results.rows = threeRows
-        const labels = frame.table.columns.map(column => column.label)
+        const labels = []
+        for (let i = 0; i < frame.table.columns.length; ++i)
+            labels.push(frame.table.columns[i].label)
         verify(labels.indexOf("Stock") >= 0 && labels.indexOf("RSI") >= 0)
-        verify(labels.length < 5, "the zone column drops first: " + labels)
+        verify(labels.indexOf("Zone") < 0, "the zone column drops first: " + labels)
     }
 
     function test_withoutRefreshResetOrFreshness_noButtonFooterOrPill() {

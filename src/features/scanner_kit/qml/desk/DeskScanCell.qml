@@ -8,7 +8,7 @@ Item {
     id: cell
 
     required property var row
-    property DeskScanColumn column
+    property var column: null
 
     readonly property var value: column ? column.valueOf(row) : null
     readonly property string text: column ? column.textOf(row) : ""

@@ -13,7 +13,7 @@ import Tessaron.ScannerKit
 // `value` (row => value) or the row's `role`. Priority 0 never drops; a
 // larger one drops first when the table is too narrow.
 DeskColumn {
-    id: column
+    id: scanColumn
 
     property string kind: "text"
     property int priority: 0
@@ -57,13 +57,13 @@ DeskColumn {
     flex: kind === "stock" ? 3 : kind === "text" ? 2 : 1
     numeric: ["ltp", "change", "number", "volume", "turnover"].indexOf(kind) >= 0
     sortKey: kind === "gap" ? undefined : (row => {
-        const v = column.valueOf(row)
+        const v = scanColumn.valueOf(row)
         return (kind === "text" || kind === "tag" || kind === "word" || kind === "signal") && (v === "" || v === null)
             ? null : v
     })
     cell: Component {
         DeskScanCell {
-            column: column
+            column: scanColumn
         }
     }
 }

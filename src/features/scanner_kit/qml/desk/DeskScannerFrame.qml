@@ -53,15 +53,9 @@ Item {
 
     // The row (as the table hands it) carrying the key; null when none does.
     function rowFor(key) {
-        if (!table || key.length === 0)
-            return null
-        const rows = table.rows
-        for (let i = 0; i < rows.count; ++i) {
-            const row = rows.rowAt(i)
-            if (keyOf(row) === key)
-                return row
-        }
-        return null
+        // Reads the count, so bindings follow the reader catching up with new rows.
+        const position = key.length > 0 ? selection.rowOf(key) : -1
+        return position >= 0 && position < rowReader.count ? rowReader.rowAt(position) : null
     }
 
     function openRow(key) {
@@ -86,6 +80,12 @@ Item {
     }
 
     AppRouterWatch { id: router }
+
+    // The page's rows in their own order, read as the table reads them.
+    DeskTableRows {
+        id: rowReader
+        source: frame.results.rows
+    }
 
     DeskScanSelection {
         id: selection
@@ -307,7 +307,7 @@ Item {
 
             // A fresh view for every selected stock.
             Repeater {
-                model: selection.selectedRow >= 0 && frame.table ? [selection.selected] : []
+                model: selection.selectedRow >= 0 ? [selection.selected] : []
                 delegate: DeskScanInspector {
                     required property string modelData
                     width: parent ? parent.width : 0
