@@ -14,9 +14,10 @@ Item {
     property real iconGap: 4
 
     readonly property color tone: mapped ? DeskPalette.fromApp(color) : color
+    readonly property real iconRoom: icon.length > 0 ? 11 + iconGap : 0
 
-    implicitWidth: content.implicitWidth + 14
-    implicitHeight: content.implicitHeight + 6
+    implicitWidth: 14 + iconRoom + label.implicitWidth
+    implicitHeight: label.implicitHeight + 6
 
     Rectangle {
         anchors.fill: parent
@@ -28,7 +29,6 @@ Item {
         id: content
         x: 7
         y: 3
-        width: tag.width - 14
         spacing: tag.icon.length > 0 ? tag.iconGap : 0
         AppIcon {
             anchors.verticalCenter: parent.verticalCenter
@@ -39,8 +39,9 @@ Item {
             color: tag.tone
         }
         AppText {
+            id: label
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, content.width - (tag.icon.length > 0 ? 11 + tag.iconGap : 0))
+            width: Math.max(0, Math.min(implicitWidth, tag.width - 14 - tag.iconRoom))
             text: tag.text
             style: DeskText.caption.size(11.5).weight(600).color(tag.tone)
             elide: Text.ElideRight
