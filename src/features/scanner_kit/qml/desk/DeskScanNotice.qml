@@ -5,7 +5,7 @@ import Tessaron.ScannerKit
 
 // A notice bar over the results (amber unless a colour is given), with an
 // optional progress bar and its label (default: the percent).
-//   DeskScanNotice { icon: "clock"; text: "Candles still forming"; progress: 0.46 }
+//   DeskScanNotice { icon: "clock-4"; text: "Candles still forming"; progress: 0.46 }
 Rectangle {
     id: notice
 
