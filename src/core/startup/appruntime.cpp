@@ -26,6 +26,7 @@
 #include "desktop/frame/deskmodalobserver.h"
 #include "desktop/frame/deskwindowchrome.h"
 #include "features/repositories/marketrepositoryproviders.h"
+#include "features/scanner_kit/liverefreshroutes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -165,6 +166,8 @@ void AppRuntime::startRootView()
 
     auto router = m_container.read(appRouterProvider);
     router->addObserver(std::make_shared<AnalyticsRouteObserver>(m_container.read(analyticsServiceProvider)));
+    // Live pages learn here that another page covers them.
+    router->addObserver(m_container.read(liveRefreshRouteObserverProvider));
     router->addObserver(std::make_shared<FeedbackMomentObserver>(m_container.read(boxStoreProvider)));
 
     // Read for the whole run, so one notifier lives as long as the application.

@@ -1,0 +1,203 @@
+#include "core/state/gadgetlist.h"
+#include "core/ui/appfonts.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Tessaron_ScannerKitPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
+
+// The scanner frame's results: 500 rows in the kit's columns, fitted to a
+// desktop width, with the frame's selection. Goals: the first frame of the
+// table and a selection change each within one 16 ms frame (the counters
+// give the slowest and the mean of the passes).
+namespace {
+
+using namespace tessaron;
+
+struct BenchScanRow {
+    Q_GADGET
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(double ltp MEMBER ltp)
+    Q_PROPERTY(double change MEMBER change)
+    Q_PROPERTY(double rsi MEMBER rsi)
+    Q_PROPERTY(QString zone MEMBER zone)
+    Q_PROPERTY(double volume MEMBER volume)
+
+public:
+    QString symbol;
+    QString name;
+    double ltp = 0;
+    double change = 0;
+    double rsi = 0;
+    QString zone;
+    double volume = 0;
+
+    bool operator==(const BenchScanRow &) const = default;
+};
+
+QList<BenchScanRow> scanRows(int count)
+{
+    QList<BenchScanRow> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const int a = (i * 7919) % 9973;
+        const double rsi = (a % 1000) / 10.0;
+        rows.append({QStringLiteral("S%1").arg(a, 5, 36), QStringLiteral("Company %1 Limited").arg(i), a / 10.0,
+            ((i * 104729) % 2001 - 1000) / 100.0, rsi,
+            rsi < 30       ? QStringLiteral("Oversold")
+                : rsi > 70 ? QStringLiteral("Overbought")
+                           : QString(),
+            double(a * 137)});
+    }
+    return rows;
+}
+
+class ScanResults {
+public:
+    explicit ScanResults(int rows)
+    {
+        m_list.setRows(scanRows(rows));
+        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&m_engine);
+        component.setData(R"(
+            import QtQuick
+            import Tessaron.Desk
+            import Tessaron.ScannerKit
+            Rectangle {
+                id: page
+                property var model
+                property alias selection: selection
+                color: DeskPalette.background
+                DeskScanSelection { id: selection; model: page.model }
+                DeskTable {
+                    anchors.fill: parent
+                    model: page.model
+                    rowHeight: 44
+                    horizontalPadding: 12
+                    isSelected: row => row.symbol === selection.selected
+                    rowTap: row => selection.rowTapped(row.symbol)
+                    columns: ScanKit.fitColumns(width, [stock, ltp, change, rsi, zone, volume], 190)
+                }
+                DeskScanColumn { id: stock; kind: "stock"; priority: 0 }
+                DeskScanColumn { id: ltp; kind: "ltp"; role: "ltp"; priority: 1 }
+                DeskScanColumn { id: change; kind: "change"; role: "change"; priority: 1 }
+                DeskScanColumn { id: rsi; kind: "number"; label: "RSI"; role: "rsi"; width: 70; priority: 0 }
+                DeskScanColumn { id: zone; kind: "tag"; label: "Zone"; role: "zone"; width: 110; priority: 2
+                                 colorOf: row => row.rsi < 30 ? "#00FF88" : "#FF5A5A" }
+                DeskScanColumn { id: volume; kind: "volume"; role: "volume"; priority: 4 }
+            })",
+            QUrl::fromLocalFile(QStringLiteral("ScanResults.qml")));
+        if (!component.isReady())
+            qFatal("the results do not load: %s", qPrintable(component.errorString()));
+        m_root.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!m_root)
+            qFatal("the results are no item");
+        m_window.resize(1100, 700);
+        m_root->setParentItem(m_window.contentItem());
+        m_root->setSize(m_window.size());
+        m_window.show();
+    }
+
+    void show() { m_root->setProperty("model", QVariant::fromValue(static_cast<QObject *>(&m_list))); }
+    void hide() { m_root->setProperty("model", QVariant()); }
+    void select(const QString &symbol)
+    {
+        QMetaObject::invokeMethod(
+            m_root->property("selection").value<QObject *>(), "rowTapped", Q_ARG(QString, symbol));
+    }
+    QString symbolAt(int i) const { return m_list.rows().at(i).symbol; }
+    // Lays out and draws one frame, as the window would show it.
+    void frame() { benchmark::DoNotOptimize(m_window.grabWindow()); }
+
+private:
+    GadgetList<BenchScanRow> m_list {&BenchScanRow::symbol};
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_root;
+};
+
+// The slowest and mean time of the passes, each one step and its frame.
+class FrameTimes {
+public:
+    template <typename Step> void measure(ScanResults &results, Step step)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        results.frame();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        m_slowest = std::max(m_slowest, ms);
+        m_total += ms;
+        ++m_frames;
+    }
+    void report(benchmark::State &state) const
+    {
+        state.counters["slowest_frame_ms"] = m_slowest;
+        state.counters["mean_frame_ms"] = m_frames > 0 ? m_total / m_frames : 0;
+    }
+
+private:
+    double m_slowest = 0;
+    double m_total = 0;
+    int m_frames = 0;
+};
+
+void BM_ScannerFrame_Show500Rows(benchmark::State &state)
+{
+    ScanResults results(int(state.range(0)));
+    results.frame();
+    FrameTimes times;
+    for (auto _ : state) {
+        results.hide();
+        results.frame();
+        times.measure(results, [&] { results.show(); });
+    }
+    times.report(state);
+}
+BENCHMARK(BM_ScannerFrame_Show500Rows)->Arg(500)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_ScannerFrame_SelectionChange(benchmark::State &state)
+{
+    ScanResults results(int(state.range(0)));
+    results.show();
+    results.frame();
+    FrameTimes times;
+    int i = 0;
+    for (auto _ : state)
+        times.measure(results, [&] { results.select(results.symbolAt(++i % 12)); }); // rows in view
+    times.report(state);
+}
+BENCHMARK(BM_ScannerFrame_SelectionChange)->Arg(500)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    loadAppFonts();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+#include "scanner_frame_bench.moc"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace tessaron {
+
+class DeskPalette;
+
+// The wording of desktop scan cells and inspector lines. A missing value or
+// not-a-number gives "-".
+QString deskPct1(std::optional<double> value);
+QString deskPlainPctC(std::optional<double> value);
+// Zero counts as missing: a price of 0 is never real.
+QString deskPriceC(std::optional<double> value);
+// An ISO-8601 date (or date and time) as the desk date; any other text as it came.
+QString deskIsoDay(const std::optional<QString> &text, const QDateTime &now);
+QString deskDaysAgo(std::optional<qint64> days);
+// "closed 12 Jan" becomes "closed Jan 12".
+QString deskMonthFirst(const QString &text);
+// "Bullish Engulfing" becomes "Bullish engulfing"; inner words of four or
+// more letters with inner capitals (acronyms) stay.
+QString deskSentence(const QString &text);
+// "NPAT growth" stays, "EPS growth" becomes "Eps growth": only acronyms of
+// four or more capitals survive.
+QString deskSentenceCase(const QString &text);
+
+// Interface-kit colours translated into the desk palette's tones. The C form
+// keeps the brand green and maps info and primary text to palette entries.
+QColor deskTone(const DeskPalette &palette, const QColor &colour);
+QColor deskToneC(const DeskPalette &palette, const QColor &colour);
+
+// One column as the fitting sees it: a fixed width (none for a flexible
+// column) and a priority (0 or less: never dropped; larger goes first).
+struct DeskFitColumn {
+    std::optional<double> width;
+    int priority = 0;
+};
+
+inline constexpr double deskDefaultMinFlexWidth = 190;
+
+// The positions of the columns that fit `width`, in their given order.
+QList<int> deskFitColumns(
+    double width, const QList<DeskFitColumn> &columns, double minFlexWidth = deskDefaultMinFlexWidth);
+
+} // namespace tessaron

@@ -1,0 +1,150 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Desk
+import Tessaron.ScannerKit
+
+// The cell of a DeskScanColumn for one row, drawn by the column's kind.
+Item {
+    id: cell
+
+    required property var row
+    property var column: null
+
+    readonly property var value: column ? column.valueOf(row) : null
+    readonly property string text: column ? column.textOf(row) : ""
+    readonly property var tint: column && typeof column.colorOf === "function" ? column.colorOf(row) : null
+    readonly property var iconName: column && typeof column.iconOf === "function" ? column.iconOf(row) : null
+
+    implicitHeight: 44
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: {
+            switch (cell.column ? cell.column.kind : "") {
+            case "stock": return stockCell
+            case "change": return cell.value === null || cell.value === undefined ? plainCell : changeCell
+            case "tag":
+            case "signal": return cell.text.length > 0 ? tagCell : plainCell
+            case "word": return wordCell
+            case "gap": return null
+            default: return plainCell
+            }
+        }
+    }
+
+    Component {
+        id: plainCell
+        AppText {
+            readonly property string kind: cell.column.kind
+            readonly property bool numberStyle: cell.column.numeric
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: numberStyle ? Text.AlignRight : Text.AlignLeft
+            text: cell.text.length > 0 ? cell.text : "-"
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            style: {
+                if (!numberStyle)
+                    return DeskText.label
+                const small = cell.column.small || kind === "volume" || kind === "turnover" || kind === "change"
+                const base = small ? DeskText.numberSmall : DeskText.number
+                return cell.tint ? base.color(DeskPalette.fromApp(cell.tint)) : base
+            }
+        }
+    }
+
+    Component {
+        id: changeCell
+        Item {
+            DeskChangePill {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                value: cell.value
+                compact: true
+            }
+        }
+    }
+
+    Component {
+        id: tagCell
+        Item {
+            DeskScanTag {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, parent.width)
+                text: cell.text
+                color: cell.tint ?? DeskPalette.textSecondary
+                icon: cell.iconName ?? ""
+                // A signal chip keeps the page's colour as given.
+                mapped: cell.column.kind === "tag"
+                iconGap: cell.column.kind === "signal" ? 5 : 4
+            }
+        }
+    }
+
+    Component {
+        id: wordCell
+        Row {
+            spacing: 5
+            AppIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !!cell.iconName
+                name: cell.iconName ?? ""
+                size: 12
+                color: cell.tint ?? DeskPalette.textMuted
+            }
+            AppText {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - (cell.iconName ? 17 : 0)
+                text: cell.text.length > 0 ? cell.text : "-"
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                style: cell.tint ? DeskText.label.weight(600).color(cell.tint) : DeskText.label.weight(500)
+            }
+        }
+    }
+
+    Component {
+        id: stockCell
+        Row {
+            spacing: 10
+            DeskSymbolBadge {
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: String(cell.value ?? "")
+                size: 26
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 36 - 12
+                Row {
+                    width: parent.width
+                    spacing: 6
+                    AppText {
+                        id: symbolText
+                        width: Math.min(implicitWidth, parent.width - (trailingHolder.visible ? trailingHolder.width + 6 : 0))
+                        text: String(cell.value ?? "")
+                        style: DeskText.title
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    Loader {
+                        id: trailingHolder
+                        anchors.verticalCenter: symbolText.verticalCenter
+                        visible: active
+                        active: cell.column.trailing !== null
+                        sourceComponent: cell.column.trailing
+                        onLoaded: if ("row" in item) item.row = Qt.binding(() => cell.row)
+                    }
+                }
+                AppText {
+                    readonly property string name: typeof cell.column.nameOf === "function"
+                                                   ? (cell.column.nameOf(cell.row) ?? "") : (cell.row.name ?? "")
+                    width: parent.width
+                    visible: name.length > 0
+                    text: name
+                    style: DeskText.caption
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import Tessaron.Desk
+import Tessaron.ScannerKit
+
+// One column of a scanner's results, described by its kind; the kind gives
+// the label, width, alignment, sort and cell, and any of them can be set:
+//   DeskScanColumn { kind: "stock"; priority: 0 }                  // symbol and name
+//   DeskScanColumn { kind: "ltp"; role: "ltp"; priority: 1 }
+//   DeskScanColumn { kind: "number"; label: "RSI"; role: "rsi"; width: 70
+//                    format: v => DeskFormat.signedNumber(v, 1); colorOf: row => row.rsi > 70 ? "#FF5A5A" : null }
+// Kinds: "stock", "ltp", "change", "number", "volume", "turnover", "text",
+// "tag", "word", "signal" and "gap" (a 16 px spacer). Values come from
+// `value` (row => value) or the row's `role`. Priority 0 never drops; a
+// larger one drops first when the table is too narrow.
+DeskColumn {
+    id: scanColumn
+
+    property string kind: "text"
+    property int priority: 0
+    // row => value; without it the row's `role`.
+    property var value: null
+    // The stock column: row => company name (default: the row's "name").
+    property var nameOf: null
+    // The stock column: a Component after the symbol (`required property var row`).
+    property Component trailing: null
+    // number: value => text.
+    property var format: null
+    // row => colour or null: number, tag, word and signal text.
+    property var colorOf: null
+    // row => icon name or null: tag, word and signal.
+    property var iconOf: null
+    property bool small: false
+
+    function valueOf(row) {
+        if (!row)
+            return null
+        if (typeof value === "function")
+            return value(row)
+        if (kind === "stock")
+            return row[role.length > 0 ? role : "symbol"]
+        return role.length > 0 ? row[role] : null
+    }
+
+    function textOf(row) {
+        const v = valueOf(row)
+        switch (kind) {
+        case "ltp": return DeskFormat.price(v)
+        case "volume": return v === null || v === undefined || v === 0 ? "-" : DeskFormat.compact(v, 2)
+        case "turnover": return v === null || v === undefined || v === 0 ? "-" : DeskFormat.rupees(v, 2)
+        case "number": return typeof format === "function" ? format(v) : DeskFormat.signedNumber(v, 2)
+        default: return v === null || v === undefined ? "" : String(v)
+        }
+    }
+
+    label: ({ stock: "Stock", ltp: "LTP", change: "Change", volume: "Vol", turnover: "Turnover", gap: "" })[kind] ?? ""
+    width: ({ stock: -1, ltp: 92, change: 92, volume: 92, turnover: 104, text: -1, gap: 16 })[kind] ?? 90
+    flex: kind === "stock" ? 3 : kind === "text" ? 2 : 1
+    numeric: ["ltp", "change", "number", "volume", "turnover"].indexOf(kind) >= 0
+    sortKey: kind === "gap" ? undefined : (row => {
+        const v = scanColumn.valueOf(row)
+        return (kind === "text" || kind === "tag" || kind === "word" || kind === "signal") && (v === "" || v === null)
+            ? null : v
+    })
+    cell: Component {
+        DeskScanCell {
+            column: scanColumn
+        }
+    }
+}

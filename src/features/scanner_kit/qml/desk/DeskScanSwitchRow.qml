@@ -1,0 +1,42 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Desk
+
+// A labelled switch in a filter column; a click anywhere on it flips it.
+//   DeskScanSwitchRow { label: "Only live"; value: page.onlyLive; changeAction: v => page.onlyLive = v }
+DeskHover {
+    id: switchRow
+
+    property string label
+    property bool value: false
+    property var changeAction: null
+
+    radius: 7
+    padding: 8
+    tapAction: () => {
+        if (typeof changeAction === "function")
+            changeAction(!value)
+    }
+
+    Item {
+        implicitHeight: Math.max(labelText.implicitHeight, toggle.implicitHeight)
+        AppText {
+            id: labelText
+            anchors.left: parent.left
+            anchors.right: toggle.left
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            text: switchRow.label
+            style: DeskText.body.weight(500).color(switchRow.value ? DeskPalette.text : DeskPalette.textSecondary)
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        DeskSwitch {
+            id: toggle
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            value: switchRow.value
+            changeAction: v => switchRow.tapAction()
+        }
+    }
+}

@@ -1,0 +1,207 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.ScannerKit
+
+TestCase {
+    id: testCase
+    name: "DeskScannerFrame"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 760
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    ListModel {
+        id: threeRows
+        ListElement { symbol: "NABIL"; name: "Nabil Bank Limited"; ltp: 540.5; change: 1.79; rsi: 27.4; zone: "Oversold" }
+        ListElement { symbol: "UNL"; name: "Unilever Nepal Limited"; ltp: 41000; change: -1.2; rsi: 74.1; zone: "Overbought" }
+        ListElement { symbol: "XYZ"; name: ""; ltp: 100; change: 0; rsi: 50; zone: "" }
+    }
+    ListModel { id: noRows }
+
+    // An RSI scanner's desktop page as the kit shapes it.
+    Component {
+        id: frameComponent
+        DeskScannerFrame {
+            id: frame
+            property int retries: 0
+            property int refreshes: 0
+            property var opened: []
+            property var reported: []
+            property var charted: []
+            width: 1400
+            height: 720
+            title: "RSI Filter"
+            icon: "activity"
+            freshness: DeskScanFreshness { live: true; marketOpen: true }
+            refreshAction: () => ++frame.refreshes
+            resetAction: () => {}
+            filters: [
+                DeskScanSubLabel { text: "RSI range" },
+                DeskScanNumberRow { fields: [{ label: "Min", value: 0, hint: "0" }, { label: "Max", value: 30, hint: "100" }] },
+                DeskScanSwitchRow { label: "Only crossed today"; value: true }
+            ]
+            results: DeskScanResults {
+                titleForCount: count => count + (count === 1 ? " stock" : " stocks")
+                summary: "RSI 14 below 30"
+                retryAction: () => ++frame.retries
+                whyTitle: "Signal"
+                chartActionLabel: "RSI chart"
+                chartAction: row => frame.charted.push(row.symbol)
+                openAction: row => frame.opened.push(row.symbol)
+                selectedAction: row => frame.reported.push(row.symbol)
+                columns: [
+                    DeskScanColumn { kind: "stock"; priority: 0 },
+                    DeskScanColumn { kind: "ltp"; role: "ltp"; priority: 1 },
+                    DeskScanColumn { kind: "change"; role: "change"; priority: 1 },
+                    DeskScanColumn { kind: "number"; label: "RSI"; role: "rsi"; width: 70; priority: 0
+                                     format: v => ScanKit.plainPct(v).replace("%", "") }
+                    ,
+                    DeskScanColumn { kind: "tag"; label: "Zone"; role: "zone"; width: 110; priority: 2
+                                     colorOf: row => row.rsi < 30 ? "#00FF88" : "#FF5A5A" }
+                ]
+                why: Component {
+                    DeskScanWhy {
+                        required property var row
+                        DeskScanCallout { icon: "trending-down"; title: row.zone || "Neutral"; body: "RSI " + row.rsi + " on the daily close." }
+                        DeskScanFacts { facts: [{ label: "RSI (14)", value: String(row.rsi) }, { label: "Zone", value: row.zone || "-" }] }
+                    }
+                }
+            }
+        }
+    }
+
+    function makeFrame(properties) {
+        const frame = createTemporaryObject(frameComponent, testCase, properties ?? {})
+        verify(frame)
+        return frame
+    }
+
+    function visibleChild(item, name) {
+        const child = findChild(item, name)
+        return child !== null && child.visible ? child : null
+    }
+
+    function test_loading_placeholderRowsNoTitle() {
+        const frame = makeFrame()
+        frame.results.loading = true
+        compare(frame.resultsState, "loading")
+        verify(visibleChild(frame, "scanLoading"))
+        compare(findChild(frame, "scanLoading").count, 12)
+        compare(findChild(frame, "resultsTitle").text, "")
+        verify(visibleChild(frame, "scanInspectorPlaceholder"))
+    }
+
+    function test_errorWithoutRows_CouldntLoadAndRetry_withRowsKeepsThem() {
+        const frame = makeFrame()
+        frame.results.error = "The server is busy."
+        compare(frame.resultsState, "error")
+        const error = visibleChild(frame, "scanError")
+        verify(error)
+        error.retryAction()
+        compare(frame.retries, 1)
+
+        frame.results.rows = threeRows
+        compare(frame.resultsState, "table", "rows already shown stay")
+    }
+
+    function test_idleAndEmpty() {
+        const frame = makeFrame()
+        compare(frame.resultsState, "idle")
+        tryVerify(() => findChild(frame, "scanIdle").item !== null, 1000)
+        compare(findChild(frame, "scanIdle").item.title, "Ready to scan")
+        frame.results.rows = noRows
+        compare(frame.resultsState, "empty")
+        tryVerify(() => findChild(frame, "scanEmpty").item !== null, 1000)
+        compare(findChild(frame, "scanEmpty").item.title, "0 stocks")
+    }
+
+    function test_results_titleSelectionAndInspector() {
+        const frame = makeFrame()
+        frame.results.rows = threeRows
+        compare(findChild(frame, "resultsTitle").text, "3 stocks")
+        compare(frame.selection.selected, "NABIL")
+        tryVerify(() => frame.reported.join() === "NABIL", 1000)
+        tryVerify(() => findChild(frame, "scanWhy") !== null, 2000)
+        verify(findChild(frame, "scanChartLink").visible)
+        findChild(frame, "scanChartLink").clickAction()
+        compare(frame.charted, ["NABIL"])
+
+        threeRows.setProperty(0, "rsi", 26.0) // a rebuild with the same stocks: no second report
+        wait(0)
+        compare(frame.reported, ["NABIL"])
+    }
+
+    function test_wideClickSelects_doubleClickOpens() {
+        const frame = makeFrame()
+        frame.results.rows = threeRows
+        const table = frame.table
+        verify(table)
+        tryVerify(() => table.list.count === 3, 1000)
+        const second = table.list.itemAtIndex(1)
+        verify(second)
+        mouseClick(second)
+        compare(frame.selection.selected, "UNL")
+        tryVerify(() => frame.reported.join() === "NABIL,UNL", 1000, "reported: " + frame.reported)
+        mouseClick(second)
+        compare(frame.opened, ["UNL"])
+    }
+
+    function test_refreshing_dimsRowsWithAProgressLine() {
+        const frame = makeFrame()
+        frame.results.rows = threeRows
+        frame.results.refreshing = true
+        verify(visibleChild(frame, "scanProgress"))
+        frame.results.rows = noRows
+        verify(!visibleChild(frame, "scanProgress"), "an empty result is not dimmed")
+    }
+
+    function test_columnsDropByPriorityWhenNarrow() {
+        const frame = makeFrame({ width: 760 })
+        frame.results.rows = threeRows
+        const labels = []
+        for (let i = 0; i < frame.table.columns.length; ++i)
+            labels.push(frame.table.columns[i].label)
+        verify(labels.indexOf("Stock") >= 0 && labels.indexOf("RSI") >= 0)
+        verify(labels.indexOf("Zone") < 0, "the zone column drops first: " + labels)
+    }
+
+    function test_withoutRefreshResetOrFreshness_noButtonFooterOrPill() {
+        const frame = makeFrame({ refreshAction: null, resetAction: null, freshness: null })
+        verify(!visibleChild(frame, "scanRefresh"))
+        verify(!visibleChild(frame, "scanStatusPill"))
+        verify(frame.layout.sideFooter === null)
+    }
+
+    function test_rendersTheStatesInBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(DeskPalette, "isDark", mode === darkMode)
+            const suffix = mode === darkMode ? "dark" : "light"
+
+            const loading = makeFrame()
+            loading.results.loading = true
+            verify(kitRenders.save(loading, "DeskScannerFrame-loading-" + suffix))
+
+            const empty = makeFrame()
+            empty.results.rows = noRows
+            verify(kitRenders.save(empty, "DeskScannerFrame-empty-" + suffix))
+
+            const error = makeFrame()
+            error.results.error = "The server is busy."
+            verify(kitRenders.save(error, "DeskScannerFrame-error-" + suffix))
+
+            const results = makeFrame()
+            results.results.rows = threeRows
+            tryVerify(() => findChild(results, "scanWhy") !== null, 2000)
+            verify(kitRenders.save(results, "DeskScannerFrame-results-" + suffix))
+        }
+    }
+}
