@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+
+// "Scanning stocks...": a spinner and the page's sentence on a panel.
+ScannerPanel {
+    id: card
+
+    property string message
+
+    Row {
+        width: parent.width
+        spacing: DesignMetrics.w(14)
+        BusyIndicator {
+            id: spinner
+            anchors.verticalCenter: parent.verticalCenter
+            width: DesignMetrics.w(22)
+            height: DesignMetrics.w(22)
+            padding: 0
+            palette.dark: AppColors.brandGreen
+            running: card.visible
+        }
+        AppText {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - spinner.width - parent.spacing
+            wrapMode: Text.WordWrap
+            text: card.message
+            style: AppTextStyle.text13Medium.textSecondary
+        }
+    }
+}
