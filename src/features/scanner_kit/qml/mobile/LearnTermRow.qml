@@ -27,11 +27,10 @@ Item {
         wrapMode: Text.WordWrap
         textFormat: Text.StyledText
         style: AppTextStyle.text13Medium.textSecondary
-        text: "<b><font color=\"" + AppColors.textPrimary + "\">" + row.escape(row.term) + ": </font></b>"
-              + row.escape(row.meaning)
-        function plain() { return row.term + ": " + row.meaning }
+        text: "<b><font color=\"" + AppColors.textPrimary + "\">" + row.escaped(row.term) + ": </font></b>"
+              + row.escaped(row.meaning)
     }
-    function escape(value) {
+    function escaped(value) {
         return value.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     }
 }

@@ -21,11 +21,13 @@ Item {
         text: label.text
         style: AppTextStyle.text12SemiBold.textTertiary.letterSpacing(1.2)
     }
-    onTrailingChanged: {
+    function place() {
         if (!trailing)
             return
         trailing.parent = label
         trailing.anchors.right = label.right
         trailing.anchors.verticalCenter = label.verticalCenter
     }
+    onTrailingChanged: place()
+    Component.onCompleted: place()
 }

@@ -6,14 +6,14 @@ import Tessaron.ScannerKit
 
 // The trading-day control of a scanner list header: "Latest" or the day
 // ("5th Jan"); a picked day (`date` given, not `isLatest`) shows a close
-// icon that clears it. Disabled, it is half transparent and ignores taps.
+// icon that clears it. Disabled (`enabled` false), it is half transparent
+// and ignores taps.
 //   onPick: selector.pickDate(query.day).then(day => { if (day) query.day = day })
 Item {
     id: selector
 
     property var date: null
     property bool isLatest: true
-    property bool enabled: true
 
     signal pick()
     signal clear()
@@ -45,7 +45,10 @@ Item {
     }
     TapHandler {
         enabled: selector.enabled
-        onTapped: {
+        onTapped: (point) => {
+            // The close icon is a target of its own.
+            if (clearArea.visible && clearArea.contains(clearArea.mapFromItem(selector, point.position)))
+                return
             selector.selectionClick()
             selector.pick()
         }
@@ -76,6 +79,7 @@ Item {
         }
         Item { visible: selector.clearable; width: DesignMetrics.w(2); height: 1 }
         Item {
+            id: clearArea
             objectName: "dateSelectorClear"
             visible: selector.clearable
             anchors.verticalCenter: parent.verticalCenter

@@ -47,9 +47,9 @@ Item {
     Component.onCompleted: {
         from = 0
         to = value
-        if (ReducedMotion.enabled)
-            progress = 1
-        else
-            restart()
+        if (!ReducedMotion.enabled) {
+            progress = 0
+            run.start()
+        }
     }
 }

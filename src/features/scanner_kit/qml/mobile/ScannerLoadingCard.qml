@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import Tessaron.Core
+import Tessaron.Kit
 import Tessaron.Theme
 
 // "Scanning stocks...": a spinner and the page's sentence on a panel.
@@ -12,14 +12,13 @@ ScannerPanel {
     Row {
         width: parent.width
         spacing: DesignMetrics.w(14)
-        BusyIndicator {
+        ProgressRing {
             id: spinner
             anchors.verticalCenter: parent.verticalCenter
             width: DesignMetrics.w(22)
             height: DesignMetrics.w(22)
-            padding: 0
-            palette.dark: AppColors.brandGreen
-            running: card.visible
+            strokeWidth: 2.4
+            color: AppColors.brandGreen
         }
         AppText {
             anchors.verticalCenter: parent.verticalCenter

@@ -35,14 +35,15 @@ Item {
             height: child ? child.implicitHeight : 0
             property Item child: null
             transform: Translate { y: holder.rise }
-            NumberAnimation on opacity { id: fadeIn; running: false; from: 0; to: 1; duration: 260; easing.type: Easing.OutQuad }
-            NumberAnimation on rise { id: riseIn; running: false; duration: 260; easing.type: Easing.OutQuad; to: 0 }
+            NumberAnimation { id: fadeIn; target: holder; property: "opacity"; from: 0; to: 1; duration: 260; easing.type: Easing.OutQuad }
+            NumberAnimation { id: riseIn; target: holder; property: "rise"; to: 0; duration: 260; easing.type: Easing.OutQuad }
             SequentialAnimation {
                 id: fadeOut
                 NumberAnimation { target: holder; property: "opacity"; to: 0; duration: 260; easing.type: Easing.InQuad }
                 ScriptAction { script: holder.destroy() }
             }
             function enter() {
+                opacity = 0
                 rise = 0.04 * height
                 riseIn.from = rise
                 fadeIn.start()

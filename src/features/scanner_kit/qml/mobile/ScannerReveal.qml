@@ -54,9 +54,8 @@ Item {
         to: 1
         duration: 420
     }
-    Connections {
-        target: ReducedMotion
-        function onEnabledChanged() { reveal.begin() }
-    }
+    // A change of the setting is told again: a waiting row then shows at once.
+    readonly property bool reduced: ReducedMotion.enabled
+    onReducedChanged: begin()
     Component.onCompleted: begin()
 }

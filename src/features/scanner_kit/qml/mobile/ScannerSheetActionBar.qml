@@ -4,7 +4,7 @@ import Tessaron.Theme
 
 // The foot of a filter sheet: a hairline, then "Reset" in one share of the
 // width and the solid "Show results" in two.
-Column {
+Item {
     id: bar
 
     property string resetLabel: "Reset"
@@ -22,34 +22,32 @@ Column {
     signal mediumImpact()
 
     implicitWidth: parent ? parent.width : 343
+    implicitHeight: 1 + DesignMetrics.w(12) + buttons.height + DesignMetrics.w(8) + safeBottom
 
     Rectangle { width: bar.width; height: 1; color: AppColors.border }
-    Item {
-        width: bar.width
-        height: DesignMetrics.w(12) + buttons.height + DesignMetrics.w(8) + bar.safeBottom
-        Row {
-            id: buttons
-            readonly property real inner: width - spacing
-            x: DesignMetrics.w(16) + bar.safeLeft
-            y: DesignMetrics.w(12)
-            width: bar.width - 2 * DesignMetrics.w(16) - bar.safeLeft - bar.safeRight
-            spacing: DesignMetrics.w(12)
-            SheetResetButton {
-                objectName: "sheetReset"
-                width: buttons.inner / 3
-                label: bar.resetLabel
-                icon: bar.resetIcon
-                onSelectionClick: bar.selectionClick()
-                onTapped: bar.reset()
-            }
-            ScannerSolidButton {
-                objectName: "sheetApply"
-                width: buttons.inner * 2 / 3
-                label: bar.applyLabel
-                icon: bar.applyIcon
-                onMediumImpact: bar.mediumImpact()
-                onTapped: bar.apply()
-            }
+    Row {
+        id: buttons
+        readonly property real inner: width - spacing
+        x: DesignMetrics.w(16) + bar.safeLeft
+        y: 1 + DesignMetrics.w(12)
+        width: bar.width - 2 * DesignMetrics.w(16) - bar.safeLeft - bar.safeRight
+        height: DesignMetrics.w(50)
+        spacing: DesignMetrics.w(12)
+        SheetResetButton {
+            objectName: "sheetReset"
+            width: buttons.inner / 3
+            label: bar.resetLabel
+            icon: bar.resetIcon
+            onSelectionClick: bar.selectionClick()
+            onTapped: bar.reset()
+        }
+        ScannerSolidButton {
+            objectName: "sheetApply"
+            width: buttons.inner * 2 / 3
+            label: bar.applyLabel
+            icon: bar.applyIcon
+            onMediumImpact: bar.mediumImpact()
+            onTapped: bar.apply()
         }
     }
 }

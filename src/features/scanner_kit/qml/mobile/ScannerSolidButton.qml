@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls
 import Tessaron.Core
+import Tessaron.Kit
 import Tessaron.Theme
 
 // The solid brand-green button ("Show results"). Active when `enabled` and
@@ -11,7 +11,6 @@ Rectangle {
     property string label
     property string icon
     property bool busy: false
-    property bool enabled: true
 
     signal tapped()
     signal mediumImpact()
@@ -42,15 +41,14 @@ Rectangle {
             style: AppTextStyle.base.size(15).weight(600).color("white")
         }
     }
-    BusyIndicator {
+    ProgressRing {
         objectName: "solidButtonSpinner"
         anchors.centerIn: parent
         visible: button.busy
-        running: button.busy
         width: DesignMetrics.w(20)
         height: DesignMetrics.w(20)
-        padding: 0
-        palette.dark: "white"
+        strokeWidth: 2
+        color: "white"
     }
     TapHandler {
         enabled: button.active

@@ -37,6 +37,7 @@ Item {
     function measure() {
         if (fullWidth)
             return
+        pillRow.forceLayout()
         const pills = []
         for (let i = 0; i < values.length; ++i) {
             const pill = pillRepeater.itemAt(i)

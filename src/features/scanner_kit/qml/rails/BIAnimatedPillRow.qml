@@ -28,6 +28,7 @@ Item {
     implicitHeight: DesignMetrics.w(36)
 
     function measure() {
+        pillRow.forceLayout()
         const list = []
         for (let i = 0; i < options.length; ++i) {
             const pill = pills.itemAt(i)
