@@ -50,6 +50,13 @@ TestCase {
         }
     }
 
+    function test_sectorRowReadsTheApplicationsSectorsByDefault() {
+        const row = createTemporaryObject(pickerComponent, testCase)
+        verify(row.source !== null, "the broker sectors notifier")
+        compare(row.height, DesignMetrics.w(36))
+        verify(!findChild(row, "sectorPills").visible, "no pills before the sectors arrive")
+    }
+
     function test_sectorRowStartsWithAll_AndReportsSlugs() {
         const sectors = createTemporaryObject(sectorsComponent, testCase)
         const row = createTemporaryObject(pickerComponent, testCase, { sectors: sectors })

@@ -10,15 +10,16 @@ Item {
     id: picker
 
     property var selectedSlug: null
-    // The sector list's notifier; the application's unless a test gives one.
-    property var sectors: watch.value
+    // The sector list's notifier: the application's unless one is given.
+    property var sectors: null
+    readonly property var source: sectors !== null ? sectors : (watches.count > 0 ? watches.objectAt(0).value : null)
 
     signal sectorSelected(var slug)
     signal selectionClick()
 
     readonly property var options: {
-        const list = sectors ? sectors.sectors : null
-        if (!list || list.count === 0 || sectors.loading)
+        const list = source ? source.sectors : null
+        if (!list || list.count === 0 || source.loading)
             return []
         const result = [{ slug: null, label: "All" }]
         for (let i = 0; i < list.count; ++i) {
@@ -31,7 +32,12 @@ Item {
     implicitWidth: parent ? parent.width : 343
     implicitHeight: DesignMetrics.w(36)
 
-    BrokerSectorsWatch { id: watch }
+    // Made only when no notifier is given.
+    Instantiator {
+        id: watches
+        model: picker.sectors === null ? 1 : 0
+        BrokerSectorsWatch {}
+    }
 
     BIAnimatedPillRow {
         objectName: "sectorPills"
