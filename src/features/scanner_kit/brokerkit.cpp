@@ -1,0 +1,44 @@
+#include "features/scanner_kit/brokerkit.h"
+
+#include <QRegularExpression>
+
+#include <cstdlib>
+
+namespace tessaron {
+
+std::optional<QString> formatBIDataDateRange(const std::optional<QString> &dataDate)
+{
+    if (!dataDate)
+        return std::nullopt;
+    const QString trimmed = dataDate->trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    static const QRegularExpression range(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}) to (\\d{4}-\\d{2}-\\d{2})"));
+    const QRegularExpressionMatch match = range.match(trimmed);
+    if (!match.hasMatch())
+        return QStringLiteral("Data: ") + *dataDate;
+    if (match.captured(1) == match.captured(2))
+        return QStringLiteral("Data as of ") + match.captured(1);
+    return QStringLiteral("Data: ") + match.captured(1) + QStringLiteral(" to ") + match.captured(2);
+}
+
+QString BIFmt::qty(qint64 quantity)
+{
+    const qint64 a = std::llabs(quantity);
+    if (a >= 10'000'000)
+        return QString::number(double(a) / 10'000'000, 'f', 2) + QStringLiteral(" Cr");
+    if (a >= 100'000)
+        return QString::number(double(a) / 100'000, 'f', 2) + QStringLiteral(" L");
+    if (a < 1'000)
+        return QString::number(a);
+    return QString::number(double(a) / 1'000, 'f', 1) + QStringLiteral(" K");
+}
+
+QString BIFmt::dataDateRange(const QJSValue &dataDate)
+{
+    if (!dataDate.isString())
+        return {};
+    return formatBIDataDateRange(dataDate.toString()).value_or(QString());
+}
+
+} // namespace tessaron
