@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Kit
 import Tessaron.Home
 
 // An opened card: the company, its payout chips, its recent dividends and a

@@ -11,7 +11,7 @@ Rectangle {
     property DividendLeaderboardNotifier board
     property bool byYield: false
     // Read again after every load, which may reorder the same number of rows.
-    readonly property var top: board && board.entries.count > 0 && board.loading !== undefined && board.sort.length >= 0
+    readonly property var topEntry: board && board.entries.count > 0 && board.loading !== undefined && board.sort.length >= 0
         ? board.entries.get(0) : null
 
     implicitHeight: row.implicitHeight + 24
@@ -44,12 +44,12 @@ Rectangle {
                 spacing: 8
                 AppText {
                     objectName: "heroSymbol"
-                    text: hero.top ? hero.top.symbol : ""
+                    text: hero.topEntry ? hero.topEntry.symbol : ""
                     style: AppTextStyle.text16Bold.textPrimary
                 }
                 AppText {
                     objectName: "heroValue"
-                    text: hero.top ? DividendText.percentText(hero.byYield ? hero.top.dividendYield : hero.top.totalDividendPct) : ""
+                    text: hero.topEntry ? DividendText.percentText(hero.byYield ? hero.topEntry.dividendYield : hero.topEntry.totalDividendPct) : ""
                     style: AppTextStyle.text16Bold.color(AppColors.gain)
                 }
                 AppText {
@@ -60,7 +60,7 @@ Rectangle {
             }
             AppText {
                 Layout.fillWidth: true
-                text: hero.top ? hero.top.companyName : ""
+                text: hero.topEntry ? hero.topEntry.companyName : ""
                 style: AppTextStyle.text12Regular.textSecondary
                 elide: Text.ElideRight
                 maximumLineCount: 1
