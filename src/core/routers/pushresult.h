@@ -25,10 +25,10 @@ public:
             if (auto waiter = std::exchange(self->m_waiter, {}))
                 waiter.resume();
         };
+        // Without an application the program is ending: whoever waits (a QML
+        // callback among them) may be gone already, so nobody is resumed.
         if (QCoreApplication *app = QCoreApplication::instance())
             QMetaObject::invokeMethod(app, resume, Qt::QueuedConnection);
-        else
-            resume();
     }
 
     struct Awaiter {

@@ -35,10 +35,11 @@ TestCase {
     }
 
     function test_leaderboard_sortsExpandsAndKeepsEntriesOnFailure() {
+        routerWatch.value.go("/dividend-leaderboard")
         const view = createTemporaryObject(viewComponent, testCase,
                                            { router: routerWatch.value, width: testCase.width, height: testCase.height })
-        routerWatch.value.go("/dividend-leaderboard")
-        tryVerify(() => findChild(view, "dividendLeaderboardPage") !== null, 3000)
+        // Pages take no input while they move in.
+        tryVerify(() => !view.stackView.busy && findChild(view, "dividendLeaderboardPage") !== null, 3000)
         const page = findChild(view, "dividendLeaderboardPage")
         tryVerify(() => findChild(page, "card_NABIL") !== null, 3000)
         compare(findChild(page, "heroFiscalYear").text, "Fiscal Year 2024/2025")
@@ -62,7 +63,7 @@ TestCase {
         tryCompare(findChild(page, "heroSymbol"), "text", "NICA")
         compare(findChild(page, "heroCaption").text, "top yield")
         compare(findChild(page, "header0").text, "Yield %")
-        compare(findChild(findChild(page, "card_NICA"), "chips"), null, "a sort closes the open card")
+        tryVerify(() => findChild(findChild(page, "card_NICA"), "chips") === null, 3000, "a sort closes the open card")
 
         const years = findChild(page, "pageState").fiscalYears
         compare(years.length, 4)

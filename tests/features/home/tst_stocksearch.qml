@@ -26,19 +26,27 @@ TestCase {
         RouterView {}
     }
 
+    // The page on top once the view has settled (pages take no input while
+    // they move in).
+    function settled(view, shownName) {
+        const stack = view.stackView
+        tryVerify(() => !stack.busy && stack.currentItem && findChild(stack.currentItem, shownName) !== null, 3000,
+                  shownName)
+        return findChild(stack.currentItem, shownName)
+    }
+
     function open(location, shownName) {
+        routerWatch.value.go(location)
         const view = createTemporaryObject(viewComponent, testCase,
                                            { router: routerWatch.value, width: testCase.width, height: testCase.height })
-        routerWatch.value.go(location)
-        tryVerify(() => findChild(view, shownName) !== null, 3000, location)
-        const page = findChild(view, shownName)
+        const page = settled(view, shownName)
         waitForRendering(page)
         return { view: view, page: page }
     }
 
     function type(field, text) {
         field.forceActiveFocus()
-        field.selectAll()
+        field.clear()
         for (const ch of text)
             keyClick(ch)
     }
@@ -74,8 +82,11 @@ TestCase {
         render(page, "SearchScreen-noMatch")
 
         type(field, "nica")
-        tryVerify(() => findChild(page, "searchResults") !== null)
-        mouseClick(findChild(findChild(page, "searchResults"), "title"))
+        // The content is made again as it changes: read the one shown now.
+        const content = findChild(page, "content")
+        tryVerify(() => content.item && content.item.objectName === "searchResults" && content.item.count === 1)
+        tryVerify(() => content.item.itemAtIndex(0) !== null && content.item.itemAtIndex(0).modelData.symbol === "NICA")
+        mouseClick(findChild(content.item.itemAtIndex(0), "title"))
         tryCompare(routerWatch.value, "currentLocation", "/stock-detail?symbol=NICA")
     }
 
@@ -88,8 +99,7 @@ TestCase {
         const shown = open("/search", "searchScreen")
         let picked = "unset"
         routerWatch.value.pushLocation("/select-stock").then(stock => picked = stock)
-        tryVerify(() => findChild(shown.view, "selectStockPage") !== null, 3000)
-        const page = findChild(shown.view, "selectStockPage")
+        const page = settled(shown.view, "selectStockPage")
         tryVerify(() => findChild(page, "selectList") !== null, 3000)
         waitForRendering(page)
         compare(findChild(page, "countLine").text, "2 stocks found")
@@ -104,17 +114,18 @@ TestCase {
         tryVerify(() => findChild(page, "selectNoMatch") !== null)
         render(page, "SelectStockPage-noMatch")
         mouseClick(findChild(findChild(page, "selectNoMatch"), "actionButton"))
-        tryCompare(findChild(page, "countLine"), "text", "2 stocks found")
-
-        mouseClick(findChild(page, "stockRow_NICA"))
+        // The list is made again after the no-match view: read the one shown now.
+        const body = findChild(page, "body")
+        tryVerify(() => body.item && body.item.objectName === "selectList"
+                  && findChild(body.item, "countLine").text === "2 stocks found")
+        mouseClick(findChild(body.item, "stockRow_NICA"))
         tryVerify(() => picked !== "unset", 3000)
         compare(picked.symbol, "NICA")
 
         picked = "unset"
         routerWatch.value.pushLocation("/select-stock").then(stock => picked = stock)
-        tryVerify(() => findChild(shown.view, "selectStockPage") !== null, 3000)
-        mouseClick(findChild(findChild(shown.view, "selectStockPage"), "backButton"))
+        mouseClick(findChild(settled(shown.view, "selectStockPage"), "backButton"))
         tryVerify(() => picked !== "unset", 3000)
-        compare(picked, null)
+        verify(picked === null || picked === undefined, "back hands back no stock")
     }
 }

@@ -38,8 +38,8 @@ TestCase {
                                            { router: routerWatch.value, width: testCase.width, height: testCase.height })
         routerWatch.value.go("/market-heatmap")
         tryVerify(() => findChild(view, "marketHeatmapPage") !== null, 3000)
-        const page = findChild(view, "marketHeatmapPage")
-        const map = findChild(page, "heatmapView")
+        let page = findChild(view, "marketHeatmapPage")
+        let map = findChild(page, "heatmapView")
         tryVerify(() => map.visible, 3000)
         compare(findChild(findChild(page, "appBar"), "title").text, "Market Heatmap")
         compare(findChild(findChild(page, "appBar"), "subtitle").text, "Last session · 2025-01-06")
@@ -47,17 +47,23 @@ TestCase {
         compare(map.Accessible.name, "Market heatmap of 50 stocks")
         verify(findChild(page, "breadthCard").visible)
         render(page, "MarketHeatmapPage")
+        // The look changes may have built the page again.
+        page = findChild(view, "marketHeatmapPage")
+        map = findChild(page, "heatmapView")
 
-        mouseClick(findChild(page, "scope_Top 10"))
-        compare(map.tileCount, 10)
+        const pill = findChild(page, "scope_Top 10")
+        wait(600) // the page takes no input while the look change settles
+        mouseClick(pill)
+        tryCompare(map, "tileCount", 10, 2000)
         const model = findChild(page, "heatmapModel")
         compare(model.up + model.down + model.flat, 10)
         mouseClick(findChild(page, "scope_All"))
-        compare(map.tileCount, 60, "every traded ordinary share, not the fund")
+        tryCompare(map, "tileCount", 60, 2000, "every traded ordinary share, not the fund")
         render(page, "MarketHeatmapPage-all")
 
         // The largest box is the first laid out; a tap on it opens its stock.
         mouseClick(findChild(page, "scope_Top 10"))
+        tryCompare(map, "tileCount", 10, 2000)
         waitForRendering(map)
         let hit = ""
         for (let y = 20; y < map.height && hit === ""; y += 10)

@@ -152,7 +152,7 @@ TestCase {
         const selector = createTemporaryObject(selectorComponent, testCase)
         let outcome = "pending"
         selector.pickDate(new Date(2099, 0, 1)).then(day => outcome = day)
-        const body = () => findChild(testCase.Overlay.overlay, "pickerSheetBody")
+        const body = () => findChild(testCase.Overlay.overlay, "bottomSheetBody")
         tryVerify(() => body() !== null && body().sheet.opened, 2000)
         const today = AppPickers.today()
         const expected = MobileScannerKit.tradingDayRange(today, null).initial

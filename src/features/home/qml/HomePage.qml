@@ -45,7 +45,7 @@ Rectangle {
             lastDepth = router.depth
         }
         // After the first frame: the update check and the intro, side by side.
-        Qt.callLater(() => { if (page.homeState) page.homeState.firstFrameShown() })
+        Qt.callLater(() => { if (page && page.homeState) page.homeState.firstFrameShown() })
     }
 
     Binding {

@@ -65,16 +65,16 @@ Rectangle {
             placeholderText: page.fromHome ? "Search stocks or services" : "Search stocks by symbol or name"
             placeholderTextColor: AppColors.textTertiary
             selectByMouse: true
-            Component.onCompleted: Qt.callLater(() => { if (page.visible) field.forceActiveFocus() })
+            Component.onCompleted: Qt.callLater(() => { if (page && page.visible) field.forceActiveFocus() })
         }
     }
 
     Loader {
         objectName: "content"
         anchors { top: bar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
-        sourceComponent: search.content === StockSearchModel.Loading ? loading
-            : search.content === StockSearchModel.NoMatch ? noMatch
-            : search.content === StockSearchModel.Results ? results
+        sourceComponent: search.content === StockSearchModel.Content.Loading ? loading
+            : search.content === StockSearchModel.Content.NoMatch ? noMatch
+            : search.content === StockSearchModel.Content.Results ? results
             : noStocks
     }
 

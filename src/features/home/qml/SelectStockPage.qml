@@ -57,10 +57,10 @@ Rectangle {
     Loader {
         objectName: "body"
         anchors { top: head.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
-        sourceComponent: search.pickerContent === StockSearchModel.Loading ? loading
-            : search.pickerContent === StockSearchModel.Results ? list
-            : search.pickerContent === StockSearchModel.NoStocks ? noStocks
-            : search.pickerContent === StockSearchModel.NoMatch ? noMatch
+        sourceComponent: search.pickerContent === StockSearchModel.PickerContent.Loading ? loading
+            : search.pickerContent === StockSearchModel.PickerContent.Results ? list
+            : search.pickerContent === StockSearchModel.PickerContent.NoStocks ? noStocks
+            : search.pickerContent === StockSearchModel.PickerContent.NoMatch ? noMatch
             : null
     }
 

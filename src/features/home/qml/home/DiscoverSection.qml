@@ -24,8 +24,8 @@ Column {
     DiscoverSectionWatch { id: discover }
 
     // The first page counts as seen once the carousel has been drawn.
-    onShownChanged: if (shown) Qt.callLater(() => { if (section.model && section.shown) section.model.pageShown(0) })
-    Component.onCompleted: if (shown) Qt.callLater(() => { if (section.model && section.shown) section.model.pageShown(0) })
+    onShownChanged: if (shown) Qt.callLater(() => { if (section && section.model && section.shown) section.model.pageShown(0) })
+    Component.onCompleted: if (shown) Qt.callLater(() => { if (section && section.model && section.shown) section.model.pageShown(0) })
 
     AppText {
         width: parent.width

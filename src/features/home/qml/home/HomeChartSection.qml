@@ -64,7 +64,7 @@ Rectangle {
     function followRange() {
         const wanted = market.candleTimeframe
         if (candles && !candles.loading && candles.timeframe !== wanted)
-            Qt.callLater(() => { if (section.candles && !section.candles.loading) section.candles.timeframe = wanted })
+            Qt.callLater(() => { if (section && section.candles && !section.candles.loading) section.candles.timeframe = wanted })
     }
 
     ChartCrossfade {

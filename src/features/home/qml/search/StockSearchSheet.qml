@@ -131,9 +131,9 @@ Popup {
         }
         Loader {
             anchors { top: divider.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
-            sourceComponent: search.content === StockSearchModel.Loading ? loadingView
-                : search.content === StockSearchModel.NoMatch ? noMatchView
-                : search.content === StockSearchModel.Results ? resultsView
+            sourceComponent: search.content === StockSearchModel.Content.Loading ? loadingView
+                : search.content === StockSearchModel.Content.NoMatch ? noMatchView
+                : search.content === StockSearchModel.Content.Results ? resultsView
                 : noStocksView
         }
     }
