@@ -1,3 +1,4 @@
+#include "../offscreenbenchmain.h"
 #include "features/chart/candlechartitem.h"
 #include "features/chart/candlechartpainter.h"
 
@@ -101,10 +102,5 @@ BENCHMARK(BM_LiveTickRendered)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return tessaron::bench::runOffscreenBenchmarks(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "../offscreenbenchmain.h"
 #include "core/state/gadgetlist.h"
 #include "desktop/kit/deskcolumn.h"
 #include "desktop/kit/desktablerows.h"
@@ -194,16 +195,7 @@ BENCHMARK(BM_DeskTable_ScrollAllRows)->Arg(2000)->Iterations(1)->Unit(benchmark:
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    loadAppFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tessaron::bench::runOffscreenBenchmarks(argc, argv, loadAppFonts);
 }
 
 #include "desk_table_bench.moc"

@@ -1,3 +1,4 @@
+#include "../offscreenbenchmain.h"
 #include "core/di/providercontainer.h"
 #include "core/di/providerwatch.h"
 #include "core/storage/storageproviders.h"
@@ -152,14 +153,5 @@ BENCHMARK(BM_HomeCard_LiveFrame)->Unit(benchmark::kMillisecond)->Iterations(200)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    loadAppFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tessaron::bench::runOffscreenBenchmarks(argc, argv, loadAppFonts);
 }

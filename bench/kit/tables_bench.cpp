@@ -1,3 +1,4 @@
+#include "../offscreenbenchmain.h"
 #include "core/kit/tablerowsmodel.h"
 #include "core/kit/tablesort.h"
 #include "core/theme/appcolors.h"
@@ -158,14 +159,5 @@ BENCHMARK(BM_ThemeSwitch_RestyleOnly)->Arg(200)->Unit(benchmark::kMillisecond)->
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    loadAppFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tessaron::bench::runOffscreenBenchmarks(argc, argv, loadAppFonts);
 }

@@ -1,3 +1,4 @@
+#include "../offscreenbenchmain.h"
 #include "features/market_heatmap/heatmap.h"
 #include "features/market_heatmap/heatmappainter.h"
 #include "features/models/stockmodel.h"
@@ -90,10 +91,5 @@ BENCHMARK(BM_Repaint300)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return tessaron::bench::runOffscreenBenchmarks(argc, argv);
 }

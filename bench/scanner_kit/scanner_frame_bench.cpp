@@ -1,3 +1,4 @@
+#include "../offscreenbenchmain.h"
 #include "core/state/gadgetlist.h"
 #include "core/ui/appfonts.h"
 
@@ -188,16 +189,7 @@ BENCHMARK(BM_ScannerFrame_SelectionChange)->Arg(500)->Iterations(50)->Unit(bench
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    loadAppFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return tessaron::bench::runOffscreenBenchmarks(argc, argv, loadAppFonts);
 }
 
 #include "scanner_frame_bench.moc"
