@@ -66,6 +66,11 @@ Page {
             boundsBehavior: Flickable.DragAndOvershootBounds
             model: market.status === "success" ? market.rows : null
             header: market.status === "success" ? controlsComponent : null
+            // A header that comes or grows after the rows would sit above the
+            // top: until the user scrolls, the view starts at the header.
+            property bool userScrolled: false
+            onMovementStarted: userScrolled = true
+            onOriginYChanged: if (!userScrolled) contentY = originY
             footer: market.status === "success" ? breadthComponent : null
             delegate: LiveNepseRowDelegate {
                 width: list.width
