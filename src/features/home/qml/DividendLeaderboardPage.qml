@@ -61,11 +61,6 @@ Rectangle {
             boundsBehavior: Flickable.DragOverBounds
             ScrollBar.vertical: ScrollBar {}
             header: page.hasEntries ? leaderboardHead : centredState
-            // A header that comes or grows after the rows would sit above the
-            // top: until the user scrolls, the view starts at the header.
-            property bool userScrolled: false
-            onMovementStarted: userScrolled = true
-            onOriginYChanged: if (!userScrolled) contentY = originY
             footer: Item { width: 1; height: 24 }
             delegate: DividendLeaderboardCard {
                 required property var modelData
