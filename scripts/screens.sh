@@ -77,7 +77,7 @@ if [[ -z ${TESSARON_STANDIN_DEMO_PASSWORD:-} ]]; then
 fi
 export TESSARON_STANDIN_DEMO_PASSWORD
 "$bin/tessaron-standin" seed --data "$work/standin" --password-iterations 1000 >"$out/standin.log" 2>&1
-"$bin/tessaron-standin" --data "$work/standin" --port-file "$work/port" --market open --new-devices admit >>"$out/standin.log" 2>&1 &
+"$bin/tessaron-standin" --data "$work/standin" --port-file "$work/port" --market open --open-at 13:30 --new-devices admit >>"$out/standin.log" 2>&1 &
 standin=$!
 for _ in $(seq 1 300); do
   [[ -s $work/port ]] && break

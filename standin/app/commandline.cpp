@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include <QTime>
+
 namespace tessaron::standin {
 
 QString CommandLine::usage()
@@ -7,14 +9,15 @@ QString CommandLine::usage()
     return QStringLiteral(
         "Usage:\n"
         "  tessaron-standin [serve] --data DIR [--port N] [--port-file FILE] [--project ID]\n"
-        "                   [--password-iterations N] [--market open|closed|auto]\n"
+        "                   [--password-iterations N] [--market open|closed|auto] [--open-at HH:MM]\n"
         "                   [--new-devices code|admit]\n"
         "  tessaron-standin seed --data DIR [--project ID] [--password-iterations N]\n"
         "\n"
         "serve  answers on http://127.0.0.1:PORT (a free port unless --port is given) and prints\n"
         "       \"listening on http://127.0.0.1:PORT\" when ready; --port-file also writes PORT to FILE.\n"
         "       --market forces the simulated market session open or closed (auto: Nepal time\n"
-        "       11:00-15:00, Sunday to Thursday except public holidays).\n"
+        "       11:00-15:00, Sunday to Thursday except public holidays); --open-at sets the session's\n"
+        "       clock (11:00-14:59) when it is forced open outside those hours (default 11:00).\n"
         "       --new-devices admit lets a new device take a free device slot without a code.\n"
         "seed   creates the demo accounts and their documents in DIR (safe to repeat).\n");
 }
@@ -48,7 +51,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         }
         const QStringList withValue = {QStringLiteral("--data"), QStringLiteral("--port"),
             QStringLiteral("--port-file"), QStringLiteral("--project"), QStringLiteral("--password-iterations"),
-            QStringLiteral("--market"), QStringLiteral("--new-devices")};
+            QStringLiteral("--market"), QStringLiteral("--open-at"), QStringLiteral("--new-devices")};
         if (!withValue.contains(name)) {
             line.error = QStringLiteral("unknown option %1").arg(name);
             return line;
@@ -75,6 +78,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         } else if (name == QLatin1String("--market")) {
             line.market = value;
             ok = value == QLatin1String("open") || value == QLatin1String("closed") || value == QLatin1String("auto");
+        } else if (name == QLatin1String("--open-at")) {
+            const QTime at = QTime::fromString(value, QStringLiteral("HH:mm"));
+            line.openMinute = QTime(11, 0).secsTo(at) / 60;
+            ok = at.isValid() && line.openMinute >= 0 && line.openMinute < 240;
         } else if (name == QLatin1String("--new-devices")) {
             line.admitNewDevices = value == QLatin1String("admit");
             ok = line.admitNewDevices || value == QLatin1String("code");

@@ -87,6 +87,7 @@ int main(int argc, char **argv)
 #ifdef TESSARON_STANDIN_WITH_MARKET
     MarketOptions marketOptions;
     marketOptions.mode = MarketOptions::parseMode(line.market).value_or(MarketMode::Auto);
+    marketOptions.openMinute = line.openMinute;
     MarketService market(backend.server(), backend.market(), clock, marketOptions);
     addOverviewFunctions(backend.functions(), market);
 #endif

@@ -49,7 +49,13 @@ std::optional<MarketMode> MarketOptions::parseMode(const QString &text)
 
 MarketService::MarketService(
     Server &server, SseBroadcaster &stream, Clock &clock, MarketOptions options, QObject *parent)
-    : QObject(parent), m_server(server), m_stream(stream), m_clock(clock), m_options(options), m_mode(options.mode)
+    : QObject(parent),
+      m_server(server),
+      m_stream(stream),
+      m_clock(clock),
+      m_options(options),
+      m_mode(options.mode),
+      m_forcedMinute(options.openMinute)
 {
     registerMarketRoutes(m_server, *this);
     m_stream.setOnConnect([this](Responder client) {
@@ -68,7 +74,7 @@ MarketService::~MarketService()
 void MarketService::setMode(MarketMode mode)
 {
     m_mode = mode;
-    m_forcedMinute = 0;
+    m_forcedMinute = m_options.openMinute;
     publishStatus();
 }
 

@@ -28,6 +28,7 @@ struct MarketOptions {
     std::uint64_t seed = 20190101;
     MarketMode mode = MarketMode::Auto;
     std::chrono::milliseconds liveInterval {3000};
+    int openMinute = 0; // where a session forced open outside its hours starts
 
     // "open", "closed" or "auto"
     static std::optional<MarketMode> parseMode(const QString &text);

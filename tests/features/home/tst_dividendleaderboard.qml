@@ -48,6 +48,11 @@ TestCase {
         compare(findChild(page, "heroCaption").text, "top total")
         compare(findChild(page, "header0").text, "Total %")
 
+        // The view opens at its header even though it came after the rows;
+        // clicks land once that layout is drawn.
+        const list = findChild(page, "leaderboard")
+        tryVerify(() => list.contentY === list.originY && list.originY < 0, 3000, "starts at the header")
+        waitForRendering(page)
         mouseClick(findChild(page, "card_NABIL"))
         tryVerify(() => findChild(page, "chip_Book closure") !== null, 3000)
         tryVerify(() => findChild(page, "historyEmpty") !== null && !findChild(page, "historyLoading").visible, 3000)

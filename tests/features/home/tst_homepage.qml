@@ -101,6 +101,16 @@ TestCase {
         compare(part(page, "homeTitle").text, "Tessaron")
     }
 
+    function test_sliders_standAsHighAsTheirPage() {
+        const page = open()
+        for (const name of ["homeGainersLosersSlider", "homeTurnoverVolumeSlider"]) {
+            const slider = part(page, name)
+            tryVerify(() => slider.height > 150, 3000, name + " is " + slider.height + " high")
+            const pages = part(slider, "sliderPages")
+            verify(pages.height > 150, name)
+        }
+    }
+
     function test_updateDialog_notesOnlyWhenThereAreSome_refusedLinkShowsTheError() {
         const page = open()
         const dialog = part(page, "updateAvailableDialog")

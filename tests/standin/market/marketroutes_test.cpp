@@ -17,11 +17,16 @@ protected:
     void SetUp() override
     {
         BackendFixture::SetUp();
-        // Sunday 5 Jan 2025, 12:00 Nepal time: inside a session.
-        clock.setNow(QDateTime(QDate(2025, 1, 5), QTime(6, 15), Qt::UTC));
+        clock.setNow(startTime());
+        market = std::make_unique<MarketService>(backend->server(), backend->market(), clock, options());
+    }
+    // Sunday 5 Jan 2025, 12:00 Nepal time: inside a session.
+    virtual QDateTime startTime() const { return QDateTime(QDate(2025, 1, 5), QTime(6, 15), Qt::UTC); }
+    virtual MarketOptions options() const
+    {
         MarketOptions options;
         options.mode = MarketMode::Closed;
-        market = std::make_unique<MarketService>(backend->server(), backend->market(), clock, options);
+        return options;
     }
     void TearDown() override
     {
@@ -364,4 +369,29 @@ TEST_F(MarketRoutes, PriceChart_PeriodsFromAndRefusals)
     EXPECT_EQ(getJson(withSymbol(QStringLiteral("/api/stocks/NABIL/chart?timeframe=1D&from=soon")), 400),
         QJsonObject({{"error", "invalid_range"}}));
     getJson(QStringLiteral("/api/stocks/NOPE/chart?timeframe=1D"), 404);
+}
+
+namespace {
+
+class ForcedOpenMarket : public MarketRoutes {
+protected:
+    QDateTime startTime() const override { return QDateTime(QDate(2025, 1, 4), QTime(12, 0), Qt::UTC); } // Saturday
+    MarketOptions options() const override
+    {
+        MarketOptions options;
+        options.mode = MarketMode::Open;
+        options.openMinute = 150; // 13:30
+        return options;
+    }
+};
+
+} // namespace
+
+TEST_F(ForcedOpenMarket, OutsideItsHours_TheSessionStartsAtItsGivenMinute)
+{
+    const QJsonArray t = getJson(withSymbol(QStringLiteral("/udf/history?symbol=NABIL&resolution=5&countback=60")))
+                             .value(QStringLiteral("t"))
+                             .toArray();
+    ASSERT_EQ(t.size(), 31);
+    EXPECT_EQ(t.last().toInteger() - t.first().toInteger(), 150 * 60);
 }

@@ -62,6 +62,11 @@ Rectangle {
             ScrollBar.vertical: ScrollBar {}
             header: page.hasEntries ? leaderboardHead : centredState
             footer: Item { width: 1; height: 24 }
+            // A header that comes after the rows would sit above the top:
+            // until the user scrolls, the view starts at the header.
+            property bool userScrolled: false
+            onMovementStarted: userScrolled = true
+            onOriginYChanged: if (!userScrolled) contentY = originY
             delegate: DividendLeaderboardCard {
                 required property var modelData
                 required property int index

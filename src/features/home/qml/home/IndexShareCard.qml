@@ -25,10 +25,6 @@ Rectangle {
     implicitHeight: column.implicitHeight + 32
     color: AppColors.background
 
-    Component.onCompleted: console.debug("IndexShareCard: selectedKey=" + (chart ? chart.selectedIndexKey : null)
-        + " → resolved=" + (market?.shareName ?? "") + " (val=" + (market?.shareValueText ?? "") + ") chartLast="
-        + (spots.length > 0 ? spots[spots.length - 1].y : null))
-
     Column {
         id: column
         x: 16

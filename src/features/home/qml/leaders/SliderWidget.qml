@@ -14,8 +14,10 @@ Item {
     // Page index -> measured height; written only when a height changes.
     property var pageHeights: ({})
 
-    readonly property real pagePosition: view.width > 0 && pages.length > 1 ? view.contentX / view.width
-                                                                             : currentPage
+    // Measured from the view's origin, which moves when the view is resized.
+    readonly property real pagePosition: view.width > 0 && pages.length > 1
+        ? Math.max(0, Math.min(pages.length - 1, (view.contentX - view.originX) / view.width))
+        : currentPage
     readonly property real autoHeight: heightAt(pagePosition, pageHeights)
     readonly property real dotsGap: DesignMetrics.w(4)
 
