@@ -9,6 +9,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tessaron::standin {
 
@@ -64,35 +65,128 @@ struct Columns {
     }
 };
 
-// The session's bars of the given length up to the current minute.
-std::vector<std::pair<qint64, ChartBar>> sessionBars(MarketService &market, int security, int step)
+double round2(double value)
+{
+    return std::round(value * 100.0) / 100.0;
+}
+
+QString normalisedKey(const QString &text)
+{
+    QString key;
+    for (const QChar c : text.toUpper()) {
+        if (c.isLetterOrNumber())
+            key.append(c);
+    }
+    return key;
+}
+
+// The last minute of the session shown: forced closed mid-session, the day is whole.
+int shownMinute(MarketService &market)
+{
+    return market.isOpen() ? market.sessionMinute() : MarketData::SessionMinutes - 1;
+}
+
+// The value at every minute of the session up to the one shown.
+std::vector<double> securityMinutes(MarketService &market, int security)
 {
     const std::vector<std::int32_t> &path = market.sessionPath(security);
-    // Forced closed mid-session, the day's bar is whole: so are its bars.
-    const int upto = market.isOpen() ? market.sessionMinute() : MarketData::SessionMinutes - 1;
-    const Quote quote = market.quote(security);
+    std::vector<double> values(std::size_t(shownMinute(market) + 1));
+    for (std::size_t m = 0; m < values.size(); ++m)
+        values[m] = rupees(path[m]);
+    return values;
+}
+
+std::vector<double> indexMinutes(MarketService &market, const IndexSeries &series)
+{
+    std::vector<double> values(std::size_t(shownMinute(market) + 1), 0.0);
+    for (const auto &[member, weight] : series.members) {
+        const std::vector<std::int32_t> &path = market.sessionPath(member);
+        for (std::size_t m = 0; m < values.size(); ++m)
+            values[m] += weight * rupees(path[m]);
+    }
+    for (double &value : values)
+        value = round2(value * series.scale);
+    return values;
+}
+
+// The session's bars of the given length from its minute values; while the
+// session runs, the forming bar ends at `now`, the value the stream shows.
+std::vector<std::pair<qint64, ChartBar>> sessionBars(
+    MarketService &market, const std::vector<double> &minutes, int step, double now, qint64 dayVolume)
+{
+    const int upto = int(minutes.size()) - 1;
     const qint64 open
         = QDateTime(market.marketDay(), QTime(11, 0), Qt::OffsetFromUTC, int(NepalOffsetSeconds)).toSecsSinceEpoch();
     std::vector<std::pair<qint64, ChartBar>> bars;
     for (int m = 0; m <= upto; m += step) {
         const int end = std::min(upto + 1, m + step);
-        const auto [low, high] = std::minmax_element(path.begin() + m, path.begin() + end);
-        ChartBar bar {market.marketDay(), rupees(path[std::size_t(m)]), rupees(*high), rupees(*low),
-            rupees(path[std::size_t(end - 1)]), 0};
-        bar.volume = quote.volume * (end - m) / (upto + 1);
+        const auto [low, high] = std::minmax_element(minutes.begin() + m, minutes.begin() + end);
+        ChartBar bar {market.marketDay(), minutes[std::size_t(m)], *high, *low, minutes[std::size_t(end - 1)], 0};
+        bar.volume = dayVolume * (end - m) / (upto + 1);
         bars.emplace_back(open + qint64(m) * 60, bar);
     }
     if (market.isOpen() && !bars.empty()) {
-        // The forming bar ends at the quote the stream shows.
         ChartBar &last = bars.back().second;
-        last.close = quote.ltp;
-        last.high = std::max(last.high, quote.ltp);
-        last.low = std::min(last.low, quote.ltp);
+        last.close = now;
+        last.high = std::max(last.high, now);
+        last.low = std::min(last.low, now);
+    }
+    return bars;
+}
+
+// An index's daily bars; while the session runs, the market day's bar is the session so far.
+std::vector<ChartBar> indexBars(MarketService &market, const IndexSeries &series, ChartPeriod period)
+{
+    MarketData &data = market.data();
+    const int lastDay = data.lastDayIndex();
+    std::vector<ChartBar> bars;
+    for (int d = 0; d <= lastDay; ++d) {
+        const auto at = std::size_t(d);
+        ChartBar day {
+            data.days()[at], series.open[at], series.high[at], series.low[at], series.close[at], series.volume[at]};
+        if (d == lastDay && market.isOpen()) {
+            const std::vector<double> minutes = indexMinutes(market, series);
+            const auto [low, high] = std::minmax_element(minutes.begin(), minutes.end());
+            const double now = currentIndexValue(market, series);
+            day.open = minutes.front();
+            day.high = std::max(*high, now);
+            day.low = std::min(*low, now);
+            day.close = now;
+        }
+        if (!bars.empty() && periodKey(bars.back().day, period) == periodKey(day.day, period)) {
+            ChartBar &bar = bars.back();
+            bar.high = std::max(bar.high, day.high);
+            bar.low = std::min(bar.low, day.low);
+            bar.close = day.close;
+            bar.volume += day.volume;
+        } else {
+            bars.push_back(day);
+        }
     }
     return bars;
 }
 
 } // namespace
+
+const IndexSeries *indexFor(MarketData &data, const QString &key)
+{
+    QString wanted = normalisedKey(key);
+    if (wanted == QLatin1String("NEPSE"))
+        wanted = QStringLiteral("NEPSEINDEX");
+    for (const IndexSeries &series : data.indices()) {
+        if (normalisedKey(series.name) == wanted)
+            return &series;
+    }
+    return nullptr;
+}
+
+double currentIndexValue(MarketService &market, const IndexSeries &series)
+{
+    double weighted = 0;
+    for (const auto &[member, weight] : series.members)
+        weighted += weight * market.quote(member).ltp;
+    return round2(weighted * series.scale);
+}
 
 std::vector<ChartBar> chartBars(MarketService &market, int security, ChartPeriod period)
 {
@@ -124,8 +218,10 @@ std::vector<ChartBar> chartBars(MarketService &market, int security, ChartPeriod
 QJsonObject udfHistory(MarketService &market, const Request &request)
 {
     MarketData &data = market.data();
-    const int security = data.universe().indexOfSymbol(request.queryValue(QStringLiteral("symbol")));
-    if (security < 0)
+    const QString symbol = request.queryValue(QStringLiteral("symbol"));
+    const int security = data.universe().indexOfSymbol(symbol);
+    const IndexSeries *index = security < 0 ? indexFor(data, symbol) : nullptr;
+    if (security < 0 && !index)
         return {{QStringLiteral("s"), QStringLiteral("no_data")}};
     const QString resolution = request.queryValue(QStringLiteral("resolution"), QStringLiteral("D"));
     const bool counted = !request.queryValue(QStringLiteral("countback")).isEmpty();
@@ -138,14 +234,19 @@ QJsonObject udfHistory(MarketService &market, const Request &request)
     if (resolution == QLatin1String("D") || resolution == QLatin1String("1D") || resolution == QLatin1String("W")
         || resolution == QLatin1String("1W")) {
         const ChartPeriod period = resolution.endsWith(QLatin1Char('W')) ? ChartPeriod::Week : ChartPeriod::Day;
-        for (const ChartBar &bar : chartBars(market, security, period))
+        for (const ChartBar &bar : index ? indexBars(market, *index, period) : chartBars(market, security, period))
             bars.emplace_back(dayStamp(bar.day), bar);
     } else {
         bool ok = false;
         const int step = resolution.toInt(&ok);
         if (!ok || step < 1 || step > MarketData::SessionMinutes)
             throw ApiError(400, QStringLiteral("unknown resolution"));
-        bars = sessionBars(market, security, step);
+        if (index) {
+            bars = sessionBars(market, indexMinutes(market, *index), step, currentIndexValue(market, *index), 0);
+        } else {
+            const Quote quote = market.quote(security);
+            bars = sessionBars(market, securityMinutes(market, security), step, quote.ltp, quote.volume);
+        }
     }
 
     Columns columns;

@@ -7,8 +7,10 @@
 
 namespace tessaron::standin {
 
+class MarketData;
 class MarketService;
 struct Request;
+struct IndexSeries;
 
 // One bar of the chart routes, in rupees.
 struct ChartBar {
@@ -24,9 +26,16 @@ enum class ChartPeriod { Day, Week, Month };
 // Weeks run from Sunday; months are calendar months.
 std::vector<ChartBar> chartBars(MarketService &market, int security, ChartPeriod period);
 
-// "/udf/history": daily ("D"), weekly ("W") or intraday ("1" to "240" minutes,
-// the market day's session up to now) bars as parallel arrays: the last
-// "countback" of them, or those from "from" without a countback.
+// The index a client's key names ("nepse", "nepse_index", "Banking SubIndex"); null for none.
+const IndexSeries *indexFor(MarketData &data, const QString &key);
+
+// The index's value at the current quotes.
+double currentIndexValue(MarketService &market, const IndexSeries &series);
+
+// "/udf/history" for a security or an index key: daily ("D"), weekly ("W") or
+// intraday ("1" to "240" minutes, the market day's session up to now) bars as
+// parallel arrays: the last "countback" of them, or those from "from" without
+// a countback.
 QJsonObject udfHistory(MarketService &market, const Request &request);
 
 // "/api/stocks/{symbol}/chart": "timeframe" "1D", "1W" or "1M", optional

@@ -4,6 +4,7 @@
 #include "standin/core/functionregistry.h"
 #include "standin/core/server.h"
 #include "standin/market/bscalendar.h"
+#include "standin/market/chartbars.h"
 #include "standin/market/marketrandom.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/routeparams.h"
@@ -26,41 +27,9 @@ double round2(double value)
     return std::round(value * 100.0) / 100.0;
 }
 
-QString normalisedKey(const QString &text)
-{
-    QString key;
-    for (const QChar c : text.toUpper()) {
-        if (c.isLetterOrNumber())
-            key.append(c);
-    }
-    return key;
-}
-
-// The index a client's key names ("nepse", "nepse_index", "Banking SubIndex"); null for none.
-const IndexSeries *indexFor(MarketData &data, const QString &key)
-{
-    QString wanted = normalisedKey(key);
-    if (wanted == QLatin1String("NEPSE"))
-        wanted = QStringLiteral("NEPSEINDEX");
-    for (const IndexSeries &series : data.indices()) {
-        if (normalisedKey(series.name) == wanted)
-            return &series;
-    }
-    return nullptr;
-}
-
 qint64 nepalMillis(QDate day, QTime time)
 {
     return QDateTime(day, time, QTimeZone(NepalOffsetSeconds)).toMSecsSinceEpoch();
-}
-
-// The index value of the market's current quotes: the last point of every series.
-double currentValue(MarketService &market, const IndexSeries &series)
-{
-    double weighted = 0;
-    for (const auto &[member, weight] : series.members)
-        weighted += weight * market.quote(member).ltp;
-    return round2(weighted * series.scale);
 }
 
 struct ChartPoint {
@@ -86,13 +55,14 @@ std::vector<ChartPoint> indexChart(MarketService &market, const IndexSeries &ser
         for (int m = 0; m < minute; m += 5)
             points.push_back(
                 {nepalMillis(marketDay, QTime(11, 0).addSecs(m * 60)), round2(values[std::size_t(m)] * series.scale)});
-        points.push_back({nepalMillis(marketDay, QTime(11, 0).addSecs(minute * 60)), currentValue(market, series)});
+        points.push_back(
+            {nepalMillis(marketDay, QTime(11, 0).addSecs(minute * 60)), currentIndexValue(market, series)});
         return points;
     }
     const auto [first, last] = routeparams::window(data, range);
     for (int d = first; d < last; ++d)
         points.push_back({nepalMillis(data.days()[std::size_t(d)], QTime(15, 0)), series.close[std::size_t(d)]});
-    points.push_back({nepalMillis(marketDay, QTime(15, 0)), currentValue(market, series)});
+    points.push_back({nepalMillis(marketDay, QTime(15, 0)), currentIndexValue(market, series)});
     return points;
 }
 

@@ -39,6 +39,9 @@ void collect(const QObject *object, QSet<const QObject *> &seen, QStringList &pe
                        .arg(className(object), object->property("source").toUrl().toDisplayString());
     if (object->inherits("QQuickStackView") && object->property("busy").toBool())
         pending << QStringLiteral("a page transition is running");
+    if (object->property("settling").toBool())
+        pending << QStringLiteral("%1 is settling")
+                       .arg(object->objectName().isEmpty() ? className(object) : object->objectName());
 
     for (const QObject *child : object->children())
         collect(child, seen, pending);

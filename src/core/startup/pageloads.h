@@ -8,8 +8,9 @@ namespace tessaron {
 
 // What is still loading under an object (a window's content item): notifiers
 // that watches there hold and that say they are loading, loaders and images
-// still fetching their source, page transitions still running. Empty once
-// the page has settled.
+// still fetching their source, page transitions still running, and items
+// whose "settling" property says an animation of theirs is still under way
+// (a cross-fade). Empty once the page has settled.
 QStringList pendingLoads(const QObject *root);
 
 } // namespace tessaron

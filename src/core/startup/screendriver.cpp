@@ -198,6 +198,12 @@ private:
         setLabel(where);
         QElapsedTimer elapsed;
         elapsed.start();
+        QString setUpProblem;
+        const std::unique_ptr<QObject> setUp = makeSetUp(target, setUpProblem);
+        if (!setUpProblem.isEmpty()) {
+            fault(where, setUpProblem);
+            co_return;
+        }
         // As a user gets there: from home, the page above it (the desktop
         // chrome is shown only over a stack that starts at home).
         router.go(HomeLocation);
@@ -238,6 +244,23 @@ private:
                      .arg(elapsed.elapsed()));
         ++m_pictures;
         takeWarnings();
+    }
+
+    // The object that sets the application up for the picture (nothing when
+    // the target names none); it lives until the picture is taken.
+    std::unique_ptr<QObject> makeSetUp(const ScreenTarget &target, QString &problem)
+    {
+        if (target.setupObject.isEmpty())
+            return {};
+        QQmlComponent component(&m_host.qmlEngine());
+        component.setData(
+            QStringLiteral("import QtQml\nimport %1\n%2\n").arg(target.setupModule, target.setupObject).toUtf8(),
+            QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        if (!made)
+            problem
+                = QStringLiteral("%1 cannot be made: %2").arg(target.setupObject, component.errorString().trimmed());
+        return made;
     }
 
     // The in-memory object a route takes, made by the target's expression in

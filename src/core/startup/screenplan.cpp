@@ -65,6 +65,24 @@ NamedRoute splitNamed(const QString &text)
     return {text.left(match.capturedStart()), match.captured(1), match.captured(2).trimmed()};
 }
 
+// The route named with " set NAME MODULE OBJECT": the rest, and the object
+// that sets the application up while the page is pictured.
+struct SetUp {
+    QString rest;
+    QString name;
+    QString module;
+    QString object;
+};
+
+SetUp splitSetUp(const QString &text)
+{
+    static const QRegularExpression set(QStringLiteral("\\s+set\\s+(\\S+)\\s+(\\S+)\\s+(.+)$"));
+    const QRegularExpressionMatch match = set.match(text);
+    if (!match.hasMatch())
+        return {text, {}, {}, {}};
+    return {text.left(match.capturedStart()), match.captured(1), match.captured(2), match.captured(3).trimmed()};
+}
+
 // Whether the route can be opened with the extra named (or none); why not.
 QString extraFault(const QString &named, const RouteDescriptor &route, const QString &expression)
 {
@@ -145,7 +163,7 @@ ScreenTarget resolveRoute(const QString &text, const RouteTable &table, const Sc
 }
 
 // "LOCATION>PageName": the page pushed as a plain page over the location.
-ScreenTarget resolve(
+ScreenTarget resolvePage(
     const QString &text, const RouteTable &table, const PageRegistry &pages, const ScreenSamples &samples)
 {
     const qsizetype over = text.indexOf(u'>');
@@ -158,6 +176,22 @@ ScreenTarget resolve(
     if (target.problem.isEmpty())
         target.plainPage = page;
     target.route = text.trimmed();
+    return target;
+}
+
+// " set NAME MODULE OBJECT" after any of the forms above.
+ScreenTarget resolve(
+    const QString &text, const RouteTable &table, const PageRegistry &pages, const ScreenSamples &samples)
+{
+    const SetUp setUp = splitSetUp(text);
+    ScreenTarget target = resolvePage(setUp.rest, table, pages, samples);
+    if (setUp.name.isEmpty())
+        return target;
+    target.route = text.trimmed();
+    if (target.problem.isEmpty()) {
+        target.setupModule = setUp.module;
+        target.setupObject = setUp.object;
+    }
     return target;
 }
 
@@ -266,6 +300,9 @@ QList<ScreenTarget> screenTargets(
 
 QString screenFileName(const QString &route)
 {
+    const SetUp setUp = splitSetUp(route);
+    if (!setUp.name.isEmpty())
+        return screenFileName(setUp.rest) + u'_' + cleanName(setUp.name);
     const auto [location, module, expression] = splitNamed(route);
     const qsizetype query = location.indexOf(u'?');
     const QString path = cleanName(location.left(query));

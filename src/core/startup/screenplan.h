@@ -64,6 +64,8 @@ struct ScreenTarget {
     QString extraModule; // the QML module the extra's expression imports
     QString extraExpression; // what makes the in-memory object, if any
     QString plainPage; // a registered page pushed over the location, outside the table
+    QString setupModule; // the QML module the set-up object imports
+    QString setupObject; // a QML object alive while the page is pictured, if any
     QString fileName; // the picture's name, without folder or suffix
     QStringList samples; // names of the parameters given sample values
     QString problem; // why it cannot be pictured (nothing else is needed then)

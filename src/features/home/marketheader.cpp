@@ -142,7 +142,7 @@ void HomeMarketModel::setCandle(CandleChartNotifier *candle)
     if (m_candle == candle)
         return;
     m_candle = candle;
-    Q_EMIT inputsChanged();
+    Q_EMIT candleChanged();
 }
 
 void HomeMarketModel::setCandleStyle(bool candle)
@@ -150,7 +150,7 @@ void HomeMarketModel::setCandleStyle(bool candle)
     if (m_candleStyle == candle)
         return;
     m_candleStyle = candle;
-    Q_EMIT inputsChanged();
+    Q_EMIT candleStyleChanged();
 }
 
 void HomeMarketModel::rewire()

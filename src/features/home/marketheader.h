@@ -68,8 +68,8 @@ class HomeMarketModel : public QObject {
     Q_PROPERTY(tessaron::MarketIndexListStream *indices READ indices WRITE setIndices NOTIFY inputsChanged)
     Q_PROPERTY(tessaron::MarketIndexListStream *sectors READ sectors WRITE setSectors NOTIFY inputsChanged)
     Q_PROPERTY(tessaron::MarketSummaryStream *summary READ summary WRITE setSummary NOTIFY inputsChanged)
-    Q_PROPERTY(tessaron::CandleChartNotifier *candle READ candle WRITE setCandle NOTIFY inputsChanged)
-    Q_PROPERTY(bool candleStyle READ candleStyle WRITE setCandleStyle NOTIFY inputsChanged)
+    Q_PROPERTY(tessaron::CandleChartNotifier *candle READ candle WRITE setCandle NOTIFY candleChanged)
+    Q_PROPERTY(bool candleStyle READ candleStyle WRITE setCandleStyle NOTIFY candleStyleChanged)
 
     // The header.
     Q_PROPERTY(bool hasIndices READ hasIndices NOTIFY changed)
@@ -162,6 +162,10 @@ public:
 
 Q_SIGNALS:
     void inputsChanged();
+    // Apart from the other inputs: the chart section writes the candles back
+    // while it reads the style.
+    void candleChanged();
+    void candleStyleChanged();
     void changed();
 
 private:

@@ -71,6 +71,8 @@ TEST(ScreenPlanTest, FileNamesComeFromTheRouteAsNamed)
         {"/indicator-chart?symbol=NABIL with Tessaron.Chart IndicatorChartConfigs.rsi(14, \"\")",
             "indicator-chart_symbol-NABIL_rsi-14"},
         {"/indicator-chart with Tessaron.Chart ema()", "indicator-chart_ema"},
+        {"/home set candle Tessaron.Chart ChartStyleWatch { }", "home_candle"},
+        {"/settings>AccountDevicesPage set dark M Item {}", "settings-AccountDevicesPage_dark"},
         {"/", "root"},
     };
     for (const auto &[route, name] : cases)
@@ -218,6 +220,25 @@ TEST_F(ScreenTargetsTest, InMemoryObjects_AreMadeByTheExpressionNamedWithTheRout
                        "one"));
 }
 
+TEST_F(ScreenTargetsTest, SetUpObjects_AreNamedAfterAnyRoute)
+{
+    const QList<ScreenTarget> named = targets(QStringLiteral(
+        "route /home set candle Tessaron.Chart ChartStyleWatch { Component.onCompleted: value.candle = true }\n"
+        "route /indicator-chart with Tessaron.Chart Configs.macd() set big Tessaron.Core Item { }\n"
+        "route /nowhere set x M Item { }\n"));
+    ASSERT_EQ(named.size(), 3);
+    EXPECT_TRUE(named[0].problem.isEmpty()) << named[0].problem.toStdString();
+    EXPECT_EQ(named[0].location, QStringLiteral("/home"));
+    EXPECT_EQ(named[0].setupModule, QStringLiteral("Tessaron.Chart"));
+    EXPECT_EQ(named[0].setupObject, QStringLiteral("ChartStyleWatch { Component.onCompleted: value.candle = true }"));
+    EXPECT_EQ(named[0].fileName, QStringLiteral("home_candle"));
+    EXPECT_TRUE(named[1].problem.isEmpty()) << named[1].problem.toStdString();
+    EXPECT_EQ(named[1].extraExpression, QStringLiteral("Configs.macd()"));
+    EXPECT_EQ(named[1].setupObject, QStringLiteral("Item { }"));
+    EXPECT_EQ(named[1].fileName, QStringLiteral("indicator-chart_macd_big"));
+    EXPECT_EQ(named[2].problem, QStringLiteral("no route has the path of /nowhere"));
+}
+
 TEST_F(ScreenTargetsTest, PlainPages_ArePushedOverTheirLocation_WhenRegistered)
 {
     const QList<ScreenTarget> named = targets(QStringLiteral("route /settings>AccountDevicesPage\n"
@@ -273,10 +294,12 @@ TEST(PageLoadsTest, NamesWatchedNotifiersAndLoadersStillLoading)
     part.close();
     QFile page(dir.filePath(QStringLiteral("Page.qml")));
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    page.write("import QtQuick\nimport ScreenRunnerTest\n"
+    // The watch is made by an instantiator, as a section does for what it shows only at times.
+    page.write("import QtQuick\nimport QtQml\nimport ScreenRunnerTest\n"
                "Item {\n"
-               "    FakeNotifierWatch {}\n"
+               "    Instantiator { model: 1; FakeNotifierWatch {} }\n"
                "    Item { Loader { objectName: \"part\"; asynchronous: true; active: false; source: \"Part.qml\" } }\n"
+               "    Item { objectName: \"fade\"; property bool settling: false }\n"
                "}\n");
     page.close();
 
@@ -292,6 +315,12 @@ TEST(PageLoadsTest, NamesWatchedNotifiersAndLoadersStillLoading)
     notifier->setLoading(true);
     EXPECT_EQ(pendingLoads(view.contentItem()), QStringList {QStringLiteral("FakeNotifier is loading")});
     notifier->setLoading(false);
+
+    auto *fade = view.rootObject()->findChild<QObject *>(QStringLiteral("fade"));
+    ASSERT_TRUE(fade);
+    fade->setProperty("settling", true);
+    EXPECT_EQ(pendingLoads(view.contentItem()), QStringList {QStringLiteral("fade is settling")});
+    fade->setProperty("settling", false);
 
     auto *loader = view.rootObject()->findChild<QObject *>(QStringLiteral("part"));
     ASSERT_TRUE(loader);

@@ -1,4 +1,5 @@
 #include "core/di/clockprovider.h"
+#include "features/chart/udfchartrepository.h"
 #include "features/home/chartdataproviders.h"
 #include "features/home/homepage.h"
 #include "features/notifiers/marketindexproviders.h"
@@ -54,7 +55,25 @@ MarketIndexModel index(const QString &key, const QString &name, const QString &t
     return model;
 }
 
+// The index's candles in candle style: a rising day of five-minute bars.
+class CannedIndexCandles final : public UdfChartRepository {
+public:
+    QCoro::Task<CandleSeries> fetchCandles(QString symbol, CandleTimeframe timeframe, std::optional<int>) override
+    {
+        const QDateTime start(QDate(2025, 1, 5), QTime(11, 0), QTimeZone("Asia/Kathmandu"));
+        QList<Candle> candles;
+        for (int i = 0; i < 40; ++i) {
+            const double open = 2640 + i * 0.5;
+            const double close = open + (i % 3 == 0 ? -0.8 : 1.1);
+            candles.append({start.addSecs(300LL * i), open, std::max(open, close) + 0.6, std::min(open, close) - 0.6,
+                close, 0, false});
+        }
+        co_return CandleSeries(symbol, info(timeframe).label, candles);
+    }
+};
+
 const test::QmlTestOverride homeFakes("features/home", [](ProviderContainer &container) {
+    container.overrideWithValue<UdfChartRepository>(udfChartRepositoryProvider, std::make_shared<CannedIndexCandles>());
     container.overrideWithValue<ChartDataService>(chartDataServiceProvider, std::make_shared<CannedChart>());
     container.overrideProvider(marketIndicesProvider, [](Ref &) {
         auto stream = std::make_shared<MarketIndexListStream>();

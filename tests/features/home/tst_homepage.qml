@@ -101,6 +101,23 @@ TestCase {
         compare(part(page, "homeTitle").text, "Tessaron")
     }
 
+    function test_candleStyle_showsTheIndexCandles_andBack() {
+        const page = open()
+        const section = part(page, "homeChartSection")
+        tryVerify(() => findChild(section, "lineChart") !== null, 3000)
+        waitForRendering(page, 2000)
+        mouseClick(part(page, "chartStyleCandles"))
+        tryCompare(section, "candleStyle", true, 3000)
+        tryVerify(() => findChild(section, "candleChart") !== null, 3000)
+        tryVerify(() => section.candles !== null && section.candles.hasData, 3000)
+        compare(section.contentKey, "candle_NEPSE_" + section.candles.timeframe)
+        wait(400) // the cross-fade
+        waitForRendering(page, 2000)
+        verify(kitRenders.save(page, "HomePage-candles"))
+        mouseClick(part(page, "chartStyleLine"))
+        tryVerify(() => findChild(section, "lineChart") !== null, 3000)
+    }
+
     function test_sliders_standAsHighAsTheirPage() {
         const page = open()
         for (const name of ["homeGainersLosersSlider", "homeTurnoverVolumeSlider"]) {

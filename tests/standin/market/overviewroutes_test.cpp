@@ -79,6 +79,42 @@ TEST_F(OverviewRoutes, IndexChart_EndsAtTheIndexValue_InEveryRange)
     getJson(QStringLiteral("/api/indices/nepse/chart?range=2D"), 400);
 }
 
+TEST_F(OverviewRoutes, IndexCandles_AgreeWithTheIndexChart)
+{
+    const double nepse = nepseRow().value(QStringLiteral("close")).toDouble();
+    const QJsonObject intraday = getJson(QStringLiteral("/udf/history?symbol=NEPSE&resolution=5&countback=100"));
+    ASSERT_EQ(intraday.value(QStringLiteral("s")).toString(), QStringLiteral("ok"));
+    const QJsonArray t = intraday.value(QStringLiteral("t")).toArray();
+    ASSERT_EQ(t.size(), 13) << "an hour of the session in five-minute bars";
+    EXPECT_EQ(t.first().toInteger(), QDateTime(QDate(2025, 1, 5), QTime(5, 15), Qt::UTC).toSecsSinceEpoch());
+    EXPECT_EQ(intraday.value(QStringLiteral("c")).toArray().last().toDouble(), nepse);
+    const QJsonArray line
+        = getJson(QStringLiteral("/api/indices/nepse/chart?range=1D")).value(QStringLiteral("points")).toArray();
+    EXPECT_EQ(intraday.value(QStringLiteral("o")).toArray().at(1).toDouble(), line.at(1)[u"close"].toDouble())
+        << "a bar opens at the chart's value of its first minute";
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const double high = intraday.value(QStringLiteral("h")).toArray().at(i).toDouble();
+        const double low = intraday.value(QStringLiteral("l")).toArray().at(i).toDouble();
+        for (const char *key : {"o", "c"}) {
+            const double value = intraday.value(QLatin1String(key)).toArray().at(i).toDouble();
+            EXPECT_LE(low, value);
+            EXPECT_GE(high, value);
+        }
+    }
+
+    const QJsonObject daily = getJson(QStringLiteral("/udf/history?symbol=NEPSE_INDEX&resolution=D&countback=10"));
+    const QJsonArray closes = daily.value(QStringLiteral("c")).toArray();
+    ASSERT_EQ(closes.size(), 10);
+    EXPECT_EQ(closes.last().toDouble(), nepse);
+    const QJsonArray month
+        = getJson(QStringLiteral("/api/indices/nepse/chart?range=1M")).value(QStringLiteral("points")).toArray();
+    for (qsizetype back = 2; back <= 9; ++back)
+        EXPECT_EQ(closes.at(closes.size() - back).toDouble(), month.at(month.size() - back)[u"close"].toDouble())
+            << back << " days back";
+    EXPECT_EQ(getJson(QStringLiteral("/udf/history?symbol=NOSUCH&resolution=D")).value(QStringLiteral("s")).toString(),
+        QStringLiteral("no_data"));
+}
+
 TEST_F(OverviewRoutes, Dividends_LeaderboardAndCorporateActionsAgree)
 {
     const QJsonObject board = getJson(QStringLiteral("/api/dividends/leaderboard?sort=total"));

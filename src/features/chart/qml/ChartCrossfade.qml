@@ -16,6 +16,9 @@ Item {
     property bool firstShows: true
     property string shownKey
 
+    // While one chart gives way to the next.
+    readonly property bool settling: (first.opacity > 0 && first.opacity < 1) || (second.opacity > 0 && second.opacity < 1)
+
     readonly property var easeIn: [0.42, 0, 1, 1, 1, 1]
     readonly property var easeOut: [0, 0, 0.58, 1, 1, 1]
 
