@@ -24,7 +24,8 @@
 # Pictures are taken in the order named. Fails, naming the route
 # and the message, when a page prints a QML warning or error, does not open or
 # does not settle within 10 s. SCREENS_PRESET picks the build preset
-# (release), SCREENS_THEMES the looks ("light dark" by default); the demo
+# (release), SCREENS_THEMES the looks ("light dark" by default),
+# SCREENS_MARKET the stand-in's session ("open" at 13:30 by default, "closed"); the demo
 # password is TESSARON_STANDIN_DEMO_PASSWORD when set, else
 # a fresh one for this run.
 set -euo pipefail
@@ -82,7 +83,7 @@ if [[ -z ${TESSARON_STANDIN_DEMO_PASSWORD:-} ]]; then
 fi
 export TESSARON_STANDIN_DEMO_PASSWORD
 "$bin/tessaron-standin" seed --data "$work/standin" --password-iterations 1000 >"$out/standin.log" 2>&1
-"$bin/tessaron-standin" --data "$work/standin" --port-file "$work/port" --market open --open-at 13:30 --new-devices admit >>"$out/standin.log" 2>&1 &
+"$bin/tessaron-standin" --data "$work/standin" --port-file "$work/port" --market "${SCREENS_MARKET:-open}" --open-at 13:30 --new-devices admit >>"$out/standin.log" 2>&1 &
 standin=$!
 for _ in $(seq 1 300); do
   [[ -s $work/port ]] && break

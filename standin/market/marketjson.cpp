@@ -57,7 +57,7 @@ QJsonObject indexRow(MarketService &market, const IndexSeries &series)
         {QStringLiteral("turnover"), round2(series.turnover[std::size_t(last)] * fraction)},
         {QStringLiteral("volume"), double(qint64(double(series.volume[std::size_t(last)]) * fraction))},
         {QStringLiteral("transactions"), double(qint64(double(series.trades[std::size_t(last)]) * fraction))},
-        {QStringLiteral("generatedTime"), market.fetchedAt()},
+        {QStringLiteral("generatedTime"), market.quotedAt()},
     };
     if (series.headline) {
         row.insert(QStringLiteral("open"), series.open[std::size_t(last)]);
@@ -103,7 +103,7 @@ QJsonObject stockRow(MarketService &market, int index, bool details)
         {QStringLiteral("fiftyTwoWeekHigh"), std::max(yearHigh, quote.high)},
         {QStringLiteral("fiftyTwoWeekLow"), std::min(yearLow, quote.low)},
         {QStringLiteral("businessDate"), market.marketDay().toString(Qt::ISODate)},
-        {QStringLiteral("lastUpdatedDateTime"), market.fetchedAt()},
+        {QStringLiteral("lastUpdatedDateTime"), market.quotedAt()},
     };
     if (details) {
         const double marketCap = double(security.listedShares) * quote.ltp;

@@ -114,6 +114,14 @@ QString MarketService::fetchedAt() const
     return m_clock.now().toUTC().toString(Qt::ISODateWithMs);
 }
 
+QString MarketService::quotedAt() const
+{
+    if (isOpen())
+        return fetchedAt();
+    const QDateTime close(marketDay(), kSessionClose, Qt::OffsetFromUTC, kNepalOffsetSeconds);
+    return close.toUTC().toString(Qt::ISODateWithMs);
+}
+
 int MarketService::sessionMinute() const
 {
     const QDateTime now = nepalTime(m_clock.now());

@@ -65,6 +65,9 @@ public:
     QDate marketDay() const;
     MarketData &data();
     QString fetchedAt() const;
+    // When the quotes were last current: now while the session runs, else the
+    // market day's close (UTC, ISO-8601).
+    QString quotedAt() const;
 
     Quote quote(int security);
     // The minute of the session the quotes stand at (the last one once it closed).

@@ -105,6 +105,26 @@ TestCase {
         compare(labels(), ["0.1K", "0.1K", "0.2K", "0.2K", "0.2K"])
     }
 
+    function test_bottomLabelsStayInside_andGiveWayToTheLastTime() {
+        // Labels every fourth point and at the last one, which sits close to the one before it.
+        const chart = createTemporaryObject(chartComponent, testCase.parent, {
+            spots: points(morning), bottomInterval: 1,
+            bottomTitle: x => [0, 8, 16, 17].includes(Math.trunc(x)) ? times[Math.trunc(x)] + " PM" : ""
+        })
+        tryVerify(() => findChild(chart, "plot").bottomLabels.length === 18)
+        waitForRendering(chart)
+        const shown = []
+        for (let i = 0; i < chart.children.length; ++i) {
+            const label = chart.children[i]
+            if (label.text === undefined || label.horizontalAlignment === Text.AlignRight || !label.visible
+                    || label.text === "")
+                continue
+            verify(label.x >= 0 && label.x + label.width <= chart.width, label.text + " inside the chart")
+            shown.push(label.text)
+        }
+        compare(shown, ["11:00 PM", "13:00 PM", "15:00 PM"])
+    }
+
     function test_boundsGivenWithThePointsAreUsed() {
         const chart = createTemporaryObject(chartComponent, testCase.parent, { spots: points([120, 220]) })
         const plot = plotOf(chart)

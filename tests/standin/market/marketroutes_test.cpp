@@ -395,3 +395,21 @@ TEST_F(ForcedOpenMarket, OutsideItsHours_TheSessionStartsAtItsGivenMinute)
     ASSERT_EQ(t.size(), 31);
     EXPECT_EQ(t.last().toInteger() - t.first().toInteger(), 150 * 60);
 }
+
+TEST_F(MarketRoutes, Quotes_AreStampedWithTheSessionTheyComeFrom)
+{
+    // Forced closed at 12:00, the quotes are those of the day's close.
+    const QString closed = getJson(withSymbol(QStringLiteral("/api/stocks/NABIL")))
+                               .value(QStringLiteral("stock"))
+                               .toObject()
+                               .value(QStringLiteral("lastUpdatedDateTime"))
+                               .toString();
+    EXPECT_EQ(QDateTime::fromString(closed, Qt::ISODateWithMs), QDateTime(QDate(2025, 1, 5), QTime(9, 15), Qt::UTC));
+    market->setMode(MarketMode::Open);
+    const QString open = getJson(withSymbol(QStringLiteral("/api/stocks/NABIL")))
+                             .value(QStringLiteral("stock"))
+                             .toObject()
+                             .value(QStringLiteral("lastUpdatedDateTime"))
+                             .toString();
+    EXPECT_EQ(QDateTime::fromString(open, Qt::ISODateWithMs), clock.now());
+}

@@ -64,11 +64,25 @@ Item {
     }
 
     Repeater {
+        id: bottomLabels
         model: plot.bottomLabels
         AppText {
             required property var modelData
-            x: modelData.x - width / 2
+            required property int index
+            // Where the next label with text sits; a label that would run
+            // into it gives way, so the last time always shows.
+            readonly property real nextX: {
+                const labels = plot.bottomLabels
+                for (let i = index + 1; i < labels.length; ++i) {
+                    if (root.bottomTitle && root.bottomTitle(labels[i].value) !== "")
+                        return labels[i].x
+                }
+                return Infinity
+            }
+            function placed(centre) { return Math.max(0, Math.min(root.width - width, centre - width / 2)) }
+            x: placed(modelData.x)
             y: plot.plotRect.bottom + 8
+            visible: text !== "" && (nextX === Infinity || x + width + 6 <= placed(nextX))
             style: AppTextStyle.text10Regular.textSecondary
             text: root.bottomTitle ? root.bottomTitle(modelData.value) : ""
         }
