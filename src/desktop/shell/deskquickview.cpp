@@ -1,6 +1,5 @@
 #include "desktop/shell/deskquickview.h"
 
-#include "core/routers/typedroutes.h"
 #include "core/state/gadgetlist.h"
 #include "desktop/kit/deskformat.h"
 
@@ -171,11 +170,6 @@ QVariantList DeskQuickViewModel::alertSuggestions() const
     for (double price : deskAlertSuggestions(ltp()))
         prices.append(price);
     return prices;
-}
-
-QString DeskQuickViewModel::stockLocation() const
-{
-    return StockDetailRoute(m_symbol).location();
 }
 
 void DeskQuickViewModel::componentComplete()

@@ -80,7 +80,6 @@ class DeskQuickViewModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantList alertSuggestions READ alertSuggestions NOTIFY stockChanged)
     Q_PROPERTY(bool live READ live NOTIFY marketStatusChanged)
     Q_PROPERTY(bool watchlisted READ watchlisted NOTIFY watchlistedChanged)
-    Q_PROPERTY(QString stockLocation READ stockLocation NOTIFY symbolChanged)
 
 public:
     explicit DeskQuickViewModel(QObject *parent = nullptr);
@@ -114,7 +113,6 @@ public:
     QVariantList alertSuggestions() const;
     bool live() const { return m_marketStatus == QLatin1String("open"); }
     bool watchlisted() const { return m_savedSymbols.contains(m_symbol.toUpper()); }
-    QString stockLocation() const;
 
     void classBegin() override { }
     void componentComplete() override;

@@ -158,9 +158,4 @@ QCoro::QmlTask ChangeSummaryTableModel::retry()
     return m_stocks->refresh();
 }
 
-QString ChangeSummaryTableModel::stockLocation(const QString &symbol) const
-{
-    return livemarket::stockLocation(symbol);
-}
-
 } // namespace tessaron

@@ -83,7 +83,6 @@ public:
 
     Q_INVOKABLE void tapHeader(int column);
     Q_INVOKABLE void clearSort();
-    Q_INVOKABLE QString stockLocation(const QString &symbol) const;
     // Reloads the stock list after its failure.
     Q_INVOKABLE QCoro::QmlTask retry();
 

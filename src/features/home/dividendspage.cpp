@@ -3,7 +3,6 @@
 #include "core/base/clock.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
-#include "core/routers/typedroutes.h"
 
 #include <QtQml/qqml.h>
 
@@ -63,11 +62,6 @@ QString DividendText::percentText(double value)
 QString DividendText::priceText(double value)
 {
     return QString::number(value, 'f', 2);
-}
-
-QString DividendText::stockLocation(const QString &symbol)
-{
-    return StockDetailRoute(symbol).location();
 }
 
 } // namespace tessaron

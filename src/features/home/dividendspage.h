@@ -62,7 +62,6 @@ public:
     Q_INVOKABLE static QString percentText(double value);
     // "1250.00".
     Q_INVOKABLE static QString priceText(double value);
-    Q_INVOKABLE static QString stockLocation(const QString &symbol);
 };
 
 } // namespace tessaron

@@ -1,6 +1,5 @@
 #include "features/home/livemarket.h"
 
-#include "core/routers/typedroutes.h"
 #include "features/models/marketasof.h"
 #include "features/models/stockmodel.h"
 #include "features/models/turnovervolumeutils.h"
@@ -63,11 +62,6 @@ QString statusOf(const AppState<QList<StockModel>> &state)
     return state.when([] { return QStringLiteral("initial"); }, [] { return QStringLiteral("loading"); },
         [](const QList<StockModel> &) { return QStringLiteral("success"); },
         [](const ApiError &) { return QStringLiteral("error"); });
-}
-
-QString stockLocation(const QString &symbol)
-{
-    return StockDetailRoute(symbol).location();
 }
 
 } // namespace livemarket

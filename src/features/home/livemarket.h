@@ -59,8 +59,6 @@ QString sortLabel(const LiveNepseSortState &sort);
 QString subtitle(bool stocksLoading, bool marketOpen, const std::optional<QString> &asOf);
 // "initial", "loading", "success" or "error".
 QString statusOf(const AppState<QList<StockModel>> &state);
-// The stock page of a symbol.
-QString stockLocation(const QString &symbol);
 
 } // namespace livemarket
 
@@ -103,7 +101,6 @@ public:
 
     Q_INVOKABLE void tapColumn(int column);
     Q_INVOKABLE void chooseSector(const QString &sector);
-    Q_INVOKABLE QString stockLocation(const QString &symbol) const { return livemarket::stockLocation(symbol); }
     // Restarts the stock list, then ends after a fixed 500 ms.
     Q_INVOKABLE QCoro::QmlTask refresh();
 

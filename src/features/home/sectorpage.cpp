@@ -331,9 +331,4 @@ QCoro::QmlTask SectorPageModel::refresh()
     });
 }
 
-QString SectorPageModel::stockLocation(const QString &symbol) const
-{
-    return livemarket::stockLocation(symbol);
-}
-
 } // namespace tessaron

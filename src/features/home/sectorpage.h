@@ -88,7 +88,6 @@ public:
     // Restarts the stock list, the index lists and every sector ranking, then
     // ends after a fixed 500 ms.
     Q_INVOKABLE QCoro::QmlTask refresh();
-    Q_INVOKABLE QString stockLocation(const QString &symbol) const;
 
 protected:
     void subscribe(ProviderContainer &container) override;

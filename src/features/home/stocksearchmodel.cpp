@@ -4,7 +4,6 @@
 #include "core/base/detached.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
-#include "core/routers/typedroutes.h"
 #include "core/services/analyticsservice.h"
 #include "core/services/serviceproviders.h"
 #include "features/home/stocksearch.h"
@@ -162,11 +161,6 @@ StockSearchModel::PickerContent StockSearchModel::pickerContent() const
     if (count() > 0)
         return PickerContent::Results;
     return m_text.isEmpty() ? PickerContent::NoStocks : PickerContent::NoMatch;
-}
-
-QString StockSearchText::stockLocation(const QString &symbol)
-{
-    return StockDetailRoute(symbol).location();
 }
 
 QString StockSearchText::title(const StockModel &stock)

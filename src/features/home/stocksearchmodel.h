@@ -106,8 +106,6 @@ class StockSearchText : public QObject {
 public:
     using QObject::QObject;
 
-    // The address of a stock's detail page.
-    Q_INVOKABLE static QString stockLocation(const QString &symbol);
     // "NABIL - Nabil Bank Limited".
     Q_INVOKABLE static QString title(const tessaron::StockModel &stock);
     // "1,234.50" and "+1,234.50"; "+0.00%" (no grouping).

@@ -1,6 +1,5 @@
 #include "features/market_heatmap/marketheatmapmodel.h"
 
-#include "core/routers/typedroutes.h"
 #include "features/models/marketasof.h"
 #include "features/notifiers/stocknotifier.h"
 #include "features/repositories/marketindexliststream.h"
@@ -134,11 +133,6 @@ void MarketHeatmapModel::rebuild()
         m_subtitle = QStringLiteral("Last session") + (asOf ? QStringLiteral(" · ") + *asOf : QString());
     }
     Q_EMIT groupsChanged();
-}
-
-QString HeatmapText::stockLocation(const QString &symbol)
-{
-    return StockDetailRoute(symbol).location();
 }
 
 } // namespace tessaron

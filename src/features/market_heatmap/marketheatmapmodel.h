@@ -110,7 +110,6 @@ public:
 
     static QColor neutral() { return HeatmapColors::forPercent(0); }
     Q_INVOKABLE static QColor colorFor(double percent) { return HeatmapColors::forPercent(percent); }
-    Q_INVOKABLE static QString stockLocation(const QString &symbol);
 };
 
 } // namespace tessaron

@@ -3,7 +3,6 @@
 #include "core/base/clock.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
-#include "core/routers/typedroutes.h"
 #include "core/time/markettime.h"
 #include "desktop/kit/deskformat.h"
 #include "desktop/kit/desknumber.h"
@@ -198,11 +197,6 @@ double ScanKit::scalePlace(double value, double min, double max)
     const double span = max == min ? 1 : max - min;
     const double place = (value - min) / span;
     return std::isnan(place) ? 0 : std::clamp(place, 0.0, 1.0);
-}
-
-QString ScanKit::stockLocation(const QString &symbol)
-{
-    return StockDetailRoute(symbol).location();
 }
 
 QString ScanKit::dayText(const QVariant &day) const

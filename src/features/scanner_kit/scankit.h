@@ -73,9 +73,6 @@ public:
     // The desk day ("Fri, Mar 7") of a "yyyy-MM-dd" key or a Date.
     Q_INVOKABLE QString dayText(const QVariant &day) const;
 
-    // Where a row's stock opens.
-    Q_INVOKABLE static QString stockLocation(const QString &symbol);
-
 private:
     explicit ScanKit(std::shared_ptr<Clock> clock);
     QDateTime now() const;

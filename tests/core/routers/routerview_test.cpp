@@ -268,3 +268,33 @@ TEST_F(RouterViewTest, PageWithoutAPropertyForAnArgument_IsReported)
     ASSERT_TRUE(showsPage(QStringLiteral("placeholderPage")));
     EXPECT_EQ(warnings.lines().size(), 2);
 }
+
+TEST(RouteLocations, StockDetail_WritesTheSymbolAsGivenAndReadsItBack)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport Tessaron.Routing\n"
+                      "QtObject { function at(symbol) { return RouteLocations.stockDetail(symbol) } }\n",
+        QUrl());
+    std::unique_ptr<QObject> builder(component.create());
+    ASSERT_TRUE(builder) << component.errorString().toStdString();
+
+    const QList<std::pair<QString, QString>> cases {
+        {"NABIL", "/stock-detail?symbol=NABIL"},
+        {"A B&C", "/stock-detail?symbol=A%20B%26C"},
+        {"X+Y/Z=1?#", "/stock-detail?symbol=X%2BY%2FZ%3D1%3F%23"},
+        {"", "/stock-detail?symbol="},
+        {"  ", "/stock-detail?symbol=%20%20"},
+        {" nabil ", "/stock-detail?symbol=%20nabil%20"},
+    };
+    for (const auto &[symbol, expected] : cases) {
+        QVariant location;
+        ASSERT_TRUE(
+            QMetaObject::invokeMethod(builder.get(), "at", Q_RETURN_ARG(QVariant, location), Q_ARG(QVariant, symbol)));
+        EXPECT_EQ(location.toString(), expected) << symbol.toStdString();
+        const std::optional<StockDetailRoute> read = StockDetailRoute::fromLocation(location.toString());
+        ASSERT_TRUE(read) << expected.toStdString();
+        EXPECT_EQ(read->symbol(), symbol);
+    }
+}

@@ -213,13 +213,6 @@ TEST(DeskQuickViewModel, LiveOnlyWhileTheStatusIsExactlyOpen)
     }
 }
 
-TEST(DeskQuickViewModel, OpensTheStockPageOfItsSymbol)
-{
-    DeskQuickViewModel model;
-    model.setSymbol("NABIL");
-    EXPECT_EQ(model.stockLocation(), "/stock-detail?symbol=NABIL");
-}
-
 TEST(DeskQuickViewModel, PublishesOnStartAndOnEachNewSymbolOnly)
 {
     DeskQuickViewModel model;

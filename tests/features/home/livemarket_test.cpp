@@ -64,11 +64,6 @@ TEST(LiveMarketTexts, Row_ChangeCellsFollowThePointChange)
     EXPECT_FALSE(LiveNepseRow::of(odd).rising) << "a change that is not a number falls";
 }
 
-TEST(LiveMarketTexts, StockLocation_OpensTheStockPage)
-{
-    EXPECT_EQ(livemarket::stockLocation("NABIL"), "/stock-detail?symbol=NABIL");
-}
-
 class LiveMarketModelTest : public ::testing::Test {
 protected:
     test::LogCapture log;

@@ -133,5 +133,4 @@ TEST(StockSearchTile, FiguresAndTheirTones)
     EXPECT_EQ(StockSearchText::tone(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(StockSearchText::tone(-1234.5), -1);
     EXPECT_EQ(StockSearchText::tone(0.01), 1);
-    EXPECT_EQ(StockSearchText::stockLocation(QStringLiteral("NABIL")), QStringLiteral("/stock-detail?symbol=NABIL"));
 }

@@ -24,12 +24,21 @@ TestCase {
         RouterView {}
     }
 
-    function render(item, name) {
+    // The scope pills fade to a new look or choice.
+    function pillsSettled(page) {
+        return findChild(page, "heatmapModel").scopeLabels.every(label => {
+            const pill = findChild(page, "scope_" + label)
+            return Qt.colorEqual(pill.color, pill.current ? AppColors.brandGreen : AppColors.card)
+        })
+    }
+
+    function render(page, name) {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
             tryCompare(AppColors, "isDark", mode === darkMode)
-            waitForRendering(item)
-            verify(kitRenders.save(item, name + "-" + (mode === darkMode ? "dark" : "light")), name)
+            // Settled, the page draws no new frame for waitForRendering; the grab draws its own.
+            tryVerify(() => pillsSettled(page), 1000, name + " takes the look")
+            verify(kitRenders.save(page, name + "-" + (mode === darkMode ? "dark" : "light")), name)
         }
     }
 
@@ -38,8 +47,10 @@ TestCase {
                                            { router: routerWatch.value, width: testCase.width, height: testCase.height })
         routerWatch.value.go("/market-heatmap")
         tryVerify(() => findChild(view, "marketHeatmapPage") !== null, 3000)
-        let page = findChild(view, "marketHeatmapPage")
-        let map = findChild(page, "heatmapView")
+        // The stack takes no input until the page has slid in.
+        tryCompare(view.stackView, "busy", false, 2000)
+        const page = findChild(view, "marketHeatmapPage")
+        const map = findChild(page, "heatmapView")
         tryVerify(() => map.visible, 3000)
         compare(findChild(findChild(page, "appBar"), "title").text, "Market Heatmap")
         compare(findChild(findChild(page, "appBar"), "subtitle").text, "Last session · 2025-01-06")
@@ -47,13 +58,9 @@ TestCase {
         compare(map.Accessible.name, "Market heatmap of 50 stocks")
         verify(findChild(page, "breadthCard").visible)
         render(page, "MarketHeatmapPage")
-        // The look changes may have built the page again.
-        page = findChild(view, "marketHeatmapPage")
-        map = findChild(page, "heatmapView")
+        compare(findChild(view, "marketHeatmapPage"), page, "a look change keeps the page")
 
-        const pill = findChild(page, "scope_Top 10")
-        wait(600) // the page takes no input while the look change settles
-        mouseClick(pill)
+        mouseClick(findChild(page, "scope_Top 10"))
         tryCompare(map, "tileCount", 10, 2000)
         const model = findChild(page, "heatmapModel")
         compare(model.up + model.down + model.flat, 10)

@@ -52,10 +52,32 @@ TestCase {
         return true
     }
 
-    function render(item, name) {
+    // The named item of the bottom sheet, once the sheet has risen: it takes
+    // no taps while it moves.
+    function risenSheet(name) {
+        tryVerify(() => {
+            const body = findChild(Overlay.overlay, "bottomSheetBody")
+            return body !== null && body.sheet.opened && findChild(body, name) !== null
+        }, 2000, name)
+        return findChild(Overlay.overlay, name)
+    }
+
+    // The whole sheet as drawn: its background, handle and body.
+    function sheetFrame() {
+        return findChild(Overlay.overlay, "bottomSheetBody").parent
+    }
+
+    function sheetGone() {
+        tryVerify(() => findChild(Overlay.overlay, "bottomSheetBody") === null, 2000, "the sheet closes")
+    }
+
+    // `settled`, when given, tells when the item's colours have followed the look.
+    function render(item, name, settled) {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
             tryCompare(AppColors, "isDark", mode === darkMode)
+            if (settled)
+                tryVerify(settled, 1000, name + " takes the look")
             waitForRendering(item)
             verify(kitRenders.save(item, name + "-" + (mode === darkMode ? "dark" : "light")), name)
         }
@@ -117,36 +139,38 @@ TestCase {
         const page = open("/settings", "settingsPhonePage")
         theme.value.setThemeMode(lightMode)
         mouseClick(findChild(page, "profileTile_theme"))
-        tryVerify(() => findChild(Overlay.overlay, "choice_Dark") !== null, 1000)
-        mouseClick(findChild(Overlay.overlay, "choice_Dark"))
+        const dark = risenSheet("choice_Dark")
+        const tilesSettled = () => ["System default", "Light", "Dark"].every(label => {
+            const option = findChild(Overlay.overlay, "choice_" + label)
+            const tint = option.selected ? AppColors.withOpacityFactor(AppColors.brandGreen, 0.12) : AppColors.surface
+            return Qt.colorEqual(findChild(option, "choiceTile").color, tint)
+        })
+        render(sheetFrame(), "ChoiceSheet-theme", tilesSettled) // ends in the light look
+        mouseClick(dark)
         tryCompare(AppColors, "isDark", true)
-        tryVerify(() => findChild(Overlay.overlay, "choice_Dark") === null, 1000)
+        sheetGone()
         tryCompare(findChild(findChild(page, "profileTile_theme"), "pillText"), "text", "Dark")
     }
 
     function test_deletionSheet_needsTheTick() {
         const page = open("/settings", "settingsPhonePage")
         mouseClick(findChild(page, "profileTile_deleteAccount"))
-        tryVerify(() => findChild(Overlay.overlay, "dataDeletionSheet") !== null, 1000)
-        const sheet = findChild(Overlay.overlay, "dataDeletionSheet")
-        waitForRendering(sheet)
+        const sheet = risenSheet("dataDeletionSheet")
         const submit = findChild(sheet, "deletionSubmit")
         compare(submit.action, null)
         mouseClick(findChild(sheet, "deleteAcknowledgement"))
         verify(submit.action !== null)
-        render(sheet, "DataDeletionRequestSheet")
+        render(sheetFrame(), "DataDeletionRequestSheet")
         mouseClick(findChild(sheet, "deleteAcknowledgement"))
         compare(submit.action, null)
         mouseClick(findChild(sheet, "deletionCancel"))
-        tryVerify(() => findChild(Overlay.overlay, "dataDeletionSheet") === null, 1000)
+        sheetGone()
     }
 
     function test_editSheet_validatesOnSave() {
         const page = open("/profile", "profilePhonePage")
         mouseClick(findChild(page, "profileEditButton"))
-        tryVerify(() => findChild(Overlay.overlay, "profileEditSheet") !== null, 1000)
-        const sheet = findChild(Overlay.overlay, "profileEditSheet")
-        waitForRendering(sheet)
+        const sheet = risenSheet("profileEditSheet")
         const name = findChild(findChild(sheet, "nameField"), "input")
         compare(name.text, "Asha Gurung")
         const email = findChild(findChild(sheet, "emailField"), "input")
@@ -155,7 +179,7 @@ TestCase {
         compare(phoneNow.text, "9800000001")
         for (const field of [name, email, phoneNow])
             verify(field.height >= field.contentHeight && field.contentHeight > 0, "a field draws its text: " + field.text)
-        render(sheet, "ProfileEditSheet-opened")
+        render(sheetFrame(), "ProfileEditSheet-opened")
         name.text = " A "
         const phone = findChild(findChild(sheet, "phoneField"), "input")
         phone.text = ""
@@ -175,9 +199,9 @@ TestCase {
         compare(findChild(findChild(sheet, "phoneField"), "fieldMessage").text, "")
         verify(findChild(Overlay.overlay, "profileEditSheet") !== null, "an invalid form stays open")
         mouseClick(findChild(sheet, "levelChip_pro"))
-        render(sheet, "ProfileEditSheet")
+        render(sheetFrame(), "ProfileEditSheet")
         mouseClick(findChild(sheet, "editCancel"))
-        tryVerify(() => findChild(Overlay.overlay, "profileEditSheet") === null, 1000)
+        sheetGone()
     }
 
     function test_aboutRoute_showsNameVersionAndContacts() {

@@ -62,7 +62,7 @@ Flickable {
 
     function openStock() {
         if (router.value)
-            router.value.pushLocation(facts.stockLocation)
+            router.value.pushLocation(RouteLocations.stockDetail(facts.symbol))
     }
 
     Column {

@@ -27,7 +27,7 @@ Rectangle {
 
     function openStock(symbol) {
         if (router)
-            router.pushLocation(DividendText.stockLocation(symbol))
+            router.pushLocation(RouteLocations.stockDetail(symbol))
     }
     function chooseSort(sort) {
         pageState.expandedSymbol = ""

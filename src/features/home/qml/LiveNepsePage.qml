@@ -74,7 +74,7 @@ Page {
             footer: market.status === "success" ? breadthComponent : null
             delegate: LiveNepseRowDelegate {
                 width: list.width
-                onOpen: (symbol) => page.push(market.stockLocation(symbol))
+                onOpen: (symbol) => page.push(RouteLocations.stockDetail(symbol))
             }
             ScrollBar.vertical: ScrollBar { }
 

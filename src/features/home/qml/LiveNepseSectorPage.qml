@@ -222,7 +222,7 @@ Page {
                         required property int index
                         tab: index
                         content: sectors.tabs[index] ?? ({ state: "loading" })
-                        onOpen: (symbol) => page.push(sectors.stockLocation(symbol))
+                        onOpen: (symbol) => page.push(RouteLocations.stockDetail(symbol))
                         onRetry: sectors.retryTab(index)
                     }
                 }

@@ -30,7 +30,7 @@ Rectangle {
 
     function openStock(symbol) {
         if (router)
-            router.pushLocation(StockSearchText.stockLocation(symbol))
+            router.pushLocation(RouteLocations.stockDetail(symbol))
     }
 
     Rectangle {

@@ -32,7 +32,7 @@ Rectangle {
 
     function open(symbol) {
         if (symbol !== "" && router)
-            router.pushLocation(HeatmapText.stockLocation(symbol))
+            router.pushLocation(RouteLocations.stockDetail(symbol))
     }
 
     ColumnLayout {

@@ -16,20 +16,13 @@ Item {
     signal chosen(var value)
 
     implicitWidth: 400
-    implicitHeight: column.implicitHeight + 16 + 20
+    implicitHeight: column.implicitHeight + 6 + 20
 
     Column {
         id: column
-        y: 16
+        y: 6
         width: parent.width
 
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 42
-            height: 4
-            radius: 2
-            color: AppColors.withOpacityFactor(AppColors.textTertiary, 0.35)
-        }
         AppText {
             x: 20
             topPadding: 14
@@ -50,6 +43,7 @@ Item {
 
                 Rectangle {
                     id: tile
+                    objectName: "choiceTile"
                     x: 16
                     y: 4
                     width: parent.width - 32

@@ -50,15 +50,6 @@ Item {
         width: parent.width - 32
         spacing: 12
 
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: !sheet.inDeskDialog
-            width: 42
-            height: 4
-            radius: 2
-            color: AppColors.withOpacityFactor(AppColors.textTertiary, 0.35)
-        }
-
         Row {
             spacing: 12
             Rectangle {

@@ -69,15 +69,6 @@ Item {
             width: sheet.width - 32
             spacing: 14
 
-            Rectangle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: !sheet.inDeskDialog
-                width: 42
-                height: 4
-                radius: 2
-                color: AppColors.withOpacityFactor(AppColors.textTertiary, 0.35)
-            }
-
             Row {
                 width: parent.width
                 spacing: 14

@@ -30,7 +30,7 @@ Rectangle {
     AboutUsWatch { id: about }
     UserWatch { id: user }
 
-    Component { id: sheetHost; ProfileBottomSheet {} }
+    Component { id: sheetHost; AppBottomSheet { destroyOnClose: true } }
     Component { id: editSheet; ProfileEditSheet {} }
 
     function push(location) {
@@ -44,7 +44,7 @@ Rectangle {
                 router.go("/login")
             return
         }
-        sheetHost.createObject(page).present(editSheet).then(saved => {
+        sheetHost.createObject(page).presentWith(editSheet).then(saved => {
             if (saved === true && page.visible)
                 SnackBar.showSuccessSnackBar(page, "Profile updated")
         })

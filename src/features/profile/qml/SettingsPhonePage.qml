@@ -26,7 +26,7 @@ Rectangle {
     }
     ThemeWatch { id: theme }
 
-    Component { id: sheetHost; ProfileBottomSheet {} }
+    Component { id: sheetHost; AppBottomSheet { destroyOnClose: true } }
     Component { id: deletionSheet; DataDeletionRequestSheet {} }
     Component {
         id: themeSheet
@@ -64,7 +64,7 @@ Rectangle {
     }
 
     function openSheet(component) {
-        return sheetHost.createObject(page).present(component)
+        return sheetHost.createObject(page).presentWith(component)
     }
 
     function openDevices() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Kit
+import Tessaron.Routing
 import Tessaron.Theme
 import Tessaron.Home
 
@@ -81,7 +82,7 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: view.open(table.stockLocation(row.symbol))
+                onClicked: view.open(RouteLocations.stockDetail(row.symbol))
             }
         }
         ScrollBar.vertical: ScrollBar { }

@@ -64,7 +64,7 @@ Item {
             if (row)
                 results.openAction(row)
         } else if (router.value) {
-            router.value.pushLocation(ScanKit.stockLocation(key))
+            router.value.pushLocation(RouteLocations.stockDetail(key))
         }
     }
 
