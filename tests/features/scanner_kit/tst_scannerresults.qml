@@ -43,7 +43,8 @@ TestCase {
                 DeskScanColumn { kind: "volume"; role: "volume"; priority: 4 },
                 DeskScanColumn { kind: "tag"; label: "Zone"; role: "zone"; priority: 2 },
                 DeskScanColumn { kind: "number"; label: "RSI"; role: "rsi"; priority: 0
-                                 format: v => v.toFixed(1); colorOf: row => row.rsi < 30 ? AppColors.gain : AppColors.loss }
+                                 format: v => typeof v === "number" ? v.toFixed(1) : "-"
+                                 colorOf: row => row.rsi < 30 ? AppColors.gain : AppColors.loss }
             ]
         }
     }
@@ -124,6 +125,18 @@ TestCase {
         compare(first.statColumns.map(c => c.label), ["RSI", "Zone", "Vol"])
         compare(first.statText(first.statColumns[2]), DeskFormat.compact(182400, 2))
         compare(tiles(section)[2].statText(first.statColumns[2]), "-", "no volume")
+    }
+
+    function test_aNotifiersGadgetListFeedsTheTiles() {
+        gadgetListFixture.show("NABIL:512.4 UPPER:198.1")
+        const section = makeSection({ rows: gadgetListFixture.quotes })
+        tryVerify(() => tiles(section).length === 2, 1000)
+        compare(findChild(tiles(section)[1], "tileSymbol").text, "UPPER")
+        compare(findChild(tiles(section)[1], "tilePrice").text, DeskFormat.price(198.1))
+        gadgetListFixture.show("NICA:402")
+        tryVerify(() => tiles(section).length === 1, 1000)
+        compare(findChild(section, "resultsHeader").count, 1)
+        gadgetListFixture.show("")
     }
 
     function test_aTapOpensTheRowThroughTheRecord_AndARescanDims() {
