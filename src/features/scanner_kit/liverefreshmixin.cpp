@@ -65,8 +65,12 @@ QCoro::Task<> awaitRefresh(QJSValue refresh, QJSEngine *engine)
                   "(function (d) { return [function () { d.finish() }, function (e) { d.fail(String(e)) }] })"))
               .call({doneObject});
     QPointer<ThenableDone> guard(done);
-    // A rejection settles it too: otherwise the page would never refresh again.
-    const QJSValue started = then.callWithInstance(result, {callbacks.property(0), callbacks.property(1)});
+    // A rejection settles it too: otherwise the page would never refresh
+    // again. A task's then() takes only the first.
+    QJSValueList handlers {callbacks.property(0)};
+    if (then.property(QStringLiteral("length")).toInt() >= 2)
+        handlers.append(callbacks.property(1));
+    const QJSValue started = then.callWithInstance(result, handlers);
     if (started.isError())
         throw std::runtime_error(started.toString().toStdString());
     if (guard)

@@ -6,6 +6,7 @@
 //   LiveRefreshFixture.marketStatus("open")
 //   LiveRefreshFixture.advance(60000)
 //   LiveRefreshFixture.addPage("LivePage", Qt.resolvedUrl("LiveRefreshTestPage.qml"))
+//   LiveRefreshFixture.heldTask()               // a task, until finishTask()
 //   LiveRefreshFixture.stop()                   // back to the system clock
 #include "core/base/clock.h"
 #include "core/di/clockprovider.h"
@@ -15,10 +16,13 @@
 #include "features/repositories/marketrepositoryproviders.h"
 #include "features/repositories/marketsummarystream.h"
 #include "features/scanner_kit/liverefreshroutes.h"
+#include "heldcalls.h"
 #include "qmltestoverrides.h"
 
 #include <QGuiApplication>
 #include <QtQml/qqml.h>
+
+#include <qcoroqmltask.h>
 
 #include <memory>
 
@@ -103,6 +107,10 @@ public:
         m_container->read(pageRegistryProvider)->add(pageName, url);
     }
 
+    // A task as a notifier's quiet scan gives QML, finished by finishTask().
+    Q_INVOKABLE QCoro::QmlTask heldTask() { return QCoro::QmlTask(m_tasks.call()); }
+    Q_INVOKABLE void finishTask() { m_tasks.answer(m_tasks.last()); }
+
     // The platform reports the application active, or not.
     Q_INVOKABLE void setApplicationActive(bool active)
     {
@@ -113,6 +121,7 @@ private:
     ProviderContainer *m_container = nullptr;
     std::shared_ptr<SwitchedClock> m_clock = std::make_shared<SwitchedClock>();
     std::shared_ptr<MarketSummaryStream> m_summaries = std::make_shared<MarketSummaryStream>();
+    test::HeldCalls<void> m_tasks;
 };
 
 const test::QmlTestOverride liveRefreshFixture("features/scanner_kit", [](ProviderContainer &container) {

@@ -131,4 +131,16 @@ TestCase {
             advance(60000)
         compare(page.refreshes, 4, "a failed refresh does not stop the next")
     }
+
+    function test_aTaskHoldsTheNextTickUntilItFinishes() {
+        LiveRefreshFixture.marketStatus("open")
+        const page = openLivePage({ tasking: true })
+        advance(120000)
+        compare(page.refreshes, 1)
+        LiveRefreshFixture.finishTask()
+        for (let turn = 0; turn < 10 && page.refreshes < 2; ++turn)
+            advance(60000)
+        compare(page.refreshes, 2)
+        LiveRefreshFixture.finishTask()
+    }
 }
