@@ -17,14 +17,33 @@ namespace tessaron {
 
 namespace {
 
-// Settles when a thenable the page's refresh returned calls back.
+// Settles when a thenable the page's refresh returned calls back, either way.
 class ThenableDone : public QObject {
     Q_OBJECT
 public:
     Q_INVOKABLE void finish() { Q_EMIT done(); }
+    Q_INVOKABLE void fail(const QJSValue &reason)
+    {
+        failure = reason.toString();
+        failed = true;
+        Q_EMIT done();
+    }
+
+    bool failed = false;
+    QString failure;
+
 Q_SIGNALS:
     void done();
 };
+
+// Until the event loop turns: a refresh that finished at once still counts
+// as running meanwhile, so the extra tick of a return to the page joins it.
+QCoro::Task<> nextTurn()
+{
+    ThenableDone turn;
+    QMetaObject::invokeMethod(&turn, &ThenableDone::finish, Qt::QueuedConnection);
+    co_await qCoro(&turn, &ThenableDone::done);
+}
 
 QCoro::Task<> awaitRefresh(QJSValue refresh, QJSEngine *engine)
 {
@@ -34,18 +53,30 @@ QCoro::Task<> awaitRefresh(QJSValue refresh, QJSEngine *engine)
     if (result.isError())
         throw std::runtime_error(result.toString().toStdString());
     const QJSValue then = result.property(QStringLiteral("then"));
-    if (!engine || !result.isObject() || !then.isCallable())
+    if (!engine || !result.isObject() || !then.isCallable()) {
+        co_await nextTurn();
         co_return;
+    }
     auto *done = new ThenableDone;
     const QJSValue doneObject = engine->newQObject(done); // JS owns it
-    const QJSValue callback
-        = engine->evaluate(QStringLiteral("(function (d) { return function () { d.finish() } })")).call({doneObject});
+    const QJSValue callbacks
+        = engine
+              ->evaluate(QStringLiteral(
+                  "(function (d) { return [function () { d.finish() }, function (e) { d.fail(String(e)) }] })"))
+              .call({doneObject});
     QPointer<ThenableDone> guard(done);
-    const QJSValue started = then.callWithInstance(result, {callback});
+    // A rejection settles it too: otherwise the page would never refresh
+    // again. A task's then() takes only the first.
+    QJSValueList handlers {callbacks.property(0)};
+    if (then.property(QStringLiteral("length")).toInt() >= 2)
+        handlers.append(callbacks.property(1));
+    const QJSValue started = then.callWithInstance(result, handlers);
     if (started.isError())
         throw std::runtime_error(started.toString().toStdString());
     if (guard)
         co_await qCoro(guard.data(), &ThenableDone::done);
+    if (guard && guard->failed)
+        throw std::runtime_error(guard->failure.toStdString());
 }
 
 } // namespace

@@ -19,7 +19,9 @@ class MarketSummaryStream;
 //   LiveRefreshMixin { liveEnabled: scan.value && scan.value.isLive
 //                      refresh: () => scan.value.scanQuietly() }
 // `refresh` may return something with then() (a task or a promise); the
-// next refresh waits for it. The mixin finds its page's route itself and
+// next refresh waits for it, and a rejected promise is a failed refresh
+// (logged; the next tick tries again). A refresh that returns nothing counts
+// as running until the event loop turns. The mixin finds its page's route itself and
 // follows the application's activity; a change of `liveEnabled` re-evaluates
 // at once.
 class LiveRefreshMixin : public QObject, public QQmlParserStatus {

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Theme
 
 // A "Crossed today" filter chip: an arrow, the label and the number of
 // results with that crossing, in the rise or fall colour. A chip with no
@@ -13,6 +14,9 @@ Rectangle {
     property var count: null
     property var tapAction: null
 
+    // A selection click for haptic feedback, before the tap's action.
+    signal selectionClick()
+
     readonly property color tone: isUp ? AppColors.gain : AppColors.loss
     readonly property bool hasCount: count !== null && count !== undefined
     readonly property bool chipEnabled: selected || !hasCount || count !== 0
@@ -25,6 +29,8 @@ Rectangle {
     border.width: selected ? 1.4 : 1
     border.color: selected ? Qt.rgba(tone.r, tone.g, tone.b, 0.7) : AppColors.border
     Behavior on color { ColorAnimation { duration: 200 } }
+    Behavior on border.color { ColorAnimation { duration: 200 } }
+    Behavior on border.width { NumberAnimation { duration: 200 } }
 
     Row {
         id: content
@@ -63,6 +69,7 @@ Rectangle {
         enabled: chip.chipEnabled
         cursorShape: Qt.PointingHandCursor
         onClicked: {
+            chip.selectionClick()
             if (typeof chip.tapAction === "function")
                 chip.tapAction()
         }

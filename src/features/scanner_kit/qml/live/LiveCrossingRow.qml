@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Theme
 
 // The "Crossed today" filter of a live scan: a title line with "Clear"
 // while a crossing filter is on, then the chips scrolling sideways. No
@@ -11,6 +12,9 @@ Column {
     property bool showClear: false
     property var clearAction: null
     property string title: "Crossed today"
+
+    // A selection click for haptic feedback, before "Clear" runs.
+    signal selectionClick()
 
     visible: chips.length > 0
     height: visible ? implicitHeight : 0
@@ -43,6 +47,7 @@ Column {
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
+                    crossing.selectionClick()
                     if (typeof crossing.clearAction === "function")
                         crossing.clearAction()
                 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Theme
 
 // The mark of live data: a dot in the rise colour whose opacity pulses
 // between 0.35 and 1, 1400 ms each way, for as long as it is shown.

@@ -1,6 +1,7 @@
 import QtQuick
-import QtQuick.Controls
 import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
 import Tessaron.ScannerKit
 
 // A live scanner's result line: the count and noun ("12 stocks"), then
@@ -47,11 +48,12 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         visible: header.refreshing
         spacing: 7
-        BusyIndicator {
+        ProgressRing {
             anchors.verticalCenter: parent.verticalCenter
             width: 12
             height: 12
-            running: header.refreshing
+            strokeWidth: 2
+            color: AppColors.brandGreen
         }
         AppText {
             text: "Updating"

@@ -32,7 +32,8 @@ Item {
             id: holder
             property real rise: 0
             width: shell.width
-            height: child ? child.implicitHeight : 0
+            implicitHeight: child ? child.implicitHeight : 0
+            height: implicitHeight
             property Item child: null
             transform: Translate { y: holder.rise }
             NumberAnimation { id: fadeIn; target: holder; property: "opacity"; from: 0; to: 1; duration: 260; easing.type: Easing.OutQuad }
