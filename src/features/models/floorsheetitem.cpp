@@ -286,13 +286,13 @@ struct ScannedTexts {
                 wide[i] = c;
             }
             const QStringView text(wide.data(), qsizetype(stamp.text.size()));
-            // To the second, without a zone or in universal time, the usual
-            // forms: the day is the text's own, shared by the page's trades.
-            const bool universal = text.size() == 20 && (text[19] == u'Z' || text[19] == u'z');
-            if (ascii && (text.size() == 19 || universal)) {
-                const auto parsed = parse(text);
-                if (parsed && parsed->offsetSeconds == (universal ? std::optional<int>(0) : std::nullopt))
-                    return {text.mid(11, 8).toString(), pool.plain(stamp.text.substr(0, 10))};
+            const auto parsed = ascii ? parse(text) : std::nullopt;
+            if (parsed) {
+                // As splitTimestamp splits it; a day that the zone does not
+                // move is the text's own, shared by the page's trades.
+                const int seconds = parsed->seconds - parsed->offsetSeconds.value_or(0);
+                if (seconds >= 0 && seconds < kDaySeconds)
+                    return {clockText(seconds), pool.plain(stamp.text.substr(0, 10))};
             }
             if (ascii)
                 return FloorSheetItem::splitTimestamp(text);

@@ -5,8 +5,8 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -140,9 +140,25 @@ Key keyOf(const QString &name)
 
 Key keyOf(std::string_view utf8Name)
 {
-    static const std::unordered_map<std::string_view, Key> table(std::begin(KeyNames), std::end(KeyNames));
-    const auto found = table.find(utf8Name);
-    return found == table.end() ? KeyCount : found->second;
+    // By length, then by text: a few candidates at most, told apart by their
+    // first bytes, where a hash would read every byte of every key.
+    constexpr size_t Longest = 18;
+    using Candidates = std::vector<std::pair<std::string_view, Key>>;
+    static const std::array<Candidates, Longest + 1> byLength = [] {
+        std::array<Candidates, Longest + 1> built;
+        for (const auto &[name, key] : KeyNames)
+            built[name.size()].emplace_back(name, key);
+        return built;
+    }();
+    static_assert(std::all_of(
+        std::begin(KeyNames), std::end(KeyNames), [](const auto &entry) { return entry.first.size() <= Longest; }));
+    if (utf8Name.size() > Longest)
+        return KeyCount;
+    for (const auto &[name, key] : byLength[utf8Name.size()]) {
+        if (name == utf8Name)
+            return key;
+    }
+    return KeyCount;
 }
 
 qint64 subIndexIdFromSector(const QString &sectorName)

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QJsonValue>
+#include <QStringView>
 
 #include <simdjson.h>
 
@@ -59,6 +60,13 @@ inline std::string_view stringOf(od::value &value)
 inline std::string_view keyOf(od::field &field)
 {
     const od::raw_json_string raw = field.key(); // before unescaping takes it
+    // A key without escapes is its own text: the parser has already checked
+    // the whole reply's strings for bytes a string may not hold.
+    const char *end = raw.raw();
+    while (*end != '"' && *end != '\\')
+        ++end;
+    if (*end == '"')
+        return std::string_view(raw.raw(), size_t(end - raw.raw()));
     std::string_view key;
     const simdjson::error_code error = field.unescaped_key().get(key);
     return error == simdjson::SUCCESS ? key : afterKeyError(raw, error);
@@ -90,6 +98,8 @@ class Document {
 public:
     // Throws JsonScanError for text that is not JSON.
     explicit Document(QByteArrayView utf8);
+    // The same for text held as UTF-16, read as its UTF-8 form.
+    explicit Document(QStringView text);
     Document(const Document &) = delete;
     Document &operator=(const Document &) = delete;
 
@@ -101,6 +111,8 @@ public:
     [[noreturn]] void fail(const char *what);
 
 private:
+    void iterate(QByteArrayView utf8, simdjson::padded_string_view text);
+
     QByteArray m_replaced; // the text with malformed UTF-8 replaced, when it had some
     od::document m_document;
     const char *m_begin = nullptr;
@@ -108,11 +120,10 @@ private:
     bool m_finished = false;
 };
 
-// Walks the reply through `walk(Document &)`; throws JsonScanError for
-// text that is not JSON.
-template <typename Walk> void readReply(QByteArrayView utf8, Walk &&walk)
+// Walks `document` through `walk(Document &)`; throws JsonScanError for text
+// that is not JSON.
+template <typename Walk> void walkReply(Document &document, Walk &&walk)
 {
-    Document document(utf8);
     try {
         walk(document);
         document.finish();
@@ -121,6 +132,20 @@ template <typename Walk> void readReply(QByteArrayView utf8, Walk &&walk)
     } catch (const Refusal &refusal) {
         document.fail(refusal.what);
     }
+}
+
+// Walks the reply through `walk(Document &)`; throws JsonScanError for text
+// that is not JSON.
+template <typename Walk> void readReply(QByteArrayView utf8, Walk &&walk)
+{
+    Document document(utf8);
+    walkReply(document, walk);
+}
+
+template <typename Walk> void readReply(QStringView text, Walk &&walk)
+{
+    Document document(text);
+    walkReply(document, walk);
 }
 
 } // namespace tessaron::ondemandjson
