@@ -2,6 +2,7 @@
 
 #include "features/repositories/backendstockrow.h"
 #include "features/utils/jsonreaders.h"
+#include "features/utils/jsonscalar.h"
 
 #include <QHash>
 
@@ -155,7 +156,7 @@ Key keyOf(std::string_view utf8Name)
     if (utf8Name.size() > Longest)
         return KeyCount;
     for (const auto &[name, key] : byLength[utf8Name.size()]) {
-        if (name == utf8Name)
+        if (sameText(name, utf8Name))
             return key;
     }
     return KeyCount;

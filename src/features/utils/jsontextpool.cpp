@@ -66,7 +66,7 @@ QString JsonTextPool::find(std::vector<Entry> &entries, std::vector<Slot> &table
             continue;
         const Entry &entry = entries[table[at].entry - 1];
         if constexpr (std::is_same_v<Entry, Text>) {
-            if (entry.utf8 == key)
+            if (sameText(entry.utf8, key))
                 return entry.text;
         } else if (entry.value == key) {
             return entry.text;

@@ -8,6 +8,8 @@
 
 #include <simdjson.h>
 
+#include <bit>
+#include <cstring>
 #include <string_view>
 
 // Strict one-pass reading of JSON replies through simdjson's on-demand parser,
@@ -57,14 +59,31 @@ inline std::string_view stringOf(od::value &value)
     return error == simdjson::SUCCESS ? text : afterStringError(value.raw_json_token(), error);
 }
 
+// The first quote or backslash from `p` on, eight bytes at a time: the
+// document is padded, so reading past the string's end is safe.
+inline const char *textEnd(const char *p)
+{
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+    constexpr quint64 Ones = 0x0101010101010101ULL;
+    constexpr quint64 Highs = 0x8080808080808080ULL;
+    for (;; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        const quint64 quote = word ^ (Ones * '"');
+        const quint64 backslash = word ^ (Ones * '\\');
+        // A zero byte in either marks the character wanted.
+        const quint64 found = ((quote - Ones) & ~quote & Highs) | ((backslash - Ones) & ~backslash & Highs);
+        if (found)
+            return p + (std::countr_zero(found) >> 3);
+    }
+}
+
 inline std::string_view keyOf(od::field &field)
 {
     const od::raw_json_string raw = field.key(); // before unescaping takes it
     // A key without escapes is its own text: the parser has already checked
     // the whole reply's strings for bytes a string may not hold.
-    const char *end = raw.raw();
-    while (*end != '"' && *end != '\\')
-        ++end;
+    const char *end = textEnd(raw.raw());
     if (*end == '"')
         return std::string_view(raw.raw(), size_t(end - raw.raw()));
     std::string_view key;
@@ -77,7 +96,11 @@ inline std::string_view keyOf(od::field &field)
 template <typename Member> void members(od::object &object, Member &&member)
 {
     for (auto result : object) {
-        od::field field = std::move(result);
+        // Used where it lies: moving it out costs more than the rest of a
+        // member's step.
+        if (result.error() != simdjson::SUCCESS)
+            throw simdjson::simdjson_error(result.error());
+        od::field &field = result.value_unsafe();
         const std::string_view key = keyOf(field);
         member(key, field.value());
     }
@@ -87,8 +110,9 @@ template <typename Member> void members(od::object &object, Member &&member)
 template <typename Element> void elements(od::array &array, Element &&element)
 {
     for (auto result : array) {
-        od::value value = std::move(result);
-        element(value);
+        if (result.error() != simdjson::SUCCESS)
+            throw simdjson::simdjson_error(result.error());
+        element(result.value_unsafe());
     }
 }
 
