@@ -47,10 +47,10 @@ std::uint64_t hashOf(qint64 value)
 
 } // namespace
 
-JsonTextPool::JsonTextPool() : m_textSlots(1024), m_numberSlots(256)
+JsonTextPool::JsonTextPool() : m_textSlots(2048), m_numberSlots(256)
 {
     // A page holds a few hundred distinct texts and numbers.
-    m_texts.reserve(256);
+    m_texts.reserve(1024);
     m_numbers.reserve(64);
 }
 
