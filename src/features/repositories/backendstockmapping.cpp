@@ -6,7 +6,6 @@
 
 #include <QHash>
 
-#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -55,6 +54,35 @@ constexpr std::pair<std::string_view, Key> KeyNames[] = {
     {"fiftyTwoWeekHigh", FiftyTwoWeekHigh},
     {"fiftyTwoWeekLow", FiftyTwoWeekLow},
 };
+
+// A name's slot in a table without collisions among the names: one look and
+// one comparison tell a name, where a hash would read every byte of it.
+constexpr size_t KeySlotCount = 128;
+
+constexpr size_t keySlot(std::string_view name)
+{
+    const auto byte = [](char c) { return size_t(static_cast<unsigned char>(c)); };
+    return (name.size() * 13 + byte(name.front()) * 8 + byte(name.back()) + byte(name[name.size() / 2])) % KeySlotCount;
+}
+
+// The index in KeyNames of the name in each slot, or -1.
+constexpr std::array<int, KeySlotCount> KeySlots = [] {
+    std::array<int, KeySlotCount> table {};
+    table.fill(-1);
+    for (size_t i = 0; i < std::size(KeyNames); ++i)
+        table[keySlot(KeyNames[i].first)] = int(i);
+    return table;
+}();
+
+static_assert(
+    [] {
+        for (size_t i = 0; i < std::size(KeyNames); ++i) {
+            if (KeySlots[keySlot(KeyNames[i].first)] != int(i))
+                return false;
+        }
+        return true;
+    }(),
+    "every key name has a slot of its own");
 
 struct SectorEntry {
     QString name;
@@ -141,25 +169,12 @@ Key keyOf(const QString &name)
 
 Key keyOf(std::string_view utf8Name)
 {
-    // By length, then by text: a few candidates at most, told apart by their
-    // first bytes, where a hash would read every byte of every key.
-    constexpr size_t Longest = 18;
-    using Candidates = std::vector<std::pair<std::string_view, Key>>;
-    static const std::array<Candidates, Longest + 1> byLength = [] {
-        std::array<Candidates, Longest + 1> built;
-        for (const auto &[name, key] : KeyNames)
-            built[name.size()].emplace_back(name, key);
-        return built;
-    }();
-    static_assert(std::all_of(
-        std::begin(KeyNames), std::end(KeyNames), [](const auto &entry) { return entry.first.size() <= Longest; }));
-    if (utf8Name.size() > Longest)
+    if (utf8Name.empty())
         return KeyCount;
-    for (const auto &[name, key] : byLength[utf8Name.size()]) {
-        if (sameText(name, utf8Name))
-            return key;
-    }
-    return KeyCount;
+    const int index = KeySlots[keySlot(utf8Name)];
+    if (index < 0 || !sameText(KeyNames[index].first, utf8Name))
+        return KeyCount;
+    return KeyNames[index].second;
 }
 
 qint64 subIndexIdFromSector(const QString &sectorName)
