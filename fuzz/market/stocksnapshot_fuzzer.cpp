@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the live stock snapshot reader and checks it
 // against the general JSON reader: whatever it accepts, the general reader
-// accepts too and maps to the same stocks.
+// accepts too and maps to the same stocks; the same text held as the live
+// stream holds it reads the same.
 #include "features/repositories/backendstockmapping.h"
 #include "features/repositories/snapshotdecodeerror.h"
 #include "features/repositories/stocksnapshotscanner.h"
@@ -27,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text = utf8.decode(bytes);
     if (utf8.hasError())
         return 0;
+    if (StockSnapshotScanner::scan(QStringView(text)) != scanned)
+        std::abort();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError)
@@ -44,6 +47,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     if (!scanned || *scanned != expected)
         std::abort();
-    Q_UNUSED(text);
     return 0;
 }

@@ -36,11 +36,13 @@ public:
     {
         QList<QString> keys;
         keys.reserve(rows.size());
-        for (const T &row : rows)
+        // Read only: the rows are most often shared with the caller's list,
+        // and a write access would copy them all.
+        for (const T &row : std::as_const(rows))
             keys.append(m_key(row));
         m_incoming = std::move(rows);
         applyIncoming(std::move(keys));
-        m_incoming.clear();
+        m_incoming = QList<T>(); // clear() would allocate a shared list's capacity anew
     }
     void clear() { setRows({}); }
     const QList<T> &rows() const { return m_rows; }

@@ -286,13 +286,19 @@ struct ScannedTexts {
                 wide[i] = c;
             }
             const QStringView text(wide.data(), qsizetype(stamp.text.size()));
-            // To the second, without a zone or in universal time, the usual
-            // forms: the day is the text's own, shared by the page's trades.
-            const bool universal = text.size() == 20 && (text[19] == u'Z' || text[19] == u'z');
-            if (ascii && (text.size() == 19 || universal)) {
-                const auto parsed = parse(text);
-                if (parsed && parsed->offsetSeconds == (universal ? std::optional<int>(0) : std::nullopt))
-                    return {text.mid(11, 8).toString(), pool.plain(stamp.text.substr(0, 10))};
+            const auto parsed = ascii ? parse(text) : std::nullopt;
+            if (parsed) {
+                // As splitTimestamp splits it; a day that the zone does not
+                // move is the text's own, shared by the page's trades.
+                const int seconds = parsed->seconds - parsed->offsetSeconds.value_or(0);
+                if (seconds < 0 || seconds >= kDaySeconds)
+                    return FloorSheetItem::splitTimestamp(text);
+                // So is a clock written to the second and kept (trades of
+                // one second are many).
+                const bool asWritten = parsed->offsetSeconds.value_or(0) == 0 && text.size() >= 19 && text[16] == u':'
+                    && (text.size() == 19 || (text.size() == 20 && (text[19] == u'Z' || text[19] == u'z')));
+                return {asWritten ? pool.plain(stamp.text.substr(11, 8)) : clockText(seconds),
+                    pool.plain(stamp.text.substr(0, 10))};
             }
             if (ascii)
                 return FloorSheetItem::splitTimestamp(text);
@@ -314,9 +320,9 @@ template <typename Row, typename Texts> FloorSheetItem itemOf(const Row &row, co
     item.amount = decimal(row.amount);
     item.buyerBroker = texts.broker(row.buyerBroker, row.buyerMemberId);
     item.sellerBroker = texts.broker(row.sellerBroker, row.sellerMemberId);
-    const SplitTimestamp stamp = texts.stamp(row.timestamp);
-    item.tradeTime = stamp.clock;
-    item.businessDate = stamp.day;
+    SplitTimestamp stamp = texts.stamp(row.timestamp);
+    item.tradeTime = std::move(stamp.clock);
+    item.businessDate = std::move(stamp.day);
     item.iconUrl = texts.optionalText(row.iconUrl);
     return item;
 }

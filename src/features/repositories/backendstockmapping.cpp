@@ -2,11 +2,11 @@
 
 #include "features/repositories/backendstockrow.h"
 #include "features/utils/jsonreaders.h"
+#include "features/utils/jsonscalar.h"
 
 #include <QHash>
 
 #include <array>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -54,6 +54,35 @@ constexpr std::pair<std::string_view, Key> KeyNames[] = {
     {"fiftyTwoWeekHigh", FiftyTwoWeekHigh},
     {"fiftyTwoWeekLow", FiftyTwoWeekLow},
 };
+
+// A name's slot in a table without collisions among the names: one look and
+// one comparison tell a name, where a hash would read every byte of it.
+constexpr size_t KeySlotCount = 128;
+
+constexpr size_t keySlot(std::string_view name)
+{
+    const auto byte = [](char c) { return size_t(static_cast<unsigned char>(c)); };
+    return (name.size() * 13 + byte(name.front()) * 8 + byte(name.back()) + byte(name[name.size() / 2])) % KeySlotCount;
+}
+
+// The index in KeyNames of the name in each slot, or -1.
+constexpr std::array<int, KeySlotCount> KeySlots = [] {
+    std::array<int, KeySlotCount> table {};
+    table.fill(-1);
+    for (size_t i = 0; i < std::size(KeyNames); ++i)
+        table[keySlot(KeyNames[i].first)] = int(i);
+    return table;
+}();
+
+static_assert(
+    [] {
+        for (size_t i = 0; i < std::size(KeyNames); ++i) {
+            if (KeySlots[keySlot(KeyNames[i].first)] != int(i))
+                return false;
+        }
+        return true;
+    }(),
+    "every key name has a slot of its own");
 
 struct SectorEntry {
     QString name;
@@ -140,9 +169,12 @@ Key keyOf(const QString &name)
 
 Key keyOf(std::string_view utf8Name)
 {
-    static const std::unordered_map<std::string_view, Key> table(std::begin(KeyNames), std::end(KeyNames));
-    const auto found = table.find(utf8Name);
-    return found == table.end() ? KeyCount : found->second;
+    if (utf8Name.empty())
+        return KeyCount;
+    const int index = KeySlots[keySlot(utf8Name)];
+    if (index < 0 || !sameText(KeyNames[index].first, utf8Name))
+        return KeyCount;
+    return KeyNames[index].second;
 }
 
 qint64 subIndexIdFromSector(const QString &sectorName)

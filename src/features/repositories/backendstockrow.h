@@ -63,10 +63,10 @@ Key keyOf(std::string_view utf8Name);
 qint64 subIndexIdFromSector(const QString &sectorName);
 
 // Row: text(Keys), number(Keys), whole(Keys), optionalNumber(Keys),
-// optionalWhole(Keys) and has(Key) (present and not null).
-template <typename Row> StockModel build(const Row &v)
+// optionalWhole(Keys) and has(Key) (present and not null). buildInto fills
+// the fields a row gives of a model that holds only defaults.
+template <typename Row> void buildInto(StockModel &s, const Row &v)
 {
-    StockModel s;
     s.symbol = v.text({Symbol}).toUpper();
     s.companyName = v.text({CompanyName, Company});
     s.securityName = v.text({SecurityName});
@@ -94,6 +94,12 @@ template <typename Row> StockModel build(const Row &v)
     s.totalTrades = v.optionalWhole({TotalTrades, Transactions});
     s.fiftyTwoWeekHigh = v.optionalNumber({FiftyTwoWeekHigh});
     s.fiftyTwoWeekLow = v.optionalNumber({FiftyTwoWeekLow});
+}
+
+template <typename Row> StockModel build(const Row &v)
+{
+    StockModel s;
+    buildInto(s, v);
     return s;
 }
 

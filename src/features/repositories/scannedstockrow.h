@@ -10,6 +10,10 @@
 #include <optional>
 
 // The row values of the live snapshot reader.
+namespace tessaron {
+class JsonTextPool;
+}
+
 namespace tessaron::backendstock {
 
 // A scanned row's values by key; the conversions are those of the tolerant
@@ -17,6 +21,9 @@ namespace tessaron::backendstock {
 class ScannedRow {
 public:
     std::array<JsonScalar, KeyCount> values {};
+    // Where the texts of a snapshot are shared (sectors, statuses and the
+    // like repeat on every row); none: each text is its own.
+    JsonTextPool *texts = nullptr;
 
     bool has(Key key) const { return values[key].isPresent(); }
     QString text(Keys keys) const;

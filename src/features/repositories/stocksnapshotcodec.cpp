@@ -31,7 +31,7 @@ std::optional<QList<StockModel>> StockSnapshotCodec::decodeLiveNow(const QByteAr
 
 std::optional<QList<StockModel>> StockSnapshotCodec::decodeLiveNow(const QString &text)
 {
-    return decodeLiveNow(text.toUtf8());
+    return StockSnapshotScanner::scan(QStringView(text));
 }
 
 std::optional<QList<StockModel>> StockSnapshotCodec::decodeRestNow(const QJsonObject &body)

@@ -3,6 +3,7 @@
 #include "features/repositories/backendstockrow.h"
 #include "features/repositories/scannedstockrow.h"
 #include "features/repositories/snapshotdecodeerror.h"
+#include "features/utils/jsontextpool.h"
 #include "features/utils/ondemandjson.h"
 
 namespace tessaron {
@@ -17,21 +18,42 @@ constexpr int SnapshotDepth = 1;
 constexpr int ListDepth = 2;
 constexpr int RowDepth = 3;
 
-StockModel row(od::value &value)
-{
-    ScannedRow values;
-    od::object object = value.get_object();
-    members(object, [&](std::string_view name, od::value &member) {
-        const Key key = keyOf(name);
-        if (key == KeyCount) {
-            skip(member, RowDepth);
-        } else {
-            values.values[key] = JsonScalar {};
-            read(member, values.values[key], RowDepth);
+// One row's values, kept from row to row: only the values a row set are
+// cleared after it.
+class RowReader {
+public:
+    explicit RowReader(JsonTextPool &texts) { m_values.texts = &texts; }
+
+    // Reads a row into `stock`, a model that holds only defaults.
+    void row(od::value &value, StockModel &stock)
+    {
+        od::object object = value.get_object();
+        members(object, [&](std::string_view name, od::value &member) {
+            const Key key = keyOf(name);
+            if (key == KeyCount) {
+                skip(member, RowDepth);
+                return;
+            }
+            JsonScalar &slot = m_values.values[key];
+            if (m_set & bit(key))
+                slot = JsonScalar {}; // a repeated key: the last counts
+            m_set |= bit(key);
+            read(member, slot, RowDepth);
+        });
+        buildInto(stock, m_values);
+        for (int key = 0; m_set != 0; ++key, m_set >>= 1) {
+            if (m_set & 1)
+                m_values.values[key] = JsonScalar {};
         }
-    });
-    return build(values);
-}
+    }
+
+private:
+    static quint64 bit(Key key) { return quint64(1) << key; }
+
+    ScannedRow m_values;
+    quint64 m_set = 0; // the keys this row has set
+};
+static_assert(KeyCount <= 64, "a row's keys fit one mask");
 
 QList<StockModel> rows(od::value &value, qsizetype replySize)
 {
@@ -39,23 +61,26 @@ QList<StockModel> rows(od::value &value, qsizetype replySize)
     // A row takes a few hundred bytes of the reply: growing the list row by
     // row would move every model several times.
     stocks.reserve(replySize / 256);
+    // Texts point into the parser's buffer: the pool lives no longer.
+    JsonTextPool texts;
+    RowReader reader(texts);
     od::array array = value.get_array();
     elements(array, [&](od::value &element) {
-        if (element.type() == od::json_type::object)
-            stocks.emplaceBack(row(element));
-        else
+        if (element.type() == od::json_type::object) {
+            // Built in place: a model is a large value to move. Text that
+            // is not JSON throws, and the list goes with it.
+            reader.row(element, stocks.emplaceBack());
+        } else
             skip(element, ListDepth);
     });
     return stocks;
 }
 
-} // namespace
-
-std::optional<QList<StockModel>> StockSnapshotScanner::scan(QByteArrayView utf8)
+template <typename Text> std::optional<QList<StockModel>> scanText(Text text, qsizetype size)
 {
     std::optional<QList<StockModel>> stocks;
     try {
-        readReply(utf8, [&](Document &reply) {
+        readReply(text, [&](Document &reply) {
             od::document &document = reply.root();
             switch (document.type()) {
             case od::json_type::object: {
@@ -64,7 +89,7 @@ std::optional<QList<StockModel>> StockSnapshotScanner::scan(QByteArrayView utf8)
                     if (key != "stocks") {
                         skip(value, SnapshotDepth);
                     } else if (value.type() == od::json_type::array) {
-                        stocks = rows(value, utf8.size());
+                        stocks = rows(value, size);
                     } else {
                         skip(value, SnapshotDepth);
                         stocks.reset();
@@ -80,6 +105,18 @@ std::optional<QList<StockModel>> StockSnapshotScanner::scan(QByteArrayView utf8)
         throw SnapshotDecodeError(QStringLiteral("live snapshot is not JSON: ") + error.reason());
     }
     return stocks;
+}
+
+} // namespace
+
+std::optional<QList<StockModel>> StockSnapshotScanner::scan(QByteArrayView utf8)
+{
+    return scanText(utf8, utf8.size());
+}
+
+std::optional<QList<StockModel>> StockSnapshotScanner::scan(QStringView text)
+{
+    return scanText(text, text.size());
 }
 
 } // namespace tessaron

@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QList>
+#include <QStringView>
 
 #include <optional>
 
@@ -24,6 +25,8 @@ public:
     // is not an object with a "stocks" list (the last "stocks" key counts).
     // Throws SnapshotDecodeError for text that is not JSON.
     static std::optional<QList<StockModel>> scan(QByteArrayView utf8);
+    // The same for the text as it arrives from the live stream.
+    static std::optional<QList<StockModel>> scan(QStringView text);
 };
 
 } // namespace tessaron

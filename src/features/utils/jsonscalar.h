@@ -5,10 +5,40 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <cstring>
 #include <memory>
 #include <string_view>
 
 namespace tessaron {
+
+// Whether two short texts are the same, a word at a time: keys and repeated
+// texts are compared on every row, and a call to memcmp costs more than this.
+inline bool sameText(std::string_view a, std::string_view b)
+{
+    const size_t n = a.size();
+    if (n != b.size())
+        return false;
+    const auto load = [](const char *p, auto word) {
+        std::memcpy(&word, p, sizeof word);
+        return word;
+    };
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8) {
+            if (load(a.data() + i, quint64()) != load(b.data() + i, quint64()))
+                return false;
+        }
+        return load(a.data() + n - 8, quint64()) == load(b.data() + n - 8, quint64());
+    }
+    if (n >= 4) {
+        return load(a.data(), quint32()) == load(b.data(), quint32())
+            && load(a.data() + n - 4, quint32()) == load(b.data() + n - 4, quint32());
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
 
 // Text as a one-pass reader decoded it: UTF-8, except that an escaped lone
 // surrogate ("\ud800") is kept as its own three bytes, as the general reader

@@ -1,28 +1,106 @@
 #include "features/utils/jsontextpool.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace tessaron {
 
-JsonTextPool::JsonTextPool()
+namespace {
+
+constexpr std::uint64_t Multiplier = 0x9E3779B97F4A7C15ULL;
+
+std::uint64_t mix(std::uint64_t h)
+{
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ULL;
+    h ^= h >> 32;
+    return h;
+}
+
+// Eight bytes at a time: the texts are short, and a byte-wise hash would cost
+// more than the rest of the lookup.
+std::uint64_t hashOf(std::string_view text)
+{
+    const char *p = text.data();
+    size_t left = text.size();
+    std::uint64_t h = std::uint64_t(left) * Multiplier;
+    while (left >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * Multiplier;
+        h ^= h >> 29;
+        p += 8;
+        left -= 8;
+    }
+    if (left > 0) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, left);
+        h = (h ^ word) * Multiplier;
+    }
+    return mix(h);
+}
+
+std::uint64_t hashOf(qint64 value)
+{
+    return mix(std::uint64_t(value) * Multiplier);
+}
+
+} // namespace
+
+JsonTextPool::JsonTextPool() : m_textSlots(2048), m_numberSlots(256)
 {
     // A page holds a few hundred distinct texts and numbers.
-    m_texts.reserve(512);
-    m_numbers.reserve(128);
+    m_texts.reserve(1024);
+    m_numbers.reserve(64);
+}
+
+template <typename Entry, typename Key>
+QString JsonTextPool::find(std::vector<Entry> &entries, std::vector<Slot> &table, std::uint64_t hash, const Key &key,
+    QString (*make)(const Key &))
+{
+    const auto hash32 = std::uint32_t(hash);
+    size_t mask = table.size() - 1;
+    size_t at = hash32 & mask;
+    for (; table[at].entry != 0; at = (at + 1) & mask) {
+        if (table[at].hash != hash32)
+            continue;
+        const Entry &entry = entries[table[at].entry - 1];
+        if constexpr (std::is_same_v<Entry, Text>) {
+            if (sameText(entry.utf8, key))
+                return entry.text;
+        } else if (entry.value == key) {
+            return entry.text;
+        }
+    }
+    entries.push_back({key, make(key)});
+    table[at] = {hash32, std::uint32_t(entries.size())};
+    if (entries.size() * 2 > table.size()) {
+        // Half full: twice the table, the entries placed anew.
+        std::vector<Slot> grown(table.size() * 2);
+        mask = grown.size() - 1;
+        for (const Slot &slot : table) {
+            if (slot.entry == 0)
+                continue;
+            size_t to = slot.hash & mask;
+            while (grown[to].entry != 0)
+                to = (to + 1) & mask;
+            grown[to] = slot;
+        }
+        table.swap(grown);
+    }
+    return entries.back().text;
 }
 
 QString JsonTextPool::plain(std::string_view utf8)
 {
-    const auto [it, added] = m_texts.try_emplace(utf8);
-    if (added)
-        it->second = jsonText(utf8);
-    return it->second;
+    return find(
+        m_texts, m_textSlots, hashOf(utf8), utf8, +[](const std::string_view &text) { return jsonText(text); });
 }
 
 QString JsonTextPool::number(qint64 value)
 {
-    const auto [it, added] = m_numbers.try_emplace(value);
-    if (added)
-        it->second = QString::number(value);
-    return it->second;
+    return find(
+        m_numbers, m_numberSlots, hashOf(value), value, +[](const qint64 &n) { return QString::number(n); });
 }
 
 } // namespace tessaron

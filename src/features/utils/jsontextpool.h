@@ -4,8 +4,9 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace tessaron {
 
@@ -25,8 +26,28 @@ public:
     QString number(qint64 value);
 
 private:
-    std::unordered_map<std::string_view, QString> m_texts;
-    std::unordered_map<qint64, QString> m_numbers;
+    // An open-addressed table of small table over the entries in the order
+    // they came: a lookup per field of every row is the pool's whole load.
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t entry = 0; // index + 1; 0 when free
+    };
+    struct Text {
+        std::string_view utf8;
+        QString text;
+    };
+    struct Number {
+        qint64 value;
+        QString text;
+    };
+    template <typename Entry, typename Key>
+    QString find(std::vector<Entry> &entries, std::vector<Slot> &table, std::uint64_t hash, const Key &key,
+        QString (*make)(const Key &));
+
+    std::vector<Slot> m_textSlots;
+    std::vector<Text> m_texts;
+    std::vector<Slot> m_numberSlots;
+    std::vector<Number> m_numbers;
 };
 
 } // namespace tessaron

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringEncoder>
 
 #include <cfloat>
 #include <charconv>
@@ -393,14 +394,20 @@ QString reasonText(const char *what)
     return reason;
 }
 
-// The parser reads a little past the end of the text: the bytes are copied
-// into this thread's padded buffer, which grows to the largest reply.
-simdjson::padded_string_view padded(QByteArrayView utf8)
+// The parser reads a little past the end of the text: the bytes go into this
+// thread's padded buffer, which grows to the largest reply.
+std::vector<char> &paddedBuffer(size_t size)
 {
     thread_local std::vector<char> buffer;
-    const size_t size = size_t(utf8.size());
     if (buffer.size() < size + simdjson::SIMDJSON_PADDING)
         buffer.resize(size + simdjson::SIMDJSON_PADDING);
+    return buffer;
+}
+
+simdjson::padded_string_view padded(QByteArrayView utf8)
+{
+    const size_t size = size_t(utf8.size());
+    std::vector<char> &buffer = paddedBuffer(size);
     std::copy(utf8.begin(), utf8.end(), buffer.begin());
     return simdjson::padded_string_view(buffer.data(), size, buffer.size());
 }
@@ -415,8 +422,29 @@ od::parser &threadParser()
 
 Document::Document(QByteArrayView utf8)
 {
+    iterate(utf8, padded(utf8));
+}
+
+Document::Document(QStringView text)
+{
+    // Encoded straight into the parser's buffer, without a copy of its own.
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    std::vector<char> &buffer = paddedBuffer(size_t(encoder.requiredSpace(text.size())));
+    const char *end = encoder.appendToBuffer(buffer.data(), text);
+    if (encoder.hasError()) {
+        // Lone surrogates: converted as toUtf8() converts them.
+        m_replaced = text.toUtf8();
+        iterate(m_replaced, padded(m_replaced));
+        return;
+    }
+    const auto size = size_t(end - buffer.data());
+    iterate(QByteArrayView(buffer.data(), qsizetype(size)),
+        simdjson::padded_string_view(buffer.data(), size, buffer.size()));
+}
+
+void Document::iterate(QByteArrayView utf8, simdjson::padded_string_view text)
+{
     decodedTexts().clear();
-    simdjson::padded_string_view text = padded(utf8);
     simdjson::error_code error = threadParser().iterate(text).get(m_document);
     if (error == simdjson::UTF8_ERROR) {
         // Malformed UTF-8 reads replaced, as the general conversions read it.

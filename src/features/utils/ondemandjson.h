@@ -4,9 +4,12 @@
 
 #include <QByteArrayView>
 #include <QJsonValue>
+#include <QStringView>
 
 #include <simdjson.h>
 
+#include <bit>
+#include <cstring>
 #include <string_view>
 
 // Strict one-pass reading of JSON replies through simdjson's on-demand parser,
@@ -56,9 +59,33 @@ inline std::string_view stringOf(od::value &value)
     return error == simdjson::SUCCESS ? text : afterStringError(value.raw_json_token(), error);
 }
 
+// The first quote or backslash from `p` on, eight bytes at a time: the
+// document is padded, so reading past the string's end is safe.
+inline const char *textEnd(const char *p)
+{
+    static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+    constexpr quint64 Ones = 0x0101010101010101ULL;
+    constexpr quint64 Highs = 0x8080808080808080ULL;
+    for (;; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        const quint64 quote = word ^ (Ones * '"');
+        const quint64 backslash = word ^ (Ones * '\\');
+        // A zero byte in either marks the character wanted.
+        const quint64 found = ((quote - Ones) & ~quote & Highs) | ((backslash - Ones) & ~backslash & Highs);
+        if (found)
+            return p + (std::countr_zero(found) >> 3);
+    }
+}
+
 inline std::string_view keyOf(od::field &field)
 {
     const od::raw_json_string raw = field.key(); // before unescaping takes it
+    // A key without escapes is its own text: the parser has already checked
+    // the whole reply's strings for bytes a string may not hold.
+    const char *end = textEnd(raw.raw());
+    if (*end == '"')
+        return std::string_view(raw.raw(), size_t(end - raw.raw()));
     std::string_view key;
     const simdjson::error_code error = field.unescaped_key().get(key);
     return error == simdjson::SUCCESS ? key : afterKeyError(raw, error);
@@ -69,7 +96,11 @@ inline std::string_view keyOf(od::field &field)
 template <typename Member> void members(od::object &object, Member &&member)
 {
     for (auto result : object) {
-        od::field field = std::move(result);
+        // Used where it lies: moving it out costs more than the rest of a
+        // member's step.
+        if (result.error() != simdjson::SUCCESS)
+            throw simdjson::simdjson_error(result.error());
+        od::field &field = result.value_unsafe();
         const std::string_view key = keyOf(field);
         member(key, field.value());
     }
@@ -79,8 +110,9 @@ template <typename Member> void members(od::object &object, Member &&member)
 template <typename Element> void elements(od::array &array, Element &&element)
 {
     for (auto result : array) {
-        od::value value = std::move(result);
-        element(value);
+        if (result.error() != simdjson::SUCCESS)
+            throw simdjson::simdjson_error(result.error());
+        element(result.value_unsafe());
     }
 }
 
@@ -90,6 +122,8 @@ class Document {
 public:
     // Throws JsonScanError for text that is not JSON.
     explicit Document(QByteArrayView utf8);
+    // The same for text held as UTF-16, read as its UTF-8 form.
+    explicit Document(QStringView text);
     Document(const Document &) = delete;
     Document &operator=(const Document &) = delete;
 
@@ -101,6 +135,8 @@ public:
     [[noreturn]] void fail(const char *what);
 
 private:
+    void iterate(QByteArrayView utf8, simdjson::padded_string_view text);
+
     QByteArray m_replaced; // the text with malformed UTF-8 replaced, when it had some
     od::document m_document;
     const char *m_begin = nullptr;
@@ -108,11 +144,10 @@ private:
     bool m_finished = false;
 };
 
-// Walks the reply through `walk(Document &)`; throws JsonScanError for
-// text that is not JSON.
-template <typename Walk> void readReply(QByteArrayView utf8, Walk &&walk)
+// Walks `document` through `walk(Document &)`; throws JsonScanError for text
+// that is not JSON.
+template <typename Walk> void walkReply(Document &document, Walk &&walk)
 {
-    Document document(utf8);
     try {
         walk(document);
         document.finish();
@@ -121,6 +156,20 @@ template <typename Walk> void readReply(QByteArrayView utf8, Walk &&walk)
     } catch (const Refusal &refusal) {
         document.fail(refusal.what);
     }
+}
+
+// Walks the reply through `walk(Document &)`; throws JsonScanError for text
+// that is not JSON.
+template <typename Walk> void readReply(QByteArrayView utf8, Walk &&walk)
+{
+    Document document(utf8);
+    walkReply(document, walk);
+}
+
+template <typename Walk> void readReply(QStringView text, Walk &&walk)
+{
+    Document document(text);
+    walkReply(document, walk);
 }
 
 } // namespace tessaron::ondemandjson

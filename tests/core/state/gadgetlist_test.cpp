@@ -231,6 +231,20 @@ TEST(GadgetList, LivePriceUpdate_ChangesOnlyTheChangedRows)
     EXPECT_EQ(view.countChanges, 0);
 }
 
+TEST(GadgetList, RowsAreTheCallersList_NotACopy)
+{
+    // A notifier hands the same list to its state and to the model: the model
+    // shares it, whether it adopts it whole or finds nothing changed.
+    const QList<Quote> rows = quotes(QStringLiteral("A:1 B:2 C:3"));
+    GadgetList<Quote> list(&Quote::symbol);
+    list.setRows(rows);
+    EXPECT_TRUE(list.rows().isSharedWith(rows));
+
+    const QList<Quote> same = quotes(QStringLiteral("A:1 B:2 C:3"));
+    list.setRows(same);
+    EXPECT_TRUE(list.rows().isSharedWith(rows));
+}
+
 TEST(GadgetList, NewOrderOfMostOfALongList_ResetsOnce_AFewMovesStayMoves)
 {
     QList<Quote> rows;

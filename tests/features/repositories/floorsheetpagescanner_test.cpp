@@ -112,3 +112,51 @@ TEST(FloorSheetPageScanner, TextThatIsNotJson_Throws)
     for (const char *text : cases)
         EXPECT_THROW(FloorSheetPageScanner::scan(QByteArrayView(text)), JsonScanError) << text;
 }
+
+TEST(FloorSheetPageScanner, TimeStamps_SplitAsTheDocumentReaderSplitsThem)
+{
+    const char *stamps[] = {
+        "2025-01-05T11:02:03",
+        "2025-01-05 11:02:03",
+        "2025-01-05T11:02:03Z",
+        "2025-01-05T11:02:03.250",
+        "2025-01-05T11:02:03.250Z",
+        "2025-01-05T11:02",
+        "2025-01-05",
+        "2025-01-05T11:02:03+05:45",
+        "2025-01-05T03:02:03+05:45",
+        "2025-01-05T21:02:03-05:00",
+        "2024-12-31T23:59:59-00:01",
+        "2025-01-05T11:02:03+00:00",
+        "2025-01-05T11:02+0545",
+        "2025-01-05T11:02+00",
+        "2025-01-05T11:02:03+00",
+        "2025-02-30T11:02:03",
+        "2025-01-05T24:00:00",
+        "2025-01-05T11:02:03 ",
+        "\u0967\u0966\u0968\u096b-01-05T11:02:03",
+        "",
+    };
+    for (const char *stamp : stamps) {
+        const QByteArray row = R"({"symbol":"A","timestamp":")" + QByteArray(stamp) + R"("})";
+        expectSameReading(R"({"content":[)" + row + "," + row + "]}");
+    }
+}
+
+TEST(FloorSheetPageScanner, TextsThatRepeatOnAPage_ShareOneString)
+{
+    const QByteArray text = R"({"content":[
+        {"symbol":"NABIL","buyerBroker":{"id":58,"name":"Naasa"},"timestamp":"2025-01-05T11:02:03"},
+        {"symbol":"NABIL","buyerBroker":{"id":58,"name":"Naasa"},"timestamp":"2025-01-05T11:02:03"}]})";
+    const std::optional<FloorSheetResult> page = FloorSheetPageScanner::scan(text);
+    ASSERT_TRUE(page && page->items.size() == 2);
+    const FloorSheetItem &a = page->items[0];
+    const FloorSheetItem &b = page->items[1];
+    EXPECT_EQ(a.symbol.constData(), b.symbol.constData());
+    EXPECT_EQ(a.buyerId(), QStringLiteral("58"));
+    EXPECT_EQ(a.buyerBroker->id.constData(), b.buyerBroker->id.constData());
+    EXPECT_EQ(a.buyerBroker->name.constData(), b.buyerBroker->name.constData());
+    EXPECT_EQ(a.tradeTime, QStringLiteral("11:02:03"));
+    EXPECT_EQ(a.tradeTime->constData(), b.tradeTime->constData());
+    EXPECT_EQ(a.businessDate->constData(), b.businessDate->constData());
+}

@@ -142,3 +142,50 @@ TEST(StockSnapshotScanner, MalformedFormsTheGeneralReaderTolerates_AreRejected)
     for (const char *text : cases)
         EXPECT_THROW(StockSnapshotScanner::scan(QByteArrayView(text)), SnapshotDecodeError) << text;
 }
+
+TEST(StockSnapshotScanner, TextAsTheLiveStreamHoldsIt_ReadsAsItsUtf8)
+{
+    const QString texts[] = {
+        QStringLiteral(R"({"stocks":[{"symbol":" nabil ","companyName":"N\u0101bil","ltp":612.5}]})"),
+        QString::fromUtf16(u"{\"stocks\":[{\"symbol\":\"\u0915\U0001F600\",\"sector\":\"\tFinance \"}]}"),
+        QStringLiteral(R"({"stocks":[{"symbol":"A)") + QChar(0xD800) + QStringLiteral(R"("}]})"),
+        QStringLiteral(R"({"stocks":[{"symbol":"A"}]})") + QChar(0xDC00),
+        QStringLiteral("{\"sto\tcks\":[]}"),
+        QStringLiteral(R"({"stocks":[{"symbol":"A",}]})"),
+    };
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QByteArray utf8 = text.toUtf8();
+        QString utf8Error;
+        std::optional<QList<StockModel>> fromUtf8;
+        try {
+            fromUtf8 = StockSnapshotScanner::scan(QByteArrayView(utf8));
+        } catch (const SnapshotDecodeError &error) {
+            utf8Error = error.reason();
+        }
+        try {
+            const std::optional<QList<StockModel>> fromText = StockSnapshotCodec::decodeLiveNow(text);
+            EXPECT_TRUE(utf8Error.isEmpty());
+            EXPECT_EQ(fromText, fromUtf8);
+        } catch (const SnapshotDecodeError &error) {
+            EXPECT_EQ(error.reason(), utf8Error);
+        }
+    }
+}
+
+TEST(StockSnapshotScanner, TextsThatRepeat_ShareOneString)
+{
+    const QByteArray text = R"({"stocks":[
+        {"symbol":"A","sectorName":"Hydro Power","status":"A","instrumentType":" Equity"},
+        {"symbol":"B","sectorName":"Hydro Power","status":"A","instrumentType":" Equity"}]})";
+    const std::optional<QList<StockModel>> stocks = StockSnapshotScanner::scan(text);
+    ASSERT_TRUE(stocks && stocks->size() == 2);
+    const StockModel &a = stocks->at(0);
+    const StockModel &b = stocks->at(1);
+    EXPECT_EQ(a.sectorName, QStringLiteral("Hydro Power"));
+    EXPECT_EQ(a.sectorName.constData(), b.sectorName.constData());
+    EXPECT_EQ(a.status.constData(), b.status.constData());
+    EXPECT_EQ(a.instrumentType, QStringLiteral("Equity"));
+    EXPECT_EQ(a.symbol, a.status);
+    EXPECT_EQ(a.symbol.constData(), a.status.constData());
+}

@@ -107,3 +107,41 @@ TEST(OnDemandJson, EscapedLoneSurrogates_ReadAsTheGeneralReaderReadsThem)
     for (const char *text : {R"(["\ud80"])", R"(["\ud800\q"])", R"({"\x":1})", R"("\ud800\u12")"})
         EXPECT_FALSE(isJson(text)) << text;
 }
+
+TEST(OnDemandJson, TextHeldAsUtf16_ReadsAsItsUtf8Form)
+{
+    const auto read = [](auto text) {
+        QJsonValue out;
+        readReply(text, [&](Document &reply) {
+            od::array list = reply.root().get_array();
+            elements(list, [&](od::value &value) { out = toJson(value, 1); });
+        });
+        return out;
+    };
+    const auto reason = [](auto text) {
+        try {
+            readReply(text, [](Document &reply) { skipRoot(reply); });
+        } catch (const JsonScanError &error) {
+            return error.reason();
+        }
+        return QString();
+    };
+    const QString texts[] = {
+        QStringLiteral(R"([" plain ",1.5e3,{"a":[true,null]}])"),
+        QString::fromUtf16(u"[\"K\u0101th\U0001F600\",{\"\u00e9\":\"\u0915\"}]"),
+        // Lone surrogates in the text itself, not escaped: converted as toUtf8 converts them.
+        QStringLiteral("[\"a") + QChar(0xD800) + QStringLiteral("b\"]"),
+        QStringLiteral("[\"a\"]") + QChar(0xDC00),
+        QStringLiteral("{not json"),
+        QStringLiteral("[1] 2"),
+    };
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QByteArray utf8 = text.toUtf8();
+        EXPECT_EQ(reason(QStringView(text)), reason(QByteArrayView(utf8)));
+        if (reason(QByteArrayView(utf8)).isEmpty()) {
+            EXPECT_EQ(read(QStringView(text)), read(QByteArrayView(utf8)));
+        }
+    }
+    EXPECT_FALSE(reason(QStringView(texts[4])).isEmpty());
+}

@@ -1,0 +1,50 @@
+#include "features/utils/jsontextpool.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace tessaron;
+
+TEST(JsonTextPool, EqualTextsShareOneString_OthersStayApart)
+{
+    JsonTextPool pool;
+    // Texts that differ only past the first eight bytes, or in length.
+    const std::string texts[] = {"", "a", "ab", "Listed Company 1", "Listed Company 2", "Listed Company 12",
+        "Listed Company 1 ", "K\xc4\x81th", "12345678", "123456789"};
+    std::vector<QString> first;
+    for (const std::string &text : texts)
+        first.push_back(pool.plain(text));
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        SCOPED_TRACE(texts[i]);
+        // Another copy of the same bytes finds the same string.
+        const std::string copy = texts[i];
+        const QString again = pool.plain(copy);
+        EXPECT_EQ(again, QString::fromUtf8(texts[i].data(), qsizetype(texts[i].size())));
+        EXPECT_EQ(again.constData(), first[i].constData());
+    }
+    EXPECT_EQ(pool.number(-42), QStringLiteral("-42"));
+    EXPECT_EQ(pool.number(-42).constData(), pool.number(-42).constData());
+    EXPECT_EQ(pool.number(0), QStringLiteral("0"));
+}
+
+TEST(JsonTextPool, ManyDistinctTexts_EachKeepsItsOwnString)
+{
+    // Far more than a page's worth, so that the table grows several times.
+    JsonTextPool pool;
+    std::vector<std::string> texts;
+    for (int i = 0; i < 20000; ++i)
+        texts.push_back("SYM" + std::to_string(i));
+    std::vector<QString> strings;
+    for (const std::string &text : texts)
+        strings.push_back(pool.plain(text));
+    for (qint64 i = 0; i < 20000; ++i)
+        EXPECT_EQ(pool.number(i * 7919), QString::number(i * 7919));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const QString again = pool.plain(texts[i]);
+        ASSERT_EQ(again, QString::fromStdString(texts[i]));
+        ASSERT_EQ(again.constData(), strings[i].constData());
+        ASSERT_EQ(pool.number(qint64(i) * 7919), QString::number(qint64(i) * 7919));
+    }
+}
