@@ -16,7 +16,8 @@
 # in-memory object adds "with", a QML module and an expression that makes it:
 #   '/indicator-chart with Tessaron.Chart IndicatorChartConfigs.rsi(14, "")'
 # "LOCATION>PageName" pushes a registered page that has no route over it
-# ("/settings>AccountDevicesPage"). Fails, naming the route
+# ("/settings>AccountDevicesPage"); "...#ObjectName" scrolls the page until the
+# item of that name shows ("/services#grid:Stock Scanner"). Fails, naming the route
 # and the message, when a page prints a QML warning or error, does not open or
 # does not settle within 10 s. SCREENS_PRESET picks the build preset
 # (release), SCREENS_THEMES the looks ("light dark" by default); the demo

@@ -145,7 +145,7 @@ ScreenTarget resolveRoute(const QString &text, const RouteTable &table, const Sc
 }
 
 // "LOCATION>PageName": the page pushed as a plain page over the location.
-ScreenTarget resolve(
+ScreenTarget resolvePage(
     const QString &text, const RouteTable &table, const PageRegistry &pages, const ScreenSamples &samples)
 {
     const qsizetype over = text.indexOf(u'>');
@@ -157,6 +157,23 @@ ScreenTarget resolve(
     ScreenTarget target = resolveRoute(text.left(over), table, samples);
     if (target.problem.isEmpty())
         target.plainPage = page;
+    target.route = text.trimmed();
+    return target;
+}
+
+// "...#ObjectName": the named item scrolled into view.
+ScreenTarget resolve(
+    const QString &text, const RouteTable &table, const PageRegistry &pages, const ScreenSamples &samples)
+{
+    const qsizetype mark = text.lastIndexOf(u'#');
+    if (mark < 0)
+        return resolvePage(text, table, pages, samples);
+    const QString item = text.mid(mark + 1).trimmed();
+    if (item.isEmpty())
+        return unopenable(text.trimmed(), QStringLiteral("no item is named after \"#\""));
+    ScreenTarget target = resolvePage(text.left(mark), table, pages, samples);
+    if (target.problem.isEmpty())
+        target.scrollTo = item;
     target.route = text.trimmed();
     return target;
 }
