@@ -211,6 +211,30 @@ TestCase {
         clearDesk()
     }
 
+    function test_actionsSheet_headerShowsTheDescriptionWhenThereIsOne_data() {
+        return [{ tag: "dark" }, { tag: "light" }]
+    }
+
+    function test_actionsSheet_headerShowsTheDescriptionWhenThereIsOne(data) {
+        useTheme(data.tag)
+        const hub = mobileHub()
+        const described = hub.showActions("Education")
+        tryCompare(described, "opened", true, 2000)
+        compare(findChild(described.body, "sheetTitle").text, "Education")
+        const description = findChild(described.body, "sheetDescription")
+        verify(description.visible)
+        compare(description.text, "Learn stock market basics, strategies & tips")
+        verify(kitRenders.save(described.body, "ServiceActionsSheet-described-" + data.tag))
+        described.close()
+        tryVerify(() => !described || !described.visible, 2000)
+
+        const plain = hub.showActions("Seasonality")
+        tryCompare(plain, "opened", true, 2000)
+        verify(!findChild(plain.body, "sheetDescription").visible, "the title alone")
+        plain.close()
+        tryVerify(() => !plain || !plain.visible, 2000)
+    }
+
     function test_editor_pinsAndUnpinsInPlace_data() {
         return [{ tag: "dark" }, { tag: "light" }]
     }
