@@ -259,6 +259,36 @@ TestCase {
         tryVerify(() => !editor || !editor.visible, 2000)
     }
 
+    // Dragging the list drags the sheet between 40 % and 90 % of the page:
+    // up, it grows before the list scrolls; down from the list's top, it shrinks.
+    function test_editor_listDragsTheSheet() {
+        const hub = mobileHub()
+        const editor = hub.showEditor()
+        tryCompare(editor, "opened", true, 2000)
+        const list = findChild(editor.body, "editList")
+        const x = list.width / 2
+        const y = list.height / 2
+        mouseDrag(list, x, y, 0, -90)
+        tryVerify(() => editor.fraction > 0.75 && editor.fraction < 0.9, 2000)
+        compare(list.contentY, 0, "the sheet moved, not the list")
+        mouseDrag(list, x, y, 0, -300)
+        tryCompare(editor, "fraction", 0.9, 2000)
+
+        mouseDrag(list, x, y, 0, -200)
+        tryVerify(() => list.contentY > 0, 2000)
+        compare(editor.fraction, 0.9, "at its full height the list scrolls")
+        list.cancelFlick()
+        list.contentY = 0
+
+        mouseDrag(list, x, 20, 0, 200)
+        tryVerify(() => editor.fraction < 0.75 && editor.fraction > 0.6, 2000)
+        mouseDrag(list, x, 20, 0, 500)
+        tryCompare(editor, "fraction", 0.4, 2000)
+        verify(editor.visible, "the sheet stays open at its smallest")
+        mouseClick(findChild(editor.body, "closeButton"))
+        tryVerify(() => !editor || !editor.visible, 2000)
+    }
+
     function test_deskFull_refusesANinthTool() {
         const hub = mobileHub()
         clearDesk()
