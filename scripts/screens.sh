@@ -16,9 +16,10 @@
 # in-memory object adds "with", a QML module and an expression that makes it:
 #   '/indicator-chart with Tessaron.Chart IndicatorChartConfigs.rsi(14, "")'
 # "LOCATION>PageName" pushes a registered page that has no route over it
-# ("/settings>AccountDevicesPage"). " set NAME MODULE OBJECT" after a route
-# makes a QML object that sets the application up before the page opens and is
-# destroyed after its picture, which gets "_NAME":
+# ("/settings>AccountDevicesPage"); "...#ObjectName" scrolls the page until the
+# item of that name shows ("/services#grid:Stock Scanner"). " set NAME MODULE
+# OBJECT" after a route makes a QML object that sets the application up before
+# the page opens and is destroyed after its picture, which gets "_NAME":
 #   '/home set candle Tessaron.Chart ChartStyleWatch { Component.onCompleted:
 #    value.candle = true; Component.onDestruction: value.candle = false }'
 # Pictures are taken in the order named. Fails, naming the route

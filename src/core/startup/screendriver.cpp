@@ -28,6 +28,7 @@
 
 #include <qcorotimer.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -225,6 +226,11 @@ private:
         if (!pending.isEmpty())
             fault(where,
                 QStringLiteral("did not settle within %1 s: %2").arg(SettleLimit.count()).arg(pending.join(u"; ")));
+        if (!target.scrollTo.isEmpty()) {
+            if (!scrollIntoView(*window.contentItem(), target.scrollTo))
+                fault(where, QStringLiteral("no item named %1 shows in a scrolling view").arg(target.scrollTo));
+            co_await settle(*window.contentItem());
+        }
         const RouterEntry &top = router.top();
         if (!target.plainPage.isEmpty() ? top.pageName != target.plainPage : top.path != target.path)
             fault(where,
@@ -261,6 +267,37 @@ private:
             problem
                 = QStringLiteral("%1 cannot be made: %2").arg(target.setupObject, component.errorString().trimmed());
         return made;
+    }
+
+    static QQuickItem *findItem(QQuickItem &root, const QString &objectName)
+    {
+        for (QQuickItem *child : root.childItems()) {
+            if (child->objectName() == objectName && child->isVisible())
+                return child;
+            if (QQuickItem *found = findItem(*child, objectName))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // Scrolls the scrolling view around the named item until its top shows;
+    // false when there is no such item in one.
+    static bool scrollIntoView(QQuickItem &root, const QString &objectName)
+    {
+        QQuickItem *item = findItem(root, objectName);
+        QQuickItem *view = item ? item->parentItem() : nullptr;
+        while (view && !view->inherits("QQuickFlickable"))
+            view = view->parentItem();
+        if (!view)
+            return false;
+        const auto content = view->property("contentItem").value<QQuickItem *>();
+        if (!content)
+            return false;
+        const double top = view->property("originY").toDouble();
+        const double last = top + std::max(0.0, view->property("contentHeight").toDouble() - view->height());
+        const double y = item->mapToItem(content, QPointF(0, 0)).y() - 16;
+        view->setProperty("contentY", std::clamp(y, top, last));
+        return true;
     }
 
     // The in-memory object a route takes, made by the target's expression in

@@ -179,12 +179,29 @@ ScreenTarget resolvePage(
     return target;
 }
 
-// " set NAME MODULE OBJECT" after any of the forms above.
+// "...#ObjectName": the named item scrolled into view.
+ScreenTarget resolveScroll(
+    const QString &text, const RouteTable &table, const PageRegistry &pages, const ScreenSamples &samples)
+{
+    const qsizetype mark = text.lastIndexOf(u'#');
+    if (mark < 0)
+        return resolvePage(text, table, pages, samples);
+    const QString item = text.mid(mark + 1).trimmed();
+    if (item.isEmpty())
+        return unopenable(text.trimmed(), QStringLiteral("no item is named after \"#\""));
+    ScreenTarget target = resolvePage(text.left(mark), table, pages, samples);
+    if (target.problem.isEmpty())
+        target.scrollTo = item;
+    target.route = text.trimmed();
+    return target;
+}
+
+// " set NAME MODULE OBJECT" after any of the forms above (an object may hold a "#").
 ScreenTarget resolve(
     const QString &text, const RouteTable &table, const PageRegistry &pages, const ScreenSamples &samples)
 {
     const SetUp setUp = splitSetUp(text);
-    ScreenTarget target = resolvePage(setUp.rest, table, pages, samples);
+    ScreenTarget target = resolveScroll(setUp.rest, table, pages, samples);
     if (setUp.name.isEmpty())
         return target;
     target.route = text.trimmed();

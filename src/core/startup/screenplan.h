@@ -30,7 +30,9 @@ class RouteTable;
 //                       it: "/indicator-chart with Tessaron.Chart
 //                       IndicatorChartConfigs.rsi(14, "")"
 //                       "LOCATION>PageName" pushes the registered page as a
-//                       plain page over it ("/settings>AccountDevicesPage")
+//                       plain page over it ("/settings>AccountDevicesPage");
+//                       "...#ObjectName" scrolls the page until the item of
+//                       that object name shows ("/services#grid:Stock Scanner")
 //   themes NAME...      the looks to picture in, "light" and/or "dark" (both
 //                       by default)
 struct ScreenPlan {
@@ -66,6 +68,7 @@ struct ScreenTarget {
     QString plainPage; // a registered page pushed over the location, outside the table
     QString setupModule; // the QML module the set-up object imports
     QString setupObject; // a QML object alive while the page is pictured, if any
+    QString scrollTo; // the object name of an item scrolled into view before the picture
     QString fileName; // the picture's name, without folder or suffix
     QStringList samples; // names of the parameters given sample values
     QString problem; // why it cannot be pictured (nothing else is needed then)

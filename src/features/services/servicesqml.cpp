@@ -1,6 +1,5 @@
 #include "features/services/servicesqml.h"
 
-#include "core/base/applogger.h"
 #include "core/base/detached.h"
 #include "core/routers/pageregistry.h"
 #include "core/routers/router.h"
@@ -147,18 +146,24 @@ QString ServiceOpener::location(const QString &title) const
     return item ? locationFor(*item) : QString();
 }
 
+QString ServiceOpener::page(const QString &title) const
+{
+    const auto item = searchableByTitle(title);
+    return item && item->open == ServiceOpen::plainPage ? item->page : QString();
+}
+
 void ServiceOpener::open(Router *router, const QString &title) const
 {
     const auto item = searchableByTitle(title);
     if (!router || !item)
         return;
-    const QString location = locationFor(*item);
-    if (location.isEmpty()) {
-        // Its page comes without a route of its own.
-        AppLogger::w(QStringLiteral("Services: no page to open yet for ") + item->title);
+    if (item->open == ServiceOpen::plainPage) {
+        // Its page has no route of its own; the router shows its placeholder
+        // until the page's feature adds it.
+        startDetached(router->pushPage(item->page));
         return;
     }
-    startDetached(router->push(location));
+    startDetached(router->push(locationFor(*item)));
 }
 
 } // namespace tessaron

@@ -50,8 +50,9 @@ public:
     Q_INVOKABLE QUrl pageUrl(tessaron::Router *router, const QString &pageName) const;
 };
 
-// Opens a tool by title on a router: its route, or the portfolio pages of
-// the user's portfolio style.
+// Opens a tool by title on a router: its route, the portfolio pages of the
+// user's portfolio style, or its page pushed as a plain page when it has no
+// route of its own.
 class ServiceOpener : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -63,6 +64,9 @@ public:
     QString locationFor(const ServiceItem &item) const;
     // The same by title, for QML that navigates itself.
     Q_INVOKABLE QString location(const QString &title) const;
+    // The page a tool without a route pushes (router.pushPlainPage); empty
+    // for every other tool.
+    Q_INVOKABLE QString page(const QString &title) const;
     Q_INVOKABLE void open(tessaron::Router *router, const QString &title) const;
 
 private:

@@ -254,6 +254,24 @@ TEST_F(ScreenTargetsTest, PlainPages_ArePushedOverTheirLocation_WhenRegistered)
     EXPECT_TRUE(named[2].plainPage.isEmpty());
 }
 
+TEST_F(ScreenTargetsTest, NamedItems_AreScrolledIntoView_OnAPageOrAPlainPage)
+{
+    const QList<ScreenTarget> named = targets(QStringLiteral("route /services#grid:Stock Scanner\n"
+                                                             "route /settings>AccountDevicesPage#list\n"
+                                                             "route /services#\n"
+                                                             "route /nowhere#grid\n"));
+    ASSERT_EQ(named.size(), 4);
+    EXPECT_EQ(named[0].location, QStringLiteral("/services"));
+    EXPECT_EQ(named[0].path, QStringLiteral("/services"));
+    EXPECT_EQ(named[0].scrollTo, QStringLiteral("grid:Stock Scanner"));
+    EXPECT_EQ(named[0].fileName, QStringLiteral("services-grid-Stock-Scanner"));
+    EXPECT_EQ(named[1].plainPage, QStringLiteral("AccountDevicesPage"));
+    EXPECT_EQ(named[1].scrollTo, QStringLiteral("list"));
+    EXPECT_EQ(named[2].problem, QStringLiteral("no item is named after \"#\""));
+    EXPECT_EQ(named[3].problem, QStringLiteral("no route has the path of /nowhere"));
+    EXPECT_TRUE(named[3].scrollTo.isEmpty());
+}
+
 // A notifier as the watches hand them out: it says whether it is loading.
 class FakeNotifier : public QObject {
     Q_OBJECT

@@ -48,12 +48,14 @@ TestCase {
         tryCompare(desk.titles, "length", 0, 2000)
     }
 
+    property Item view: null
+
     function openHub(width) {
         testCase.width = width
         // The router is there before the view, so the view builds its page once.
         routerWatch.value.go("/services")
-        const view = createTemporaryObject(viewComponent, testCase.parent,
-                                           { router: routerWatch.value, width: width, height: testCase.height })
+        view = createTemporaryObject(viewComponent, testCase.parent,
+                                     { router: routerWatch.value, width: width, height: testCase.height })
         tryVerify(() => {
             const screen = findChild(view, "servicesScreen")
             return screen !== null && screen.visible && !view.stackView.busy
@@ -62,13 +64,23 @@ TestCase {
     }
 
     // The phone hub once it sits in the window.
-    function mobileHub() {
-        const screen = openHub(412)
+    function mobileHub(width) {
+        const wide = width || 412
+        const screen = openHub(wide)
         tryVerify(() => {
             const hub = findChild(screen, "servicesHub")
-            return hub !== null && hub.Window.window !== null && hub.width === 412
+            return hub !== null && hub.Window.window !== null && hub.width === wide
         }, 3000)
         return findChild(screen, "servicesHub")
+    }
+
+    // Scrolls the hub's body until the item shows.
+    function scrollTo(hub, item) {
+        const body = findChild(hub, "hubBody")
+        waitForRendering(body, 2000) // laid out
+        const y = item.mapToItem(body.contentItem, 0, 0).y
+        body.contentY = Math.max(0, Math.min(y - 16, body.contentHeight - body.height))
+        waitForRendering(body, 2000)
     }
 
     function cardTitles(grid) {
@@ -199,6 +211,30 @@ TestCase {
         clearDesk()
     }
 
+    function test_actionsSheet_headerShowsTheDescriptionWhenThereIsOne_data() {
+        return [{ tag: "dark" }, { tag: "light" }]
+    }
+
+    function test_actionsSheet_headerShowsTheDescriptionWhenThereIsOne(data) {
+        useTheme(data.tag)
+        const hub = mobileHub()
+        const described = hub.showActions("Education")
+        tryCompare(described, "opened", true, 2000)
+        compare(findChild(described.body, "sheetTitle").text, "Education")
+        const description = findChild(described.body, "sheetDescription")
+        verify(description.visible)
+        compare(description.text, "Learn stock market basics, strategies & tips")
+        verify(kitRenders.save(described.body, "ServiceActionsSheet-described-" + data.tag))
+        described.close()
+        tryVerify(() => !described || !described.visible, 2000)
+
+        const plain = hub.showActions("Seasonality")
+        tryCompare(plain, "opened", true, 2000)
+        verify(!findChild(plain.body, "sheetDescription").visible, "the title alone")
+        plain.close()
+        tryVerify(() => !plain || !plain.visible, 2000)
+    }
+
     function test_editor_pinsAndUnpinsInPlace_data() {
         return [{ tag: "dark" }, { tag: "light" }]
     }
@@ -223,6 +259,36 @@ TestCase {
         tryVerify(() => !editor || !editor.visible, 2000)
     }
 
+    // Dragging the list drags the sheet between 40 % and 90 % of the page:
+    // up, it grows before the list scrolls; down from the list's top, it shrinks.
+    function test_editor_listDragsTheSheet() {
+        const hub = mobileHub()
+        const editor = hub.showEditor()
+        tryCompare(editor, "opened", true, 2000)
+        const list = findChild(editor.body, "editList")
+        const x = list.width / 2
+        const y = list.height / 2
+        mouseDrag(list, x, y, 0, -90)
+        tryVerify(() => editor.fraction > 0.75 && editor.fraction < 0.9, 2000)
+        compare(list.contentY, 0, "the sheet moved, not the list")
+        mouseDrag(list, x, y, 0, -300)
+        tryCompare(editor, "fraction", 0.9, 2000)
+
+        mouseDrag(list, x, y, 0, -200)
+        tryVerify(() => list.contentY > 0, 2000)
+        compare(editor.fraction, 0.9, "at its full height the list scrolls")
+        list.cancelFlick()
+        list.contentY = 0
+
+        mouseDrag(list, x, 20, 0, 200)
+        tryVerify(() => editor.fraction < 0.75 && editor.fraction > 0.6, 2000)
+        mouseDrag(list, x, 20, 0, 500)
+        tryCompare(editor, "fraction", 0.4, 2000)
+        verify(editor.visible, "the sheet stays open at its smallest")
+        mouseClick(findChild(editor.body, "closeButton"))
+        tryVerify(() => !editor || !editor.visible, 2000)
+    }
+
     function test_deskFull_refusesANinthTool() {
         const hub = mobileHub()
         clearDesk()
@@ -238,6 +304,97 @@ TestCase {
         verify(!action.enabled)
         sheet.close()
         clearDesk()
+    }
+
+    function test_pageTool_opensItsPageWithoutARoute_data() {
+        return [{ tag: "Candlestick Pattern", page: "CandlestickPatternPage" },
+                { tag: "Comparable Stock", page: "ComparableStockPage" }]
+    }
+
+    // A tool whose page has no route pushes the page itself; until its feature
+    // adds it, the router shows its placeholder over the hub.
+    function test_pageTool_opensItsPageWithoutARoute(data) {
+        const hub = mobileHub()
+        const card = findChild(findChild(hub, "grid:Stock Scanner"), "card:" + data.tag)
+        scrollTo(hub, card)
+        mouseClick(card)
+        const router = routerWatch.value
+        tryCompare(router, "depth", 2, 2000)
+        compare(router.currentLocation, "/services", "shown under the hub's location")
+        tryVerify(() => {
+            const placeholder = findChild(view, "placeholderPage")
+            return placeholder !== null && placeholder.pageName === data.page && placeholder.visible
+                   && !view.stackView.busy
+        }, 3000)
+        verify(router.pop())
+        tryVerify(() => findChild(view, "placeholderPage") === null && !view.stackView.busy, 3000)
+    }
+
+    function cardsOf(hub) {
+        const cards = []
+        const grids = [findChild(hub, "deskGrid")]
+        for (const section of ServicesCatalogue.hubSections())
+            grids.push(findChild(hub, "grid:" + section.title))
+        for (const grid of grids) {
+            for (let i = 0; i < grid.children.length; ++i) {
+                if (grid.children[i].objectName.startsWith("card:"))
+                    cards.push(grid.children[i])
+            }
+        }
+        return cards
+    }
+
+    function test_cardTitles_breakOnlyBetweenWords_data() {
+        return [{ tag: "dark" }, { tag: "light" }]
+    }
+
+    // At the narrowest columns every catalogue title reads in full on two
+    // lines at most, broken only between words: the type shrinks instead.
+    function test_cardTitles_breakOnlyBetweenWords(data) {
+        useTheme(data.tag)
+        const hub = mobileHub(320)
+        compare(hub.columns, 4)
+        const cards = cardsOf(hub)
+        verify(cards.length > 80)
+        for (const card of cards) {
+            const title = findChild(card, "cardTitle")
+            compare(title.text, card.title, "no word is cut")
+            verify(!title.truncated, card.title + " is elided")
+            verify(title.lineCount <= 2, card.title)
+            verify(title.contentWidth <= title.width + 0.5, card.title + " overflows its card")
+            verify(title.font.pixelSize >= 8, card.title)
+        }
+        const longCard = findChild(findChild(hub, "grid:Unlocked Premium"), "card:Accumulation Distribution")
+        verify(findChild(longCard, "cardTitle").font.pixelSize < 11, "shrunk at the narrowest columns")
+        scrollTo(hub, longCard)
+        verify(kitRenders.save(findChild(hub, "grid:Unlocked Premium"), "ServicesCard-longTitles-" + data.tag))
+        verify(kitRenders.save(findChild(hub, "grid:Stock Scanner"), "ServicesCard-scanners-" + data.tag))
+    }
+
+    Component {
+        id: cardComponent
+        ServicesCard {}
+    }
+
+    // What does not fit even in the smallest type: a word is cut short, and
+    // a title longer than two lines ends in an ellipsis.
+    function test_cardTitle_atTheSmallestType() {
+        const cut = createTemporaryObject(cardComponent, testCase,
+                                          { title: "Hyperconsolidationalisms Scanner", width: 64, height: 64 })
+        const cutTitle = findChild(cut, "cardTitle")
+        compare(cutTitle.font.pixelSize, 8)
+        const words = cutTitle.text.split(" ")
+        verify(words[0].startsWith("Hyper") && words[0].endsWith("\u2026"), words[0])
+        compare(words[1], "Scanner")
+        verify(cutTitle.contentWidth <= cutTitle.width + 0.5)
+
+        const wordy = createTemporaryObject(cardComponent, testCase,
+                                            { title: "Alpha Beta Gamma Delta Epsilon Zeta Eta Theta Iota",
+                                              width: 64, height: 64 })
+        const wordyTitle = findChild(wordy, "cardTitle")
+        compare(wordyTitle.font.pixelSize, 8)
+        compare(wordyTitle.lineCount, 2)
+        verify(wordyTitle.truncated)
     }
 
     function test_desktopLayout_handsOverToTheAllToolsPage() {

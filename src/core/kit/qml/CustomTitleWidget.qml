@@ -53,7 +53,9 @@ Column {
                 id: titleText
                 objectName: "titleText"
                 anchors.centerIn: parent
-                width: parent.width - 2 * DesignMetrics.w(16)
+                // Its own width unless the row is too narrow: taken back from the
+                // chip's, it could come out a rounding error short and elide.
+                width: Math.min(implicitWidth, root.width - 2 * DesignMetrics.w(16))
                 horizontalAlignment: Text.AlignHCenter
                 maximumLineCount: 1
                 elide: Text.ElideRight

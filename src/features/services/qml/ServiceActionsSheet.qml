@@ -7,7 +7,7 @@ import Tessaron.Services
 
 // A tool's actions: open it, pin it to or remove it from the Trading Desk,
 // or edit the desk. The desk action follows the desk while the sheet is open.
-Rectangle {
+Item {
     id: root
     objectName: "serviceActionsSheet"
 
@@ -29,11 +29,17 @@ Rectangle {
     }
 
     implicitHeight: column.implicitHeight + DesignMetrics.w(12)
-    color: AppColors.background
-    radius: DesignMetrics.w(18)
-    border.color: AppColors.border
-    border.width: 1
     clip: true
+
+    // Rounded at the top only: the panel runs on past the bottom edge.
+    Rectangle {
+        width: parent.width
+        height: parent.height + radius
+        color: AppColors.background
+        radius: DesignMetrics.w(18)
+        border.color: AppColors.border
+        border.width: 1
+    }
 
     ColumnLayout {
         id: column

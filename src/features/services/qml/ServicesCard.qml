@@ -62,13 +62,58 @@ Item {
                 color: AppColors.iconColor
             }
             Text {
+                id: titleText
                 objectName: "cardTitle"
                 width: parent.width
-                text: card.title
+                // Lines break only between words: the type shrinks until every
+                // word fits and the title takes two lines at most; a word too
+                // long even then is cut short, and a third line is elided.
+                readonly property int baseSize: Math.round(DesignMetrics.sp(11))
+                readonly property int minimumSize: Math.round(DesignMetrics.sp(8))
+                property int fittedSize: baseSize
+                property string fittedText: card.title
+
+                // Lines the words take, filled greedily, in the probe's font.
+                function lineCountAt(words) {
+                    let lines = 0
+                    let line = ""
+                    for (const word of words) {
+                        const joined = line === "" ? word : line + " " + word
+                        if (line !== "" && probe.advanceWidth(joined) > width) {
+                            ++lines
+                            line = word
+                        } else {
+                            line = joined
+                        }
+                    }
+                    return lines + (line === "" ? 0 : 1)
+                }
+                function fit() {
+                    const words = card.title.split(/\s+/).filter(word => word !== "")
+                    let size = baseSize
+                    for (; size > minimumSize; --size) {
+                        probe.font = Qt.font({ family: font.family, pixelSize: size })
+                        if (words.every(word => probe.advanceWidth(word) <= width) && lineCountAt(words) <= 2)
+                            break
+                    }
+                    probe.font = Qt.font({ family: font.family, pixelSize: size })
+                    fittedSize = size
+                    fittedText = words.map(word => probe.elidedText(word, Qt.ElideRight, width)).join(" ")
+                }
+                onWidthChanged: fit()
+                onBaseSizeChanged: fit()
+                Component.onCompleted: fit()
+                Connections {
+                    target: card
+                    function onTitleChanged() { titleText.fit() }
+                }
+                FontMetrics { id: probe }
+
+                text: fittedText
                 color: AppColors.textPrimary
-                font.pixelSize: DesignMetrics.sp(11)
+                font.pixelSize: fittedSize
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
             }

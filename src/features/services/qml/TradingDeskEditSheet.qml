@@ -8,7 +8,9 @@ import Tessaron.Services
 
 // "Customize Trading Desk": the fixed tools under "PINNED", then every tool
 // that can be pinned, by section, ticked when pinned. A tap pins or unpins
-// and the sheet stays open. Dragging the header resizes the sheet.
+// and the sheet stays open. Dragging the header resizes the sheet, and so
+// does dragging the list: it grows the sheet before it scrolls, and pulling
+// it down from its top shrinks the sheet.
 Rectangle {
     id: root
     objectName: "tradingDeskEditSheet"
@@ -19,6 +21,20 @@ Rectangle {
     readonly property var fixedItems: ServicesCatalogue.deskItems([])
 
     signal pinRequested(string title)
+
+    readonly property bool atFullHeight: sheet === null || sheet.fraction >= sheet.maxFraction
+    property real dragStart: 0
+    function beginDrag() {
+        if (sheet)
+            dragStart = sheet.fraction
+    }
+    // Moves the sheet's top by dy pixels (down when positive) from where the drag began.
+    function dragBy(dy) {
+        if (!sheet || !sheet.parent)
+            return
+        const next = dragStart - dy / sheet.parent.height
+        sheet.fraction = Math.max(sheet.minFraction, Math.min(sheet.maxFraction, next))
+    }
 
     color: AppColors.card
     radius: DesignMetrics.w(18)
@@ -91,16 +107,9 @@ Rectangle {
 
             DragHandler {
                 target: null
-                yAxis.enabled: true
                 xAxis.enabled: false
-                property real startFraction: 0
-                onActiveChanged: if (active && root.sheet) startFraction = root.sheet.fraction
-                onTranslationChanged: {
-                    if (!active || !root.sheet || !root.sheet.parent)
-                        return
-                    const next = startFraction - translation.y / root.sheet.parent.height
-                    root.sheet.fraction = Math.max(root.sheet.minFraction, Math.min(root.sheet.maxFraction, next))
-                }
+                onActiveChanged: if (active) root.beginDrag()
+                onTranslationChanged: if (active) root.dragBy(translation.y)
             }
 
             Rectangle {
@@ -154,12 +163,44 @@ Rectangle {
         Rectangle { Layout.fillWidth: true; height: 1; color: AppColors.divider }
 
         Flickable {
+            id: editList
             objectName: "editList"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             contentHeight: list.implicitHeight + DesignMetrics.w(24)
             ScrollBar.vertical: ScrollBar {}
+            // Below its full height the sheet takes the list's drags; at it,
+            // the list scrolls, and a pull past its top shrinks the sheet.
+            interactive: root.atFullHeight || dragging
+            boundsBehavior: Flickable.DragOverBounds
+            boundsMovement: Flickable.StopAtBounds
+
+            // Where the pointer was when the pull past the top began; the
+            // sheet follows the pointer from there (the list moves with it).
+            property real pullFrom: NaN
+            function followPull() {
+                if (!dragging) {
+                    pullFrom = NaN
+                } else if (isNaN(pullFrom)) {
+                    if (verticalOvershoot < 0) {
+                        pullFrom = pointer.point.scenePosition.y
+                        root.beginDrag()
+                    }
+                } else {
+                    root.dragBy(Math.max(0, pointer.point.scenePosition.y - pullFrom))
+                }
+            }
+            onDraggingChanged: followPull()
+            onVerticalOvershootChanged: followPull()
+
+            DragHandler {
+                target: null
+                xAxis.enabled: false
+                enabled: !editList.interactive
+                onActiveChanged: if (active) root.beginDrag()
+                onTranslationChanged: if (active) root.dragBy(translation.y)
+            }
 
             ColumnLayout {
                 id: list
@@ -203,6 +244,15 @@ Rectangle {
                     }
                 }
             }
+        }
+    }
+
+    // Watches the pointer over the whole sheet without taking it from anything.
+    Item {
+        anchors.fill: parent
+        PointHandler {
+            id: pointer
+            onPointChanged: editList.followPull()
         }
     }
 }
