@@ -70,7 +70,7 @@ Item {
         if (typeof results?.openAction === "function")
             results.openAction(row)
         else if (router.value)
-            router.value.pushLocation(ScanKit.stockLocation(String(row[results?.rowKey ?? "symbol"])))
+            router.value.pushLocation(RouteLocations.stockDetail(String(row[results?.rowKey ?? "symbol"])))
     }
 
     AppRouterWatch { id: router }
