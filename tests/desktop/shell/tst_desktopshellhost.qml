@@ -237,6 +237,16 @@ TestCase {
         verify(router.value.currentLocation.indexOf("symbol=NICA") >= 0, router.value.currentLocation)
     }
 
+    function test_aToolWithoutARouteOpensItsPage() {
+        const host = mount()
+        const depth = router.value.depth
+        host.openTool("Candlestick Pattern")
+        tryCompare(router.value, "depth", depth + 1, 2000)
+        compare(router.value.currentLocation, "/home", "pushed over the page it was opened from")
+        host.openTool("No Such Tool")
+        tryCompare(router.value, "currentLocation", "/services", 2000)
+    }
+
     function test_rendersInBothThemes() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

@@ -3,6 +3,7 @@ import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.DeskNotifications
+import Tessaron.Routing
 import Tessaron.Services
 import Tessaron.Shell
 import Tessaron.Theme
@@ -53,13 +54,19 @@ Item {
     function toggleSidebar() {
         DeskShell.toggleSidebar(width)
     }
-    // A tool opens its own page; one without a page of its own, the page
-    // that lists them all.
+    // A tool opens its own route, or the page it has outside the route table;
+    // an unknown one, the page that lists them all.
     function openTool(title) {
+        const page = toolOpener.value ? toolOpener.value.page(title) : ""
+        if (page !== "" && routerWatch.value) {
+            routerWatch.value.pushPlainPage(page)
+            return
+        }
         const location = toolOpener.value ? toolOpener.value.location(title) : ""
         DeskNav.openSection(location !== "" ? location : "/services")
     }
     ServiceOpenerWatch { id: toolOpener }
+    AppRouterWatch { id: routerWatch }
     function choose(choice) {
         switch (choice.kind) {
         case "stock": DeskNav.pushStock(choice.value); break
