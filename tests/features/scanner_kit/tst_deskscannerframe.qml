@@ -44,9 +44,13 @@ TestCase {
             refreshAction: () => ++frame.refreshes
             resetAction: () => {}
             filters: [
-                DeskScanSubLabel { text: "RSI range" },
-                DeskScanNumberRow { fields: [{ label: "Min", value: 0, hint: "0" }, { label: "Max", value: 30, hint: "100" }] },
-                DeskScanSwitchRow { label: "Only crossed today"; value: true }
+                DeskScanFilterGroup {
+                    DeskScanSubLabel { text: "RSI range" }
+                    DeskScanNumberRow { fields: [{ label: "Min", value: 0, hint: "0" }, { label: "Max", value: 30, hint: "100" }] }
+                },
+                DeskScanFilterGroup {
+                    DeskScanSwitchRow { label: "Only crossed today"; value: true }
+                }
             ]
             results: DeskScanResults {
                 titleForCount: count => count + (count === 1 ? " stock" : " stocks")
