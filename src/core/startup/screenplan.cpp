@@ -280,7 +280,8 @@ ScreenSamples defaultScreenSamples()
 {
     return {
         {QStringLiteral("symbol"), QStringLiteral("NABIL")},
-        {QStringLiteral("mode"), QStringLiteral("verifyEmail")},
+        // A verify link would send the demo user, whose address is verified, straight home.
+        {QStringLiteral("mode"), QStringLiteral("resetPassword")},
         {QStringLiteral("index-name"), QStringLiteral("Banking")},
         {QStringLiteral("sub-index-id"), QStringLiteral("1")},
     };
