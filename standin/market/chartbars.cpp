@@ -27,6 +27,20 @@ QDate periodKey(QDate day, ChartPeriod period)
     return day;
 }
 
+// A day joins the last bar when it falls in the same period, else opens the next.
+void addDay(std::vector<ChartBar> &bars, const ChartBar &day, ChartPeriod period)
+{
+    if (!bars.empty() && periodKey(bars.back().day, period) == periodKey(day.day, period)) {
+        ChartBar &bar = bars.back();
+        bar.high = std::max(bar.high, day.high);
+        bar.low = std::min(bar.low, day.low);
+        bar.close = day.close;
+        bar.volume += day.volume;
+    } else {
+        bars.push_back(day);
+    }
+}
+
 // Daily bars are stamped at UTC midnight of their day, as the history feed does.
 qint64 dayStamp(QDate day)
 {
@@ -153,15 +167,7 @@ std::vector<ChartBar> indexBars(MarketService &market, const IndexSeries &series
             day.low = std::min(*low, now);
             day.close = now;
         }
-        if (!bars.empty() && periodKey(bars.back().day, period) == periodKey(day.day, period)) {
-            ChartBar &bar = bars.back();
-            bar.high = std::max(bar.high, day.high);
-            bar.low = std::min(bar.low, day.low);
-            bar.close = day.close;
-            bar.volume += day.volume;
-        } else {
-            bars.push_back(day);
-        }
+        addDay(bars, day, period);
     }
     return bars;
 }
@@ -202,15 +208,7 @@ std::vector<ChartBar> chartBars(MarketService &market, int security, ChartPeriod
             const Quote quote = market.quote(security);
             day = {day.day, quote.open, quote.high, quote.low, quote.ltp, quote.volume};
         }
-        if (!bars.empty() && periodKey(bars.back().day, period) == periodKey(day.day, period)) {
-            ChartBar &bar = bars.back();
-            bar.high = std::max(bar.high, day.high);
-            bar.low = std::min(bar.low, day.low);
-            bar.close = day.close;
-            bar.volume += day.volume;
-        } else {
-            bars.push_back(day);
-        }
+        addDay(bars, day, period);
     }
     return bars;
 }
