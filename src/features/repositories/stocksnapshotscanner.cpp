@@ -6,6 +6,9 @@
 #include "features/utils/jsontextpool.h"
 #include "features/utils/ondemandjson.h"
 
+#include <mutex>
+#include <optional>
+
 namespace tessaron {
 
 namespace {
@@ -28,8 +31,9 @@ public:
     void row(od::value &value, StockModel &stock)
     {
         od::object object = value.get_object();
+        size_t at = 0;
         members(object, [&](std::string_view name, od::value &member) {
-            const Key key = keyOf(name);
+            const Key key = keyAt(at++, name);
             if (key == KeyCount) {
                 skip(member, RowDepth);
                 return;
@@ -50,10 +54,46 @@ public:
 private:
     static quint64 bit(Key key) { return quint64(1) << key; }
 
+    // The rows of a reply name their fields in one order: a name that is
+    // the one the row before had at its place needs no lookup.
+    Key keyAt(size_t at, std::string_view name)
+    {
+        if (at >= std::size(m_order))
+            return keyOf(name);
+        Expected &expected = m_order[at];
+        if (expected.key != KeyCount && sameText(expected.name, name))
+            return expected.key;
+        expected.key = keyOf(name);
+        expected.name = expected.key != KeyCount ? nameOf(expected.key) : std::string_view();
+        return expected.key;
+    }
+
+    struct Expected {
+        Key key = KeyCount;
+        std::string_view name;
+    };
+    Expected m_order[32];
     ScannedRow m_values;
     quint64 m_set = 0; // the keys this row has set
 };
 static_assert(KeyCount <= 64, "a row's keys fit one mask");
+
+// The texts of the snapshots read so far: each snapshot repeats nearly all of
+// the last one's, and rows that share their strings with the rows on show
+// are built, compared and freed without touching the texts.
+struct KeptTexts {
+    std::mutex lock;
+    JsonTextPool pool {JsonTextPool::Copied};
+};
+
+KeptTexts &keptTexts()
+{
+    static KeptTexts texts;
+    return texts;
+}
+
+// Enough for many snapshots' worth of names; beyond it they start afresh.
+constexpr size_t MostKeptTexts = 16384;
 
 QList<StockModel> rows(od::value &value, qsizetype replySize)
 {
@@ -61,8 +101,13 @@ QList<StockModel> rows(od::value &value, qsizetype replySize)
     // A row takes a few hundred bytes of the reply: growing the list row by
     // row would move every model several times.
     stocks.reserve(replySize / 256);
-    // Texts point into the parser's buffer: the pool lives no longer.
-    JsonTextPool texts;
+    // Another thread reading a snapshot at the same time uses a pool of its own.
+    KeptTexts &kept = keptTexts();
+    std::unique_lock lock(kept.lock, std::try_to_lock);
+    std::optional<JsonTextPool> own;
+    JsonTextPool &texts = lock.owns_lock() ? kept.pool : own.emplace();
+    if (texts.size() > MostKeptTexts)
+        texts.clear();
     RowReader reader(texts);
     od::array array = value.get_array();
     elements(array, [&](od::value &element) {

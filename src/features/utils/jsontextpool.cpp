@@ -1,5 +1,6 @@
 #include "features/utils/jsontextpool.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -47,11 +48,41 @@ std::uint64_t hashOf(qint64 value)
 
 } // namespace
 
-JsonTextPool::JsonTextPool() : m_textSlots(2048), m_numberSlots(256)
+constexpr size_t TextSlots = 2048;
+constexpr size_t NumberSlots = 256;
+constexpr size_t BlockSize = 16384;
+
+JsonTextPool::JsonTextPool(Keys keys) : m_keys(keys), m_textSlots(TextSlots), m_numberSlots(NumberSlots)
 {
     // A page holds a few hundred distinct texts and numbers.
     m_texts.reserve(1024);
     m_numbers.reserve(64);
+}
+
+void JsonTextPool::clear()
+{
+    m_texts.clear();
+    m_numbers.clear();
+    m_blocks.clear();
+    m_blockAt = nullptr;
+    m_blockLeft = 0;
+    m_textSlots.assign(TextSlots, Slot {});
+    m_numberSlots.assign(NumberSlots, Slot {});
+}
+
+std::string_view JsonTextPool::kept(std::string_view utf8)
+{
+    if (utf8.size() > m_blockLeft) {
+        // A text longer than a block has one of its own.
+        m_blockLeft = std::max(BlockSize, utf8.size());
+        m_blocks.push_back(std::make_unique<char[]>(m_blockLeft));
+        m_blockAt = m_blocks.back().get();
+    }
+    char *at = m_blockAt;
+    std::memcpy(at, utf8.data(), utf8.size());
+    m_blockAt += utf8.size();
+    m_blockLeft -= utf8.size();
+    return std::string_view(at, utf8.size());
 }
 
 template <typename Entry, typename Key>
@@ -72,7 +103,10 @@ QString JsonTextPool::find(std::vector<Entry> &entries, std::vector<Slot> &table
             return entry.text;
         }
     }
-    entries.push_back({key, make(key)});
+    if constexpr (std::is_same_v<Entry, Text>)
+        entries.push_back({m_keys == Copied ? kept(key) : key, make(key)});
+    else
+        entries.push_back({key, make(key)});
     table[at] = {hash32, std::uint32_t(entries.size())};
     if (entries.size() * 2 > table.size()) {
         // Half full: twice the table, the entries placed anew.

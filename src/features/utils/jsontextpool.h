@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -12,11 +13,13 @@ namespace tessaron {
 
 // The texts of one read reply, one shared QString per distinct text: a page
 // of trades repeats its symbols, companies and brokers hundreds of times, and
-// sharing them saves both the conversions and the memory. The texts it is
-// given must outlive the pool (they point into the reader's document).
+// sharing them saves both the conversions and the memory. A pool that
+// borrows its keys needs the texts it is given to outlive it (they point into
+// the reader's document); one that copies them may serve many replies.
 class JsonTextPool {
 public:
-    JsonTextPool();
+    enum Keys { Borrowed, Copied };
+    explicit JsonTextPool(Keys keys = Borrowed);
 
     // The text of a String scalar.
     QString string(const JsonScalar &value) { return plain(value.text); }
@@ -24,6 +27,10 @@ public:
     QString plain(std::string_view utf8);
     // A whole number in decimal (member numbers and ids repeat as much).
     QString number(qint64 value);
+
+    // How many texts and numbers it holds; clear() forgets them all.
+    size_t size() const { return m_texts.size() + m_numbers.size(); }
+    void clear();
 
 private:
     // An open-addressed table of small table over the entries in the order
@@ -44,6 +51,13 @@ private:
     QString find(std::vector<Entry> &entries, std::vector<Slot> &table, std::uint64_t hash, const Key &key,
         QString (*make)(const Key &));
 
+    // A copy of a key that stays where it is while the pool lives.
+    std::string_view kept(std::string_view utf8);
+
+    Keys m_keys;
+    std::vector<std::unique_ptr<char[]>> m_blocks; // Copied: the keys' bytes
+    char *m_blockAt = nullptr;
+    size_t m_blockLeft = 0;
     std::vector<Slot> m_textSlots;
     std::vector<Text> m_texts;
     std::vector<Slot> m_numberSlots;

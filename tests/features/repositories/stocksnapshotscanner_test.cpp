@@ -189,3 +189,26 @@ TEST(StockSnapshotScanner, TextsThatRepeat_ShareOneString)
     EXPECT_EQ(a.symbol, a.status);
     EXPECT_EQ(a.symbol.constData(), a.status.constData());
 }
+
+TEST(StockSnapshotScanner, RowsThatOrderTheirKeysDifferently_ReadAsTheDocumentReaderDoes)
+{
+    const char *cases[] = {
+        // Names of one length at one place, unknown names, a row that stops early.
+        R"({"stocks":[{"symbol":"A","ltp":1,"low":2},{"low":3,"symbol":"B","ltp":4,"odd":5},{"ltp":6,"symbol":"C"}]})",
+        R"({"stocks":[{"x":1,"symbol":"A"},{"symbol":"B","x":2},{"y":3},{"symbol":"D","x":4,"y":5,"high":6}]})",
+    };
+    for (const char *text : cases)
+        expectSameReading(text);
+}
+
+TEST(StockSnapshotScanner, ASnapshotAfterAnother_SharesItsTexts)
+{
+    // The next snapshot's rows share their strings with the rows on show.
+    const QByteArray text = R"({"stocks":[{"symbol":"SHARED1","companyName":"A company of its own"}]})";
+    const std::optional<QList<StockModel>> first = StockSnapshotScanner::scan(text);
+    const std::optional<QList<StockModel>> second = StockSnapshotScanner::scan(QString::fromUtf8(text));
+    ASSERT_TRUE(first && second && first->size() == 1 && second->size() == 1);
+    EXPECT_EQ(second->at(0).companyName, QStringLiteral("A company of its own"));
+    EXPECT_EQ(first->at(0).symbol.constData(), second->at(0).symbol.constData());
+    EXPECT_EQ(first->at(0).companyName.constData(), second->at(0).companyName.constData());
+}
