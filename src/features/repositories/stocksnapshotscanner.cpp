@@ -6,8 +6,11 @@
 #include "features/utils/jsontextpool.h"
 #include "features/utils/ondemandjson.h"
 
+#include <array>
+#include <cstdint>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace tessaron {
 
@@ -27,9 +30,11 @@ class RowReader {
 public:
     explicit RowReader(JsonTextPool &texts) { m_values.texts = &texts; }
 
-    // Reads a row into `stock`, a model that holds only defaults.
-    void row(od::value &value, StockModel &stock)
+    // Reads a row into `stock`, a model that holds only defaults, finding
+    // its texts first where `hints` says.
+    void row(od::value &value, StockModel &stock, std::uint32_t *hints)
     {
+        m_values.hints = hints;
         od::object object = value.get_object();
         size_t at = 0;
         members(object, [&](std::string_view name, od::value &member) {
@@ -78,12 +83,16 @@ private:
 };
 static_assert(KeyCount <= 64, "a row's keys fit one mask");
 
+using RowHints = std::array<std::uint32_t, KeyCount>;
+
 // The texts of the snapshots read so far: each snapshot repeats nearly all of
 // the last one's, and rows that share their strings with the rows on show
 // are built, compared and freed without touching the texts.
 struct KeptTexts {
     std::mutex lock;
     JsonTextPool pool {JsonTextPool::Copied};
+    // Where each row's texts were found: the rows come in the same order.
+    std::vector<RowHints> hints;
 };
 
 KeptTexts &keptTexts()
@@ -105,16 +114,23 @@ QList<StockModel> rows(od::value &value, qsizetype replySize)
     KeptTexts &kept = keptTexts();
     std::unique_lock lock(kept.lock, std::try_to_lock);
     std::optional<JsonTextPool> own;
+    std::vector<RowHints> ownHints;
     JsonTextPool &texts = lock.owns_lock() ? kept.pool : own.emplace();
-    if (texts.size() > MostKeptTexts)
+    std::vector<RowHints> &hints = lock.owns_lock() ? kept.hints : ownHints;
+    if (texts.size() > MostKeptTexts) {
         texts.clear();
+        hints.clear();
+    }
     RowReader reader(texts);
     od::array array = value.get_array();
+    size_t row = 0;
     elements(array, [&](od::value &element) {
         if (element.type() == od::json_type::object) {
+            if (row == hints.size())
+                hints.emplace_back().fill(0);
             // Built in place: a model is a large value to move. Text that
             // is not JSON throws, and the list goes with it.
-            reader.row(element, stocks.emplaceBack());
+            reader.row(element, stocks.emplaceBack(), hints[row++].data());
         } else
             skip(element, ListDepth);
     });

@@ -86,8 +86,8 @@ std::string_view JsonTextPool::kept(std::string_view utf8)
 }
 
 template <typename Entry, typename Key>
-QString JsonTextPool::find(std::vector<Entry> &entries, std::vector<Slot> &table, std::uint64_t hash, const Key &key,
-    QString (*make)(const Key &))
+std::uint32_t JsonTextPool::find(std::vector<Entry> &entries, std::vector<Slot> &table, std::uint64_t hash,
+    const Key &key, QString (*make)(const Key &))
 {
     const auto hash32 = std::uint32_t(hash);
     size_t mask = table.size() - 1;
@@ -98,16 +98,17 @@ QString JsonTextPool::find(std::vector<Entry> &entries, std::vector<Slot> &table
         const Entry &entry = entries[table[at].entry - 1];
         if constexpr (std::is_same_v<Entry, Text>) {
             if (sameText(entry.utf8, key))
-                return entry.text;
+                return table[at].entry;
         } else if (entry.value == key) {
-            return entry.text;
+            return table[at].entry;
         }
     }
     if constexpr (std::is_same_v<Entry, Text>)
         entries.push_back({m_keys == Copied ? kept(key) : key, make(key)});
     else
         entries.push_back({key, make(key)});
-    table[at] = {hash32, std::uint32_t(entries.size())};
+    const auto added = std::uint32_t(entries.size());
+    table[at] = {hash32, added};
     if (entries.size() * 2 > table.size()) {
         // Half full: twice the table, the entries placed anew.
         std::vector<Slot> grown(table.size() * 2);
@@ -122,10 +123,10 @@ QString JsonTextPool::find(std::vector<Entry> &entries, std::vector<Slot> &table
         }
         table.swap(grown);
     }
-    return entries.back().text;
+    return added;
 }
 
-QString JsonTextPool::plain(std::string_view utf8)
+std::uint32_t JsonTextPool::entryOf(std::string_view utf8)
 {
     return find(
         m_texts, m_textSlots, hashOf(utf8), utf8, +[](const std::string_view &text) { return jsonText(text); });
@@ -133,8 +134,9 @@ QString JsonTextPool::plain(std::string_view utf8)
 
 QString JsonTextPool::number(qint64 value)
 {
-    return find(
+    const std::uint32_t entry = find(
         m_numbers, m_numberSlots, hashOf(value), value, +[](const qint64 &n) { return QString::number(n); });
+    return m_numbers[entry - 1].text;
 }
 
 } // namespace tessaron

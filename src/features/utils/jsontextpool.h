@@ -24,7 +24,16 @@ public:
     // The text of a String scalar.
     QString string(const JsonScalar &value) { return plain(value.text); }
     // Decoded UTF-8 text.
-    QString plain(std::string_view utf8);
+    QString plain(std::string_view utf8) { return m_texts[entryOf(utf8) - 1].text; }
+    // The same, first trying the text `hint` names (0: none), which is then
+    // the text's: a caller that reads texts in the same order as last time
+    // finds most of them without a lookup.
+    QString plain(std::string_view utf8, std::uint32_t &hint)
+    {
+        if (hint == 0 || hint > m_texts.size() || !sameText(m_texts[hint - 1].utf8, utf8))
+            hint = entryOf(utf8);
+        return m_texts[hint - 1].text;
+    }
     // A whole number in decimal (member numbers and ids repeat as much).
     QString number(qint64 value);
 
@@ -47,8 +56,10 @@ private:
         qint64 value;
         QString text;
     };
+    // The text's entry (index + 1), added when new.
+    std::uint32_t entryOf(std::string_view utf8);
     template <typename Entry, typename Key>
-    QString find(std::vector<Entry> &entries, std::vector<Slot> &table, std::uint64_t hash, const Key &key,
+    std::uint32_t find(std::vector<Entry> &entries, std::vector<Slot> &table, std::uint64_t hash, const Key &key,
         QString (*make)(const Key &));
 
     // A copy of a key that stays where it is while the pool lives.
