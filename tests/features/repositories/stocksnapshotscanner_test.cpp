@@ -204,11 +204,24 @@ TEST(StockSnapshotScanner, RowsThatOrderTheirKeysDifferently_ReadAsTheDocumentRe
 TEST(StockSnapshotScanner, ASnapshotAfterAnother_SharesItsTexts)
 {
     // The next snapshot's rows share their strings with the rows on show.
-    const QByteArray text = R"({"stocks":[{"symbol":"SHARED1","companyName":"A company of its own"}]})";
+    const QByteArray text = R"({"stocks":[{"symbol":"SHARED1","companyName":"A company of its own"},
+        {"symbol":"SHARED2","companyName":"Another company"}]})";
     const std::optional<QList<StockModel>> first = StockSnapshotScanner::scan(text);
     const std::optional<QList<StockModel>> second = StockSnapshotScanner::scan(QString::fromUtf8(text));
-    ASSERT_TRUE(first && second && first->size() == 1 && second->size() == 1);
+    ASSERT_TRUE(first && second && first->size() == 2 && second->size() == 2);
     EXPECT_EQ(second->at(0).companyName, QStringLiteral("A company of its own"));
     EXPECT_EQ(first->at(0).symbol.constData(), second->at(0).symbol.constData());
     EXPECT_EQ(first->at(0).companyName.constData(), second->at(0).companyName.constData());
+    // Rows in another order, or with other texts, read as they are.
+    const QByteArray swapped = R"({"stocks":[{"symbol":"SHARED2","companyName":"Another company"},
+        {"symbol":"SHARED1","companyName":"A company renamed"},{"symbol":"NEW"}]})";
+    const std::optional<QList<StockModel>> third = StockSnapshotScanner::scan(swapped);
+    ASSERT_TRUE(third && third->size() == 3);
+    EXPECT_EQ(third->at(0).symbol, QStringLiteral("SHARED2"));
+    EXPECT_EQ(third->at(0).companyName, QStringLiteral("Another company"));
+    EXPECT_EQ(third->at(0).companyName.constData(), first->at(1).companyName.constData());
+    EXPECT_EQ(third->at(1).symbol, QStringLiteral("SHARED1"));
+    EXPECT_EQ(third->at(1).companyName, QStringLiteral("A company renamed"));
+    EXPECT_EQ(third->at(2).symbol, QStringLiteral("NEW"));
+    EXPECT_TRUE(third->at(2).companyName.isEmpty());
 }
