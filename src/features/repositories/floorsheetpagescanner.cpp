@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 #include <string_view>
+#include <variant>
 
 namespace tessaron {
 
@@ -87,6 +88,14 @@ QJsonObject section(od::value &value)
     return toJson(value, PageDepth).toObject();
 }
 
+// The texts of the pages read so far: pages of one day, and the same page
+// read again, repeat their symbols, companies, brokers and clocks.
+KeptTexts<std::monostate> &keptTexts()
+{
+    static KeptTexts<std::monostate> texts;
+    return texts;
+}
+
 } // namespace
 
 std::optional<FloorSheetResult> FloorSheetPageScanner::scan(QByteArrayView utf8)
@@ -99,8 +108,8 @@ std::optional<FloorSheetResult> FloorSheetPageScanner::scan(QByteArrayView utf8)
             return;
         }
         FloorSheetResult result;
-        // Texts point into the parser's buffer: the pool lives no longer.
-        JsonTextPool texts;
+        KeptTexts<std::monostate>::Use kept(keptTexts());
+        JsonTextPool &texts = kept.pool();
         QJsonObject summary;
         QJsonObject pagination;
         od::object object = document.get_object();

@@ -8,8 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <mutex>
-#include <optional>
 #include <vector>
 
 namespace tessaron {
@@ -85,24 +83,13 @@ static_assert(KeyCount <= 64, "a row's keys fit one mask");
 
 using RowHints = std::array<std::uint32_t, KeyCount>;
 
-// The texts of the snapshots read so far: each snapshot repeats nearly all of
-// the last one's, and rows that share their strings with the rows on show
-// are built, compared and freed without touching the texts.
-struct KeptTexts {
-    std::mutex lock;
-    JsonTextPool pool {JsonTextPool::Copied};
-    // Where each row's texts were found: the rows come in the same order.
-    std::vector<RowHints> hints;
-};
-
-KeptTexts &keptTexts()
+// The texts of the snapshots read so far, and where each row found its
+// texts: the rows come in the same order from snapshot to snapshot.
+KeptTexts<std::vector<RowHints>> &keptTexts()
 {
-    static KeptTexts texts;
+    static KeptTexts<std::vector<RowHints>> texts;
     return texts;
 }
-
-// Enough for many snapshots' worth of names; beyond it they start afresh.
-constexpr size_t MostKeptTexts = 16384;
 
 QList<StockModel> rows(od::value &value, qsizetype replySize)
 {
@@ -110,18 +97,9 @@ QList<StockModel> rows(od::value &value, qsizetype replySize)
     // A row takes a few hundred bytes of the reply: growing the list row by
     // row would move every model several times.
     stocks.reserve(replySize / 256);
-    // Another thread reading a snapshot at the same time uses a pool of its own.
-    KeptTexts &kept = keptTexts();
-    std::unique_lock lock(kept.lock, std::try_to_lock);
-    std::optional<JsonTextPool> own;
-    std::vector<RowHints> ownHints;
-    JsonTextPool &texts = lock.owns_lock() ? kept.pool : own.emplace();
-    std::vector<RowHints> &hints = lock.owns_lock() ? kept.hints : ownHints;
-    if (texts.size() > MostKeptTexts) {
-        texts.clear();
-        hints.clear();
-    }
-    RowReader reader(texts);
+    KeptTexts<std::vector<RowHints>>::Use kept(keptTexts());
+    std::vector<RowHints> &hints = kept.extra();
+    RowReader reader(kept.pool());
     od::array array = value.get_array();
     size_t row = 0;
     elements(array, [&](od::value &element) {

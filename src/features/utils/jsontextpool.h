@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +75,46 @@ private:
     std::vector<Text> m_texts;
     std::vector<Slot> m_numberSlots;
     std::vector<Number> m_numbers;
+};
+
+// The texts a reader keeps from reply to reply, with what else it keeps
+// beside them (`Extra`): the replies repeat most of their texts, and texts
+// shared with the values on show make those cheap to compare and to free.
+// One reader at a time uses them; a reader that finds them in use reads with
+// a pool of its own. Past `Most` texts they start afresh.
+template <typename Extra, size_t Most = 16384> class KeptTexts {
+public:
+    class Use {
+    public:
+        explicit Use(KeptTexts &kept) : m_lock(kept.m_lock, std::try_to_lock)
+        {
+            if (!m_lock.owns_lock()) {
+                m_own.emplace();
+                m_pool = &m_own->first;
+                m_extra = &m_own->second;
+                return;
+            }
+            m_pool = &kept.m_pool;
+            m_extra = &kept.m_extra;
+            if (m_pool->size() > Most) {
+                m_pool->clear();
+                *m_extra = Extra {};
+            }
+        }
+        JsonTextPool &pool() { return *m_pool; }
+        Extra &extra() { return *m_extra; }
+
+    private:
+        std::unique_lock<std::mutex> m_lock;
+        std::optional<std::pair<JsonTextPool, Extra>> m_own;
+        JsonTextPool *m_pool = nullptr;
+        Extra *m_extra = nullptr;
+    };
+
+private:
+    std::mutex m_lock;
+    JsonTextPool m_pool {JsonTextPool::Copied};
+    Extra m_extra {};
 };
 
 } // namespace tessaron
