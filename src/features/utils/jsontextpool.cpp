@@ -9,6 +9,7 @@ namespace tessaron {
 namespace {
 
 constexpr std::uint64_t Multiplier = 0x9E3779B97F4A7C15ULL;
+constexpr std::uint64_t OtherMultiplier = 0xC2B2AE3D27D4EB4FULL;
 
 std::uint64_t mix(std::uint64_t h)
 {
@@ -18,27 +19,46 @@ std::uint64_t mix(std::uint64_t h)
     return h;
 }
 
-// Eight bytes at a time: the texts are short, and a byte-wise hash would cost
-// more than the rest of the lookup.
+template <typename Word> Word load(const char *p)
+{
+    Word word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// One round of a lane: a word mixed in.
+std::uint64_t round(std::uint64_t h, std::uint64_t word, std::uint64_t multiplier)
+{
+    h = (h ^ word) * multiplier;
+    return h ^ (h >> 29);
+}
+
+// Eight bytes at a time on two lanes, the shorter texts by fixed loads: the
+// texts are short, and a byte-wise hash or a call to copy the last bytes
+// would cost more than the rest of the lookup.
 std::uint64_t hashOf(std::string_view text)
 {
     const char *p = text.data();
-    size_t left = text.size();
-    std::uint64_t h = std::uint64_t(left) * Multiplier;
-    while (left >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        h = (h ^ word) * Multiplier;
-        h ^= h >> 29;
-        p += 8;
-        left -= 8;
+    const size_t n = text.size();
+    std::uint64_t a = std::uint64_t(n) * Multiplier;
+    std::uint64_t b = 0;
+    if (n >= 8) {
+        size_t i = 0;
+        for (; i + 16 < n; i += 16) {
+            a = round(a, load<std::uint64_t>(p + i), Multiplier);
+            b = round(b, load<std::uint64_t>(p + i + 8), OtherMultiplier);
+        }
+        if (i + 8 < n)
+            a = round(a, load<std::uint64_t>(p + i), Multiplier);
+        // The last eight bytes, which may overlap the word before.
+        b = round(b, load<std::uint64_t>(p + n - 8), OtherMultiplier);
+    } else if (n >= 4) {
+        b = round(b, load<quint32>(p) | std::uint64_t(load<quint32>(p + n - 4)) << 32, OtherMultiplier);
+    } else if (n > 0) {
+        const auto byte = [&](size_t i) { return std::uint64_t(static_cast<unsigned char>(p[i])); };
+        b = round(b, byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16, OtherMultiplier);
     }
-    if (left > 0) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, p, left);
-        h = (h ^ word) * Multiplier;
-    }
-    return mix(h);
+    return mix(a ^ b);
 }
 
 std::uint64_t hashOf(qint64 value)
