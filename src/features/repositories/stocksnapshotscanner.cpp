@@ -23,7 +23,8 @@ constexpr int ListDepth = 2;
 constexpr int RowDepth = 3;
 
 // One row's values, kept from row to row: only the values a row set are
-// cleared after it.
+// marked absent after it (a value is read by its kind, and reading one sets
+// its kind, so the rest of a slot may stay as it was).
 class RowReader {
 public:
     explicit RowReader(JsonTextPool &texts) { m_values.texts = &texts; }
@@ -50,7 +51,7 @@ public:
         buildInto(stock, m_values);
         for (int key = 0; m_set != 0; ++key, m_set >>= 1) {
             if (m_set & 1)
-                m_values.values[key] = JsonScalar {};
+                m_values.values[key].kind = JsonScalar::Absent;
         }
     }
 
