@@ -36,8 +36,9 @@ public:
         m_values.hints = hints;
         od::object object = value.get_object();
         size_t at = 0;
-        members(object, [&](std::string_view name, od::value &member) {
-            const Key key = keyAt(at++, name);
+        fields(object, [&](od::field &field) {
+            const Key key = keyAt(at++, field);
+            od::value &member = field.value();
             if (key == KeyCount) {
                 skip(member, RowDepth);
                 return;
@@ -60,14 +61,14 @@ private:
 
     // The rows of a reply name their fields in one order: a name that is
     // the one the row before had at its place needs no lookup.
-    Key keyAt(size_t at, std::string_view name)
+    Key keyAt(size_t at, od::field &field)
     {
         if (at >= std::size(m_order))
-            return keyOf(name);
+            return backendstock::keyOf(ondemandjson::keyOf(field));
         Expected &expected = m_order[at];
-        if (expected.key != KeyCount && sameText(expected.name, name))
+        if (expected.key != KeyCount && keyIs(field, expected.name))
             return expected.key;
-        expected.key = keyOf(name);
+        expected.key = backendstock::keyOf(ondemandjson::keyOf(field));
         expected.name = expected.key != KeyCount ? nameOf(expected.key) : std::string_view();
         return expected.key;
     }
