@@ -196,6 +196,8 @@ TEST(StockSnapshotScanner, RowsThatOrderTheirKeysDifferently_ReadAsTheDocumentRe
         // Names of one length at one place, unknown names, a row that stops early.
         R"({"stocks":[{"symbol":"A","ltp":1,"low":2},{"low":3,"symbol":"B","ltp":4,"odd":5},{"ltp":6,"symbol":"C"}]})",
         R"({"stocks":[{"x":1,"symbol":"A"},{"symbol":"B","x":2},{"y":3},{"symbol":"D","x":4,"y":5,"high":6}]})",
+        // Where the name expected is escaped, longer, shorter, or the end of the row.
+        R"({"stocks":[{"symbol":"A","ltp":1},{"symbol":"B","ltp":2},{"symbolX":"C","lt":3},{"symbo":"D"},{}]})",
     };
     for (const char *text : cases)
         expectSameReading(text);
