@@ -55,6 +55,16 @@ constexpr std::pair<std::string_view, Key> KeyNames[] = {
     {"fiftyTwoWeekLow", FiftyTwoWeekLow},
 };
 
+static_assert(
+    [] {
+        for (size_t i = 0; i < std::size(KeyNames); ++i) {
+            if (KeyNames[i].second != Key(i))
+                return false;
+        }
+        return std::size(KeyNames) == KeyCount;
+    }(),
+    "the names are in the order of their keys");
+
 // A name's slot in a table without collisions among the names: one look and
 // one comparison tell a name, where a hash would read every byte of it.
 constexpr size_t KeySlotCount = 128;
@@ -165,6 +175,11 @@ Key keyOf(const QString &name)
         return built;
     }();
     return table.value(name, KeyCount);
+}
+
+std::string_view nameOf(Key key)
+{
+    return KeyNames[key].first;
 }
 
 Key keyOf(std::string_view utf8Name)

@@ -59,6 +59,8 @@ using Keys = std::initializer_list<Key>;
 // The key of a field name; KeyCount for a name no field reads.
 Key keyOf(const QString &name);
 Key keyOf(std::string_view utf8Name);
+// The field name of a key (not KeyCount).
+std::string_view nameOf(Key key);
 
 qint64 subIndexIdFromSector(const QString &sectorName);
 

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 #include <string_view>
+#include <variant>
 
 namespace tessaron {
 
@@ -19,9 +20,24 @@ constexpr int ContentDepth = 2;
 constexpr int TradeDepth = 3;
 constexpr int BrokerDepth = 4;
 
+// Reading a value sets its kind, and a value is read by its kind: a slot is
+// emptied by its kind alone.
+void forget(JsonScalar &value)
+{
+    value.kind = JsonScalar::Absent;
+}
+
+void forget(ScannedBroker &broker)
+{
+    broker.isObject = false;
+    forget(broker.plain);
+    forget(broker.id);
+    forget(broker.name);
+}
+
 void readBroker(od::value &value, ScannedBroker &broker)
 {
-    broker = ScannedBroker {};
+    forget(broker);
     if (value.type() != od::json_type::object) {
         read(value, broker.plain, TradeDepth);
         return;
@@ -30,10 +46,8 @@ void readBroker(od::value &value, ScannedBroker &broker)
     od::object object = value.get_object();
     members(object, [&](std::string_view key, od::value &member) {
         if (key == "id") {
-            broker.id = JsonScalar {};
             read(member, broker.id, BrokerDepth);
         } else if (key == "name") {
-            broker.name = JsonScalar {};
             read(member, broker.name, BrokerDepth);
         } else {
             skip(member, BrokerDepth);
@@ -62,9 +76,14 @@ JsonScalar *slotFor(FloorSheetScannedRow &row, std::string_view key)
     }
 }
 
-FloorSheetItem trade(od::value &value, JsonTextPool &texts)
+// Reads a trade through `row`, kept from trade to trade.
+FloorSheetItem trade(od::value &value, FloorSheetScannedRow &row, JsonTextPool &texts)
 {
-    FloorSheetScannedRow row;
+    for (JsonScalar *slot : {&row.contractId, &row.symbol, &row.companyName, &row.quantity, &row.rate, &row.amount,
+             &row.buyerMemberId, &row.sellerMemberId, &row.timestamp, &row.iconUrl})
+        forget(*slot);
+    forget(row.buyerBroker);
+    forget(row.sellerBroker);
     od::object object = value.get_object();
     members(object, [&](std::string_view key, od::value &member) {
         if (key == "buyerBroker") {
@@ -72,7 +91,6 @@ FloorSheetItem trade(od::value &value, JsonTextPool &texts)
         } else if (key == "sellerBroker") {
             readBroker(member, row.sellerBroker);
         } else if (JsonScalar *slot = slotFor(row, key)) {
-            *slot = JsonScalar {};
             read(member, *slot, TradeDepth);
         } else {
             skip(member, TradeDepth);
@@ -87,6 +105,14 @@ QJsonObject section(od::value &value)
     return toJson(value, PageDepth).toObject();
 }
 
+// The texts of the pages read so far: pages of one day, and the same page
+// read again, repeat their symbols, companies, brokers and clocks.
+KeptTexts<std::monostate> &keptTexts()
+{
+    static KeptTexts<std::monostate> texts;
+    return texts;
+}
+
 } // namespace
 
 std::optional<FloorSheetResult> FloorSheetPageScanner::scan(QByteArrayView utf8)
@@ -99,8 +125,9 @@ std::optional<FloorSheetResult> FloorSheetPageScanner::scan(QByteArrayView utf8)
             return;
         }
         FloorSheetResult result;
-        // Texts point into the parser's buffer: the pool lives no longer.
-        JsonTextPool texts;
+        KeptTexts<std::monostate>::Use kept(keptTexts());
+        JsonTextPool &texts = kept.pool();
+        FloorSheetScannedRow row;
         QJsonObject summary;
         QJsonObject pagination;
         od::object object = document.get_object();
@@ -114,11 +141,11 @@ std::optional<FloorSheetResult> FloorSheetPageScanner::scan(QByteArrayView utf8)
                 // A trade takes well over a hundred bytes of the reply.
                 result.items.reserve(utf8.size() / 128);
                 od::array trades = value.get_array();
-                elements(trades, [&](od::value &row) {
-                    if (row.type() == od::json_type::object)
-                        result.items.append(trade(row, texts));
+                elements(trades, [&](od::value &element) {
+                    if (element.type() == od::json_type::object)
+                        result.items.append(trade(element, row, texts));
                     else
-                        skip(row, ContentDepth);
+                        skip(element, ContentDepth);
                 });
             } else if (key == "summary") {
                 summary = section(value);

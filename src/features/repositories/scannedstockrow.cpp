@@ -26,49 +26,23 @@ QString ScannedRow::text(Keys keys) const
     if (!v)
         return {};
     if (v->kind != JsonScalar::String)
-        return asString(json(v));
+        return asString(v->toJsonValue());
     if (!texts)
         return v->string().trimmed();
-    QString text = texts->string(*v);
+    QString text = hints ? texts->plain(v->text, hints[v - values.data()]) : texts->string(*v);
     if (endsUntrimmed(v->text))
         return text;
     return std::move(text).trimmed();
 }
 
-std::optional<double> ScannedRow::optionalNumber(Keys keys) const
+std::optional<double> ScannedRow::otherNumber(const JsonScalar &v)
 {
-    const JsonScalar *v = first(keys);
-    if (!v)
-        return std::nullopt;
-    if (v->kind == JsonScalar::Real)
-        return v->real;
-    if (v->kind == JsonScalar::Int)
-        return double(v->integer);
-    return asDouble(json(v));
+    return asDouble(v.toJsonValue());
 }
 
-std::optional<qint64> ScannedRow::optionalWhole(Keys keys) const
+std::optional<qint64> ScannedRow::otherWhole(const JsonScalar &v)
 {
-    const JsonScalar *v = first(keys);
-    if (!v)
-        return std::nullopt;
-    if (v->kind == JsonScalar::Int)
-        return v->integer;
-    return asInt(json(v));
-}
-
-const JsonScalar *ScannedRow::first(Keys keys) const
-{
-    for (Key key : keys) {
-        if (has(key))
-            return &values[key];
-    }
-    return nullptr;
-}
-
-QJsonValue ScannedRow::json(const JsonScalar *v)
-{
-    return v ? v->toJsonValue() : QJsonValue(QJsonValue::Undefined);
+    return asInt(v.toJsonValue());
 }
 
 } // namespace tessaron::backendstock

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 // The row values of the live snapshot reader.
@@ -24,18 +25,48 @@ public:
     // Where the texts of a snapshot are shared (sectors, statuses and the
     // like repeat on every row); none: each text is its own.
     JsonTextPool *texts = nullptr;
+    // With texts: where each key's text was found last time (see
+    // JsonTextPool::plain), or none.
+    std::uint32_t *hints = nullptr;
 
     bool has(Key key) const { return values[key].isPresent(); }
     QString text(Keys keys) const;
     double number(Keys keys) const { return optionalNumber(keys).value_or(0.0); }
     qint64 whole(Keys keys) const { return optionalWhole(keys).value_or(0); }
-    std::optional<double> optionalNumber(Keys keys) const;
-    std::optional<qint64> optionalWhole(Keys keys) const;
+    // Inline: a row reads a dozen numbers, nearly all plain ones.
+    std::optional<double> optionalNumber(Keys keys) const
+    {
+        const JsonScalar *v = first(keys);
+        if (!v)
+            return std::nullopt;
+        if (v->kind == JsonScalar::Real)
+            return v->real;
+        if (v->kind == JsonScalar::Int)
+            return double(v->integer);
+        return otherNumber(*v);
+    }
+    std::optional<qint64> optionalWhole(Keys keys) const
+    {
+        const JsonScalar *v = first(keys);
+        if (!v)
+            return std::nullopt;
+        if (v->kind == JsonScalar::Int)
+            return v->integer;
+        return otherWhole(*v);
+    }
 
 private:
-    const JsonScalar *first(Keys keys) const;
-    // The value as the JSON document would hold it (the less common kinds).
-    static QJsonValue json(const JsonScalar *v);
+    const JsonScalar *first(Keys keys) const
+    {
+        for (Key key : keys) {
+            if (has(key))
+                return &values[key];
+        }
+        return nullptr;
+    }
+    // The less common kinds, read from the value as the JSON document would hold it.
+    static std::optional<double> otherNumber(const JsonScalar &v);
+    static std::optional<qint64> otherWhole(const JsonScalar &v);
 };
 
 } // namespace tessaron::backendstock

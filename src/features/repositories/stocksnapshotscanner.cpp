@@ -6,6 +6,10 @@
 #include "features/utils/jsontextpool.h"
 #include "features/utils/ondemandjson.h"
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 namespace tessaron {
 
 namespace {
@@ -19,17 +23,22 @@ constexpr int ListDepth = 2;
 constexpr int RowDepth = 3;
 
 // One row's values, kept from row to row: only the values a row set are
-// cleared after it.
+// marked absent after it (a value is read by its kind, and reading one sets
+// its kind, so the rest of a slot may stay as it was).
 class RowReader {
 public:
     explicit RowReader(JsonTextPool &texts) { m_values.texts = &texts; }
 
-    // Reads a row into `stock`, a model that holds only defaults.
-    void row(od::value &value, StockModel &stock)
+    // Reads a row into `stock`, a model that holds only defaults, finding
+    // its texts first where `hints` says.
+    void row(od::value &value, StockModel &stock, std::uint32_t *hints)
     {
+        m_values.hints = hints;
         od::object object = value.get_object();
-        members(object, [&](std::string_view name, od::value &member) {
-            const Key key = keyOf(name);
+        size_t at = 0;
+        fields(object, [&](od::field &field) {
+            const Key key = keyAt(at++, field);
+            od::value &member = field.value();
             if (key == KeyCount) {
                 skip(member, RowDepth);
                 return;
@@ -43,17 +52,46 @@ public:
         buildInto(stock, m_values);
         for (int key = 0; m_set != 0; ++key, m_set >>= 1) {
             if (m_set & 1)
-                m_values.values[key] = JsonScalar {};
+                m_values.values[key].kind = JsonScalar::Absent;
         }
     }
 
 private:
     static quint64 bit(Key key) { return quint64(1) << key; }
 
+    // The rows of a reply name their fields in one order: a name that is
+    // the one the row before had at its place needs no lookup.
+    Key keyAt(size_t at, od::field &field)
+    {
+        if (at >= std::size(m_order))
+            return backendstock::keyOf(ondemandjson::keyOf(field));
+        Expected &expected = m_order[at];
+        if (expected.key != KeyCount && keyIs(field, expected.name))
+            return expected.key;
+        expected.key = backendstock::keyOf(ondemandjson::keyOf(field));
+        expected.name = expected.key != KeyCount ? nameOf(expected.key) : std::string_view();
+        return expected.key;
+    }
+
+    struct Expected {
+        Key key = KeyCount;
+        std::string_view name;
+    };
+    Expected m_order[32];
     ScannedRow m_values;
     quint64 m_set = 0; // the keys this row has set
 };
 static_assert(KeyCount <= 64, "a row's keys fit one mask");
+
+using RowHints = std::array<std::uint32_t, KeyCount>;
+
+// The texts of the snapshots read so far, and where each row found its
+// texts: the rows come in the same order from snapshot to snapshot.
+KeptTexts<std::vector<RowHints>> &keptTexts()
+{
+    static KeptTexts<std::vector<RowHints>> texts;
+    return texts;
+}
 
 QList<StockModel> rows(od::value &value, qsizetype replySize)
 {
@@ -61,15 +99,18 @@ QList<StockModel> rows(od::value &value, qsizetype replySize)
     // A row takes a few hundred bytes of the reply: growing the list row by
     // row would move every model several times.
     stocks.reserve(replySize / 256);
-    // Texts point into the parser's buffer: the pool lives no longer.
-    JsonTextPool texts;
-    RowReader reader(texts);
+    KeptTexts<std::vector<RowHints>>::Use kept(keptTexts());
+    std::vector<RowHints> &hints = kept.extra();
+    RowReader reader(kept.pool());
     od::array array = value.get_array();
+    size_t row = 0;
     elements(array, [&](od::value &element) {
         if (element.type() == od::json_type::object) {
+            if (row == hints.size())
+                hints.emplace_back().fill(0);
             // Built in place: a model is a large value to move. Text that
             // is not JSON throws, and the list goes with it.
-            reader.row(element, stocks.emplaceBack());
+            reader.row(element, stocks.emplaceBack(), hints[row++].data());
         } else
             skip(element, ListDepth);
     });

@@ -1,5 +1,6 @@
 #include "features/utils/jsontextpool.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -8,6 +9,7 @@ namespace tessaron {
 namespace {
 
 constexpr std::uint64_t Multiplier = 0x9E3779B97F4A7C15ULL;
+constexpr std::uint64_t OtherMultiplier = 0xC2B2AE3D27D4EB4FULL;
 
 std::uint64_t mix(std::uint64_t h)
 {
@@ -17,27 +19,46 @@ std::uint64_t mix(std::uint64_t h)
     return h;
 }
 
-// Eight bytes at a time: the texts are short, and a byte-wise hash would cost
-// more than the rest of the lookup.
+template <typename Word> Word load(const char *p)
+{
+    Word word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+// One round of a lane: a word mixed in.
+std::uint64_t round(std::uint64_t h, std::uint64_t word, std::uint64_t multiplier)
+{
+    h = (h ^ word) * multiplier;
+    return h ^ (h >> 29);
+}
+
+// Eight bytes at a time on two lanes, the shorter texts by fixed loads: the
+// texts are short, and a byte-wise hash or a call to copy the last bytes
+// would cost more than the rest of the lookup.
 std::uint64_t hashOf(std::string_view text)
 {
     const char *p = text.data();
-    size_t left = text.size();
-    std::uint64_t h = std::uint64_t(left) * Multiplier;
-    while (left >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        h = (h ^ word) * Multiplier;
-        h ^= h >> 29;
-        p += 8;
-        left -= 8;
+    const size_t n = text.size();
+    std::uint64_t a = std::uint64_t(n) * Multiplier;
+    std::uint64_t b = 0;
+    if (n >= 8) {
+        size_t i = 0;
+        for (; i + 16 < n; i += 16) {
+            a = round(a, load<std::uint64_t>(p + i), Multiplier);
+            b = round(b, load<std::uint64_t>(p + i + 8), OtherMultiplier);
+        }
+        if (i + 8 < n)
+            a = round(a, load<std::uint64_t>(p + i), Multiplier);
+        // The last eight bytes, which may overlap the word before.
+        b = round(b, load<std::uint64_t>(p + n - 8), OtherMultiplier);
+    } else if (n >= 4) {
+        b = round(b, load<quint32>(p) | std::uint64_t(load<quint32>(p + n - 4)) << 32, OtherMultiplier);
+    } else if (n > 0) {
+        const auto byte = [&](size_t i) { return std::uint64_t(static_cast<unsigned char>(p[i])); };
+        b = round(b, byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16, OtherMultiplier);
     }
-    if (left > 0) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, p, left);
-        h = (h ^ word) * Multiplier;
-    }
-    return mix(h);
+    return mix(a ^ b);
 }
 
 std::uint64_t hashOf(qint64 value)
@@ -47,16 +68,46 @@ std::uint64_t hashOf(qint64 value)
 
 } // namespace
 
-JsonTextPool::JsonTextPool() : m_textSlots(2048), m_numberSlots(256)
+constexpr size_t TextSlots = 2048;
+constexpr size_t NumberSlots = 256;
+constexpr size_t BlockSize = 16384;
+
+JsonTextPool::JsonTextPool(Keys keys) : m_keys(keys), m_textSlots(TextSlots), m_numberSlots(NumberSlots)
 {
     // A page holds a few hundred distinct texts and numbers.
     m_texts.reserve(1024);
     m_numbers.reserve(64);
 }
 
+void JsonTextPool::clear()
+{
+    m_texts.clear();
+    m_numbers.clear();
+    m_blocks.clear();
+    m_blockAt = nullptr;
+    m_blockLeft = 0;
+    m_textSlots.assign(TextSlots, Slot {});
+    m_numberSlots.assign(NumberSlots, Slot {});
+}
+
+std::string_view JsonTextPool::kept(std::string_view utf8)
+{
+    if (utf8.size() > m_blockLeft) {
+        // A text longer than a block has one of its own.
+        m_blockLeft = std::max(BlockSize, utf8.size());
+        m_blocks.push_back(std::make_unique<char[]>(m_blockLeft));
+        m_blockAt = m_blocks.back().get();
+    }
+    char *at = m_blockAt;
+    std::memcpy(at, utf8.data(), utf8.size());
+    m_blockAt += utf8.size();
+    m_blockLeft -= utf8.size();
+    return std::string_view(at, utf8.size());
+}
+
 template <typename Entry, typename Key>
-QString JsonTextPool::find(std::vector<Entry> &entries, std::vector<Slot> &table, std::uint64_t hash, const Key &key,
-    QString (*make)(const Key &))
+std::uint32_t JsonTextPool::find(std::vector<Entry> &entries, std::vector<Slot> &table, std::uint64_t hash,
+    const Key &key, QString (*make)(const Key &))
 {
     const auto hash32 = std::uint32_t(hash);
     size_t mask = table.size() - 1;
@@ -67,13 +118,17 @@ QString JsonTextPool::find(std::vector<Entry> &entries, std::vector<Slot> &table
         const Entry &entry = entries[table[at].entry - 1];
         if constexpr (std::is_same_v<Entry, Text>) {
             if (sameText(entry.utf8, key))
-                return entry.text;
+                return table[at].entry;
         } else if (entry.value == key) {
-            return entry.text;
+            return table[at].entry;
         }
     }
-    entries.push_back({key, make(key)});
-    table[at] = {hash32, std::uint32_t(entries.size())};
+    if constexpr (std::is_same_v<Entry, Text>)
+        entries.push_back({m_keys == Copied ? kept(key) : key, make(key)});
+    else
+        entries.push_back({key, make(key)});
+    const auto added = std::uint32_t(entries.size());
+    table[at] = {hash32, added};
     if (entries.size() * 2 > table.size()) {
         // Half full: twice the table, the entries placed anew.
         std::vector<Slot> grown(table.size() * 2);
@@ -88,10 +143,10 @@ QString JsonTextPool::find(std::vector<Entry> &entries, std::vector<Slot> &table
         }
         table.swap(grown);
     }
-    return entries.back().text;
+    return added;
 }
 
-QString JsonTextPool::plain(std::string_view utf8)
+std::uint32_t JsonTextPool::entryOf(std::string_view utf8)
 {
     return find(
         m_texts, m_textSlots, hashOf(utf8), utf8, +[](const std::string_view &text) { return jsonText(text); });
@@ -99,8 +154,9 @@ QString JsonTextPool::plain(std::string_view utf8)
 
 QString JsonTextPool::number(qint64 value)
 {
-    return find(
+    const std::uint32_t entry = find(
         m_numbers, m_numberSlots, hashOf(value), value, +[](const qint64 &n) { return QString::number(n); });
+    return m_numbers[entry - 1].text;
 }
 
 } // namespace tessaron

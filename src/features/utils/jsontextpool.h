@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,18 +15,33 @@ namespace tessaron {
 
 // The texts of one read reply, one shared QString per distinct text: a page
 // of trades repeats its symbols, companies and brokers hundreds of times, and
-// sharing them saves both the conversions and the memory. The texts it is
-// given must outlive the pool (they point into the reader's document).
+// sharing them saves both the conversions and the memory. A pool that
+// borrows its keys needs the texts it is given to outlive it (they point into
+// the reader's document); one that copies them may serve many replies.
 class JsonTextPool {
 public:
-    JsonTextPool();
+    enum Keys { Borrowed, Copied };
+    explicit JsonTextPool(Keys keys = Borrowed);
 
     // The text of a String scalar.
     QString string(const JsonScalar &value) { return plain(value.text); }
     // Decoded UTF-8 text.
-    QString plain(std::string_view utf8);
+    QString plain(std::string_view utf8) { return m_texts[entryOf(utf8) - 1].text; }
+    // The same, first trying the text `hint` names (0: none), which is then
+    // the text's: a caller that reads texts in the same order as last time
+    // finds most of them without a lookup.
+    QString plain(std::string_view utf8, std::uint32_t &hint)
+    {
+        if (hint == 0 || hint > m_texts.size() || !sameText(m_texts[hint - 1].utf8, utf8))
+            hint = entryOf(utf8);
+        return m_texts[hint - 1].text;
+    }
     // A whole number in decimal (member numbers and ids repeat as much).
     QString number(qint64 value);
+
+    // How many texts and numbers it holds; clear() forgets them all.
+    size_t size() const { return m_texts.size() + m_numbers.size(); }
+    void clear();
 
 private:
     // An open-addressed table of small table over the entries in the order
@@ -40,14 +58,63 @@ private:
         qint64 value;
         QString text;
     };
+    // The text's entry (index + 1), added when new.
+    std::uint32_t entryOf(std::string_view utf8);
     template <typename Entry, typename Key>
-    QString find(std::vector<Entry> &entries, std::vector<Slot> &table, std::uint64_t hash, const Key &key,
+    std::uint32_t find(std::vector<Entry> &entries, std::vector<Slot> &table, std::uint64_t hash, const Key &key,
         QString (*make)(const Key &));
 
+    // A copy of a key that stays where it is while the pool lives.
+    std::string_view kept(std::string_view utf8);
+
+    Keys m_keys;
+    std::vector<std::unique_ptr<char[]>> m_blocks; // Copied: the keys' bytes
+    char *m_blockAt = nullptr;
+    size_t m_blockLeft = 0;
     std::vector<Slot> m_textSlots;
     std::vector<Text> m_texts;
     std::vector<Slot> m_numberSlots;
     std::vector<Number> m_numbers;
+};
+
+// The texts a reader keeps from reply to reply, with what else it keeps
+// beside them (`Extra`): the replies repeat most of their texts, and texts
+// shared with the values on show make those cheap to compare and to free.
+// One reader at a time uses them; a reader that finds them in use reads with
+// a pool of its own. Past `Most` texts they start afresh.
+template <typename Extra, size_t Most = 16384> class KeptTexts {
+public:
+    class Use {
+    public:
+        explicit Use(KeptTexts &kept) : m_lock(kept.m_lock, std::try_to_lock)
+        {
+            if (!m_lock.owns_lock()) {
+                m_own.emplace();
+                m_pool = &m_own->first;
+                m_extra = &m_own->second;
+                return;
+            }
+            m_pool = &kept.m_pool;
+            m_extra = &kept.m_extra;
+            if (m_pool->size() > Most) {
+                m_pool->clear();
+                *m_extra = Extra {};
+            }
+        }
+        JsonTextPool &pool() { return *m_pool; }
+        Extra &extra() { return *m_extra; }
+
+    private:
+        std::unique_lock<std::mutex> m_lock;
+        std::optional<std::pair<JsonTextPool, Extra>> m_own;
+        JsonTextPool *m_pool = nullptr;
+        Extra *m_extra = nullptr;
+    };
+
+private:
+    std::mutex m_lock;
+    JsonTextPool m_pool {JsonTextPool::Copied};
+    Extra m_extra {};
 };
 
 } // namespace tessaron

@@ -91,19 +91,35 @@ inline std::string_view keyOf(od::field &field)
     return error == simdjson::SUCCESS ? key : afterKeyError(raw, error);
 }
 
-// Calls `member(key, value)` at each member of `object`, which must read the
-// value (read, toJson, skip, or a walk of its own).
-template <typename Member> void members(od::object &object, Member &&member)
+// Whether the key is `name`, a name without escapes, told without finding
+// the key's end: the bytes read past a shorter key are still the document's
+// (or its padding), and a quote right after the name's bytes ends the key.
+inline bool keyIs(od::field &field, std::string_view name)
+{
+    const char *raw = field.key().raw();
+    return raw[name.size()] == '"' && sameText(std::string_view(raw, name.size()), name);
+}
+
+// Calls `member(field)` at each member of `object`, which must read the
+// field's value (read, toJson, skip, or a walk of its own).
+template <typename Member> void fields(od::object &object, Member &&member)
 {
     for (auto result : object) {
         // Used where it lies: moving it out costs more than the rest of a
         // member's step.
         if (result.error() != simdjson::SUCCESS)
             throw simdjson::simdjson_error(result.error());
-        od::field &field = result.value_unsafe();
+        member(result.value_unsafe());
+    }
+}
+
+// Calls `member(key, value)` at each member of `object`, as fields() does.
+template <typename Member> void members(od::object &object, Member &&member)
+{
+    fields(object, [&](od::field &field) {
         const std::string_view key = keyOf(field);
         member(key, field.value());
-    }
+    });
 }
 
 // Calls `element(value)` at each element of `array`, which must read it.

@@ -160,3 +160,30 @@ TEST(FloorSheetPageScanner, TextsThatRepeatOnAPage_ShareOneString)
     EXPECT_EQ(a.tradeTime->constData(), b.tradeTime->constData());
     EXPECT_EQ(a.businessDate->constData(), b.businessDate->constData());
 }
+
+TEST(FloorSheetPageScanner, ATradeAfterAFullerOne_KeepsNoneOfItsValues)
+{
+    // Each trade's values are its own, whatever the trade before it held.
+    const char *cases[] = {
+        R"({"content":[{"contractId":1,"symbol":"NABIL","companyName":"Nabil Bank","quantity":10,"rate":5.5,
+            "amount":55,"buyerBroker":{"id":58,"name":"Naasa"},"sellerBroker":"Sell","sellerMemberId":"7",
+            "timestamp":"2025-01-05T11:02:03+05:45","iconUrl":"https://x/i.png"},{"contractId":2},{}]})",
+        R"({"content":[{"buyerBroker":{"id":{"n":1},"name":[2]},"symbol":{"s":3}},{"buyerBroker":"Plain"},
+            {"buyerBroker":{"name":"Named"}}]})",
+    };
+    for (const char *text : cases)
+        expectSameReading(text);
+}
+
+TEST(FloorSheetPageScanner, APageAfterAnother_SharesItsTexts)
+{
+    const QByteArray first = R"({"content":[{"symbol":"SHAREDPAGE","buyerBroker":{"id":58,"name":"Naasa"}}]})";
+    const QByteArray second = R"({"content":[{"symbol":"OTHER"},{"symbol":"SHAREDPAGE","buyerMemberId":58}]})";
+    const std::optional<FloorSheetResult> a = FloorSheetPageScanner::scan(first);
+    const std::optional<FloorSheetResult> b = FloorSheetPageScanner::scan(second);
+    ASSERT_TRUE(a && b && a->items.size() == 1 && b->items.size() == 2);
+    EXPECT_EQ(b->items[0].symbol, QStringLiteral("OTHER"));
+    EXPECT_EQ(b->items[1].symbol, QStringLiteral("SHAREDPAGE"));
+    EXPECT_EQ(a->items[0].symbol.constData(), b->items[1].symbol.constData());
+    EXPECT_EQ(a->items[0].buyerBroker->id.constData(), b->items[1].buyerBroker->id.constData());
+}

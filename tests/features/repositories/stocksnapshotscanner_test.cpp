@@ -189,3 +189,41 @@ TEST(StockSnapshotScanner, TextsThatRepeat_ShareOneString)
     EXPECT_EQ(a.symbol, a.status);
     EXPECT_EQ(a.symbol.constData(), a.status.constData());
 }
+
+TEST(StockSnapshotScanner, RowsThatOrderTheirKeysDifferently_ReadAsTheDocumentReaderDoes)
+{
+    const char *cases[] = {
+        // Names of one length at one place, unknown names, a row that stops early.
+        R"({"stocks":[{"symbol":"A","ltp":1,"low":2},{"low":3,"symbol":"B","ltp":4,"odd":5},{"ltp":6,"symbol":"C"}]})",
+        R"({"stocks":[{"x":1,"symbol":"A"},{"symbol":"B","x":2},{"y":3},{"symbol":"D","x":4,"y":5,"high":6}]})",
+        // Where the name expected is escaped, longer, shorter, or the end of the row.
+        R"({"stocks":[{"symbol":"A","ltp":1},{"symbol":"B","ltp":2},{"symbolX":"C","lt":3},{"symbo":"D"},{}]})",
+    };
+    for (const char *text : cases)
+        expectSameReading(text);
+}
+
+TEST(StockSnapshotScanner, ASnapshotAfterAnother_SharesItsTexts)
+{
+    // The next snapshot's rows share their strings with the rows on show.
+    const QByteArray text = R"({"stocks":[{"symbol":"SHARED1","companyName":"A company of its own"},
+        {"symbol":"SHARED2","companyName":"Another company"}]})";
+    const std::optional<QList<StockModel>> first = StockSnapshotScanner::scan(text);
+    const std::optional<QList<StockModel>> second = StockSnapshotScanner::scan(QString::fromUtf8(text));
+    ASSERT_TRUE(first && second && first->size() == 2 && second->size() == 2);
+    EXPECT_EQ(second->at(0).companyName, QStringLiteral("A company of its own"));
+    EXPECT_EQ(first->at(0).symbol.constData(), second->at(0).symbol.constData());
+    EXPECT_EQ(first->at(0).companyName.constData(), second->at(0).companyName.constData());
+    // Rows in another order, or with other texts, read as they are.
+    const QByteArray swapped = R"({"stocks":[{"symbol":"SHARED2","companyName":"Another company"},
+        {"symbol":"SHARED1","companyName":"A company renamed"},{"symbol":"NEW"}]})";
+    const std::optional<QList<StockModel>> third = StockSnapshotScanner::scan(swapped);
+    ASSERT_TRUE(third && third->size() == 3);
+    EXPECT_EQ(third->at(0).symbol, QStringLiteral("SHARED2"));
+    EXPECT_EQ(third->at(0).companyName, QStringLiteral("Another company"));
+    EXPECT_EQ(third->at(0).companyName.constData(), first->at(1).companyName.constData());
+    EXPECT_EQ(third->at(1).symbol, QStringLiteral("SHARED1"));
+    EXPECT_EQ(third->at(1).companyName, QStringLiteral("A company renamed"));
+    EXPECT_EQ(third->at(2).symbol, QStringLiteral("NEW"));
+    EXPECT_TRUE(third->at(2).companyName.isEmpty());
+}

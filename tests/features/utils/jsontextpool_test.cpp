@@ -48,3 +48,26 @@ TEST(JsonTextPool, ManyDistinctTexts_EachKeepsItsOwnString)
         ASSERT_EQ(pool.number(qint64(i) * 7919), QString::number(qint64(i) * 7919));
     }
 }
+
+TEST(JsonTextPool, CopiedKeys_OutliveTheTextsTheyCameFrom)
+{
+    JsonTextPool pool(JsonTextPool::Copied);
+    // Short texts, and one longer than the blocks the copies are kept in.
+    const std::string texts[] = {"Hydro Power", "", "K\xc4\x81th", std::string(40000, 'x'), "Commercial Banks"};
+    std::vector<QString> first;
+    for (const std::string &text : texts) {
+        std::string source = text;
+        first.push_back(pool.plain(source));
+        source.assign(source.size(), '?'); // the reply's buffer is reused
+    }
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        const QString again = pool.plain(texts[i]);
+        EXPECT_EQ(again, QString::fromStdString(texts[i]));
+        EXPECT_EQ(again.constData(), first[i].constData());
+    }
+    pool.clear();
+    EXPECT_EQ(pool.size(), 0u);
+    const QString afresh = pool.plain(texts[0]);
+    EXPECT_EQ(afresh, QStringLiteral("Hydro Power"));
+    EXPECT_NE(afresh.constData(), first[0].constData());
+}
