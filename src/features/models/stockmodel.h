@@ -106,7 +106,8 @@ public:
     // "StockModel(symbol: NABIL, change: 1.5, ...)" for log lines.
     QString toString() const;
 
-    bool operator==(const StockModel &) const = default;
+    // Field by field, as a defaulted one would.
+    bool operator==(const StockModel &) const;
 };
 
 size_t qHash(const StockModel &stock, size_t seed = 0);

@@ -217,6 +217,40 @@ TEST(StockModel, Equality_ComparesDepthElementByElement)
     EXPECT_EQ(qHash(d), qHash(e));
 }
 
+TEST(StockModel, Equality_TellsApartEveryFieldAndReadsTextsByContent)
+{
+    const StockModel original = fullStock();
+    const QJsonObject json = original.toJson();
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (it.key() == QLatin1String("marketDepth"))
+            continue;
+        QJsonObject changed = json;
+        const QJsonValue value = it.value();
+        changed.insert(it.key(),
+            value.isString() ? QJsonValue(value.toString() + QStringLiteral("x")) : QJsonValue(value.toDouble() + 1));
+        const StockModel other = StockModel::fromJson(changed);
+        EXPECT_NE(other, original) << qPrintable(it.key());
+        EXPECT_NE(original, other) << qPrintable(it.key());
+    }
+
+    // Texts of the same content in storage of their own, and a null text
+    // beside an empty one, are equal.
+    StockModel copy = original;
+    copy.symbol = QString(original.symbol.constData(), original.symbol.size());
+    copy.sectorName = QString(original.sectorName.constData(), original.sectorName.size());
+    copy.epsFiscalYear = QString(*original.epsFiscalYear);
+    copy.epsFiscalYear->detach();
+    EXPECT_NE(copy.symbol.constData(), original.symbol.constData());
+    EXPECT_EQ(copy, original);
+    StockModel nullText = original;
+    nullText.website = QString();
+    StockModel emptyText = original;
+    emptyText.website = QStringLiteral("");
+    EXPECT_EQ(nullText, emptyText);
+    emptyText.holdingUnlockingDate.reset();
+    EXPECT_NE(nullText, emptyText);
+}
+
 TEST(StockModel, ToString_ListsFieldsInOrder)
 {
     StockModel stock;
