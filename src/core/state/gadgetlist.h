@@ -34,12 +34,26 @@ public:
 
     void setRows(QList<T> rows)
     {
-        QList<QString> keys;
-        keys.reserve(rows.size());
         // Read only: the rows are most often shared with the caller's list,
         // and a write access would copy them all.
-        for (const T &row : std::as_const(rows))
-            keys.append(m_key(row));
+        const QList<T> &incoming = std::as_const(rows);
+        // Rows keyed as the stored ones (a refresh of the same list, the
+        // usual case) take the stored key list rather than a new one.
+        const QList<QString> &stored = storedKeys();
+        qsizetype same = 0;
+        if (incoming.size() == stored.size()) {
+            while (same < incoming.size() && m_key(incoming[same]) == stored[same])
+                ++same;
+        }
+        QList<QString> keys;
+        if (same == incoming.size() && same == stored.size()) {
+            keys = stored;
+        } else {
+            keys.reserve(incoming.size());
+            keys.append(stored.first(same));
+            for (qsizetype i = same; i < incoming.size(); ++i)
+                keys.append(m_key(incoming[i]));
+        }
         m_incoming = std::move(rows);
         applyIncoming(std::move(keys));
         m_incoming = QList<T>(); // clear() would allocate a shared list's capacity anew

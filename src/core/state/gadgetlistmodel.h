@@ -35,6 +35,8 @@ protected:
     // Turns the stored rows into the incoming ones, whose keys are given in
     // order, through removes, moves, inserts and changes (see the .cpp).
     void applyIncoming(QList<QString> keys);
+    // The keys of the stored rows, in order.
+    const QList<QString> &storedKeys() const { return m_keys; }
 
 private:
     // The row storage of GadgetList<T>; "incoming" is the list being applied.

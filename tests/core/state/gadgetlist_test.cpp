@@ -210,7 +210,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, GadgetListDiff,
         DiffCase {"DuplicateAdded", "A B", "A A:2 B", {"insert 1"}},
         DiffCase {"DuplicateRemoved", "A A:2 B", "A B", {"remove 1"}},
         DiffCase {"DuplicateUpdated", "A A:2 B", "A A:3 B", {"change 1 (ltp)"}},
-        DiffCase {"DuplicatesEverywhere", "A A B", "B A B A", {"move 2 to 0", "insert 2"}}),
+        DiffCase {"DuplicatesEverywhere", "A A B", "B A B A", {"move 2 to 0", "insert 2"}},
+        // As many rows as before, keyed as before up to a point.
+        DiffCase {"SameCountLastKeyNew", "A B C", "A B:2 X", {"remove 2", "insert 2", "change 1 (ltp)"}},
+        DiffCase {"SameCountDuplicateUpdated", "A A B", "A A:2 B", {"change 1 (ltp)"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(GadgetList, LivePriceUpdate_ChangesOnlyTheChangedRows)
