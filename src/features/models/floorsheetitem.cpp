@@ -307,11 +307,11 @@ struct ScannedTexts {
     }
 };
 
-template <typename Row, typename Texts> FloorSheetItem itemOf(const Row &row, const Texts &texts)
+// Fills `item`, a default one, from `row`.
+template <typename Row, typename Texts> void fill(FloorSheetItem &item, const Row &row, const Texts &texts)
 {
     using lenientjson::decimal;
     using lenientjson::integer;
-    FloorSheetItem item;
     item.contractId = integer(row.contractId);
     item.symbol = texts.text(row.symbol);
     item.companyName = texts.text(row.companyName);
@@ -324,19 +324,20 @@ template <typename Row, typename Texts> FloorSheetItem itemOf(const Row &row, co
     item.tradeTime = std::move(stamp.clock);
     item.businessDate = std::move(stamp.day);
     item.iconUrl = texts.optionalText(row.iconUrl);
-    return item;
 }
 
 } // namespace
 
 FloorSheetItem FloorSheetItem::fromRowValues(const FloorSheetRowValues &row)
 {
-    return itemOf(row, DocumentTexts {});
+    FloorSheetItem item;
+    fill(item, row, DocumentTexts {});
+    return item;
 }
 
-FloorSheetItem FloorSheetItem::fromScannedRow(const FloorSheetScannedRow &row, JsonTextPool &texts)
+void FloorSheetItem::readScannedRow(const FloorSheetScannedRow &row, JsonTextPool &texts, FloorSheetItem &into)
 {
-    return itemOf(row, ScannedTexts {texts});
+    fill(into, row, ScannedTexts {texts});
 }
 
 std::optional<QDateTime> FloorSheetItem::tradedAt() const

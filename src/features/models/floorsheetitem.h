@@ -101,9 +101,10 @@ public:
     // A reply row; never fails (missing or odd values take defaults).
     static FloorSheetItem fromBackendJson(const QJsonObject &row);
     static FloorSheetItem fromRowValues(const FloorSheetRowValues &row);
-    // Reads as fromRowValues does with the equivalent values; equal texts of
-    // a page share one string through `texts`.
-    static FloorSheetItem fromScannedRow(const FloorSheetScannedRow &row, JsonTextPool &texts);
+    // Reads as fromRowValues does with the equivalent values into `into`, a
+    // default item (built where it is kept: an item is a large value to
+    // move); equal texts of a page share one string through `texts`.
+    static void readScannedRow(const FloorSheetScannedRow &row, JsonTextPool &texts, FloorSheetItem &into);
     // Splits a time stamp into its day and clock. A text without a zone or
     // with "Z" keeps the day and clock as written; another offset is moved
     // onto universal time. Nothing is moved onto Nepal time here: the views

@@ -76,8 +76,9 @@ JsonScalar *slotFor(FloorSheetScannedRow &row, std::string_view key)
     }
 }
 
-// Reads a trade through `row`, kept from trade to trade.
-FloorSheetItem trade(od::value &value, FloorSheetScannedRow &row, JsonTextPool &texts)
+// Reads a trade through `row`, kept from trade to trade, into `into`, a
+// default item.
+void trade(od::value &value, FloorSheetScannedRow &row, JsonTextPool &texts, FloorSheetItem &into)
 {
     for (JsonScalar *slot : {&row.contractId, &row.symbol, &row.companyName, &row.quantity, &row.rate, &row.amount,
              &row.buyerMemberId, &row.sellerMemberId, &row.timestamp, &row.iconUrl})
@@ -96,7 +97,7 @@ FloorSheetItem trade(od::value &value, FloorSheetScannedRow &row, JsonTextPool &
             skip(member, TradeDepth);
         }
     });
-    return FloorSheetItem::fromScannedRow(row, texts);
+    FloorSheetItem::readScannedRow(row, texts, into);
 }
 
 // A small section: an object, else empty.
@@ -143,7 +144,7 @@ std::optional<FloorSheetResult> FloorSheetPageScanner::scan(QByteArrayView utf8)
                 od::array trades = value.get_array();
                 elements(trades, [&](od::value &element) {
                     if (element.type() == od::json_type::object)
-                        result.items.append(trade(element, row, texts));
+                        trade(element, row, texts, result.items.emplaceBack());
                     else
                         skip(element, ContentDepth);
                 });
