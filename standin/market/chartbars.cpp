@@ -110,19 +110,6 @@ std::vector<double> securityMinutes(MarketService &market, int security)
     return values;
 }
 
-std::vector<double> indexMinutes(MarketService &market, const IndexSeries &series)
-{
-    std::vector<double> values(std::size_t(shownMinute(market) + 1), 0.0);
-    for (const auto &[member, weight] : series.members) {
-        const std::vector<std::int32_t> &path = market.sessionPath(member);
-        for (std::size_t m = 0; m < values.size(); ++m)
-            values[m] += weight * rupees(path[m]);
-    }
-    for (double &value : values)
-        value = round2(value * series.scale);
-    return values;
-}
-
 // The session's bars of the given length from its minute values; while the
 // session runs, the forming bar ends at `now`, the value the stream shows.
 std::vector<std::pair<qint64, ChartBar>> sessionBars(
@@ -159,7 +146,7 @@ std::vector<ChartBar> indexBars(MarketService &market, const IndexSeries &series
         ChartBar day {
             data.days()[at], series.open[at], series.high[at], series.low[at], series.close[at], series.volume[at]};
         if (d == lastDay && market.isOpen()) {
-            const std::vector<double> minutes = indexMinutes(market, series);
+            const std::vector<double> minutes = indexMinutes(market, series, shownMinute(market));
             const auto [low, high] = std::minmax_element(minutes.begin(), minutes.end());
             const double now = currentIndexValue(market, series);
             day.open = minutes.front();
@@ -184,6 +171,19 @@ const IndexSeries *indexFor(MarketData &data, const QString &key)
             return &series;
     }
     return nullptr;
+}
+
+std::vector<double> indexMinutes(MarketService &market, const IndexSeries &series, int upto)
+{
+    std::vector<double> values(std::size_t(upto + 1), 0.0);
+    for (const auto &[member, weight] : series.members) {
+        const std::vector<std::int32_t> &path = market.sessionPath(member);
+        for (std::size_t m = 0; m < values.size(); ++m)
+            values[m] += weight * rupees(path[m]);
+    }
+    for (double &value : values)
+        value = round2(value * series.scale);
+    return values;
 }
 
 double currentIndexValue(MarketService &market, const IndexSeries &series)
@@ -240,7 +240,8 @@ QJsonObject udfHistory(MarketService &market, const Request &request)
         if (!ok || step < 1 || step > MarketData::SessionMinutes)
             throw ApiError(400, QStringLiteral("unknown resolution"));
         if (index) {
-            bars = sessionBars(market, indexMinutes(market, *index), step, currentIndexValue(market, *index), 0);
+            bars = sessionBars(
+                market, indexMinutes(market, *index, shownMinute(market)), step, currentIndexValue(market, *index), 0);
         } else {
             const Quote quote = market.quote(security);
             bars = sessionBars(market, securityMinutes(market, security), step, quote.ltp, quote.volume);

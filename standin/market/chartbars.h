@@ -29,6 +29,9 @@ std::vector<ChartBar> chartBars(MarketService &market, int security, ChartPeriod
 // The index a client's key names ("nepse", "nepse_index", "Banking SubIndex"); null for none.
 const IndexSeries *indexFor(MarketData &data, const QString &key);
 
+// The index's value at every minute of the market day's session up to `upto`.
+std::vector<double> indexMinutes(MarketService &market, const IndexSeries &series, int upto);
+
 // The index's value at the current quotes.
 double currentIndexValue(MarketService &market, const IndexSeries &series);
 

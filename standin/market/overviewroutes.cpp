@@ -46,15 +46,9 @@ std::vector<ChartPoint> indexChart(MarketService &market, const IndexSeries &ser
     std::vector<ChartPoint> points;
     if (range == QLatin1String("1D")) {
         const int minute = market.sessionMinute();
-        std::vector<double> values(std::size_t(minute + 1), 0.0);
-        for (const auto &[member, weight] : series.members) {
-            const std::vector<std::int32_t> &path = market.sessionPath(member);
-            for (int m = 0; m <= minute; m += 5)
-                values[std::size_t(m)] += weight * rupees(path[std::size_t(m)]);
-        }
+        const std::vector<double> values = indexMinutes(market, series, minute);
         for (int m = 0; m < minute; m += 5)
-            points.push_back(
-                {nepalMillis(marketDay, QTime(11, 0).addSecs(m * 60)), round2(values[std::size_t(m)] * series.scale)});
+            points.push_back({nepalMillis(marketDay, QTime(11, 0).addSecs(m * 60)), values[std::size_t(m)]});
         points.push_back(
             {nepalMillis(marketDay, QTime(11, 0).addSecs(minute * 60)), currentIndexValue(market, series)});
         return points;
