@@ -140,6 +140,59 @@ std::optional<Parsed> parse(QStringView text)
     return parsed;
 }
 
+// Two digits at `p`; -1 when either is not one.
+int twoDigits(const char *p)
+{
+    const unsigned tens = unsigned(p[0] - '0');
+    const unsigned ones = unsigned(p[1] - '0');
+    return tens < 10 && ones < 10 ? int(tens * 10 + ones) : -1;
+}
+
+bool isDay(int year, int month, int day)
+{
+    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || month < 1 || month > 12 || day < 1)
+        return false;
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return day <= Days[month - 1] + (month == 2 && leap);
+}
+
+// The usual stamp, "yyyy-MM-ddTHH:mm:ss" alone, with "Z" or with "+HH:MM",
+// read from its bytes: as parse() reads it, for these forms only.
+std::optional<Parsed> parseUsual(std::string_view text)
+{
+    if (text.size() != 19 && text.size() != 20 && text.size() != 25)
+        return std::nullopt;
+    const char *p = text.data();
+    const int century = twoDigits(p);
+    const int years = twoDigits(p + 2);
+    Parsed parsed;
+    parsed.year = century * 100 + years;
+    parsed.month = twoDigits(p + 5);
+    parsed.day = twoDigits(p + 8);
+    const int hour = twoDigits(p + 11);
+    const int minute = twoDigits(p + 14);
+    const int second = twoDigits(p + 17);
+    if (century < 0 || years < 0 || p[4] != '-' || p[7] != '-' || !isDay(parsed.year, parsed.month, parsed.day)
+        || (p[10] != 'T' && p[10] != 't' && p[10] != ' ') || p[13] != ':' || p[16] != ':' || hour < 0 || hour > 23
+        || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    parsed.seconds = hour * 3600 + minute * 60 + second;
+    if (text.size() == 20) {
+        if (p[19] != 'Z' && p[19] != 'z')
+            return std::nullopt;
+        parsed.offsetSeconds = 0;
+    } else if (text.size() == 25) {
+        const int offsetHours = twoDigits(p + 20);
+        const int offsetMinutes = twoDigits(p + 23);
+        if ((p[19] != '+' && p[19] != '-') || p[22] != ':' || offsetHours < 0 || offsetHours > 23 || offsetMinutes < 0
+            || offsetMinutes > 59)
+            return std::nullopt;
+        parsed.offsetSeconds = (p[19] == '-' ? -1 : 1) * (offsetHours * 3600 + offsetMinutes * 60);
+    }
+    return parsed;
+}
+
 } // namespace
 
 std::optional<BrokerInfo> BrokerInfo::wrap(const QJsonValue &broker, const QJsonValue &memberNumber)
@@ -275,7 +328,30 @@ struct ScannedTexts {
     }
     SplitTimestamp stamp(const JsonScalar &stamp) const
     {
-        // A plain ASCII stamp (the usual one) is split without a text of its own.
+        if (stamp.kind == JsonScalar::String) {
+            // The usual stamp within one day: its day, and its clock, are
+            // texts the page's trades share.
+            if (const auto parsed = parseUsual(stamp.text)) {
+                const int seconds = parsed->seconds - parsed->offsetSeconds.value_or(0);
+                if (seconds >= 0 && seconds < kDaySeconds) {
+                    const std::string_view day = stamp.text.substr(0, 10);
+                    if (seconds == parsed->seconds)
+                        return {pool.plain(stamp.text.substr(11, 8)), pool.plain(day)};
+                    char clock[8];
+                    const auto put = [&](char *at, int value) {
+                        at[0] = char('0' + value / 10);
+                        at[1] = char('0' + value % 10);
+                    };
+                    put(clock, seconds / 3600);
+                    clock[2] = ':';
+                    put(clock + 3, seconds / 60 % 60);
+                    clock[5] = ':';
+                    put(clock + 6, seconds % 60);
+                    return {pool.plain(std::string_view(clock, 8)), pool.plain(day)};
+                }
+            }
+        }
+        // Another plain ASCII stamp is split without a text of its own.
         constexpr size_t Longest = 40;
         if (stamp.kind == JsonScalar::String && stamp.text.size() <= Longest) {
             std::array<char16_t, Longest> wide;

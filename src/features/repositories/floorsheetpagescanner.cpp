@@ -44,61 +44,114 @@ void readBroker(od::value &value, ScannedBroker &broker)
     }
     broker.isObject = true;
     od::object object = value.get_object();
-    members(object, [&](std::string_view key, od::value &member) {
-        if (key == "id") {
+    fields(object, [&](od::field &field) {
+        od::value &member = field.value();
+        if (keyIs(field, "id")) {
             read(member, broker.id, BrokerDepth);
-        } else if (key == "name") {
+        } else if (keyIs(field, "name")) {
             read(member, broker.name, BrokerDepth);
         } else {
-            skip(member, BrokerDepth);
+            // Also a name written with escapes.
+            const std::string_view key = keyOf(field);
+            if (key == "id")
+                read(member, broker.id, BrokerDepth);
+            else if (key == "name")
+                read(member, broker.name, BrokerDepth);
+            else
+                skip(member, BrokerDepth);
         }
     });
 }
 
-// Where the value of `key` goes; null for keys a trade does not read.
-JsonScalar *slotFor(FloorSheetScannedRow &row, std::string_view key)
+// The members a trade reads.
+enum TradeKey {
+    ContractId,
+    Symbol,
+    CompanyName,
+    Quantity,
+    Rate,
+    Amount,
+    BuyerBroker,
+    BuyerMemberId,
+    SellerBroker,
+    SellerMemberId,
+    Timestamp,
+    IconUrl,
+    NoTradeKey
+};
+
+constexpr std::string_view TradeKeyNames[] = {"contractId", "symbol", "companyName", "quantity", "rate", "amount",
+    "buyerBroker", "buyerMemberId", "sellerBroker", "sellerMemberId", "timestamp", "iconUrl"};
+
+TradeKey tradeKeyOf(std::string_view key)
 {
     // Dispatch on the length first: most keys are told apart by it alone.
+    const auto is = [&](TradeKey name) { return key == TradeKeyNames[name] ? name : NoTradeKey; };
     switch (key.size()) {
-    case 4: return key == "rate" ? &row.rate : nullptr;
-    case 6:
-        if (key == "symbol")
-            return &row.symbol;
-        return key == "amount" ? &row.amount : nullptr;
-    case 7: return key == "iconUrl" ? &row.iconUrl : nullptr;
-    case 8: return key == "quantity" ? &row.quantity : nullptr;
-    case 9: return key == "timestamp" ? &row.timestamp : nullptr;
-    case 10: return key == "contractId" ? &row.contractId : nullptr;
-    case 11: return key == "companyName" ? &row.companyName : nullptr;
-    case 13: return key == "buyerMemberId" ? &row.buyerMemberId : nullptr;
-    case 14: return key == "sellerMemberId" ? &row.sellerMemberId : nullptr;
-    default: return nullptr;
+    case 4: return is(Rate);
+    case 6: return key == TradeKeyNames[Symbol] ? Symbol : is(Amount);
+    case 7: return is(IconUrl);
+    case 8: return is(Quantity);
+    case 9: return is(Timestamp);
+    case 10: return is(ContractId);
+    case 11: return key == TradeKeyNames[CompanyName] ? CompanyName : is(BuyerBroker);
+    case 12: return is(SellerBroker);
+    case 13: return is(BuyerMemberId);
+    case 14: return is(SellerMemberId);
+    default: return NoTradeKey;
     }
 }
 
-// Reads a trade through `row`, kept from trade to trade, into `into`, a
-// default item.
-void trade(od::value &value, FloorSheetScannedRow &row, JsonTextPool &texts, FloorSheetItem &into)
+// Where the value of a scalar member goes.
+JsonScalar &slotFor(FloorSheetScannedRow &row, TradeKey key)
 {
-    for (JsonScalar *slot : {&row.contractId, &row.symbol, &row.companyName, &row.quantity, &row.rate, &row.amount,
-             &row.buyerMemberId, &row.sellerMemberId, &row.timestamp, &row.iconUrl})
-        forget(*slot);
-    forget(row.buyerBroker);
-    forget(row.sellerBroker);
-    od::object object = value.get_object();
-    members(object, [&](std::string_view key, od::value &member) {
-        if (key == "buyerBroker") {
-            readBroker(member, row.buyerBroker);
-        } else if (key == "sellerBroker") {
-            readBroker(member, row.sellerBroker);
-        } else if (JsonScalar *slot = slotFor(row, key)) {
-            read(member, *slot, TradeDepth);
-        } else {
-            skip(member, TradeDepth);
-        }
-    });
-    FloorSheetItem::readScannedRow(row, texts, into);
+    switch (key) {
+    case ContractId: return row.contractId;
+    case Symbol: return row.symbol;
+    case CompanyName: return row.companyName;
+    case Quantity: return row.quantity;
+    case Rate: return row.rate;
+    case Amount: return row.amount;
+    case BuyerMemberId: return row.buyerMemberId;
+    case SellerMemberId: return row.sellerMemberId;
+    case Timestamp: return row.timestamp;
+    default: return row.iconUrl;
+    }
 }
+
+// Reads trades through one row of values, kept from trade to trade.
+class TradeReader {
+public:
+    explicit TradeReader(JsonTextPool &texts) : m_texts(texts) { }
+
+    // Reads a trade into `into`, a default item.
+    void trade(od::value &value, FloorSheetItem &into)
+    {
+        for (JsonScalar *slot : {&m_row.contractId, &m_row.symbol, &m_row.companyName, &m_row.quantity, &m_row.rate,
+                 &m_row.amount, &m_row.buyerMemberId, &m_row.sellerMemberId, &m_row.timestamp, &m_row.iconUrl})
+            forget(*slot);
+        forget(m_row.buyerBroker);
+        forget(m_row.sellerBroker);
+        od::object object = value.get_object();
+        size_t at = 0;
+        fields(object, [&](od::field &field) {
+            const TradeKey key = m_order.at(at++, field, tradeKeyOf, [](TradeKey key) { return TradeKeyNames[key]; });
+            od::value &member = field.value();
+            switch (key) {
+            case NoTradeKey: skip(member, TradeDepth); return;
+            case BuyerBroker: readBroker(member, m_row.buyerBroker); return;
+            case SellerBroker: readBroker(member, m_row.sellerBroker); return;
+            default: read(member, slotFor(m_row, key), TradeDepth); return;
+            }
+        });
+        FloorSheetItem::readScannedRow(m_row, m_texts, into);
+    }
+
+private:
+    JsonTextPool &m_texts;
+    FloorSheetScannedRow m_row;
+    KeyOrder<TradeKey, NoTradeKey, 16> m_order;
+};
 
 // A small section: an object, else empty.
 QJsonObject section(od::value &value)
@@ -128,7 +181,7 @@ std::optional<FloorSheetResult> FloorSheetPageScanner::scan(QByteArrayView utf8)
         FloorSheetResult result;
         KeptTexts<std::monostate>::Use kept(keptTexts());
         JsonTextPool &texts = kept.pool();
-        FloorSheetScannedRow row;
+        TradeReader reader(texts);
         QJsonObject summary;
         QJsonObject pagination;
         od::object object = document.get_object();
@@ -144,7 +197,7 @@ std::optional<FloorSheetResult> FloorSheetPageScanner::scan(QByteArrayView utf8)
                 od::array trades = value.get_array();
                 elements(trades, [&](od::value &element) {
                     if (element.type() == od::json_type::object)
-                        trade(element, row, texts, result.items.emplaceBack());
+                        reader.trade(element, result.items.emplaceBack());
                     else
                         skip(element, ContentDepth);
                 });

@@ -59,25 +59,14 @@ public:
 private:
     static quint64 bit(Key key) { return quint64(1) << key; }
 
-    // The rows of a reply name their fields in one order: a name that is
-    // the one the row before had at its place needs no lookup.
     Key keyAt(size_t at, od::field &field)
     {
-        if (at >= std::size(m_order))
-            return backendstock::keyOf(ondemandjson::keyOf(field));
-        Expected &expected = m_order[at];
-        if (expected.key != KeyCount && keyIs(field, expected.name))
-            return expected.key;
-        expected.key = backendstock::keyOf(ondemandjson::keyOf(field));
-        expected.name = expected.key != KeyCount ? nameOf(expected.key) : std::string_view();
-        return expected.key;
+        return m_order.at(
+            at, field, [](std::string_view text) { return backendstock::keyOf(text); },
+            [](Key key) { return nameOf(key); });
     }
 
-    struct Expected {
-        Key key = KeyCount;
-        std::string_view name;
-    };
-    Expected m_order[32];
+    KeyOrder<Key, KeyCount> m_order;
     ScannedRow m_values;
     quint64 m_set = 0; // the keys this row has set
 };

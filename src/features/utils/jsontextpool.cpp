@@ -72,7 +72,7 @@ constexpr size_t TextSlots = 2048;
 constexpr size_t NumberSlots = 256;
 constexpr size_t BlockSize = 16384;
 
-JsonTextPool::JsonTextPool(Keys keys) : m_keys(keys), m_textSlots(TextSlots), m_numberSlots(NumberSlots)
+JsonTextPool::JsonTextPool() : m_textSlots(TextSlots), m_numberSlots(NumberSlots)
 {
     // A page holds a few hundred distinct texts and numbers.
     m_texts.reserve(1024);
@@ -124,7 +124,7 @@ std::uint32_t JsonTextPool::find(std::vector<Entry> &entries, std::vector<Slot> 
         }
     }
     if constexpr (std::is_same_v<Entry, Text>)
-        entries.push_back({m_keys == Copied ? kept(key) : key, make(key)});
+        entries.push_back({kept(key), make(key)});
     else
         entries.push_back({key, make(key)});
     const auto added = std::uint32_t(entries.size());

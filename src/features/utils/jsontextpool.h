@@ -15,13 +15,11 @@ namespace tessaron {
 
 // The texts of one read reply, one shared QString per distinct text: a page
 // of trades repeats its symbols, companies and brokers hundreds of times, and
-// sharing them saves both the conversions and the memory. A pool that
-// borrows its keys needs the texts it is given to outlive it (they point into
-// the reader's document); one that copies them may serve many replies.
+// sharing them saves both the conversions and the memory. It keeps copies of
+// the texts it is given, so it may serve many replies.
 class JsonTextPool {
 public:
-    enum Keys { Borrowed, Copied };
-    explicit JsonTextPool(Keys keys = Borrowed);
+    JsonTextPool();
 
     // The text of a String scalar.
     QString string(const JsonScalar &value) { return plain(value.text); }
@@ -67,8 +65,7 @@ private:
     // A copy of a key that stays where it is while the pool lives.
     std::string_view kept(std::string_view utf8);
 
-    Keys m_keys;
-    std::vector<std::unique_ptr<char[]>> m_blocks; // Copied: the keys' bytes
+    std::vector<std::unique_ptr<char[]>> m_blocks; // the keys' bytes
     char *m_blockAt = nullptr;
     size_t m_blockLeft = 0;
     std::vector<Slot> m_textSlots;
@@ -113,7 +110,7 @@ public:
 
 private:
     std::mutex m_lock;
-    JsonTextPool m_pool {JsonTextPool::Copied};
+    JsonTextPool m_pool;
     Extra m_extra {};
 };
 

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -88,6 +89,9 @@ void numberFromText(std::string_view token, JsonScalar &out)
 
 void readNumber(od::value &value, JsonScalar &out)
 {
+    // Left unread by the parser, the value is passed over by its container.
+    if (readPlainNumber(value.raw_json_token(), out))
+        return;
     od::number number;
     const simdjson::error_code error = value.get_number().get(number);
     if (error == simdjson::NUMBER_ERROR) {
@@ -179,8 +183,6 @@ std::deque<std::string> &decodedTexts()
 }
 
 // Decodes the string whose first character is at `p` (past the opening quote).
-// The parser refuses escaped lone surrogates, which the general reader keeps:
-// they come here, and so does any escape the parser found bad.
 std::string_view decodeString(const char *p)
 {
     std::string &out = decodedTexts().emplace_back();
@@ -232,11 +234,9 @@ std::string_view afterStringError(std::string_view token, simdjson::error_code e
     return decodeString(token.data() + 1);
 }
 
-std::string_view afterKeyError(od::raw_json_string key, simdjson::error_code error)
+std::string_view escapedText(const char *raw)
 {
-    if (error != simdjson::STRING_ERROR)
-        throw simdjson::simdjson_error(error);
-    return decodeString(key.raw());
+    return decodeString(raw);
 }
 
 int enter(int depth)
@@ -246,7 +246,7 @@ int enter(int depth)
     return depth + 1;
 }
 
-void read(od::value &value, JsonScalar &out, int depth)
+void readOther(od::value &value, JsonScalar &out, int depth)
 {
     switch (value.type()) {
     case od::json_type::object:

@@ -9,6 +9,8 @@
 #include <simdjson.h>
 
 #include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -36,9 +38,6 @@ struct Refusal {
 // The depth of a value inside a container at `depth`; refused beyond the limit.
 int enter(int depth);
 
-// Reads any value into `out`: scalars as such, nested values as the general
-// reader would hold them. `depth` is that of the enclosing container.
-void read(od::value &value, JsonScalar &out, int depth);
 // The value as the general reader would hold it.
 QJsonValue toJson(od::value &value, int depth);
 // Walks and checks a value nobody wants.
@@ -47,17 +46,13 @@ class Document;
 // Walks and checks a whole document that is not wanted.
 void skipRoot(Document &reply);
 
+// The text of a string with escapes, whose first character is at `raw`
+// (past the opening quote). Escaped lone surrogates, which the parser
+// refuses, read as the general reader reads them; a bad escape throws.
+std::string_view escapedText(const char *raw);
 // The text of a string whose reading failed with `error`: an escaped lone
 // surrogate is decoded here; anything else is no JSON and throws.
 std::string_view afterStringError(std::string_view token, simdjson::error_code error);
-std::string_view afterKeyError(od::raw_json_string key, simdjson::error_code error);
-
-inline std::string_view stringOf(od::value &value)
-{
-    std::string_view text;
-    const simdjson::error_code error = value.get_string().get(text);
-    return error == simdjson::SUCCESS ? text : afterStringError(value.raw_json_token(), error);
-}
 
 // The first quote or backslash from `p` on, eight bytes at a time: the
 // document is padded, so reading past the string's end is safe.
@@ -78,17 +73,28 @@ inline const char *textEnd(const char *p)
     }
 }
 
-inline std::string_view keyOf(od::field &field)
+// The text of a string from its raw form. One without escapes is its own
+// text: the parser has already checked the whole reply's strings for bytes
+// a string may not hold.
+inline std::string_view textOf(od::raw_json_string raw)
 {
-    const od::raw_json_string raw = field.key(); // before unescaping takes it
-    // A key without escapes is its own text: the parser has already checked
-    // the whole reply's strings for bytes a string may not hold.
     const char *end = textEnd(raw.raw());
     if (*end == '"')
         return std::string_view(raw.raw(), size_t(end - raw.raw()));
-    std::string_view key;
-    const simdjson::error_code error = field.unescaped_key().get(key);
-    return error == simdjson::SUCCESS ? key : afterKeyError(raw, error);
+    return escapedText(raw.raw());
+}
+
+// The text of a string value.
+inline std::string_view stringOf(od::value &value)
+{
+    std::string_view text;
+    const simdjson::error_code error = value.get_string().get(text);
+    return error == simdjson::SUCCESS ? text : afterStringError(value.raw_json_token(), error);
+}
+
+inline std::string_view keyOf(od::field &field)
+{
+    return textOf(field.key());
 }
 
 // Whether the key is `name`, a name without escapes, told without finding
@@ -98,6 +104,126 @@ inline bool keyIs(od::field &field, std::string_view name)
 {
     const char *raw = field.key().raw();
     return raw[name.size()] == '"' && sameText(std::string_view(raw, name.size()), name);
+}
+
+// The objects of a list (the rows of a reply) name their members in one
+// order: a name that is the one the object before had at its place needs no
+// lookup. `None` is the key of the members nobody reads.
+template <typename Key, Key None, size_t Places = 32> class KeyOrder {
+public:
+    // The key of the member at `place`; `lookup(text)` finds a key by its
+    // text, `nameOf(key)` gives its name.
+    template <typename Lookup, typename NameOf> Key at(size_t place, od::field &field, Lookup &&lookup, NameOf &&nameOf)
+    {
+        if (place >= Places)
+            return lookup(keyOf(field));
+        Expected &expected = m_order[place];
+        if (expected.key != None && keyIs(field, expected.name))
+            return expected.key;
+        expected.key = lookup(keyOf(field));
+        expected.name = expected.key != None ? nameOf(expected.key) : std::string_view();
+        return expected.key;
+    }
+
+private:
+    struct Expected {
+        Key key = None;
+        std::string_view name;
+    };
+    Expected m_order[Places];
+};
+
+// Whether the eight bytes at `p` are all digits; their value then in `value`.
+inline bool eightDigits(const char *p, std::uint64_t &value)
+{
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    constexpr std::uint64_t Highs = 0xF0F0F0F0F0F0F0F0ULL;
+    if (((v & Highs) | (((v + 0x0606060606060606ULL) & Highs) >> 4)) != 0x3333333333333333ULL)
+        return false;
+    v -= 0x3030303030303030ULL;
+    v = v * 10 + (v >> 8); // pairs
+    value = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)))
+                + (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))))
+        >> 32;
+    return true;
+}
+
+// The digits from `p` up to `end` into `value`; where they end.
+inline const char *readDigits(const char *p, const char *end, std::uint64_t &value)
+{
+    std::uint64_t eight;
+    while (end - p >= 8 && eightDigits(p, eight)) {
+        value = value * 100000000 + eight;
+        p += 8;
+    }
+    while (p < end && unsigned(*p - '0') < 10)
+        value = value * 10 + unsigned(*p++ - '0');
+    return p;
+}
+
+// The usual numbers straight from their text: an integer of at most 18
+// digits, or a decimal fraction whose digits make a whole number below 2^53
+// with at most 22 of them after the point, which is then the quotient of two
+// exact doubles and rounds as any exact reader rounds it. Anything else is
+// left to the parser (false).
+inline bool readPlainNumber(std::string_view token, JsonScalar &out)
+{
+    static constexpr double Tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14,
+        1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char *p = token.data();
+    const char *end = p + token.size();
+    // The token runs on to the next one: white space may follow.
+    while (end > p && (end[-1] == ' ' || end[-1] == '\n' || end[-1] == '\r' || end[-1] == '\t'))
+        --end;
+    const bool negative = p < end && *p == '-';
+    p += negative;
+    const char *whole = p;
+    std::uint64_t digits = 0;
+    p = readDigits(p, end, digits);
+    const ptrdiff_t wholeDigits = p - whole;
+    if (wholeDigits == 0 || wholeDigits > 18 || (wholeDigits > 1 && *whole == '0'))
+        return false;
+    if (p == end) {
+        out.kind = JsonScalar::Int;
+        out.integer = negative ? -qint64(digits) : qint64(digits);
+        return true;
+    }
+    if (*p != '.')
+        return false;
+    const char *fraction = ++p;
+    p = readDigits(p, end, digits);
+    const ptrdiff_t fractionDigits = p - fraction;
+    if (p != end || fractionDigits == 0 || fractionDigits > 22 || wholeDigits + fractionDigits > 19
+        || digits > (std::uint64_t(1) << 53))
+        return false;
+    const double real = double(digits) / Tens[fractionDigits];
+    out.kind = JsonScalar::Real;
+    out.real = negative ? -real : real;
+    return true;
+}
+
+// Reads what read() leaves: nested values, literals, the rarer numbers.
+void readOther(od::value &value, JsonScalar &out, int depth);
+
+// Reads any value into `out`: scalars as such, nested values as the general
+// reader would hold them. `depth` is that of the enclosing container. Inline:
+// strings and plain numbers are nearly all a reply's values.
+inline void read(od::value &value, JsonScalar &out, int depth)
+{
+    switch (value.type()) {
+    case od::json_type::string:
+        out.kind = JsonScalar::String;
+        out.text = stringOf(value);
+        return;
+    case od::json_type::number:
+        // Left unread by the parser, the value is passed over by its container.
+        if (readPlainNumber(value.raw_json_token(), out))
+            return;
+        break;
+    default: break;
+    }
+    readOther(value, out, depth);
 }
 
 // Calls `member(field)` at each member of `object`, which must read the

@@ -51,7 +51,7 @@ TEST(JsonTextPool, ManyDistinctTexts_EachKeepsItsOwnString)
 
 TEST(JsonTextPool, CopiedKeys_OutliveTheTextsTheyCameFrom)
 {
-    JsonTextPool pool(JsonTextPool::Copied);
+    JsonTextPool pool;
     // Short texts, and one longer than the blocks the copies are kept in.
     const std::string texts[] = {"Hydro Power", "", "K\xc4\x81th", std::string(40000, 'x'), "Commercial Banks"};
     std::vector<QString> first;

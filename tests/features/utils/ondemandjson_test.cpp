@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 using namespace tessaron;
 using namespace tessaron::ondemandjson;
 
@@ -61,6 +65,33 @@ TEST(OnDemandJson, NumbersTheParserLeavesToTheText_ReadByTheGeneralRules)
     };
     for (const auto &c : cases)
         EXPECT_EQ(isJson(c.text), c.json) << c.text;
+}
+
+TEST(OnDemandJson, Numbers_ReadExactlyWhateverTheirForm)
+{
+    // Whole numbers within 64 bits are integers; every other number is the
+    // double nearest to it, zero keeping its sign.
+    const char *numbers[] = {"0", "-0", "7", "-7", "123456789012345678", "-123456789012345678", "1234567890123456789",
+        "-9223372036854775808", "0.5", "-0.0", "0.1", "0.30000000000000004", "1.0000000000000002", "2025010500001.25",
+        "9007199254740992.0", "9007199254740993.0", "900719925474099.3", "0.0000000000000000000001",
+        "0.00000000000000000000001", "123.4567890123456789012", "4503599627370497.5", "17976931348623157e292", "1.5e3",
+        "-2E-2", "12345678.12345678"};
+    for (const char *number : numbers) {
+        for (const QByteArray &text : {"[" + QByteArray(number) + "]", "[\t" + QByteArray(number) + " \n]"}) {
+            const JsonScalar read = first(text);
+            const std::string digits(number);
+            if (digits.find_first_of(".eE") == std::string::npos) {
+                EXPECT_EQ(read.kind, JsonScalar::Int) << number;
+                EXPECT_EQ(read.integer, std::stoll(digits)) << number;
+            } else {
+                const double expected = std::strtod(number, nullptr);
+                EXPECT_EQ(read.kind, JsonScalar::Real) << number;
+                EXPECT_EQ(std::memcmp(&read.real, &expected, sizeof expected), 0) << number << " read as " << read.real;
+            }
+        }
+    }
+    for (const char *broken : {"[1.]", "[-]", "[-01]", "[00.5]", "[.5]", "[1.5x]", "[1.5.2]", "[- 1]", "[+1]", "[1e]"})
+        EXPECT_FALSE(isJson(broken)) << broken;
 }
 
 TEST(OnDemandJson, NestedValuesAndDepth)
