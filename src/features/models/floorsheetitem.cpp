@@ -286,9 +286,9 @@ namespace {
 struct DocumentTexts {
     QString text(const QJsonValue &value) const { return lenientjson::text(value); }
     std::optional<QString> optionalText(const QJsonValue &value) const { return lenientjson::optionalText(value); }
-    std::optional<BrokerInfo> broker(const QJsonValue &broker, const QJsonValue &memberNumber) const
+    void broker(const QJsonValue &broker, const QJsonValue &memberNumber, std::optional<BrokerInfo> &into) const
     {
-        return BrokerInfo::wrap(broker, memberNumber);
+        into = BrokerInfo::wrap(broker, memberNumber);
     }
     SplitTimestamp stamp(const QJsonValue &stamp) const { return FloorSheetItem::splitTimestamp(text(stamp)); }
 };
@@ -310,21 +310,22 @@ struct ScannedTexts {
     {
         return value.isPresent() ? std::optional<QString>(text(value)) : std::nullopt;
     }
-    std::optional<BrokerInfo> broker(const ScannedBroker &broker, const JsonScalar &memberNumber) const
+    // Into `into`, an empty one: a trade is built where it is kept.
+    void broker(const ScannedBroker &broker, const JsonScalar &memberNumber, std::optional<BrokerInfo> &into) const
     {
-        BrokerInfo info;
+        BrokerInfo &info = into.emplace();
         if (broker.isObject) {
             info.id = text(broker.id);
             info.name = text(broker.name);
-            return info;
+            return;
         }
-        info.name = broker.plain.kind == JsonScalar::String ? pool.string(broker.plain) : QString();
+        if (broker.plain.kind == JsonScalar::String)
+            info.name = pool.string(broker.plain);
         info.id = memberNumber.kind == JsonScalar::String ? pool.string(memberNumber)
             : lenientjson::isExactWhole(memberNumber)     ? pool.number(memberNumber.integer)
                                                           : lenientjson::memberId(memberNumber);
         if (info.id.isEmpty() && info.name.isEmpty())
-            return std::nullopt;
-        return info;
+            into.reset();
     }
     SplitTimestamp stamp(const JsonScalar &stamp) const
     {
@@ -394,8 +395,8 @@ template <typename Row, typename Texts> void fill(FloorSheetItem &item, const Ro
     item.quantity = integer(row.quantity);
     item.rate = decimal(row.rate);
     item.amount = decimal(row.amount);
-    item.buyerBroker = texts.broker(row.buyerBroker, row.buyerMemberId);
-    item.sellerBroker = texts.broker(row.sellerBroker, row.sellerMemberId);
+    texts.broker(row.buyerBroker, row.buyerMemberId, item.buyerBroker);
+    texts.broker(row.sellerBroker, row.sellerMemberId, item.sellerBroker);
     SplitTimestamp stamp = texts.stamp(row.timestamp);
     item.tradeTime = std::move(stamp.clock);
     item.businessDate = std::move(stamp.day);

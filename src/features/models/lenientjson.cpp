@@ -62,12 +62,6 @@ QString memberId(const QJsonValue &value)
     return number ? QString::number(*number) : QString();
 }
 
-bool isExactWhole(const JsonScalar &value)
-{
-    constexpr qint64 limit = qint64(1) << 53;
-    return value.kind == JsonScalar::Int && value.integer <= limit && value.integer >= -limit;
-}
-
 QString text(const JsonScalar &value)
 {
     if (value.kind == JsonScalar::String)

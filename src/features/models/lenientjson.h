@@ -34,6 +34,10 @@ double decimal(const JsonScalar &value);
 QString memberId(const JsonScalar &value);
 // An integer up to 2^53 either way: it converts to and from a double exactly,
 // so every reader above gives it unchanged (texts in plain decimal).
-bool isExactWhole(const JsonScalar &value);
+inline bool isExactWhole(const JsonScalar &value)
+{
+    constexpr qint64 limit = qint64(1) << 53;
+    return value.kind == JsonScalar::Int && value.integer <= limit && value.integer >= -limit;
+}
 
 } // namespace tessaron::lenientjson

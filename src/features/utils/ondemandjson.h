@@ -8,6 +8,7 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -133,33 +134,33 @@ private:
     Expected m_order[Places];
 };
 
-// Whether the eight bytes at `p` are all digits; their value then in `value`.
-inline bool eightDigits(const char *p, std::uint64_t &value)
-{
-    std::uint64_t v;
-    std::memcpy(&v, p, 8);
-    constexpr std::uint64_t Highs = 0xF0F0F0F0F0F0F0F0ULL;
-    if (((v & Highs) | (((v + 0x0606060606060606ULL) & Highs) >> 4)) != 0x3333333333333333ULL)
-        return false;
-    v -= 0x3030303030303030ULL;
-    v = v * 10 + (v >> 8); // pairs
-    value = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)))
-                + (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))))
-        >> 32;
-    return true;
-}
-
-// The digits from `p` up to `end` into `value`; where they end.
+// The digits from `p` up to `end` into `value`, eight bytes at a time (the
+// document is padded, so the bytes read past a number are still its own);
+// where they end.
 inline const char *readDigits(const char *p, const char *end, std::uint64_t &value)
 {
-    std::uint64_t eight;
-    while (end - p >= 8 && eightDigits(p, eight)) {
-        value = value * 100000000 + eight;
-        p += 8;
+    static constexpr std::uint64_t Tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+    for (;;) {
+        std::uint64_t v;
+        std::memcpy(&v, p, 8);
+        v ^= 0x3030303030303030ULL; // a digit's byte is now its value
+        // The bytes from the first that is no digit are marked (a carry out of
+        // a marked byte only touches bytes after it).
+        const std::uint64_t marked = (v | (v + 0x0606060606060606ULL)) & 0xF0F0F0F0F0F0F0F0ULL;
+        const ptrdiff_t count = std::min<ptrdiff_t>(marked ? std::countr_zero(marked) >> 3 : 8, end - p);
+        if (count <= 0)
+            return p;
+        // The digits moved to the top, zeros before them; then paired up.
+        v <<= 8 * (8 - count);
+        v = v * 10 + (v >> 8);
+        v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)))
+                + (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))))
+            >> 32;
+        value = value * Tens[count] + v;
+        p += count;
+        if (count < 8)
+            return p;
     }
-    while (p < end && unsigned(*p - '0') < 10)
-        value = value * 10 + unsigned(*p++ - '0');
-    return p;
 }
 
 // The usual numbers straight from their text: an integer of at most 18
