@@ -1,6 +1,7 @@
 #include "features/models/lenientjson.h"
 
 #include "features/utils/jsonreaders.h"
+#include "features/utils/plainnumber.h"
 
 #include <cmath>
 
@@ -82,6 +83,8 @@ qint64 integer(const JsonScalar &value, qint64 fallback)
 {
     if (isExactWhole(value))
         return value.integer;
+    if (const auto number = plainNumberText(value); number && number->kind == JsonScalar::Int)
+        return number->integer;
     return integer(value.toJsonValue(), fallback);
 }
 
@@ -91,6 +94,8 @@ double decimal(const JsonScalar &value)
         return value.real;
     if (isExactWhole(value))
         return double(value.integer);
+    if (const auto number = plainNumberText(value))
+        return number->kind == JsonScalar::Int ? double(number->integer) : number->real;
     return decimal(value.toJsonValue());
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/utils/jsonreaders.h"
 #include "features/utils/jsontextpool.h"
+#include "features/utils/plainnumber.h"
 
 namespace tessaron::backendstock {
 
@@ -37,11 +38,15 @@ QString ScannedRow::text(Keys keys) const
 
 std::optional<double> ScannedRow::otherNumber(const JsonScalar &v)
 {
+    if (const auto number = plainNumberText(v))
+        return number->kind == JsonScalar::Int ? double(number->integer) : number->real;
     return asDouble(v.toJsonValue());
 }
 
 std::optional<qint64> ScannedRow::otherWhole(const JsonScalar &v)
 {
+    if (const auto number = plainNumberText(v); number && number->kind == JsonScalar::Int)
+        return number->integer;
     return asInt(v.toJsonValue());
 }
 
