@@ -285,7 +285,13 @@ namespace {
 // The texts of a parsed row, as they stand.
 struct DocumentTexts {
     QString text(const QJsonValue &value) const { return lenientjson::text(value); }
-    std::optional<QString> optionalText(const QJsonValue &value) const { return lenientjson::optionalText(value); }
+    void listing(
+        const QJsonValue &symbol, const QJsonValue &company, const QJsonValue &icon, FloorSheetItem &item) const
+    {
+        item.symbol = text(symbol);
+        item.companyName = text(company);
+        item.iconUrl = lenientjson::optionalText(icon);
+    }
     void broker(const QJsonValue &broker, const QJsonValue &memberNumber, std::optional<BrokerInfo> &into) const
     {
         into = BrokerInfo::wrap(broker, memberNumber);
@@ -297,33 +303,69 @@ struct DocumentTexts {
 // its counterpart above reads the equivalent value.
 struct ScannedTexts {
     JsonTextPool &pool;
+    FloorSheetTextHints &hints;
 
     QString text(const JsonScalar &value) const
     {
-        if (value.kind == JsonScalar::String)
-            return pool.string(value);
-        if (lenientjson::isExactWhole(value))
-            return pool.number(value.integer);
+        std::uint32_t place = 0;
+        return text(value, place);
+    }
+    // The same, `place` then naming where the pool keeps it (texts and
+    // numbers apart), 0 for a text it does not keep.
+    QString text(const JsonScalar &value, std::uint32_t &place) const
+    {
+        std::uint32_t at = 0;
+        if (value.kind == JsonScalar::String) {
+            QString text = pool.plain(value.text, at);
+            place = 2 * at;
+            return text;
+        }
+        if (lenientjson::isExactWhole(value)) {
+            QString text = pool.number(value.integer, at);
+            place = 2 * at + 1;
+            return text;
+        }
+        place = 0;
         return lenientjson::text(value);
     }
-    std::optional<QString> optionalText(const JsonScalar &value) const
+    // A text found first where `hint` says (see JsonTextPool::plain).
+    QString hintedText(const JsonScalar &value, std::uint32_t &hint) const
     {
-        return value.isPresent() ? std::optional<QString>(text(value)) : std::nullopt;
+        return value.kind == JsonScalar::String ? pool.plain(value.text, hint) : text(value);
+    }
+    template <typename Hint> static Hint &hintAt(std::vector<Hint> &hints, std::uint32_t place)
+    {
+        if (place >= hints.size())
+            hints.resize(place + 1);
+        return hints[place];
+    }
+    // The symbol, then its company and icon where they were found with it.
+    void listing(
+        const JsonScalar &symbol, const JsonScalar &company, const JsonScalar &icon, FloorSheetItem &item) const
+    {
+        std::uint32_t place = 0;
+        item.symbol = text(symbol, place);
+        FloorSheetTextHints::OfSymbol &of = hintAt(hints.ofSymbol, place);
+        item.companyName = hintedText(company, of.company);
+        if (icon.isPresent())
+            item.iconUrl = hintedText(icon, of.icon);
     }
     // Into `into`, an empty one: a trade is built where it is kept.
     void broker(const ScannedBroker &broker, const JsonScalar &memberNumber, std::optional<BrokerInfo> &into) const
     {
         BrokerInfo &info = into.emplace();
+        std::uint32_t place = 0;
         if (broker.isObject) {
-            info.id = text(broker.id);
-            info.name = text(broker.name);
+            info.id = text(broker.id, place);
+            info.name = hintedText(broker.name, hintAt(hints.nameOfBroker, place));
             return;
         }
+        if (memberNumber.kind == JsonScalar::String || lenientjson::isExactWhole(memberNumber))
+            info.id = text(memberNumber, place);
+        else
+            info.id = lenientjson::memberId(memberNumber);
         if (broker.plain.kind == JsonScalar::String)
-            info.name = pool.string(broker.plain);
-        info.id = memberNumber.kind == JsonScalar::String ? pool.string(memberNumber)
-            : lenientjson::isExactWhole(memberNumber)     ? pool.number(memberNumber.integer)
-                                                          : lenientjson::memberId(memberNumber);
+            info.name = pool.plain(broker.plain.text, hintAt(hints.nameOfBroker, place));
         if (info.id.isEmpty() && info.name.isEmpty())
             into.reset();
     }
@@ -337,7 +379,7 @@ struct ScannedTexts {
                 if (seconds >= 0 && seconds < kDaySeconds) {
                     const std::string_view day = stamp.text.substr(0, 10);
                     if (seconds == parsed->seconds)
-                        return {pool.plain(stamp.text.substr(11, 8)), pool.plain(day)};
+                        return {pool.plain(stamp.text.substr(11, 8), hints.clock), pool.plain(day, hints.day)};
                     char clock[8];
                     const auto put = [&](char *at, int value) {
                         at[0] = char('0' + value / 10);
@@ -348,7 +390,7 @@ struct ScannedTexts {
                     put(clock + 3, seconds / 60 % 60);
                     clock[5] = ':';
                     put(clock + 6, seconds % 60);
-                    return {pool.plain(std::string_view(clock, 8)), pool.plain(day)};
+                    return {pool.plain(std::string_view(clock, 8), hints.clock), pool.plain(day, hints.day)};
                 }
             }
         }
@@ -390,8 +432,7 @@ template <typename Row, typename Texts> void fill(FloorSheetItem &item, const Ro
     using lenientjson::decimal;
     using lenientjson::integer;
     item.contractId = integer(row.contractId);
-    item.symbol = texts.text(row.symbol);
-    item.companyName = texts.text(row.companyName);
+    texts.listing(row.symbol, row.companyName, row.iconUrl, item);
     item.quantity = integer(row.quantity);
     item.rate = decimal(row.rate);
     item.amount = decimal(row.amount);
@@ -400,7 +441,6 @@ template <typename Row, typename Texts> void fill(FloorSheetItem &item, const Ro
     SplitTimestamp stamp = texts.stamp(row.timestamp);
     item.tradeTime = std::move(stamp.clock);
     item.businessDate = std::move(stamp.day);
-    item.iconUrl = texts.optionalText(row.iconUrl);
 }
 
 } // namespace
@@ -412,9 +452,10 @@ FloorSheetItem FloorSheetItem::fromRowValues(const FloorSheetRowValues &row)
     return item;
 }
 
-void FloorSheetItem::readScannedRow(const FloorSheetScannedRow &row, JsonTextPool &texts, FloorSheetItem &into)
+void FloorSheetItem::readScannedRow(
+    const FloorSheetScannedRow &row, JsonTextPool &texts, FloorSheetTextHints &hints, FloorSheetItem &into)
 {
-    fill(into, row, ScannedTexts {texts});
+    fill(into, row, ScannedTexts {texts, hints});
 }
 
 std::optional<QDateTime> FloorSheetItem::tradedAt() const

@@ -10,7 +10,9 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace tessaron {
 
@@ -68,6 +70,21 @@ struct FloorSheetScannedRow {
     JsonScalar iconUrl;
 };
 
+// Where a reader found a page's texts before, by what they go with: a page
+// repeats a symbol with its company and icon, a broker's number with its
+// name, one day throughout, and a clock for trades of one second. The
+// indexes are those of the reader's JsonTextPool, 0 for none.
+struct FloorSheetTextHints {
+    struct OfSymbol {
+        std::uint32_t company = 0;
+        std::uint32_t icon = 0;
+    };
+    std::vector<OfSymbol> ofSymbol; // by the symbol's place in the pool
+    std::vector<std::uint32_t> nameOfBroker; // by the broker number's place (see ScannedTexts)
+    std::uint32_t day = 0;
+    std::uint32_t clock = 0;
+};
+
 // One trade of the floor sheet.
 struct FloorSheetItem {
     Q_GADGET
@@ -104,7 +121,8 @@ public:
     // Reads as fromRowValues does with the equivalent values into `into`, a
     // default item (built where it is kept: an item is a large value to
     // move); equal texts of a page share one string through `texts`.
-    static void readScannedRow(const FloorSheetScannedRow &row, JsonTextPool &texts, FloorSheetItem &into);
+    static void readScannedRow(
+        const FloorSheetScannedRow &row, JsonTextPool &texts, FloorSheetTextHints &hints, FloorSheetItem &into);
     // Splits a time stamp into its day and clock. A text without a zone or
     // with "Z" keeps the day and clock as written; another offset is moved
     // onto universal time. Nothing is moved onto Nepal time here: the views

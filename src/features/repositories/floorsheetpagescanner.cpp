@@ -6,7 +6,6 @@
 #include <QJsonObject>
 
 #include <string_view>
-#include <variant>
 
 namespace tessaron {
 
@@ -122,7 +121,7 @@ JsonScalar &slotFor(FloorSheetScannedRow &row, TradeKey key)
 // Reads trades through one row of values, kept from trade to trade.
 class TradeReader {
 public:
-    explicit TradeReader(JsonTextPool &texts) : m_texts(texts) { }
+    TradeReader(JsonTextPool &texts, FloorSheetTextHints &hints) : m_texts(texts), m_hints(hints) { }
 
     // Reads a trade into `into`, a default item.
     void trade(od::value &value, FloorSheetItem &into)
@@ -144,11 +143,12 @@ public:
             default: read(member, slotFor(m_row, key), TradeDepth); return;
             }
         });
-        FloorSheetItem::readScannedRow(m_row, m_texts, into);
+        FloorSheetItem::readScannedRow(m_row, m_texts, m_hints, into);
     }
 
 private:
     JsonTextPool &m_texts;
+    FloorSheetTextHints &m_hints;
     FloorSheetScannedRow m_row;
     KeyOrder<TradeKey, NoTradeKey, 16> m_order;
 };
@@ -161,9 +161,9 @@ QJsonObject section(od::value &value)
 
 // The texts of the pages read so far: pages of one day, and the same page
 // read again, repeat their symbols, companies, brokers and clocks.
-KeptTexts<std::monostate> &keptTexts()
+KeptTexts<FloorSheetTextHints> &keptTexts()
 {
-    static KeptTexts<std::monostate> texts;
+    static KeptTexts<FloorSheetTextHints> texts;
     return texts;
 }
 
@@ -179,9 +179,8 @@ std::optional<FloorSheetResult> FloorSheetPageScanner::scan(QByteArrayView utf8)
             return;
         }
         FloorSheetResult result;
-        KeptTexts<std::monostate>::Use kept(keptTexts());
-        JsonTextPool &texts = kept.pool();
-        TradeReader reader(texts);
+        KeptTexts<FloorSheetTextHints>::Use kept(keptTexts());
+        TradeReader reader(kept.pool(), kept.extra());
         QJsonObject summary;
         QJsonObject pagination;
         od::object object = document.get_object();

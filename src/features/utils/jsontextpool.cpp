@@ -154,9 +154,15 @@ std::uint32_t JsonTextPool::entryOf(std::string_view utf8)
 
 QString JsonTextPool::number(qint64 value)
 {
-    const std::uint32_t entry = find(
+    std::uint32_t at = 0;
+    return number(value, at);
+}
+
+QString JsonTextPool::number(qint64 value, std::uint32_t &at)
+{
+    at = find(
         m_numbers, m_numberSlots, hashOf(value), value, +[](const qint64 &n) { return QString::number(n); });
-    return m_numbers[entry - 1].text;
+    return m_numbers[at - 1].text;
 }
 
 } // namespace tessaron

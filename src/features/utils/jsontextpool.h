@@ -36,6 +36,9 @@ public:
     }
     // A whole number in decimal (member numbers and ids repeat as much).
     QString number(qint64 value);
+    // The same, `at` then naming where it was found (an index + 1 of the
+    // numbers, apart from those of the texts).
+    QString number(qint64 value, std::uint32_t &at);
 
     // How many texts and numbers it holds; clear() forgets them all.
     size_t size() const { return m_texts.size() + m_numbers.size(); }

@@ -206,3 +206,26 @@ TEST(FloorSheetPageScanner, APageAfterAnother_SharesItsTexts)
     EXPECT_EQ(a->items[0].symbol.constData(), b->items[1].symbol.constData());
     EXPECT_EQ(a->items[0].buyerBroker->id.constData(), b->items[1].buyerBroker->id.constData());
 }
+
+TEST(FloorSheetPageScanner, TextsThatUsuallyGoTogether_ReadAsTheyStandWhenTheyDoNot)
+{
+    // A symbol's company and icon, a broker number's name, the day and the
+    // clock of the trade before: each read as written when it differs.
+    const QByteArray pages[] = {
+        R"({"content":[{"symbol":"NABIL","companyName":"Nabil Bank","iconUrl":"https://x/n.png",
+            "buyerBroker":{"id":58,"name":"Naasa"},"sellerBroker":"Sell","sellerMemberId":"7",
+            "timestamp":"2025-01-05T11:02:03"},
+            {"symbol":"NABIL","companyName":"Nabil Bank Limited","iconUrl":"https://x/m.png",
+            "buyerBroker":{"id":58,"name":"Naasa Securities"},"sellerBroker":"Other","sellerMemberId":"7",
+            "timestamp":"2025-01-06T11:02:04"},
+            {"symbol":"NABIL","buyerBroker":{"id":"58","name":"Text Id"},"buyerMemberId":58,
+            "sellerBroker":"Sell","sellerMemberId":7,"timestamp":"2025-01-06T11:02:04+05:45"}]})",
+        R"({"content":[{"symbol":"NABIL","companyName":"Nabil Bank","buyerBroker":{"id":58,"name":"Naasa"},
+            "timestamp":"2025-01-05T11:02:03"},{"symbol":"ADBL","companyName":"Nabil Bank",
+            "buyerBroker":{"id":59,"name":"Naasa"},"timestamp":"2025-01-05T11:02:03Z"}]})",
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const QByteArray &page : pages)
+            expectSameReading(page);
+    }
+}
