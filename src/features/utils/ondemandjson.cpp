@@ -90,7 +90,7 @@ void numberFromText(std::string_view token, JsonScalar &out)
 void readNumber(od::value &value, JsonScalar &out)
 {
     // Left unread by the parser, the value is passed over by its container.
-    if (readPlainNumber<TextEnd::Padded>(value.raw_json_token(), out))
+    if (readPlainNumber(value.raw_json_token(), out))
         return;
     od::number number;
     const simdjson::error_code error = value.get_number().get(number);

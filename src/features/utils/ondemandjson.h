@@ -148,7 +148,7 @@ inline void read(od::value &value, JsonScalar &out, int depth)
         return;
     case od::json_type::number:
         // Left unread by the parser, the value is passed over by its container.
-        if (readPlainNumber<TextEnd::Padded>(value.raw_json_token(), out))
+        if (readPlainNumber(value.raw_json_token(), out))
             return;
         break;
     default: break;
