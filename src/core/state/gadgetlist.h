@@ -28,7 +28,14 @@ public:
     requires std::invocable<const Key &, const T &>
     explicit GadgetList(Key key, QObject *parent = nullptr)
         : GadgetListModel(T::staticMetaObject, QMetaType::fromType<T>(), parent),
-          m_key([key = std::move(key)](const T &row) { return keyText(std::invoke(key, row)); })
+          m_key([key](const T &row) { return keyText(std::invoke(key, row)); }),
+          m_keyIs([key](const T &row, const QString &stored) {
+              // A text key is compared where it lies, without a copy.
+              if constexpr (std::is_same_v<std::decay_t<std::invoke_result_t<const Key &, const T &>>, QString>)
+                  return std::invoke(key, row) == stored;
+              else
+                  return keyText(std::invoke(key, row)) == stored;
+          })
     {
     }
 
@@ -42,7 +49,7 @@ public:
         const QList<QString> &stored = storedKeys();
         qsizetype same = 0;
         if (incoming.size() == stored.size()) {
-            while (same < incoming.size() && m_key(incoming[same]) == stored[same])
+            while (same < incoming.size() && m_keyIs(incoming[same], stored[same]))
                 ++same;
         }
         QList<QString> keys;
@@ -86,6 +93,7 @@ private:
     void adoptIncoming() override { m_rows = m_incoming; }
 
     std::function<QString(const T &)> m_key;
+    std::function<bool(const T &, const QString &)> m_keyIs;
     QList<T> m_rows;
     QList<T> m_incoming; // only while setRows() applies it
 };

@@ -146,6 +146,7 @@ public:
 
     bool has(Key key) const { return !m_values[key].isNull() && !m_values[key].isUndefined(); }
     QString text(Keys keys) const { return asString(first(keys)); }
+    QString upperText(Keys keys) const { return text(keys).toUpper(); }
     double number(Keys keys) const { return asDouble(first(keys)).value_or(0.0); }
     qint64 whole(Keys keys) const { return asInt(first(keys)).value_or(0); }
     std::optional<double> optionalNumber(Keys keys) const { return asDouble(first(keys)); }

@@ -64,12 +64,12 @@ std::string_view nameOf(Key key);
 
 qint64 subIndexIdFromSector(const QString &sectorName);
 
-// Row: text(Keys), number(Keys), whole(Keys), optionalNumber(Keys),
+// Row: text(Keys), upperText(Keys), number(Keys), whole(Keys), optionalNumber(Keys),
 // optionalWhole(Keys) and has(Key) (present and not null). buildInto fills
 // the fields a row gives of a model that holds only defaults.
 template <typename Row> void buildInto(StockModel &s, const Row &v)
 {
-    s.symbol = v.text({Symbol}).toUpper();
+    s.symbol = v.upperText({Symbol});
     s.companyName = v.text({CompanyName, Company});
     s.securityName = v.text({SecurityName});
     s.sectorName = v.text({SectorName, Sector});

@@ -4,6 +4,8 @@
 #include "features/utils/jsontextpool.h"
 #include "features/utils/plainnumber.h"
 
+#include <algorithm>
+
 namespace tessaron::backendstock {
 
 namespace {
@@ -34,6 +36,16 @@ QString ScannedRow::text(Keys keys) const
     if (endsUntrimmed(v->text))
         return text;
     return std::move(text).trimmed();
+}
+
+QString ScannedRow::upperText(Keys keys) const
+{
+    // A text already in capitals (symbols are) needs no case mapping.
+    const JsonScalar *v = first(keys);
+    const bool capitals = v && v->kind == JsonScalar::String
+        && std::none_of(v->text.begin(), v->text.end(),
+            [](char c) { return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80; });
+    return capitals ? text(keys) : text(keys).toUpper();
 }
 
 std::optional<double> ScannedRow::otherNumber(const JsonScalar &v)

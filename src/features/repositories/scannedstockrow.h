@@ -31,6 +31,8 @@ public:
 
     bool has(Key key) const { return values[key].isPresent(); }
     QString text(Keys keys) const;
+    // The text in capitals.
+    QString upperText(Keys keys) const;
     double number(Keys keys) const { return optionalNumber(keys).value_or(0.0); }
     qint64 whole(Keys keys) const { return optionalWhole(keys).value_or(0); }
     // Inline: a row reads a dozen numbers, nearly all plain ones.
