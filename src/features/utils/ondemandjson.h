@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QJsonValue>
 #include <QStringView>
+#include <QtCore/qsimd.h>
 
 #include <simdjson.h>
 
@@ -54,10 +55,21 @@ std::string_view escapedText(const char *raw);
 // surrogate is decoded here; anything else is no JSON and throws.
 std::string_view afterStringError(std::string_view token, simdjson::error_code error);
 
-// The first quote or backslash from `p` on, eight bytes at a time: the
-// document is padded, so reading past the string's end is safe.
+// The first quote or backslash from `p` on, sixteen or eight bytes at a
+// time: the document is padded, so reading past the string's end is safe.
 inline const char *textEnd(const char *p)
 {
+#if QT_COMPILER_USES(sse2)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    for (;; p += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const int found
+            = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)));
+        if (found)
+            return p + std::countr_zero(unsigned(found));
+    }
+#else
     static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
     constexpr quint64 Ones = 0x0101010101010101ULL;
     constexpr quint64 Highs = 0x8080808080808080ULL;
@@ -71,6 +83,7 @@ inline const char *textEnd(const char *p)
         if (found)
             return p + (std::countr_zero(found) >> 3);
     }
+#endif
 }
 
 // The text of a string from its raw form. One without escapes is its own
@@ -87,9 +100,11 @@ inline std::string_view textOf(od::raw_json_string raw)
 // The text of a string value.
 inline std::string_view stringOf(od::value &value)
 {
-    std::string_view text;
-    const simdjson::error_code error = value.get_string().get(text);
-    return error == simdjson::SUCCESS ? text : afterStringError(value.raw_json_token(), error);
+    od::raw_json_string raw;
+    const simdjson::error_code error = value.get_raw_json_string().get(raw);
+    if (error != simdjson::SUCCESS)
+        throw simdjson::simdjson_error(error);
+    return textOf(raw);
 }
 
 inline std::string_view keyOf(od::field &field)
