@@ -88,6 +88,7 @@ void JsonTextPool::clear()
     m_blockLeft = 0;
     m_textSlots.assign(TextSlots, Slot {});
     m_numberSlots.assign(NumberSlots, Slot {});
+    m_smallNumbers.fill(0);
 }
 
 std::string_view JsonTextPool::kept(std::string_view utf8)
@@ -160,8 +161,15 @@ QString JsonTextPool::number(qint64 value)
 
 QString JsonTextPool::number(qint64 value, std::uint32_t &at)
 {
+    const bool small = value >= 0 && value < qint64(m_smallNumbers.size());
+    if (small && m_smallNumbers[size_t(value)] != 0) {
+        at = m_smallNumbers[size_t(value)];
+        return m_numbers[at - 1].text;
+    }
     at = find(
         m_numbers, m_numberSlots, hashOf(value), value, +[](const qint64 &n) { return QString::number(n); });
+    if (small)
+        m_smallNumbers[size_t(value)] = at;
     return m_numbers[at - 1].text;
 }
 

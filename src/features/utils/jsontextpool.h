@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -75,6 +76,8 @@ private:
     std::vector<Text> m_texts;
     std::vector<Slot> m_numberSlots;
     std::vector<Number> m_numbers;
+    // Where the small numbers are (member numbers are), by their value.
+    std::array<std::uint32_t, 256> m_smallNumbers {};
 };
 
 // The texts a reader keeps from reply to reply, with what else it keeps
