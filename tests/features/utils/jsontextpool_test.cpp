@@ -27,6 +27,15 @@ TEST(JsonTextPool, EqualTextsShareOneString_OthersStayApart)
     EXPECT_EQ(pool.number(-42), QStringLiteral("-42"));
     EXPECT_EQ(pool.number(-42).constData(), pool.number(-42).constData());
     EXPECT_EQ(pool.number(0), QStringLiteral("0"));
+    // Small numbers, found by their value, and past them; also after a clear.
+    for (const qint64 number : {qint64(58), qint64(255), qint64(256), qint64(99999)}) {
+        const QString text = pool.number(number);
+        EXPECT_EQ(text, QString::number(number));
+        EXPECT_EQ(pool.number(number).constData(), text.constData());
+        pool.clear();
+        EXPECT_EQ(pool.number(number), QString::number(number));
+        EXPECT_NE(pool.number(number).constData(), text.constData());
+    }
 }
 
 TEST(JsonTextPool, ManyDistinctTexts_EachKeepsItsOwnString)
