@@ -8,34 +8,13 @@
 
 namespace tessaron::backendstock {
 
-namespace {
-
-// Whether the text starts and ends with a character that trimming keeps
-// (ASCII and not white space): most texts, and they need no trimming.
-bool endsUntrimmed(std::string_view utf8)
+QString ScannedRow::otherText(const JsonScalar &v) const
 {
-    const auto kept = [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x80 && byte != ' ' && (byte < '\t' || byte > '\r');
-    };
-    return !utf8.empty() && kept(utf8.front()) && kept(utf8.back());
-}
-
-} // namespace
-
-QString ScannedRow::text(Keys keys) const
-{
-    const JsonScalar *v = first(keys);
-    if (!v)
-        return {};
-    if (v->kind != JsonScalar::String)
-        return asString(v->toJsonValue());
+    if (v.kind != JsonScalar::String)
+        return asString(v.toJsonValue());
     if (!texts)
-        return v->string().trimmed();
-    QString text = hints ? texts->plain(v->text, hints[v - values.data()]) : texts->string(*v);
-    if (endsUntrimmed(v->text))
-        return text;
-    return std::move(text).trimmed();
+        return v.string().trimmed();
+    return (hints ? texts->plain(v.text, hints[&v - values.data()]) : texts->string(v)).trimmed();
 }
 
 QString ScannedRow::upperText(Keys keys) const

@@ -2,6 +2,7 @@
 
 #include "features/repositories/backendstockrow.h"
 #include "features/utils/jsonscalar.h"
+#include "features/utils/jsontextpool.h"
 
 #include <QJsonValue>
 #include <QString>
@@ -9,11 +10,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 // The row values of the live snapshot reader.
-namespace tessaron {
-class JsonTextPool;
-}
 
 namespace tessaron::backendstock {
 
@@ -30,7 +29,17 @@ public:
     std::uint32_t *hints = nullptr;
 
     bool has(Key key) const { return values[key].isPresent(); }
-    QString text(Keys keys) const;
+    // Inline: a row reads half a dozen texts, nearly all shared ones that
+    // need no trimming.
+    QString text(Keys keys) const
+    {
+        const JsonScalar *v = first(keys);
+        if (!v)
+            return {};
+        if (v->kind == JsonScalar::String && texts && hints && endsUntrimmed(v->text))
+            return texts->plain(v->text, hints[v - values.data()]);
+        return otherText(*v);
+    }
     // The text in capitals.
     QString upperText(Keys keys) const;
     double number(Keys keys) const { return optionalNumber(keys).value_or(0.0); }
@@ -66,6 +75,17 @@ private:
         }
         return nullptr;
     }
+    // Whether the text starts and ends with a character that trimming keeps
+    // (ASCII and not white space): most texts, and they need no trimming.
+    static bool endsUntrimmed(std::string_view utf8)
+    {
+        const auto kept = [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x80 && byte != ' ' && (byte < '\t' || byte > '\r');
+        };
+        return !utf8.empty() && kept(utf8.front()) && kept(utf8.back());
+    }
+    QString otherText(const JsonScalar &v) const;
     // The less common kinds, read from the value as the JSON document would hold it.
     static std::optional<double> otherNumber(const JsonScalar &v);
     static std::optional<qint64> otherWhole(const JsonScalar &v);

@@ -154,7 +154,7 @@ void readOther(od::value &value, JsonScalar &out, int depth);
 // Reads any value into `out`: scalars as such, nested values as the general
 // reader would hold them. `depth` is that of the enclosing container. Inline:
 // strings and plain numbers are nearly all a reply's values.
-inline void read(od::value &value, JsonScalar &out, int depth)
+[[gnu::always_inline]] inline void read(od::value &value, JsonScalar &out, int depth)
 {
     switch (value.type()) {
     case od::json_type::string:
