@@ -25,7 +25,7 @@ inline const char *readDigits(const char *p, const char *end, std::uint64_t &val
 // with at most 22 of them after the point, which is then the quotient of two
 // exact doubles and rounds as any exact reader rounds it. Anything else is
 // left to a general reader (false).
-inline bool readPlainNumber(std::string_view text, JsonScalar &out)
+[[gnu::always_inline]] inline bool readPlainNumber(std::string_view text, JsonScalar &out)
 {
     static constexpr double Tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14,
         1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
