@@ -379,7 +379,8 @@ struct ScannedTexts {
                 if (seconds >= 0 && seconds < kDaySeconds) {
                     const std::string_view day = stamp.text.substr(0, 10);
                     if (seconds == parsed->seconds)
-                        return {pool.plain(stamp.text.substr(11, 8), hints.clock), pool.plain(day, hints.day)};
+                        return {pool.plain(stamp.text.substr(11, 8), hintAt(hints.clockAt, std::uint32_t(seconds))),
+                            pool.plain(day, hints.day)};
                     char clock[8];
                     const auto put = [&](char *at, int value) {
                         at[0] = char('0' + value / 10);
@@ -390,7 +391,8 @@ struct ScannedTexts {
                     put(clock + 3, seconds / 60 % 60);
                     clock[5] = ':';
                     put(clock + 6, seconds % 60);
-                    return {pool.plain(std::string_view(clock, 8), hints.clock), pool.plain(day, hints.day)};
+                    return {pool.plain(std::string_view(clock, 8), hintAt(hints.clockAt, std::uint32_t(seconds))),
+                        pool.plain(day, hints.day)};
                 }
             }
         }

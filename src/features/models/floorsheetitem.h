@@ -72,7 +72,7 @@ struct FloorSheetScannedRow {
 
 // Where a reader found a page's texts before, by what they go with: a page
 // repeats a symbol with its company and icon, a broker's number with its
-// name, one day throughout, and a clock for trades of one second. The
+// name, one day throughout, and a clock for each second of it. The
 // indexes are those of the reader's JsonTextPool, 0 for none.
 struct FloorSheetTextHints {
     struct OfSymbol {
@@ -82,7 +82,7 @@ struct FloorSheetTextHints {
     std::vector<OfSymbol> ofSymbol; // by the symbol's place in the pool
     std::vector<std::uint32_t> nameOfBroker; // by the broker number's place (see ScannedTexts)
     std::uint32_t day = 0;
-    std::uint32_t clock = 0;
+    std::vector<std::uint32_t> clockAt; // by the second of the day
 };
 
 // One trade of the floor sheet.
