@@ -1,5 +1,6 @@
 #include "features/utils/jsonscalar.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace tessaron {
@@ -44,7 +45,12 @@ QJsonValue JsonScalar::toJsonValue() const
     case Null: return QJsonValue(QJsonValue::Null);
     case Bool: return QJsonValue(boolean);
     case Int: return QJsonValue(integer);
-    case Real: return QJsonValue(real);
+    case Real:
+        // The general reader holds a whole number within 64 bits as an
+        // integer, however it was written ("1.5e3", "1e18").
+        if (real >= -9223372036854775808.0 && real < 9223372036854775808.0 && real == std::trunc(real))
+            return QJsonValue(qint64(real));
+        return QJsonValue(real);
     case String: return QJsonValue(string());
     case Nested: return nested ? *nested : QJsonValue(QJsonValue::Undefined);
     }

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QVariant>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,22 @@ TEST(OnDemandJson, Numbers_ReadExactlyWhateverTheirForm)
     }
     for (const char *broken : {"[1.]", "[-]", "[-01]", "[00.5]", "[.5]", "[1.5x]", "[1.5.2]", "[- 1]", "[+1]", "[1e]"})
         EXPECT_FALSE(isJson(broken)) << broken;
+}
+
+TEST(OnDemandJson, Numbers_HeldAsTheGeneralReaderHoldsThem)
+{
+    // Whole numbers within 64 bits are integers to the general reader however
+    // they are written; others stay reals.
+    const char *numbers[] = {"1e3", "1.0", "100.0", "-0.0", "1666666666666661e3", "9.2233720368547748e18",
+        "9.2233720368547758e18", "-9.2233720368547758e18", "9007199254740993.0", "1.5", "2.5e0", "1e-300", "1.5e300",
+        "12345678901234567890", "7"};
+    for (const char *number : numbers) {
+        const QByteArray text = "[" + QByteArray(number) + "]";
+        const QVariant held = first(text).toJsonValue().toVariant();
+        const QVariant expected = QJsonDocument::fromJson(text).array().at(0).toVariant();
+        EXPECT_EQ(held.typeId(), expected.typeId()) << number;
+        EXPECT_EQ(held, expected) << number;
+    }
 }
 
 TEST(OnDemandJson, NestedValuesAndDepth)
