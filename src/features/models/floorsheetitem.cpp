@@ -351,7 +351,8 @@ struct ScannedTexts {
             item.iconUrl = hintedText(icon, of.icon);
     }
     // Into `into`, an empty one: a trade is built where it is kept.
-    void broker(const ScannedBroker &broker, const JsonScalar &memberNumber, std::optional<BrokerInfo> &into) const
+    [[gnu::always_inline]] void broker(
+        const ScannedBroker &broker, const JsonScalar &memberNumber, std::optional<BrokerInfo> &into) const
     {
         BrokerInfo &info = into.emplace();
         std::uint32_t place = 0;

@@ -31,7 +31,7 @@ public:
     bool has(Key key) const { return values[key].isPresent(); }
     // Inline: a row reads half a dozen texts, nearly all shared ones that
     // need no trimming.
-    QString text(Keys keys) const
+    [[gnu::always_inline]] QString text(Keys keys) const
     {
         const JsonScalar *v = first(keys);
         if (!v)
