@@ -30,12 +30,22 @@ int digits(QStringView text, qsizetype pos, int count)
 }
 
 // Fixed-width texts are written in place: a page holds hundreds of them.
-void putDigits(QChar *out, int value, int width)
+template <typename Char> void putDigits(Char *out, int value, int width)
 {
     for (int i = width - 1; i >= 0; --i) {
-        out[i] = QLatin1Char(char('0' + value % 10));
+        out[i] = Char(char16_t(u'0' + value % 10));
         value /= 10;
     }
+}
+
+// "HH:mm:ss" into the eight characters at `out`.
+template <typename Char> void putClock(Char *out, int secondsOfDay)
+{
+    putDigits(out, secondsOfDay / 3600, 2);
+    out[2] = Char(u':');
+    putDigits(out + 3, secondsOfDay / 60 % 60, 2);
+    out[5] = Char(u':');
+    putDigits(out + 6, secondsOfDay % 60, 2);
 }
 
 QString dayText(const QDate &date)
@@ -55,12 +65,7 @@ QString dayText(const QDate &date)
 QString clockText(int secondsOfDay)
 {
     QString text(8, Qt::Uninitialized);
-    QChar *out = text.data();
-    putDigits(out, secondsOfDay / 3600, 2);
-    out[2] = QLatin1Char(':');
-    putDigits(out + 3, secondsOfDay / 60 % 60, 2);
-    out[5] = QLatin1Char(':');
-    putDigits(out + 6, secondsOfDay % 60, 2);
+    putClock(text.data(), secondsOfDay);
     return text;
 }
 
@@ -370,34 +375,31 @@ struct ScannedTexts {
         if (info.id.isEmpty() && info.name.isEmpty())
             into.reset();
     }
+    // The clock of a second of the day, a text the page's trades share;
+    // `written` is its text when the stamp has it as such.
+    QString clock(int secondsOfDay, std::string_view written = {}) const
+    {
+        char text[8];
+        if (written.empty()) {
+            putClock(text, secondsOfDay);
+            written = std::string_view(text, 8);
+        }
+        return pool.plain(written, hintAt(hints.clockAt, std::uint32_t(secondsOfDay)));
+    }
     SplitTimestamp stamp(const JsonScalar &stamp) const
     {
+        // The usual stamp, and another plain ASCII one, within one day: its
+        // day as written and its clock are texts the page's trades share.
         if (stamp.kind == JsonScalar::String) {
-            // The usual stamp within one day: its day, and its clock, are
-            // texts the page's trades share.
             if (const auto parsed = parseUsual(stamp.text)) {
                 const int seconds = parsed->seconds - parsed->offsetSeconds.value_or(0);
                 if (seconds >= 0 && seconds < kDaySeconds) {
-                    const std::string_view day = stamp.text.substr(0, 10);
-                    if (seconds == parsed->seconds)
-                        return {pool.plain(stamp.text.substr(11, 8), hintAt(hints.clockAt, std::uint32_t(seconds))),
-                            pool.plain(day, hints.day)};
-                    char clock[8];
-                    const auto put = [&](char *at, int value) {
-                        at[0] = char('0' + value / 10);
-                        at[1] = char('0' + value % 10);
-                    };
-                    put(clock, seconds / 3600);
-                    clock[2] = ':';
-                    put(clock + 3, seconds / 60 % 60);
-                    clock[5] = ':';
-                    put(clock + 6, seconds % 60);
-                    return {pool.plain(std::string_view(clock, 8), hintAt(hints.clockAt, std::uint32_t(seconds))),
-                        pool.plain(day, hints.day)};
+                    const bool asWritten = seconds == parsed->seconds;
+                    return {clock(seconds, asWritten ? stamp.text.substr(11, 8) : std::string_view()),
+                        pool.plain(stamp.text.substr(0, 10), hints.day)};
                 }
             }
         }
-        // Another plain ASCII stamp is split without a text of its own.
         constexpr size_t Longest = 40;
         if (stamp.kind == JsonScalar::String && stamp.text.size() <= Longest) {
             std::array<char16_t, Longest> wide;
@@ -410,17 +412,11 @@ struct ScannedTexts {
             const QStringView text(wide.data(), qsizetype(stamp.text.size()));
             const auto parsed = ascii ? parse(text) : std::nullopt;
             if (parsed) {
-                // As splitTimestamp splits it; a day that the zone does not
-                // move is the text's own, shared by the page's trades.
+                // As splitTimestamp splits it; a day the zone moves is not the text's own.
                 const int seconds = parsed->seconds - parsed->offsetSeconds.value_or(0);
                 if (seconds < 0 || seconds >= kDaySeconds)
                     return FloorSheetItem::splitTimestamp(text);
-                // So is a clock written to the second and kept (trades of
-                // one second are many).
-                const bool asWritten = parsed->offsetSeconds.value_or(0) == 0 && text.size() >= 19 && text[16] == u':'
-                    && (text.size() == 19 || (text.size() == 20 && (text[19] == u'Z' || text[19] == u'z')));
-                return {asWritten ? pool.plain(stamp.text.substr(11, 8)) : clockText(seconds),
-                    pool.plain(stamp.text.substr(0, 10))};
+                return {clock(seconds), pool.plain(stamp.text.substr(0, 10), hints.day)};
             }
             if (ascii)
                 return FloorSheetItem::splitTimestamp(text);

@@ -87,11 +87,9 @@ void numberFromText(std::string_view token, JsonScalar &out)
     out.real = real;
 }
 
-void readNumber(od::value &value, JsonScalar &out)
+// A number that is not a plain one (see readPlainNumber), through the parser.
+void readParsedNumber(od::value &value, JsonScalar &out)
 {
-    // Left unread by the parser, the value is passed over by its container.
-    if (readPlainNumber(value.raw_json_token(), out))
-        return;
     od::number number;
     const simdjson::error_code error = value.get_number().get(number);
     if (error == simdjson::NUMBER_ERROR) {
@@ -119,6 +117,13 @@ void readNumber(od::value &value, JsonScalar &out)
     }
     out.kind = JsonScalar::Real;
     out.real = real;
+}
+
+void readNumber(od::value &value, JsonScalar &out)
+{
+    // Left unread by the parser, the value is passed over by its container.
+    if (!readPlainNumber(value.raw_json_token(), out))
+        readParsedNumber(value, out);
 }
 
 void readNull(od::value &value)
@@ -258,7 +263,7 @@ void readOther(od::value &value, JsonScalar &out, int depth)
         out.kind = JsonScalar::String;
         out.text = stringOf(value);
         return;
-    case od::json_type::number: readNumber(value, out); return;
+    case od::json_type::number: readParsedNumber(value, out); return; // read() tried the plain forms
     case od::json_type::boolean:
         out.kind = JsonScalar::Bool;
         out.boolean = value.get_bool();
