@@ -87,7 +87,7 @@ MarketDepth readDepth(const QJsonObject &json, const QString &key)
     }
 }
 
-bool sameText(const QString &a, const QString &b)
+[[gnu::always_inline]] inline bool sameText(const QString &a, const QString &b)
 {
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
 }

@@ -7,6 +7,7 @@
 #include "features/utils/ondemandjson.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
         m_values.hints = hints;
         od::object object = value.get_object();
         size_t at = 0;
+        // The keys this row set, kept apart from the values so that writing
+        // a value does not make it be read anew.
+        quint64 set = 0;
         fields(object, [&](od::field &field) {
             const Key key = keyAt(at++, field);
             od::value &member = field.value();
@@ -44,16 +48,14 @@ public:
                 return;
             }
             JsonScalar &slot = m_values.values[key];
-            if (m_set & bit(key))
+            if (set & bit(key))
                 slot = JsonScalar {}; // a repeated key: the last counts
-            m_set |= bit(key);
+            set |= bit(key);
             read(member, slot, RowDepth);
         });
         buildInto(stock, m_values);
-        for (int key = 0; m_set != 0; ++key, m_set >>= 1) {
-            if (m_set & 1)
-                m_values.values[key].kind = JsonScalar::Absent;
-        }
+        for (; set != 0; set &= set - 1)
+            m_values.values[std::countr_zero(set)].kind = JsonScalar::Absent;
     }
 
 private:
@@ -68,7 +70,6 @@ private:
 
     KeyOrder<Key, KeyCount> m_order;
     ScannedRow m_values;
-    quint64 m_set = 0; // the keys this row has set
 };
 static_assert(KeyCount <= 64, "a row's keys fit one mask");
 

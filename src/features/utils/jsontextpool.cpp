@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <type_traits>
 
 namespace tessaron {
@@ -66,13 +68,45 @@ std::uint64_t hashOf(qint64 value)
     return mix(std::uint64_t(value) * Multiplier);
 }
 
+// A copy of `text` in storage that is never freed, or none past the budget.
+// Copies of such a string only copy a pointer: sharing a text among hundreds
+// of rows then costs no counting in and out, which would take a tenth of a
+// page's reading.
+std::optional<QString> lastingCopy(const QString &text)
+{
+    constexpr size_t Budget = 2 * 1024 * 1024; // UTF-16 units, for the program's life
+    constexpr size_t BlockUnits = 16384;
+    static std::mutex lock;
+    // Reachable to the end, so that leak checkers see them as kept.
+    static auto *blocks = new std::vector<std::unique_ptr<char16_t[]>>;
+    static char16_t *at = nullptr;
+    static size_t left = 0;
+    static size_t used = 0;
+    const auto size = size_t(text.size());
+    const std::lock_guard<std::mutex> guard(lock);
+    if (size > left) {
+        const size_t units = std::max(BlockUnits, size);
+        if (used + units > Budget)
+            return std::nullopt;
+        used += units;
+        blocks->push_back(std::make_unique<char16_t[]>(units));
+        at = blocks->back().get();
+        left = units;
+    }
+    std::memcpy(at, text.constData(), size * sizeof(char16_t));
+    const QString copy = QString::fromRawData(reinterpret_cast<const QChar *>(at), qsizetype(size));
+    at += size;
+    left -= size;
+    return copy;
+}
+
 } // namespace
 
 constexpr size_t TextSlots = 2048;
 constexpr size_t NumberSlots = 256;
 constexpr size_t BlockSize = 16384;
 
-JsonTextPool::JsonTextPool() : m_textSlots(TextSlots), m_numberSlots(NumberSlots)
+JsonTextPool::JsonTextPool(Storage storage) : m_storage(storage), m_textSlots(TextSlots), m_numberSlots(NumberSlots)
 {
     // A page holds a few hundred distinct texts and numbers.
     m_texts.reserve(1024);
@@ -106,6 +140,14 @@ std::string_view JsonTextPool::kept(std::string_view utf8)
     return std::string_view(at, utf8.size());
 }
 
+QString JsonTextPool::stored(QString made) const
+{
+    // Empty and null strings hold no storage of their own.
+    if (m_storage == Storage::Counted || made.isEmpty())
+        return made;
+    return lastingCopy(made).value_or(std::move(made));
+}
+
 template <typename Entry, typename Key>
 std::uint32_t JsonTextPool::find(std::vector<Entry> &entries, std::vector<Slot> &table, std::uint64_t hash,
     const Key &key, QString (*make)(const Key &))
@@ -125,9 +167,9 @@ std::uint32_t JsonTextPool::find(std::vector<Entry> &entries, std::vector<Slot> 
         }
     }
     if constexpr (std::is_same_v<Entry, Text>)
-        entries.push_back({kept(key), make(key)});
+        entries.push_back({kept(key), stored(make(key))});
     else
-        entries.push_back({key, make(key)});
+        entries.push_back({key, stored(make(key))});
     const auto added = std::uint32_t(entries.size());
     table[at] = {hash32, added};
     if (entries.size() * 2 > table.size()) {

@@ -20,7 +20,13 @@ namespace tessaron {
 // the texts it is given, so it may serve many replies.
 class JsonTextPool {
 public:
-    JsonTextPool();
+    // Where the pool's strings are stored: counted, freed with their last
+    // copy; or lasting, never freed, so that copies cost no counting (a
+    // reader that serves every reply of the program's life takes these,
+    // up to a budget for the whole program, past which they are counted).
+    enum class Storage { Counted, Lasting };
+
+    explicit JsonTextPool(Storage storage = Storage::Counted);
 
     // The text of a String scalar.
     QString string(const JsonScalar &value) { return plain(value.text); }
@@ -68,6 +74,10 @@ private:
 
     // A copy of a key that stays where it is while the pool lives.
     std::string_view kept(std::string_view utf8);
+    // A made string as the pool stores it.
+    QString stored(QString made) const;
+
+    Storage m_storage;
 
     std::vector<std::unique_ptr<char[]>> m_blocks; // the keys' bytes
     char *m_blockAt = nullptr;
@@ -116,7 +126,7 @@ public:
 
 private:
     std::mutex m_lock;
-    JsonTextPool m_pool;
+    JsonTextPool m_pool {JsonTextPool::Storage::Lasting};
     Extra m_extra {};
 };
 

@@ -80,3 +80,31 @@ TEST(JsonTextPool, CopiedKeys_OutliveTheTextsTheyCameFrom)
     EXPECT_EQ(afresh, QStringLiteral("Hydro Power"));
     EXPECT_NE(afresh.constData(), first[0].constData());
 }
+
+TEST(JsonTextPool, LastingTexts_ReadAsCountedOnes_AndOutliveThePool)
+{
+    // Many long texts too: past the budget for lasting storage, texts are
+    // counted again and still read right.
+    std::vector<std::string> texts = {"", "Hydro Power", "K\xc4\x81th", std::string(40000, 'x')};
+    for (int i = 0; i < 40; ++i)
+        texts.push_back(std::string(65536, 'a' + char(i % 26)) + std::to_string(i));
+    std::vector<QString> lasting;
+    {
+        JsonTextPool counted;
+        JsonTextPool pool(JsonTextPool::Storage::Lasting);
+        for (const std::string &text : texts) {
+            const QString made = pool.plain(text);
+            ASSERT_EQ(made, counted.plain(text));
+            ASSERT_EQ(made.isNull(), counted.plain(text).isNull());
+            // Shared, as counted texts are.
+            ASSERT_EQ(pool.plain(text).constData(), made.constData());
+            lasting.push_back(made);
+        }
+        EXPECT_EQ(pool.number(58), QStringLiteral("58"));
+        lasting.push_back(pool.number(-123456789));
+        pool.clear();
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+        ASSERT_EQ(lasting[i], QString::fromStdString(texts[i]));
+    EXPECT_EQ(lasting.back(), QStringLiteral("-123456789"));
+}
