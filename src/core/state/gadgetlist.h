@@ -83,7 +83,6 @@ private:
     const void *storedRow(int row) const override { return &m_rows.at(row); }
     const void *incomingRow(int index) const override { return &m_incoming.at(index); }
     bool storedEqualsIncoming(int row, int index) const override { return m_rows.at(row) == m_incoming.at(index); }
-    void replaceStored(int row, int index) override { m_rows[row] = m_incoming.at(index); }
     void removeStored(int first, int count) override { m_rows.remove(first, count); }
     void moveStored(int from, int to) override { m_rows.move(from, to); }
     void insertIncoming(int row, int index, int count) override

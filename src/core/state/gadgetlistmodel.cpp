@@ -233,36 +233,35 @@ void GadgetListModel::insertNew(const Plan &plan, const QList<QString> &keys)
 }
 
 // Rows that stayed are compared in place; a run of neighbouring changed rows
-// is one dataChanged with the roles that changed in any of them.
+// is one dataChanged with the roles that changed in any of them. The stored
+// rows then equal the incoming ones row by row, so the incoming list is taken
+// whole before the signals: shared with the caller's list rather than kept
+// as a copy of its own, and the list it replaces is freed while still fresh.
 void GadgetListModel::updateChanged(const QList<QString> &keys, const QList<bool> &isNew)
 {
-    int first = -1;
-    int last = -1;
-    QList<int> roles;
-    const auto flush = [&] {
-        if (first < 0)
-            return;
-        std::sort(roles.begin(), roles.end());
-        Q_EMIT dataChanged(index(first), index(last), roles);
-        first = -1;
-        roles.clear();
+    struct Run {
+        int first;
+        int last;
+        QList<int> roles;
     };
+    QList<Run> runs;
     for (int row = 0; row < int(keys.size()); ++row) {
         if ((!isNew.isEmpty() && isNew[row]) || storedEqualsIncoming(row, row))
             continue;
-        const QList<int> changed = changedRoles(row, row);
-        replaceStored(row, row);
-        if (first >= 0 && last != row - 1)
-            flush();
-        if (first < 0)
-            first = row;
-        last = row;
-        for (int role : changed) {
-            if (!roles.contains(role))
-                roles.append(role);
+        if (runs.isEmpty() || runs.last().last != row - 1)
+            runs.append(Run {row, row, {}});
+        Run &run = runs.last();
+        run.last = row;
+        for (int role : changedRoles(row, row)) {
+            if (!run.roles.contains(role))
+                run.roles.append(role);
         }
     }
-    flush();
+    adoptIncoming();
+    for (Run &run : runs) {
+        std::sort(run.roles.begin(), run.roles.end());
+        Q_EMIT dataChanged(index(run.first), index(run.last), run.roles);
+    }
 }
 
 QList<int> GadgetListModel::changedRoles(int row, int index) const

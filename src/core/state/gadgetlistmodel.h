@@ -43,7 +43,6 @@ private:
     virtual const void *storedRow(int row) const = 0;
     virtual const void *incomingRow(int index) const = 0;
     virtual bool storedEqualsIncoming(int row, int index) const = 0;
-    virtual void replaceStored(int row, int index) = 0;
     virtual void removeStored(int first, int count) = 0;
     virtual void moveStored(int from, int to) = 0;
     virtual void insertIncoming(int row, int index, int count) = 0;

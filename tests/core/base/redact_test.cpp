@@ -19,6 +19,11 @@ TEST(RedactTest, MasksSecretsAndKeepsTheRest)
         {"token eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0NTY3ODkwIn0.abcdefghijKLMNOP", "eyJzdWIiOiIxMjM0NTY3ODkwIn0",
             "token"},
         {"pin: 1234 for account", "1234", "for account"},
+        // Any case, and lines beyond ASCII.
+        {"PassWord=hunter2 for Ram", "hunter2", "for Ram"},
+        {"AUTHORIZATION: BEARER abc.def", "abc.def", "AUTHORIZATION"},
+        {"\xe0\xa4\xb8\xe0\xa5\x82\xe0\xa4\x9a\xe0\xa4\xa8\xe0\xa4\xbe: Id_Token=abc123xyz", "abc123xyz",
+            "\xe0\xa4\xb8"},
     };
     for (const auto &c : cases) {
         const QString out = redactSecrets(QString::fromUtf8(c.input));
@@ -29,6 +34,9 @@ TEST(RedactTest, MasksSecretsAndKeepsTheRest)
 
 TEST(RedactTest, PlainTextUnchanged)
 {
-    const QString text = QStringLiteral("bootstrap: Box cache init completed");
-    EXPECT_EQ(redactSecrets(text), text);
+    for (const char *line : {"bootstrap: Box cache init completed", "StockNotifier: received 300 stocks from SSE",
+             "\xe0\xa4\xac\xe0\xa4\x9c\xe0\xa4\xbe\xe0\xa4\xb0: 300 stocks"}) {
+        const QString text = QString::fromUtf8(line);
+        EXPECT_EQ(redactSecrets(text), text);
+    }
 }

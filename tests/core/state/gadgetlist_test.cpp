@@ -237,15 +237,21 @@ TEST(GadgetList, LivePriceUpdate_ChangesOnlyTheChangedRows)
 TEST(GadgetList, RowsAreTheCallersList_NotACopy)
 {
     // A notifier hands the same list to its state and to the model: the model
-    // shares it, whether it adopts it whole or finds nothing changed.
+    // shares the newest one, whether it adopts it whole, finds nothing
+    // changed, changes rows in place or moves them.
     const QList<Quote> rows = quotes(QStringLiteral("A:1 B:2 C:3"));
     GadgetList<Quote> list(&Quote::symbol);
     list.setRows(rows);
     EXPECT_TRUE(list.rows().isSharedWith(rows));
 
-    const QList<Quote> same = quotes(QStringLiteral("A:1 B:2 C:3"));
-    list.setRows(same);
-    EXPECT_TRUE(list.rows().isSharedWith(rows));
+    for (const QString &next : {QStringLiteral("A:1 B:2 C:3"), QStringLiteral("A:1 B:5 C:3"),
+             QStringLiteral("C:3 A:1 B:5"), QStringLiteral("C:3 B:5")}) {
+        SCOPED_TRACE(next.toStdString());
+        const QList<Quote> incoming = quotes(next);
+        list.setRows(incoming);
+        EXPECT_TRUE(list.rows().isSharedWith(incoming));
+        EXPECT_EQ(list.rows(), incoming);
+    }
 }
 
 TEST(GadgetList, NewOrderOfMostOfALongList_ResetsOnce_AFewMovesStayMoves)
