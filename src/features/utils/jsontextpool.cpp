@@ -71,7 +71,8 @@ std::uint64_t hashOf(qint64 value)
 // A copy of `text` in storage that is never freed, or none past the budget.
 // Copies of such a string only copy a pointer: sharing a text among hundreds
 // of rows then costs no counting in and out, which would take a tenth of a
-// page's reading.
+// page's reading. Like a literal's text, such a string is copied first by
+// utf16(), which needs a terminating zero.
 std::optional<QString> lastingCopy(const QString &text)
 {
     constexpr size_t Budget = 2 * 1024 * 1024; // UTF-16 units, for the program's life
