@@ -119,13 +119,6 @@ void readParsedNumber(od::value &value, JsonScalar &out)
     out.real = real;
 }
 
-void readNumber(od::value &value, JsonScalar &out)
-{
-    // Left unread by the parser, the value is passed over by its container.
-    if (!readPlainNumber(value.raw_json_token(), out))
-        readParsedNumber(value, out);
-}
-
 void readNull(od::value &value)
 {
     if (!value.is_null())
@@ -232,13 +225,6 @@ std::string_view decodeString(const char *p)
 
 } // namespace
 
-std::string_view afterStringError(std::string_view token, simdjson::error_code error)
-{
-    if (error != simdjson::STRING_ERROR || token.empty() || token.front() != '"')
-        throw simdjson::simdjson_error(error);
-    return decodeString(token.data() + 1);
-}
-
 std::string_view escapedText(const char *raw)
 {
     return decodeString(raw);
@@ -325,7 +311,7 @@ void skip(od::value &value, int depth)
     }
     case od::json_type::number: {
         JsonScalar scalar;
-        readNumber(value, scalar);
+        read(value, scalar, depth);
         return;
     }
     case od::json_type::boolean: {
@@ -352,10 +338,11 @@ void skipRoot(Document &reply)
         return;
     }
     case od::json_type::string: {
-        std::string_view text;
-        const simdjson::error_code error = document.get_string().get(text);
+        od::raw_json_string raw;
+        const simdjson::error_code error = document.get_raw_json_string().get(raw);
         if (error != simdjson::SUCCESS)
-            text = afterStringError(document.raw_json_token(), error);
+            throw simdjson::simdjson_error(error);
+        const std::string_view text = textOf(raw);
         Q_UNUSED(text);
         return;
     }

@@ -51,9 +51,6 @@ void skipRoot(Document &reply);
 // (past the opening quote). Escaped lone surrogates, which the parser
 // refuses, read as the general reader reads them; a bad escape throws.
 std::string_view escapedText(const char *raw);
-// The text of a string whose reading failed with `error`: an escaped lone
-// surrogate is decoded here; anything else is no JSON and throws.
-std::string_view afterStringError(std::string_view token, simdjson::error_code error);
 
 // The first quote or backslash from `p` on, sixteen or eight bytes at a
 // time: the document is padded, so reading past the string's end is safe.
