@@ -43,22 +43,13 @@ void readBroker(od::value &value, ScannedBroker &broker)
     }
     broker.isObject = true;
     od::object object = value.get_object();
-    fields(object, [&](od::field &field) {
-        od::value &member = field.value();
-        if (keyIs(field, "id")) {
+    members(object, [&](std::string_view key, od::value &member) {
+        if (key == "id")
             read(member, broker.id, BrokerDepth);
-        } else if (keyIs(field, "name")) {
+        else if (key == "name")
             read(member, broker.name, BrokerDepth);
-        } else {
-            // Also a name written with escapes.
-            const std::string_view key = keyOf(field);
-            if (key == "id")
-                read(member, broker.id, BrokerDepth);
-            else if (key == "name")
-                read(member, broker.name, BrokerDepth);
-            else
-                skip(member, BrokerDepth);
-        }
+        else
+            skip(member, BrokerDepth);
     });
 }
 
