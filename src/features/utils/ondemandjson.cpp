@@ -180,8 +180,9 @@ std::deque<std::string> &decodedTexts()
     return texts;
 }
 
-// Decodes the string whose first character is at `p` (past the opening quote).
-std::string_view decodeString(const char *p)
+} // namespace
+
+std::string_view escapedText(const char *p)
 {
     std::string &out = decodedTexts().emplace_back();
     for (;;) {
@@ -221,13 +222,6 @@ std::string_view decodeString(const char *p)
         default: refuse("bad escape");
         }
     }
-}
-
-} // namespace
-
-std::string_view escapedText(const char *raw)
-{
-    return decodeString(raw);
 }
 
 int enter(int depth)
