@@ -24,7 +24,7 @@ QString ScannedRow::upperText(Keys keys) const
     const bool capitals = v && v->kind == JsonScalar::String
         && std::none_of(v->text.begin(), v->text.end(),
             [](char c) { return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80; });
-    return capitals ? text(keys) : text(keys).toUpper();
+    return capitals ? textOf(v) : textOf(v).toUpper();
 }
 
 std::optional<double> ScannedRow::otherNumber(const JsonScalar &v)

@@ -31,15 +31,7 @@ public:
     bool has(Key key) const { return values[key].isPresent(); }
     // Inline: a row reads half a dozen texts, nearly all shared ones that
     // need no trimming.
-    [[gnu::always_inline]] QString text(Keys keys) const
-    {
-        const JsonScalar *v = first(keys);
-        if (!v)
-            return {};
-        if (v->kind == JsonScalar::String && texts && hints && endsUntrimmed(v->text))
-            return texts->plain(v->text, hints[v - values.data()]);
-        return otherText(*v);
-    }
+    [[gnu::always_inline]] QString text(Keys keys) const { return textOf(first(keys)); }
     // The text in capitals.
     QString upperText(Keys keys) const;
     double number(Keys keys) const { return optionalNumber(keys).value_or(0.0); }
@@ -84,6 +76,15 @@ private:
             return byte < 0x80 && byte != ' ' && (byte < '\t' || byte > '\r');
         };
         return !utf8.empty() && kept(utf8.front()) && kept(utf8.back());
+    }
+    // The text of the value `v` points to; empty for none.
+    [[gnu::always_inline]] QString textOf(const JsonScalar *v) const
+    {
+        if (!v)
+            return {};
+        if (v->kind == JsonScalar::String && texts && hints && endsUntrimmed(v->text))
+            return texts->plain(v->text, hints[v - values.data()]);
+        return otherText(*v);
     }
     QString otherText(const JsonScalar &v) const;
     // The less common kinds, read from the value as the JSON document would hold it.
