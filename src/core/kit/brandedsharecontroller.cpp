@@ -193,13 +193,17 @@ QCoro::Task<> BrandedShareController::runPrewarm()
 
 QCoro::Task<ShareImage> BrandedShareController::captureShared()
 {
-    if (!m_inFlight) {
+    // Held here: a capture that fails at once has forgotten itself before it returns.
+    QFuture<ShareImage> pending;
+    if (m_inFlight) {
+        pending = *m_inFlight;
+    } else {
         QPromise<ShareImage> promise;
-        m_inFlight = promise.future();
+        pending = promise.future();
+        m_inFlight = pending;
         promise.start();
         startDetached(capture(std::move(promise)));
     }
-    QFuture<ShareImage> pending = *m_inFlight;
     ShareImage image = co_await pending;
     co_return image;
 }

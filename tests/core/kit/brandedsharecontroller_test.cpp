@@ -20,8 +20,13 @@ class BrandedShareControllerTest : public ::testing::Test {
 protected:
     std::unique_ptr<BrandedShareController> makeScope(const QString &symbol = QStringLiteral("NEPSE"))
     {
+        return makeScope(renderer, symbol);
+    }
+    std::unique_ptr<BrandedShareController> makeScope(
+        ShareImageRenderer &with, const QString &symbol = QStringLiteral("NEPSE"))
+    {
         auto scope = std::make_unique<BrandedShareController>(
-            BrandedShareController::Dependencies {clock, sheet, renderer, folder.path()});
+            BrandedShareController::Dependencies {clock, sheet, with, folder.path()});
         scope->setBrandName(QStringLiteral("Tessaron"));
         scope->setSymbol(symbol);
         scope->setShareText(QStringLiteral("My portfolio on Tessaron"));
@@ -225,6 +230,43 @@ TEST_F(BrandedShareControllerTest, AFailedPreRenderIsOnlyLogged)
     EXPECT_EQ(renderer.calls.count(), 2) << "the share renders again";
     renderer.answer(1);
     test::waitFor(sharing);
+}
+
+// A render that fails at once ends before the capture is remembered as in
+// flight; it is reported like any other failure and the next try renders again.
+TEST_F(BrandedShareControllerTest, ARenderThatFailsAtOnceIsReportedAndTriedAgain)
+{
+    const struct {
+        const char *how;
+        bool sharing;
+        const char *log;
+    } cases[] = {
+        {"pre-render", false, "BrandedShareScope: pre-render failed (non-fatal)"},
+        {"share", true, "BrandedShareScope: capture/share failed"},
+    };
+    for (const auto &c : cases) {
+        test::LogCapture log;
+        test::ThrowingShareRenderer throwing;
+        auto scope = makeScope(throwing);
+        QSignalSpy snackBar(scope.get(), &BrandedShareController::errorSnackBar);
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            if (c.sharing) {
+                test::waitFor(scope->share());
+            } else {
+                scope->reportVisibility(1.0);
+                clock.advance(BrandedShareController::prewarmDelay);
+                test::waitOrFail([&] { return log.errors.size() == attempt; });
+            }
+            EXPECT_EQ(throwing.calls, attempt) << c.how;
+        }
+        EXPECT_EQ(log.count(QString::fromUtf8(c.log), AppLogger::Level::Error), 2)
+            << c.how << '\n'
+            << log.lines.join(u'\n').toStdString();
+        EXPECT_EQ(snackBar.count(), c.sharing ? 2 : 0) << c.how;
+        EXPECT_FALSE(scope->busy()) << c.how;
+        EXPECT_TRUE(scope->cachedFile().isEmpty()) << c.how;
+        EXPECT_TRUE(images().isEmpty()) << c.how;
+    }
 }
 
 TEST_F(BrandedShareControllerTest, AfterAShareTheActiveScopePreRendersAgainSoon)

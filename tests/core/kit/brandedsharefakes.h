@@ -28,6 +28,20 @@ public:
     HeldCalls<QImage> calls;
 };
 
+// Fails before its first wait, as the real renderer does without a window:
+// the render is over before its caller has looked at it.
+class ThrowingShareRenderer final : public ShareImageRenderer {
+public:
+    QCoro::Task<QImage> render(Clock &) override
+    {
+        ++calls;
+        throw std::runtime_error("the share card has no window to render in");
+        co_return QImage();
+    }
+
+    int calls = 0;
+};
+
 // Remembers every share and, unless told otherwise, closes at once.
 class RecordingShareSheet final : public ShareSheet {
 public:
