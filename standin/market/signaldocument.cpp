@@ -33,10 +33,12 @@ QJsonArray tail(const std::vector<double> &values, std::size_t count)
 
 } // namespace
 
-QJsonObject signalDocument(MarketData &data, int security, const Quote &quote, bool live, const QString &fetchedAt)
+QJsonObject signalDocument(MarketData &data, int security, const BarsAsOf &asOf, const QString &fetchedAt)
 {
     const Security &info = data.universe().securities()[std::size_t(security)];
-    const std::vector<DailyBar> &bars = data.bars(security);
+    const std::vector<DailyBar> &bars = asOf.bars;
+    const Quote quote = asOf.quote();
+    const bool live = asOf.live;
     const std::size_t n = bars.size();
     const SignalSeries history(bars, data.days());
     const auto day = [&](std::size_t i) { return history.day(i); };
@@ -353,7 +355,7 @@ QJsonObject signalDocument(MarketData &data, int security, const Quote &quote, b
     const QJsonObject rowBase {{QStringLiteral("symbol"), info.symbol},
         {QStringLiteral("companyName"), info.companyName}, {QStringLiteral("sector"), sectorName},
         {QStringLiteral("ltp"), quote.ltp}, {QStringLiteral("changePct"), r2(quote.percentChange())}};
-    const QJsonObject pva = pvaRow(history, rowBase, quote, live);
+    const QJsonObject pva = pvaRow(history, rowBase, asOf);
     const QJsonObject liveSection {{QStringLiteral("isLive"), live}, {QStringLiteral("stale"), !live},
         {QStringLiteral("fetchedAt"), fetchedAt}, {QStringLiteral("ltp"), quote.ltp},
         {QStringLiteral("changePct"), r2(quote.percentChange())}, {QStringLiteral("rsi"), rsiSection},
