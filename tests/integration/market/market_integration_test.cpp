@@ -337,6 +337,8 @@ TEST_F(MarketIntegrationTest, OpenSession_SignalsAndPriceHistoryShowTheChartsLiv
     EXPECT_EQ(rsiPoint.date, bar.date);
     ASSERT_TRUE(document.rsi() && document.rsi()->value());
     EXPECT_DOUBLE_EQ(*document.rsi()->value(), rsiPoint.rsi);
+    EXPECT_EQ(document.rsi()->hasDivergence(), rsiPoint.divergence.has_value());
+    EXPECT_EQ(document.rsi()->divergence(), rsiPoint.divergence.value_or(QStringLiteral("none")));
 
     ASSERT_GE(reads->history.rows.size(), 2);
     const PriceHistoryModel &today = reads->history.rows.first();

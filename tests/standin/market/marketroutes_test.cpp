@@ -392,12 +392,14 @@ TEST_F(MarketRoutes, WhileOpen_SignalsAndPriceHistoryReadTheChartsLiveBar)
             EXPECT_DOUBLE_EQ(level["distancePct"].toDouble(), r2((price - ltp) / ltp * 100)) << price;
         }
 
-        // RSI is the RSI series' own at the same moment, in both readings of the document.
+        // RSI and its divergence are the RSI series' own at the same moment, in both readings of the document.
         const QJsonObject rsiPoint
             = getJson(QStringLiteral("/api/rsi/symbol/%1/series").arg(symbol))["series"].toArray().last().toObject();
         EXPECT_EQ(rsiPoint["date"].toString(), bar["date"].toString());
         const QJsonObject rsi = document["rsi"].toObject();
         EXPECT_DOUBLE_EQ(number(rsi, "value"), number(rsiPoint, "rsi"));
+        EXPECT_EQ(rsi["divergence"].toString(),
+            rsiPoint["divergence"].isNull() ? QStringLiteral("none") : rsiPoint["divergence"].toString());
         EXPECT_EQ(document["live"]["rsi"].toObject(), rsi);
 
         // The price history's newest row is the live bar, and the stock row is its quote.
@@ -418,6 +420,25 @@ TEST_F(MarketRoutes, WhileOpen_SignalsAndPriceHistoryReadTheChartsLiveBar)
         EXPECT_DOUBLE_EQ(number(stock, "fiftyTwoWeekHigh"), high);
         EXPECT_DOUBLE_EQ(number(stock, "fiftyTwoWeekLow"), low);
     }
+}
+
+// The document flags the divergence the RSI series flags on the session's bar.
+TEST_F(MarketRoutes, Signals_RsiDivergenceIsTheRsiSeriesOwn)
+{
+    market->setMode(MarketMode::Open);
+    int flagged = 0;
+    for (const Security &security : market->data().universe().securities()) {
+        const QJsonObject rsi = getJson(QStringLiteral("/api/signals/") + security.symbol)["rsi"].toObject();
+        const QJsonValue last
+            = getJson(QStringLiteral("/api/rsi/symbol/%1/series?from=2024-12-01").arg(security.symbol))["series"]
+                  .toArray()
+                  .last()["divergence"];
+        EXPECT_EQ(rsi["divergence"].toString(), last.isNull() ? QStringLiteral("none") : last.toString())
+            << security.symbol.toStdString();
+        EXPECT_EQ(rsi["divergenceLabel"].toString().isEmpty(), last.isNull()) << security.symbol.toStdString();
+        flagged += last.isNull() ? 0 : 1;
+    }
+    EXPECT_GT(flagged, 0) << "no divergence on any last bar: the comparison shows nothing";
 }
 
 // The market-wide history starts with the market day's rows, which are the quotes of the moment.
