@@ -196,19 +196,15 @@ double currentIndexValue(MarketService &market, const IndexSeries &series)
 
 std::vector<ChartBar> chartBars(MarketService &market, int security, ChartPeriod period)
 {
-    MarketData &data = market.data();
-    const std::vector<DailyBar> &daily = data.bars(security);
-    const int lastDay = data.lastDayIndex();
+    const BarsAsOf asOf = market.barsAsOf(security);
+    const std::vector<QDate> &days = market.data().days();
     std::vector<ChartBar> bars;
-    for (int d = 0; d <= lastDay; ++d) {
-        const DailyBar &source = daily[std::size_t(d)];
-        ChartBar day {data.days()[std::size_t(d)], rupees(source.open), rupees(source.high), rupees(source.low),
-            rupees(source.close), source.volume};
-        if (d == lastDay && market.isOpen()) {
-            const Quote quote = market.quote(security);
-            day = {day.day, quote.open, quote.high, quote.low, quote.ltp, quote.volume};
-        }
-        addDay(bars, day, period);
+    for (std::size_t d = 0; d < asOf.bars.size(); ++d) {
+        const DailyBar &source = asOf.bars[d];
+        addDay(bars,
+            {days[d], rupees(source.open), rupees(source.high), rupees(source.low), rupees(source.close),
+                source.volume},
+            period);
     }
     return bars;
 }

@@ -21,9 +21,8 @@ struct ChartBar {
 
 enum class ChartPeriod { Day, Week, Month };
 
-// A security's bars from the first day of the history to the market day; while
-// the session runs, the market day's bar is the session so far (its quote).
-// Weeks run from Sunday; months are calendar months.
+// A security's bars as of now (MarketService::barsAsOf) in rupees, by day,
+// week or month. Weeks run from Sunday; months are calendar months.
 std::vector<ChartBar> chartBars(MarketService &market, int security, ChartPeriod period);
 
 // The index a client's key names ("nepse", "nepse_index", "Banking SubIndex"); null for none.

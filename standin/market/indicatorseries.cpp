@@ -14,9 +14,6 @@ namespace tessaron::standin {
 
 namespace {
 
-// Bars a divergence looks back over.
-constexpr std::size_t divergenceLookback = 20;
-
 struct Bars {
     std::vector<ChartBar> bars;
     std::vector<double> closes;
@@ -48,25 +45,12 @@ Bars readBars(MarketService &market, const Request &request, int security)
     return result;
 }
 
-// "bullish_divergence" where the close makes a new low of the lookback while
-// the indicator stays above its low there; "bearish_divergence" the other
-// way round; null otherwise.
-QJsonValue divergenceAt(
+// The divergence of bar i, null for none.
+QJsonValue divergenceValue(
     const std::vector<double> &closes, const std::vector<double> &indicator, std::size_t i, std::size_t firstValid)
 {
-    if (i < firstValid + divergenceLookback)
-        return QJsonValue::Null;
-    const auto begin = i - divergenceLookback;
-    const auto lowClose = *std::min_element(closes.begin() + long(begin), closes.begin() + long(i));
-    const auto highClose = *std::max_element(closes.begin() + long(begin), closes.begin() + long(i));
-    const auto lowIndicator = *std::min_element(indicator.begin() + long(begin), indicator.begin() + long(i));
-    const auto highIndicator = *std::max_element(indicator.begin() + long(begin), indicator.begin() + long(i));
-    const double margin = 0.02 * std::max(1e-9, highIndicator - lowIndicator);
-    if (closes[i] < lowClose && indicator[i] > lowIndicator + margin)
-        return QStringLiteral("bullish_divergence");
-    if (closes[i] > highClose && indicator[i] < highIndicator - margin)
-        return QStringLiteral("bearish_divergence");
-    return QJsonValue::Null;
+    const QString divergence = divergenceAt(closes, indicator, i, firstValid);
+    return divergence.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(divergence);
 }
 
 QJsonObject reply(MarketService &market, int security, const Bars &bars, QJsonArray series)
@@ -106,7 +90,7 @@ QJsonObject rsiSeriesReply(MarketService &market, const Request &request, int se
             continue;
         series.append(QJsonObject {{QStringLiteral("date"), bars.bars[i].day.toString(Qt::ISODate)},
             {QStringLiteral("rsi"), round2dp(rsi[i])},
-            {QStringLiteral("divergence"), divergenceAt(bars.closes, rsi, i, std::size_t(period))}});
+            {QStringLiteral("divergence"), divergenceValue(bars.closes, rsi, i, std::size_t(period))}});
     }
     QJsonObject result = reply(market, security, bars, series);
     result.insert(QStringLiteral("period"), period);
@@ -116,12 +100,7 @@ QJsonObject rsiSeriesReply(MarketService &market, const Request &request, int se
 QJsonObject macdSeriesReply(MarketService &market, const Request &request, int security)
 {
     const Bars bars = readBars(market, request, security);
-    const std::vector<double> fast = emaSeries(bars.closes, 12);
-    const std::vector<double> slow = emaSeries(bars.closes, 26);
-    std::vector<double> macd(bars.closes.size());
-    for (std::size_t i = 0; i < macd.size(); ++i)
-        macd[i] = fast[i] - slow[i];
-    const std::vector<double> signal = emaSeries(macd, 9);
+    const MacdLines lines = macdLines(bars.closes);
     // The averages settle after the slow period and the signal's own.
     const std::size_t first = 26 + 9 - 2;
     QJsonArray series;
@@ -129,9 +108,9 @@ QJsonObject macdSeriesReply(MarketService &market, const Request &request, int s
         if (!kept(bars, i))
             continue;
         series.append(QJsonObject {{QStringLiteral("date"), bars.bars[i].day.toString(Qt::ISODate)},
-            {QStringLiteral("macd"), round4dp(macd[i])}, {QStringLiteral("signal"), round4dp(signal[i])},
-            {QStringLiteral("histogram"), round4dp(macd[i] - signal[i])},
-            {QStringLiteral("divergence"), divergenceAt(bars.closes, macd, i, first)}});
+            {QStringLiteral("macd"), round4dp(lines.macd[i])}, {QStringLiteral("signal"), round4dp(lines.signal[i])},
+            {QStringLiteral("histogram"), round4dp(lines.histogram[i])},
+            {QStringLiteral("divergence"), divergenceValue(bars.closes, lines.macd, i, first)}});
     }
     return reply(market, security, bars, series);
 }

@@ -14,15 +14,14 @@ double round2(double value)
     return std::round(value * 100.0) / 100.0;
 }
 
-// 52-week high and low of closes up to the market day.
-std::pair<double, double> yearRange(MarketData &data, int security)
+// The 52-week high and low of the bars up to now.
+std::pair<double, double> yearRange(const BarsAsOf &asOf)
 {
-    const std::vector<DailyBar> &bars = data.bars(security);
-    const int last = data.lastDayIndex();
+    const std::size_t n = asOf.bars.size();
     std::int32_t high = 0, low = INT32_MAX;
-    for (int d = std::max(0, last - 249); d <= last; ++d) {
-        high = std::max(high, bars[std::size_t(d)].high);
-        low = std::min(low, bars[std::size_t(d)].low);
+    for (std::size_t d = n > 250 ? n - 250 : 0; d < n; ++d) {
+        high = std::max(high, asOf.bars[d].high);
+        low = std::min(low, asOf.bars[d].low);
     }
     return {rupees(high), rupees(low)};
 }
@@ -77,8 +76,9 @@ QJsonObject stockRow(MarketService &market, int index, bool details)
     MarketData &data = market.data();
     const Security &security = data.universe().securities()[std::size_t(index)];
     const MarketSector &sector = data.universe().sectorOf(security);
-    const Quote quote = market.quote(index);
-    const auto [yearHigh, yearLow] = yearRange(data, index);
+    const BarsAsOf asOf = market.barsAsOf(index);
+    const Quote quote = asOf.quote();
+    const auto [yearHigh, yearLow] = yearRange(asOf);
     QJsonObject row {
         {QStringLiteral("securityId"), security.id},
         {QStringLiteral("symbol"), security.symbol},
@@ -100,8 +100,8 @@ QJsonObject stockRow(MarketService &market, int index, bool details)
         {QStringLiteral("totalTradeQuantity"), quote.volume},
         {QStringLiteral("totalTradeValue"), round2(quote.turnover)},
         {QStringLiteral("totalTrades"), quote.trades},
-        {QStringLiteral("fiftyTwoWeekHigh"), std::max(yearHigh, quote.high)},
-        {QStringLiteral("fiftyTwoWeekLow"), std::min(yearLow, quote.low)},
+        {QStringLiteral("fiftyTwoWeekHigh"), yearHigh},
+        {QStringLiteral("fiftyTwoWeekLow"), yearLow},
         {QStringLiteral("businessDate"), market.marketDay().toString(Qt::ISODate)},
         {QStringLiteral("lastUpdatedDateTime"), market.quotedAt()},
     };

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace tessaron::standin {
 
@@ -27,12 +28,11 @@ int securityOf(MarketService &market, const QString &symbol)
     return index;
 }
 
-QJsonObject historyRow(MarketService &market, int security, int day)
+QJsonObject historyRow(MarketService &market, int security, const BarsAsOf &asOf, int day)
 {
     MarketData &data = market.data();
-    const std::vector<DailyBar> &bars = data.bars(security);
-    const DailyBar &bar = bars[std::size_t(day)];
-    const double previous = day > 0 ? rupees(bars[std::size_t(day - 1)].close) : rupees(bar.open);
+    const DailyBar &bar = asOf.bars[std::size_t(day)];
+    const double previous = day > 0 ? rupees(asOf.bars[std::size_t(day - 1)].close) : rupees(bar.open);
     const double close = rupees(bar.close);
     return {{QStringLiteral("symbol"), data.universe().securities()[std::size_t(security)].symbol},
         {QStringLiteral("date"), data.days()[std::size_t(day)].toString(Qt::ISODate)},
@@ -52,10 +52,15 @@ QJsonObject historyPage(MarketService &market, const Request &request, int secur
     const qint64 days = qint64(data.days().size());
     const qint64 perDay = security >= 0 ? 1 : qint64(data.universe().securities().size());
     const qint64 total = days * perDay;
+    std::map<int, BarsAsOf> asOf;
     QJsonArray content;
     for (qint64 k = qint64(page - 1) * size; k < std::min(total, qint64(page) * size); ++k) {
         const int day = int(days - 1 - k / perDay);
-        content.append(historyRow(market, security >= 0 ? security : int(k % perDay), day));
+        const int row = security >= 0 ? security : int(k % perDay);
+        auto bars = asOf.find(row);
+        if (bars == asOf.end())
+            bars = asOf.emplace(row, market.barsAsOf(row)).first;
+        content.append(historyRow(market, row, bars->second, day));
     }
     return {{QStringLiteral("content"), content},
         {QStringLiteral("pagination"), routeparams::pagination(page, size, total)}};
@@ -87,12 +92,13 @@ QJsonObject ranking(MarketService &market, const Request &request, const QString
     for (int i = 0; i < int(securities.size()); ++i) {
         if (sector >= 0 && securities[std::size_t(i)].sector != sector)
             continue;
-        const std::vector<DailyBar> &bars = data.bars(i);
-        const Quote quote = market.quote(i);
+        const BarsAsOf asOf = market.barsAsOf(i);
+        const std::vector<DailyBar> &bars = asOf.bars;
+        const Quote quote = asOf.quote();
         const double base = first > 0 ? rupees(bars[std::size_t(first - 1)].close) : rupees(bars.front().open);
-        qint64 volume = quote.volume, trades = quote.trades;
-        double turnover = quote.turnover;
-        for (int d = first; d < last; ++d) {
+        qint64 volume = 0, trades = 0;
+        double turnover = 0;
+        for (int d = first; d <= last; ++d) {
             volume += bars[std::size_t(d)].volume;
             trades += bars[std::size_t(d)].trades;
             turnover += bars[std::size_t(d)].turnover();
@@ -158,7 +164,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
         [m](const Request &r) { return historyPage(*m, r, securityOf(*m, r.param(QStringLiteral("symbol")))); });
     registerApiRoute(server, QStringLiteral("GET"), QStringLiteral("/api/signals/{symbol}"), [m](const Request &r) {
         const int security = securityOf(*m, r.param(QStringLiteral("symbol")));
-        return signalDocument(m->data(), security, m->quote(security), m->isOpen(), m->fetchedAt());
+        return signalDocument(m->data(), security, m->barsAsOf(security), m->fetchedAt());
     });
     server.addRoute(QStringLiteral("GET"), QStringLiteral("/udf/history"), [m](const Request &r) {
         try {

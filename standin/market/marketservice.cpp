@@ -34,7 +34,27 @@ QDate previousTradingDay(QDate day)
     return day;
 }
 
+// A day's bar as a quote against the close of the day before (its own open on the first day).
+Quote quoteOf(const DailyBar &bar, const DailyBar *before)
+{
+    Quote quote;
+    quote.open = rupees(bar.open);
+    quote.high = rupees(bar.high);
+    quote.low = rupees(bar.low);
+    quote.ltp = rupees(bar.close);
+    quote.previousClose = rupees(before ? before->close : bar.open);
+    quote.volume = bar.volume;
+    quote.trades = bar.trades;
+    quote.turnover = bar.turnover();
+    return quote;
+}
+
 } // namespace
+
+Quote BarsAsOf::quote() const
+{
+    return quoteOf(bars.back(), bars.size() > 1 ? &bars[bars.size() - 2] : nullptr);
+}
 
 std::optional<MarketMode> MarketOptions::parseMode(const QString &text)
 {
@@ -142,43 +162,52 @@ const std::vector<std::int32_t> &MarketService::sessionPath(int security)
     return found->second;
 }
 
-Quote MarketService::quote(int security)
+double MarketService::sessionShare() const
+{
+    return isOpen() ? double(sessionMinute() + 1) / MarketData::SessionMinutes : 1.0;
+}
+
+DailyBar MarketService::sessionBar(int security)
 {
     MarketData &market = data();
-    const int day = market.lastDayIndex();
-    const std::vector<DailyBar> &bars = market.bars(security);
-    const DailyBar &bar = bars[std::size_t(day)];
-    Quote quote;
-    quote.previousClose = day > 0 ? rupees(bars[std::size_t(day - 1)].close) : rupees(bar.open);
-    if (!isOpen()) {
-        quote.open = rupees(bar.open);
-        quote.high = rupees(bar.high);
-        quote.low = rupees(bar.low);
-        quote.ltp = rupees(bar.close);
-        quote.volume = bar.volume;
-        quote.trades = bar.trades;
-        quote.turnover = bar.turnover();
-        return quote;
-    }
+    const DailyBar &bar = market.bars(security)[std::size_t(market.lastDayIndex())];
+    if (!isOpen())
+        return bar;
     const std::vector<std::int32_t> &minutes = sessionPath(security);
     const int minute = sessionMinute();
     MarketRandom jitter(
         MarketRandom::derive(m_options.seed, market.universe().securities()[std::size_t(security)].symbol, m_tick));
-    const std::int32_t last = std::clamp(minutes[std::size_t(minute)] + jitter.below(3) - 1, bar.low, bar.high);
-    std::int32_t high = last, low = last;
+    DailyBar now = bar;
+    now.close = std::clamp(minutes[std::size_t(minute)] + jitter.below(3) - 1, bar.low, bar.high);
+    now.high = now.low = now.close;
     for (int m = 0; m <= minute; ++m) {
-        high = std::max(high, minutes[std::size_t(m)]);
-        low = std::min(low, minutes[std::size_t(m)]);
+        now.high = std::max(now.high, minutes[std::size_t(m)]);
+        now.low = std::min(now.low, minutes[std::size_t(m)]);
     }
-    const double share = double(minute + 1) / MarketData::SessionMinutes;
-    quote.open = rupees(bar.open);
-    quote.high = rupees(high);
-    quote.low = rupees(low);
-    quote.ltp = rupees(last);
-    quote.volume = qint64(double(bar.volume) * share);
-    quote.trades = qint64(double(bar.trades) * share);
-    quote.turnover = double(quote.volume) * (quote.open + quote.ltp) / 2;
-    return quote;
+    const double share = sessionShare();
+    now.volume = std::int32_t(double(bar.volume) * share);
+    now.trades = std::int32_t(double(bar.trades) * share);
+    return now;
+}
+
+BarsAsOf MarketService::barsAsOf(int security)
+{
+    MarketData &market = data();
+    const std::vector<DailyBar> &history = market.bars(security);
+    BarsAsOf asOf;
+    asOf.bars.assign(history.begin(), history.begin() + market.lastDayIndex() + 1);
+    asOf.bars.back() = sessionBar(security);
+    asOf.live = isOpen();
+    asOf.sessionShare = sessionShare();
+    return asOf;
+}
+
+Quote MarketService::quote(int security)
+{
+    // The last of barsAsOf() without copying the history before it.
+    MarketData &market = data();
+    const int day = market.lastDayIndex();
+    return quoteOf(sessionBar(security), day > 0 ? &market.bars(security)[std::size_t(day - 1)] : nullptr);
 }
 
 const std::vector<Trade> &MarketService::floorSheet(int day)

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tessaron {
 class Clock;
@@ -45,6 +46,19 @@ struct Quote {
     double percentChange() const { return previousClose > 0 ? (ltp - previousClose) / previousClose * 100 : 0; }
 };
 
+// One security's daily bars as of a moment: every finished day whole and,
+// while the session runs, the market day's bar as the session so far. Every
+// figure a route derives from a security's days is computed from these, so
+// none of them knows a close before the session ends.
+struct BarsAsOf {
+    std::vector<DailyBar> bars; // one per trading day of the history, oldest first
+    bool live = false; // the last bar is the session so far
+    double sessionShare = 1; // the part of the session the last bar covers
+
+    // The last bar against the close before it.
+    Quote quote() const;
+};
+
 // The stand-in's simulated exchange: history up to the current market day,
 // the session (Nepal time 11:00-15:00, Sunday to Thursday except public
 // holidays, unless a switch forces it open or closed) and the live events on
@@ -69,9 +83,14 @@ public:
     // market day's close (UTC, ISO-8601).
     QString quotedAt() const;
 
+    // A security's bars now; the one source of its days for every route.
+    BarsAsOf barsAsOf(int security);
+    // The last of barsAsOf() as a quote.
     Quote quote(int security);
     // The minute of the session the quotes stand at (the last one once it closed).
     int sessionMinute() const;
+    // The part of the session the quotes cover: 1 once it closed.
+    double sessionShare() const;
     // The market day's closes, one a minute, in tenths.
     const std::vector<std::int32_t> &sessionPath(int security);
     // Every live event once (used by the timer).
@@ -82,6 +101,8 @@ public:
     const std::vector<BrokerFlow> &flows(int first, int last);
 
 private:
+    // The market day's bar now: the session so far while it runs, else whole.
+    DailyBar sessionBar(int security);
     void publishStatus();
 
     Server &m_server;

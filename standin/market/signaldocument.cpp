@@ -33,10 +33,12 @@ QJsonArray tail(const std::vector<double> &values, std::size_t count)
 
 } // namespace
 
-QJsonObject signalDocument(MarketData &data, int security, const Quote &quote, bool live, const QString &fetchedAt)
+QJsonObject signalDocument(MarketData &data, int security, const BarsAsOf &asOf, const QString &fetchedAt)
 {
     const Security &info = data.universe().securities()[std::size_t(security)];
-    const std::vector<DailyBar> &bars = data.bars(security);
+    const std::vector<DailyBar> &bars = asOf.bars;
+    const Quote quote = asOf.quote();
+    const bool live = asOf.live;
     const std::size_t n = bars.size();
     const SignalSeries history(bars, data.days());
     const auto day = [&](std::size_t i) { return history.day(i); };
@@ -45,26 +47,28 @@ QJsonObject signalDocument(MarketData &data, int security, const Quote &quote, b
     const double close = closes.back();
     const double previous = n > 1 ? closes[n - 2] : close;
 
-    // RSI(14)
-    const std::vector<double> rsiValues = rsiSeries(closes, 14);
+    // RSI(14) and its divergence on the last bar, as the RSI series reads them.
+    constexpr int rsiPeriod = 14;
+    const std::vector<double> rsiValues = rsiSeries(closes, rsiPeriod);
     const double rsiNow = rsiValues.back();
     const QString zone = rsiNow >= 70 ? QStringLiteral("Overbought")
         : rsiNow <= 30                ? QStringLiteral("Oversold")
                                       : QStringLiteral("Neutral");
+    const QString divergence = divergenceAt(closes, rsiValues, n - 1, rsiPeriod);
+    const QString divergenceLabel = divergence.isEmpty() ? QString()
+        : divergence.startsWith(QLatin1String("bullish"))
+        ? QStringLiteral("Bullish divergence: a new price low without a new RSI low")
+        : QStringLiteral("Bearish divergence: a new price high without a new RSI high");
     const QJsonObject rsiSection {{QStringLiteral("value"), r2(rsiNow)},
-        {QStringLiteral("rsiChange"), r2(rsiNow - rsiValues[n - 2])}, {QStringLiteral("period"), 14},
-        {QStringLiteral("zoneLabel"), zone}, {QStringLiteral("divergence"), QStringLiteral("none")},
-        {QStringLiteral("divergenceLabel"), QString()},
+        {QStringLiteral("rsiChange"), r2(rsiNow - rsiValues[n - 2])}, {QStringLiteral("period"), rsiPeriod},
+        {QStringLiteral("zoneLabel"), zone},
+        {QStringLiteral("divergence"), divergence.isEmpty() ? QStringLiteral("none") : divergence},
+        {QStringLiteral("divergenceLabel"), divergenceLabel},
         {QStringLiteral("interpretation"), QStringLiteral("RSI %1 is %2").arg(r2(rsiNow)).arg(zone.toLower())}};
 
-    // MACD(12, 26, 9)
-    const std::vector<double> fast12 = emaSeries(closes, 12), slow26 = emaSeries(closes, 26);
-    std::vector<double> macdLine(n), histogram(n);
-    for (std::size_t i = 0; i < n; ++i)
-        macdLine[i] = fast12[i] - slow26[i];
-    const std::vector<double> signal = emaSeries(macdLine, 9);
-    for (std::size_t i = 0; i < n; ++i)
-        histogram[i] = macdLine[i] - signal[i];
+    // MACD(12, 26, 9), as the MACD series reads it.
+    const MacdLines macdValues = macdLines(closes);
+    const std::vector<double> &macdLine = macdValues.macd, &histogram = macdValues.histogram;
     QString crossover = QStringLiteral("none"), crossDay;
     for (std::size_t i = n - 1; i > n - 10; --i) {
         if ((histogram[i] > 0) != (histogram[i - 1] > 0)) {
@@ -353,7 +357,7 @@ QJsonObject signalDocument(MarketData &data, int security, const Quote &quote, b
     const QJsonObject rowBase {{QStringLiteral("symbol"), info.symbol},
         {QStringLiteral("companyName"), info.companyName}, {QStringLiteral("sector"), sectorName},
         {QStringLiteral("ltp"), quote.ltp}, {QStringLiteral("changePct"), r2(quote.percentChange())}};
-    const QJsonObject pva = pvaRow(history, rowBase, quote, live);
+    const QJsonObject pva = pvaRow(history, rowBase, asOf);
     const QJsonObject liveSection {{QStringLiteral("isLive"), live}, {QStringLiteral("stale"), !live},
         {QStringLiteral("fetchedAt"), fetchedAt}, {QStringLiteral("ltp"), quote.ltp},
         {QStringLiteral("changePct"), r2(quote.percentChange())}, {QStringLiteral("rsi"), rsiSection},

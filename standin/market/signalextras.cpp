@@ -16,10 +16,12 @@ constexpr double kArba = 1e9;
 
 } // namespace
 
-QJsonObject pvaRow(const SignalSeries &series, const QJsonObject &rowBase, const Quote &quote, bool live)
+QJsonObject pvaRow(const SignalSeries &series, const QJsonObject &rowBase, const BarsAsOf &asOf)
 {
     const std::size_t n = series.size();
-    const double dayVolume = series.volume.back(); // also the live projection of the full day
+    const Quote quote = asOf.quote();
+    const double pace = asOf.live ? asOf.sessionShare : 1.0;
+    const double dayVolume = std::round(series.volume.back() / pace);
     const double average = series.averageVolume(n - 1, 20);
     const double ratio = average > 0 ? dayVolume / average : 0;
     const double previousVolume = n > 1 ? series.volume[n - 2] : 0;
@@ -30,11 +32,7 @@ QJsonObject pvaRow(const SignalSeries &series, const QJsonObject &rowBase, const
         bucket = confirmed ? QStringLiteral("bullishConfirmed") : QStringLiteral("bullishWeak");
     else if (change <= -kMinMovePct)
         bucket = confirmed ? QStringLiteral("bearishConfirmed") : QStringLiteral("bearishWeak");
-    // Share of the day's volume traded so far; live figures are projected to the full day with it.
-    const double pace = dayVolume > 0 ? double(quote.volume) / dayVolume : 1.0;
-    const double turnover = live && pace > 0
-        ? quote.turnover / pace
-        : dayVolume * (series.open.back() + series.high.back() + series.low.back() + quote.ltp) / 4;
+    const double turnover = dayVolume * (series.open.back() + series.high.back() + series.low.back() + quote.ltp) / 4;
     QJsonObject row = rowBase;
     row.insert(QStringLiteral("bucket"), bucket);
     row.insert(QStringLiteral("volumeRatio"), round2dp(ratio));
@@ -49,7 +47,7 @@ QJsonObject pvaRow(const SignalSeries &series, const QJsonObject &rowBase, const
     row.insert(QStringLiteral("period"), 20);
     row.insert(QStringLiteral("stale"), false);
     row.insert(QStringLiteral("volumeConfirmed"), confirmed);
-    if (live)
+    if (asOf.live)
         row.insert(QStringLiteral("sessionPace"), round2dp(pace));
     return row;
 }

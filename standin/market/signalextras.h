@@ -6,17 +6,18 @@
 
 namespace tessaron::standin {
 
+struct BarsAsOf;
 struct MarketSector;
-struct Quote;
 struct Security;
 struct SignalSeries;
 
-// The price-and-volume row of the last session: the day's move against its
-// volume and the average volume of the 20 sessions before. A move under 1 %
-// is "neutral"; volume at 1.5 times the average or more confirms a move.
-// While the session is live the day's volume is projected to the full day
-// and "sessionPace" tells how much of it has traded so far.
-QJsonObject pvaRow(const SignalSeries &series, const QJsonObject &rowBase, const Quote &quote, bool live);
+// The price-and-volume row of the last session (series is asOf's bars): the
+// day's move against its volume and the average volume of the 20 sessions
+// before. A move under 1 % is "neutral"; volume at 1.5 times the average or
+// more confirms a move. While the session is live the volume so far is
+// projected to the full day and "sessionPace" tells how much of the day has
+// traded.
+QJsonObject pvaRow(const SignalSeries &series, const QJsonObject &rowBase, const BarsAsOf &asOf);
 
 // The company's size at the price: market value of the listed and of the
 // freely traded shares, and its tier ("high" from 25 arba, "mid" from 5).

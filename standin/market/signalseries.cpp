@@ -66,4 +66,37 @@ std::vector<double> rsiSeries(const std::vector<double> &closes, int period)
     return out;
 }
 
+MacdLines macdLines(const std::vector<double> &closes)
+{
+    const std::vector<double> fast = emaSeries(closes, 12), slow = emaSeries(closes, 26);
+    MacdLines lines;
+    lines.macd.resize(closes.size());
+    for (std::size_t i = 0; i < closes.size(); ++i)
+        lines.macd[i] = fast[i] - slow[i];
+    lines.signal = emaSeries(lines.macd, 9);
+    lines.histogram.resize(closes.size());
+    for (std::size_t i = 0; i < closes.size(); ++i)
+        lines.histogram[i] = lines.macd[i] - lines.signal[i];
+    return lines;
+}
+
+QString divergenceAt(
+    const std::vector<double> &closes, const std::vector<double> &indicator, std::size_t i, std::size_t firstValid)
+{
+    constexpr std::size_t lookback = 20;
+    if (i < firstValid + lookback)
+        return {};
+    const auto begin = long(i - lookback), end = long(i);
+    const auto lowClose = *std::min_element(closes.begin() + begin, closes.begin() + end);
+    const auto highClose = *std::max_element(closes.begin() + begin, closes.begin() + end);
+    const auto lowIndicator = *std::min_element(indicator.begin() + begin, indicator.begin() + end);
+    const auto highIndicator = *std::max_element(indicator.begin() + begin, indicator.begin() + end);
+    const double margin = 0.02 * std::max(1e-9, highIndicator - lowIndicator);
+    if (closes[i] < lowClose && indicator[i] > lowIndicator + margin)
+        return QStringLiteral("bullish_divergence");
+    if (closes[i] > highClose && indicator[i] < highIndicator - margin)
+        return QStringLiteral("bearish_divergence");
+    return {};
+}
+
 } // namespace tessaron::standin

@@ -32,4 +32,16 @@ std::vector<double> emaSeries(const std::vector<double> &values, int period);
 // Wilder's relative strength index of closes; 50 on the first bar.
 std::vector<double> rsiSeries(const std::vector<double> &closes, int period);
 
+// MACD 12/26/9 of closes: the line, its signal and the histogram between them.
+struct MacdLines {
+    std::vector<double> macd, signal, histogram;
+};
+MacdLines macdLines(const std::vector<double> &closes);
+
+// "bullish_divergence" where the close at bar i makes a new low of the 20 bars
+// before it while the indicator stays above its low there, "bearish_divergence"
+// the other way round, else empty; empty too before firstValid + 20.
+QString divergenceAt(
+    const std::vector<double> &closes, const std::vector<double> &indicator, std::size_t i, std::size_t firstValid);
+
 } // namespace tessaron::standin

@@ -2,10 +2,13 @@
 #include "core/storage/inmemorysecurestore.h"
 #include "core/storage/sqliteboxstore.h"
 #include "core/storage/storageproviders.h"
+#include "features/chart/indicatorchartrepositories.h"
+#include "features/chart/pricechartrepository.h"
 #include "features/notifiers/stockproviders.h"
 #include "features/repositories/marketrecordsproviders.h"
 #include "features/repositories/marketrepositoryproviders.h"
 #include "features/repositories/marketsummarystream.h"
+#include "features/repositories/stockrepositoryproviders.h"
 #include "features/repositories/stocksignalsproviders.h"
 
 #include "standintest.h"
@@ -254,6 +257,99 @@ TEST_F(MarketIntegrationTest, SignalDocuments_ReadIntoDowPriceVolumeSeasonalityC
         }
     }
     EXPECT_GT(withDowRows, 0) << "no Dow rows in " << read << " documents";
+}
+
+bool sameBar(const OhlcPoint &a, const OhlcPoint &b)
+{
+    return a.date == b.date && a.open == b.open && a.high == b.high && a.low == b.low && a.close == b.close
+        && a.volume == b.volume;
+}
+
+// What a stock page shows side by side: the chart, the signal document, the price history and the RSI panel.
+struct StockPageReads {
+    OhlcSeries chart;
+    StockSignals document;
+    PriceHistoryResult history;
+    RsiSeriesResponse rsi;
+};
+
+TEST_F(MarketIntegrationTest, OpenSession_SignalsAndPriceHistoryShowTheChartsLiveBar)
+{
+    MarketLayer layer(boxFolder.path());
+    ProviderContainer &container = layer.container();
+    const test::StandinProcess::Reply list = standin().request("GET", QStringLiteral("/api/stocks"));
+    ASSERT_EQ(list.status, 200);
+    const QString symbol = list.json()
+                               .value(QStringLiteral("stocks"))
+                               .toArray()
+                               .at(10)
+                               .toObject()
+                               .value(QStringLiteral("symbol"))
+                               .toString();
+    const QDateTime rsiFrom = QDateTime::currentDateTimeUtc().addDays(-60);
+
+    // The quotes move with the stand-in's ticks: the reads are of one instant
+    // when the chart's live bar is the same before and after them.
+    std::optional<StockPageReads> reads;
+    for (int attempt = 0; attempt < 5 && !reads; ++attempt) {
+        const auto before = test::waitCatching(container.read(priceChartRepositoryProvider)->fetchSeries(symbol, "1D"));
+        const auto document = test::waitCatching(container.read(stockSignalsRepositoryProvider)->fetch(symbol));
+        const auto history = test::waitCatching(container.read(stockRepositoryProvider)->fetchPriceHistory(symbol));
+        const auto rsi = test::waitCatching(
+            container.read(rsiFilterRepositoryProvider)->fetchSeries(symbol, 14, QStringLiteral("daily"), rsiFrom));
+        const auto after = test::waitCatching(container.read(priceChartRepositoryProvider)->fetchSeries(symbol, "1D"));
+        ASSERT_TRUE(before.value && document.value && history.value && rsi.value && after.value);
+        ASSERT_GE(before.value->points.size(), 250);
+        ASSERT_FALSE(after.value->points.isEmpty());
+        if (sameBar(before.value->points.last(), after.value->points.last()))
+            reads = StockPageReads {*before.value, *document.value, *history.value, *rsi.value};
+    }
+    ASSERT_TRUE(reads) << "the session moved during every attempt";
+    const QList<OhlcPoint> &points = reads->chart.points;
+    const OhlcPoint &bar = points.last();
+    ASSERT_TRUE(bar.live);
+    ASSERT_TRUE(bar.open && bar.high && bar.low && bar.close && bar.volume);
+
+    const StockSignals &document = reads->document;
+    EXPECT_DOUBLE_EQ(document.ltp(), *bar.close);
+    EXPECT_EQ(document.asOfDate(), bar.dateKey());
+    ASSERT_TRUE(document.lastCandle());
+    EXPECT_EQ(document.lastCandle()->open(), bar.open);
+    EXPECT_EQ(document.lastCandle()->high(), bar.high);
+    EXPECT_EQ(document.lastCandle()->low(), bar.low);
+    EXPECT_EQ(document.lastCandle()->close(), bar.close);
+    double high = 0, low = 1e18;
+    for (qsizetype i = points.size() - 250; i < points.size(); ++i) {
+        high = std::max(high, *points.at(i).high);
+        low = std::min(low, *points.at(i).low);
+    }
+    ASSERT_TRUE(document.technicalSummary() && document.technicalSummary()->weekPosition());
+    const QJsonObject week = document.raw()
+                                 .value(QStringLiteral("technicalSummary"))
+                                 .toObject()
+                                 .value(QStringLiteral("weekPosition"))
+                                 .toObject();
+    EXPECT_DOUBLE_EQ(week.value(QStringLiteral("high")).toDouble(), high) << "the 52 weeks end with the live bar";
+    EXPECT_DOUBLE_EQ(week.value(QStringLiteral("low")).toDouble(), low);
+
+    ASSERT_FALSE(reads->rsi.points.isEmpty());
+    const RsiSeriesResponse::Point &rsiPoint = reads->rsi.points.last();
+    EXPECT_EQ(rsiPoint.date, bar.date);
+    ASSERT_TRUE(document.rsi() && document.rsi()->value());
+    EXPECT_DOUBLE_EQ(*document.rsi()->value(), rsiPoint.rsi);
+    EXPECT_EQ(document.rsi()->hasDivergence(), rsiPoint.divergence.has_value());
+    EXPECT_EQ(document.rsi()->divergence(), rsiPoint.divergence.value_or(QStringLiteral("none")));
+
+    ASSERT_GE(reads->history.rows.size(), 2);
+    const PriceHistoryModel &today = reads->history.rows.first();
+    EXPECT_EQ(today.date, bar.dateKey());
+    EXPECT_DOUBLE_EQ(today.open, *bar.open);
+    EXPECT_DOUBLE_EQ(today.high, *bar.high);
+    EXPECT_DOUBLE_EQ(today.low, *bar.low);
+    EXPECT_DOUBLE_EQ(today.close, *bar.close);
+    EXPECT_EQ(today.volume, *bar.volume);
+    EXPECT_NEAR(today.change, *bar.close - *points.at(points.size() - 2).close, 1e-9);
+    EXPECT_DOUBLE_EQ(reads->history.rows.at(1).close, *points.at(points.size() - 2).close);
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 #include "standin/core/ssebroadcaster.h"
 #include "standin/market/marketservice.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace tessaron;
 using namespace tessaron::standin;
@@ -327,6 +331,136 @@ TEST_F(MarketRoutes, UdfHistory_WhileOpen_BarsStopAtTheSessionsMinute_AndMatchTh
     EXPECT_DOUBLE_EQ(last.value(QStringLiteral("close")).toDouble(), ltp);
     EXPECT_TRUE(last.value(QStringLiteral("live")).toBool());
     EXPECT_FALSE(points.first().toObject().value(QStringLiteral("live")).toBool());
+}
+
+namespace {
+
+double r2(double value)
+{
+    return std::round(value * 100.0) / 100.0;
+}
+
+double number(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key)).toDouble();
+}
+
+} // namespace
+
+// An hour into the session every route reads the same bars: the finished days
+// and the session so far, never the day's close.
+TEST_F(MarketRoutes, WhileOpen_SignalsAndPriceHistoryReadTheChartsLiveBar)
+{
+    market->setMode(MarketMode::Open);
+    for (const std::size_t security : {3, 41, 150, 222}) {
+        const QString symbol = market->data().universe().securities()[security].symbol;
+        SCOPED_TRACE(symbol.toStdString());
+        const QJsonArray points
+            = getJson(QStringLiteral("/api/stocks/%1/chart?timeframe=1D").arg(symbol))["points"].toArray();
+        ASSERT_GE(points.size(), 300);
+        const QJsonObject bar = points.last().toObject(), before = points.at(points.size() - 2).toObject();
+        ASSERT_TRUE(bar["live"].toBool());
+        const double ltp = number(bar, "close");
+
+        const QJsonObject document = getJson(QStringLiteral("/api/signals/") + symbol);
+        EXPECT_DOUBLE_EQ(number(document, "ltp"), ltp);
+        const QJsonObject candle = document["lastCandle"].toObject();
+        for (const char *key : {"open", "high", "low", "close"})
+            EXPECT_DOUBLE_EQ(number(candle, key), number(bar, key)) << "lastCandle." << key;
+        EXPECT_DOUBLE_EQ(document["series"]["bollinger"]["close"].toArray().last().toDouble(), r2(ltp));
+
+        // The 52-week position spans the chart's last 250 bars, the live one included.
+        double high = 0, low = 1e18;
+        for (qsizetype i = points.size() - 250; i < points.size(); ++i) {
+            high = std::max(high, number(points.at(i).toObject(), "high"));
+            low = std::min(low, number(points.at(i).toObject(), "low"));
+        }
+        const QJsonObject week = document["technicalSummary"]["weekPosition"].toObject();
+        EXPECT_DOUBLE_EQ(number(week, "high"), high);
+        EXPECT_DOUBLE_EQ(number(week, "low"), low);
+        EXPECT_DOUBLE_EQ(number(week, "percentOfRange"), r2((ltp - low) / (high - low) * 100));
+
+        // Pivots come from the finished day before; the breakout and the levels' sides are read at the live price.
+        const double pp = (number(before, "high") + number(before, "low") + number(before, "close")) / 3;
+        EXPECT_DOUBLE_EQ(document["pivot"]["levels"]["pp"].toDouble(), r2(pp));
+        EXPECT_EQ(document["pivot"]["breakout"].toString(),
+            ltp > 2 * pp - number(before, "low") ? QStringLiteral("r1") : QString());
+        for (const QJsonValue level : document["sr"]["ladder"].toArray()) {
+            const double price = level["price"].toDouble();
+            EXPECT_EQ(level["kind"].toString(), price >= ltp ? QStringLiteral("resistance") : QStringLiteral("support"))
+                << price;
+            EXPECT_DOUBLE_EQ(level["distancePct"].toDouble(), r2((price - ltp) / ltp * 100)) << price;
+        }
+
+        // RSI and its divergence are the RSI series' own at the same moment, in both readings of the document.
+        const QJsonObject rsiPoint
+            = getJson(QStringLiteral("/api/rsi/symbol/%1/series").arg(symbol))["series"].toArray().last().toObject();
+        EXPECT_EQ(rsiPoint["date"].toString(), bar["date"].toString());
+        const QJsonObject rsi = document["rsi"].toObject();
+        EXPECT_DOUBLE_EQ(number(rsi, "value"), number(rsiPoint, "rsi"));
+        EXPECT_EQ(rsi["divergence"].toString(),
+            rsiPoint["divergence"].isNull() ? QStringLiteral("none") : rsiPoint["divergence"].toString());
+        EXPECT_EQ(document["live"]["rsi"].toObject(), rsi);
+
+        // The price history's newest row is the live bar, and the stock row is its quote.
+        const QJsonArray rows
+            = getJson(QStringLiteral("/api/price-history/by-symbol/%1?size=2").arg(symbol))["content"].toArray();
+        ASSERT_EQ(rows.size(), 2);
+        const QJsonObject row = rows.first().toObject();
+        EXPECT_EQ(row["date"].toString(), bar["date"].toString());
+        for (const char *key : {"open", "high", "low", "close", "volume"})
+            EXPECT_DOUBLE_EQ(number(row, key), number(bar, key)) << "price history " << key;
+        EXPECT_DOUBLE_EQ(number(row, "previousClose"), number(before, "close"));
+        EXPECT_DOUBLE_EQ(rows.at(1)["close"].toDouble(), number(before, "close"));
+        const QJsonObject stock = getJson(QStringLiteral("/api/stocks/") + symbol)["stock"].toObject();
+        EXPECT_DOUBLE_EQ(number(stock, "lastTradedPrice"), ltp);
+        EXPECT_DOUBLE_EQ(number(stock, "totalTradeQuantity"), number(row, "volume"));
+        EXPECT_DOUBLE_EQ(number(stock, "totalTradeValue"), number(row, "turnover"));
+        EXPECT_DOUBLE_EQ(number(stock, "totalTrades"), number(row, "transactions"));
+        EXPECT_DOUBLE_EQ(number(stock, "fiftyTwoWeekHigh"), high);
+        EXPECT_DOUBLE_EQ(number(stock, "fiftyTwoWeekLow"), low);
+    }
+}
+
+// The document flags the divergence the RSI series flags on the session's bar.
+TEST_F(MarketRoutes, Signals_RsiDivergenceIsTheRsiSeriesOwn)
+{
+    market->setMode(MarketMode::Open);
+    int flagged = 0;
+    for (const Security &security : market->data().universe().securities()) {
+        const QJsonObject rsi = getJson(QStringLiteral("/api/signals/") + security.symbol)["rsi"].toObject();
+        const QJsonValue last
+            = getJson(QStringLiteral("/api/rsi/symbol/%1/series?from=2024-12-01").arg(security.symbol))["series"]
+                  .toArray()
+                  .last()["divergence"];
+        EXPECT_EQ(rsi["divergence"].toString(), last.isNull() ? QStringLiteral("none") : last.toString())
+            << security.symbol.toStdString();
+        EXPECT_EQ(rsi["divergenceLabel"].toString().isEmpty(), last.isNull()) << security.symbol.toStdString();
+        flagged += last.isNull() ? 0 : 1;
+    }
+    EXPECT_GT(flagged, 0) << "no divergence on any last bar: the comparison shows nothing";
+}
+
+// The market-wide history starts with the market day's rows, which are the quotes of the moment.
+TEST_F(MarketRoutes, WhileOpen_TheMarketWidePriceHistoryStartsWithTheQuotes)
+{
+    market->setMode(MarketMode::Open);
+    QHash<QString, QJsonObject> quotes;
+    for (const QJsonValue stock : getJson(QStringLiteral("/api/stocks"))["stocks"].toArray())
+        quotes.insert(stock["symbol"].toString(), stock.toObject());
+    const QJsonArray rows = getJson(QStringLiteral("/api/price-history?size=500"))["content"].toArray();
+    ASSERT_GE(rows.size(), quotes.size());
+    for (qsizetype i = 0; i < quotes.size(); ++i) {
+        const QJsonObject row = rows.at(i).toObject();
+        const QJsonObject quote = quotes.value(row["symbol"].toString());
+        SCOPED_TRACE(row["symbol"].toString().toStdString());
+        EXPECT_EQ(row["date"].toString(), QStringLiteral("2025-01-05"));
+        EXPECT_DOUBLE_EQ(number(row, "close"), number(quote, "lastTradedPrice"));
+        EXPECT_DOUBLE_EQ(number(row, "high"), number(quote, "highPrice"));
+        EXPECT_DOUBLE_EQ(number(row, "low"), number(quote, "lowPrice"));
+        EXPECT_DOUBLE_EQ(number(row, "volume"), number(quote, "totalTradeQuantity"));
+        EXPECT_DOUBLE_EQ(number(row, "previousClose"), number(quote, "previousClose"));
+    }
 }
 
 TEST_F(MarketRoutes, PriceChart_PeriodsFromAndRefusals)

@@ -23,26 +23,10 @@ namespace {
 const QDate kLastDay(2025, 1, 9); // a Thursday
 const QString kFetchedAt = QStringLiteral("2025-01-09T09:30:00.000Z");
 
-// The quote of a closed session: the last bar.
-Quote closedQuote(MarketData &data, int security)
-{
-    const std::vector<DailyBar> &bars = data.bars(security);
-    const DailyBar &bar = bars.back();
-    Quote quote;
-    quote.open = rupees(bar.open);
-    quote.high = rupees(bar.high);
-    quote.low = rupees(bar.low);
-    quote.ltp = rupees(bar.close);
-    quote.previousClose = rupees(bars[bars.size() - 2].close);
-    quote.volume = bar.volume;
-    quote.trades = bar.trades;
-    quote.turnover = bar.turnover();
-    return quote;
-}
-
+// The document of a closed session: every bar whole.
 QJsonObject documentOf(MarketData &data, int security)
 {
-    return signalDocument(data, security, closedQuote(data, security), false, kFetchedAt);
+    return signalDocument(data, security, BarsAsOf {data.bars(security)}, kFetchedAt);
 }
 
 double closeAt(MarketData &data, int security, int day)
