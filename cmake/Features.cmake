@@ -1,3 +1,25 @@
+# tessaron_qml_module(<target> URI <Tessaron.X> [qt_add_qml_module arguments...])
+# Our QML modules: version 1.0 under qrc:/qt/qml, built into qml/Tessaron/X.
+# Ahead-of-time compilation of their QML follows TESSARON_QML_CACHEGEN; builds
+# without it still load every QML file in the tests (qml_compile_tests), so a
+# file that does not compile fails them.
+function(tessaron_qml_module target)
+  cmake_parse_arguments(M "" "URI" "" ${ARGN})
+  string(REPLACE "." "/" module_path ${M_URI})
+  set(cachegen "")
+  if(NOT TESSARON_QML_CACHEGEN)
+    set(cachegen NO_CACHEGEN)
+  endif()
+  qt_add_qml_module(${target}
+    URI ${M_URI}
+    VERSION 1.0
+    RESOURCE_PREFIX /qt/qml
+    OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${module_path}
+    DEPENDENCIES QtQuick
+    ${cachegen}
+    ${M_UNPARSED_ARGUMENTS})
+endfunction()
+
 # Features: a static library and a QML module each, declared in one call and
 # taken into the application and the QML tests with no list to edit elsewhere.
 
@@ -34,13 +56,8 @@ function(tessaron_add_feature name)
   cmake_path(GET features_dir PARENT_PATH include_root)
   target_include_directories(${target} PUBLIC ${include_root})
   target_link_libraries(${target} PUBLIC ${F_LIBS})
-  string(REPLACE "." "/" module_path ${F_URI})
-  qt_add_qml_module(${target}
+  tessaron_qml_module(${target}
     URI ${F_URI}
-    VERSION 1.0
-    RESOURCE_PREFIX /qt/qml
-    OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${module_path}
-    DEPENDENCIES QtQuick
     QML_FILES ${F_PAGES} ${F_QML_FILES}
     RESOURCES ${F_RESOURCES})
   set_target_properties(${target} PROPERTIES TESSARON_PAGES "${F_PAGES}")

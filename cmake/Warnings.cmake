@@ -4,6 +4,11 @@ function(tessaron_warnings target)
   if(CI_WERROR OR DEFINED ENV{CI})
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # A unity build includes each source as GCC would a header, and GCC then
+  # takes a coroutine frame holding a file-local type for a header's fault.
+  if(CMAKE_UNITY_BUILD)
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   # A header that a folder's glob adds is not always seen by an existing
   # build's moc step (it trusts its stamp); every configure run, which a new
   # file triggers, makes the step look again.

@@ -15,6 +15,7 @@
 #include "features/repositories/stockliststream.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -213,6 +214,32 @@ public:
 };
 // ---- end of component renders ----------------------------------------------
 
+// ---- Every QML file compiles (tst_qmlfiles.qml) ----
+// Builds that skip the ahead-of-time QML compiler meet a broken file only when
+// it loads: this compiles each file of our modules without creating anything.
+class QmlFiles : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE QStringList all() const
+    {
+        QStringList files;
+        QDirIterator it(QStringLiteral(":/qt/qml/Tessaron"), {QStringLiteral("*.qml")}, QDir::Files,
+            QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(QStringLiteral("qrc") + it.next());
+        files.sort();
+        return files;
+    }
+
+    // Empty when the file compiles, else what the engine says of it.
+    Q_INVOKABLE QString errorsOf(const QString &url) const
+    {
+        QQmlComponent component(qmlEngine(this), QUrl(url), QQmlComponent::PreferSynchronous);
+        return component.isError() ? component.errorString() : QString();
+    }
+};
+// ---- end of every QML file compiles ----
+
 // Every QML test gets the application's providers over local fakes, with a
 // signed-in user so the redirect lets pages open.
 class QmlTestSetup : public QObject {
@@ -238,6 +265,8 @@ public Q_SLOTS:
         registerFeaturePages(*m_container.read(pageRegistryProvider));
         engine->rootContext()->setContextProperty(QStringLiteral("pages"), &m_pageUrls);
         engine->rootContext()->setContextProperty(QStringLiteral("kitRenders"), &m_kitRenders);
+        QQmlEngine::setContextForObject(&m_qmlFiles, engine->rootContext());
+        engine->rootContext()->setContextProperty(QStringLiteral("qmlFiles"), &m_qmlFiles);
     }
 
 private:
@@ -246,6 +275,7 @@ private:
     PageUrls m_pageUrls {m_container};
     GadgetListFixture m_gadgetListFixture;
     KitRenders m_kitRenders;
+    QmlFiles m_qmlFiles;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tessaron_qml, QmlTestSetup)
