@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDevice>
 #include <QString>
 
 namespace tessaron::standin {
@@ -12,8 +13,9 @@ public:
     // Creates the folder and its sub-folders; false with a reason when it cannot.
     bool ensure(QString *error = nullptr) const;
 
-    // Files that hold secrets are their owner's alone. Narrows an existing
-    // file that others may read or write (with a warning); false when that fails.
+    // Files that hold secrets are their owner's alone: created OwnerOnly, and an existing
+    // file that others may read or write is narrowed (with a warning); false when that fails.
+    static constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     static bool narrowToOwner(const QString &file);
 
     const QString &root() const { return m_root; }

@@ -2,21 +2,16 @@
 #include "standin/core/server.h"
 #include "standin/market/marketroutes.h"
 #include "standin/market/marketservice.h"
+#include "standin/market/marketunits.h"
 #include "standin/market/routeparams.h"
 
 #include <QJsonArray>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tessaron::standin {
 
 namespace {
-
-double round2(double value)
-{
-    return std::round(value * 100.0) / 100.0;
-}
 
 QString brokerName(const MarketUniverse &universe, int id)
 {

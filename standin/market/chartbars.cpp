@@ -3,6 +3,7 @@
 #include "standin/core/apiroutes.h"
 #include "standin/core/request.h"
 #include "standin/market/marketservice.h"
+#include "standin/market/marketunits.h"
 #include "standin/market/routeparams.h"
 
 #include <QDateTime>
@@ -14,8 +15,6 @@
 namespace tessaron::standin {
 
 namespace {
-
-constexpr qint64 NepalOffsetSeconds = 20700;
 
 QDate periodKey(QDate day, ChartPeriod period)
 {
@@ -79,11 +78,6 @@ struct Columns {
     }
 };
 
-double round2(double value)
-{
-    return std::round(value * 100.0) / 100.0;
-}
-
 QString normalisedKey(const QString &text)
 {
     QString key;
@@ -117,7 +111,7 @@ std::vector<std::pair<qint64, ChartBar>> sessionBars(
 {
     const int upto = int(minutes.size()) - 1;
     const qint64 open
-        = QDateTime(market.marketDay(), QTime(11, 0), Qt::OffsetFromUTC, int(NepalOffsetSeconds)).toSecsSinceEpoch();
+        = QDateTime(market.marketDay(), QTime(11, 0), Qt::OffsetFromUTC, kNepalOffsetSeconds).toSecsSinceEpoch();
     std::vector<std::pair<qint64, ChartBar>> bars;
     for (int m = 0; m <= upto; m += step) {
         const int end = std::min(upto + 1, m + step);

@@ -1,6 +1,7 @@
 #include "standin/market/marketjson.h"
 
 #include "standin/market/marketservice.h"
+#include "standin/market/marketunits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +9,6 @@
 namespace tessaron::standin::marketjson {
 
 namespace {
-
-double round2(double value)
-{
-    return std::round(value * 100.0) / 100.0;
-}
 
 // The 52-week high and low of the bars up to now.
 std::pair<double, double> yearRange(const BarsAsOf &asOf)

@@ -7,6 +7,7 @@
 #include "standin/market/marketjson.h"
 #include "standin/market/marketrandom.h"
 #include "standin/market/marketroutes.h"
+#include "standin/market/marketunits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,7 +18,6 @@ namespace tessaron::standin {
 
 namespace {
 
-constexpr int kNepalOffsetSeconds = 20700; // UTC+5:45
 const QTime kSessionOpen(11, 0);
 const QTime kSessionClose(15, 0);
 

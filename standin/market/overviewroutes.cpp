@@ -7,6 +7,7 @@
 #include "standin/market/chartbars.h"
 #include "standin/market/marketrandom.h"
 #include "standin/market/marketservice.h"
+#include "standin/market/marketunits.h"
 #include "standin/market/routeparams.h"
 
 #include <QJsonArray>
@@ -19,17 +20,11 @@ namespace tessaron::standin {
 
 namespace {
 
-constexpr int NepalOffsetSeconds = 20700;
 constexpr int DividendYears = 5;
-
-double round2(double value)
-{
-    return std::round(value * 100.0) / 100.0;
-}
 
 qint64 nepalMillis(QDate day, QTime time)
 {
-    return QDateTime(day, time, QTimeZone(NepalOffsetSeconds)).toMSecsSinceEpoch();
+    return QDateTime(day, time, QTimeZone(kNepalOffsetSeconds)).toMSecsSinceEpoch();
 }
 
 struct ChartPoint {

@@ -1,3 +1,5 @@
+#include "markettesting.h"
+
 #include "standin/market/marketdata.h"
 #include "standin/market/tradebook.h"
 
@@ -7,12 +9,7 @@
 #include <set>
 
 using namespace tessaron::standin;
-
-namespace {
-
-const QDate kLastDay(2025, 1, 9); // a Thursday
-
-} // namespace
+using harness::kLastDay;
 
 TEST(MarketGenerator, SameSeed_GivesIdenticalUniverseHistoryAndTrades)
 {

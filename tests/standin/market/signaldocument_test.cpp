@@ -1,3 +1,5 @@
+#include "markettesting.h"
+
 #include "standin/market/bscalendar.h"
 #include "standin/market/marketdata.h"
 #include "standin/market/marketservice.h"
@@ -20,7 +22,7 @@ using namespace tessaron::standin;
 
 namespace {
 
-const QDate kLastDay(2025, 1, 9); // a Thursday
+using harness::kLastDay;
 const QString kFetchedAt = QStringLiteral("2025-01-09T09:30:00.000Z");
 
 // The document of a closed session: every bar whole.
