@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Refreshes the bundled fonts in src/core/ui/assets/fonts from their npm
-# packages (pinned below) and derives the heavier icon cut. Only the weights the
-# interface uses are taken. Needs npm and the system Python with Debian's
-# python3-fonttools and python3-freetype.
+# Refreshes the bundled fonts in src/core/ui/assets/fonts from their npm and
+# Debian packages (pinned below), renames the monospaced face and derives the
+# heavier icon cut. Only the weights the interface uses are taken. Needs npm, apt-get (Debian 12) and the system Python
+# with Debian's python3-fonttools and python3-freetype.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 dest=$root/src/core/ui/assets/fonts
@@ -23,12 +23,22 @@ poppins=$(fetch @expo-google-fonts/poppins@0.4.1)
 grotesk=$(fetch @expo-google-fonts/space-grotesk@0.4.1)
 baloo=$(fetch @expo-google-fonts/baloo-2@0.4.2)
 lucide=$(fetch lucide-static@1.87.0)
+# The monospaced face from Debian, whose build is monospaced throughout
+# (assets/fonts/README.md); only its licence text comes from npm.
+jbmono_licence=$(fetch @expo-google-fonts/jetbrains-mono@0.4.1)
+apt-get download -q fonts-jetbrains-mono=2.242+ds-3
+dpkg-deb -x fonts-jetbrains-mono_2.242+ds-3_all.deb jbmono
+jbmono=$work/jbmono/usr/share/fonts/truetype/jetbrains-mono
 
 for w in 400Regular 500Medium 600SemiBold 700Bold 800ExtraBold; do cp "$inter/$w/Inter_$w.ttf" "$dest/"; done
 for w in 400Regular 500Medium 600SemiBold 700Bold; do
   cp "$poppins/$w/Poppins_$w.ttf" "$grotesk/$w/SpaceGrotesk_$w.ttf" "$dest/"
 done
 cp "$baloo/800ExtraBold/Baloo2_800ExtraBold.ttf" "$dest/"
+for w in 400Regular:Regular 500Medium:Medium 600SemiBold:SemiBold 700Bold:Bold; do
+  /usr/bin/python3 "$root/scripts/fonts/rename.py" "$jbmono/JetBrainsMono-${w#*:}.ttf" \
+    "$dest/TessaronMono_${w%%:*}.ttf" TessaronMono
+done
 cp "$lucide/font/lucide.ttf" "$dest/Lucide.ttf"
 /usr/bin/python3 "$root/scripts/fonts/lucide600.py" "$dest/Lucide.ttf" "$dest/Lucide600.ttf"
 
@@ -36,4 +46,5 @@ cp "$inter/LICENSE_FONT" "$dest/Inter-OFL.txt"
 cp "$poppins/LICENSE_FONT" "$dest/Poppins-OFL.txt"
 cp "$grotesk/LICENSE_FONT" "$dest/SpaceGrotesk-OFL.txt"
 cp "$baloo/LICENSE_FONT" "$dest/Baloo2-OFL.txt"
+cp "$jbmono_licence/LICENSE_FONT" "$dest/JetBrainsMono-OFL.txt"
 cp "$lucide/LICENSE" "$dest/Lucide-LICENSE.txt"

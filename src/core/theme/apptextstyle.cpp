@@ -107,8 +107,8 @@ AppTextStyle AppTextStyle::softGray() const
 QFont AppTextStyle::font() const
 {
     QFont font(m_family);
-    if (m_family == QLatin1String("monospace"))
-        font.setStyleHint(QFont::Monospace); // platforms without a "monospace" alias
+    if (m_family == QLatin1String("TessaronMono"))
+        font.setStyleHint(QFont::Monospace); // the platform's while the bundled fonts are not loaded
     if (m_size > 0)
         font.setPixelSize(qRound(m_size));
     if (m_weight > 0)

@@ -154,8 +154,9 @@ public:
     // Changing the family keeps size, weight and colour.
     AppTextStyle poppins() const { return withFamily(QStringLiteral("Poppins")); }
     AppTextStyle spaceGrotesk() const { return withFamily(QStringLiteral("SpaceGrotesk")); }
-    // The platform's generic monospaced family.
-    AppTextStyle monospace() const { return withFamily(QStringLiteral("monospace")); }
+    // The bundled monospaced family (JetBrains Mono under a name of its own):
+    // the platform's may be missing, and figures would then not line up.
+    AppTextStyle monospace() const { return withFamily(QStringLiteral("TessaronMono")); }
 
     // Line height as a multiple of the font size.
     AppTextStyle mediumHeight() const { return height(1.4); }

@@ -4,7 +4,8 @@ namespace tessaron {
 
 // Registers the fonts bundled with the application with the font database,
 // under the family names the interface uses: "Inter", "Poppins",
-// "SpaceGrotesk", "Baloo2" and the icon fonts "Lucide" and "Lucide600".
+// "SpaceGrotesk", "Baloo2", the monospaced "TessaronMono" and the icon fonts
+// "Lucide" and "Lucide600".
 // Call once the GUI application exists and before the first page is built;
 // later calls do nothing. False when a font could not be registered (each
 // failure is logged); the interface then falls back to the platform's fonts.

@@ -28,13 +28,20 @@ public:
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(m_server.fullServerName()));
     }
 
-    bool hasCaller() const { return !m_held.isEmpty(); }
+    qsizetype callers() const { return m_held.size(); }
 
-    // Blocked calls into the bus end.
+    // Blocked calls into the bus end; it still takes new connections.
     void hangUp()
     {
         for (QLocalSocket *socket : std::as_const(m_held))
             socket->abort();
+    }
+
+    // The bus goes away: blocked calls end and new connections are refused.
+    void goAway()
+    {
+        m_server.close();
+        hangUp();
     }
 
     // The connections stay open until the process ends, as a stuck bus's would.
@@ -61,10 +68,18 @@ QString failureOf(QCoro::Task<std::optional<QString>> read)
     return {};
 }
 
-// Reads until the store gives up at its time-out, and checks its error.
-void expectTimeOut(SilentBus &bus, KeychainSecureStore &store, test::FakeClock &clock)
+// How one read ended: its failure, and whether it had reached the silent bus
+// on a connection of its own.
+struct Ending {
+    QString failure;
+    bool reachedBus = false;
+};
+
+// Reads until the read ends by itself or has reached the bus, then moves the
+// clock past the store's time-out.
+Ending readToTheEnd(SilentBus &bus, KeychainSecureStore &store, test::FakeClock &clock, const QString &key)
 {
-    const QString key = QStringLiteral("token");
+    const qsizetype callers = bus.callers();
     std::optional<QString> failure;
     bool done = false;
     auto read = [&]() -> QCoro::Task<> {
@@ -76,17 +91,25 @@ void expectTimeOut(SilentBus &bus, KeychainSecureStore &store, test::FakeClock &
         done = true;
     };
     auto task = read();
-    // Wait until the store is talking to the silent bus.
-    test::waitOrFail([&] { return bus.hasCaller() || done; });
-    EXPECT_FALSE(done);
-
+    test::waitOrFail([&] { return bus.callers() > callers || done; });
+    const bool reachedBus = bus.callers() > callers;
     clock.advance(std::chrono::seconds(5));
     test::waitFor(std::move(task));
-    ASSERT_TRUE(done);
-    ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(*failure,
-        QStringLiteral(
-            "Secure store: could not read \"token\": the system secure store did not answer within 5000 ms"));
+    return {failure.value_or(QString()), reachedBus};
+}
+
+QString timeOutOf(const char *key)
+{
+    return QStringLiteral("Secure store: could not read \"%1\": the system secure store did not answer within 5000 ms")
+        .arg(QLatin1String(key));
+}
+
+// Reads until the store gives up at its time-out, and checks its error.
+void expectTimeOut(SilentBus &bus, KeychainSecureStore &store, test::FakeClock &clock)
+{
+    const Ending ending = readToTheEnd(bus, store, clock, QStringLiteral("token"));
+    EXPECT_TRUE(ending.reachedBus);
+    EXPECT_EQ(ending.failure, timeOutOf("token"));
 }
 
 TEST(KeychainSecureStore, SilentSystemStore_TimesOutWithCleanError)
@@ -102,9 +125,29 @@ TEST(KeychainSecureStore, SilentSystemStore_TimesOutWithCleanError)
         // The store goes while its job is still stuck on the bus.
     }
 
-    // The stuck job then ends late, unheard; the next one gets its own answer
-    // without the clock moving.
+    // The bus drops its callers and still listens: the stuck job ends late,
+    // unheard. Reads on the closed connection fail at once, and QtKeychain's
+    // own D-Bus client keeps it closed; libsecret's connects anew once it has
+    // seen it close, meets the silent bus again, and the time-out ends that
+    // read too.
     bus.hangUp();
+    {
+        KeychainSecureStore store(clock, std::chrono::seconds(5));
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const Ending ending = readToTheEnd(bus, store, clock, QStringLiteral("again"));
+            if (ending.reachedBus) {
+                EXPECT_EQ(ending.failure, timeOutOf("again"));
+                break;
+            }
+            EXPECT_TRUE(ending.failure.startsWith(QStringLiteral("Secure store: could not read \"again\": ")))
+                << ending.failure.toStdString();
+            EXPECT_FALSE(ending.failure.contains(QStringLiteral("did not answer"))) << ending.failure.toStdString();
+        }
+    }
+
+    // Once the bus is gone, the next read gets its own answer without the
+    // clock moving.
+    bus.goAway();
     KeychainSecureStore store(clock, std::chrono::seconds(5));
     const QString failure = failureOf(store.read(QStringLiteral("other")));
     EXPECT_TRUE(failure.startsWith(QStringLiteral("Secure store: could not read \"other\": ")))

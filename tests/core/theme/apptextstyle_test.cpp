@@ -2,9 +2,11 @@
 #include "core/theme/apptextstyles.h"
 
 #include "core/theme/appcolors.h"
+#include "core/ui/appfonts.h"
 
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -112,7 +114,7 @@ TEST(AppTextStyleTest, ModifierChains_ReplaceOnePropertyAndKeepTheRest)
         {"textSecondary.poppins keeps the colour", AppTextStyle::text12SemiBold().textSecondary().poppins(), "Poppins",
             12, 600, 0xFF9FB2C7},
         {"text12Bold.spaceGrotesk", AppTextStyle::text12Bold().spaceGrotesk(), "SpaceGrotesk", 12, 700, 0},
-        {"text14Medium.primary.monospace", AppTextStyle::text14Medium().primary().monospace(), "monospace", 14, 500,
+        {"text14Medium.primary.monospace", AppTextStyle::text14Medium().primary().monospace(), "TessaronMono", 14, 500,
             0xFF009E72},
         {"poppins.text16", AppTextStyle().poppins().text16(), "Poppins", 16, 0, 0},
         {"text16Medium.white", AppTextStyle::text16Medium().white(), "Inter", 16, 500, 0xFFFFFFFF},
@@ -208,8 +210,15 @@ TEST(AppTextStyleTest, Font_CarriesWhatTheStyleSets)
     EXPECT_FALSE(base.resolveMask() & QFont::SizeResolved);
     EXPECT_FALSE(base.resolveMask() & QFont::WeightResolved);
 
-    // The generic family resolves to a fixed-pitch face on every platform.
-    EXPECT_TRUE(QFontInfo(AppTextStyle::text12Regular().monospace().font()).fixedPitch());
+    // The monospaced style draws with the bundled face whatever the machine has
+    // installed, so its figures line up.
+    ASSERT_TRUE(loadAppFonts());
+    const QFont mono = AppTextStyle::text12Regular().monospace().font();
+    const QFontInfo monoInfo(mono);
+    EXPECT_EQ(monoInfo.family(), QStringLiteral("TessaronMono"));
+    EXPECT_TRUE(monoInfo.fixedPitch());
+    const QFontMetricsF metrics(mono);
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("1111")), metrics.horizontalAdvance(QStringLiteral("8888")));
 }
 
 TEST(AppTextStyleTest, QmlStyles_NotifyOnEveryPaletteSwitch)

@@ -58,6 +58,10 @@ TEST(AppFontsTest, EachFamilyAndWeightResolvesToItsBundledFace)
         {"SpaceGrotesk", 600, "Space Grotesk SemiBold"},
         {"SpaceGrotesk", 700, "Space Grotesk Bold"},
         {"Baloo2", 800, "Baloo 2 ExtraBold"},
+        {"TessaronMono", 400, "TessaronMono Regular"},
+        {"TessaronMono", 500, "TessaronMono Medium"},
+        {"TessaronMono", 600, "TessaronMono SemiBold"},
+        {"TessaronMono", 700, "TessaronMono Bold"},
         {"Lucide", 400, "lucide Regular"},
         {"Lucide600", 400, "Lucide600 Regular"},
     };
