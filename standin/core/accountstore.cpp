@@ -15,8 +15,6 @@ namespace tessaron::standin {
 
 namespace {
 
-constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
 const char *const Schema[] = {
     "CREATE TABLE IF NOT EXISTS accounts (uid TEXT PRIMARY KEY, email TEXT UNIQUE, "
     "email_verified INTEGER NOT NULL DEFAULT 0, password_hash TEXT, display_name TEXT, photo_url TEXT, "
@@ -94,7 +92,7 @@ bool AccountStore::open(const QString &file, QString *error)
     // Password hashes: the file is its owner's alone from its first byte on, and SQLite gives its
     // journal files the mode of the database. An older, wider file is narrowed with them.
     QFile created(file);
-    if (!created.exists() && !created.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly)) {
+    if (!created.exists() && !created.open(QIODevice::WriteOnly | QIODevice::NewOnly, DataDir::OwnerOnly)) {
         *error = QStringLiteral("cannot create %1").arg(file);
         return false;
     }

@@ -29,7 +29,6 @@ bool DataDir::ensure(QString *error) const
 
 bool DataDir::narrowToOwner(const QString &file)
 {
-    constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const QFileDevice::Permissions permissions = QFile::permissions(file);
     if ((permissions & ~(OwnerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser)) == 0)
         return true;

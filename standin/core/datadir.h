@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileDevice>
 #include <QString>
 
 namespace tessaron::standin {
@@ -15,6 +16,8 @@ public:
     // Files that hold secrets are their owner's alone. Narrows an existing
     // file that others may read or write (with a warning); false when that fails.
     static bool narrowToOwner(const QString &file);
+    // What a file of secrets may allow: its owner reads and writes it.
+    static constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
     const QString &root() const { return m_root; }
     // root + "/" + relative (relative uses "/").

@@ -7,12 +7,6 @@
 
 namespace tessaron::standin {
 
-namespace {
-
-constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-} // namespace
-
 SigningKey::SigningKey(QByteArray secret, int generation) : m_secret(std::move(secret)), m_generation(generation) { }
 
 std::optional<SigningKey> SigningKey::loadOrCreate(const QString &file, QString *error)
@@ -33,7 +27,7 @@ std::optional<SigningKey> SigningKey::loadOrCreate(const QString &file, QString 
     }
     // Created owner-only from the start, never widened for a moment.
     QFile created(file);
-    if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly)) {
+    if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly, DataDir::OwnerOnly)) {
         *error = QStringLiteral("cannot create %1").arg(file);
         return std::nullopt;
     }
