@@ -14,7 +14,7 @@ struct LoggerState {
     AppLogger::Sink sink;
 };
 
-LoggerState &state()
+LoggerState &loggerState()
 {
     static LoggerState s;
     return s;
@@ -39,15 +39,15 @@ void emitLine(AppLogger::Level level, const QString &message, const QString &err
         break;
     case AppLogger::Level::Debug: break;
     }
-    if (state().sink)
-        state().sink(level, line);
+    if (loggerState().sink)
+        loggerState().sink(level, line);
 }
 
 } // namespace
 
 void AppLogger::init()
 {
-    state().initialised = true;
+    loggerState().initialised = true;
 }
 
 void AppLogger::d(const QString &message)
@@ -68,9 +68,9 @@ void AppLogger::w(const QString &message, const QString &error, const QString &s
 void AppLogger::e(const QString &message, const QString &error, const QString &stack)
 {
     emitLine(Level::Error, message, error, stack);
-    if (!error.isEmpty() && state().reporter) {
+    if (!error.isEmpty() && loggerState().reporter) {
         try {
-            state().reporter(redactSecrets(message), redactSecrets(error), redactSecrets(stack));
+            loggerState().reporter(redactSecrets(message), redactSecrets(error), redactSecrets(stack));
         } catch (...) {
             // A failing crash report never disturbs the caller.
         }
@@ -79,12 +79,12 @@ void AppLogger::e(const QString &message, const QString &error, const QString &s
 
 void AppLogger::setNonFatalReporter(NonFatalReporter reporter)
 {
-    state().reporter = std::move(reporter);
+    loggerState().reporter = std::move(reporter);
 }
 
 void AppLogger::setSink(Sink sink)
 {
-    state().sink = std::move(sink);
+    loggerState().sink = std::move(sink);
 }
 
 } // namespace tessaron

@@ -21,7 +21,7 @@ struct CrashLogState {
     QString crashPath;
 };
 
-CrashLogState &state()
+CrashLogState &crashLogState()
 {
     static CrashLogState s;
     return s;
@@ -47,7 +47,7 @@ void append(const QString &path, const QString &text)
 QString now()
 {
     static const SystemClock fallback;
-    return CrashLog::timestamp(state().clock ? *state().clock : fallback);
+    return CrashLog::timestamp(crashLogState().clock ? *crashLogState().clock : fallback);
 }
 
 bool makeFolder(const QString &base)
@@ -79,7 +79,7 @@ QString CrashLog::resolveLogDirectory()
 
 void CrashLog::init(const Clock &clock)
 {
-    auto &s = state();
+    auto &s = crashLogState();
     s.clock = &clock;
     s.directory = resolveLogDirectory();
     if (s.directory.isEmpty()) {
@@ -97,7 +97,7 @@ void CrashLog::info(const QString &message)
 {
     const QString safe = redactSecrets(message);
     console(QStringLiteral("STARTUP: ") + safe);
-    append(state().startupPath, QLatin1Char('[') + now() + QStringLiteral("] ") + safe + QLatin1Char('\n'));
+    append(crashLogState().startupPath, QLatin1Char('[') + now() + QStringLiteral("] ") + safe + QLatin1Char('\n'));
 }
 
 void CrashLog::record(const QString &label, const QString &error, const QString &stack)
@@ -113,17 +113,17 @@ void CrashLog::record(const QString &label, const QString &error, const QString 
     block += QStringLiteral("Error: ") + safeError + QLatin1Char('\n');
     if (!stack.isEmpty())
         block += QStringLiteral("Stack:\n") + stack + QLatin1Char('\n');
-    append(state().crashPath, block);
+    append(crashLogState().crashPath, block);
 }
 
 QString CrashLog::logDirectory()
 {
-    return state().directory;
+    return crashLogState().directory;
 }
 
 void CrashLog::reset()
 {
-    state() = CrashLogState {};
+    crashLogState() = CrashLogState {};
 }
 
 } // namespace tessaron

@@ -12,11 +12,6 @@ namespace tessaron {
 
 namespace {
 
-FirestoreException invalidArgument(const QString &message)
-{
-    return FirestoreException(QStringLiteral("invalid-argument"), message);
-}
-
 QVariant normaliseValue(const QVariant &value, bool inList)
 {
     if (!value.isValid() || value.isNull())
@@ -66,12 +61,13 @@ QVariant normaliseValue(const QVariant &value, bool inList)
             return value;
         if (value.metaType() == QMetaType::fromType<FieldValue>()) {
             if (inList)
-                throw invalidArgument(QStringLiteral("A list cannot hold a server value placeholder"));
+                throw FirestoreException::invalidArgument(
+                    QStringLiteral("A list cannot hold a server value placeholder"));
             return value;
         }
         break;
     }
-    throw invalidArgument(
+    throw FirestoreException::invalidArgument(
         QStringLiteral("Unsupported field value of type %1").arg(QString::fromLatin1(value.typeName())));
 }
 
@@ -159,7 +155,7 @@ std::optional<QVariantMap> DocumentWriter::apply(
         for (auto it = write.data.begin(); it != write.data.end(); ++it) {
             const auto path = FieldPath::split(it.key());
             if (!path)
-                throw invalidArgument(QStringLiteral("Not a field path: \"%1\"").arg(it.key()));
+                throw FirestoreException::invalidArgument(QStringLiteral("Not a field path: \"%1\"").arg(it.key()));
             QVariant value = normalise(*it);
             if (value.metaType().id() == QMetaType::QVariantMap)
                 value = resolveAll(value.toMap(), {}, serverTime);

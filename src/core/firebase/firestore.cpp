@@ -8,11 +8,6 @@ namespace tessaron {
 
 namespace {
 
-FirestoreException invalidArgument(const QString &message)
-{
-    return FirestoreException(QStringLiteral("invalid-argument"), message);
-}
-
 bool validSegment(const QString &segment)
 {
     return !segment.isEmpty() && segment != QLatin1String(".") && segment != QLatin1String("..")
@@ -26,7 +21,7 @@ void Firestore::checkDocumentPath(const QString &path)
     const QStringList segments = path.split(QLatin1Char('/'));
     const bool valid = segments.size() % 2 == 0 && std::all_of(segments.begin(), segments.end(), validSegment);
     if (!valid)
-        throw invalidArgument(QStringLiteral("Not a document path: \"%1\"").arg(path));
+        throw FirestoreException::invalidArgument(QStringLiteral("Not a document path: \"%1\"").arg(path));
 }
 
 bool Query::isCollectionPath(const QString &path)
@@ -55,7 +50,7 @@ DocumentReference Firestore::doc(const QString &path)
 DocumentReference Firestore::doc(const QString &collectionPath, const QString &id)
 {
     if (!validSegment(id))
-        throw invalidArgument(QStringLiteral("Not a document id: \"%1\"").arg(id));
+        throw FirestoreException::invalidArgument(QStringLiteral("Not a document id: \"%1\"").arg(id));
     return doc(collectionPath + QLatin1Char('/') + id);
 }
 

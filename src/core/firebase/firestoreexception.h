@@ -14,6 +14,19 @@ public:
         : FirebaseException(QStringLiteral("cloud_firestore"), std::move(code), std::move(message))
     {
     }
+
+    // A request that the database would refuse, caught before it is sent.
+    static FirestoreException invalidArgument(const QString &message)
+    {
+        return FirestoreException(QStringLiteral("invalid-argument"), message);
+    }
+
+    // A reply of the database that cannot be read.
+    static FirestoreException malformedReply(const QString &what)
+    {
+        return FirestoreException(
+            QStringLiteral("internal"), QStringLiteral("Malformed reply from the database: %1").arg(what));
+    }
 };
 
 } // namespace tessaron

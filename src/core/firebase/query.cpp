@@ -12,11 +12,6 @@ namespace {
 
 constexpr int MaxListValues = 30;
 
-FirestoreException invalidArgument(const QString &message)
-{
-    return FirestoreException(QStringLiteral("invalid-argument"), message);
-}
-
 bool isInequality(FilterOperator op)
 {
     switch (op) {
@@ -38,7 +33,7 @@ bool takesList(FilterOperator op)
 void checkField(const QString &field)
 {
     if (field != QLatin1String(DocumentNameField) && !FieldPath::split(field))
-        throw invalidArgument(QStringLiteral("Not a field path: \"%1\"").arg(field));
+        throw FirestoreException::invalidArgument(QStringLiteral("Not a field path: \"%1\"").arg(field));
 }
 
 } // namespace
@@ -76,8 +71,9 @@ QVariantList QueryDefinition::cursorValues() const
         }
         const auto value = FieldPath::lookup(startAfterDocument->data(), order.field);
         if (!value) {
-            throw invalidArgument(QStringLiteral("The cursor document %1 has no field \"%2\" to order by")
-                                      .arg(startAfterDocument->path(), order.field));
+            throw FirestoreException::invalidArgument(
+                QStringLiteral("The cursor document %1 has no field \"%2\" to order by")
+                    .arg(startAfterDocument->path(), order.field));
         }
         values.append(*value);
     }
@@ -87,7 +83,7 @@ QVariantList QueryDefinition::cursorValues() const
 Query::Query(Firestore *firestore, const QString &collectionPath) : m_firestore(firestore)
 {
     if (!isCollectionPath(collectionPath))
-        throw invalidArgument(QStringLiteral("Not a collection path: \"%1\"").arg(collectionPath));
+        throw FirestoreException::invalidArgument(QStringLiteral("Not a collection path: \"%1\"").arg(collectionPath));
     m_definition.collectionPath = collectionPath;
 }
 
@@ -99,7 +95,7 @@ Query Query::where(const QString &field, FilterOperator op, const QVariant &valu
         const qsizetype count
             = (id == QMetaType::QVariantList || id == QMetaType::QStringList) ? value.toList().size() : -1;
         if (count < 1 || count > MaxListValues) {
-            throw invalidArgument(
+            throw FirestoreException::invalidArgument(
                 QStringLiteral("Filter on \"%1\" needs a list of 1 to %2 values").arg(field).arg(MaxListValues));
         }
     }
@@ -112,7 +108,7 @@ Query Query::orderBy(const QString &field, SortDirection direction) const
 {
     checkField(field);
     if (m_definition.hasCursor())
-        throw invalidArgument(QStringLiteral("Order the query before setting its cursor"));
+        throw FirestoreException::invalidArgument(QStringLiteral("Order the query before setting its cursor"));
     Query next = *this;
     next.m_definition.orders.append(QueryOrder {field, direction});
     return next;
@@ -121,7 +117,7 @@ Query Query::orderBy(const QString &field, SortDirection direction) const
 Query Query::limit(int count) const
 {
     if (count <= 0)
-        throw invalidArgument(QStringLiteral("A query limit must be positive, not %1").arg(count));
+        throw FirestoreException::invalidArgument(QStringLiteral("A query limit must be positive, not %1").arg(count));
     Query next = *this;
     next.m_definition.limit = count;
     return next;
@@ -130,9 +126,9 @@ Query Query::limit(int count) const
 Query Query::startAfter(const DocumentSnapshot &snapshot) const
 {
     if (!snapshot.exists())
-        throw invalidArgument(QStringLiteral("A cursor needs a document that exists"));
+        throw FirestoreException::invalidArgument(QStringLiteral("A cursor needs a document that exists"));
     if (snapshot.path().section(QLatin1Char('/'), 0, -2) != m_definition.collectionPath) {
-        throw invalidArgument(
+        throw FirestoreException::invalidArgument(
             QStringLiteral("The cursor document %1 is not in %2").arg(snapshot.path(), m_definition.collectionPath));
     }
     Query next = *this;
@@ -145,7 +141,7 @@ Query Query::startAfter(const DocumentSnapshot &snapshot) const
 Query Query::startAfter(const QVariantList &values) const
 {
     if (values.isEmpty() || values.size() > m_definition.orders.size()) {
-        throw invalidArgument(
+        throw FirestoreException::invalidArgument(
             QStringLiteral("A cursor takes 1 to %1 values, one per order-by field").arg(m_definition.orders.size()));
     }
     Query next = *this;

@@ -2,6 +2,7 @@
 
 #include "core/base/applogger.h"
 #include "core/base/clock.h"
+#include "core/base/errortext.h"
 #include "core/network/replywatchdog.h"
 
 #include <QCoreApplication>
@@ -43,17 +44,6 @@ struct ReplyDone {
 [[noreturn]] void fail(const QString &message)
 {
     throw std::runtime_error(message.toStdString());
-}
-
-QString errorText(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception &e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 // A manifest value: trimmed text, "" when missing or null; any other type fails.

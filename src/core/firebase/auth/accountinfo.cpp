@@ -1,5 +1,7 @@
 #include "core/firebase/auth/accountinfo.h"
 
+#include "core/firebase/auth/authjson.h"
+
 #include <QJsonArray>
 
 namespace tessaron {
@@ -15,20 +17,15 @@ QDateTime millisText(const QJsonValue &value)
     return ok ? QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC) : QDateTime();
 }
 
-QString text(const QJsonObject &object, const char *key)
-{
-    return object.value(QLatin1String(key)).toString();
-}
-
 } // namespace
 
 FirebaseUser userFromAccountInfo(const QJsonObject &info)
 {
     FirebaseUser user;
-    user.uid = text(info, "localId");
-    user.email = text(info, "email");
-    user.displayName = text(info, "displayName");
-    user.photoUrl = text(info, "photoUrl");
+    user.uid = stringField(info, "localId");
+    user.email = stringField(info, "email");
+    user.displayName = stringField(info, "displayName");
+    user.photoUrl = stringField(info, "photoUrl");
     user.emailVerified = info.value(QLatin1String("emailVerified")).toBool();
     user.creationTime = millisText(info.value(QLatin1String("createdAt")));
     user.lastSignInTime = millisText(info.value(QLatin1String("lastLoginAt")));
@@ -36,17 +33,17 @@ FirebaseUser userFromAccountInfo(const QJsonObject &info)
     for (const QJsonValue &value : providers) {
         const QJsonObject provider = value.toObject();
         FirebaseUserInfo entry;
-        entry.providerId = text(provider, "providerId");
+        entry.providerId = stringField(provider, "providerId");
         if (entry.providerId.isEmpty())
             continue;
-        entry.email = text(provider, "email");
-        entry.uid = text(provider, "rawId");
+        entry.email = stringField(provider, "email");
+        entry.uid = stringField(provider, "rawId");
         if (entry.uid.isEmpty())
-            entry.uid = text(provider, "federatedId");
+            entry.uid = stringField(provider, "federatedId");
         if (entry.uid.isEmpty())
             entry.uid = entry.email;
-        entry.displayName = text(provider, "displayName");
-        entry.photoUrl = text(provider, "photoUrl");
+        entry.displayName = stringField(provider, "displayName");
+        entry.photoUrl = stringField(provider, "photoUrl");
         user.providerData.append(entry);
     }
     return user;

@@ -105,6 +105,12 @@ FirebaseAuthException networkRequestFailed(const QString &detail)
         QStringLiteral("network-request-failed"), QStringLiteral("A network error occurred: ") + detail);
 }
 
+FirebaseAuthException authClientClosed()
+{
+    return FirebaseAuthException(
+        QStringLiteral("internal-error"), QStringLiteral("The authentication client was closed"));
+}
+
 bool endsSession(const QString &code)
 {
     return code == QLatin1String("invalid-user-token") || code == QLatin1String("user-token-expired")

@@ -20,6 +20,9 @@ FirebaseAuthException authReplyError(int status, const QByteArray &body);
 // No usable reply: refused, dropped or timed out.
 FirebaseAuthException networkRequestFailed(const QString &detail);
 
+// A call on a client that was closed.
+FirebaseAuthException authClientClosed();
+
 // Token refresh failures after which the session cannot go on: the refresh
 // token is revoked or expired, or the account is gone or disabled.
 bool endsSession(const QString &code);

@@ -1,5 +1,7 @@
 #include "core/firebase/auth/authsession.h"
 
+#include "core/firebase/auth/authjson.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,11 +18,6 @@ QJsonValue millis(const QDateTime &time)
 QDateTime fromMillis(const QJsonValue &value)
 {
     return value.isDouble() ? QDateTime::fromMSecsSinceEpoch(qint64(value.toDouble()), Qt::UTC) : QDateTime();
-}
-
-QString text(const QJsonObject &object, const char *key)
-{
-    return object.value(QLatin1String(key)).toString();
 }
 
 } // namespace
@@ -65,16 +62,16 @@ std::optional<AuthSession> AuthSession::fromJson(const QByteArray &bytes)
     const QJsonObject root = document.object();
     const QJsonObject userObject = root.value(QLatin1String("user")).toObject();
     AuthSession session;
-    session.origin = text(root, "origin");
-    session.refreshToken = text(root, "refreshToken");
-    session.user.uid = text(userObject, "uid");
+    session.origin = stringField(root, "origin");
+    session.refreshToken = stringField(root, "refreshToken");
+    session.user.uid = stringField(userObject, "uid");
     if (root.value(QLatin1String("version")).toInt() != Version || session.refreshToken.isEmpty()
         || session.user.uid.isEmpty() || session.origin.isEmpty()) {
         return std::nullopt;
     }
-    session.user.email = text(userObject, "email");
-    session.user.displayName = text(userObject, "displayName");
-    session.user.photoUrl = text(userObject, "photoUrl");
+    session.user.email = stringField(userObject, "email");
+    session.user.displayName = stringField(userObject, "displayName");
+    session.user.photoUrl = stringField(userObject, "photoUrl");
     session.user.emailVerified = userObject.value(QLatin1String("emailVerified")).toBool();
     session.user.creationTime = fromMillis(userObject.value(QLatin1String("creationTime")));
     session.user.lastSignInTime = fromMillis(userObject.value(QLatin1String("lastSignInTime")));
@@ -82,11 +79,11 @@ std::optional<AuthSession> AuthSession::fromJson(const QByteArray &bytes)
     for (const QJsonValue &value : providers) {
         const QJsonObject info = value.toObject();
         session.user.providerData.append(FirebaseUserInfo {
-            text(info, "providerId"),
-            text(info, "uid"),
-            text(info, "email"),
-            text(info, "displayName"),
-            text(info, "photoUrl"),
+            stringField(info, "providerId"),
+            stringField(info, "uid"),
+            stringField(info, "email"),
+            stringField(info, "displayName"),
+            stringField(info, "photoUrl"),
         });
     }
     return session;

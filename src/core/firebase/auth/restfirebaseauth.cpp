@@ -21,12 +21,6 @@ struct RestFirebaseAuth::Refresh {
 
 namespace {
 
-FirebaseAuthException closed()
-{
-    return FirebaseAuthException(
-        QStringLiteral("internal-error"), QStringLiteral("The authentication client was closed"));
-}
-
 FirebaseAuthException malformed(const QString &what)
 {
     return FirebaseAuthException(QStringLiteral("internal-error"), what);
@@ -191,7 +185,7 @@ QCoro::Task<IdTokenResult> RestFirebaseAuth::idTokenResult(bool forceRefresh)
     QPointer<RestFirebaseAuth> self(this);
     co_await refreshIdToken();
     if (!self)
-        throw closed();
+        throw authClientClosed();
     requireUser();
     if (!m_token)
         throw malformed(QStringLiteral("No ID token after the refresh"));
@@ -222,7 +216,7 @@ QCoro::Task<> RestFirebaseAuth::runRefresh(std::shared_ptr<Refresh> refresh)
     try {
         const QJsonObject reply = co_await m_api.refresh(refreshToken);
         if (!self)
-            throw closed();
+            throw authClientClosed();
         if (generation == m_generation) {
             const QString replyUid = reply.value(QLatin1String("user_id")).toString();
             if (!replyUid.isEmpty() && replyUid != uid)
@@ -297,7 +291,7 @@ QCoro::Task<FirebaseUser> RestFirebaseAuth::signIn(QString operation, QJsonObjec
     QPointer<RestFirebaseAuth> self(this);
     const QJsonObject reply = co_await m_api.accounts(operation, body);
     if (!self)
-        throw closed();
+        throw authClientClosed();
     // The address belongs to an account that signs in another way; the
     // service signed nothing in.
     if (reply.value(QLatin1String("needConfirmation")).toBool()) {
@@ -314,7 +308,7 @@ QCoro::Task<FirebaseUser> RestFirebaseAuth::signIn(QString operation, QJsonObjec
     const QJsonObject lookupBody {{QStringLiteral("idToken"), idToken}};
     const QJsonObject lookup = co_await m_api.accounts(QStringLiteral("lookup"), lookupBody);
     if (!self)
-        throw closed();
+        throw authClientClosed();
     const QJsonArray users = lookup.value(QLatin1String("users")).toArray();
     const FirebaseUser user = users.isEmpty() ? FirebaseUser() : userFromAccountInfo(users.at(0).toObject());
     if (user.uid != uid)

@@ -12,12 +12,6 @@ namespace tessaron {
 
 namespace {
 
-FirebaseAuthException closed()
-{
-    return FirebaseAuthException(
-        QStringLiteral("internal-error"), QStringLiteral("The authentication client was closed"));
-}
-
 QJsonObject withSettings(QJsonObject body, const ActionCodeSettings &settings)
 {
     const auto put = [&body](const char *key, const QString &value) {
@@ -51,14 +45,14 @@ QCoro::Task<QJsonObject> RestFirebaseAuth::signedCall(QString operation, QJsonOb
     for (int attempt = 0;; ++attempt) {
         const IdTokenResult token = co_await idTokenResult(attempt > 0);
         if (!self)
-            throw closed();
+            throw authClientClosed();
         if (generation != m_generation)
             throw FirebaseAuthException(QStringLiteral("no-current-user"), QStringLiteral("The user signed out"));
         body.insert(QStringLiteral("idToken"), token.token);
         try {
             QJsonObject reply = co_await m_api.accounts(operation, body);
             if (!self)
-                throw closed();
+                throw authClientClosed();
             if (generation != m_generation)
                 throw FirebaseAuthException(QStringLiteral("no-current-user"), QStringLiteral("The user signed out"));
             co_return reply;

@@ -14,12 +14,6 @@ namespace tessaron {
 
 namespace {
 
-FirestoreException malformed(const QString &what)
-{
-    return FirestoreException(
-        QStringLiteral("internal"), QStringLiteral("Malformed reply from the database: %1").arg(what));
-}
-
 QString encodedPath(const QString &path)
 {
     QStringList segments;
@@ -82,7 +76,7 @@ QCoro::Task<FirestoreClient::Version> FirestoreClient::fetchDocument(QString pat
     }
     const FirestoreValueCodec::Document document = m_codec.decodeDocument(reply.object());
     if (document.path != path)
-        throw malformed(QStringLiteral("asked for %1, got %2").arg(path, document.path));
+        throw FirestoreException::malformedReply(QStringLiteral("asked for %1, got %2").arg(path, document.path));
     co_return Version {path, true, document.fields, document.updateTime};
 }
 
@@ -111,7 +105,8 @@ QCoro::Task<QList<FirestoreClient::Version>> FirestoreClient::fetchQuery(QueryDe
     QList<Version> documents = decodeQueryAnswer(m_codec, reply);
     for (const Version &document : documents) {
         if (document.path.section(QLatin1Char('/'), 0, -2) != query.collectionPath)
-            throw malformed(QStringLiteral("%1 is not in %2").arg(document.path, query.collectionPath));
+            throw FirestoreException::malformedReply(
+                QStringLiteral("%1 is not in %2").arg(document.path, query.collectionPath));
     }
     co_return documents;
 }
@@ -134,10 +129,10 @@ QCoro::Task<qint64> FirestoreClient::count(QueryDefinition query)
             continue;
         const QVariant value = m_codec.decode(count);
         if (value.metaType().id() != QMetaType::LongLong)
-            throw malformed(QStringLiteral("the count is not a whole number"));
+            throw FirestoreException::malformedReply(QStringLiteral("the count is not a whole number"));
         co_return value.toLongLong();
     }
-    throw malformed(QStringLiteral("the answer holds no count"));
+    throw FirestoreException::malformedReply(QStringLiteral("the answer holds no count"));
 }
 
 QCoro::Task<> FirestoreClient::commit(QList<WriteOperation> writes)

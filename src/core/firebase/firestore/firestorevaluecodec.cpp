@@ -14,12 +14,6 @@ namespace tessaron {
 
 namespace {
 
-FirestoreException malformed(const QString &what)
-{
-    return FirestoreException(
-        QStringLiteral("internal"), QStringLiteral("Malformed reply from the database: %1").arg(what));
-}
-
 FirestoreException unsupported(const QVariant &value)
 {
     return FirestoreException(QStringLiteral("invalid-argument"),
@@ -56,7 +50,7 @@ double decodeDouble(const QJsonValue &value)
     bool ok = false;
     const double number = text.toDouble(&ok);
     if (!value.isString() || !ok)
-        throw malformed(QStringLiteral("doubleValue is not a number"));
+        throw FirestoreException::malformedReply(QStringLiteral("doubleValue is not a number"));
     return number;
 }
 
@@ -72,7 +66,7 @@ qint64 decodeInteger(const QJsonValue &value)
         if (std::trunc(number) == number && std::abs(number) < 9.007199254740992e15)
             return qint64(number);
     }
-    throw malformed(QStringLiteral("integerValue is not a whole number"));
+    throw FirestoreException::malformedReply(QStringLiteral("integerValue is not a whole number"));
 }
 
 // Digits at text[pos, pos+count) as a number, or -1.
@@ -238,10 +232,10 @@ QJsonObject FirestoreValueCodec::encodeFields(const QVariantMap &fields) const
 QVariant FirestoreValueCodec::decode(const QJsonValue &value) const
 {
     if (!value.isObject())
-        throw malformed(QStringLiteral("a value is not an object"));
+        throw FirestoreException::malformedReply(QStringLiteral("a value is not an object"));
     const QJsonObject object = value.toObject();
     if (object.size() != 1)
-        throw malformed(QStringLiteral("a value has %1 kinds").arg(object.size()));
+        throw FirestoreException::malformedReply(QStringLiteral("a value has %1 kinds").arg(object.size()));
     const auto entry = object.begin();
     const QString kind = entry.key();
     const QJsonValue inner = entry.value();
@@ -256,7 +250,7 @@ QVariant FirestoreValueCodec::decode(const QJsonValue &value) const
     if (kind == QLatin1String("timestampValue")) {
         if (const auto timestamp = parseTimestamp(inner.toString()))
             return QVariant::fromValue(*timestamp);
-        throw malformed(QStringLiteral("timestampValue \"%1\"").arg(inner.toString()));
+        throw FirestoreException::malformedReply(QStringLiteral("timestampValue \"%1\"").arg(inner.toString()));
     }
     if (kind == QLatin1String("nullValue"))
         return QVariant::fromValue(nullptr);
@@ -265,7 +259,7 @@ QVariant FirestoreValueCodec::decode(const QJsonValue &value) const
     if (kind == QLatin1String("arrayValue") && inner.isObject()) {
         const QJsonValue values = inner.toObject().value(QLatin1String("values"));
         if (!values.isUndefined() && !values.isArray())
-            throw malformed(QStringLiteral("arrayValue.values is not a list"));
+            throw FirestoreException::malformedReply(QStringLiteral("arrayValue.values is not a list"));
         const QJsonArray array = values.toArray();
         QVariantList list;
         list.reserve(array.size());
@@ -277,13 +271,13 @@ QVariant FirestoreValueCodec::decode(const QJsonValue &value) const
         auto bytes
             = QByteArray::fromBase64Encoding(inner.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
         if (!bytes)
-            throw malformed(QStringLiteral("bytesValue is not base64"));
+            throw FirestoreException::malformedReply(QStringLiteral("bytesValue is not base64"));
         return *bytes;
     }
     if (kind == QLatin1String("referenceValue") && inner.isString()) {
         const auto path = pathOf(inner.toString());
         if (!path)
-            throw malformed(
+            throw FirestoreException::malformedReply(
                 QStringLiteral("referenceValue \"%1\" is not a document of this database").arg(inner.toString()));
         return QVariant::fromValue(DocumentReference(m_firestore, *path));
     }
@@ -292,7 +286,7 @@ QVariant FirestoreValueCodec::decode(const QJsonValue &value) const
         return QVariant::fromValue(GeoPoint {
             point.value(QLatin1String("latitude")).toDouble(), point.value(QLatin1String("longitude")).toDouble()});
     }
-    throw malformed(QStringLiteral("unknown or ill-typed value kind \"%1\"").arg(kind));
+    throw FirestoreException::malformedReply(QStringLiteral("unknown or ill-typed value kind \"%1\"").arg(kind));
 }
 
 QVariantMap FirestoreValueCodec::decodeFields(const QJsonValue &fields) const
@@ -300,7 +294,7 @@ QVariantMap FirestoreValueCodec::decodeFields(const QJsonValue &fields) const
     if (fields.isUndefined() || fields.isNull())
         return {};
     if (!fields.isObject())
-        throw malformed(QStringLiteral("fields is not an object"));
+        throw FirestoreException::malformedReply(QStringLiteral("fields is not an object"));
     const QJsonObject object = fields.toObject();
     QVariantMap map;
     for (auto it = object.begin(); it != object.end(); ++it)
@@ -311,12 +305,13 @@ QVariantMap FirestoreValueCodec::decodeFields(const QJsonValue &fields) const
 FirestoreValueCodec::Document FirestoreValueCodec::decodeDocument(const QJsonValue &document) const
 {
     if (!document.isObject())
-        throw malformed(QStringLiteral("a document is not an object"));
+        throw FirestoreException::malformedReply(QStringLiteral("a document is not an object"));
     const QJsonObject object = document.toObject();
     const QString name = object.value(QLatin1String("name")).toString();
     const auto path = pathOf(name);
     if (!path)
-        throw malformed(QStringLiteral("document name \"%1\" is not of this database").arg(name));
+        throw FirestoreException::malformedReply(
+            QStringLiteral("document name \"%1\" is not of this database").arg(name));
     return Document {*path, decodeFields(object.value(QLatin1String("fields"))),
         object.value(QLatin1String("updateTime")).toString()};
 }
