@@ -17,8 +17,6 @@ public:
     // file that others may read or write is narrowed (with a warning); false when that fails.
     static constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     static bool narrowToOwner(const QString &file);
-    // What a file of secrets may allow: its owner reads and writes it.
-    static constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
     const QString &root() const { return m_root; }
     // root + "/" + relative (relative uses "/").
