@@ -1,4 +1,5 @@
 #include "asynctesting.h"
+#include "authtestfakes.h"
 #include "core/di/clockprovider.h"
 #include "fakeclock.h"
 #include "features/auth/authexception.h"
@@ -38,8 +39,6 @@ private:
     Journal m_journal;
 };
 
-class NoStore : public UserRepository { };
-
 class HeldGateway final : public DeviceSessionGateway {
 public:
     HeldGateway(Journal journal, test::HeldCalls<void> &releases) : m_journal(std::move(journal)), m_releases(releases)
@@ -72,7 +71,7 @@ protected:
     {
         container.overrideWithValue<Clock>(clockProvider, clock);
         container.overrideWithValue<AuthRepository>(authRepositoryProvider, auth);
-        container.overrideWithValue<UserRepository>(userRepositoryProvider, std::make_shared<NoStore>());
+        container.overrideWithValue<UserRepository>(userRepositoryProvider, std::make_shared<test::NoUserStore>());
         container.overrideWithValue<DeviceSessionGatewayFactory>(deviceSessionGatewayFactoryProvider,
             std::make_shared<DeviceSessionGatewayFactory>(
                 [this](ProviderContainer &) { return std::make_shared<HeldGateway>(journal, releases); }));

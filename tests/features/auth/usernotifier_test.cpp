@@ -1,3 +1,4 @@
+#include "authtestfakes.h"
 #include "features/auth/authproviders.h"
 #include "heldcalls.h"
 
@@ -14,8 +15,6 @@ public:
     test::HeldCalls<void> emails;
 };
 
-class NoStore : public UserRepository { };
-
 UserModel asha()
 {
     UserModel user;
@@ -30,7 +29,7 @@ protected:
     UserState()
     {
         container.overrideWithValue<AuthRepository>(authRepositoryProvider, auth);
-        container.overrideWithValue<UserRepository>(userRepositoryProvider, std::make_shared<NoStore>());
+        container.overrideWithValue<UserRepository>(userRepositoryProvider, std::make_shared<test::NoUserStore>());
         notifier = container.read(userProvider);
     }
     std::shared_ptr<HeldAuth> auth = std::make_shared<HeldAuth>();

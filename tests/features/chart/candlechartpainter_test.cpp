@@ -13,14 +13,14 @@ namespace {
 const CandleChartColors colours {QColor(0, 200, 0), QColor(200, 0, 0), QColor(0, 0, 200), QColor(90, 90, 90),
     QColor(60, 60, 60), QColor(255, 255, 255), QColor(10, 10, 10)};
 
-QDateTime day(int n)
+QDateTime frameDay(int n)
 {
     return QDateTime(QDate(2025, 1, 1).addDays(n), QTime(0, 0), QTimeZone("Asia/Kathmandu"));
 }
 
 Candle candle(int n, double open, double close, double volume = 0, bool live = false)
 {
-    return Candle {day(n), open, std::max(open, close) + 1, std::min(open, close) - 1, close, volume, live};
+    return Candle {frameDay(n), open, std::max(open, close) + 1, std::min(open, close) - 1, close, volume, live};
 }
 
 struct Fixture {

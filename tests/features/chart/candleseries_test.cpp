@@ -1,3 +1,4 @@
+#include "charttesting.h"
 #include "features/chart/candleseries.h"
 
 #include <gtest/gtest.h>
@@ -6,11 +7,7 @@ using namespace tessaron;
 
 namespace {
 
-// A Nepal wall-clock time as an instant.
-QDateTime nepal(QDate day, QTime time)
-{
-    return QDateTime(day, time, Qt::OffsetFromUTC, 20700).toUTC();
-}
+using test::nepal;
 
 Candle bar(QDateTime time, double open, double high, double low, double close, double volume = 500)
 {

@@ -32,7 +32,7 @@ public:
     mutable test::HeldCalls<StockSignals> calls;
 };
 
-OhlcSeries candles(int count, bool withClose = true)
+OhlcSeries flatCandles(int count, bool withClose = true)
 {
     OhlcSeries series {QStringLiteral("NABIL"), {}};
     for (int i = 0; i < count; ++i) {
@@ -79,7 +79,7 @@ protected:
 TEST_F(FeatureChartCardTest, LoadsUntilBothSettle_ThenRevealsTheChartOnce)
 {
     EXPECT_EQ(state.body(), Body::loading);
-    seriesRepository.calls.answer(0, candles(20));
+    seriesRepository.calls.answer(0, flatCandles(20));
     EXPECT_EQ(state.body(), Body::loading) << "the signal document is still on its way";
     EXPECT_FALSE(state.revealStarted());
 
@@ -106,7 +106,7 @@ TEST_F(FeatureChartCardTest, LoadsUntilBothSettle_ThenRevealsTheChartOnce)
     // A reload goes back to loading, then shows the chart at once.
     prices.refresh();
     EXPECT_EQ(state.body(), Body::loading);
-    seriesRepository.calls.answer(1, candles(21));
+    seriesRepository.calls.answer(1, flatCandles(21));
     nextFrame();
     EXPECT_EQ(state.body(), Body::chart);
     EXPECT_EQ(state.revealAnimation().state(), QAbstractAnimation::Stopped);
@@ -125,12 +125,12 @@ TEST_F(FeatureChartCardTest, FailedSeries_IsAnErrorWithRetry_NotTheEmptyBody)
     EXPECT_EQ(seriesRepository.calls.count(), 2) << "retry loads the series again";
     EXPECT_EQ(signalsRepository.calls.count(), 1) << "and leaves the document alone";
     EXPECT_EQ(state.body(), Body::loading);
-    seriesRepository.calls.answer(1, candles(0));
+    seriesRepository.calls.answer(1, flatCandles(0));
     EXPECT_EQ(state.body(), Body::unavailable) << "an empty series is not a failure";
     EXPECT_TRUE(state.errorText().isEmpty());
 
     state.retry();
-    seriesRepository.calls.answer(2, candles(5));
+    seriesRepository.calls.answer(2, flatCandles(5));
     EXPECT_EQ(state.body(), Body::chart);
 
     // A failed reload keeps the chart it had.
@@ -142,11 +142,11 @@ TEST_F(FeatureChartCardTest, FailedSeries_IsAnErrorWithRetry_NotTheEmptyBody)
 TEST_F(FeatureChartCardTest, OddInputs_BarsWithoutACloseOrNoDocument)
 {
     signalsRepository.calls.fail(0, StockSignalsException(QStringLiteral("No technical data for this stock yet.")));
-    seriesRepository.calls.answer(0, candles(30, false));
+    seriesRepository.calls.answer(0, flatCandles(30, false));
     EXPECT_EQ(state.body(), Body::unavailable) << "no complete candle";
 
     prices.refresh();
-    seriesRepository.calls.answer(1, candles(30));
+    seriesRepository.calls.answer(1, flatCandles(30));
     EXPECT_EQ(state.body(), Body::chart) << "a failed document still shows the candles";
     EXPECT_TRUE(state.currentOverlay().isEmpty());
 

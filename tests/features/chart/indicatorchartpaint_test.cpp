@@ -16,7 +16,7 @@ using namespace tessaron;
 namespace {
 
 // Six candles from 96 to 118; the last one is the live session.
-IndicatorChartInputs fixedSeries()
+IndicatorChartInputs fixedIndicatorInputs()
 {
     const double bars[6][4] = {{100, 112, 98, 110}, {110, 114, 100, 102}, {102, 108, 96, 106}, {106, 116, 104, 114},
         {114, 118, 104, 106}, {106, 112, 100, 110}};
@@ -123,7 +123,7 @@ TEST(IndicatorChartLabels, PriceTicksAndDateLabels)
     EXPECT_EQ(formatChartAxisPrice(12345.6), QStringLiteral("12,346"));
     EXPECT_EQ(formatChartAxisPrice(-1500), QStringLiteral("-1,500"));
 
-    IndicatorChartInputs inputs = fixedSeries();
+    IndicatorChartInputs inputs = fixedIndicatorInputs();
     ChartViewportController viewport(6);
     const ChartLayout layout = computeChartLayout(QSizeF(552, 400), inputs, viewport);
     EXPECT_EQ(chartDateLabels(layout, inputs.points),
@@ -135,7 +135,7 @@ TEST(IndicatorChartLabels, PriceTicksAndDateLabels)
 TEST(IndicatorChartReadout, LinesAndZoneColours)
 {
     const IndicatorChartColors colors = IndicatorChartColors::light();
-    IndicatorChartInputs inputs = fixedSeries();
+    IndicatorChartInputs inputs = fixedIndicatorInputs();
     inputs.points[1].close.reset();
     inputs.rsiPoints = QList<RsiSeriesPoint> {{70, {}}, {30, {}}, {50, {}}, {std::nullopt, {}}};
     const QList<ReadoutLine> lines = crosshairReadoutLines(inputs, 1, colors);
@@ -157,7 +157,8 @@ TEST(IndicatorChartRender, CandlesAndCrosshairAtKnownPixels)
     for (const Theme &theme : themes) {
         SCOPED_TRACE(theme.name);
         const IndicatorChartColors &c = theme.colors;
-        const Render r = render(fixedSeries(), c, QStringLiteral("IndicatorChart-candles-%1").arg(theme.name), 2, 105);
+        const Render r
+            = render(fixedIndicatorInputs(), c, QStringLiteral("IndicatorChart-candles-%1").arg(theme.name), 2, 105);
         const ChartLayout &l = r.layout;
         EXPECT_TRUE(near(r.image, {l.xCenterForIndex(0) + 8, l.yForPrice(104)}, c.gain));
         EXPECT_TRUE(near(r.image, {l.xCenterForIndex(1) + 8, l.yForPrice(106)}, c.loss));
@@ -171,7 +172,7 @@ TEST(IndicatorChartRender, CandlesAndCrosshairAtKnownPixels)
 
 TEST(IndicatorChartRender, EmaBandsLinesAndCrosses)
 {
-    IndicatorChartInputs inputs = fixedSeries();
+    IndicatorChartInputs inputs = fixedIndicatorInputs();
     inputs.emaPoints = QList<EmaSeriesPoint> {{104, 103}, {105, 104}, {105, 106}, {104, 106}, {107, 106}, {108, 106}};
     inputs.emaCrosses = detectEmaCrosses(*inputs.emaPoints);
     inputs.emaSignal = QStringLiteral("bullish");
@@ -192,7 +193,7 @@ TEST(IndicatorChartRender, EmaBandsLinesAndCrosses)
 
 TEST(IndicatorChartRender, MacdPanelHistogramAndCrossDots)
 {
-    IndicatorChartInputs inputs = fixedSeries();
+    IndicatorChartInputs inputs = fixedIndicatorInputs();
     inputs.macdPoints
         = QList<MacdSeriesPoint> {{std::nullopt, std::nullopt, 1, {}}, {std::nullopt, std::nullopt, 2, {}},
             {std::nullopt, std::nullopt, 1.5, {}}, {std::nullopt, std::nullopt, -1, {}},
@@ -213,7 +214,7 @@ TEST(IndicatorChartRender, MacdPanelHistogramAndCrossDots)
 
 TEST(IndicatorChartRender, RsiZonesLineAndDivergenceTriangle)
 {
-    IndicatorChartInputs inputs = fixedSeries();
+    IndicatorChartInputs inputs = fixedIndicatorInputs();
     inputs.rsiPoints = QList<RsiSeriesPoint> {{45, {}}, {48, {}}, {50, QStringLiteral("bullish_divergence")},
         {52, QStringLiteral("bullish_divergence")}, {55, {}}, {58, {}}};
     inputs.rsiDivergences = detectRsiDivergences(*inputs.rsiPoints);

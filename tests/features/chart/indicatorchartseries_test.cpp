@@ -70,7 +70,7 @@ RsiSeriesResponse rsiNamed(const QString &symbol)
     return response;
 }
 
-class IndicatorSeries : public ::testing::Test {
+class IndicatorChartSeries : public ::testing::Test {
 protected:
     IndicatorSeriesSources sources() const { return {rsi, macd, ema}; }
 
@@ -81,7 +81,7 @@ protected:
 
 } // namespace
 
-TEST_F(IndicatorSeries, RequestKeyAndTimeframeTexts)
+TEST_F(IndicatorChartSeries, RequestKeyAndTimeframeTexts)
 {
     EXPECT_EQ(IndicatorSeriesLoader::requestKey(QStringLiteral("NICA"), QStringLiteral("1D"), QStringLiteral("3M"),
                   IndicatorChartConfig::rsi(14, QStringLiteral("oversold"))),
@@ -91,7 +91,7 @@ TEST_F(IndicatorSeries, RequestKeyAndTimeframeTexts)
     EXPECT_EQ(IndicatorSeriesLoader::seriesTimeframe(QStringLiteral("1D")), QStringLiteral("daily"));
 }
 
-TEST_F(IndicatorSeries, EachKindAsksItsRepositoryWithItsTimeframeAndStart)
+TEST_F(IndicatorChartSeries, EachKindAsksItsRepositoryWithItsTimeframeAndStart)
 {
     IndicatorSeriesLoader rsiLoader(IndicatorChartConfig::rsi(14));
     rsiLoader.ensure(QStringLiteral("NICA"), QStringLiteral("1D"), QStringLiteral("3M"), kNow, sources());
@@ -118,7 +118,7 @@ TEST_F(IndicatorSeries, EachKindAsksItsRepositoryWithItsTimeframeAndStart)
     EXPECT_EQ(ema->requests.at(0).from, kNow.addDays(-366));
 }
 
-TEST_F(IndicatorSeries, OnlyAnswersForTheCurrentKeyLand)
+TEST_F(IndicatorChartSeries, OnlyAnswersForTheCurrentKeyLand)
 {
     IndicatorSeriesLoader loader(IndicatorChartConfig::rsi(14));
     const auto ensure = [&](const char *range) {
@@ -150,7 +150,7 @@ TEST_F(IndicatorSeries, OnlyAnswersForTheCurrentKeyLand)
     EXPECT_FALSE(loader.loading());
 }
 
-TEST_F(IndicatorSeries, RetryRequestsTheSameKeyAgain)
+TEST_F(IndicatorChartSeries, RetryRequestsTheSameKeyAgain)
 {
     IndicatorSeriesLoader loader(IndicatorChartConfig::macd(QStringLiteral("above_zero")));
     loader.ensure(QStringLiteral("NICA"), QStringLiteral("1M"), QStringLiteral("6M"), kNow, sources());

@@ -9,7 +9,7 @@ using namespace tessaron;
 
 namespace {
 
-class HeldSeries : public PriceChartRepository {
+class HeldRecordingSeries : public PriceChartRepository {
 public:
     QCoro::Task<OhlcSeries> fetchSeries(
         QString symbol, QString timeframe, std::optional<QDateTime> from, std::optional<int> limit) override
@@ -25,15 +25,15 @@ public:
     QList<std::optional<QDateTime>> froms;
 };
 
-const PriceChartRequest Request {QStringLiteral("NABIL"), QStringLiteral("1D"), QStringLiteral("3M")};
+const PriceChartRequest NabilRequest {QStringLiteral("NABIL"), QStringLiteral("1D"), QStringLiteral("3M")};
 
 } // namespace
 
 TEST(PriceChartNotifier, FailedLoad_IsAnError_NotAnEmptySeries)
 {
-    HeldSeries repository;
+    HeldRecordingSeries repository;
     test::FakeClock clock;
-    PriceChartNotifier notifier(Request, repository, clock);
+    PriceChartNotifier notifier(NabilRequest, repository, clock);
     ASSERT_EQ(repository.calls.count(), 1);
     EXPECT_EQ(repository.froms.first(), clock.now().addDays(-93));
 

@@ -1,3 +1,4 @@
+#include "charttesting.h"
 #include "features/chart/udfbars.h"
 
 #include <QJsonArray>
@@ -19,10 +20,7 @@ QDateTime at(qint64 seconds)
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
 }
 
-QDateTime nepal(QDate day, QTime time)
-{
-    return QDateTime(day, time, Qt::OffsetFromUTC, 20700).toUTC();
-}
+using test::nepal;
 
 } // namespace
 

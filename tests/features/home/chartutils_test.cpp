@@ -1,4 +1,5 @@
 #include "features/home/chartutils.h"
+#include "hometesting.h"
 
 #include <QDateTime>
 
@@ -11,15 +12,6 @@ namespace {
 qint64 nepalMs(int hour, int minute, QDate day = QDate(2025, 1, 5))
 {
     return QDateTime(day, QTime(hour, minute), Qt::OffsetFromUTC, 20700).toMSecsSinceEpoch();
-}
-
-MarketIndexModel entry(const QString &key, const QString &name, const QString &type)
-{
-    MarketIndexModel model;
-    model.key = key;
-    model.index = name;
-    model.type = type;
-    return model;
 }
 
 QStringList namesOf(const QList<MarketIndexModel> &list)
@@ -55,11 +47,12 @@ TEST(ChartUtils, LabelPositions)
 
 TEST(IndexPick, SelectedIndex_ByKeyOrNameWithoutBlanks_ThenNepse_ThenFirst)
 {
-    const MarketIndexModel banking = entry(QString(), QStringLiteral("BANKING SUBINDEX"), QStringLiteral("sector"));
+    const MarketIndexModel banking
+        = test::indexEntry(QString(), QStringLiteral("BANKING SUBINDEX"), QStringLiteral("sector"));
     const MarketIndexModel nepse
-        = entry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE Index"), QStringLiteral("index"));
+        = test::indexEntry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE Index"), QStringLiteral("index"));
     const MarketIndexModel floatIndex
-        = entry(QStringLiteral("FLOAT"), QStringLiteral("Float Index"), QStringLiteral("index"));
+        = test::indexEntry(QStringLiteral("FLOAT"), QStringLiteral("Float Index"), QStringLiteral("index"));
     EXPECT_EQ(
         indexpick::selectedMarketIndex(QStringLiteral("Banking SubIndex"), {nepse}, {banking})->index, banking.index);
     EXPECT_EQ(
@@ -73,11 +66,12 @@ TEST(IndexPick, SelectedIndex_ByKeyOrNameWithoutBlanks_ThenNepse_ThenFirst)
 
 TEST(IndexPick, HeaderOrder_NepseThenIndicesThenSectors_ByName)
 {
-    const QList<MarketIndexModel> indices {entry(QString(), QStringLiteral("NEPSE Index"), QStringLiteral("index")),
-        entry(QString(), QStringLiteral("Float Index"), QStringLiteral("index"))};
+    const QList<MarketIndexModel> indices {
+        test::indexEntry(QString(), QStringLiteral("NEPSE Index"), QStringLiteral("index")),
+        test::indexEntry(QString(), QStringLiteral("Float Index"), QStringLiteral("index"))};
     const QList<MarketIndexModel> sectors {
-        entry(QString(), QStringLiteral("Hydropower Index"), QStringLiteral("sector")),
-        entry(QString(), QStringLiteral("Banking SubIndex"), QStringLiteral("sector"))};
+        test::indexEntry(QString(), QStringLiteral("Hydropower Index"), QStringLiteral("sector")),
+        test::indexEntry(QString(), QStringLiteral("Banking SubIndex"), QStringLiteral("sector"))};
     EXPECT_EQ(namesOf(indexpick::sortedIndices(sectors + indices)),
         (QStringList {"NEPSE Index", "Float Index", "Banking SubIndex", "Hydropower Index"}));
     EXPECT_EQ(indexpick::headerSelectedIndex(QStringLiteral("nepse index"), sectors, indices)->index,

@@ -2,6 +2,7 @@
 
 #include "core/firebase/firebasefunctions.h"
 #include "core/storage/boxstore.h"
+#include "features/models/marketindexmodel.h"
 #include "heldcalls.h"
 
 #include <QHash>
@@ -57,5 +58,16 @@ public:
         co_return true;
     }
 };
+
+// An entry of the index list, by its key, name and type.
+inline MarketIndexModel indexEntry(
+    const QString &key, const QString &name, const QString &type = QStringLiteral("index"))
+{
+    MarketIndexModel model;
+    model.key = key;
+    model.index = name;
+    model.type = type;
+    return model;
+}
 
 } // namespace tessaron::test

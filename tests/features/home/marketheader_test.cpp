@@ -1,5 +1,6 @@
 #include "features/home/indexsharecard.h"
 #include "features/home/marketheader.h"
+#include "hometesting.h"
 
 #include <QTimeZone>
 
@@ -11,16 +12,7 @@ using namespace tessaron;
 
 namespace {
 
-MarketIndexModel entry(const QString &key, const QString &name, const QString &type = QStringLiteral("index"))
-{
-    MarketIndexModel model;
-    model.key = key;
-    model.index = name;
-    model.type = type;
-    return model;
-}
-
-MarketSummary summary(const QString &status, const QString &message)
+MarketSummary statusSummary(const QString &status, const QString &message)
 {
     MarketSummary s;
     s.marketStatus = status;
@@ -55,24 +47,24 @@ TEST(HomeMarketHeader, NoIndices_Placeholders_StatusFromTheClockButNeverGreen)
 
 TEST(HomeMarketHeader, StatusMessageVerbatim_GreenOnlyForOpen)
 {
-    const QList<MarketIndexModel> indices {entry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE Index"))};
+    const QList<MarketIndexModel> indices {test::indexEntry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE Index"))};
     HomeMarketHeaderView view = homemarket::headerView(QStringLiteral("NEPSE"), indices, {},
-        summary(QStringLiteral("open"), QStringLiteral("Live now")), tradingHours);
+        statusSummary(QStringLiteral("open"), QStringLiteral("Live now")), tradingHours);
     EXPECT_EQ(view.statusText, QStringLiteral("Live now"));
     EXPECT_TRUE(view.marketOpen);
     view = homemarket::headerView(QStringLiteral("NEPSE"), indices, {},
-        summary(QStringLiteral("pre-open"), QStringLiteral("Pre-open session")), tradingHours);
+        statusSummary(QStringLiteral("pre-open"), QStringLiteral("Pre-open session")), tradingHours);
     EXPECT_EQ(view.statusText, QStringLiteral("Pre-open session"));
     EXPECT_FALSE(view.marketOpen);
 }
 
 TEST(HomeMarketHeader, SelectionAndMenu_SortedNepseFirstSectorsLast_KeysCompareWithoutBlanks)
 {
-    const QList<MarketIndexModel> indices {entry(QStringLiteral("FLOAT"), QStringLiteral("Float Index")),
-        entry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE Index"))};
+    const QList<MarketIndexModel> indices {test::indexEntry(QStringLiteral("FLOAT"), QStringLiteral("Float Index")),
+        test::indexEntry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE Index"))};
     const QList<MarketIndexModel> sectors {
-        entry(QString(), QStringLiteral("Hydropower Index"), QStringLiteral("sector")),
-        entry(QString(), QStringLiteral("Banking SubIndex"), QStringLiteral("sector"))};
+        test::indexEntry(QString(), QStringLiteral("Hydropower Index"), QStringLiteral("sector")),
+        test::indexEntry(QString(), QStringLiteral("Banking SubIndex"), QStringLiteral("sector"))};
     const auto at
         = [&](const QString &key) { return homemarket::headerView(key, indices, sectors, std::nullopt, tradingHours); };
     EXPECT_EQ(at(QStringLiteral("x")).menuNames,
@@ -103,7 +95,7 @@ TEST(HomeMarketHeader, Pills_TextsAndTones)
         {0.0, NaN, "+0.00", nullptr, "flat", "flat"},
     };
     for (const Case &c : cases) {
-        MarketIndexModel nepse = entry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE Index"));
+        MarketIndexModel nepse = test::indexEntry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE Index"));
         nepse.currentValue = 2650.456;
         nepse.change = c.change;
         nepse.perChange = c.percent;
@@ -121,12 +113,12 @@ TEST(HomeMarketHeader, Pills_TextsAndTones)
 
 TEST(HomeMarketHeader, LiveTicks_OnlyInCandleStyleWhileOpenWithAValue)
 {
-    MarketIndexModel nepse = entry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE Index"));
+    MarketIndexModel nepse = test::indexEntry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE Index"));
     nepse.currentValue = 2650;
-    const MarketSummary open = summary(QStringLiteral("open"), {});
+    const MarketSummary open = statusSummary(QStringLiteral("open"), {});
     EXPECT_EQ(homemarket::liveTickPrice(true, open, nepse), 2650.0);
     EXPECT_FALSE(homemarket::liveTickPrice(false, open, nepse)) << "line style";
-    EXPECT_FALSE(homemarket::liveTickPrice(true, summary(QStringLiteral("closed"), {}), nepse));
+    EXPECT_FALSE(homemarket::liveTickPrice(true, statusSummary(QStringLiteral("closed"), {}), nepse));
     EXPECT_FALSE(homemarket::liveTickPrice(true, std::nullopt, nepse));
     nepse.currentValue = 0;
     EXPECT_FALSE(homemarket::liveTickPrice(true, open, nepse));
@@ -144,7 +136,7 @@ TEST(IndexShare, HumanAmount)
 
 TEST(IndexShare, SummaryText_LineByLine)
 {
-    MarketIndexModel nepse = entry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"));
+    MarketIndexModel nepse = test::indexEntry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"));
     nepse.currentValue = 2650.456;
     nepse.change = 12.3;
     nepse.perChange = 0.47;
@@ -152,7 +144,7 @@ TEST(IndexShare, SummaryText_LineByLine)
     nepse.high = 2660;
     nepse.turnover = 4.5e9;
     const QString link = QStringLiteral("https://tessaron.example");
-    EXPECT_EQ(indexshare::summaryText(nepse, summary(QStringLiteral("open"), {}), QStringLiteral("L"), link),
+    EXPECT_EQ(indexshare::summaryText(nepse, statusSummary(QStringLiteral("open"), {}), QStringLiteral("L"), link),
         QStringLiteral("NEPSE index\n2650.46  ▲ +12.30 (+0.47%)\n\n• Day range 2630.00–2660.00\n• Turnover Rs "
                        "450.00 Cr\n\nMarket open · as of L\n\nLive NEPSE on Tessaron 👉 https://tessaron.example"));
 
@@ -167,7 +159,8 @@ TEST(IndexShare, SummaryText_LineByLine)
     EXPECT_EQ(lines[3], QStringLiteral("• Turnover Rs 450.00 Cr")) << "no day range without a low";
     EXPECT_EQ(lines[4], QStringLiteral("• 52-wk high 2900.00"));
 
-    MarketIndexModel banking = entry(QString(), QStringLiteral("Banking SubIndex"), QStringLiteral("Sector"));
+    MarketIndexModel banking
+        = test::indexEntry(QString(), QStringLiteral("Banking SubIndex"), QStringLiteral("Sector"));
     EXPECT_TRUE(indexshare::summaryText(banking, std::nullopt, {}, link)
                     .startsWith(QStringLiteral("Banking SubIndex sector\n")));
 }
@@ -175,7 +168,7 @@ TEST(IndexShare, SummaryText_LineByLine)
 TEST(IndexShare, Stats_OnlyFiguresAbove0_InOrder)
 {
     EXPECT_TRUE(indexshare::stats(std::nullopt).isEmpty());
-    MarketIndexModel nepse = entry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"));
+    MarketIndexModel nepse = test::indexEntry(QStringLiteral("NEPSE"), QStringLiteral("NEPSE"));
     nepse.open = 2600;
     nepse.high = NaN;
     nepse.low = -1;

@@ -22,9 +22,9 @@ RankingEntry entry(const QString &symbol, double percent, double turnover = 0, q
     return e;
 }
 
-class HeldRankings final : public RankingsRepository {
+class HeldTopRankings final : public RankingsRepository {
 public:
-    HeldRankings() : RankingsRepository(nullptr) { }
+    HeldTopRankings() : RankingsRepository(nullptr) { }
     QCoro::Task<QList<RankingEntry>> topRankings(RankingType, TopTradersRange, TopTradersSector sector) override
     {
         sectors.append(sector);
@@ -55,7 +55,7 @@ TEST(TopTraders, RowsOfEachTab)
 
 TEST(TopTraders, TableFollowsItsRankingAndKeepsRowsThroughAFailedReload)
 {
-    auto repository = std::make_shared<HeldRankings>();
+    auto repository = std::make_shared<HeldTopRankings>();
     TopTradersRangeNotifier range;
     TopTradersSectorNotifier sector;
     TopRankingsNotifier ranking(RankingType::turnover, repository, range, sector);

@@ -3,6 +3,7 @@
 #include "features/models/brokersector.h"
 #include "features/models/brokerstockentry.h"
 #include "features/models/jsonreaderror.h"
+#include "modeltesting.h"
 
 #include <QJsonDocument>
 
@@ -13,11 +14,6 @@
 using namespace tessaron;
 
 namespace {
-
-QJsonObject parse(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
 
 AccDistEntry row(qint64 buyQty, double buyAmt, qint64 sellQty, double sellAmt)
 {
@@ -35,13 +31,13 @@ AccDistEntry row(qint64 buyQty, double buyAmt, qint64 sellQty, double sellAmt)
 
 TEST(BrokerHouse, FromJson_DefaultsAndTruncation)
 {
-    const BrokerHouse house = BrokerHouse::fromJson(parse(R"({"id": 12.0})"));
+    const BrokerHouse house = BrokerHouse::fromJson(test::parseObject(R"({"id": 12.0})"));
     EXPECT_EQ(house.id, 12);
     EXPECT_TRUE(house.name.isEmpty());
     EXPECT_TRUE(house.isActive);
     EXPECT_FALSE(house.websiteUrl.has_value());
-    EXPECT_EQ(BrokerHouse::fromJson(parse(R"({"id": 7.9, "isActive": false})")).id, 7);
-    EXPECT_FALSE(BrokerHouse::fromJson(parse(R"({"id": 7, "isActive": false})")).isActive);
+    EXPECT_EQ(BrokerHouse::fromJson(test::parseObject(R"({"id": 7.9, "isActive": false})")).id, 7);
+    EXPECT_FALSE(BrokerHouse::fromJson(test::parseObject(R"({"id": 7, "isActive": false})")).isActive);
 }
 
 TEST(BrokerHouse, FromJson_WrongKinds_FailNamingTheKey)
@@ -59,7 +55,7 @@ TEST(BrokerHouse, FromJson_WrongKinds_FailNamingTheKey)
     };
     for (const auto &c : cases) {
         try {
-            BrokerHouse::fromJson(parse(c.json));
+            BrokerHouse::fromJson(test::parseObject(c.json));
             ADD_FAILURE() << c.json;
         } catch (const JsonReadError &e) {
             EXPECT_EQ(e.path(), QString::fromLatin1(c.key)) << c.json;
@@ -69,7 +65,8 @@ TEST(BrokerHouse, FromJson_WrongKinds_FailNamingTheKey)
 
 TEST(BrokerHouse, ToJson_WritesNineKeysWithNulls)
 {
-    const BrokerHouse house = BrokerHouse::fromJson(parse(R"({"id": 3, "name": "Alpha", "tmsUrl": "https://t"})"));
+    const BrokerHouse house
+        = BrokerHouse::fromJson(test::parseObject(R"({"id": 3, "name": "Alpha", "tmsUrl": "https://t"})"));
     const QJsonObject json = house.toJson();
     EXPECT_EQ(json.size(), 9);
     EXPECT_TRUE(json.value(QLatin1String("logoUrl")).isNull());
@@ -78,7 +75,7 @@ TEST(BrokerHouse, ToJson_WritesNineKeysWithNulls)
 
 TEST(BrokerModel, FromHouse_MapsContactsAndStatus)
 {
-    const BrokerHouse house = BrokerHouse::fromJson(parse(
+    const BrokerHouse house = BrokerHouse::fromJson(test::parseObject(
         R"({"id": 12, "name": "Beta", "phone": "01-44", "tmsUrl": "https://tms12", "contactPerson": "Ram",
             "shortName": "B", "logoUrl": "https://l", "isActive": false})"));
     const BrokerModel model = BrokerModel::fromHouse(house);
@@ -97,11 +94,12 @@ TEST(BrokerModel, FromHouse_MapsContactsAndStatus)
 
 TEST(BrokerSector, FromJson_RequiresSlugAndDisplayName)
 {
-    const BrokerSector sector = BrokerSector::fromJson(parse(R"({"slug": "hydro", "displayName": "Hydro Power"})"));
+    const BrokerSector sector
+        = BrokerSector::fromJson(test::parseObject(R"({"slug": "hydro", "displayName": "Hydro Power"})"));
     EXPECT_EQ(sector.name, QString());
     EXPECT_EQ(BrokerSector::fromJson(sector.toJson()), sector);
     for (const char *json : {R"({"displayName": "x"})", R"({"slug": "x"})", R"({"slug": 1, "displayName": "x"})"}) {
-        EXPECT_THROW(BrokerSector::fromJson(parse(json)), JsonReadError) << json;
+        EXPECT_THROW(BrokerSector::fromJson(test::parseObject(json)), JsonReadError) << json;
     }
 }
 

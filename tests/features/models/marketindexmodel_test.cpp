@@ -1,5 +1,6 @@
 #include "features/models/jsonreaderror.h"
 #include "features/models/marketindexmodel.h"
+#include "modeltesting.h"
 
 #include <QJsonDocument>
 
@@ -8,11 +9,6 @@
 using namespace tessaron;
 
 namespace {
-
-QJsonObject parse(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
 
 MarketIndexModel sampleIndex()
 {
@@ -67,8 +63,8 @@ TEST(MarketIndexModel, JsonRoundTrip_KeepsEveryField)
 
 TEST(MarketIndexModel, FromJson_NumbersAndNulls)
 {
-    const MarketIndexModel m
-        = MarketIndexModel::fromJson(parse(R"({"id": 12.9, "currentValue": 2500, "open": null, "index": null})"));
+    const MarketIndexModel m = MarketIndexModel::fromJson(
+        test::parseObject(R"({"id": 12.9, "currentValue": 2500, "open": null, "index": null})"));
     EXPECT_EQ(m.id, 12);
     EXPECT_EQ(m.currentValue, 2500.0);
     EXPECT_EQ(m.open, 0.0);
@@ -87,7 +83,7 @@ TEST(MarketIndexModel, FromJson_WrongKind_FailsNamingTheKey)
     };
     for (const auto &c : cases) {
         try {
-            MarketIndexModel::fromJson(parse(c.json));
+            MarketIndexModel::fromJson(test::parseObject(c.json));
             ADD_FAILURE() << c.json;
         } catch (const JsonReadError &e) {
             EXPECT_EQ(e.path(), QString::fromLatin1(c.key));

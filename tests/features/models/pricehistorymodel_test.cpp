@@ -1,6 +1,7 @@
 #include "features/models/jsonreaderror.h"
 #include "features/models/pricehistorymodel.h"
 #include "features/models/pricehistorystate.h"
+#include "modeltesting.h"
 
 #include <QJsonDocument>
 
@@ -9,15 +10,6 @@
 #include <cmath>
 
 using namespace tessaron;
-
-namespace {
-
-QJsonObject parse(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
-
-} // namespace
 
 TEST(PriceHistoryModel, FromApi_ReadsTolerantRows)
 {
@@ -36,7 +28,7 @@ TEST(PriceHistoryModel, FromApi_ReadsTolerantRows)
         {R"({"volume":"1234","close":"abc"})", 0, 0, 1234, ""},
     };
     for (const auto &c : cases) {
-        const PriceHistoryModel row = PriceHistoryModel::fromApi(parse(c.row));
+        const PriceHistoryModel row = PriceHistoryModel::fromApi(test::parseObject(c.row));
         EXPECT_EQ(row.change, c.change) << c.row;
         EXPECT_EQ(row.changePercent, c.changePercent) << c.row;
         EXPECT_EQ(row.volume, c.volume) << c.row;
@@ -47,10 +39,10 @@ TEST(PriceHistoryModel, FromApi_ReadsTolerantRows)
 
 TEST(PriceHistoryModel, FromJson_IsStrictAboutKinds)
 {
-    EXPECT_EQ(PriceHistoryModel::fromJson(parse(R"({"symbol":"NABIL"})")).open, 0.0);
-    EXPECT_EQ(PriceHistoryModel::fromJson(parse(R"({"volume":12.7})")).volume, 12);
+    EXPECT_EQ(PriceHistoryModel::fromJson(test::parseObject(R"({"symbol":"NABIL"})")).open, 0.0);
+    EXPECT_EQ(PriceHistoryModel::fromJson(test::parseObject(R"({"volume":12.7})")).volume, 12);
     try {
-        PriceHistoryModel::fromJson(parse(R"({"open":"500"})"));
+        PriceHistoryModel::fromJson(test::parseObject(R"({"open":"500"})"));
         ADD_FAILURE() << "a text open must fail";
     } catch (const JsonReadError &e) {
         EXPECT_EQ(e.path(), QStringLiteral("PriceHistoryModel.open"));

@@ -1,5 +1,6 @@
 #include "features/models/jsonreaderror.h"
 #include "features/models/stockmodel.h"
+#include "modeltesting.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,11 +10,6 @@
 using namespace tessaron;
 
 namespace {
-
-QJsonObject parse(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
 
 DepthOrder level(bool buy, double price, qint64 quantity)
 {
@@ -126,7 +122,8 @@ TEST(StockModel, RoundTrip_OfSparseRecord_WritesNullsAndReadsDateTextsAsEmpty)
 
 TEST(StockModel, FromJson_MinimalObject_TakesDefaults)
 {
-    const StockModel stock = StockModel::fromJson(parse(R"({"symbol":"NICA","ltp":100,"id":12.7,"totalTrades":-3.9,
+    const StockModel stock
+        = StockModel::fromJson(test::parseObject(R"({"symbol":"NICA","ltp":100,"id":12.7,"totalTrades":-3.9,
         "marketDepth":{"buyMarketDepthList":null,"sellMarketDepthList":[{"orderBookOrderPrice":410.5}]}})"));
     EXPECT_EQ(stock.symbol, QStringLiteral("NICA"));
     EXPECT_DOUBLE_EQ(stock.ltp, 100.0);
@@ -148,7 +145,7 @@ TEST(StockModel, FromJson_MinimalObject_TakesDefaults)
     EXPECT_EQ(order.orderCount, 0);
 
     for (const char *depth : {R"({"symbol":"A"})", R"({"symbol":"A","marketDepth":null})"})
-        EXPECT_EQ(StockModel::fromJson(parse(depth)).marketDepth, MarketDepth()) << depth;
+        EXPECT_EQ(StockModel::fromJson(test::parseObject(depth)).marketDepth, MarketDepth()) << depth;
 }
 
 TEST(StockModel, FromJson_WrongKinds_FailNamingTheKey)
@@ -176,7 +173,7 @@ TEST(StockModel, FromJson_WrongKinds_FailNamingTheKey)
     };
     for (const auto &c : cases) {
         try {
-            StockModel::fromJson(parse(c.json));
+            StockModel::fromJson(test::parseObject(c.json));
             ADD_FAILURE() << "read should fail: " << c.json;
         } catch (const JsonReadError &error) {
             EXPECT_EQ(error.path(), QString::fromUtf8(c.path)) << c.json;
@@ -188,7 +185,7 @@ TEST(StockModel, FromJson_WrongKinds_FailNamingTheKey)
 TEST(StockModel, FromJson_DateTexts_TurnOtherValuesIntoText)
 {
     // 2024-01-01T00:00:00.123456Z; tests run in New York, five hours behind.
-    const StockModel stock = StockModel::fromJson(parse(R"({"symbol":"A",
+    const StockModel stock = StockModel::fromJson(test::parseObject(R"({"symbol":"A",
         "createdAt":{"seconds":1704067200,"nanoseconds":123456000},
         "updatedAt":{"seconds":1704067200,"nanoseconds":5000000},
         "financialDataUpdatedAt":5, "holdingListedDate":5.5, "holdingUnlockingDate":"2026-01-01"})"));

@@ -1,21 +1,13 @@
 #include "features/models/bulktransactionsresult.h"
 #include "features/models/floorsheetpage.h"
 #include "features/models/floorsheetstate.h"
+#include "modeltesting.h"
 
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-
-namespace {
-
-QJsonObject parse(const char *json)
-{
-    return QJsonDocument::fromJson(QByteArray(json)).object();
-}
-
-} // namespace
 
 // The test runner sets TZ=America/New_York: none of these may depend on it.
 TEST(BulkTransactionModel, TradedTime_IsNepalWallClock)
@@ -44,13 +36,13 @@ TEST(BulkTransactionModel, TradedTime_IsNepalWallClock)
         EXPECT_EQ(trade.tradedTime.has_value(), *c.wallClock != 0) << c.tradedTime;
     }
     const BulkTransactionModel instant
-        = BulkTransactionModel::fromBackendJson(parse(R"({"tradedTime":"2024-05-01T05:15:00Z"})"));
+        = BulkTransactionModel::fromBackendJson(test::parseObject(R"({"tradedTime":"2024-05-01T05:15:00Z"})"));
     EXPECT_EQ(instant.tradedTime->toUTC(), QDateTime(QDate(2024, 5, 1), QTime(5, 15), Qt::UTC));
 }
 
 TEST(BulkTransactionModel, FromBackendJson_TolerantReadings)
 {
-    const BulkTransactionModel trade = BulkTransactionModel::fromBackendJson(parse(
+    const BulkTransactionModel trade = BulkTransactionModel::fromBackendJson(test::parseObject(
         R"({"contractId":"9001","symbol":"NABIL","quantity":1500.7,"rate":"abc","amount":"750000.5",
             "buyerMemberId":58.0,"buyerBroker":"Alpha","sellerMemberId":"S-12","sellerBroker":null})"));
     EXPECT_EQ(trade.contractId, 9001);
@@ -70,7 +62,8 @@ TEST(BulkTransactionModel, FromBackendJson_TolerantReadings)
 
 TEST(BulkTransactionsResult, FromResponse_PagingDefaultsAndTexts)
 {
-    const BulkTransactionsResult bare = BulkTransactionsResult::fromResponse(parse(R"({"content": "nope"})"));
+    const BulkTransactionsResult bare
+        = BulkTransactionsResult::fromResponse(test::parseObject(R"({"content": "nope"})"));
     EXPECT_EQ(bare.currentPage, 1);
     EXPECT_EQ(bare.totalPages, 1);
     EXPECT_EQ(bare.totalItems, 0);
@@ -78,8 +71,8 @@ TEST(BulkTransactionsResult, FromResponse_PagingDefaultsAndTexts)
     EXPECT_TRUE(bare.items.isEmpty());
     EXPECT_FALSE(bare.totals.has_value());
 
-    const BulkTransactionsResult page = BulkTransactionsResult::fromResponse(
-        parse(R"({"pagination":{"currentPage":"2","totalPages":5},"date":"","content":[{"symbol":"A"},7,"x"],
+    const BulkTransactionsResult page = BulkTransactionsResult::fromResponse(test::parseObject(
+        R"({"pagination":{"currentPage":"2","totalPages":5},"date":"","content":[{"symbol":"A"},7,"x"],
                   "summary":{"totalAmount":"12.5","totalQuantity":10,"totalTrades":2}})"));
     EXPECT_EQ(page.currentPage, 2);
     EXPECT_TRUE(page.hasMore);
@@ -133,7 +126,7 @@ TEST(FloorSheetItem, TradedAt_ReadsTheDayAndClockAsUniversalTime)
             = FloorSheetItem::fromBackendJson(QJsonObject {{"timestamp", QString::fromLatin1(c.stamp)}});
         EXPECT_EQ(item.tradedAt(), std::optional<QDateTime>(c.instant)) << c.stamp;
     }
-    EXPECT_FALSE(FloorSheetItem::fromBackendJson(parse(R"({"timestamp":"soon"})")).tradedAt().has_value());
+    EXPECT_FALSE(FloorSheetItem::fromBackendJson(test::parseObject(R"({"timestamp":"soon"})")).tradedAt().has_value());
 }
 
 TEST(FloorSheetItem, BrokerWrapping)
@@ -153,7 +146,7 @@ TEST(FloorSheetItem, BrokerWrapping)
         {R"({})", false, "", ""},
     };
     for (const auto &c : cases) {
-        const FloorSheetItem item = FloorSheetItem::fromBackendJson(parse(c.row));
+        const FloorSheetItem item = FloorSheetItem::fromBackendJson(test::parseObject(c.row));
         ASSERT_EQ(item.buyerBroker.has_value(), c.present) << c.row;
         if (c.present) {
             EXPECT_EQ(item.buyerBroker->id, QString::fromLatin1(c.id)) << c.row;
@@ -170,7 +163,7 @@ TEST(FloorSheetResult, FromResponse_DefaultsAndLenientNumbers)
     EXPECT_TRUE(empty.items.isEmpty());
 
     const FloorSheetResult page = FloorSheetResult::fromResponse(
-        parse(R"({"content":[{"contractId":1,"quantity":"1,500","rate":"512.5","iconUrl":null},"skip",
+        test::parseObject(R"({"content":[{"contractId":1,"quantity":"1,500","rate":"512.5","iconUrl":null},"skip",
                   {"contractId":"2","quantity":"10.5"}],"pagination":{"currentPage":3,"totalPages":"9"}})"));
     ASSERT_EQ(page.items.size(), 2);
     EXPECT_EQ(page.items[0].quantity, 0);

@@ -18,8 +18,8 @@ using test::waitUntil;
 
 namespace {
 
-const QString Box = QStringLiteral("cache_v2_stocks");
-const QString Key = QStringLiteral("live_stocks");
+const QString StocksBox = QStringLiteral("cache_v2_stocks");
+const QString StocksKey = QStringLiteral("live_stocks");
 
 // What one listener of a stock stream saw.
 struct Seen {
@@ -71,7 +71,7 @@ protected:
             s.symbol = symbol;
             data.append(s.toJson());
         }
-        backend.boxes->boxes[Box].insert(Key,
+        backend.boxes->boxes[StocksBox].insert(StocksKey,
             QJsonObject {
                 {"_cachedAt", backend.clock->now().toMSecsSinceEpoch() - qint64(age.count())}, {"data", data}});
     }
@@ -79,7 +79,7 @@ protected:
     QStringList cachedSymbols() const
     {
         QStringList symbols;
-        const QJsonObject entry = backend.boxes->boxes.value(Box).value(Key).toObject();
+        const QJsonObject entry = backend.boxes->boxes.value(StocksBox).value(StocksKey).toObject();
         for (const QJsonValue &row : entry.value("data").toArray())
             symbols << row.toObject().value("symbol").toString();
         return symbols;
@@ -122,7 +122,7 @@ TEST_F(StocksHubTest, FirstListener_GetsCacheThenRestThenEachLiveSnapshot)
 
     // Fresh lists go back to the cache, stamped with the clock.
     ASSERT_TRUE(waitUntil([&] { return cachedSymbols() == QStringList {"L2", "L3"}; }));
-    EXPECT_EQ(backend.boxes->boxes.value(Box).value(Key).toObject().value("_cachedAt").toInteger(),
+    EXPECT_EQ(backend.boxes->boxes.value(StocksBox).value(StocksKey).toObject().value("_cachedAt").toInteger(),
         backend.clock->now().toMSecsSinceEpoch());
 
     // A later listener finds the last list and starts nothing again.
@@ -151,16 +151,16 @@ TEST_F(StocksHubTest, CacheEntry_IsShownOnlyWhileYoungAndWellFormed)
         {"25 hours old", [&] { cacheWritten(25h, {"C"}); }, false},
         {"time stamp as text",
             [&] {
-                backend.boxes->boxes[Box].insert(
-                    Key, QJsonObject {{"_cachedAt", QString::number(now)}, {"data", oneRow}});
+                backend.boxes->boxes[StocksBox].insert(
+                    StocksKey, QJsonObject {{"_cachedAt", QString::number(now)}, {"data", oneRow}});
             },
             false},
         {"data not a list",
             [&] {
-                backend.boxes->boxes[Box].insert(Key, QJsonObject {{"_cachedAt", now}, {"data", "rows"}});
+                backend.boxes->boxes[StocksBox].insert(StocksKey, QJsonObject {{"_cachedAt", now}, {"data", "rows"}});
             },
             false},
-        {"not an envelope", [&] { backend.boxes->boxes[Box].insert(Key, oneRow); }, false},
+        {"not an envelope", [&] { backend.boxes->boxes[StocksBox].insert(StocksKey, oneRow); }, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,7 +207,7 @@ TEST_F(StocksHubTest, RestFailureOrReplyWithoutList_KeepsTheGoodCacheAndReportsT
             EXPECT_EQ(seen.failures.first(), c.failure);
         }
         EXPECT_EQ(cachedSymbols(), QStringList {"GOOD"});
-        EXPECT_EQ(backend.boxes->putCount.value(Key), 0);
+        EXPECT_EQ(backend.boxes->putCount.value(StocksKey), 0);
         EXPECT_EQ(log.count("StocksHub: REST failed"), failedBefore + 1);
     }
 }
@@ -351,7 +351,7 @@ TEST_F(StocksHubTest, DecodeFinishingAfterDispose_PublishesAndWritesNothing)
 
     EXPECT_TRUE(ended);
     EXPECT_TRUE(seen.lists.isEmpty());
-    EXPECT_EQ(backend.boxes->putCount.value(Key), 0);
+    EXPECT_EQ(backend.boxes->putCount.value(StocksKey), 0);
 }
 
 TEST(MarketIndexListStream, LoadingUntilTheFirstList_FailureBesideTheList_RowsKeyedByIndexKey)

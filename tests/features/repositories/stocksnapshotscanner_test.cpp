@@ -31,7 +31,7 @@ std::optional<QList<StockModel>> throughDocument(const QByteArray &text)
     return rows;
 }
 
-void expectSameReading(const QByteArray &text)
+void expectSameSnapshotReading(const QByteArray &text)
 {
     SCOPED_TRACE(text.toStdString());
     std::optional<QList<StockModel>> expected;
@@ -66,7 +66,7 @@ TEST(StockSnapshotScanner, ReadsEveryValueKindAsTheDocumentReaderDoes)
         R"({"stocks":[{"symbol":"\ud800A","companyName":"x\udc00","s\udbffector":"y"}]})",
     };
     for (const char *text : cases)
-        expectSameReading(text);
+        expectSameSnapshotReading(text);
 }
 
 TEST(StockSnapshotScanner, RandomSnapshots_ReadAsTheDocumentReaderDoes)
@@ -96,7 +96,7 @@ TEST(StockSnapshotScanner, RandomSnapshots_ReadAsTheDocumentReaderDoes)
                 row.insert(keys.at(random.bounded(keys.size())), randomValue());
             rows.append(row);
         }
-        expectSameReading(QJsonDocument(QJsonObject {{"stocks", rows}}).toJson(QJsonDocument::Compact));
+        expectSameSnapshotReading(QJsonDocument(QJsonObject {{"stocks", rows}}).toJson(QJsonDocument::Compact));
     }
 }
 
@@ -200,7 +200,7 @@ TEST(StockSnapshotScanner, RowsThatOrderTheirKeysDifferently_ReadAsTheDocumentRe
         R"({"stocks":[{"symbol":"A","ltp":1},{"symbol":"B","ltp":2},{"symbolX":"C","lt":3},{"symbo":"D"},{}]})",
     };
     for (const char *text : cases)
-        expectSameReading(text);
+        expectSameSnapshotReading(text);
 }
 
 TEST(StockSnapshotScanner, ASnapshotAfterAnother_SharesItsTexts)
