@@ -13,14 +13,14 @@ using namespace tessaron;
 
 namespace {
 
-const QColor Ink(0xFF64748B);
+const QColor BandInk(0xFF64748B);
 
 QImage scene(int width, double phase)
 {
     QImage image(width, 96, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    paintDashainBand(painter, width, phase, Ink);
+    paintDashainBand(painter, width, phase, BandInk);
     return image;
 }
 

@@ -1,5 +1,7 @@
 #include "core/platform/standardmessagecodec.h"
 
+#include "codectesting.h"
+
 #include <QDateTime>
 #include <QUrl>
 
@@ -11,10 +13,7 @@ using namespace tessaron;
 
 namespace {
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+using test::hex;
 
 struct RoundTrip {
     const char *name;

@@ -1,15 +1,11 @@
 #include "core/platform/standardmethodcodec.h"
 
+#include "codectesting.h"
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-
-namespace {
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-} // namespace
+using test::hex;
 
 TEST(StandardMethodCodecTest, Encode_WritesTheKnownByteLayouts)
 {

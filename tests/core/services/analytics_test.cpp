@@ -5,6 +5,7 @@
 #include "core/services/crashreportingservice.h"
 
 #include "asynctesting.h"
+#include "crashtesting.h"
 #include "fakeclock.h"
 #include "logcapture.h"
 
@@ -65,32 +66,7 @@ private:
     }
 };
 
-class RecordingCrashBackend final : public CrashReportingBackend {
-public:
-    QCoro::Task<> setCollectionEnabled(bool enabled) override
-    {
-        return note(QStringLiteral("enabled=%1").arg(enabled));
-    }
-    QCoro::Task<> setCustomKey(QString key, QString value) override { return note(key + QLatin1Char('=') + value); }
-    QCoro::Task<> recordError(QString error, QString, bool fatal, QString reason) override
-    {
-        return note(QStringLiteral("error:%1:%2:%3").arg(error, fatal ? "fatal" : "nonfatal", reason));
-    }
-    QCoro::Task<> recordUiError(UiErrorReport report, bool) override
-    {
-        return note(QStringLiteral("ui:") + report.error);
-    }
-    QCoro::Task<> setUserIdentifier(QString id) override { return note(QStringLiteral("user:") + id); }
-
-    QStringList calls;
-
-private:
-    QCoro::Task<> note(QString call)
-    {
-        calls << call;
-        co_return;
-    }
-};
+using test::RecordingCrashBackend;
 
 class AnalyticsServiceTest : public ::testing::Test {
 protected:

@@ -4,6 +4,7 @@
 #include "core/services/performanceservice.h"
 #include "core/services/serviceproviders.h"
 
+#include "crashtesting.h"
 #include "fakeclock.h"
 #include "waitcatching.h"
 
@@ -16,32 +17,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class RecordingCrashBackend final : public CrashReportingBackend {
-public:
-    QCoro::Task<> setCollectionEnabled(bool enabled) override
-    {
-        return note(QStringLiteral("enabled=%1").arg(enabled));
-    }
-    QCoro::Task<> setCustomKey(QString key, QString value) override { return note(key + QLatin1Char('=') + value); }
-    QCoro::Task<> recordError(QString error, QString, bool fatal, QString reason) override
-    {
-        return note(QStringLiteral("error:%1:%2:%3").arg(error, fatal ? "fatal" : "nonfatal", reason));
-    }
-    QCoro::Task<> recordUiError(UiErrorReport report, bool fatal) override
-    {
-        return note(QStringLiteral("ui:%1:%2").arg(report.error, fatal ? "fatal" : "nonfatal"));
-    }
-    QCoro::Task<> setUserIdentifier(QString id) override { return note(QStringLiteral("user:") + id); }
-
-    QStringList calls;
-
-private:
-    QCoro::Task<> note(QString call)
-    {
-        calls << call;
-        co_return;
-    }
-};
+using test::RecordingCrashBackend;
 
 class RecordingTrace final : public PerformanceTrace {
 public:

@@ -1,5 +1,7 @@
 #include "desktop/kit/deskformat.h"
 
+#include "deskkittesting.h"
+
 #include <QTimeZone>
 
 #include <cmath>
@@ -11,9 +13,9 @@ using namespace tessaron;
 
 namespace {
 
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+using test::notANumber;
 constexpr double infinity = std::numeric_limits<double>::infinity();
-constexpr std::nullopt_t none = std::nullopt;
+using test::none;
 
 // Nepal wall time (UTC+5:45) as an instant.
 QDateTime nepal(int y, int mo, int d, int h = 12, int mi = 0)

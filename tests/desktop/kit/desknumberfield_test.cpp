@@ -1,12 +1,14 @@
 #include "desktop/kit/desknumberfield.h"
 
+#include "deskkittesting.h"
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
 
 namespace {
 
-constexpr std::nullopt_t none = std::nullopt;
+using test::none;
 
 TEST(DeskNumberText, FilterKeepsOnlyWhatTheFieldTakes)
 {

@@ -3,6 +3,8 @@
 #include "desktop/kit/desktext.h"
 #include "desktop/kit/deskvocabulary.h"
 
+#include "deskkittesting.h"
+
 #include <QFont>
 #include <QSignalSpy>
 
@@ -26,7 +28,7 @@ private:
     bool m_wasDark = true;
 };
 
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+using test::notANumber;
 
 } // namespace
 

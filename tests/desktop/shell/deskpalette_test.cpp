@@ -1,4 +1,5 @@
 #include "core/state/gadgetlist.h"
+#include "deskshelltesting.h"
 #include "desktop/shell/deskpalettemodel.h"
 
 #include <QSignalSpy>
@@ -8,14 +9,7 @@ using namespace tessaron;
 
 namespace {
 
-StockModel stock(const char *symbol, const char *company, const char *security = "")
-{
-    StockModel s;
-    s.symbol = QString::fromLatin1(symbol);
-    s.companyName = QString::fromLatin1(company);
-    s.securityName = QString::fromLatin1(security);
-    return s;
-}
+using test::stock;
 
 // Symbols that start with, or only contain, "NI", in a telling order.
 const QList<StockModel> stocks {

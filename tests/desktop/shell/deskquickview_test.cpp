@@ -1,5 +1,6 @@
 #include "asynctesting.h"
 #include "core/state/gadgetlist.h"
+#include "deskshelltesting.h"
 #include "desktop/shell/deskquickview.h"
 
 #include <QSignalSpy>
@@ -9,14 +10,7 @@ using namespace tessaron;
 
 namespace {
 
-StockModel stock(const char *symbol, const char *company = "", const char *security = "")
-{
-    StockModel s;
-    s.symbol = QString::fromLatin1(symbol);
-    s.companyName = QString::fromLatin1(company);
-    s.securityName = QString::fromLatin1(security);
-    return s;
-}
+using test::stock;
 
 // A day of a bank's trading, as the live list carries it.
 StockModel tradedDay()

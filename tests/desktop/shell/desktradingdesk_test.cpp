@@ -9,7 +9,7 @@ using namespace tessaron;
 
 namespace {
 
-DeskTool tool(const char *title, const char *icon = "wrench")
+DeskTool iconTool(const char *title, const char *icon = "wrench")
 {
     DeskTool t;
     t.title = QString::fromLatin1(title);
@@ -88,7 +88,7 @@ TEST(DeskTradingDesk, TitleMapNamesOnlyTheFiveToolsThatStandForDestinations)
 
 TEST(DeskTradingDesk, PinnedToolsFollowTheFixedOnesAndOnlyMappedOnesBecomeDestinations)
 {
-    const DeskTradingDeskList desk({tool("Smart Trade Journal", "book"), tool("Floorsheet Analyzer", "table")});
+    const DeskTradingDeskList desk({iconTool("Smart Trade Journal", "book"), iconTool("Floorsheet Analyzer", "table")});
     const QList<DeskTradingDeskEntry> entries = deskTradingDeskEntries(desk.items());
     ASSERT_EQ(entries.size(), 6);
 
@@ -107,7 +107,7 @@ TEST(DeskTradingDesk, PinnedToolsFollowTheFixedOnesAndOnlyMappedOnesBecomeDestin
 
 TEST(DeskTradingDesk, TheEntryMarkedActiveFollowsTheStack)
 {
-    const DeskTradingDeskList desk({tool("Smart Trade Journal"), tool("Floorsheet Analyzer")});
+    const DeskTradingDeskList desk({iconTool("Smart Trade Journal"), iconTool("Floorsheet Analyzer")});
     const QList<DeskTradingDeskEntry> entries = deskTradingDeskEntries(desk.items());
     const auto activeTitles = [&](const QStringList &stack) {
         const QString id = deskActiveId(stack, std::nullopt);
@@ -141,7 +141,7 @@ TEST(DeskTradingDesk, TheEntryMarkedActiveFollowsTheStack)
 
 TEST(DeskTradingDesk, MenuOffersRemovalOnlyForPinnedTools)
 {
-    DeskTradingDeskList desk({tool("Floorsheet Analyzer")});
+    DeskTradingDeskList desk({iconTool("Floorsheet Analyzer")});
     const QList<DeskTradingDeskEntry> entries = deskTradingDeskEntries(desk.items());
 
     EXPECT_EQ(actions(deskTradingDeskMenu(entries[0])), QStringList({"open", "-", "edit"}));
@@ -159,7 +159,7 @@ TEST(DeskTradingDesk, MenuOffersRemovalOnlyForPinnedTools)
 
 TEST(DeskTradingDesk, UnpinningRemovesAPinnedToolAndLeavesTheFixedOnes)
 {
-    DeskTradingDeskList desk({tool("Floorsheet Analyzer"), tool("Smart Trade Journal")});
+    DeskTradingDeskList desk({iconTool("Floorsheet Analyzer"), iconTool("Smart Trade Journal")});
     QSignalSpy changed(&desk, &DeskTradingDesk::itemsChanged);
 
     desk.togglePin(QStringLiteral("Portfolio"));
@@ -185,7 +185,7 @@ TEST(DeskTradingDeskEntries, FollowsTheDeskAndGivesEachEntryItsMenu)
     EXPECT_EQ(portfolio.value("image"), "/qt/qml/Tessaron/Shell/assets/images/icons/portofolio.svg");
     EXPECT_EQ(entries.entries().at(2).toMap().value("image"), "");
 
-    desk.setPinned({tool("Floorsheet Analyzer")});
+    desk.setPinned({iconTool("Floorsheet Analyzer")});
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(entries.entries().size(), 5);
     EXPECT_EQ(entries.menu(QStringLiteral("Floorsheet Analyzer")).size(), 4);
@@ -193,6 +193,6 @@ TEST(DeskTradingDeskEntries, FollowsTheDeskAndGivesEachEntryItsMenu)
     EXPECT_TRUE(entries.menu(QStringLiteral("Unknown")).isEmpty());
 
     // The same items again change nothing.
-    desk.setPinned({tool("Floorsheet Analyzer")});
+    desk.setPinned({iconTool("Floorsheet Analyzer")});
     EXPECT_EQ(changed.count(), 2);
 }

@@ -28,11 +28,7 @@ test::ScriptedHttpServer &sharedServer()
     return *server;
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using test::fileContents;
 
 class DeskUpdateControllerTest : public ::testing::Test {
 protected:
@@ -118,7 +114,7 @@ TEST_F(DeskUpdateControllerTest, KnownLength_ShowsProgressThenStartsTheCheckedIn
     EXPECT_TRUE(std::any_of(m_progress.begin(), m_progress.end(), [](double p) { return p > 0 && p < 1; }));
     EXPECT_EQ(controller->percent(), 100);
     EXPECT_EQ(controller->savedPath(), savedFile());
-    EXPECT_EQ(contents(savedFile()), QByteArray(4000, 'a') + QByteArray(4000, 'b') + QByteArray(2000, 'c'));
+    EXPECT_EQ(fileContents(savedFile()), QByteArray(4000, 'a') + QByteArray(4000, 'b') + QByteArray(2000, 'c'));
 
     // Checked, started, and the program ends 600 ms later with code 0.
     test::waitOrFail([&] { return !m_fakes.handover->started.isEmpty(); }, 5s);
@@ -146,7 +142,7 @@ TEST_F(DeskUpdateControllerTest, NoLength_KeepsTheProgressUnknownToTheEnd)
 
     EXPECT_TRUE(std::all_of(m_progress.begin(), m_progress.end(), [](double p) { return p < 0; }));
     EXPECT_EQ(controller->percent(), -1);
-    EXPECT_EQ(contents(savedFile()).size(), 6000);
+    EXPECT_EQ(fileContents(savedFile()).size(), 6000);
     test::waitOrFail([&] { return !m_fakes.handover->started.isEmpty(); }, 5s);
 }
 
@@ -174,7 +170,7 @@ TEST_F(DeskUpdateControllerTest, Cancel_ReturnsToReadyRemovesThePartAndCanStartA
     controller->download();
     waitForStage(*controller, DeskUpdateController::Installing);
     EXPECT_EQ(requestCount(), 2);
-    EXPECT_EQ(contents(savedFile()), "MZ installer");
+    EXPECT_EQ(fileContents(savedFile()), "MZ installer");
     m_server.dropStreams();
 }
 
@@ -340,9 +336,9 @@ TEST_F(DeskUpdateControllerTest, ExistingInstaller_IsKeptAndTheNewOneSavedBeside
     controller->download();
     waitForStage(*controller, DeskUpdateController::Installing);
 
-    EXPECT_EQ(contents(savedFile()), "older download");
+    EXPECT_EQ(fileContents(savedFile()), "older download");
     EXPECT_EQ(controller->savedPath(), savedFile(QStringLiteral("Tessaron-3.0.0 (1).exe")));
-    EXPECT_EQ(contents(controller->savedPath()), "MZ new");
+    EXPECT_EQ(fileContents(controller->savedPath()), "MZ new");
     test::waitOrFail([&] { return !m_fakes.handover->started.isEmpty(); }, 5s);
     EXPECT_EQ(m_fakes.handover->started, QStringList {controller->savedPath()});
 }

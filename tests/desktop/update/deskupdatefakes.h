@@ -4,6 +4,8 @@
 #include "desktop/update/deskupdateenvironment.h"
 #include "desktop/update/installerverifier.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -16,6 +18,13 @@
 #include <optional>
 
 namespace tessaron::test {
+
+// What a file holds, or a marker that it is not there.
+inline QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
 
 // The download host of the tests.
 inline const QString DownloadHost = QStringLiteral("downloads.tessaron.test");

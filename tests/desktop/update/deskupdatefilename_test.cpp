@@ -4,6 +4,8 @@
 #include "desktop/update/deskupdatefilename.h"
 #include "desktop/update/deskupdatesettings.h"
 
+#include "deskupdatefakes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,11 +17,7 @@ using namespace tessaron;
 
 namespace {
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using test::fileContents;
 
 void write(const QString &path, const QByteArray &bytes)
 {
@@ -100,8 +98,8 @@ TEST(DeskUpdateFileNameTest, ExistingFiles_AreNeverOverwrittenButGetANumberedSib
     ASSERT_TRUE(third) << qPrintable(error);
     EXPECT_EQ(QFileInfo(third->fileName()).fileName(), QStringLiteral("Tessaron-3.0.0 (3).exe"));
 
-    EXPECT_EQ(contents(QDir(folder).filePath(QStringLiteral("Tessaron-3.0.0.exe"))), "first");
-    EXPECT_EQ(contents(QDir(folder).filePath(QStringLiteral("Tessaron-3.0.0 (2).exe"))), "taken");
+    EXPECT_EQ(fileContents(QDir(folder).filePath(QStringLiteral("Tessaron-3.0.0.exe"))), "first");
+    EXPECT_EQ(fileContents(QDir(folder).filePath(QStringLiteral("Tessaron-3.0.0 (2).exe"))), "taken");
     EXPECT_EQ(
         deskUpdateNumberedName(QStringLiteral("Tessaron-update.exe"), 12), QStringLiteral("Tessaron-update (12).exe"));
 }

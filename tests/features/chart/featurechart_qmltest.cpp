@@ -34,7 +34,7 @@ OhlcSeries walk(const QString &symbol)
 
 // The card's symbols start "CARD-": CARD-NABIL answers at once; CARD-SLOW after
 // 300 ms; CARD-FAIL... fails its first load and then answers; CARD-EMPTY has no bars.
-class CannedPrices : public PriceChartRepository {
+class CannedCardPrices : public PriceChartRepository {
 public:
     QCoro::Task<OhlcSeries> fetchSeries(QString symbol, QString, std::optional<QDateTime>, std::optional<int>) override
     {
@@ -68,7 +68,7 @@ public:
 
 std::shared_ptr<tessaron::PriceChartRepository> tessaron::test::cardPrices()
 {
-    return std::make_shared<CannedPrices>();
+    return std::make_shared<CannedCardPrices>();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/firebase/timestamp.h"
 
 #include "../qtprinters.h"
+#include "firestoretesting.h"
 
 #include <QJsonDocument>
 
@@ -16,7 +17,7 @@ using namespace tessaron;
 
 namespace {
 
-const QString Database = QStringLiteral("projects/tessaron-app/databases/(default)");
+using test::CodecDatabase;
 
 QVariant readOne(const FirestoreValueCodec &codec, const QByteArray &wire)
 {
@@ -27,7 +28,7 @@ QVariant readOne(const FirestoreValueCodec &codec, const QByteArray &wire)
 
 TEST(FirestoreAnswerReader, DecodesEveryFormAsTheTreeDecoderDoes)
 {
-    const FirestoreValueCodec codec(Database);
+    const FirestoreValueCodec codec(CodecDatabase);
     struct Case {
         const char *wire;
         QVariant expected;
@@ -65,7 +66,7 @@ TEST(FirestoreAnswerReader, DecodesEveryFormAsTheTreeDecoderDoes)
 
 TEST(FirestoreAnswerReader, QueryAnswer_KeepsDocumentsInOrderAndSkipsOtherEntries)
 {
-    const FirestoreValueCodec codec(Database);
+    const FirestoreValueCodec codec(CodecDatabase);
     const QByteArray answer = R"([
         {"readTime":"2025-03-01T06:30:00Z","skippedResults":3,"transaction":"abc"},
         {"document":{"name":"projects/tessaron-app/databases/(default)/documents/stocks/B","createTime":"x",
@@ -84,7 +85,7 @@ TEST(FirestoreAnswerReader, QueryAnswer_KeepsDocumentsInOrderAndSkipsOtherEntrie
 
 TEST(FirestoreAnswerReader, MalformedInput_FailsInternalNamingTheFault)
 {
-    const FirestoreValueCodec codec(Database);
+    const FirestoreValueCodec codec(CodecDatabase);
     QByteArray deep = R"({"f":)";
     for (int i = 0; i < 40; ++i)
         deep += R"({"mapValue":{"fields":{"f":)";

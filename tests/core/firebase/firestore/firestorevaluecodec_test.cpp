@@ -5,6 +5,7 @@
 #include "core/firebase/timestamp.h"
 
 #include "../qtprinters.h"
+#include "firestoretesting.h"
 
 #include <QJsonDocument>
 #include <QSize>
@@ -19,7 +20,7 @@ using namespace tessaron;
 
 namespace {
 
-const QString Database = QStringLiteral("projects/tessaron-app/databases/(default)");
+using test::CodecDatabase;
 
 QJsonObject json(const char *text)
 {
@@ -35,7 +36,7 @@ QString compact(const QJsonObject &object)
 
 TEST(FirestoreValueCodec, EncodesEveryKindOfValue)
 {
-    const FirestoreValueCodec codec(Database);
+    const FirestoreValueCodec codec(CodecDatabase);
     struct Case {
         const char *label;
         QVariant value;
@@ -74,7 +75,7 @@ TEST(FirestoreValueCodec, EncodesEveryKindOfValue)
 
 TEST(FirestoreValueCodec, DecodesTheServersFormsIntoStoredTypes)
 {
-    const FirestoreValueCodec codec(Database);
+    const FirestoreValueCodec codec(CodecDatabase);
     struct Case {
         const char *label;
         const char *wire;
@@ -110,7 +111,7 @@ TEST(FirestoreValueCodec, DecodesTheServersFormsIntoStoredTypes)
 
 TEST(FirestoreValueCodec, RoundTripsDocumentsUnchanged)
 {
-    const FirestoreValueCodec codec(Database);
+    const FirestoreValueCodec codec(CodecDatabase);
     const QVariantMap fields {
         {QStringLiteral("units"), QVariant::fromValue(qint64(150))},
         {QStringLiteral("price"), 512.5},
@@ -131,7 +132,7 @@ TEST(FirestoreValueCodec, RoundTripsDocumentsUnchanged)
 
 TEST(FirestoreValueCodec, MalformedValuesFailInternalWithTheReason)
 {
-    const FirestoreValueCodec codec(Database);
+    const FirestoreValueCodec codec(CodecDatabase);
     struct Case {
         const char *wire;
         const char *reason;
@@ -165,7 +166,7 @@ TEST(FirestoreValueCodec, MalformedValuesFailInternalWithTheReason)
 
 TEST(FirestoreValueCodec, RefusesValuesTheDatabaseCannotHold)
 {
-    const FirestoreValueCodec codec(Database);
+    const FirestoreValueCodec codec(CodecDatabase);
     for (const QVariant &value :
         {QVariant(QSize(1, 2)), QVariant::fromValue(quint64(1) << 63), QVariant(QDateTime())}) {
         try {
