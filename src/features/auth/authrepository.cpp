@@ -13,6 +13,7 @@
 #include "features/auth/applesignin.h"
 #include "features/auth/autherrormessages.h"
 #include "features/auth/authexception.h"
+#include "features/auth/exceptiontext.h"
 #include "features/auth/userrepository.h"
 
 #include <QCryptographicHash>
@@ -62,11 +63,6 @@ QStringList providerIdsOf(const FirebaseUser &user)
     return ids;
 }
 
-QString textOf(const std::exception &error)
-{
-    return QString::fromUtf8(error.what());
-}
-
 // How one sign-in operation reports its failures.
 struct FailureWording {
     const char *firebaseLog;
@@ -87,7 +83,7 @@ struct FailureWording {
         AppLogger::e(QString::fromUtf8(wording.firebaseLog), error.toString());
         throw AuthException(firebaseAuthErrorMessage(error.code(), error.message()), error.code());
     } catch (const std::exception &error) {
-        AppLogger::e(QString::fromUtf8(wording.otherLog), textOf(error));
+        AppLogger::e(QString::fromUtf8(wording.otherLog), exceptionText(error));
     } catch (...) {
         AppLogger::e(QString::fromUtf8(wording.otherLog));
     }
@@ -233,9 +229,10 @@ QCoro::Task<UserModel> AuthRepository::signInWithGoogle()
     } catch (const AuthException &) {
         throw;
     } catch (const std::exception &error) {
-        AppLogger::e(QStringLiteral("Error during Google sign in"), textOf(error));
+        AppLogger::e(QStringLiteral("Error during Google sign in"), exceptionText(error));
         CrashLog::info(QStringLiteral("auth: Google sign-in unexpected error type=")
-            + QString::fromLatin1(typeid(error).name()) + QStringLiteral(" message=") + authLogValue(textOf(error)));
+            + QString::fromLatin1(typeid(error).name()) + QStringLiteral(" message=")
+            + authLogValue(exceptionText(error)));
     }
     throw AuthException(QStringLiteral("An unexpected error occurred during Google sign in"));
 }
@@ -276,7 +273,7 @@ QCoro::Task<UserModel> AuthRepository::signInWithApple()
     try {
         std::rethrow_exception(failure);
     } catch (const AppleSignInException &error) {
-        AppLogger::e(QStringLiteral("Apple sign in exception"), textOf(error));
+        AppLogger::e(QStringLiteral("Apple sign in exception"), exceptionText(error));
         throw AuthException(appleAuthErrorMessage(error));
     } catch (const FirebaseAuthException &error) {
         AppLogger::e(QStringLiteral("Firebase auth error during Apple sign in"), error.toString());
@@ -284,7 +281,7 @@ QCoro::Task<UserModel> AuthRepository::signInWithApple()
     } catch (const AuthException &) {
         throw;
     } catch (const std::exception &error) {
-        AppLogger::e(QStringLiteral("Error during Apple sign in"), textOf(error));
+        AppLogger::e(QStringLiteral("Error during Apple sign in"), exceptionText(error));
     }
     throw AuthException(QStringLiteral("An unexpected error occurred during Apple sign in"));
 }
@@ -345,7 +342,7 @@ QCoro::Task<std::optional<UserModel>> AuthRepository::getCurrentUser()
         }
         co_return co_await syncWithAccount(*user, *firebaseUser);
     } catch (const std::exception &error) {
-        failure = textOf(error);
+        failure = exceptionText(error);
     }
     AppLogger::e(QStringLiteral("Error getting current user from Firestore"), failure);
     throw UserStoreError(QStringLiteral("Failed to get current user data: ") + failure);
@@ -358,7 +355,7 @@ QCoro::Task<> AuthRepository::signOut()
     try {
         co_await m_auth->signOut();
     } catch (const std::exception &error) {
-        failure = textOf(error);
+        failure = exceptionText(error);
     }
     if (!failure.isEmpty()) {
         AppLogger::e(QStringLiteral("Error signing out"), failure);
@@ -368,7 +365,8 @@ QCoro::Task<> AuthRepository::signOut()
         try {
             co_await m_google->signOut();
         } catch (const std::exception &error) {
-            AppLogger::w(QStringLiteral("Google sign out cleanup failed after Firebase sign out"), textOf(error));
+            AppLogger::w(
+                QStringLiteral("Google sign out cleanup failed after Firebase sign out"), exceptionText(error));
         }
     }
     AppLogger::i(QStringLiteral("User signed out successfully"));
@@ -382,7 +380,7 @@ QCoro::Task<bool> AuthRepository::refreshIdToken()
         co_await m_auth->idTokenResult(true);
         co_return true;
     } catch (const std::exception &error) {
-        AppLogger::e(QStringLiteral("Failed to force-refresh ID token"), textOf(error));
+        AppLogger::e(QStringLiteral("Failed to force-refresh ID token"), exceptionText(error));
     }
     co_return false;
 }
@@ -460,7 +458,7 @@ QCoro::Task<> AuthRepository::sendPasswordResetEmail(QString email)
     } catch (const AuthException &) {
         throw;
     } catch (const std::exception &error) {
-        failure = textOf(error);
+        failure = exceptionText(error);
     }
     AppLogger::e(QStringLiteral("Error sending password reset email"), failure);
     throw AuthException(QStringLiteral("An unexpected error occurred while sending password reset email"));
@@ -548,7 +546,7 @@ QCoro::Task<> AuthRepository::requestDataDeletion()
     } catch (const AuthException &) {
         throw;
     } catch (const std::exception &error) {
-        failure = textOf(error);
+        failure = exceptionText(error);
     }
     AppLogger::e(QStringLiteral("Account deletion request failed"), failure);
     throw AuthException(QStringLiteral("Unable to submit account deletion. Please try again."));

@@ -9,6 +9,7 @@
 #include "core/routers/router.h"
 #include "core/routers/routerproviders.h"
 #include "features/auth/authproviders.h"
+#include "features/auth/exceptiontext.h"
 #include "features/device_sessions/devicesessiongatememory.h"
 #include "features/device_sessions/devicesessiongateway.h"
 #include "features/device_sessions/devicesessiongatewayfactory.h"
@@ -25,11 +26,6 @@ namespace tessaron {
 namespace {
 
 const QUrl PresenterUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Auth/qml/internal/SignOutPresenter.qml"));
-
-QString textOf(const std::exception &error)
-{
-    return QString::fromUtf8(error.what());
-}
 
 void requireAlive(const QPointer<ProviderContainer> &container)
 {
@@ -72,14 +68,14 @@ QCoro::Task<> performLogout(ProviderContainer &container)
     try {
         co_await withTimeLimit(*clock, SlotReleaseLimit, releaseSlot(makeDeviceSessionGateway(container)));
     } catch (const std::exception &error) {
-        AppLogger::w(QStringLiteral("Device slot release skipped during logout"), textOf(error));
+        AppLogger::w(QStringLiteral("Device slot release skipped during logout"), exceptionText(error));
     }
 
     if (steps.deletePushToken) {
         try {
             co_await withTimeLimit(*clock, PushTokenLimit, runStep(steps.deletePushToken));
         } catch (const std::exception &error) {
-            AppLogger::w(QStringLiteral("Push token delete skipped during logout"), textOf(error));
+            AppLogger::w(QStringLiteral("Push token delete skipped during logout"), exceptionText(error));
         }
     }
 

@@ -7,17 +7,13 @@
 #include "core/firebase/timestamp.h"
 #include "core/storage/boxstore.h"
 #include "features/auth/authexception.h"
+#include "features/auth/exceptiontext.h"
 
 namespace tessaron {
 
 namespace {
 
 const QString Users = QStringLiteral("users");
-
-QString textOf(const std::exception &error)
-{
-    return QString::fromUtf8(error.what());
-}
 
 } // namespace
 
@@ -34,7 +30,7 @@ QCoro::Task<std::optional<UserModel>> UserRepository::getUserById(QString uid)
         AppLogger::i(QStringLiteral("User found in Firestore: ") + uid);
         co_return user;
     } catch (const std::exception &error) {
-        failure = textOf(error);
+        failure = exceptionText(error);
     }
     AppLogger::e(QStringLiteral("Error getting user from Firestore"), failure);
     throw UserStoreError(QStringLiteral("Failed to get user from database: ") + failure);
@@ -52,7 +48,7 @@ QCoro::Task<UserModel> UserRepository::updateUser(QString uid, QVariantMap updat
             throw UserStoreError(QStringLiteral("Failed to retrieve updated user"));
         co_return *user;
     } catch (const std::exception &error) {
-        failure = textOf(error);
+        failure = exceptionText(error);
     }
     AppLogger::e(QStringLiteral("Error updating user in Firestore"), failure);
     throw UserStoreError(QStringLiteral("Failed to update user in database: ") + failure);
@@ -70,7 +66,7 @@ QCoro::Task<bool> UserRepository::userExists(QString uid)
         const DocumentSnapshot snapshot = co_await m_firestore->doc(Users, uid).get();
         co_return snapshot.exists();
     } catch (const std::exception &error) {
-        failure = textOf(error);
+        failure = exceptionText(error);
     }
     AppLogger::e(QStringLiteral("Error checking if user exists"), failure);
     throw UserStoreError(QStringLiteral("Failed to check if user exists: ") + failure);
@@ -94,7 +90,7 @@ QCoro::Task<UserModel> UserRepository::createUser(
         AppLogger::i(QStringLiteral("User created in Firestore: ") + uid);
         co_return user;
     } catch (const std::exception &error) {
-        failure = textOf(error);
+        failure = exceptionText(error);
     }
     AppLogger::e(QStringLiteral("Error creating user in Firestore"), failure);
     throw UserStoreError(QStringLiteral("Failed to create user in database: ") + failure);
@@ -114,7 +110,7 @@ QCoro::Task<> UserRepository::updateLastLogin(QString uid)
                 marker = stored->toString();
         }
     } catch (const std::exception &error) {
-        AppLogger::w(QStringLiteral("Could not read the last login marker"), textOf(error));
+        AppLogger::w(QStringLiteral("Could not read the last login marker"), exceptionText(error));
     }
     const QString today = m_clock->nowLocal().toString(Qt::ISODate).left(10);
     if (marker == today) {
@@ -127,7 +123,7 @@ QCoro::Task<> UserRepository::updateLastLogin(QString uid)
         fields.insert(QStringLiteral("lastLoginAt"), QVariant::fromValue(Timestamp::fromDateTime(m_clock->now())));
         co_await m_firestore->doc(Users, uid).update(fields);
     } catch (const std::exception &error) {
-        failure = textOf(error);
+        failure = exceptionText(error);
     }
     if (!failure.isEmpty()) {
         AppLogger::e(QStringLiteral("Error updating last login"), failure);
@@ -140,7 +136,7 @@ QCoro::Task<> UserRepository::updateLastLogin(QString uid)
                 AppLogger::w(QStringLiteral("Could not store the last login marker"));
         }
     } catch (const std::exception &error) {
-        AppLogger::w(QStringLiteral("Could not store the last login marker"), textOf(error));
+        AppLogger::w(QStringLiteral("Could not store the last login marker"), exceptionText(error));
     }
     AppLogger::i(QStringLiteral("Updated last login for user: ") + uid);
 }

@@ -3,6 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/base/clock.h"
 #include "core/base/detached.h"
+#include "features/home/chartutils.h"
 #include "features/repositories/marketindexliststream.h"
 #include "features/repositories/marketsummarystream.h"
 
@@ -11,13 +12,6 @@
 namespace tessaron {
 
 namespace {
-
-QString normalised(const QString &key)
-{
-    QString out = key.toUpper();
-    out.remove(QLatin1Char(' '));
-    return out;
-}
 
 constexpr qint64 LiveRefreshMs = 3000;
 
@@ -232,7 +226,7 @@ QCoro::Task<> ChartDataNotifier::selectTimeframe(ChartTimeframe timeframe)
 
 QCoro::Task<> ChartDataNotifier::selectIndex(QString key)
 {
-    if (normalised(key) == normalised(m_indexKey))
+    if (indexpick::normalisedKey(key) == indexpick::normalisedKey(m_indexKey))
         co_return;
     m_indexKey = key;
     co_await afterSelection();

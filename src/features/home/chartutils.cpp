@@ -16,16 +16,9 @@ QDateTime nepal(qint64 epochMs)
     return MarketTime::toNepal(QDateTime::fromMSecsSinceEpoch(epochMs, Qt::UTC));
 }
 
-QString normalised(const QString &text)
-{
-    QString out = text.toUpper();
-    out.remove(QLatin1Char(' '));
-    return out;
-}
-
 bool matches(const MarketIndexModel &index, const QString &wanted)
 {
-    return normalised(index.key) == wanted || normalised(index.index) == wanted;
+    return indexpick::normalisedKey(index.key) == wanted || indexpick::normalisedKey(index.index) == wanted;
 }
 
 bool isSector(const MarketIndexModel &index)
@@ -81,20 +74,27 @@ QList<int> getChartLabelIntervals(int count)
 
 namespace indexpick {
 
+QString normalisedKey(const QString &text)
+{
+    QString out = text.toUpper();
+    out.remove(QLatin1Char(' '));
+    return out;
+}
+
 std::optional<MarketIndexModel> selectedMarketIndex(
     const QString &selectedKey, const QList<MarketIndexModel> &indices, const QList<MarketIndexModel> &sectors)
 {
     const QList<MarketIndexModel> all = indices + sectors;
     if (all.isEmpty())
         return std::nullopt;
-    const QString wanted = normalised(selectedKey);
+    const QString wanted = normalisedKey(selectedKey);
     for (const MarketIndexModel &index : all) {
         if (matches(index, wanted))
             return index;
     }
     for (const MarketIndexModel &index : all) {
-        const QString name = normalised(index.index);
-        if (normalised(index.key) == QLatin1String("NEPSE") || name == QLatin1String("NEPSE")
+        const QString name = normalisedKey(index.index);
+        if (normalisedKey(index.key) == QLatin1String("NEPSE") || name == QLatin1String("NEPSE")
             || name == QLatin1String("NEPSEINDEX"))
             return index;
     }
@@ -121,7 +121,7 @@ std::optional<MarketIndexModel> headerSelectedIndex(
     const QList<MarketIndexModel> sorted = sortedIndices(indices + sectors);
     if (sorted.isEmpty())
         return std::nullopt;
-    const QString wanted = normalised(selectedKey);
+    const QString wanted = normalisedKey(selectedKey);
     for (const MarketIndexModel &index : sorted) {
         if (matches(index, wanted))
             return index;
@@ -131,7 +131,7 @@ std::optional<MarketIndexModel> headerSelectedIndex(
 
 QString selectionKey(const MarketIndexModel &index)
 {
-    return index.key.isEmpty() ? normalised(index.index) : index.key;
+    return index.key.isEmpty() ? normalisedKey(index.index) : index.key;
 }
 
 } // namespace indexpick

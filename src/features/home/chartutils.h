@@ -27,6 +27,10 @@ QList<int> getChartLabelIntervals(int count);
 
 namespace indexpick {
 
+// A key or name upper-cased without blanks: the form in which index keys and
+// names are compared.
+QString normalisedKey(const QString &text);
+
 // The chart's index: the first entry of indices then sectors whose key or
 // name, upper-cased without blanks, equals the selected key; else the NEPSE
 // index; else the first entry; none when both lists are empty.

@@ -13,7 +13,7 @@ using namespace modeljson;
 namespace {
 
 // Every field once, in declaration order (the order of the text form).
-template <typename Model, typename Visitor> void visitFields(Model &m, Visitor &&v)
+template <typename Model, typename Visitor> void visitMarketIndexFields(Model &m, Visitor &&v)
 {
     v("id", m.id);
     v("index", m.index);
@@ -46,7 +46,7 @@ template <typename Model, typename Visitor> void visitFields(Model &m, Visitor &
 MarketIndexModel MarketIndexModel::fromJson(const QJsonObject &json)
 {
     MarketIndexModel model;
-    visitFields(model, [&json](const char *name, auto &field) {
+    visitMarketIndexFields(model, [&json](const char *name, auto &field) {
         using T = std::remove_cvref_t<decltype(field)>;
         const QString key = QString::fromLatin1(name);
         if constexpr (std::is_same_v<T, int>)
@@ -62,14 +62,15 @@ MarketIndexModel MarketIndexModel::fromJson(const QJsonObject &json)
 QJsonObject MarketIndexModel::toJson() const
 {
     QJsonObject json;
-    visitFields(*this, [&json](const char *name, const auto &field) { json.insert(QString::fromLatin1(name), field); });
+    visitMarketIndexFields(
+        *this, [&json](const char *name, const auto &field) { json.insert(QString::fromLatin1(name), field); });
     return json;
 }
 
 QString MarketIndexModel::toString() const
 {
     QStringList parts;
-    visitFields(*this, [&parts](const char *name, const auto &field) {
+    visitMarketIndexFields(*this, [&parts](const char *name, const auto &field) {
         using T = std::remove_cvref_t<decltype(field)>;
         if constexpr (std::is_same_v<T, int>)
             parts.append(QString::fromLatin1(name) + QStringLiteral(": ") + QString::number(field));
@@ -82,7 +83,7 @@ QString MarketIndexModel::toString() const
 size_t qHash(const MarketIndexModel &model, size_t seed)
 {
     seed = ::qHash(QStringLiteral("MarketIndexModel"), seed);
-    visitFields(model, [&seed](const char *, const auto &field) {
+    visitMarketIndexFields(model, [&seed](const char *, const auto &field) {
         using T = std::remove_cvref_t<decltype(field)>;
         if constexpr (std::is_same_v<T, double>)
             seed = hashDouble(field, seed);

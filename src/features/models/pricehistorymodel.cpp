@@ -1,6 +1,7 @@
 #include "features/models/pricehistorymodel.h"
 
 #include "core/time/formatnpr.h"
+#include "features/models/fixeddecimals.h"
 #include "features/models/jsonreaderror.h"
 #include "features/models/lenientjson.h"
 #include "features/models/modeljson.h"
@@ -16,7 +17,7 @@ using namespace modeljson;
 
 namespace {
 
-template <typename Model, typename Visitor> void visitFields(Model &m, Visitor &&v)
+template <typename Model, typename Visitor> void visitPriceHistoryFields(Model &m, Visitor &&v)
 {
     v("symbol", m.symbol);
     v("date", m.date);
@@ -32,18 +33,13 @@ template <typename Model, typename Visitor> void visitFields(Model &m, Visitor &
     v("changePercent", m.changePercent);
 }
 
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
-
 } // namespace
 
 PriceHistoryModel PriceHistoryModel::fromJson(const QJsonObject &json)
 {
     PriceHistoryModel row;
     try {
-        visitFields(row, [&json](const char *name, auto &field) {
+        visitPriceHistoryFields(row, [&json](const char *name, auto &field) {
             using T = std::remove_cvref_t<decltype(field)>;
             const QString key = QString::fromLatin1(name);
             if constexpr (std::is_same_v<T, QString>)
@@ -84,14 +80,15 @@ PriceHistoryModel PriceHistoryModel::fromApi(const QJsonObject &row)
 QJsonObject PriceHistoryModel::toJson() const
 {
     QJsonObject json;
-    visitFields(*this, [&json](const char *name, const auto &field) { json.insert(QString::fromLatin1(name), field); });
+    visitPriceHistoryFields(
+        *this, [&json](const char *name, const auto &field) { json.insert(QString::fromLatin1(name), field); });
     return json;
 }
 
 QString PriceHistoryModel::toString() const
 {
     QStringList parts;
-    visitFields(*this, [&parts](const char *name, const auto &field) {
+    visitPriceHistoryFields(*this, [&parts](const char *name, const auto &field) {
         parts.append(QString::fromLatin1(name) + QStringLiteral(": ") + describe(field));
     });
     return QStringLiteral("PriceHistoryModel(") + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
@@ -100,34 +97,34 @@ QString PriceHistoryModel::toString() const
 QString PriceHistoryModel::formattedTurnover() const
 {
     if (turnover >= 10000000)
-        return fixed(turnover / 10000000, 2) + QStringLiteral(" Cr");
+        return fixedDecimals(turnover / 10000000, 2) + QStringLiteral(" Cr");
     if (turnover >= 100000)
-        return fixed(turnover / 100000, 2) + QStringLiteral(" L");
-    return fixed(turnover, 0);
+        return fixedDecimals(turnover / 100000, 2) + QStringLiteral(" L");
+    return fixedDecimals(turnover, 0);
 }
 
 QString PriceHistoryModel::formattedChangePercent() const
 {
     // -0.0 counts as zero, so it reads "+0.00%" rather than "+-0.00%".
     const double value = changePercent == 0 ? 0.0 : changePercent;
-    return (value >= 0 ? QStringLiteral("+") : QString()) + fixed(value, 2) + QLatin1Char('%');
+    return (value >= 0 ? QStringLiteral("+") : QString()) + fixedDecimals(value, 2) + QLatin1Char('%');
 }
 
 QString PriceHistoryModel::formattedVolume() const
 {
     if (volume > 9999999)
-        return fixed(double(volume) / 10000000, 2) + QStringLiteral(" Cr");
+        return fixedDecimals(double(volume) / 10000000, 2) + QStringLiteral(" Cr");
     if (volume < 100000) {
         const QString digits = QString::number(volume < 0 ? -volume : volume);
         return (volume < 0 ? QStringLiteral("-") : QString()) + groupIndian(digits);
     }
-    return fixed(double(volume) / 100000, 2) + QStringLiteral(" L");
+    return fixedDecimals(double(volume) / 100000, 2) + QStringLiteral(" L");
 }
 
 size_t qHash(const PriceHistoryModel &row, size_t seed)
 {
     seed = ::qHash(QStringLiteral("PriceHistoryModel"), seed);
-    visitFields(row, [&seed](const char *, const auto &field) {
+    visitPriceHistoryFields(row, [&seed](const char *, const auto &field) {
         using T = std::remove_cvref_t<decltype(field)>;
         if constexpr (std::is_same_v<T, double>)
             seed = hashDouble(field, seed);

@@ -15,7 +15,7 @@ enum class Kind { Plain, Required, DateText };
 
 // Every field once, in the order of its JSON form and its text form.
 // With two models, each call gives the same field of both.
-template <typename Visitor, typename... Model> void visitFields(Visitor &&v, Model &...m)
+template <typename Visitor, typename... Model> void visitStockFields(Visitor &&v, Model &...m)
 {
     v("symbol", Kind::Required, m.symbol...);
     v("change", Kind::Plain, m.change...);
@@ -97,7 +97,7 @@ MarketDepth readDepth(const QJsonObject &json, const QString &key)
 StockModel StockModel::fromJson(const QJsonObject &json)
 {
     StockModel stock;
-    visitFields(
+    visitStockFields(
         [&json](const char *name, Kind kind, auto &field) {
             using T = std::remove_cvref_t<decltype(field)>;
             const QString key = QString::fromLatin1(name);
@@ -131,7 +131,7 @@ StockModel StockModel::fromJson(const QJsonObject &json)
 QJsonObject StockModel::toJson() const
 {
     QJsonObject json;
-    visitFields(
+    visitStockFields(
         [&json](const char *name, Kind, const auto &field) {
             using T = std::remove_cvref_t<decltype(field)>;
             const QString key = QString::fromLatin1(name);
@@ -149,7 +149,7 @@ QJsonObject StockModel::toJson() const
 QString StockModel::toString() const
 {
     QStringList parts;
-    visitFields(
+    visitStockFields(
         [&parts](const char *name, Kind, const auto &field) {
             using T = std::remove_cvref_t<decltype(field)>;
             QString text;
@@ -169,7 +169,7 @@ bool StockModel::operator==(const StockModel &other) const
     // Texts read from one reply to the next are mostly the same shared
     // string, so sameness of their data is tried before their content.
     bool equal = true;
-    visitFields(
+    visitStockFields(
         [&equal](const char *, Kind, const auto &mine, const auto &theirs) {
             using T = std::remove_cvref_t<decltype(mine)>;
             if constexpr (!std::is_same_v<T,
@@ -179,7 +179,7 @@ bool StockModel::operator==(const StockModel &other) const
         *this, other);
     if (!equal)
         return false;
-    visitFields(
+    visitStockFields(
         [&equal](const char *, Kind, const auto &mine, const auto &theirs) {
             using T = std::remove_cvref_t<decltype(mine)>;
             if constexpr (std::is_same_v<T, QString>)
@@ -196,7 +196,7 @@ bool StockModel::operator==(const StockModel &other) const
 size_t qHash(const StockModel &stock, size_t seed)
 {
     seed = ::qHash(QStringLiteral("StockModel"), seed);
-    visitFields(
+    visitStockFields(
         [&seed](const char *, Kind, const auto &field) {
             using ::qHash;
             using T = std::remove_cvref_t<decltype(field)>;

@@ -1,15 +1,11 @@
 #include "features/models/turnovervolumeutils.h"
 
 #include "core/time/formatnpr.h"
+#include "features/models/fixeddecimals.h"
 
 namespace tessaron {
 
 namespace {
-
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
 
 template <typename Row, typename Build> QList<Row> mapRows(const QList<StockModel> &stocks, Build build)
 {
@@ -24,17 +20,17 @@ template <typename Row, typename Build> QList<Row> mapRows(const QList<StockMode
 
 QString TurnoverVolumeUtils::formatPrice(double value)
 {
-    return fixed(value, 2);
+    return fixedDecimals(value, 2);
 }
 
 QString TurnoverVolumeUtils::formatVolume(qint64 count)
 {
     if (count > 9999999)
-        return fixed(double(count) / 10000000, 2) + QStringLiteral("Cr");
+        return fixedDecimals(double(count) / 10000000, 2) + QStringLiteral("Cr");
     if (count > 99999)
-        return fixed(double(count) / 100000, 2) + QStringLiteral("L");
+        return fixedDecimals(double(count) / 100000, 2) + QStringLiteral("L");
     if (count > 999)
-        return fixed(double(count) / 1000, 2) + QStringLiteral("K");
+        return fixedDecimals(double(count) / 1000, 2) + QStringLiteral("K");
     // Negative counts never pass a threshold; they keep their sign before the groups.
     const QString digits = count < 0 ? QString::number(count).mid(1) : QString::number(count);
     return (count < 0 ? QStringLiteral("-") : QString()) + groupIndian(digits);
@@ -43,19 +39,19 @@ QString TurnoverVolumeUtils::formatVolume(qint64 count)
 QString TurnoverVolumeUtils::formatTurnover(double value)
 {
     if (value >= 10000000)
-        return fixed(value / 10000000, 2) + QStringLiteral("Cr");
+        return fixedDecimals(value / 10000000, 2) + QStringLiteral("Cr");
     if (value >= 100000)
-        return fixed(value / 100000, 2) + QStringLiteral("L");
+        return fixedDecimals(value / 100000, 2) + QStringLiteral("L");
     if (value >= 1000)
-        return fixed(value / 1000, 2) + QStringLiteral("K");
-    return fixed(value, 0);
+        return fixedDecimals(value / 1000, 2) + QStringLiteral("K");
+    return fixedDecimals(value, 0);
 }
 
 QString TurnoverVolumeUtils::formatChangePercent(double percent)
 {
     if (percent == 0)
         percent = 0.0; // no "+-0.00%"
-    return (percent >= 0 ? QStringLiteral("+") : QString()) + fixed(percent, 2) + QLatin1Char('%');
+    return (percent >= 0 ? QStringLiteral("+") : QString()) + fixedDecimals(percent, 2) + QLatin1Char('%');
 }
 
 TradedItem TurnoverVolumeUtils::toTradedItem(const StockModel &stock)

@@ -1,6 +1,7 @@
 #include "features/notifiers/brokeranalysisnotifierbase.h"
 
 #include "core/base/errortext.h"
+#include "features/notifiers/finishedtask.h"
 
 #include <QQmlInfo>
 
@@ -16,11 +17,6 @@ QCoro::Task<BrokerAnalysisResponse> holding(
     BrokerAnalysisResponse response = co_await std::move(fetch);
     Q_UNUSED(repository);
     co_return response;
-}
-
-QCoro::Task<> nothing()
-{
-    co_return;
 }
 
 } // namespace
@@ -54,7 +50,7 @@ QCoro::QmlTask BrokerAnalysisNotifierBase::setTimeframe(int timeframe)
     const auto &all = accdisttimeframe::apiSupported();
     if (timeframe < 0 || timeframe >= all.size()) {
         qmlWarning(this) << "no timeframe" << timeframe;
-        return nothing();
+        return finishedTask();
     }
     return loadTimeframe(all.at(timeframe));
 }

@@ -2,6 +2,7 @@
 
 #include "core/base/detached.h"
 #include "core/base/errortext.h"
+#include "features/notifiers/finishedtask.h"
 
 #include <QQmlInfo>
 
@@ -16,11 +17,6 @@ QCoro::Task<FloorSheetResult> fetchPage(
     QCoro::Task<FloorSheetResult> call = repository->fetchFloorSheet(page, std::move(request));
     FloorSheetResult result = co_await std::move(call);
     co_return result;
-}
-
-QCoro::Task<> nothing()
-{
-    co_return;
 }
 
 std::optional<QString> given(const QString &text)
@@ -149,7 +145,7 @@ QCoro::QmlTask FloorSheetNotifier::setSort(int field, bool descending)
         return sortBy(std::nullopt);
     if (field < 0 || field > static_cast<int>(FloorSheetSortField::amount)) {
         qmlWarning(this) << "no floor-sheet column" << field;
-        return nothing();
+        return finishedTask();
     }
     return sortBy(FloorSheetSort {static_cast<FloorSheetSortField>(field), descending});
 }

@@ -152,7 +152,7 @@ QJsonObject section(od::value &value)
 
 // The texts of the pages read so far: pages of one day, and the same page
 // read again, repeat their symbols, companies, brokers and clocks.
-KeptTexts<FloorSheetTextHints> &keptTexts()
+KeptTexts<FloorSheetTextHints> &keptFloorSheetTexts()
 {
     static KeptTexts<FloorSheetTextHints> texts;
     return texts;
@@ -170,7 +170,7 @@ std::optional<FloorSheetResult> FloorSheetPageScanner::scan(QByteArrayView utf8)
             return;
         }
         FloorSheetResult result;
-        KeptTexts<FloorSheetTextHints>::Use kept(keptTexts());
+        KeptTexts<FloorSheetTextHints>::Use kept(keptFloorSheetTexts());
         TradeReader reader(kept.pool(), kept.extra());
         QJsonObject summary;
         QJsonObject pagination;

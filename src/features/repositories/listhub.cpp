@@ -11,6 +11,7 @@
 #include "core/storage/boxstore.h"
 #include "features/repositories/marketindexliststream.h"
 #include "features/repositories/stockliststream.h"
+#include "features/utils/jsonreaders.h"
 
 #include <stdexcept>
 #include <utility>
@@ -18,11 +19,6 @@
 namespace tessaron {
 
 namespace {
-
-bool holdsInteger(const QJsonValue &value)
-{
-    return value.isDouble() && value.toVariant().typeId() == QMetaType::LongLong;
-}
 
 // A cache write that answers the number of rows it was given, for its trace.
 QCoro::Task<qint64> countingRows(QCoro::Task<> write, qint64 rows)

@@ -8,6 +8,7 @@
 #include "core/network/sse/marketssehub.h"
 #include "core/storage/boxstore.h"
 #include "features/repositories/marketsummaryparsing.h"
+#include "features/utils/jsonreaders.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -19,11 +20,6 @@ namespace tessaron {
 namespace {
 
 const QString LogPrefix = QStringLiteral("MarketRepositoryV2: ");
-
-bool holdsInteger(const QJsonValue &value)
-{
-    return value.isDouble() && value.toVariant().typeId() == QMetaType::LongLong;
-}
 
 // An event's data as a JSON object; nothing for JSON of another kind; throws
 // for text that is not JSON.

@@ -77,7 +77,7 @@ using RowHints = std::array<std::uint32_t, KeyCount>;
 
 // The texts of the snapshots read so far, and where each row found its
 // texts: the rows come in the same order from snapshot to snapshot.
-KeptTexts<std::vector<RowHints>> &keptTexts()
+KeptTexts<std::vector<RowHints>> &keptSnapshotTexts()
 {
     static KeptTexts<std::vector<RowHints>> texts;
     return texts;
@@ -89,7 +89,7 @@ QList<StockModel> rows(od::value &value, qsizetype replySize)
     // A row takes a few hundred bytes of the reply: growing the list row by
     // row would move every model several times.
     stocks.reserve(replySize / 256);
-    KeptTexts<std::vector<RowHints>>::Use kept(keptTexts());
+    KeptTexts<std::vector<RowHints>>::Use kept(keptSnapshotTexts());
     std::vector<RowHints> &hints = kept.extra();
     RowReader reader(kept.pool());
     od::array array = value.get_array();

@@ -34,13 +34,6 @@ QString realText(double value)
     return text;
 }
 
-// QJsonValue stores whole numbers, even 12.0, as integers: only fractional or
-// out-of-range numbers are reals there.
-bool holdsInteger(const QJsonValue &value)
-{
-    return value.isDouble() && value.toVariant().typeId() == QMetaType::LongLong;
-}
-
 std::optional<qint64> truncated(double value)
 {
     // 2^63 is exactly representable; anything at or beyond it cannot fit.
@@ -163,6 +156,11 @@ std::optional<QVariantList> variantList(const QVariant &value)
 }
 
 } // namespace
+
+bool holdsInteger(const QJsonValue &value)
+{
+    return value.isDouble() && value.toVariant().typeId() == QMetaType::LongLong;
+}
 
 QString asString(const QJsonValue &value)
 {

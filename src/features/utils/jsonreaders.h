@@ -58,6 +58,10 @@ QList<double> asDoubleList(const QJsonValue &value);
 // Whole values without decimals (1.0 -> "1"), others in shortest form.
 QString formatNumber(double value);
 
+// A JSON number held as an integer. QJsonValue stores whole numbers, even
+// 12.0, as integers: only fractional or out-of-range numbers are reals there.
+bool holdsInteger(const QJsonValue &value);
+
 namespace jsonreaders_detail {
 QString variantString(const QVariant &value);
 std::optional<qint64> variantInt(const QVariant &value);
