@@ -223,8 +223,8 @@ public:
     Q_INVOKABLE QStringList all() const
     {
         QStringList files;
-        QDirIterator it(QStringLiteral(":/qt/qml/Tessaron"), {QStringLiteral("*.qml")}, QDir::Files,
-            QDirIterator::Subdirectories);
+        QDirIterator it(
+            QStringLiteral(":/qt/qml/Tessaron"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             files.append(QStringLiteral("qrc") + it.next());
         files.sort();

@@ -37,6 +37,20 @@ void LineChartPlot::setSpots(const QList<QPointF> &spots)
     rebuildLater();
 }
 
+// Bindings the QML compiler did not compile hand a typed list over as a plain
+// one; both read the same.
+void LineChartPlot::setSpotsValue(const QVariant &spots)
+{
+    if (spots.canConvert<QList<QPointF>>()) {
+        setSpots(spots.value<QList<QPointF>>());
+        return;
+    }
+    QList<QPointF> points;
+    for (const QVariant &spot : spots.toList())
+        points.append(spot.toPointF());
+    setSpots(points);
+}
+
 void LineChartPlot::setMinY(const QVariant &value)
 {
     if (value == m_minY)

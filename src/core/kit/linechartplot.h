@@ -15,7 +15,8 @@ namespace tessaron {
 class LineChartPlot : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<QPointF> spots READ spots WRITE setSpots NOTIFY spotsChanged)
+    // Points as QML hands them: a list of points, whether typed or a plain list.
+    Q_PROPERTY(QVariant spots READ spotsValue WRITE setSpotsValue NOTIFY spotsChanged)
     // A number, or null/undefined to fit the points.
     Q_PROPERTY(QVariant minY READ minY WRITE setMinY NOTIFY minYChanged)
     Q_PROPERTY(QVariant maxY READ maxY WRITE setMaxY NOTIFY maxYChanged)
@@ -52,6 +53,8 @@ public:
 
     const QList<QPointF> &spots() const { return m_spots; }
     void setSpots(const QList<QPointF> &spots);
+    QVariant spotsValue() const { return QVariant::fromValue(m_spots); }
+    void setSpotsValue(const QVariant &spots);
     QVariant minY() const { return m_minY; }
     void setMinY(const QVariant &value);
     QVariant maxY() const { return m_maxY; }
