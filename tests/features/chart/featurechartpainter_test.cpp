@@ -1,7 +1,10 @@
+#include "core/theme/apptextstyle.h"
+#include "core/ui/appfonts.h"
 #include "features/chart/featurechartgeometry.h"
 #include "features/chart/featurechartpainter.h"
 
 #include <QDir>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 
@@ -30,8 +33,9 @@ const QSizeF ChartSize(248, 128);
 
 FeatureChartPaintStyle style(bool dark)
 {
-    QFont font;
-    font.setPixelSize(10);
+    // The card's label face, bundled: the tag's width must not hang on the
+    // machine's fonts.
+    const QFont font = AppTextStyle::text10Medium().font();
     return dark ? FeatureChartPaintStyle {QColor(0x22c55e), QColor(0xef4444), QColor(0x334155), QColor(0x94a3b8),
                QColor(0x111827), font}
                 : FeatureChartPaintStyle {
@@ -75,6 +79,11 @@ bool sameHue(const QColor &seen, const QColor &wanted)
     return std::abs(seen.red() - wanted.red()) <= 12 && std::abs(seen.green() - wanted.green()) <= 12
         && std::abs(seen.blue() - wanted.blue()) <= 12;
 }
+
+class FeatureChartPainter : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(loadAppFonts()); }
+};
 
 } // namespace
 
@@ -153,7 +162,7 @@ TEST(FeatureChartGeometry, CompleteCandlesAndRevealEasing)
     EXPECT_LT(featureRevealProgress(0.3), featureRevealProgress(0.6));
 }
 
-TEST(FeatureChartPainter, ZoneLineAndCandles_AtKnownPixels)
+TEST_F(FeatureChartPainter, ZoneLineAndCandles_AtKnownPixels)
 {
     const FeatureChartGeometry g(fixedCandles(), zoneAndLine(), ChartSize);
     for (const bool dark : {false, true}) {
@@ -192,7 +201,7 @@ TEST(FeatureChartPainter, ZoneLineAndCandles_AtKnownPixels)
     }
 }
 
-TEST(FeatureChartPainter, RevealStart_GridOnly_AndNothingWithoutRoom)
+TEST_F(FeatureChartPainter, RevealStart_GridOnly_AndNothingWithoutRoom)
 {
     const FeatureChartGeometry g(fixedCandles(), zoneAndLine(), ChartSize);
     const QImage start = render(fixedCandles(), zoneAndLine(), 0.0, false);
@@ -215,7 +224,7 @@ TEST(FeatureChartPainter, RevealStart_GridOnly_AndNothingWithoutRoom)
         ASSERT_EQ(narrow.pixelColor(10, y).alpha(), 0);
 }
 
-TEST(FeatureChartPainter, SegmentsMarkersAndZigZag_OnTheirDays)
+TEST_F(FeatureChartPainter, SegmentsMarkersAndZigZag_OnTheirDays)
 {
     FeatureChartOverlay overlay;
     overlay.segments.append(
