@@ -16,6 +16,10 @@ endif()
 # Precompiled Qt headers shared by our targets.
 set(TESSARON_PCH_HEADERS <QObject> <QString> <QList> <QHash> <QJsonObject> <QJsonArray> <QJsonValue>
     <QDateTime> <QVariant> <memory> <functional> <optional> <vector>)
+# A unity build parses these headers once per batch anyway, and most of our
+# targets are one or two batches: there the header costs more than it saves.
 function(tessaron_use_pch target)
-  target_precompile_headers(${target} PRIVATE ${TESSARON_PCH_HEADERS})
+  if(NOT CMAKE_UNITY_BUILD)
+    target_precompile_headers(${target} PRIVATE ${TESSARON_PCH_HEADERS})
+  endif()
 endfunction()
