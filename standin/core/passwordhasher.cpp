@@ -4,6 +4,7 @@
 
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
+#include <QStringList>
 
 namespace tessaron::standin {
 

@@ -7,6 +7,7 @@
 #include "core/platform/idtokensource.h"
 
 #include <QBuffer>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
