@@ -34,9 +34,13 @@ void StateNotifier::finishWith(const QString &error)
 
 void StateNotifier::setLoading(bool loading)
 {
-    if (m_loading == loading)
+    // A load that starts drops the last one's error: it no longer describes what is shown.
+    const bool clearsError = loading && !m_error.isEmpty();
+    if (m_loading == loading && !clearsError)
         return;
     m_loading = loading;
+    if (clearsError)
+        m_error.clear();
     Q_EMIT stateChanged();
 }
 

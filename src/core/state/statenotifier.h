@@ -47,6 +47,7 @@ protected:
     // or is cleared.
     template <typename T> void finish(const CallResult<T> &result) { finishWith(result.error()); }
     void finishWith(const QString &error);
+    // Starting to load also clears the error.
     void setLoading(bool loading);
     // A change of the subclass's own state.
     void notify() { Q_EMIT stateChanged(); }

@@ -1,6 +1,7 @@
 #include "desktop/notifications/deskbannerlist.h"
 
 #include "core/base/clock.h"
+#include "core/time/markettime.h"
 #include "desktop/kit/deskformat.h"
 #include "desktop/notifications/desknotificationhost.h"
 #include "desktop/notifications/notificationtext.h"
@@ -16,7 +17,8 @@ QString deskBannerTime(const QDateTime &createdAt, const QDateTime &now)
         return QStringLiteral("now");
     if (seconds < 3600)
         return QString::number(seconds / 60) + QStringLiteral("m ago");
-    if (createdAt.toLocalTime().date() == now.toLocalTime().date())
+    // The day of the clock text shown, Nepal's, not the device's.
+    if (MarketTime::toNepal(createdAt).date() == MarketTime::toNepal(now).date())
         return DeskFormat::time(createdAt);
     return DeskFormat::date(createdAt, now);
 }

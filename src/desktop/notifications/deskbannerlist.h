@@ -11,8 +11,8 @@ class Clock;
 class DeskNotificationHost;
 
 // The time label of a banner, elapsed to now: "now" under a minute (also for a
-// time in the future), "12m ago" under an hour, the clock time the same local
-// day, else the date.
+// time in the future), "12m ago" under an hour, the clock time the same day in
+// Nepal, else the date.
 QString deskBannerTime(const QDateTime &createdAt, const QDateTime &now);
 
 // The host's banners as QML draws them, top first, those leaving included

@@ -134,7 +134,9 @@ QCoro::Task<> TradingDeskNotifier::ensureLoaded()
 
 QCoro::Task<TradingDeskToggle> TradingDeskNotifier::toggleService(QString title)
 {
-    if (isFixed(title))
+    // Only addable tools are shown on the desk (and kept by the next load):
+    // any other title would take a slot nobody sees.
+    if (isFixed(title) || !addableByTitle(title))
         co_return TradingDeskToggle::notAllowed;
     QPointer<TradingDeskNotifier> self(this);
     co_await ensureLoaded();

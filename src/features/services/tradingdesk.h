@@ -54,6 +54,7 @@ public:
     Q_INVOKABLE void init();
     QCoro::Task<> ensureLoaded();
     // Raises when the saved desk cannot be read or the change cannot be kept.
+    // A fixed tool, or one that cannot be pinned, is notAllowed.
     QCoro::Task<TradingDeskToggle> toggleService(QString title);
     // The fixed tools, then each pinned one.
     QList<ServiceItem> getTradingDeskItems() const;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace tessaron;
@@ -17,6 +18,7 @@ public:
     explicit ZoneNotifier(test::HeldCalls<QStringList> &calls) : m_calls(calls) { reload(); }
 
     const QStringList &rows() const { return m_rows; }
+    void reloadNow() { reload(); }
     bool isEmpty() const override { return m_rows.isEmpty(); }
 
     // Loads that went past the guard, in every notifier of this kind.
@@ -71,6 +73,34 @@ TEST(StateNotifier, Load_ShowsLoadingThenRowsOrTheSafeSentence_AndKeepsRowsOnFai
     calls.answer(2, QStringList {});
     EXPECT_TRUE(notifier.error().isEmpty()) << "a good load clears the error";
     EXPECT_TRUE(notifier.isEmpty());
+}
+
+TEST(StateNotifier, StartingALoad_ClearsTheLastError)
+{
+    const struct {
+        const char *name;
+        std::function<void(ZoneNotifier &)> start;
+    } starts[] = {
+        {"refresh", [](ZoneNotifier &n) { n.refresh(); }},
+        {"reload", [](ZoneNotifier &n) { n.reloadNow(); }},
+    };
+    for (const auto &start : starts) {
+        SCOPED_TRACE(start.name);
+        test::HeldCalls<QStringList> calls;
+        ZoneNotifier notifier(calls);
+        calls.fail(0, serverDown());
+        ASSERT_FALSE(notifier.error().isEmpty());
+        int changes = 0;
+        QObject::connect(&notifier, &StateNotifier::stateChanged, [&] { ++changes; });
+
+        start.start(notifier);
+        EXPECT_TRUE(notifier.loading());
+        EXPECT_TRUE(notifier.error().isEmpty()) << "the old failure does not describe the running load";
+        EXPECT_GE(changes, 1);
+        calls.answer(1, QStringList {QStringLiteral("NABIL")});
+        EXPECT_FALSE(notifier.loading());
+        EXPECT_TRUE(notifier.error().isEmpty());
+    }
 }
 
 TEST(StateNotifier, NewestLoadWins_AnOlderReplyArrivingLaterIsDropped)

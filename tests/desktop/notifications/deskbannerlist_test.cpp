@@ -38,6 +38,27 @@ TEST(DeskBannerTime, CountsUpFromNowThenShowsTheClockTimeTodayAndTheDateBefore)
     EXPECT_NE(deskBannerTime(yesterday, now), DeskFormat::time(yesterday));
 }
 
+TEST(DeskBannerTime, SameDayIsNepalsDay_WhateverTheDevicesZone)
+{
+    // Nepal's midnight lies at 18:15 UTC, between New York's.
+    const struct {
+        QDateTime createdAt;
+        QDateTime now;
+        QString expected;
+    } cases[] = {
+        // 10:45 PM on Jan 4 in Nepal, shown at 1:45 AM on Jan 5: another day
+        // there, the same day (Jan 4) in New York.
+        {QDateTime(QDate(2025, 1, 4), QTime(17, 0), Qt::UTC), QDateTime(QDate(2025, 1, 4), QTime(20, 0), Qt::UTC),
+            "Jan 4"},
+        // 8:45 AM and 11:45 AM on Jan 5 in Nepal: the same day there, Jan 4
+        // and Jan 5 in New York.
+        {QDateTime(QDate(2025, 1, 5), QTime(3, 0), Qt::UTC), QDateTime(QDate(2025, 1, 5), QTime(6, 0), Qt::UTC),
+            "8:45 AM"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(deskBannerTime(c.createdAt, c.now), c.expected) << c.createdAt.toString(Qt::ISODate).toStdString();
+}
+
 namespace {
 
 class BannerList : public ::testing::Test {

@@ -89,6 +89,28 @@ TEST(TradingDeskNotifier, FixedTool_IsNotAllowed_WithoutReadingOrWriting)
     EXPECT_TRUE(store.written.isEmpty());
 }
 
+TEST(TradingDeskNotifier, ToolThatCannotBePinned_IsNotAllowed_AndTakesNoSlot)
+{
+    // A featured tool the hub's search finds, and a title of no tool.
+    for (const QString title : {"Tradable Stocks", "Retired Tool"}) {
+        SCOPED_TRACE(title.toStdString());
+        HeldStore store;
+        TradingDeskNotifier desk(store);
+        desk.init();
+        store.reads.answer(0, std::nullopt);
+
+        TradingDeskPinOutcome outcome;
+        auto run = [](TradingDeskNotifier *d, QString t, TradingDeskPinOutcome *out) -> QCoro::Task<> {
+            *out = co_await toggleTradingDeskPin(*d, t);
+        }(&desk, title, &outcome);
+        EXPECT_EQ(outcome.result, TradingDeskToggle::notAllowed);
+        EXPECT_TRUE(outcome.message.isEmpty()) << outcome.message.toStdString();
+        EXPECT_TRUE(desk.titles().isEmpty());
+        EXPECT_TRUE(store.written.isEmpty());
+        EXPECT_EQ(itemTitles(desk), fixedTitles);
+    }
+}
+
 TEST(TradingDeskNotifier, ToggleDuringTheRead_WaitsAndAppliesToTheSavedDesk)
 {
     HeldStore store;
