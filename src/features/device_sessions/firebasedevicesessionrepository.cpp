@@ -225,9 +225,20 @@ ListenerRegistration FirebaseDeviceSessionRepository::watchSession(SessionCallba
     auto inner = std::make_shared<ListenerRegistration>(
         firestore->doc(SessionCollection, uid)
             .listen(
-                [onSnapshot](const DocumentSnapshot &snapshot) {
-                    onSnapshot(DeviceSessionSnapshot::fromDocument(
-                        snapshot.exists(), snapshot.data(), snapshot.metadata().fromCache));
+                [onSnapshot, onError](const DocumentSnapshot &snapshot) {
+                    const bool fromCache = snapshot.metadata().fromCache;
+                    DeviceSessionSnapshot session;
+                    try {
+                        session = DeviceSessionSnapshot::fromDocument(snapshot.exists(), snapshot.data(), fromCache);
+                    } catch (const std::exception &) {
+                        // An unreadable open request is no request; the slots still count.
+                        if (onError)
+                            onError(std::current_exception());
+                        QVariantMap data = snapshot.data();
+                        data.remove(QStringLiteral("pendingRequest"));
+                        session = DeviceSessionSnapshot::fromDocument(snapshot.exists(), data, fromCache);
+                    }
+                    onSnapshot(session);
                 },
                 [onError](const FirebaseException &error) {
                     if (onError)

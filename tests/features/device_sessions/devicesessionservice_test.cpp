@@ -369,6 +369,48 @@ TEST_F(Service, WatchesReadTheDocuments_AndEndWithoutAUser)
     EXPECT_FALSE(test::waitFor(repository->wasRecentlyTrustedHere()));
 }
 
+TEST_F(Service, AnUnreadableOpenRequest_IsReportedAndReadAsNone_AndTheWatchGoesOn)
+{
+    const QString path = QStringLiteral("device_sessions/") + uid;
+    const QVariantList active {QStringLiteral("device-one-0001")};
+    firestore->putDocument(path, {{QStringLiteral("activeDeviceIds"), active}});
+    QList<DeviceSessionSnapshot> snapshots;
+    int errors = 0;
+    auto watch = repository->watchSession([&](const DeviceSessionSnapshot &s) { snapshots.append(s); },
+        [&](const std::exception_ptr &e) {
+            ++errors;
+            EXPECT_THROW(std::rethrow_exception(e), std::invalid_argument);
+        });
+    test::waitOrFail([&] { return !snapshots.isEmpty(); }, 5s);
+    EXPECT_EQ(errors, 0);
+    for (const char *key : {"requestId", "deviceId", "deviceName", "platform", "status"}) {
+        SCOPED_TRACE(key);
+        snapshots.clear();
+        errors = 0;
+        QVariantMap request {
+            {QStringLiteral("requestId"), QStringLiteral("r1")}, {QStringLiteral("deviceId"), QStringLiteral("other")}};
+        request.insert(QLatin1String(key), 7);
+        firestore->putDocument(path,
+            {{QStringLiteral("activeDeviceIds"), active}, {QStringLiteral("pendingRequest"), request},
+                {QStringLiteral("maxDevices"), qint64(2)}});
+        test::waitOrFail([&] { return !snapshots.isEmpty(); }, 5s);
+        EXPECT_EQ(errors, snapshots.size()) << "each unreadable request is reported";
+        EXPECT_FALSE(snapshots.last().pendingRequest.has_value());
+        EXPECT_TRUE(snapshots.last().isDeviceActive(QStringLiteral("device-one-0001")));
+        EXPECT_EQ(snapshots.last().maxDevices, 2);
+    }
+
+    snapshots.clear();
+    firestore->putDocument(path,
+        {{QStringLiteral("activeDeviceIds"), active},
+            {QStringLiteral("pendingRequest"),
+                QVariantMap {{QStringLiteral("requestId"), QStringLiteral("r2")},
+                    {QStringLiteral("deviceId"), QStringLiteral("other")}}}});
+    test::waitOrFail([&] { return !snapshots.isEmpty(); }, 5s);
+    ASSERT_TRUE(snapshots.last().pendingRequest.has_value());
+    EXPECT_EQ(snapshots.last().pendingRequest->requestId, QStringLiteral("r2"));
+}
+
 TEST(DeviceSessionPrewarm, EveryWaiterGetsTheAnswer)
 {
     DeviceSessionPrewarm prewarm;

@@ -3,6 +3,7 @@
 #include "core/firebase/firebaseendpoints.h"
 #include "core/firebase/firebaseoptions.h"
 #include "core/firebase/firestore/restfirestore.h"
+#include "core/firebase/firestoreexception.h"
 #include "core/firebase/httpfirebasefunctions.h"
 #include "core/storage/inmemorysecurestore.h"
 #include "features/device_sessions/deviceapprovalcontroller.h"
@@ -11,6 +12,7 @@
 #include "features/device_sessions/firebasedevicesessionrepository.h"
 
 #include "asynctesting.h"
+#include "logcapture.h"
 #include "standintest.h"
 
 #include <QJsonArray>
@@ -186,6 +188,35 @@ TEST_F(DeviceSessionsIntegration, WrongCodes_AreRefusedWithTheServersSentence)
         EXPECT_GT(failure.retryAfter()->count(), 0);
     }
     EXPECT_TRUE(test::waitFor(phone->service->verifyCode(code)).isActive());
+}
+
+TEST_F(DeviceSessionsIntegration, AnUnreadableRequestWrittenByTheAccountsOwnClient_IsLogged_ThenAValidOneIsOffered)
+{
+    auto laptop = install(true);
+    auto laptopGate = admitWithCode(*laptop);
+    QSignalSpy offers(laptopGate.get(), &DeviceSessionGateController::approvalRequested);
+    test::LogCapture log;
+
+    // Whether the server keeps it or not, this client shows its own write at once.
+    const QString sessionPath = QStringLiteral("device_sessions/") + laptop->auth->currentUser()->uid;
+    try {
+        test::waitFor(laptop->firestore->doc(sessionPath)
+                          .update({{QStringLiteral("pendingRequest"),
+                              QVariantMap {{QStringLiteral("requestId"), 7},
+                                  {QStringLiteral("deviceId"), QStringLiteral("x")}}}}));
+    } catch (const FirestoreException &) {
+    }
+    EXPECT_GE(log.count(QStringLiteral("Device session stream error")), 1);
+    EXPECT_EQ(laptopGate->stage(), DeviceSessionGateController::Stage::active);
+    EXPECT_TRUE(offers.isEmpty());
+
+    DeviceSessionGate::forget();
+    auto tablet = install(false);
+    DeviceSessionGateController tabletGate(tablet->service, *tablet->clock);
+    test::waitOrFail([&] { return tabletGate.stage() == DeviceSessionGateController::Stage::awaitingApproval; }, 20s);
+    test::waitOrFail([&] { return !offers.isEmpty(); }, 20s);
+    EXPECT_FALSE(offers.at(0).at(1).toString().isEmpty());
+    EXPECT_EQ(laptopGate->stage(), DeviceSessionGateController::Stage::active);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/base/clock.h"
 #include "core/base/detached.h"
+#include "core/base/errortext.h"
 #include "core/base/redact.h"
 #include "core/firebase/documentwriter.h"
 #include "core/firebase/firestore/firestorelogging.h"
@@ -40,6 +41,19 @@ std::optional<FirestoreClient::Version> applyPending(
     } catch (const FirestoreException &) {
         // An update of a missing document: the server refuses it.
         return known;
+    }
+}
+
+// A listener that throws must not end the watch nor reach the event loop.
+template <typename Callback, typename... Args> void callGuarded(const Callback &callback, const Args &...args)
+{
+    if (!callback)
+        return;
+    try {
+        callback(args...);
+    } catch (...) {
+        qCWarning(lcFirestore).noquote() << "Listener callback failed:"
+                                         << redactSecrets(errorText(std::current_exception()));
     }
 }
 
@@ -265,8 +279,8 @@ void FirestoreWatch::fail(const FirestoreException &error)
     if (m_errorReported)
         return;
     m_errorReported = true;
-    if (const ListenErrorCallback callback = m_onError)
-        callback(error);
+    const ListenErrorCallback callback = m_onError;
+    callGuarded(callback, error);
 }
 
 void FirestoreWatch::publish()
@@ -300,8 +314,8 @@ void FirestoreWatch::publishDocument()
     if (m_lastDocument == snapshot)
         return;
     m_lastDocument = snapshot;
-    if (const DocumentSnapshotCallback callback = m_onDocument)
-        callback(snapshot);
+    const DocumentSnapshotCallback callback = m_onDocument;
+    callGuarded(callback, snapshot);
 }
 
 void FirestoreWatch::publishQuery()
@@ -348,8 +362,8 @@ void FirestoreWatch::publishQuery()
     if (m_lastQuery == snapshot)
         return;
     m_lastQuery = snapshot;
-    if (const QuerySnapshotCallback callback = m_onQuery)
-        callback(snapshot);
+    const QuerySnapshotCallback callback = m_onQuery;
+    callGuarded(callback, snapshot);
 }
 
 } // namespace tessaron

@@ -231,3 +231,37 @@ TEST_F(FirestoreWatchTest, ServerGoesAwayAndComesBack_OneErrorThenBackoffThenRec
     settle(*db, 6);
     EXPECT_EQ(errors.size(), 2);
 }
+
+TEST_F(FirestoreWatchTest, AListenerThatThrows_NeitherEndsTheWatchNorReachesTheEventLoop)
+{
+    // The cached copy and the first server answer are unreadable to the listener.
+    const QString cache = folder.filePath(QStringLiteral("cache/firestore_cache.sqlite"));
+    server.setFallback(test::ScriptedResponse::json(200, wallet(-1, "2025-03-01T06:00:00Z")));
+    {
+        auto first = make(cache);
+        ListenerRegistration registration = listenDocument(*first, QStringLiteral("users/u1/portfolios/p1"));
+        test::waitOrFail([&] { return !documents.isEmpty(); });
+    }
+    auto db = make(cache);
+    int thrown = 0;
+    QList<double> balances;
+    ListenerRegistration registration = db->doc(QStringLiteral("users/u1/portfolios/p1"))
+                                            .listen(
+                                                [&](const DocumentSnapshot &s) {
+                                                    const double balance
+                                                        = s.value(QStringLiteral("virtualBalance")).toDouble();
+                                                    if (balance < 0) {
+                                                        ++thrown;
+                                                        throw std::invalid_argument("negative balance");
+                                                    }
+                                                    balances.append(balance);
+                                                },
+                                                {}, ListenOptions {Interval});
+    ASSERT_TRUE(test::waitUntil([&] { return thrown == 2 && db->requestsPending() == 0; }))
+        << "cached copy, then the server's answer";
+
+    server.setFallback(test::ScriptedResponse::json(200, wallet(40, "2025-03-01T06:10:00Z")));
+    clock.advance(Interval);
+    ASSERT_TRUE(test::waitUntil([&] { return !balances.isEmpty(); })) << "the watch stopped";
+    EXPECT_EQ(balances, QList<double> {40});
+}
