@@ -105,3 +105,5 @@ LRESULT HostWindow::HandleWindowMessage(HWND window, UINT message, WPARAM wparam
 // react to, so fonts are not reloaded while the program runs.
 
 } // namespace tessaron
+
+#include "moc_hostwindow.cpp"

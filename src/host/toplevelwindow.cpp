@@ -133,3 +133,5 @@ void TopLevelWindow::onContentClosed()
 } // namespace tessaron
 
 #endif
+
+#include "moc_toplevelwindow.cpp"

@@ -113,3 +113,5 @@ QString AppSnackBar::entrance() const
 }
 
 } // namespace tessaron
+
+#include "moc_appsnackbar.cpp"

@@ -54,3 +54,5 @@ void SnackBarOperations::installApplicationTheme()
 }
 
 } // namespace tessaron
+
+#include "moc_snackbar.cpp"

@@ -49,3 +49,5 @@ SignalWatcher::SignalWatcher(QObject *parent) : QObject(parent)
 }
 
 } // namespace tessaron::standin
+
+#include "moc_signalwatcher.cpp"

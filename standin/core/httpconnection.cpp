@@ -419,3 +419,5 @@ void HttpConnection::onDisconnected()
 }
 
 } // namespace tessaron::standin
+
+#include "moc_httpconnection.cpp"

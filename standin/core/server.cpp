@@ -274,3 +274,5 @@ Response Server::addFaultRule(const Request &request, FaultInjector::Kind kind)
 }
 
 } // namespace tessaron::standin
+
+#include "moc_server.cpp"

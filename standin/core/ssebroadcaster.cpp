@@ -115,3 +115,5 @@ void SseBroadcaster::closeAll()
 }
 
 } // namespace tessaron::standin
+
+#include "moc_ssebroadcaster.cpp"

@@ -263,3 +263,5 @@ void MarketService::tick()
 }
 
 } // namespace tessaron::standin
+
+#include "moc_marketservice.cpp"

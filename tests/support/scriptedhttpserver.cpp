@@ -276,3 +276,5 @@ int ScriptedHttpServer::openStreams() const
 }
 
 } // namespace tessaron::test
+
+#include "moc_scriptedhttpserver.cpp"

@@ -110,3 +110,5 @@ size_t qHash(const AppConfigModel &model, size_t seed)
 }
 
 } // namespace tessaron
+
+#include "moc_appconfigmodel.cpp"

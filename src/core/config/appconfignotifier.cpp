@@ -71,3 +71,5 @@ QCoro::Task<bool> AppConfigNotifier::updateConfig(AppConfigModel model)
 }
 
 } // namespace tessaron
+
+#include "moc_appconfignotifier.cpp"

@@ -19,3 +19,5 @@ QCoro::Task<> DashainSeason::load()
 }
 
 } // namespace tessaron
+
+#include "moc_dashainseason.cpp"

@@ -283,3 +283,5 @@ int RemoteConfigService::feedbackMaxDeclines() const
 }
 
 } // namespace tessaron
+
+#include "moc_remoteconfigservice.cpp"

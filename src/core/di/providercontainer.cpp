@@ -209,3 +209,5 @@ void ProviderContainer::disposeValue(const ProviderKey &keyRef, bool erase)
 }
 
 } // namespace tessaron
+
+#include "moc_providercontainer.cpp"

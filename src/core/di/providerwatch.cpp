@@ -75,3 +75,5 @@ void SymbolWatchBase::setSymbol(const QString &symbol)
 }
 
 } // namespace tessaron
+
+#include "moc_providerwatch.cpp"

@@ -11,3 +11,5 @@ QCoro::Task<QString> FirebaseAuth::idToken(bool forceRefresh)
 }
 
 } // namespace tessaron
+
+#include "moc_firebaseauth.cpp"

@@ -68,3 +68,5 @@ void AppDatePickerModel::publish()
 }
 
 } // namespace tessaron
+
+#include "moc_appdatepickermodel.cpp"

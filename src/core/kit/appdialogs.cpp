@@ -40,3 +40,5 @@ QJSValue AppDialogs::present(QQuickItem *context, const char *function, const QV
 }
 
 } // namespace tessaron
+
+#include "moc_appdialogs.cpp"

@@ -107,3 +107,5 @@ QJSValue AppPickers::fail(const QString &message)
 }
 
 } // namespace tessaron
+
+#include "moc_apppickers.cpp"

@@ -56,3 +56,5 @@ void ArcStroke::paint(QPainter *painter)
 }
 
 } // namespace tessaron
+
+#include "moc_arcstroke.cpp"

@@ -63,3 +63,5 @@ BrandedShareController *BrandedShare::of(QQuickItem *item)
 }
 
 } // namespace tessaron
+
+#include "moc_brandedshare.cpp"

@@ -307,3 +307,5 @@ void BrandedShareController::checkVisibility()
 }
 
 } // namespace tessaron
+
+#include "moc_brandedsharecontroller.cpp"

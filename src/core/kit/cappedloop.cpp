@@ -157,3 +157,5 @@ void CappedLoop::resume()
 }
 
 } // namespace tessaron
+
+#include "moc_cappedloop.cpp"

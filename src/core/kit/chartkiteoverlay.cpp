@@ -146,3 +146,5 @@ void ChartKiteOverlay::paint(QPainter *painter)
 }
 
 } // namespace tessaron
+
+#include "moc_chartkiteoverlay.cpp"

@@ -94,3 +94,5 @@ QJSValue CustomDropdown::show(QQuickItem *anchor, const QJSValue &items, const Q
 }
 
 } // namespace tessaron
+
+#include "moc_customdropdown.cpp"

@@ -214,3 +214,5 @@ void DashainBandScene::paint(QPainter *painter)
 }
 
 } // namespace tessaron
+
+#include "moc_dashainband.cpp"

@@ -111,3 +111,5 @@ void FestiveLogoScene::paint(QPainter *painter)
 }
 
 } // namespace tessaron
+
+#include "moc_festivelogo.cpp"

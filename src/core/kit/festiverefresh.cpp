@@ -170,3 +170,5 @@ FestiveSkyPose festiveSkyPose(double width, double gap, double pull, bool refres
 }
 
 } // namespace tessaron
+
+#include "moc_festiverefresh.cpp"

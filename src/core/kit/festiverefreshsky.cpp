@@ -127,3 +127,5 @@ void FestiveRefreshSky::paint(QPainter *painter)
 }
 
 } // namespace tessaron
+
+#include "moc_festiverefreshsky.cpp"

@@ -47,3 +47,5 @@ QString FormFieldText::timeText(int hour, int minute)
 }
 
 } // namespace tessaron
+
+#include "moc_formfieldtext.cpp"

@@ -106,3 +106,5 @@ void KiteFabKite::paint(QPainter *painter)
 }
 
 } // namespace tessaron
+
+#include "moc_kitefab.cpp"

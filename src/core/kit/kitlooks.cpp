@@ -50,3 +50,5 @@ DialogLook DialogLook::of(DialogType type)
 }
 
 } // namespace tessaron
+
+#include "moc_kitlooks.cpp"

@@ -277,3 +277,5 @@ void LineChartPlot::paint(QPainter *painter)
 }
 
 } // namespace tessaron
+
+#include "moc_linechartplot.cpp"

@@ -145,3 +145,5 @@ QCoro::Task<QImage> QuickShareImageRenderer::render(Clock &clock)
 }
 
 } // namespace tessaron
+
+#include "moc_quickshareimagerenderer.cpp"

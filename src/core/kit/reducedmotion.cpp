@@ -26,3 +26,5 @@ void ReducedMotion::setEnabled(bool enabled)
 }
 
 } // namespace tessaron
+
+#include "moc_reducedmotion.cpp"

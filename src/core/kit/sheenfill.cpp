@@ -80,3 +80,5 @@ void SheenFill::paint(QPainter *painter)
 }
 
 } // namespace tessaron
+
+#include "moc_sheenfill.cpp"

@@ -117,3 +117,5 @@ void ShimmerSweep::paintSweep(QPainter &painter, const QImage &mask, const QSize
 }
 
 } // namespace tessaron
+
+#include "moc_shimmersweep.cpp"

@@ -116,3 +116,5 @@ void StyledQrCode::paint(QPainter *painter)
 }
 
 } // namespace tessaron
+
+#include "moc_styledqrcode.cpp"

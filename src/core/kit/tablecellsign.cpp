@@ -26,3 +26,5 @@ CellSign cellSign(QStringView text)
 }
 
 } // namespace tessaron
+
+#include "moc_tablecellsign.cpp"

@@ -233,3 +233,5 @@ void TableRowsModel::publish(QList<QStringList> rows)
 }
 
 } // namespace tessaron
+
+#include "moc_tablerowsmodel.cpp"

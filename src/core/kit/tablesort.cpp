@@ -75,3 +75,5 @@ QList<int> resolveColumnAlignments(qsizetype columns, const QList<int> &given)
 }
 
 } // namespace tessaron
+
+#include "moc_tablesort.cpp"

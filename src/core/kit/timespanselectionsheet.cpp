@@ -29,3 +29,5 @@ QJSValue TimespanSelectionSheet::show(QQuickItem *context, const QJSValue &curre
 }
 
 } // namespace tessaron
+
+#include "moc_timespanselectionsheet.cpp"

@@ -63,3 +63,5 @@ void LocalBinaryMessenger::deliver(const QString &channel, const QByteArray &mes
 }
 
 } // namespace tessaron
+
+#include "moc_localbinarymessenger.cpp"

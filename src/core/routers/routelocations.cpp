@@ -10,3 +10,5 @@ QString RouteLocations::stockDetail(const QString &symbol)
 }
 
 } // namespace tessaron
+
+#include "moc_routelocations.cpp"

@@ -186,3 +186,5 @@ void RoutePageLoader::create()
 }
 
 } // namespace tessaron
+
+#include "moc_routepageloader.cpp"

@@ -259,3 +259,5 @@ void Router::changed()
 }
 
 } // namespace tessaron
+
+#include "moc_router.cpp"

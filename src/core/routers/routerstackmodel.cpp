@@ -121,3 +121,5 @@ void RouterStackModel::replacedTop(const RouterEntry &entry)
 }
 
 } // namespace tessaron
+
+#include "moc_routerstackmodel.cpp"

@@ -250,3 +250,5 @@ std::optional<DesktopUpdateInfo> DesktopUpdateService::evaluate(const QString &i
 }
 
 } // namespace tessaron
+
+#include "moc_desktopupdateservice.cpp"

@@ -213,3 +213,5 @@ void AppRuntime::startRootView()
 }
 
 } // namespace tessaron
+
+#include "moc_appruntime.cpp"

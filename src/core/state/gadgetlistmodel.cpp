@@ -276,3 +276,5 @@ QList<int> GadgetListModel::changedRoles(int row, int index) const
 }
 
 } // namespace tessaron
+
+#include "moc_gadgetlistmodel.cpp"

@@ -45,3 +45,5 @@ void StateNotifier::setLoading(bool loading)
 }
 
 } // namespace tessaron
+
+#include "moc_statenotifier.cpp"

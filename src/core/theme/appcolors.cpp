@@ -94,3 +94,5 @@ QColor AppColors::withOpacityFactor(const QColor &colour, double opacity)
 }
 
 } // namespace tessaron
+
+#include "moc_appcolors.cpp"

@@ -126,3 +126,5 @@ QColor AppTextStyle::textColor() const
 }
 
 } // namespace tessaron
+
+#include "moc_apptextstyle.cpp"

@@ -10,3 +10,5 @@ AppTextStyles::AppTextStyles()
 }
 
 } // namespace tessaron
+
+#include "moc_apptextstyles.cpp"

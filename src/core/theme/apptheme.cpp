@@ -63,3 +63,5 @@ AppTheme::Values AppTheme::darkTheme()
 }
 
 } // namespace tessaron
+
+#include "moc_apptheme.cpp"

@@ -87,3 +87,5 @@ void ThemeNotifier::apply(ThemeMode mode, bool forceNotify)
 }
 
 } // namespace tessaron
+
+#include "moc_themenotifier.cpp"

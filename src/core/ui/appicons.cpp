@@ -31,3 +31,5 @@ QString AppIcons::glyph(const QString &name) const
 }
 
 } // namespace tessaron
+
+#include "moc_appicons.cpp"

@@ -102,3 +102,5 @@ bool AppLifecycle::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace tessaron
+
+#include "moc_applifecycle.cpp"

@@ -18,3 +18,5 @@ void DesignMetrics::update(double width, double height)
 }
 
 } // namespace tessaron
+
+#include "moc_designmetrics.cpp"

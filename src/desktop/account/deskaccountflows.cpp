@@ -21,3 +21,5 @@ void DeskAccountFlows::setDevicesPage(const QString &pageName)
 }
 
 } // namespace tessaron
+
+#include "moc_deskaccountflows.cpp"

@@ -31,3 +31,5 @@ QString deskAccountSectionIcon(DeskAccountSection section)
 }
 
 } // namespace tessaron
+
+#include "moc_deskaccountsection.cpp"

@@ -525,3 +525,5 @@ QCoro::Task<> DeskAccountState::readAdminClaim()
 }
 
 } // namespace tessaron
+
+#include "moc_deskaccountstate.cpp"

@@ -42,3 +42,5 @@ double deskFrameMaxWidth(QStringView path)
 }
 
 } // namespace tessaron
+
+#include "moc_deskframepaths.cpp"

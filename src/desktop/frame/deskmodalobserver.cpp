@@ -199,3 +199,5 @@ void DeskModalObserver::sync(bool always)
 }
 
 } // namespace tessaron
+
+#include "moc_deskmodalobserver.cpp"

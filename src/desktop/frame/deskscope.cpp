@@ -39,3 +39,5 @@ void DeskScope::setAvailableWidth(double width)
 }
 
 } // namespace tessaron
+
+#include "moc_deskscope.cpp"

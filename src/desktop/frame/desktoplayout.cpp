@@ -67,3 +67,5 @@ DesktopLayoutAttached *DesktopLayout::qmlAttachedProperties(QObject *object)
 }
 
 } // namespace tessaron
+
+#include "moc_desktoplayout.cpp"

@@ -62,3 +62,5 @@ void DeskWindowChrome::listen()
 }
 
 } // namespace tessaron
+
+#include "moc_deskwindowchrome.cpp"

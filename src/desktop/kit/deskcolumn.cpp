@@ -29,3 +29,5 @@ void DeskColumn::setSortKey(const QJSValue &key)
 }
 
 } // namespace tessaron
+
+#include "moc_deskcolumn.cpp"

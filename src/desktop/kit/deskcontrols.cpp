@@ -60,3 +60,5 @@ double DeskControls::thumbAlignment(int index, int count)
 }
 
 } // namespace tessaron
+
+#include "moc_deskcontrols.cpp"

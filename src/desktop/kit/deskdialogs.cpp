@@ -42,3 +42,5 @@ QJSValue DeskDialogs::present(QQuickItem *context, const char *function, const Q
 }
 
 } // namespace tessaron
+
+#include "moc_deskdialogs.cpp"

@@ -304,3 +304,5 @@ QString DeskFormatSingleton::deskSectorName(const QString &name, bool isShort) c
 }
 
 } // namespace tessaron
+
+#include "moc_deskformat.cpp"

@@ -33,3 +33,5 @@ DeskFormLook::Outline DeskFormLook::fieldOutline(bool error, bool focused, bool 
 }
 
 } // namespace tessaron
+
+#include "moc_deskformlook.cpp"

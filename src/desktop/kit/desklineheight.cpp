@@ -54,3 +54,5 @@ void DeskLineHeight::apply(QTextDocument &document, double height)
 }
 
 } // namespace tessaron
+
+#include "moc_desklineheight.cpp"

@@ -88,3 +88,5 @@ QString DeskNumberTextSingleton::synced(
 }
 
 } // namespace tessaron
+
+#include "moc_desknumberfield.cpp"

@@ -95,3 +95,5 @@ bool DeskOption::contains(const QVariantList &values, const QVariant &value)
 }
 
 } // namespace tessaron
+
+#include "moc_deskoption.cpp"

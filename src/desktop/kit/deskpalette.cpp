@@ -156,3 +156,5 @@ QColor DeskPaletteSingleton::changeSoft(const QVariant &value) const
 }
 
 } // namespace tessaron
+
+#include "moc_deskpalette.cpp"

@@ -98,3 +98,5 @@ bool DeskRefreshTargets::refreshVisible()
 }
 
 } // namespace tessaron
+
+#include "moc_deskrefreshtargets.cpp"

@@ -128,3 +128,5 @@ void DeskSplitState::relayout()
 }
 
 } // namespace tessaron
+
+#include "moc_desksplitlayout.cpp"

@@ -199,3 +199,5 @@ void DeskShapeItem::paint(QPainter *painter)
 }
 
 } // namespace tessaron
+
+#include "moc_desksurface.cpp"

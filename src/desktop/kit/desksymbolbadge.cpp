@@ -47,3 +47,5 @@ QColor DeskSymbolBadgeRule::fill(const QColor &colour, bool dark)
 }
 
 } // namespace tessaron
+
+#include "moc_desksymbolbadge.cpp"

@@ -266,3 +266,5 @@ void DeskTableRows::publish()
 }
 
 } // namespace tessaron
+
+#include "moc_desktablerows.cpp"

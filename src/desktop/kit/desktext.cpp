@@ -137,3 +137,5 @@ AppTextStyle DeskTextSingleton::numberHero() const
 }
 
 } // namespace tessaron
+
+#include "moc_desktext.cpp"

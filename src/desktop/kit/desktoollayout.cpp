@@ -44,3 +44,5 @@ bool DeskToolSingleton::inspectorShown(bool hasInspector, double width)
 }
 
 } // namespace tessaron
+
+#include "moc_desktoollayout.cpp"

@@ -79,3 +79,5 @@ void DBusToasts::onClosed(uint serverId, uint /*reason*/)
 }
 
 } // namespace tessaron
+
+#include "moc_dbustoasts.cpp"

@@ -107,3 +107,5 @@ void DeskBannerList::sync()
 }
 
 } // namespace tessaron
+
+#include "moc_deskbannerlist.cpp"

@@ -139,3 +139,5 @@ void DeskNotificationHost::close(const QString &id)
 }
 
 } // namespace tessaron
+
+#include "moc_desknotificationhost.cpp"

@@ -81,3 +81,5 @@ void DeskNotificationHostState::componentComplete()
 }
 
 } // namespace tessaron
+
+#include "moc_desknotificationhoststate.cpp"

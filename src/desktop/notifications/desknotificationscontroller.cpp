@@ -262,3 +262,5 @@ void DeskNotificationsController::openById(const QString &id)
 }
 
 } // namespace tessaron
+
+#include "moc_desknotificationscontroller.cpp"

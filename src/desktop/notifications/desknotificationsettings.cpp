@@ -39,3 +39,5 @@ void DeskNotificationSettingsStore::setSystem(bool on)
 }
 
 } // namespace tessaron
+
+#include "moc_desknotificationsettings.cpp"

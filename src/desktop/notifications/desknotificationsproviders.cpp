@@ -127,3 +127,5 @@ const Provider<DeskUnreadNotifications> deskUnreadNotificationsProvider {
     }};
 
 } // namespace tessaron
+
+#include "moc_desknotificationsproviders.cpp"

@@ -89,3 +89,5 @@ void DeskTrayHostState::update()
 }
 
 } // namespace tessaron
+
+#include "moc_desktrayhoststate.cpp"

@@ -98,3 +98,5 @@ void TrayToasts::show(const AppNotification &notification)
 }
 
 } // namespace tessaron
+
+#include "moc_systemtray.cpp"

@@ -68,3 +68,5 @@ ThemeMode deskThemeToggleTarget(ThemeMode mode, bool lookIsDark)
 }
 
 } // namespace tessaron
+
+#include "moc_deskbars.cpp"

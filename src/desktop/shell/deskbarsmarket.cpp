@@ -100,3 +100,5 @@ void DeskBarsMarket::refresh()
 }
 
 } // namespace tessaron
+
+#include "moc_deskbarsmarket.cpp"

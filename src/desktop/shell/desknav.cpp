@@ -167,3 +167,5 @@ std::shared_ptr<DeskNav> makeDeskNav(Ref &ref)
 }
 
 } // namespace tessaron
+
+#include "moc_desknav.cpp"

@@ -145,3 +145,5 @@ double DeskPaletteModel::scrollFor(double offset, double visibleHeight, double m
 }
 
 } // namespace tessaron
+
+#include "moc_deskpalettemodel.cpp"

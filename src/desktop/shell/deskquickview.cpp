@@ -197,3 +197,5 @@ void DeskQuickViewModel::schedulePublish()
 }
 
 } // namespace tessaron
+
+#include "moc_deskquickview.cpp"

@@ -65,3 +65,5 @@ QString DeskShell::sectionLabel(const QStringList &stack, const QString &activeI
 }
 
 } // namespace tessaron
+
+#include "moc_deskshell.cpp"

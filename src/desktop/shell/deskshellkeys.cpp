@@ -113,3 +113,5 @@ bool DeskShellKeys::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace tessaron
+
+#include "moc_deskshellkeys.cpp"

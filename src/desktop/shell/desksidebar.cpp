@@ -52,3 +52,5 @@ QVariantList DeskSidebarModel::tools() const
 }
 
 } // namespace tessaron
+
+#include "moc_desksidebar.cpp"

@@ -47,3 +47,5 @@ const Provider<DeskSidebarAccount> deskSidebarAccountProvider {"deskSidebarAccou
     ProviderLifetime::KeepAlive};
 
 } // namespace tessaron
+
+#include "moc_desksidebaraccount.cpp"

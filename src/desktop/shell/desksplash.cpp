@@ -190,3 +190,5 @@ void DeskSplashCover::tellHostWhenDue()
 }
 
 } // namespace tessaron
+
+#include "moc_desksplash.cpp"

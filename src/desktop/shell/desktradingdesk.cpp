@@ -104,3 +104,5 @@ QList<DeskSidebarMenuEntry> deskTradingDeskMenu(const DeskTradingDeskEntry &entr
 }
 
 } // namespace tessaron
+
+#include "moc_desktradingdesk.cpp"

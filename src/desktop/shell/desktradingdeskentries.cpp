@@ -52,3 +52,5 @@ QVariantList DeskTradingDeskEntries::menu(const QString &title) const
 }
 
 } // namespace tessaron
+
+#include "moc_desktradingdeskentries.cpp"

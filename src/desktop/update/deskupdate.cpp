@@ -41,3 +41,5 @@ QJSValue DeskUpdate::showDeskUpdateDialog(QQuickItem *context, const QVariant &i
 }
 
 } // namespace tessaron
+
+#include "moc_deskupdate.cpp"

@@ -297,3 +297,5 @@ void DeskUpdateController::fail(const QString &reason)
 }
 
 } // namespace tessaron
+
+#include "moc_deskupdatecontroller.cpp"

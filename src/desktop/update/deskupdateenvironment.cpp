@@ -51,3 +51,5 @@ DeskUpdateEnvironment::Parts DeskUpdateEnvironment::systemParts()
 }
 
 } // namespace tessaron
+
+#include "moc_deskupdateenvironment.cpp"

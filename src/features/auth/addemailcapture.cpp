@@ -74,3 +74,5 @@ QCoro::Task<> AddEmailCapture::skipTask()
 }
 
 } // namespace tessaron
+
+#include "moc_addemailcapture.cpp"

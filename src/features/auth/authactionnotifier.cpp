@@ -107,3 +107,5 @@ QCoro::Task<> AuthActionNotifier::submitNewPassword(QString password, QString co
 }
 
 } // namespace tessaron
+
+#include "moc_authactionnotifier.cpp"

@@ -110,3 +110,5 @@ void AuthNavigation::maybePromptForEmail()
 }
 
 } // namespace tessaron
+
+#include "moc_authnavigation.cpp"

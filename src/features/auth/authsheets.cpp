@@ -34,3 +34,5 @@ QJSValue AuthSheets::openAddEmail(QQuickItem *context)
 }
 
 } // namespace tessaron
+
+#include "moc_authsheets.cpp"

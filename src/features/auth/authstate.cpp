@@ -19,3 +19,5 @@ QString AuthState::toString() const
 }
 
 } // namespace tessaron
+
+#include "moc_authstate.cpp"

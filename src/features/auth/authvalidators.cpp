@@ -58,3 +58,5 @@ QString AuthValidators::newPassword(const QString &text)
 }
 
 } // namespace tessaron
+
+#include "moc_authvalidators.cpp"

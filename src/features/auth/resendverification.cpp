@@ -50,3 +50,5 @@ QCoro::Task<> ResendVerification::sendTask()
 }
 
 } // namespace tessaron
+
+#include "moc_resendverification.cpp"

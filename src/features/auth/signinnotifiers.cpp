@@ -115,3 +115,5 @@ void OAuthWatch::setType(const QString &type)
 }
 
 } // namespace tessaron
+
+#include "moc_signinnotifiers.cpp"

@@ -130,3 +130,5 @@ void SignOutFlow::goToSplash()
 }
 
 } // namespace tessaron
+
+#include "moc_signout.cpp"

@@ -158,3 +158,5 @@ void SplashFlow::releaseSplash()
 }
 
 } // namespace tessaron
+
+#include "moc_splashflow.cpp"

@@ -189,3 +189,5 @@ UserModel UserModel::fromFirestore(const DocumentSnapshot &snapshot)
 }
 
 } // namespace tessaron
+
+#include "moc_usermodel.cpp"

@@ -276,3 +276,5 @@ QCoro::Task<> UserNotifier::updateUserProfile(QString phoneNumber, std::optional
 }
 
 } // namespace tessaron
+
+#include "moc_usernotifier.cpp"

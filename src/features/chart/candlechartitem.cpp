@@ -422,3 +422,5 @@ void CandleChartItem::updatePolish()
 }
 
 } // namespace tessaron
+
+#include "moc_candlechartitem.cpp"

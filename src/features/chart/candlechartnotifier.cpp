@@ -65,3 +65,5 @@ QCoro::Task<> CandleChartNotifier::load()
 }
 
 } // namespace tessaron
+
+#include "moc_candlechartnotifier.cpp"

@@ -17,3 +17,5 @@ void CandleChartOverlay::paintBehind(QPainter *, const CandleChartGeometry &) co
 void CandleChartOverlay::paintAbove(QPainter *, const CandleChartGeometry &) const { }
 
 } // namespace tessaron
+
+#include "moc_candlechartoverlay.cpp"

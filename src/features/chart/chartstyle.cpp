@@ -62,3 +62,5 @@ void ChartStyleNotifier::set(ChartStyle style)
 }
 
 } // namespace tessaron
+
+#include "moc_chartstyle.cpp"

@@ -67,3 +67,5 @@ void FeatureCandleChart::paint(QPainter *painter)
 }
 
 } // namespace tessaron
+
+#include "moc_featurecandlechart.cpp"

@@ -183,3 +183,5 @@ FeatureChartOverlay strongTrend(const StockSignals &document, const FeatureChart
 } // namespace featurechart
 
 } // namespace tessaron
+
+#include "moc_featurechartbuilders.cpp"

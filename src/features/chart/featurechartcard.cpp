@@ -162,3 +162,5 @@ void FeatureChartCardState::startOnce()
 }
 
 } // namespace tessaron
+
+#include "moc_featurechartcard.cpp"

@@ -89,3 +89,5 @@ QVariant IndicatorChartConfigs::ema(const QString &indicator, int fast, int slow
 }
 
 } // namespace tessaron
+
+#include "moc_indicatorchartconfig.cpp"

@@ -102,3 +102,5 @@ void IndicatorChartView::paint(QPainter *painter)
 }
 
 } // namespace tessaron
+
+#include "moc_indicatorchartitem.cpp"

@@ -257,3 +257,5 @@ void IndicatorChartViewState::scaleEnd()
 }
 
 } // namespace tessaron
+
+#include "moc_indicatorchartlayout.cpp"

@@ -204,3 +204,5 @@ void IndicatorChartModel::recompute()
 }
 
 } // namespace tessaron
+
+#include "moc_indicatorchartmodel.cpp"

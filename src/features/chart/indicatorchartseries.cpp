@@ -98,3 +98,5 @@ QCoro::Task<> IndicatorSeriesLoader::load(
 }
 
 } // namespace tessaron
+
+#include "moc_indicatorchartseries.cpp"

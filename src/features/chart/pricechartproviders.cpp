@@ -19,3 +19,5 @@ QCoro::Task<OhlcSeries> PriceChartNotifier::fetch()
 }
 
 } // namespace tessaron
+
+#include "moc_pricechartproviders.cpp"

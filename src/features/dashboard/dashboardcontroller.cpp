@@ -65,3 +65,5 @@ void DashboardController::push(const QString &location)
 }
 
 } // namespace tessaron
+
+#include "moc_dashboardcontroller.cpp"

@@ -184,3 +184,5 @@ QCoro::Task<> AccountDevicesController::run(QString deviceId, QString successMes
 }
 
 } // namespace tessaron
+
+#include "moc_accountdevicescontroller.cpp"

@@ -86,3 +86,5 @@ QCoro::Task<> DeviceApprovalController::run(bool approve)
 }
 
 } // namespace tessaron
+
+#include "moc_deviceapprovalcontroller.cpp"

@@ -589,3 +589,5 @@ void DeviceSessionGateController::pickDevice(const QString &deviceId)
 }
 
 } // namespace tessaron
+
+#include "moc_devicesessiongatecontroller.cpp"

@@ -187,3 +187,5 @@ void DeviceSessionGateMemory::forget()
 }
 
 } // namespace tessaron
+
+#include "moc_devicesessiongatememory.cpp"

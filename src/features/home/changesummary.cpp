@@ -159,3 +159,5 @@ QCoro::QmlTask ChangeSummaryTableModel::retry()
 }
 
 } // namespace tessaron
+
+#include "moc_changesummary.cpp"

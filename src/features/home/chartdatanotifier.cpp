@@ -273,3 +273,5 @@ QStringList ChartDataNotifier::timeframeCodes()
 }
 
 } // namespace tessaron
+
+#include "moc_chartdatanotifier.cpp"

@@ -119,3 +119,5 @@ const Provider<DiscoverSectionModel> discoverSectionProvider
 DiscoverSectionWatch::DiscoverSectionWatch(QObject *parent) : ProviderWatchOf(discoverSectionProvider, parent) { }
 
 } // namespace tessaron
+
+#include "moc_discoversection.cpp"

@@ -243,3 +243,5 @@ QCoro::Task<QList<DividendEntry>> SymbolDividendsNotifier::fetch()
 }
 
 } // namespace tessaron
+
+#include "moc_dividends.cpp"

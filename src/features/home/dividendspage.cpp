@@ -65,3 +65,5 @@ QString DividendText::priceText(double value)
 }
 
 } // namespace tessaron
+
+#include "moc_dividendspage.cpp"

@@ -266,3 +266,5 @@ const Provider<HomePageState> homePageStateProvider {"homePageStateProvider",
 HomePageStateWatch::HomePageStateWatch(QObject *parent) : ProviderWatchOf(homePageStateProvider, parent) { }
 
 } // namespace tessaron
+
+#include "moc_homepage.cpp"

@@ -214,3 +214,5 @@ void LeaderboardWatch::setKind(int kind)
 }
 
 } // namespace tessaron
+
+#include "moc_leaderboard.cpp"

@@ -144,3 +144,5 @@ QCoro::QmlTask LiveMarketModel::refresh()
 }
 
 } // namespace tessaron
+
+#include "moc_livemarket.cpp"

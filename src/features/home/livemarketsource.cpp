@@ -80,3 +80,5 @@ QCoro::Task<> MarketPageSource::refreshing(const std::function<void(ProviderCont
 }
 
 } // namespace tessaron
+
+#include "moc_livemarketsource.cpp"

@@ -305,3 +305,5 @@ void HomeMarketModel::chooseName(const QString &name)
 }
 
 } // namespace tessaron
+
+#include "moc_marketheader.cpp"

@@ -40,3 +40,5 @@ void MarketBreadthCounts::recount()
 }
 
 } // namespace tessaron
+
+#include "moc_marketsummaryviews.cpp"

@@ -332,3 +332,5 @@ QCoro::QmlTask SectorPageModel::refresh()
 }
 
 } // namespace tessaron
+
+#include "moc_sectorpage.cpp"

@@ -30,3 +30,5 @@ QCoro::Task<QList<RankingEntry>> SectorRankingsNotifier::fetch()
 }
 
 } // namespace tessaron
+
+#include "moc_sectorrankings.cpp"

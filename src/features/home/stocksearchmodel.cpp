@@ -192,3 +192,5 @@ int StockSearchText::tone(double value)
 }
 
 } // namespace tessaron
+
+#include "moc_stocksearchmodel.cpp"

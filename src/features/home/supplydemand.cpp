@@ -170,3 +170,5 @@ void SupplyDemandNotifier::show(const SupplyDemandResponse &response)
 }
 
 } // namespace tessaron
+
+#include "moc_supplydemand.cpp"

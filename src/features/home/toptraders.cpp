@@ -178,3 +178,5 @@ void TopTradersRankingWatch::setTab(int tab)
 }
 
 } // namespace tessaron
+
+#include "moc_toptraders.cpp"

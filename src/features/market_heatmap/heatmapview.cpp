@@ -80,3 +80,5 @@ void HeatmapView::relayout()
 }
 
 } // namespace tessaron
+
+#include "moc_heatmapview.cpp"

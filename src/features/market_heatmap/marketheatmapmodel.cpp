@@ -136,3 +136,5 @@ void MarketHeatmapModel::rebuild()
 }
 
 } // namespace tessaron
+
+#include "moc_marketheatmapmodel.cpp"

@@ -59,3 +59,5 @@ size_t qHash(const AccDistEntry &entry, size_t seed)
 }
 
 } // namespace tessaron
+
+#include "moc_accdistentry.cpp"

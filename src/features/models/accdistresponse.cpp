@@ -98,3 +98,5 @@ size_t qHash(const AccDistResponse &response, size_t seed)
 }
 
 } // namespace tessaron
+
+#include "moc_accdistresponse.cpp"

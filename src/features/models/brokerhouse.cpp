@@ -62,3 +62,5 @@ size_t qHash(const BrokerHouse &house, size_t seed)
 }
 
 } // namespace tessaron
+
+#include "moc_brokerhouse.cpp"

@@ -64,3 +64,5 @@ size_t qHash(const BrokerModel &broker, size_t seed)
 }
 
 } // namespace tessaron
+
+#include "moc_brokermodel.cpp"

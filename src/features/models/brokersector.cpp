@@ -33,3 +33,5 @@ size_t qHash(const BrokerSector &sector, size_t seed)
 }
 
 } // namespace tessaron
+
+#include "moc_brokersector.cpp"

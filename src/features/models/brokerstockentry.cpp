@@ -132,3 +132,5 @@ size_t qHash(const BrokerStockEntry &entry, size_t seed)
 }
 
 } // namespace tessaron
+
+#include "moc_brokerstockentry.cpp"

@@ -84,3 +84,5 @@ size_t qHash(const BulkTransactionModel &trade, size_t seed)
 }
 
 } // namespace tessaron
+
+#include "moc_bulktransactionmodel.cpp"

@@ -15,3 +15,5 @@ bool CandlePredict::ciCrossesCoinFlip() const
 }
 
 } // namespace tessaron
+
+#include "moc_candlepredict.cpp"

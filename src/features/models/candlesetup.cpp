@@ -25,3 +25,5 @@ QString CandleSetup::phrase() const
 }
 
 } // namespace tessaron
+
+#include "moc_candlesetup.cpp"

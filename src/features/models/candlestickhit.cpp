@@ -39,3 +39,5 @@ QString CandlestickHit::shortDate() const
 }
 
 } // namespace tessaron
+
+#include "moc_candlestickhit.cpp"

@@ -512,3 +512,5 @@ size_t qHash(const FloorSheetItem &item, size_t seed)
 }
 
 } // namespace tessaron
+
+#include "moc_floorsheetitem.cpp"

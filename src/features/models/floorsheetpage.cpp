@@ -72,3 +72,5 @@ size_t qHash(const FloorSheetPagination &pagination, size_t seed)
 }
 
 } // namespace tessaron
+
+#include "moc_floorsheetpage.cpp"

@@ -33,3 +33,5 @@ QVariantList FloorSheetState::itemList() const
 }
 
 } // namespace tessaron
+
+#include "moc_floorsheetstate.cpp"

@@ -38,3 +38,5 @@ QList<double> IndicatorSeries::bollinger(const QString &key) const
 }
 
 } // namespace tessaron
+
+#include "moc_indicatorseries.cpp"

@@ -18,3 +18,5 @@ QStringList LastCandle::patterns() const
 }
 
 } // namespace tessaron
+
+#include "moc_lastcandle.cpp"

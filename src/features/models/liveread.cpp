@@ -35,3 +35,5 @@ std::optional<QJsonObject> LiveRead::pva() const
 }
 
 } // namespace tessaron
+
+#include "moc_liveread.cpp"

@@ -36,3 +36,5 @@ bool MapView::flag(const QString &key) const
 }
 
 } // namespace tessaron
+
+#include "moc_mapview.cpp"

@@ -94,3 +94,5 @@ size_t qHash(const MarketIndexModel &model, size_t seed)
 }
 
 } // namespace tessaron
+
+#include "moc_marketindexmodel.cpp"

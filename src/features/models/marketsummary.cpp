@@ -134,3 +134,5 @@ size_t qHash(const MarketSummary &s, size_t seed)
 }
 
 } // namespace tessaron
+
+#include "moc_marketsummary.cpp"

@@ -15,3 +15,5 @@ std::optional<double> PivotLevels::level(const QString &name) const
 }
 
 } // namespace tessaron
+
+#include "moc_pivotlevels.cpp"

@@ -135,3 +135,5 @@ size_t qHash(const PriceHistoryModel &row, size_t seed)
 }
 
 } // namespace tessaron
+
+#include "moc_pricehistorymodel.cpp"

@@ -66,3 +66,5 @@ QList<RankingEntry> keepMatchingDirection(RankingType type, const QList<RankingE
 }
 
 } // namespace tessaron
+
+#include "moc_rankingentry.cpp"

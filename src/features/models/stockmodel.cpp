@@ -215,3 +215,5 @@ size_t qHash(const StockModel &stock, size_t seed)
 }
 
 } // namespace tessaron
+
+#include "moc_stockmodel.cpp"

@@ -85,3 +85,5 @@ QVariantList StockSignals::dowRows(const QString &kindKey) const
 }
 
 } // namespace tessaron
+
+#include "moc_stocksignals.cpp"

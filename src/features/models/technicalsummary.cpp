@@ -45,3 +45,5 @@ QVariantMap TechnicalSummary::qmlComponents() const
 }
 
 } // namespace tessaron
+
+#include "moc_technicalsummary.cpp"

@@ -36,3 +36,5 @@ bool VolumeEval::isSpike() const
 }
 
 } // namespace tessaron
+
+#include "moc_volumeeval.cpp"

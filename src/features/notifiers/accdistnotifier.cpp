@@ -217,3 +217,5 @@ QCoro::Task<> AccDistSubIndexFilter::load()
 }
 
 } // namespace tessaron
+
+#include "moc_accdistnotifier.cpp"

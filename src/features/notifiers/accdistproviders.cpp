@@ -80,3 +80,5 @@ QCoro::Task<std::optional<QString>> AccDistDateRangeNotifier::fetch()
 }
 
 } // namespace tessaron
+
+#include "moc_accdistproviders.cpp"

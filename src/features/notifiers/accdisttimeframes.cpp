@@ -54,3 +54,5 @@ QString AccDistTimeframes::label(int value) const
 }
 
 } // namespace tessaron
+
+#include "moc_accdisttimeframes.cpp"

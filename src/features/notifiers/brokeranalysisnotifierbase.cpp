@@ -80,3 +80,5 @@ QCoro::Task<> BrokerAnalysisNotifierBase::apply(QCoro::Task<BrokerAnalysisRespon
 }
 
 } // namespace tessaron
+
+#include "moc_brokeranalysisnotifierbase.cpp"

@@ -58,3 +58,5 @@ QCoro::Task<> BrokerFavouritesNotifier::loadBroker()
 }
 
 } // namespace tessaron
+
+#include "moc_brokerfavouritesnotifier.cpp"

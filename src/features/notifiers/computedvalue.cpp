@@ -5,3 +5,5 @@ namespace tessaron {
 ComputedSignal::~ComputedSignal() = default;
 
 } // namespace tessaron
+
+#include "moc_computedvalue.cpp"

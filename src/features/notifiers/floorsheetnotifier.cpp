@@ -160,3 +160,5 @@ QCoro::Task<> FloorSheetNotifier::sortBy(std::optional<FloorSheetSort> sort)
 }
 
 } // namespace tessaron
+
+#include "moc_floorsheetnotifier.cpp"

@@ -37,3 +37,5 @@ void LiveNepseSort::tapColumn(SortColumn column)
 }
 
 } // namespace tessaron
+
+#include "moc_livenepsesort.cpp"

@@ -27,3 +27,5 @@ void AccDistDateRangeWatch::setTimeframe(AccDistTimeframe timeframe)
 }
 
 } // namespace tessaron
+
+#include "moc_marketrecordswatches.cpp"

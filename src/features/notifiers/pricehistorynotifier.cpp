@@ -97,3 +97,5 @@ QCoro::Task<> PriceHistoryNotifier::loadNextPage()
 }
 
 } // namespace tessaron
+
+#include "moc_pricehistorynotifier.cpp"

@@ -69,3 +69,5 @@ QCoro::Task<> TopTradersSectorNotifier::load()
 HotTrendingSectorNotifier::~HotTrendingSectorNotifier() = default;
 
 } // namespace tessaron
+
+#include "moc_rankingchoicenotifiers.cpp"

@@ -69,3 +69,5 @@ QCoro::Task<QList<RankingEntry>> HotTrendingRankingsNotifier::fetch()
 }
 
 } // namespace tessaron
+
+#include "moc_rankingsproviders.cpp"

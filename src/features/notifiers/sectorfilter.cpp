@@ -15,3 +15,5 @@ void SectorFilter::setSector(const QString &sector)
 }
 
 } // namespace tessaron
+
+#include "moc_sectorfilter.cpp"

@@ -49,3 +49,5 @@ QCoro::Task<> StockBrokerAnalysisNotifier::loadStock()
 }
 
 } // namespace tessaron
+
+#include "moc_stockbrokeranalysisnotifier.cpp"

@@ -33,3 +33,5 @@ QCoro::Task<> StockDetailNotifier::load()
 }
 
 } // namespace tessaron
+
+#include "moc_stockdetailnotifier.cpp"

@@ -198,3 +198,5 @@ QCoro::Task<> StockNotifier::load()
 }
 
 } // namespace tessaron
+
+#include "moc_stocknotifier.cpp"

@@ -90,3 +90,5 @@ QCoro::Task<> SymbolBulkTransactionsNotifier::loadNextPage()
 }
 
 } // namespace tessaron
+
+#include "moc_symbolbulktransactionsnotifier.cpp"

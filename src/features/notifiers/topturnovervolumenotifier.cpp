@@ -64,3 +64,5 @@ QList<StockModel> inSector(const QList<StockModel> &stocks, const QString &secto
 }
 
 } // namespace tessaron::topturnovervolume
+
+#include "moc_topturnovervolumenotifier.cpp"

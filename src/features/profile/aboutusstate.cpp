@@ -127,3 +127,5 @@ void AboutUsState::showError(const QString &message)
 }
 
 } // namespace tessaron
+
+#include "moc_aboutusstate.cpp"

@@ -71,3 +71,5 @@ QCoro::Task<bool> DataDeletionState::submitRequest()
 }
 
 } // namespace tessaron
+
+#include "moc_datadeletionstate.cpp"

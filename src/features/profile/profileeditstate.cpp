@@ -160,3 +160,5 @@ void ProfileEditState::showError(const QString &message)
 }
 
 } // namespace tessaron
+
+#include "moc_profileeditstate.cpp"

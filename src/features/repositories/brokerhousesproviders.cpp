@@ -103,3 +103,5 @@ QCoro::Task<QList<BrokerModel>> BrokerModelsNotifier::fetch()
 }
 
 } // namespace tessaron
+
+#include "moc_brokerhousesproviders.cpp"

@@ -28,3 +28,5 @@ QCoro::Task<QList<BrokerSector>> BrokerSectorsNotifier::fetch()
 }
 
 } // namespace tessaron
+
+#include "moc_brokersectorsproviders.cpp"

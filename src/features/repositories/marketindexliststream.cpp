@@ -44,3 +44,5 @@ QCoro::Task<> MarketIndexListStream::load()
 }
 
 } // namespace tessaron
+
+#include "moc_marketindexliststream.cpp"

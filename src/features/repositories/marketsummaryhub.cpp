@@ -280,3 +280,5 @@ QCoro::Task<> MarketSummaryHub::dispose()
 }
 
 } // namespace tessaron
+
+#include "moc_marketsummaryhub.cpp"

@@ -59,3 +59,5 @@ QCoro::Task<> MarketSummaryStream::load()
 }
 
 } // namespace tessaron
+
+#include "moc_marketsummarystream.cpp"

@@ -29,3 +29,5 @@ void StockListStream::end()
 }
 
 } // namespace tessaron
+
+#include "moc_stockliststream.cpp"

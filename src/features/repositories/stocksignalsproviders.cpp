@@ -11,3 +11,5 @@ StockSignalsNotifier::StockSignalsNotifier(QString symbol, StockSignalsRepositor
 StockSignalsNotifier::~StockSignalsNotifier() = default;
 
 } // namespace tessaron
+
+#include "moc_stocksignalsproviders.cpp"

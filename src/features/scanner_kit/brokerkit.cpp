@@ -42,3 +42,5 @@ QString BIFmt::dataDateRange(const QJSValue &dataDate)
 }
 
 } // namespace tessaron
+
+#include "moc_brokerkit.cpp"

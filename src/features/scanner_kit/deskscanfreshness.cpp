@@ -17,3 +17,5 @@ QString deskScanFreshnessLabel(bool live, bool marketOpen, const QDateTime &asOf
 }
 
 } // namespace tessaron
+
+#include "moc_deskscanfreshness.cpp"

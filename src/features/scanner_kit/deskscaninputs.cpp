@@ -52,3 +52,5 @@ void DeskScanDebounce::edited(int position, const QVariant &value)
 }
 
 } // namespace tessaron
+
+#include "moc_deskscaninputs.cpp"

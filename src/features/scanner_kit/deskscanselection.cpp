@@ -138,3 +138,5 @@ void DeskScanSelection::rowTapped(const QString &key)
 }
 
 } // namespace tessaron
+
+#include "moc_deskscanselection.cpp"

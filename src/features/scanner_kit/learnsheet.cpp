@@ -102,3 +102,5 @@ QJSValue ScannerLearn::showScannerLearnSheet(QQuickItem *context, const QVariant
 }
 
 } // namespace tessaron
+
+#include "moc_learnsheet.cpp"

@@ -129,3 +129,5 @@ QCoro::Task<> LiveRefresh::runRefresh()
 }
 
 } // namespace tessaron
+
+#include "moc_liverefresh.cpp"

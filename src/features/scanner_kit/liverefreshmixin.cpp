@@ -155,3 +155,5 @@ void LiveRefreshMixin::findRoute(ProviderContainer &container)
 } // namespace tessaron
 
 #include "liverefreshmixin.moc"
+
+#include "moc_liverefreshmixin.cpp"

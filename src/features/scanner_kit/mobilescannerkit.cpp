@@ -113,3 +113,5 @@ QJSValue MobileScannerKit::tradingDayRange(const QJSValue &today, const QJSValue
 }
 
 } // namespace tessaron
+
+#include "moc_mobilescannerkit.cpp"

@@ -21,3 +21,5 @@ int scannerRevealDelay(int index, int stagger, int maxSteps)
 }
 
 } // namespace tessaron
+
+#include "moc_motion.cpp"

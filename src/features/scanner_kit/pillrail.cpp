@@ -81,3 +81,5 @@ QVariant PillRails::rowTarget(const QVariantList &rects, int index, double offse
 }
 
 } // namespace tessaron
+
+#include "moc_pillrail.cpp"

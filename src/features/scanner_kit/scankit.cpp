@@ -208,3 +208,5 @@ QString ScanKit::dayText(const QVariant &day) const
 }
 
 } // namespace tessaron
+
+#include "moc_scankit.cpp"

@@ -39,3 +39,5 @@ QColor SlidingToggles::colorAt(const QVariantList &colours, double position)
 }
 
 } // namespace tessaron
+
+#include "moc_slidingtoggle.cpp"

@@ -62,3 +62,5 @@ void ServiceLiveRibbon::paint(QPainter *painter)
 }
 
 } // namespace tessaron
+
+#include "moc_serviceliveribbon.cpp"

@@ -167,3 +167,5 @@ void ServiceOpener::open(Router *router, const QString &title) const
 }
 
 } // namespace tessaron
+
+#include "moc_servicesqml.cpp"

@@ -224,3 +224,5 @@ QCoro::Task<TradingDeskPinOutcome> toggleTradingDeskPin(TradingDeskNotifier &des
 } // namespace tessaron
 
 #include "tradingdesk.moc"
+
+#include "moc_tradingdesk.cpp"

@@ -20,3 +20,5 @@ QCoro::Task<> AuthLatch::wait()
 }
 
 } // namespace tessaron
+
+#include "moc_authlatch.cpp"

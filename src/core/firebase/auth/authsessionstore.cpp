@@ -87,3 +87,5 @@ QCoro::Task<> AuthSessionStore::drain()
 }
 
 } // namespace tessaron
+
+#include "moc_authsessionstore.cpp"

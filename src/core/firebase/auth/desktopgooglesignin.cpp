@@ -242,3 +242,5 @@ QCoro::Task<GoogleSignInTokens> DesktopGoogleSignIn::exchangeCode(QString code, 
 }
 
 } // namespace tessaron
+
+#include "moc_desktopgooglesignin.cpp"

@@ -131,3 +131,5 @@ void LoopbackReceiver::onReadyRead(QTcpSocket *socket)
 }
 
 } // namespace tessaron
+
+#include "moc_loopbackreceiver.cpp"

@@ -333,3 +333,5 @@ QCoro::Task<> RestFirebaseAuth::signOut()
 }
 
 } // namespace tessaron
+
+#include "moc_restfirebaseauth.cpp"

@@ -386,3 +386,5 @@ QCoro::Task<> FakeFirebaseAuth::confirmPasswordReset(QString code, QString newPa
 }
 
 } // namespace tessaron
+
+#include "moc_fakefirebaseauth.cpp"

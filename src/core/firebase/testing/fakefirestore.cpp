@@ -274,3 +274,5 @@ void FakeFirestore::notify(quint64 id)
 }
 
 } // namespace tessaron
+
+#include "moc_fakefirestore.cpp"

@@ -272,3 +272,5 @@ QCoro::Task<RestResponse> RestClient::del(QString path, RestQuery query, std::op
 }
 
 } // namespace tessaron
+
+#include "moc_restclient.cpp"

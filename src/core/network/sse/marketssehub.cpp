@@ -69,3 +69,5 @@ void MarketSseHub::dispose()
 }
 
 } // namespace tessaron
+
+#include "moc_marketssehub.cpp"

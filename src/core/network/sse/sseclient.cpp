@@ -274,3 +274,5 @@ void SseClient::disconnectCurrent()
 }
 
 } // namespace tessaron
+
+#include "moc_sseclient.cpp"

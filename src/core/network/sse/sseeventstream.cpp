@@ -19,3 +19,5 @@ void SseEventStream::end()
 }
 
 } // namespace tessaron
+
+#include "moc_sseeventstream.cpp"

@@ -288,3 +288,5 @@ void SseParser::decodeInto(QString &text, qsizetype keep, QByteArrayView bytes)
 }
 
 } // namespace tessaron
+
+#include "moc_sseparser.cpp"

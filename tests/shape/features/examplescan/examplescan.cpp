@@ -44,3 +44,5 @@ QCoro::Task<> ExampleScanNotifier::load()
 }
 
 } // namespace tessaron
+
+#include "moc_examplescan.cpp"
