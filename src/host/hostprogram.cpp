@@ -1,5 +1,6 @@
 #include "host/hostprogram.h"
 
+#include "core/base/appfolders.h"
 #include "core/base/clock.h"
 #include "host/commandline.h"
 #include "host/engineproject.h"
@@ -80,6 +81,9 @@ int HostProgram::run()
     AppendNativeLog("Creating HostWindow");
     if (!QCoreApplication::instance())
         ownApplication = makeApplication(m_argc, m_argv);
+    // Owner-only before the engine or the application caches anything there.
+    appDataFolder();
+    appCacheFolder();
 
     if (!window.Create(WindowTitle, WindowOrigin, WindowSize)) {
         AppendNativeLog("HostWindow.Create failed");

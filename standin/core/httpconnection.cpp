@@ -1,5 +1,6 @@
 #include "standin/core/httpconnection.h"
 
+#include "core/base/clock.h"
 #include "standin/core/exchange.h"
 #include "standin/core/standinlogging.h"
 
@@ -54,9 +55,10 @@ QString decodedPath(const QByteArray &rawPath)
 } // namespace
 
 HttpConnection::HttpConnection(
-    QTcpSocket *socket, Limits limits, Dispatcher dispatcher, BodyFolder bodyFolder, QObject *parent)
+    QTcpSocket *socket, Clock &clock, Limits limits, Dispatcher dispatcher, BodyFolder bodyFolder, QObject *parent)
     : QObject(parent),
       m_socket(socket),
+      m_clock(clock),
       m_limits(limits),
       m_dispatcher(std::move(dispatcher)),
       m_bodyFolder(std::move(bodyFolder))
@@ -134,8 +136,15 @@ void HttpConnection::processBuffer()
         m_buffer += m_socket->readAll();
         if (!m_headDone) {
             const Parse head = parseHead();
+            if (head == Parse::NeedMore && !m_buffer.isEmpty() && !m_headDeadline) {
+                m_headDeadline = m_clock.singleShot(m_limits.headTimeout, [this] {
+                    qCWarning(lcStandinHttp) << "Dropped a connection: its request head did not arrive in time";
+                    abort();
+                });
+            }
             if (head != Parse::Ready)
                 return;
+            m_headDeadline.reset();
         }
         const Parse body = parseBody();
         if (body != Parse::Ready)
@@ -377,6 +386,7 @@ void HttpConnection::reject(int status, const QString &message)
         + QByteArray::number(body.size()) + "\r\n\r\n" + body);
     m_buffer.clear();
     m_bodyFile.reset();
+    m_headDeadline.reset();
     lingerAndClose();
 }
 

@@ -7,10 +7,16 @@
 #include <QPointer>
 #include <QTcpSocket>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
 class QTemporaryFile;
+
+namespace tessaron {
+class Clock;
+class ClockTimer;
+} // namespace tessaron
 
 namespace tessaron::standin {
 
@@ -21,7 +27,9 @@ struct Exchange;
 // Continue) and hands each to the dispatcher with a Responder. A body is
 // read as it arrives, into memory or, for the requests the body-folder
 // callback names a folder for, into a temporary file there; nothing more is
-// read from the socket while a request is being answered.
+// read from the socket while a request is being answered. A connection
+// whose request head has begun but not ended within Limits::headTimeout is
+// dropped, so that clients that never finish one cannot hold every place.
 class HttpConnection : public QObject {
     Q_OBJECT
 public:
@@ -34,14 +42,16 @@ public:
         // Open connections of a server; past it the server closes an idle
         // one or refuses the newcomer with 503.
         int maxConnections = 64;
+        // From the first byte of a request head to its end.
+        std::chrono::milliseconds headTimeout {5000};
     };
     using Dispatcher = std::function<void(Request, Responder)>;
     // The folder the body of the request with this head goes to as a file;
     // empty to keep it in memory.
     using BodyFolder = std::function<QString(const Request &head)>;
 
-    HttpConnection(
-        QTcpSocket *socket, Limits limits, Dispatcher dispatcher, BodyFolder bodyFolder, QObject *parent = nullptr);
+    HttpConnection(QTcpSocket *socket, Clock &clock, Limits limits, Dispatcher dispatcher, BodyFolder bodyFolder,
+        QObject *parent = nullptr);
     ~HttpConnection() override;
 
     void writeBytes(const QByteArray &bytes);
@@ -73,6 +83,7 @@ private:
     void onDisconnected();
 
     QTcpSocket *m_socket;
+    Clock &m_clock;
     Limits m_limits;
     Dispatcher m_dispatcher;
     BodyFolder m_bodyFolder;
@@ -90,6 +101,7 @@ private:
     qint64 m_bodyLimit = 0;
     qsizetype m_trailerBytes = 0;
     std::shared_ptr<QTemporaryFile> m_bodyFile;
+    std::unique_ptr<ClockTimer> m_headDeadline;
     Request m_request;
     std::shared_ptr<Exchange> m_exchange;
 };

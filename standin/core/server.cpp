@@ -90,7 +90,7 @@ void Server::onNewConnection()
         }
         const QPointer<Server> self(this);
         auto *connection = new HttpConnection(
-            socket, m_limits,
+            socket, m_clock, m_limits,
             [self](Request request, Responder responder) {
                 if (self)
                     self->dispatch(std::move(request), std::move(responder));

@@ -38,7 +38,8 @@ namespace tessaron::standin {
 // Bodies are held in memory up to Limits::maxBodyBytes; upload routes get
 // theirs in a file written as it arrives, up to Limits::maxUploadBytes. At
 // most Limits::maxConnections connections are open: past it an idle one is
-// closed to make room, or the newcomer is answered 503.
+// closed to make room, or the newcomer is answered 503; a connection whose
+// request head takes longer than Limits::headTimeout is dropped.
 class Server : public QObject {
     Q_OBJECT
 public:

@@ -10,12 +10,15 @@
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QRandomGenerator>
+#include <QTimeZone>
 
 namespace tessaron::standin {
 
 namespace {
 
 const QString DatabaseRoot = QStringLiteral("projects/-/databases/(default)/documents");
+// The daily code count turns over at midnight in Nepal (UTC+5:45 all year).
+const QTimeZone NepalTime(5 * 3600 + 45 * 60);
 
 [[noreturn]] void refuse(const char *status, const QString &message, QJsonValue details = QJsonValue::Undefined)
 {
@@ -345,7 +348,9 @@ QJsonObject DeviceSessions::challenge(const QString &uid, const AuthClaims &call
     if (valid && !forceEmail) {
         reused = true;
     } else {
-        if (valid && sentAt) {
+        // The last code of any device holds the next one back: alternating
+        // device ids must not bring fresh codes and fresh tries.
+        if (sentAt) {
             const qint64 wait = sentAt->toSecsSinceEpoch() + m_rules.resendAfter.count() - now.toSecsSinceEpoch();
             if (wait > 0)
                 refuse("RESOURCE_EXHAUSTED", QStringLiteral("Please wait before asking for another code."),
@@ -353,13 +358,24 @@ QJsonObject DeviceSessions::challenge(const QString &uid, const AuthClaims &call
         }
         if (caller.email.isEmpty())
             refuse("FAILED_PRECONDITION", QStringLiteral("Add an email address to your account to get a code."));
+        const QDateTime nepalNow = now.toTimeZone(NepalTime);
+        const QString today = nepalNow.date().toString(Qt::ISODate);
+        const qint64 sentToday
+            = text(codes, QStringLiteral("sentDay")) == today ? integer(codes, QStringLiteral("sentToday")) : 0;
+        if (sentToday >= m_rules.codesPerDay) {
+            const QDateTime tomorrow(nepalNow.date().addDays(1), QTime(0, 0), NepalTime);
+            refuse("RESOURCE_EXHAUSTED", QStringLiteral("Too many codes today. Please try again tomorrow."),
+                QJsonObject {{QStringLiteral("retryAfterSeconds"), now.secsTo(tomorrow)}});
+        }
         const QString code = sendCode(caller, device);
         commit({put(codePath(uid),
             {{QStringLiteral("deviceId"), ValueCodec::fromPlain(device.deviceId)},
                 {QStringLiteral("codeHash"), ValueCodec::fromPlain(hashCode(uid, device.deviceId, code))},
                 {QStringLiteral("sentAt"), timeValue(now)},
                 {QStringLiteral("expiresAt"), timeValue(now.addSecs(m_rules.codeLife.count()))},
-                {QStringLiteral("attempts"), ValueCodec::integer(0)}})});
+                {QStringLiteral("attempts"), ValueCodec::integer(0)},
+                {QStringLiteral("sentDay"), ValueCodec::fromPlain(today)},
+                {QStringLiteral("sentToday"), ValueCodec::integer(sentToday + 1)}})});
     }
     const QJsonObject stored = load(codePath(uid));
     const qint64 expiresIn

@@ -16,9 +16,12 @@ class Outbox;
 struct DeviceSlotRules {
     int maxDevices = 2;
     std::chrono::seconds codeLife {600};
+    // The wait between codes, the tries of one code and the codes of one day
+    // (Nepal time) are the account's, whichever device asks.
     std::chrono::seconds resendAfter {30};
     std::chrono::seconds approvalLife {300};
     int codeAttempts = 5;
+    int codesPerDay = 10;
     // A new device takes a free slot without a code (the screen runner's runs).
     bool admitNewDevices = false;
 };

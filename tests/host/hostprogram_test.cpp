@@ -1,9 +1,11 @@
 #include "host/hostprogram.h"
 
 #include "hosttestsupport.h"
+#include "userfolders.h"
 
 #include <QDir>
 #include <QLibrary>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -88,4 +90,17 @@ TEST(HostProgramTest, Run_NormalStartAndClose_LogsTheWholeSequenceAndExitsWithZe
     const auto arguments = reinterpret_cast<Arguments>(module.resolve("testModuleArguments"));
     ASSERT_NE(arguments, nullptr);
     EXPECT_EQ(*arguments(), (QByteArrayList {"--close-after-first-frame", QStringLiteral("नेपाल").toUtf8()}));
+}
+
+TEST(HostProgramTest, Run_LeavesTheDataAndCacheFoldersToTheirOwner)
+{
+    test::TemporaryUserFolders homes;
+    ASSERT_TRUE(homes.isValid());
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    ASSERT_TRUE(test::TemporaryUserFolders::makeOpenFolder(data));
+
+    EXPECT_EQ(runHost(test::fixtureDirectory(), {"--close-after-first-frame"}).exitCode, 0);
+    EXPECT_TRUE(test::TemporaryUserFolders::isOwnerOnly(data)) << "left open by an earlier run";
+    EXPECT_TRUE(test::TemporaryUserFolders::isOwnerOnly(cache)) << "new";
 }

@@ -1,10 +1,10 @@
 #include "core/storage/sqliteboxstore.h"
 
+#include "core/base/appfolders.h"
 #include "core/base/applogger.h"
 #include "core/storage/sqliteboxfile.h"
 
 #include <QDir>
-#include <QStandardPaths>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -25,7 +25,7 @@ SqliteBoxStore::SqliteBoxStore(QString folder)
     : m_worker(std::make_unique<QThreadPool>()), m_file(std::make_shared<SqliteBoxFile>())
 {
     if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        folder = appDataFolder();
     m_path = QDir(folder).filePath(QString::fromLatin1(FileName));
     // One thread, never retired: writes reach the file strictly in call order.
     m_worker->setMaxThreadCount(1);

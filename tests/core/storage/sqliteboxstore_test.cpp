@@ -1,11 +1,14 @@
 #include "asynctesting.h"
 #include "core/storage/sqliteboxstore.h"
 #include "logcapture.h"
+#include "userfolders.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -206,6 +209,22 @@ TEST_F(SqliteBoxStoreTest, FolderThatCannotBeCreated_LeavesStoreUnavailable)
     EXPECT_FALSE(test::waitFor(store.open({BoxA})));
     expectUnavailable(store);
     EXPECT_EQ(log.count(QStringLiteral("BoxStore: the box store is unavailable"), AppLogger::Level::Error), 1);
+}
+
+TEST(SqliteBoxStoreFolderTest, TheApplicationDataFolder_IsItsOwnersAlone_NewOrLeftOpen)
+{
+    for (const bool leftOpen : {false, true}) {
+        test::TemporaryUserFolders homes;
+        ASSERT_TRUE(homes.isValid());
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        if (leftOpen) {
+            ASSERT_TRUE(test::TemporaryUserFolders::makeOpenFolder(folder));
+        }
+        SqliteBoxStore store;
+        EXPECT_TRUE(test::waitFor(store.open({BoxA})));
+        EXPECT_EQ(QFileInfo(store.filePath()).absolutePath(), folder);
+        EXPECT_TRUE(test::TemporaryUserFolders::isOwnerOnly(folder)) << (leftOpen ? "left open" : "new");
+    }
 }
 
 TEST_F(SqliteBoxStoreTest, UnreadableValue_IsDroppedAloneWithAnErrorLine)

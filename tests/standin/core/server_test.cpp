@@ -283,6 +283,52 @@ TEST_F(ServerTest, Connections_AreBounded_IdleOnesMakeRoomForNewcomers)
     EXPECT_TRUE(readUntil(*second, "released").contains("released"));
 }
 
+TEST_F(ServerTest, HeadsThatNeverEnd_AreDroppedInTime_AndFreeTheirPlaces)
+{
+    HttpConnection::Limits limits;
+    limits.maxConnections = 2;
+    server.setLimits(limits);
+    const int timersBefore = clock.pendingTimers();
+    std::vector<std::unique_ptr<QTcpSocket>> stalled;
+    for (int i = 0; i < limits.maxConnections; ++i) {
+        stalled.push_back(connectRaw());
+        stalled.back()->write("GET /items/1 HTTP/1.1\r\nHost: x\r\n");
+    }
+    // Once the server has read the unfinished heads their deadlines run.
+    test::waitUntil([&] { return clock.pendingTimers() == timersBefore + limits.maxConnections; });
+    const auto refused = connectRaw();
+    refused->write("GET /items/2 HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_TRUE(readUntil(*refused, "Too many connections").startsWith("HTTP/1.1 503"));
+
+    clock.advance(limits.headTimeout);
+    for (const auto &socket : stalled) {
+        EXPECT_TRUE(test::waitUntil([&] {
+            socket->readAll();
+            return socket->state() == QAbstractSocket::UnconnectedState;
+        }));
+    }
+    const auto later = connectRaw();
+    later->write("GET /items/3 HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_TRUE(readUntil(*later, "item:3").contains("item:3"));
+}
+
+TEST_F(ServerTest, HeadArrivingInPiecesInTime_IsServed_AndItsConnectionKeptAlive)
+{
+    const int timersBefore = clock.pendingTimers();
+    const auto socket = connectRaw();
+    socket->write("GET /items/5 HTTP/1.1\r\n");
+    test::waitUntil([&] { return clock.pendingTimers() == timersBefore + 1; });
+    clock.advance(server.limits().headTimeout - std::chrono::milliseconds(1));
+    socket->write("Host: x\r\n\r\n");
+    EXPECT_TRUE(readUntil(*socket, "item:5").contains("item:5"));
+    EXPECT_EQ(clock.pendingTimers(), timersBefore);
+
+    // Waiting between requests is not a late head.
+    clock.advance(server.limits().headTimeout * 2);
+    socket->write("GET /items/6 HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_TRUE(readUntil(*socket, "item:6").contains("item:6"));
+}
+
 TEST_F(ServerTest, ThrowingHandler_Answers500WithoutDetails)
 {
     harness::LogCapture log;

@@ -1,11 +1,10 @@
 #include "core/firebase/firestore/restfirestore.h"
 
+#include "core/base/appfolders.h"
 #include "core/firebase/firebaseapp.h"
 #include "core/firebase/firestore/firestoreclient.h"
 #include "core/firebase/firestore/firestorewatch.h"
 #include "core/platform/idtokensource.h"
-
-#include <QStandardPaths>
 
 namespace tessaron {
 
@@ -50,8 +49,7 @@ RestFirestore::~RestFirestore()
 
 QString RestFirestore::defaultCachePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-        + QStringLiteral("/firestore_cache.sqlite");
+    return appDataFolder() + QStringLiteral("/firestore_cache.sqlite");
 }
 
 int RestFirestore::requestsSent() const

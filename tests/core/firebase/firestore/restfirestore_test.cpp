@@ -6,7 +6,9 @@
 #include "../qtprinters.h"
 #include "asynctesting.h"
 #include "restfirestorefixture.h"
+#include "userfolders.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QStandardPaths>
 
@@ -345,6 +347,16 @@ TEST_F(RestFirestoreTest, BrokenTransfers_FailUnavailableAndBadRepliesFailIntern
     clock.advance(30s);
     const FirestoreException timeout = failure(std::move(pending));
     EXPECT_EQ(timeout.code(), QStringLiteral("unavailable"));
+}
+
+TEST(RestFirestoreCacheTest, TheDefaultCache_LiesInAFolderOnlyItsOwnerEnters)
+{
+    test::TemporaryUserFolders homes;
+    ASSERT_TRUE(homes.isValid());
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_TRUE(test::TemporaryUserFolders::makeOpenFolder(folder));
+    EXPECT_EQ(QFileInfo(RestFirestore::defaultCachePath()).absolutePath(), folder);
+    EXPECT_TRUE(test::TemporaryUserFolders::isOwnerOnly(folder));
 }
 
 TEST_F(RestFirestoreTest, Provider_BuildsTheRestClientOfTheDefaultApp)
