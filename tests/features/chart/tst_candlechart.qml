@@ -77,7 +77,7 @@ TestCase {
     // Clicks a part once the layout has placed it.
     function click(chart, name) {
         const item = part(chart, name)
-        waitForRendering(item, 2000)
+        verify(frames.drawn(item))
         mouseClick(item)
     }
 
