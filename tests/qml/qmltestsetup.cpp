@@ -20,6 +20,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 // ---- QML warnings are faults ----
 #include "core/startup/qmlwarnings.h"
@@ -214,6 +216,25 @@ public:
 };
 // ---- end of component renders ----------------------------------------------
 
+// ---- Drawn frames -----------------------------------------------------------
+// waitForRendering waits for the next frame, and a scene with nothing left to
+// change draws none: it then sits out its whole timeout. verify(frames.drawn(item))
+// asks the item's window for a frame and waits until that one is drawn.
+class Frames : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE bool drawn(QQuickItem *item) const
+    {
+        QQuickWindow *window = item ? item->window() : nullptr;
+        if (!window)
+            return false;
+        QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+        window->update();
+        return QTest::qWaitFor([&] { return !swapped.isEmpty(); }, 5000);
+    }
+};
+// ---- end of drawn frames -----------------------------------------------------
+
 // ---- Every QML file compiles (tst_qmlfiles.qml) ----
 // Builds that skip the ahead-of-time QML compiler meet a broken file only when
 // it loads: this compiles each file of our modules without creating anything.
@@ -265,6 +286,7 @@ public Q_SLOTS:
         registerFeaturePages(*m_container.read(pageRegistryProvider));
         engine->rootContext()->setContextProperty(QStringLiteral("pages"), &m_pageUrls);
         engine->rootContext()->setContextProperty(QStringLiteral("kitRenders"), &m_kitRenders);
+        engine->rootContext()->setContextProperty(QStringLiteral("frames"), &m_frames);
         QQmlEngine::setContextForObject(&m_qmlFiles, engine->rootContext());
         engine->rootContext()->setContextProperty(QStringLiteral("qmlFiles"), &m_qmlFiles);
     }
@@ -275,6 +297,7 @@ private:
     PageUrls m_pageUrls {m_container};
     GadgetListFixture m_gadgetListFixture;
     KitRenders m_kitRenders;
+    Frames m_frames;
     QmlFiles m_qmlFiles;
 };
 

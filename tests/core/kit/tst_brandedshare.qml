@@ -146,7 +146,7 @@ TestCase {
 
     function test_aButtonOutsideAScopeTakesNoSpace() {
         const row = createTemporaryObject(looseButtonRow, testCase.parent)
-        waitForRendering(row)
+        verify(frames.drawn(row))
         compare(row.button.scope, null)
         compare(row.button.width, 0)
         compare(row.button.height, 0)
@@ -162,7 +162,7 @@ TestCase {
 
     function test_aButtonInsideAScopeSharesIt() {
         const page = createTemporaryObject(scopeComponent, testCase.parent)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         compare(page.button.scope, page.scope.brandedShareController)
         compare(BrandedShare.maybeOf(page.button), page.scope.brandedShareController)
         compare(BrandedShare.of(page.button), page.scope.brandedShareController)
@@ -187,7 +187,7 @@ TestCase {
 
     function test_theFramedImageHoldsHeaderCardAndFooter() {
         const page = createTemporaryObject(scopeComponent, testCase.parent)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         shareAndWait(page.scope)
         const ratio = page.Screen.devicePixelRatio
         compare(ShareSheetRecorder.imageSize.width, Math.ceil(360 * ratio))
@@ -198,7 +198,7 @@ TestCase {
     function test_anUnframedImageIsTheCardAlone() {
         const page = createTemporaryObject(scopeComponent, testCase.parent)
         page.scope.framed = false
-        waitForRendering(page)
+        verify(frames.drawn(page))
         shareAndWait(page.scope)
         const ratio = page.Screen.devicePixelRatio
         compare(ShareSheetRecorder.imageSize, Qt.size(Math.ceil(360 * ratio), Math.ceil(120 * ratio)))
@@ -228,7 +228,7 @@ TestCase {
 
     function test_aFailedShareAsksForTheSnackBar() {
         const page = createTemporaryObject(scopeComponent, testCase.parent)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         ShareSheetRecorder.failing = true
         page.scope.share()
         tryCompare(snackBarSpy, "count", 1, 10000)
@@ -238,7 +238,7 @@ TestCase {
 
     function test_aScopeScrolledAwayIsNoLongerActive() {
         const flick = createTemporaryObject(scrollingScope, testCase.parent)
-        waitForRendering(flick)
+        verify(frames.drawn(flick))
         const controller = flick.scope.brandedShareController
         tryVerify(() => controller.active)
         flick.contentY = 600
@@ -272,22 +272,22 @@ TestCase {
     function test_renders(data) {
         setDark(data.dark)
         const page = createTemporaryObject(scopeComponent, testCase.parent)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         shareAndWait(page.scope)
         const picture = createTemporaryObject(sharedPicture, testCase.parent)
         tryCompare(picture.image, "status", Image.Ready)
-        waitForRendering(picture)
+        verify(frames.drawn(picture))
         verify(kitRenders.save(picture, "BrandedShareScope-framed-" + data.tag))
 
         const buttons = createTemporaryObject(buttonsOnBackground, testCase.parent)
-        waitForRendering(buttons)
+        verify(frames.drawn(buttons))
         verify(kitRenders.save(buttons, "BrandedShareButton-" + data.tag))
 
         ShareSheetRecorder.holdOpen = true
         buttons.compactButton.clicked()
         tryVerify(() => ShareSheetRecorder.open, 10000)
         verify(!buttons.pillButton.enabled)
-        waitForRendering(buttons)
+        verify(frames.drawn(buttons))
         verify(kitRenders.save(buttons, "BrandedShareButton-busy-" + data.tag))
         ShareSheetRecorder.close()
         tryVerify(() => buttons.pillButton.enabled)

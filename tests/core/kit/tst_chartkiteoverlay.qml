@@ -131,7 +131,7 @@ TestCase {
         const page = createTemporaryObject(pageComponent, testCase.parent)
         mouseMove(page, page.width - 2, page.height - 2)
         tryVerify(() => overlayOf(page) !== null)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         verify(kitRenders.save(page, "ChartKiteOverlay-atRest-" + data.tag))
     }
 }

@@ -137,7 +137,7 @@ TestCase {
         theme.value.setThemeMode(data.mode)
         tryCompare(AppColors, "isDark", data.dark)
         const frame = createTemporaryObject(framed, testCase)
-        waitForRendering(frame)
+        verify(frames.drawn(frame))
         verify(kitRenders.save(frame, "CustomCheckboxGroup-" + data.tag))
     }
 }

@@ -312,7 +312,7 @@ TestCase {
             field.validators = [t => "This field is required"]
             field.validate()
         }
-        waitForRendering(frame)
+        verify(frames.drawn(frame))
         verify(kitRenders.save(frame, "CustomFormField-" + data.name + "-" + data.theme))
     }
 }

@@ -91,7 +91,7 @@ TestCase {
     function test_leftLabelsAreWholeNumbersUnlessTheBuilderSaysOtherwise() {
         const chart = createTemporaryObject(chartComponent, testCase.parent, { spots: points([120, 220]) })
         tryVerify(() => findChild(chart, "plot").gridLines.length === 5)
-        waitForRendering(chart)
+        verify(frames.drawn(chart))
         const labels = () => {
             const texts = []
             for (let i = 0; i < chart.children.length; ++i) {
@@ -112,7 +112,7 @@ TestCase {
             bottomTitle: x => [0, 8, 16, 17].includes(Math.trunc(x)) ? times[Math.trunc(x)] + " PM" : ""
         })
         tryVerify(() => findChild(chart, "plot").bottomLabels.length === 18)
-        waitForRendering(chart)
+        verify(frames.drawn(chart))
         const shown = []
         for (let i = 0; i < chart.children.length; ++i) {
             const label = chart.children[i]
@@ -150,7 +150,7 @@ TestCase {
         const chart = page.chart
         const plot = plotOf(chart)
         tryVerify(() => plot.kitePlaced)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         mouseMove(page, page.width - 2, page.height - 2) // off the chart
         verify(!chart.touching)
 
@@ -203,7 +203,7 @@ TestCase {
     function test_tooltipTakesTheLineColourUnlessItIsTheGainColour() {
         const page = createTemporaryObject(pageComponent, testCase.parent)
         page.chart.lineColor = AppColors.loss
-        waitForRendering(page)
+        verify(frames.drawn(page))
         mouseMove(page.chart, page.chart.width - 3, 100)
         tryVerify(() => page.chart.touching)
         verify(Qt.colorEqual(findChild(page.chart, "tooltipMain").parent.parent.color, AppColors.loss))
@@ -218,18 +218,18 @@ TestCase {
         tryCompare(AppColors, "isDark", data.dark)
         const page = createTemporaryObject(pageComponent, testCase.parent)
         tryVerify(() => plotOf(page.chart).kitePlaced)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         verify(kitRenders.save(page, "CustomLineChart-rising-" + data.tag))
         const plot = plotOf(page.chart)
         mousePress(page.chart, plot.plotRect.x + plot.plotRect.width * 6 / 17, 150)
         compare(page.chart.touchedIndex, 6)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         verify(kitRenders.save(page, "CustomLineChart-touched-" + data.tag))
         mouseRelease(page.chart, plot.plotRect.x + plot.plotRect.width * 6 / 17, 150)
         page.chart.lineColor = AppColors.loss
         page.chart.areaColor = AppColors.withOpacityFactor(AppColors.loss, 0.15)
         page.chart.spots = points(morning.slice().reverse())
-        waitForRendering(page)
+        verify(frames.drawn(page))
         verify(kitRenders.save(page, "CustomLineChart-falling-" + data.tag))
     }
 }

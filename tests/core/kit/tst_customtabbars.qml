@@ -243,7 +243,7 @@ TestCase {
             theme.value.setThemeMode(mode)
             tryCompare(AppColors, "isDark", mode === testCase.darkMode)
             const item = createTemporaryObject(renderedBars, testCase.parent)
-            waitForRendering(item)
+            verify(frames.drawn(item))
             const suffix = mode === testCase.darkMode ? "dark" : "light"
             verify(kitRenders.save(item, "CustomTabBars-all-" + suffix))
         }

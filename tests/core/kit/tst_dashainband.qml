@@ -128,7 +128,7 @@ TestCase {
         FestiveSeasonFixture.enabled = true
         const page = show()
         tryCompare(page.overlay, "bandShown", true)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         verify(kitRenders.save(page, "DashainBandOverlay-" + data.tag))
     }
 }

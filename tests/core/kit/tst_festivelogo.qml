@@ -57,10 +57,10 @@ TestCase {
         ReducedMotion.enabled = true
         const page = show()
         compare(page.logo.time, 10)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         verify(kitRenders.save(page, "FestiveLogo-still-" + data.tag))
         const small = show({ logoHeight: 40 })
-        waitForRendering(small)
+        verify(frames.drawn(small))
         verify(kitRenders.save(small, "FestiveLogo-40-" + data.tag))
     }
 }

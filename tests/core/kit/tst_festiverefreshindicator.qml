@@ -100,7 +100,7 @@ TestCase {
 
     function test_pullingShortOfTheTriggerBouncesBack() {
         const page = createTemporaryObject(pageComponent, testCase.parent)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         compare(page.indicator.phase, FestiveRefreshState.Idle)
         const y = pullTo(page, 50)
         verify(page.indicator.pull < 84)
@@ -117,7 +117,7 @@ TestCase {
 
     function test_releasingArmedReloadsOnTheBand() {
         const page = createTemporaryObject(pageComponent, testCase.parent)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         const y = pullTo(page, 120)
         compare(page.indicator.phase, FestiveRefreshState.Armed)
         compare(labelOf(page).text, "Release to refresh")
@@ -159,7 +159,7 @@ TestCase {
 
     function test_failedReloadClosesTheBandAndPassesTheErrorOn() {
         const page = createTemporaryObject(pageComponent, testCase.parent)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         const failure = new Error("Prices are unavailable")
         let passedOn = null
         page.indicator.refresh().catch(error => { passedOn = error })
@@ -197,7 +197,7 @@ TestCase {
     function test_aReloadThatEndsAtOnceStillClosesTheBand(data) {
         const page = createTemporaryObject(pageComponent, testCase.parent)
         page.indicator.onRefresh = data.reload
-        waitForRendering(page)
+        verify(frames.drawn(page))
         let settled = false
         page.indicator.refresh().then(() => { settled = true })
         tryVerify(() => settled, 2000)
@@ -207,7 +207,7 @@ TestCase {
 
     function test_aReloadThatOutlivesTheIndicatorChangesNothing() {
         const page = createTemporaryObject(pageComponent, testCase.parent)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         let settled = false
         page.indicator.refresh().then(() => { settled = true })
         tryVerify(() => reloads === 1)
@@ -220,7 +220,7 @@ TestCase {
 
     function test_sidewaysScrollingOfARowChangesNothing() {
         const page = createTemporaryObject(pageComponent, testCase.parent)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         const row = findChild(page.list, "tickerRow")
         mouseDrag(row, 300, 20, -200, 0)
         tryVerify(() => row.contentX > 0)
@@ -232,7 +232,7 @@ TestCase {
     function test_reducedMotionHoldsTheKitesStill() {
         ReducedMotion.enabled = true
         const page = createTemporaryObject(pageComponent, testCase.parent)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         const y = pullTo(page, 60)
         const sky = findChild(page.indicator, "sky")
         verify(!sky.looping)

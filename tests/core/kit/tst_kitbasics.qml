@@ -41,7 +41,7 @@ TestCase {
 
     function test_shadowRendersBehindTheBox() {
         const item = createTemporaryObject(shadowedBox, testCase)
-        waitForRendering(item)
+        verify(frames.drawn(item))
         verify(kitRenders.save(item, "BoxShadow"))
     }
 }

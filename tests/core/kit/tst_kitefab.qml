@@ -77,7 +77,7 @@ TestCase {
         tryCompare(AppColors, "isDark", data.dark)
         ReducedMotion.enabled = true
         const page = show()
-        waitForRendering(page)
+        verify(frames.drawn(page))
         verify(kitRenders.save(page, "KiteFab-" + data.tag))
     }
 }

@@ -82,7 +82,7 @@ TestCase {
     function test_headerTapsSortAndClearSortRestoresThePageOrder() {
         const table = createTemporaryObject(sortableComponent, testCase.parent)
         const sorts = spyOn(table, "sortChanged")
-        waitForRendering(table)
+        verify(frames.drawn(table))
         verify(visibleNamed(table, "sortHintBar"))
         verify(!visibleNamed(table, "clearSortChip"))
 
@@ -113,7 +113,7 @@ TestCase {
     function test_rowTapReportsTheRowShownThere() {
         const table = createTemporaryObject(sortableComponent, testCase.parent)
         const taps = spyOn(table, "rowTap")
-        waitForRendering(table)
+        verify(frames.drawn(table))
         mouseClick(findChild(table, "header3")) // CH% largest first: HIDCL on top
         tryVerify(() => findChild(table, "row0") !== null)
         mouseClick(findChild(table, "row0"), 5, 5)
@@ -128,7 +128,7 @@ TestCase {
     function test_withoutSortableColumnsNothingSorts() {
         const table = createTemporaryObject(sortableComponent, testCase.parent, { sortableColumns: [] })
         const sorts = spyOn(table, "sortChanged")
-        waitForRendering(table)
+        verify(frames.drawn(table))
         verify(!visibleNamed(table, "sortHintBar"))
         mouseClick(findChild(table, "header2"))
         compare(sorts.count, 0)
@@ -156,7 +156,7 @@ TestCase {
     function test_cellBuildersDrawTheirColumns() {
         const table = createTemporaryObject(sortableComponent, testCase.parent,
                                             { cellBuilders: { 3: changeCell }, shrinkWrap: true })
-        waitForRendering(table)
+        verify(frames.drawn(table))
         mouseClick(findChild(table, "header1"))
         const built = findChild(findChild(table, "row1"), "changeCell") // API
         verify(built !== null)
@@ -190,7 +190,7 @@ TestCase {
     function test_marketCellsTakeTheColourOfTheirSign() {
         const table = createTemporaryObject(marketComponent, testCase.parent)
         const taps = spyOn(table, "rowTap")
-        waitForRendering(table)
+        verify(frames.drawn(table))
         const colourAt = (row, column) => findChild(findChild(table, "marketRow" + row), "cell" + column).color
         verify(Qt.colorEqual(colourAt(0, 2), AppColors.gain))
         verify(Qt.colorEqual(colourAt(0, 3), AppColors.gain))
@@ -294,7 +294,7 @@ TestCase {
             tryCompare(AppColors, "isDark", mode === testCase.darkMode)
             const page = createTemporaryObject(renderPage, testCase.parent, { tableComponent: data.component })
             verify(page.table)
-            waitForRendering(page)
+            verify(frames.drawn(page))
             verify(kitRenders.save(page, data.tag + "-" + suffix))
         }
     }

@@ -33,7 +33,7 @@ TestCase {
             const item = createTemporaryObject(component, stage)
             if (ready)
                 ready(item)
-            waitForRendering(item)
+            verify(frames.drawn(item))
             verify(kitRenders.save(item, name + (mode === darkMode ? "-dark" : "-light")))
             item.destroy()
         }

@@ -37,7 +37,7 @@ TestCase {
     function open(section) {
         const window = createTemporaryObject(windowComponent, testCase, { initialSection: section })
         tryVerify(() => window.account !== null, 1000)
-        waitForRendering(window)
+        verify(frames.drawn(window))
         return window
     }
 

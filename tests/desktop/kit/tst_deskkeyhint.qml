@@ -60,7 +60,7 @@ TestCase {
             compare(hint.font.pixelSize, 11, suffix)
             compare(hint.font.weight, Font.Medium, suffix)
             compare(hint.lineCount, 1, suffix)
-            waitForRendering(row)
+            verify(frames.drawn(row))
             verify(kitRenders.save(row, "DeskKeyHint-" + suffix))
         }
     }

@@ -78,7 +78,7 @@ TestCase {
 
     function open() {
         const frame = createTemporaryObject(frameComponent, testCase)
-        waitForRendering(frame)
+        verify(frames.drawn(frame))
         return frame
     }
 
@@ -141,7 +141,7 @@ TestCase {
         compare(title.text, "Live market")
         compare(title.font.pixelSize, 15)
         frame.topBar.title = "A section title far too long to fit into the top bar without being cut short"
-        waitForRendering(frame)
+        verify(frames.drawn(frame))
         verify(title.width <= 220)
         verify(title.truncated)
         frame.topBar.title = ""
@@ -337,14 +337,14 @@ TestCase {
             waiting.topBar.canGoBack = false
             waiting.topBar.unreadCount = 0
             waiting.topBar.title = ""
-            waitForRendering(waiting)
+            verify(frames.drawn(waiting))
             verify(kitRenders.save(waiting, "DeskBars-connecting-" + suffix))
 
             DeskBarsFixture.summary(openDay)
             DeskBarsFixture.indices([nepse].concat(others))
             const live = open()
             live.topBar.unreadCount = 12
-            waitForRendering(live)
+            verify(frames.drawn(live))
             verify(kitRenders.save(live, "DeskBars-open-" + suffix))
 
             DeskBarsFixture.summary({ marketStatus: "closed", asOf: "Jan 6 close", increased: 12, declined: 190,
@@ -352,7 +352,7 @@ TestCase {
             DeskBarsFixture.indices([Object.assign({}, nepse, { change: -20.4, perChange: -0.74 })].concat(others))
             const narrow = open()
             narrow.width = 760
-            waitForRendering(narrow)
+            verify(frames.drawn(narrow))
             verify(kitRenders.save(narrow, "DeskBars-closed-narrow-" + suffix))
         }
     }

@@ -253,7 +253,7 @@ TestCase {
             tryCompare(DeskPalette, "isDark", mode === darkMode)
             const suffix = mode === darkMode ? "dark" : "light"
             const host = mount()
-            waitForRendering(host)
+            verify(frames.drawn(host))
             verify(!findChild(host, "deskSplash").visible, "no cover over the render")
             verify(findChild(host, "deskChrome").item !== null, "the chrome is up")
             verify(kitRenders.save(host, "DesktopShellHost-chrome-" + suffix))

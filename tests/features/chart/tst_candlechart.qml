@@ -77,7 +77,7 @@ TestCase {
     // Clicks a part once the layout has placed it.
     function click(chart, name) {
         const item = part(chart, name)
-        waitForRendering(item, 2000)
+        verify(frames.drawn(item))
         mouseClick(item)
     }
 
@@ -174,8 +174,11 @@ TestCase {
         const plot = chart.plot
         const touch = touchEvent(plot)
         touch.press(0, plot, 170, 100).press(1, plot, 230, 100).commit()
-        for (let d = 40; d <= 160; d += 20)
+        // Touch moves wait for the next frame, so each move gets one.
+        for (let d = 40; d <= 160; d += 20) {
             touch.move(0, plot, 200 - d, 100).move(1, plot, 200 + d, 100).commit()
+            verify(frames.drawn(plot))
+        }
         touch.release(0, plot, 40, 100).release(1, plot, 360, 100).commit()
         verify(plot.visibleCount < 90, plot.visibleCount)
         verify(plot.visibleCount >= 12)

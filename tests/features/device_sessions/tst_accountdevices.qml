@@ -62,7 +62,7 @@ TestCase {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
             tryCompare(AppColors, "isDark", mode === darkMode)
-            waitForRendering(item)
+            verify(frames.drawn(item))
             verify(kitRenders.save(item, name + "-" + (mode === darkMode ? "dark" : "light")), name)
         }
     }
@@ -87,7 +87,7 @@ TestCase {
     function test_loading_showsTheRingOnly() {
         CannedDeviceSessions.holdDevices()
         const page = openPage()
-        waitForRendering(page)
+        verify(frames.drawn(page))
         verify(shown(page, "devicesLoading"))
         verify(!shown(page, "devicesError"))
         verify(!shown(page, "devicesEmpty"))
@@ -130,7 +130,7 @@ TestCase {
         CannedDeviceSessions.setDevices(testCase.twoDevices, 3)
         const page = openPage()
         tryVerify(() => shown(page, "device_phone") && shown(page, "slotMeter"), 2000)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         const action = findChild(findChild(page, "device_phone"), "deviceAction")
 
         mouseClick(action)
@@ -150,7 +150,7 @@ TestCase {
         CannedDeviceSessions.failRemovals("This device is already gone.")
         const page = openPage()
         tryVerify(() => shown(page, "device_old-pc") && shown(page, "slotMeter"), 2000)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         const action = findChild(findChild(page, "device_old-pc"), "deviceAction")
 
         mouseClick(action)

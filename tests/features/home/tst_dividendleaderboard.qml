@@ -29,7 +29,7 @@ TestCase {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
             tryCompare(AppColors, "isDark", mode === darkMode)
-            waitForRendering(item)
+            verify(frames.drawn(item))
             verify(kitRenders.save(item, name + "-" + (mode === darkMode ? "dark" : "light")), name)
         }
     }
@@ -52,7 +52,7 @@ TestCase {
         // clicks land once that layout is drawn.
         const list = findChild(page, "leaderboard")
         tryVerify(() => list.contentY === list.originY && list.originY < 0, 3000, "starts at the header")
-        waitForRendering(page)
+        verify(frames.drawn(page))
         mouseClick(findChild(page, "card_NABIL"))
         tryVerify(() => findChild(page, "chip_Book closure") !== null, 3000)
         tryVerify(() => findChild(page, "historyEmpty") !== null && !findChild(page, "historyLoading").visible, 3000)

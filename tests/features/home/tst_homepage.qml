@@ -105,14 +105,14 @@ TestCase {
         const page = open()
         const section = part(page, "homeChartSection")
         tryVerify(() => findChild(section, "lineChart") !== null, 3000)
-        waitForRendering(page, 2000)
+        verify(frames.drawn(page))
         mouseClick(part(page, "chartStyleCandles"))
         tryCompare(section, "candleStyle", true, 3000)
         tryVerify(() => findChild(section, "candleChart") !== null, 3000)
         tryVerify(() => section.candles !== null && section.candles.hasData, 3000)
         compare(section.contentKey, "candle_NEPSE_" + section.candles.timeframe)
         wait(400) // the cross-fade
-        waitForRendering(page, 2000)
+        verify(frames.drawn(page))
         verify(kitRenders.save(page, "HomePage-candles"))
         mouseClick(part(page, "chartStyleLine"))
         tryVerify(() => findChild(section, "lineChart") !== null, 3000)
@@ -158,7 +158,7 @@ TestCase {
             verify(kitRenders.save(page, "HomePage" + suffix))
             const card = createTemporaryObject(shareCardComponent, testCase,
                                                { market: part(page, "homeMarketChartShareable").market })
-            waitForRendering(card, 2000)
+            verify(frames.drawn(card))
             verify(kitRenders.save(card, "IndexShareCard" + suffix))
         }
     }

@@ -40,7 +40,7 @@ TestCase {
         const view = createTemporaryObject(viewComponent, testCase,
                                            { router: routerWatch.value, width: testCase.width, height: testCase.height })
         const page = settled(view, shownName)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         return { view: view, page: page }
     }
 
@@ -55,7 +55,7 @@ TestCase {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
             tryCompare(AppColors, "isDark", mode === darkMode)
-            waitForRendering(item)
+            verify(frames.drawn(item))
             verify(kitRenders.save(item, name + "-" + (mode === darkMode ? "dark" : "light")), name)
         }
     }
@@ -101,7 +101,7 @@ TestCase {
         routerWatch.value.pushLocation("/select-stock").then(stock => picked = stock)
         const page = settled(shown.view, "selectStockPage")
         tryVerify(() => findChild(page, "selectList") !== null, 3000)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         compare(findChild(page, "countLine").text, "2 stocks found")
         render(page, "SelectStockPage")
 

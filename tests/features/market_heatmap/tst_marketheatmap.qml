@@ -71,7 +71,7 @@ TestCase {
         // The largest box is the first laid out; a tap on it opens its stock.
         mouseClick(findChild(page, "scope_Top 10"))
         tryCompare(map, "tileCount", 10, 2000)
-        waitForRendering(map)
+        verify(frames.drawn(map))
         let hit = ""
         for (let y = 20; y < map.height && hit === ""; y += 10)
             hit = map.symbolAt(map.width / 4, y)

@@ -37,7 +37,7 @@ TestCase {
         wait(900) // the sections' entrance ends
         const page = findChild(view, shownName)
         verify(page !== null, location)
-        waitForRendering(page)
+        verify(frames.drawn(page))
         return page
     }
 
@@ -78,7 +78,7 @@ TestCase {
             tryCompare(AppColors, "isDark", mode === darkMode)
             if (settled)
                 tryVerify(settled, 1000, name + " takes the look")
-            waitForRendering(item)
+            verify(frames.drawn(item))
             verify(kitRenders.save(item, name + "-" + (mode === darkMode ? "dark" : "light")), name)
         }
     }

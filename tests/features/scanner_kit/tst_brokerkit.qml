@@ -68,7 +68,7 @@ TestCase {
         const picked = []
         row.sectorSelected.connect(s => picked.push(s))
         tryVerify(() => pills.isMeasured, 1000)
-        waitForRendering(row)
+        verify(frames.drawn(row))
         mouseClick(findChild(pills, "pill2"))
         mouseClick(findChild(pills, "pill0"))
         compare(picked, ["hydro", null])
@@ -119,7 +119,7 @@ TestCase {
             const sectors = createTemporaryObject(sectorsComponent, testCase)
             const page = createTemporaryObject(gallery, testCase, { sectors: sectors })
             wait(500) // the highlight has moved to its pill
-            waitForRendering(page)
+            verify(frames.drawn(page))
             verify(kitRenders.save(page, "BrokerKit-" + (mode === darkMode ? "dark" : "light")))
         }
     }

@@ -119,7 +119,7 @@ TestCase {
         const body = findChild(again.contentItem, "learnSheetBody")
         body.contentY = body.contentHeight - body.height
         const gotIt = findChild(again.contentItem, "learnGotIt")
-        waitForRendering(body)
+        verify(frames.drawn(body))
         mouseClick(gotIt)
         tryVerify(() => closed, 2000)
         verify(testCase.visible, "the page under it stays")
@@ -132,7 +132,7 @@ TestCase {
             ScannerLearn.showScannerLearnSheet(testCase, volume)
             tryVerify(() => currentSheet() !== null && currentSheet().opened, 2000)
             const sheet = currentSheet()
-            waitForRendering(sheet.contentItem)
+            verify(frames.drawn(sheet.contentItem))
             verify(kitRenders.save(sheet.contentItem.parent, "ScannerLearnSheet-" + (mode === darkMode ? "dark" : "light")))
             sheet.close()
             tryVerify(() => currentSheet() === null, 2000)

@@ -69,7 +69,7 @@ TestCase {
         }
 
         const rail = createTemporaryObject(modeComponent, testCase, { isLive: true, marketOpen: true, changeAction: record("live") })
-        waitForRendering(rail)
+        verify(frames.drawn(rail))
         mouseClick(findChild(rail, "pill0"))
         compare(calls, [], "the selected pill reports nothing")
         mouseClick(findChild(rail, "pill1"))
@@ -90,7 +90,7 @@ TestCase {
         rail.marketOpen = false
         compare(rail.accent, AppColors.brandGreen)
 
-        waitForRendering(rail)
+        verify(frames.drawn(rail))
         mouseClick(findChild(rail, "pill3"))
         rail.timeframe = "1M"
         mouseClick(findChild(rail, "pill0"))
@@ -139,7 +139,7 @@ TestCase {
             const what = JSON.stringify(c.props)
             compare(chip.opacity, c.enabled ? 1 : 0.45, what)
             compare(findChild(chip, "crossingCount").visible, c.badge, what)
-            waitForRendering(chip)
+            verify(frames.drawn(chip))
             mouseClick(chip)
             compare(calls, c.enabled ? ["click", "tap"] : [], what)
         }
@@ -157,7 +157,7 @@ TestCase {
         const clear = findChild(row, "crossingClear")
         verify(!clear.visible)
         row.showClear = true
-        waitForRendering(row)
+        verify(frames.drawn(row))
         mouseClick(clear)
         compare(calls, ["click", "clear"])
     }
@@ -200,7 +200,7 @@ TestCase {
             tryCompare(AppColors, "isDark", mode === darkMode)
             const page = createTemporaryObject(gallery, testCase)
             wait(450) // highlights and chip tints settled
-            waitForRendering(page)
+            verify(frames.drawn(page))
             verify(kitRenders.save(page, "LiveScannerBar-" + (mode === darkMode ? "dark" : "light")))
         }
     }

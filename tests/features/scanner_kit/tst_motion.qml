@@ -169,7 +169,7 @@ TestCase {
             tryCompare(AppColors, "isDark", mode === darkMode)
             const page = createTemporaryObject(gallery, testCase)
             tryVerify(() => findChild(page, "shimmerBand").hasMask, 2000)
-            waitForRendering(page)
+            verify(frames.drawn(page))
             verify(kitRenders.save(page, "ScannerShimmer-" + (mode === darkMode ? "dark" : "light")))
         }
     }

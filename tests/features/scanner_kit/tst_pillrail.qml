@@ -57,7 +57,7 @@ TestCase {
         fuzzyCompare(highlight.width, inner / 4, 0.01)
         compare(highlight.color, AppColors.gain)
 
-        waitForRendering(rail)
+        verify(frames.drawn(rail))
         mouseClick(findChild(rail, "pill2"))
         compare(calls, [], "the selected pill does nothing")
         mousePress(findChild(rail, "pill0"))
@@ -105,7 +105,7 @@ TestCase {
 
         row.valueSelected.connect(v => calls.push(v))
         row.selectionClick.connect(() => calls.push("click"))
-        waitForRendering(row)
+        verify(frames.drawn(row))
         mouseClick(findChild(row, "pill0"))
         compare(calls, ["click", "All"], "the selected pill reports too")
         row.selected = "Nowhere"
@@ -137,7 +137,7 @@ TestCase {
             tryCompare(AppColors, "isDark", mode === darkMode)
             const page = createTemporaryObject(gallery, testCase)
             wait(500) // measured, highlights settled
-            waitForRendering(page)
+            verify(frames.drawn(page))
             verify(kitRenders.save(page, "PillRails-" + (mode === darkMode ? "dark" : "light")))
         }
     }

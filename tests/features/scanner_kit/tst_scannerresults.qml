@@ -99,7 +99,7 @@ TestCase {
         const failed = makeSection({ error: "The server took too long to answer.", retryAction: record("retry") })
         tryVerify(() => findChild(failed, "errorRetry") !== null, 1000)
         compare(findChild(failed, "errorMessage").text, "The server took too long to answer.")
-        waitForRendering(failed)
+        verify(frames.drawn(failed))
         mouseClick(findChild(failed, "errorRetry"))
         compare(calls, ["retry"])
     }
@@ -143,7 +143,7 @@ TestCase {
         const section = makeSection({ rows: threeRows, openAction: row => calls.push("open:" + row.symbol) })
         section.selectionClick.connect(record("click"))
         tryVerify(() => tiles(section).length === 3, 1000)
-        waitForRendering(section)
+        verify(frames.drawn(section))
         mouseClick(tiles(section)[1])
         compare(calls, ["click", "open:UPPER"])
 
@@ -199,7 +199,7 @@ TestCase {
             const shown = createTemporaryObject(page, testCase)
             tryVerify(() => tiles(findChild(shown, "pageResults")).length === 3, 1000)
             wait(450) // the results faded in, the rail's highlight settled
-            waitForRendering(shown)
+            verify(frames.drawn(shown))
             verify(kitRenders.save(shown, "ScannerResults-" + (mode === darkMode ? "dark" : "light")))
         }
     }

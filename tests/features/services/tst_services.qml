@@ -77,10 +77,10 @@ TestCase {
     // Scrolls the hub's body until the item shows.
     function scrollTo(hub, item) {
         const body = findChild(hub, "hubBody")
-        waitForRendering(body, 2000) // laid out
+        verify(frames.drawn(body)) // laid out
         const y = item.mapToItem(body.contentItem, 0, 0).y
         body.contentY = Math.max(0, Math.min(y - 16, body.contentHeight - body.height))
-        waitForRendering(body, 2000)
+        verify(frames.drawn(body))
     }
 
     function cardTitles(grid) {
