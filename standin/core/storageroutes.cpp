@@ -6,6 +6,7 @@
 #include "standin/core/tokenverifier.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -307,6 +308,23 @@ void registerStorageRoutes(Server &server, const TokenVerifier &verifier, Storag
             if (!object->cacheControl.isEmpty())
                 response.withHeader("Cache-Control", object->cacheControl.toUtf8());
             return response;
+        }));
+
+    server.addRoute(QStringLiteral("GET"), QStringLiteral("/{bucket}/downloads/version.json"),
+        guarded([&server](const Request &request) {
+            const QString bucket = request.param(QStringLiteral("bucket"));
+            if (!StorageService::isValidBucket(bucket))
+                throw StorageError(400, QStringLiteral("Invalid bucket name."));
+            // Never newer than the application built with it, so the installer
+            // address (which nothing serves) is never followed.
+            const QString version = QStringLiteral(TESSARON_STANDIN_APP_VERSION);
+            return Response::json(QJsonObject {
+                {QStringLiteral("version"), version},
+                {QStringLiteral("url"),
+                    server.baseUrl().toString() + QLatin1Char('/') + bucket
+                        + QStringLiteral("/downloads/Tessaron-Setup-") + version + QStringLiteral(".exe")},
+                {QStringLiteral("notes"), QString()},
+            });
         }));
 
     server.addRoute(QStringLiteral("PATCH"), QStringLiteral("/v0/b/{bucket}/o/*"),

@@ -36,6 +36,13 @@
 // ---- Market records (tst_marketrecords.qml): the record lists over fakes ----
 #include "marketrecordsfakes.h"
 // ---- end of market records ----
+// ---- Nothing leaves the machine ----
+#include "core/network/rest/restproviders.h"
+#include "offlineguard.h"
+#include "scriptedhttpserver.h"
+
+#include <memory>
+// ---- end of nothing leaves the machine ----
 #include "qmltestoverrides.h"
 
 using namespace tessaron;
@@ -185,6 +192,41 @@ void failTestsOnQmlWarnings(QQmlEngine &engine)
 } // namespace qmlwarnings
 // ---- end of QML warnings ---------------------------------------------------
 
+// ---- Nothing leaves the machine -------------------------------------------
+// A test that reaches for a host off this machine fails with its name (any
+// client: the engine's, the services' own, plain sockets), and the request
+// fails at once without leaving. The REST API of pages without fakes is a
+// loopback server that answers every call 503, so such a page shows its
+// failure state instead of reaching out.
+namespace offline {
+
+void failTestsThatReachOffThisMachine()
+{
+    test::refuseHostsOffThisMachine([](const QString &host) {
+        const QByteArray message = test::offMachineMessage(host).toUtf8();
+        // Failures belong to the test's thread.
+        if (QThread::currentThread() == qApp->thread()) {
+            QTest::qFail(message.constData(), __FILE__, __LINE__);
+            return;
+        }
+        QMetaObject::invokeMethod(
+            qApp, [message] { QTest::qFail(message.constData(), __FILE__, __LINE__); }, Qt::QueuedConnection);
+    });
+}
+
+void answerTheApiOnLoopback(ProviderContainer &container, test::ScriptedHttpServer &api)
+{
+    api.setFallback(test::ScriptedResponse::json(503, R"({"message":"not faked in the QML tests"})"));
+    container.overrideProvider(tessaronApiClientProvider, [&api](Ref &ref) -> std::shared_ptr<RestClient> {
+        RestClientOptions options = RestClientOptions::defaults();
+        options.baseUrl = api.baseUrl();
+        return tessaronApiClient(*ref.watch(idTokenSourceProvider), *ref.watch(clockProvider), std::move(options));
+    });
+}
+
+} // namespace offline
+// ---- end of nothing leaves the machine -------------------------------------
+
 // ---- Component renders ----------------------------------------------------
 // verify(kitRenders.save(item, "AppButton-dark")) writes the item's render as
 // <name>.png to the folder TESSARON_RENDERS_DIR names; without it, nothing.
@@ -269,6 +311,10 @@ public Q_SLOTS:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         qmlwarnings::failTestsOnQmlWarnings(*engine); // QML warnings are faults
+        offline::failTestsThatReachOffThisMachine(); // nothing leaves the machine
+        // Made here: the setup object is made before the application.
+        m_api = std::make_unique<test::ScriptedHttpServer>();
+        offline::answerTheApiOnLoopback(m_container, *m_api);
         // ---- Market records: their repositories answer from memory ----
         test::useCannedMarketRecords(m_container);
         // ---- end of market records ----
@@ -293,6 +339,7 @@ public Q_SLOTS:
 
 private:
     QTemporaryDir m_boxes;
+    std::unique_ptr<test::ScriptedHttpServer> m_api;
     ProviderContainer m_container;
     PageUrls m_pageUrls {m_container};
     GadgetListFixture m_gadgetListFixture;

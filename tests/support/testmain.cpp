@@ -1,13 +1,17 @@
+#include "offlineguard.h"
+
 #include <QGuiApplication>
 
 #include <gmock/gmock.h>
 
-// One application object for every test; windows render offscreen.
+// One application object for every test; windows render offscreen, and
+// nothing a test opens reaches past this machine.
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
+    tessaron::test::failTestsThatReachOffThisMachine();
     return RUN_ALL_TESTS();
 }

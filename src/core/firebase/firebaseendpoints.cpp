@@ -42,6 +42,7 @@ FirebaseEndpoints FirebaseEndpoints::production()
         QUrl(QStringLiteral("https://securetoken.googleapis.com/v1")),
         QUrl(QStringLiteral("https://firestore.googleapis.com/v1")),
         QUrl(QStringLiteral("https://firebasestorage.googleapis.com/v0")),
+        QUrl(QStringLiteral("https://storage.googleapis.com")),
         QUrl(QStringLiteral("https://firebaseremoteconfig.googleapis.com/v1")),
         QUrl(),
     };
@@ -56,8 +57,10 @@ FirebaseEndpoints FirebaseEndpoints::fromEnvironment(const FirebaseOptions &opti
     }
     if (auto origin = emulatorOrigin(env, QStringLiteral("TESSARON_FIRESTORE_EMULATOR_HOST")))
         endpoints.firestore = under(*origin, QStringLiteral("/v1"));
-    if (auto origin = emulatorOrigin(env, QStringLiteral("TESSARON_STORAGE_EMULATOR_HOST")))
+    if (auto origin = emulatorOrigin(env, QStringLiteral("TESSARON_STORAGE_EMULATOR_HOST"))) {
         endpoints.storage = under(*origin, QStringLiteral("/v0"));
+        endpoints.publicStorage = *origin;
+    }
     if (auto origin = emulatorOrigin(env, QStringLiteral("TESSARON_REMOTE_CONFIG_EMULATOR_HOST")))
         endpoints.remoteConfig = under(*origin, QStringLiteral("/v1"));
     if (auto origin = emulatorOrigin(env, QStringLiteral("TESSARON_FUNCTIONS_EMULATOR_HOST"))) {

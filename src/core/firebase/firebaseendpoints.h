@@ -18,6 +18,9 @@ struct FirebaseEndpoints {
     QUrl secureToken; // token refresh API root
     QUrl firestore; // document database API root
     QUrl storage; // file storage API root
+    // Where a bucket's public files are read ("<root>/<bucket>/<name>"); the
+    // stand-in that serves storage serves them too.
+    QUrl publicStorage;
     QUrl remoteConfig; // remote configuration API root
     // Callable functions' base (the function name follows after "/"); empty
     // means the region's public address of the project.

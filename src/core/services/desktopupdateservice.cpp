@@ -91,7 +91,10 @@ int compareNumbers(const QString &a, const QString &b)
 
 QString defaultInstalledVersion()
 {
-    const QString version = QCoreApplication::applicationVersion();
+    QString version = QCoreApplication::applicationVersion();
+    // Only Windows reads it from the executable; elsewhere the build's own.
+    if (version.isEmpty())
+        version = QStringLiteral(TESSARON_APP_VERSION);
     const qsizetype plus = version.indexOf(QLatin1Char('+'));
     return (plus < 0 ? version : version.left(plus)).trimmed();
 }

@@ -29,7 +29,8 @@ public:
 
     static constexpr std::chrono::milliseconds Timeout {8000};
 
-    // installedVersion: the package's version without build number;
+    // installedVersion: the package's version without build number (by
+    // default the application's version, else the build's);
     // executablePath: the running program's path (store install test).
     DesktopUpdateService(Clock &clock, DesktopUpdateSettings settings, TextSource installedVersion = {},
         TextSource executablePath = {}, QObject *parent = nullptr);

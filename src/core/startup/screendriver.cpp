@@ -4,6 +4,7 @@
 #include "core/base/errortext.h"
 #include "core/firebase/auth/authproviders.h"
 #include "core/platform/enginehost.h"
+#include "core/routers/router.h"
 #include "core/routers/routerproviders.h"
 #include "core/startup/pageloads.h"
 #include "core/startup/qmlwarnings.h"
@@ -207,7 +208,7 @@ private:
         }
         // As a user gets there: from home, the page above it (the desktop
         // chrome is shown only over a stack that starts at home).
-        router.go(HomeLocation);
+        returnToHome(router);
         if (target.path != HomeLocation) {
             QString problem;
             const QVariant extra = makeExtra(target, problem);
@@ -418,6 +419,19 @@ private:
 };
 
 } // namespace
+
+void returnToHome(Router &router)
+{
+    // As the desktop navigation does: home, once open, stays open under the
+    // sections, so its start sequence (the update check) runs once a run.
+    const QList<RouterEntry> stack = router.entries();
+    if (stack.isEmpty() || stack.constFirst().path != HomeLocation) {
+        router.go(HomeLocation);
+        return;
+    }
+    while (router.canPop())
+        router.pop();
+}
 
 void startScreenDriverIfRequested(EngineHost &host, ProviderContainer &container)
 {

@@ -4,6 +4,7 @@ namespace tessaron {
 
 class EngineHost;
 class ProviderContainer;
+class Router;
 
 // The screen runner's side in the application (a developer tool: see
 // scripts/screens.sh). When TESSARON_SCREENS names a plan file (see
@@ -14,5 +15,9 @@ class ProviderContainer;
 // settle are faults. Everything goes to report.txt in the output folder, then
 // the application quits. Without the variable nothing happens.
 void startScreenDriverIfRequested(EngineHost &host, ProviderContainer &container);
+
+// Back to home before the next picture: pops to it when it is the bottom
+// page, else opens it.
+void returnToHome(Router &router);
 
 } // namespace tessaron

@@ -216,14 +216,18 @@ bool HomePageState::openInstaller(const QString &address)
 const Provider<DesktopUpdateService> desktopUpdateServiceProvider {"desktopUpdateServiceProvider",
     [](Ref &ref) {
         std::shared_ptr<Clock> clock = ref.watch(clockProvider);
+        // The public files of the project's bucket: a development run's stand-in serves them.
+        QUrl publicFiles = FirebaseEndpoints::production().publicStorage;
         QString bucket;
         try {
-            bucket = ref.watch(firebaseAppProvider)->options().storageBucket;
+            const std::shared_ptr<FirebaseApp> app = ref.watch(firebaseAppProvider);
+            bucket = app->options().storageBucket;
+            publicFiles = app->endpoints().publicStorage;
         } catch (...) {
             // No backend project configured: the check then fails and offers nothing.
         }
         DesktopUpdateSettings settings
-            = DesktopUpdateSettings::fromStorageBucket(QStringLiteral("https://storage.googleapis.com/") + bucket);
+            = DesktopUpdateSettings::fromStorageBucket(publicFiles.toString() + QLatin1Char('/') + bucket);
         settings.downloadHost = DeskUpdateSettings::fromBuild().downloadHost;
         // The service waits on the clock: it holds it while it lives.
         return std::shared_ptr<DesktopUpdateService>(

@@ -57,7 +57,16 @@ TEST(FirebaseEndpoints, StandInHostsReplaceOnlyTheirService)
     EXPECT_EQ(endpoints.functions.toString(), QStringLiteral("http://127.0.0.1:5001/demo-local/us-central1"));
     // Malformed values are ignored, not half-used.
     EXPECT_EQ(endpoints.storage, FirebaseEndpoints::production().storage);
+    EXPECT_EQ(endpoints.publicStorage, FirebaseEndpoints::production().publicStorage);
     EXPECT_EQ(endpoints.remoteConfig, FirebaseEndpoints::production().remoteConfig);
+
+    // The stand-in that serves storage serves the buckets' public files too.
+    const FirebaseEndpoints storage = FirebaseEndpoints::fromEnvironment(
+        options, environment({{"TESSARON_STORAGE_EMULATOR_HOST", "127.0.0.1:9199"}}));
+    EXPECT_EQ(storage.storage.toString(), QStringLiteral("http://127.0.0.1:9199/v0"));
+    EXPECT_EQ(storage.publicStorage.toString(), QStringLiteral("http://127.0.0.1:9199"));
+    EXPECT_EQ(
+        FirebaseEndpoints::production().publicStorage.toString(), QStringLiteral("https://storage.googleapis.com"));
 }
 
 TEST(FirebaseAppRegistry, SecondInitialisation_IsDuplicateAppAndKeepsTheFirst)

@@ -168,6 +168,21 @@ TEST_F(DesktopUpdateServiceTest, UpToDate_AnswersNoneWithItsInfoLine)
     EXPECT_TRUE(m_log.errors.isEmpty());
 }
 
+TEST_F(DesktopUpdateServiceTest, PlatformNamesNoVersion_TheBuildsVersionIsInstalled)
+{
+    // As on Linux: only Windows reads the version from the executable.
+    ASSERT_TRUE(QCoreApplication::applicationVersion().isEmpty());
+    m_server.enqueue(
+        m_path, test::ScriptedResponse::json(200, R"({"version":"0.0.1","url":"https://127.0.0.1/s.exe"})"));
+    DesktopUpdateService service(m_clock, settings(), {}, [] { return QStringLiteral("/opt/tessaron/tessaron"); });
+
+    EXPECT_FALSE(test::waitFor(service.checkForUpdate()));
+    const QStringList upToDate = m_log.withPrefix(QStringLiteral("Desktop update: up to date ("));
+    ASSERT_EQ(upToDate.size(), 1) << m_log.lines.join(u'\n').toStdString();
+    EXPECT_TRUE(upToDate[0].endsWith(QStringLiteral(" >= 0.0.1)")));
+    EXPECT_FALSE(upToDate[0].startsWith(QStringLiteral(" >= "))) << "an installed version";
+}
+
 TEST_F(DesktopUpdateServiceTest, IncompleteManifest_AnswersNoneQuietly)
 {
     const QList<QByteArray> manifests {

@@ -2,8 +2,10 @@
 #include "core/di/providerwatch.h"
 #include "core/routers/approutes.h"
 #include "core/routers/pageregistry.h"
+#include "core/routers/router.h"
 #include "core/startup/pageloads.h"
 #include "core/startup/qmlwarnings.h"
+#include "core/startup/screendriver.h"
 #include "core/startup/screenplan.h"
 
 #include <QFile>
@@ -300,6 +302,32 @@ class FakeNotifierWatch : public ProviderWatchOf<FakeNotifier> {
 public:
     explicit FakeNotifierWatch(QObject *parent = nullptr) : ProviderWatchOf(fakeNotifierProvider, parent) { }
 };
+
+// Home stays open between pictures, as the desktop navigation keeps it: a
+// new home page would run its start sequence (the update check) again.
+TEST(ScreenDriverTest, ReturnToHome_PopsToTheOpenHome_OrOpensIt)
+{
+    Router router(std::make_shared<const RouteTable>(desktopRouteTable()), [] { return true; });
+    router.go(QStringLiteral("/home"));
+    const int home = router.entries().front().id;
+    for (const char *above : {"/live-nepse", "/market-heatmap"}) {
+        SCOPED_TRACE(above);
+        router.push(QString::fromLatin1(above));
+        router.push(QStringLiteral("/stock-detail?symbol=NABIL"));
+        returnToHome(router);
+        ASSERT_EQ(router.depth(), 1);
+        EXPECT_EQ(router.top().id, home) << "the same home page";
+    }
+    returnToHome(router);
+    EXPECT_EQ(router.top().id, home);
+
+    // Not open yet (the run starts at sign-in): home opens.
+    router.go(QStringLiteral("/login"));
+    returnToHome(router);
+    ASSERT_EQ(router.depth(), 1);
+    EXPECT_EQ(router.top().path, QStringLiteral("/home"));
+    EXPECT_NE(router.top().id, home);
+}
 
 TEST(PageLoadsTest, NamesWatchedNotifiersAndLoadersStillLoading)
 {

@@ -90,7 +90,11 @@ const test::QmlTestOverride homeFakes("features/home", [](ProviderContainer &con
             index(QStringLiteral("FAILING"), QStringLiteral("Failing Index"), QStringLiteral("sector"), 10, 0)});
         return stream;
     });
-    // A store install: the page never reaches for the network.
+});
+
+// Every QML test that shows home (the dashboard's too): a store install, so
+// the page makes no update check.
+const test::QmlTestOverride noUpdateCheck([](ProviderContainer &container) {
     container.overrideProvider(desktopUpdateServiceProvider, [](Ref &ref) {
         std::shared_ptr<Clock> clock = ref.watch(clockProvider);
         return std::shared_ptr<DesktopUpdateService>(
