@@ -82,7 +82,7 @@ endfunction()
 
 # tessaron_register_features(<target> [FIXTURES])
 # Links every QML module of ours (TESSARON_QML_MODULES, then the features) into
-# <target> and gives it registerFeaturePages() (core/startup/featurepages.h);
+# <target> and gives it registerFeaturePages() (app/startup/featurepages.h);
 # with FIXTURES, the features declared under tests/ as well. Written once every
 # folder is read, so the order of folders does not matter.
 function(tessaron_register_features target)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the product logos: the kit's (src/core/kit/assets/tessaron_logo.png)
+"""Draws the product logos: the kit's (src/kits/interface/assets/tessaron_logo.png)
 and the desktop start-up splash's (src/desktop/shell/assets/images/).
 
 The mark is a brand-green rounded square (corner radius 9/34 of the side) with
@@ -28,7 +28,7 @@ RADIUS = 9 / 34
 
 # file -> (canvas side, mark side, (light, deep) greens)
 LOGOS = {
-    "src/core/kit/assets/tessaron_logo.png": (256, 256, GREENS),
+    "src/kits/interface/assets/tessaron_logo.png": (256, 256, GREENS),
     "src/desktop/shell/assets/images/tessaron_native_splash_logo.png": (512, 208, GREENS),
     "src/desktop/shell/assets/images/tessaron_native_splash_logo_dark.png": (512, 208, BRIGHT_GREENS),
 }

@@ -99,7 +99,7 @@ done
 export TESSARON_API_BASE_URL=http://$host
 export TESSARON_GOOGLE_OAUTH_BASE=http://$host/__standin/google
 
-# What the application pictures (see src/core/startup/screenplan.h).
+# What the application pictures (see src/app/startup/screenplan.h).
 {
   echo "output $out"
   echo "account demo@tessaron.app"

@@ -1,7 +1,7 @@
 #include "../offscreenbenchmain.h"
 #include "core/state/gadgetlist.h"
-#include "desktop/kit/deskcolumn.h"
-#include "desktop/kit/desktablerows.h"
+#include "kits/desk/deskcolumn.h"
+#include "kits/desk/desktablerows.h"
 
 #include "core/ui/appfonts.h"
 

@@ -4,10 +4,10 @@
 #include "core/storage/storageproviders.h"
 #include "core/ui/appfonts.h"
 #include "features/home/chartdataproviders.h"
-#include "features/notifiers/marketindexproviders.h"
-#include "features/repositories/marketrepositoryproviders.h"
-#include "features/repositories/marketsummarystream.h"
 #include "hometesting.h"
+#include "market/notifiers/marketindexproviders.h"
+#include "market/repositories/marketrepositoryproviders.h"
+#include "market/repositories/marketsummarystream.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

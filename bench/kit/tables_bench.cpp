@@ -1,8 +1,8 @@
 #include "../offscreenbenchmain.h"
-#include "core/kit/tablerowsmodel.h"
-#include "core/kit/tablesort.h"
 #include "core/theme/appcolors.h"
 #include "core/ui/appfonts.h"
+#include "kits/interface/tablerowsmodel.h"
+#include "kits/interface/tablesort.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>

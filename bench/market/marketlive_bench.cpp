@@ -3,12 +3,12 @@
 #include "core/network/rest/nouseridtokensource.h"
 #include "core/network/rest/tessaronapiclient.h"
 #include "core/network/sse/marketssehub.h"
-#include "core/storage/boxcacheservice.h"
-#include "features/notifiers/stocklistproviders.h"
-#include "features/notifiers/stocknotifier.h"
-#include "features/repositories/marketsummarystream.h"
-#include "features/repositories/stockrepositoryv2.h"
-#include "features/repositories/stocksnapshotcodec.h"
+#include "market/notifiers/stocklistproviders.h"
+#include "market/notifiers/stocknotifier.h"
+#include "market/repositories/boxcacheservice.h"
+#include "market/repositories/marketsummarystream.h"
+#include "market/repositories/stockrepositoryv2.h"
+#include "market/repositories/stocksnapshotcodec.h"
 #include "marketlivebenchdata.h"
 
 #include <QCoreApplication>

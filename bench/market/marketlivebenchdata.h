@@ -2,9 +2,9 @@
 
 #include "core/base/clock.h"
 #include "core/storage/boxstore.h"
-#include "features/repositories/marketindexliststream.h"
-#include "features/repositories/stockliststream.h"
-#include "features/repositories/stockrepository.h"
+#include "market/repositories/marketindexliststream.h"
+#include "market/repositories/stockliststream.h"
+#include "market/repositories/stockrepository.h"
 
 #include <QHash>
 #include <QJsonArray>

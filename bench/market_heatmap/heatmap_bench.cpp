@@ -1,7 +1,7 @@
 #include "../offscreenbenchmain.h"
 #include "features/market_heatmap/heatmap.h"
 #include "features/market_heatmap/heatmappainter.h"
-#include "features/models/stockmodel.h"
+#include "market/models/stockmodel.h"
 
 #include <QGuiApplication>
 #include <QImage>

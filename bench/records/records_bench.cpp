@@ -5,9 +5,9 @@
 // ScanBesideSimdjson times the reader and simdjson's own parse-and-walk of the
 // same bytes in turn and reports their ratio (goal: within 2x).
 #include "../simdjsonwalk.h"
-#include "features/repositories/accumulationdistributionrepository.h"
-#include "features/repositories/floorsheetpagescanner.h"
-#include "features/repositories/floorsheetrepository.h"
+#include "market/repositories/accumulationdistributionrepository.h"
+#include "market/repositories/floorsheetpagescanner.h"
+#include "market/repositories/floorsheetrepository.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
-#include "core/storage/boxcacheservice.h"
 #include "core/storage/sqliteboxstore.h"
+#include "market/repositories/boxcacheservice.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

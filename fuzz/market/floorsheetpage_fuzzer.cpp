@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the floor-sheet page reader and checks it against
 // the general JSON reader: whatever it accepts, the general reader accepts
 // too and maps to the same page.
-#include "features/repositories/floorsheetpagescanner.h"
-#include "features/utils/jsonscalar.h"
+#include "market/repositories/floorsheetpagescanner.h"
+#include "market/utils/jsonscalar.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

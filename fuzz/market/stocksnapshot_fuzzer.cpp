@@ -2,9 +2,9 @@
 // against the general JSON reader: whatever it accepts, the general reader
 // accepts too and maps to the same stocks; the same text held as the live
 // stream holds it reads the same.
-#include "features/repositories/backendstockmapping.h"
-#include "features/repositories/snapshotdecodeerror.h"
-#include "features/repositories/stocksnapshotscanner.h"
+#include "market/repositories/backendstockmapping.h"
+#include "market/repositories/snapshotdecodeerror.h"
+#include "market/repositories/stocksnapshotscanner.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

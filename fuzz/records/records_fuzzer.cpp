@@ -3,9 +3,9 @@
 // may crash, and the readers keep their promises (a split stamp is a proper
 // day and clock, a trade time is on Nepal's clock).
 #include "core/time/markettime.h"
-#include "features/models/bulktransactionsresult.h"
-#include "features/models/floorsheetpage.h"
-#include "features/models/pricehistorymodel.h"
+#include "market/models/bulktransactionsresult.h"
+#include "market/models/floorsheetpage.h"
+#include "market/models/pricehistorymodel.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

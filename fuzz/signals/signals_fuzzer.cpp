@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the tolerant readers (as text) and to the signal
 // document (as JSON) and reads every view: nothing may crash, and the readers
 // keep their promises (finite reals, valid dates, trimmed texts).
-#include "features/models/stocksignals.h"
-#include "features/utils/jsonreaders.h"
+#include "market/models/stocksignals.h"
+#include "market/utils/jsonreaders.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

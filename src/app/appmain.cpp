@@ -1,9 +1,9 @@
+#include "app/startup/appruntime.h"
+#include "app/startup/featurepages.h"
+#include "app/startup/screendriver.h"
 #include "core/base/detached.h"
 #include "core/platform/enginehost.h"
 #include "core/routers/routerproviders.h"
-#include "core/startup/appruntime.h"
-#include "core/startup/featurepages.h"
-#include "core/startup/screendriver.h"
 #include "core/ui/appfonts.h"
 #include "core/ui/tintedsvgprovider.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "../features/repositories/cannedbrokerhouses.h"
+#include "../market/repositories/cannedbrokerhouses.h"
 #include "core/di/providercontainer.h"
 #include "core/firebase/firebaseproviders.h"
-#include "features/repositories/marketrecordsproviders.h"
+#include "market/repositories/marketrecordsproviders.h"
 
 namespace tessaron::test {
 

@@ -1,7 +1,7 @@
+#include "app/startup/featurepages.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
 #include "core/routers/routerproviders.h"
-#include "core/startup/featurepages.h"
 #include "core/state/gadgetlist.h"
 #include "core/storage/inmemorysecurestore.h"
 #include "core/storage/sqliteboxstore.h"
@@ -10,9 +10,9 @@
 #include "core/ui/appfonts.h"
 #include "core/ui/tintedsvgprovider.h"
 #include "features/dashboard/dashboardproviders.h"
-#include "features/notifiers/stockproviders.h"
-#include "features/repositories/marketindexliststream.h"
-#include "features/repositories/stockliststream.h"
+#include "market/notifiers/stockproviders.h"
+#include "market/repositories/marketindexliststream.h"
+#include "market/repositories/stockliststream.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -24,7 +24,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 // ---- QML warnings are faults ----
-#include "core/startup/qmlwarnings.h"
+#include "app/startup/qmlwarnings.h"
 
 #include <QQmlComponent>
 #include <QRegularExpression>

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Tessaron.Core
+import Tessaron.Shell
 import Tessaron.SnackBar
 import Tessaron.Theme
 

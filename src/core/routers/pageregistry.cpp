@@ -2,11 +2,6 @@
 
 namespace tessaron {
 
-PageRegistry::PageRegistry()
-{
-    add(QStringLiteral("NotFoundPage"), notFoundUrl());
-}
-
 void PageRegistry::add(const QString &pageName, const QUrl &component)
 {
     m_pages.insert(pageName, component);
@@ -20,11 +15,6 @@ QUrl PageRegistry::url(const QString &pageName) const
 QUrl PageRegistry::placeholderUrl()
 {
     return QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Routing/qml/PlaceholderPage.qml"));
-}
-
-QUrl PageRegistry::notFoundUrl()
-{
-    return QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Routing/qml/NotFoundPage.qml"));
 }
 
 } // namespace tessaron

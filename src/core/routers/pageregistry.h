@@ -10,14 +10,11 @@ namespace tessaron {
 // pages at start-up; a page nobody has added yet shows the placeholder page.
 class PageRegistry {
 public:
-    PageRegistry();
-
     void add(const QString &pageName, const QUrl &component);
     bool contains(const QString &pageName) const { return m_pages.contains(pageName); }
     QUrl url(const QString &pageName) const;
 
     static QUrl placeholderUrl();
-    static QUrl notFoundUrl();
 
 private:
     QHash<QString, QUrl> m_pages;

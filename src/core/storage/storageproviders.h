@@ -3,7 +3,6 @@
 #include "core/base/clock.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providercontainer.h"
-#include "core/storage/boxcacheservice.h"
 #include "core/storage/keychainsecurestore.h"
 #include "core/storage/preferences.h"
 #include "core/storage/sqliteboxstore.h"
@@ -12,9 +11,6 @@ namespace tessaron {
 
 inline const Provider<BoxStore> boxStoreProvider {"boxStoreProvider",
     [](Ref &) -> std::shared_ptr<BoxStore> { return std::make_shared<SqliteBoxStore>(); }, ProviderLifetime::KeepAlive};
-
-inline const auto boxCacheServiceProvider
-    = construct<BoxCacheService>("boxCacheServiceProvider", ProviderLifetime::KeepAlive, boxStoreProvider);
 
 // The operating system's secret store.
 inline const auto keychainSecureStoreProvider

@@ -11,7 +11,7 @@
 #include "desktop/account/deskaccountstate.h"
 #include "desktop/notifications/desknotificationsproviders.h"
 #include "features/auth/authproviders.h"
-#include "snackbar/snackbarproviders.h"
+#include "kits/snackbar/snackbarproviders.h"
 
 namespace tessaron {
 

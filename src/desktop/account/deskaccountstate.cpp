@@ -9,13 +9,13 @@
 #include "core/services/safelaunchurl.h"
 #include "core/storage/boxstore.h"
 #include "desktop/account/deskaccountflows.h"
-#include "desktop/kit/deskpalette.h"
 #include "desktop/notifications/desknotificationsettings.h"
 #include "desktop/notifications/systemtoasts.h"
 #include "features/auth/authrepository.h"
 #include "features/auth/usernotifier.h"
 #include "features/portfolio_switch/portfoliostylestore.h"
-#include "snackbar/snackbarextension.h"
+#include "kits/desk/deskpalette.h"
+#include "kits/snackbar/snackbarextension.h"
 
 #include <QCoreApplication>
 #include <QLocale>

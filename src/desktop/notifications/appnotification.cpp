@@ -1,6 +1,6 @@
 #include "desktop/notifications/appnotification.h"
 
-#include "features/models/jsonreaderror.h"
+#include "market/models/jsonreaderror.h"
 
 #include <QJsonArray>
 

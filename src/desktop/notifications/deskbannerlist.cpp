@@ -2,9 +2,9 @@
 
 #include "core/base/clock.h"
 #include "core/time/markettime.h"
-#include "desktop/kit/deskformat.h"
 #include "desktop/notifications/desknotificationhost.h"
 #include "desktop/notifications/notificationtext.h"
+#include "kits/desk/deskformat.h"
 
 #include <algorithm>
 

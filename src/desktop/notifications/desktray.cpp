@@ -1,7 +1,7 @@
 #include "desktop/notifications/desktray.h"
 
-#include "desktop/kit/deskformat.h"
-#include "features/models/marketasof.h"
+#include "kits/desk/deskformat.h"
+#include "market/models/marketasof.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "desktop/notifications/trayicon.h"
-#include "features/models/marketindexmodel.h"
-#include "features/models/stockmodel.h"
+#include "market/models/marketindexmodel.h"
+#include "market/models/stockmodel.h"
 
 #include <QHash>
 #include <QList>

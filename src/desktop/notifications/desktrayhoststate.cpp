@@ -4,9 +4,9 @@
 #include "desktop/notifications/desktray.h"
 #include "desktop/notifications/platformtray.h"
 #include "desktop/notifications/trayicon.h"
-#include "features/models/marketasof.h"
-#include "features/notifiers/marketindexproviders.h"
-#include "features/repositories/marketrepositoryproviders.h"
+#include "market/models/marketasof.h"
+#include "market/notifiers/marketindexproviders.h"
+#include "market/repositories/marketrepositoryproviders.h"
 
 #include <QQmlEngine>
 

@@ -1,6 +1,6 @@
 #include "desktop/shell/deskbars.h"
 
-#include "features/models/marketasof.h"
+#include "market/models/marketasof.h"
 
 #include <QRegularExpression>
 

@@ -1,9 +1,9 @@
 #include "desktop/shell/deskbarsmarket.h"
 
 #include "desktop/shell/deskbars.h"
-#include "features/models/marketasof.h"
-#include "features/repositories/marketindexliststream.h"
-#include "features/repositories/marketsummarystream.h"
+#include "market/models/marketasof.h"
+#include "market/repositories/marketindexliststream.h"
+#include "market/repositories/marketsummarystream.h"
 
 #include <QVariantMap>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/models/marketindexmodel.h"
-#include "features/models/marketsummary.h"
+#include "market/models/marketindexmodel.h"
+#include "market/models/marketsummary.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,8 +11,8 @@
 
 #include <optional>
 
-Q_MOC_INCLUDE("features/repositories/marketindexliststream.h")
-Q_MOC_INCLUDE("features/repositories/marketsummarystream.h")
+Q_MOC_INCLUDE("market/repositories/marketindexliststream.h")
+Q_MOC_INCLUDE("market/repositories/marketsummarystream.h")
 
 namespace tessaron {
 

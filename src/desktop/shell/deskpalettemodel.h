@@ -2,8 +2,8 @@
 
 #include "core/state/gadgetlistmodel.h"
 #include "desktop/shell/deskpaletterows.h"
-#include "desktop/shell/deskstockrows.h"
-#include "features/models/stockmodel.h"
+#include "features/scanner_kit/deskstockrows.h"
+#include "market/models/stockmodel.h"
 
 #include <QAbstractListModel>
 #include <QPointer>

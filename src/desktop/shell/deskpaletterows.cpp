@@ -1,7 +1,7 @@
 #include "desktop/shell/deskpaletterows.h"
 
 #include "desktop/shell/desknavigation.h"
-#include "features/models/stockmodel.h"
+#include "market/models/stockmodel.h"
 
 #include <algorithm>
 

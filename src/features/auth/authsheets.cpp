@@ -1,6 +1,6 @@
 #include "features/auth/authsheets.h"
 
-#include "core/kit/popuppresenter.h"
+#include "kits/interface/popuppresenter.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

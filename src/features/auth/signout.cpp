@@ -5,7 +5,6 @@
 #include "core/base/timelimit.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
-#include "core/kit/popuppresenter.h"
 #include "core/routers/router.h"
 #include "core/routers/routerproviders.h"
 #include "features/auth/authproviders.h"
@@ -13,6 +12,7 @@
 #include "features/device_sessions/devicesessiongatememory.h"
 #include "features/device_sessions/devicesessiongateway.h"
 #include "features/device_sessions/devicesessiongatewayfactory.h"
+#include "kits/interface/popuppresenter.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>

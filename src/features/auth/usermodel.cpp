@@ -2,7 +2,7 @@
 
 #include "core/firebase/documentsnapshot.h"
 #include "core/firebase/timestamp.h"
-#include "features/models/jsonreaderror.h"
+#include "market/models/jsonreaderror.h"
 
 namespace tessaron {
 

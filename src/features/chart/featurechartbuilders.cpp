@@ -2,8 +2,8 @@
 
 #include "features/chart/featurechartgeometry.h"
 #include "features/chart/ohlcseries.h"
-#include "features/models/stocksignals.h"
-#include "features/utils/jsonreaders.h"
+#include "market/models/stocksignals.h"
+#include "market/utils/jsonreaders.h"
 
 #include <QJsonValue>
 #include <QMetaEnum>

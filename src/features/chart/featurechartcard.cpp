@@ -2,7 +2,7 @@
 
 #include "features/chart/featurechartgeometry.h"
 #include "features/chart/pricechartproviders.h"
-#include "features/repositories/stocksignalsproviders.h"
+#include "market/repositories/stocksignalsproviders.h"
 
 #include <QTimer>
 

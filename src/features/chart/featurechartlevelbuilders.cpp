@@ -1,8 +1,8 @@
 #include "features/chart/featurechartbuilders.h"
 #include "features/chart/featurechartgeometry.h"
 #include "features/chart/ohlcseries.h"
-#include "features/models/stocksignals.h"
-#include "features/utils/jsonreaders.h"
+#include "market/models/stocksignals.h"
+#include "market/utils/jsonreaders.h"
 
 #include <QJsonObject>
 

@@ -1,7 +1,7 @@
 #include "features/chart/ohlcseries.h"
 
 #include "core/time/markettime.h"
-#include "features/utils/jsonreaders.h"
+#include "market/utils/jsonreaders.h"
 
 #include <QJsonArray>
 

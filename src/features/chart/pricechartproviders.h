@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/chart/pricechartrepository.h"
-#include "features/repositories/resultnotifier.h"
+#include "market/repositories/resultnotifier.h"
 
 namespace tessaron {
 

@@ -2,10 +2,10 @@
 
 #include "features/home/livemarket.h"
 #include "features/home/marketbreadth.h"
-#include "features/models/stockmodel.h"
-#include "features/models/turnovervolumeutils.h"
-#include "features/notifiers/stocklists.h"
-#include "features/notifiers/stockproviders.h"
+#include "market/models/stockmodel.h"
+#include "market/models/turnovervolumeutils.h"
+#include "market/notifiers/stocklists.h"
+#include "market/notifiers/stockproviders.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "core/di/providercontainer.h"
 #include "core/state/gadgetlist.h"
 #include "features/home/livemarketsource.h"
-#include "features/notifiers/livenepsesort.h"
+#include "market/notifiers/livenepsesort.h"
 
 #include <QColor>
 #include <QtQml/qqmlregistration.h>

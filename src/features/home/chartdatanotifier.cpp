@@ -4,8 +4,8 @@
 #include "core/base/clock.h"
 #include "core/base/detached.h"
 #include "features/home/chartutils.h"
-#include "features/repositories/marketindexliststream.h"
-#include "features/repositories/marketsummarystream.h"
+#include "market/repositories/marketindexliststream.h"
+#include "market/repositories/marketsummarystream.h"
 
 #include <QPointer>
 

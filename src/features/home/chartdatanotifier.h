@@ -3,8 +3,8 @@
 #include "core/di/providerwatch.h"
 #include "core/state/statenotifier.h"
 #include "features/home/chartdataservice.h"
-#include "features/models/marketindexmodel.h"
-#include "features/models/marketsummary.h"
+#include "market/models/marketindexmodel.h"
+#include "market/models/marketsummary.h"
 
 #include <QDateTime>
 #include <QVariantList>

@@ -7,8 +7,8 @@
 #include "core/network/rest/restproviders.h"
 #include "core/storage/storageproviders.h"
 #include "features/home/chartdatanotifier.h"
-#include "features/notifiers/marketindexproviders.h"
-#include "features/repositories/marketrepositoryproviders.h"
+#include "market/notifiers/marketindexproviders.h"
+#include "market/repositories/marketrepositoryproviders.h"
 
 namespace tessaron {
 

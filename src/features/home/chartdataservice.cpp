@@ -6,7 +6,7 @@
 #include "core/network/rest/restclient.h"
 #include "core/state/latestcall.h"
 #include "core/storage/boxstore.h"
-#include "features/utils/jsonreaders.h"
+#include "market/utils/jsonreaders.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "features/home/chartutils.h"
 
 #include "core/time/markettime.h"
-#include "features/models/marketasof.h"
+#include "market/models/marketasof.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/models/marketindexmodel.h"
+#include "market/models/marketindexmodel.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
-#include "features/utils/jsonreaders.h"
+#include "market/utils/jsonreaders.h"
 
 #include <QJsonArray>
 #include <QUrl>

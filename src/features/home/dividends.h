@@ -5,7 +5,7 @@
 #include "core/network/rest/restproviders.h"
 #include "core/state/gadgetlist.h"
 #include "core/state/statenotifier.h"
-#include "features/repositories/resultnotifier.h"
+#include "market/repositories/resultnotifier.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -10,12 +10,12 @@
 #include "core/services/inappmessagingservice.h"
 #include "core/services/serviceproviders.h"
 #include "core/ui/applifecycle.h"
-#include "desktop/update/deskupdatesettings.h"
+#include "features/desk_update/deskupdatesettings.h"
 #include "features/home/chartdataproviders.h"
 #include "features/home/supplydemand.h"
-#include "features/notifiers/stockproviders.h"
-#include "features/repositories/marketrepositoryproviders.h"
-#include "features/utils/marketindexutils.h"
+#include "market/notifiers/stockproviders.h"
+#include "market/repositories/marketrepositoryproviders.h"
+#include "market/utils/marketindexutils.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

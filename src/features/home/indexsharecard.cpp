@@ -1,7 +1,7 @@
 #include "features/home/indexsharecard.h"
 
-#include "features/models/turnovervolumeutils.h"
-#include "features/utils/marketindexutils.h"
+#include "market/models/turnovervolumeutils.h"
+#include "market/utils/marketindexutils.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/models/marketindexmodel.h"
-#include "features/models/marketsummary.h"
+#include "market/models/marketindexmodel.h"
+#include "market/models/marketsummary.h"
 
 #include <QList>
 #include <QPair>

@@ -1,11 +1,11 @@
 #include "features/home/leaderboard.h"
 
 #include "core/config/deploymentsettings.h"
-#include "features/models/turnovervolumeutils.h"
-#include "features/notifiers/stocklistproviders.h"
-#include "features/notifiers/topstockutils.h"
-#include "features/notifiers/topturnovervolumeproviders.h"
-#include "features/repositories/marketsummarystream.h"
+#include "market/models/turnovervolumeutils.h"
+#include "market/notifiers/stocklistproviders.h"
+#include "market/notifiers/topstockutils.h"
+#include "market/notifiers/topturnovervolumeproviders.h"
+#include "market/repositories/marketsummarystream.h"
 
 #include <QStringList>
 

@@ -3,9 +3,9 @@
 #include "core/di/providercontainer.h"
 #include "core/di/providerwatch.h"
 #include "core/state/gadgetlist.h"
-#include "features/models/leaderrows.h"
-#include "features/models/stockmodel.h"
-#include "features/models/symbolchangeitem.h"
+#include "market/models/leaderrows.h"
+#include "market/models/stockmodel.h"
+#include "market/models/symbolchangeitem.h"
 
 #include <QList>
 #include <QMetaType>

@@ -1,14 +1,14 @@
 #include "features/home/livemarket.h"
 
-#include "features/models/marketasof.h"
-#include "features/models/stockmodel.h"
-#include "features/models/turnovervolumeutils.h"
-#include "features/notifiers/marketindexproviders.h"
-#include "features/notifiers/stocklistproviders.h"
-#include "features/notifiers/stockproviders.h"
-#include "features/repositories/marketindexliststream.h"
-#include "features/repositories/marketrepositoryproviders.h"
-#include "features/repositories/marketsummarystream.h"
+#include "market/models/marketasof.h"
+#include "market/models/stockmodel.h"
+#include "market/models/turnovervolumeutils.h"
+#include "market/notifiers/marketindexproviders.h"
+#include "market/notifiers/stocklistproviders.h"
+#include "market/notifiers/stockproviders.h"
+#include "market/repositories/marketindexliststream.h"
+#include "market/repositories/marketrepositoryproviders.h"
+#include "market/repositories/marketsummarystream.h"
 
 #include <qcoroqmltask.h>
 

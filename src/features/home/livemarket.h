@@ -5,8 +5,8 @@
 #include "core/state/gadgetlist.h"
 #include "features/home/livemarketsource.h"
 #include "features/home/marketbreadth.h"
-#include "features/notifiers/computedvalue.h"
-#include "features/notifiers/livenepsesort.h"
+#include "market/notifiers/computedvalue.h"
+#include "market/notifiers/livenepsesort.h"
 
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>

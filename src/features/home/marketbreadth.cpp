@@ -1,7 +1,7 @@
 #include "features/home/marketbreadth.h"
 
 #include "core/time/formatnpr.h"
-#include "features/models/stockmodel.h"
+#include "market/models/stockmodel.h"
 
 #include <algorithm>
 #include <cmath>

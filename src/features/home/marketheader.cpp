@@ -4,17 +4,17 @@
 #include "core/base/detached.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
-#include "core/kit/brandedshare.h"
 #include "features/chart/candlechartnotifier.h"
 #include "features/home/chartdatanotifier.h"
 #include "features/home/chartutils.h"
 #include "features/home/homechart.h"
 #include "features/home/indexsharecard.h"
-#include "features/models/marketasof.h"
-#include "features/models/turnovervolumeutils.h"
-#include "features/repositories/marketindexliststream.h"
-#include "features/repositories/marketsummarystream.h"
-#include "features/utils/marketindexutils.h"
+#include "kits/interface/brandedshare.h"
+#include "market/models/marketasof.h"
+#include "market/models/turnovervolumeutils.h"
+#include "market/repositories/marketindexliststream.h"
+#include "market/repositories/marketsummarystream.h"
+#include "market/utils/marketindexutils.h"
 
 #include <QQmlEngine>
 #include <QVariantMap>

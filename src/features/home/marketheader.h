@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/models/marketindexmodel.h"
-#include "features/models/marketsummary.h"
+#include "market/models/marketindexmodel.h"
+#include "market/models/marketsummary.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -20,8 +20,8 @@ class MarketIndexListStream;
 class MarketSummaryStream;
 Q_MOC_INCLUDE("features/chart/candlechartnotifier.h")
 Q_MOC_INCLUDE("features/home/chartdatanotifier.h")
-Q_MOC_INCLUDE("features/repositories/marketindexliststream.h")
-Q_MOC_INCLUDE("features/repositories/marketsummarystream.h")
+Q_MOC_INCLUDE("market/repositories/marketindexliststream.h")
+Q_MOC_INCLUDE("market/repositories/marketsummarystream.h")
 
 // What the home market header shows for one moment of its inputs.
 struct HomeMarketHeaderView {

@@ -1,6 +1,6 @@
 #include "features/home/marketsummaryviews.h"
 
-#include "features/notifiers/stocknotifier.h"
+#include "market/notifiers/stocknotifier.h"
 
 namespace tessaron {
 

@@ -9,7 +9,7 @@
 
 class QQmlEngine;
 class QJSEngine;
-Q_MOC_INCLUDE("features/notifiers/stocknotifier.h")
+Q_MOC_INCLUDE("market/notifiers/stocknotifier.h")
 
 namespace tessaron {
 

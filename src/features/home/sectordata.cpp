@@ -1,6 +1,6 @@
 #include "features/home/sectordata.h"
 
-#include "features/models/marketasof.h"
+#include "market/models/marketasof.h"
 
 #include <QHash>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "features/models/marketindexmodel.h"
-#include "features/models/rankingchoices.h"
-#include "features/models/rankingentry.h"
-#include "features/models/stockmodel.h"
+#include "market/models/marketindexmodel.h"
+#include "market/models/rankingchoices.h"
+#include "market/models/rankingentry.h"
+#include "market/models/stockmodel.h"
 
 #include <QList>
 #include <QString>

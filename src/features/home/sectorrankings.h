@@ -2,7 +2,7 @@
 
 #include "core/di/providercontainer.h"
 #include "features/home/sectordata.h"
-#include "features/notifiers/rankingsproviders.h"
+#include "market/notifiers/rankingsproviders.h"
 
 namespace tessaron {
 

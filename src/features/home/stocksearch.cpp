@@ -1,6 +1,6 @@
 #include "features/home/stocksearch.h"
 
-#include "features/models/stockmodel.h"
+#include "market/models/stockmodel.h"
 
 namespace tessaron::stocksearch {
 

@@ -7,7 +7,7 @@
 #include "core/services/analyticsservice.h"
 #include "core/services/serviceproviders.h"
 #include "features/home/stocksearch.h"
-#include "features/notifiers/stocknotifier.h"
+#include "market/notifiers/stocknotifier.h"
 
 #include <QLocale>
 #include <QtQml/qqml.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/state/gadgetlist.h"
-#include "features/models/stockmodel.h"
+#include "market/models/stockmodel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-Q_MOC_INCLUDE("features/notifiers/stocknotifier.h")
+Q_MOC_INCLUDE("market/notifiers/stocknotifier.h")
 
 namespace tessaron {
 

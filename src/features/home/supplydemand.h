@@ -4,7 +4,7 @@
 #include "core/di/providerwatch.h"
 #include "core/firebase/firebaseproviders.h"
 #include "core/state/gadgetlist.h"
-#include "features/repositories/resultnotifier.h"
+#include "market/repositories/resultnotifier.h"
 
 #include <QList>
 #include <QMetaType>

@@ -1,7 +1,7 @@
 #include "features/home/toptraders.h"
 
-#include "features/models/turnovervolumeutils.h"
-#include "features/notifiers/rankingsproviders.h"
+#include "market/models/turnovervolumeutils.h"
+#include "market/notifiers/rankingsproviders.h"
 
 #include <algorithm>
 

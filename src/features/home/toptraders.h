@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/di/providerwatch.h"
-#include "features/models/rankingchoices.h"
-#include "features/models/rankingentry.h"
+#include "market/models/rankingchoices.h"
+#include "market/models/rankingentry.h"
 
 #include <QList>
 #include <QObject>
@@ -14,7 +14,7 @@
 #include <optional>
 #include <utility>
 
-Q_MOC_INCLUDE("features/notifiers/rankingsproviders.h")
+Q_MOC_INCLUDE("market/notifiers/rankingsproviders.h")
 
 namespace tessaron {
 

@@ -1,10 +1,10 @@
 #include "features/market_heatmap/marketheatmapmodel.h"
 
-#include "features/models/marketasof.h"
-#include "features/notifiers/stocknotifier.h"
-#include "features/repositories/marketindexliststream.h"
-#include "features/repositories/marketsummarystream.h"
-#include "features/utils/marketindexutils.h"
+#include "market/models/marketasof.h"
+#include "market/notifiers/stocknotifier.h"
+#include "market/repositories/marketindexliststream.h"
+#include "market/repositories/marketsummarystream.h"
+#include "market/utils/marketindexutils.h"
 
 namespace tessaron {
 

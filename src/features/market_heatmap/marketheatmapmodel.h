@@ -1,9 +1,9 @@
 #pragma once
 
 #include "features/market_heatmap/heatmap.h"
-#include "features/models/marketindexmodel.h"
-#include "features/models/marketsummary.h"
-#include "features/models/stockmodel.h"
+#include "market/models/marketindexmodel.h"
+#include "market/models/marketsummary.h"
+#include "market/models/stockmodel.h"
 
 #include <QColor>
 #include <QObject>
@@ -13,9 +13,9 @@
 
 #include <optional>
 
-Q_MOC_INCLUDE("features/notifiers/stocknotifier.h")
-Q_MOC_INCLUDE("features/repositories/marketindexliststream.h")
-Q_MOC_INCLUDE("features/repositories/marketsummarystream.h")
+Q_MOC_INCLUDE("market/notifiers/stocknotifier.h")
+Q_MOC_INCLUDE("market/repositories/marketindexliststream.h")
+Q_MOC_INCLUDE("market/repositories/marketsummarystream.h")
 
 namespace tessaron {
 

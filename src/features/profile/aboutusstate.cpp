@@ -4,7 +4,7 @@
 #include "core/config/appconfignotifier.h"
 #include "core/services/safelaunchurl.h"
 #include "desktop/account/deskaccountstate.h"
-#include "snackbar/snackbarextension.h"
+#include "kits/snackbar/snackbarextension.h"
 
 namespace tessaron {
 

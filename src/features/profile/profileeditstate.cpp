@@ -3,7 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
 #include "features/auth/usernotifier.h"
-#include "snackbar/snackbarextension.h"
+#include "kits/snackbar/snackbarextension.h"
 
 #include <QPointer>
 #include <QRegularExpression>

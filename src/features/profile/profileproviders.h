@@ -11,7 +11,7 @@
 #include "features/profile/datadeletionstate.h"
 #include "features/profile/profileeditstate.h"
 #include "features/profile/profilephotorepository.h"
-#include "snackbar/snackbarproviders.h"
+#include "kits/snackbar/snackbarproviders.h"
 
 namespace tessaron {
 

@@ -2,8 +2,8 @@
 
 #include "core/theme/appcolors.h"
 #include "core/time/markettime.h"
-#include "desktop/kit/deskformat.h"
-#include "desktop/kit/deskpalette.h"
+#include "kits/desk/deskformat.h"
+#include "kits/desk/deskpalette.h"
 
 #include <QRegularExpression>
 #include <QTimeZone>

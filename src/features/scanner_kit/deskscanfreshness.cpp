@@ -1,7 +1,7 @@
 #include "features/scanner_kit/deskscanfreshness.h"
 
 #include "core/time/markettime.h"
-#include "desktop/kit/deskformat.h"
+#include "kits/desk/deskformat.h"
 
 namespace tessaron {
 

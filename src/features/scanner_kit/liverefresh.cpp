@@ -4,7 +4,7 @@
 #include "core/base/clock.h"
 #include "core/base/detached.h"
 #include "core/base/errortext.h"
-#include "features/repositories/marketsummarystream.h"
+#include "market/repositories/marketsummarystream.h"
 
 namespace tessaron {
 

@@ -4,8 +4,8 @@
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
 #include "core/routers/routepageloader.h"
-#include "features/repositories/marketrepositoryproviders.h"
 #include "features/scanner_kit/liverefresh.h"
+#include "market/repositories/marketrepositoryproviders.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>

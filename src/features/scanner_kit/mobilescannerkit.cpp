@@ -1,6 +1,6 @@
 #include "features/scanner_kit/mobilescannerkit.h"
 
-#include "core/kit/jsdate.h"
+#include "kits/interface/jsdate.h"
 
 #include <QJSEngine>
 #include <QLocale>

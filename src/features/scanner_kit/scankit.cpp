@@ -4,13 +4,13 @@
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
 #include "core/time/markettime.h"
-#include "desktop/kit/deskformat.h"
-#include "desktop/kit/desknumber.h"
-#include "desktop/kit/deskpalette.h"
 #include "features/scanner_kit/deskscanformat.h"
 #include "features/scanner_kit/deskscanfreshness.h"
 #include "features/scanner_kit/deskscaninputs.h"
 #include "features/scanner_kit/livescannerbar.h"
+#include "kits/desk/deskformat.h"
+#include "kits/desk/desknumber.h"
+#include "kits/desk/deskpalette.h"
 
 #include <QLocale>
 #include <QTimeZone>

@@ -331,7 +331,8 @@ TEST_F(RouterTest, StackModel_FollowsTheRouter)
     EXPECT_EQ(search.value("pageUrl"), QVariant(PageRegistry::placeholderUrl()));
     const QVariantMap error = model.get(2);
     EXPECT_EQ(error.value("isError"), QVariant(true));
-    EXPECT_EQ(error.value("pageUrl"), QVariant(PageRegistry::notFoundUrl()));
+    // The error page is the application's to register (the kit's NotFoundPage).
+    EXPECT_EQ(error.value("pageUrl"), QVariant(PageRegistry::placeholderUrl()));
 
     router.pop();
     router.pushReplacement(QStringLiteral("/auth/action?mode=resetPassword&oob-code=SECRET1"));

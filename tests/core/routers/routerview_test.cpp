@@ -141,6 +141,7 @@ TEST_F(RouterViewTest, UnregisteredPage_ShowsThePlaceholderWithItsLocation)
 
 TEST_F(RouterViewTest, ErrorPage_ShowsItsTextsAndGoesHome)
 {
+    pages->add(QStringLiteral("NotFoundPage"), QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Kit/qml/NotFoundPage.qml")));
     router.push(QStringLiteral("/no-such-page"));
     ASSERT_TRUE(showsPage(QStringLiteral("notFoundPage")));
     const QStringList texts = pageTexts();

@@ -5,7 +5,7 @@
 #include "desktop/account/deskaccountproviders.h"
 #include "desktop/notifications/systemtoasts.h"
 #include "fakeclock.h"
-#include "snackbar/appsnackbar.h"
+#include "kits/snackbar/appsnackbar.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "core/network/rest/restclient.h"
 #include "desktop/notifications/appnotification.h"
 #include "desktop/notifications/notificationrepository.h"
-#include "features/models/jsonreaderror.h"
+#include "market/models/jsonreaderror.h"
 #include "scriptedhttpserver.h"
 
 #include <QJsonDocument>

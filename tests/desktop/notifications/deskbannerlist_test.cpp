@@ -1,9 +1,9 @@
-#include "desktop/kit/deskformat.h"
 #include "desktop/notifications/deskbannerlist.h"
 #include "desktop/notifications/desknotificationhost.h"
 #include "desktop/notifications/desknotificationscontroller.h"
 #include "desktop/notifications/desknotificationsettings.h"
 #include "fakeclock.h"
+#include "kits/desk/deskformat.h"
 #include "notificationtesting.h"
 
 #include <QAbstractItemModelTester>

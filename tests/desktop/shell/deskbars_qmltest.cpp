@@ -6,10 +6,10 @@
 // The summary stream replaces the market summary provider's value from the
 // first call on; the index list goes to the headline index stream.
 #include "core/di/providercontainer.h"
-#include "features/notifiers/marketindexproviders.h"
-#include "features/repositories/marketindexliststream.h"
-#include "features/repositories/marketrepositoryproviders.h"
-#include "features/repositories/marketsummarystream.h"
+#include "market/notifiers/marketindexproviders.h"
+#include "market/repositories/marketindexliststream.h"
+#include "market/repositories/marketrepositoryproviders.h"
+#include "market/repositories/marketsummarystream.h"
 #include "qmltestoverrides.h"
 
 #include <QVariantList>

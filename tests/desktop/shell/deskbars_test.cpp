@@ -1,7 +1,7 @@
 #include "desktop/shell/deskbars.h"
 #include "desktop/shell/deskbarsmarket.h"
-#include "features/repositories/marketindexliststream.h"
-#include "features/repositories/marketsummarystream.h"
+#include "market/repositories/marketindexliststream.h"
+#include "market/repositories/marketsummarystream.h"
 
 #include <QVariantMap>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
+#include "../../features/scanner_kit/deskstocktesting.h"
 #include "core/state/gadgetlist.h"
-#include "deskshelltesting.h"
 #include "desktop/shell/deskpalettemodel.h"
 
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 #include "core/firebase/timestamp.h"
 #include "features/auth/authrepository.h"
 #include "features/auth/usermodel.h"
-#include "features/models/jsonreaderror.h"
+#include "market/models/jsonreaderror.h"
 
 #include <gtest/gtest.h>
 

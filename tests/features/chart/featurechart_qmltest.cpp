@@ -1,7 +1,7 @@
 #include "chartqmlfakes.h"
 #include "features/chart/chartexceptions.h"
 #include "features/chart/pricechartrepository.h"
-#include "features/repositories/stocksignalsproviders.h"
+#include "market/repositories/stocksignalsproviders.h"
 #include "qmltestoverrides.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "features/chart/featurechartbuilders.h"
 #include "features/chart/featurechartgeometry.h"
-#include "features/models/stocksignals.h"
+#include "market/models/stocksignals.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,9 +2,9 @@
 #include "features/chart/chartexceptions.h"
 #include "features/chart/featurechartcard.h"
 #include "features/chart/pricechartproviders.h"
-#include "features/repositories/stocksignalsexception.h"
-#include "features/repositories/stocksignalsproviders.h"
 #include "heldcalls.h"
+#include "market/repositories/stocksignalsexception.h"
+#include "market/repositories/stocksignalsproviders.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "core/errors/appexception.h"
 #include "features/home/chartdatanotifier.h"
-#include "features/repositories/marketindexliststream.h"
-#include "features/repositories/marketsummarystream.h"
+#include "market/repositories/marketindexliststream.h"
+#include "market/repositories/marketsummarystream.h"
 
 #include "fakeclock.h"
 #include "heldcalls.h"

@@ -1,7 +1,7 @@
 #include "core/errors/appexception.h"
 #include "features/home/chartdataservice.h"
 
-#include "../repositories/marketlivetesting.h"
+#include "../../market/repositories/marketlivetesting.h"
 #include "asynctesting.h"
 #include "hometesting.h"
 

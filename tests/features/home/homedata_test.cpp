@@ -4,7 +4,7 @@
 #include "features/home/stocksearch.h"
 #include "features/home/supplydemand.h"
 #include "features/home/toptraders.h"
-#include "features/models/stockmodel.h"
+#include "market/models/stockmodel.h"
 
 #include "core/errors/appexception.h"
 

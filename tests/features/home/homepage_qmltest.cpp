@@ -2,8 +2,8 @@
 #include "features/chart/udfchartrepository.h"
 #include "features/home/chartdataproviders.h"
 #include "features/home/homepage.h"
-#include "features/notifiers/marketindexproviders.h"
 #include "hometesting.h"
+#include "market/notifiers/marketindexproviders.h"
 #include "qmltestoverrides.h"
 
 #include "core/services/desktopupdateservice.h"

@@ -2,8 +2,8 @@
 
 #include "core/firebase/firebasefunctions.h"
 #include "core/storage/boxstore.h"
-#include "features/models/marketindexmodel.h"
 #include "heldcalls.h"
+#include "market/models/marketindexmodel.h"
 
 #include <QHash>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "core/errors/appexception.h"
 #include "features/home/leaderboard.h"
 #include "features/home/supplydemand.h"
-#include "features/notifiers/rankingsproviders.h"
-#include "features/repositories/marketsummarystream.h"
+#include "market/notifiers/rankingsproviders.h"
+#include "market/repositories/marketsummarystream.h"
 #include "qmltestoverrides.h"
 
 namespace {

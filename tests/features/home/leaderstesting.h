@@ -1,9 +1,9 @@
 #pragma once
 
-#include "features/notifiers/stockproviders.h"
-#include "features/repositories/marketsummarystream.h"
+#include "market/notifiers/stockproviders.h"
+#include "market/repositories/marketsummarystream.h"
 
-#include "../notifiers/stocknotifiertesting.h"
+#include "../../market/notifiers/stocknotifiertesting.h"
 
 #include <gtest/gtest.h>
 

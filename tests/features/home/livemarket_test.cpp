@@ -1,6 +1,6 @@
 #include "features/home/livemarket.h"
-#include "features/notifiers/stockproviders.h"
 #include "livemarkettesting.h"
+#include "market/notifiers/stockproviders.h"
 
 #include "asynctesting.h"
 #include "logcapture.h"

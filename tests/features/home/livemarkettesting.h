@@ -1,12 +1,12 @@
 #pragma once
 
-#include "../notifiers/stocknotifiertesting.h"
+#include "../../market/notifiers/stocknotifiertesting.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providercontainer.h"
 #include "core/storage/storageproviders.h"
 #include "fakeclock.h"
-#include "features/repositories/marketrepositoryproviders.h"
-#include "features/repositories/stockrepositoryproviders.h"
+#include "market/repositories/marketrepositoryproviders.h"
+#include "market/repositories/stockrepositoryproviders.h"
 
 #include <memory>
 

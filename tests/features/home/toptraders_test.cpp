@@ -1,5 +1,5 @@
 #include "features/home/toptraders.h"
-#include "features/notifiers/rankingsproviders.h"
+#include "market/notifiers/rankingsproviders.h"
 
 #include "heldcalls.h"
 

@@ -1,7 +1,7 @@
-#include "features/repositories/marketindexliststream.h"
-#include "features/repositories/stockliststream.h"
-#include "features/repositories/stockrepository.h"
-#include "features/repositories/stockrepositoryproviders.h"
+#include "market/repositories/marketindexliststream.h"
+#include "market/repositories/stockliststream.h"
+#include "market/repositories/stockrepository.h"
+#include "market/repositories/stockrepositoryproviders.h"
 #include "qmltestoverrides.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "features/market_heatmap/heatmap.h"
-#include "features/models/stockmodel.h"
 #include "heatmaptesting.h"
+#include "market/models/stockmodel.h"
 
 #include <gtest/gtest.h>
 

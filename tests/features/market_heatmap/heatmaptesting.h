@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/models/stockmodel.h"
+#include "market/models/stockmodel.h"
 
 namespace tessaron::test {
 

@@ -2,8 +2,8 @@
 #include "core/firebase/storage/storageexception.h"
 #include "features/auth/authexception.h"
 #include "features/profile/profileproviders.h"
+#include "kits/snackbar/appsnackbar.h"
 #include "profiletesting.h"
-#include "snackbar/appsnackbar.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "features/scanner_kit/deskscanformat.h"
 
 #include "core/theme/appcolors.h"
-#include "desktop/kit/deskpalette.h"
+#include "kits/desk/deskpalette.h"
 
 #include <QTimeZone>
 

@@ -12,11 +12,11 @@
 #include "core/di/clockprovider.h"
 #include "core/routers/routerproviders.h"
 #include "fakeclock.h"
-#include "features/models/marketsummary.h"
-#include "features/repositories/marketrepositoryproviders.h"
-#include "features/repositories/marketsummarystream.h"
 #include "features/scanner_kit/liverefreshroutes.h"
 #include "heldcalls.h"
+#include "market/models/marketsummary.h"
+#include "market/repositories/marketrepositoryproviders.h"
+#include "market/repositories/marketsummarystream.h"
 #include "qmltestoverrides.h"
 
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 #include "features/scanner_kit/liverefresh.h"
 
 #include "fakeclock.h"
-#include "features/repositories/marketsummarystream.h"
 #include "features/scanner_kit/liverefreshroutes.h"
 #include "heldcalls.h"
 #include "logcapture.h"
+#include "market/repositories/marketsummarystream.h"
 
 #include <gtest/gtest.h>
 

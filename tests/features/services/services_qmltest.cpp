@@ -3,9 +3,9 @@
 //   ServicesFixture.marketStatus(" OPEN ")   // a summary with that status
 //   ServicesFixture.noSummary()              // a stream with nothing yet
 #include "core/di/providercontainer.h"
-#include "features/models/marketsummary.h"
-#include "features/repositories/marketrepositoryproviders.h"
-#include "features/repositories/marketsummarystream.h"
+#include "market/models/marketsummary.h"
+#include "market/repositories/marketrepositoryproviders.h"
+#include "market/repositories/marketsummarystream.h"
 #include "qmltestoverrides.h"
 
 #include <QtQml/qqml.h>

@@ -10,6 +10,7 @@
 #include "features/home/dividends.h"
 #include "features/home/sectorrankings.h"
 #include "features/home/supplydemand.h"
+#include "market/repositories/stockrepositoryproviders.h"
 
 #include "asynctesting.h"
 #include "signedintokens.h"

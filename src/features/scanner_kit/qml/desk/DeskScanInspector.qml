@@ -1,7 +1,6 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
-import Tessaron.Shell
 import Tessaron.ScannerKit
 
 // The selected stock in the scanner frame's inspector (or its quick look):

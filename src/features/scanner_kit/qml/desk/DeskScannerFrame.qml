@@ -3,7 +3,6 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.Routing
-import Tessaron.Shell
 import Tessaron.ScannerKit
 
 // The desktop layout of a scanner page: the tool header (icon, title,

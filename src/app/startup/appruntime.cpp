@@ -1,0 +1,217 @@
+#include "app/startup/appruntime.h"
+
+#include "core/base/errortext.h"
+
+#include "app/startup/bootstrap.h"
+#include "app/startup/routeobservers.h"
+#include "app/startup/startuperrors.h"
+#include "core/base/applogger.h"
+#include "core/base/crashlog.h"
+#include "core/base/detached.h"
+#include "core/di/clockprovider.h"
+#include "core/di/providerwatch.h"
+#include "core/firebase/auth/authproviders.h"
+#include "core/firebase/auth/googlesigninregistration.h"
+#include "core/firebase/firebaseproviders.h"
+#include "core/firebase/firestore/firestoreproviders.h"
+#include "core/firebase/remoteconfig/remoteconfigproviders.h"
+#include "core/network/rest/coreproviders.h"
+#include "core/network/sse/sseproviders.h"
+#include "core/platform/enginehost.h"
+#include "core/routers/routerproviders.h"
+#include "core/services/nativerouteservice.h"
+#include "core/services/serviceproviders.h"
+#include "core/theme/themeproviders.h"
+#include "core/ui/applifecycle.h"
+#include "features/scanner_kit/liverefreshroutes.h"
+#include "kits/frame/deskmodalobserver.h"
+#include "kits/frame/deskwindowchrome.h"
+#include "market/repositories/marketrepositoryproviders.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace tessaron {
+
+namespace {
+
+// Asks crash reporting to keep an escaped error; its own failure is ignored.
+QCoro::Task<> reportToCrashReporting(
+    std::shared_ptr<CrashReportingService> crash, QString error, bool fatal, QString reason)
+{
+    try {
+        co_await crash->recordError(error, {}, fatal, reason);
+    } catch (...) {
+    }
+}
+
+// Errors that nothing else caught end here: one crash block, a report (fatal
+// unless a passing network failure), and the run goes on.
+void recordUncaught(ProviderContainer &container, const std::exception_ptr &error)
+{
+    const QString text = errorText(error);
+    CrashLog::record(QStringLiteral("uncaught zone error"), text);
+    const bool transient = isTransientNetworkError(error);
+    const QString reason
+        = transient ? QStringLiteral("network error (non-fatal)") : QStringLiteral("uncaught zone error");
+    AppLogger::w(reason, text);
+    try {
+        startDetached(reportToCrashReporting(container.read(crashReportingServiceProvider), text, !transient, reason));
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+AppRuntime::AppRuntime(EngineHost &host, PageRegistration registerPages)
+    : m_host(host), m_registerPages(std::move(registerPages))
+{
+    wireSignInState();
+}
+
+AppRuntime::~AppRuntime()
+{
+    UncaughtErrors::setHandler({});
+    shutdown();
+}
+
+void AppRuntime::shutdown()
+{
+    if (m_lifecycle)
+        m_lifecycle->handleState(QStringLiteral("detached"));
+    m_lifecycle.reset();
+    delete m_root.data();
+}
+
+void AppRuntime::wireSignInState()
+{
+    // The cloud clients over their HTTPS protocols (pointed at a local
+    // stand-in by the environment when one runs).
+    useRestFirebaseAuth(m_container);
+    useRestFirestore(m_container);
+    m_container.overrideProvider(remoteConfigClientProvider,
+        [](Ref &ref) -> std::shared_ptr<RemoteConfigClient> { return ref.watch(restRemoteConfigClientProvider); });
+
+    // Without a working authentication client nobody is signed in.
+    m_container.overrideProvider(signedInCheckProvider, [](Ref &ref) {
+        auto tokens = ref.watch(firebaseIdTokenSourceProvider);
+        return std::make_shared<SignedInCheck>([tokens] { return tokens->hasCurrentUser(); });
+    });
+    m_container.overrideProvider(idTokenSourceProvider,
+        [](Ref &ref) -> std::shared_ptr<IdTokenSource> { return ref.watch(firebaseIdTokenSourceProvider); });
+}
+
+QCoro::Task<> AppRuntime::start()
+{
+    // The last resort for errors thrown where nothing can catch them.
+    static const std::terminate_handler previous = std::set_terminate([] {
+        if (const auto error = std::current_exception())
+            CrashLog::record(QStringLiteral("uncaught zone error"), errorText(error));
+        if (previous)
+            previous();
+        std::abort();
+    });
+    // Work that nobody waits for (startDetached) reports here too.
+    UncaughtErrors::setHandler([this](const std::exception_ptr &error) { recordUncaught(m_container, error); });
+    try {
+        CrashLog::init(*m_container.read(clockProvider));
+        CrashLog::info(QStringLiteral("App main entered"));
+        installUiErrorHook();
+        auto registration = std::make_shared<GoogleSignInRegistration>(GoogleOAuthSettings::fromEnvironment());
+        Bootstrap bootstrap(
+            m_container, [registration] { return registration->registerSignIn(); }, registration->clientIdSuffix());
+        co_await bootstrap.run([this](ThemeMode mode) { runApp(int(mode)); });
+    } catch (...) {
+        recordUncaught(m_container, std::current_exception());
+    }
+}
+
+void AppRuntime::installUiErrorHook()
+{
+    QObject::connect(&m_host.qmlEngine(), &QQmlEngine::warnings, this, [](const QList<QQmlError> &warnings) {
+        for (const QQmlError &warning : warnings) {
+            qWarning().noquote() << warning.toString();
+            CrashLog::record(QStringLiteral("UIError"), warning.toString());
+        }
+    });
+}
+
+void AppRuntime::runApp(int savedMode)
+{
+    m_container.overrideWithValue(initialThemeModeProvider, std::make_shared<ThemeMode>(ThemeMode(savedMode)));
+    // The saved session comes back while the first page shows.
+    try {
+        startDetached(m_container.read(restFirebaseAuthProvider)->restoreSession());
+    } catch (...) {
+        AppLogger::e(QStringLiteral("Saved session unavailable"), errorText(std::current_exception()));
+    }
+    startRootView();
+}
+
+void AppRuntime::startRootView()
+{
+    QQmlEngine &engine = m_host.qmlEngine();
+    QQuickWindow &window = m_host.window();
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    ProviderWatchBase::setContainer(engine, &m_container);
+    // The window channel and the pop-up observer serve the desktop shell for the
+    // whole run. The application's end of the messenger is its own, so its
+    // handler of the host's requests leaves the host's handler in place.
+    m_container.overrideWithValue(deskWindowChromeProvider, std::make_shared<DeskWindowChrome>(&m_host.messenger()));
+    m_container.read(deskModalObserverProvider)->watch(&window);
+    if (m_registerPages)
+        m_registerPages(m_container);
+
+    auto router = m_container.read(appRouterProvider);
+    router->addObserver(std::make_shared<AnalyticsRouteObserver>(m_container.read(analyticsServiceProvider)));
+    // Live pages learn here that another page covers them.
+    router->addObserver(m_container.read(liveRefreshRouteObserverProvider));
+    router->addObserver(std::make_shared<FeedbackMomentObserver>(m_container.read(boxStoreProvider)));
+
+    // Read for the whole run, so one notifier lives as long as the application.
+    m_theme = std::make_shared<ProviderSubscription<ThemeNotifier>>(m_container.subscribe(themeProvider));
+    auto themeUse = m_theme;
+
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Shell/qml/RootView.qml")));
+    auto *root = qobject_cast<QQuickItem *>(component.create());
+    if (!root) {
+        const QString error = component.errorString();
+        AppLogger::e(QStringLiteral("UI error"), error);
+        CrashLog::record(QStringLiteral("UIError"), error);
+        return;
+    }
+    root->setParent(window.contentItem());
+    root->setParentItem(window.contentItem());
+    m_root = root;
+
+    // Re-read the saved mode once the first frame is built with the loaded one.
+    QMetaObject::invokeMethod(
+        this, [themeUse] { (*themeUse)->refresh(); }, Qt::QueuedConnection);
+
+    auto *analytics = m_container.read(analyticsServiceProvider).get();
+    ProviderContainer *container = &m_container;
+    m_lifecycle = std::make_unique<AppLifecycle>(AppLifecycle::Hooks {
+        [analytics](
+            const QString &state, bool closing) { startDetached(analytics->logAppBackgrounded(state, closing)); },
+        [analytics](const QString &state) { startDetached(analytics->logAppForegrounded(state)); },
+        [container] { container->read(marketSseHubProvider)->pause(); },
+        [container] { container->read(marketSseHubProvider)->reconnect(); },
+        // Fetched at once on return; nobody waits for it.
+        [container] { startDetached(container->read(marketRepositoryV2Provider)->refreshNow()); },
+        [themeUse] { (*themeUse)->syncWithPlatformBrightness(); },
+    });
+    m_lifecycle->attach(&window);
+
+    auto firstFrame = std::make_shared<QMetaObject::Connection>();
+    *firstFrame = connect(&window, &QQuickWindow::frameSwapped, this, [this, firstFrame] {
+        disconnect(*firstFrame);
+        NativeRouteService().activate();
+        AppLogger::i(QStringLiteral("App startup trace completed"));
+    });
+}
+
+} // namespace tessaron
+
+#include "moc_appruntime.cpp"

@@ -1,0 +1,60 @@
+#include "app/startup/routeobservers.h"
+
+#include "core/base/detached.h"
+#include "core/services/analyticsscreenviewobserver.h"
+#include "core/services/analyticsservice.h"
+#include "core/services/appanalyticsobserver.h"
+#include "core/storage/boxstore.h"
+
+namespace tessaron {
+
+namespace {
+std::optional<QString> nameOf(const RouterEntry &entry)
+{
+    return entry.path.isEmpty() ? std::nullopt : std::optional<QString>(entry.path);
+}
+} // namespace
+
+AnalyticsRouteObserver::AnalyticsRouteObserver(std::shared_ptr<AnalyticsService> analytics)
+    : m_analytics(std::move(analytics))
+{
+}
+
+void AnalyticsRouteObserver::didPush(const RouterEntry &entry, const RouterEntry *)
+{
+    m_analytics->observer().didPush(nameOf(entry), entry.routeName());
+    m_analytics->appObserver().didPush(nameOf(entry), entry.routeName());
+}
+
+void AnalyticsRouteObserver::didPop(const RouterEntry &, const RouterEntry *previous)
+{
+    // Both observers describe the page that shows again.
+    if (!previous)
+        return;
+    m_analytics->observer().didPop(nameOf(*previous), previous->routeName());
+    m_analytics->appObserver().didPop(nameOf(*previous), previous->routeName());
+}
+
+void AnalyticsRouteObserver::didReplace(const RouterEntry &entry, const RouterEntry *)
+{
+    m_analytics->observer().didReplace(nameOf(entry), entry.routeName());
+    m_analytics->appObserver().didReplace(nameOf(entry), entry.routeName());
+}
+
+FeedbackMomentObserver::FeedbackMomentObserver(std::shared_ptr<BoxStore> store) : m_store(std::move(store)) { }
+
+void FeedbackMomentObserver::didPush(const RouterEntry &, const RouterEntry *previous)
+{
+    if (!previous || !m_store->isBoxOpen(QStringLiteral("cache_metadata")))
+        return;
+    const QString box = QStringLiteral("cache_metadata");
+    const QString key = QString::fromLatin1(Key);
+    const auto current = m_store->get(box, key);
+    const qint64 taps = current && current->isDouble() ? qint64(current->toDouble()) : 0;
+    // The store's put takes its texts by reference: keep them alive in the frame.
+    startDetached([](std::shared_ptr<BoxStore> store, QString b, QString k, qint64 value) -> QCoro::Task<> {
+        co_await store->put(b, k, QJsonValue(value));
+    }(m_store, box, key, taps + 1));
+}
+
+} // namespace tessaron

@@ -1,0 +1,459 @@
+#include "app/startup/screendriver.h"
+
+#include "app/startup/pageloads.h"
+#include "app/startup/qmlwarnings.h"
+#include "app/startup/screenplan.h"
+#include "core/base/detached.h"
+#include "core/base/errortext.h"
+#include "core/firebase/auth/authproviders.h"
+#include "core/platform/enginehost.h"
+#include "core/routers/router.h"
+#include "core/routers/routerproviders.h"
+#include "core/storage/inmemorysecurestore.h"
+#include "core/storage/storageproviders.h"
+#include "core/theme/themenotifier.h"
+#include "core/theme/themeproviders.h"
+#include "market/repositories/stockrepositoryproviders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QMutex>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <qcorotimer.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace tessaron {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto PlanVariable = "TESSARON_SCREENS";
+constexpr auto PasswordVariable = "TESSARON_STANDIN_DEMO_PASSWORD";
+constexpr auto HomeLocation = QLatin1String("/home");
+constexpr auto StartLimit = 60s;
+constexpr auto ResizeLimit = 5s;
+constexpr auto SettleLimit = 10s;
+constexpr auto Poll = 20ms;
+// How long nothing may load before a page counts as settled: a load may
+// start a moment after the page is built.
+constexpr auto QuietFor = 100ms;
+
+bool isRoutingWarning(QtMsgType type, const QMessageLogContext &context)
+{
+    return (type == QtWarningMsg || type == QtCriticalMsg)
+        && qstrcmp(context.category ? context.category : "", "tessaron.routing") == 0;
+}
+
+class ScreenDriver final : public QObject {
+public:
+    ScreenDriver(EngineHost &host, ProviderContainer &container, ScreenPlan plan)
+        : QObject(QCoreApplication::instance()),
+          m_host(host),
+          m_container(container),
+          m_plan(std::move(plan)),
+          m_report(QDir(m_plan.outputDir).filePath(QStringLiteral("report.txt")))
+    {
+    }
+
+    ~ScreenDriver() override
+    {
+        QMutexLocker lock(&s_mutex);
+        if (s_driver == this) {
+            qInstallMessageHandler(s_previous);
+            s_driver = nullptr;
+        }
+    }
+
+    void start()
+    {
+        if (!QDir().mkpath(m_plan.outputDir) || !m_report.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            std::fprintf(stderr, "screens: cannot write %s\n", qPrintable(m_report.fileName()));
+            finish();
+            return;
+        }
+        {
+            QMutexLocker lock(&s_mutex);
+            s_driver = this;
+            m_label = QStringLiteral("start-up");
+        }
+        s_previous = qInstallMessageHandler(&ScreenDriver::handleMessage);
+        startDetached(run());
+    }
+
+    // Ends the application once its event loop runs.
+    static void finish() { QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit); }
+
+private:
+    QCoro::Task<> run()
+    {
+        try {
+            co_await picture();
+        } catch (...) {
+            fault(QStringLiteral("screens"), errorText(std::current_exception()));
+        }
+        takeWarnings();
+        note(QStringLiteral("done: %1 pictures, %2 faults").arg(m_pictures).arg(m_faults));
+        m_report.close();
+        finish();
+    }
+
+    QCoro::Task<> picture()
+    {
+        QQuickWindow &window = m_host.window();
+        if (!co_await waitUntil(
+                [&window] { return window.contentItem()->findChild<QObject *>(QStringLiteral("appView")); },
+                StartLimit)) {
+            fault(QStringLiteral("start-up"), QStringLiteral("the root view did not appear"));
+            co_return;
+        }
+        co_await signIn();
+        takeWarnings();
+
+        auto router = m_container.read(appRouterProvider);
+        const QList<ScreenTarget> targets = co_await resolveTargets(*router);
+        auto theme = m_container.read(themeProvider);
+        for (const ThemeMode mode : m_plan.themes) {
+            const QString look = themeModeText(mode);
+            setLabel(look);
+            theme->setThemeMode(mode);
+            if (!co_await waitUntil([&] { return theme->mode() == mode; }, ResizeLimit))
+                fault(look, QStringLiteral("the application did not take the %1 look").arg(look));
+            for (const ScreenLayout &layout : screenLayouts()) {
+                setLabel(layout.name + u' ' + look);
+                window.resize(layout.size);
+                if (!co_await waitUntil(
+                        [&] { return window.contentItem()->size() == QSizeF(layout.size); }, ResizeLimit))
+                    fault(layout.name,
+                        QStringLiteral("the window did not take the size %1x%2")
+                            .arg(layout.size.width())
+                            .arg(layout.size.height()));
+                const QString folder = layout.name + u'/' + look;
+                QDir(m_plan.outputDir).mkpath(folder);
+                for (const ScreenTarget &target : targets) {
+                    if (target.problem.isEmpty())
+                        co_await pictureOne(*router, folder, target);
+                }
+            }
+        }
+    }
+
+    QCoro::Task<> signIn()
+    {
+        const QString password = qEnvironmentVariable(PasswordVariable);
+        auto auth = m_container.read(restFirebaseAuthProvider);
+        co_await auth->restoreSession();
+        const std::optional<FirebaseUser> user = auth->currentUser();
+        if (user && user->email == m_plan.account)
+            co_return;
+        if (password.isEmpty())
+            throw std::runtime_error(std::string(PasswordVariable) + " is not set: nobody can sign in");
+        if (user)
+            co_await auth->signOut();
+        co_await auth->signInWithEmailAndPassword(m_plan.account, password);
+    }
+
+    QCoro::Task<QList<ScreenTarget>> resolveTargets(const Router &router)
+    {
+        ScreenSamples samples = defaultScreenSamples();
+        QList<ScreenTarget> targets = screenTargets(m_plan, router.table(), router.pages(), samples);
+        // A symbol that the market knows, when some route needs one.
+        if (std::any_of(targets.cbegin(), targets.cend(),
+                [](const ScreenTarget &target) { return target.samples.contains(QStringLiteral("symbol")); })) {
+            try {
+                const QList<StockModel> stocks = co_await m_container.read(stockRepositoryProvider)->fetchAllStocks();
+                if (!stocks.isEmpty())
+                    samples.insert(QStringLiteral("symbol"), stocks.first().symbol);
+                targets = screenTargets(m_plan, router.table(), router.pages(), samples);
+            } catch (...) {
+                note(QStringLiteral("no stock list (%1): the sample symbol is %2")
+                         .arg(errorText(std::current_exception()), samples.value(QStringLiteral("symbol"))));
+            }
+        }
+        for (const ScreenTarget &target : targets) {
+            if (target.problem.isEmpty())
+                continue;
+            if (m_plan.selection == ScreenPlan::Selection::Named)
+                fault(target.route, target.problem);
+            else
+                note(QStringLiteral("skipped %1: %2").arg(target.route, target.problem));
+        }
+        co_return targets;
+    }
+
+    // folder: the layout's and the look's, as "desktop/dark".
+    QCoro::Task<> pictureOne(Router &router, const QString &folder, const ScreenTarget &target)
+    {
+        const QString where = folder + u' ' + target.route;
+        setLabel(where);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QString setUpProblem;
+        const std::unique_ptr<QObject> setUp = makeSetUp(target, setUpProblem);
+        if (!setUpProblem.isEmpty()) {
+            fault(where, setUpProblem);
+            co_return;
+        }
+        // As a user gets there: from home, the page above it (the desktop
+        // chrome is shown only over a stack that starts at home).
+        returnToHome(router);
+        if (target.path != HomeLocation) {
+            QString problem;
+            const QVariant extra = makeExtra(target, problem);
+            if (!problem.isEmpty()) {
+                fault(where, problem);
+                co_return;
+            }
+            router.pushLocation(target.location, extra);
+        }
+        if (!target.plainPage.isEmpty())
+            router.pushPlainPage(target.plainPage);
+
+        QQuickWindow &window = m_host.window();
+        const QStringList pending = co_await settle(*window.contentItem());
+        const qint64 settled = elapsed.restart();
+        if (!pending.isEmpty())
+            fault(where,
+                QStringLiteral("did not settle within %1 s: %2").arg(SettleLimit.count()).arg(pending.join(u"; ")));
+        if (!target.scrollTo.isEmpty()) {
+            if (!scrollIntoView(*window.contentItem(), target.scrollTo))
+                fault(where, QStringLiteral("no item named %1 shows in a scrolling view").arg(target.scrollTo));
+            co_await settle(*window.contentItem());
+        }
+        const RouterEntry &top = router.top();
+        if (!target.plainPage.isEmpty() ? top.pageName != target.plainPage : top.path != target.path)
+            fault(where,
+                QStringLiteral("the router shows %1 instead")
+                    .arg(top.isError()           ? QStringLiteral("its error page")
+                            : top.path.isEmpty() ? top.pageName
+                                                 : top.path));
+
+        const QString file = folder + u'/' + target.fileName + QStringLiteral(".png");
+        const QImage image = window.grabWindow();
+        if (image.isNull() || !image.save(QDir(m_plan.outputDir).filePath(file), "PNG"))
+            fault(where, QStringLiteral("no picture could be saved as %1").arg(file));
+        else
+            note(QStringLiteral("picture %1 -> %2 (settled in %3 ms, saved in %4 ms)")
+                     .arg(where, file)
+                     .arg(settled)
+                     .arg(elapsed.elapsed()));
+        ++m_pictures;
+        takeWarnings();
+    }
+
+    // The object that sets the application up for the picture (nothing when
+    // the target names none); it lives until the picture is taken.
+    std::unique_ptr<QObject> makeSetUp(const ScreenTarget &target, QString &problem)
+    {
+        if (target.setupObject.isEmpty())
+            return {};
+        QQmlComponent component(&m_host.qmlEngine());
+        component.setData(
+            QStringLiteral("import QtQml\nimport %1\n%2\n").arg(target.setupModule, target.setupObject).toUtf8(),
+            QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        if (!made)
+            problem
+                = QStringLiteral("%1 cannot be made: %2").arg(target.setupObject, component.errorString().trimmed());
+        return made;
+    }
+
+    static QQuickItem *findItem(QQuickItem &root, const QString &objectName)
+    {
+        for (QQuickItem *child : root.childItems()) {
+            if (child->objectName() == objectName && child->isVisible())
+                return child;
+            if (QQuickItem *found = findItem(*child, objectName))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // Scrolls the scrolling view around the named item until its top shows;
+    // false when there is no such item in one.
+    static bool scrollIntoView(QQuickItem &root, const QString &objectName)
+    {
+        QQuickItem *item = findItem(root, objectName);
+        QQuickItem *view = item ? item->parentItem() : nullptr;
+        while (view && !view->inherits("QQuickFlickable"))
+            view = view->parentItem();
+        if (!view)
+            return false;
+        const auto content = view->property("contentItem").value<QQuickItem *>();
+        if (!content)
+            return false;
+        const double top = view->property("originY").toDouble();
+        const double last = top + std::max(0.0, view->property("contentHeight").toDouble() - view->height());
+        const double y = item->mapToItem(content, QPointF(0, 0)).y() - 16;
+        view->setProperty("contentY", std::clamp(y, top, last));
+        return true;
+    }
+
+    // The in-memory object a route takes, made by the target's expression in
+    // its module (nothing when it names none); why not in problem.
+    QVariant makeExtra(const ScreenTarget &target, QString &problem)
+    {
+        if (target.extraExpression.isEmpty())
+            return {};
+        QQmlComponent component(&m_host.qmlEngine());
+        component.setData(QStringLiteral("import QtQml\nimport %1\nQtObject { readonly property var value: %2 }\n")
+                              .arg(target.extraModule, target.extraExpression)
+                              .toUtf8(),
+            QUrl());
+        const std::unique_ptr<QObject> made(component.create());
+        if (!made) {
+            problem = QStringLiteral("%1 cannot be made: %2")
+                          .arg(target.extraExpression, component.errorString().trimmed());
+            return {};
+        }
+        return made->property("value");
+    }
+
+    // Waits until nothing has been loading under the item for a while; what
+    // still loads when the time is up.
+    static QCoro::Task<QStringList> settle(const QQuickItem &item)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QElapsedTimer quiet;
+        quiet.start();
+        while (true) {
+            co_await QCoro::sleepFor(Poll);
+            const QStringList pending = pendingLoads(&item);
+            if (!pending.isEmpty())
+                quiet.restart();
+            else if (quiet.elapsed() >= QuietFor.count())
+                co_return {};
+            if (elapsed.elapsed() > std::chrono::milliseconds(SettleLimit).count())
+                co_return pending;
+        }
+    }
+
+    // Runs the event loop until the condition holds; false when the time ran out.
+    static QCoro::Task<bool> waitUntil(std::function<bool()> condition, std::chrono::milliseconds limit)
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (!condition()) {
+            if (elapsed.elapsed() > limit.count())
+                co_return false;
+            co_await QCoro::sleepFor(Poll);
+        }
+        co_return true;
+    }
+
+    void setLabel(const QString &label)
+    {
+        takeWarnings();
+        QMutexLocker lock(&s_mutex);
+        m_label = label;
+    }
+
+    // The warnings recorded since the last call become faults of what printed them.
+    void takeWarnings()
+    {
+        QList<std::pair<QString, QString>> warnings;
+        {
+            QMutexLocker lock(&s_mutex);
+            warnings.swap(m_warnings);
+        }
+        for (const auto &[label, message] : warnings)
+            fault(label, QStringLiteral("QML warning: ") + message);
+    }
+
+    void fault(const QString &where, const QString &what)
+    {
+        ++m_faults;
+        note(QStringLiteral("fault %1: %2").arg(where, what));
+    }
+
+    void note(const QString &line)
+    {
+        // Not through Qt's logging: the handler below watches that.
+        std::fprintf(stderr, "screens: %s\n", qPrintable(line));
+        if (m_report.isOpen()) {
+            m_report.write(line.toUtf8() + '\n');
+            m_report.flush();
+        }
+    }
+
+    static void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (isQmlWarning(type, context, message) || isRoutingWarning(type, context)) {
+            QMutexLocker lock(&s_mutex);
+            if (s_driver) {
+                // The engine's reports come twice: its own line and the start-up hook's.
+                const std::pair<QString, QString> warning {s_driver->m_label, message};
+                if (!s_driver->m_warnings.contains(warning))
+                    s_driver->m_warnings.append(warning);
+            }
+        }
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+
+    static inline QMutex s_mutex;
+    static inline ScreenDriver *s_driver = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+
+    EngineHost &m_host;
+    ProviderContainer &m_container;
+    ScreenPlan m_plan;
+    QFile m_report;
+    QString m_label; // what runs now, for the warnings it prints
+    QList<std::pair<QString, QString>> m_warnings; // label, message
+    int m_pictures = 0;
+    int m_faults = 0;
+};
+
+} // namespace
+
+void returnToHome(Router &router)
+{
+    // As the desktop navigation does: home, once open, stays open under the
+    // sections, so its start sequence (the update check) runs once a run.
+    const QList<RouterEntry> stack = router.entries();
+    if (stack.isEmpty() || stack.constFirst().path != HomeLocation) {
+        router.go(HomeLocation);
+        return;
+    }
+    while (router.canPop())
+        router.pop();
+}
+
+void startScreenDriverIfRequested(EngineHost &host, ProviderContainer &container)
+{
+    const QString planFile = qEnvironmentVariable(PlanVariable);
+    if (planFile.isEmpty())
+        return;
+    QFile file(planFile);
+    QString error;
+    std::optional<ScreenPlan> plan;
+    if (!file.open(QIODevice::ReadOnly))
+        error = file.errorString();
+    else
+        plan = ScreenPlan::parse(QString::fromUtf8(file.readAll()), error);
+    if (!plan) {
+        std::fprintf(stderr, "screens: %s: %s\n", qPrintable(planFile), qPrintable(error));
+        ScreenDriver::finish();
+        return;
+    }
+    // The runner's profile is thrown away and its machine has no secret
+    // service: the secure store lives for the run, as a keyring would.
+    container.overrideWithValue<SecureStore>(secureStoreProvider, std::make_shared<InMemorySecureStore>());
+    (new ScreenDriver(host, container, std::move(*plan)))->start();
+}
+
+} // namespace tessaron

@@ -1,9 +1,0 @@
-#include "features/notifiers/computedvalue.h"
-
-namespace tessaron {
-
-ComputedSignal::~ComputedSignal() = default;
-
-} // namespace tessaron
-
-#include "moc_computedvalue.cpp"

@@ -1,0 +1,308 @@
+#include "kits/desk/deskformat.h"
+
+#include "core/base/clock.h"
+#include "core/di/clockprovider.h"
+#include "core/di/providerwatch.h"
+#include "core/time/formatnpr.h"
+#include "core/time/markettime.h"
+#include "kits/desk/desknumber.h"
+
+#include <QLocale>
+#include <QQmlEngine>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaron {
+
+const QString DeskFormat::placeholder = QStringLiteral("-");
+
+namespace {
+
+bool usable(std::optional<double> value)
+{
+    return value && std::isfinite(*value);
+}
+
+// A non-negative number with exactly `decimals` decimals, its whole part
+// grouped the Indian way or not at all.
+QString fixed(double value, int decimals, bool grouped)
+{
+    const QString text = QString::number(value, 'f', std::max(0, decimals));
+    if (!grouped)
+        return text;
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return groupIndian(text);
+    return groupIndian(text.left(point)) + text.mid(point);
+}
+
+QString signOf(double value)
+{
+    return value < 0 ? QStringLiteral("-") : QString();
+}
+
+// "+" above zero, "-" below; a negative value that rounds to zero keeps its
+// sign, zero and negative zero get none.
+QString signedFixed(double value, int decimals)
+{
+    const QString sign = value > 0 ? QStringLiteral("+") : signOf(value);
+    return sign + fixed(std::fabs(value), decimals, false);
+}
+
+int nepalYear(const QDateTime &now)
+{
+    return MarketTime::toNepal(now).date().year();
+}
+
+QString dateText(QDate date, int thisYear)
+{
+    return QLocale::c().toString(
+        date, date.year() == thisYear ? QStringLiteral("MMM d") : QStringLiteral("MMM d, yyyy"));
+}
+
+QString dayText(QDate date, int thisYear)
+{
+    return QLocale::c().toString(
+        date, date.year() == thisYear ? QStringLiteral("ddd, MMM d") : QStringLiteral("ddd, MMM d, yyyy"));
+}
+
+// Day or month beyond its range rolls over: 2023-02-30 is 2 March 2023.
+QDate rolledDate(int year, int month, int day)
+{
+    return QDate(year, 1, 1).addMonths(month - 1).addDays(day - 1);
+}
+
+} // namespace
+
+QString DeskFormat::price(std::optional<double> value)
+{
+    if (!usable(value))
+        return placeholder;
+    return signOf(*value) + fixed(std::fabs(*value), 2, true);
+}
+
+QString DeskFormat::whole(std::optional<double> value)
+{
+    if (!usable(value))
+        return placeholder;
+    const double rounded = std::round(*value);
+    return (rounded < 0 ? QStringLiteral("-") : QString()) + fixed(std::fabs(rounded), 0, true);
+}
+
+QString DeskFormat::compact(std::optional<double> value, int decimals)
+{
+    if (!usable(value))
+        return placeholder;
+    const double a = std::fabs(*value);
+    const QString s = signOf(*value);
+    if (a >= 1e7) {
+        const double crores = a / 1e7;
+        return s + fixed(crores, decimals, crores >= 1000) + QStringLiteral(" Cr");
+    }
+    if (a >= 1e5)
+        return s + fixed(a / 1e5, decimals, false) + QStringLiteral(" L");
+    if (a >= 1e3)
+        return s + fixed(a / 1e3, 1, false) + QStringLiteral(" K");
+    return s + fixed(a, a == std::floor(a) ? 0 : 2, false);
+}
+
+QString DeskFormat::rupees(std::optional<double> value, int decimals)
+{
+    if (!usable(value))
+        return placeholder;
+    return QStringLiteral("Rs ") + compact(value, decimals);
+}
+
+QString DeskFormat::percent(std::optional<double> value, int decimals, bool isSigned)
+{
+    if (!usable(value))
+        return placeholder;
+    const QString number = isSigned ? signedFixed(*value, decimals) : fixed(std::fabs(*value), decimals, false);
+    return number + QLatin1Char('%');
+}
+
+QString DeskFormat::signedNumber(std::optional<double> value, int decimals)
+{
+    if (!usable(value))
+        return placeholder;
+    return signedFixed(*value, decimals);
+}
+
+QString DeskFormat::date(const QDateTime &instant, const QDateTime &now)
+{
+    if (!instant.isValid())
+        return placeholder;
+    return dateText(MarketTime::toNepal(instant).date(), nepalYear(now));
+}
+
+QString DeskFormat::day(const QDateTime &instant, const QDateTime &now)
+{
+    if (!instant.isValid())
+        return placeholder;
+    return dayText(MarketTime::toNepal(instant).date(), nepalYear(now));
+}
+
+QString DeskFormat::time(const QDateTime &instant)
+{
+    if (!instant.isValid())
+        return placeholder;
+    return QLocale::c().toString(MarketTime::toNepal(instant).time(), QStringLiteral("h:mm AP"));
+}
+
+QString DeskFormat::dateTime(const QDateTime &instant, const QDateTime &now)
+{
+    if (!instant.isValid())
+        return placeholder;
+    return day(instant, now) + QStringLiteral(", ") + time(instant);
+}
+
+QString DeskFormat::dataDate(const QString &text, const QDateTime &now)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    static const QRegularExpression pattern(QStringLiteral("([0-9]{4})-([0-9]{2})-([0-9]{2})"));
+    QList<QDate> dates;
+    for (auto it = pattern.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        dates.append(rolledDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()));
+    }
+    if (dates.isEmpty())
+        return trimmed;
+    const int thisYear = nepalYear(now);
+    if (dates.first() == dates.last())
+        return dayText(dates.first(), thisYear);
+    return dateText(dates.first(), thisYear) + QStringLiteral(" to ") + dateText(dates.last(), thisYear);
+}
+
+QString deskSectorName(const QString &name, bool isShort)
+{
+    using Re = QRegularExpression;
+    const auto options = Re::CaseInsensitiveOption | Re::UseUnicodePropertiesOption;
+    static const Re subIndex(QStringLiteral("\\s*sub\\s*index\\z"), options);
+    static const Re index(QStringLiteral("\\s*index\\z"), options);
+    static const Re blanks(QStringLiteral("\\s+"), Re::UseUnicodePropertiesOption);
+    QString cleaned = name;
+    cleaned.remove(subIndex).remove(index).replace(blanks, QStringLiteral(" "));
+    cleaned = cleaned.trimmed();
+    if (cleaned.isEmpty())
+        return name;
+
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("banking"), QStringLiteral("Banking")},
+        {QStringLiteral("commercial banks"), QStringLiteral("Commercial Banks")},
+        {QStringLiteral("hydropower"), QStringLiteral("Hydropower")},
+        {QStringLiteral("hydro power"), QStringLiteral("Hydropower")},
+        {QStringLiteral("hydro"), QStringLiteral("Hydropower")},
+        {QStringLiteral("development bank"), QStringLiteral("Development Banks")},
+        {QStringLiteral("development banks"), QStringLiteral("Development Banks")},
+        {QStringLiteral("dev banks"), QStringLiteral("Development Banks")},
+        {QStringLiteral("hotels and tourism"), QStringLiteral("Hotels & Tourism")},
+        {QStringLiteral("hotel and tourism"), QStringLiteral("Hotels & Tourism")},
+        {QStringLiteral("manufacturing and processing"), QStringLiteral("Manufacturing")},
+        {QStringLiteral("non life insurance"), QStringLiteral("Non-Life Insurance")},
+        {QStringLiteral("non-life insurance"), QStringLiteral("Non-Life Insurance")},
+        {QStringLiteral("life insurance"), QStringLiteral("Life Insurance")},
+        {QStringLiteral("microfinance"), QStringLiteral("Microfinance")},
+        {QStringLiteral("mutual fund"), QStringLiteral("Mutual Funds")},
+        {QStringLiteral("mutual funds"), QStringLiteral("Mutual Funds")},
+        {QStringLiteral("others"), QStringLiteral("Others")},
+        {QStringLiteral("trading"), QStringLiteral("Trading")},
+        {QStringLiteral("tradings"), QStringLiteral("Trading")},
+        {QStringLiteral("finance"), QStringLiteral("Finance")},
+        {QStringLiteral("investment"), QStringLiteral("Investment")},
+    };
+    static const QHash<QString, QString> shortNames = {
+        {QStringLiteral("Commercial Banks"), QStringLiteral("Banks")},
+        {QStringLiteral("Development Banks"), QStringLiteral("Dev banks")},
+        {QStringLiteral("Hotels & Tourism"), QStringLiteral("Hotels")},
+        {QStringLiteral("Non-Life Insurance"), QStringLiteral("Non-life")},
+        {QStringLiteral("Life Insurance"), QStringLiteral("Life ins.")},
+        {QStringLiteral("Mutual Funds"), QStringLiteral("Mutual funds")},
+    };
+    const QString key = cleaned.toLower().replace(QLatin1Char('&'), QStringLiteral("and"));
+    const QString shown = names.value(key, cleaned);
+    return isShort ? shortNames.value(shown, shown) : shown;
+}
+
+DeskFormatSingleton::DeskFormatSingleton(std::shared_ptr<Clock> clock) : m_clock(std::move(clock)) { }
+
+DeskFormatSingleton::~DeskFormatSingleton() = default;
+
+DeskFormatSingleton *DeskFormatSingleton::create(QQmlEngine *engine, QJSEngine *)
+{
+    // Outside the application (a bare engine) the system clock gives the year.
+    ProviderContainer *container = ProviderWatchBase::container(engine);
+    return new DeskFormatSingleton(container ? container->read(clockProvider) : std::make_shared<SystemClock>());
+}
+
+QDateTime DeskFormatSingleton::now() const
+{
+    return m_clock->now();
+}
+
+QString DeskFormatSingleton::price(const QVariant &value) const
+{
+    return DeskFormat::price(deskNumber(value));
+}
+
+QString DeskFormatSingleton::whole(const QVariant &value) const
+{
+    return DeskFormat::whole(deskNumber(value));
+}
+
+QString DeskFormatSingleton::compact(const QVariant &value, int decimals) const
+{
+    return DeskFormat::compact(deskNumber(value), decimals);
+}
+
+QString DeskFormatSingleton::rupees(const QVariant &value, int decimals) const
+{
+    return DeskFormat::rupees(deskNumber(value), decimals);
+}
+
+QString DeskFormatSingleton::percent(const QVariant &value, int decimals, bool isSigned) const
+{
+    return DeskFormat::percent(deskNumber(value), decimals, isSigned);
+}
+
+QString DeskFormatSingleton::signedNumber(const QVariant &value, int decimals) const
+{
+    return DeskFormat::signedNumber(deskNumber(value), decimals);
+}
+
+QString DeskFormatSingleton::date(const QVariant &value) const
+{
+    return DeskFormat::date(value.toDateTime(), now());
+}
+
+QString DeskFormatSingleton::day(const QVariant &value) const
+{
+    return DeskFormat::day(value.toDateTime(), now());
+}
+
+QString DeskFormatSingleton::time(const QVariant &value) const
+{
+    return DeskFormat::time(value.toDateTime());
+}
+
+QString DeskFormatSingleton::dateTime(const QVariant &value) const
+{
+    return DeskFormat::dateTime(value.toDateTime(), now());
+}
+
+QString DeskFormatSingleton::dataDate(const QVariant &text) const
+{
+    return text.isNull() ? QString() : DeskFormat::dataDate(text.toString(), now());
+}
+
+QString DeskFormatSingleton::deskSectorName(const QString &name, bool isShort) const
+{
+    return tessaron::deskSectorName(name, isShort);
+}
+
+} // namespace tessaron
+
+#include "moc_deskformat.cpp"

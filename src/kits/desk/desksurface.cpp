@@ -1,0 +1,203 @@
+#include "kits/desk/desksurface.h"
+
+#include "kits/desk/deskpalette.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantMap>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace tessaron {
+
+namespace {
+
+// How far the curvature spreads beyond a circular corner, as a share of the
+// radius: 0 would be a plain rounded rectangle.
+constexpr double smoothing = 0.6;
+
+double radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180;
+}
+
+QPointF perpendicular(const QPointF &v)
+{
+    return {-v.y(), v.x()};
+}
+
+double length(const QPointF &v)
+{
+    return std::hypot(v.x(), v.y());
+}
+
+// One corner, from the end of one edge to the start of the next: a cubic
+// easing into a circular arc of the radius and a cubic easing out, so the
+// curvature grows from zero instead of jumping at the edge. Local
+// coordinates put the corner at the origin, the incoming edge on y = 0
+// (x < 0) and the outgoing one on x = 0 (y > 0); `along` and `down` map them
+// onto the real corner. `p` is how far the corner reaches along each edge.
+void addCorner(QPainterPath &path, const QPointF &corner, const QPointF &along, const QPointF &down, double r, double p)
+{
+    const auto at = [&](const QPointF &local) { return corner + along * local.x() + down * local.y(); };
+    if (r <= 0) {
+        path.lineTo(corner);
+        return;
+    }
+    const double s = std::max(0.0, p / r - 1);
+    const double arcMeasure = 90 * (1 - s);
+    const double arcSection = std::sin(radians(arcMeasure / 2)) * r * std::numbers::sqrt2;
+    const double alpha = (90 - arcMeasure) / 2;
+    const double c = r * std::tan(radians(alpha / 2)) * std::cos(radians(45 * s));
+    const double d = c * std::tan(radians(45 * s));
+    const double b = (p - arcSection - c - d) / 3;
+    const double a = 2 * b;
+
+    const QPointF start(-p, 0);
+    const QPointF arcStart(-p + a + b + c, d);
+    const QPointF arcEnd(-d, p - a - b - c); // arcStart mirrored over the corner's diagonal
+    path.cubicTo(at(start + QPointF(a, 0)), at(start + QPointF(a + b, 0)), at(arcStart));
+
+    // The arc as one cubic: its centre lies on the diagonal, away from the corner.
+    const QPointF chord = arcEnd - arcStart;
+    const QPointF centre
+        = (arcStart + arcEnd) / 2 + QPointF(-1, 1) / std::numbers::sqrt2 * (r * std::cos(radians(arcMeasure / 2)));
+    auto tangent = [&](const QPointF &point) {
+        QPointF t = perpendicular(point - centre);
+        t /= length(t);
+        return QPointF::dotProduct(t, chord) < 0 ? -t : t;
+    };
+    const double handle = 4.0 / 3.0 * std::tan(radians(arcMeasure) / 4) * r;
+    path.cubicTo(at(arcStart + tangent(arcStart) * handle), at(arcEnd - tangent(arcEnd) * handle), at(arcEnd));
+
+    path.cubicTo(at(arcEnd + QPointF(d, c)), at(arcEnd + QPointF(d, b + c)), at(QPointF(0, p)));
+}
+
+QPainterPath superellipse(const QRectF &rect, double radius)
+{
+    QPainterPath path;
+    if (rect.isEmpty())
+        return path;
+    const double half = std::min(rect.width(), rect.height()) / 2;
+    const double r = std::clamp(radius, 0.0, half);
+    const double p = std::min((1 + smoothing) * r, half);
+    // Corners clockwise from the top right, each with the direction of travel
+    // along its incoming edge and the direction of the outgoing one.
+    const struct {
+        QPointF corner, along, down;
+    } corners[] = {
+        {rect.topRight(), {1, 0}, {0, 1}},
+        {rect.bottomRight(), {0, 1}, {-1, 0}},
+        {rect.bottomLeft(), {-1, 0}, {0, -1}},
+        {rect.topLeft(), {0, -1}, {1, 0}},
+    };
+    path.moveTo(rect.right() - p, rect.top());
+    for (const auto &corner : corners) {
+        path.lineTo(corner.corner - corner.along * p);
+        addCorner(path, corner.corner, corner.along, corner.down, r, p);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+QPainterPath DeskShape::outline(const QRectF &rect) const
+{
+    return superellipse(rect, radius);
+}
+
+void DeskShape::paint(QPainter &painter, const QRectF &rect, const QColor &fill) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (fill.alpha() > 0)
+        painter.fillPath(outline(rect), fill);
+    if (!side.isNone()) {
+        // The side lies inside the outline, as a border of the surface.
+        const double inset = side.width / 2;
+        const QPainterPath line
+            = superellipse(rect.adjusted(inset, inset, -inset, -inset), std::max(0.0, radius - inset));
+        painter.strokePath(line, QPen(side.color, side.width));
+    }
+    painter.restore();
+}
+
+QList<DeskShadow> Desk::shadow(const DeskPalette &palette, double strength)
+{
+    QList<DeskShadow> shadows;
+    QColor soft(Qt::black);
+    soft.setAlphaF(float(std::clamp(strength * (palette.isDark ? 0.35 : 0.06), 0.0, 1.0)));
+    shadows.append({soft, 0, 2 * strength, 12 * strength, 0});
+    if (!palette.isDark) {
+        QColor hairline(Qt::black);
+        hairline.setAlphaF(float(std::clamp(strength * 0.04, 0.0, 1.0)));
+        shadows.append({hairline, 0, 0.5, 1, 0});
+    }
+    return shadows;
+}
+
+QVariantList DeskSingleton::shadow(bool dark, double strength) const
+{
+    QVariantList list;
+    for (const DeskShadow &s : Desk::shadow(dark ? DeskPalette::dark() : DeskPalette::light(), strength)) {
+        list.append(QVariantMap {{QStringLiteral("color"), s.color}, {QStringLiteral("offsetX"), s.offsetX},
+            {QStringLiteral("offsetY"), s.offsetY}, {QStringLiteral("blur"), s.blur},
+            {QStringLiteral("spread"), s.spread}});
+    }
+    return list;
+}
+
+DeskShapeItem::DeskShapeItem(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void DeskShapeItem::changed()
+{
+    update();
+    Q_EMIT shapeChanged();
+}
+
+void DeskShapeItem::setRadius(double radius)
+{
+    if (radius == m_shape.radius)
+        return;
+    m_shape.radius = radius;
+    changed();
+}
+
+void DeskShapeItem::setColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    changed();
+}
+
+void DeskShapeItem::setBorderColor(const QColor &color)
+{
+    if (color == m_shape.side.color)
+        return;
+    m_shape.side.color = color;
+    changed();
+}
+
+void DeskShapeItem::setBorderWidth(double width)
+{
+    if (width == m_shape.side.width)
+        return;
+    m_shape.side.width = width;
+    changed();
+}
+
+void DeskShapeItem::paint(QPainter *painter)
+{
+    m_shape.paint(*painter, QRectF(0, 0, width(), height()), m_color);
+}
+
+} // namespace tessaron
+
+#include "moc_desksurface.cpp"

@@ -1,0 +1,270 @@
+#include "kits/desk/desktablerows.h"
+
+#include "kits/desk/deskcolumn.h"
+#include "kits/desk/desktablesort.h"
+
+#include <QJSEngine>
+#include <QtQml/qqmlinfo.h>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace tessaron {
+
+DeskTableRows::DeskTableRows(QObject *parent) : QAbstractListModel(parent) { }
+
+int DeskTableRows::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant DeskTableRows::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    switch (role) {
+    case RowRole: return rowValue(m_order.at(index.row()));
+    case SourceRowRole: return m_order.at(index.row());
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> DeskTableRows::roleNames() const
+{
+    return {{RowRole, "row"}, {SourceRowRole, "sourceRow"}};
+}
+
+void DeskTableRows::setSource(QAbstractItemModel *source)
+{
+    if (source == m_source)
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_sourceConnections))
+        disconnect(connection);
+    m_sourceConnections.clear();
+    m_source = source;
+    if (source) {
+        // Any change of the source rebuilds the order: a changed key can move
+        // a row, and the limit decides which rows show at all.
+        const auto rebuild = [this] { publish(); };
+        m_sourceConnections = {connect(source, &QAbstractItemModel::rowsInserted, this, rebuild),
+            connect(source, &QAbstractItemModel::rowsRemoved, this, rebuild),
+            connect(source, &QAbstractItemModel::rowsMoved, this, rebuild),
+            connect(source, &QAbstractItemModel::dataChanged, this, rebuild),
+            connect(source, &QAbstractItemModel::layoutChanged, this, rebuild),
+            connect(source, &QAbstractItemModel::modelReset, this,
+                [this] {
+                    readSourceRoles();
+                    publish();
+                }),
+            connect(source, &QObject::destroyed, this, rebuild)};
+    }
+    readSourceRoles();
+    publish();
+    Q_EMIT sourceChanged();
+}
+
+QQmlListProperty<DeskColumn> DeskTableRows::columnList()
+{
+    return {this, nullptr, &appendColumn, &columnCount, &columnAt, &clearColumns};
+}
+
+void DeskTableRows::setColumns(const QList<DeskColumn *> &columns)
+{
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    publish();
+    Q_EMIT columnsChanged();
+}
+
+void DeskTableRows::appendColumn(QQmlListProperty<DeskColumn> *list, DeskColumn *column)
+{
+    auto *self = static_cast<DeskTableRows *>(list->object);
+    QList<DeskColumn *> columns = self->m_columns;
+    columns.append(column);
+    self->setColumns(columns);
+}
+
+qsizetype DeskTableRows::columnCount(QQmlListProperty<DeskColumn> *list)
+{
+    return static_cast<DeskTableRows *>(list->object)->m_columns.size();
+}
+
+DeskColumn *DeskTableRows::columnAt(QQmlListProperty<DeskColumn> *list, qsizetype index)
+{
+    return static_cast<DeskTableRows *>(list->object)->m_columns.value(index);
+}
+
+void DeskTableRows::clearColumns(QQmlListProperty<DeskColumn> *list)
+{
+    static_cast<DeskTableRows *>(list->object)->setColumns({});
+}
+
+void DeskTableRows::setMaxRows(int maxRows)
+{
+    if (maxRows == m_maxRows)
+        return;
+    m_maxRows = maxRows;
+    publish();
+    Q_EMIT maxRowsChanged();
+}
+
+void DeskTableRows::setInitialSortColumn(int column)
+{
+    if (column == m_initialSortColumn)
+        return;
+    m_initialSortColumn = column;
+    Q_EMIT initialSortChanged();
+}
+
+void DeskTableRows::setInitialAscending(bool ascending)
+{
+    if (ascending == m_initialAscending)
+        return;
+    m_initialAscending = ascending;
+    Q_EMIT initialSortChanged();
+}
+
+void DeskTableRows::tapHeader(int column)
+{
+    const TableSortState tapped = m_sort.tapped(column, sortableColumns());
+    if (tapped == m_sort)
+        return;
+    m_sort = tapped;
+    publish();
+    Q_EMIT sortChanged();
+}
+
+QVariant DeskTableRows::rowAt(int position) const
+{
+    return position >= 0 && position < count() ? rowValue(m_order.at(position)) : QVariant();
+}
+
+int DeskTableRows::sourceRowAt(int position) const
+{
+    return position >= 0 && position < count() ? m_order.at(position) : -1;
+}
+
+void DeskTableRows::componentComplete()
+{
+    if (m_complete)
+        return;
+    m_complete = true;
+    if (m_initialSortColumn < 0)
+        return;
+    m_sort = {m_initialSortColumn, m_initialAscending ? TableSortOrder::ascending : TableSortOrder::descending};
+    publish();
+    Q_EMIT sortChanged();
+}
+
+QList<SortableColumn> DeskTableRows::sortableColumns() const
+{
+    QList<SortableColumn> sortable;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns.at(i) && m_columns.at(i)->isSortable())
+            sortable.append({i, m_columns.at(i)->isNumeric() ? SortType::numeric : SortType::string});
+    }
+    return sortable;
+}
+
+QVariant DeskTableRows::rowValue(int sourceRow) const
+{
+    if (!m_source)
+        return {};
+    const QModelIndex index = m_source->index(sourceRow, 0);
+    if (m_modelDataRole >= 0)
+        return m_source->data(index, m_modelDataRole);
+    QVariantMap fields;
+    for (auto role = m_sourceRoles.cbegin(); role != m_sourceRoles.cend(); ++role)
+        fields.insert(QString::fromUtf8(role.value()), m_source->data(index, role.key()));
+    return fields;
+}
+
+QList<QVariant> DeskTableRows::sortKeys(const DeskColumn &column) const
+{
+    const int rows = m_source->rowCount();
+    QList<QVariant> keys;
+    keys.reserve(rows);
+    if (column.hasSortFunction()) {
+        QJSEngine *engine = qjsEngine(&column);
+        if (!engine)
+            engine = qjsEngine(this);
+        if (!engine) {
+            qmlWarning(this) << "column \"" << column.label() << "\" has a sortKey but no engine to call it; unsorted";
+            return {};
+        }
+        QJSValue key = column.sortKey();
+        for (int row = 0; row < rows; ++row) {
+            const QJSValue value = key.call({engine->toScriptValue(rowValue(row))});
+            if (value.isError()) {
+                qmlWarning(this) << "sortKey of column \"" << column.label() << "\" failed on row " << row << ": "
+                                 << value.toString() << "; the row sorts last";
+                keys.append(QVariant());
+                continue;
+            }
+            keys.append(value.toVariant());
+        }
+        return keys;
+    }
+    const int role = m_sourceRoles.key(column.sortRole().toUtf8(), -1);
+    if (role < 0) {
+        qmlWarning(this) << "sortRole \"" << column.sortRole() << "\" of column \"" << column.label()
+                         << "\" is no role of the rows; unsorted";
+        return {};
+    }
+    for (int row = 0; row < rows; ++row)
+        keys.append(m_source->data(m_source->index(row, 0), role));
+    return keys;
+}
+
+void DeskTableRows::readSourceRoles()
+{
+    m_sourceRoles = m_source ? m_source->roleNames() : QHash<int, QByteArray>();
+    m_modelDataRole = m_sourceRoles.key(QByteArrayLiteral("modelData"), -1);
+}
+
+void DeskTableRows::publish()
+{
+    const int sourceRows = m_source ? m_source->rowCount() : 0;
+    const std::optional<int> limit = m_maxRows >= 0 ? std::optional<int>(m_maxRows) : std::nullopt;
+    const DeskColumn *sortBy = m_sort.order != TableSortOrder::none && m_sort.column >= 0
+            && m_sort.column < m_columns.size() && m_columns.at(m_sort.column)
+            && m_columns.at(m_sort.column)->isSortable()
+        ? m_columns.at(m_sort.column)
+        : nullptr;
+    const QList<QVariant> keys = sortBy && sourceRows > 0 ? sortKeys(*sortBy) : QList<QVariant>();
+    QList<int> order;
+    if (keys.size() == sourceRows && sortBy) {
+        order = deskSortedOrder(keys, m_sort.order == TableSortOrder::ascending, limit);
+    } else {
+        const int shown = limit ? std::clamp(*limit, 0, sourceRows) : sourceRows;
+        order.reserve(shown);
+        for (int row = 0; row < shown; ++row)
+            order.append(row);
+    }
+
+    const int before = count();
+    const int after = int(order.size());
+    // Positions kept are updated in place, so a view keeps its delegates and
+    // scroll position through live updates and re-sorts.
+    if (after < before) {
+        beginRemoveRows({}, after, before - 1);
+        m_order = std::move(order);
+        endRemoveRows();
+    } else if (after > before) {
+        beginInsertRows({}, before, after - 1);
+        m_order = std::move(order);
+        endInsertRows();
+    } else {
+        m_order = std::move(order);
+    }
+    if (const int kept = std::min(before, after); kept > 0)
+        Q_EMIT dataChanged(index(0), index(kept - 1), {RowRole, SourceRowRole});
+    if (after != before)
+        Q_EMIT countChanged();
+}
+
+} // namespace tessaron
+
+#include "moc_desktablerows.cpp"

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "kits/interface/tablesort.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QQmlListProperty>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+
+namespace tessaron {
+
+class DeskColumn;
+
+// The rows of a DeskTable in the order shown.
+//
+// Design: a page hands the table any QAbstractItemModel (typically a
+// notifier's GadgetListModel) and a list of DeskColumn descriptions. The
+// table never copies or changes the page's rows: this model keeps an order
+// of source rows and reads through to the source. The order is rebuilt on
+// every change of the source, the columns, the sort or the row limit, the
+// way the table is redrawn on every build: the source rows are ordered by
+// the sort column's key (its sortKey function, else its sortRole), missing
+// keys last in both directions, then cut to maxRows.
+//
+// The sort state is the table's own and lives as long as this model:
+// initialSortColumn / initialAscending are read once when the model is
+// complete (QML does that; C++ calls componentComplete()); afterwards only
+// tapHeader() changes it. A tap on the sort column flips the direction,
+// a tap on another sortable column starts it ascending (text) or descending
+// (numeric), a tap on a column without a key changes nothing. A sort column
+// beyond the columns, or without a key, shows the source order.
+//
+// Roles: "row" (the source row: its "modelData" when it has that role, else
+// an object of all its roles; what cells and callbacks receive) and
+// "sourceRow" (its index in the source).
+class DeskTableRows : public QAbstractListModel, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QAbstractItemModel *source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QQmlListProperty<tessaron::DeskColumn> columns READ columnList NOTIFY columnsChanged)
+    // Below 0: no limit.
+    Q_PROPERTY(int maxRows READ maxRows WRITE setMaxRows NOTIFY maxRowsChanged)
+    Q_PROPERTY(int initialSortColumn READ initialSortColumn WRITE setInitialSortColumn NOTIFY initialSortChanged)
+    Q_PROPERTY(bool initialAscending READ initialAscending WRITE setInitialAscending NOTIFY initialSortChanged)
+    // -1 when none. It can be a column without a key (drawn active, unsorted).
+    Q_PROPERTY(int sortColumn READ sortColumn NOTIFY sortChanged)
+    Q_PROPERTY(bool ascending READ ascending NOTIFY sortChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role { RowRole = Qt::UserRole + 1000, SourceRowRole };
+
+    explicit DeskTableRows(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    QAbstractItemModel *source() const { return m_source; }
+    void setSource(QAbstractItemModel *source);
+    QQmlListProperty<DeskColumn> columnList();
+    const QList<DeskColumn *> &columns() const { return m_columns; }
+    void setColumns(const QList<DeskColumn *> &columns);
+    int maxRows() const { return m_maxRows; }
+    void setMaxRows(int maxRows);
+    int initialSortColumn() const { return m_initialSortColumn; }
+    void setInitialSortColumn(int column);
+    bool initialAscending() const { return m_initialAscending; }
+    void setInitialAscending(bool ascending);
+    int sortColumn() const { return m_sort.column; }
+    bool ascending() const { return m_sort.order != TableSortOrder::descending; }
+    int count() const { return int(m_order.size()); }
+
+    Q_INVOKABLE void tapHeader(int column);
+    // The source row shown at that position: its row value, its index (-1 outside).
+    Q_INVOKABLE QVariant rowAt(int position) const;
+    Q_INVOKABLE int sourceRowAt(int position) const;
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void sourceChanged();
+    void columnsChanged();
+    void maxRowsChanged();
+    void initialSortChanged();
+    void sortChanged();
+    void countChanged();
+
+private:
+    static void appendColumn(QQmlListProperty<DeskColumn> *list, DeskColumn *column);
+    static qsizetype columnCount(QQmlListProperty<DeskColumn> *list);
+    static DeskColumn *columnAt(QQmlListProperty<DeskColumn> *list, qsizetype index);
+    static void clearColumns(QQmlListProperty<DeskColumn> *list);
+
+    QList<SortableColumn> sortableColumns() const;
+    QVariant rowValue(int sourceRow) const;
+    QList<QVariant> sortKeys(const DeskColumn &column) const;
+    void readSourceRoles();
+    // Rebuilds the shown order and tells views what changed.
+    void publish();
+
+    QPointer<QAbstractItemModel> m_source;
+    QList<QMetaObject::Connection> m_sourceConnections;
+    QList<DeskColumn *> m_columns;
+    int m_maxRows = -1;
+    int m_initialSortColumn = -1;
+    bool m_initialAscending = true;
+    TableSortState m_sort;
+    bool m_complete = false;
+    QList<int> m_order; // source rows in the order shown
+    int m_modelDataRole = -1;
+    QHash<int, QByteArray> m_sourceRoles;
+};
+
+} // namespace tessaron

@@ -1,0 +1,203 @@
+#include "kits/frame/deskmodalobserver.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <algorithm>
+
+namespace tessaron {
+
+namespace {
+
+// The overlay of Qt Quick Controls is a child of the window's content item;
+// each open pop-up puts its item there (owned by the pop-up), preceded by its
+// barrier when it has one.
+QQuickItem *overlayOf(QQuickWindow *window)
+{
+    // A window being destroyed has let go of its content item already.
+    if (!window || !window->contentItem())
+        return nullptr;
+    const QList<QQuickItem *> children = window->contentItem()->childItems();
+    const auto it = std::ranges::find_if(children, [](QQuickItem *item) { return item->inherits("QQuickOverlay"); });
+    return it == children.cend() ? nullptr : *it;
+}
+
+// The pop-up an overlay child belongs to, when it is one the shell dims its
+// chrome for: a tool tip is a hint, not a pop-up, and the shell's own layer
+// (the command palette, marked deskShellLayer) is the shell's business.
+bool isPopupItem(const QQuickItem *item)
+{
+    return item && item->inherits("QQuickPopupItem");
+}
+
+QObject *popupOf(QQuickItem *item)
+{
+    if (!isPopupItem(item))
+        return nullptr;
+    QObject *popup = item->parent();
+    if (!popup || popup->inherits("QQuickToolTip") || popup->property("deskShellLayer").toBool())
+        return nullptr;
+    return popup;
+}
+
+// Close policy flags of a pop-up that a click outside it answers.
+constexpr int CloseOnPressOutside = 0x1;
+constexpr int CloseOnReleaseOutside = 0x4;
+
+template <typename List> bool holds(const List &list, QObject *popup)
+{
+    return std::ranges::find(list, popup) != list.end();
+}
+
+template <typename List> bool drop(List &list, QObject *popup)
+{
+    const auto it = std::ranges::find(list, popup);
+    if (it == list.end())
+        return false;
+    list.erase(it);
+    return true;
+}
+
+} // namespace
+
+DeskModalObserver::DeskModalObserver(QObject *parent) : QObject(parent)
+{
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+}
+
+DeskModalObserver::~DeskModalObserver() = default;
+
+void DeskModalObserver::watch(QQuickWindow *window)
+{
+    disconnect(m_contentHook);
+    // The overlay is made when the first pop-up or control asks for it.
+    if (window) {
+        m_contentHook = connect(
+            window->contentItem(), &QQuickItem::childrenChanged, this, [this, window] { follow(overlayOf(window)); });
+    }
+    follow(overlayOf(window));
+}
+
+void DeskModalObserver::follow(QQuickItem *overlay)
+{
+    if (overlay == m_overlay)
+        return;
+    disconnect(m_overlayHook);
+    m_overlay = overlay;
+    if (m_overlay) {
+        // Pop-ups open now are not reported (their closing neither); their
+        // next opening is.
+        for (QQuickItem *child : m_overlay->childItems()) {
+            if (QObject *popup = popupOf(child); popup && !holds(m_known, popup))
+                adopt(popup);
+        }
+        m_overlayHook = connect(m_overlay, &QQuickItem::childrenChanged, this, &DeskModalObserver::overlayChanged);
+    }
+}
+
+void DeskModalObserver::overlayChanged()
+{
+    std::vector<QObject *> present;
+    for (QQuickItem *child : m_overlay->childItems()) {
+        if (QObject *popup = popupOf(child))
+            present.push_back(popup);
+    }
+    // A closed pop-up whose item has left may open again.
+    std::erase_if(m_closing, [&present](QObject *popup) { return !holds(present, popup); });
+    for (QObject *popup : present) {
+        if (!holds(m_known, popup)) {
+            adopt(popup);
+            opened(popup);
+        }
+    }
+    // A barrier is added after its pop-up's item and then moved below it
+    // (which the overlay does not signal): look once that is done.
+    QMetaObject::invokeMethod(
+        this, [this] { sync(false); }, Qt::QueuedConnection);
+}
+
+void DeskModalObserver::adopt(QObject *popup)
+{
+    m_known.emplace_back(popup);
+    // The pop-up's class is the controls' own: its signals are reached by name.
+    connect(popup, SIGNAL(aboutToShow()), this, SLOT(popupShowing()));
+    connect(popup, SIGNAL(aboutToHide()), this, SLOT(popupHiding()));
+    connect(popup, &QObject::destroyed, this, [this, popup] {
+        drop(m_known, popup);
+        drop(m_closing, popup);
+        if (drop(m_stack, popup))
+            sync(true);
+    });
+}
+
+void DeskModalObserver::popupShowing()
+{
+    opened(sender());
+}
+
+void DeskModalObserver::popupHiding()
+{
+    closed(sender());
+}
+
+void DeskModalObserver::opened(QObject *popup)
+{
+    drop(m_closing, popup);
+    if (holds(m_stack, popup))
+        return;
+    m_stack.push_back(popup);
+    sync(true);
+}
+
+void DeskModalObserver::closed(QObject *popup)
+{
+    if (!drop(m_stack, popup))
+        return;
+    m_closing.push_back(popup);
+    sync(true);
+}
+
+void DeskModalObserver::dismissTop()
+{
+    if (m_stack.empty() || !dismissible())
+        return;
+    QMetaObject::invokeMethod(m_stack.back(), "close");
+}
+
+DeskModalInfo DeskModalObserver::infoOf(QObject *popup) const
+{
+    DeskModalInfo info {QColor(Qt::transparent), false};
+    const int policy = popup->property("closePolicy").toInt();
+    info.dismissible = (policy & (CloseOnPressOutside | CloseOnReleaseOutside)) != 0;
+    const bool barrier = popup->property("modal").toBool() || popup->property("dim").toBool();
+    if (!barrier || !m_overlay)
+        return info;
+    const QList<QQuickItem *> children = m_overlay->childItems();
+    for (qsizetype i = 1; i < children.size(); ++i) {
+        if (popupOf(children.at(i)) != popup || isPopupItem(children.at(i - 1)))
+            continue;
+        const QVariant color = children.at(i - 1)->property("color");
+        if (color.canConvert<QColor>())
+            info.barrierColor = color.value<QColor>();
+    }
+    return info;
+}
+
+void DeskModalObserver::sync(bool always)
+{
+    std::optional<DeskModalInfo> next;
+    if (!m_stack.empty())
+        next = infoOf(m_stack.back());
+    const auto same = [](const std::optional<DeskModalInfo> &a, const std::optional<DeskModalInfo> &b) {
+        return a.has_value() == b.has_value()
+            && (!a || (a->barrierColor == b->barrierColor && a->dismissible == b->dismissible));
+    };
+    if (!always && same(next, m_top))
+        return;
+    m_top = next;
+    Q_EMIT topChanged();
+}
+
+} // namespace tessaron
+
+#include "moc_deskmodalobserver.cpp"

@@ -1,0 +1,281 @@
+#include "kits/interface/linechartplot.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace tessaron {
+
+namespace {
+
+std::optional<double> numberOrNone(const QVariant &value)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return value.isValid() && !value.isNull() && ok ? std::optional(number) : std::nullopt;
+}
+
+QColor withAlpha(QColor colour, double factor)
+{
+    colour.setAlphaF(colour.alphaF() * factor);
+    return colour;
+}
+
+} // namespace
+
+LineChartPlot::LineChartPlot(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void LineChartPlot::setSpots(const QList<QPointF> &spots)
+{
+    m_spots = spots;
+    Q_EMIT spotsChanged();
+    rebuildLater();
+}
+
+// Bindings the QML compiler did not compile hand a typed list over as a plain
+// one; both read the same.
+void LineChartPlot::setSpotsValue(const QVariant &spots)
+{
+    if (spots.canConvert<QList<QPointF>>()) {
+        setSpots(spots.value<QList<QPointF>>());
+        return;
+    }
+    QList<QPointF> points;
+    for (const QVariant &spot : spots.toList())
+        points.append(spot.toPointF());
+    setSpots(points);
+}
+
+void LineChartPlot::setMinY(const QVariant &value)
+{
+    if (value == m_minY)
+        return;
+    m_minY = value;
+    Q_EMIT minYChanged();
+}
+
+void LineChartPlot::setMaxY(const QVariant &value)
+{
+    if (value == m_maxY)
+        return;
+    m_maxY = value;
+    Q_EMIT maxYChanged();
+}
+
+void LineChartPlot::setFallbackInterval(double interval)
+{
+    if (interval == m_fallbackInterval)
+        return;
+    m_fallbackInterval = interval;
+    Q_EMIT fallbackIntervalChanged();
+}
+
+void LineChartPlot::setBottomInterval(double interval)
+{
+    if (interval == m_bottomInterval)
+        return;
+    m_bottomInterval = interval;
+    Q_EMIT bottomIntervalChanged();
+}
+
+void LineChartPlot::setLineColor(const QColor &colour)
+{
+    if (colour == m_lineColor)
+        return;
+    m_lineColor = colour;
+    Q_EMIT lineColorChanged();
+    rebuildLater();
+}
+
+void LineChartPlot::setAreaColor(const QColor &colour)
+{
+    if (colour == m_areaColor)
+        return;
+    m_areaColor = colour;
+    Q_EMIT areaColorChanged();
+    rebuildLater();
+}
+
+void LineChartPlot::setGridColor(const QColor &colour)
+{
+    if (colour == m_gridColor)
+        return;
+    m_gridColor = colour;
+    Q_EMIT gridColorChanged();
+    update();
+}
+
+void LineChartPlot::setLineWidth(double width)
+{
+    if (width == m_lineWidth)
+        return;
+    m_lineWidth = width;
+    Q_EMIT lineWidthChanged();
+    update();
+}
+
+void LineChartPlot::setTouchedIndex(int index)
+{
+    if (index < 0 || index >= m_config.spots().size())
+        index = -1;
+    if (index == m_touchedIndex)
+        return;
+    m_touchedIndex = index;
+    Q_EMIT touchedIndexChanged();
+    Q_EMIT touchedPointChanged();
+    update();
+}
+
+QRectF LineChartPlot::plotRect() const
+{
+    return QRectF(LeftReserved, 0, width() - LeftReserved, height() - BottomReserved);
+}
+
+LineChartGeometry LineChartPlot::geometry() const
+{
+    return LineChartGeometry(m_config.spots(), m_config.range(), plotRect());
+}
+
+QVariantList LineChartPlot::gridLines() const
+{
+    const LineChartGeometry geo = geometry();
+    QVariantList lines;
+    for (double value : m_config.gridValues())
+        lines.append(QVariantMap {{QStringLiteral("value"), value}, {QStringLiteral("y"), geo.yOf(value)}});
+    return lines;
+}
+
+QVariantList LineChartPlot::bottomLabels() const
+{
+    QVariantList labels;
+    if (m_config.spots().isEmpty())
+        return labels;
+    const LineChartGeometry geo = geometry();
+    for (double value : lineChartBottomValues(geo.minX(), geo.maxX(), m_bottomInterval))
+        labels.append(QVariantMap {{QStringLiteral("value"), value}, {QStringLiteral("x"), geo.xOf(value)}});
+    return labels;
+}
+
+QPointF LineChartPlot::touchedPoint() const
+{
+    if (m_touchedIndex < 0)
+        return {};
+    return geometry().map(m_config.spots().at(m_touchedIndex));
+}
+
+int LineChartPlot::spotAt(double x) const
+{
+    return geometry().nearestSpot(m_config.spots(), x);
+}
+
+void LineChartPlot::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    rebuild();
+}
+
+void LineChartPlot::rebuildLater()
+{
+    // Pages change the points and the bounds together: the configuration is
+    // built once the bindings of this change have all run.
+    if (isComponentComplete())
+        polish();
+}
+
+void LineChartPlot::updatePolish()
+{
+    rebuild();
+}
+
+void LineChartPlot::rebuild()
+{
+    const bool built = m_config.update(
+        {m_spots, numberOrNone(m_minY), numberOrNone(m_maxY), m_fallbackInterval, m_lineColor, m_areaColor});
+    if (!built)
+        return;
+    m_kite = lineChartKitePlacement(m_config.spots(), m_config.range());
+    if (m_touchedIndex >= m_config.spots().size()) {
+        m_touchedIndex = -1;
+        Q_EMIT touchedIndexChanged();
+    }
+    Q_EMIT layoutChanged();
+    Q_EMIT touchedPointChanged();
+    update();
+}
+
+void LineChartPlot::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        Q_EMIT layoutChanged();
+        Q_EMIT touchedPointChanged();
+    }
+}
+
+void LineChartPlot::paint(QPainter *painter)
+{
+    const QRectF plot = plotRect();
+    if (!m_config.isBuilt() || plot.width() <= 0 || plot.height() <= 0)
+        return;
+    const LineChartGeometry geo = geometry();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setClipRect(plot);
+
+    painter->setPen(QPen(m_gridColor, 0.5));
+    for (double value : m_config.gridValues()) {
+        const double y = geo.yOf(value);
+        painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+
+    // Gap points split the line into runs, each with its own area.
+    QList<QPolygonF> runs(1);
+    for (const QPointF &spot : m_config.spots()) {
+        if (std::isfinite(spot.y()))
+            runs.last().append(geo.map(spot));
+        else if (!runs.last().isEmpty())
+            runs.append(QPolygonF());
+    }
+    QLinearGradient fade(plot.topLeft(), plot.bottomLeft());
+    fade.setColorAt(0, m_areaColor);
+    fade.setColorAt(1, withAlpha(m_areaColor, 0));
+    QPen line(m_lineColor, m_lineWidth);
+    line.setJoinStyle(Qt::RoundJoin);
+    for (const QPolygonF &run : runs) {
+        if (run.size() < 2)
+            continue;
+        QPainterPath area;
+        area.addPolygon(run);
+        area.lineTo(run.last().x(), plot.bottom());
+        area.lineTo(run.first().x(), plot.bottom());
+        area.closeSubpath();
+        painter->fillPath(area, fade);
+        painter->setPen(line);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPolyline(run);
+    }
+
+    // The touched point shows whole, also on the plot's edge.
+    painter->setClipping(false);
+    if (m_touchedIndex >= 0) {
+        const QPointF point = geo.map(m_config.spots().at(m_touchedIndex));
+        QPen dashes(withAlpha(m_lineColor, 0.55), 1.5);
+        dashes.setDashPattern({4 / 1.5, 3 / 1.5}); // in pen widths
+        painter->setPen(dashes);
+        painter->drawLine(point, QPointF(point.x(), plot.bottom()));
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(m_lineColor);
+        painter->drawEllipse(point, 5, 5);
+        painter->setPen(QPen(Qt::white, 2.5));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(point, 6.25, 6.25);
+    }
+}
+
+} // namespace tessaron
+
+#include "moc_linechartplot.cpp"

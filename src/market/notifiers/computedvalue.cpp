@@ -1,0 +1,9 @@
+#include "market/notifiers/computedvalue.h"
+
+namespace tessaron {
+
+ComputedSignal::~ComputedSignal() = default;
+
+} // namespace tessaron
+
+#include "moc_computedvalue.cpp"

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/errors/appstate.h"
+#include "core/state/gadgetlist.h"
+#include "core/state/statenotifier.h"
+#include "market/models/marketsummary.h"
+#include "market/models/stockmodel.h"
+
+#include <QList>
+#include <QPointer>
+
+#include <optional>
+
+namespace tessaron {
+
+class BoxCacheService;
+class MarketSummaryStream;
+class StockListStream;
+class StockRepository;
+
+// The one list of all listed securities. Shows the disk cache at once, then
+// follows the market status: while "open" every live list replaces the state;
+// otherwise the list of the current market day is shown, from the cache when
+// it belongs to that day, else by one fetch, and each settled list is cached
+// under the market day. A failed load never replaces a shown list or the
+// cache, and a fetch answered after a newer list arrived is dropped.
+// QML reads the list as `stocks`, keyed by symbol; error is the last failed
+// load's sentence until the next list.
+class StockNotifier : public StateNotifier {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from StockWatch")
+    Q_PROPERTY(tessaron::GadgetListModel *stocks READ stockRows CONSTANT)
+public:
+    using State = AppState<QList<StockModel>>;
+
+    StockNotifier(
+        StockRepository &repository, BoxCacheService &cache, MarketSummaryStream &summaries, QObject *parent = nullptr);
+    ~StockNotifier() override;
+
+    const State &state() const { return m_state; }
+    // The success list, else empty.
+    QList<StockModel> stocks() const { return m_state.data().value_or(QList<StockModel>()); }
+    GadgetListModel *stockRows() { return &m_rows; }
+    bool isStreamActive() const { return m_streamActive; }
+    bool isEmpty() const override { return m_rows.size() == 0; }
+
+protected:
+    // Reloads without dropping the shown list: re-attaches the live list
+    // while the market is open, else fetches once (and caches under the
+    // market day).
+    QCoro::Task<> load() override;
+
+private:
+    void loadCacheForInstantDisplay();
+    void onSummaryChanged();
+    void onMarketSummary(const std::optional<MarketSummary> &previous, const MarketSummary &summary);
+    void attachStream();
+    void detachStream();
+    void onLiveList(const QList<StockModel> &stocks);
+    void onStreamError(const QString &message);
+    QCoro::Task<> serveCacheOrFetch(QString asOf);
+    // Fetches the whole list, shows it and caches it under a non-empty asOf.
+    QCoro::Task<> fetchList(QString asOf, QString failureLog);
+    void cacheCurrentStocks(const QString &asOf);
+    void showList(QList<StockModel> stocks);
+    void showFailure(const QString &message);
+
+    StockRepository &m_repository;
+    BoxCacheService &m_cache;
+    MarketSummaryStream &m_summaries;
+    State m_state = State::loading();
+    GadgetList<StockModel> m_rows {&StockModel::symbol};
+    std::optional<MarketSummary> m_lastSummary;
+    QPointer<StockListStream> m_stream;
+    QList<QMetaObject::Connection> m_streamConnections;
+    bool m_streamActive = false;
+    // Every fetch of the list; a live list cancels the one in flight.
+    LatestCall m_fetch;
+};
+
+} // namespace tessaron

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/network/rest/restclient.h"
+#include "market/models/bulktransactionsresult.h"
+
+#include <memory>
+
+#include <qcorotask.h>
+
+namespace tessaron {
+
+// Pages of bulk trades from "/api/bulk-transactions", for a day or a stock.
+class BulkTransactionsRepository {
+public:
+    explicit BulkTransactionsRepository(std::shared_ptr<RestClient> client);
+    virtual ~BulkTransactionsRepository();
+
+    // Empty `date` and `symbol` are not sent. Throws FetchStatusError for an
+    // unusable reply and the call's AppException for a failed call (logged).
+    // Virtual so that tests can answer it when they choose.
+    virtual QCoro::Task<BulkTransactionsResult> fetchBulkTransactions(
+        int page, int size, QString date = {}, QString symbol = {});
+
+    // Never fails.
+    static BulkTransactionsResult parseBulkTransactionsResponse(const QJsonObject &body)
+    {
+        return BulkTransactionsResult::fromResponse(body);
+    }
+
+private:
+    std::shared_ptr<RestClient> m_client;
+};
+
+} // namespace tessaron

@@ -1,0 +1,48 @@
+#include "market/repositories/marketindexliststream.h"
+
+namespace tessaron {
+
+MarketIndexListStream::MarketIndexListStream(QObject *parent) : StateNotifier(parent)
+{
+    setLoading(true);
+}
+
+MarketIndexListStream::~MarketIndexListStream() = default;
+
+void MarketIndexListStream::publish(QList<MarketIndexModel> list)
+{
+    if (m_ended)
+        return;
+    m_rows.setRows(list);
+    m_latest = std::move(list);
+    finishWith({});
+    Q_EMIT published(*m_latest);
+}
+
+void MarketIndexListStream::fail(const QString &message)
+{
+    if (m_ended)
+        return;
+    finishWith(message);
+    Q_EMIT failed(message);
+}
+
+void MarketIndexListStream::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    setLoading(false);
+    Q_EMIT ended();
+}
+
+QCoro::Task<> MarketIndexListStream::load()
+{
+    listen();
+    setLoading(!m_latest && error().isEmpty() && !m_ended);
+    co_return;
+}
+
+} // namespace tessaron
+
+#include "moc_marketindexliststream.cpp"

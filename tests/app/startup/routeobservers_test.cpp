@@ -1,0 +1,86 @@
+#include "app/startup/routeobservers.h"
+#include "core/routers/approutes.h"
+#include "core/routers/router.h"
+#include "core/services/analyticsservice.h"
+#include "core/services/crashreportingbackend.h"
+#include "core/services/crashreportingservice.h"
+#include "core/storage/sqliteboxstore.h"
+
+#include "fakeclock.h"
+#include "waitcatching.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+
+namespace {
+
+class RecordingBackend final : public AnalyticsBackend {
+public:
+    QList<QPair<QString, QVariantMap>> events;
+    QStringList screens;
+    QCoro::Task<> logEvent(QString name, QVariantMap parameters) override
+    {
+        events.append({name, parameters});
+        co_return;
+    }
+    QCoro::Task<> logLogin(QString) override { co_return; }
+    QCoro::Task<> logSignUp(QString) override { co_return; }
+    QCoro::Task<> logScreenView(QString screenName) override
+    {
+        screens << screenName;
+        co_return;
+    }
+    QCoro::Task<> setUserId(std::optional<QString>) override { co_return; }
+    QCoro::Task<> setUserProperty(QString, std::optional<QString>) override { co_return; }
+};
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace
+
+TEST(RouteObserversTest, PushesOverAPage_CountEngagementTaps)
+{
+    QTemporaryDir dir;
+    auto store = std::make_shared<SqliteBoxStore>(dir.path());
+    test::waitCatching(store->open({QStringLiteral("cache_metadata")}));
+    Router router(std::make_shared<const RouteTable>(desktopRouteTable()), [] { return true; });
+    router.addObserver(std::make_shared<FeedbackMomentObserver>(store));
+
+    router.go(QStringLiteral("/home"));
+    router.push(QStringLiteral("/watchlist"));
+    router.push(QStringLiteral("/services"));
+    settle();
+
+    const auto taps = store->get(QStringLiteral("cache_metadata"), QStringLiteral("feedback_engagement_total_taps"));
+    ASSERT_TRUE(taps.has_value());
+    EXPECT_EQ(taps->toInt(), 2) << "the first page lies over nothing";
+}
+
+TEST(RouteObserversTest, PopReportsThePageThatShowsAgain)
+{
+    test::FakeClock clock;
+    auto backend = std::make_shared<RecordingBackend>();
+    auto crash = std::make_shared<CrashReportingService>(std::make_shared<UnavailableCrashReportingBackend>());
+    auto analytics = std::make_shared<AnalyticsService>(backend, crash, clock);
+    Router router(std::make_shared<const RouteTable>(desktopRouteTable()), [] { return true; });
+    router.addObserver(std::make_shared<AnalyticsRouteObserver>(analytics));
+
+    router.go(QStringLiteral("/home"));
+    router.push(QStringLiteral("/watchlist"));
+    settle();
+    backend->events.clear();
+    router.pop();
+    settle();
+
+    ASSERT_EQ(backend->events.size(), 1);
+    EXPECT_EQ(backend->events[0].first, QStringLiteral("page_browsed"));
+    EXPECT_EQ(backend->events[0].second.value(QStringLiteral("route_name")).toString(), QStringLiteral("/home"));
+}

@@ -1,0 +1,216 @@
+#include "kits/desk/deskformat.h"
+
+#include "deskkittesting.h"
+
+#include <QTimeZone>
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+
+namespace {
+
+using test::notANumber;
+constexpr double infinity = std::numeric_limits<double>::infinity();
+using test::none;
+
+// Nepal wall time (UTC+5:45) as an instant.
+QDateTime nepal(int y, int mo, int d, int h = 12, int mi = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi), QTimeZone(20700));
+}
+
+const QDateTime now2024 = nepal(2024, 6, 15);
+
+struct NumberCase {
+    std::optional<double> value;
+    const char *expected;
+};
+
+void expectAll(const char *name, QString (*format)(std::optional<double>), std::initializer_list<NumberCase> cases)
+{
+    for (const NumberCase &c : cases) {
+        EXPECT_EQ(format(c.value).toStdString(), c.expected)
+            << name << "(" << (c.value ? std::to_string(*c.value) : "null") << ")";
+    }
+}
+
+} // namespace
+
+TEST(DeskFormatTest, NoValueGivesThePlaceholderEverywhere)
+{
+    for (std::optional<double> v :
+        {std::optional<double>(), std::optional(notANumber), std::optional(infinity), std::optional(-infinity)}) {
+        EXPECT_EQ(DeskFormat::price(v), "-");
+        EXPECT_EQ(DeskFormat::whole(v), "-");
+        EXPECT_EQ(DeskFormat::compact(v), "-");
+        EXPECT_EQ(DeskFormat::rupees(v), "-");
+        EXPECT_EQ(DeskFormat::percent(v), "-");
+        EXPECT_EQ(DeskFormat::signedNumber(v), "-");
+    }
+}
+
+TEST(DeskFormatTest, PriceAndWholeGroupTheIndianWay)
+{
+    expectAll("price", DeskFormat::price,
+        {{1234567.891, "12,34,567.89"}, {0, "0.00"}, {999.999, "1,000.00"}, {123456789012.0, "1,23,45,67,89,012.00"},
+            {-1234.5, "-1,234.50"}, {12, "12.00"}});
+    expectAll("whole", DeskFormat::whole,
+        {{1234567.5, "12,34,568"}, {-2.5, "-3"}, {2.5, "3"}, {-0.4, "0"}, {999.4, "999"}, {100000, "1,00,000"}});
+}
+
+TEST(DeskFormatTest, CompactPicksTheUnit)
+{
+    expectAll("compact", [](std::optional<double> v) { return DeskFormat::compact(v); },
+        {{123456789, "12.35 Cr"}, {1.2345678901234e13, "12,34,567.89 Cr"}, {9.87654321e7, "9.88 Cr"},
+            {10000000, "1.00 Cr"},
+            // q = 999.996 stays ungrouped though it rounds to four digits.
+            {9999960000.0, "1000.00 Cr"}, {12345678900.0, "1,234.57 Cr"}, {9999999, "100.00 L"}, {100000, "1.00 L"},
+            {250000, "2.50 L"}, {99999, "100.0 K"}, {1000, "1.0 K"}, {-4500, "-4.5 K"}, {999, "999"}, {12.5, "12.50"},
+            {7, "7"}, {0, "0"}, {-0.0, "0"}, {-7, "-7"}, {-0.001, "-0.00"}});
+}
+
+TEST(DeskFormatTest, CompactAndRupeesTakeDecimals)
+{
+    EXPECT_EQ(DeskFormat::compact(123456789, 0), "12 Cr");
+    EXPECT_EQ(DeskFormat::compact(1.2345678901234e13, 0), "12,34,568 Cr");
+    EXPECT_EQ(DeskFormat::compact(250000, 1), "2.5 L");
+    // The thousand unit always has one decimal.
+    EXPECT_EQ(DeskFormat::compact(4567, 3), "4.6 K");
+    EXPECT_EQ(DeskFormat::rupees(250000), "Rs 2.50 L");
+    EXPECT_EQ(DeskFormat::rupees(-4500), "Rs -4.5 K");
+    EXPECT_EQ(DeskFormat::rupees(999), "Rs 999");
+    EXPECT_EQ(DeskFormat::rupees(123456789, 0), "Rs 12 Cr");
+    // Fixed-point text rounds the stored value: 1.005 is stored just below,
+    // 11.125 exactly (a tie rounds up).
+    EXPECT_EQ(DeskFormat::compact(100500), "1.00 L");
+    EXPECT_EQ(DeskFormat::compact(111250000), "11.13 Cr");
+}
+
+TEST(DeskFormatTest, SignedAndPercentSigns)
+{
+    const struct {
+        std::optional<double> value;
+        int decimals;
+        const char *signedText;
+        const char *percentText;
+        const char *unsignedPercent;
+    } cases[] = {
+        {3.14159, 2, "+3.14", "+3.14%", "3.14%"},
+        {12.3, 2, "+12.30", "+12.30%", "12.30%"},
+        {-0.5, 2, "-0.50", "-0.50%", "0.50%"},
+        {-2.5, 2, "-2.50", "-2.50%", "2.50%"},
+        {0, 2, "0.00", "0.00%", "0.00%"},
+        {-0.0, 2, "0.00", "0.00%", "0.00%"},
+        // Below zero but rounding to zero keeps its sign.
+        {-0.001, 2, "-0.00", "-0.00%", "0.00%"},
+        {0.001, 2, "+0.00", "+0.00%", "0.00%"},
+        {1.25, 1, "+1.3", "+1.3%", "1.3%"},
+        {1.35, 1, "+1.4", "+1.4%", "1.4%"},
+        {7.5, 0, "+8", "+8%", "8%"},
+        {none, 2, "-", "-", "-"},
+    };
+    for (const auto &c : cases) {
+        const std::string tag = c.value ? std::to_string(*c.value) : "null";
+        EXPECT_EQ(DeskFormat::signedNumber(c.value, c.decimals).toStdString(), c.signedText) << tag;
+        EXPECT_EQ(DeskFormat::percent(c.value, c.decimals).toStdString(), c.percentText) << tag;
+        EXPECT_EQ(DeskFormat::percent(c.value, c.decimals, false).toStdString(), c.unsignedPercent) << tag;
+    }
+}
+
+TEST(DeskFormatTest, DatesInNepalTimeWithTheYearOnlyWhenNotCurrent)
+{
+    const struct {
+        QDateTime instant;
+        const char *date;
+        const char *day;
+        const char *time;
+        const char *dateTime;
+    } cases[] = {
+        {nepal(2024, 3, 5, 13, 5), "Mar 5", "Tue, Mar 5", "1:05 PM", "Tue, Mar 5, 1:05 PM"},
+        {nepal(2023, 3, 5, 13, 5), "Mar 5, 2023", "Sun, Mar 5, 2023", "1:05 PM", "Sun, Mar 5, 2023, 1:05 PM"},
+        {nepal(2024, 12, 31, 0, 0), "Dec 31", "Tue, Dec 31", "12:00 AM", "Tue, Dec 31, 12:00 AM"},
+        {nepal(2024, 1, 1, 12, 30), "Jan 1", "Mon, Jan 1", "12:30 PM", "Mon, Jan 1, 12:30 PM"},
+        // 20:00 UTC on 31 Dec 2023 is already 1:45 AM on 1 Jan 2024 in Nepal.
+        {QDateTime(QDate(2023, 12, 31), QTime(20, 0), Qt::UTC), "Jan 1", "Mon, Jan 1", "1:45 AM",
+            "Mon, Jan 1, 1:45 AM"},
+        {QDateTime(), "-", "-", "-", "-"},
+    };
+    for (const auto &c : cases) {
+        const std::string tag = c.instant.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(DeskFormat::date(c.instant, now2024).toStdString(), c.date) << tag;
+        EXPECT_EQ(DeskFormat::day(c.instant, now2024).toStdString(), c.day) << tag;
+        EXPECT_EQ(DeskFormat::time(c.instant).toStdString(), c.time) << tag;
+        EXPECT_EQ(DeskFormat::dateTime(c.instant, now2024).toStdString(), c.dateTime) << tag;
+    }
+    // The current year is Nepal's: at 19:00 UTC on 31 Dec 2023 it is 2024 there.
+    const QDateTime newYearInNepal(QDate(2023, 12, 31), QTime(19, 0), Qt::UTC);
+    EXPECT_EQ(DeskFormat::date(nepal(2024, 2, 1), newYearInNepal), "Feb 1");
+}
+
+TEST(DeskFormatTest, DataDateCaptions)
+{
+    const struct {
+        const char *text;
+        const char *expected;
+    } cases[] = {
+        {"2023-07-01 to 2023-07-14", "Jul 1, 2023 to Jul 14, 2023"},
+        {"Data as of 2023-07-14", "Fri, Jul 14, 2023"},
+        {"2023-07-14 / 2023-07-14", "Fri, Jul 14, 2023"},
+        {"from 2023-07-01, 2023-07-05 and 2023-07-14", "Jul 1, 2023 to Jul 14, 2023"},
+        {"2024-05-01 - 2024-06-02", "May 1 to Jun 2"},
+        {"2024-06-02", "Sun, Jun 2"},
+        {"2023-12-28 to 2024-01-04", "Dec 28, 2023 to Jan 4"},
+        // Out-of-range days and months roll over.
+        {"2023-02-30", "Thu, Mar 2, 2023"},
+        {"2023-13-01", "Mon, Jan 1"},
+        {"  latest session  ", "latest session"},
+        {"", ""},
+        {"   ", ""},
+        {"2023-7-1", "2023-7-1"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DeskFormat::dataDate(QString::fromUtf8(c.text), now2024).toStdString(), c.expected) << c.text;
+}
+
+TEST(DeskFormatTest, SectorNames)
+{
+    const struct {
+        const char *name;
+        const char *full;
+        const char *brief;
+    } cases[] = {
+        {"Hydro Power Sub Index", "Hydropower", "Hydropower"},
+        {"Hotels & Tourism Index", "Hotels & Tourism", "Hotels"},
+        {"Hotels And Tourism", "Hotels & Tourism", "Hotels"},
+        {"BankingSubIndex", "Banking", "Banking"},
+        {"Banking SUBINDEX", "Banking", "Banking"},
+        {"Banking sub   index", "Banking", "Banking"},
+        {"Foo  Bar Index", "Foo Bar", "Foo Bar"},
+        {"  Commercial\tBanks ", "Commercial Banks", "Banks"},
+        {"Development Bank Index", "Development Banks", "Dev banks"},
+        {"Dev Banks", "Development Banks", "Dev banks"},
+        {"Manufacturing & Processing", "Manufacturing", "Manufacturing"},
+        {"Manufacturing And Processing Index", "Manufacturing", "Manufacturing"},
+        {"Non Life Insurance", "Non-Life Insurance", "Non-life"},
+        {"Non-Life Insurance Sub Index", "Non-Life Insurance", "Non-life"},
+        {"Life Insurance", "Life Insurance", "Life ins."},
+        {"Microfinance Index", "Microfinance", "Microfinance"},
+        {"Mutual Fund", "Mutual Funds", "Mutual funds"},
+        {"Tradings", "Trading", "Trading"},
+        {"Others Index", "Others", "Others"},
+        {"Finance", "Finance", "Finance"},
+        {"Investment", "Investment", "Investment"},
+        {"NEPSE Index", "NEPSE", "NEPSE"},
+        {"   ", "   ", "   "},
+        {"Sub Index", "Sub Index", "Sub Index"},
+        {"", "", ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(deskSectorName(QString::fromUtf8(c.name)).toStdString(), c.full) << c.name;
+        EXPECT_EQ(deskSectorName(QString::fromUtf8(c.name), true).toStdString(), c.brief) << c.name;
+    }
+}

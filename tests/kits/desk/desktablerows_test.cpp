@@ -1,0 +1,244 @@
+#include "desktablerowsfixture.h"
+
+#include "core/state/gadgetlist.h"
+#include "kits/desk/deskcolumn.h"
+#include "kits/desk/desktablerows.h"
+#include "kits/desk/desktablesort.h"
+
+#include <QAbstractItemModelTester>
+#include <QDate>
+#include <QJSEngine>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using namespace tessaron;
+
+namespace {
+
+// What a notifier's list holds: the table reads it through "modelData".
+struct Quote {
+    Q_GADGET
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(double ltp MEMBER ltp)
+
+public:
+    QString symbol;
+    double ltp = 0;
+
+    bool operator==(const Quote &) const = default;
+};
+
+const QVariant None;
+
+// Columns: symbol (text, sortable), LTP (numeric, sortable), note (no key).
+class DeskTableRowsTest : public ::testing::Test {
+protected:
+    DeskTableRowsTest()
+    {
+        symbol.setLabel("Symbol");
+        symbol.setSortRole("symbol");
+        ltp.setLabel("LTP");
+        ltp.setNumeric(true);
+        ltp.setSortRole("ltp");
+        note.setLabel("Note");
+        rows.setColumns({&symbol, &ltp, &note});
+        rows.setSource(&source);
+    }
+
+    // The symbols as shown.
+    QStringList shown() const
+    {
+        QStringList symbols;
+        for (int i = 0; i < rows.rowCount(); ++i)
+            symbols.append(rows.rowAt(i).toMap().value("symbol").toString());
+        return symbols;
+    }
+
+    PriceRows source {
+        {{"NABIL", 510.0}, {"adbl", None}, {"NICA", 812}, {"API", 245.5}, {"HIDCL", None}, {"Barun", 510.0}}};
+    DeskColumn symbol;
+    DeskColumn ltp;
+    DeskColumn note;
+    DeskTableRows rows;
+    QAbstractItemModelTester tester {&rows, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+} // namespace
+
+TEST(DeskTableSort, KeysCompareByTheirNaturalOrder)
+{
+    struct Case {
+        QVariant a, b;
+        int expected;
+    };
+    const QList<Case> cases {
+        {3, 2.5, 1},
+        {2.5, 3, -1},
+        {qlonglong(7), 7.0, 0},
+        {QString("B"), QString("a"), -1}, // code units: upper case first
+        {QString("NABIL"), QString("NABIL"), 0},
+        {QString("ab"), QString("abc"), -1},
+        {QDate(2024, 1, 2), QDate(2023, 12, 31), 1},
+        {QDateTime(QDate(2024, 1, 2), QTime(9, 0)), QDateTime(QDate(2024, 1, 2), QTime(10, 0)), -1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(compareSortKeys(c.a, c.b), c.expected)
+            << c.a.toString().toStdString() << " vs " << c.b.toString().toStdString();
+
+    EXPECT_TRUE(isMissingSortKey(QVariant()));
+    EXPECT_TRUE(isMissingSortKey(QVariant::fromValue(nullptr)));
+    EXPECT_TRUE(isMissingSortKey(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(isMissingSortKey(QString()));
+    EXPECT_FALSE(isMissingSortKey(0));
+}
+
+TEST(DeskTableSort, MissingKeysStayLastAndTheLimitCutsTheSortedList)
+{
+    const QList<QVariant> keys {5, None, 9, 1, std::numeric_limits<double>::quiet_NaN(), 7};
+    EXPECT_EQ(deskSortedOrder(keys, true), (QList<int> {3, 0, 5, 2, 1, 4}));
+    EXPECT_EQ(deskSortedOrder(keys, false), (QList<int> {2, 5, 0, 3, 1, 4}));
+    EXPECT_EQ(deskSortedOrder(keys, false, 2), (QList<int> {2, 5}));
+    EXPECT_EQ(deskSortedOrder(keys, true, 0), QList<int>());
+    EXPECT_EQ(deskSortedOrder(keys, true, 6).size(), 6);
+    EXPECT_EQ(deskSortedOrder(keys, true, 60).size(), 6);
+
+    // Twenty rows, the six largest of the whole list when limited to six.
+    QList<QVariant> many;
+    for (int i = 0; i < 20; ++i)
+        many.append((i * 7) % 20);
+    QList<int> top;
+    for (int index : deskSortedOrder(many, false, 6))
+        top.append(many.at(index).toInt());
+    EXPECT_EQ(top, (QList<int> {19, 18, 17, 16, 15, 14}));
+}
+
+TEST_F(DeskTableRowsTest, HeaderClicksCycleTwoStatesWithMissingKeysLast)
+{
+    rows.componentComplete();
+    QSignalSpy sorts(&rows, &DeskTableRows::sortChanged);
+    EXPECT_EQ(rows.sortColumn(), -1);
+    EXPECT_EQ(shown(), (QStringList {"NABIL", "adbl", "NICA", "API", "HIDCL", "Barun"}));
+
+    struct Step {
+        int tapped;
+        int sortColumn;
+        bool ascending;
+        QStringList shown;
+    };
+    // Equal keys keep the given order (NABIL before Barun).
+    const QList<Step> steps {
+        {1, 1, false, {"NICA", "NABIL", "Barun", "API", "adbl", "HIDCL"}},
+        {1, 1, true, {"API", "NABIL", "Barun", "NICA", "adbl", "HIDCL"}},
+        {1, 1, false, {"NICA", "NABIL", "Barun", "API", "adbl", "HIDCL"}},
+        {0, 0, true, {"API", "Barun", "HIDCL", "NABIL", "NICA", "adbl"}},
+        {2, 0, true, {"API", "Barun", "HIDCL", "NABIL", "NICA", "adbl"}}, // no key: nothing changes
+        {7, 0, true, {"API", "Barun", "HIDCL", "NABIL", "NICA", "adbl"}}, // no such column
+        {0, 0, false, {"adbl", "NICA", "NABIL", "HIDCL", "Barun", "API"}},
+    };
+    for (const Step &step : steps) {
+        rows.tapHeader(step.tapped);
+        EXPECT_EQ(rows.sortColumn(), step.sortColumn) << step.tapped;
+        EXPECT_EQ(rows.ascending(), step.ascending) << step.tapped;
+        EXPECT_EQ(shown(), step.shown) << step.tapped;
+    }
+    EXPECT_EQ(sorts.size(), 5);
+    EXPECT_EQ(source.rows().first().symbol, "NABIL"); // the page's rows keep their order
+    EXPECT_EQ(rows.sourceRowAt(0), 1);
+    EXPECT_EQ(rows.sourceRowAt(6), -1);
+}
+
+TEST_F(DeskTableRowsTest, InitialSortIsReadOnceAndSurvivesNewColumnsAndRows)
+{
+    rows.setInitialSortColumn(1);
+    rows.setInitialAscending(true);
+    EXPECT_EQ(shown().first(), "NABIL"); // not before the table is complete
+    rows.componentComplete();
+    EXPECT_EQ(shown(), (QStringList {"API", "NABIL", "Barun", "NICA", "adbl", "HIDCL"}));
+
+    rows.setInitialSortColumn(0);
+    rows.setInitialAscending(false);
+    EXPECT_EQ(rows.sortColumn(), 1);
+
+    // Fewer columns than the sort column: the given order, the sort kept.
+    rows.setColumns({&symbol});
+    EXPECT_EQ(shown(), (QStringList {"NABIL", "adbl", "NICA", "API", "HIDCL", "Barun"}));
+    rows.setColumns({&symbol, &ltp, &note});
+    EXPECT_EQ(shown().first(), "API");
+
+    // Live updates re-sort.
+    source.append({"ZZZ", 1.0});
+    source.setLtp(0, 999.0);
+    source.removeFirst();
+    EXPECT_EQ(shown(), (QStringList {"ZZZ", "API", "Barun", "NICA", "adbl", "HIDCL"}));
+}
+
+TEST_F(DeskTableRowsTest, AnInitialColumnWithoutKeyIsActiveButUnsorted)
+{
+    rows.setInitialSortColumn(2);
+    rows.componentComplete();
+    EXPECT_EQ(rows.sortColumn(), 2);
+    EXPECT_EQ(shown(), (QStringList {"NABIL", "adbl", "NICA", "API", "HIDCL", "Barun"}));
+    rows.tapHeader(1); // a numeric column starts descending
+    EXPECT_FALSE(rows.ascending());
+    EXPECT_EQ(shown().first(), "NICA");
+}
+
+TEST_F(DeskTableRowsTest, TheLimitAppliesAfterSortingAndFollowsTheSource)
+{
+    rows.setMaxRows(2);
+    rows.componentComplete();
+    EXPECT_EQ(shown(), (QStringList {"NABIL", "adbl"}));
+    rows.tapHeader(1);
+    EXPECT_EQ(shown(), (QStringList {"NICA", "NABIL"}));
+    source.setLtp(1, 2000.0); // adbl rises to the top
+    EXPECT_EQ(shown(), (QStringList {"adbl", "NICA"}));
+    rows.setMaxRows(0);
+    EXPECT_EQ(rows.count(), 0);
+    rows.setMaxRows(-1);
+    EXPECT_EQ(rows.count(), 6);
+    rows.setSource(nullptr);
+    EXPECT_EQ(rows.count(), 0);
+}
+
+TEST_F(DeskTableRowsTest, ASortKeyFunctionReadsTheWholeRow)
+{
+    QJSEngine engine;
+    QJSEngine::setObjectOwnership(&symbol, QJSEngine::CppOwnership);
+    engine.newQObject(&symbol);
+    // By length, words without a price missing (null).
+    symbol.setSortKey(engine.evaluate("(row) => row.ltp === undefined ? null : row.symbol.length"));
+    rows.componentComplete();
+    rows.tapHeader(0);
+    EXPECT_EQ(shown(), (QStringList {"API", "NICA", "NABIL", "Barun", "adbl", "HIDCL"}));
+    rows.tapHeader(0);
+    EXPECT_EQ(shown(), (QStringList {"NABIL", "Barun", "NICA", "API", "adbl", "HIDCL"}));
+}
+
+TEST(DeskTableRows, RowsOfANotifiersListAreItsGadgets)
+{
+    GadgetList<Quote> quotes(&Quote::symbol);
+    quotes.setRows({{"NABIL", 510}, {"API", 245.5}, {"NICA", 812}});
+    DeskColumn ltp;
+    ltp.setNumeric(true);
+    ltp.setSortRole("ltp");
+    DeskTableRows rows;
+    QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    rows.setColumns({&ltp});
+    rows.setSource(&quotes);
+    rows.componentComplete();
+    rows.tapHeader(0);
+    ASSERT_EQ(rows.count(), 3);
+    EXPECT_EQ(rows.rowAt(0).value<Quote>().symbol, "NICA");
+    EXPECT_EQ(rows.data(rows.index(2), DeskTableRows::SourceRowRole).toInt(), 1);
+
+    quotes.setRows({{"API", 900}, {"NICA", 812}}); // a live update: NABIL gone, API up
+    ASSERT_EQ(rows.count(), 2);
+    EXPECT_EQ(rows.rowAt(0).value<Quote>().symbol, "API");
+    EXPECT_EQ(rows.rowAt(1).value<Quote>().symbol, "NICA");
+}
+
+#include "desktablerows_test.moc"

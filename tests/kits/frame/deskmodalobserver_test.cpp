@@ -1,0 +1,170 @@
+#include "kits/frame/deskmodalobserver.h"
+
+#include "asynctesting.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+
+namespace {
+
+// A window with the kinds of pop-up the pages open: a dialog with a 35 %
+// black barrier, a menu over it, a pop-up without a barrier, one that only
+// closes from its own buttons, and a page-like item that is no pop-up.
+constexpr auto WindowQml = R"(
+import QtQuick
+import QtQuick.Controls
+Window {
+    width: 800; height: 600; visible: true
+    property alias dialog: dialog
+    property alias menu: menu
+    property alias bare: bare
+    property alias blocking: blocking
+    property alias tip: tip
+    property alias shellLayer: shellLayer
+    Popup { id: dialog; modal: true; Overlay.modal: Rectangle { color: "#59000000" } }
+    Popup { id: menu; modal: true; dim: true; Overlay.modal: Rectangle { color: "#33112233" } }
+    Popup { id: bare; modal: false; dim: false }
+    Popup { id: blocking; modal: true; closePolicy: Popup.NoAutoClose; Overlay.modal: Rectangle { color: "#80000000" } }
+    ToolTip { id: tip; text: "Refresh" }
+    Popup { id: shellLayer; modal: true; readonly property bool deskShellLayer: true }
+}
+)";
+
+class ModalObserverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine.loadData(WindowQml);
+        ASSERT_FALSE(engine.rootObjects().isEmpty());
+        window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        ASSERT_NE(window, nullptr);
+        observer.watch(window);
+    }
+
+    QObject *popup(const char *name) const { return window->property(name).value<QObject *>(); }
+    void open(const char *name) { QMetaObject::invokeMethod(popup(name), "open"); }
+    void close(const char *name) { QMetaObject::invokeMethod(popup(name), "close"); }
+    // The top once the overlay has settled (a barrier arrives after its pop-up).
+    bool topIs(std::optional<std::pair<QColor, bool>> expected)
+    {
+        return test::waitUntil([&] {
+            if (!expected)
+                return !observer.isOpen();
+            return observer.isOpen() && observer.barrierColor() == expected->first
+                && observer.dismissible() == expected->second;
+        });
+    }
+
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+    DeskModalObserver observer;
+};
+
+TEST_F(ModalObserverTest, ADialogIsReportedWhileOpenWithItsBarrier)
+{
+    EXPECT_FALSE(observer.isOpen());
+    QSignalSpy published(&observer, &DeskModalObserver::topChanged);
+    open("dialog");
+    EXPECT_TRUE(topIs(std::pair {QColor(0, 0, 0, 0x59), true}));
+    close("dialog");
+    EXPECT_TRUE(observer.barrierColor() == QColor(Qt::transparent) && !observer.isOpen())
+        << "closing is reported when it starts";
+    EXPECT_GE(published.count(), 2);
+}
+
+TEST_F(ModalObserverTest, StackedPopupsReportTheTopOne)
+{
+    open("dialog");
+    ASSERT_TRUE(topIs(std::pair {QColor(0, 0, 0, 0x59), true}));
+    open("menu");
+    EXPECT_TRUE(topIs(std::pair {QColor(0x11, 0x22, 0x33, 0x33), true}));
+    close("menu");
+    EXPECT_TRUE(topIs(std::pair {QColor(0, 0, 0, 0x59), true})) << "the dialog beneath is the top again";
+    close("dialog");
+    EXPECT_TRUE(topIs(std::nullopt));
+
+    // Closing the lower one first leaves the upper one on top.
+    open("dialog");
+    open("menu");
+    ASSERT_TRUE(topIs(std::pair {QColor(0x11, 0x22, 0x33, 0x33), true}));
+    close("dialog");
+    EXPECT_TRUE(topIs(std::pair {QColor(0x11, 0x22, 0x33, 0x33), true}));
+}
+
+TEST_F(ModalObserverTest, BarrierlessAndNonDismissiblePopups)
+{
+    open("bare");
+    EXPECT_TRUE(topIs(std::pair {QColor(Qt::transparent), true})) << "still open: shortcuts stay held";
+    close("bare");
+    ASSERT_TRUE(topIs(std::nullopt));
+
+    open("blocking");
+    ASSERT_TRUE(topIs(std::pair {QColor(0, 0, 0, 0x80), false}));
+    observer.dismissTop();
+    test::settle();
+    EXPECT_TRUE(popup("blocking")->property("visible").toBool()) << "a click on the chrome's barrier does nothing";
+
+    close("blocking");
+    open("dialog");
+    ASSERT_TRUE(topIs(std::pair {QColor(0, 0, 0, 0x59), true}));
+    observer.dismissTop();
+    EXPECT_TRUE(topIs(std::nullopt));
+}
+
+TEST_F(ModalObserverTest, ReopeningIsReportedAgainAndItemsThatAreNoPopupsAreIgnored)
+{
+    open("dialog");
+    close("dialog");
+    ASSERT_TRUE(test::waitUntil([&] { return !popup("dialog")->property("visible").toBool(); }));
+    open("dialog");
+    EXPECT_TRUE(topIs(std::pair {QColor(0, 0, 0, 0x59), true}));
+    close("dialog");
+    ASSERT_TRUE(topIs(std::nullopt));
+
+    QSignalSpy published(&observer, &DeskModalObserver::topChanged);
+    QQuickItem page;
+    page.setParentItem(window->contentItem());
+    test::settle();
+    EXPECT_EQ(published.count(), 0);
+}
+
+TEST_F(ModalObserverTest, ToolTipsAndTheShellsOwnLayerAreNoPopups)
+{
+    QSignalSpy published(&observer, &DeskModalObserver::topChanged);
+    open("tip");
+    open("shellLayer");
+    ASSERT_TRUE(test::waitUntil([&] { return popup("tip")->property("opened").toBool(); }));
+    test::settle();
+    EXPECT_FALSE(observer.isOpen()) << "a tool tip over the chrome must not hold its clicks";
+    EXPECT_EQ(published.count(), 0);
+
+    open("dialog");
+    EXPECT_TRUE(topIs(std::pair {QColor(0, 0, 0, 0x59), true})) << "a dialog over them still counts";
+    close("dialog");
+    EXPECT_TRUE(topIs(std::nullopt));
+}
+
+TEST(ModalObserverWatching, PopupsOpenBeforeWatchingAreNotReported)
+{
+    QQmlApplicationEngine engine;
+    engine.loadData(WindowQml);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QObject *dialog = window->property("dialog").value<QObject *>();
+    QMetaObject::invokeMethod(dialog, "open");
+    test::settle();
+
+    DeskModalObserver observer;
+    QSignalSpy published(&observer, &DeskModalObserver::topChanged);
+    observer.watch(window);
+    QMetaObject::invokeMethod(dialog, "close");
+    test::settle();
+    EXPECT_EQ(published.count(), 0);
+    EXPECT_FALSE(observer.isOpen());
+}
+
+} // namespace

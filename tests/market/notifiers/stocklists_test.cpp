@@ -1,0 +1,93 @@
+#include "market/notifiers/livenepsesort.h"
+#include "market/notifiers/stocklists.h"
+#include "market/notifiers/topstockutils.h"
+#include "stocknotifiertesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace tessaron;
+using test::symbolsOf;
+
+namespace {
+
+StockModel stock(const QString &symbol, double percent, const QString &sector = {}, double ltp = 0)
+{
+    StockModel s = test::stockNamed(symbol);
+    s.changePercent = percent;
+    s.sectorName = sector;
+    s.ltp = ltp;
+    return s;
+}
+
+} // namespace
+
+TEST(LiveNepseSort, TapsFlipTheSameColumnAndStartOthersByKind)
+{
+    LiveNepseSort sort;
+    EXPECT_EQ(sort.state(), (LiveNepseSortState {SortColumn::chPercent, SortOrder::descending}));
+    const std::pair<SortColumn, LiveNepseSortState> taps[] = {
+        {SortColumn::ch, {SortColumn::ch, SortOrder::descending}},
+        {SortColumn::ch, {SortColumn::ch, SortOrder::ascending}},
+        {SortColumn::symbol, {SortColumn::symbol, SortOrder::ascending}},
+        {SortColumn::symbol, {SortColumn::symbol, SortOrder::descending}},
+        {SortColumn::ltp, {SortColumn::ltp, SortOrder::descending}},
+    };
+    for (const auto &[column, expected] : taps) {
+        sort.tapColumn(column);
+        EXPECT_EQ(sort.state(), expected) << toString(column).toStdString();
+    }
+    EXPECT_EQ(toString(SortColumn::pClose), "SortColumn.pClose");
+    EXPECT_EQ(toString(SortOrder::ascending), "SortOrder.ascending");
+}
+
+TEST(StockLists, LiveTableOrder_TiesBySymbolAscendingInEitherOrder)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QList<StockModel> stocks {stock("C", 0, {}, 5), stock("A", 0, {}, 5), stock("B", 0, {}, 9),
+        stock("D", 0, {}, nan), stock("E", 0, {}, -0.0), stock("F", 0, {}, 0.0)};
+    struct Case {
+        LiveNepseSortState sort;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {{SortColumn::ltp, SortOrder::descending}, {"D", "B", "A", "C", "F", "E"}},
+        {{SortColumn::ltp, SortOrder::ascending}, {"E", "F", "A", "C", "B", "D"}},
+        {{SortColumn::none, SortOrder::descending}, {"A", "B", "C", "D", "E", "F"}},
+        {{SortColumn::symbol, SortOrder::descending}, {"F", "E", "D", "C", "B", "A"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(symbolsOf(StockLists::sortedForLiveTable(stocks, c.sort)), c.expected)
+            << toString(c.sort.column).toStdString() << " " << toString(c.sort.order).toStdString();
+}
+
+TEST(StockLists, GainersLosersAndSectorLists)
+{
+    const QList<StockModel> stocks {stock("UP1", 2, "Finance"), stock("DOWN", -3, "banking"), stock("FLAT", 0, ""),
+        stock("UP2", 5, "Banking"), stock("dn2", -1, "Finance")};
+    EXPECT_EQ(symbolsOf(StockLists::topGainers(stocks)), (QStringList {"UP2", "UP1"}));
+    EXPECT_EQ(symbolsOf(StockLists::topLosers(stocks)), (QStringList {"DOWN", "dn2"}));
+    EXPECT_EQ(symbolsOf(StockLists::inSector(stocks, "banking")), QStringList {"DOWN"}); // exact case
+    EXPECT_EQ(StockLists::inSector(stocks, "All").size(), 5);
+    EXPECT_EQ(StockLists::availableSectors(stocks), (QStringList {"All", "Banking", "Finance", "banking"}));
+    EXPECT_EQ(StockLists::availableSectors({}), QStringList {"All"});
+    EXPECT_TRUE(StockLists::listedSymbols(stocks).contains("DN2"));
+    EXPECT_EQ(StockLists::symbolSectors(stocks).value("DN2"), "Finance");
+    EXPECT_FALSE(StockLists::symbolSectors(stocks).contains("FLAT"));
+}
+
+TEST(TopStockUtils, TwoDecimalTextsAndPositiveFromZero)
+{
+    StockModel s = test::stockNamed("NABIL");
+    s.change = -0.5;
+    s.changePercent = -1.234;
+    s.ltp = 250;
+    const SymbolChangeItem item = TopStockUtils::toSymbolChangeItem(s);
+    EXPECT_EQ(item, (SymbolChangeItem {"NABIL", "-0.50", "-1.23%", "250.00", false}));
+    s.change = 0;
+    s.changePercent = 0;
+    EXPECT_EQ(
+        TopStockUtils::toSymbolChangeItems({s}).first(), (SymbolChangeItem {"NABIL", "0.00", "0.00%", "250.00", true}));
+}

@@ -1,0 +1,270 @@
+#include "asynctesting.h"
+#include "logcapture.h"
+#include "market/notifiers/stocknotifier.h"
+#include "stocknotifiertesting.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using namespace tessaron;
+using test::stocksNamed;
+using test::summaryWith;
+using test::symbolsOf;
+using test::waitUntil;
+
+namespace {
+
+const QString Today = QStringLiteral("Mon, Jan 6");
+const QString Yesterday = QStringLiteral("Sun, Jan 5");
+
+class StockNotifierTest : public ::testing::Test {
+protected:
+    StockNotifierTest()
+        : store(std::make_shared<test::MemoryBoxStore>()),
+          cache(std::make_shared<BoxCacheService>(store)),
+          repository(std::make_shared<test::FakeStockRepository>()),
+          summaries(std::make_shared<MarketSummaryStream>())
+    {
+        test::waitFor(cache->init());
+    }
+
+    std::unique_ptr<StockNotifier> make() { return std::make_unique<StockNotifier>(*repository, *cache, *summaries); }
+
+    void cached(const QStringList &symbols, const QString &asOf)
+    {
+        test::waitFor(cache->cacheStocks(stocksNamed(symbols), asOf));
+    }
+    QStringList cachedSymbols() const { return symbolsOf(cache->getCachedStocks().value_or(QList<StockModel>())); }
+
+    // Delivers a summary and lets the notifier act on it.
+    void summary(const QString &status, const std::optional<QString> &asOf)
+    {
+        summaries->deliver(summaryWith(status, asOf));
+        test::settle(20ms);
+    }
+
+    test::LogCapture log;
+    std::shared_ptr<test::MemoryBoxStore> store;
+    std::shared_ptr<BoxCacheService> cache;
+    std::shared_ptr<test::FakeStockRepository> repository;
+    std::shared_ptr<MarketSummaryStream> summaries;
+};
+
+QStringList shown(const StockNotifier &notifier)
+{
+    return symbolsOf(notifier.stocks());
+}
+
+} // namespace
+
+TEST_F(StockNotifierTest, ClosedMarket_CacheOfTheSameDayIsShownWithoutFetching)
+{
+    cached({"A", "B"}, Yesterday);
+    auto notifier = make();
+    EXPECT_EQ(shown(*notifier), (QStringList {"A", "B"})); // the first state already
+
+    summary("closed", Yesterday);
+    summary("closed", Yesterday);
+
+    EXPECT_EQ(repository->fetches, 0);
+    EXPECT_EQ(log.count("StockNotifier: cache is fresh for asOf=Sun, Jan 5"), 2);
+}
+
+TEST_F(StockNotifierTest, ClosedMarket_CacheOfAnOlderDayIsReplacedByOneFetch)
+{
+    cached({"OLD"}, Yesterday);
+    repository->answers = {stocksNamed({"NEW"})};
+    auto notifier = make();
+
+    summary("closed", Today);
+    ASSERT_TRUE(waitUntil([&] { return cache->isCacheFreshFor(Today); }));
+    summary("closed", Today);
+
+    EXPECT_EQ(repository->fetches, 1);
+    EXPECT_EQ(shown(*notifier), QStringList {"NEW"});
+    EXPECT_EQ(cachedSymbols(), QStringList {"NEW"});
+}
+
+TEST_F(StockNotifierTest, ClosedMarketWithoutAsOf_FetchesForEverySummaryAndCachesNothing)
+{
+    repository->answers = {stocksNamed({"X"}), stocksNamed({"Y"})};
+    auto notifier = make();
+    summary("closed", std::nullopt);
+    summary("closed", QString());
+
+    EXPECT_EQ(repository->fetches, 2);
+    EXPECT_EQ(shown(*notifier), QStringList {"Y"});
+    EXPECT_TRUE(cache->hasNoCache());
+}
+
+TEST_F(StockNotifierTest, OpenThenClosed_CachesTheLastLiveListAndDetachesWithoutFetching)
+{
+    auto notifier = make();
+    summary("open", Today);
+    summary("open", Today); // already attached: nothing
+    EXPECT_EQ(repository->stocks.listens, 1);
+    EXPECT_EQ(log.count("StockNotifier: attaching live stocks stream (SSE)"), 1);
+    repository->stocks.publish(stocksNamed({"L1"}));
+    repository->stocks.publish(stocksNamed({"L2"}));
+    EXPECT_EQ(shown(*notifier), QStringList {"L2"});
+
+    summary("closed", Today);
+    ASSERT_TRUE(waitUntil([&] { return cache->isCacheFreshFor(Today); }));
+    EXPECT_EQ(cachedSymbols(), QStringList {"L2"});
+    EXPECT_FALSE(notifier->isStreamActive());
+    repository->stocks.publish(stocksNamed({"AFTER"})); // no longer followed
+    summary("closed", Today);
+
+    EXPECT_EQ(shown(*notifier), QStringList {"L2"});
+    EXPECT_EQ(repository->fetches, 0);
+
+    summary("open", Today); // reopening attaches again and takes the stream's last list
+    EXPECT_TRUE(notifier->isStreamActive());
+    EXPECT_EQ(shown(*notifier), QStringList {"AFTER"});
+}
+
+TEST_F(StockNotifierTest, StreamFailure_ShowsAnErrorOnlyWhenNoListIsShown)
+{
+    auto notifier = make();
+    summary("open", Today);
+    repository->stocks.fail("No internet connection. Please check your connection and try again.");
+    ASSERT_TRUE(test::isError(notifier->state()));
+    EXPECT_EQ(notifier->error(), "No internet connection. Please check your connection and try again.");
+    EXPECT_FALSE(notifier->loading());
+
+    repository->stocks.publish(stocksNamed({"A"}));
+    repository->stocks.fail("Something went wrong. Please try again later.");
+    EXPECT_EQ(shown(*notifier), QStringList {"A"});
+    EXPECT_TRUE(notifier->state().isSuccess());
+    EXPECT_EQ(notifier->error(), "Something went wrong. Please try again later.");
+    repository->stocks.publish(stocksNamed({"B"}));
+    EXPECT_TRUE(notifier->error().isEmpty());
+}
+
+TEST_F(StockNotifierTest, FailedFetch_KeepsTheShownListAndTheCacheAndShowsTheFailure)
+{
+    cached({"GOOD"}, Yesterday);
+    repository->answers = {AppException::ofKind(AppExceptionKind::notFound), stocksNamed({"FRESH"})};
+    auto notifier = make();
+
+    summary("closed", Today);
+    EXPECT_EQ(shown(*notifier), QStringList {"GOOD"});
+    EXPECT_EQ(notifier->error(), "The requested data was not found.");
+    EXPECT_EQ(cachedSymbols(), QStringList {"GOOD"});
+    EXPECT_EQ(cache->getCachedAsOf(), Yesterday); // not marked as today's list
+
+    summary("closed", Today); // so the next summary tries again
+    ASSERT_TRUE(waitUntil([&] { return cache->isCacheFreshFor(Today); }));
+    EXPECT_EQ(repository->fetches, 2);
+    EXPECT_EQ(shown(*notifier), QStringList {"FRESH"});
+}
+
+TEST_F(StockNotifierTest, FailedFetchWithNothingShown_IsAnErrorState)
+{
+    repository->answers = {AppException::ofKind(AppExceptionKind::timeout)};
+    auto notifier = make();
+    EXPECT_TRUE(notifier->state().isLoading());
+    summary("closed", Today);
+
+    EXPECT_TRUE(test::isError(notifier->state()));
+    EXPECT_EQ(notifier->error(), "The request timed out. Please try again.");
+    EXPECT_TRUE(cache->hasNoCache());
+    EXPECT_EQ(log.count("StockNotifier: fetch error"), 1);
+}
+
+TEST_F(StockNotifierTest, SummaryKnownAtBuild_IsHandledAfterConstruction)
+{
+    summaries->deliver(summaryWith("closed", Today));
+    repository->answers = {stocksNamed({"A"})};
+    auto notifier = make();
+    EXPECT_EQ(repository->fetches, 0);
+    test::settle(20ms);
+    EXPECT_EQ(repository->fetches, 1);
+    EXPECT_EQ(log.count("StockNotifier: market null -> closed, asOf=Mon, Jan 6, streamActive=false"), 1);
+}
+
+TEST_F(StockNotifierTest, Refresh_ReattachesWhileOpenAndFetchesAndCachesWhileClosed)
+{
+    auto notifier = make();
+    summary("open", Today);
+    repository->stocks.publish(stocksNamed({"LIVE"}));
+    notifier->refresh();
+    EXPECT_EQ(log.count("StockNotifier: detaching live stocks stream (SSE)"), 1);
+    EXPECT_EQ(log.count("StockNotifier: attaching live stocks stream (SSE)"), 2);
+    EXPECT_EQ(shown(*notifier), QStringList {"LIVE"});
+    EXPECT_EQ(repository->fetches, 0);
+
+    summary("closed", Today);
+    repository->answers = {stocksNamed({"R"}), AppException::ofKind(AppExceptionKind::server)};
+    notifier->refresh();
+    EXPECT_EQ(shown(*notifier), QStringList {"R"});
+    EXPECT_FALSE(notifier->loading());
+    // The list the close cached is replaced by the refreshed one.
+    EXPECT_TRUE(waitUntil([&] { return cachedSymbols() == QStringList {"R"}; }));
+    notifier->refresh(); // a failed refresh keeps the list
+    EXPECT_EQ(shown(*notifier), QStringList {"R"});
+    EXPECT_EQ(notifier->error(), AppException::ofKind(AppExceptionKind::server).message());
+    EXPECT_EQ(log.count("StockNotifier: refresh error"), 1);
+}
+
+TEST_F(StockNotifierTest, NotifierGoneBeforeItsFetchEnds_ChangesNothing)
+{
+    repository->holdFetches = true;
+    auto notifier = make();
+    summary("closed", Today);
+    ASSERT_EQ(repository->held.waiting(), 1);
+    notifier.reset();
+    repository->held.answer(0, stocksNamed({"LATE"}));
+    EXPECT_TRUE(cache->hasNoCache());
+    EXPECT_EQ(log.count("StockNotifier: fetch error"), 0);
+}
+
+// The market opened while a fetch for the closed market was still out: the
+// live list that came meanwhile is newer than anything that fetch can answer.
+TEST_F(StockNotifierTest, FetchAnsweredAfterALiveListArrived_DoesNotReplaceIt)
+{
+    repository->holdFetches = true;
+    auto notifier = make();
+    summary("closed", Today);
+    ASSERT_EQ(repository->held.waiting(), 1);
+
+    summary("open", Today);
+    repository->stocks.publish(stocksNamed({"LIVE"}));
+    repository->held.answer(0, stocksNamed({"STALE"}));
+    EXPECT_EQ(shown(*notifier), QStringList {"LIVE"});
+
+    // A refresh while closed: only its newest fetch shows, whatever the order of the replies.
+    summary("closed", Today);
+    notifier->refresh();
+    notifier->refresh();
+    ASSERT_EQ(repository->held.waiting(), 2);
+    repository->held.answer(2, stocksNamed({"NEWEST"}));
+    repository->held.answer(1, stocksNamed({"OLDER"}));
+    EXPECT_EQ(shown(*notifier), QStringList {"NEWEST"});
+    EXPECT_FALSE(notifier->loading());
+}
+
+TEST_F(StockNotifierTest, QmlList_IsKeyedBySymbolAndFollowsEveryShownList)
+{
+    auto notifier = make();
+    QAbstractItemModelTester tester(notifier->stockRows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_TRUE(notifier->isEmpty());
+    summary("open", Today);
+    repository->stocks.publish(stocksNamed({"A", "B", "C"}));
+    QSignalSpy resets(notifier->stockRows(), &QAbstractItemModel::modelReset);
+    QSignalSpy removed(notifier->stockRows(), &QAbstractItemModel::rowsRemoved);
+    QList<StockModel> next = stocksNamed({"A", "C"});
+    next[1].ltp = 42;
+    repository->stocks.publish(next);
+
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(removed.count(), 1);
+    ASSERT_EQ(notifier->stockRows()->rowCount(), 2);
+    const QModelIndex c = notifier->stockRows()->index(1);
+    EXPECT_EQ(c.data(notifier->stockRows()->roleNames().key("symbol")).toString(), "C");
+    EXPECT_DOUBLE_EQ(c.data(notifier->stockRows()->roleNames().key("ltp")).toDouble(), 42);
+    EXPECT_FALSE(notifier->isEmpty());
+}

@@ -1,0 +1,142 @@
+#include "market/notifiers/stocklistproviders.h"
+#include "market/notifiers/stockproviders.h"
+#include "market/notifiers/topturnovervolumeproviders.h"
+#include "stocknotifiertesting.h"
+
+#include "asynctesting.h"
+#include "logcapture.h"
+
+#include <QAbstractItemModelTester>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+using namespace tessaron;
+using test::stocksNamed;
+using test::symbolsOf;
+
+namespace {
+
+class StockProvidersTest : public ::testing::Test {
+protected:
+    StockProvidersTest()
+        : store(std::make_shared<test::MemoryBoxStore>()),
+          repository(std::make_shared<test::FakeStockRepository>()),
+          summaries(std::make_shared<MarketSummaryStream>())
+    {
+        container.overrideWithValue<StockRepository>(stockRepositoryProvider, repository);
+        container.overrideWithValue(marketSummaryStreamProvider, summaries);
+        container.overrideWithValue<BoxStore>(boxStoreProvider, store);
+    }
+
+    test::LogCapture log;
+    std::shared_ptr<test::MemoryBoxStore> store;
+    std::shared_ptr<test::FakeStockRepository> repository;
+    std::shared_ptr<MarketSummaryStream> summaries;
+    ProviderContainer container;
+};
+
+} // namespace
+
+TEST_F(StockProvidersTest, DerivedLists_FollowTheStockListTheFilterAndTheSort)
+{
+    auto table = container.subscribe(liveNepseStocksProvider);
+    auto gainers = container.subscribe(topGainersProvider);
+    auto sectors = container.subscribe(availableSectorsProvider);
+    auto loading = container.subscribe(stocksLoadingProvider);
+    EXPECT_TRUE(loading->value());
+    EXPECT_EQ(sectors->value(), QStringList {"All"});
+
+    summaries->deliver(test::summaryWith("open", QStringLiteral("Mon, Jan 6")));
+    test::settle(20ms);
+    QList<StockModel> live = stocksNamed({"B", "A", "C"});
+    live[0].changePercent = 1;
+    live[0].sectorName = "Hydro";
+    live[1].changePercent = 3;
+    live[2].sectorName = "Finance";
+    repository->stocks.publish(live);
+
+    EXPECT_FALSE(loading->value());
+    EXPECT_EQ(symbolsOf(gainers->value()), (QStringList {"A", "B"}));
+    EXPECT_EQ(symbolsOf(table->value()), (QStringList {"A", "B", "C"})); // change % descending
+    EXPECT_EQ(sectors->value(), (QStringList {"All", "Finance", "Hydro"}));
+
+    container.read(sectorFilterProvider)->setSector("Hydro");
+    EXPECT_EQ(symbolsOf(table->value()), QStringList {"B"});
+    container.read(sectorFilterProvider)->setSector("All");
+    container.read(liveNepseSortProvider)->tapColumn(SortColumn::symbol);
+    EXPECT_EQ(symbolsOf(table->value()), (QStringList {"A", "B", "C"}));
+    container.read(liveNepseSortProvider)->tapColumn(SortColumn::symbol);
+    EXPECT_EQ(symbolsOf(table->value()), (QStringList {"C", "B", "A"}));
+}
+
+TEST_F(StockProvidersTest, StockDetail_OnePerSymbolAndNoRecordIsSuccess)
+{
+    repository->known.insert("NABIL", test::stockNamed("NABIL"));
+    auto known = container.subscribe(stockDetailProvider(QStringLiteral("NABIL")));
+    auto unknown = container.subscribe(stockDetailProvider(QStringLiteral("NOPE")));
+    auto failing = container.subscribe(stockDetailProvider(QStringLiteral("FAIL")));
+    test::settle(20ms);
+
+    EXPECT_TRUE(known->hasStock());
+    EXPECT_EQ(known->stockOrEmpty().symbol, "NABIL");
+    EXPECT_TRUE(unknown->state().isSuccess());
+    EXPECT_FALSE(unknown->hasStock());
+    EXPECT_EQ(failing->error(), "The request timed out. Please try again.");
+    EXPECT_TRUE(test::isError(failing->state()));
+    EXPECT_EQ(container.read(stockDetailProvider(QStringLiteral("NABIL"))).get(), known.get());
+
+    // Refresh shows loading and fetches the security again.
+    repository->failing.clear();
+    repository->known.insert("FAIL", test::stockNamed("FAIL"));
+    failing->refresh();
+    EXPECT_TRUE(failing->hasStock());
+    EXPECT_TRUE(failing->error().isEmpty());
+    EXPECT_FALSE(failing->loading());
+}
+
+TEST_F(StockProvidersTest, StockDetail_NewestFetchWins_AndAGoneNotifierTakesNoReply)
+{
+    repository->holdDetails = true;
+    auto notifier = std::make_unique<StockDetailNotifier>(QStringLiteral("NABIL"), *repository);
+    EXPECT_TRUE(notifier->loading());
+    notifier->refresh();
+    ASSERT_EQ(repository->heldDetails.waiting(), 2);
+
+    StockModel newer = test::stockNamed("NABIL");
+    newer.ltp = 2;
+    repository->heldDetails.answer(1, std::optional<StockModel>(newer));
+    repository->heldDetails.fail(0, AppException::ofKind(AppExceptionKind::timeout));
+    EXPECT_DOUBLE_EQ(notifier->stockOrEmpty().ltp, 2);
+    EXPECT_TRUE(notifier->error().isEmpty()) << "the older failure came too late";
+    EXPECT_FALSE(notifier->loading());
+
+    notifier->refresh();
+    EXPECT_TRUE(notifier->state().isLoading()) << "refresh shows loading first";
+    notifier.reset();
+    repository->heldDetails.answer(2, std::optional<StockModel>(newer));
+}
+
+TEST_F(StockProvidersTest, TopTurnoverVolume_FollowsTheStockListAndKeysItsListsBySymbol)
+{
+    auto leaders = container.subscribe(topTurnoverVolumeProvider);
+    QAbstractItemModelTester tester(leaders->topTurnover(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_TRUE(leaders->loading());
+    EXPECT_TRUE(leaders->isEmpty());
+
+    summaries->deliver(test::summaryWith("open", QStringLiteral("Mon, Jan 6")));
+    test::settle(20ms);
+    QList<StockModel> live = stocksNamed({"A", "B"});
+    live[0].totalTradeValue = 1;
+    live[1].totalTradeValue = 5;
+    repository->stocks.publish(live);
+
+    EXPECT_FALSE(leaders->loading());
+    EXPECT_TRUE(leaders->error().isEmpty());
+    ASSERT_EQ(leaders->topTurnover()->rowCount(), 2);
+    const int symbol = leaders->topTurnover()->roleNames().key("symbol");
+    EXPECT_EQ(leaders->topTurnover()->index(0).data(symbol).toString(), "B");
+    live[0].totalTradeValue = 9;
+    repository->stocks.publish(live);
+    EXPECT_EQ(leaders->topTurnover()->index(0).data(symbol).toString(), "A");
+}

@@ -1,0 +1,189 @@
+#include "market/repositories/latestsnapshotwritequeue.h"
+#include "market/repositories/stocksnapshotcodec.h"
+#include "market/repositories/stocksnapshotdecodequeue.h"
+#include "marketlivetesting.h"
+#include "waitcatching.h"
+
+#include <QPromise>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace tessaron;
+using test::waitUntil;
+
+namespace {
+
+using Result = StockSnapshotDecodeQueue::Result;
+
+// A decoder whose decodes finish only when the test releases them.
+struct GatedDecoder {
+    struct Call {
+        QString text;
+        std::shared_ptr<QPromise<void>> gate;
+    };
+    std::deque<Call> calls;
+
+    StockSnapshotDecodeQueue::Decoder decoder()
+    {
+        return [this](QString text) -> QCoro::Task<Result> {
+            auto gate = std::make_shared<QPromise<void>>();
+            gate->start();
+            calls.push_back({text, gate});
+            QFuture<void> opened = gate->future();
+            co_await opened;
+            if (text == "bad")
+                throw SnapshotDecodeError("bad");
+            StockModel stock;
+            stock.symbol = text;
+            co_return QList<StockModel> {stock};
+        };
+    }
+    void release(int index) { calls.at(index).gate->finish(); }
+};
+
+// The symbols of a decode's outcome; "nothing" or "error" otherwise.
+QString outcome(const QFuture<Result> &future)
+{
+    try {
+        const Result result = future.result();
+        return result ? result->first().symbol : QStringLiteral("nothing");
+    } catch (const SnapshotDecodeError &) {
+        return QStringLiteral("error");
+    }
+}
+
+} // namespace
+
+TEST(StockSnapshotCodec, DecodeLive_KeepsObjectRowsAndRejectsText)
+{
+    const auto list
+        = StockSnapshotCodec::decodeLiveNow(QStringLiteral(R"({"stocks":[{"symbol":"a"},7,"x",{"symbol":"b"}]})"));
+    ASSERT_TRUE(list.has_value());
+    ASSERT_EQ(list->size(), 2);
+    EXPECT_EQ(list->at(1).symbol, "B");
+
+    EXPECT_FALSE(StockSnapshotCodec::decodeLiveNow(QStringLiteral(R"({"other":[]})")).has_value());
+    EXPECT_FALSE(StockSnapshotCodec::decodeLiveNow(QStringLiteral("[1,2]")).has_value());
+    EXPECT_THROW(StockSnapshotCodec::decodeLiveNow(QStringLiteral("{not json")), SnapshotDecodeError);
+    EXPECT_FALSE(StockSnapshotCodec::decodeRestNow(QJsonObject {{"stocks", "x"}}).has_value());
+}
+
+TEST(StockSnapshotCodec, WorkerForms_ResumeWithTheResultOrTheError)
+{
+    const auto decoded
+        = test::waitCatching(StockSnapshotCodec::decodeLive(QStringLiteral(R"({"stocks":[{"symbol":"a"}]})")));
+    ASSERT_TRUE(decoded.value && *decoded.value);
+    EXPECT_EQ((*decoded.value)->first().symbol, "A");
+
+    const auto failed = test::waitCatching(StockSnapshotCodec::decodeLive(QStringLiteral("nope")));
+    ASSERT_TRUE(failed.failure);
+    EXPECT_THROW(std::rethrow_exception(failed.failure), SnapshotDecodeError);
+
+    StockModel stock;
+    stock.symbol = "X";
+    const auto encoded = test::waitCatching(StockSnapshotCodec::encodeCache({stock}));
+    ASSERT_TRUE(encoded.value);
+    EXPECT_EQ(encoded.value->at(0).toObject().value("symbol").toString(), "X");
+}
+
+TEST(StockSnapshotDecodeQueue, Burst_DecodesFirstAndLastAndSupersedesTheMiddle)
+{
+    GatedDecoder gated;
+    StockSnapshotDecodeQueue queue(gated.decoder());
+
+    const QFuture<Result> a = queue.decode("A");
+    const QFuture<Result> b = queue.decode("B");
+    ASSERT_EQ(gated.calls.size(), 1u); // only A runs
+    EXPECT_FALSE(b.isFinished());
+
+    const QFuture<Result> c = queue.decode("C");
+    EXPECT_TRUE(b.isFinished()); // superseded at once
+    EXPECT_EQ(outcome(b), "nothing");
+    EXPECT_TRUE(queue.hasWaiting());
+
+    gated.release(0);
+    ASSERT_TRUE(waitUntil([&] { return gated.calls.size() == 2; }));
+    EXPECT_EQ(outcome(a), "A");
+    EXPECT_EQ(gated.calls.at(1).text, "C");
+    gated.release(1);
+    ASSERT_TRUE(waitUntil([&] { return c.isFinished() && !queue.isRunning(); }));
+    EXPECT_EQ(outcome(c), "C");
+}
+
+TEST(StockSnapshotDecodeQueue, ErrorsReachTheirCallerAndTheNextDecodeStillRuns)
+{
+    GatedDecoder gated;
+    StockSnapshotDecodeQueue queue(gated.decoder());
+    const QFuture<Result> bad = queue.decode("bad");
+    const QFuture<Result> next = queue.decode("N");
+    gated.release(0);
+    ASSERT_TRUE(waitUntil([&] { return gated.calls.size() == 2; }));
+    gated.release(1);
+    ASSERT_TRUE(waitUntil([&] { return next.isFinished(); }));
+    EXPECT_EQ(outcome(bad), "error");
+    EXPECT_EQ(outcome(next), "N");
+}
+
+TEST(StockSnapshotDecodeQueue, Close_EndsTheWaitingRequestAndRefusesNewOnes)
+{
+    GatedDecoder gated;
+    StockSnapshotDecodeQueue queue(gated.decoder());
+    const QFuture<Result> running = queue.decode("R");
+    const QFuture<Result> waiting = queue.decode("W");
+    queue.close();
+    EXPECT_EQ(outcome(waiting), "nothing");
+    const QFuture<Result> late = queue.decode("L");
+    EXPECT_TRUE(late.isFinished());
+    EXPECT_EQ(outcome(late), "nothing");
+
+    gated.release(0); // the running decode still completes normally
+    ASSERT_TRUE(waitUntil([&] { return running.isFinished() && !queue.isRunning(); }));
+    EXPECT_EQ(outcome(running), "R");
+    EXPECT_EQ(gated.calls.size(), 1u);
+}
+
+TEST(LatestSnapshotWriteQueue, AddsDuringAWrite_OnlyTheNewestIsWrittenNext)
+{
+    QList<int> written;
+    std::deque<std::shared_ptr<QPromise<void>>> gates;
+    LatestSnapshotWriteQueue<int> queue([&](int value) -> QCoro::Task<> {
+        auto gate = std::make_shared<QPromise<void>>();
+        gate->start();
+        gates.push_back(gate);
+        QFuture<void> opened = gate->future();
+        co_await opened;
+        written << value;
+        if (value == 5)
+            throw std::runtime_error("disk full");
+    });
+
+    const QFuture<void> first = queue.add(1);
+    QFuture<void> last;
+    for (int v = 2; v <= 5; ++v)
+        last = queue.add(v);
+    gates.front()->finish();
+    ASSERT_TRUE(waitUntil([&] { return gates.size() == 2; }));
+    gates.back()->finish();
+    ASSERT_TRUE(waitUntil([&] { return last.isFinished(); }));
+
+    EXPECT_EQ(written, (QList<int> {1, 5}));
+    EXPECT_TRUE(first.isFinished()); // one loop, one future
+    EXPECT_THROW(last.waitForFinished(), std::runtime_error);
+    EXPECT_FALSE(queue.isDraining());
+}
+
+TEST(LatestSnapshotWriteQueue, AfterClose_AddWritesNothingAndCompletesAtOnce)
+{
+    int writes = 0;
+    LatestSnapshotWriteQueue<int> queue([&](int) -> QCoro::Task<> {
+        ++writes;
+        co_return;
+    });
+    queue.close();
+    const QFuture<void> done = queue.add(1);
+    EXPECT_TRUE(done.isFinished());
+    test::settle(std::chrono::milliseconds(20));
+    EXPECT_EQ(writes, 0);
+}

@@ -1,0 +1,195 @@
+#include "market/utils/ondemandjson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+using namespace tessaron;
+using namespace tessaron::ondemandjson;
+
+namespace {
+
+// The first element of a one-element list, as read.
+JsonScalar first(const QByteArray &text)
+{
+    JsonScalar out;
+    readReply(text, [&](Document &reply) {
+        od::array list = reply.root().get_array();
+        elements(list, [&](od::value &value) { read(value, out, 1); });
+    });
+    return out;
+}
+
+bool isJson(const QByteArray &text)
+{
+    try {
+        readReply(text, [](Document &reply) { skipRoot(reply); });
+        return true;
+    } catch (const JsonScanError &) {
+        return false;
+    }
+}
+
+} // namespace
+
+TEST(OnDemandJson, NumbersTheParserLeavesToTheText_ReadByTheGeneralRules)
+{
+    EXPECT_EQ(first("[-0]").kind, JsonScalar::Int);
+    const JsonScalar huge = first("[123456789012345678901]");
+    EXPECT_EQ(huge.kind, JsonScalar::Real);
+    EXPECT_DOUBLE_EQ(huge.real, 123456789012345678901.0);
+    const JsonScalar beyond = first("[9223372036854775808]");
+    EXPECT_EQ(beyond.kind, JsonScalar::Real);
+    EXPECT_DOUBLE_EQ(beyond.real, 9223372036854775808.0);
+    const struct {
+        const char *text;
+        bool json;
+    } cases[] = {
+        {"123456789012345678901", true},
+        {" 123456789012345678901 ", true},
+        {"123456789012345678901 5", false},
+        {"[1e400]", false},
+        {"[1e-400]", false},
+        {"1e-400", false},
+        {"[01]", false},
+        {"[1x]", false},
+        {"nul", false},
+        {"[null, true, false, \"x\", {\"a\": [1.5e3]}]", true},
+        {"[1,2]]", false},
+        {"{}}", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isJson(c.text), c.json) << c.text;
+}
+
+TEST(OnDemandJson, Numbers_ReadExactlyWhateverTheirForm)
+{
+    // Whole numbers within 64 bits are integers; every other number is the
+    // double nearest to it, zero keeping its sign.
+    const char *numbers[] = {"0", "-0", "7", "-7", "123456789012345678", "-123456789012345678", "1234567890123456789",
+        "-9223372036854775808", "0.5", "-0.0", "0.1", "0.30000000000000004", "1.0000000000000002", "2025010500001.25",
+        "9007199254740992.0", "9007199254740993.0", "900719925474099.3", "0.0000000000000000000001",
+        "0.00000000000000000000001", "123.4567890123456789012", "4503599627370497.5", "17976931348623157e292", "1.5e3",
+        "-2E-2", "12345678.12345678"};
+    for (const char *number : numbers) {
+        for (const QByteArray &text : {"[" + QByteArray(number) + "]", "[\t" + QByteArray(number) + " \n]"}) {
+            const JsonScalar read = first(text);
+            const std::string digits(number);
+            if (digits.find_first_of(".eE") == std::string::npos) {
+                EXPECT_EQ(read.kind, JsonScalar::Int) << number;
+                EXPECT_EQ(read.integer, std::stoll(digits)) << number;
+            } else {
+                const double expected = std::strtod(number, nullptr);
+                EXPECT_EQ(read.kind, JsonScalar::Real) << number;
+                EXPECT_EQ(std::memcmp(&read.real, &expected, sizeof expected), 0) << number << " read as " << read.real;
+            }
+        }
+    }
+    for (const char *broken : {"[1.]", "[-]", "[-01]", "[00.5]", "[.5]", "[1.5x]", "[1.5.2]", "[- 1]", "[+1]", "[1e]"})
+        EXPECT_FALSE(isJson(broken)) << broken;
+}
+
+TEST(OnDemandJson, Numbers_HeldAsTheGeneralReaderHoldsThem)
+{
+    // Whole numbers within 64 bits are integers to the general reader however
+    // they are written; others stay reals.
+    const char *numbers[] = {"1e3", "1.0", "100.0", "-0.0", "1666666666666661e3", "9.2233720368547748e18",
+        "9.2233720368547758e18", "-9.2233720368547758e18", "9007199254740993.0", "1.5", "2.5e0", "1e-300", "1.5e300",
+        "12345678901234567890", "7"};
+    for (const char *number : numbers) {
+        const QByteArray text = "[" + QByteArray(number) + "]";
+        const QVariant held = first(text).toJsonValue().toVariant();
+        const QVariant expected = QJsonDocument::fromJson(text).array().at(0).toVariant();
+        EXPECT_EQ(held.typeId(), expected.typeId()) << number;
+        EXPECT_EQ(held, expected) << number;
+    }
+}
+
+TEST(OnDemandJson, NestedValuesAndDepth)
+{
+    const JsonScalar nested = first(R"([{"a":[1,"x",null],"a":{"b":2.5}}])");
+    ASSERT_EQ(nested.kind, JsonScalar::Nested);
+    // Duplicate keys: the last counts.
+    EXPECT_EQ(nested.toJsonValue()["a"]["b"].toDouble(), 2.5);
+    EXPECT_TRUE(isJson(QByteArray(512, '[') + QByteArray(512, ']')));
+    EXPECT_FALSE(isJson(QByteArray(513, '[') + QByteArray(513, ']')));
+    // Unwanted values are checked all the same.
+    EXPECT_FALSE(isJson(R"({"skipped":[1,{"deep":[tru]}]})"));
+    EXPECT_FALSE(isJson(R"({"skipped":"a\qb"})"));
+}
+
+TEST(OnDemandJson, MalformedUtf8InAString_ReadsReplaced)
+{
+    const JsonScalar text = first("[\"A\xff"
+                                  "B\"]");
+    ASSERT_EQ(text.kind, JsonScalar::String);
+    EXPECT_EQ(text.string(), QString::fromUtf16(u"A\uFFFDB"));
+    // Outside a string it is no JSON.
+    EXPECT_FALSE(isJson("[1,\xff]"));
+}
+
+TEST(OnDemandJson, EscapedLoneSurrogates_ReadAsTheGeneralReaderReadsThem)
+{
+    const char *texts[] = {
+        R"(["\ud800"])",
+        R"(["a\udc00b"])",
+        R"(["\ud800\u0041\ud83d\ude00\ud83d"])",
+        R"([{"k\udfff":"\udbff\n"}])",
+        R"([{"\ud800":1,"\ud800":2}])",
+    };
+    for (const char *text : texts) {
+        SCOPED_TRACE(text);
+        const QJsonValue general = QJsonDocument::fromJson(text).array().at(0);
+        ASSERT_FALSE(general.isUndefined());
+        EXPECT_EQ(first(text).toJsonValue(), general);
+        EXPECT_TRUE(isJson(text));
+    }
+    EXPECT_TRUE(isJson(R"("\udc00")"));
+    // Other bad escapes stay refused, wherever they are.
+    for (const char *text : {R"(["\ud80"])", R"(["\ud800\q"])", R"({"\x":1})", R"("\ud800\u12")"})
+        EXPECT_FALSE(isJson(text)) << text;
+}
+
+TEST(OnDemandJson, TextHeldAsUtf16_ReadsAsItsUtf8Form)
+{
+    const auto read = [](auto text) {
+        QJsonValue out;
+        readReply(text, [&](Document &reply) {
+            od::array list = reply.root().get_array();
+            elements(list, [&](od::value &value) { out = toJson(value, 1); });
+        });
+        return out;
+    };
+    const auto reason = [](auto text) {
+        try {
+            readReply(text, [](Document &reply) { skipRoot(reply); });
+        } catch (const JsonScanError &error) {
+            return error.reason();
+        }
+        return QString();
+    };
+    const QString texts[] = {
+        QStringLiteral(R"([" plain ",1.5e3,{"a":[true,null]}])"),
+        QString::fromUtf16(u"[\"K\u0101th\U0001F600\",{\"\u00e9\":\"\u0915\"}]"),
+        // Lone surrogates in the text itself, not escaped: converted as toUtf8 converts them.
+        QStringLiteral("[\"a") + QChar(0xD800) + QStringLiteral("b\"]"),
+        QStringLiteral("[\"a\"]") + QChar(0xDC00),
+        QStringLiteral("{not json"),
+        QStringLiteral("[1] 2"),
+    };
+    for (const QString &text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QByteArray utf8 = text.toUtf8();
+        EXPECT_EQ(reason(QStringView(text)), reason(QByteArrayView(utf8)));
+        if (reason(QByteArrayView(utf8)).isEmpty()) {
+            EXPECT_EQ(read(QStringView(text)), read(QByteArrayView(utf8)));
+        }
+    }
+    EXPECT_FALSE(reason(QStringView(texts[4])).isEmpty());
+}
