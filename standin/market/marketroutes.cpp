@@ -184,9 +184,10 @@ void registerMarketRoutes(Server &server, MarketService &market)
     for (const auto &[path, series] : {std::pair {"/api/rsi/symbol/{symbol}/series", &rsiSeriesReply},
              std::pair {"/api/macd/symbol/{symbol}/series", &macdSeriesReply},
              std::pair {"/api/ema/symbol/{symbol}/series", &emaSeriesReply}}) {
-        server.addRoute(QStringLiteral("GET"), QLatin1String(path), [m, series](const Request &r) {
+        // Copied into the capture by name: clang 14 cannot capture a structured binding.
+        server.addRoute(QStringLiteral("GET"), QLatin1String(path), [m, reply = series](const Request &r) {
             try {
-                return Response::json(series(*m, r, securityOf(*m, r.param(QStringLiteral("symbol")))));
+                return Response::json(reply(*m, r, securityOf(*m, r.param(QStringLiteral("symbol")))));
             } catch (const ApiError &error) {
                 return Response::json(error.status(), QJsonObject {{QStringLiteral("error"), error.message()}});
             }
