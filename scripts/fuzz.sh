@@ -17,7 +17,7 @@ if ! [[ $seconds =~ ^[0-9]+$ ]] || ((seconds == 0)); then
 fi
 work=${TESSARON_FUZZ_DIR:-${TMPDIR:-/tmp}/tessaron-fuzz}
 
-bash scripts/install-deps.sh fuzz
+bash scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 

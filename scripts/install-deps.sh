@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on Debian 12 (run as root).
-# With "fuzz", also clang and its fuzzing runtime for the fuzz preset.
+# Installs what building, running and testing need on Debian 12 (run as root),
+# clang and its fuzzing runtime among them: the fuzz preset builds with them,
+# and the tests check that clang takes the code (scripts/check-clang.sh).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache mold git pkg-config clang-format
@@ -10,10 +11,8 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qttest
   qml6-module-qtquick-dialogs qml6-module-qt-labs-settings
   libqrencode-dev libsimdjson-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  clang-14 libclang-rt-14-dev jq
 )
-if [[ ${1:-} == fuzz ]]; then
-  packages+=(clang-14 libclang-rt-14-dev)
-fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,4 +6,5 @@ bash scripts/install-deps.sh
 bash scripts/check-format.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci
+bash scripts/check-clang.sh build/ci
 ctest --preset ci -j "$(nproc)"
