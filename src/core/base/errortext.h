@@ -10,4 +10,10 @@ namespace tessaron {
 // a standard exception).
 QString errorText(const std::exception_ptr &error);
 
+// The message of a caught standard exception.
+inline QString errorText(const std::exception &error)
+{
+    return QString::fromUtf8(error.what());
+}
+
 } // namespace tessaron

@@ -3,6 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/base/clock.h"
 #include "core/base/crashlog.h"
+#include "core/base/errortext.h"
 #include "core/config/deploymentsettings.h"
 #include "core/firebase/auth/googlesigninexception.h"
 #include "core/firebase/auth/googlesigninflow.h"
@@ -13,7 +14,6 @@
 #include "features/auth/applesignin.h"
 #include "features/auth/autherrormessages.h"
 #include "features/auth/authexception.h"
-#include "features/auth/exceptiontext.h"
 #include "features/auth/userrepository.h"
 
 #include <QCryptographicHash>
@@ -83,7 +83,7 @@ struct FailureWording {
         AppLogger::e(QString::fromUtf8(wording.firebaseLog), error.toString());
         throw AuthException(firebaseAuthErrorMessage(error.code(), error.message()), error.code());
     } catch (const std::exception &error) {
-        AppLogger::e(QString::fromUtf8(wording.otherLog), exceptionText(error));
+        AppLogger::e(QString::fromUtf8(wording.otherLog), errorText(error));
     } catch (...) {
         AppLogger::e(QString::fromUtf8(wording.otherLog));
     }
@@ -229,10 +229,9 @@ QCoro::Task<UserModel> AuthRepository::signInWithGoogle()
     } catch (const AuthException &) {
         throw;
     } catch (const std::exception &error) {
-        AppLogger::e(QStringLiteral("Error during Google sign in"), exceptionText(error));
+        AppLogger::e(QStringLiteral("Error during Google sign in"), errorText(error));
         CrashLog::info(QStringLiteral("auth: Google sign-in unexpected error type=")
-            + QString::fromLatin1(typeid(error).name()) + QStringLiteral(" message=")
-            + authLogValue(exceptionText(error)));
+            + QString::fromLatin1(typeid(error).name()) + QStringLiteral(" message=") + authLogValue(errorText(error)));
     }
     throw AuthException(QStringLiteral("An unexpected error occurred during Google sign in"));
 }
@@ -273,7 +272,7 @@ QCoro::Task<UserModel> AuthRepository::signInWithApple()
     try {
         std::rethrow_exception(failure);
     } catch (const AppleSignInException &error) {
-        AppLogger::e(QStringLiteral("Apple sign in exception"), exceptionText(error));
+        AppLogger::e(QStringLiteral("Apple sign in exception"), errorText(error));
         throw AuthException(appleAuthErrorMessage(error));
     } catch (const FirebaseAuthException &error) {
         AppLogger::e(QStringLiteral("Firebase auth error during Apple sign in"), error.toString());
@@ -281,7 +280,7 @@ QCoro::Task<UserModel> AuthRepository::signInWithApple()
     } catch (const AuthException &) {
         throw;
     } catch (const std::exception &error) {
-        AppLogger::e(QStringLiteral("Error during Apple sign in"), exceptionText(error));
+        AppLogger::e(QStringLiteral("Error during Apple sign in"), errorText(error));
     }
     throw AuthException(QStringLiteral("An unexpected error occurred during Apple sign in"));
 }
@@ -342,7 +341,7 @@ QCoro::Task<std::optional<UserModel>> AuthRepository::getCurrentUser()
         }
         co_return co_await syncWithAccount(*user, *firebaseUser);
     } catch (const std::exception &error) {
-        failure = exceptionText(error);
+        failure = errorText(error);
     }
     AppLogger::e(QStringLiteral("Error getting current user from Firestore"), failure);
     throw UserStoreError(QStringLiteral("Failed to get current user data: ") + failure);
@@ -355,7 +354,7 @@ QCoro::Task<> AuthRepository::signOut()
     try {
         co_await m_auth->signOut();
     } catch (const std::exception &error) {
-        failure = exceptionText(error);
+        failure = errorText(error);
     }
     if (!failure.isEmpty()) {
         AppLogger::e(QStringLiteral("Error signing out"), failure);
@@ -365,8 +364,7 @@ QCoro::Task<> AuthRepository::signOut()
         try {
             co_await m_google->signOut();
         } catch (const std::exception &error) {
-            AppLogger::w(
-                QStringLiteral("Google sign out cleanup failed after Firebase sign out"), exceptionText(error));
+            AppLogger::w(QStringLiteral("Google sign out cleanup failed after Firebase sign out"), errorText(error));
         }
     }
     AppLogger::i(QStringLiteral("User signed out successfully"));
@@ -380,7 +378,7 @@ QCoro::Task<bool> AuthRepository::refreshIdToken()
         co_await m_auth->idTokenResult(true);
         co_return true;
     } catch (const std::exception &error) {
-        AppLogger::e(QStringLiteral("Failed to force-refresh ID token"), exceptionText(error));
+        AppLogger::e(QStringLiteral("Failed to force-refresh ID token"), errorText(error));
     }
     co_return false;
 }
@@ -458,7 +456,7 @@ QCoro::Task<> AuthRepository::sendPasswordResetEmail(QString email)
     } catch (const AuthException &) {
         throw;
     } catch (const std::exception &error) {
-        failure = exceptionText(error);
+        failure = errorText(error);
     }
     AppLogger::e(QStringLiteral("Error sending password reset email"), failure);
     throw AuthException(QStringLiteral("An unexpected error occurred while sending password reset email"));
@@ -546,7 +544,7 @@ QCoro::Task<> AuthRepository::requestDataDeletion()
     } catch (const AuthException &) {
         throw;
     } catch (const std::exception &error) {
-        failure = exceptionText(error);
+        failure = errorText(error);
     }
     AppLogger::e(QStringLiteral("Account deletion request failed"), failure);
     throw AuthException(QStringLiteral("Unable to submit account deletion. Please try again."));

@@ -8,7 +8,6 @@
 #include "core/routers/router.h"
 #include "core/routers/routerproviders.h"
 #include "features/auth/authproviders.h"
-#include "features/auth/exceptiontext.h"
 #include "features/device_sessions/devicesessiongatememory.h"
 #include "features/device_sessions/devicesessiongateway.h"
 #include "features/device_sessions/devicesessiongatewayfactory.h"
@@ -68,14 +67,14 @@ QCoro::Task<> performLogout(ProviderContainer &container)
     try {
         co_await withTimeLimit(*clock, SlotReleaseLimit, releaseSlot(makeDeviceSessionGateway(container)));
     } catch (const std::exception &error) {
-        AppLogger::w(QStringLiteral("Device slot release skipped during logout"), exceptionText(error));
+        AppLogger::w(QStringLiteral("Device slot release skipped during logout"), errorText(error));
     }
 
     if (steps.deletePushToken) {
         try {
             co_await withTimeLimit(*clock, PushTokenLimit, runStep(steps.deletePushToken));
         } catch (const std::exception &error) {
-            AppLogger::w(QStringLiteral("Push token delete skipped during logout"), exceptionText(error));
+            AppLogger::w(QStringLiteral("Push token delete skipped during logout"), errorText(error));
         }
     }
 

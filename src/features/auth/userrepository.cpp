@@ -2,12 +2,12 @@
 
 #include "core/base/applogger.h"
 #include "core/base/clock.h"
+#include "core/base/errortext.h"
 #include "core/firebase/fieldvalue.h"
 #include "core/firebase/firestore.h"
 #include "core/firebase/timestamp.h"
 #include "core/storage/boxstore.h"
 #include "features/auth/authexception.h"
-#include "features/auth/exceptiontext.h"
 
 namespace tessaron {
 
@@ -30,7 +30,7 @@ QCoro::Task<std::optional<UserModel>> UserRepository::getUserById(QString uid)
         AppLogger::i(QStringLiteral("User found in Firestore: ") + uid);
         co_return user;
     } catch (const std::exception &error) {
-        failure = exceptionText(error);
+        failure = errorText(error);
     }
     AppLogger::e(QStringLiteral("Error getting user from Firestore"), failure);
     throw UserStoreError(QStringLiteral("Failed to get user from database: ") + failure);
@@ -48,7 +48,7 @@ QCoro::Task<UserModel> UserRepository::updateUser(QString uid, QVariantMap updat
             throw UserStoreError(QStringLiteral("Failed to retrieve updated user"));
         co_return *user;
     } catch (const std::exception &error) {
-        failure = exceptionText(error);
+        failure = errorText(error);
     }
     AppLogger::e(QStringLiteral("Error updating user in Firestore"), failure);
     throw UserStoreError(QStringLiteral("Failed to update user in database: ") + failure);
@@ -66,7 +66,7 @@ QCoro::Task<bool> UserRepository::userExists(QString uid)
         const DocumentSnapshot snapshot = co_await m_firestore->doc(Users, uid).get();
         co_return snapshot.exists();
     } catch (const std::exception &error) {
-        failure = exceptionText(error);
+        failure = errorText(error);
     }
     AppLogger::e(QStringLiteral("Error checking if user exists"), failure);
     throw UserStoreError(QStringLiteral("Failed to check if user exists: ") + failure);
@@ -90,7 +90,7 @@ QCoro::Task<UserModel> UserRepository::createUser(
         AppLogger::i(QStringLiteral("User created in Firestore: ") + uid);
         co_return user;
     } catch (const std::exception &error) {
-        failure = exceptionText(error);
+        failure = errorText(error);
     }
     AppLogger::e(QStringLiteral("Error creating user in Firestore"), failure);
     throw UserStoreError(QStringLiteral("Failed to create user in database: ") + failure);
@@ -110,7 +110,7 @@ QCoro::Task<> UserRepository::updateLastLogin(QString uid)
                 marker = stored->toString();
         }
     } catch (const std::exception &error) {
-        AppLogger::w(QStringLiteral("Could not read the last login marker"), exceptionText(error));
+        AppLogger::w(QStringLiteral("Could not read the last login marker"), errorText(error));
     }
     const QString today = m_clock->nowLocal().toString(Qt::ISODate).left(10);
     if (marker == today) {
@@ -123,7 +123,7 @@ QCoro::Task<> UserRepository::updateLastLogin(QString uid)
         fields.insert(QStringLiteral("lastLoginAt"), QVariant::fromValue(Timestamp::fromDateTime(m_clock->now())));
         co_await m_firestore->doc(Users, uid).update(fields);
     } catch (const std::exception &error) {
-        failure = exceptionText(error);
+        failure = errorText(error);
     }
     if (!failure.isEmpty()) {
         AppLogger::e(QStringLiteral("Error updating last login"), failure);
@@ -136,7 +136,7 @@ QCoro::Task<> UserRepository::updateLastLogin(QString uid)
                 AppLogger::w(QStringLiteral("Could not store the last login marker"));
         }
     } catch (const std::exception &error) {
-        AppLogger::w(QStringLiteral("Could not store the last login marker"), exceptionText(error));
+        AppLogger::w(QStringLiteral("Could not store the last login marker"), errorText(error));
     }
     AppLogger::i(QStringLiteral("Updated last login for user: ") + uid);
 }
