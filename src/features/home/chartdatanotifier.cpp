@@ -185,8 +185,6 @@ QCoro::Task<> ChartDataNotifier::serveCacheOrFetch(std::optional<QString> freshn
 
 void ChartDataNotifier::showLoadingCopy()
 {
-    if (!error().isEmpty())
-        finishWith({});
     setLoading(true);
     notify();
 }

@@ -196,8 +196,6 @@ QCoro::Task<> DividendLeaderboardNotifier::loadWith(QString sort, std::optional<
 
 QCoro::Task<> DividendLeaderboardNotifier::restart()
 {
-    if (!error().isEmpty())
-        finishWith({});
     setLoading(true);
     co_await load();
 }
