@@ -3,7 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/config/appconfignotifier.h"
 #include "core/services/safelaunchurl.h"
-#include "desktop/account/deskaccountstate.h"
+#include "features/desk_account/deskaccountstate.h"
 #include "kits/snackbar/snackbarextension.h"
 
 namespace tessaron {

@@ -1,4 +1,4 @@
-#include "../../desktop/account/accounttesting.h"
+#include "../../features/desk_account/accounttesting.h"
 #include "features/auth/authexception.h"
 #include "features/auth/authproviders.h"
 #include "qmltestoverrides.h"

@@ -2,8 +2,8 @@
 #include "core/network/rest/coreproviders.h"
 #include "core/storage/preferences.h"
 #include "core/storage/storageproviders.h"
-#include "desktop/notifications/desknotificationscontroller.h"
-#include "desktop/notifications/desknotificationsproviders.h"
+#include "features/desk_notifications/desknotificationscontroller.h"
+#include "features/desk_notifications/desknotificationsproviders.h"
 
 #include "notificationtesting.h"
 #include "signedintokens.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #ifdef TESSARON_TEST_NOTIFICATION_MODEL
-#include "desktop/notifications/appnotification.h"
+#include "features/desk_notifications/appnotification.h"
 #endif
 
 using namespace tessaron;
