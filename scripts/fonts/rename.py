@@ -12,31 +12,37 @@ Usage: rename.py SOURCE.ttf TARGET.ttf FAMILY
 FAMILY has no spaces, so it is also the PostScript family. Needs Debian's
 python3-fonttools (run with /usr/bin/python3).
 """
+import re
 import sys
 
 from fontTools.ttLib import TTFont
 
-RENAMED = (1, 3, 4, 6, 16)  # family, unique id, full name, PostScript name, typographic family
+# family, unique id, full name, PostScript name, typographic family, PostScript prefix
+RENAMED = (1, 3, 4, 6, 16, 25)
 
 
-def main(source, target, family):
+def rename(font, family, source):
+    """Renames an open font in place; source names it in errors."""
     if ' ' in family:
         sys.exit('%s: the family name has a space' % family)
-    font = TTFont(source, recalcTimestamp=False)  # same input, same bytes
     name = font['name']
     old = (name.getDebugName(16) or name.getDebugName(1)).strip()
-    olds = [(old, family), (old.replace(' ', ''), family)]  # "Family Mono" and "FamilyMono-Bold"
+    # "Family Mono" and "FamilyMono-Bold", in one pass: the new name may hold the old.
+    olds = re.compile(re.escape(old) + '|' + re.escape(old.replace(' ', '')))
     for record in name.names:
         if record.nameID not in RENAMED:
             continue
-        text = record.toUnicode()
-        for before, after in olds:
-            text = text.replace(before, after)
+        text = olds.sub(family, record.toUnicode())
         if family not in text:
             sys.exit('%s: name %d (%r) does not carry the family %r' % (source, record.nameID, text, old))
         record.string = text
     if 'DSIG' in font:
         del font['DSIG']
+
+
+def main(source, target, family):
+    font = TTFont(source, recalcTimestamp=False)  # same input, same bytes
+    rename(font, family, source)
     font.save(target)
 
 

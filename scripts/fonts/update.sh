@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Refreshes the bundled fonts in src/core/ui/assets/fonts from their npm and
 # Debian packages (pinned below), renames the monospaced face and derives the
-# heavier icon cut. Only the weights the interface uses are taken. Needs npm, apt-get (Debian 12) and the system Python
-# with Debian's python3-fonttools and python3-freetype.
+# heavier icon cut and the tabular cuts of the faces set with figures. Only the
+# weights the interface uses are taken. Needs npm, apt-get (Debian 12) and the
+# system Python with Debian's python3-fonttools and python3-freetype.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 dest=$root/src/core/ui/assets/fonts
@@ -35,6 +36,10 @@ for w in 400Regular 500Medium 600SemiBold 700Bold; do
   cp "$poppins/$w/Poppins_$w.ttf" "$grotesk/$w/SpaceGrotesk_$w.ttf" "$dest/"
 done
 cp "$baloo/800ExtraBold/Baloo2_800ExtraBold.ttf" "$dest/"
+for f in "$dest"/Inter_*.ttf "$dest"/Poppins_*.ttf; do
+  face=$(basename "$f")
+  /usr/bin/python3 "$root/scripts/fonts/tabular.py" "$f" "$dest/${face%%_*}Tabular_${face#*_}" "${face%%_*}Tabular"
+done
 for w in 400Regular:Regular 500Medium:Medium 600SemiBold:SemiBold 700Bold:Bold; do
   /usr/bin/python3 "$root/scripts/fonts/rename.py" "$jbmono/JetBrainsMono-${w#*:}.ttf" \
     "$dest/TessaronMono_${w%%:*}.ttf" TessaronMono

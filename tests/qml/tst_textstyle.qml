@@ -62,6 +62,8 @@ TestCase {
             { tag: "Inter", style: AppTextStyle.text14Medium, face: "Inter" },
             { tag: "Poppins", style: AppTextStyle.text14Medium.poppins, face: "Poppins" },
             { tag: "SpaceGrotesk", style: AppTextStyle.text12Bold.spaceGrotesk, face: "Space Grotesk" },
+            { tag: "Inter tabular", style: AppTextStyle.text14Medium.tabular, face: "InterTabular" },
+            { tag: "Poppins tabular", style: AppTextStyle.text13SemiBold.tabular.poppins, face: "PoppinsTabular" },
         ]
     }
 

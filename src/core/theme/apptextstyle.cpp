@@ -104,9 +104,27 @@ AppTextStyle AppTextStyle::softGray() const
     return color(AppColors::softGray());
 }
 
+namespace {
+
+// Qt 6.4 cannot switch on the font feature for tabular figures, so the bundled
+// faces come in cuts that draw their figures at one width (see the fonts'
+// README). The monospaced face needs none; other faces keep their figures.
+QString tabularCut(const QString &family)
+{
+    if (family == QLatin1String("Inter"))
+        return QStringLiteral("InterTabular");
+    if (family == QLatin1String("Poppins"))
+        return QStringLiteral("PoppinsTabular");
+    return {};
+}
+
+} // namespace
+
 QFont AppTextStyle::font() const
 {
     QFont font(m_family);
+    if (const QString cut = m_tabular ? tabularCut(m_family) : QString(); !cut.isEmpty())
+        font.setFamilies({cut, m_family}); // the plain face while the bundled fonts are not loaded
     if (m_family == QLatin1String("TessaronMono"))
         font.setStyleHint(QFont::Monospace); // the platform's while the bundled fonts are not loaded
     if (m_size > 0)

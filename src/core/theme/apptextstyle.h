@@ -168,8 +168,10 @@ public:
     // without a named modifier.
     Q_INVOKABLE tessaron::AppTextStyle size(double pixels) const { return withSize(pixels); }
     Q_INVOKABLE tessaron::AppTextStyle weight(int weight) const { return withWeight(weight); }
-    // Figures of equal width. Qt 6.4 cannot switch font features, so the flag
-    // is carried for the text items that can honour it.
+    // Figures of equal width, so numbers line up in columns and keep their
+    // width as they change: Inter and Poppins draw with their bundled tabular
+    // cuts (Qt 6.4 cannot switch font features); the monospaced face needs
+    // none, and other families keep their figures.
     AppTextStyle tabular() const;
 
     // What the style sets; 0 (or an invalid colour) where it sets nothing.

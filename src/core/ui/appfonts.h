@@ -4,8 +4,9 @@ namespace tessaron {
 
 // Registers the fonts bundled with the application with the font database,
 // under the family names the interface uses: "Inter", "Poppins",
-// "SpaceGrotesk", "Baloo2", the monospaced "TessaronMono" and the icon fonts
-// "Lucide" and "Lucide600".
+// "SpaceGrotesk", "Baloo2", the monospaced "TessaronMono", the icon fonts
+// "Lucide" and "Lucide600", and "InterTabular" and "PoppinsTabular", the cuts
+// with figures of equal width.
 // Call once the GUI application exists and before the first page is built;
 // later calls do nothing. False when a font could not be registered (each
 // failure is logged); the interface then falls back to the platform's fonts.

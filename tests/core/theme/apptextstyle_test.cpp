@@ -7,7 +7,9 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QSignalSpy>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,19 @@ std::unique_ptr<AppTextStyles> qmlStyles()
 QRgb rgba(const AppTextStyle &style)
 {
     return style.ownColor().rgba();
+}
+
+// Where a text item puts the edges of each character of a one-line text.
+QList<qreal> characterEdges(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<qreal> edges;
+    for (int i = 0; i <= text.size(); ++i)
+        edges.append(line.cursorToX(i));
+    return edges;
 }
 
 } // namespace
@@ -219,6 +234,53 @@ TEST(AppTextStyleTest, Font_CarriesWhatTheStyleSets)
     EXPECT_TRUE(monoInfo.fixedPitch());
     const QFontMetricsF metrics(mono);
     EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("1111")), metrics.horizontalAdvance(QStringLiteral("8888")));
+}
+
+// Prices in a column and a ticking price: numbers of one length take one width,
+// every figure and decimal point in the same place, in each face and weight
+// the tabular styles draw with.
+TEST(AppTextStyleTest, TabularFigures_LayNumbersOfOneLengthOutAlike)
+{
+    ASSERT_TRUE(loadAppFonts());
+    const QString numbers[] = {
+        QStringLiteral("1,111.11"), QStringLiteral("8,888.88"), QStringLiteral("4,702.59"), QStringLiteral("6,370.04")};
+    struct Case {
+        const char *name;
+        AppTextStyle style;
+    };
+    const Case cases[] = {
+        {"Inter 400", AppTextStyle::text16Regular()},
+        {"Inter 500", AppTextStyle::text16Medium()},
+        {"Inter 600", AppTextStyle::text16SemiBold()},
+        {"Inter 700", AppTextStyle::text16Bold()},
+        {"Inter 800", AppTextStyle::text16Bold().weight(800)},
+        {"Inter 700, spaced", AppTextStyle::text22Bold().letterSpacing(-0.3)},
+        {"Poppins 400", AppTextStyle::text16Regular().poppins()},
+        {"Poppins 500", AppTextStyle::text16Medium().poppins()},
+        {"Poppins 600", AppTextStyle::text16SemiBold().poppins()},
+        {"Poppins 700", AppTextStyle::text16Bold().poppins()},
+    };
+    for (const auto &c : cases) {
+        const QFont plain = c.style.font();
+        const QFont tabular = c.style.tabular().font();
+        // The numbers tell proportional figures apart, so the check can fail.
+        EXPECT_NE(characterEdges(numbers[0], plain), characterEdges(numbers[1], plain)) << c.name;
+
+        const QList<qreal> first = characterEdges(numbers[0], tabular);
+        EXPECT_GT(first.last(), 0) << c.name;
+        for (const QString &number : numbers)
+            EXPECT_EQ(characterEdges(number, tabular), first) << c.name << " " << qPrintable(number);
+
+        // The same weight, and the letters beside the figures in the same face.
+        const QFontInfo plainInfo(plain);
+        const QFontInfo tabularInfo(tabular);
+        EXPECT_EQ(tabularInfo.styleName(), plainInfo.styleName()) << c.name;
+        EXPECT_TRUE(tabularInfo.family().startsWith(plainInfo.family()))
+            << c.name << " " << qPrintable(tabularInfo.family());
+        const QRawFont raw = QRawFont::fromFont(tabular);
+        for (char16_t letter : {u'R', u's', u'%', u'K'})
+            EXPECT_TRUE(raw.supportsCharacter(letter)) << c.name << " " << char(letter);
+    }
 }
 
 TEST(AppTextStyleTest, QmlStyles_NotifyOnEveryPaletteSwitch)
