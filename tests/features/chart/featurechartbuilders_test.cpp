@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tessaron;
 
 namespace {
@@ -293,6 +295,13 @@ TEST(FeatureChartBuilders, Channel_RailsFromTheirStartDay)
         (FeatureChartSegment {
             {QDate(2024, 1, 1), 480}, {QDate(2024, 1, 31), 540}, BrandGreen, {}, true, false, false}));
     EXPECT_EQ(fromSeries.segments.at(2).label, "Lower");
+
+    OhlcSeries newestFirst = series;
+    std::reverse(newestFirst.points.begin(), newestFirst.points.end());
+    EXPECT_EQ(build(FeatureChartKind::parallelChannel,
+                  R"({"channel": {"upper": 560, "middle": 540, "lower": 520, "slopePerBar": 2}})", newestFirst),
+        fromSeries)
+        << "a newest-first series spans the same days, earliest first";
 
     const FeatureChartOverlay flat = build(FeatureChartKind::parallelChannel,
         R"({"channel": {"upper": 560, "middle": 540, "lower": 520, "fromDate": "2024-01-10", "toDate": "2024-01-20"}})");
