@@ -281,6 +281,20 @@ TEST(FeatureChartBuilders, FibonacciAndSupportResistance_CapsAndEmphasis)
     EXPECT_TRUE(sr.lines.at(2).strong) << "5 touches";
 }
 
+TEST(FeatureChartBuilders, SupportResistance_TouchCountsNoIntegerHolds_CountAsMissing)
+{
+    for (const char *touches : {"1e300", "-1e300", R"("1e300")", R"("NaN")", R"("Infinity")", R"("-Infinity")"}) {
+        const QByteArray json
+            = QStringLiteral(R"({"sr": {"ladder": [{"price": 523.4, "kind": "support", "touches": %1}]}})")
+                  .arg(QLatin1String(touches))
+                  .toUtf8();
+        const FeatureChartOverlay sr = build(FeatureChartKind::supportResistance, json.constData());
+        ASSERT_EQ(sr.lines.size(), 1) << touches;
+        EXPECT_EQ(sr.lines.at(0).label, "S 523.4 · 0x") << touches;
+        EXPECT_FALSE(sr.lines.at(0).strong) << touches;
+    }
+}
+
 TEST(FeatureChartBuilders, Channel_RailsFromTheirStartDay)
 {
     const OhlcSeries series = dailySeries(QDate(2024, 1, 1), 31);
