@@ -13,6 +13,7 @@
 #include "core/storage/storageproviders.h"
 #include "core/theme/themenotifier.h"
 #include "core/theme/themeproviders.h"
+#include "features/auth/splashflow.h"
 #include "market/repositories/stockrepositoryproviders.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <qcorotimer.h>
@@ -43,6 +45,9 @@ using namespace std::chrono_literals;
 constexpr auto PlanVariable = "TESSARON_SCREENS";
 constexpr auto PasswordVariable = "TESSARON_STANDIN_DEMO_PASSWORD";
 constexpr auto HomeLocation = QLatin1String("/home");
+// The splash moves on at once (home for the signed-in runner, sign-in for
+// anyone else): held, it shows what everybody sees before that.
+constexpr auto SplashLocation = QLatin1String("/splash");
 constexpr auto StartLimit = 60s;
 constexpr auto ResizeLimit = 5s;
 constexpr auto SettleLimit = 10s;
@@ -209,6 +214,9 @@ private:
         // As a user gets there: from home, the page above it (the desktop
         // chrome is shown only over a stack that starts at home).
         returnToHome(router);
+        const std::shared_ptr<SplashHold> splashHold = m_container.read(splashHoldProvider);
+        splashHold->held = target.path == SplashLocation;
+        const auto letGo = qScopeGuard([&splashHold] { splashHold->held = false; });
         if (target.path != HomeLocation) {
             QString problem;
             const QVariant extra = makeExtra(target, problem);
