@@ -163,12 +163,12 @@ TEST_F(ScreenTargetsTest, RegisteredPagesByDefault_EveryRouteWithAll)
     // Required parameters get samples; a route that needs an object cannot be opened.
     const ScreenTarget *detail = find(all, QStringLiteral("/stock-detail"));
     ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->location, QStringLiteral("/stock-detail?symbol=NABIL"));
+    EXPECT_EQ(detail->location, QStringLiteral("/stock-detail?symbol=DEUBL"));
     EXPECT_EQ(detail->samples, QStringList {QStringLiteral("symbol")});
     EXPECT_EQ(detail->fileName, QStringLiteral("stock-detail"));
     const ScreenTarget *transactions = find(all, QStringLiteral("/transactions/:symbol"));
     ASSERT_TRUE(transactions);
-    EXPECT_EQ(transactions->location, QStringLiteral("/transactions/NABIL"));
+    EXPECT_EQ(transactions->location, QStringLiteral("/transactions/DEUBL"));
     EXPECT_EQ(transactions->path, QStringLiteral("/transactions/:symbol"));
     const ScreenTarget *sector = find(all, QStringLiteral("/sector-stocks"));
     ASSERT_TRUE(sector);
@@ -208,7 +208,7 @@ TEST_F(ScreenTargetsTest, InMemoryObjects_AreMadeByTheExpressionNamedWithTheRout
                                  "route /watchlist with Tessaron.Chart Configs.rsi(14)\n"));
     ASSERT_EQ(named.size(), 3);
     EXPECT_TRUE(named[0].problem.isEmpty()) << named[0].problem.toStdString();
-    EXPECT_EQ(named[0].location, QStringLiteral("/indicator-chart?symbol=NABIL"));
+    EXPECT_EQ(named[0].location, QStringLiteral("/indicator-chart?symbol=DEUBL"));
     EXPECT_EQ(named[0].path, QStringLiteral("/indicator-chart"));
     EXPECT_EQ(named[0].extraModule, QStringLiteral("Tessaron.Chart"));
     EXPECT_EQ(named[0].extraExpression, QStringLiteral("Configs.rsi(14, \"oversold\")"));
