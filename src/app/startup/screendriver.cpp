@@ -110,7 +110,10 @@ private:
             fault(QStringLiteral("screens"), errorText(std::current_exception()));
         }
         takeWarnings();
-        note(QStringLiteral("done: %1 pictures, %2 faults").arg(m_pictures).arg(m_faults));
+        note(QStringLiteral("done: %1 pictures, %2 with a placeholder, %3 faults")
+                 .arg(m_pictures)
+                 .arg(m_placeholders)
+                 .arg(m_faults));
         m_report.close();
         finish();
     }
@@ -249,6 +252,9 @@ private:
                                                  : top.path));
 
         const QString file = folder + u'/' + target.fileName + QStringLiteral(".png");
+        // A page nobody has added yet shows the placeholder without a fault:
+        // listed, so that a page that fell back is seen.
+        const QStringList placeholders = shownPlaceholders(*window.contentItem());
         const QImage image = window.grabWindow();
         if (image.isNull() || !image.save(QDir(m_plan.outputDir).filePath(file), "PNG"))
             fault(where, QStringLiteral("no picture could be saved as %1").arg(file));
@@ -257,6 +263,10 @@ private:
                      .arg(where, file)
                      .arg(settled)
                      .arg(elapsed.elapsed()));
+        if (!placeholders.isEmpty()) {
+            note(QStringLiteral("placeholder %1 -> %2: %3").arg(where, file, placeholders.join(u"; ")));
+            ++m_placeholders;
+        }
         ++m_pictures;
         takeWarnings();
     }
@@ -423,6 +433,7 @@ private:
     QString m_label; // what runs now, for the warnings it prints
     QList<std::pair<QString, QString>> m_warnings; // label, message
     int m_pictures = 0;
+    int m_placeholders = 0; // pictures showing one
     int m_faults = 0;
 };
 
@@ -439,6 +450,23 @@ void returnToHome(Router &router)
     }
     while (router.canPop())
         router.pop();
+}
+
+QStringList shownPlaceholders(const QQuickItem &root)
+{
+    QStringList shown;
+    if (!root.isVisible())
+        return shown;
+    // The router's placeholder page (PlaceholderPage.qml), shown for the page it names.
+    if (root.objectName() == QLatin1String("placeholderPage")) {
+        shown << QStringLiteral("%1 %2")
+                     .arg(root.property("pageName").toString(), root.property("displayLocation").toString())
+                     .trimmed();
+        return shown;
+    }
+    for (const QQuickItem *child : root.childItems())
+        shown << shownPlaceholders(*child);
+    return shown;
 }
 
 void startScreenDriverIfRequested(EngineHost &host, ProviderContainer &container)
