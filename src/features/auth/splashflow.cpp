@@ -6,6 +6,7 @@
 #include "core/base/timelimit.h"
 #include "core/di/providerwatch.h"
 #include "core/errors/timeouterror.h"
+#include "features/auth/applinkproviders.h"
 #include "features/auth/authproviders.h"
 #include "features/auth/usermodel.h"
 #include "features/auth/usernotifier.h"
@@ -79,6 +80,7 @@ void SplashFlow::componentComplete()
     m_clock = container->read(clockProvider);
     m_prewarm = [container] { return waitForWarmUp(DeviceSessionGate::prewarm(*container)); };
     m_hold = container->read(splashHoldProvider);
+    m_replayAppLinks = [links = container->read(appLinkNavigatorProvider)] { links->processPending(); };
     start();
 }
 

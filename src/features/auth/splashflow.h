@@ -75,8 +75,8 @@ public:
     QQuickWindow *window() const;
     void setWindow(QQuickWindow *window);
 
-    // Opens a held app link; start-up has no app-link navigator yet, so by
-    // default there is none to replay.
+    // Opens a held app link; the page's flow asks the application's
+    // navigator, a test gives its own.
     void setAppLinkReplay(std::function<void()> replay) { m_replayAppLinks = std::move(replay); }
 
 Q_SIGNALS:
