@@ -30,7 +30,7 @@ struct BulkTransactionsResult {
     std::optional<BulkDayTotals> totals;
 
     // Reads a reply body (missing parts take their defaults); fails only for
-    // a "content" list past MaxReplyRows (TooManyRowsError).
+    // a "content" list past maxReplyRows() (TooManyRowsError).
     static BulkTransactionsResult fromResponse(const QJsonObject &body);
 
     bool operator==(const BulkTransactionsResult &) const = default;

@@ -54,7 +54,7 @@ struct FloorSheetResult {
     FloorSheetPagination pagination;
 
     // Reads a reply body; fails only for a "content" list past
-    // MaxReplyRows (TooManyRowsError).
+    // maxReplyRows() (TooManyRowsError).
     static FloorSheetResult fromResponse(const QJsonObject &body);
 };
 

@@ -6,14 +6,18 @@
 
 namespace tessaron {
 
-// The most rows one list of a reply may hold, far above the real market (a
-// few hundred securities, pages of a hundred trades). The byte limits of the
-// REST client and the live stream do not bound memory: a row of a few bytes
-// becomes a model of a kilobyte. A longer list is refused whole before its
-// rows become models.
-inline constexpr qsizetype MaxReplyRows = 10'000;
+// The most rows one list of a reply may hold by default, far above the real
+// market (a few hundred securities, pages of a hundred trades). The byte
+// limits of the REST client and the live stream do not bound memory: a row of
+// a few bytes becomes a model of a kilobyte. A longer list is refused whole
+// before its rows become models.
+inline constexpr qsizetype DefaultMaxReplyRows = 10'000;
 
-// A reply's list held more rows than MaxReplyRows. A QException, so that it
+// The row limit in force: TESSARON_MAX_REPLY_ROWS (a positive whole number)
+// when set, else DefaultMaxReplyRows. Read once.
+qsizetype maxReplyRows();
+
+// A reply's list held more rows than maxReplyRows(). A QException, so that it
 // reaches the waiting side from a worker.
 class TooManyRowsError : public QException {
 public:
@@ -31,10 +35,10 @@ private:
 };
 
 // Throws TooManyRowsError for the reply's list `list` when it holds `rows`
-// rows and that is more than MaxReplyRows.
+// rows and that is more than maxReplyRows().
 inline void checkReplyRows(qsizetype rows, const QString &list)
 {
-    if (rows > MaxReplyRows)
+    if (rows > maxReplyRows())
         throw TooManyRowsError(list);
 }
 

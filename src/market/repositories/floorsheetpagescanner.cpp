@@ -185,11 +185,11 @@ std::optional<FloorSheetResult> FloorSheetPageScanner::scan(QByteArrayView utf8)
                     return;
                 }
                 // A trade takes well over a hundred bytes of the reply.
-                result.items.reserve(std::min(utf8.size() / 128, MaxReplyRows));
+                result.items.reserve(std::min(utf8.size() / 128, maxReplyRows()));
                 od::array trades = value.get_array();
                 qsizetype count = 0;
                 elements(trades, [&](od::value &element) {
-                    if (++count > MaxReplyRows)
+                    if (++count > maxReplyRows())
                         throw TooManyRowsError(QStringLiteral("content"));
                     if (element.type() == od::json_type::object)
                         reader.trade(element, result.items.emplaceBack());

@@ -18,7 +18,7 @@ public:
 
     // The page; nothing when the JSON is not an object. Duplicate keys: the
     // last counts. Throws JsonScanError for text that is not JSON,
-    // TooManyRowsError for a "content" list past MaxReplyRows.
+    // TooManyRowsError for a "content" list past maxReplyRows().
     static std::optional<FloorSheetResult> scan(QByteArrayView utf8);
 };
 

@@ -29,13 +29,13 @@ public:
     virtual ~FloorSheetRepository();
 
     // Throws FetchStatusError for an unusable reply, TooManyRowsError for a
-    // page past MaxReplyRows (logged) and the call's AppException for a
+    // page past maxReplyRows() (logged) and the call's AppException for a
     // failed call (logged). Virtual so that tests can answer it when they
     // choose.
     virtual QCoro::Task<FloorSheetResult> fetchFloorSheet(int page, FloorSheetRequest request = {});
 
     static RestQuery queryFor(int page, const FloorSheetRequest &request);
-    // Fails only for a page past MaxReplyRows.
+    // Fails only for a page past maxReplyRows().
     static FloorSheetResult parseFloorSheetResponse(const QJsonObject &body)
     {
         return FloorSheetResult::fromResponse(body);

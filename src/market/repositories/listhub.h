@@ -69,7 +69,7 @@ protected:
     virtual QCoro::Task<QList<T>> fetchList() = 0;
     // The list of one live event; nothing when the event holds none.
     // Throws LiveEventShapeError for a payload of the wrong shape and
-    // TooManyRowsError for a list past MaxReplyRows.
+    // TooManyRowsError for a list past maxReplyRows().
     virtual QCoro::Task<std::optional<QList<T>>> decodeEvent(QString data) = 0;
     // The cache rows of a list (each element's own JSON form).
     virtual QCoro::Task<QJsonArray> encodeList(QList<T> list);

@@ -31,7 +31,7 @@ QCoro::Task<RestResponse> sendLoggingFailure(
 // Logs a refused list at error level as `logMessage`.
 void logRefusal(const QString &logMessage, const TooManyRowsError &error);
 
-// What `read()` reads from a reply; a list past MaxReplyRows that it refuses
+// What `read()` reads from a reply; a list past maxReplyRows() that it refuses
 // (TooManyRowsError) is logged as `logMessage` and rethrown.
 template <typename Read> auto readLoggingRefusal(const QString &logMessage, Read &&read) -> decltype(read())
 {

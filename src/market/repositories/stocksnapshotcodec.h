@@ -24,7 +24,7 @@ public:
 
     // {"stocks": [...]} gives the mapped rows (non-objects and rows without
     // a symbol dropped); any other JSON gives nothing; text that is not JSON
-    // throws SnapshotDecodeError, a list past MaxReplyRows TooManyRowsError.
+    // throws SnapshotDecodeError, a list past maxReplyRows() TooManyRowsError.
     static QCoro::Task<std::optional<QList<StockModel>>> decodeLive(QString text);
     // The rows of "stocks", as decodeLive reads them; nothing when it is not
     // a list, so that a malformed reply is never taken for an empty market.

@@ -98,7 +98,7 @@ QList<StockModel> rows(od::value &value, qsizetype replySize)
     QList<StockModel> stocks;
     // A row takes a few hundred bytes of the reply: growing the list row by
     // row would move every model several times.
-    stocks.reserve(std::min(replySize / 256, MaxReplyRows));
+    stocks.reserve(std::min(replySize / 256, maxReplyRows()));
     KeptTexts<std::vector<RowHints>>::Use kept(keptSnapshotTexts());
     std::vector<RowHints> &hints = kept.extra();
     RowReader reader(kept.pool());
@@ -106,7 +106,7 @@ QList<StockModel> rows(od::value &value, qsizetype replySize)
     size_t row = 0;
     qsizetype count = 0;
     elements(array, [&](od::value &element) {
-        if (++count > MaxReplyRows)
+        if (++count > maxReplyRows())
             throw TooManyRowsError(QStringLiteral("stocks"));
         if (element.type() == od::json_type::object) {
             if (row == hints.size())

@@ -37,12 +37,23 @@ TEST(ReplyRows, ModelReaders_TakeAListUpToTheLimitAndRefuseOneRowMore)
             const QJsonObject list = objectWithList(c.key, rows);
             return c.wrapper ? QJsonObject {{c.wrapper, list}} : list;
         };
-        EXPECT_EQ(c.read(reply(MaxReplyRows)), MaxReplyRows);
+        EXPECT_EQ(c.read(reply(maxReplyRows())), maxReplyRows());
         try {
-            c.read(reply(MaxReplyRows + 1));
+            c.read(reply(maxReplyRows() + 1));
             ADD_FAILURE() << "a list past the limit was read";
         } catch (const TooManyRowsError &error) {
-            EXPECT_EQ(error.message(), QStringLiteral("the \"%1\" list holds more than 10000 rows").arg(c.list));
+            EXPECT_EQ(error.message(),
+                QStringLiteral("the \"%1\" list holds more than %2 rows").arg(c.list).arg(maxReplyRows()));
         }
     }
+}
+
+// The limit is a setting: the run under TESSARON_MAX_REPLY_ROWS (see the
+// tests' CMake file) takes its value, every other run the default.
+TEST(ReplyRows, LimitFollowsItsSetting)
+{
+    const QByteArray setting = qgetenv("TESSARON_MAX_REPLY_ROWS");
+    EXPECT_EQ(maxReplyRows(), setting.isEmpty() ? DefaultMaxReplyRows : setting.toLongLong());
+    EXPECT_NO_THROW(checkReplyRows(maxReplyRows(), QStringLiteral("stocks")));
+    EXPECT_THROW(checkReplyRows(maxReplyRows() + 1, QStringLiteral("stocks")), TooManyRowsError);
 }

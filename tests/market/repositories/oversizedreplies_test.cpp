@@ -121,13 +121,13 @@ TEST_F(OversizedRepliesTest, ListPastTheRowLimit_FailsTheLoadWithOneLogLine)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        server.setFallback(ScriptedResponse::json(200, bodyWithList(c.key, MaxReplyRows, c.row)));
+        server.setFallback(ScriptedResponse::json(200, bodyWithList(c.key, maxReplyRows(), c.row)));
         {
             LogCapture log;
             EXPECT_EQ(c.failure(), QString());
             EXPECT_TRUE(log.errors.isEmpty()) << log.errors.join('\n').toStdString();
         }
-        server.setFallback(ScriptedResponse::json(200, bodyWithList(c.key, MaxReplyRows + 1, c.row)));
+        server.setFallback(ScriptedResponse::json(200, bodyWithList(c.key, maxReplyRows() + 1, c.row)));
         LogCapture log;
         EXPECT_FALSE(c.failure().isEmpty());
         EXPECT_EQ(log.errors.size(), 1) << log.errors.join('\n').toStdString();
@@ -163,11 +163,11 @@ TEST(OversizedReplies, ReplyReaders_TakeAListUpToTheLimitAndRefuseOneRowMore)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.read(bodyWithList(c.key, MaxReplyRows, R"({"symbol":"A"})")), MaxReplyRows);
-        EXPECT_THROW(c.read(bodyWithList(c.key, MaxReplyRows + 1, R"({"symbol":"A"})")), TooManyRowsError);
+        EXPECT_EQ(c.read(bodyWithList(c.key, maxReplyRows(), R"({"symbol":"A"})")), maxReplyRows());
+        EXPECT_THROW(c.read(bodyWithList(c.key, maxReplyRows() + 1, R"({"symbol":"A"})")), TooManyRowsError);
     }
     // The one-pass reader stops at the row past the limit, whatever follows.
-    QByteArray unread = bodyWithList("content", MaxReplyRows + 1);
+    QByteArray unread = bodyWithList("content", maxReplyRows() + 1);
     unread.insert(unread.size() - 2, ",{not json");
     EXPECT_THROW(FloorSheetPageScanner::scan(unread), TooManyRowsError);
 }

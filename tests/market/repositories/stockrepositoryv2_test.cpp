@@ -247,9 +247,9 @@ TEST_F(StockRepositoryV2Test, FetchPriceHistory_FailuresAreRaisedNotAnEmptyLastP
 TEST_F(StockRepositoryV2Test, ListsPastTheRowLimit_FailTheLoadAndAreLoggedOnce)
 {
     backend.server.enqueue("/api/stocks",
-        ScriptedResponse::json(200, test::bodyWithList("stocks", MaxReplyRows + 1, R"({"symbol":"X"})")));
+        ScriptedResponse::json(200, test::bodyWithList("stocks", maxReplyRows() + 1, R"({"symbol":"X"})")));
     backend.server.enqueue("/api/price-history/by-symbol/NABIL",
-        ScriptedResponse::json(200, test::bodyWithList("content", MaxReplyRows + 1)));
+        ScriptedResponse::json(200, test::bodyWithList("content", maxReplyRows() + 1)));
 
     const auto stocks = test::waitCatching(repository.fetchAllStocks());
     ASSERT_TRUE(stocks.failure);

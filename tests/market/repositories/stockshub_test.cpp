@@ -333,7 +333,7 @@ TEST_F(StocksHubTest, StockListsPastTheRowLimit_AreRefusedWholeAndLogged)
 {
     cacheWritten(1h, {"GOOD"});
     backend.server.enqueue("/api/stocks",
-        ScriptedResponse::json(200, test::bodyWithList("stocks", MaxReplyRows + 1, R"({"symbol":"X"})")));
+        ScriptedResponse::json(200, test::bodyWithList("stocks", maxReplyRows() + 1, R"({"symbol":"X"})")));
     backend.openStream();
     auto hub = makeHub();
     Seen seen(*hub);
@@ -342,7 +342,7 @@ TEST_F(StocksHubTest, StockListsPastTheRowLimit_AreRefusedWholeAndLogged)
     ASSERT_TRUE(waitUntil([&] { return !seen.failures.isEmpty(); }));
     ASSERT_TRUE(backend.waitForStream());
     for (int i = 0; i < 2; ++i)
-        backend.push("live-stocks", test::bodyWithList("stocks", MaxReplyRows + 1));
+        backend.push("live-stocks", test::bodyWithList("stocks", maxReplyRows() + 1));
     backend.push("live-stocks", test::stocksBody({test::stockRow("ok", 1)}));
     ASSERT_TRUE(waitUntil([&] { return seen.lists.contains("OK"); }));
 
@@ -357,7 +357,7 @@ TEST_F(StocksHubTest, StockListsPastTheRowLimit_AreRefusedWholeAndLogged)
 
 TEST_F(StocksHubTest, IndexListsPastTheRowLimit_AreRefusedWholeAndLoggedOnce)
 {
-    const QByteArray tooMany = test::bodyWithList("top", MaxReplyRows + 1, R"({"index":"X"})");
+    const QByteArray tooMany = test::bodyWithList("top", maxReplyRows() + 1, R"({"index":"X"})");
     backend.server.enqueue("/api/indices", ScriptedResponse::json(200, tooMany));
     backend.openStream();
     IndicesHub hub(backend.rest, backend.live, backend.boxes, *backend.clock);
@@ -372,8 +372,10 @@ TEST_F(StocksHubTest, IndexListsPastTheRowLimit_AreRefusedWholeAndLoggedOnce)
 
     // Neither list of a refused event is shown, the good sectors beside a long top list neither.
     backend.push("live-indices", tooMany);
-    backend.push("live-indices", test::bodyWithList("top", MaxReplyRows + 1, "{}", R"("sectors":[{"index":"Hydro"}])"));
-    backend.push("live-indices", test::bodyWithList("sectors", MaxReplyRows + 1, "{}", R"("top":[{"index":"Float"}])"));
+    backend.push(
+        "live-indices", test::bodyWithList("top", maxReplyRows() + 1, "{}", R"("sectors":[{"index":"Hydro"}])"));
+    backend.push(
+        "live-indices", test::bodyWithList("sectors", maxReplyRows() + 1, "{}", R"("top":[{"index":"Float"}])"));
     backend.push("live-indices", R"({"top":[{"index":"Float"}]})");
     ASSERT_TRUE(waitUntil([&] { return seen.contains("Float"); }));
 

@@ -125,7 +125,7 @@ TEST(StockSnapshotCodec, RowsWithoutASymbol_AreDroppedInEveryReading)
             symbols << stock.symbol;
         EXPECT_EQ(symbols, (QStringList {"A", "7", "B"}));
         // A list of empty rows is no stocks at all, not a list of blank ones.
-        EXPECT_EQ(read(test::bodyWithList("stocks", MaxReplyRows)), QList<StockModel> {});
+        EXPECT_EQ(read(test::bodyWithList("stocks", maxReplyRows())), QList<StockModel> {});
     }
 }
 
@@ -133,15 +133,15 @@ TEST(StockSnapshotCodec, ListPastTheRowLimit_IsRefusedWholeInEveryReading)
 {
     for (const auto &[name, read] : stockReadings()) {
         SCOPED_TRACE(name);
-        const auto full = read(test::bodyWithList("stocks", MaxReplyRows, R"({"symbol":"A"})"));
+        const auto full = read(test::bodyWithList("stocks", maxReplyRows(), R"({"symbol":"A"})"));
         ASSERT_TRUE(full.has_value());
-        EXPECT_EQ(full->size(), MaxReplyRows);
+        EXPECT_EQ(full->size(), maxReplyRows());
         for (const char *row : {"{}", R"({"symbol":"A"})", "7"})
-            EXPECT_THROW(read(test::bodyWithList("stocks", MaxReplyRows + 1, row)), TooManyRowsError) << row;
+            EXPECT_THROW(read(test::bodyWithList("stocks", maxReplyRows() + 1, row)), TooManyRowsError) << row;
     }
     // From the worker, as the hub awaits it.
     const auto refused = test::waitCatching(
-        StockSnapshotCodec::decodeLive(QString::fromUtf8(test::bodyWithList("stocks", MaxReplyRows + 1))));
+        StockSnapshotCodec::decodeLive(QString::fromUtf8(test::bodyWithList("stocks", maxReplyRows() + 1))));
     ASSERT_TRUE(refused.failure);
     EXPECT_EQ(errorText(refused.failure), QStringLiteral("the \"stocks\" list holds more than 10000 rows"));
 }
