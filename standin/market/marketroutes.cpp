@@ -4,6 +4,7 @@
 #include "standin/core/server.h"
 #include "standin/market/chartbars.h"
 #include "standin/market/indicatorseries.h"
+#include "standin/market/levelroutes.h"
 #include "standin/market/marketjson.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/overviewroutes.h"
@@ -209,6 +210,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
     });
     registerBrokerRoutes(server, market);
     registerOverviewRoutes(server, market);
+    registerLevelScanRoutes(server, market);
 }
 
 } // namespace tessaron::standin
