@@ -10,6 +10,7 @@
 #include "standin/market/overviewroutes.h"
 #include "standin/market/routeparams.h"
 #include "standin/market/signaldocument.h"
+#include "standin/market/swingroutes.h"
 
 #include <QJsonArray>
 
@@ -211,6 +212,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerBrokerRoutes(server, market);
     registerOverviewRoutes(server, market);
     registerLevelScanRoutes(server, market);
+    registerSwingScanRoutes(server, market);
 }
 
 } // namespace tessaron::standin
