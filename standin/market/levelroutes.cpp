@@ -24,7 +24,7 @@ constexpr double kPivotDefaultProximity = 0.01;
 constexpr double kFibDefaultTolerance = 0.005;
 const char *const kFibDefaultSwingSize = "min20";
 
-// ---- Shared pieces
+// ---- Shared by the four kinds
 
 struct LevelPaging {
     QString sort;

@@ -5,10 +5,10 @@
 #include "standin/market/signalseries.h"
 
 #include <QJsonArray>
-#include <QUrlQuery>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 

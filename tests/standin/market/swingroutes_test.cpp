@@ -4,6 +4,7 @@
 #include "standin/market/signalseries.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <algorithm>
 #include <cmath>
