@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <utility>
+
 namespace tessaron {
 
 SwingAnalysisKey swingSymbolKey(const QString &symbol, int maxBarsSince, double thresholdPct)
@@ -96,10 +98,12 @@ void SwingAnalysisWatch::setMaxBarsSince(int value)
 
 void SwingAnalysisWatch::rewatch()
 {
-    if (m_key.symbol.isEmpty())
-        unwatch(QStringLiteral("swingAnalysisProvider: no symbol (an empty symbol names no member)"));
-    else
+    // Settings bound before the symbol name nothing yet, and say nothing.
+    if (!m_key.symbol.isEmpty())
         watch(swingAnalysisProvider, m_key);
+    else if (std::exchange(m_watching, false))
+        unwatch(QStringLiteral("swingAnalysisProvider: no symbol (an empty symbol names no member)"));
+    m_watching = !m_key.symbol.isEmpty();
     Q_EMIT keyChanged();
 }
 

@@ -198,6 +198,7 @@ Q_SIGNALS:
 private:
     void rewatch();
     SwingAnalysisKey m_key;
+    bool m_watching = false;
 };
 
 // QML: SwingCandlesWatch { symbol: "NABIL" } gives value, the detail chart's candles.
