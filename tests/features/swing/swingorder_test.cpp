@@ -35,8 +35,8 @@ TEST(CollapseSwingMoves, MergesOneDaysMovesOfOneDirectionAndOutcome_IntoTheStron
                 swingMove(SwingSetup::breakoutBullish, true, 100, monday, 0)},
             {105}, {1}},
         {"an mss speaks for a bos of its day, whose level counts",
-            {swingMove(SwingSetup::bos, true, 98, monday, 0), swingMove(SwingSetup::mss, true, 101, monday, 0)},
-            {101}, {1}},
+            {swingMove(SwingSetup::bos, true, 98, monday, 0), swingMove(SwingSetup::mss, true, 101, monday, 0)}, {101},
+            {1}},
         {"a failed and a held break stay apart",
             {swingMove(SwingSetup::falseBreakout, true, 100, monday, 0),
                 swingMove(SwingSetup::breakoutBullish, true, 100, monday, 0)},
@@ -90,8 +90,8 @@ TEST(CollapseSwingMoves, TheRepresentativeBorrowsAStrengthOnlyWhenItHasNone)
     EXPECT_EQ(kept[0].strength, QString()) << "an empty strength is still a strength";
 }
 
-SwingRow rowAt(const QString &symbol, std::optional<double> distance, std::optional<QDate> day = std::nullopt,
-    double change = 0)
+SwingRow rowAt(
+    const QString &symbol, std::optional<double> distance, std::optional<QDate> day = std::nullopt, double change = 0)
 {
     // A line row: its distance is the line's, its recency none; a break row
     // otherwise, dated by its move.
@@ -129,8 +129,8 @@ TEST(SortSwingRows, EachOrder_EndsWithNearness)
     sortSwingRows(newest, SwingSort::newest, SwingSide::both, SwingBreakType::all);
     EXPECT_EQ(symbolsOf(newest), (QStringList {"T1", "T2", "M", "U0", "U1"}));
 
-    QList<SwingRow> biggest {rowAt(QStringLiteral("UP"), 1, std::nullopt, 5),
-        rowAt(QStringLiteral("DOWN"), 1, std::nullopt, -6)};
+    QList<SwingRow> biggest {
+        rowAt(QStringLiteral("UP"), 1, std::nullopt, 5), rowAt(QStringLiteral("DOWN"), 1, std::nullopt, -6)};
     sortSwingRows(biggest, SwingSort::biggestMove, SwingSide::both, SwingBreakType::all);
     EXPECT_EQ(symbolsOf(biggest), (QStringList {"DOWN", "UP"}));
 

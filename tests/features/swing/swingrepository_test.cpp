@@ -64,7 +64,8 @@ TEST(SwingRepository, FetchSymbol_SendsTheSymbolAsOnePathSegment)
     EXPECT_EQ(s.server.requests().at(0).target, "/api/swing/symbol/NABIL?thresholdPct=8.0&maxBarsSince=10");
 
     // A symbol from a link may hold "/", "?" or "#": it must not reach another resource.
-    EXPECT_EQ(test::waitFor(s.repository.fetchSymbol(QStringLiteral("A/B?x#y"), 5, 12.5)).symbol, QStringLiteral("A/B"));
+    EXPECT_EQ(
+        test::waitFor(s.repository.fetchSymbol(QStringLiteral("A/B?x#y"), 5, 12.5)).symbol, QStringLiteral("A/B"));
     EXPECT_EQ(s.server.requests().at(1).target, "/api/swing/symbol/A%2FB%3Fx%23y?thresholdPct=12.5&maxBarsSince=5");
 
     EXPECT_EQ(failureOf(s.repository.fetchSymbol(QStringLiteral(".."), 10, 8.0)),
@@ -80,12 +81,14 @@ TEST(SwingRepository, Failures_BecomeTheSentenceUsersRead)
         QString expected;
     };
     const QList<Case> cases {
-        {404, R"({"message": "Symbol is not covered"})", QStringLiteral("We do not have swing data for this stock yet.")},
+        {404, R"({"message": "Symbol is not covered"})",
+            QStringLiteral("We do not have swing data for this stock yet.")},
         {401, "{}", QStringLiteral("Please sign in again to use Swing Trades.")},
         {400, R"({"message": "thresholdPct must be between 1 and 50"})",
             QStringLiteral("One of the scan settings was out of range. Reset the settings and try again.")},
         {422, R"({"message": "  That sector is not covered.  "})", QStringLiteral("That sector is not covered.")},
-        {422, R"({"message": null, "error": "invalid_sector"})", QStringLiteral("Something went wrong. Please try again.")},
+        {422, R"({"message": null, "error": "invalid_sector"})",
+            QStringLiteral("Something went wrong. Please try again.")},
         {503, R"({"error": "scan_unavailable"})",
             QStringLiteral("Swing Trades is having trouble right now. Please try again in a moment.")},
         {500, R"({"message": 5, "error": "has a blank"})", AppException::fromStatusCode(500).message()},

@@ -67,10 +67,8 @@ TEST(SwingLanguage, WhyLine_SaysWhyEachRowIsListed)
     };
     const QList<Case> cases {
         {uptrendRow(1, {}), SwingBreakType::all, QStringLiteral("Rising, just confirmed.")},
-        {uptrendRow(3, {swingTurn(1180, false, QStringLiteral("HL"), QDate(2024, 3, 1), march5)}),
-            SwingBreakType::all,
-            QStringLiteral(
-                "Rising, confirmed 3 times. The last turn was a higher dip at 1,180.00, confirmed 5 Mar.")},
+        {uptrendRow(3, {swingTurn(1180, false, QStringLiteral("HL"), QDate(2024, 3, 1), march5)}), SwingBreakType::all,
+            QStringLiteral("Rising, confirmed 3 times. The last turn was a higher dip at 1,180.00, confirmed 5 Mar.")},
         {uptrendRow(2, {swingTurn(1180, true, std::nullopt, march5)}), SwingBreakType::all,
             QStringLiteral("Rising, confirmed twice. The last turn was a top at 1,180.00, confirmed 5 Mar.")},
         {uptrendRow(2, {swingTurn(1180, false)}), SwingBreakType::all,
@@ -140,11 +138,10 @@ TEST(SwingCardSpec, Of_TitlesFactsAndLevelsPerSection)
     threeTops.moves = {swingMove(SwingSetup::breakoutBullish, true, 100, march5, 0),
         swingMove(SwingSetup::breakoutBullish, true, 105, march5, 0),
         swingMove(SwingSetup::breakoutBullish, true, 103, march5, 0)};
-    SwingRow rangeBreak
-        = moveRow(SwingSetup::breakoutBearish, swingMove(SwingSetup::breakoutBearish, false, 90, march5, 0,
-                                                    QStringLiteral("range")));
-    SwingRow triedRange = moveRow(SwingSetup::falseBreakout,
-        swingMove(SwingSetup::falseBreakout, true, 101, march5, 1, QStringLiteral("range")));
+    SwingRow rangeBreak = moveRow(SwingSetup::breakoutBearish,
+        swingMove(SwingSetup::breakoutBearish, false, 90, march5, 0, QStringLiteral("range")));
+    SwingRow triedRange = moveRow(
+        SwingSetup::falseBreakout, swingMove(SwingSetup::falseBreakout, true, 101, march5, 1, QStringLiteral("range")));
     SwingZone strongZone = swingZone(true, 95, 99);
     strongZone.departurePct = 12;
     SwingZone supply = swingZone(false, 95, 100);
@@ -168,9 +165,12 @@ TEST(SwingCardSpec, Of_TitlesFactsAndLevelsPerSection)
         QStringList facts;
     };
     const QList<Case> cases {
-        {"three tops in one day", SwingCardSpec::of(threeTops, {}, {}),
-            QStringLiteral("Past 3 tops"), {"Light", "4.8% below", "Unknown"}},
-        {"one top", SwingCardSpec::of(moveRow(SwingSetup::breakoutBullish, swingMove(SwingSetup::breakoutBullish, true, 100, march5, 0)), {}, {}),
+        {"three tops in one day", SwingCardSpec::of(threeTops, {}, {}), QStringLiteral("Past 3 tops"),
+            {"Light", "4.8% below", "Unknown"}},
+        {"one top",
+            SwingCardSpec::of(
+                moveRow(SwingSetup::breakoutBullish, swingMove(SwingSetup::breakoutBullish, true, 100, march5, 0)), {},
+                {}),
             QStringLiteral("Past a top"), {"Light", "On it", "Unknown"}},
         {"a range break whatever its direction", SwingCardSpec::of(rangeBreak, {}, {}), QStringLiteral("Out of range"),
             {"Light", "11.1% above", "Unknown"}},
@@ -184,8 +184,9 @@ TEST(SwingCardSpec, Of_TitlesFactsAndLevelsPerSection)
             {"Inside it", "Normal zone", "Unknown"}},
         {"a used selling zone", SwingCardSpec::of(zoneRow(SwingSetup::atSupply, 100.02, supply), {}, {}),
             QStringLiteral("Used 2 times"), {"Inside it", "Normal zone", "Unknown"}},
-        {"a broken selling zone just above", SwingCardSpec::of(zoneRow(SwingSetup::brokeSupply, 100.02, supply), {}, {}),
-            QStringLiteral("Broke above"), {"On it", "Tested twice", "Unknown"}},
+        {"a broken selling zone just above",
+            SwingCardSpec::of(zoneRow(SwingSetup::brokeSupply, 100.02, supply), {}, {}), QStringLiteral("Broke above"),
+            {"On it", "Tested twice", "Unknown"}},
         {"a range 3 ATR wide", SwingCardSpec::of(tight, {}, {}), QStringLiteral("Tight range"),
             {"5.3% above floor", "--"}},
         {"a range of unknown width", SwingCardSpec::of(wide, {}, {}), QStringLiteral("Wide range"),
@@ -215,8 +216,7 @@ TEST(SwingCardSpec, Of_TitlesFactsAndLevelsPerSection)
     ASSERT_EQ(tried.levels.size(), 1);
     EXPECT_TRUE(tried.levels[0].dashed && tried.levels[0].isKey);
     EXPECT_EQ(tried.levels[0].label, QStringLiteral("Tried"));
-    EXPECT_EQ(SwingCardSpec::of(zoneRow(SwingSetup::atSupply, 100.02, supply), {}, {}).facts[0].tone,
-        SwingTone::brand);
+    EXPECT_EQ(SwingCardSpec::of(zoneRow(SwingSetup::atSupply, 100.02, supply), {}, {}).facts[0].tone, SwingTone::brand);
     EXPECT_EQ(SwingCardSpec::of(swingRow(SwingSetup::atDemand), {}, {}).tone, SwingTone::gain);
     EXPECT_EQ(SwingCardSpec::of(swingRow(SwingSetup::falseBreakout), {}, {}).tone, SwingTone::brand);
 
