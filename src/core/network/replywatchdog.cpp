@@ -115,6 +115,13 @@ ReplyWatchdog::~ReplyWatchdog()
         QObject::disconnect(connection);
 }
 
+void ReplyWatchdog::noteRead()
+{
+    const QNetworkReply *reply = m_state->reply;
+    if (m_state->phase != Timeout::overall && reply && !reply->isFinished())
+        m_state->onActivity();
+}
+
 std::optional<ReplyWatchdog::Timeout> ReplyWatchdog::expired() const
 {
     return m_state->expired;

@@ -39,6 +39,9 @@ public:
     ReplyWatchdog(const ReplyWatchdog &) = delete;
     ReplyWatchdog &operator=(const ReplyWatchdog &) = delete;
 
+    // Bytes of the body were read: the idle time-out starts again.
+    void noteRead();
+
     // The time-out that aborted the reply, if one did.
     std::optional<Timeout> expired() const;
 
