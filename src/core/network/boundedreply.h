@@ -17,6 +17,10 @@ namespace tessaron {
 
 // The bounds of one HTTP reply. A zero time-out or size is no limit.
 struct ReplyLimits {
+    // Far above the largest real reply of the services we talk to (a few
+    // hundred KiB), far below what an endless reply would take.
+    static constexpr qint64 DefaultMaxBodySize = 64 * 1024 * 1024;
+
     // Longest wait for the request to go out; zero leaves it to the idle
     // time-out.
     std::chrono::milliseconds connectTimeout {0};

@@ -104,9 +104,7 @@ ReplyWatchdog::ReplyWatchdog(
     };
     m_connections << QObject::connect(reply, &QNetworkReply::requestSent, reply, activity)
                   << QObject::connect(reply, &QNetworkReply::uploadProgress, reply, activity)
-                  << QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, activity)
-                  << QObject::connect(reply, &QNetworkReply::readyRead, reply, activity)
-                  << QObject::connect(reply, &QNetworkReply::downloadProgress, reply, activity);
+                  << QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, activity);
 }
 
 ReplyWatchdog::~ReplyWatchdog()
