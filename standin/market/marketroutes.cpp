@@ -14,7 +14,9 @@
 #include "standin/market/routeparams.h"
 #include "standin/market/rsiroutes.h"
 #include "standin/market/signaldocument.h"
+#include "standin/market/smcroutes.h"
 #include "standin/market/swingroutes.h"
+#include "standin/market/volumeroutes.h"
 
 #include <QJsonArray>
 
@@ -221,6 +223,8 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerBollingerScanRoutes(server, market);
     registerPatternScanRoutes(server, market);
     registerCrossScanRoutes(server, market);
+    registerVolumeScanRoutes(server, market);
+    registerSmcScanRoutes(server, market);
 }
 
 } // namespace tessaron::standin

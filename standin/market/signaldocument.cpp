@@ -12,6 +12,7 @@
 #include "standin/market/signalextras.h"
 #include "standin/market/signalseries.h"
 #include "standin/market/strongtrendsection.h"
+#include "standin/market/volumescans.h"
 
 #include <QJsonArray>
 
@@ -47,8 +48,7 @@ QJsonObject signalDocument(MarketData &data, int security, const BarsAsOf &asOf,
     const std::size_t n = bars.size();
     const SignalSeries history(bars, data.days());
     const auto day = [&](std::size_t i) { return history.day(i); };
-    const std::vector<double> &closes = history.close, &highs = history.high, &lows = history.low,
-                              &volumes = history.volume;
+    const std::vector<double> &closes = history.close, &highs = history.high, &lows = history.low;
     const double close = closes.back();
     const double previous = n > 1 ? closes[n - 2] : close;
 
@@ -79,14 +79,9 @@ QJsonObject signalDocument(MarketData &data, int security, const BarsAsOf &asOf,
     const bool golden = emaDoc[QLatin1String("direction")].toString() == QLatin1String("bullish");
     const double ema20 = emaSeries(closes, 20).back();
 
-    // Volume against its 20-day average.
-    const double avgVolume = std::accumulate(volumes.end() - 21, volumes.end() - 1, 0.0) / 20.0;
-    const double ratio = avgVolume > 0 ? volumes.back() / avgVolume : 0;
-    const QJsonObject volume {{QStringLiteral("evaluation"),
-        QJsonObject {{QStringLiteral("volume"), volumes.back()}, {QStringLiteral("avgVolume"), r2(avgVolume)},
-            {QStringLiteral("ratio"), r2(ratio)},
-            {QStringLiteral("direction"), close >= previous ? QStringLiteral("up") : QStringLiteral("down")},
-            {QStringLiteral("isSpike"), ratio >= 2.0}}}};
+    // Volume against its 20-day average, as the volume scans read it.
+    const QJsonObject volume = volumeSection(history);
+    const double ratio = volumeReadAt(history, n - 1, 20).ratio;
 
     // The 52-week range; the level sections read as the level scans read them by default.
     const std::size_t yearFrom = n > 250 ? n - 250 : 0;
