@@ -1,0 +1,4 @@
+import QtQuick
+Item {
+    property string kind: "pivot"
+}
