@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessaron {
@@ -635,6 +636,24 @@ int MarketScannerNotifier::distinctTiers() const
             tiers.insert(asString(row.json.value(QLatin1String("tier"))));
     }
     return int(tiers.size());
+}
+
+bool MarketScannerNotifier::anyChange() const
+{
+    if (!m_state.response)
+        return false;
+    return std::any_of(m_state.response->results.cbegin(), m_state.response->results.cend(),
+        [](const MarketScannerRow &row) { return asDouble(row.json.value(QLatin1String("changePct"))).has_value(); });
+}
+
+QVariant MarketScannerNotifier::freshnessAsOf() const
+{
+    if (!m_state.response)
+        return QVariant::fromValue(nullptr);
+    const std::optional<QDateTime> &time = m_kind == MarketScannerKind::pivot && m_state.response->live
+        ? m_state.response->fetchedAt
+        : m_state.response->date;
+    return time ? QVariant(*time) : QVariant::fromValue(nullptr);
 }
 
 void MarketScannerWatch::setKind(const QString &kind)

@@ -114,6 +114,8 @@ class MarketScannerNotifier : public StateNotifier {
     Q_PROPERTY(QString emptyActionLabel READ emptyActionLabel NOTIFY stateChanged)
     Q_PROPERTY(QString tableKey READ tableKey NOTIFY stateChanged)
     Q_PROPERTY(int distinctTiers READ distinctTiers NOTIFY stateChanged)
+    Q_PROPERTY(bool anyChange READ anyChange NOTIFY stateChanged)
+    Q_PROPERTY(QVariant freshnessAsOf READ freshnessAsOf NOTIFY stateChanged)
 
 public:
     static constexpr std::chrono::milliseconds scanPause {320};
@@ -231,6 +233,10 @@ public:
     QString emptyActionLabel() const;
     QString tableKey() const;
     int distinctTiers() const;
+    // Whether any row has a day's change.
+    bool anyChange() const;
+    // The time of the desktop status pill: a live pivot scan's fetch, else the data's day.
+    QVariant freshnessAsOf() const;
 
 protected:
     // A reload of the discovery document, then a scan when one had been applied.
