@@ -43,7 +43,7 @@ Column {
             }
         }
         AppText {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             wrapMode: Text.WordWrap
             text: sheet.pivot ? "Fine-tune how pivot levels are calculated. These apply on Apply."
                               : "Tune how strict the level detection is. These apply on Apply."
@@ -59,7 +59,7 @@ Column {
         MarketScanSectionHeader { icon: "calculator"; text: "METHOD" }
         MarketScanChipBar {
             objectName: "methodChips"
-            width: parent.width
+            width: (parent ? parent.width : 0)
             chips: sheet.pivot ? sheet.notifier.methods.map(m => ({
                 label: MarketScanWords.pivotMethodLabel(m), selected: m === sheet.notifier.method,
                 action: () => sheet.notifier.setMethod(m) })) : []
@@ -70,7 +70,7 @@ Column {
         spacing: DesignMetrics.w(10)
         visible: sheet.pivot
         MarketScanMiniBlock {
-            width: (parent.width - parent.spacing) / 2
+            width: ((parent ? parent.width : 0) - (parent ? parent.spacing : 0)) / 2
             label: "Period"
             icon: "calendar"
             MarketScanSegment {
@@ -82,7 +82,7 @@ Column {
             }
         }
         MarketScanMiniBlock {
-            width: (parent.width - parent.spacing) / 2
+            width: ((parent ? parent.width : 0) - (parent ? parent.spacing : 0)) / 2
             label: "How close"
             icon: "target"
             MarketScanPercentChips {
@@ -101,7 +101,7 @@ Column {
         visible: !sheet.pivot
         MarketScanStepperBlock {
             objectName: "timesTested"
-            width: (parent.width - parent.spacing) / 2
+            width: ((parent ? parent.width : 0) - (parent ? parent.spacing : 0)) / 2
             label: "Times tested"
             value: sheet.notifier ? sheet.notifier.minTouches : 2
             lower: 2
@@ -110,7 +110,7 @@ Column {
         }
         MarketScanStepperBlock {
             objectName: "levelStrength"
-            width: (parent.width - parent.spacing) / 2
+            width: ((parent ? parent.width : 0) - (parent ? parent.spacing : 0)) / 2
             label: "Level strength"
             value: sheet.notifier ? sheet.notifier.strength : 3
             lower: 1
@@ -135,7 +135,7 @@ Column {
         spacing: DesignMetrics.w(10)
         MarketScanButton {
             objectName: "sheetReset"
-            width: (parent.width - parent.spacing) / 3
+            width: ((parent ? parent.width : 0) - (parent ? parent.spacing : 0)) / 3
             solid: false
             label: "Reset"
             icon: "rotate-ccw"
@@ -147,7 +147,7 @@ Column {
         }
         MarketScanButton {
             objectName: "sheetApply"
-            width: (parent.width - parent.spacing) * 2 / 3
+            width: ((parent ? parent.width : 0) - (parent ? parent.spacing : 0)) * 2 / 3
             label: "Apply"
             icon: "check"
             onTapped: {

@@ -12,7 +12,7 @@ MarketScanPanel {
     signal tapped()
 
     Row {
-        width: parent.width
+        width: (parent ? parent.width : 0)
         spacing: DesignMetrics.w(10)
         AppIcon {
             anchors.verticalCenter: parent.verticalCenter
@@ -21,14 +21,14 @@ MarketScanPanel {
             color: AppColors.brandGreen
         }
         Column {
-            width: parent.width - DesignMetrics.w(18) - DesignMetrics.w(16) - 2 * parent.spacing
+            width: (parent ? parent.width : 0) - DesignMetrics.w(18) - DesignMetrics.w(16) - 2 * (parent ? parent.spacing : 0)
             AppText {
                 text: "Advanced"
                 style: AppTextStyle.text13SemiBold.textPrimary
             }
             AppText {
                 objectName: "advancedSummary"
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 text: trigger.summary
                 elide: Text.ElideRight
                 maximumLineCount: 1

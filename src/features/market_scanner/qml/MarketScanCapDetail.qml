@@ -18,10 +18,10 @@ Column {
         objectName: "sizeScale"
         width: detail.width
         Column {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             spacing: DesignMetrics.w(8)
             Item {
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 height: scaleTitle.implicitHeight
                 MarketScanSectionHeader { id: scaleTitle; icon: "ruler"; text: "SIZE SCALE" }
                 AppText {
@@ -31,7 +31,7 @@ Column {
                 }
             }
             MarketLevelPainter {
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 height: 34
                 painter: "sizeScale"
                 value: detail.info.marketCap ?? 0
@@ -42,14 +42,14 @@ Column {
                 tickColor: AppColors.border
             }
             Row {
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 Repeater {
                     model: [{ label: "Small", colour: tones.amber }, { label: "Medium", colour: AppColors.info },
                             { label: "Large", colour: AppColors.brandGreen }]
                     delegate: Item {
                         required property var modelData
                         required property int index
-                        width: parent.width / 3
+                        width: (parent ? parent.width : 0) / 3
                         height: legend.implicitHeight
                         Row {
                             id: legend
@@ -73,10 +73,10 @@ Column {
         objectName: "floatBreakdown"
         width: detail.width
         Column {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             spacing: DesignMetrics.w(8)
             Item {
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 height: floatTitle.implicitHeight
                 MarketScanSectionHeader { id: floatTitle; icon: "chart-pie"; text: "FREELY TRADABLE" }
                 AppText {
@@ -87,24 +87,24 @@ Column {
                 }
             }
             Row {
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 height: DesignMetrics.w(12)
                 readonly property real total: (detail.info.floatWeight ?? 1) + (detail.info.heldWeight ?? 1)
                 Rectangle {
-                    width: parent.width * (detail.info.floatWeight ?? 1) / parent.total
-                    height: parent.height
+                    width: (parent ? parent.width : 0) * (detail.info.floatWeight ?? 1) / (parent ? parent.total : 0)
+                    height: (parent ? parent.height : 0)
                     radius: height / 2
                     color: AppColors.brandGreen
                 }
                 Rectangle {
-                    width: parent.width * (detail.info.heldWeight ?? 1) / parent.total
-                    height: parent.height
+                    width: (parent ? parent.width : 0) * (detail.info.heldWeight ?? 1) / (parent ? parent.total : 0)
+                    height: (parent ? parent.height : 0)
                     radius: height / 2
                     color: tones.alpha(AppColors.textTertiary, 0.35)
                 }
             }
             Item {
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 height: tradable.implicitHeight
                 Row {
                     spacing: DesignMetrics.w(5)
@@ -124,7 +124,7 @@ Column {
     MarketScanPanel {
         width: detail.width
         MarketScanStatGrid {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             columns: 2
             stats: detail.info.stats ?? []
         }

@@ -128,12 +128,12 @@ DeskScannerFrame {
                         { label: "Support", keys: desk.n.levelKeys.filter(k => k.startsWith("s")) }].filter(g => g.keys.length > 0) : []
                     delegate: Column {
                         required property var modelData
-                        width: parent.width
+                        width: (parent ? parent.width : 0)
                         spacing: 4
                         AppText { text: modelData.label; style: DeskText.caption }
                         DeskChipWrap {
                             objectName: "levelChips_" + modelData.label
-                            width: parent.width
+                            width: (parent ? parent.width : 0)
                             options: modelData.keys.map(k => ({ value: k, label: k.toUpperCase(),
                                                                 color: tones.desk(MarketScanWords.pivotLevelTone(k)) }))
                             selected: [desk.n.pivotLevel ?? ""]
@@ -278,11 +278,11 @@ DeskScannerFrame {
             Column {
                 spacing: 0
                 // Pivot.
-                DeskScanSubLabel { visible: desk.pivot; width: parent.width; text: "Method" }
+                DeskScanSubLabel { visible: desk.pivot; width: (parent ? parent.width : 0); text: "Method" }
                 DeskChipWrap {
                     objectName: "methodChips"
                     visible: desk.pivot
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     options: desk.ready && desk.pivot ? desk.n.methods.map(m => ({ value: m, label: MarketScanWords.pivotMethodLabel(m) })) : []
                     selected: [desk.n ? desk.n.method : ""]
                     toggleAction: v => {
@@ -293,11 +293,11 @@ DeskScannerFrame {
                 // Support and resistance.
                 Row {
                     visible: desk.sr
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     spacing: 8
                     MarketScanDeskStepper {
                         objectName: "minTouches"
-                        width: (parent.width - parent.spacing) / 2
+                        width: ((parent ? parent.width : 0) - (parent ? parent.spacing : 0)) / 2
                         label: "Min touches"
                         value: desk.n ? desk.n.minTouches : 2
                         lower: 2
@@ -309,7 +309,7 @@ DeskScannerFrame {
                     }
                     MarketScanDeskStepper {
                         objectName: "minStrength"
-                        width: (parent.width - parent.spacing) / 2
+                        width: ((parent ? parent.width : 0) - (parent ? parent.spacing : 0)) / 2
                         label: "Min strength"
                         value: desk.n ? desk.n.strength : 3
                         lower: 1
@@ -321,11 +321,11 @@ DeskScannerFrame {
                     }
                 }
                 Item { visible: desk.pivot || desk.sr; width: 1; height: 14 }
-                DeskScanSubLabel { visible: desk.pivot || desk.sr; width: parent.width; text: desk.pivot ? "Near within" : "Near band" }
+                DeskScanSubLabel { visible: desk.pivot || desk.sr; width: (parent ? parent.width : 0); text: desk.pivot ? "Near within" : "Near band" }
                 MarketScanDeskPercentChips {
                     objectName: "proximityChips"
                     visible: desk.pivot || desk.sr
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     fractions: desk.fractions
                     current: desk.n ? desk.n.proximity : 0
                     changeAction: v => {
@@ -334,31 +334,31 @@ DeskScannerFrame {
                     }
                 }
                 // Fibonacci.
-                DeskScanSubLabel { visible: desk.fib && desk.ready && desk.n.tolerances.length > 0; width: parent.width; text: "Within" }
+                DeskScanSubLabel { visible: desk.fib && desk.ready && desk.n.tolerances.length > 0; width: (parent ? parent.width : 0); text: "Within" }
                 MarketScanDeskPercentChips {
                     objectName: "toleranceChips"
                     visible: desk.fib && desk.ready && desk.n.tolerances.length > 0
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     fractions: desk.ready ? desk.n.tolerances : []
                     current: desk.n ? desk.n.tolerance : 0
                     changeAction: v => desk.n.setTolerance(v)
                 }
                 Item { visible: desk.fib && desk.ready && desk.n.tolerances.length > 0; width: 1; height: 14 }
-                DeskScanSubLabel { visible: desk.fib && desk.ready && desk.n.deskLookbackKeys.length > 0; width: parent.width; text: "Lookback" }
+                DeskScanSubLabel { visible: desk.fib && desk.ready && desk.n.deskLookbackKeys.length > 0; width: (parent ? parent.width : 0); text: "Lookback" }
                 DeskChipWrap {
                     objectName: "lookbackChips"
                     visible: desk.fib && desk.ready && desk.n.deskLookbackKeys.length > 0
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     options: desk.ready ? desk.n.deskLookbackKeys.map(k => ({ value: k, label: MarketScanWords.periodLabel(k) })) : []
                     selected: [desk.n ? desk.n.lookback : ""]
                     toggleAction: v => desk.n.setLookback(v)
                 }
                 Item { visible: desk.fib && desk.ready && desk.n.deskLookbackKeys.length > 0; width: 1; height: 14 }
-                DeskScanSubLabel { visible: desk.fib && desk.ready && desk.n.deskSwingSizeKeys.length > 0; width: parent.width; text: "Min move" }
+                DeskScanSubLabel { visible: desk.fib && desk.ready && desk.n.deskSwingSizeKeys.length > 0; width: (parent ? parent.width : 0); text: "Min move" }
                 DeskChipWrap {
                     objectName: "swingChips"
                     visible: desk.fib && desk.ready && desk.n.deskSwingSizeKeys.length > 0
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     options: desk.ready ? desk.n.deskSwingSizeKeys.map(k => ({ value: k, label: MarketScanWords.deskSwingSizeLabel(k) })) : []
                     selected: [desk.n ? desk.n.swingSize : ""]
                     toggleAction: v => desk.n.setSwingSize(v)
@@ -429,6 +429,7 @@ DeskScannerFrame {
     }
     DeskScanColumn { id: ltpColumn; kind: "ltp"; width: 88; priority: 1; value: row => row.ltp > 0 ? row.ltp : null }
 
+    // Tag columns keep their tags and headers at the start of the cell.
     readonly property list<DeskColumn> pivotColumns: n !== null && n.anyChange
         ? [stockColumn, sectorColumn, pivotZoneColumn, ltpColumn, changeColumn, signalColumn, nearestColumn, levelPriceColumn]
         : [stockColumn, sectorColumn, pivotZoneColumn, ltpColumn, signalColumn, nearestColumn, levelPriceColumn]
@@ -436,7 +437,7 @@ DeskScannerFrame {
     DeskScanColumn { id: changeColumn; kind: "change"; width: 92; priority: 1; role: "changePct" }
     DeskScanColumn {
         id: signalColumn
-        kind: "tag"; label: "Signal"; width: 100; priority: 0; numeric: true; role: "signalText"
+        kind: "tag"; label: "Signal"; width: 100; priority: 0; role: "signalText"
         colorOf: row => row.signalKind === "breakout" ? AppColors.gain : row.signalKind === "breakdown" ? AppColors.loss : AppColors.brandGreen
         iconOf: row => row.signalKind === "breakout" ? "trending-up" : row.signalKind === "breakdown" ? "trending-down" : "target"
         sortKey: row => row.signalSort
@@ -479,7 +480,7 @@ DeskScannerFrame {
                                                     floatCapColumn, floatPctColumn, sharesColumn, floatSharesColumn]
     DeskScanColumn {
         id: sizeColumn
-        kind: "tag"; label: "Size"; width: 92; numeric: true; role: "tierLabel"
+        kind: "tag"; label: "Size"; width: 92; role: "tierLabel"
         priority: desk.n !== null && desk.n.distinctTiers > 1 ? 0 : 6
         colorOf: row => row.tier === "high" ? DeskControls.brandText : row.tier === "mid" ? DeskPalette.blue : DeskPalette.amber
         sortKey: row => row.marketCap ?? null
@@ -515,7 +516,7 @@ DeskScannerFrame {
                                                     fibLevelPriceColumn, moveSizeColumn, swingColumn]
     DeskScanColumn {
         id: trendColumn
-        kind: "tag"; label: "Trend"; width: 104; priority: 0; numeric: true; role: "trendTag"
+        kind: "tag"; label: "Trend"; width: 104; priority: 0; role: "trendTag"
         colorOf: row => row.trendTag === "Uptrend" ? AppColors.gain : AppColors.loss
         iconOf: row => row.trendTag === "Uptrend" ? "trending-up" : "trending-down"
     }
@@ -568,7 +569,7 @@ DeskScannerFrame {
                                                    touchesColumn, lastTouchColumn, nearColumn]
     DeskScanColumn {
         id: zoneColumn
-        kind: "tag"; label: "Zone"; width: 128; priority: 0; numeric: true; role: "zoneText"
+        kind: "tag"; label: "Zone"; width: 128; priority: 0; role: "zoneText"
         colorOf: row => row.zoneSupport ? AppColors.gain : AppColors.loss
         iconOf: row => row.zoneSupport ? "arrow-down-to-line" : "arrow-up-to-line"
         sortKey: row => row.zoneLow ?? null
@@ -590,7 +591,7 @@ DeskScannerFrame {
     }
     DeskScanColumn {
         id: nearColumn
-        kind: "tag"; label: "Near"; width: 104; priority: 4; numeric: true; role: "nearTag"
+        kind: "tag"; label: "Near"; width: 104; priority: 4; role: "nearTag"
         colorOf: row => tones.app(row.nearTone)
     }
 }

@@ -25,7 +25,7 @@ Rectangle {
         width: box.width - 24
         spacing: 8
         Item {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             height: boxTitle.implicitHeight
             AppText {
                 id: boxTitle
@@ -35,7 +35,7 @@ Rectangle {
             AppText {
                 objectName: "boxTrailing"
                 anchors.right: parent.right
-                width: Math.min(implicitWidth, parent.width - boxTitle.implicitWidth - 8)
+                width: Math.min(implicitWidth, (parent ? parent.width : 0) - boxTitle.implicitWidth - 8)
                 horizontalAlignment: Text.AlignRight
                 text: box.trailingText
                 style: DeskText.caption
@@ -45,7 +45,7 @@ Rectangle {
         }
         Item {
             id: holder
-            width: parent.width
+            width: (parent ? parent.width : 0)
             height: childrenRect.height
             onChildrenChanged: {
                 for (let i = 0; i < children.length; ++i)

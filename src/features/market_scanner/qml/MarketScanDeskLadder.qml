@@ -19,17 +19,18 @@ MarketScanDeskBox {
         Repeater {
             model: ladder.rows
             delegate: Item {
+                id: ladderRow
                 required property var modelData
                 required property int index
                 readonly property color tone: tones.desk(modelData.tone)
                 objectName: "ladderRow" + index
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 height: modelData.isPrice ? 26 : 28
                 Rectangle {
                     visible: !modelData.isPrice && modelData.marked
                     anchors.fill: parent
                     radius: 6
-                    color: tones.alpha(parent.tone, DeskPalette.isDark ? 0.12 : 0.08)
+                    color: tones.alpha(ladderRow.tone, DeskPalette.isDark ? 0.12 : 0.08)
                 }
                 Row {
                     visible: !modelData.isPrice
@@ -43,7 +44,7 @@ MarketScanDeskBox {
                             id: tag
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData.label
-                            color: parent.parent.parent.tone
+                            color: ladderRow.tone
                             mapped: false
                         }
                     }
@@ -56,7 +57,7 @@ MarketScanDeskBox {
                         objectName: "ladderNote"
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.note
-                        style: modelData.marked ? DeskText.caption.weight(600).color(parent.parent.tone) : DeskText.caption
+                        style: modelData.marked ? DeskText.caption.weight(600).color(ladderRow.tone) : DeskText.caption
                     }
                 }
                 AppText {
@@ -71,7 +72,7 @@ MarketScanDeskBox {
                     objectName: "ltpRow"
                     visible: modelData.isPrice
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     spacing: 8
                     AppText {
                         width: 56
@@ -81,7 +82,7 @@ MarketScanDeskBox {
                     }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 56 - ltpPrice.implicitWidth - 2 * parent.spacing
+                        width: (parent ? parent.width : 0) - 56 - ltpPrice.implicitWidth - 2 * (parent ? parent.spacing : 0)
                         height: 1.5
                         color: tones.alpha(DeskPalette.text, 0.55)
                     }

@@ -19,7 +19,7 @@ DeskScanFilterGroup {
         AppText {
             id: titleText
             objectName: "deskSectionTitle"
-            width: parent.width - (section.trailing ? section.trailing.implicitWidth + 8 : 0)
+            width: (parent ? parent.width : 0) - (section.trailing ? section.trailing.implicitWidth + 8 : 0)
             text: section.title
             style: DeskText.overline.weight(600).color(DeskPalette.textSecondary)
             elide: Text.ElideRight

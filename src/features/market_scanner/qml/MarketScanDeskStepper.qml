@@ -27,10 +27,11 @@ Column {
         Repeater {
             model: [{ name: "Less", icon: "minus", step: -1 }, { name: "More", icon: "plus", step: 1 }]
             delegate: DeskHover {
+                id: stepButton
                 required property var modelData
                 readonly property bool open: modelData.step < 0 ? stepper.value > stepper.lower : stepper.value < stepper.upper
                 objectName: "stepper" + modelData.name
-                x: modelData.step < 0 ? 2 : parent.width - width - 2
+                x: modelData.step < 0 ? 2 : (parent ? parent.width : 0) - width - 2
                 y: 2
                 width: 28
                 height: 28
@@ -43,7 +44,7 @@ Column {
                         anchors.centerIn: parent
                         name: modelData.icon
                         size: 14
-                        color: parent.parent.open ? DeskPalette.textSecondary
+                        color: stepButton.open ? DeskPalette.textSecondary
                                                   : Qt.rgba(DeskPalette.textMuted.r, DeskPalette.textMuted.g, DeskPalette.textMuted.b, 0.5)
                     }
                 }

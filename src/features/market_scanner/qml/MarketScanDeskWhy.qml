@@ -99,7 +99,7 @@ DeskScanWhy {
             Column {
                 spacing: 6
                 MarketLevelPainter {
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     height: 30
                     painter: "sizeScale"
                     value: (why?.view?.size?.value ?? 0)
@@ -110,14 +110,14 @@ DeskScanWhy {
                     tickColor: DeskPalette.isDark ? Qt.rgba(1, 1, 1, 0x1F / 255) : Qt.rgba(0x0F / 255, 0x17 / 255, 0x2A / 255, 0x17 / 255)
                 }
                 Row {
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     Repeater {
                         model: [{ label: "Small", colour: DeskPalette.amber }, { label: "Medium", colour: DeskPalette.blue },
                                 { label: "Large", colour: DeskControls.brandText }]
                         delegate: Item {
                             required property var modelData
                             required property int index
-                            width: parent.width / 3
+                            width: (parent ? parent.width : 0) / 3
                             height: 16
                             MarketScanLegendDot {
                                 anchors.horizontalCenter: index === 1 ? parent.horizontalCenter : undefined
@@ -140,24 +140,24 @@ DeskScanWhy {
             Column {
                 spacing: 8
                 Row {
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     height: 8
                     readonly property real total: (why?.view?.float?.floatWeight ?? 1) + (why?.view?.float?.heldWeight ?? 1)
                     Rectangle {
-                        width: parent.width * (why?.view?.float?.floatWeight ?? 1) / parent.total
+                        width: (parent ? parent.width : 0) * (why?.view?.float?.floatWeight ?? 1) / (parent ? parent.total : 0)
                         height: 8
                         radius: 4
                         color: "#009E72"
                     }
                     Rectangle {
-                        width: parent.width * (why?.view?.float?.heldWeight ?? 1) / parent.total
+                        width: (parent ? parent.width : 0) * (why?.view?.float?.heldWeight ?? 1) / (parent ? parent.total : 0)
                         height: 8
                         radius: 4
                         color: DeskPalette.isDark ? Qt.rgba(1, 1, 1, 0x1F / 255) : Qt.rgba(0x0F / 255, 0x17 / 255, 0x2A / 255, 0x17 / 255)
                     }
                 }
                 Item {
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     height: 16
                     MarketScanLegendDot { colour: "#009E72"; label: (why?.view?.float?.floatText ?? "") }
                     MarketScanLegendDot { anchors.right: parent.right; colour: DeskPalette.textMuted; label: (why?.view?.float?.heldText ?? "") }

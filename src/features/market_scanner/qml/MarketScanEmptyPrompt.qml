@@ -14,7 +14,7 @@ MarketScanPanel {
     inset: DesignMetrics.w(18)
 
     Column {
-        width: parent.width
+        width: (parent ? parent.width : 0)
         spacing: DesignMetrics.w(8)
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -31,7 +31,7 @@ MarketScanPanel {
         }
         AppText {
             objectName: "emptyTitle"
-            width: parent.width
+            width: (parent ? parent.width : 0)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: prompt.title
@@ -39,7 +39,7 @@ MarketScanPanel {
         }
         AppText {
             objectName: "emptyMessage"
-            width: parent.width
+            width: (parent ? parent.width : 0)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: prompt.message

@@ -19,7 +19,7 @@ Column {
     MarketScanPanel {
         width: detail.width
         MarketScanStatGrid {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             columns: 3
             stats: detail.info.stats ?? []
         }
@@ -29,23 +29,24 @@ Column {
         visible: detail.lines.length > 0
         width: detail.width
         Column {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             Repeater {
                 model: detail.lines
                 delegate: Column {
                     required property var modelData
                     required property int index
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     Rectangle {
                         visible: index > 0
-                        width: parent.width
+                        width: (parent ? parent.width : 0)
                         height: visible ? 1 : 0
                         color: tones.alpha(AppColors.border, 0.5)
                     }
                     Rectangle {
+                        id: fibLine
                         objectName: "fibLine" + index
                         readonly property color tone: modelData.nearest ? AppColors.brandGreen : AppColors.textSecondary
-                        width: parent.width
+                        width: (parent ? parent.width : 0)
                         height: DesignMetrics.w(40)
                         radius: DesignMetrics.w(10)
                         color: modelData.nearest ? tones.alpha(AppColors.brandGreen, 0.08) : "transparent"
@@ -57,11 +58,11 @@ Column {
                                 width: DesignMetrics.w(46)
                                 height: DesignMetrics.w(22)
                                 radius: DesignMetrics.w(7)
-                                color: tones.alpha(parent.parent.tone, 0.13)
+                                color: tones.alpha(fibLine.tone, 0.13)
                                 AppText {
                                     anchors.centerIn: parent
                                     text: modelData.label
-                                    style: AppTextStyle.text11Bold.color(parent.parent.parent.tone)
+                                    style: AppTextStyle.text11Bold.color(fibLine.tone)
                                 }
                             }
                             AppText {

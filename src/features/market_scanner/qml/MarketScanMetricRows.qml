@@ -25,7 +25,7 @@ Column {
                     required property var modelData
                     width: line.cells.length === 1 ? line.width : line.width / 3
                     AppText {
-                        width: parent.width - DesignMetrics.w(6)
+                        width: (parent ? parent.width : 0) - DesignMetrics.w(6)
                         text: modelData.label.toUpperCase()
                         style: AppTextStyle.text10Medium.textTertiary.letterSpacing(0.4)
                         elide: Text.ElideRight
@@ -33,7 +33,7 @@ Column {
                     }
                     AppText {
                         objectName: "metric_" + modelData.label
-                        width: parent.width - DesignMetrics.w(6)
+                        width: (parent ? parent.width : 0) - DesignMetrics.w(6)
                         text: modelData.value
                         style: AppTextStyle.text13SemiBold.textPrimary
                         elide: Text.ElideRight

@@ -26,7 +26,7 @@ Rectangle {
         MarketScanSectionHeader { icon: block.icon; text: block.label.toUpperCase() }
         Item {
             id: holder
-            width: parent.width
+            width: (parent ? parent.width : 0)
             height: childrenRect.height
             onChildrenChanged: {
                 for (let i = 0; i < children.length; ++i)

@@ -15,15 +15,15 @@ Item {
     implicitWidth: parent ? parent.width : 343
     implicitHeight: surface.implicitHeight
 
-    Rectangle {
+    BoxShadow {
         visible: panel.shadow
-        x: 0
-        y: DesignMetrics.w(8)
         width: surface.width
         height: surface.height
         radius: surface.radius
-        color: Qt.rgba(0, 0, 0, 0.18)
-        opacity: 0.35
+        // The layered stand-in for an 18 px blur darkens more than one: a lighter black.
+        color: Qt.rgba(0, 0, 0, 0.1)
+        blur: 18
+        offsetY: 8
     }
     ScannerPanel {
         id: surface

@@ -132,13 +132,13 @@ Rectangle {
 
                 ScannerLoadingCard {
                     objectName: "discoveryLoading"
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     visible: phone.notifier !== null && !phone.notifier.hasDiscovery && phone.notifier.isLoadingDiscovery
                     message: "Loading scanner..."
                 }
                 ScannerErrorCard {
                     objectName: "discoveryError"
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     visible: phone.notifier !== null && !phone.notifier.hasDiscovery && !phone.notifier.isLoadingDiscovery
                              && phone.notifier.discoveryError.length > 0
                     title: "Scanner could not load"
@@ -147,7 +147,7 @@ Rectangle {
                 }
                 Loader {
                     id: bodyLoader
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     active: phone.notifier !== null && phone.notifier.hasDiscovery
                     sourceComponent: MarketScanPhoneBody {
                         width: bodyColumn.width

@@ -46,12 +46,12 @@ Column {
         visible: body.kind === "pivot"
         width: body.width
         Column {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             spacing: DesignMetrics.w(10)
             MarketScanSectionHeader { icon: "eye"; text: "SHOW ME" }
             MarketScanChipBar {
                 objectName: "signalChips"
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 chips: body.kind !== "pivot" ? [] : [
                     { label: "All", selected: body.notifier.signal === null, action: () => body.notifier.setSignal(null) },
                     { label: "Near a level", icon: "target", selected: body.notifier.signal === "near",
@@ -64,7 +64,7 @@ Column {
             }
             Item {
                 visible: body.kind === "pivot" && body.notifier.levelKeys.length > 0
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 height: visible ? atLevel.implicitHeight : 0
                 MarketScanSectionHeader { id: atLevel; icon: "git-commit-horizontal"; text: "AT LEVEL" }
                 AppText {
@@ -86,7 +86,7 @@ Column {
                 delegate: MarketScanLevelGroup {
                     required property var modelData
                     objectName: "levelGroup_" + modelData.label
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     label: modelData.label
                     keys: modelData.keys
                     selected: body.notifier.pivotLevel
@@ -102,17 +102,17 @@ Column {
         visible: body.kind === "supportResistance"
         width: body.width
         Column {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             spacing: DesignMetrics.w(10)
             MarketScanSectionHeader { icon: "eye"; text: "SHOW ME" }
             AppText {
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 wrapMode: Text.WordWrap
                 text: "Stocks sitting near a price floor (support) or ceiling (resistance)."
                 style: AppTextStyle.base.size(11).textTertiary
             }
             Row {
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 spacing: DesignMetrics.w(8)
                 Repeater {
                     model: [{ key: null, label: "Both", icon: "arrow-up-down", color: body.brand },
@@ -121,7 +121,7 @@ Column {
                     delegate: MarketScanPill {
                         required property var modelData
                         objectName: "type_" + modelData.label
-                        width: (parent.width - 2 * parent.spacing) / 3
+                        width: ((parent ? parent.width : 0) - 2 * (parent ? parent.spacing : 0)) / 3
                         fill: true
                         iconFirst: true
                         label: modelData.label
@@ -136,13 +136,13 @@ Column {
             }
             MarketScanSectionHeader { icon: "ruler"; text: "HOW CLOSE" }
             AppText {
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 wrapMode: Text.WordWrap
                 text: "The default band only catches stocks approaching a zone. Widen it to include ones already sitting in one."
                 style: AppTextStyle.base.size(11).textTertiary
             }
             Row {
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 spacing: DesignMetrics.w(8)
                 Repeater {
                     model: [{ label: "Tight", low: 1, high: 2 }, { label: "Normal", low: 0, high: 4 },
@@ -150,7 +150,7 @@ Column {
                     delegate: MarketScanPill {
                         required property var modelData
                         objectName: "band_" + modelData.label
-                        width: (parent.width - 2 * parent.spacing) / 3
+                        width: ((parent ? parent.width : 0) - 2 * (parent ? parent.spacing : 0)) / 3
                         fill: true
                         label: modelData.label
                         restingText: AppColors.textSecondary
@@ -178,11 +178,11 @@ Column {
         visible: body.kind === "fibonacci"
         width: body.width
         Column {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             spacing: DesignMetrics.w(12)
             MarketScanSegment {
                 objectName: "modeSegment"
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 values: body.kind === "fibonacci" ? body.notifier.modes : []
                 selected: body.notifier ? body.notifier.mode : ""
                 labelOf: v => MarketScanWords.fibModeLabel(v)
@@ -191,7 +191,7 @@ Column {
             MarketScanSectionHeader { icon: "git-merge"; text: "LEVELS" }
             MarketScanChipBar {
                 objectName: "levelChips"
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 // The chips keep the options' order, not the order chosen.
                 chips: body.kind !== "fibonacci" ? [] : [{ label: "Any level", selected: body.notifier.levels.length === 0 }]
                     .concat(body.notifier.modeLevels.map(v => ({
@@ -199,7 +199,7 @@ Column {
                         action: () => body.notifier.toggleLevel(v) })))
             }
             MarketScanMiniBlock {
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 label: "How close"
                 icon: "target"
                 MarketScanPercentChips {
@@ -210,7 +210,7 @@ Column {
                 }
             }
             MarketScanMiniBlock {
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 label: "Period"
                 icon: "calendar"
                 MarketScanSegment {
@@ -224,7 +224,7 @@ Column {
             MarketScanSectionHeader { icon: "waves-horizontal"; text: "MOVE SIZE" }
             MarketScanChipBar {
                 objectName: "swingChips"
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 chips: body.kind !== "fibonacci" ? [] : body.notifier.swingSizeKeys.map(k => ({
                     label: MarketScanWords.swingSizeLabel(k), selected: k === body.notifier.swingSize,
                     action: () => body.notifier.setSwingSize(k) }))
@@ -238,10 +238,10 @@ Column {
         visible: body.kind === "capitalization"
         width: body.width
         Column {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             spacing: DesignMetrics.w(12)
             Item {
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 height: sizeHeader.implicitHeight
                 MarketScanSectionHeader { id: sizeHeader; icon: "layers-3"; text: "COMPANY SIZE" }
                 AppText {
@@ -253,7 +253,7 @@ Column {
             }
             Row {
                 id: tiles
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 spacing: DesignMetrics.w(10)
                 readonly property var keys: body.kind === "capitalization" ? body.notifier.tierKeys : []
                 Repeater {
@@ -274,10 +274,10 @@ Column {
                             id: tileColumn
                             x: DesignMetrics.w(10)
                             y: DesignMetrics.w(10)
-                            width: parent.width - 2 * DesignMetrics.w(10)
+                            width: (parent ? parent.width : 0) - 2 * DesignMetrics.w(10)
                             spacing: DesignMetrics.w(2)
                             Item {
-                                width: parent.width
+                                width: (parent ? parent.width : 0)
                                 height: tileCount.implicitHeight
                                 AppText {
                                     id: tileCount
@@ -315,6 +315,7 @@ Column {
         }
     }
     Item {
+        id: orderSwitch
         objectName: "capOrder"
         visible: body.kind === "capitalization"
         width: body.width
@@ -324,15 +325,15 @@ Column {
         Rectangle {
             anchors.right: parent.right
             width: 2 * DesignMetrics.w(88)
-            height: parent.height
+            height: (parent ? parent.height : 0)
             radius: height / 2
             color: tones.alpha(AppColors.background, 0.5)
             border.width: 1
             border.color: AppColors.border
             Rectangle {
-                x: parent.parent.biggest ? 0 : DesignMetrics.w(88)
+                x: orderSwitch.biggest ? 0 : DesignMetrics.w(88)
                 width: DesignMetrics.w(88)
-                height: parent.height
+                height: (parent ? parent.height : 0)
                 radius: height / 2
                 color: AppColors.surface
                 Behavior on x { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }

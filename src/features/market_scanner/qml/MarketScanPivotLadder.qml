@@ -21,11 +21,11 @@ Column {
         visible: (ladder.info.note ?? "").length > 0
         width: ladder.width
         Row {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             spacing: DesignMetrics.w(8)
             AppIcon { name: "info"; size: DesignMetrics.sp(15); color: AppColors.textSecondary }
             AppText {
-                width: parent.width - DesignMetrics.w(23)
+                width: (parent ? parent.width : 0) - DesignMetrics.w(23)
                 wrapMode: Text.WordWrap
                 text: ladder.info.note ?? ""
                 style: AppTextStyle.text12Regular.textSecondary
@@ -34,6 +34,7 @@ Column {
     }
 
     Row {
+        id: context
         objectName: "pivotContext"
         visible: ladder.info.resistance !== undefined || ladder.info.support !== undefined
         width: ladder.width
@@ -42,11 +43,12 @@ Column {
                                       ladder.info.support ? { title: "Next support", tone: "gain", icon: "arrow-down-to-line", level: ladder.info.support } : null]
                                      .filter(t => t !== null)
         Repeater {
-            model: parent.tiles
+            model: context.tiles
             delegate: Rectangle {
+                id: contextTile
                 required property var modelData
                 readonly property color tint: tones.app(modelData.tone)
-                width: (ladder.width - (parent.tiles.length - 1) * parent.spacing) / parent.tiles.length
+                width: (ladder.width - (context.tiles.length - 1) * context.spacing) / context.tiles.length
                 height: tileColumn.implicitHeight + 2 * DesignMetrics.w(10)
                 radius: DesignMetrics.w(12)
                 color: tones.alpha(tint, 0.08)
@@ -56,7 +58,7 @@ Column {
                     id: tileColumn
                     x: DesignMetrics.w(10)
                     y: DesignMetrics.w(10)
-                    width: parent.width - 2 * DesignMetrics.w(10)
+                    width: (parent ? parent.width : 0) - 2 * DesignMetrics.w(10)
                     Row {
                         spacing: DesignMetrics.w(4)
                         AppIcon { name: modelData.icon; size: DesignMetrics.sp(12); color: AppColors.textTertiary }
@@ -64,9 +66,9 @@ Column {
                     }
                     AppText {
                         objectName: "context_" + modelData.level.label
-                        width: parent.width
+                        width: (parent ? parent.width : 0)
                         text: modelData.level.label + "  " + modelData.level.away
-                        style: AppTextStyle.text13Bold.color(parent.parent.tint)
+                        style: AppTextStyle.text13Bold.color(contextTile.tint)
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
@@ -80,11 +82,11 @@ Column {
         visible: ladder.levels.length > 0
         width: ladder.width
         Item {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             height: DesignMetrics.w(30) * ladder.levels.length
             MarketLevelPainter {
                 width: 26
-                height: parent.height
+                height: (parent ? parent.height : 0)
                 painter: "pivotRail"
                 levels: ladder.levels
                 marker: ladder.info.marker ?? null
@@ -97,13 +99,13 @@ Column {
             }
             Column {
                 x: 26 + DesignMetrics.w(8)
-                width: parent.width - x
+                width: (parent ? parent.width : 0) - x
                 Repeater {
                     model: ladder.levels
                     delegate: Item {
                         required property var modelData
                         objectName: "level_" + modelData.label
-                        width: parent.width
+                        width: (parent ? parent.width : 0)
                         height: DesignMetrics.w(30)
                         Row {
                             anchors.verticalCenter: parent.verticalCenter

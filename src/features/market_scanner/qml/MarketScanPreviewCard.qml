@@ -54,7 +54,7 @@ Rectangle {
         spacing: DesignMetrics.w(10)
 
         Item {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             height: previewTitle.implicitHeight
             Row {
                 spacing: DesignMetrics.w(6)
@@ -83,7 +83,7 @@ Rectangle {
         MarketLevelPainter {
             id: painter
             objectName: "previewPainter"
-            width: parent.width
+            width: (parent ? parent.width : 0)
             height: DesignMetrics.w(96)
             painter: card.view.painter ?? ""
             signal: card.view.signal ?? ""
@@ -104,12 +104,12 @@ Rectangle {
         }
 
         Item {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             height: readout.implicitHeight
             Row {
                 id: readout
                 objectName: "previewReadout"
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 spacing: DesignMetrics.w(8)
                 AppIcon {
                     anchors.verticalCenter: parent.verticalCenter
@@ -120,7 +120,7 @@ Rectangle {
                 AppText {
                     objectName: "previewHeadline"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - DesignMetrics.w(16) - detail.implicitWidth - 2 * parent.spacing
+                    width: (parent ? parent.width : 0) - DesignMetrics.w(16) - detail.implicitWidth - 2 * (parent ? parent.spacing : 0)
                     text: card.view.headline ?? ""
                     style: AppTextStyle.text13SemiBold.color(tones.app(card.view.tone ?? ""))
                     elide: Text.ElideRight

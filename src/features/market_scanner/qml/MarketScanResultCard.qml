@@ -16,10 +16,10 @@ MarketScanPanel {
     shadow: true
 
     Column {
-        width: parent.width
+        width: (parent ? parent.width : 0)
         spacing: DesignMetrics.w(10)
         Row {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             spacing: DesignMetrics.w(8)
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
@@ -29,14 +29,14 @@ MarketScanPanel {
                 color: tones.app(card.item ? card.item.accent : "")
             }
             Column {
-                width: parent.width - DesignMetrics.w(8) - parent.spacing - (badge.visible ? badge.width + parent.spacing : 0)
+                width: (parent ? parent.width : 0) - DesignMetrics.w(8) - (parent ? parent.spacing : 0) - (badge.visible ? badge.width + parent.spacing : 0)
                 AppText {
                     objectName: "cardSymbol"
                     text: card.item ? card.item.symbol : ""
                     style: AppTextStyle.text15Bold.textPrimary
                 }
                 AppText {
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     text: card.item ? card.item.subtitle : ""
                     style: AppTextStyle.text11Regular.textSecondary
                     elide: Text.ElideRight
@@ -53,7 +53,7 @@ MarketScanPanel {
             }
         }
         MarketScanMetricRows {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             metrics: card.item ? card.item.metrics : []
         }
     }

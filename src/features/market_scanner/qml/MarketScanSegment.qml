@@ -44,7 +44,7 @@ Rectangle {
                 height: segment.height - 6
                 AppText {
                     anchors.centerIn: parent
-                    width: Math.min(implicitWidth, parent.width - 4)
+                    width: Math.min(implicitWidth, (parent ? parent.width : 0) - 4)
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 8
                     text: segment.labelOf(modelData)

@@ -15,27 +15,27 @@ MarketScanPanel {
     objectName: "srLadder"
 
     Column {
-        width: parent.width
+        width: (parent ? parent.width : 0)
         Repeater {
             model: ladder.rows
             delegate: Column {
                 required property var modelData
                 required property int index
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 Item {
                     visible: index > 0
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     height: visible ? DesignMetrics.w(12) : 0
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width
+                        width: (parent ? parent.width : 0)
                         height: 1
                         color: tones.alpha(AppColors.border, 0.5)
                     }
                 }
                 Item {
                     objectName: "srRow" + index
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     height: rowColumn.implicitHeight
                     Row {
                         spacing: DesignMetrics.w(10)

@@ -19,7 +19,7 @@ Flow {
             required property var modelData
             width: (grid.width - (grid.columns - 1) * grid.gap) / grid.columns
             AppText {
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 text: modelData.label.toUpperCase()
                 style: AppTextStyle.text10Medium.textTertiary.letterSpacing(0.4)
                 elide: Text.ElideRight
@@ -27,7 +27,7 @@ Flow {
             }
             AppText {
                 objectName: "grid_" + modelData.label
-                width: parent.width
+                width: (parent ? parent.width : 0)
                 text: modelData.value
                 style: AppTextStyle.text13SemiBold.textPrimary
                 elide: Text.ElideRight

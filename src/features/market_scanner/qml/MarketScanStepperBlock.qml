@@ -19,6 +19,7 @@ MarketScanMiniBlock {
         Repeater {
             model: ["minus", "value", "plus"]
             delegate: Item {
+                id: stepItem
                 required property string modelData
                 readonly property bool isButton: modelData !== "value"
                 readonly property bool enabledButton: modelData === "minus" ? block.value > block.lower
@@ -27,28 +28,28 @@ MarketScanMiniBlock {
                 width: isButton ? DesignMetrics.w(30) : stepRow.width - 2 * DesignMetrics.w(30)
                 height: DesignMetrics.w(30)
                 Rectangle {
-                    visible: parent.isButton
+                    visible: stepItem.isButton
                     anchors.fill: parent
                     radius: width / 2
-                    color: parent.enabledButton ? AppColors.surface
+                    color: stepItem.enabledButton ? AppColors.surface
                                                 : Qt.rgba(AppColors.surface.r, AppColors.surface.g, AppColors.surface.b, 0.5)
                     border.width: 1
                     border.color: AppColors.border
                     AppIcon {
                         anchors.centerIn: parent
-                        name: parent.parent.isButton ? modelData : "minus"
+                        name: stepItem.isButton ? modelData : "minus"
                         size: DesignMetrics.sp(15)
-                        color: parent.parent.enabledButton ? AppColors.textPrimary : AppColors.textTertiary
+                        color: stepItem.enabledButton ? AppColors.textPrimary : AppColors.textTertiary
                     }
                 }
                 AppText {
-                    visible: !parent.isButton
+                    visible: !stepItem.isButton
                     anchors.centerIn: parent
                     text: String(block.value)
                     style: AppTextStyle.text18SemiBold.textPrimary
                 }
                 TapHandler {
-                    enabled: parent.isButton && parent.enabledButton
+                    enabled: stepItem.isButton && stepItem.enabledButton
                     onTapped: {
                         if (typeof block.changeAction === "function")
                             block.changeAction(modelData === "minus" ? block.value - 1 : block.value + 1)

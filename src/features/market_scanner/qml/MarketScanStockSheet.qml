@@ -34,19 +34,19 @@ Item {
         id: header
         width: sheet.width
         Item {
-            width: parent.width
+            width: (parent ? parent.width : 0)
             height: DesignMetrics.w(62)
             Column {
                 x: DesignMetrics.w(16)
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 2 * DesignMetrics.w(16) - badge.width - DesignMetrics.w(8)
+                width: (parent ? parent.width : 0) - 2 * DesignMetrics.w(16) - badge.width - DesignMetrics.w(8)
                 AppText {
                     objectName: "sheetSymbol"
                     text: sheet.view.symbol ?? ""
                     style: AppTextStyle.text22Bold.textPrimary
                 }
                 AppText {
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     text: sheet.view.subtitle ?? ""
                     style: AppTextStyle.text12Regular.textSecondary
                     elide: Text.ElideRight
@@ -63,7 +63,7 @@ Item {
                 tint: tones.app(sheet.view.badgeTone ?? "")
             }
         }
-        Rectangle { width: parent.width; height: 1; color: AppColors.border }
+        Rectangle { width: (parent ? parent.width : 0); height: 1; color: AppColors.border }
     }
 
     Flickable {
@@ -87,7 +87,7 @@ Item {
                 objectName: "headline"
                 width: column.width
                 Row {
-                    width: parent.width
+                    width: (parent ? parent.width : 0)
                     Repeater {
                         model: sheet.view.stats ?? []
                         delegate: Row {
@@ -102,7 +102,7 @@ Item {
                             }
                             Column {
                                 id: stat
-                                width: parent.width - (index > 0 ? 1 : 0)
+                                width: (parent ? parent.width : 0) - (index > 0 ? 1 : 0)
                                 leftPadding: index > 0 ? DesignMetrics.w(10) : 0
                                 AppText {
                                     text: modelData.label
@@ -110,7 +110,7 @@ Item {
                                 }
                                 AppText {
                                     objectName: "stat_" + modelData.label
-                                    width: parent.width - parent.leftPadding
+                                    width: (parent ? parent.width : 0) - parent.leftPadding
                                     text: modelData.value
                                     style: AppTextStyle.text16SemiBold.weight(700).color(tones.app(modelData.tone))
                                     elide: Text.ElideRight
