@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QSignalSpy>
 
 #include "marketscannertesting.h"
 
@@ -225,6 +226,30 @@ TEST_F(NotifierOverHeldCalls, ASupersededScansLateAnswer_IsDropped)
     EXPECT_EQ(notifier->scanError(), "");
     repository.scans.answer(4, twoRows);
     EXPECT_EQ(shownSymbols(), (QStringList {"NABIL", "HBL"}));
+}
+
+TEST_F(NotifierOverHeldCalls, ANewOrderGoesInWhole_WhileTheSameRowsUpdateInPlace)
+{
+    openScanned(MarketScannerKind::pivot);
+    QSignalSpy moved(notifier->rows(), &QAbstractItemModel::rowsMoved);
+    QSignalSpy removed(notifier->rows(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(notifier->rows(), &QAbstractItemModel::dataChanged);
+
+    auto reordered = notifier->scan();
+    repository.scans.answer(
+        1, test::scanResponse(R"({"results":[{"symbol":"HBL","ltp":201},{"symbol":"NABIL","ltp":501}]})"));
+    EXPECT_EQ(shownSymbols(), (QStringList {"HBL", "NABIL"}));
+    EXPECT_EQ(moved.count(), 0) << "a table redraws on every move: a new order is one change, not a move per row";
+    EXPECT_EQ(removed.count(), 1);
+
+    removed.clear();
+    changed.clear();
+    auto updated = notifier->scan();
+    repository.scans.answer(
+        2, test::scanResponse(R"({"results":[{"symbol":"HBL","ltp":202},{"symbol":"NABIL","ltp":502}]})"));
+    EXPECT_EQ(removed.count(), 0) << "the same rows in the same order keep their places";
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_DOUBLE_EQ(notifier->rows()->rows().at(0).ltp, 202);
 }
 
 TEST_F(NotifierOverHeldCalls, AFailedScan_LeavesNoResults_AndShowsItsSentence)
