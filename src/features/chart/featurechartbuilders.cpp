@@ -73,20 +73,22 @@ QColor brandGreen()
 
 std::optional<QDate> firstDate(const OhlcSeries &series)
 {
+    std::optional<QDate> first;
     for (const OhlcPoint &point : series.points) {
-        if (point.date.isValid())
-            return point.date;
+        if (point.date.isValid() && (!first || point.date < *first))
+            first = point.date;
     }
-    return std::nullopt;
+    return first;
 }
 
 std::optional<QDate> lastDate(const OhlcSeries &series)
 {
-    for (auto point = series.points.crbegin(); point != series.points.crend(); ++point) {
-        if (point->date.isValid())
-            return point->date;
+    std::optional<QDate> last;
+    for (const OhlcPoint &point : series.points) {
+        if (point.date.isValid() && (!last || point.date > *last))
+            last = point.date;
     }
-    return std::nullopt;
+    return last;
 }
 
 FeatureChartOverlay priceVolume(const StockSignals &document, const FeatureChartColors &colors)

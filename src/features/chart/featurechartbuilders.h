@@ -87,7 +87,7 @@ FeatureChartOverlay consolidation(const StockSignals &document, const FeatureCha
 FeatureChartOverlay priceVolume(const StockSignals &document, const FeatureChartColors &colors);
 
 QColor brandGreen();
-// The first and last dated point's day of the series.
+// The earliest and latest day of the series' points, whatever their order.
 std::optional<QDate> firstDate(const OhlcSeries &series);
 std::optional<QDate> lastDate(const OhlcSeries &series);
 } // namespace featurechart

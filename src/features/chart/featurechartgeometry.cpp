@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tessaron {
 
@@ -129,7 +130,7 @@ QList<OhlcPoint> completeCandles(const OhlcSeries &series)
         if (point.open && point.high && point.low && point.close)
             candles.append(point);
     }
-    return candles;
+    return inDayOrder(std::move(candles));
 }
 
 QString formatFeaturePrice(double price)

@@ -57,7 +57,8 @@ private:
     double m_slot = 0.0;
 };
 
-// The series' points that have open, high, low and close, in series order.
+// The series' points that have open, high, low and close, by day (earliest
+// first) whatever order the series keeps.
 QList<OhlcPoint> completeCandles(const OhlcSeries &series);
 
 // Feature chart prices: one decimal below 1000, none from 1000 up (rounded).

@@ -1,3 +1,4 @@
+#include "core/base/wholenumber.h"
 #include "features/chart/featurechartbuilders.h"
 #include "features/chart/featurechartgeometry.h"
 #include "features/chart/ohlcseries.h"
@@ -221,7 +222,8 @@ FeatureChartOverlay supportResistance(const StockSignals &document, const Featur
     FeatureChartOverlay overlay;
     for (const SrLevel &level : firstOf(document.sr()->levels(), 8)) {
         const bool support = level.kind() == u"support";
-        const qint64 touches = qint64(numberAt(level.map(), "touches"));
+        // A count no integer holds reads as missing.
+        const qint64 touches = truncatedInt64(numberAt(level.map(), "touches")).value_or(0);
         const QString label = QStringLiteral("%1 %2 · %3x")
                                   .arg(support ? QStringLiteral("S") : QStringLiteral("R"))
                                   .arg(formatFeaturePrice(level.price()))

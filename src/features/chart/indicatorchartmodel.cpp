@@ -2,6 +2,7 @@
 
 #include "core/base/clock.h"
 #include "core/di/clockprovider.h"
+#include "features/chart/ohlcseries.h"
 #include "features/chart/pricechartproviders.h"
 
 #include <QQmlEngine>
@@ -175,7 +176,7 @@ void IndicatorChartModel::recompute()
 {
     IndicatorChartInputs inputs;
     if (m_prices && m_prices->value())
-        inputs.points = m_prices->value()->points;
+        inputs.points = inDayOrder(m_prices->value()->points);
     m_copy = {};
     if (m_config && m_loader && !inputs.points.isEmpty()) {
         const QList<OhlcPoint> &candles = inputs.points;

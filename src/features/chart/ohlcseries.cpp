@@ -5,6 +5,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace tessaron {
 
 std::optional<QDate> nepalDay(const QJsonValue &value)
@@ -15,6 +17,13 @@ std::optional<QDate> nepalDay(const QJsonValue &value)
     if (!instant || !instant->isValid())
         return std::nullopt;
     return MarketTime::toNepal(*instant).date();
+}
+
+QList<OhlcPoint> inDayOrder(QList<OhlcPoint> points)
+{
+    std::stable_sort(
+        points.begin(), points.end(), [](const OhlcPoint &a, const OhlcPoint &b) { return a.date < b.date; });
+    return points;
 }
 
 bool OhlcPoint::isBullish() const

@@ -44,6 +44,11 @@ struct OhlcSeries {
     bool operator==(const OhlcSeries &) const = default;
 };
 
+// The points by day, earliest first; points of one day keep their order. A
+// reply may come newest first, and charts and their texts read days from the
+// left.
+QList<OhlcPoint> inDayOrder(QList<OhlcPoint> points);
+
 // The Nepal-time calendar day of a reply's date value: a day alone is that
 // day; a date-time with a zone or offset is the Nepal day of that instant; a
 // date-time without one is Nepal wall time. None when unreadable.

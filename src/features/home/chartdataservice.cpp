@@ -1,6 +1,7 @@
 #include "features/home/chartdataservice.h"
 
 #include "core/base/applogger.h"
+#include "core/base/wholenumber.h"
 #include "core/errors/appexception.h"
 #include "core/firebase/firebasefunctions.h"
 #include "core/network/rest/restclient.h"
@@ -14,9 +15,10 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtNumeric>
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 namespace tessaron {
 
@@ -53,9 +55,15 @@ ChartDataResponse responseOf(QList<TimedValue> pairs)
     return response;
 }
 
-qint64 scaledToMilliseconds(qint64 value)
+// None when the seconds' milliseconds overflow.
+std::optional<qint64> scaledToMilliseconds(qint64 value)
 {
-    return value > 9999999999LL ? value : value * 1000;
+    if (value > 9999999999LL)
+        return value;
+    qint64 milliseconds = 0;
+    if (qMulOverflow(value, qint64(1000), &milliseconds))
+        return std::nullopt;
+    return milliseconds;
 }
 
 bool isNumber(const QVariant &value)
@@ -114,10 +122,10 @@ QList<TimedValue> graphPairs(const QVariant &data)
         }
         if (!isNumber(time) || !isNumber(value))
             throw chartFailure(QStringLiteral("Malformed graph point"));
-        const double seconds = time.toDouble();
-        if (!std::isfinite(seconds))
+        const std::optional<qint64> whole = truncatedInt64(time.toDouble());
+        if (!whole)
             throw chartFailure(QStringLiteral("Malformed graph point"));
-        pairs.append({qint64(std::trunc(seconds)), value.toDouble()});
+        pairs.append({*whole, value.toDouble()});
     }
     return pairs;
 }
@@ -159,10 +167,8 @@ const QList<ChartTimeframe> &chartTimeframes()
 std::optional<qint64> parseChartTimestamp(const QJsonValue &value)
 {
     if (value.isDouble()) {
-        const double number = value.toDouble();
-        if (!std::isfinite(number) || std::abs(number) > 9.2e18)
-            return std::nullopt;
-        return scaledToMilliseconds(qint64(std::trunc(number)));
+        const std::optional<qint64> whole = truncatedInt64(value.toDouble());
+        return whole ? scaledToMilliseconds(*whole) : std::nullopt;
     }
     if (!value.isString())
         return std::nullopt;
@@ -252,9 +258,10 @@ std::optional<ChartDataResponse> ChartDataService::readCache(const QString &inde
             response.spots.append(QPointF(pair[0].toDouble(), pair[1].toDouble()));
         }
         for (const QJsonValue &time : times) {
-            if (!time.isDouble())
-                throw std::runtime_error("a stored time is not a number");
-            response.timestamps.append(qint64(std::trunc(time.toDouble())));
+            const std::optional<qint64> whole = time.isDouble() ? truncatedInt64(time.toDouble()) : std::nullopt;
+            if (!whole)
+                throw std::runtime_error("a stored time is not a whole number");
+            response.timestamps.append(*whole);
         }
         return response;
     } catch (const std::exception &error) {

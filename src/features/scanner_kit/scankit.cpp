@@ -1,6 +1,7 @@
 #include "features/scanner_kit/scankit.h"
 
 #include "core/base/clock.h"
+#include "core/base/wholenumber.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
 #include "core/time/markettime.h"
@@ -121,7 +122,7 @@ QString ScanKit::isoDay(const QVariant &text) const
 QString ScanKit::daysAgo(const QVariant &days) const
 {
     const std::optional<double> n = deskNumber(days);
-    return deskDaysAgo(n ? std::optional<qint64>(qint64(std::floor(*n))) : std::nullopt);
+    return deskDaysAgo(n ? truncatedInt64(std::floor(*n)) : std::nullopt);
 }
 
 QString ScanKit::monthFirst(const QString &text) const

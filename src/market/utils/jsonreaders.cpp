@@ -1,5 +1,6 @@
 #include "market/utils/jsonreaders.h"
 
+#include "core/base/wholenumber.h"
 #include "core/time/markettime.h"
 
 #include <QJsonArray>
@@ -32,15 +33,6 @@ QString realText(double value)
     if (plain && !text.contains(QLatin1Char('.')))
         text += QStringLiteral(".0");
     return text;
-}
-
-std::optional<qint64> truncated(double value)
-{
-    // 2^63 is exactly representable; anything at or beyond it cannot fit.
-    constexpr double limit = 9223372036854775808.0;
-    if (!std::isfinite(value) || value >= limit || value < -limit)
-        return std::nullopt;
-    return static_cast<qint64>(std::trunc(value));
 }
 
 std::optional<qint64> parseInt(const QString &text)
@@ -184,7 +176,7 @@ std::optional<qint64> asInt(const QJsonValue &value)
     if (holdsInteger(value))
         return value.toInteger();
     if (value.isDouble())
-        return truncated(value.toDouble());
+        return truncatedInt64(value.toDouble());
     if (isNone(value))
         return std::nullopt;
     return parseInt(asString(value));

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tessaron;
 
 namespace {
@@ -279,6 +281,20 @@ TEST(FeatureChartBuilders, FibonacciAndSupportResistance_CapsAndEmphasis)
     EXPECT_TRUE(sr.lines.at(2).strong) << "5 touches";
 }
 
+TEST(FeatureChartBuilders, SupportResistance_TouchCountsNoIntegerHolds_CountAsMissing)
+{
+    for (const char *touches : {"1e300", "-1e300", R"("1e300")", R"("NaN")", R"("Infinity")", R"("-Infinity")"}) {
+        const QByteArray json
+            = QStringLiteral(R"({"sr": {"ladder": [{"price": 523.4, "kind": "support", "touches": %1}]}})")
+                  .arg(QLatin1String(touches))
+                  .toUtf8();
+        const FeatureChartOverlay sr = build(FeatureChartKind::supportResistance, json.constData());
+        ASSERT_EQ(sr.lines.size(), 1) << touches;
+        EXPECT_EQ(sr.lines.at(0).label, "S 523.4 · 0x") << touches;
+        EXPECT_FALSE(sr.lines.at(0).strong) << touches;
+    }
+}
+
 TEST(FeatureChartBuilders, Channel_RailsFromTheirStartDay)
 {
     const OhlcSeries series = dailySeries(QDate(2024, 1, 1), 31);
@@ -293,6 +309,13 @@ TEST(FeatureChartBuilders, Channel_RailsFromTheirStartDay)
         (FeatureChartSegment {
             {QDate(2024, 1, 1), 480}, {QDate(2024, 1, 31), 540}, BrandGreen, {}, true, false, false}));
     EXPECT_EQ(fromSeries.segments.at(2).label, "Lower");
+
+    OhlcSeries newestFirst = series;
+    std::reverse(newestFirst.points.begin(), newestFirst.points.end());
+    EXPECT_EQ(build(FeatureChartKind::parallelChannel,
+                  R"({"channel": {"upper": 560, "middle": 540, "lower": 520, "slopePerBar": 2}})", newestFirst),
+        fromSeries)
+        << "a newest-first series spans the same days, earliest first";
 
     const FeatureChartOverlay flat = build(FeatureChartKind::parallelChannel,
         R"({"channel": {"upper": 560, "middle": 540, "lower": 520, "fromDate": "2024-01-10", "toDate": "2024-01-20"}})");

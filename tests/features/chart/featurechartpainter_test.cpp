@@ -1,5 +1,6 @@
 #include "core/theme/apptextstyle.h"
 #include "core/ui/appfonts.h"
+#include "features/chart/featurecandlechart.h"
 #include "features/chart/featurechartgeometry.h"
 #include "features/chart/featurechartpainter.h"
 
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace tessaron;
@@ -247,4 +249,46 @@ TEST_F(FeatureChartPainter, SegmentsMarkersAndZigZag_OnTheirDays)
     EXPECT_TRUE(extension);
     // No marker on the Saturday between the second and third candles.
     EXPECT_EQ(chart.pixelColor(int(g.xOfFractional(1 + 1.0 / 3)), int(g.yOf(103) + 12)).alpha(), 0);
+}
+
+TEST_F(FeatureChartPainter, NewestFirstSeries_DrawsTheChartOfAscendingDays)
+{
+    FeatureChartOverlay overlay;
+    overlay.segments.append(
+        {{QDate(2024, 3, 7), 96}, {QDate(2024, 3, 11), 100}, LineColor, "Trendline", false, true, true});
+    overlay.markers.append({QDate(2024, 3, 12), 103, QColor(0xdc2626), false});
+    overlay.zigZag = FeatureChartZigZag {
+        {{QDate(2024, 3, 7), 110}, {QDate(2024, 3, 8), 100}, {QDate(2024, 3, 12), 115}}, QColor(0x009e72)};
+
+    const auto draw = [&](const QList<OhlcPoint> &points) {
+        FeatureCandleChart chart;
+        chart.setSize(ChartSize);
+        const FeatureChartPaintStyle look = style(false);
+        chart.setBullishColor(look.bullish);
+        chart.setBearishColor(look.bearish);
+        chart.setGridColor(look.grid);
+        chart.setAxisTextColor(look.axisText);
+        chart.setTagColor(look.tagBackground);
+        chart.setFont(look.font);
+        chart.setSeries(QVariant::fromValue(OhlcSeries {QStringLiteral("NABIL"), points}));
+        chart.setOverlay(QVariant::fromValue(overlay));
+        QImage image(ChartSize.toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        chart.paint(&painter);
+        painter.end();
+        return image;
+    };
+
+    QList<OhlcPoint> newestFirst = fixedCandles();
+    std::reverse(newestFirst.begin(), newestFirst.end());
+    EXPECT_EQ(completeCandles(OhlcSeries {{}, newestFirst}), fixedCandles()) << "the earliest day first";
+
+    const QImage ascending = draw(fixedCandles());
+    const QImage reversed = draw(newestFirst);
+    keep(reversed, QStringLiteral("FeatureChartPainter-newest-first"));
+    EXPECT_TRUE(reversed == ascending) << "the newest candle on the right, the overlay on its days";
+    const FeatureChartGeometry g(fixedCandles(), overlay, ChartSize);
+    EXPECT_TRUE(sameHue(reversed.pixelColor(int(g.xOf(3)) + 8, int(g.yOf(111))), style(false).bullish))
+        << "the last day's rising candle at the right";
 }

@@ -7,6 +7,7 @@
 #include <QQmlPropertyMap>
 #include <QtQml/qqml.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,7 +44,8 @@ double closeOn(int i)
     return 500 + 40 * std::sin(i / 9.0) + 0.4 * i;
 }
 
-// The symbol "FAILONCE" fails its first load of each kind; "EMPTY" has no bars.
+// The symbol "FAILONCE" fails its first load of each kind; "EMPTY" has no
+// bars; "NEWESTFIRST" has the same bars as the others, newest first.
 class CannedPrices : public PriceChartRepository {
 public:
     QCoro::Task<OhlcSeries> fetchSeries(QString symbol, QString, std::optional<QDateTime>, std::optional<int>) override
@@ -62,6 +64,8 @@ public:
             series.points.append(OhlcPoint {sessions.at(i), open, std::max(open, close) + 4, std::min(open, close) - 4,
                 close, 1000 + i, i == sessions.size() - 1});
         }
+        if (symbol == u"NEWESTFIRST")
+            std::reverse(series.points.begin(), series.points.end());
         co_return series;
     }
 };

@@ -84,6 +84,31 @@ TestCase {
         }
     }
 
+    function test_newestFirstBars_readAndDrawAsAscendingDays_data() {
+        return [
+            { tag: "rsi", config: IndicatorChartConfigs.rsi(14, "oversold"), reading: "RSI is at " },
+            { tag: "macd", config: IndicatorChartConfigs.macd("bullish_crossover"), reading: "MACD sits " },
+            { tag: "ema", config: IndicatorChartConfigs.ema("ema", 9, 21, "bullish"), reading: "EMA 9 sits " },
+        ]
+    }
+    function test_newestFirstBars_readAndDrawAsAscendingDays(data) {
+        const settled = page => {
+            const status = findChild(page, "statusText")
+            tryVerify(() => status && status.text.startsWith(data.reading), 5000)
+            tryCompare(findChild(page, "indicatorLoading"), "visible", false)
+            return page
+        }
+        const names = ["statusText", "whyTitle", "whyBody"]
+        const ascending = settled(open("NICA", data.config))
+        const texts = names.map(name => findChild(ascending, name).text)
+        const drawn = grabImage(findChild(ascending, "indicatorChart"))
+        ascending.parent.visible = false // the window's picture is grabbed: only one page in it
+        const newestFirst = settled(open("NEWESTFIRST", data.config))
+        compare(names.map(name => findChild(newestFirst, name).text), texts)
+        verify(grabImage(findChild(newestFirst, "indicatorChart")).equals(drawn),
+            "the newest bar on the right, the events on their days")
+    }
+
     function test_timeframeChoice_requestsBothSeriesAgain() {
         const page = open("HBL", IndicatorChartConfigs.macd("above_zero"))
         tryVerify(() => calls("macd_HBL") === 1 && findChild(page, "indicatorBody") !== null, 5000)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace tessaron;
 
 namespace {
@@ -116,6 +118,44 @@ TEST_F(CallableSource, Failure_ServesTheCopy_OrReachesTheCallerWithItsMessage)
     EXPECT_EQ(fetchAnswering(QVariantList {QVariantList {3, QStringLiteral("102")}}),
         (ChartDataResponse {copy.spots, {1, 2}}));
     EXPECT_TRUE(service.isCacheFreshFor("NEPSE", "1D", QStringLiteral("k0"))) << "a failure writes nothing";
+}
+
+// Times that no 64-bit integer holds, through every reader of a time: a REST
+// point's time is none, a callable reply with one fails and serves the copy,
+// and a stored copy with one counts as none.
+TEST_F(CallableSource, TimesNoIntegerHolds_AreRefusedByEveryReader)
+{
+    fetchAnswering(QVariantList {QVariantList {1, 100.0}}, QStringLiteral("k0"));
+    const ChartDataResponse copy {{QPointF(0, 100)}, {1}};
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double time;
+        const char *why;
+    } cases[] = {
+        {1e300, "1e300"},
+        {-1e300, "-1e300"},
+        {infinity, "infinity"},
+        {-infinity, "-infinity"},
+        {nan, "NaN"},
+        {9223372036854775808.0, "2^63, one beyond the largest"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(parseChartTimestamp(c.time), std::nullopt) << c.why;
+        EXPECT_EQ(fetchAnswering(QVariantList {QVariantList {c.time, 101.0}}), copy) << c.why;
+        EXPECT_EQ(fetchAnswering(QVariantList {QVariantMap {{"timestamp", c.time}, {"value", 101.0}}}), copy) << c.why;
+        if (std::isfinite(c.time)) {
+            boxes->values.insert(QStringLiteral("chart_cache_X_1D"),
+                QStringLiteral(R"({"spots":[[0,1]],"timestamps":[%1]})").arg(c.time, 0, 'g', 17));
+            EXPECT_EQ(service.readCache("X", "1D"), std::nullopt) << c.why;
+        }
+    }
+    EXPECT_TRUE(service.isCacheFreshFor("NEPSE", "1D", QStringLiteral("k0"))) << "nothing of them was stored";
+
+    // Seconds whose milliseconds overflow are refused as well; the earliest that fit are kept.
+    EXPECT_EQ(parseChartTimestamp(-9e18), std::nullopt);
+    EXPECT_EQ(parseChartTimestamp(QStringLiteral("-9000000000000000000")), std::nullopt);
+    EXPECT_EQ(parseChartTimestamp(QStringLiteral("-9223372036854775")), -9223372036854775000);
 }
 
 TEST_F(CallableSource, CacheKeys_KeepTheCallersKey_AndAnEmptyFreshnessKeyIsNeverFresh)
