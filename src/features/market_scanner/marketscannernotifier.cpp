@@ -97,6 +97,8 @@ QCoro::Task<> MarketScannerNotifier::discoveryTask()
     m_state.discovery = std::move(result->value());
     // Every load returns the filters to the document's defaults.
     m_state.query = MarketScannerQuery::fromDiscovery(m_kind, *m_state.discovery);
+    Q_EMIT discoveryChanged();
+    Q_EMIT queryChanged();
     finish(*result);
     if (!m_state.hasApplied)
         co_await scanTask();
@@ -160,6 +162,7 @@ void MarketScannerNotifier::loadDetail(const QString &symbol)
 void MarketScannerNotifier::resetFilters()
 {
     m_state.query = defaultQuery();
+    Q_EMIT queryChanged();
     m_state.hasApplied = false;
     m_state.scanError.reset();
     setResponse(std::nullopt);
@@ -168,7 +171,10 @@ void MarketScannerNotifier::resetFilters()
 
 void MarketScannerNotifier::setQuery(const MarketScannerQuery &query)
 {
+    const bool changed = !(query == m_state.query);
     m_state.query = query;
+    if (changed)
+        Q_EMIT queryChanged();
     notify();
 }
 
@@ -191,6 +197,7 @@ void MarketScannerNotifier::setResponse(std::optional<MarketScannerResponse> res
     if (!sameRows)
         m_rows.clear();
     m_rows.setRows(std::move(items));
+    Q_EMIT responseChanged();
 }
 
 MarketScannerQuery MarketScannerNotifier::defaultQuery() const

@@ -252,6 +252,29 @@ TEST_F(NotifierOverHeldCalls, ANewOrderGoesInWhole_WhileTheSameRowsUpdateInPlace
     EXPECT_DOUBLE_EQ(notifier->rows()->rows().at(0).ltp, 202);
 }
 
+TEST_F(NotifierOverHeldCalls, EachChangeIsAnnouncedByItsOwnSignal)
+{
+    openScanned(MarketScannerKind::pivot);
+    QSignalSpy discovery(notifier.get(), &MarketScannerNotifier::discoveryChanged);
+    QSignalSpy query(notifier.get(), &MarketScannerNotifier::queryChanged);
+    QSignalSpy response(notifier.get(), &MarketScannerNotifier::responseChanged);
+    QSignalSpy state(notifier.get(), &StateNotifier::stateChanged);
+
+    notifier->loadDetail(QStringLiteral("NABIL"));
+    repository.details.answer(0, MarketSymbolDetail());
+    EXPECT_EQ(query.count() + response.count() + discovery.count(), 0)
+        << "a detail rebuilds no option list and no column (they hear only their own change)";
+    EXPECT_EQ(state.count(), 2);
+
+    notifier->setMethod(QStringLiteral("FIB"));
+    notifier->setMethod(QStringLiteral("FIB"));
+    EXPECT_EQ(query.count(), 1) << "an unchanged query is not announced";
+    auto running = notifier->scan();
+    repository.scans.answer(1, oneRow);
+    EXPECT_EQ(response.count(), 1);
+    EXPECT_EQ(discovery.count(), 0);
+}
+
 TEST_F(NotifierOverHeldCalls, AFailedScan_LeavesNoResults_AndShowsItsSentence)
 {
     openScanned(MarketScannerKind::supportResistance);

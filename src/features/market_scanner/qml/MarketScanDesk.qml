@@ -430,7 +430,9 @@ DeskScannerFrame {
     DeskScanColumn { id: ltpColumn; kind: "ltp"; width: 88; priority: 1; value: row => row.ltp > 0 ? row.ltp : null }
 
     // Tag columns keep their tags and headers at the start of the cell.
-    readonly property list<DeskColumn> pivotColumns: n !== null && n.anyChange
+    // A flag, so the columns change only when it does.
+    readonly property bool hasChange: n !== null && n.anyChange
+    readonly property list<DeskColumn> pivotColumns: hasChange
         ? [stockColumn, sectorColumn, pivotZoneColumn, ltpColumn, changeColumn, signalColumn, nearestColumn, levelPriceColumn]
         : [stockColumn, sectorColumn, pivotZoneColumn, ltpColumn, signalColumn, nearestColumn, levelPriceColumn]
     DeskScanColumn { id: pivotZoneColumn; kind: "text"; label: "Price sits"; width: 150; priority: 4; role: "pivotZone" }
