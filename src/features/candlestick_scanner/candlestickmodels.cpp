@@ -154,7 +154,15 @@ std::optional<QDateTime> dateOf(const QJsonValue &value)
 {
     if (!present(value))
         return std::nullopt;
-    return asDate(QJsonValue(asString(value)));
+    // A reply's hits mostly share one day: the last text read is kept.
+    thread_local QString lastText;
+    thread_local std::optional<QDateTime> lastDate;
+    const QString text = asString(value);
+    if (text != lastText || text.isEmpty()) {
+        lastDate = asDate(QJsonValue(text));
+        lastText = text;
+    }
+    return lastDate;
 }
 
 QStringList stringList(const QJsonValue &value)
@@ -590,7 +598,7 @@ public:
         unique.reserve(hits.size());
         for (CandlestickPatternHit &hit : hits) {
             const QString identity = hit.symbol + QLatin1Char('|') + hit.patternKey + QLatin1Char('|')
-                + (hit.date ? hit.date->toUTC().toString(Qt::ISODateWithMs) : QStringLiteral("null"));
+                + (hit.date ? QString::number(hit.date->toMSecsSinceEpoch()) : QStringLiteral("null"));
             if (seen.contains(identity))
                 continue;
             seen.insert(identity);
