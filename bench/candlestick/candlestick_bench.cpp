@@ -16,10 +16,11 @@ const char *const keys[] = {"doji", "hammer", "bullish_engulfing", "dark_cloud",
 
 QJsonObject hitAt(int i, bool withKey)
 {
-    QJsonObject hit {{"symbol", QStringLiteral("SYM%1").arg(i)}, {"companyName", QStringLiteral("Company %1 Limited").arg(i)},
-        {"sector", "Commercial Banks"}, {"close", 500.25 + i % 97}, {"changePercent", (i % 21 - 10) * 0.37},
-        {"strength", i % 100}, {"volumeRatio", 1.2 + (i % 9) * 0.1}, {"volumeConfirmed", i % 2 == 0},
-        {"rangePosition", (i % 11) / 10.0}, {"open", 500.0}, {"high", 512.5}, {"low", 495.75},
+    QJsonObject hit {{"symbol", QStringLiteral("SYM%1").arg(i)},
+        {"companyName", QStringLiteral("Company %1 Limited").arg(i)}, {"sector", "Commercial Banks"},
+        {"close", 500.25 + i % 97}, {"changePercent", (i % 21 - 10) * 0.37}, {"strength", i % 100},
+        {"volumeRatio", 1.2 + (i % 9) * 0.1}, {"volumeConfirmed", i % 2 == 0}, {"rangePosition", (i % 11) / 10.0},
+        {"open", 500.0}, {"high", 512.5}, {"low", 495.75},
         {"factors", QJsonArray {"Long lower wick", "After a 5-day fall"}}, {"date", "2025-01-05"}};
     if (withKey)
         hit.insert("patternKey", QLatin1String(keys[i % 6]));

@@ -535,8 +535,7 @@ public:
             top.bias = own;
         else if (m_fallbackBias)
             top.bias = m_fallbackBias;
-        else if (const CandlestickBias implied = biasForPatternKey(top.patternKey);
-            implied != CandlestickBias::unknown)
+        else if (const CandlestickBias implied = biasForPatternKey(top.patternKey); implied != CandlestickBias::unknown)
             top.bias = implied;
         top.symbol = topText(reply, "symbol").value_or(QString());
         top.companyName = topText(reply, "companyName");
@@ -562,7 +561,7 @@ public:
                 if (const CandlestickBias named = biasFromWire(QJsonValue(keyText)); named != CandlestickBias::unknown)
                     group.bias = named;
                 else if (const CandlestickBias implied = biasForPatternKey(keyText);
-                    implied != CandlestickBias::unknown)
+                         implied != CandlestickBias::unknown)
                     group.bias = implied;
                 else
                     group.bias = m_fallbackBias;
@@ -645,8 +644,8 @@ private:
 
 } // namespace
 
-QList<CandlestickPatternHit> extractHits(
-    const QJsonValue &reply, const std::optional<QString> &fallbackPatternKey, std::optional<CandlestickBias> fallbackBias)
+QList<CandlestickPatternHit> extractHits(const QJsonValue &reply, const std::optional<QString> &fallbackPatternKey,
+    std::optional<CandlestickBias> fallbackBias)
 {
     HitWalk walk(fallbackPatternKey, fallbackBias);
     if (reply.isArray()) {
@@ -716,11 +715,10 @@ std::optional<QString> messageFromBody(const QJsonValue &body)
 
 void sortNewestFirst(QList<CandlestickPatternHit> &hits)
 {
-    const auto instant = [](const CandlestickPatternHit &hit) {
-        return hit.date ? hit.date->toMSecsSinceEpoch() : qint64(0);
-    };
-    std::stable_sort(hits.begin(), hits.end(), [&instant](const CandlestickPatternHit &a,
-                                                   const CandlestickPatternHit &b) { return instant(a) > instant(b); });
+    const auto instant
+        = [](const CandlestickPatternHit &hit) { return hit.date ? hit.date->toMSecsSinceEpoch() : qint64(0); };
+    std::stable_sort(hits.begin(), hits.end(),
+        [&instant](const CandlestickPatternHit &a, const CandlestickPatternHit &b) { return instant(a) > instant(b); });
 }
 
 } // namespace candlestick

@@ -23,7 +23,7 @@ enum class CandlestickBias { bullish, bearish, indecision, neutral, unknown };
 namespace candlestick {
 
 QString biasLabel(CandlestickBias bias); // "Bullish", ...
-QString biasWire(CandlestickBias bias);  // "bullish", ...
+QString biasWire(CandlestickBias bias); // "bullish", ...
 // Any reply value: "bull"/"positive" are bullish, "doji"/"mixed" indecision; anything else unknown.
 CandlestickBias biasFromWire(const QJsonValue &value);
 // A wire word back; null or an unknown word gives none (QML's "All").
@@ -179,8 +179,8 @@ struct CandlestickTodayResponse {
 // The scanner's one error: the sentence users read.
 class CandlestickPatternException : public AppException {
 public:
-    explicit CandlestickPatternException(QString message, AppExceptionKind kind = AppExceptionKind::unknown,
-        std::optional<int> status = std::nullopt)
+    explicit CandlestickPatternException(
+        QString message, AppExceptionKind kind = AppExceptionKind::unknown, std::optional<int> status = std::nullopt)
         : AppException(kind, std::move(message), status)
     {
     }

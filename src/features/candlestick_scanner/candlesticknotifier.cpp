@@ -41,15 +41,16 @@ std::optional<QDateTime> CandlestickPatternState::displayDate() const
 
 int CandlestickPatternState::countForBias(CandlestickBias bias) const
 {
-    return int(std::count_if(todayHits.cbegin(), todayHits.cend(),
-        [bias](const CandlestickPatternHit &hit) { return hit.bias == bias; }));
+    return int(std::count_if(
+        todayHits.cbegin(), todayHits.cend(), [bias](const CandlestickPatternHit &hit) { return hit.bias == bias; }));
 }
 
 CandlestickPatternNotifier::CandlestickPatternNotifier(CandlestickPatternRepository &repository, QObject *parent)
     : StateNotifier(parent), m_repository(repository)
 {
     // Not inside construction: the watch that made this notifier hears the first state.
-    QMetaObject::invokeMethod(this, [this] { startDetached(initialTask()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { startDetached(initialTask()); }, Qt::QueuedConnection);
 }
 
 CandlestickPatternNotifier::~CandlestickPatternNotifier() = default;

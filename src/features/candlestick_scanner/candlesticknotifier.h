@@ -172,9 +172,8 @@ class CandlestickPatternWatch : public ProviderWatchOf<CandlestickPatternNotifie
     QML_ELEMENT
     Q_PROPERTY(tessaron::CandlestickPatternNotifier *value READ value NOTIFY valueChanged)
 public:
-    explicit CandlestickPatternWatch(QObject *parent = nullptr) : ProviderWatchOf(candlestickPatternProvider, parent)
-    {
-    }
+    explicit CandlestickPatternWatch(QObject *parent = nullptr)
+        : ProviderWatchOf(candlestickPatternProvider, parent) { }
 };
 
 // One stock's pattern history, newest first, loaded while watched.

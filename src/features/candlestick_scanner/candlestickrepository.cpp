@@ -26,9 +26,9 @@ QCoro::Task<QJsonValue> CandlestickPatternRepository::get(QString path, RestQuer
     }
     if (response.statusCode == 200)
         co_return response.data;
-    throw CandlestickPatternException(candlestick::messageFromBody(response.data)
-                                          .value_or(QStringLiteral("Failed to load candlestick patterns (%1).")
-                                                  .arg(response.statusCode)),
+    throw CandlestickPatternException(
+        candlestick::messageFromBody(response.data)
+            .value_or(QStringLiteral("Failed to load candlestick patterns (%1).").arg(response.statusCode)),
         AppException::fromStatusCode(response.statusCode).kind(), response.statusCode);
 }
 

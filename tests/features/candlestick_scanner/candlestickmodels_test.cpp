@@ -43,7 +43,8 @@ TEST(CandlestickExtractHits, EveryReplyShape_GivesItsHits)
         {"a flat list keeps duplicates", R"([{"symbol":"A","key":"doji"},{"symbol":"A","key":"doji"}])",
             {"A:doji:indecision:", "A:doji:indecision:"}},
         {"one pattern's stocks take its key, bias and date",
-            R"({"date":"2025-01-05","pattern":"hammer","stocks":[{"symbol":"abc"}]})", {"ABC:hammer:bullish:2025-01-05"}},
+            R"({"date":"2025-01-05","pattern":"hammer","stocks":[{"symbol":"abc"}]})",
+            {"ABC:hammer:bullish:2025-01-05"}},
         {"groups keyed by pattern or by bias",
             R"({"byPattern":{"doji":[{"symbol":"X"}],"bearish":[{"symbol":"Y","patternKey":"dark_cloud"}]}})",
             {"Y:dark_cloud:bearish:", "X:doji:indecision:"}},
@@ -117,13 +118,13 @@ TEST(CandlestickModels, Wording)
     EXPECT_EQ(candlestick::formatPatternName(QStringLiteral("__doji")), u"Doji");
     EXPECT_EQ(candlestick::formatPatternName(QStringLiteral("HAMMER")), u"HAMMER");
     EXPECT_EQ(candlestick::formatPatternName(QString()), u"Pattern");
-    const std::pair<double, const char *> grades[] = {{80, "Textbook"}, {79.9, "Strong"}, {60, "Strong"},
-        {40, "Fair"}, {39.9, "Loose"}};
+    const std::pair<double, const char *> grades[]
+        = {{80, "Textbook"}, {79.9, "Strong"}, {60, "Strong"}, {40, "Fair"}, {39.9, "Loose"}};
     for (const auto &[strength, grade] : grades)
         EXPECT_EQ(candlestick::strengthGrade(strength), QLatin1String(grade)) << strength;
 
-    const CandlestickPatternDefinition definition
-        = CandlestickPatternDefinition::fromJson(reply(R"({"id":"hammer","candles":"1,200","signal":"bull"})").toObject());
+    const CandlestickPatternDefinition definition = CandlestickPatternDefinition::fromJson(
+        reply(R"({"id":"hammer","candles":"1,200","signal":"bull"})").toObject());
     EXPECT_EQ(definition.key, u"hammer");
     EXPECT_EQ(definition.name, u"Hammer");
     EXPECT_EQ(definition.candles, 1200);
@@ -145,7 +146,8 @@ TEST(CandlestickTodayResponse, SessionProgressLabel)
     for (const Case &c : cases)
         EXPECT_EQ(CandlestickTodayResponse::fromJson(reply(c.json)).sessionProgressLabel().value_or(QString()), c.label)
             << c.json;
-    EXPECT_THROW(CandlestickTodayResponse::fromJson(reply(R"({"sessionProgress":"half"})")), CandlestickPatternException);
+    EXPECT_THROW(
+        CandlestickTodayResponse::fromJson(reply(R"({"sessionProgress":"half"})")), CandlestickPatternException);
 
     const CandlestickTodayResponse text = CandlestickTodayResponse::fromJson(QJsonValue(QStringLiteral("ok")));
     EXPECT_TRUE(text.hits.isEmpty());
@@ -166,8 +168,8 @@ TEST(CandlestickModels, MessageFromBody)
 
 TEST(CandlestickModels, SortNewestFirst_PutsUndatedLast)
 {
-    QList<CandlestickPatternHit> hits = candlestick::extractHits(reply(
-        R"([{"symbol":"A","date":"2025-05-03"},{"symbol":"B"},{"symbol":"C","date":"2025-05-05"}])"));
+    QList<CandlestickPatternHit> hits = candlestick::extractHits(
+        reply(R"([{"symbol":"A","date":"2025-05-03"},{"symbol":"B"},{"symbol":"C","date":"2025-05-05"}])"));
     candlestick::sortNewestFirst(hits);
     EXPECT_EQ(brief(hits), (QStringList {"C::unknown:2025-05-05", "A::unknown:2025-05-03", "B::unknown:"}));
 }

@@ -2,8 +2,8 @@
 #include "features/candlestick_scanner/candlestickrepository.h"
 
 #include "asynctesting.h"
-#include "core/time/markettime.h"
 #include "core/network/rest/restclient.h"
+#include "core/time/markettime.h"
 #include "fakeclock.h"
 #include "heldcalls.h"
 #include "scriptedhttpserver.h"
@@ -201,7 +201,8 @@ TEST(CandlestickPatternNotifier, SymbolHistory_TrimsSortsAndKeepsTheNewestStock)
     EXPECT_EQ(s.repository.histories, (QStringList {QStringLiteral("ABC"), QStringLiteral("NICA")}));
     EXPECT_EQ(s.notifier.symbolQuery(), u"NICA");
 
-    CandlestickPatternHit may3 = hitOf("NICA", "doji"), undated = hitOf("NICA", "hammer"), may5 = hitOf("NICA", "piercing");
+    CandlestickPatternHit may3 = hitOf("NICA", "doji"), undated = hitOf("NICA", "hammer"),
+                          may5 = hitOf("NICA", "piercing");
     may3.date = QDateTime(QDate(2025, 5, 3), QTime(0, 0), Qt::UTC);
     may5.date = QDateTime(QDate(2025, 5, 5), QTime(0, 0), Qt::UTC);
     s.repository.historyCalls.answer(1, {may3, undated, may5});
