@@ -11,13 +11,13 @@ namespace tessaron {
 
 namespace {
 
-int wholeOr(const QJsonValue &value, int fallback)
+int emaWholeOr(const QJsonValue &value, int fallback)
 {
     const std::optional<qint64> number = asInt(value);
     return number ? int(*number) : fallback;
 }
 
-std::optional<QString> nullableText(const QJsonValue &value)
+std::optional<QString> emaNullableText(const QJsonValue &value)
 {
     QString text = asString(value);
     if (text.isEmpty() || text.compare(QLatin1String("null"), Qt::CaseInsensitive) == 0)
@@ -26,19 +26,19 @@ std::optional<QString> nullableText(const QJsonValue &value)
 }
 
 // The first of the cross-kind keys that is not null.
-std::optional<QString> crossKindOf(const QJsonObject &json)
+std::optional<QString> emaCrossKindOf(const QJsonObject &json)
 {
     for (const char *key : {"crossedKind", "crossKind", "recentCrossKind"}) {
         const QJsonValue value = json.value(QLatin1String(key));
         if (value.isUndefined() || value.isNull())
             continue;
-        const auto text = nullableText(value);
+        const auto text = emaNullableText(value);
         return text ? std::optional<QString>(text->toLower()) : std::nullopt;
     }
     return std::nullopt;
 }
 
-std::optional<double> realOr(const QJsonObject &json, const char *first, const char *second)
+std::optional<double> emaRealOr(const QJsonObject &json, const char *first, const char *second)
 {
     std::optional<double> value = asDouble(json.value(QLatin1String(first)));
     if (!value)
@@ -47,7 +47,7 @@ std::optional<double> realOr(const QJsonObject &json, const char *first, const c
 }
 
 // Elements as text, those blank after trimming dropped.
-QStringList texts(const QJsonValue &value, bool lower)
+QStringList emaTexts(const QJsonValue &value, bool lower)
 {
     QStringList list;
     const QJsonArray array = value.toArray();
@@ -60,12 +60,12 @@ QStringList texts(const QJsonValue &value, bool lower)
     return list;
 }
 
-QString text(const QJsonObject &json, const char *key)
+QString emaText(const QJsonObject &json, const char *key)
 {
     return asString(json.value(QLatin1String(key)));
 }
 
-QString conditionWord(EmaPriceCondition condition)
+QString emaConditionWord(EmaPriceCondition condition)
 {
     return condition == EmaPriceCondition::above ? QStringLiteral("above") : QStringLiteral("below");
 }
@@ -74,18 +74,18 @@ QString conditionWord(EmaPriceCondition condition)
 
 EmaPreset EmaPreset::fromJson(const QJsonObject &json)
 {
-    return EmaPreset {text(json, "key"), text(json, "label"), text(json, "indicator").toLower(),
-        wholeOr(json.value(QLatin1String("fast")), 0), wholeOr(json.value(QLatin1String("slow")), 0),
-        text(json, "direction").toLower()};
+    return EmaPreset {emaText(json, "key"), emaText(json, "label"), emaText(json, "indicator").toLower(),
+        emaWholeOr(json.value(QLatin1String("fast")), 0), emaWholeOr(json.value(QLatin1String("slow")), 0),
+        emaText(json, "direction").toLower()};
 }
 
 EmaBounds EmaBounds::fromJson(const QJsonObject &json)
 {
     EmaBounds bounds;
-    bounds.fastMin = wholeOr(json.value(QLatin1String("fastMin")), bounds.fastMin);
-    bounds.fastMax = wholeOr(json.value(QLatin1String("fastMax")), bounds.fastMax);
-    bounds.slowMin = wholeOr(json.value(QLatin1String("slowMin")), bounds.slowMin);
-    bounds.slowMax = wholeOr(json.value(QLatin1String("slowMax")), bounds.slowMax);
+    bounds.fastMin = emaWholeOr(json.value(QLatin1String("fastMin")), bounds.fastMin);
+    bounds.fastMax = emaWholeOr(json.value(QLatin1String("fastMax")), bounds.fastMax);
+    bounds.slowMin = emaWholeOr(json.value(QLatin1String("slowMin")), bounds.slowMin);
+    bounds.slowMax = emaWholeOr(json.value(QLatin1String("slowMax")), bounds.slowMax);
     return bounds;
 }
 
@@ -100,9 +100,9 @@ EmaDiscovery EmaDiscovery::fromJson(const QJsonObject &json)
         if (!preset.key.isEmpty())
             discovery.presets.append(std::move(preset));
     }
-    discovery.indicators = texts(json.value(QLatin1String("indicators")), true);
-    discovery.timeframes = texts(json.value(QLatin1String("timeframes")), false);
-    discovery.sectors = texts(json.value(QLatin1String("sectors")), false);
+    discovery.indicators = emaTexts(json.value(QLatin1String("indicators")), true);
+    discovery.timeframes = emaTexts(json.value(QLatin1String("timeframes")), false);
+    discovery.sectors = emaTexts(json.value(QLatin1String("sectors")), false);
     const QJsonValue bounds = json.value(QLatin1String("bounds"));
     if (bounds.isObject())
         discovery.bounds = EmaBounds::fromJson(bounds.toObject());
@@ -156,16 +156,16 @@ std::optional<int> emaDaysSinceCross(
 EmaStockResult EmaStockResult::fromJson(const QJsonObject &json)
 {
     EmaStockResult row;
-    row.symbol = text(json, "symbol").toUpper();
-    row.companyName = text(json, "companyName");
-    row.sector = text(json, "sector");
+    row.symbol = emaText(json, "symbol").toUpper();
+    row.companyName = emaText(json, "companyName");
+    row.sector = emaText(json, "sector");
     row.close = asDouble(json.value(QLatin1String("close"))).value_or(0);
     row.fast = asDouble(json.value(QLatin1String("fast"))).value_or(0);
     row.slow = asDouble(json.value(QLatin1String("slow"))).value_or(0);
     const std::optional<double> gap = asDouble(json.value(QLatin1String("gapPct")));
     row.gapPct = gap ? *gap : (row.slow != 0 ? (row.fast - row.slow) / row.slow * 100 : 0);
-    row.direction = text(json, "direction").toLower();
-    row.crossKind = crossKindOf(json);
+    row.direction = emaText(json, "direction").toLower();
+    row.crossKind = emaCrossKindOf(json);
     row.recentCrossDate = asDate(json.value(QLatin1String("recentCrossDate")));
     row.signalPrice = asDouble(json.value(QLatin1String("signalPrice")));
     row.fromSignalPct = asDouble(json.value(QLatin1String("fromSignalPct")));
@@ -177,11 +177,11 @@ EmaScanResponse EmaScanResponse::fromJson(const QJsonObject &json)
 {
     EmaScanResponse response;
     response.date = asDate(json.value(QLatin1String("date")));
-    response.indicator = text(json, "indicator").toLower();
-    response.fast = wholeOr(json.value(QLatin1String("fast")), 0);
-    response.slow = wholeOr(json.value(QLatin1String("slow")), 0);
-    response.timeframe = text(json, "timeframe");
-    response.direction = text(json, "direction").toLower();
+    response.indicator = emaText(json, "indicator").toLower();
+    response.fast = emaWholeOr(json.value(QLatin1String("fast")), 0);
+    response.slow = emaWholeOr(json.value(QLatin1String("slow")), 0);
+    response.timeframe = emaText(json, "timeframe");
+    response.direction = emaText(json, "direction").toLower();
     const QJsonArray results = json.value(QLatin1String("results")).toArray();
     for (const QJsonValue &entry : results) {
         if (!entry.isObject())
@@ -196,17 +196,17 @@ EmaScanResponse EmaScanResponse::fromJson(const QJsonObject &json)
 EmaSymbolSnapshot EmaSymbolSnapshot::fromJson(const QJsonObject &json)
 {
     EmaSymbolSnapshot snapshot;
-    snapshot.symbol = text(json, "symbol").toUpper();
-    snapshot.indicator = text(json, "indicator").toLower();
-    snapshot.fast = wholeOr(json.value(QLatin1String("fast")), 0);
-    snapshot.slow = wholeOr(json.value(QLatin1String("slow")), 0);
-    snapshot.timeframe = text(json, "timeframe");
+    snapshot.symbol = emaText(json, "symbol").toUpper();
+    snapshot.indicator = emaText(json, "indicator").toLower();
+    snapshot.fast = emaWholeOr(json.value(QLatin1String("fast")), 0);
+    snapshot.slow = emaWholeOr(json.value(QLatin1String("slow")), 0);
+    snapshot.timeframe = emaText(json, "timeframe");
     snapshot.date = asDate(json.value(QLatin1String("date")));
     snapshot.close = asDouble(json.value(QLatin1String("close")));
-    snapshot.fastValue = realOr(json, "fastValue", "fastMa");
-    snapshot.slowValue = realOr(json, "slowValue", "slowMa");
-    snapshot.direction = text(json, "direction").toLower();
-    snapshot.crossKind = crossKindOf(json);
+    snapshot.fastValue = emaRealOr(json, "fastValue", "fastMa");
+    snapshot.slowValue = emaRealOr(json, "slowValue", "slowMa");
+    snapshot.direction = emaText(json, "direction").toLower();
+    snapshot.crossKind = emaCrossKindOf(json);
     snapshot.recentCrossDate = asDate(json.value(QLatin1String("recentCrossDate")));
     return snapshot;
 }
@@ -223,9 +223,9 @@ RestQuery EmaScanQuery::toQueryParameters() const
         query.append({QStringLiteral("direction"), direction});
     }
     if (priceVsFast != EmaPriceCondition::off)
-        query.append({QStringLiteral("priceVsFast"), conditionWord(priceVsFast)});
+        query.append({QStringLiteral("priceVsFast"), emaConditionWord(priceVsFast)});
     if (priceVsSlow != EmaPriceCondition::off)
-        query.append({QStringLiteral("priceVsSlow"), conditionWord(priceVsSlow)});
+        query.append({QStringLiteral("priceVsSlow"), emaConditionWord(priceVsSlow)});
     if (sector && !sector->isEmpty())
         query.append({QStringLiteral("sector"), *sector});
     return query;
