@@ -3,6 +3,8 @@
 #include "core/base/detached.h"
 #include "core/time/markettime.h"
 
+#include <QMetaProperty>
+
 #include <algorithm>
 
 namespace tessaron {
@@ -363,6 +365,57 @@ void EmaScannerNotifier::maybeRefreshForNewDay()
     m_state.snapshotBySymbol.clear();
     setResponse(std::nullopt);
     notify();
+}
+
+QVariantMap EmaScannerNotifier::preview(const QString &symbol) const
+{
+    const QString key = symbol.trimmed().toUpper();
+    QVariantMap row;
+    if (m_state.response) {
+        const auto found = std::find_if(m_state.response->results.cbegin(), m_state.response->results.cend(),
+            [&key](const EmaStockResult &result) { return result.symbol.toUpper() == key; });
+        if (found != m_state.response->results.cend()) {
+            const EmaResultRow shown = EmaResultRow::of(*found, m_clock.now());
+            const QMetaObject &meta = EmaResultRow::staticMetaObject;
+            for (int i = 0; i < meta.propertyCount(); ++i)
+                row.insert(QString::fromLatin1(meta.property(i).name()), meta.property(i).readOnGadget(&shown));
+        }
+    }
+    row.insert(QStringLiteral("symbol"), key);
+    QVariantMap view = row;
+    const auto orRow = [&row](const std::optional<double> &value, const char *field) {
+        return value ? QVariant(*value) : row.value(QLatin1String(field));
+    };
+    const auto snapshot = m_state.snapshotBySymbol.constFind(key);
+    const bool hasSnapshot = snapshot != m_state.snapshotBySymbol.constEnd();
+    view.insert(QStringLiteral("hasSnapshot"), hasSnapshot);
+    if (hasSnapshot) {
+        view.insert(QStringLiteral("close"), orRow(snapshot->close, "close"));
+        view.insert(QStringLiteral("fast"), orRow(snapshot->fastValue, "fast"));
+        view.insert(QStringLiteral("slow"), orRow(snapshot->slowValue, "slow"));
+        view.insert(QStringLiteral("direction"), snapshot->direction);
+        if (const auto days = snapshot->daysSinceCross(m_clock.now()))
+            view.insert(QStringLiteral("daysSinceCross"), *days);
+        if (snapshot->crossKind && !snapshot->crossKind->isEmpty())
+            view.insert(QStringLiteral("crossKind"), *snapshot->crossKind);
+    }
+    view.insert(QStringLiteral("snapshotLoading"), m_state.snapshotLoadingSymbol == key && !hasSnapshot);
+    const auto series = m_state.seriesBySymbol.constFind(key);
+    const bool hasSeries = series != m_state.seriesBySymbol.constEnd();
+    QVariantList points;
+    if (hasSeries) {
+        points.reserve(series->points.size());
+        const auto number = [](const std::optional<double> &value) { return value ? QVariant(*value) : QVariant(); };
+        for (const auto &point : series->points)
+            points.append(
+                QVariantMap {{QStringLiteral("date"), point.date}, {QStringLiteral("close"), number(point.close)},
+                    {QStringLiteral("fast"), number(point.fast)}, {QStringLiteral("slow"), number(point.slow)}});
+    }
+    view.insert(QStringLiteral("hasSeries"), hasSeries);
+    view.insert(QStringLiteral("points"), points);
+    view.insert(QStringLiteral("seriesLoading"), m_state.seriesLoadingSymbol == key);
+    view.insert(QStringLiteral("seriesError"), m_state.seriesError.value_or(QString()));
+    return view;
 }
 
 QVariant EmaScannerNotifier::responseDate() const

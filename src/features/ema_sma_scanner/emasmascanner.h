@@ -138,6 +138,9 @@ public:
     Q_INVOKABLE void loadSeries(const QString &symbol);
     // Yesterday's results go when the page opens on a new Nepal day.
     Q_INVOKABLE void maybeRefreshForNewDay();
+    // One stock as the preview and the inspector show it: the cached snapshot's
+    // values over the row's, the cached history's points and the load flags.
+    Q_INVOKABLE QVariantMap preview(const QString &symbol) const;
 
     bool hasDiscovery() const { return m_state.discovery.has_value(); }
     bool isLoadingDiscovery() const { return m_state.isLoadingDiscovery; }

@@ -1,4 +1,6 @@
+#include "features/ema_sma_scanner/emapricepath.h"
 #include "features/ema_sma_scanner/emasmascanner.h"
+#include "features/ema_sma_scanner/emawords.h"
 
 #include "asynctesting.h"
 #include "core/network/rest/restclient.h"
@@ -257,6 +259,103 @@ TEST(EmaScannerNotifier, PreviewLoads_AreCachedUntilTheSetupChanges)
     o.clock.advance(std::chrono::seconds(1));
     EXPECT_EQ(o.repository.queries.size(), 1) << "a reset cancels the pending re-scan";
     EXPECT_EQ(o.notifier.presetKey(), u"bullish_9_20");
+}
+
+TEST(EmaScannerNotifier, Preview_TheRowUntilTheSnapshot_ThenItsValuesAndDirection)
+{
+    Opened o;
+    o.repository.discoveries.answer(0, EmaDiscovery::fallback());
+    EmaScanResponse response = responseOf({"NABIL"});
+    response.results.first().close = 500;
+    response.results.first().fast = 490;
+    response.results.first().direction = QStringLiteral("bullish");
+    o.repository.scans.answer(0, response);
+    o.notifier.loadSnapshot(QStringLiteral("NABIL"));
+    o.notifier.loadSeries(QStringLiteral("NABIL"));
+    QVariantMap view = o.notifier.preview(QStringLiteral("nabil"));
+    EXPECT_EQ(view.value(QStringLiteral("close")).toDouble(), 500);
+    EXPECT_EQ(view.value(QStringLiteral("direction")).toString(), u"bullish");
+    EXPECT_TRUE(view.value(QStringLiteral("snapshotLoading")).toBool());
+    EXPECT_TRUE(view.value(QStringLiteral("seriesLoading")).toBool());
+
+    EmaSymbolSnapshot snapshot;
+    snapshot.indicator = QStringLiteral("ema");
+    snapshot.fast = 9;
+    snapshot.slow = 20;
+    snapshot.timeframe = QStringLiteral("1D");
+    snapshot.close = 510; // no averages: the row's stay
+    o.repository.snapshots.answer(0, snapshot);
+    EmaSeriesResponse series;
+    series.points = {{QDate(2025, 3, 13), 505, 495, std::nullopt}, {QDate(2025, 3, 14), 510, 496, 480}};
+    o.repository.series.answer(0, series);
+    view = o.notifier.preview(QStringLiteral("NABIL"));
+    EXPECT_EQ(view.value(QStringLiteral("close")).toDouble(), 510);
+    EXPECT_EQ(view.value(QStringLiteral("fast")).toDouble(), 490);
+    EXPECT_EQ(view.value(QStringLiteral("direction")).toString(), QString())
+        << "an empty snapshot direction is bearish";
+    EXPECT_FALSE(view.value(QStringLiteral("snapshotLoading")).toBool());
+    const QVariantList points = view.value(QStringLiteral("points")).toList();
+    ASSERT_EQ(points.size(), 2);
+    EXPECT_TRUE(points.first().toMap().value(QStringLiteral("slow")).isNull());
+    EXPECT_EQ(tessaron::emaPathPoints(points).last().slow, 480);
+}
+
+} // namespace
+
+namespace {
+
+using tessaron::EmaPathPoint;
+
+TEST(EmaPricePath, FlatValuesLieOnTheBottomLine_AGapBreaksOnlyItsLine)
+{
+    const QList<EmaPathPoint> flat {{100, 100, 100}, {100, 100, 100}, {100, 100, 100}};
+    const auto g = tessaron::emaPathGeometry(flat, QSizeF(200, 100));
+    ASSERT_EQ(g.price.size(), 1);
+    EXPECT_EQ(g.price.first().first(), QPointF(0, 96)) << "a zero span becomes 1: values sit 4 px above the edge";
+    EXPECT_EQ(*g.dot, QPointF(200, 96));
+    EXPECT_EQ(g.gridY, (QList<double> {27, 50, 73}));
+
+    const QList<EmaPathPoint> gap {{10, 9, 8}, {11, 10, std::nullopt}, {12, 11, 0}, {13, 12, 9}};
+    const auto broken = tessaron::emaPathGeometry(gap, QSizeF(300, 100));
+    EXPECT_EQ(broken.slow.size(), 2) << "missing and zero slow values split the slow line";
+    EXPECT_EQ(broken.price.size(), 1);
+    EXPECT_EQ(broken.price.first().size(), 4);
+    EXPECT_DOUBLE_EQ(broken.price.first().last().x(), 300);
+}
+
+TEST(EmaPricePath, TooFewPointsOrValuesDrawNothing)
+{
+    EXPECT_TRUE(tessaron::emaPathGeometry({{10, 9, 8}}, QSizeF(100, 100)).gridY.isEmpty());
+    EXPECT_TRUE(
+        tessaron::emaPathGeometry({{0, std::nullopt, 0}, {std::nullopt, 5, 0}}, QSizeF(100, 100)).gridY.isEmpty());
+}
+
+TEST(EmaWords, PricesAgesAndTitles)
+{
+    using tessaron::EmaWords;
+    const struct {
+        QString got, want;
+    } cases[] = {
+        {EmaWords::price(0.0), QStringLiteral("—")},
+        {EmaWords::price(1234.5), QStringLiteral("1,234.50")},
+        {EmaWords::price(523.4), QStringLiteral("523.40")},
+        {EmaWords::price(987.654), QStringLiteral("987.65")},
+        {EmaWords::crossBadge(-2, QVariant()), QStringLiteral("Today")},
+        {EmaWords::crossBadge(1, QVariant()), QStringLiteral("1d ago")},
+        {EmaWords::crossBadge(2, QDate(2025, 3, 5)), QStringLiteral("5 Mar · 2d ago")},
+        {EmaWords::crossAge(QVariant()), QStringLiteral("-")},
+        {EmaWords::crossAge(1), QStringLiteral("1 day ago")},
+        {EmaWords::crossAge(5), QStringLiteral("5 days ago")},
+        {EmaWords::crossedText(0, QStringLiteral("bullish")), QStringLiteral("Crossed today (bullish)")},
+        {EmaWords::crossedText(5, QStringLiteral("bearish")), QStringLiteral("Crossed 5 days ago (bearish)")},
+        {EmaWords::resultTitle(1, QStringLiteral("bearish")), QStringLiteral("1 bearish crossover")},
+        {EmaWords::resultTitle(0, QString()), QStringLiteral("0 bullish crossovers")},
+        {EmaWords::datePill(QVariant()), QStringLiteral("Latest")},
+        {EmaWords::frameWord(QStringLiteral("weekly")), QStringLiteral("Weekly")},
+        {EmaWords::frameWord(QStringLiteral("4H")), QStringLiteral("Daily")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.got, c.want);
 }
 
 } // namespace
