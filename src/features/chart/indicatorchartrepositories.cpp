@@ -1,11 +1,17 @@
 #include "features/chart/indicatorchartrepositories.h"
 
+#include "core/base/applogger.h"
+#include "core/base/errortext.h"
 #include "core/network/rest/restclient.h"
+#include "core/network/rest/restfailure.h"
 #include "core/time/markettime.h"
+#include "features/chart/emascanmodels.h"
 #include "features/chart/ohlcseries.h"
 #include "features/chart/pricechartrepository.h"
 
 #include <QJsonArray>
+
+#include <stdexcept>
 
 namespace tessaron {
 
@@ -158,6 +164,88 @@ QCoro::Task<EmaSeriesResponse> EmaScannerRepository::fetchSeries(
         QStringLiteral("EMA / SMA history is not available for this stock."),
         QStringLiteral("EMA / SMA history could not load right now (%1)."));
     co_return EmaSeriesResponse::fromJson(json);
+}
+
+namespace {
+
+// The crossover scanner's sentence of a failed reply: "message" (else
+// "error") or a text body, its machine code mapped.
+std::optional<QString> emaMessageFromBody(const QJsonValue &body)
+{
+    QJsonValue value = body;
+    if (body.isObject()) {
+        value = body.toObject().value(QLatin1String("message"));
+        if (value.isUndefined() || value.isNull())
+            value = body.toObject().value(QLatin1String("error"));
+    }
+    if (!value.isString() || value.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return emaFriendlyMessage(value.toString());
+}
+
+QString emaSymbolSegment(const QString &symbol)
+{
+    try {
+        // One path segment: a symbol holding "/" or "?" reaches no other resource.
+        return restPathSegment(symbol.trimmed().toUpper());
+    } catch (const std::invalid_argument &) {
+        throw EmaScannerException(AppExceptionKind::notFound, QStringLiteral("Stock symbol is missing."));
+    }
+}
+
+} // namespace
+
+QCoro::Task<QJsonObject> EmaScannerRepository::getObject(QString path, RestQuery query, QString notObject)
+{
+    RestResponse response;
+    try {
+        auto call = m_client->get(path, std::move(query));
+        response = co_await std::move(call);
+    } catch (const RestFailure &failure) {
+        const std::exception_ptr error = std::current_exception();
+        AppLogger::e(QStringLiteral("EmaScanner: ") + path + QStringLiteral(" failed"), errorText(error));
+        std::optional<QString> message;
+        if (failure.response())
+            message = emaMessageFromBody(failure.response()->data);
+        const AppException safe = AppException::fromError(error);
+        throw EmaScannerException(safe.kind(), message.value_or(safe.message()), safe.statusCode());
+    }
+    if (response.statusCode != 200) {
+        throw EmaScannerException(AppException::fromStatusCode(response.statusCode).kind(),
+            emaMessageFromBody(response.data)
+                .value_or(QStringLiteral("EMA / SMA scanner could not load right now (%1).").arg(response.statusCode)),
+            response.statusCode);
+    }
+    if (!response.data.isObject())
+        throw EmaScannerException(AppExceptionKind::unknown, notObject);
+    co_return response.data.toObject();
+}
+
+QCoro::Task<EmaDiscovery> EmaScannerRepository::fetchDiscovery()
+{
+    auto call
+        = getObject(QStringLiteral("/api/ema/list"), {}, QStringLiteral("EMA / SMA filter list is not available yet."));
+    const QJsonObject json = co_await std::move(call);
+    co_return EmaDiscovery::fromJson(json);
+}
+
+QCoro::Task<EmaScanResponse> EmaScannerRepository::scan(EmaScanQuery query)
+{
+    auto call = getObject(QStringLiteral("/api/ema/scan"), query.toQueryParameters(),
+        QStringLiteral("EMA / SMA scan returned an unknown response."));
+    const QJsonObject json = co_await std::move(call);
+    co_return EmaScanResponse::fromJson(json);
+}
+
+QCoro::Task<EmaSymbolSnapshot> EmaScannerRepository::fetchSymbol(
+    QString symbol, QString indicator, int fast, int slow, QString timeframe)
+{
+    const QString path = QStringLiteral("/api/ema/symbol/") + emaSymbolSegment(symbol);
+    RestQuery query {{QStringLiteral("indicator"), indicator}, {QStringLiteral("fast"), QString::number(fast)},
+        {QStringLiteral("slow"), QString::number(slow)}, {QStringLiteral("timeframe"), timeframe}};
+    auto call = getObject(path, std::move(query), QStringLiteral("EMA / SMA value is not available for this stock."));
+    const QJsonObject json = co_await std::move(call);
+    co_return EmaSymbolSnapshot::fromJson(json);
 }
 
 } // namespace tessaron

@@ -3,6 +3,7 @@
 #include "core/di/providercontainer.h"
 #include "core/errors/appexception.h"
 #include "core/network/rest/restproviders.h"
+#include "core/network/rest/restrequest.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -18,6 +19,10 @@
 namespace tessaron {
 
 class RestClient;
+struct EmaDiscovery;
+struct EmaScanQuery;
+struct EmaScanResponse;
+struct EmaSymbolSnapshot;
 
 // The RSI history of one security: days with a reading, oldest first.
 struct RsiSeriesResponse {
@@ -113,18 +118,29 @@ private:
     std::shared_ptr<RestClient> m_client;
 };
 
-// "/api/ema/symbol/{symbol}/series".
+// The crossover scanner's calls under "/api/ema/" (types in emascanmodels.h);
+// each fails with EmaScannerException and its sentence.
 class EmaScannerRepository {
 public:
     explicit EmaScannerRepository(std::shared_ptr<RestClient> client) : m_client(std::move(client)) { }
     virtual ~EmaScannerRepository() = default;
+    // "/api/ema/symbol/{symbol}/series".
     virtual QCoro::Task<EmaSeriesResponse> fetchSeries(QString symbol, QString indicator, int fast, int slow,
         QString timeframe, std::optional<QDateTime> from = std::nullopt);
+    // "/api/ema/list".
+    virtual QCoro::Task<EmaDiscovery> fetchDiscovery();
+    // "/api/ema/scan".
+    virtual QCoro::Task<EmaScanResponse> scan(EmaScanQuery query);
+    // "/api/ema/symbol/{symbol}".
+    virtual QCoro::Task<EmaSymbolSnapshot> fetchSymbol(
+        QString symbol, QString indicator, int fast, int slow, QString timeframe);
 
 protected:
     EmaScannerRepository() = default;
 
 private:
+    QCoro::Task<QJsonObject> getObject(QString path, RestQuery query, QString notObject);
+
     std::shared_ptr<RestClient> m_client;
 };
 
