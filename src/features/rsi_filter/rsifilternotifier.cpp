@@ -218,8 +218,10 @@ QCoro::Task<> RsiFilterNotifier::loadSeriesTask(QString symbol)
 {
     const QString s = symbol.trimmed().toUpper();
     const QString key = seriesKey(s, m_state.query.period, m_state.query.timeframe);
-    if (s.isEmpty() || m_state.seriesBySymbol.contains(key))
+    // One request per key: a second call while it loads waits for the same answer.
+    if (s.isEmpty() || m_state.seriesBySymbol.contains(key) || m_seriesInFlight.contains(key))
         co_return;
+    m_seriesInFlight.insert(key);
     m_state.seriesLoadingSymbol = s;
     m_state.seriesError.reset();
     publish();
@@ -228,6 +230,7 @@ QCoro::Task<> RsiFilterNotifier::loadSeriesTask(QString symbol)
         this, m_repository.fetchSeries(s, m_state.query.period, m_state.query.timeframe, from));
     if (!result)
         co_return;
+    m_seriesInFlight.remove(key);
     if (result->ok()) {
         QHash<QString, RsiSeriesResponse> copy = m_state.seriesBySymbol;
         copy.insert(key, result->value());

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QVariant>
 #include <QVariantList>
 
@@ -212,6 +213,7 @@ private:
     LatestCall m_scanCall;
     LatestCall m_summaryCall;
     QHash<QString, LatestCall> m_seriesCalls; // one per series key: histories load side by side
+    QSet<QString> m_seriesInFlight;
     std::unique_ptr<ClockTimer> m_start;
     std::unique_ptr<ClockTimer> m_pause;
 };
