@@ -691,7 +691,7 @@ QVariantMap RsiFilterNotifier::emptyCopy() const
             "Reset filters");
     }
     const RsiSector *sector = d ? d->sectorBySlug(q.sectorSlug) : nullptr;
-    return copy("layers", sector ? QStringLiteral("No ") + sector->displayName + QStringLiteral(" match")
+    return copy("layout-grid", sector ? QStringLiteral("No ") + sector->displayName + QStringLiteral(" match")
                                  : QStringLiteral("Nothing in this sector"),
         sector && zoneName ? QStringLiteral("No ") + sector->displayName + QStringLiteral(" stock is ") + *zoneName
                 + QStringLiteral(" right now.")

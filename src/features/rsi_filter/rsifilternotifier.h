@@ -88,6 +88,12 @@ class RsiFilterNotifier : public StateNotifier {
     Q_PROPERTY(QDateTime responseDate READ responseDate NOTIFY stateChanged)
     Q_PROPERTY(QDateTime fetchedAt READ fetchedAt NOTIFY stateChanged)
     Q_PROPERTY(QString footnote READ footnote NOTIFY stateChanged)
+    // Wording of the current state.
+    Q_PROPERTY(QVariantMap emptyCopy READ emptyCopy NOTIFY stateChanged)
+    Q_PROPERTY(QString deskRelaxLabel READ deskRelaxLabel NOTIFY stateChanged)
+    Q_PROPERTY(QString advancedLine READ advancedLine NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap gauge READ gauge NOTIFY stateChanged)
+    Q_PROPERTY(QStringList columnIds READ columnIds NOTIFY stateChanged)
 public:
     static constexpr std::chrono::milliseconds scanPause {320};
     static constexpr int seriesDays = 120;
@@ -138,12 +144,12 @@ public:
     Q_INVOKABLE bool isSeriesLoading(const QString &symbol) const;
     // The results title and the empty cases' texts.
     Q_INVOKABLE QString resultTitle(int count) const;
-    Q_INVOKABLE QVariantMap emptyCopy() const;
-    Q_INVOKABLE QString deskRelaxLabel() const;
+    QVariantMap emptyCopy() const;
+    QString deskRelaxLabel() const;
     // The advanced trigger's line ("RSI 14 · daily · ...").
-    Q_INVOKABLE QString advancedLine() const;
+    QString advancedLine() const;
     // The gauge of a settled query: { value, label, tone }.
-    Q_INVOKABLE QVariantMap gauge() const;
+    QVariantMap gauge() const;
     // The why panel's zone of a row's RSI: { title, key }.
     Q_INVOKABLE QVariantMap whyZone(double rsi) const;
     // The label and signal of a divergence key, or its key in words.
@@ -151,7 +157,7 @@ public:
     // The desktop table's columns that the reply's rows call for, in order
     // ("stock", "sector", "ltp", "change", "rsi", "rsiChange", "zone",
     // "divergence", "volume", "turnover"); the frame fits them to the width.
-    Q_INVOKABLE QStringList columnIds() const;
+    QStringList columnIds() const;
 
 protected:
     QCoro::Task<> load() override { return refreshScan(); }

@@ -3,6 +3,7 @@
 #include "core/theme/appcolors.h"
 #include "core/time/markettime.h"
 #include "features/chart/rsiscan.h"
+#include "features/scanner_kit/livescannerbar.h"
 
 #include <QLocale>
 
@@ -53,16 +54,10 @@ std::optional<QDateTime> timeOf(const QVariant &value)
 std::optional<QString> rsiFreshnessLabel(
     bool live, const std::optional<QDateTime> &date, const std::optional<QDateTime> &fetchedAt, bool marketOpen)
 {
-    const QLocale c = QLocale::c();
-    if (live) {
-        if (!fetchedAt || !fetchedAt->isValid())
-            return std::nullopt;
-        const QString when = c.toString(MarketTime::toNepal(*fetchedAt), QStringLiteral("MMM d, h:mm AP"));
-        return (marketOpen ? QStringLiteral("Live · ") : QStringLiteral("Last session · ")) + when;
-    }
-    if (!date || !date->isValid())
-        return std::nullopt;
-    return c.toString(MarketTime::toNepal(*date).date(), QStringLiteral("MMM d, yyyy"));
+    // The scanner kit's wording, with the reply's day taken in Nepal.
+    const std::optional<QDate> day
+        = date && date->isValid() ? std::optional(MarketTime::toNepal(*date).date()) : std::nullopt;
+    return liveFreshnessLabel(day, fetchedAt.value_or(QDateTime()), live, marketOpen);
 }
 
 QString rsiPriceFormat(double value)
