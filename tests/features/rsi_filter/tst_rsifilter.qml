@@ -145,7 +145,7 @@ TestCase {
             verify(kitRenders.save(phone, "RsiFilterPage-phone-" + suffix))
             phone.destroy()
             const desk = openPage(true, 1440, 900)
-            tryVerify(() => findChild(desk.item, "rsiWhyZone") !== null, 2000)
+            tryVerify(() => findChild(desk.item, "rsiWhySeries") !== null && findChild(desk.item, "rsiWhySeries").count > 0, 2000)
             verify(kitRenders.save(desk, "RsiFilterPage-desk-" + suffix))
             desk.destroy()
         }

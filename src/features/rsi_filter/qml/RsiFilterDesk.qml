@@ -94,7 +94,7 @@ DeskScannerFrame {
             Column {
                 width: parent.width
                 spacing: 10
-                DeskScanSubLabel { text: "Period"; visible: frame.rsi.periods.length > 0 }
+                DeskScanSubLabel { width: parent.width; text: "Period"; visible: frame.rsi.periods.length > 0 }
                 DeskChipWrap {
                     width: parent.width
                     visible: frame.rsi.periods.length > 0
@@ -120,7 +120,7 @@ DeskScannerFrame {
                           changeAction: v => { frame.rsi.setRangeTo(v); frame.rsi.scanVisibly() } }
                     ]
                 }
-                DeskScanSubLabel { text: "Divergence"; visible: frame.rsi.divergences.length > 0 }
+                DeskScanSubLabel { width: parent.width; text: "Divergence"; visible: frame.rsi.divergences.length > 0 }
                 DeskOptionList {
                     width: parent.width
                     dense: true
@@ -131,7 +131,7 @@ DeskScannerFrame {
                     selected: frame.rsi.divergenceKey === null ? "" : frame.rsi.divergenceKey
                     changeAction: v => { frame.rsi.setDivergence(v === "" ? null : v); frame.rsi.scanVisibly() }
                 }
-                DeskScanSubLabel { text: "Min volume"; visible: frame.rsi.isLive }
+                DeskScanSubLabel { width: parent.width; text: "Min volume"; visible: frame.rsi.isLive }
                 DeskChipWrap {
                     width: parent.width
                     visible: frame.rsi.isLive

@@ -43,9 +43,10 @@ Item {
         objectName: "rsiSparkline"
         anchors.fill: parent
         visible: !area.loading && area.count >= 2
-        readonly property var data: area.points
+        readonly property var drawn: area.points
         readonly property bool dark: AppColors.isDark
-        onDataChanged: requestPaint()
+        onDrawnChanged: requestPaint()
+        onVisibleChanged: if (visible) requestPaint()
         onDarkChanged: requestPaint()
         onWidthChanged: requestPaint()
         onPaint: {
