@@ -72,10 +72,15 @@ public:
         m_window.show();
     }
 
-    void apply(const QByteArray &body)
+    // Returns the milliseconds of the decode alone.
+    double apply(const QByteArray &body)
     {
+        QElapsedTimer timer;
+        timer.start();
         const RsiScanResponse reply = RsiScanResponse::fromJson(QJsonDocument::fromJson(body).object());
+        const double decoded = timer.nsecsElapsed() / 1e6;
         m_rows.setRows(reply.results);
+        return decoded;
     }
     void attach() { m_view->setProperty("rows", QVariant::fromValue(static_cast<QObject *>(&m_rows))); }
     void scrollTo(double y) { m_view->setProperty("contentY", y); }
@@ -107,12 +112,13 @@ void BM_RsiLiveRefresh_300Rows(benchmark::State &state)
 
     double slowest = 0;
     double total = 0;
+    double decoding = 0;
     int passes = 0;
     for (auto _ : state) {
         const QByteArray &body = replies.at(1 + passes % (replies.size() - 1));
         QElapsedTimer timer;
         timer.start();
-        list.apply(body);
+        decoding += list.apply(body);
         const double ms = timer.nsecsElapsed() / 1e6;
         slowest = std::max(slowest, ms);
         total += ms;
@@ -125,6 +131,7 @@ void BM_RsiLiveRefresh_300Rows(benchmark::State &state)
     }
     state.counters["slowest_ms"] = slowest;
     state.counters["mean_ms"] = passes > 0 ? total / passes : 0;
+    state.counters["mean_decode_ms"] = passes > 0 ? decoding / passes : 0;
 }
 BENCHMARK(BM_RsiLiveRefresh_300Rows)->Arg(300)->Iterations(60)->Unit(benchmark::kMillisecond);
 

@@ -111,7 +111,9 @@ RsiTone rsiTone(double rsi);
 RsiTone rsiZoneTone(const QString &zoneKey);
 QString rsiToneName(RsiTone tone); // "loss", "amber", "info", "gain", "brand"
 
-// One stock of a scan. Missing numbers reach QML as null.
+// One stock of a scan. Missing numbers reach QML as null. Words made from
+// the numbers (zone, volume) are RsiKit's: a live refresh compares every
+// property of every row, and formatting them there costs each refresh.
 struct RsiStockResult {
     Q_GADGET
     Q_PROPERTY(QString symbol MEMBER symbol)
@@ -127,8 +129,6 @@ struct RsiStockResult {
     Q_PROPERTY(QVariant turnover READ qmlTurnover)
     Q_PROPERTY(QVariant divStrength READ qmlDivStrength)
     Q_PROPERTY(bool stale MEMBER stale)
-    Q_PROPERTY(QString zoneWord READ zoneWord)
-    Q_PROPERTY(QString volumeLabel READ qmlVolumeLabel)
     Q_PROPERTY(bool hasDivergence READ hasDivergence)
     Q_PROPERTY(bool isBullishDivergence READ isBullishDivergence)
     Q_PROPERTY(QString divergenceEvidence READ qmlDivergenceEvidence)
@@ -168,7 +168,6 @@ private:
     QVariant qmlVolume() const;
     QVariant qmlTurnover() const;
     QVariant qmlDivStrength() const;
-    QString qmlVolumeLabel() const { return volumeLabel().value_or(QString()); }
     QString qmlDivergenceEvidence() const { return divergenceEvidence().value_or(QString()); }
 };
 

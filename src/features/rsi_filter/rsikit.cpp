@@ -99,6 +99,13 @@ QString RsiKit::zoneWord(double rsi)
     return rsiZoneWord(rsi);
 }
 
+QString RsiKit::volumeLabel(const QVariant &volume)
+{
+    RsiStockResult row;
+    row.volume = numberOf(volume);
+    return row.volumeLabel().value_or(QString());
+}
+
 QString RsiKit::price(const QVariant &value)
 {
     const auto number = numberOf(value);

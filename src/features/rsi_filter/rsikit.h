@@ -38,6 +38,8 @@ public:
     // "loss", "amber", "info", "gain" or "brand".
     Q_INVOKABLE static QColor toneColor(const QString &tone, bool dark);
     Q_INVOKABLE static QString zoneWord(double rsi);
+    // "25.0L", "1.0K", "999"; empty for none or 0.
+    Q_INVOKABLE static QString volumeLabel(const QVariant &volume);
     Q_INVOKABLE static QString price(const QVariant &value);
     // "+1.25%" for 0 or more, "-0.50%" below.
     Q_INVOKABLE static QString changePct(const QVariant &value);

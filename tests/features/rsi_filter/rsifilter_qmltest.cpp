@@ -10,7 +10,7 @@ namespace {
 
 using namespace tessaron;
 
-QJsonObject objectOf(const char *json)
+QJsonObject rsiFilterJson(const char *json)
 {
     return QJsonDocument::fromJson(json).object();
 }
@@ -18,11 +18,11 @@ QJsonObject objectOf(const char *json)
 // Answers at once: four zones, two crossings, a sector and two divergence
 // signals; three live stocks in two zones (one with a divergence), or, for a
 // settled scan, one stock without prices; a 30-day RSI path for any stock.
-class CannedRsi : public RsiFilterRepository {
+class CannedRsiFilterReplies : public RsiFilterRepository {
 public:
     QCoro::Task<RsiDiscovery> fetchDiscovery() override
     {
-        co_return RsiDiscovery::fromJson(objectOf(R"({
+        co_return RsiDiscovery::fromJson(rsiFilterJson(R"({
             "periods": [9, 14, 21, 50], "timeframes": ["daily", "weekly", "monthly"],
             "zones": [{"key": "overbought", "label": "Overbought"}, {"key": "bullish_zone", "label": "Bullish"},
                       {"key": "bearish_zone", "label": "Bearish"}, {"key": "oversold", "label": "Oversold"}],
@@ -35,10 +35,10 @@ public:
     QCoro::Task<RsiScanResponse> scan(RsiScanQuery query) override
     {
         if (!query.isLive) {
-            co_return RsiScanResponse::fromJson(objectOf(R"({"date": "2025-06-01", "total": 4,
+            co_return RsiScanResponse::fromJson(rsiFilterJson(R"({"date": "2025-06-01", "total": 4,
                 "results": [{"symbol": "NICA", "companyName": "NIC Asia Bank", "sector": "", "rsi": 22.4}]})"));
         }
-        co_return RsiScanResponse::fromJson(objectOf(R"({"live": true, "fetchedAt": "2025-06-01T09:15:00Z",
+        co_return RsiScanResponse::fromJson(rsiFilterJson(R"({"live": true, "fetchedAt": "2025-06-01T09:15:00Z",
             "results": [
               {"symbol": "NABIL", "companyName": "Nabil Bank", "sector": "Commercial Banks", "rsi": 24.5,
                "previousRsi": 27.1, "rsiChange": -2.6, "ltp": 1234.5, "changePct": -1.25, "volume": 250000,
@@ -51,7 +51,7 @@ public:
     }
     QCoro::Task<std::optional<RsiLiveSummary>> fetchLiveSummary(int, QString) override
     {
-        co_return RsiLiveSummary::fromJson(objectOf(R"({"zones": {"oversold": 2, "bearish_zone": 1},
+        co_return RsiLiveSummary::fromJson(rsiFilterJson(R"({"zones": {"oversold": 2, "bearish_zone": 1},
             "crossings": {"into_oversold": 1}, "divergence": {"bullish": 1, "bearish": 0}})"));
     }
     QCoro::Task<RsiSeriesResponse> fetchSeries(QString symbol, int, QString, std::optional<QDateTime>) override
@@ -64,8 +64,8 @@ public:
     }
 };
 
-const test::QmlTestOverride cannedRsi("features/rsi_filter", [](ProviderContainer &container) {
-    container.overrideWithValue<RsiFilterRepository>(rsiFilterRepositoryProvider, std::make_shared<CannedRsi>());
+const test::QmlTestOverride cannedRsiFilter("features/rsi_filter", [](ProviderContainer &container) {
+    container.overrideWithValue<RsiFilterRepository>(rsiFilterRepositoryProvider, std::make_shared<CannedRsiFilterReplies>());
 });
 
 } // namespace

@@ -213,7 +213,7 @@ DeskScannerFrame {
     DeskScanColumn { id: colRsiChange; kind: "number"; label: "RSI ch"; role: "rsiChange"; width: 76; priority: 2
                      format: v => v === null || v === undefined ? "-" : DeskFormat.signedNumber(v, 1)
                      colorOf: row => row.rsiChange > 0 ? DeskPalette.gain : row.rsiChange < 0 ? DeskPalette.loss : null }
-    DeskScanColumn { id: colZone; kind: "tag"; label: "Zone"; role: "zoneWord"; width: 100; priority: 2
+    DeskScanColumn { id: colZone; kind: "tag"; label: "Zone"; value: row => RsiKit.zoneWord(row.rsi); width: 100; priority: 2
                      colorOf: row => RsiKit.rsiColor(row.rsi, AppColors.isDark) }
     DeskScanColumn { id: colDivergence; kind: "tag"; label: "Divergence"; width: 108; priority: 3
                      value: row => row.hasDivergence ? (row.isBullishDivergence ? "Bullish" : "Bearish") : ""

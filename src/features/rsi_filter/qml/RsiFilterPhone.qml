@@ -4,6 +4,7 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.ScannerKit
 import Tessaron.RsiFilter
+import Tessaron.SnackBar
 
 // The phone layout: the timeframe bar, the gauge of a settled scan, the
 // zones, sectors, crossings and sort, the advanced trigger and the results.
@@ -37,11 +38,38 @@ Flickable {
                 phone.page.openStock(row.symbol)
         })
     }
+    // The results' retry: scans in view of the results, and a second failure
+    // also shows in a snack bar.
     function applyFilter() {
-        const done = rsi.scanVisibly()
-        phone.contentY = Math.max(0, Math.min(results.y - phone.height * 0.08, phone.contentHeight - phone.height))
-        return done
+        const scrollToResults = () => {
+            phone.contentY = Math.max(0, Math.min(results.y - phone.height * 0.08, phone.contentHeight - phone.height))
+        }
+        scrollToResults()
+        rsi.scanVisibly().then(() => {
+            if (!phone.visible)
+                return
+            scrollToResults()
+            if (rsi.scanError.length > 0)
+                SnackBar.showErrorSnackBar(phone, rsi.scanError)
+        })
     }
+
+    // What the "Learn" pill explains.
+    readonly property var education: ({
+        title: "RSI Filter",
+        subtitle: "Stocks by relative strength",
+        icon: "activity",
+        whatItIs: "RSI measures how fast and far price has moved, on a 0-100 scale.",
+        howToRead: "• Above 70 — overbought, watch for a pullback.\n• Below 30 — oversold, watch for a bounce.\n"
+                   + "• 30-70 is the normal range.",
+        newToThis: "Live updates through the trading session and settles at the 3:00 PM close. "
+                   + "Daily, Weekly and Monthly use settled candles.",
+        ifYouTrade: "RSI is a hint, not a signal. Always confirm before acting.",
+        glossary: [
+            { term: "Crossed today", meaning: "Stocks that moved across the 30 or 70 line today." },
+            { term: "Divergence", meaning: "Price and momentum disagree. Rare, so an empty list is normal." }
+        ]
+    })
 
     // Pull to refresh: past the top by a margin, a visible re-scan.
     onDragEnded: if (contentY < -DesignMetrics.w(70)) rsi.refreshScanTask()
@@ -59,7 +87,7 @@ Flickable {
             icon: "activity"
             title: "RSI Filter"
             subtitle: phone.rsi.isLive ? "Live intraday RSI" : "Scan by RSI zone"
-            learnAction: () => { infoLoader.active = true; infoLoader.item.open() }
+            learnAction: () => ScannerLearn.showScannerLearnSheet(phone, phone.education)
         }
 
         ScannerLoadingCard {
@@ -220,10 +248,5 @@ Flickable {
         id: previewLoader
         active: false
         sourceComponent: RsiPreviewSheet { rsi: phone.rsi; onClosed: Qt.callLater(() => previewLoader.active = false) }
-    }
-    Loader {
-        id: infoLoader
-        active: false
-        sourceComponent: RsiInfoSheet { onClosed: Qt.callLater(() => infoLoader.active = false) }
     }
 }

@@ -83,9 +83,10 @@ Rectangle {
                     text: {
                         const r = tile.row
                         const place = (r.sector && r.sector.length > 0) ? r.sector : (r.companyName ?? "")
-                        let t = place + " · <font color='" + tile.tone + "'>" + (r.zoneWord ?? "") + "</font>"
-                        if (r.volumeLabel && r.volumeLabel.length > 0)
-                            t += " · " + r.volumeLabel + " vol"
+                        let t = place + " · <font color='" + tile.tone + "'>" + RsiKit.zoneWord(r.rsi ?? 0) + "</font>"
+                        const volume = RsiKit.volumeLabel(r.volume ?? null)
+                        if (volume.length > 0)
+                            t += " · " + volume + " vol"
                         return t
                     }
                     style: AppTextStyle.text12Regular.textSecondary
