@@ -112,6 +112,10 @@ QString RsiFilterNotifier::seriesKey(const QString &symbol, int period, const QS
 
 void RsiFilterNotifier::publish()
 {
+    if (m_publishedLive != m_state.query.isLive) {
+        m_publishedLive = m_state.query.isLive;
+        Q_EMIT liveChanged();
+    }
     const bool busy = m_state.isScanning || (m_state.isLoadingDiscovery && !m_state.discovery);
     const QString shownError
         = !m_state.discovery && m_state.discoveryError ? *m_state.discoveryError : m_state.scanError.value_or(QString());

@@ -67,7 +67,8 @@ class RsiFilterNotifier : public StateNotifier {
     Q_PROPERTY(double max READ rangeMax NOTIFY stateChanged)
     Q_PROPERTY(QVariant divergenceKey READ divergenceKey NOTIFY stateChanged)
     Q_PROPERTY(QVariant sectorSlug READ sectorSlug NOTIFY stateChanged)
-    Q_PROPERTY(bool isLive READ isLive NOTIFY stateChanged)
+    // Its own signal: the live refresh's binding must not hear every scan.
+    Q_PROPERTY(bool isLive READ isLive NOTIFY liveChanged)
     Q_PROPERTY(QVariant crossingKey READ crossingKey NOTIFY stateChanged)
     Q_PROPERTY(QString sort READ sortName NOTIFY stateChanged)
     Q_PROPERTY(QVariant minVolume READ minVolume NOTIFY stateChanged)
@@ -159,6 +160,9 @@ public:
     // "divergence", "volume", "turnover"); the frame fits them to the width.
     QStringList columnIds() const;
 
+Q_SIGNALS:
+    void liveChanged();
+
 protected:
     QCoro::Task<> load() override { return refreshScan(); }
 
@@ -222,6 +226,7 @@ private:
     QSet<QString> m_seriesInFlight;
     std::unique_ptr<ClockTimer> m_start;
     std::unique_ptr<ClockTimer> m_pause;
+    bool m_publishedLive = true;
 };
 
 inline const auto rsiFilterProvider = construct<RsiFilterNotifier>(

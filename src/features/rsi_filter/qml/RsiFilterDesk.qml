@@ -21,7 +21,8 @@ DeskScannerFrame {
     title: "RSI Filter"
     icon: "activity"
     iconColor: DeskPalette.brandGreen
-    freshness: rsi.hasResponse ? freshnessRecord : null
+    // Without a reply its time is empty, and the pill hides.
+    freshness: freshnessRecord
     refreshAction: () => rsi.hasDiscovery ? rsi.refreshScanTask() : rsi.retryDiscovery()
     resetAction: rsi.hasDiscovery ? (() => { rsi.resetFilters(); return rsi.scanVisibly() }) : null
 
