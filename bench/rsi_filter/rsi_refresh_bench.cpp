@@ -25,8 +25,8 @@ using namespace tessaron;
 
 QByteArray replyOf(int rows, int tick)
 {
-    QByteArray json = R"({"live":true,"fetchedAt":"2025-06-01T09:15:00Z","total":)" + QByteArray::number(rows)
-        + R"(,"results":[)";
+    QByteArray json
+        = R"({"live":true,"fetchedAt":"2025-06-01T09:15:00Z","total":)" + QByteArray::number(rows) + R"(,"results":[)";
     for (int i = 0; i < rows; ++i) {
         const int a = (i * 7919 + tick * 31) % 9973;
         if (i > 0)

@@ -209,8 +209,8 @@ size_t qHash(const RsiScanQuery &q, size_t seed)
 {
     const auto text = [](const std::optional<QString> &t) { return t ? *t : QStringLiteral("\x01"); };
     return qHashMulti(seed, q.period, q.timeframe, text(q.zoneKey), q.useCustomRange, q.min, q.max,
-        text(q.divergenceKey), text(q.sectorSlug), q.isLive, text(q.crossingKey), int(q.sort),
-        q.minVolume.value_or(-1), q.includeStale);
+        text(q.divergenceKey), text(q.sectorSlug), q.isLive, text(q.crossingKey), int(q.sort), q.minVolume.value_or(-1),
+        q.includeStale);
 }
 
 RsiZone RsiZone::fromJson(const QJsonObject &json)
@@ -271,8 +271,7 @@ RsiDiscovery RsiDiscovery::fromJson(const QJsonObject &json)
     discovery.divergence = readEntries<RsiDivergence>(
         json.value(u"divergence"),
         [](const QJsonObject &o) {
-            return RsiDivergence {
-                asString(o.value(u"key")), asString(o.value(u"label")), asString(o.value(u"signal"))};
+            return RsiDivergence {asString(o.value(u"key")), asString(o.value(u"label")), asString(o.value(u"signal"))};
         },
         &RsiDivergence::key);
     discovery.sectors = readEntries<RsiSector>(
@@ -286,7 +285,9 @@ RsiDiscovery RsiDiscovery::fromJson(const QJsonObject &json)
         &RsiSector::slug);
     discovery.crossings = readEntries<RsiCrossing>(
         json.value(u"crossings"),
-        [](const QJsonObject &o) { return RsiCrossing {asString(o.value(u"key")), asString(o.value(u"label"))}; },
+        [](const QJsonObject &o) {
+            return RsiCrossing {asString(o.value(u"key")), asString(o.value(u"label"))};
+        },
         &RsiCrossing::key);
     return discovery;
 }
@@ -349,16 +350,11 @@ RsiTone rsiZoneTone(const QString &zoneKey)
 QString rsiToneName(RsiTone tone)
 {
     switch (tone) {
-    case RsiTone::loss:
-        return QStringLiteral("loss");
-    case RsiTone::amber:
-        return QStringLiteral("amber");
-    case RsiTone::info:
-        return QStringLiteral("info");
-    case RsiTone::gain:
-        return QStringLiteral("gain");
-    case RsiTone::brand:
-        break;
+    case RsiTone::loss: return QStringLiteral("loss");
+    case RsiTone::amber: return QStringLiteral("amber");
+    case RsiTone::info: return QStringLiteral("info");
+    case RsiTone::gain: return QStringLiteral("gain");
+    case RsiTone::brand: break;
     }
     return QStringLiteral("brand");
 }

@@ -117,8 +117,8 @@ void RsiFilterNotifier::publish()
         Q_EMIT liveChanged();
     }
     const bool busy = m_state.isScanning || (m_state.isLoadingDiscovery && !m_state.discovery);
-    const QString shownError
-        = !m_state.discovery && m_state.discoveryError ? *m_state.discoveryError : m_state.scanError.value_or(QString());
+    const QString shownError = !m_state.discovery && m_state.discoveryError ? *m_state.discoveryError
+                                                                            : m_state.scanError.value_or(QString());
     if (busy) {
         setLoading(true);
     } else if (loading() || error() != shownError) {
@@ -574,8 +574,7 @@ QVariantList RsiFilterNotifier::crossings() const
             {QStringLiteral("deskLabel"), deskCrossLabel(crossing)},
             {QStringLiteral("rising"), risingCrossing(crossing.key)},
             {QStringLiteral("count"),
-                liveCounts() ? QVariant(m_state.summary->crossingCount(crossing.key))
-                             : QVariant::fromValue(nullptr)}});
+                liveCounts() ? QVariant(m_state.summary->crossingCount(crossing.key)) : QVariant::fromValue(nullptr)}});
     }
     return out;
 }
@@ -584,7 +583,8 @@ QVariantList RsiFilterNotifier::sorts() const
 {
     QVariantList out;
     for (const RsiSort sort : rsiSortChoices()) {
-        out.append(QVariantMap {{QStringLiteral("name"), rsiSortName(sort)}, {QStringLiteral("label"), rsiSortLabel(sort)}});
+        out.append(
+            QVariantMap {{QStringLiteral("name"), rsiSortName(sort)}, {QStringLiteral("label"), rsiSortLabel(sort)}});
     }
     return out;
 }
@@ -615,8 +615,7 @@ QString RsiFilterNotifier::footnote() const
 
 QVariant RsiFilterNotifier::seriesPoints(const QString &symbol) const
 {
-    const auto it
-        = m_state.seriesBySymbol.constFind(seriesKey(symbol, m_state.query.period, m_state.query.timeframe));
+    const auto it = m_state.seriesBySymbol.constFind(seriesKey(symbol, m_state.query.period, m_state.query.timeframe));
     if (it == m_state.seriesBySymbol.cend())
         return QVariant::fromValue(nullptr);
     QVariantList points;
@@ -682,8 +681,8 @@ QVariantMap RsiFilterNotifier::emptyCopy() const
     }
     if (q.useCustomRange) {
         return copy("sliders-horizontal", QStringLiteral("No stock in that range"),
-            QStringLiteral("Nothing sits between RSI ") + noDecimals(q.min) + QStringLiteral(" and ") + noDecimals(q.max)
-                + u'.',
+            QStringLiteral("Nothing sits between RSI ") + noDecimals(q.min) + QStringLiteral(" and ")
+                + noDecimals(q.max) + u'.',
             "Widen the range");
     }
     const RsiZone *zone = d && q.zoneKey ? d->zoneByKey(q.zoneKey) : nullptr;
@@ -695,8 +694,9 @@ QVariantMap RsiFilterNotifier::emptyCopy() const
             "Reset filters");
     }
     const RsiSector *sector = d ? d->sectorBySlug(q.sectorSlug) : nullptr;
-    return copy("layout-grid", sector ? QStringLiteral("No ") + sector->displayName + QStringLiteral(" match")
-                                 : QStringLiteral("Nothing in this sector"),
+    return copy("layout-grid",
+        sector ? QStringLiteral("No ") + sector->displayName + QStringLiteral(" match")
+               : QStringLiteral("Nothing in this sector"),
         sector && zoneName ? QStringLiteral("No ") + sector->displayName + QStringLiteral(" stock is ") + *zoneName
                 + QStringLiteral(" right now.")
                            : QStringLiteral("No stock in this sector matches right now."),

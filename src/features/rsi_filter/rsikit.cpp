@@ -20,16 +20,11 @@ QColor colourOf(RsiTone tone, bool dark)
 {
     const AppColors::Palette palette = dark ? AppColors::darkPalette() : AppColors::lightPalette();
     switch (tone) {
-    case RsiTone::loss:
-        return palette.loss;
-    case RsiTone::amber:
-        return amber;
-    case RsiTone::info:
-        return palette.info;
-    case RsiTone::gain:
-        return palette.gain;
-    case RsiTone::brand:
-        break;
+    case RsiTone::loss: return palette.loss;
+    case RsiTone::amber: return amber;
+    case RsiTone::info: return palette.info;
+    case RsiTone::gain: return palette.gain;
+    case RsiTone::brand: break;
     }
     return AppColors::brandGreen();
 }
@@ -142,16 +137,11 @@ QString RsiKit::freshness(bool live, const QVariant &date, const QVariant &fetch
 QString RsiKit::periodSubtitle(int period)
 {
     switch (period) {
-    case 9:
-        return QStringLiteral("Short-term");
-    case 14:
-        return QStringLiteral("Standard default");
-    case 21:
-        return QStringLiteral("Medium-term");
-    case 50:
-        return QStringLiteral("Long-term");
-    default:
-        return QStringLiteral("RSI lookback");
+    case 9: return QStringLiteral("Short-term");
+    case 14: return QStringLiteral("Standard default");
+    case 21: return QStringLiteral("Medium-term");
+    case 50: return QStringLiteral("Long-term");
+    default: return QStringLiteral("RSI lookback");
     }
 }
 

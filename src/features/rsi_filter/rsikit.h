@@ -46,8 +46,7 @@ public:
     // { text, sign }: "flat" (sign 0) when the change rounds to 0.0 at one decimal.
     Q_INVOKABLE static QVariantMap changeBadge(double change);
     Q_INVOKABLE static QString capitalize(const QString &text);
-    Q_INVOKABLE static QString freshness(
-        bool live, const QVariant &date, const QVariant &fetchedAt, bool marketOpen);
+    Q_INVOKABLE static QString freshness(bool live, const QVariant &date, const QVariant &fetchedAt, bool marketOpen);
     Q_INVOKABLE static QString periodSubtitle(int period);
     Q_INVOKABLE static QString volumePresetLabel(const QVariant &preset);
     Q_INVOKABLE static int strengthBars(double strength);

@@ -65,7 +65,8 @@ public:
 };
 
 const test::QmlTestOverride cannedRsiFilter("features/rsi_filter", [](ProviderContainer &container) {
-    container.overrideWithValue<RsiFilterRepository>(rsiFilterRepositoryProvider, std::make_shared<CannedRsiFilterReplies>());
+    container.overrideWithValue<RsiFilterRepository>(
+        rsiFilterRepositoryProvider, std::make_shared<CannedRsiFilterReplies>());
 });
 
 } // namespace

@@ -97,8 +97,8 @@ TEST_F(RsiRepository, Failures_CarryTheToolsSentence)
 
 TEST_F(RsiRepository, LiveSummary_NeverFails_AndIsNoneOnAnyFailure)
 {
-    server->enqueue("/api/rsi/live/summary",
-        ScriptedResponse::json(200, R"({"zones":{"oversold":4},"crossings":{"into_oversold":2},
+    server->enqueue(
+        "/api/rsi/live/summary", ScriptedResponse::json(200, R"({"zones":{"oversold":4},"crossings":{"into_oversold":2},
             "divergence":{"bullish":1,"bearish":"3"}})"));
     const auto summary = test::waitCatching(repository().fetchLiveSummary(9, QStringLiteral("daily")));
     ASSERT_TRUE(summary.value);
@@ -122,13 +122,16 @@ TEST_F(RsiRepository, Series_SendsTheSymbolAsOnePathSegment)
 {
     server->enqueue("/api/rsi/symbol/NABIL/series", ScriptedResponse::json(200, R"({"symbol":"NABIL","series":[]})"));
     server->enqueue("/api/rsi/symbol/A%2FB%3F/series", ScriptedResponse::json(200, R"({"series":[]})"));
-    ASSERT_TRUE(test::waitCatching(repository().fetchSeries(QStringLiteral(" nabil "), 14, QStringLiteral("daily"))).value);
+    ASSERT_TRUE(
+        test::waitCatching(repository().fetchSeries(QStringLiteral(" nabil "), 14, QStringLiteral("daily"))).value);
     EXPECT_EQ(server->requests().at(0).target, "/api/rsi/symbol/NABIL/series?period=14&timeframe=daily");
-    ASSERT_TRUE(test::waitCatching(repository().fetchSeries(QStringLiteral("a/b?"), 14, QStringLiteral("daily"))).value);
+    ASSERT_TRUE(
+        test::waitCatching(repository().fetchSeries(QStringLiteral("a/b?"), 14, QStringLiteral("daily"))).value);
     EXPECT_EQ(server->requests().at(1).target, "/api/rsi/symbol/A%2FB%3F/series?period=14&timeframe=daily")
         << "a slash or question mark stays inside the segment";
-    EXPECT_EQ(messageOf(test::waitCatching(repository().fetchSeries(QStringLiteral("  "), 14, QStringLiteral("daily")))
-                  .failure),
+    EXPECT_EQ(
+        messageOf(
+            test::waitCatching(repository().fetchSeries(QStringLiteral("  "), 14, QStringLiteral("daily"))).failure),
         QStringLiteral("RSI history is not available for this stock."));
     EXPECT_EQ(server->requests().size(), 2) << "no symbol asks nothing";
 }
