@@ -1,3 +1,4 @@
+#include "core/errors/appexception.h"
 #include "features/chart/indicatorchartrepositories.h"
 #include "features/chart/rsiscan.h"
 #include "qmltestoverrides.h"
@@ -17,7 +18,8 @@ QJsonObject rsiFilterJson(const char *json)
 
 // Answers at once: four zones, two crossings, a sector and two divergence
 // signals; three live stocks in two zones (one with a divergence), or, for a
-// settled scan, one stock without prices; a 30-day RSI path for any stock.
+// settled scan, one stock without prices; no hydro stock, and a bearish
+// divergence scan fails; a 30-day RSI path for any stock.
 class CannedRsiFilterReplies : public RsiFilterRepository {
 public:
     QCoro::Task<RsiDiscovery> fetchDiscovery() override
@@ -34,6 +36,10 @@ public:
     }
     QCoro::Task<RsiScanResponse> scan(RsiScanQuery query) override
     {
+        if (query.divergenceKey == QStringLiteral("bearish_divergence"))
+            throw RsiFilterException(AppExceptionKind::server, QStringLiteral("The scanner is resting."));
+        if (query.sectorSlug == QStringLiteral("hydro"))
+            co_return RsiScanResponse::fromJson(rsiFilterJson(R"({"live": true, "total": 0, "results": []})"));
         if (!query.isLive) {
             co_return RsiScanResponse::fromJson(rsiFilterJson(R"({"date": "2025-06-01", "total": 4,
                 "results": [{"symbol": "NICA", "companyName": "NIC Asia Bank", "sector": "", "rsi": 22.4}]})"));

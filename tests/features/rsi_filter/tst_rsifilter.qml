@@ -40,6 +40,14 @@ TestCase {
         return scope
     }
 
+    // The page over whatever the notifier holds now.
+    function openPageAsIs(desktop, width, height) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: width, height: height })
+        tryCompare(scope, "status", Loader.Ready)
+        tryVerify(() => rsi.value !== null && !rsi.value.isScanning, 3000)
+        return scope
+    }
+
     // Back to the first, live query between tests (the notifier outlives pages).
     function init() {
         if (rsi.value && rsi.value.hasDiscovery) {
@@ -116,6 +124,31 @@ TestCase {
         tryVerify(() => findChild(preview.contentItem, "rsiSparkline").visible, 2000)
         preview.close()
         tryVerify(() => findChild(phone, "rsiPreviewSheet") === null, 2000, "gone once closed")
+    }
+
+    function test_emptyAndFailedScans_inBothLayouts() {
+        const phone = openPage(false, 412, 915)
+        rsi.value.setSector("hydro")
+        rsi.value.scanVisibly()
+        tryVerify(() => findChild(phone.item, "rsiEmpty") !== null && findChild(phone.item, "rsiEmpty").visible, 3000)
+        compare(findChild(phone.item, "rsiEmptyTitle").text, "No Hydro Power match")
+        compare(findChild(phone.item, "rsiRelax").label, "Search all sectors")
+        phone.destroy()
+
+        const desk = openPageAsIs(true, 1440, 900)
+        tryCompare(findChild(desk.item, "rsiDesk"), "resultsState", "empty")
+        tryVerify(() => findChild(desk.item, "rsiDeskEmpty") !== null, 2000)
+        compare(findChild(desk.item, "rsiDeskEmpty").title, "0 oversold stocks")
+        compare(findChild(desk.item, "rsiDeskEmpty").actionLabel, "All sectors")
+        desk.destroy()
+
+        rsi.value.setSector(null)
+        rsi.value.setDivergence("bearish_divergence")
+        rsi.value.scanVisibly()
+        const failed = openPageAsIs(false, 412, 915)
+        tryVerify(() => findChild(failed.item, "rsiScanError") !== null && findChild(failed.item, "rsiScanError").visible, 3000)
+        compare(findChild(failed.item, "rsiScanError").message, "The scanner is resting.")
+        verify(kitRenders.save(failed, "RsiFilterPage-phone-error"))
     }
 
     function test_desktop_frameTableAndWhy() {
