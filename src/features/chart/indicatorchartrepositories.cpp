@@ -8,6 +8,7 @@
 #include "features/chart/emascanmodels.h"
 #include "features/chart/ohlcseries.h"
 #include "features/chart/pricechartrepository.h"
+#include "features/chart/rsiscan.h"
 
 #include <QJsonArray>
 
@@ -87,6 +88,34 @@ QCoro::Task<QJsonObject> getSeries(std::shared_ptr<RestClient> client, QString p
     co_return response.data.toObject();
 }
 
+// One GET of the RSI filter: the body of a 200, else an RsiFilterException
+// with the server's sentence (its machine codes worded) or the status one.
+QCoro::Task<QJsonValue> rsiGet(std::shared_ptr<RestClient> client, QString path, RestQuery query)
+{
+    RestResponse response;
+    std::optional<RsiFilterException> failure;
+    try {
+        auto call = client->get(path, query);
+        response = co_await std::move(call);
+    } catch (const RestFailure &error) {
+        AppLogger::e(QStringLiteral("RsiFilter: ") + path + QStringLiteral(" failed"), error.message());
+        const AppException safe = error.appException();
+        const std::optional<RestResponse> &reply = error.response();
+        const std::optional<QString> sentence = reply ? rsiMessageFromBody(reply->data) : std::nullopt;
+        failure.emplace(safe.kind(), sentence.value_or(safe.message()), safe.statusCode());
+    }
+    if (failure)
+        throw *failure;
+    const int status = response.statusCode;
+    if (status != 200) {
+        throw RsiFilterException(AppException::fromStatusCode(status).kind(),
+            rsiMessageFromBody(response.data)
+                .value_or(QStringLiteral("RSI filter could not load right now (%1).").arg(status)),
+            status);
+    }
+    co_return response.data;
+}
+
 } // namespace
 
 RsiSeriesResponse RsiSeriesResponse::fromJson(const QJsonObject &json)
@@ -137,12 +166,58 @@ EmaSeriesResponse EmaSeriesResponse::fromJson(const QJsonObject &json)
 QCoro::Task<RsiSeriesResponse> RsiFilterRepository::fetchSeries(
     QString symbol, int period, QString timeframe, std::optional<QDateTime> from)
 {
+    const QString missing = QStringLiteral("RSI history is not available for this stock.");
+    QString path;
+    try {
+        path = symbolPath("rsi", symbol);
+    } catch (const std::invalid_argument &) {
+        throw RsiFilterException(AppExceptionKind::unknown, missing); // no symbol names no history
+    }
     // Named locals only: GCC 12 mishandles braced temporaries around co_await.
     RestQuery query {{QStringLiteral("period"), QString::number(period)}, {QStringLiteral("timeframe"), timeframe}};
-    const QJsonObject json = co_await getSeries<RsiFilterException>(m_client, symbolPath("rsi", symbol), query, from,
-        QStringLiteral("RSI history is not available for this stock."),
-        QStringLiteral("RSI history could not load right now (%1)."));
-    co_return RsiSeriesResponse::fromJson(json);
+    if (from)
+        query.append({QStringLiteral("from"), MarketTime::dayKey(*from)});
+    QCoro::Task<QJsonValue> call = rsiGet(m_client, path, query);
+    const QJsonValue body = co_await std::move(call);
+    if (!body.isObject())
+        throw RsiFilterException(AppExceptionKind::unknown, missing);
+    co_return RsiSeriesResponse::fromJson(body.toObject());
+}
+
+QCoro::Task<RsiScanResponse> RsiFilterRepository::scan(RsiScanQuery query)
+{
+    const QString path = query.isLive ? QStringLiteral("/api/rsi/live/scan") : QStringLiteral("/api/rsi/scan");
+    QCoro::Task<QJsonValue> call = rsiGet(m_client, path, query.toQueryParameters());
+    const QJsonValue body = co_await std::move(call);
+    if (!body.isObject())
+        throw RsiFilterException(AppExceptionKind::unknown, QStringLiteral("RSI scan returned an unknown response."));
+    co_return RsiScanResponse::fromJson(body.toObject());
+}
+
+QCoro::Task<RsiDiscovery> RsiFilterRepository::fetchDiscovery()
+{
+    QCoro::Task<QJsonValue> call = rsiGet(m_client, QStringLiteral("/api/rsi/live/list"), {});
+    const QJsonValue body = co_await std::move(call);
+    if (!body.isObject())
+        throw RsiFilterException(AppExceptionKind::unknown, QStringLiteral("RSI filter list is not available yet."));
+    co_return RsiDiscovery::fromJson(body.toObject());
+}
+
+QCoro::Task<std::optional<RsiLiveSummary>> RsiFilterRepository::fetchLiveSummary(int period, QString timeframe)
+{
+    RestQuery query {{QStringLiteral("period"), QString::number(period)}, {QStringLiteral("timeframe"), timeframe}};
+    QJsonValue body;
+    try {
+        QCoro::Task<QJsonValue> call = rsiGet(m_client, QStringLiteral("/api/rsi/live/summary"), query);
+        body = co_await std::move(call);
+    } catch (const std::exception &error) {
+        // The counts only decorate the filters: a failure shows none.
+        AppLogger::e(QStringLiteral("RsiFilter: live summary failed"), QString::fromUtf8(error.what()));
+        co_return std::nullopt;
+    }
+    if (!body.isObject())
+        co_return std::nullopt;
+    co_return RsiLiveSummary::fromJson(body.toObject());
 }
 
 QCoro::Task<MacdSeriesResponse> MacdSignalRepository::fetchSeries(

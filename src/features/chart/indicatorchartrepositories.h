@@ -23,6 +23,10 @@ struct EmaDiscovery;
 struct EmaScanQuery;
 struct EmaScanResponse;
 struct EmaSymbolSnapshot;
+struct RsiScanQuery;
+struct RsiScanResponse;
+struct RsiDiscovery;
+struct RsiLiveSummary;
 
 // The RSI history of one security: days with a reading, oldest first.
 struct RsiSeriesResponse {
@@ -87,14 +91,22 @@ public:
     using AppException::AppException;
 };
 
-// "/api/rsi/symbol/{symbol}/series".
+// The RSI filter's requests under "/api/rsi/" (types in rsiscan.h). Every
+// failure but the live summary's is an RsiFilterException with its sentence.
 class RsiFilterRepository {
 public:
     explicit RsiFilterRepository(std::shared_ptr<RestClient> client) : m_client(std::move(client)) { }
     virtual ~RsiFilterRepository() = default;
     // Virtual so that tests hold its replies; safe when the repository goes first.
+    // "/api/rsi/symbol/{symbol}/series", the symbol as one path segment.
     virtual QCoro::Task<RsiSeriesResponse> fetchSeries(
         QString symbol, int period, QString timeframe, std::optional<QDateTime> from = std::nullopt);
+    // "/api/rsi/live/scan" for a live query, else "/api/rsi/scan".
+    virtual QCoro::Task<RsiScanResponse> scan(RsiScanQuery query);
+    // "/api/rsi/live/list".
+    virtual QCoro::Task<RsiDiscovery> fetchDiscovery();
+    // "/api/rsi/live/summary"; none on any failure (logged), never throws.
+    virtual QCoro::Task<std::optional<RsiLiveSummary>> fetchLiveSummary(int period, QString timeframe);
 
 protected:
     RsiFilterRepository() = default; // a test's fake
