@@ -211,9 +211,11 @@ QString BollingerKit::resultTitle(int count, const BollingerScanQuery &query)
     }
     const QString &key = query.signalKey;
     if (key == u"breakout")
-        return title + (query.isLive ? QStringLiteral(" above upper band") : QStringLiteral(" closed above upper band"));
+        return title
+            + (query.isLive ? QStringLiteral(" above upper band") : QStringLiteral(" closed above upper band"));
     if (key == u"oversold")
-        return title + (query.isLive ? QStringLiteral(" below lower band") : QStringLiteral(" closed below lower band"));
+        return title
+            + (query.isLive ? QStringLiteral(" below lower band") : QStringLiteral(" closed below lower band"));
     if (key == u"bullish")
         return title + QStringLiteral(" near upper band");
     if (key == u"squeeze")
@@ -227,7 +229,8 @@ QString BollingerKit::resultTitle(int count, const BollingerScanQuery &query)
 
 QString BollingerKit::resultDetail(const BollingerScanQuery &query)
 {
-    QStringList parts {QString::number(query.period) + QStringLiteral(" · ") + trimDecimal(query.multiplier) + QStringLiteral("σ")};
+    QStringList parts {
+        QString::number(query.period) + QStringLiteral(" · ") + trimDecimal(query.multiplier) + QStringLiteral("σ")};
     if (query.signalKey == u"bullish" || query.signalKey == u"bearish")
         parts.append(QStringLiteral("±") + trimDecimal(query.proximity) + u'%');
     if (!query.isLive && query.supportsStreak() && query.minHoldDays && *query.minHoldDays > 1) {

@@ -13,8 +13,8 @@ namespace tessaron {
 
 // What the rows of a reply hold, which decides the desktop columns.
 struct BollingerRowFacts {
-    bool rich = false;    // a previous %B or a change
-    bool held = false;    // held bars
+    bool rich = false; // a previous %B or a change
+    bool held = false; // held bars
     bool crossed = false; // a crossing into breakout or oversold today
     bool changed = false; // a %B change
     static BollingerRowFacts of(const QList<BollingerStockResult> &rows);

@@ -100,7 +100,8 @@ bool BollingerScanQuery::supportsStreak() const
 RestQuery BollingerScanQuery::toQueryParameters() const
 {
     RestQuery query {{QStringLiteral("signal"), signalKey}, {QStringLiteral("timeframe"), timeframe},
-        {QStringLiteral("period"), QString::number(period)}, {QStringLiteral("multiplier"), bollingerDecimal(multiplier)},
+        {QStringLiteral("period"), QString::number(period)},
+        {QStringLiteral("multiplier"), bollingerDecimal(multiplier)},
         {QStringLiteral("proximity"), bollingerDecimal(proximity)}};
     if (sector && !sector->isEmpty())
         query.append({QStringLiteral("sector"), *sector});
@@ -289,9 +290,9 @@ QVariantMap BollingerDiscovery::toVariant() const
             {QStringLiteral("description"), option.description}});
     QVariantList sectorList;
     for (const BollingerSector &sector : sectors)
-        sectorList.append(QVariantMap {{QStringLiteral("slug"), sector.slug},
-            {QStringLiteral("displayName"), sector.displayName},
-            {QStringLiteral("metadataSector"), sector.metadataSector}, {QStringLiteral("value"), sector.value()}});
+        sectorList.append(
+            QVariantMap {{QStringLiteral("slug"), sector.slug}, {QStringLiteral("displayName"), sector.displayName},
+                {QStringLiteral("metadataSector"), sector.metadataSector}, {QStringLiteral("value"), sector.value()}});
     QVariantList crossingList;
     for (const BollingerCrossing &crossing : crossings)
         crossingList.append(

@@ -39,11 +39,9 @@ void sortBollingerResults(QList<BollingerStockResult> &rows, const QString &sign
     if (signalKey == u"squeeze")
         std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.width < b.width; });
     else if (signalKey == u"breakout" || signalKey == u"bullish")
-        std::stable_sort(
-            rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.percentB > b.percentB; });
+        std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.percentB > b.percentB; });
     else if (signalKey == u"oversold" || signalKey == u"bearish")
-        std::stable_sort(
-            rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.percentB < b.percentB; });
+        std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.percentB < b.percentB; });
     else
         std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.symbol < b.symbol; });
 }
@@ -189,8 +187,8 @@ QCoro::Task<> BollingerScannerNotifier::loadSnapshotTask(QString symbol)
     m_snapshotLoading = symbol;
     m_snapshotError.clear();
     notify();
-    auto result = co_await m_snapshotCalls[symbol].run(this,
-        m_repository.fetchSymbol(symbol, taken.timeframe, taken.period, taken.multiplier, taken.proximity));
+    auto result = co_await m_snapshotCalls[symbol].run(
+        this, m_repository.fetchSymbol(symbol, taken.timeframe, taken.period, taken.multiplier, taken.proximity));
     if (!result)
         co_return;
     if (result->ok()) {
@@ -346,9 +344,8 @@ void BollingerScannerNotifier::resetFilters()
     const BollingerDiscovery &discovery = discoveryOrFallback();
     BollingerScanQuery query;
     const QString daily = QStringLiteral("1D");
-    query.timeframe = discovery.timeframes.isEmpty() || discovery.timeframes.contains(daily)
-        ? daily
-        : discovery.timeframes.first();
+    query.timeframe
+        = discovery.timeframes.isEmpty() || discovery.timeframes.contains(daily) ? daily : discovery.timeframes.first();
     query.period = discovery.bandSettings.standardPeriod;
     query.multiplier = discovery.bandSettings.standardMultiplier;
     query.proximity = discovery.proximity.defaultValue;
@@ -373,13 +370,12 @@ QVariant BollingerScannerNotifier::seriesFor(const QString &symbol) const
         return QVariant::fromValue(nullptr);
     QVariantList points;
     points.reserve(found->series.size());
-    const auto number = [](const std::optional<double> &value) {
-        return value ? QVariant(*value) : QVariant::fromValue(nullptr);
-    };
+    const auto number
+        = [](const std::optional<double> &value) { return value ? QVariant(*value) : QVariant::fromValue(nullptr); };
     for (const BollingerSeriesPoint &point : found->series)
-        points.append(QVariantMap {{QStringLiteral("close"), number(point.close)},
-            {QStringLiteral("basis"), number(point.basis)}, {QStringLiteral("upper"), number(point.upper)},
-            {QStringLiteral("lower"), number(point.lower)}});
+        points.append(
+            QVariantMap {{QStringLiteral("close"), number(point.close)}, {QStringLiteral("basis"), number(point.basis)},
+                {QStringLiteral("upper"), number(point.upper)}, {QStringLiteral("lower"), number(point.lower)}});
     return points;
 }
 

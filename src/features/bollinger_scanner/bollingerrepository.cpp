@@ -95,7 +95,8 @@ std::optional<QString> bollingerBodyMessage(const QJsonValue &body)
 
 QCoro::Task<BollingerScanResponse> BollingerScannerRepository::scan(BollingerScanQuery query)
 {
-    const QString path = query.isLive ? QStringLiteral("/api/bollinger/live/scan") : QStringLiteral("/api/bollinger/scan");
+    const QString path
+        = query.isLive ? QStringLiteral("/api/bollinger/live/scan") : QStringLiteral("/api/bollinger/scan");
     const QJsonValue body = co_await bollGet(m_client, path, query.toQueryParameters());
     co_return BollingerScanResponse::fromJson(bollObject(body, "Bollinger scan returned an unknown response."));
 }
@@ -128,8 +129,7 @@ QCoro::Task<BollingerSymbolSnapshot> BollingerScannerRepository::fetchSymbol(
     RestQuery query = bollBandQuery(timeframe, period, multiplier);
     query.append({QStringLiteral("proximity"), bollingerDecimal(proximity)});
     const QJsonValue body = co_await bollGet(m_client, bollSymbolPath(symbol), query);
-    co_return BollingerSymbolSnapshot::fromJson(
-        bollObject(body, "Bollinger value is not available for this stock."));
+    co_return BollingerSymbolSnapshot::fromJson(bollObject(body, "Bollinger value is not available for this stock."));
 }
 
 QCoro::Task<BollingerSeriesResponse> BollingerScannerRepository::fetchSeries(
@@ -137,10 +137,8 @@ QCoro::Task<BollingerSeriesResponse> BollingerScannerRepository::fetchSeries(
 {
     RestQuery query = bollBandQuery(timeframe, period, multiplier);
     query.append({QStringLiteral("from"), MarketTime::dayKey(from)});
-    const QJsonValue body
-        = co_await bollGet(m_client, bollSymbolPath(symbol) + QStringLiteral("/series"), query);
-    co_return BollingerSeriesResponse::fromJson(
-        bollObject(body, "Bollinger history is not available for this stock."));
+    const QJsonValue body = co_await bollGet(m_client, bollSymbolPath(symbol) + QStringLiteral("/series"), query);
+    co_return BollingerSeriesResponse::fromJson(bollObject(body, "Bollinger history is not available for this stock."));
 }
 
 } // namespace tessaron

@@ -59,7 +59,8 @@ public:
         series.timeframe = QStringLiteral("1D");
         for (int i = 0; i < 120; ++i) {
             const double middle = 480 + i * 0.2;
-            series.series.append({QDate(2024, 9, 1).addDays(i), middle + (i % 7) - 3, middle, middle + 20, middle - 20});
+            series.series.append(
+                {QDate(2024, 9, 1).addDays(i), middle + (i % 7) - 3, middle, middle + 20, middle - 20});
         }
         co_return series;
     }

@@ -23,7 +23,8 @@ TEST(BollingerBandPath, Points_AreTheLast90WithBandsAndClose)
     ASSERT_EQ(points.size(), 90);
     EXPECT_EQ(points.first().close, 40.0);
     EXPECT_EQ(points.last().close, 129.0) << "a point without a band is left out";
-    EXPECT_TRUE(bollingerBandPoints({pathPoint(0, 1, 1, 2, 0), pathPoint(1, 1, std::nullopt, 2, std::nullopt)}).size() == 1);
+    EXPECT_TRUE(
+        bollingerBandPoints({pathPoint(0, 1, 1, 2, 0), pathPoint(1, 1, std::nullopt, 2, std::nullopt)}).size() == 1);
 }
 
 TEST(BollingerBandPath, Geometry_WidensTheRange_AndDashesEveryOtherMiddleSegment)
@@ -39,7 +40,8 @@ TEST(BollingerBandPath, Geometry_WidensTheRange_AndDashesEveryOtherMiddleSegment
     EXPECT_EQ(geometry.middle.size(), 1) << "segment 0-1 drawn, 2-3 lacks a basis, 4 has no pair";
     EXPECT_EQ(geometry.marker, geometry.price.last());
 
-    const BollingerBandGeometry flat = BollingerBandGeometry::of({pathPoint(0, 5, 5, 5, 5), pathPoint(1, 5, 5, 5, 5)}, {100, 100});
+    const BollingerBandGeometry flat
+        = BollingerBandGeometry::of({pathPoint(0, 5, 5, 5, 5), pathPoint(1, 5, 5, 5, 5)}, {100, 100});
     EXPECT_DOUBLE_EQ(flat.lo, 5 - 0.06);
     EXPECT_DOUBLE_EQ(flat.hi, 6 + 0.06);
     EXPECT_TRUE(BollingerBandGeometry::of({pathPoint(0, 5, 5, 6, 4)}, {100, 100}).price.isEmpty());

@@ -61,18 +61,22 @@ TEST(BollingerScanQuery, QueryParameters_FollowTheScanKind)
     BollingerScanQuery settledCrossing = settled(filtered);
     const Case cases[] = {
         {"initial", {}, "signal=breakout&timeframe=1D&period=20&multiplier=2.0&proximity=1.0"},
-        {"live sort of its set", liveSorted, "signal=breakout&timeframe=1D&period=20&multiplier=2.0&proximity=1.0&sort=percentB"},
+        {"live sort of its set", liveSorted,
+            "signal=breakout&timeframe=1D&period=20&multiplier=2.0&proximity=1.0&sort=percentB"},
         {"live with a settled sort", liveNewest, "signal=breakout&timeframe=1D&period=20&multiplier=2.0&proximity=1.0"},
-        {"settled with a live sort", settledPercentB, "signal=breakout&timeframe=1D&period=20&multiplier=2.0&proximity=1.0"},
+        {"settled with a live sort", settledPercentB,
+            "signal=breakout&timeframe=1D&period=20&multiplier=2.0&proximity=1.0"},
         {"settled hold of 2", held,
             "signal=breakout&timeframe=1D&period=20&multiplier=2.0&proximity=1.0&sort=newest&minHoldDays=2"},
         {"hold of 1", heldOnce, "signal=breakout&timeframe=1D&period=20&multiplier=2.0&proximity=1.0&sort=newest"},
         {"hold on a signal without streaks", heldBullish,
             "signal=bullish&timeframe=1D&period=20&multiplier=2.0&proximity=1.0&sort=newest"},
         {"hold on a live scan", liveHeld, "signal=breakout&timeframe=1D&period=20&multiplier=2.0&proximity=1.0"},
-        {"empty sector and crossing", emptyFilters, "signal=breakout&timeframe=1D&period=20&multiplier=2.0&proximity=1.0"},
+        {"empty sector and crossing", emptyFilters,
+            "signal=breakout&timeframe=1D&period=20&multiplier=2.0&proximity=1.0"},
         {"live filters", filtered,
-            "signal=breakout&timeframe=1D&period=20&multiplier=2.5&proximity=0.5&sector=Hydro Power&crossing=into_breakout"},
+            "signal=breakout&timeframe=1D&period=20&multiplier=2.5&proximity=0.5&sector=Hydro "
+            "Power&crossing=into_breakout"},
         {"settled drops the crossing", settledCrossing,
             "signal=breakout&timeframe=1D&period=20&multiplier=2.5&proximity=0.5&sector=Hydro Power"},
     };
@@ -226,8 +230,8 @@ TEST(BollingerReplies, SnapshotSeriesAndSummary_KeepWhatTheyCanRead)
     EXPECT_EQ(series.series[0].date, QDate(2025, 1, 3));
     EXPECT_EQ(series.series[0].close, std::nullopt);
 
-    const BollingerLiveSummary summary = BollingerLiveSummary::fromJson(modelsJson(
-        R"({"signalCounts": {"breakout": "12", "squeeze": 3.7, "cross": "many"}, "crossings": [1, 2]})"));
+    const BollingerLiveSummary summary = BollingerLiveSummary::fromJson(
+        modelsJson(R"({"signalCounts": {"breakout": "12", "squeeze": 3.7, "cross": "many"}, "crossings": [1, 2]})"));
     EXPECT_EQ(summary.signalCounts.value(QStringLiteral("breakout")), 12);
     EXPECT_EQ(summary.signalCounts.value(QStringLiteral("squeeze")), 3);
     EXPECT_EQ(summary.signalCounts.value(QStringLiteral("cross"), -1), 0);

@@ -141,8 +141,8 @@ TEST(BollingerScannerNotifier, AcceptedReply_IsSortedBySignal_AndLoadsTheLiveSum
         OpenedScanner opened;
         opened.notifier.setSignal(QString::fromLatin1(c.signal));
         auto scanning = opened.notifier.scanTask(false);
-        opened.held.scans.answer(
-            opened.held.scans.last(), bollReply({bollRow("A", -0.2, 0.05), bollRow("B", 1.3, 0.09), bollRow("C", 0.4, 0.01)}));
+        opened.held.scans.answer(opened.held.scans.last(),
+            bollReply({bollRow("A", -0.2, 0.05), bollRow("B", 1.3, 0.09), bollRow("C", 0.4, 0.01)}));
         EXPECT_EQ(bollSymbols(opened.notifier), c.order) << c.signal;
         EXPECT_EQ(opened.notifier.rows()->rows().size(), 3);
         EXPECT_EQ(opened.held.summaries.waiting(), 1) << "a live scan asks for the live counts";
@@ -278,7 +278,8 @@ TEST(BollingerScannerNotifier, Readings_AreFetchedOncePerSymbolAndBand_UntilTheN
     EXPECT_TRUE(notifier.seriesBySymbol().isEmpty());
 
     auto failing = notifier.loadSeriesTask(QStringLiteral("NABIL"));
-    held.series.fail(held.series.last(), BollingerScannerException(QStringLiteral("Bollinger history is not available for this stock.")));
+    held.series.fail(held.series.last(),
+        BollingerScannerException(QStringLiteral("Bollinger history is not available for this stock.")));
     EXPECT_EQ(notifier.seriesError(), QStringLiteral("Bollinger history is not available for this stock."));
     EXPECT_EQ(notifier.seriesLoadingSymbol(), QString());
 }
@@ -311,9 +312,8 @@ TEST(BollingerScannerNotifier, NewDay_IsTheNepalDay)
         QDateTime now;
         bool refreshes;
     };
-    const auto utc = [](int day, int hour, int minute) {
-        return QDateTime(QDate(2025, 1, day), QTime(hour, minute), Qt::UTC);
-    };
+    const auto utc
+        = [](int day, int hour, int minute) { return QDateTime(QDate(2025, 1, day), QTime(hour, minute), Qt::UTC); };
     const Case cases[] = {
         {"the same day", utc(5, 4, 0), utc(5, 9, 0), false},
         {"past Nepal midnight, the same UTC day", utc(5, 18, 0), utc(5, 18, 20), true},

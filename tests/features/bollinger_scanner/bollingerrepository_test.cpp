@@ -75,7 +75,8 @@ TEST(BollingerScannerRepository, Failures_BecomeTheToolsSentences)
 
     ScriptedBollinger scripted;
     scripted.server.enqueue("/api/bollinger/live/list", test::ScriptedResponse::json(200, R"("soon")"));
-    EXPECT_EQ(failureOf(scripted.repository.fetchDiscovery()), QStringLiteral("Bollinger scanner list is not available yet."));
+    EXPECT_EQ(failureOf(scripted.repository.fetchDiscovery()),
+        QStringLiteral("Bollinger scanner list is not available yet."));
     scripted.server.enqueue(
         "/api/bollinger/live/scan", test::ScriptedResponse::json(503, R"({"message":"invalid_signal"})"));
     EXPECT_EQ(failureOf(scripted.repository.scan({})), QStringLiteral("Please choose a valid Bollinger signal."))
@@ -88,26 +89,28 @@ TEST(BollingerScannerRepository, SymbolRequests_NameTheSymbolInOneSegment)
     scripted.server.setFallback(test::ScriptedResponse::json(200, R"({"symbol":"X"})"));
     test::waitFor(scripted.repository.fetchSymbol(QStringLiteral("  nica "), QStringLiteral("1D"), 20, 2.0, 1.0));
     test::waitFor(scripted.repository.fetchSymbol(QStringLiteral("a/b?c"), QStringLiteral("1W"), 14, 2.5, 0.5));
-    test::waitFor(scripted.repository.fetchSeries(QStringLiteral("nica"), QStringLiteral("1D"), 20, 2.0,
-        QDateTime(QDate(2025, 1, 4), QTime(19, 0), Qt::UTC)));
+    test::waitFor(scripted.repository.fetchSeries(
+        QStringLiteral("nica"), QStringLiteral("1D"), 20, 2.0, QDateTime(QDate(2025, 1, 4), QTime(19, 0), Qt::UTC)));
     const auto &requests = scripted.server.requests();
     ASSERT_EQ(requests.size(), 3);
     EXPECT_EQ(requests[0].target, "/api/bollinger/symbol/NICA?timeframe=1D&period=20&multiplier=2.0&proximity=1.0");
     EXPECT_EQ(requests[1].path(), "/api/bollinger/symbol/A%2FB%3FC") << "one segment: no other resource";
-    EXPECT_EQ(requests[2].target,
-        "/api/bollinger/symbol/NICA/series?timeframe=1D&period=20&multiplier=2.0&from=2025-01-05")
+    EXPECT_EQ(
+        requests[2].target, "/api/bollinger/symbol/NICA/series?timeframe=1D&period=20&multiplier=2.0&from=2025-01-05")
         << "the Nepal day of the start";
 }
 
 TEST(BollingerScannerRepository, LiveSummary_NeverFails)
 {
     ScriptedBollinger scripted;
-    scripted.server.enqueue("/api/bollinger/live/summary", test::ScriptedResponse::json(200, R"({"signalCounts":{"breakout":4}})"));
+    scripted.server.enqueue(
+        "/api/bollinger/live/summary", test::ScriptedResponse::json(200, R"({"signalCounts":{"breakout":4}})"));
     scripted.server.enqueue("/api/bollinger/live/summary", test::ScriptedResponse::json(500, "{}"));
     const auto summary = test::waitFor(scripted.repository.fetchLiveSummary(QStringLiteral("1D"), 20, 2.0));
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary->signalCounts.value(QStringLiteral("breakout")), 4);
-    EXPECT_EQ(scripted.server.requests().at(0).target, "/api/bollinger/live/summary?timeframe=1D&period=20&multiplier=2.0");
+    EXPECT_EQ(
+        scripted.server.requests().at(0).target, "/api/bollinger/live/summary?timeframe=1D&period=20&multiplier=2.0");
     EXPECT_EQ(test::waitFor(scripted.repository.fetchLiveSummary(QStringLiteral("1D"), 20, 2.0)), std::nullopt);
 }
 
