@@ -114,10 +114,10 @@ QCoro::Task<> BollingerScannerNotifier::loadDiscoveryTask()
             fitted.timeframe = merged.timeframes.first();
         if (!merged.proximity.allowed.contains(fitted.proximity))
             fitted.proximity = merged.proximity.defaultValue;
-        m_discovery = merged;
+        setDiscovery(merged);
         m_query = fitted;
     } else {
-        m_discovery = BollingerDiscovery::fallback();
+        setDiscovery(BollingerDiscovery::fallback());
         m_discoveryError = result->error();
     }
     m_loadingDiscovery = false;
@@ -172,7 +172,7 @@ QCoro::Task<> BollingerScannerNotifier::loadSummaryTask()
         this, m_repository.fetchLiveSummary(m_query.timeframe, m_query.period, m_query.multiplier));
     if (!result || !result->ok() || !result->value() || !m_query.isLive)
         co_return;
-    m_summary = *result->value();
+    setSummary(*result->value());
     notify();
 }
 
@@ -323,7 +323,7 @@ void BollingerScannerNotifier::setTimeframeSettled(const QString &timeframe)
     query.isLive = false;
     query.crossingKey.reset();
     query.sort = QStringLiteral("newest");
-    m_summary.reset();
+    setSummary(std::nullopt);
     setQuery(std::move(query));
 }
 
@@ -419,17 +419,26 @@ QVariant BollingerScannerNotifier::qmlMinHoldDays() const
     return m_query.minHoldDays ? QVariant(*m_query.minHoldDays) : QVariant::fromValue(nullptr);
 }
 
-QVariant BollingerScannerNotifier::qmlDiscovery() const
+void BollingerScannerNotifier::setDiscovery(BollingerDiscovery discovery)
 {
-    return m_discovery ? QVariant(m_discovery->toVariant()) : QVariant::fromValue(nullptr);
+    const bool changed = !m_discovery || !(*m_discovery == discovery);
+    m_discovery = std::move(discovery);
+    if (!changed)
+        return;
+    m_discoveryVariant = m_discovery->toVariant();
+    Q_EMIT discoveryChanged();
 }
 
-QVariant BollingerScannerNotifier::qmlSummary() const
+void BollingerScannerNotifier::setSummary(std::optional<BollingerLiveSummary> summary)
 {
-    if (!m_summary)
-        return QVariant::fromValue(nullptr);
-    return QVariantMap {{QStringLiteral("signalCounts"), bollCountMap(m_summary->signalCounts)},
-        {QStringLiteral("crossings"), bollCountMap(m_summary->crossings)}};
+    if (m_summary == summary)
+        return;
+    m_summary = std::move(summary);
+    m_summaryVariant = m_summary
+        ? QVariant(QVariantMap {{QStringLiteral("signalCounts"), bollCountMap(m_summary->signalCounts)},
+            {QStringLiteral("crossings"), bollCountMap(m_summary->crossings)}})
+        : QVariant::fromValue(nullptr);
+    Q_EMIT summaryChanged();
 }
 
 QVariant BollingerScannerNotifier::qmlFetchedAt() const

@@ -41,8 +41,8 @@ class BollingerScannerNotifier : public StateNotifier {
     Q_PROPERTY(QVariant minHoldDays READ qmlMinHoldDays NOTIFY stateChanged)
     Q_PROPERTY(bool supportsStreak READ supportsStreak NOTIFY stateChanged)
     Q_PROPERTY(bool isStandardBand READ isStandardBand NOTIFY stateChanged)
-    Q_PROPERTY(QVariant discovery READ qmlDiscovery NOTIFY stateChanged)
-    Q_PROPERTY(QVariant summary READ qmlSummary NOTIFY stateChanged)
+    Q_PROPERTY(QVariant discovery READ qmlDiscovery NOTIFY discoveryChanged)
+    Q_PROPERTY(QVariant summary READ qmlSummary NOTIFY summaryChanged)
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
     Q_PROPERTY(bool hasResponse READ hasResponse NOTIFY stateChanged)
     Q_PROPERTY(QString responseSignal READ responseSignal NOTIFY stateChanged)
@@ -137,6 +137,12 @@ public:
     QCoro::Task<> loadSnapshotTask(QString symbol);
     QCoro::Task<> loadSeriesTask(QString symbol);
 
+Q_SIGNALS:
+    // Apart from stateChanged, so that lists drawn from them are not made
+    // anew on every change of the scan.
+    void discoveryChanged();
+    void summaryChanged();
+
 protected:
     // Pull-to-refresh: the discovery again, then a scan when one was applied.
     QCoro::Task<> load() override;
@@ -144,12 +150,14 @@ protected:
 private:
     const BollingerDiscovery &discoveryOrFallback() const;
     void setQuery(BollingerScanQuery query);
+    void setDiscovery(BollingerDiscovery discovery);
+    void setSummary(std::optional<BollingerLiveSummary> summary);
     void clearCaches();
     QVariant qmlSector() const;
     QVariant qmlCrossingKey() const;
     QVariant qmlMinHoldDays() const;
-    QVariant qmlDiscovery() const;
-    QVariant qmlSummary() const;
+    QVariant qmlDiscovery() const { return m_discoveryVariant; }
+    QVariant qmlSummary() const { return m_summaryVariant; }
     QVariant qmlFetchedAt() const;
     QVariant qmlResponseDate() const;
     QVariant qmlTotal() const;
@@ -159,6 +167,8 @@ private:
     BollingerScanQuery m_query;
     std::optional<BollingerDiscovery> m_discovery;
     std::optional<BollingerLiveSummary> m_summary;
+    QVariant m_discoveryVariant = QVariant::fromValue(nullptr);
+    QVariant m_summaryVariant = QVariant::fromValue(nullptr);
     std::optional<BollingerScanResponse> m_response;
     QHash<QString, BollingerSymbolSnapshot> m_snapshots;
     QHash<QString, BollingerSeriesResponse> m_series;

@@ -32,6 +32,11 @@ public:
                  "upper": 229, "lower": 215, "percentB": 1.04, "width": 0.063}
             ]})"));
         response.signal = query.signalKey;
+        if (query.sector) {
+            // A sector narrows the canned scan to nothing.
+            response.results.clear();
+            response.total = 0;
+        }
         co_return response;
     }
     QCoro::Task<BollingerDiscovery> fetchDiscovery() override

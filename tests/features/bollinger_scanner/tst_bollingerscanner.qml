@@ -114,6 +114,63 @@ TestCase {
         compare(findChild(desk.item, "pathCount").text, "90 candles")
     }
 
+    function test_phone_crossingChipsToggle_andTheCustomBandSheetRefusesOutOfBounds() {
+        const page = openPage(false, 412, 915)
+        const phone = findChild(page, "bollingerPhone").item
+        tryVerify(() => phone.chipObjects.length === 2)
+        compare(phone.chipObjects[0].label, "Broke above upper")
+        compare(phone.chipObjects[1].label, "Fell below lower", "an empty label takes the known name")
+        tryCompare(phone.chipObjects[0], "count", 2)
+        compare(phone.chipObjects[1].count, 0, "a crossing missing from the counts shows 0")
+        phone.chipObjects[0].tapAction()
+        compare(page.scanner.crossingKey, "into_breakout")
+        tryVerify(() => !page.scanner.isScanning)
+        phone.chipObjects[0].tapAction()
+        compare(page.scanner.crossingKey, null, "the selected chip clears the crossing")
+
+        const sheet = phone.openFineTune()
+        tryCompare(sheet, "opened", true)
+        sheet.openCustomBand()
+        const period = findChild(Overlay.overlay, "periodField")
+        const multiplier = findChild(Overlay.overlay, "multiplierField")
+        verify(period && multiplier)
+        period.text = "300"
+        const custom = period.parent
+        mouseClick(findChild(Overlay.overlay, "applyBand"))
+        verify(findChild(Overlay.overlay, "periodField") !== null, "a period past the bounds keeps the sheet open")
+        compare(page.scanner.period, 20)
+        period.text = "14"
+        period.text = ""
+        multiplier.text = "2.5"
+        mouseClick(findChild(Overlay.overlay, "applyBand"))
+        tryCompare(page.scanner, "period", 14, 2000, "an emptied field keeps the last number it held")
+        compare(page.scanner.multiplier, 2.5)
+        verify(!page.scanner.isStandardBand)
+        compare(page.scanner.responseSignal, "breakout")
+    }
+
+    function test_desktop_settledTimeframe_andTheEmptyViewWidensTheScan() {
+        const page = openPage(true, 1440, 900)
+        const desk = findChild(page, "bollingerDesk").item
+        const timeframes = findChild(desk, "timeframeSection")
+        findChild(timeframes, "option2").tapAction()
+        compare(page.scanner.isLive, false)
+        compare(page.scanner.timeframe, "1W")
+        tryVerify(() => page.scanner.hasResponse && !page.scanner.isScanning)
+        verify(!shown(desk, "crossingSection"), "crossings are a live filter")
+        verify(shown(desk, "heldChips"))
+
+        page.scanner.setSector("Finance")
+        page.applyFilter()
+        tryVerify(() => findChild(desk, "bollingerEmpty") !== null && findChild(desk, "bollingerEmpty").visible)
+        const empty = findChild(desk, "bollingerEmpty")
+        compare(empty.title, "0 stocks closed above upper band")
+        compare(empty.actionLabel, "All sectors")
+        empty.action()
+        compare(page.scanner.sector, null)
+        tryVerify(() => page.scanner.rows.rowCount() === 3)
+    }
+
     function test_rendersBothLayoutsInBothThemes() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

@@ -16,7 +16,8 @@ Item {
     readonly property BollingerScannerNotifier scanner: page.scanner
     readonly property var discovery: scanner ? scanner.discovery : null
     readonly property bool loaded: discovery !== null && discovery !== undefined
-    readonly property var crossings: loaded && scanner.isLive ? discovery.crossings : []
+    // A count, not the list: the chips stay while the scan changes.
+    readonly property int crossingCount: loaded && scanner.isLive ? discovery.crossings.length : 0
 
     readonly property var education: ({
         title: "Bollinger Scanner",
@@ -219,9 +220,10 @@ Item {
                 }
                 Instantiator {
                     id: crossingMaker
-                    model: phone.crossings
+                    model: phone.crossingCount
                     delegate: LiveCrossingChip {
-                        required property var modelData
+                        required property int index
+                        readonly property var modelData: phone.discovery.crossings[index] ?? ({ key: "", label: "" })
                         readonly property var counts: phone.scanner && phone.scanner.summary ? phone.scanner.summary.crossings : null
                         label: BollingerKit.crossingLabel(modelData.key, modelData.label)
                         isUp: modelData.key === "into_breakout"
