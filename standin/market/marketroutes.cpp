@@ -2,13 +2,17 @@
 
 #include "standin/core/apiroutes.h"
 #include "standin/core/server.h"
+#include "standin/market/bollingerroutes.h"
 #include "standin/market/chartbars.h"
+#include "standin/market/crossroutes.h"
 #include "standin/market/indicatorseries.h"
 #include "standin/market/levelroutes.h"
 #include "standin/market/marketjson.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/overviewroutes.h"
+#include "standin/market/patternroutes.h"
 #include "standin/market/routeparams.h"
+#include "standin/market/rsiroutes.h"
 #include "standin/market/signaldocument.h"
 #include "standin/market/swingroutes.h"
 
@@ -213,6 +217,10 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerOverviewRoutes(server, market);
     registerLevelScanRoutes(server, market);
     registerSwingScanRoutes(server, market);
+    registerRsiScanRoutes(server, market);
+    registerBollingerScanRoutes(server, market);
+    registerPatternScanRoutes(server, market);
+    registerCrossScanRoutes(server, market);
 }
 
 } // namespace tessaron::standin
