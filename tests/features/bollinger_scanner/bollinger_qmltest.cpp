@@ -7,7 +7,7 @@ namespace {
 
 using namespace tessaron;
 
-QJsonObject cannedJson(const char *text)
+QJsonObject bollCannedJson(const char *text)
 {
     return QJsonDocument::fromJson(QByteArray(text)).object();
 }
@@ -18,7 +18,7 @@ class CannedBollinger : public BollingerScannerRepository {
 public:
     QCoro::Task<BollingerScanResponse> scan(BollingerScanQuery query) override
     {
-        BollingerScanResponse response = BollingerScanResponse::fromJson(cannedJson(R"({
+        BollingerScanResponse response = BollingerScanResponse::fromJson(bollCannedJson(R"({
             "signal": "breakout", "live": true, "provisional": true, "total": 5,
             "date": "2025-01-05", "fetchedAt": "2025-01-05T05:30:00Z",
             "results": [
@@ -41,17 +41,17 @@ public:
     }
     QCoro::Task<BollingerDiscovery> fetchDiscovery() override
     {
-        co_return BollingerDiscovery::fromJson(cannedJson(R"({
+        co_return BollingerDiscovery::fromJson(bollCannedJson(R"({
             "crossings": [{"key": "into_breakout", "label": "Into breakout"}, {"key": "into_oversold", "label": ""}]})"));
     }
     QCoro::Task<std::optional<BollingerLiveSummary>> fetchLiveSummary(QString, int, double) override
     {
         co_return BollingerLiveSummary::fromJson(
-            cannedJson(R"({"signalCounts": {"breakout": 3, "squeeze": 7}, "crossings": {"into_breakout": 2}})"));
+            bollCannedJson(R"({"signalCounts": {"breakout": 3, "squeeze": 7}, "crossings": {"into_breakout": 2}})"));
     }
     QCoro::Task<BollingerSymbolSnapshot> fetchSymbol(QString symbol, QString, int, double, double) override
     {
-        BollingerSymbolSnapshot snapshot = BollingerSymbolSnapshot::fromJson(cannedJson(R"({
+        BollingerSymbolSnapshot snapshot = BollingerSymbolSnapshot::fromJson(bollCannedJson(R"({
             "timeframe": "1D", "period": 20, "multiplier": 2.0, "proximity": 1.0, "close": 515, "percentB": 1.1,
             "signals": {"breakout": true, "bullish": true, "squeeze": false}})"));
         snapshot.symbol = symbol;
