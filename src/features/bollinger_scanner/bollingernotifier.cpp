@@ -249,8 +249,11 @@ void BollingerScannerNotifier::maybeRefreshForNewDay()
 
 void BollingerScannerNotifier::setQuery(BollingerScanQuery query)
 {
+    const bool liveSwitched = query.isLive != m_query.isLive;
     m_query = std::move(query);
     notify();
+    if (liveSwitched)
+        Q_EMIT liveChanged();
 }
 
 void BollingerScannerNotifier::clearCaches()
@@ -349,12 +352,11 @@ void BollingerScannerNotifier::resetFilters()
     query.period = discovery.bandSettings.standardPeriod;
     query.multiplier = discovery.bandSettings.standardMultiplier;
     query.proximity = discovery.proximity.defaultValue;
-    m_query = query;
     m_response.reset();
     m_rows.clear();
     m_scanError.clear();
     m_hasApplied = false;
-    notify();
+    setQuery(std::move(query));
 }
 
 QVariant BollingerScannerNotifier::snapshotFor(const QString &symbol) const

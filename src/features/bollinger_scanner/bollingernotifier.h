@@ -36,7 +36,7 @@ class BollingerScannerNotifier : public StateNotifier {
     Q_PROPERTY(double multiplier READ multiplier NOTIFY stateChanged)
     Q_PROPERTY(double proximity READ proximity NOTIFY stateChanged)
     Q_PROPERTY(QVariant sector READ qmlSector NOTIFY stateChanged)
-    Q_PROPERTY(bool isLive READ isLive NOTIFY stateChanged)
+    Q_PROPERTY(bool isLive READ isLive NOTIFY liveChanged)
     Q_PROPERTY(QVariant crossingKey READ qmlCrossingKey NOTIFY stateChanged)
     Q_PROPERTY(QVariant minHoldDays READ qmlMinHoldDays NOTIFY stateChanged)
     Q_PROPERTY(bool supportsStreak READ supportsStreak NOTIFY stateChanged)
@@ -142,6 +142,9 @@ Q_SIGNALS:
     // anew on every change of the scan.
     void discoveryChanged();
     void summaryChanged();
+    // Only a switch between live and settled: the live refresh follows it
+    // and starts a scan, which must not make it read the flag again.
+    void liveChanged();
 
 protected:
     // Pull-to-refresh: the discovery again, then a scan when one was applied.

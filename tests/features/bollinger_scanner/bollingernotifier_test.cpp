@@ -3,6 +3,8 @@
 #include "fakeclock.h"
 #include "heldcalls.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -332,6 +334,23 @@ TEST(BollingerScannerNotifier, NewDay_IsTheNepalDay)
         EXPECT_EQ(notifier.hasResponse(), !c.refreshes) << c.name;
         EXPECT_EQ(notifier.isScanning(), c.refreshes) << c.name;
     }
+}
+
+TEST(BollingerScannerNotifier, LiveFlag_IsToldOnlyWhenItSwitches)
+{
+    OpenedScanner opened;
+    QSignalSpy live(&opened.notifier, &BollingerScannerNotifier::liveChanged);
+    QSignalSpy discovery(&opened.notifier, &BollingerScannerNotifier::discoveryChanged);
+    auto scanning = opened.notifier.scanTask(true);
+    opened.held.scans.answer(opened.held.scans.last(), bollReply({bollRow("NABIL", 1.3)}));
+    opened.notifier.setSignal(QStringLiteral("squeeze"));
+    EXPECT_EQ(live.count(), 0) << "a scan or a signal leaves the live refresh alone";
+    opened.notifier.setTimeframeSettled(QStringLiteral("1W"));
+    opened.notifier.setTimeframeSettled(QStringLiteral("1M"));
+    EXPECT_EQ(live.count(), 1);
+    opened.notifier.resetFilters();
+    EXPECT_EQ(live.count(), 2);
+    EXPECT_EQ(discovery.count(), 0) << "the discovery stays the same document";
 }
 
 TEST(BollingerScannerNotifier, ReplyAfterTheNotifierIsGone_IsDropped)

@@ -237,9 +237,16 @@ DeskScannerFrame {
         }
     ]
 
-    AppText { id: standardCaption; text: "Standard"; style: DeskText.caption }
+    // The "Bands" label's end: the one not shown there stays hidden here.
+    AppText {
+        id: standardCaption
+        visible: desk.scanner !== null && desk.scanner.isStandardBand
+        text: "Standard"
+        style: DeskText.caption
+    }
     DeskLinkButton {
         id: standardLink
+        visible: desk.scanner !== null && !desk.scanner.isStandardBand
         label: "Standard"
         icon: "rotate-ccw"
         clickAction: () => {
