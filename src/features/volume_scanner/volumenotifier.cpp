@@ -68,6 +68,7 @@ void VolumeScannerNotifier::publish()
 {
     const auto &shown = isLive() ? m_state.today : m_state.response;
     m_rows.setRows(shown ? shown->results : QList<VolumeStockResult>());
+    ++m_revision;
     notify();
 }
 

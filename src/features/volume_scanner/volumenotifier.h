@@ -93,6 +93,8 @@ class VolumeScannerNotifier : public StateNotifier {
     Q_PROPERTY(bool hasTrend READ hasTrend NOTIFY stateChanged)
     Q_PROPERTY(QVariantList trendDays READ trendDays NOTIFY stateChanged)
     Q_PROPERTY(QVariantList trendRows READ trendRows NOTIFY stateChanged)
+    // Moves on every change: bindings over snapshotFor() and seriesFor() read it.
+    Q_PROPERTY(int revision READ revision NOTIFY stateChanged)
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
 public:
     static constexpr int seriesDays = 120;
@@ -177,6 +179,7 @@ private:
     QVariant viewDate() const;
     QVariant fetchedAt() const;
     bool hasTrend() const { return m_state.trend.has_value(); }
+    int revision() const { return m_revision; }
     QVariantList trendDays() const;
     QVariantList trendRows() const;
 
@@ -198,6 +201,7 @@ private:
     LatestCall m_snapshotCall;
     LatestCall m_seriesCall;
     std::unique_ptr<ClockTimer> m_start;
+    int m_revision = 0;
 };
 
 inline const auto volumeScannerProvider = construct<VolumeScannerNotifier>(
