@@ -534,6 +534,25 @@ QVariantList VolumeScannerNotifier::trendRows() const
     return out;
 }
 
+QVariantList VolumeScannerNotifier::directionCounts() const
+{
+    int rising = 0;
+    int falling = 0;
+    int flat = 0;
+    const auto &shown = isLive() ? m_state.today : m_state.response;
+    if (shown) {
+        for (const VolumeStockResult &row : shown->results) {
+            if (row.direction == u"bullish")
+                ++rising;
+            else if (row.direction == u"bearish")
+                ++falling;
+            else
+                ++flat;
+        }
+    }
+    return {rising, falling, flat};
+}
+
 QVariant VolumeScannerNotifier::snapshotFor(const QString &symbol) const
 {
     const auto held = m_state.snapshotBySymbol.constFind(volumeSymbolKey(symbol));

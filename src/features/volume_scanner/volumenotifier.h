@@ -95,6 +95,8 @@ class VolumeScannerNotifier : public StateNotifier {
     Q_PROPERTY(QVariantList trendRows READ trendRows NOTIFY stateChanged)
     // Moves on every change: bindings over snapshotFor() and seriesFor() read it.
     Q_PROPERTY(int revision READ revision NOTIFY stateChanged)
+    // Shown rows by price move: [rising, falling, flat].
+    Q_PROPERTY(QVariantList directionCounts READ directionCounts NOTIFY stateChanged)
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
 public:
     static constexpr int seriesDays = 120;
@@ -180,6 +182,7 @@ private:
     QVariant fetchedAt() const;
     bool hasTrend() const { return m_state.trend.has_value(); }
     int revision() const { return m_revision; }
+    QVariantList directionCounts() const;
     QVariantList trendDays() const;
     QVariantList trendRows() const;
 

@@ -131,6 +131,8 @@ TestCase {
         }
         const page = openPage(true)
         tryCompare(child(page, "volumeScannerDesk"), "count", 2)
+        compare(volume.value.directionCounts, [1, 1, 0])
+        tryVerify(() => findChild(page, "directionShare") !== null)
         page.openAlerts()
         tryVerify(() => {
             const editor = findChild(page.Window.window ? page.Window.window.contentItem : page, "alertEditor")

@@ -77,6 +77,19 @@ DeskScannerFrame {
         retryAction: () => frame.scanner.isLive ? frame.scanner.reloadToday() : frame.scanner.reloadScan()
         summary: VolumeKit.summary(frame.scanner.threshold, frame.scanner.period, frame.scanner.direction)
         tableKey: "volume-" + frame.scanner.mode
+        notice: Component {
+            DeskShareBar {
+                objectName: "directionShare"
+                title: "Spikes by price move"
+                parts: [
+                    { value: frame.scanner.directionCounts[0], color: DeskPalette.gain, label: "Buying",
+                      tapAction: () => frame.scanner.applyQuickScan("bullish") },
+                    { value: frame.scanner.directionCounts[1], color: DeskPalette.loss, label: "Selling",
+                      tapAction: () => frame.scanner.applyQuickScan("bearish") },
+                    { value: frame.scanner.directionCounts[2], color: DeskPalette.textSecondary, label: "Flat" }
+                ]
+            }
+        }
         columns: [
             DeskScanColumn { kind: "stock"; priority: 0; nameOf: row => row.companyName }
             ,DeskScanColumn { kind: "ltp"; role: "close"; priority: 1 }
