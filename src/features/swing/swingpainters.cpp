@@ -21,7 +21,7 @@ namespace {
 
 // Painter texts are laid out at this multiple of their size and drawn scaled
 // down, so that half sizes (9.5) keep their size whatever the device.
-constexpr double PaintTextScale = 4;
+constexpr double SwingPaintTextScale = 4;
 
 QColor alpha(QColor colour, double a)
 {
@@ -33,46 +33,6 @@ double clamp01(double value)
 {
     return std::clamp(value, 0.0, 1.0);
 }
-
-// A single line in the painters' face at a size and weight, line height 1.0.
-class PaintText {
-public:
-    PaintText(const QString &text, double size, int weight) : m_text(text), m_size(size)
-    {
-        m_font = AppTextStyle::text11Regular().font();
-        m_font.setPixelSize(int(std::lround(size * PaintTextScale)));
-        m_font.setWeight(QFont::Weight(weight));
-        const QFontMetricsF metrics(m_font);
-        m_width = metrics.horizontalAdvance(text) / PaintTextScale;
-        const double ascent = metrics.ascent();
-        const double total = ascent + metrics.descent();
-        m_baseline = total > 0 ? size * ascent / total : size;
-    }
-
-    double width() const { return m_width; }
-    double height() const { return m_size; }
-
-    // Drawn with its top left at the point.
-    void draw(QPainter &painter, QPointF topLeft, const QColor &colour) const
-    {
-        if (m_text.isEmpty() || colour.alpha() == 0)
-            return;
-        painter.save();
-        painter.translate(topLeft.x(), topLeft.y() + m_baseline);
-        painter.scale(1 / PaintTextScale, 1 / PaintTextScale);
-        painter.setFont(m_font);
-        painter.setPen(colour);
-        painter.drawText(QPointF(0, 0), m_text);
-        painter.restore();
-    }
-
-private:
-    QString m_text;
-    double m_size;
-    QFont m_font;
-    double m_width = 0;
-    double m_baseline = 0;
-};
 
 void strokeLine(QPainter &painter, QPointF from, QPointF to, const QColor &colour, double width, bool dashed,
     Qt::PenCapStyle cap = Qt::RoundCap)
@@ -115,7 +75,7 @@ void roundedRect(QPainter &painter, const QRectF &rect, double radius, const QBr
 
 // A label of a price column with its text.
 struct ColumnText {
-    PaintText text;
+    SwingPaintText text;
     QColor colour; // of the text and the leader line
     bool isPrice = false;
 };
@@ -132,6 +92,45 @@ QColor brand()
 }
 
 } // namespace
+
+namespace {
+
+// Painter texts are laid out at this multiple of their size and drawn scaled
+// down, so that half sizes (9.5) keep their size whatever the device.
+constexpr double PaintTextScale = 4;
+
+} // namespace
+
+SwingPaintText::SwingPaintText(const QString &text, double size, int weight, const AppTextStyle &style)
+    : m_text(text), m_size(size)
+{
+    m_font = style.font();
+    m_font.setPixelSize(int(std::lround(size * PaintTextScale)));
+    m_font.setWeight(QFont::Weight(weight));
+    const QFontMetricsF metrics(m_font);
+    m_width = metrics.horizontalAdvance(text) / PaintTextScale;
+    const double ascent = metrics.ascent();
+    const double total = ascent + metrics.descent();
+    m_baseline = total > 0 ? size * ascent / total : size;
+}
+
+SwingPaintText::SwingPaintText(const QString &text, double size, int weight)
+    : SwingPaintText(text, size, weight, AppTextStyle::text11Regular())
+{
+}
+
+void SwingPaintText::draw(QPainter &painter, QPointF topLeft, const QColor &colour) const
+{
+    if (m_text.isEmpty() || colour.alpha() == 0)
+        return;
+    painter.save();
+    painter.translate(topLeft.x(), topLeft.y() + m_baseline);
+    painter.scale(1 / PaintTextScale, 1 / PaintTextScale);
+    painter.setFont(m_font);
+    painter.setPen(colour);
+    painter.drawText(QPointF(0, 0), m_text);
+    painter.restore();
+}
 
 double swingEaseOutBack(double t)
 {
@@ -264,7 +263,7 @@ void paintSwingPriceMap(QPainter &painter, QSizeF size, double price, const QLis
             const bool underCaption = std::any_of(
                 levelYs.begin(), levelYs.end(), [ly](double levelY) { return std::abs(levelY - 15 - ly) < 13; });
             if (!underCaption)
-                PaintText(band.label, 9.5, 600).draw(painter, QPointF(9, ly), alpha(colour, band.strength));
+                SwingPaintText(band.label, 9.5, 600).draw(painter, QPointF(9, ly), alpha(colour, band.strength));
         }
     }
 
@@ -280,7 +279,7 @@ void paintSwingPriceMap(QPainter &painter, QSizeF size, double price, const QLis
         if (t <= 0.7 || crowded(captioned, y))
             continue;
         captioned.append(y);
-        PaintText(level.label, 9, 600).draw(painter, QPointF(2, y - 15), alpha(colour, g * 0.85));
+        SwingPaintText(level.label, 9, 600).draw(painter, QPointF(2, y - 15), alpha(colour, g * 0.85));
     }
 
     // The price dot pops in with an overshoot.
@@ -299,9 +298,9 @@ void paintSwingPriceMap(QPainter &painter, QSizeF size, double price, const QLis
         for (qsizetype i = 0; i < levels.size(); ++i) {
             const SwingMapLevel &level = levels.at(i);
             column.append({levelYs.at(i),
-                {PaintText(swingPrice(level.price), 10.5, level.isKey ? 700 : 600), look.tones.of(level.tone)}});
+                {SwingPaintText(swingPrice(level.price), 10.5, level.isKey ? 700 : 600), look.tones.of(level.tone)}});
         }
-        column.append({priceY, {PaintText(swingPrice(price), 10.5, 700), look.text, true}});
+        column.append({priceY, {SwingPaintText(swingPrice(price), 10.5, 700), look.text, true}});
         paintPriceColumn(painter, *scale, H, column, a, look.card, {14, 1, 6, 8, 4, 10, 20, 0.2, 0.6, 1, 9});
     }
     painter.restore();
@@ -348,7 +347,7 @@ void paintSwingLadder(QPainter &painter, QSizeF size, double price, const QList<
             const bool underCaption = std::any_of(
                 kept.begin(), kept.end(), [ly](const auto &level) { return std::abs(level.second - 14 - ly) < 13; });
             if (!underCaption)
-                PaintText(band.label, 9.5, 700).draw(painter, QPointF(11, ly), alpha(colour, band.strength));
+                SwingPaintText(band.label, 9.5, 700).draw(painter, QPointF(11, ly), alpha(colour, band.strength));
         }
     }
 
@@ -362,7 +361,7 @@ void paintSwingLadder(QPainter &painter, QSizeF size, double price, const QList<
         if (t <= 0.7 || crowded(captioned, y))
             continue;
         captioned.append(y);
-        PaintText(level.label, 9, 700).draw(painter, QPointF(2, y - 14), alpha(colour, g * 0.9));
+        SwingPaintText(level.label, 9, 700).draw(painter, QPointF(2, y - 14), alpha(colour, g * 0.9));
     }
 
     // The price line, its dot at the plot's right end.
@@ -375,9 +374,9 @@ void paintSwingLadder(QPainter &painter, QSizeF size, double price, const QList<
     if (t > 0.55) {
         QList<std::pair<double, ColumnText>> column;
         for (const auto &entry : std::as_const(kept))
-            column.append(
-                {entry.second, {PaintText(swingPrice(entry.first.price), 11, 700), look.tones.of(entry.first.tone)}});
-        column.append({priceY, {PaintText(swingPrice(price), 11.5, 800), look.text, true}});
+            column.append({entry.second,
+                {SwingPaintText(swingPrice(entry.first.price), 11, 700), look.tones.of(entry.first.tone)}});
+        column.append({priceY, {SwingPaintText(swingPrice(price), 11.5, 800), look.text, true}});
         paintPriceColumn(painter, *scale, H, column, clamp01((t - 0.55) / 0.45), look.card,
             {15, 6, 11, 14, 9, 12, 22, 0.22, 0.7, 1.2, 15});
     }
@@ -399,7 +398,7 @@ void paintSwingTrack(
         const double x = 30 + (W - 60) * i / 2.0;
         const bool active = std::abs(i / 2.0 - position) < 0.02;
         disc(painter, QPointF(x, y), active ? 5 : 3.5, active ? look.trend : look.line);
-        const PaintText word(words[i], 9.5, active ? 700 : 500);
+        const SwingPaintText word(words[i], 9.5, active ? 700 : 500);
         word.draw(painter, QPointF(x - word.width() / 2, y + 13), active ? look.trend : look.muted);
     }
 
@@ -495,7 +494,7 @@ void paintSwingSteps(QPainter &painter, QSizeF size, const QList<SwingPoint> &po
         const QString word = swingStepWord(point.label);
         if (word.isEmpty())
             continue;
-        const PaintText text(word, 9, 700);
+        const SwingPaintText text(word, 9, 700);
         const double left = std::clamp(at.at(i).x() - text.width() / 2, 0.0, std::max(W - text.width(), 0.0));
         const double top = point.isHigh ? at.at(i).y() - r - 15 : at.at(i).y() + r + 4;
         text.draw(painter, QPointF(left, top), colour);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/theme/apptextstyle.h"
 #include "features/swing/swingcardspec.h"
 #include "features/swing/swingmodels.h"
 #include "features/swing/swingpricemap.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
+#include <QPointF>
 #include <QSizeF>
 #include <QString>
 
@@ -87,6 +90,26 @@ std::optional<int> swingLeanSegmentAt(const QList<int> &counts, double dx, doubl
 
 // Five strength segments filled one after another up to `value` (0 to 1).
 void paintSwingSegments(QPainter &painter, QSizeF size, double value, const QColor &color, const QColor &track);
+
+// A single line of a painter, line height 1.0, in the painters' face
+// (AppTextStyle.text11Regular unless given) at any size, half sizes too.
+class SwingPaintText {
+public:
+    SwingPaintText(const QString &text, double size, int weight);
+    SwingPaintText(const QString &text, double size, int weight, const AppTextStyle &style);
+
+    double width() const { return m_width; }
+    double height() const { return m_size; }
+    // Drawn with its top left at the point.
+    void draw(QPainter &painter, QPointF topLeft, const QColor &colour) const;
+
+private:
+    QString m_text;
+    double m_size = 0;
+    QFont m_font;
+    double m_width = 0;
+    double m_baseline = 0;
+};
 
 // The ease-out-back curve of growing dots (it overshoots past 1).
 double swingEaseOutBack(double t);
