@@ -1,0 +1,391 @@
+#include "features/swing/swingnotifier.h"
+
+#include "core/base/clock.h"
+#include "core/base/detached.h"
+
+#include <QVariantMap>
+
+#include <cmath>
+
+namespace tessaron {
+
+namespace {
+
+QString userSentence(QString text)
+{
+    static const QString prefix = QStringLiteral("Exception: ");
+    if (text.startsWith(prefix))
+        text.remove(0, prefix.size());
+    return text;
+}
+
+QVariantList keyedLabels(const QList<QPair<QString, QString>> &items)
+{
+    QVariantList out;
+    for (const auto &[key, label] : items)
+        out.append(QVariantMap {{QStringLiteral("key"), key}, {QStringLiteral("label"), label}});
+    return out;
+}
+
+QVariantList intList(const QList<int> &counts)
+{
+    QVariantList out;
+    for (const int count : counts)
+        out.append(count);
+    return out;
+}
+
+} // namespace
+
+SwingNotifier::SwingNotifier(SwingRepository &repository, Clock &clock, QObject *parent)
+    : StateNotifier(parent), m_repository(repository), m_clock(clock)
+{
+    // Right after creation, not inside it: a watcher sees the first state first.
+    m_start = m_clock.singleShot(std::chrono::milliseconds(0), [this] { startDetached(loadDiscovery()); });
+    publish();
+}
+
+SwingNotifier::~SwingNotifier() = default;
+
+QCoro::Task<> SwingNotifier::loadDiscovery()
+{
+    m_state.isLoadingDiscovery = true;
+    m_state.discoveryError.reset();
+    publish();
+    auto result = co_await m_discoveryCall.run(this, m_repository.fetchDiscovery());
+    if (!result)
+        co_return; // a newer load runs, or the notifier is gone
+    m_state.isLoadingDiscovery = false;
+    if (!result->ok()) {
+        m_state.discoveryError = userSentence(result->error());
+        publish();
+        co_return;
+    }
+    m_state.discovery = result->value();
+    publish();
+    co_await scan(false);
+}
+
+QCoro::Task<> SwingNotifier::scan(bool silent)
+{
+    if (!silent) {
+        m_state.isScanning = true;
+        m_state.scanError.reset();
+    }
+    m_state.hasApplied = true;
+    publish();
+    // The latest scan wins: an older answer (or failure) changes nothing.
+    auto result = co_await m_scans.run(this, m_repository.scan(m_state.query));
+    if (!result)
+        co_return;
+    m_state.isScanning = false;
+    if (result->ok()) {
+        m_state.result = std::move(result->value());
+        ++m_resultVersion;
+        m_state.query = swingWithFirstUsefulChip(m_state.query, m_state.query.section, &*m_state.result);
+        m_state.scanError.reset();
+        m_state.fetchedAt = m_clock.now();
+    } else if (!silent) {
+        m_state.result.reset();
+        ++m_resultVersion;
+        m_state.scanError = userSentence(result->error());
+    }
+    publish();
+}
+
+QCoro::Task<> SwingNotifier::load()
+{
+    co_await scan(m_state.result.has_value());
+}
+
+QCoro::QmlTask SwingNotifier::retryDiscovery()
+{
+    return loadDiscovery();
+}
+
+QCoro::QmlTask SwingNotifier::scanQuietly()
+{
+    return scan(true);
+}
+
+double SwingNotifier::clamped(const QString &setting, double value) const
+{
+    if (!m_state.discovery)
+        return value;
+    const auto bound = m_state.discovery->bound(setting);
+    if (!bound || bound->min > bound->max)
+        return value;
+    return std::clamp(value, bound->min, bound->max);
+}
+
+void SwingNotifier::setThresholdPct(double value)
+{
+    SwingQuery next = m_state.query;
+    next.thresholdPct = clamped(QStringLiteral("thresholdPct"), value);
+    applySetting(next);
+}
+
+void SwingNotifier::setMaxBarsSince(double value)
+{
+    SwingQuery next = m_state.query;
+    // std::round takes halves away from zero.
+    next.maxBarsSince = int(std::round(clamped(QStringLiteral("maxBarsSince"), value)));
+    applySetting(next);
+}
+
+void SwingNotifier::setNearZonePct(double value)
+{
+    SwingQuery next = m_state.query;
+    next.nearZonePct = clamped(QStringLiteral("nearZonePct"), value);
+    applySetting(next);
+}
+
+void SwingNotifier::setNearLinePct(double value)
+{
+    SwingQuery next = m_state.query;
+    next.nearLinePct = clamped(QStringLiteral("nearLinePct"), value);
+    applySetting(next);
+}
+
+void SwingNotifier::resetSettings()
+{
+    SwingQuery next = m_state.query;
+    next.thresholdPct = SwingQuery::defaultThresholdPct;
+    next.maxBarsSince = SwingQuery::defaultMaxBarsSince;
+    next.nearZonePct = SwingQuery::defaultNearZonePct;
+    next.nearLinePct = SwingQuery::defaultNearLinePct;
+    applySetting(next);
+}
+
+void SwingNotifier::applySetting(const SwingQuery &next)
+{
+    const bool asksAnew = !m_state.query.sameScan(next);
+    m_state.query = next;
+    publish();
+    if (asksAnew)
+        scanAfterPause();
+}
+
+void SwingNotifier::setSector(const QVariant &slug)
+{
+    const QString text = slug.isNull() || !slug.isValid() ? QString() : slug.toString().trimmed();
+    m_state.query.sector = text.isEmpty() ? std::nullopt : std::optional(text);
+    publish();
+    scanAfterPause();
+}
+
+void SwingNotifier::scanAfterPause()
+{
+    // Before the first scan the choices wait in the query for it.
+    if (!m_state.hasApplied)
+        return;
+    m_pause = m_clock.singleShot(scanPause, [this] { startDetached(scan(false)); });
+}
+
+void SwingNotifier::setSection(SwingSection section)
+{
+    if (section == m_state.query.section)
+        return;
+    m_state.query.section = section;
+    m_state.query = swingWithFirstUsefulChip(m_state.query, section, m_state.result ? &*m_state.result : nullptr);
+    publish();
+}
+
+void SwingNotifier::setChip(SwingSetup setup)
+{
+    m_state.query = m_state.query.withChip(setup);
+    publish();
+}
+
+void SwingNotifier::setSort(SwingSort sort)
+{
+    m_state.query = m_state.query.withSort(sort);
+    publish();
+}
+
+void SwingNotifier::setSide(SwingSide side)
+{
+    m_state.query.side = side;
+    publish();
+}
+
+void SwingNotifier::setBreakType(SwingBreakType type)
+{
+    m_state.query.breakType = type;
+    publish();
+}
+
+void SwingNotifier::setSection(const QString &section)
+{
+    if (const auto value = swingSectionFromKey(section))
+        setSection(*value);
+}
+
+void SwingNotifier::setChip(const QString &setup)
+{
+    if (const auto value = swingSetupFromKey(setup))
+        setChip(*value);
+}
+
+void SwingNotifier::setSort(const QString &sort)
+{
+    if (const auto value = swingSortFromKey(sort))
+        setSort(*value);
+}
+
+void SwingNotifier::setSide(const QString &side)
+{
+    if (const auto value = swingSideFromKey(side))
+        setSide(*value);
+}
+
+void SwingNotifier::setBreakType(const QString &type)
+{
+    if (const auto value = swingBreakTypeFromKey(type))
+        setBreakType(*value);
+}
+
+void SwingNotifier::publish()
+{
+    const double strong = strongZoneDeparturePct();
+    if (!m_rowsQuery || *m_rowsQuery != m_state.query || m_rowsVersion != m_resultVersion || m_rowsStrong != strong) {
+        QList<SwingListRow> shown;
+        if (m_state.result) {
+            const SwingSide side = m_state.query.effectiveSide();
+            const SwingBreakType type = m_state.query.effectiveBreakType();
+            for (const SwingRow &row : swingVisibleRows(*m_state.result, m_state.query))
+                shown.append(SwingListRow::of(row, side, type, strong));
+        }
+        m_rows.setRows(shown);
+        m_rowsQuery = m_state.query;
+        m_rowsVersion = m_resultVersion;
+        m_rowsStrong = strong;
+    }
+    const QString error = m_state.scanError.value_or(m_state.discoveryError.value_or(QString()));
+    if (m_state.isLoadingDiscovery || m_state.isScanning)
+        setLoading(true);
+    else
+        finishWith(error); // tells the change
+    notify();
+}
+
+QVariant SwingNotifier::qmlSector() const
+{
+    return m_state.query.sector ? QVariant(*m_state.query.sector) : QVariant();
+}
+
+QString SwingNotifier::asOf() const
+{
+    return m_state.result ? swingQmlDay(m_state.result->asOf) : QString();
+}
+
+QVariantList SwingNotifier::sectors() const
+{
+    QVariantList out;
+    if (!m_state.discovery)
+        return out;
+    for (const SwingSector &sector : m_state.discovery->sectors) {
+        out.append(QVariantMap {
+            {QStringLiteral("slug"), sector.slug}, {QStringLiteral("displayName"), sector.displayName}});
+    }
+    return out;
+}
+
+double SwingNotifier::strongZoneDeparturePct() const
+{
+    return swingStrongZoneDeparturePct(m_state.discovery ? &*m_state.discovery : nullptr);
+}
+
+QVariantList SwingNotifier::pulseCounts() const
+{
+    QVariantList out;
+    for (const SwingSetup setup :
+        {SwingSetup::uptrend, SwingSetup::sideways, SwingSetup::transition, SwingSetup::downtrend})
+        out.append(m_state.result ? double(m_state.result->countFor(setup)) : 0.0);
+    return out;
+}
+
+int SwingNotifier::countFor(const QString &setup) const
+{
+    const auto value = swingSetupFromKey(setup);
+    if (!value || !m_state.result)
+        return 0;
+    return int(m_state.result->countFor(*value));
+}
+
+QVariantList SwingNotifier::sideCounts() const
+{
+    return intList(m_state.result ? swingSideCounts(*m_state.result, m_state.query.setup()) : QList<int> {0, 0, 0});
+}
+
+QVariantList SwingNotifier::breakTypeCounts() const
+{
+    return intList(
+        m_state.result ? swingBreakTypeCounts(*m_state.result, m_state.query.setup()) : QList<int> {0, 0, 0, 0});
+}
+
+QVariantList SwingNotifier::sectionSetups(const QString &section) const
+{
+    QList<QPair<QString, QString>> items;
+    if (const auto value = swingSectionFromKey(section)) {
+        for (const SwingSetup setup : swingSectionSetups(*value))
+            items.append({swingSetupKey(setup), swingSetupLabel(setup)});
+    }
+    return keyedLabels(items);
+}
+
+QVariantList SwingNotifier::sectionSorts(const QString &section) const
+{
+    QVariantList out;
+    const auto value = swingSectionFromKey(section);
+    if (!value)
+        return out;
+    for (const SwingSort sort : swingSectionSorts(*value)) {
+        out.append(QVariantMap {{QStringLiteral("key"), swingSortKey(sort)},
+            {QStringLiteral("label"), swingSortLabel(sort)},
+            {QStringLiteral("explanation"), swingSortExplanation(sort)}});
+    }
+    return out;
+}
+
+QVariant SwingNotifier::bound(const QString &setting) const
+{
+    if (!m_state.discovery)
+        return {};
+    const auto found = m_state.discovery->bound(setting);
+    if (!found)
+        return {};
+    return QVariantMap {{QStringLiteral("min"), found->min}, {QStringLiteral("max"), found->max}};
+}
+
+QVariant SwingNotifier::rowFor(const QString &setup, const QString &symbol) const
+{
+    const auto value = swingSetupFromKey(setup);
+    if (!value || !m_state.result)
+        return {};
+    const auto row = m_state.result->rowFor(*value, symbol);
+    if (!row)
+        return {};
+    const SwingQuery &query = m_state.query;
+    const bool here = swingSectionOf(*value) == query.section;
+    return QVariant::fromValue(SwingListRow::of(*row, here ? query.effectiveSide() : SwingSide::both,
+        here ? query.effectiveBreakType() : SwingBreakType::all, strongZoneDeparturePct()));
+}
+
+QVariantList SwingNotifier::columns(double width) const
+{
+    return swingQmlList(swingDeskColumns(m_state.query.setup(), width));
+}
+
+QVariant SwingNotifier::why(const QVariant &row, const QVariant &analysis) const
+{
+    if (!row.canConvert<SwingListRow>())
+        return {};
+    const SwingAnalysis loaded = analysis.canConvert<SwingAnalysis>() ? analysis.value<SwingAnalysis>() : SwingAnalysis();
+    const bool hasAnalysis = analysis.isValid() && !analysis.isNull() && analysis.canConvert<SwingAnalysis>();
+    return QVariant::fromValue(SwingWhy::of(row.value<SwingListRow>(), hasAnalysis ? &loaded : nullptr));
+}
+
+} // namespace tessaron
+
+#include "moc_swingnotifier.cpp"
