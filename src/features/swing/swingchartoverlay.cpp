@@ -88,14 +88,6 @@ void pill(QPainter &painter, const Frame &frame, QPointF anchor, const QString &
 
 } // namespace
 
-SwingChartLayers SwingChartLayers::initialFor(std::optional<SwingSetup> setup)
-{
-    SwingChartLayers layers;
-    if (setup && !isMove(*setup))
-        layers.moves = false;
-    return layers;
-}
-
 SwingChartDrawing::SwingChartDrawing(SwingAnalysis analysis, QList<Candle> candles, SwingChartLayers layers,
     std::optional<double> keyLevel, SwingChartColors colors)
     : m_analysis(std::move(analysis)),
@@ -459,14 +451,6 @@ void SwingChartOverlay::paintBehind(QPainter *painter, const CandleChartGeometry
 void SwingChartOverlay::paintAbove(QPainter *painter, const CandleChartGeometry &geometry) const
 {
     m_drawing->paintAbove(*painter, geometry);
-}
-
-QVariantMap SwingChartLayersHelper::initialFor(const QString &setupKey)
-{
-    const SwingChartLayers layers = SwingChartLayers::initialFor(swingSetupFromKey(setupKey));
-    return {{QStringLiteral("turns"), layers.turns}, {QStringLiteral("zones"), layers.zones},
-        {QStringLiteral("lines"), layers.lines}, {QStringLiteral("moves"), layers.moves},
-        {QStringLiteral("oldZones"), layers.oldZones}};
 }
 
 } // namespace tessaron

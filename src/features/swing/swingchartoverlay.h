@@ -17,7 +17,8 @@ namespace tessaron {
 
 struct CandleChartGeometry;
 
-// Which parts of the swing drawing the chart shows.
+// Which parts of the swing drawing the chart shows (SwingKit.initialLayers
+// gives a list's opening set).
 struct SwingChartLayers {
     bool turns = true;
     bool zones = true;
@@ -25,9 +26,6 @@ struct SwingChartLayers {
     bool moves = true;
     bool oldZones = false;
 
-    // Breaks stay off for the zone, trend and line lists, where they crowd
-    // what the list is about; without a setup everything but old zones is on.
-    static SwingChartLayers initialFor(std::optional<SwingSetup> setup);
     bool operator==(const SwingChartLayers &) const = default;
 };
 
@@ -141,16 +139,6 @@ private:
     QColor m_muted;
     QColor m_card;
     std::optional<SwingChartDrawing> m_drawing;
-};
-
-// QML: the chart's opening layers for the setup of a wire key ("" for none).
-class SwingChartLayersHelper : public QObject {
-    Q_OBJECT
-    QML_NAMED_ELEMENT(SwingChartLayering)
-    QML_SINGLETON
-public:
-    // {turns, zones, lines, moves, oldZones}.
-    Q_INVOKABLE static QVariantMap initialFor(const QString &setupKey);
 };
 
 } // namespace tessaron
