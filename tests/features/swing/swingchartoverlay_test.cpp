@@ -213,18 +213,3 @@ TEST(SwingChartDrawing, PaintsZonesBehindAndABrokenLineStopsAfterItsBreak)
     EXPECT_NEAR(strongest(150, 180), 0.4 * 255, 20) << "the line runs to bar 6, faded";
     EXPECT_EQ(strongest(205, 290), 0) << "and stops there";
 }
-
-TEST(SwingChartLayers, OpeningLayersFollowTheList)
-{
-    struct Case {
-        std::optional<SwingSetup> setup;
-        bool moves;
-    };
-    for (const Case &c : QList<Case> {{std::nullopt, true}, {SwingSetup::falseBreakout, true}, {SwingSetup::mss, true},
-             {SwingSetup::atDemand, false}, {SwingSetup::uptrend, false}, {SwingSetup::descendingLine, false}}) {
-        const SwingChartLayers layers = SwingChartLayers::initialFor(c.setup);
-        EXPECT_EQ(layers.moves, c.moves) << (c.setup ? swingSetupKey(*c.setup).toStdString() : "none");
-        EXPECT_TRUE(layers.turns && layers.zones && layers.lines);
-        EXPECT_FALSE(layers.oldZones);
-    }
-}

@@ -77,7 +77,7 @@ ScannerPressable {
                         visible: tile.card !== null && tile.card.subtitle.length > 0
                         AppIcon {
                             anchors.verticalCenter: parent.verticalCenter
-                            name: "clock"
+                            name: "clock-4"
                             size: DesignMetrics.sp(10)
                             color: AppColors.textTertiary
                         }

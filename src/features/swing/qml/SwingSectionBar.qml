@@ -10,7 +10,7 @@ Rectangle {
 
     property string section: "breakouts"
     // Icons by section, in bar order.
-    readonly property var icons: ({ breakouts: "trending-up", zones: "layers", trend: "activity",
+    readonly property var icons: ({ breakouts: "trending-up", zones: "layers-3", trend: "activity",
                                     shifts: "refresh-cw", lines: "spline" })
     readonly property var sections: SwingKit.sections()
     readonly property int selectedIndex: Math.max(0, sections.findIndex(s => s.key === section))

@@ -31,7 +31,7 @@ DeskScannerFrame {
             byKey[column.key] = column
         return byKey
     }
-    readonly property var sectionIcons: ({ breakouts: "trending-up", zones: "layers", trend: "activity",
+    readonly property var sectionIcons: ({ breakouts: "trending-up", zones: "layers-3", trend: "activity",
                                            shifts: "refresh-cw", lines: "spline" })
 
     function toneOf(role) {
@@ -46,7 +46,8 @@ DeskScannerFrame {
 
     title: "Swing Trades"
     icon: "waves-horizontal"
-    freshness: hasResult ? freshnessPill : null
+    // Always set: the pill stays empty until the first answer's day is known.
+    freshness: freshnessPill
     refreshAction: () => ready && swing.sectors.length === 0 && swing.discoveryError.length > 0
                          ? swing.retryDiscovery() : swing.refresh()
     resetAction: atDefaults ? null : (() => swing.resetSettings())
@@ -64,7 +65,7 @@ DeskScannerFrame {
         id: freshnessPill
         live: false
         marketOpen: false
-        asOf: frame.ready && frame.swing.asOf.length > 0 ? new Date(frame.swing.asOf + "T00:00:00") : null
+        asOf: frame.ready && frame.swing.asOf.length > 0 ? new Date(frame.swing.asOf + "T00:00:00") : new Date(NaN)
     }
 
     filters: [
