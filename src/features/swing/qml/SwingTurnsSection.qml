@@ -58,6 +58,7 @@ Column {
     Item { width: 1; height: DesignMetrics.w(14) }
 
     SwingNoteCard {
+        id: transitionNote
         objectName: "transitionNote"
         x: section.inset
         width: section.inner
