@@ -42,7 +42,7 @@ QCoro::Task<SwingAnalysis> SwingAnalysisNotifier::fetch()
 
 QVariant SwingAnalysisNotifier::qmlAnalysis() const
 {
-    return value() ? QVariant::fromValue(*value()) : QVariant();
+    return value() ? QVariant::fromValue(*value()) : swingQmlNull();
 }
 
 SwingCandlesNotifier::SwingCandlesNotifier(QString symbol, std::shared_ptr<UdfChartRepository> repository)

@@ -123,8 +123,8 @@ SwingCardSpec cardBreakout(const SwingRow &row, SwingBreakType type)
         false, true}};
     if (move->range)
         spec.bands = {{move->range->bottom, move->range->top, SwingTone::brand, QStringLiteral("Range"), 0.7}};
-    spec.facts = {cardStrength(*move), cardDistance(row.distanceFromLevelPct(SwingSide::both, type)),
-        cardTrendFact(row.trend)};
+    spec.facts = {
+        cardStrength(*move), cardDistance(row.distanceFromLevelPct(SwingSide::both, type)), cardTrendFact(row.trend)};
     return spec;
 }
 
@@ -158,7 +158,8 @@ SwingCardSpec cardZone(const SwingRow &row, double strongZoneDeparturePct)
     spec.icon = swingSetupIcon(row.setup);
     const double d = zone->distanceOf(row.ltp);
     if (row.setup == SwingSetup::brokeSupply || row.setup == SwingSetup::brokeDemand) {
-        spec.title = row.setup == SwingSetup::brokeSupply ? QStringLiteral("Broke above") : QStringLiteral("Broke below");
+        spec.title
+            = row.setup == SwingSetup::brokeSupply ? QStringLiteral("Broke above") : QStringLiteral("Broke below");
         spec.subtitle = swingWhenLabel(zone->barsSinceBroken);
         spec.bands = {{zone->bottom, zone->top, zone->tone(),
             zone->isDemand ? QStringLiteral("Old buying zone") : QStringLiteral("Old selling zone"), 0.55}};
@@ -196,13 +197,14 @@ SwingCardSpec cardTrend(const SwingRow &row)
         break;
     case SwingSetup::sideways:
         spec.title = row.range && row.range->widthAtr.value_or(99) <= 3 ? QStringLiteral("Tight range")
-                                                                         : QStringLiteral("Wide range");
+                                                                        : QStringLiteral("Wide range");
         break;
     default: spec.title = QStringLiteral("Mixed turns"); break;
     }
     const auto last = row.lastSwing();
     if (last)
-        spec.subtitle = QStringLiteral("Last turn ") + swingShortDate(last->confirmedOn ? last->confirmedOn : last->date);
+        spec.subtitle
+            = QStringLiteral("Last turn ") + swingShortDate(last->confirmedOn ? last->confirmedOn : last->date);
     const auto key = row.keyLevel();
     const auto top = row.lastTop();
     const auto dip = row.lastDip();
@@ -234,8 +236,8 @@ SwingCardSpec cardShift(const SwingRow &row, SwingSide side)
     spec.title = move->isBullish ? QStringLiteral("Upward") : QStringLiteral("Downward");
     spec.subtitle = move->whenLabel();
     spec.levels = {{move->level, QStringLiteral("Broke"), move->tone(), false, true}};
-    spec.facts = {cardWeight(*move), cardDistance(row.distanceFromLevelPct(side, SwingBreakType::all)),
-        cardTrendFact(row.trend)};
+    spec.facts = {
+        cardWeight(*move), cardDistance(row.distanceFromLevelPct(side, SwingBreakType::all)), cardTrendFact(row.trend)};
     return spec;
 }
 
@@ -247,10 +249,10 @@ SwingCardSpec cardLine(const SwingRow &row)
     SwingCardSpec spec;
     spec.tone = line->tone();
     spec.icon = swingSetupIcon(row.setup);
-    spec.title = !line->valid    ? QStringLiteral("Broken")
-        : line->validated        ? QStringLiteral("Proven")
-        : line->touches < 1      ? QStringLiteral("New line")
-                                 : QStringLiteral("Retested");
+    spec.title = !line->valid ? QStringLiteral("Broken")
+        : line->validated     ? QStringLiteral("Proven")
+        : line->touches < 1   ? QStringLiteral("New line")
+                              : QStringLiteral("Retested");
     if (line->anchorADate)
         spec.subtitle = QStringLiteral("Since ") + swingShortDate(line->anchorADate);
     if (line->projected)

@@ -181,8 +181,8 @@ QVariantMap SwingKit::nearnessSlider(const QVariant &bound, bool forLine) const
         read = SwingBound {map.value(QStringLiteral("min")).toDouble(), map.value(QStringLiteral("max")).toDouble()};
     }
     const SwingSliderRange range = swingNearnessSlider(read, forLine);
-    return {{QStringLiteral("from"), range.from}, {QStringLiteral("to"), range.to},
-        {QStringLiteral("steps"), range.steps}};
+    return {
+        {QStringLiteral("from"), range.from}, {QStringLiteral("to"), range.to}, {QStringLiteral("steps"), range.steps}};
 }
 
 double SwingKit::sliderValue(double value) const

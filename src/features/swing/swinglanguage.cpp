@@ -58,7 +58,8 @@ QString zoneLine(const SwingRow &row, const SwingZone &zone)
     if (d == 0)
         position = QStringLiteral("Price is inside");
     else if (std::abs(d) >= 0.05)
-        position = QStringLiteral("Price is ") + swingPct(d) + (d > 0 ? QStringLiteral(" above") : QStringLiteral(" below"));
+        position
+            = QStringLiteral("Price is ") + swingPct(d) + (d > 0 ? QStringLiteral(" above") : QStringLiteral(" below"));
     else
         position = QStringLiteral("Price is right at");
     return position
@@ -92,7 +93,8 @@ QString times(int count)
 QString fallbackLine(SwingSetup setup)
 {
     switch (setup) {
-    case SwingSetup::breakoutBullish: return QStringLiteral("Price closed above a level that had been holding it back.");
+    case SwingSetup::breakoutBullish:
+        return QStringLiteral("Price closed above a level that had been holding it back.");
     case SwingSetup::breakoutBearish: return QStringLiteral("Price closed below a level that had been holding it up.");
     case SwingSetup::falseBreakout:
         return QStringLiteral("Price poked past a level and closed straight back inside. The move did not hold.");
@@ -109,14 +111,13 @@ QString fallbackLine(SwingSetup setup)
     case SwingSetup::uptrend: return QStringLiteral("Each dip is being bought higher than the last.");
     case SwingSetup::downtrend: return QStringLiteral("Each bounce is being sold lower than the last.");
     case SwingSetup::sideways: return QStringLiteral("Price keeps turning between the same floor and ceiling.");
-    case SwingSetup::transition:
-        return QStringLiteral("The last few turns disagree, so the direction is not settled.");
+    case SwingSetup::transition: return QStringLiteral("The last few turns disagree, so the direction is not settled.");
     case SwingSetup::bos:
         return QStringLiteral(
             "Price pushed past its last turn in the direction the trend was already going. The move is carrying on.");
     case SwingSetup::choch:
-        return QStringLiteral(
-            "Price pushed past a turn against the trend for the first time. An early warning, not a confirmed turn yet.");
+        return QStringLiteral("Price pushed past a turn against the trend for the first time. An early warning, not a "
+                              "confirmed turn yet.");
     case SwingSetup::mss:
         return QStringLiteral("Price turned against the trend with a big candle and real volume behind it. The "
                               "strongest sign of a change so far.");
@@ -177,7 +178,8 @@ QString eventLine(const SwingEvent &move)
         return (move.isBullish ? QStringLiteral("Pushed back above ") : QStringLiteral("Pushed back below ")) + p
             + QStringLiteral(" for the first time");
     case SwingSetup::mss:
-        return (move.isBullish ? QStringLiteral("Turned up hard through ") : QStringLiteral("Turned down hard through "))
+        return (move.isBullish ? QStringLiteral("Turned up hard through ")
+                               : QStringLiteral("Turned down hard through "))
             + p;
     default: break;
     }

@@ -137,8 +137,8 @@ QList<SwingSetup> swingSetups()
 
 QList<SwingSection> swingSections()
 {
-    return {SwingSection::breakouts, SwingSection::zones, SwingSection::trend, SwingSection::shifts,
-        SwingSection::lines};
+    return {
+        SwingSection::breakouts, SwingSection::zones, SwingSection::trend, SwingSection::shifts, SwingSection::lines};
 }
 
 QString swingSetupKey(SwingSetup setup)
@@ -293,7 +293,9 @@ QString swingTrendKey(SwingTrend trend)
 
 SwingTone swingTrendTone(SwingTrend trend)
 {
-    return trend == SwingTrend::up ? SwingTone::gain : trend == SwingTrend::down ? SwingTone::loss : SwingTone::secondary;
+    return trend == SwingTrend::up  ? SwingTone::gain
+        : trend == SwingTrend::down ? SwingTone::loss
+                                    : SwingTone::secondary;
 }
 
 SwingZoneStatus parseSwingZoneStatus(const QJsonValue &value)
@@ -442,14 +444,19 @@ QString swingSignedPct(double value)
     return sign + QString::number(std::abs(value), 'f', 1) + u'%';
 }
 
+QVariant swingQmlNull()
+{
+    return QVariant::fromValue(nullptr);
+}
+
 QVariant swingQmlNumber(std::optional<double> value)
 {
-    return value ? QVariant(*value) : QVariant();
+    return value ? QVariant(*value) : swingQmlNull();
 }
 
 QVariant swingQmlNumber(std::optional<qint64> value)
 {
-    return value ? QVariant(double(*value)) : QVariant();
+    return value ? QVariant(double(*value)) : swingQmlNull();
 }
 
 QString swingQmlDay(std::optional<QDate> day)
@@ -618,9 +625,9 @@ SwingEvent SwingEvent::fromBreakoutJson(const QJsonObject &json, std::optional<b
     SwingEvent event;
     event.failed = failed.value_or(swingBool(json[u"falseBreakout"]));
     event.isBullish = swingStr(json[u"direction"]).toLower() == u"bullish";
-    event.setup = event.failed  ? SwingSetup::falseBreakout
-        : event.isBullish       ? SwingSetup::breakoutBullish
-                                : SwingSetup::breakoutBearish;
+    event.setup = event.failed ? SwingSetup::falseBreakout
+        : event.isBullish      ? SwingSetup::breakoutBullish
+                               : SwingSetup::breakoutBearish;
     event.level = swingDouble(json[u"level"]).value_or(0);
     event.levelDate = swingDate(json[u"levelDate"]);
     event.brokenOn = swingDate(json[u"brokenOn"]);
@@ -818,8 +825,8 @@ std::optional<SwingZone> SwingRow::zone() const
         return broke ? double(zone.barsSinceBroken.value_or(9999)) : std::abs(zone.distanceOf(ltp));
     };
     // min_element keeps the first of equals: ties go to the reply's order.
-    return *std::min_element(zones.begin(), zones.end(),
-        [&](const SwingZone &a, const SwingZone &b) { return score(a) < score(b); });
+    return *std::min_element(
+        zones.begin(), zones.end(), [&](const SwingZone &a, const SwingZone &b) { return score(a) < score(b); });
 }
 
 std::optional<SwingTrendline> SwingRow::line() const
@@ -942,7 +949,7 @@ QVariant SwingRow::qmlAtrPct() const
 }
 QVariant SwingRow::qmlRange() const
 {
-    return range ? QVariant::fromValue(*range) : QVariant();
+    return range ? QVariant::fromValue(*range) : swingQmlNull();
 }
 QVariantList SwingRow::qmlRecentSwings() const
 {
@@ -1109,7 +1116,7 @@ QVariantList SwingAnalysis::qmlLiveTrendlines() const
 }
 QVariant SwingAnalysis::qmlRange() const
 {
-    return range ? QVariant::fromValue(*range) : QVariant();
+    return range ? QVariant::fromValue(*range) : swingQmlNull();
 }
 QVariant SwingAnalysis::qmlFloor() const
 {

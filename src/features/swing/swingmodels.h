@@ -361,7 +361,8 @@ public:
     std::optional<SwingPoint> lastDip() const;
     // The moves that match the type and pass the side, collapsed.
     QList<SwingEvent> movesFor(SwingSide side = SwingSide::both, SwingBreakType type = SwingBreakType::all) const;
-    std::optional<SwingEvent> headline(SwingSide side = SwingSide::both, SwingBreakType type = SwingBreakType::all) const;
+    std::optional<SwingEvent> headline(
+        SwingSide side = SwingSide::both, SwingBreakType type = SwingBreakType::all) const;
     std::optional<SwingZone> zone() const;
     std::optional<SwingTrendline> line() const;
     std::optional<double> keyLevel(SwingSide side = SwingSide::both, SwingBreakType type = SwingBreakType::all) const;
@@ -458,6 +459,8 @@ private:
     QVariant qmlRoomAbovePct() const;
 };
 
+// QML reads a missing value as null.
+QVariant swingQmlNull();
 // A QML value of an optional number: null for none.
 QVariant swingQmlNumber(std::optional<double> value);
 QVariant swingQmlNumber(std::optional<qint64> value);

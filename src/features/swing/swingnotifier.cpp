@@ -271,7 +271,7 @@ void SwingNotifier::publish()
 
 QVariant SwingNotifier::qmlSector() const
 {
-    return m_state.query.sector ? QVariant(*m_state.query.sector) : QVariant();
+    return m_state.query.sector ? QVariant(*m_state.query.sector) : swingQmlNull();
 }
 
 QString SwingNotifier::asOf() const
@@ -285,8 +285,8 @@ QVariantList SwingNotifier::sectors() const
     if (!m_state.discovery)
         return out;
     for (const SwingSector &sector : m_state.discovery->sectors) {
-        out.append(QVariantMap {
-            {QStringLiteral("slug"), sector.slug}, {QStringLiteral("displayName"), sector.displayName}});
+        out.append(
+            QVariantMap {{QStringLiteral("slug"), sector.slug}, {QStringLiteral("displayName"), sector.displayName}});
     }
     return out;
 }
@@ -341,9 +341,9 @@ QVariantList SwingNotifier::sectionSorts(const QString &section) const
     if (!value)
         return out;
     for (const SwingSort sort : swingSectionSorts(*value)) {
-        out.append(QVariantMap {{QStringLiteral("key"), swingSortKey(sort)},
-            {QStringLiteral("label"), swingSortLabel(sort)},
-            {QStringLiteral("explanation"), swingSortExplanation(sort)}});
+        out.append(
+            QVariantMap {{QStringLiteral("key"), swingSortKey(sort)}, {QStringLiteral("label"), swingSortLabel(sort)},
+                {QStringLiteral("explanation"), swingSortExplanation(sort)}});
     }
     return out;
 }
@@ -351,10 +351,10 @@ QVariantList SwingNotifier::sectionSorts(const QString &section) const
 QVariant SwingNotifier::bound(const QString &setting) const
 {
     if (!m_state.discovery)
-        return {};
+        return swingQmlNull();
     const auto found = m_state.discovery->bound(setting);
     if (!found)
-        return {};
+        return swingQmlNull();
     return QVariantMap {{QStringLiteral("min"), found->min}, {QStringLiteral("max"), found->max}};
 }
 
@@ -362,10 +362,10 @@ QVariant SwingNotifier::rowFor(const QString &setup, const QString &symbol) cons
 {
     const auto value = swingSetupFromKey(setup);
     if (!value || !m_state.result)
-        return {};
+        return swingQmlNull();
     const auto row = m_state.result->rowFor(*value, symbol);
     if (!row)
-        return {};
+        return swingQmlNull();
     const SwingQuery &query = m_state.query;
     const bool here = swingSectionOf(*value) == query.section;
     return QVariant::fromValue(SwingListRow::of(*row, here ? query.effectiveSide() : SwingSide::both,
@@ -380,8 +380,9 @@ QVariantList SwingNotifier::columns(double width) const
 QVariant SwingNotifier::why(const QVariant &row, const QVariant &analysis) const
 {
     if (!row.canConvert<SwingListRow>())
-        return {};
-    const SwingAnalysis loaded = analysis.canConvert<SwingAnalysis>() ? analysis.value<SwingAnalysis>() : SwingAnalysis();
+        return swingQmlNull();
+    const SwingAnalysis loaded
+        = analysis.canConvert<SwingAnalysis>() ? analysis.value<SwingAnalysis>() : SwingAnalysis();
     const bool hasAnalysis = analysis.isValid() && !analysis.isNull() && analysis.canConvert<SwingAnalysis>();
     return QVariant::fromValue(SwingWhy::of(row.value<SwingListRow>(), hasAnalysis ? &loaded : nullptr));
 }

@@ -168,8 +168,8 @@ private:
     double m_rowsStrong = 0;
 };
 
-inline const auto swingProvider = construct<SwingNotifier>(
-    "swingProvider", ProviderLifetime::KeepAlive, swingRepositoryProvider, clockProvider);
+inline const auto swingProvider
+    = construct<SwingNotifier>("swingProvider", ProviderLifetime::KeepAlive, swingRepositoryProvider, clockProvider);
 
 // QML: SwingWatch { id: swing } gives swing.value, the list's notifier.
 class SwingWatch : public ProviderWatchOf<SwingNotifier> {

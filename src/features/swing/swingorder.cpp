@@ -62,8 +62,8 @@ QList<SwingEvent> collapseSwingMoves(const QList<SwingEvent> &moves)
             groups.push_back({{move}});
             continue;
         }
-        const QString key = move.brokenOn->toString(Qt::ISODate) + (move.isBullish ? u'u' : u'd')
-            + (move.failed ? u'f' : u'h');
+        const QString key
+            = move.brokenOn->toString(Qt::ISODate) + (move.isBullish ? u'u' : u'd') + (move.failed ? u'f' : u'h');
         const auto found = groupOfKey.constFind(key);
         if (found == groupOfKey.cend()) {
             groupOfKey.insert(key, groups.size());
@@ -147,8 +147,7 @@ void sortSwingRows(QList<SwingRow> &rows, SwingSort sort, SwingSide side, SwingB
             return a.key.volumeRatio > b.key.volumeRatio;
         return byNearness(a, b);
     };
-    const auto byName
-        = [](const KeyedSwingRow &a, const KeyedSwingRow &b) { return a.row.symbol < b.row.symbol; };
+    const auto byName = [](const KeyedSwingRow &a, const KeyedSwingRow &b) { return a.row.symbol < b.row.symbol; };
 
     switch (sort) {
     case SwingSort::nearest: std::stable_sort(keyed.begin(), keyed.end(), byNearness); break;

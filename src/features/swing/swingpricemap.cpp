@@ -106,8 +106,7 @@ QList<SwingColumnLabel> placeSwingColumnLabels(QList<SwingColumnLabel> labels, d
         label.placedY = label.wantY;
         if (i > 0) {
             const SwingColumnLabel &previous = labels[i - 1];
-            label.placedY
-                = std::max(label.wantY, previous.placedY + previous.height / 2 + 3 + label.height / 2);
+            label.placedY = std::max(label.wantY, previous.placedY + previous.height / 2 + 3 + label.height / 2);
         }
     }
     for (qsizetype i = labels.size() - 1; i >= 0; --i) {

@@ -51,7 +51,7 @@ private:
     RestClient *m_client = nullptr;
 };
 
-inline const auto swingRepositoryProvider = construct<SwingRepository>(
-    "swingRepositoryProvider", ProviderLifetime::KeepAlive, tessaronApiClientProvider);
+inline const auto swingRepositoryProvider
+    = construct<SwingRepository>("swingRepositoryProvider", ProviderLifetime::KeepAlive, tessaronApiClientProvider);
 
 } // namespace tessaron

@@ -123,8 +123,7 @@ SwingDiscovery SwingDiscovery::fromJson(const QJsonObject &json)
         if (it.value().isObject())
             discovery.bounds.insert(it.key(), SwingBound::fromJson(it.value().toObject()));
     }
-    discovery.minDeparturePct
-        = swingDouble(swingMap(swingMap(json[u"tuning"])[u"zones"])[u"minDeparturePct"]);
+    discovery.minDeparturePct = swingDouble(swingMap(swingMap(json[u"tuning"])[u"zones"])[u"minDeparturePct"]);
     return discovery;
 }
 

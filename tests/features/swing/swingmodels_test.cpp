@@ -37,8 +37,8 @@ TEST(SwingReaders, ReadLooselyTypedValues_AndNeverFail)
         const char *json;
         std::optional<double> expected;
     };
-    for (const DoubleCase &c : std::initializer_list<DoubleCase> {{"12.5", 12.5}, {"\" 12.5 \"", 12.5},
-             {"\"\"", {}}, {"\"abc\"", {}}, {"\"nan\"", {}}, {"\"inf\"", {}}, {"null", {}}, {"{}", {}}}) {
+    for (const DoubleCase &c : std::initializer_list<DoubleCase> {{"12.5", 12.5}, {"\" 12.5 \"", 12.5}, {"\"\"", {}},
+             {"\"abc\"", {}}, {"\"nan\"", {}}, {"\"inf\"", {}}, {"null", {}}, {"{}", {}}}) {
         EXPECT_EQ(swingDouble(valueOf(c.json)), c.expected) << c.json;
     }
     struct BoolCase {
@@ -82,8 +82,7 @@ TEST(SwingReaders, CandleDayKeys_AreUtcDays_LikeTheAnalysisDates)
     // already the next day in Nepal, yet still the same bar.
     EXPECT_EQ(swingCandleDayKey(QDateTime(QDate(2024, 3, 5), QTime(0, 0), Qt::UTC)), 20240305);
     EXPECT_EQ(swingCandleDayKey(QDateTime(QDate(2024, 3, 5), QTime(20, 0), Qt::UTC)), 20240305);
-    EXPECT_EQ(swingCandleDayKey(QDateTime(QDate(2024, 3, 5), QTime(20, 0), Qt::UTC).toOffsetFromUtc(20700)),
-        20240305);
+    EXPECT_EQ(swingCandleDayKey(QDateTime(QDate(2024, 3, 5), QTime(20, 0), Qt::UTC).toOffsetFromUtc(20700)), 20240305);
     EXPECT_EQ(swingDayKey(*swingDate(valueOf("\"2024-03-05T23:30:00Z\""))), 20240305);
 }
 
