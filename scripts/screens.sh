@@ -3,10 +3,12 @@
 # and the local stand-in backend, starts the stand-in in a temporary data
 # folder (seeded, market forced open), runs the application offscreen signed in
 # as the demo user, opens each route in the desktop layout (1440x900) and the
-# mobile one (412x915), waits for its loads to settle and saves
+# mobile one (412x915), "/splash" held as everybody first sees it before it
+# moves on, waits for its loads to settle and saves
 #   OUT_DIR/desktop/<theme>/<route>.png and OUT_DIR/mobile/<theme>/<route>.png
-# with OUT_DIR/report.txt (one line per picture or fault) and the logs of both
-# programs beside them.
+# with OUT_DIR/report.txt (one line per picture or fault, and one per picture
+# that shows the router's placeholder for a page not added yet) and the logs
+# of both programs beside them.
 #
 #   bash scripts/screens.sh [--all] OUT_DIR [ROUTE...]
 #

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the floor-sheet page reader and checks it against
 // the general JSON reader: whatever it accepts, the general reader accepts
 // too and maps to the same page.
+#include "market/models/replyrows.h"
 #include "market/repositories/floorsheetpagescanner.h"
 #include "market/utils/jsonscalar.h"
 
@@ -20,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         scanned = FloorSheetPageScanner::scan(bytes);
     } catch (const JsonScanError &) {
         return 0;
+    } catch (const TooManyRowsError &) {
+        return 0; // refused before the rest was read
     }
     // The general reader refuses malformed UTF-8 that the scanner replaces.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the live stock snapshot reader and checks it
 // against the general JSON reader: whatever it accepts, the general reader
-// accepts too and maps to the same stocks; the same text held as the live
-// stream holds it reads the same.
+// accepts too and maps to the same stocks (the rows that name one); the same
+// text held as the live stream holds it reads the same.
+#include "market/models/replyrows.h"
 #include "market/repositories/backendstockmapping.h"
 #include "market/repositories/snapshotdecodeerror.h"
 #include "market/repositories/stocksnapshotscanner.h"
@@ -22,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         scanned = StockSnapshotScanner::scan(bytes);
     } catch (const SnapshotDecodeError &) {
         return 0;
+    } catch (const TooManyRowsError &) {
+        return 0; // refused before the rest was read
     }
     // The general reader refuses malformed UTF-8 that the scanner replaces.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -42,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     QList<StockModel> expected;
     for (const QJsonValue &row : stocks.toArray()) {
-        if (row.isObject())
+        if (row.isObject() && namesStock(row.toObject()))
             expected << mapBackendStock(row.toObject());
     }
     if (!scanned || *scanned != expected)

@@ -6,6 +6,7 @@
 #include "market/models/bulktransactionsresult.h"
 #include "market/models/floorsheetpage.h"
 #include "market/models/pricehistorymodel.h"
+#include "market/models/replyrows.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -60,7 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     readStamp(QString::fromUtf8(bytes));
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
-    if (document.isObject())
-        readBody(document.object());
+    if (document.isObject()) {
+        try {
+            readBody(document.object());
+        } catch (const TooManyRowsError &) {
+            // A list past the limit is refused whole.
+        }
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the tolerant readers (as text) and to the signal
 // document (as JSON) and reads every view: nothing may crash, and the readers
 // keep their promises (finite reals, valid dates, trimmed texts).
+#include "market/models/replyrows.h"
 #include "market/models/stocksignals.h"
 #include "market/utils/jsonreaders.h"
 
@@ -95,8 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     readText(QString::fromUtf8(bytes));
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
-    if (document.isObject())
-        readDocument(document.object());
+    if (document.isObject()) {
+        try {
+            readDocument(document.object());
+        } catch (const TooManyRowsError &) {
+            // A list past the limit is refused whole.
+        }
+    }
     if (document.isArray()) {
         asStringList(QJsonValue(document.array()));
         asDoubleList(QJsonValue(document.array()));

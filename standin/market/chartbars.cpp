@@ -5,6 +5,7 @@
 #include "standin/market/marketservice.h"
 #include "standin/market/marketunits.h"
 #include "standin/market/routeparams.h"
+#include "standin/market/signalseries.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -188,19 +189,20 @@ double currentIndexValue(MarketService &market, const IndexSeries &series)
     return round2(weighted * series.scale);
 }
 
-std::vector<ChartBar> chartBars(MarketService &market, int security, ChartPeriod period)
+std::vector<ChartBar> chartBars(const SignalSeries &series, ChartPeriod period)
 {
-    const BarsAsOf asOf = market.barsAsOf(security);
-    const std::vector<QDate> &days = market.data().days();
     std::vector<ChartBar> bars;
-    for (std::size_t d = 0; d < asOf.bars.size(); ++d) {
-        const DailyBar &source = asOf.bars[d];
+    for (std::size_t d = 0; d < series.size(); ++d) {
         addDay(bars,
-            {days[d], rupees(source.open), rupees(source.high), rupees(source.low), rupees(source.close),
-                source.volume},
+            {series.days[d], series.open[d], series.high[d], series.low[d], series.close[d], qint64(series.volume[d])},
             period);
     }
     return bars;
+}
+
+std::vector<ChartBar> chartBars(MarketService &market, int security, ChartPeriod period)
+{
+    return chartBars(SignalSeries(market.barsAsOf(security).bars, market.data().days()), period);
 }
 
 QJsonObject udfHistory(MarketService &market, const Request &request)

@@ -11,6 +11,7 @@ class MarketData;
 class MarketService;
 struct Request;
 struct IndexSeries;
+struct SignalSeries;
 
 // One bar of the chart routes, in rupees.
 struct ChartBar {
@@ -21,8 +22,11 @@ struct ChartBar {
 
 enum class ChartPeriod { Day, Week, Month };
 
+// A daily history by day, week or month. Weeks run from Sunday; months are
+// calendar months.
+std::vector<ChartBar> chartBars(const SignalSeries &series, ChartPeriod period);
 // A security's bars as of now (MarketService::barsAsOf) in rupees, by day,
-// week or month. Weeks run from Sunday; months are calendar months.
+// week or month.
 std::vector<ChartBar> chartBars(MarketService &market, int security, ChartPeriod period);
 
 // The index a client's key names ("nepse", "nepse_index", "Banking SubIndex"); null for none.

@@ -4,11 +4,13 @@
 #include "standin/core/server.h"
 #include "standin/market/chartbars.h"
 #include "standin/market/indicatorseries.h"
+#include "standin/market/levelroutes.h"
 #include "standin/market/marketjson.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/overviewroutes.h"
 #include "standin/market/routeparams.h"
 #include "standin/market/signaldocument.h"
+#include "standin/market/swingroutes.h"
 
 #include <QJsonArray>
 
@@ -209,6 +211,8 @@ void registerMarketRoutes(Server &server, MarketService &market)
     });
     registerBrokerRoutes(server, market);
     registerOverviewRoutes(server, market);
+    registerLevelScanRoutes(server, market);
+    registerSwingScanRoutes(server, market);
 }
 
 } // namespace tessaron::standin

@@ -1,6 +1,7 @@
 #include "standin/market/signaldocument.h"
 
 #include "standin/market/dowsignals.h"
+#include "standin/market/levelscans.h"
 #include "standin/market/marketdata.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/seasonalitysection.h"
@@ -135,54 +136,10 @@ QJsonObject signalDocument(MarketData &data, int security, const BarsAsOf &asOf,
             {QStringLiteral("direction"), close >= previous ? QStringLiteral("up") : QStringLiteral("down")},
             {QStringLiteral("isSpike"), ratio >= 2.0}}}};
 
-    // Levels: 52-week range, swing points of the last 60 days, pivots, Fibonacci.
+    // The 52-week range; the level sections read as the level scans read them by default.
     const std::size_t yearFrom = n > 250 ? n - 250 : 0;
     const double yearHigh = *std::max_element(highs.begin() + long(yearFrom), highs.end());
     const double yearLow = *std::min_element(lows.begin() + long(yearFrom), lows.end());
-    QJsonArray ladder;
-    for (std::size_t i = n - 58; i < n - 2; ++i) {
-        const bool peak = highs[i] >= highs[i - 2] && highs[i] >= highs[i - 1] && highs[i] >= highs[i + 1]
-            && highs[i] >= highs[i + 2];
-        const bool trough
-            = lows[i] <= lows[i - 2] && lows[i] <= lows[i - 1] && lows[i] <= lows[i + 1] && lows[i] <= lows[i + 2];
-        if (!peak && !trough)
-            continue;
-        const double price = peak ? highs[i] : lows[i];
-        ladder.append(QJsonObject {{QStringLiteral("price"), price},
-            {QStringLiteral("distancePct"), r2((price - close) / close * 100)},
-            {QStringLiteral("touches"), 1 + int(i % 3)},
-            {QStringLiteral("kind"), price >= close ? QStringLiteral("resistance") : QStringLiteral("support")},
-            {QStringLiteral("anchorType"), QStringLiteral("swing")}, {QStringLiteral("origin"), day(i)}});
-    }
-    const double ph = highs[n - 2], pl = lows[n - 2], pc = closes[n - 2];
-    const double pp = (ph + pl + pc) / 3;
-    const QJsonObject levels {{QStringLiteral("pp"), r2(pp)}, {QStringLiteral("r1"), r2(2 * pp - pl)},
-        {QStringLiteral("s1"), r2(2 * pp - ph)}, {QStringLiteral("r2"), r2(pp + ph - pl)},
-        {QStringLiteral("s2"), r2(pp - ph + pl)}, {QStringLiteral("r3"), r2(ph + 2 * (pp - pl))},
-        {QStringLiteral("s3"), r2(pl - 2 * (ph - pp))}};
-    const QJsonObject pivot {{QStringLiteral("levels"), levels},
-        {QStringLiteral("breakout"), close > 2 * pp - pl ? QStringLiteral("r1") : QString()},
-        {QStringLiteral("breakdown"), close < 2 * pp - ph ? QStringLiteral("s1") : QString()}};
-    const auto highAt = std::size_t(std::max_element(highs.begin() + long(yearFrom), highs.end()) - highs.begin());
-    const auto lowAt = std::size_t(std::min_element(lows.begin() + long(yearFrom), lows.end()) - lows.begin());
-    const bool upSwing = lowAt < highAt;
-    QJsonArray fibLevels;
-    QString nearest;
-    double nearestGap = 1e18;
-    for (const double ratioLevel : {0.0, 0.236, 0.382, 0.5, 0.618, 0.786, 1.0}) {
-        const double price
-            = upSwing ? yearHigh - (yearHigh - yearLow) * ratioLevel : yearLow + (yearHigh - yearLow) * ratioLevel;
-        const QString label = QString::number(ratioLevel * 100, 'f', 1) + QLatin1Char('%');
-        fibLevels.append(QJsonObject {{QStringLiteral("price"), r2(price)}, {QStringLiteral("label"), label}});
-        if (std::abs(price - close) < nearestGap) {
-            nearestGap = std::abs(price - close);
-            nearest = label;
-        }
-    }
-    const QJsonObject fibonacci {{QStringLiteral("trend"), upSwing ? QStringLiteral("up") : QStringLiteral("down")},
-        {QStringLiteral("nearestLevelLabel"), nearest}, {QStringLiteral("swingHigh"), yearHigh},
-        {QStringLiteral("swingLow"), yearLow}, {QStringLiteral("swingHighDate"), day(highAt)},
-        {QStringLiteral("swingLowDate"), day(lowAt)}, {QStringLiteral("levels"), fibLevels}};
 
     // Trend: the last two 20-day lows and highs.
     const auto extreme = [&](std::size_t from, std::size_t to, bool high) {
@@ -377,8 +334,8 @@ QJsonObject signalDocument(MarketData &data, int security, const BarsAsOf &asOf,
         {QStringLiteral("technicalSummary"), summary}, {QStringLiteral("live"), liveSection},
         {QStringLiteral("rsi"), rsiSection}, {QStringLiteral("macd"), macd}, {QStringLiteral("bollinger"), bollinger},
         {QStringLiteral("ema"), emaSection}, {QStringLiteral("volume"), volume}, {QStringLiteral("series"), series},
-        {QStringLiteral("sr"), QJsonObject {{QStringLiteral("ladder"), ladder}}}, {QStringLiteral("pivot"), pivot},
-        {QStringLiteral("fibonacci"), fibonacci}, {QStringLiteral("channel"), channel},
+        {QStringLiteral("sr"), srSection(history)}, {QStringLiteral("pivot"), pivotSection(history)},
+        {QStringLiteral("fibonacci"), fibonacciSection(history)}, {QStringLiteral("channel"), channel},
         {QStringLiteral("trend"), trend}, {QStringLiteral("strongTrend"), strongTrendSection(history)},
         {QStringLiteral("consolidation"), consolidation}, {QStringLiteral("candlestick"), hits},
         {QStringLiteral("lastCandle"), lastCandle}, {QStringLiteral("candlePredict"), candlePredict}};

@@ -13,6 +13,7 @@
 #include "core/storage/storageproviders.h"
 #include "core/theme/themenotifier.h"
 #include "core/theme/themeproviders.h"
+#include "features/auth/splashflow.h"
 #include "market/repositories/stockrepositoryproviders.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <qcorotimer.h>
@@ -43,6 +45,9 @@ using namespace std::chrono_literals;
 constexpr auto PlanVariable = "TESSARON_SCREENS";
 constexpr auto PasswordVariable = "TESSARON_STANDIN_DEMO_PASSWORD";
 constexpr auto HomeLocation = QLatin1String("/home");
+// The splash moves on at once (home for the signed-in runner, sign-in for
+// anyone else): held, it shows what everybody sees before that.
+constexpr auto SplashLocation = QLatin1String("/splash");
 constexpr auto StartLimit = 60s;
 constexpr auto ResizeLimit = 5s;
 constexpr auto SettleLimit = 10s;
@@ -105,7 +110,10 @@ private:
             fault(QStringLiteral("screens"), errorText(std::current_exception()));
         }
         takeWarnings();
-        note(QStringLiteral("done: %1 pictures, %2 faults").arg(m_pictures).arg(m_faults));
+        note(QStringLiteral("done: %1 pictures, %2 with a placeholder, %3 faults")
+                 .arg(m_pictures)
+                 .arg(m_placeholders)
+                 .arg(m_faults));
         m_report.close();
         finish();
     }
@@ -209,6 +217,9 @@ private:
         // As a user gets there: from home, the page above it (the desktop
         // chrome is shown only over a stack that starts at home).
         returnToHome(router);
+        const std::shared_ptr<SplashHold> splashHold = m_container.read(splashHoldProvider);
+        splashHold->held = target.path == SplashLocation;
+        const auto letGo = qScopeGuard([&splashHold] { splashHold->held = false; });
         if (target.path != HomeLocation) {
             QString problem;
             const QVariant extra = makeExtra(target, problem);
@@ -241,6 +252,9 @@ private:
                                                  : top.path));
 
         const QString file = folder + u'/' + target.fileName + QStringLiteral(".png");
+        // A page nobody has added yet shows the placeholder without a fault:
+        // listed, so that a page that fell back is seen.
+        const QStringList placeholders = shownPlaceholders(*window.contentItem());
         const QImage image = window.grabWindow();
         if (image.isNull() || !image.save(QDir(m_plan.outputDir).filePath(file), "PNG"))
             fault(where, QStringLiteral("no picture could be saved as %1").arg(file));
@@ -249,6 +263,10 @@ private:
                      .arg(where, file)
                      .arg(settled)
                      .arg(elapsed.elapsed()));
+        if (!placeholders.isEmpty()) {
+            note(QStringLiteral("placeholder %1 -> %2: %3").arg(where, file, placeholders.join(u"; ")));
+            ++m_placeholders;
+        }
         ++m_pictures;
         takeWarnings();
     }
@@ -415,6 +433,7 @@ private:
     QString m_label; // what runs now, for the warnings it prints
     QList<std::pair<QString, QString>> m_warnings; // label, message
     int m_pictures = 0;
+    int m_placeholders = 0; // pictures showing one
     int m_faults = 0;
 };
 
@@ -431,6 +450,23 @@ void returnToHome(Router &router)
     }
     while (router.canPop())
         router.pop();
+}
+
+QStringList shownPlaceholders(const QQuickItem &root)
+{
+    QStringList shown;
+    if (!root.isVisible())
+        return shown;
+    // The router's placeholder page (PlaceholderPage.qml), shown for the page it names.
+    if (root.objectName() == QLatin1String("placeholderPage")) {
+        shown << QStringLiteral("%1 %2")
+                     .arg(root.property("pageName").toString(), root.property("displayLocation").toString())
+                     .trimmed();
+        return shown;
+    }
+    for (const QQuickItem *child : root.childItems())
+        shown << shownPlaceholders(*child);
+    return shown;
 }
 
 void startScreenDriverIfRequested(EngineHost &host, ProviderContainer &container)

@@ -279,7 +279,8 @@ QList<ScreenLayout> screenLayouts()
 ScreenSamples defaultScreenSamples()
 {
     return {
-        {QStringLiteral("symbol"), QStringLiteral("NABIL")},
+        // The first security the stand-in lists, as the runner's own look-up finds.
+        {QStringLiteral("symbol"), QStringLiteral("DEUBL")},
         // A verify link would send the demo user, whose address is verified, straight home.
         {QStringLiteral("mode"), QStringLiteral("resetPassword")},
         {QStringLiteral("index-name"), QStringLiteral("Banking")},

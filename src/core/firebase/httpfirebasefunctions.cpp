@@ -5,7 +5,6 @@
 #include "core/firebase/firebaseendpoints.h"
 #include "core/firebase/firebaselogging.h"
 #include "core/firebase/functionsexception.h"
-#include "core/network/replywatchdog.h"
 #include "core/platform/idtokensource.h"
 
 #include <QJsonArray>
@@ -145,18 +144,25 @@ QCoro::Task<QVariant> HttpFirebaseFunctions::call(QString name, QVariant args, H
     int status = 0;
     QByteArray payload;
     {
-        const ReplyWatchdog watchdog = ReplyWatchdog::idle(reply, m_clock, options.timeout);
+        BoundedReply bounded(reply, m_clock,
+            ReplyLimits {
+                .idleTimeout = options.timeout, .overallTimeout = 2 * options.timeout, .maxBodySize = m_maxReplySize});
         co_await qCoro(reply).waitForFinished();
-        const bool timedOut = watchdog.expired().has_value();
+        payload = bounded.takeBody();
         const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QNetworkReply::NetworkError error = reply->error();
         const QString errorText = reply->errorString();
-        payload = reply->readAll();
         reply->deleteLater();
 
-        if (timedOut) {
+        if (const auto timeout = bounded.timedOut()) {
             throw FunctionsException(QStringLiteral("deadline-exceeded"),
-                QStringLiteral("No reply within %1 ms").arg(options.timeout.count()));
+                *timeout == ReplyWatchdog::Timeout::overall
+                    ? QStringLiteral("The reply took longer than %1 ms").arg(bounded.limits().overallTimeout.count())
+                    : QStringLiteral("No reply within %1 ms").arg(options.timeout.count()));
+        }
+        if (bounded.tooLarge()) {
+            throw FunctionsException(
+                QStringLiteral("internal"), QStringLiteral("The reply is larger than %1 bytes").arg(m_maxReplySize));
         }
         if (isTransportError(error) || !statusAttribute.isValid()) {
             throw FunctionsException(error == QNetworkReply::TimeoutError ? QStringLiteral("deadline-exceeded")

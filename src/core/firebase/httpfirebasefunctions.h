@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/firebase/firebasefunctions.h"
+#include "core/network/boundedreply.h"
 
 #include <QJsonValue>
 #include <QUrl>
@@ -18,8 +19,10 @@ class IdTokenSource;
 // Calls server functions over HTTPS in the callable protocol: a POST of
 // {"data": args} to the function's address, signed with the user's ID token
 // when there is one, and the reply turned into a result or a
-// FunctionsException. Never retries. The instance, its clock and its token
-// source must outlive the calls made through it.
+// FunctionsException. Never retries. The call's time-out bounds each wait for
+// the reply; the whole call may take twice that, however steadily the reply
+// drips. The instance, its clock and its token source must outlive the calls
+// made through it.
 class HttpFirebaseFunctions final : public FirebaseFunctions {
 public:
     // baseUrl: where function names are appended (a local stand-in); empty
@@ -31,6 +34,9 @@ public:
 
     QString region() const;
     QUrl endpoint(const QString &name) const;
+    // A reply past this size fails "internal".
+    qint64 maxReplySize() const { return m_maxReplySize; }
+    void setMaxReplySize(qint64 bytes) { m_maxReplySize = bytes; }
 
     QCoro::Task<QVariant> call(QString name, QVariant args, HttpsCallableOptions options) override;
 
@@ -48,6 +54,7 @@ private:
     std::shared_ptr<IdTokenSource> m_tokens;
     Clock &m_clock;
     QUrl m_baseUrl;
+    qint64 m_maxReplySize = ReplyLimits::DefaultMaxBodySize;
     std::unique_ptr<QNetworkAccessManager> m_network;
 };
 

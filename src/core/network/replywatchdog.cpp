@@ -104,15 +104,20 @@ ReplyWatchdog::ReplyWatchdog(
     };
     m_connections << QObject::connect(reply, &QNetworkReply::requestSent, reply, activity)
                   << QObject::connect(reply, &QNetworkReply::uploadProgress, reply, activity)
-                  << QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, activity)
-                  << QObject::connect(reply, &QNetworkReply::readyRead, reply, activity)
-                  << QObject::connect(reply, &QNetworkReply::downloadProgress, reply, activity);
+                  << QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, activity);
 }
 
 ReplyWatchdog::~ReplyWatchdog()
 {
     for (const auto &connection : std::as_const(m_connections))
         QObject::disconnect(connection);
+}
+
+void ReplyWatchdog::noteRead()
+{
+    const QNetworkReply *reply = m_state->reply;
+    if (m_state->phase != Timeout::overall && reply && !reply->isFinished())
+        m_state->onActivity();
 }
 
 std::optional<ReplyWatchdog::Timeout> ReplyWatchdog::expired() const

@@ -28,7 +28,9 @@ public:
     // Aborts the reply unless it finishes within the time-out.
     static ReplyWatchdog overall(QNetworkReply *reply, Clock &clock, std::chrono::milliseconds timeout);
     // Aborts the reply when nothing moves for the time-out: while connecting,
-    // sending, waiting for the head or between pieces of the body.
+    // sending, waiting for the head or between pieces of the body. The body
+    // moves only as the caller reads it and says so (noteRead): a reply's
+    // signals come late, or not at all, while a fast sender fills its buffer.
     static ReplyWatchdog idle(QNetworkReply *reply, Clock &clock, std::chrono::milliseconds timeout);
     // Aborts the reply when the request is not out within the connect
     // time-out, or, once it is, when no data arrives for the receive time-out.
@@ -38,6 +40,9 @@ public:
     ~ReplyWatchdog();
     ReplyWatchdog(const ReplyWatchdog &) = delete;
     ReplyWatchdog &operator=(const ReplyWatchdog &) = delete;
+
+    // Bytes of the body were read: the idle time-out starts again.
+    void noteRead();
 
     // The time-out that aborted the reply, if one did.
     std::optional<Timeout> expired() const;

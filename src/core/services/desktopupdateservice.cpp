@@ -3,7 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/base/clock.h"
 #include "core/base/errortext.h"
-#include "core/network/replywatchdog.h"
+#include "core/network/boundedreply.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -189,24 +189,29 @@ QCoro::Task<QByteArray> DesktopUpdateService::fetchManifest(QUrl url)
 
     QPointer<QNetworkReply> reply = m_network->get(request);
     // One time-out covers connecting and each wait for more of the reply.
-    const ReplyWatchdog watchdog = ReplyWatchdog::idle(reply, m_clock, Timeout);
+    BoundedReply bounded(reply, m_clock,
+        ReplyLimits {.idleTimeout = Timeout, .overallTimeout = Deadline, .maxBodySize = m_settings.maxManifestSize});
 
     // A named awaiter: GCC 12 may destroy a braced temporary in co_await twice.
     ReplyDone done {reply};
     co_await done;
-    const bool timedOut = watchdog.expired().has_value();
 
     if (!reply)
         fail(QStringLiteral("The update manifest request was dropped"));
     reply->deleteLater();
-    if (timedOut)
-        fail(QStringLiteral("The update manifest request timed out after %1 seconds").arg(Timeout.count() / 1000));
+    QByteArray body = bounded.takeBody();
+    if (const auto timeout = bounded.timedOut()) {
+        const auto limit = *timeout == ReplyWatchdog::Timeout::overall ? Deadline : Timeout;
+        fail(QStringLiteral("The update manifest request timed out after %1 seconds").arg(limit.count() / 1000));
+    }
+    if (bounded.tooLarge())
+        fail(QStringLiteral("The update manifest is larger than %1 bytes").arg(m_settings.maxManifestSize));
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError)
         fail(QStringLiteral("HTTP %1: %2").arg(status).arg(reply->errorString()));
     if (status < 200 || status > 299)
         fail(QStringLiteral("Unexpected HTTP status %1").arg(status));
-    co_return reply->readAll();
+    co_return body;
 }
 
 std::optional<DesktopUpdateInfo> DesktopUpdateService::evaluate(const QString &installed, const QByteArray &body) const

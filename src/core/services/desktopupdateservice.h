@@ -27,7 +27,10 @@ class DesktopUpdateService : public QObject {
 public:
     using TextSource = std::function<QString()>;
 
+    // Each wait for the manifest (connecting, each piece of it), and the
+    // whole fetch however steadily it drips.
     static constexpr std::chrono::milliseconds Timeout {8000};
+    static constexpr std::chrono::milliseconds Deadline {30000};
 
     // installedVersion: the package's version without build number (by
     // default the application's version, else the build's);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <QtGlobal>
 
 namespace tessaron {
 
@@ -14,6 +15,9 @@ struct DesktopUpdateSettings {
     // The only host an installer address may point at; empty means the
     // manifest's own host.
     QString downloadHost;
+    // A manifest past this size fails the check (a real one is a few hundred
+    // bytes).
+    qint64 maxManifestSize = 1024 * 1024;
 
     QString trustedDownloadHost() const;
 

@@ -6,6 +6,7 @@
 #include "core/base/timelimit.h"
 #include "core/di/providerwatch.h"
 #include "core/errors/timeouterror.h"
+#include "features/auth/applinkproviders.h"
 #include "features/auth/authproviders.h"
 #include "features/auth/usermodel.h"
 #include "features/auth/usernotifier.h"
@@ -57,12 +58,13 @@ bool NativeSplash::released()
 SplashFlow::SplashFlow(QObject *parent) : QObject(parent) { }
 
 SplashFlow::SplashFlow(std::shared_ptr<UserNotifier> user, std::shared_ptr<AddEmailPromptGate> gate,
-    std::shared_ptr<Clock> clock, Prewarm prewarm, QObject *parent)
+    std::shared_ptr<Clock> clock, Prewarm prewarm, std::shared_ptr<const SplashHold> hold, QObject *parent)
     : QObject(parent),
       m_user(std::move(user)),
       m_gate(std::move(gate)),
       m_clock(std::move(clock)),
-      m_prewarm(std::move(prewarm))
+      m_prewarm(std::move(prewarm)),
+      m_hold(std::move(hold))
 {
 }
 
@@ -77,6 +79,8 @@ void SplashFlow::componentComplete()
     m_gate = container->read(addEmailPromptGateProvider);
     m_clock = container->read(clockProvider);
     m_prewarm = [container] { return waitForWarmUp(DeviceSessionGate::prewarm(*container)); };
+    m_hold = container->read(splashHoldProvider);
+    m_replayAppLinks = [links = container->read(appLinkNavigatorProvider)] { links->processPending(); };
     start();
 }
 
@@ -95,7 +99,7 @@ void SplashFlow::setWindow(QQuickWindow *window)
 
 void SplashFlow::start()
 {
-    if (m_started || !m_user || !m_clock)
+    if (m_started || !m_user || !m_clock || (m_hold && m_hold->held))
         return;
     m_started = true;
     // Only states after this one count.

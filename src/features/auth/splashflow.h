@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/providercontainer.h"
 #include "features/auth/authnavigation.h"
 
 #include <QObject>
@@ -33,6 +34,14 @@ public:
     static bool released();
 };
 
+// While held, a splash page made then stays as everybody first sees it: it
+// loads no user and goes nowhere. The screen runner holds it to picture it.
+struct SplashHold {
+    bool held = false;
+};
+inline const Provider<SplashHold> splashHoldProvider {
+    "splashHoldProvider", [](Ref &) { return std::make_shared<SplashHold>(); }, ProviderLifetime::KeepAlive};
+
 // The splash page's decision: loads the current user, then goes to "/login"
 // without one; with one it starts the device-session warm-up, waits for it
 // at most 3 s and goes "/home", offering the add-e-mail sheet 400 ms later
@@ -53,20 +62,21 @@ public:
     explicit SplashFlow(QObject *parent = nullptr);
     // Tests give the services directly and call start().
     SplashFlow(std::shared_ptr<UserNotifier> user, std::shared_ptr<AddEmailPromptGate> gate,
-        std::shared_ptr<Clock> clock, Prewarm prewarm, QObject *parent = nullptr);
+        std::shared_ptr<Clock> clock, Prewarm prewarm, std::shared_ptr<const SplashHold> hold = {},
+        QObject *parent = nullptr);
     ~SplashFlow() override;
 
     void classBegin() override { }
     void componentComplete() override;
 
-    // Schedules the user load after the current frame's work.
+    // Schedules the user load after the current frame's work (none while held).
     void start();
 
     QQuickWindow *window() const;
     void setWindow(QQuickWindow *window);
 
-    // Opens a held app link; start-up has no app-link navigator yet, so by
-    // default there is none to replay.
+    // Opens a held app link; the page's flow asks the application's
+    // navigator, a test gives its own.
     void setAppLinkReplay(std::function<void()> replay) { m_replayAppLinks = std::move(replay); }
 
 Q_SIGNALS:
@@ -84,6 +94,7 @@ private:
     std::shared_ptr<AddEmailPromptGate> m_gate;
     std::shared_ptr<Clock> m_clock;
     Prewarm m_prewarm;
+    std::shared_ptr<const SplashHold> m_hold;
     std::function<void()> m_replayAppLinks;
     QPointer<QQuickWindow> m_window;
     std::unique_ptr<ClockTimer> m_fetchTimer;

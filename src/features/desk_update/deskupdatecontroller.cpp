@@ -3,7 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/base/clock.h"
 #include "core/base/detached.h"
-#include "core/network/replywatchdog.h"
+#include "core/network/boundedreply.h"
 #include "core/services/urllauncher.h"
 #include "features/desk_update/deskupdateenvironment.h"
 #include "features/desk_update/deskupdatefilename.h"
@@ -145,29 +145,27 @@ QCoro::Task<> DeskUpdateController::run()
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QPointer<QNetworkReply> reply = environment->network().get(request);
     m_reply = reply;
-    const ReplyWatchdog watchdog = ReplyWatchdog::idle(reply, environment->clock(), DeskUpdateEnvironment::IdleTimeout);
-    // The installer goes to the file as it arrives, not into memory. The
-    // progress counts what arrived against the announced length, only when
-    // the server announces one.
+    // The installer goes to the file as it arrives, not into memory, and
+    // the idle time-out counts what was written. The progress counts what
+    // arrived against the announced length, only when the server announces one.
     QString writeError;
     qint64 received = 0;
     QFile *target = file.get();
     QNetworkReply *source = reply.data();
-    connect(source, &QNetworkReply::readyRead, this, [this, source, target, &writeError, &received] {
-        const QByteArray bytes = source->readAll();
-        if (!writeError.isEmpty())
-            return;
+    const auto write = [this, source, target, &writeError, &received](const QByteArray &bytes) {
         if (target->write(bytes) != bytes.size()) {
             writeError = QStringLiteral("the installer could not be written: %1").arg(target->errorString());
-            source->abort();
-            return;
+            return false;
         }
         received += bytes.size();
         bool known = false;
         const qint64 total = source->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
         if (known && total > 0)
             setProgress(std::clamp(double(received) / double(total), 0.0, 1.0));
-    });
+        return true;
+    };
+    BoundedReply bounded(
+        reply, environment->clock(), ReplyLimits {.idleTimeout = DeskUpdateEnvironment::IdleTimeout}, write);
 
     co_await reply.data();
 
@@ -186,7 +184,7 @@ QCoro::Task<> DeskUpdateController::run()
     }
     if (!reply)
         error = QStringLiteral("the transfer was dropped");
-    else if (watchdog.expired())
+    else if (bounded.timedOut())
         error = QStringLiteral("nothing arrived for %1 seconds").arg(DeskUpdateEnvironment::IdleTimeout.count() / 1000);
     else if (!writeError.isEmpty())
         error = writeError;
@@ -196,8 +194,11 @@ QCoro::Task<> DeskUpdateController::run()
              status < 200 || status > 299)
         error = QStringLiteral("unexpected HTTP status %1").arg(status);
     if (error.isEmpty()) {
-        const QByteArray rest = reply->readAll();
-        if (file->write(rest) != rest.size() || !file->flush())
+        // What the reply still holds goes to the file too.
+        bounded.takeBody();
+        if (!writeError.isEmpty())
+            error = writeError;
+        else if (!file->flush())
             error = QStringLiteral("the installer could not be written: %1").arg(file->errorString());
     }
     file->close();

@@ -1,6 +1,7 @@
 #include "market/models/bulktransactionsresult.h"
 
 #include "market/models/lenientjson.h"
+#include "market/models/replyrows.h"
 
 #include <QJsonArray>
 
@@ -16,6 +17,7 @@ BulkTransactionsResult BulkTransactionsResult::fromResponse(const QJsonObject &b
     result.totalItems = integer(paging.value(QLatin1String("totalItems")), 0);
 
     const QJsonArray content = body.value(QLatin1String("content")).toArray();
+    checkReplyRows(content.size(), QStringLiteral("content"));
     result.items.reserve(content.size());
     for (const QJsonValue &row : content) {
         if (row.isObject())

@@ -29,7 +29,8 @@ struct BulkTransactionsResult {
     std::optional<QString> date;
     std::optional<BulkDayTotals> totals;
 
-    // Reads a reply body; never fails (missing parts take their defaults).
+    // Reads a reply body (missing parts take their defaults); fails only for
+    // a "content" list past maxReplyRows() (TooManyRowsError).
     static BulkTransactionsResult fromResponse(const QJsonObject &body);
 
     bool operator==(const BulkTransactionsResult &) const = default;

@@ -2,6 +2,7 @@
 
 #include "market/models/lenientjson.h"
 #include "market/models/modeljson.h"
+#include "market/models/replyrows.h"
 
 #include <QJsonArray>
 
@@ -53,6 +54,7 @@ FloorSheetResult FloorSheetResult::fromResponse(const QJsonObject &body)
     result.summary = FloorSheetSummary::fromJson(body.value(QLatin1String("summary")).toObject());
     result.pagination = FloorSheetPagination::fromJson(body.value(QLatin1String("pagination")).toObject());
     const QJsonArray content = body.value(QLatin1String("content")).toArray();
+    checkReplyRows(content.size(), QStringLiteral("content"));
     result.items.reserve(content.size());
     for (const QJsonValue &row : content) {
         if (row.isObject())

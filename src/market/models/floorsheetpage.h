@@ -53,7 +53,8 @@ struct FloorSheetResult {
     FloorSheetSummary summary;
     FloorSheetPagination pagination;
 
-    // Reads a reply body; never fails.
+    // Reads a reply body; fails only for a "content" list past
+    // maxReplyRows() (TooManyRowsError).
     static FloorSheetResult fromResponse(const QJsonObject &body);
 };
 

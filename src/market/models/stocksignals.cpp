@@ -1,10 +1,21 @@
 #include "market/models/stocksignals.h"
 
+#include "market/models/replyrows.h"
 #include "market/utils/jsonreaders.h"
+
+#include <QJsonArray>
 
 namespace tessaron {
 
 namespace {
+
+// Views over the object rows of the list `name`, refused past the limit.
+template <typename V> QList<V> rowsOf(const QJsonValue &list, const QString &name)
+{
+    if (list.isArray())
+        checkReplyRows(list.toArray().size(), name);
+    return MapView::viewsOf<V>(list);
+}
 
 template <typename V> std::optional<V> sectionOf(const QJsonObject &json, const char *key)
 {
@@ -33,7 +44,7 @@ StockSignals StockSignals::fromJson(const QJsonObject &json)
 
     const QJsonObject dow = asMap(json.value(QLatin1String("dow")));
     for (DowKind kind : allDowKinds)
-        s.m_dow.insert(kind, MapView::viewsOf<DowRow>(dow.value(dowKindKey(kind))));
+        s.m_dow.insert(kind, rowsOf<DowRow>(dow.value(dowKindKey(kind)), QStringLiteral("dow.") + dowKindKey(kind)));
 
     s.m_pva = sectionOf<PvaRow>(json, "pva");
     s.m_sr = sectionOf<SrLadder>(json, "sr");
@@ -55,7 +66,7 @@ StockSignals StockSignals::fromJson(const QJsonObject &json)
     s.m_capitalization = sectionOf<Capitalization>(json, "capitalization");
     s.m_lastCandle = sectionOf<LastCandle>(json, "lastCandle");
     s.m_series = sectionOf<IndicatorSeries>(json, "series");
-    s.m_candlestick = MapView::viewsOf<CandlestickHit>(json.value(QLatin1String("candlestick")));
+    s.m_candlestick = rowsOf<CandlestickHit>(json.value(QLatin1String("candlestick")), QStringLiteral("candlestick"));
 
     s.m_raw = json;
     return s;

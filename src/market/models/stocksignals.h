@@ -66,6 +66,7 @@ class StockSignals {
 public:
     StockSignals();
 
+    // Throws TooManyRowsError for a list of rows past maxReplyRows().
     static StockSignals fromJson(const QJsonObject &json);
 
     // The whole document as received.

@@ -5,6 +5,7 @@
 #include "core/errors/appexception.h"
 #include "core/firebase/firestore.h"
 #include "market/models/lenientjson.h"
+#include "market/models/replyrows.h"
 #include "market/repositories/marketrecordsfetch.h"
 #include "market/utils/jsonreaders.h"
 
@@ -155,7 +156,9 @@ AccDistResponse AccumulationDistributionRepository::parseBrokerAnalysisResponse(
     response.success = true;
     response.timeframe = accdisttimeframe::key(timeframe);
     response.entries = existingEntries;
-    for (const QJsonValue &row : body.value(QLatin1String("content")).toArray()) {
+    const QJsonArray content = body.value(QLatin1String("content")).toArray();
+    checkReplyRows(content.size(), QStringLiteral("content"));
+    for (const QJsonValue &row : content) {
         if (row.isObject())
             response.entries.append(AccDistEntry::fromRest(row.toObject()));
     }
@@ -232,7 +235,9 @@ QCoro::Task<AccumulationDistributionRepository::TopBrokerSide> AccumulationDistr
     if (!body)
         throw TopBrokersStatusError(response.statusCode);
     TopBrokerSide result;
-    for (const QJsonValue &row : body->value(QLatin1String("content")).toArray()) {
+    const QJsonArray content = body->value(QLatin1String("content")).toArray();
+    checkReplyRows(content.size(), QStringLiteral("content"));
+    for (const QJsonValue &row : content) {
         if (!row.isObject())
             continue;
         const QJsonObject object = row.toObject();

@@ -52,6 +52,7 @@ public:
         AccDistTimeframe timeframe, std::optional<QString> cursor = {}, QList<AccDistEntry> existingEntries = {});
     QCoro::Task<TopBrokersResponse> fetchTopBrokers(int limit, AccDistTimeframe timeframe);
 
+    // Throws TooManyRowsError for a list past maxReplyRows().
     static AccDistResponse parseBrokerAnalysisResponse(
         const QJsonObject &body, const QList<AccDistEntry> &existingEntries, AccDistTimeframe timeframe);
 

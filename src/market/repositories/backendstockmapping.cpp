@@ -226,4 +226,9 @@ StockModel mapBackendStock(const QJsonObject &row)
     return backendstock::build(backendstock::JsonRow(row));
 }
 
+bool namesStock(const QJsonObject &row)
+{
+    return !asString(row.value(QLatin1StringView("symbol"))).isEmpty();
+}
+
 } // namespace tessaron

@@ -3,6 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
 #include "core/time/markettime.h"
+#include "market/models/replyrows.h"
 #include "market/repositories/brokerhousesproviders.h"
 #include "market/repositories/marketrecordsfetch.h"
 
@@ -101,8 +102,9 @@ BrokerAnalysisRepository::Page BrokerAnalysisRepository::readPage(const RestResp
     const auto body = objectBody(response);
     if (!body)
         return page;
-    const QJsonValue content = body->value(QLatin1String("content"));
-    for (const QJsonValue &row : content.toArray()) {
+    const QJsonArray content = body->value(QLatin1String("content")).toArray();
+    checkReplyRows(content.size(), QStringLiteral("content"));
+    for (const QJsonValue &row : content) {
         if (row.isObject())
             page.rows.append(AccDistEntry::fromRest(row.toObject()));
     }

@@ -51,6 +51,7 @@ public:
         std::optional<QDateTime> date;
     };
     // Rows and data date of a reply; a reply other than 200 has neither.
+    // Throws TooManyRowsError for a list past maxReplyRows().
     static Page readPage(const RestResponse &response);
 
 private:

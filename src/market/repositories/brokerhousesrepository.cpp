@@ -1,5 +1,6 @@
 #include "market/repositories/brokerhousesrepository.h"
 
+#include "market/models/replyrows.h"
 #include "market/repositories/fetchstatuserror.h"
 #include "market/repositories/marketrecordsfetch.h"
 
@@ -22,6 +23,8 @@ QCoro::Task<QList<BrokerHouse>> BrokerHousesRepository::fetchAll()
     QList<BrokerHouse> houses;
     const QJsonValue list = body->value(QLatin1String("brokers"));
     if (list.isArray()) {
+        readLoggingRefusal(QStringLiteral("BrokerHousesRepository: fetch failed"),
+            [&list] { checkReplyRows(list.toArray().size(), QStringLiteral("brokers")); });
         for (const QJsonValue &item : list.toArray()) {
             if (item.isObject())
                 houses.append(BrokerHouse::fromJson(item.toObject()));

@@ -19,7 +19,7 @@ public:
 
     // In reply order. Throws FetchStatusError for an unusable reply, the
     // call's AppException for a failed call (logged), JsonReadError for a
-    // malformed house.
+    // malformed house, TooManyRowsError for a list past maxReplyRows() (logged).
     // Virtual so that tests can hand out houses of their own.
     virtual QCoro::Task<QList<BrokerHouse>> fetchAll();
 

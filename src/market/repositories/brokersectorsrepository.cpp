@@ -1,5 +1,6 @@
 #include "market/repositories/brokersectorsrepository.h"
 
+#include "market/models/replyrows.h"
 #include "market/repositories/fetchstatuserror.h"
 #include "market/repositories/marketrecordsfetch.h"
 
@@ -20,6 +21,8 @@ QCoro::Task<QList<BrokerSector>> BrokerSectorsRepository::fetchAll()
     QList<BrokerSector> sectors;
     const QJsonValue list = body->value(QLatin1String("content"));
     if (list.isArray()) {
+        readLoggingRefusal(QStringLiteral("BrokerSectorsRepository: fetch failed"),
+            [&list] { checkReplyRows(list.toArray().size(), QStringLiteral("content")); });
         for (const QJsonValue &item : list.toArray()) {
             if (item.isObject())
                 sectors.append(BrokerSector::fromJson(item.toObject()));

@@ -19,7 +19,7 @@ public:
 
     // In reply order. Throws FetchStatusError for an unusable reply, the
     // call's AppException for a failed call (logged), JsonReadError for a
-    // malformed sector.
+    // malformed sector, TooManyRowsError for a list past maxReplyRows() (logged).
     QCoro::Task<QList<BrokerSector>> fetchAll();
 
 private:

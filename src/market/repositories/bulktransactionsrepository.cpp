@@ -19,13 +19,14 @@ QCoro::Task<BulkTransactionsResult> BulkTransactionsRepository::fetchBulkTransac
         query.append({QStringLiteral("symbol"), symbol});
     if (!date.isEmpty())
         query.append({QStringLiteral("date"), date});
-    QCoro::Task<RestResponse> call = getLoggingFailure(m_client, QStringLiteral("/api/bulk-transactions"), query,
-        QStringLiteral("BulkTransactionsRepository: fetch failed"));
+    const QString logMessage = QStringLiteral("BulkTransactionsRepository: fetch failed");
+    QCoro::Task<RestResponse> call
+        = getLoggingFailure(m_client, QStringLiteral("/api/bulk-transactions"), query, logMessage);
     const RestResponse response = co_await std::move(call);
     const auto body = objectBody(response);
     if (!body)
         throw FetchStatusError(QStringLiteral("Bulk transactions fetch failed: status="), response.statusCode);
-    co_return parseBulkTransactionsResponse(*body);
+    co_return readLoggingRefusal(logMessage, [&body] { return parseBulkTransactionsResponse(*body); });
 }
 
 } // namespace tessaron

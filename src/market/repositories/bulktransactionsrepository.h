@@ -16,12 +16,13 @@ public:
     virtual ~BulkTransactionsRepository();
 
     // Empty `date` and `symbol` are not sent. Throws FetchStatusError for an
-    // unusable reply and the call's AppException for a failed call (logged).
-    // Virtual so that tests can answer it when they choose.
+    // unusable reply, TooManyRowsError for a page past maxReplyRows() (logged)
+    // and the call's AppException for a failed call (logged). Virtual so that
+    // tests can answer it when they choose.
     virtual QCoro::Task<BulkTransactionsResult> fetchBulkTransactions(
         int page, int size, QString date = {}, QString symbol = {});
 
-    // Never fails.
+    // Fails only for a page past maxReplyRows().
     static BulkTransactionsResult parseBulkTransactionsResponse(const QJsonObject &body)
     {
         return BulkTransactionsResult::fromResponse(body);

@@ -1,10 +1,12 @@
 #include "market/repositories/floorsheetpagescanner.h"
 
+#include "market/models/replyrows.h"
 #include "market/utils/jsontextpool.h"
 #include "market/utils/ondemandjson.h"
 
 #include <QJsonObject>
 
+#include <algorithm>
 #include <string_view>
 
 namespace tessaron {
@@ -183,9 +185,12 @@ std::optional<FloorSheetResult> FloorSheetPageScanner::scan(QByteArrayView utf8)
                     return;
                 }
                 // A trade takes well over a hundred bytes of the reply.
-                result.items.reserve(utf8.size() / 128);
+                result.items.reserve(std::min(utf8.size() / 128, maxReplyRows()));
                 od::array trades = value.get_array();
+                qsizetype count = 0;
                 elements(trades, [&](od::value &element) {
+                    if (++count > maxReplyRows())
+                        throw TooManyRowsError(QStringLiteral("content"));
                     if (element.type() == od::json_type::object)
                         reader.trade(element, result.items.emplaceBack());
                     else

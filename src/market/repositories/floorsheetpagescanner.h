@@ -17,7 +17,8 @@ public:
     FloorSheetPageScanner() = delete;
 
     // The page; nothing when the JSON is not an object. Duplicate keys: the
-    // last counts. Throws JsonScanError for text that is not JSON.
+    // last counts. Throws JsonScanError for text that is not JSON,
+    // TooManyRowsError for a "content" list past maxReplyRows().
     static std::optional<FloorSheetResult> scan(QByteArrayView utf8);
 };
 

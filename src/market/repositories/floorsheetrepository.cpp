@@ -4,6 +4,7 @@
 #include "core/base/errortext.h"
 #include "core/network/rest/jsonreplydecoder.h"
 #include "core/network/rest/restfailure.h"
+#include "market/models/replyrows.h"
 #include "market/repositories/fetchstatuserror.h"
 #include "market/repositories/floorsheetpagescanner.h"
 #include "market/repositories/marketrecordsfetch.h"
@@ -81,7 +82,13 @@ QCoro::Task<FloorSheetResult> FloorSheetRepository::fetchFloorSheet(int page, Fl
     if (response.statusCode != 200 || !json || response.body.trimmed().isEmpty())
         throw FetchStatusError(QStringLiteral("Floor sheet fetch failed: status="), response.statusCode);
     QCoro::Task<ScannedPage> scanning = scanPageAsync(response.body);
-    const ScannedPage scanned = co_await std::move(scanning);
+    ScannedPage scanned;
+    try {
+        scanned = co_await std::move(scanning);
+    } catch (const TooManyRowsError &error) {
+        AppLogger::e(LogMessage, error.message());
+        throw;
+    }
     if (!scanned.error.isEmpty()) {
         // As the client reports any other reply that is not JSON.
         const QString message

@@ -28,13 +28,14 @@ public:
     explicit FloorSheetRepository(std::shared_ptr<RestClient> client);
     virtual ~FloorSheetRepository();
 
-    // Throws FetchStatusError for an unusable reply and the call's
-    // AppException for a failed call (logged). Virtual so that tests can
-    // answer it when they choose.
+    // Throws FetchStatusError for an unusable reply, TooManyRowsError for a
+    // page past maxReplyRows() (logged) and the call's AppException for a
+    // failed call (logged). Virtual so that tests can answer it when they
+    // choose.
     virtual QCoro::Task<FloorSheetResult> fetchFloorSheet(int page, FloorSheetRequest request = {});
 
     static RestQuery queryFor(int page, const FloorSheetRequest &request);
-    // Never fails.
+    // Fails only for a page past maxReplyRows().
     static FloorSheetResult parseFloorSheetResponse(const QJsonObject &body)
     {
         return FloorSheetResult::fromResponse(body);

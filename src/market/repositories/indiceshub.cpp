@@ -2,6 +2,7 @@
 
 #include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
+#include "market/models/replyrows.h"
 #include "market/repositories/backendindexmapping.h"
 
 #include <QJsonArray>
@@ -14,11 +15,14 @@ namespace tessaron {
 
 namespace {
 
-QList<MarketIndexModel> mapRows(const QJsonValue &rows, MarketIndexModel (*map)(const QJsonObject &))
+// The rows of the list `name`; throws TooManyRowsError past the limit.
+QList<MarketIndexModel> mapRows(
+    const QJsonValue &rows, const QString &name, MarketIndexModel (*map)(const QJsonObject &))
 {
     QList<MarketIndexModel> mapped;
     if (!rows.isArray())
         return mapped;
+    checkReplyRows(rows.toArray().size(), name);
     for (const QJsonValue &row : rows.toArray()) {
         if (row.isObject())
             mapped.append(map(row.toObject()));
@@ -43,7 +47,7 @@ IndicesHub::~IndicesHub()
 
 void IndicesHub::publishSectors(const QJsonValue &rows)
 {
-    m_sectors->publish(mapRows(rows, &mapBackendSector));
+    m_sectors->publish(mapRows(rows, QStringLiteral("sectors"), &mapBackendSector));
 }
 
 QCoro::Task<QList<MarketIndexModel>> IndicesHub::fetchList()
@@ -58,9 +62,12 @@ QCoro::Task<QList<MarketIndexModel>> IndicesHub::fetchList()
     if (!response.data.isObject())
         throw AppException::ofKind(AppExceptionKind::unknown);
     const QJsonObject body = response.data.toObject();
+    // Read before the sectors go out: a reply refused is refused whole.
+    QList<MarketIndexModel> top
+        = mapRows(body.value(QLatin1StringView("top")), QStringLiteral("top"), &mapBackendTopIndex);
     if (*alive && !isDisposed())
         publishSectors(body.value(QLatin1StringView("sectors")));
-    co_return mapRows(body.value(QLatin1StringView("top")), &mapBackendTopIndex);
+    co_return top;
 }
 
 QCoro::Task<std::optional<QList<MarketIndexModel>>> IndicesHub::decodeEvent(QString data)
@@ -74,11 +81,12 @@ QCoro::Task<std::optional<QList<MarketIndexModel>>> IndicesHub::decodeEvent(QStr
     const QJsonValue top = payload.value(QLatin1StringView("top"));
     if (!sectors.isArray() && !top.isArray())
         throw LiveEventShapeError(R"(not an object with a "top" or "sectors" list)");
+    std::optional<QList<MarketIndexModel>> list; // none: sectors only
+    if (top.isArray())
+        list = mapRows(top, QStringLiteral("top"), &mapBackendTopIndex);
     if (sectors.isArray())
         publishSectors(sectors);
-    if (!top.isArray())
-        co_return std::nullopt; // sectors only
-    co_return mapRows(top, &mapBackendTopIndex);
+    co_return list;
 }
 
 void IndicesHub::beforeDispose()

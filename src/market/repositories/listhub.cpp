@@ -9,6 +9,7 @@
 #include "core/network/sse/marketssehub.h"
 #include "core/services/performanceservice.h"
 #include "core/storage/boxstore.h"
+#include "market/models/replyrows.h"
 #include "market/repositories/marketindexliststream.h"
 #include "market/repositories/stockliststream.h"
 #include "market/utils/jsonreaders.h"
@@ -161,6 +162,11 @@ template <typename T, typename Stream> QCoro::Task<> ListHub<T, Stream>::handleL
             AppLogger::w(prefix + QStringLiteral(" payload of an unexpected shape ignored: ")
                 + QString::fromUtf8(error.what()) + QStringLiteral(" (logged once)"));
         }
+    } catch (const TooManyRowsError &error) {
+        // So does a backend that floods its lists.
+        if (*alive && !std::exchange(m_tooManyRowsLogged, true))
+            AppLogger::w(
+                prefix + QStringLiteral(" payload refused: ") + error.message() + QStringLiteral(" (logged once)"));
     } catch (...) {
         AppLogger::e(prefix + QStringLiteral(" parse failed"), errorText(std::current_exception()));
     }

@@ -68,7 +68,8 @@ protected:
     // The REST list; throws (an AppException) when there is none to show.
     virtual QCoro::Task<QList<T>> fetchList() = 0;
     // The list of one live event; nothing when the event holds none.
-    // Throws LiveEventShapeError for a payload of the wrong shape.
+    // Throws LiveEventShapeError for a payload of the wrong shape and
+    // TooManyRowsError for a list past maxReplyRows().
     virtual QCoro::Task<std::optional<QList<T>>> decodeEvent(QString data) = 0;
     // The cache rows of a list (each element's own JSON form).
     virtual QCoro::Task<QJsonArray> encodeList(QList<T> list);
@@ -104,6 +105,7 @@ private:
     bool m_started = false;
     bool m_disposed = false;
     bool m_shapeLogged = false;
+    bool m_tooManyRowsLogged = false;
     quint64 m_published = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

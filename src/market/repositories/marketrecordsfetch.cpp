@@ -29,4 +29,9 @@ QCoro::Task<RestResponse> sendLoggingFailure(
     throw *failure;
 }
 
+void logRefusal(const QString &logMessage, const TooManyRowsError &error)
+{
+    AppLogger::e(logMessage, error.message());
+}
+
 } // namespace tessaron

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/rest/restclient.h"
+#include "market/models/replyrows.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -26,5 +27,20 @@ QCoro::Task<RestResponse> getLoggingFailure(
     std::shared_ptr<RestClient> client, QString path, RestQuery query, QString logMessage);
 QCoro::Task<RestResponse> sendLoggingFailure(
     std::shared_ptr<RestClient> client, RestRequest request, QString logMessage);
+
+// Logs a refused list at error level as `logMessage`.
+void logRefusal(const QString &logMessage, const TooManyRowsError &error);
+
+// What `read()` reads from a reply; a list past maxReplyRows() that it refuses
+// (TooManyRowsError) is logged as `logMessage` and rethrown.
+template <typename Read> auto readLoggingRefusal(const QString &logMessage, Read &&read) -> decltype(read())
+{
+    try {
+        return read();
+    } catch (const TooManyRowsError &error) {
+        logRefusal(logMessage, error);
+        throw;
+    }
+}
 
 } // namespace tessaron

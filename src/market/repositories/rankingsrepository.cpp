@@ -1,6 +1,7 @@
 #include "market/repositories/rankingsrepository.h"
 
 #include "core/base/applogger.h"
+#include "market/models/replyrows.h"
 #include "market/repositories/marketrecordsfetch.h"
 
 #include <QJsonArray>
@@ -29,6 +30,7 @@ QList<RankingEntry> RankingsRepository::readEntries(const QJsonObject &body)
     const QJsonValue list = body.value(QLatin1String("entries"));
     if (!list.isArray())
         return entries;
+    checkReplyRows(list.toArray().size(), QStringLiteral("entries"));
     for (const QJsonValue &row : list.toArray()) {
         if (row.isObject())
             entries.append(RankingEntry::fromJson(row.toObject()));
@@ -51,7 +53,8 @@ QCoro::Task<QList<RankingEntry>> RankingsRepository::topRankings(
         AppLogger::w(label + QStringLiteral(" non-200 (%1)").arg(response.statusCode));
         co_return QList<RankingEntry> {};
     }
-    QList<RankingEntry> entries = keepMatchingDirection(type, readEntries(*body));
+    QList<RankingEntry> entries = keepMatchingDirection(
+        type, readLoggingRefusal(label + QStringLiteral(" failed"), [&body] { return readEntries(*body); }));
     co_return entries;
 }
 
@@ -67,7 +70,8 @@ QCoro::Task<QList<RankingEntry>> RankingsRepository::hotTrendingRankings(TopTrad
         AppLogger::w(label + QStringLiteral(" non-200 (%1)").arg(response.statusCode));
         co_return QList<RankingEntry> {};
     }
-    QList<RankingEntry> entries = readEntries(*body);
+    QList<RankingEntry> entries
+        = readLoggingRefusal(label + QStringLiteral(" failed"), [&body] { return readEntries(*body); });
     co_return entries;
 }
 

@@ -13,7 +13,8 @@ namespace tessaron {
 
 // Server-computed rankings from "/api/market/rankings/<segment>". A reply
 // other than 200 is an empty ranking (logged); a failed call throws its
-// AppException; a malformed row fails the ranking with JsonReadError.
+// AppException; a malformed row fails the ranking with JsonReadError, a list
+// past maxReplyRows() with TooManyRowsError (logged).
 class RankingsRepository {
 public:
     static constexpr int TopLimit = 100;

@@ -29,6 +29,15 @@ public:
     std::uint32_t *hints = nullptr;
 
     bool has(Key key) const { return values[key].isPresent(); }
+    // Whether the row gives its stock a symbol that is not blank, as the
+    // model would read it.
+    bool namesStock() const
+    {
+        const JsonScalar *v = first({Symbol});
+        if (!v || v->kind != JsonScalar::String || endsUntrimmed(v->text))
+            return v != nullptr;
+        return !v->string().trimmed().isEmpty();
+    }
     // Inline: a row reads half a dozen texts, nearly all shared ones that
     // need no trimming.
     [[gnu::always_inline]] QString text(Keys keys) const { return textOf(first(keys)); }

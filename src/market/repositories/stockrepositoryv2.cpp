@@ -5,6 +5,7 @@
 #include "core/base/errortext.h"
 #include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
+#include "market/models/replyrows.h"
 #include "market/repositories/backendstockmapping.h"
 #include "market/repositories/fetchstatuserror.h"
 #include "market/repositories/marketrecordsfetch.h"
@@ -15,6 +16,24 @@
 #include <stdexcept>
 
 namespace tessaron {
+
+namespace {
+
+// The object rows of a price-history page.
+QList<PriceHistoryModel> priceRows(const QJsonValue &content)
+{
+    QList<PriceHistoryModel> rows;
+    if (!content.isArray())
+        return rows;
+    checkReplyRows(content.toArray().size(), QStringLiteral("content"));
+    for (const QJsonValue &row : content.toArray()) {
+        if (row.isObject())
+            rows.append(PriceHistoryModel::fromApi(row.toObject()));
+    }
+    return rows;
+}
+
+} // namespace
 
 StockRepositoryV2::StockRepositoryV2(Lazy<Firestore> firestore, std::shared_ptr<RestClient> rest,
     std::shared_ptr<MarketSseHub> live, std::shared_ptr<BoxStore> boxes, Clock &clock,
@@ -79,6 +98,9 @@ QCoro::Task<QList<StockModel>> StockRepositoryV2::fetchAllStocks()
     } catch (const AppException &) {
         AppLogger::w(QStringLiteral("StockRepositoryV2: /api/stocks non-200 (%1)").arg(status));
         throw;
+    } catch (const TooManyRowsError &error) {
+        logRefusal(QStringLiteral("StockRepositoryV2: /api/stocks failed"), error);
+        throw;
     }
     co_return std::move(*stocks);
 }
@@ -135,13 +157,8 @@ QCoro::Task<PriceHistoryResult> StockRepositoryV2::fetchPriceHistory(
         throw FetchStatusError(QStringLiteral("Price history fetch failed: status="), response.statusCode);
     }
     PriceHistoryResult result;
-    const QJsonValue content = body->value(QLatin1StringView("content"));
-    if (content.isArray()) {
-        for (const QJsonValue &row : content.toArray()) {
-            if (row.isObject())
-                result.rows.append(PriceHistoryModel::fromApi(row.toObject()));
-        }
-    }
+    result.rows = readLoggingRefusal(QStringLiteral("StockRepositoryV2: price-history failed (%1)").arg(named),
+        [&body] { return priceRows(body->value(QLatin1StringView("content"))); });
     result.hasMore = result.rows.size() == PriceHistoryPageSize;
     const QJsonValue pagination = body->value(QLatin1StringView("pagination"));
     if (pagination.isObject()) {

@@ -21,8 +21,9 @@ public:
 
     // The list of a reply to GET "/api/stocks", decoded on a worker and timed
     // with "stock_count" and "payload_bytes". A reply that holds no list (not
-    // a 200, not an object, no "stocks" list) throws an AppException: a
-    // failed load is not an empty market, and must not replace a good list.
+    // a 200, not an object, no "stocks" list) throws an AppException, a list
+    // past maxReplyRows() TooManyRowsError: a failed load is not an empty
+    // market, and must not replace a good list.
     static QCoro::Task<QList<StockModel>> decodeReply(
         RestResponse response, std::shared_ptr<PerformanceService> performance);
 

@@ -3,6 +3,7 @@
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
 #include "core/network/rest/restclient.h"
+#include "market/models/replyrows.h"
 #include "market/repositories/stocksignalsexception.h"
 
 #include <QJsonObject>
@@ -76,8 +77,13 @@ QCoro::Task<StockSignals> StockSignalsRepository::fetch(QString symbol) const
     if (status == 200) {
         if (!response.data.isObject())
             throw StockSignalsException(QStringLiteral("Technicals are not available yet."));
-        StockSignals document = StockSignals::fromJson(response.data.toObject());
-        co_return document;
+        try {
+            StockSignals document = StockSignals::fromJson(response.data.toObject());
+            co_return document;
+        } catch (const TooManyRowsError &error) {
+            AppLogger::e(QStringLiteral("StockSignals: %1 failed").arg(path), error.message());
+        }
+        throw StockSignalsException(QStringLiteral("Technicals are not available yet."));
     }
     if (const auto message = bodyMessage(response.data))
         throw StockSignalsException(*message, AppException::fromStatusCode(status).kind(), status);

@@ -1,5 +1,6 @@
 #include "market/repositories/stocksnapshotcodec.h"
 
+#include "market/models/replyrows.h"
 #include "market/repositories/backendstockmapping.h"
 #include "market/repositories/stocksnapshotscanner.h"
 
@@ -13,11 +14,15 @@ namespace {
 
 QList<StockModel> mapStocks(const QJsonArray &rows)
 {
+    checkReplyRows(rows.size(), QStringLiteral("stocks"));
     QList<StockModel> stocks;
     stocks.reserve(rows.size());
     for (const QJsonValue &row : rows) {
-        if (row.isObject())
-            stocks.append(mapBackendStock(row.toObject()));
+        if (!row.isObject())
+            continue;
+        const QJsonObject object = row.toObject();
+        if (namesStock(object))
+            stocks.append(mapBackendStock(object));
     }
     return stocks;
 }

@@ -22,11 +22,12 @@ class StockSnapshotCodec {
 public:
     StockSnapshotCodec() = delete;
 
-    // {"stocks": [...]} gives the mapped rows (non-objects dropped); any other
-    // JSON gives nothing; text that is not JSON throws SnapshotDecodeError.
+    // {"stocks": [...]} gives the mapped rows (non-objects and rows without
+    // a symbol dropped); any other JSON gives nothing; text that is not JSON
+    // throws SnapshotDecodeError, a list past maxReplyRows() TooManyRowsError.
     static QCoro::Task<std::optional<QList<StockModel>>> decodeLive(QString text);
-    // The rows of "stocks"; nothing when it is not a list, so that a malformed
-    // reply is never taken for an empty market.
+    // The rows of "stocks", as decodeLive reads them; nothing when it is not
+    // a list, so that a malformed reply is never taken for an empty market.
     static QCoro::Task<std::optional<QList<StockModel>>> decodeRest(QJsonObject body);
     // Each stock's JSON object, in order.
     static QCoro::Task<QJsonArray> encodeCache(QList<StockModel> stocks);

@@ -1,11 +1,13 @@
 #include "market/repositories/stocksnapshotscanner.h"
 
+#include "market/models/replyrows.h"
 #include "market/repositories/backendstockrow.h"
 #include "market/repositories/scannedstockrow.h"
 #include "market/repositories/snapshotdecodeerror.h"
 #include "market/utils/jsontextpool.h"
 #include "market/utils/ondemandjson.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -30,9 +32,10 @@ class RowReader {
 public:
     explicit RowReader(JsonTextPool &texts) { m_values.texts = &texts; }
 
-    // Reads a row into `stock`, a model that holds only defaults, finding
-    // its texts first where `hints` says.
-    void row(od::value &value, StockModel &stock, std::uint32_t *hints)
+    // Reads a row and, when it names its stock, builds it into a model that
+    // holds only defaults, added to `stocks`, finding its texts first where
+    // `hints` says. Whether it added one.
+    bool row(od::value &value, QList<StockModel> &stocks, std::uint32_t *hints)
     {
         m_values.hints = hints;
         od::object object = value.get_object();
@@ -53,9 +56,16 @@ public:
             set |= bit(key);
             read(member, slot, RowDepth);
         });
-        buildInto(stock, m_values);
+        // A row without a symbol is no stock: dropped before a model is
+        // built, so that a list of empty rows costs no memory.
+        const bool named = m_values.namesStock();
+        if (named) {
+            // Built in place: a model is a large value to move.
+            buildInto(stocks.emplaceBack(), m_values);
+        }
         for (; set != 0; set &= set - 1)
             m_values.values[std::countr_zero(set)].kind = JsonScalar::Absent;
+        return named;
     }
 
 private:
@@ -88,19 +98,22 @@ QList<StockModel> rows(od::value &value, qsizetype replySize)
     QList<StockModel> stocks;
     // A row takes a few hundred bytes of the reply: growing the list row by
     // row would move every model several times.
-    stocks.reserve(replySize / 256);
+    stocks.reserve(std::min(replySize / 256, maxReplyRows()));
     KeptTexts<std::vector<RowHints>>::Use kept(keptSnapshotTexts());
     std::vector<RowHints> &hints = kept.extra();
     RowReader reader(kept.pool());
     od::array array = value.get_array();
     size_t row = 0;
+    qsizetype count = 0;
     elements(array, [&](od::value &element) {
+        if (++count > maxReplyRows())
+            throw TooManyRowsError(QStringLiteral("stocks"));
         if (element.type() == od::json_type::object) {
             if (row == hints.size())
                 hints.emplace_back().fill(0);
-            // Built in place: a model is a large value to move. Text that
-            // is not JSON throws, and the list goes with it.
-            reader.row(element, stocks.emplaceBack(), hints[row++].data());
+            // Text that is not JSON throws, and the list goes with it.
+            if (reader.row(element, stocks, hints[row].data()))
+                ++row;
         } else
             skip(element, ListDepth);
     });

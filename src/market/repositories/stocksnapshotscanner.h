@@ -21,9 +21,10 @@ class StockSnapshotScanner {
 public:
     StockSnapshotScanner() = delete;
 
-    // The rows (elements that are not objects dropped); nothing when the JSON
-    // is not an object with a "stocks" list (the last "stocks" key counts).
-    // Throws SnapshotDecodeError for text that is not JSON.
+    // The rows (elements that are not objects and rows without a symbol
+    // dropped); nothing when the JSON is not an object with a "stocks" list
+    // (the last "stocks" key counts). Throws SnapshotDecodeError for text that
+    // is not JSON, TooManyRowsError for a list past maxReplyRows().
     static std::optional<QList<StockModel>> scan(QByteArrayView utf8);
     // The same for the text as it arrives from the live stream.
     static std::optional<QList<StockModel>> scan(QStringView text);

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 Q_IMPORT_QML_PLUGIN(Tessaron_ProvidersPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
 
 using namespace tessaron;
 
@@ -163,12 +165,12 @@ TEST_F(ScreenTargetsTest, RegisteredPagesByDefault_EveryRouteWithAll)
     // Required parameters get samples; a route that needs an object cannot be opened.
     const ScreenTarget *detail = find(all, QStringLiteral("/stock-detail"));
     ASSERT_TRUE(detail);
-    EXPECT_EQ(detail->location, QStringLiteral("/stock-detail?symbol=NABIL"));
+    EXPECT_EQ(detail->location, QStringLiteral("/stock-detail?symbol=DEUBL"));
     EXPECT_EQ(detail->samples, QStringList {QStringLiteral("symbol")});
     EXPECT_EQ(detail->fileName, QStringLiteral("stock-detail"));
     const ScreenTarget *transactions = find(all, QStringLiteral("/transactions/:symbol"));
     ASSERT_TRUE(transactions);
-    EXPECT_EQ(transactions->location, QStringLiteral("/transactions/NABIL"));
+    EXPECT_EQ(transactions->location, QStringLiteral("/transactions/DEUBL"));
     EXPECT_EQ(transactions->path, QStringLiteral("/transactions/:symbol"));
     const ScreenTarget *sector = find(all, QStringLiteral("/sector-stocks"));
     ASSERT_TRUE(sector);
@@ -208,7 +210,7 @@ TEST_F(ScreenTargetsTest, InMemoryObjects_AreMadeByTheExpressionNamedWithTheRout
                                  "route /watchlist with Tessaron.Chart Configs.rsi(14)\n"));
     ASSERT_EQ(named.size(), 3);
     EXPECT_TRUE(named[0].problem.isEmpty()) << named[0].problem.toStdString();
-    EXPECT_EQ(named[0].location, QStringLiteral("/indicator-chart?symbol=NABIL"));
+    EXPECT_EQ(named[0].location, QStringLiteral("/indicator-chart?symbol=DEUBL"));
     EXPECT_EQ(named[0].path, QStringLiteral("/indicator-chart"));
     EXPECT_EQ(named[0].extraModule, QStringLiteral("Tessaron.Chart"));
     EXPECT_EQ(named[0].extraExpression, QStringLiteral("Configs.rsi(14, \"oversold\")"));
@@ -327,6 +329,50 @@ TEST(ScreenDriverTest, ReturnToHome_PopsToTheOpenHome_OrOpensIt)
     ASSERT_EQ(router.depth(), 1);
     EXPECT_EQ(router.top().path, QStringLiteral("/home"));
     EXPECT_NE(router.top().id, home);
+}
+
+// A page that fell back to the router's placeholder is listed, whether the
+// router shows it or a page hands its desktop body over to it; a covered
+// page's is not.
+TEST(ScreenDriverTest, ShownPlaceholders_NameThePageAndLocationOfEachOnScreen)
+{
+    QTemporaryDir dir;
+    QFile scene(dir.filePath(QStringLiteral("Scene.qml")));
+    ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+    scene.write(
+        QStringLiteral("import QtQuick\n"
+                       "Item {\n"
+                       "    component Fallback: Loader {\n"
+                       "        property string page\n"
+                       "        property string location\n"
+                       "        source: \"%1\"\n"
+                       "        onLoaded: { item.pageName = page; item.displayLocation = location }\n"
+                       "    }\n"
+                       "    Fallback { page: \"StockDetailPage\"; location: \"/stock-detail?symbol=DEUBL\" }\n"
+                       "    Item { Fallback { page: \"DesktopServicesPage\"; location: \"/services\" } }\n"
+                       "    Item { objectName: \"covered\"; Fallback { page: \"NewsPage\"; location: \"/news\" } }\n"
+                       "    Rectangle { objectName: \"ownPage\"; width: 10; height: 10 }\n"
+                       "}\n")
+            .arg(PageRegistry::placeholderUrl().toString())
+            .toUtf8());
+    scene.close();
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    view.setSource(QUrl::fromLocalFile(scene.fileName()));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+    view.show();
+    auto *covered = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("covered"));
+    ASSERT_TRUE(covered);
+    EXPECT_EQ(shownPlaceholders(*view.contentItem()),
+        (QStringList {QStringLiteral("StockDetailPage /stock-detail?symbol=DEUBL"),
+            QStringLiteral("DesktopServicesPage /services"), QStringLiteral("NewsPage /news")}));
+    covered->setVisible(false);
+    EXPECT_EQ(shownPlaceholders(*view.contentItem()),
+        (QStringList {QStringLiteral("StockDetailPage /stock-detail?symbol=DEUBL"),
+            QStringLiteral("DesktopServicesPage /services")}));
+    view.rootObject()->setVisible(false);
+    EXPECT_TRUE(shownPlaceholders(*view.contentItem()).isEmpty());
 }
 
 TEST(PageLoadsTest, NamesWatchedNotifiersAndLoadersStillLoading)

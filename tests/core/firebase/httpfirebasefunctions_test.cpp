@@ -3,7 +3,10 @@
 #include "core/firebase/testing/fakefirebaseauth.h"
 
 #include "asynctesting.h"
+#include "dripping.h"
 #include "fakeclock.h"
+#include "floodhttpserver.h"
+#include "peakmemory.h"
 #include "qtprinters.h"
 #include "scriptedhttpserver.h"
 
@@ -196,6 +199,41 @@ TEST_F(HttpFunctionsTest, NoReplyWithinTimeOut_IsDeadlineExceeded)
     } catch (const FunctionsException &error) {
         EXPECT_EQ(error.code(), QStringLiteral("deadline-exceeded"));
         EXPECT_FALSE(error.message().isEmpty());
+    }
+}
+
+TEST_F(HttpFunctionsTest, EndlessReplies_StopAtTheSizeLimitAndAtTwiceTheTimeOut)
+{
+    // Written 1 MiB at a time without pause, past a limit of 1 MiB.
+    const test::FloodHttpServer flood;
+    HttpFirebaseFunctions flooded(QStringLiteral("tessaron-app"), nullptr, clock, flood.baseUrl());
+    flooded.setMaxReplySize(test::FloodHttpServer::Chunk);
+    const test::PeakMemory peak;
+    try {
+        test::waitFor(flooded.httpsCallable(QStringLiteral("flood")).call());
+        ADD_FAILURE() << "the call succeeded";
+    } catch (const FunctionsException &error) {
+        EXPECT_EQ(error.code(), QStringLiteral("internal"));
+        EXPECT_TRUE(error.message().contains(QLatin1String("larger than"))) << qPrintable(error.message());
+    }
+    if (const auto growth = peak.growth()) {
+        EXPECT_LT(*growth, 16 * test::FloodHttpServer::Chunk);
+    }
+    EXPECT_LT(flood.bytesSent(), 64 * test::FloodHttpServer::Chunk);
+
+    // A byte every 3 s is never 10 s quiet; the whole call ends at 20 s.
+    server.enqueue("/drip", test::drippingReply());
+    auto task = functions->httpsCallable(QStringLiteral("drip"), HttpsCallableOptions {10s}).call();
+    test::waitOrFail([&] { return server.openStreams() == 1; });
+    test::drip(server, clock, 19s);
+    EXPECT_FALSE(task.isReady());
+    clock.advance(1s);
+    ASSERT_TRUE(test::waitUntil([&] { return task.isReady(); }));
+    try {
+        test::waitFor(std::move(task));
+        ADD_FAILURE() << "the call succeeded";
+    } catch (const FunctionsException &error) {
+        EXPECT_EQ(error.code(), QStringLiteral("deadline-exceeded"));
     }
 }
 

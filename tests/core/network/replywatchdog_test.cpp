@@ -269,20 +269,25 @@ INSTANTIATE_TEST_SUITE_P(Modes, ReplyWatchdogModeTest,
 // The modes that watch for progress.
 class ReplyWatchdogIdleTest : public ReplyWatchdogTest, public ::testing::WithParamInterface<Mode> { };
 
-TEST_P(ReplyWatchdogIdleTest, Progress_ResetsTheQuietPeriod)
+TEST_P(ReplyWatchdogIdleTest, Progress_ReadsResetTheQuietPeriod_BytesLeftUnreadDoNot)
 {
     QNetworkReply *reply = getStream();
-    const ReplyWatchdog watchdog = watch(GetParam(), reply, clock, 5s, 5s);
+    ReplyWatchdog watchdog = watch(GetParam(), reply, clock, 5s, 5s);
     waitForData(reply);
 
-    // Twenty seconds in all, never five without data.
+    // Twenty seconds in all, never five without reading.
     for (int i = 0; i < 5; ++i) {
         clock.advance(4s);
         push(reply);
+        reply->readAll();
+        watchdog.noteRead();
     }
     EXPECT_FALSE(reply->isFinished());
 
-    clock.advance(4999ms);
+    // Bytes that arrive but are not read are no progress.
+    clock.advance(4s);
+    push(reply);
+    clock.advance(999ms);
     EXPECT_FALSE(reply->isFinished());
     clock.advance(1ms);
     EXPECT_TRUE(aborted(reply));

@@ -2,8 +2,11 @@
 #include "core/services/desktopupdateservice.h"
 
 #include "asynctesting.h"
+#include "dripping.h"
 #include "fakeclock.h"
+#include "floodhttpserver.h"
 #include "logcapture.h"
+#include "peakmemory.h"
 #include "scriptedhttpserver.h"
 
 #include <QCoreApplication>
@@ -254,6 +257,42 @@ TEST_F(DesktopUpdateServiceTest, SilentServer_TimesOutAfterEightSeconds)
     EXPECT_FALSE(test::waitFor(std::move(task)));
     ASSERT_EQ(m_log.errors.size(), 1);
     EXPECT_TRUE(m_log.errors[0].contains(QStringLiteral("timed out after 8 seconds"))) << qPrintable(m_log.errors[0]);
+}
+
+TEST_F(DesktopUpdateServiceTest, EndlessManifest_StopsAtTheSizeLimitAndAtTheDeadline)
+{
+    // Written 1 MiB at a time without pause, past the limit of 1 MiB.
+    {
+        const test::FloodHttpServer flood;
+        DesktopUpdateSettings flooded;
+        flooded.manifestUrl = flood.baseUrl().resolved(QUrl(QStringLiteral("/downloads/version.json")));
+        DesktopUpdateService service(
+            m_clock, flooded, [] { return QStringLiteral("1.0.0"); },
+            [] { return QStringLiteral("/opt/tessaron/tessaron"); });
+        const test::PeakMemory peak;
+        EXPECT_FALSE(test::waitFor(service.checkForUpdate()));
+        ASSERT_EQ(m_log.errors.size(), 1);
+        EXPECT_TRUE(m_log.errors[0].contains(QStringLiteral("larger than 1048576 bytes")))
+            << qPrintable(m_log.errors[0]);
+        if (const auto growth = peak.growth()) {
+            EXPECT_LT(*growth, 16 * test::FloodHttpServer::Chunk);
+        }
+        EXPECT_LT(flood.bytesSent(), 64 * test::FloodHttpServer::Chunk);
+    }
+
+    // A byte every 3 s is never 8 s quiet; the whole fetch ends at 30 s.
+    m_server.enqueue(m_path, test::drippingReply());
+    auto service = makeService(QStringLiteral("1.0.0"));
+    auto task = service->checkForUpdate();
+    waitForRequest();
+    test::drip(m_server, m_clock, 29s);
+    EXPECT_FALSE(task.isReady());
+    m_clock.advance(1s);
+    ASSERT_TRUE(test::waitUntil([&] { return task.isReady(); }));
+    EXPECT_FALSE(test::waitFor(std::move(task)));
+    ASSERT_EQ(m_log.errors.size(), 2);
+    EXPECT_TRUE(m_log.errors[1].contains(QStringLiteral("timed out after 30 seconds"))) << qPrintable(m_log.errors[1]);
+    m_server.dropStreams();
 }
 
 TEST_F(DesktopUpdateServiceTest, StoreInstall_MakesNoRequest)

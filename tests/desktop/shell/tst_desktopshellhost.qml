@@ -237,6 +237,46 @@ TestCase {
         verify(router.value.currentLocation.indexOf("symbol=NICA") >= 0, router.value.currentLocation)
     }
 
+    // From another section, a tool chosen in the palette opens above the
+    // services page on the tool's section, so Back lands on that section.
+    function test_aToolFromThePaletteOpensAboveItsServicesSection() {
+        // Sections as ServiceSection numbers them: 4 stock scanner, 6 trade tools.
+        const cases = [
+            { query: "rsi filter", title: "RSI Filter", top: "/rsi-filter", section: 4, active: "scanner" },
+            { query: "risk reward", title: "Risk Reward", top: "/risk-reward", section: 6, active: "trade_tools" },
+            // A tool without a route shows under the location of the page below it.
+            { query: "candlestick pattern", title: "Candlestick Pattern", top: "/services", section: 4,
+              active: "scanner" },
+        ]
+        for (const c of cases) {
+            const host = mount()
+            DeskNav.servicesSection = -1
+            DeskNav.open("live")
+            compare(DeskNav.stackPaths, ["/home", "/live-nepse"])
+            keyClick(Qt.Key_K, Qt.ControlModifier)
+            tryVerify(() => host.paletteOpen, 2000)
+            const field = findChild(host, "paletteField")
+            tryVerify(() => field.activeFocus, 2000)
+            for (const letter of c.query)
+                keyClick(letter)
+            const list = findChild(host, "paletteList")
+            tryVerify(() => list.count > 0 && list.itemAtIndex(0) && list.itemAtIndex(0).title === c.title,
+                      3000, c.title + " is the first row")
+            compare(list.itemAtIndex(0).section, "Tools")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !host.paletteOpen, 2000)
+            tryCompare(router.value, "depth", 3, 2000, c.title + " above the services page")
+            compare(DeskNav.stackPaths, ["/home", "/services", c.top], c.title)
+            compare(DeskNav.servicesSection, c.section, c.title)
+            compare(DeskNav.activeId, c.active, c.title)
+            DeskNav.back()
+            compare(DeskNav.stackPaths, ["/home", "/services"], c.title)
+            compare(DeskNav.servicesSection, c.section, c.title)
+            DeskNav.servicesSection = -1
+            router.value.go("/home")
+        }
+    }
+
     function test_aToolWithoutARouteOpensItsPage() {
         const host = mount()
         const depth = router.value.depth

@@ -89,10 +89,10 @@ protected:
         test::waitFor(store->open({QString::fromLatin1(AddEmailPromptGate::BoxName)}));
     }
 
-    std::unique_ptr<SplashFlow> makeFlow()
+    std::unique_ptr<SplashFlow> makeFlow(std::shared_ptr<const SplashHold> hold = {})
     {
-        auto flow
-            = std::make_unique<SplashFlow>(user, gate, clock, [this]() -> QCoro::Task<> { return prewarms.call(); });
+        auto flow = std::make_unique<SplashFlow>(
+            user, gate, clock, [this]() -> QCoro::Task<> { return prewarms.call(); }, std::move(hold));
         QObject::connect(flow.get(), &SplashFlow::goLogin, [this] { steps.append(QStringLiteral("login")); });
         QObject::connect(flow.get(), &SplashFlow::goHome, [this] { steps.append(QStringLiteral("home")); });
         QObject::connect(flow.get(), &SplashFlow::addEmailDue, [this] { steps.append(QStringLiteral("add-email")); });
@@ -175,6 +175,24 @@ TEST_F(Splash, SkippedToday_NoOffer_AndAPageGoneBeforeTheWaitEnds_DoesNothing)
     clock->advance(5s);
     prewarms.answer(1);
     EXPECT_TRUE(steps.isEmpty());
+}
+
+// The screen runner pictures the splash page so: as it is before it decides.
+TEST_F(Splash, Held_LoadsNobodyAndGoesNowhere_ALaterPageDecidesAgain)
+{
+    auto hold = std::make_shared<SplashHold>();
+    hold->held = true;
+    auto held = makeFlow(hold);
+    clock->advance(1min);
+    EXPECT_EQ(auth->currentUsers.count(), 0);
+    EXPECT_TRUE(steps.isEmpty());
+
+    hold->held = false;
+    auto next = makeFlow(hold);
+    clock->advance(0ms);
+    ASSERT_EQ(auth->currentUsers.count(), 1);
+    auth->currentUsers.answer(0, std::nullopt);
+    EXPECT_EQ(steps, QStringList {QStringLiteral("login")}) << "the held page's flow stays still";
 }
 
 TEST(NativeSplashRelease, ASecondReleaseHasNoFurtherEffect)

@@ -5,12 +5,15 @@
 #include "asynctesting.h"
 #include "deskupdatefakes.h"
 #include "fakeclock.h"
+#include "floodhttpserver.h"
 #include "logcapture.h"
+#include "peakmemory.h"
 #include "scriptedhttpserver.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -320,6 +323,43 @@ TEST_F(DeskUpdateControllerTest, StalledTransfer_FailsAfterThirtyQuietSeconds)
         << qPrintable(m_log.errors[0]);
     EXPECT_TRUE(folderEntries().isEmpty());
     m_server.dropStreams();
+}
+
+TEST_F(DeskUpdateControllerTest, FastSender_GoesToTheFileAsItArrives_AndIsNeverIdle)
+{
+    // A large installer written 1 MiB at a time without pause; the test
+    // cancels long before its end.
+    constexpr qint64 MiB = test::FloodHttpServer::Chunk;
+    test::FloodHttpServer::Reply installer;
+    installer.bodyLimit = 512 * MiB;
+    installer.headers
+        = {{"Content-Type", "application/octet-stream"}, {"Content-Length", QByteArray::number(installer.bodyLimit)}};
+    test::FloodHttpServer flood(installer);
+    m_environment = std::make_unique<DeskUpdateEnvironment>(m_clock, m_fakes.parts(flood.baseUrl(), m_folder));
+    auto controller = makeController();
+    const auto written = [&] { return QFileInfo(savedFile()).size(); };
+    const test::PeakMemory peak;
+
+    controller->download();
+    ASSERT_TRUE(test::waitUntil([&] { return written() >= 8 * MiB; }, 20s)) << written();
+    // Forty seconds on the clock while the bytes keep coming.
+    for (int i = 0; i < 4; ++i) {
+        const qint64 before = written();
+        m_clock.advance(10s);
+        ASSERT_TRUE(test::waitUntil([&] { return written() >= before + MiB; }, 20s)) << written();
+        EXPECT_EQ(controller->stage(), DeskUpdateController::Downloading);
+    }
+    EXPECT_GT(controller->progress(), 0);
+    // Memory holds what is in flight, not what the sender pushed.
+    if (const auto growth = peak.growth()) {
+        EXPECT_LT(*growth, 16 * MiB);
+    }
+    EXPECT_LT(flood.bytesSent() - written(), 64 * MiB);
+
+    controller->cancel();
+    waitForStage(*controller, DeskUpdateController::Ready);
+    EXPECT_TRUE(folderEntries().isEmpty());
+    EXPECT_TRUE(m_log.errors.isEmpty()) << qPrintable(m_log.errors.join('\n'));
 }
 
 TEST_F(DeskUpdateControllerTest, ExistingInstaller_IsKeptAndTheNewOneSavedBesideIt)

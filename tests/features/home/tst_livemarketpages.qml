@@ -73,6 +73,24 @@ TestCase {
         tryCompare(findChild(findChild(unchanged, "changeTab2"), "changeRows"), "count", 2)
     }
 
+    // The router builds a page before it sizes it, and the rows of a loaded
+    // stock list may come first: once sized, shorter than its rows, the
+    // table starts at its sort line and column headers, not at its first row.
+    function test_changeSummary_opensAtTheTopOfItsTable() {
+        const loader = createTemporaryObject(loaderComponent, testCase.parent, { width: 0, height: 0 })
+        loader.setSource(pages.url("ChangeSummaryScreen"), { initialIndex: 2 })
+        tryCompare(loader, "status", Loader.Ready)
+        tryVerify(() => findChild(loader.item, "changeTab2") !== null)
+        const rows = findChild(findChild(loader.item, "changeTab2"), "changeRows")
+        tryCompare(rows, "count", 2)
+        loader.width = testCase.width
+        loader.height = 120
+        tryVerify(() => rows.height > 0 && rows.headerItem.height > 0 && rows.contentHeight > rows.height, 5000,
+                  "the rows need scrolling")
+        waitForRendering(loader.item)
+        compare(rows.contentY, rows.originY)
+    }
+
     function test_renders_data() {
         const rows = []
         for (const mode of [["light", testCase.lightMode], ["dark", testCase.darkMode]]) {

@@ -1,8 +1,10 @@
+#include "../models/longlists.h"
 #include "core/base/errortext.h"
 #include "core/errors/appexception.h"
 #include "core/firebase/fieldvalue.h"
 #include "core/firebase/firestore.h"
 #include "logcapture.h"
+#include "market/models/replyrows.h"
 #include "market/repositories/backendindexmapping.h"
 #include "market/repositories/marketindexliststream.h"
 #include "market/repositories/stockrepositoryproviders.h"
@@ -240,6 +242,26 @@ TEST_F(StockRepositoryV2Test, FetchPriceHistory_FailuresAreRaisedNotAnEmptyLastP
     EXPECT_EQ(log.count("StockRepositoryV2: price-history failed (all)"), 1);
 
     EXPECT_TRUE(test::waitCatching(repository.fetchPriceHistory(QStringLiteral("odd"))).failure);
+}
+
+TEST_F(StockRepositoryV2Test, ListsPastTheRowLimit_FailTheLoadAndAreLoggedOnce)
+{
+    backend.server.enqueue("/api/stocks",
+        ScriptedResponse::json(200, test::bodyWithList("stocks", maxReplyRows() + 1, R"({"symbol":"X"})")));
+    backend.server.enqueue("/api/price-history/by-symbol/NABIL",
+        ScriptedResponse::json(200, test::bodyWithList("content", maxReplyRows() + 1)));
+
+    const auto stocks = test::waitCatching(repository.fetchAllStocks());
+    ASSERT_TRUE(stocks.failure);
+    EXPECT_THROW(std::rethrow_exception(stocks.failure), TooManyRowsError);
+    const auto history = test::waitCatching(repository.fetchPriceHistory(QStringLiteral("nabil")));
+    ASSERT_TRUE(history.failure);
+    EXPECT_THROW(std::rethrow_exception(history.failure), TooManyRowsError);
+
+    EXPECT_EQ(log.errors,
+        (QStringList {R"(StockRepositoryV2: /api/stocks failed | the "stocks" list holds more than 10000 rows)",
+            R"(StockRepositoryV2: price-history failed (NABIL) | the "content" list holds more than 10000 rows)"}));
+    EXPECT_TRUE(log.warnings.isEmpty());
 }
 
 TEST_F(StockRepositoryV2Test, Indices_RestFillsBothListsAndSectorOnlyEventsTouchOnlySectors)

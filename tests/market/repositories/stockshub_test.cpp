@@ -1,6 +1,8 @@
+#include "../models/longlists.h"
 #include "asynctesting.h"
 #include "core/services/performanceservice.h"
 #include "logcapture.h"
+#include "market/models/replyrows.h"
 #include "market/repositories/indiceshub.h"
 #include "market/repositories/stockshub.h"
 #include "marketlivetesting.h"
@@ -322,6 +324,64 @@ TEST_F(StocksHubTest, LiveIndicesOfTheWrongShape_AreLoggedOnceAndSkipped)
 
     EXPECT_EQ(log.withPrefix("IndicesHub: SSE live-indices payload of an unexpected shape ignored: "),
         QStringList {R"(not an object with a "top" or "sectors" list (logged once))"});
+    test::waitFor(hub.dispose());
+}
+
+// A list past the row limit is a failed load, however small its rows: the
+// REST one is reported like any other, live ones are skipped with one line.
+TEST_F(StocksHubTest, StockListsPastTheRowLimit_AreRefusedWholeAndLogged)
+{
+    cacheWritten(1h, {"GOOD"});
+    backend.server.enqueue("/api/stocks",
+        ScriptedResponse::json(200, test::bodyWithList("stocks", maxReplyRows() + 1, R"({"symbol":"X"})")));
+    backend.openStream();
+    auto hub = makeHub();
+    Seen seen(*hub);
+
+    hub->listen();
+    ASSERT_TRUE(waitUntil([&] { return !seen.failures.isEmpty(); }));
+    ASSERT_TRUE(backend.waitForStream());
+    for (int i = 0; i < 2; ++i)
+        backend.push("live-stocks", test::bodyWithList("stocks", maxReplyRows() + 1));
+    backend.push("live-stocks", test::stocksBody({test::stockRow("ok", 1)}));
+    ASSERT_TRUE(waitUntil([&] { return seen.lists.contains("OK"); }));
+
+    EXPECT_EQ(seen.lists, (QStringList {"GOOD", "OK"}));
+    EXPECT_EQ(log.withPrefix("StocksHub: REST failed"),
+        QStringList {QStringLiteral(R"( | the "stocks" list holds more than 10000 rows)")});
+    EXPECT_EQ(log.warnings,
+        QStringList {R"(StocksHub: SSE live-stocks payload refused: the "stocks" list holds more than 10000 rows )"
+                     "(logged once)"});
+    EXPECT_EQ(log.count("StocksHub: SSE live-stocks parse failed"), 0);
+}
+
+TEST_F(StocksHubTest, IndexListsPastTheRowLimit_AreRefusedWholeAndLoggedOnce)
+{
+    const QByteArray tooMany = test::bodyWithList("top", maxReplyRows() + 1, R"({"index":"X"})");
+    backend.server.enqueue("/api/indices", ScriptedResponse::json(200, tooMany));
+    backend.openStream();
+    IndicesHub hub(backend.rest, backend.live, backend.boxes, *backend.clock);
+    QStringList seen;
+    QObject::connect(&hub, &MarketIndexListStream::published,
+        [&](const QList<MarketIndexModel> &list) { seen << (list.isEmpty() ? QString() : list.first().index); });
+    QObject::connect(hub.sectors(), &MarketIndexListStream::published,
+        [&](const QList<MarketIndexModel> &list) { seen << QStringLiteral("sectors of %1").arg(list.size()); });
+    hub.listen();
+    ASSERT_TRUE(waitUntil([&] { return log.count("IndicesHub: REST failed") == 1; }));
+    ASSERT_TRUE(backend.waitForStream());
+
+    // Neither list of a refused event is shown, the good sectors beside a long top list neither.
+    backend.push("live-indices", tooMany);
+    backend.push(
+        "live-indices", test::bodyWithList("top", maxReplyRows() + 1, "{}", R"("sectors":[{"index":"Hydro"}])"));
+    backend.push(
+        "live-indices", test::bodyWithList("sectors", maxReplyRows() + 1, "{}", R"("top":[{"index":"Float"}])"));
+    backend.push("live-indices", R"({"top":[{"index":"Float"}]})");
+    ASSERT_TRUE(waitUntil([&] { return seen.contains("Float"); }));
+
+    EXPECT_EQ(seen, QStringList {"Float"});
+    EXPECT_EQ(log.withPrefix("IndicesHub: SSE live-indices payload refused: "),
+        QStringList {R"(the "top" list holds more than 10000 rows (logged once))"});
     test::waitFor(hub.dispose());
 }
 

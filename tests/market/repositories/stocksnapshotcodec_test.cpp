@@ -1,3 +1,6 @@
+#include "../models/longlists.h"
+#include "core/base/errortext.h"
+#include "market/models/replyrows.h"
 #include "market/repositories/latestsnapshotwritequeue.h"
 #include "market/repositories/stocksnapshotcodec.h"
 #include "market/repositories/stocksnapshotdecodequeue.h"
@@ -9,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <utility>
 
 using namespace tessaron;
 using test::waitUntil;
@@ -86,6 +91,59 @@ TEST(StockSnapshotCodec, WorkerForms_ResumeWithTheResultOrTheError)
     const auto encoded = test::waitCatching(StockSnapshotCodec::encodeCache({stock}));
     ASSERT_TRUE(encoded.value);
     EXPECT_EQ(encoded.value->at(0).toObject().value("symbol").toString(), "X");
+}
+
+namespace {
+
+// The three readings of a stock list: the live text as bytes and as the
+// stream's text, and the REST body the client has parsed.
+QList<std::pair<const char *, std::function<std::optional<QList<StockModel>>(const QByteArray &)>>> stockReadings()
+{
+    return {
+        {"live bytes", [](const QByteArray &text) { return StockSnapshotCodec::decodeLiveNow(text); }},
+        {"live text",
+            [](const QByteArray &text) { return StockSnapshotCodec::decodeLiveNow(QString::fromUtf8(text)); }},
+        {"REST body",
+            [](const QByteArray &text) {
+                return StockSnapshotCodec::decodeRestNow(QJsonDocument::fromJson(text).object());
+            }},
+    };
+}
+
+} // namespace
+
+TEST(StockSnapshotCodec, RowsWithoutASymbol_AreDroppedInEveryReading)
+{
+    const QByteArray text = R"({"stocks":[{},{"symbol":null,"ltp":5},{"symbol":""},{"symbol":" \u3000\t"},)"
+                            R"({"companyName":"Nameless","ltp":12},{"symbol":"a"},{"symbol":7},{"symbol":" b "}]})";
+    for (const auto &[name, read] : stockReadings()) {
+        SCOPED_TRACE(name);
+        const auto stocks = read(text);
+        ASSERT_TRUE(stocks.has_value());
+        QStringList symbols;
+        for (const StockModel &stock : *stocks)
+            symbols << stock.symbol;
+        EXPECT_EQ(symbols, (QStringList {"A", "7", "B"}));
+        // A list of empty rows is no stocks at all, not a list of blank ones.
+        EXPECT_EQ(read(test::bodyWithList("stocks", maxReplyRows())), QList<StockModel> {});
+    }
+}
+
+TEST(StockSnapshotCodec, ListPastTheRowLimit_IsRefusedWholeInEveryReading)
+{
+    for (const auto &[name, read] : stockReadings()) {
+        SCOPED_TRACE(name);
+        const auto full = read(test::bodyWithList("stocks", maxReplyRows(), R"({"symbol":"A"})"));
+        ASSERT_TRUE(full.has_value());
+        EXPECT_EQ(full->size(), maxReplyRows());
+        for (const char *row : {"{}", R"({"symbol":"A"})", "7"})
+            EXPECT_THROW(read(test::bodyWithList("stocks", maxReplyRows() + 1, row)), TooManyRowsError) << row;
+    }
+    // From the worker, as the hub awaits it.
+    const auto refused = test::waitCatching(
+        StockSnapshotCodec::decodeLive(QString::fromUtf8(test::bodyWithList("stocks", maxReplyRows() + 1))));
+    ASSERT_TRUE(refused.failure);
+    EXPECT_EQ(errorText(refused.failure), QStringLiteral("the \"stocks\" list holds more than 10000 rows"));
 }
 
 TEST(StockSnapshotDecodeQueue, Burst_DecodesFirstAndLastAndSupersedesTheMiddle)

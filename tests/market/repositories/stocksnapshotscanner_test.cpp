@@ -25,7 +25,7 @@ std::optional<QList<StockModel>> throughDocument(const QByteArray &text)
         return std::nullopt;
     QList<StockModel> rows;
     for (const QJsonValue &row : stocks.toArray()) {
-        if (row.isObject())
+        if (row.isObject() && namesStock(row.toObject()))
             rows << mapBackendStock(row.toObject());
     }
     return rows;

@@ -380,11 +380,15 @@ TEST_F(MarketRoutes, WhileOpen_SignalsAndPriceHistoryReadTheChartsLiveBar)
         EXPECT_DOUBLE_EQ(number(week, "low"), low);
         EXPECT_DOUBLE_EQ(number(week, "percentOfRange"), r2((ltp - low) / (high - low) * 100));
 
-        // Pivots come from the finished day before; the breakout and the levels' sides are read at the live price.
-        const double pp = (number(before, "high") + number(before, "low") + number(before, "close")) / 3;
+        // Pivots come from the finished month before; the breakout and the levels' sides are read at the live price.
+        const QJsonArray months
+            = getJson(QStringLiteral("/api/stocks/%1/chart?timeframe=1M").arg(symbol))["points"].toArray();
+        ASSERT_GE(months.size(), 2);
+        const QJsonObject month = months.at(months.size() - 2).toObject();
+        const double pp = (number(month, "high") + number(month, "low") + number(month, "close")) / 3;
         EXPECT_DOUBLE_EQ(document["pivot"]["levels"]["pp"].toDouble(), r2(pp));
         EXPECT_EQ(document["pivot"]["breakout"].toString(),
-            ltp > 2 * pp - number(before, "low") ? QStringLiteral("r1") : QString());
+            ltp > r2(2 * pp - number(month, "low")) ? QStringLiteral("r1") : QString());
         for (const QJsonValue level : document["sr"]["ladder"].toArray()) {
             const double price = level["price"].toDouble();
             EXPECT_EQ(level["kind"].toString(), price >= ltp ? QStringLiteral("resistance") : QStringLiteral("support"))

@@ -1,7 +1,7 @@
 #include "core/firebase/auth/authtransport.h"
 
 #include "core/base/clock.h"
-#include "core/network/replywatchdog.h"
+#include "core/network/boundedreply.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,7 +32,10 @@ QString errorName(QNetworkReply::NetworkError error)
 
 } // namespace
 
-AuthTransport::AuthTransport(Clock &clock, std::chrono::milliseconds timeout) : m_clock(clock), m_timeout(timeout) { }
+AuthTransport::AuthTransport(Clock &clock, std::chrono::milliseconds timeout, qint64 maxReplySize)
+    : m_clock(clock), m_timeout(timeout), m_maxReplySize(maxReplySize)
+{
+}
 
 AuthTransport::~AuthTransport() = default;
 
@@ -77,7 +80,7 @@ QCoro::Task<AuthTransport::Reply> AuthTransport::post(QNetworkRequest request, Q
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setRawHeader(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json"));
     QPointer<QNetworkReply> reply = network().post(request, body);
-    const ReplyWatchdog watchdog = ReplyWatchdog::overall(reply, m_clock, m_timeout);
+    BoundedReply bounded(reply, m_clock, ReplyLimits {.overallTimeout = m_timeout, .maxBodySize = m_maxReplySize});
 
     co_await reply.data();
 
@@ -87,15 +90,18 @@ QCoro::Task<AuthTransport::Reply> AuthTransport::post(QNetworkRequest request, Q
         co_return result;
     }
     reply->deleteLater();
+    QByteArray answer = bounded.takeBody();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (watchdog.expired()) {
+    if (bounded.timedOut()) {
         result.timedOut = true;
         result.failure = QStringLiteral("no reply within %1 ms").arg(m_timeout.count());
+    } else if (bounded.tooLarge()) {
+        result.failure = QStringLiteral("the reply is larger than %1 bytes").arg(m_maxReplySize);
     } else if (isTransportError(reply->error()) || !status.isValid()) {
         result.failure = errorName(reply->error());
     } else {
         result.status = status.toInt();
-        result.body = reply->readAll();
+        result.body = std::move(answer);
     }
     co_return result;
 }

@@ -20,12 +20,13 @@ namespace tessaron {
 class Clock;
 
 // One POST of the authentication clients, with a deadline on the injected
-// clock. Redirects are never followed (requests carry secrets). Reports what
-// came back, or that no usable reply did; never throws for the wire.
+// clock and a limit on the reply's size. Redirects are never followed
+// (requests carry secrets). Reports what came back, or that no usable reply
+// did; never throws for the wire.
 class AuthTransport {
 public:
     struct Reply {
-        // None when no reply came: refused, dropped or timed out.
+        // None when no reply came: refused, dropped, timed out or too large.
         std::optional<int> status;
         bool timedOut = false;
         // What went wrong on the wire; never the address (it holds the key).
@@ -33,7 +34,10 @@ public:
         QByteArray body;
     };
 
-    AuthTransport(Clock &clock, std::chrono::milliseconds timeout);
+    // Far above any answer of the sign-in services (a few KiB).
+    static constexpr qint64 DefaultMaxReplySize = 1024 * 1024;
+
+    AuthTransport(Clock &clock, std::chrono::milliseconds timeout, qint64 maxReplySize = DefaultMaxReplySize);
     ~AuthTransport();
     AuthTransport(const AuthTransport &) = delete;
     AuthTransport &operator=(const AuthTransport &) = delete;
@@ -50,6 +54,7 @@ private:
 
     Clock &m_clock;
     std::chrono::milliseconds m_timeout;
+    qint64 m_maxReplySize;
     std::unique_ptr<QNetworkAccessManager> m_network;
 };
 

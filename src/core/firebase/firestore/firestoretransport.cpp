@@ -3,7 +3,6 @@
 #include "core/base/clock.h"
 #include "core/base/redact.h"
 #include "core/firebase/firestore/firestorelogging.h"
-#include "core/network/replywatchdog.h"
 #include "core/platform/idtokensource.h"
 
 #include <QBuffer>
@@ -30,11 +29,11 @@ const char *const KnownStatuses[] = {"CANCELLED", "UNKNOWN", "INVALID_ARGUMENT",
 } // namespace
 
 FirestoreTransport::FirestoreTransport(
-    QUrl apiRoot, std::shared_ptr<IdTokenSource> tokens, Clock &clock, std::chrono::milliseconds timeout)
+    QUrl apiRoot, std::shared_ptr<IdTokenSource> tokens, Clock &clock, ReplyLimits limits)
     : m_apiRoot(std::move(apiRoot)),
       m_tokens(std::move(tokens)),
       m_clock(clock),
-      m_timeout(timeout),
+      m_limits(limits),
       m_network(std::make_unique<QNetworkAccessManager>())
 {
 }
@@ -92,19 +91,29 @@ QCoro::Task<FirestoreTransport::Reply> FirestoreTransport::exchange(
     QNetworkReply *reply = method == "GET" ? m_network->get(request)
         : method == "DELETE"               ? m_network->deleteResource(request)
                                            : m_network->sendCustomRequest(request, method, body);
-    const ReplyWatchdog watchdog = ReplyWatchdog::idle(reply, m_clock, m_timeout);
+    BoundedReply bounded(reply, m_clock, m_limits);
     ++m_requestsPending;
     co_await qCoro(reply).waitForFinished();
     --m_requestsPending;
+    QByteArray answer = bounded.takeBody();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QString errorText = reply->errorString();
     // Connection failures and replies broken off: no usable answer came.
     const int networkError = int(reply->error());
     const bool brokenOff = (networkError > 0 && networkError < 200) || reply->error() == QNetworkReply::ProtocolFailure;
-    Reply result {status.toInt(), reply->isOpen() ? reply->readAll() : QByteArray()};
+    Reply result {status.toInt(), std::move(answer)};
     reply->deleteLater();
-    if (watchdog.expired())
-        throw unavailable(QStringLiteral("No reply from the database within %1 ms").arg(m_timeout.count()));
+    if (const auto timeout = bounded.timedOut()) {
+        if (*timeout == ReplyWatchdog::Timeout::overall) {
+            throw unavailable(
+                QStringLiteral("The database's reply took longer than %1 ms").arg(m_limits.overallTimeout.count()));
+        }
+        throw unavailable(QStringLiteral("No reply from the database within %1 ms").arg(m_limits.idleTimeout.count()));
+    }
+    if (bounded.tooLarge()) {
+        throw FirestoreException(QStringLiteral("internal"),
+            QStringLiteral("The database's reply is larger than %1 bytes").arg(m_limits.maxBodySize));
+    }
     if (!status.isValid() || brokenOff) {
         qCDebug(lcFirestore).noquote() << "Request failed:" << redactSecrets(errorText);
         throw unavailable(QStringLiteral("The database could not be reached: %1").arg(redactSecrets(errorText)));

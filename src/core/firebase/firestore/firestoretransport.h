@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/firebase/firestoreexception.h"
+#include "core/network/boundedreply.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -21,12 +22,12 @@ class IdTokenSource;
 
 // Sends the database's REST requests: signed with the user's ID token (one
 // forced refresh and retry when the server says the token is not valid),
-// bounded by a time-out, and every failure turned into a FirestoreException.
+// bounded by the limits (time-outs and reply size), and every failure turned
+// into a FirestoreException.
 class FirestoreTransport {
 public:
     // apiRoot: ".../v1"; tokens may be null (requests go unsigned).
-    FirestoreTransport(QUrl apiRoot, std::shared_ptr<IdTokenSource> tokens, Clock &clock,
-        std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    FirestoreTransport(QUrl apiRoot, std::shared_ptr<IdTokenSource> tokens, Clock &clock, ReplyLimits limits);
     ~FirestoreTransport();
     FirestoreTransport(const FirestoreTransport &) = delete;
     FirestoreTransport &operator=(const FirestoreTransport &) = delete;
@@ -56,7 +57,7 @@ private:
     QUrl m_apiRoot;
     std::shared_ptr<IdTokenSource> m_tokens;
     Clock &m_clock;
-    std::chrono::milliseconds m_timeout;
+    ReplyLimits m_limits;
     std::unique_ptr<QNetworkAccessManager> m_network;
     int m_requestsSent = 0;
     int m_requestsPending = 0;

@@ -30,7 +30,10 @@ ListenerRegistration registrationFor(const std::shared_ptr<FirestoreClient> &cli
 RestFirestore::RestFirestore(Settings settings, std::shared_ptr<IdTokenSource> tokens, Clock &clock)
 {
     FirestoreValueCodec codec(QStringLiteral("projects/%1/databases/(default)").arg(settings.projectId), this);
-    auto transport = std::make_unique<FirestoreTransport>(settings.apiRoot, std::move(tokens), clock, settings.timeout);
+    const ReplyLimits limits {.idleTimeout = settings.timeout,
+        .overallTimeout = settings.overallTimeout,
+        .maxBodySize = settings.maxReplySize};
+    auto transport = std::make_unique<FirestoreTransport>(settings.apiRoot, std::move(tokens), clock, limits);
     m_client = std::make_shared<FirestoreClient>(codec, std::move(transport), settings.cachePath, clock);
 }
 

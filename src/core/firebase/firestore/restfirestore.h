@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/firebase/firestore.h"
+#include "core/network/boundedreply.h"
 
 #include <QUrl>
 
@@ -28,6 +29,11 @@ public:
         QString cachePath;
         // A request with no progress for this long fails "unavailable".
         std::chrono::milliseconds timeout {std::chrono::seconds(30)};
+        // A request that takes longer in all fails "unavailable", however
+        // steadily its reply arrives.
+        std::chrono::milliseconds overallTimeout {std::chrono::seconds(60)};
+        // A reply past this size fails "internal".
+        qint64 maxReplySize = ReplyLimits::DefaultMaxBodySize;
     };
 
     // tokens may be null: requests go unsigned.

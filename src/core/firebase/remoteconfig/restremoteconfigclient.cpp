@@ -6,7 +6,7 @@
 #include "core/firebase/firebaseexception.h"
 #include "core/firebase/remoteconfig/remoteconfigfetchreply.h"
 #include "core/firebase/remoteconfig/remoteconfiglogging.h"
-#include "core/network/replywatchdog.h"
+#include "core/network/boundedreply.h"
 #include "core/storage/preferences.h"
 
 #include <QJsonDocument>
@@ -173,15 +173,19 @@ QCoro::Task<QMap<QString, QString>> RestRemoteConfigClient::fetchFromServer()
     QNetworkReply *reply = network->post(request, QJsonDocument(payload).toJson(QJsonDocument::Compact));
 
     bool timedOut = false;
+    bool tooLarge = false;
+    QByteArray body;
     {
-        const ReplyWatchdog watchdog = ReplyWatchdog::overall(reply, m_clock, m_settings.fetchTimeout);
+        BoundedReply bounded(
+            reply, m_clock, ReplyLimits {.overallTimeout = m_settings.fetchTimeout, .maxBodySize = MaxReplySize});
         co_await qCoro(reply).waitForFinished();
-        timedOut = watchdog.expired().has_value();
+        body = bounded.takeBody();
+        timedOut = bounded.timedOut().has_value();
+        tooLarge = bounded.tooLarge();
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
     const QString errorText = redactSecrets(reply->errorString());
-    const QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
     reply->deleteLater();
 
     if (!*alive)
@@ -189,6 +193,10 @@ QCoro::Task<QMap<QString, QString>> RestRemoteConfigClient::fetchFromServer()
     if (timedOut) {
         throw remoteConfigError(QStringLiteral("deadline-exceeded"),
             QStringLiteral("The fetch timed out after %1 ms").arg(m_settings.fetchTimeout.count()));
+    }
+    if (tooLarge) {
+        throw remoteConfigError(
+            QStringLiteral("internal"), QStringLiteral("The fetch reply is larger than %1 bytes").arg(MaxReplySize));
     }
     if (isTransportError(error) || !status.isValid()) {
         throw remoteConfigError(QStringLiteral("unavailable"),

@@ -23,12 +23,15 @@ class Preferences;
 // the values that fetch brought; the last fetch (its time, where it came
 // from and its values) is kept in the preferences when there are some, as
 // is the installation's app instance id. A fetch that does not finish within
-// the fetch time-out fails with "deadline-exceeded"; failures leave the
-// active values as they were. The clock must outlive the client.
+// the fetch time-out fails with "deadline-exceeded", a reply past the size
+// limit "internal"; failures leave the active values as they were. The clock
+// must outlive the client.
 class RestRemoteConfigClient final : public RemoteConfigClient {
 public:
     static constexpr auto AppInstanceIdKey = "remote_config/app_instance_id";
     static constexpr auto LastFetchKey = "remote_config/last_fetch";
+    // Far above a real reply (a few KiB of values).
+    static constexpr qint64 MaxReplySize = 1024 * 1024;
 
     // root: the service's versioned root (FirebaseEndpoints::remoteConfig).
     // preferences may be null: nothing then outlives the client.

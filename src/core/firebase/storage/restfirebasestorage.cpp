@@ -5,7 +5,6 @@
 #include "core/firebase/storage/storageexception.h"
 #include "core/firebase/storage/storagelogging.h"
 #include "core/firebase/storage/storagepath.h"
-#include "core/network/replywatchdog.h"
 #include "core/platform/idtokensource.h"
 
 #include <QJsonDocument>
@@ -41,13 +40,14 @@ StorageException closedError()
 
 } // namespace
 
-RestFirebaseStorage::RestFirebaseStorage(
-    QUrl root, QString bucket, std::shared_ptr<IdTokenSource> tokens, Clock &clock, std::chrono::milliseconds timeout)
+RestFirebaseStorage::RestFirebaseStorage(QUrl root, QString bucket, std::shared_ptr<IdTokenSource> tokens, Clock &clock,
+    std::chrono::milliseconds timeout, qint64 maxReplySize)
     : m_root(std::move(root)),
       m_bucket(std::move(bucket)),
       m_tokens(std::move(tokens)),
       m_clock(clock),
-      m_timeout(timeout),
+      // An upload of a picture on a slow line may take a few time-outs.
+      m_limits {.idleTimeout = timeout, .overallTimeout = 5 * timeout, .maxBodySize = maxReplySize},
       m_network(std::make_shared<QNetworkAccessManager>())
 {
 }
@@ -81,7 +81,7 @@ QCoro::Task<RestFirebaseStorage::Answer> RestFirebaseStorage::send(
     const std::shared_ptr<QNetworkAccessManager> network = m_network;
     const std::shared_ptr<bool> alive = m_alive;
     Clock &clock = m_clock;
-    const std::chrono::milliseconds timeout = m_timeout;
+    const ReplyLimits limits = m_limits;
 
     QNetworkReply *reply = nullptr;
     if (verb == "GET")
@@ -93,25 +93,34 @@ QCoro::Task<RestFirebaseStorage::Answer> RestFirebaseStorage::send(
     else
         reply = network->post(request, body);
 
-    bool timedOut = false;
+    Answer answer;
+    std::optional<ReplyWatchdog::Timeout> timedOut;
+    bool tooLarge = false;
     {
-        const ReplyWatchdog watchdog = ReplyWatchdog::idle(reply, clock, timeout);
+        BoundedReply bounded(reply, clock, limits);
         co_await qCoro(reply).waitForFinished();
-        timedOut = watchdog.expired().has_value();
+        answer.body = bounded.takeBody();
+        timedOut = bounded.timedOut();
+        tooLarge = bounded.tooLarge();
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
     const QString errorText = reply->errorString();
-    Answer answer;
-    if (reply->isOpen())
-        answer.body = reply->readAll();
     reply->deleteLater();
 
     if (!*alive)
         throw closedError();
+    if (timedOut == ReplyWatchdog::Timeout::overall) {
+        throw StorageException(QStringLiteral("retry-limit-exceeded"),
+            QStringLiteral("Not done within %1 ms").arg(limits.overallTimeout.count()));
+    }
     if (timedOut) {
+        throw StorageException(QStringLiteral("retry-limit-exceeded"),
+            QStringLiteral("No progress within %1 ms").arg(limits.idleTimeout.count()));
+    }
+    if (tooLarge) {
         throw StorageException(
-            QStringLiteral("retry-limit-exceeded"), QStringLiteral("No progress within %1 ms").arg(timeout.count()));
+            QStringLiteral("unknown"), QStringLiteral("The reply is larger than %1 bytes").arg(limits.maxBodySize));
     }
     if (isTransportError(error) || !status.isValid()) {
         throw StorageException(QStringLiteral("unknown"),

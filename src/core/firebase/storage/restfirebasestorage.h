@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/firebase/storage/firebasestorage.h"
+#include "core/network/boundedreply.h"
 
 #include <QNetworkRequest>
 
@@ -18,9 +19,10 @@ class IdTokenSource;
 // The storage service over its REST protocol: uploads, metadata reads for
 // download addresses, and deletes, each signed with the user's ID token
 // when someone is signed in. A cache control is set by a metadata update
-// right after the upload. An operation that makes no progress for the
-// time-out fails with "retry-limit-exceeded". Never retries. The clock and
-// token source must outlive the operations.
+// right after the upload. A request that makes no progress for the time-out,
+// or takes five time-outs in all, fails with "retry-limit-exceeded"; a reply
+// past the size limit fails "unknown". Never retries. The clock and token
+// source must outlive the operations.
 class RestFirebaseStorage final : public FirebaseStorage {
 public:
     static constexpr std::chrono::milliseconds DefaultTimeout {std::chrono::minutes(2)};
@@ -28,7 +30,7 @@ public:
     // root: the service's versioned root (FirebaseEndpoints::storage);
     // tokens may be null (every request goes out unsigned).
     RestFirebaseStorage(QUrl root, QString bucket, std::shared_ptr<IdTokenSource> tokens, Clock &clock,
-        std::chrono::milliseconds timeout = DefaultTimeout);
+        std::chrono::milliseconds timeout = DefaultTimeout, qint64 maxReplySize = ReplyLimits::DefaultMaxBodySize);
     // The bucket of an initialised app.
     RestFirebaseStorage(const FirebaseApp &app, std::shared_ptr<IdTokenSource> tokens, Clock &clock);
     ~RestFirebaseStorage() override;
@@ -55,7 +57,7 @@ private:
     QString m_bucket;
     std::shared_ptr<IdTokenSource> m_tokens;
     Clock &m_clock;
-    std::chrono::milliseconds m_timeout;
+    ReplyLimits m_limits;
     std::shared_ptr<QNetworkAccessManager> m_network;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -2,7 +2,7 @@
 
 #include "core/base/redact.h"
 #include "core/errors/networkerrortype.h"
-#include "core/network/replywatchdog.h"
+#include "core/network/boundedreply.h"
 #include "core/network/rest/apiconstant.h"
 #include "core/network/rest/jsonreplydecoder.h"
 
@@ -165,20 +165,11 @@ QCoro::Task<RestResponse> RestClient::exchange(RestRequest request)
         if (r)
             r->deleteLater();
     });
-    const ReplyWatchdog watchdog
-        = ReplyWatchdog::connectThenIdle(reply, m_clock, m_options.connectTimeout, m_options.receiveTimeout);
-    const ReplyWatchdog deadline = ReplyWatchdog::overall(reply, m_clock, m_options.overallTimeout);
-    // Stops a body past the limit as soon as its size shows, declared or not.
-    const auto tooLarge = std::make_shared<bool>(false);
+    // Read as it arrives: a fast sender must meet the size limit and the
+    // time-outs while it sends, not after it is done.
     const qint64 maxBody = m_options.maxBodySize;
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-        [reply = reply.data(), tooLarge, maxBody](qint64 received, qint64 total) {
-            if (*tooLarge || (received <= maxBody && total <= maxBody))
-                return;
-            *tooLarge = true;
-            // Not inside the reply's own signal.
-            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
-        });
+    BoundedReply bounded(reply, m_clock,
+        ReplyLimits {m_options.connectTimeout, m_options.receiveTimeout, m_options.overallTimeout, maxBody});
 
     co_await reply.data();
     if (!*alive || !reply) {
@@ -187,13 +178,14 @@ QCoro::Task<RestResponse> RestClient::exchange(RestRequest request)
     }
 
     const QString what = request.describe();
-    if (const auto timeout = watchdog.expired() ? watchdog.expired() : deadline.expired()) {
+    QByteArray body = bounded.takeBody();
+    if (const auto timeout = bounded.timedOut()) {
         qCDebug(lcRest).noquote() << what << "timed out";
         const HttpErrorType type = *timeout == ReplyWatchdog::Timeout::connect ? HttpErrorType::connectionTimeout
                                                                                : HttpErrorType::receiveTimeout;
         throw RestFailure(request, std::nullopt, type, what + QStringLiteral(" timed out"));
     }
-    if (*tooLarge) {
+    if (bounded.tooLarge()) {
         const QString message = what + QStringLiteral(" failed: the reply is larger than %1 bytes").arg(maxBody);
         qCDebug(lcRest).noquote() << message;
         throw RestFailure(request, std::nullopt, HttpErrorType::badResponse, message);
@@ -215,7 +207,7 @@ QCoro::Task<RestResponse> RestClient::exchange(RestRequest request)
     RestResponse response;
     response.statusCode = statusAttribute.toInt();
     response.headers = reply->rawHeaderPairs();
-    response.body = reply->readAll();
+    response.body = std::move(body);
     const std::optional<qint64> contentLength = contentLengthOf(*reply);
     const bool accepted = isAcceptedStatus(response.statusCode);
     const bool json = JsonReplyDecoder::isJsonContentType(response.header("Content-Type"));

@@ -67,12 +67,32 @@ Item {
     }
     ServiceOpenerWatch { id: toolOpener }
     AppRouterWatch { id: routerWatch }
+    // A tool chosen in the palette opens above the services page on the
+    // tool's section, once that page has had a frame, so Back returns there.
+    property string toolAboveServices: ""
+    function openToolAboveServices(title, section) {
+        DeskNav.servicesSection = section
+        DeskNav.openSection("/services")
+        toolAboveServices = title
+        if (shellWindow)
+            shellWindow.update()
+    }
+    Connections {
+        target: host.shellWindow
+        enabled: host.toolAboveServices !== ""
+        function onFrameSwapped() {
+            const title = host.toolAboveServices
+            host.toolAboveServices = ""
+            if (toolOpener.value && routerWatch.value)
+                toolOpener.value.open(routerWatch.value, title)
+        }
+    }
     function choose(choice) {
         switch (choice.kind) {
         case "stock": DeskNav.pushStock(choice.value); break
         case "destination": DeskNav.open(choice.value); break
         case "page": DeskNav.openSection(choice.value); break
-        case "tool": openTool(choice.value); break
+        case "tool": openToolAboveServices(choice.value, choice.section); break
         case "action":
             if (choice.value === "sidebar")
                 toggleSidebar()

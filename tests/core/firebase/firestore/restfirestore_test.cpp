@@ -5,6 +5,9 @@
 
 #include "../qtprinters.h"
 #include "asynctesting.h"
+#include "dripping.h"
+#include "floodhttpserver.h"
+#include "peakmemory.h"
 #include "restfirestorefixture.h"
 #include "userfolders.h"
 
@@ -347,6 +350,37 @@ TEST_F(RestFirestoreTest, BrokenTransfers_FailUnavailableAndBadRepliesFailIntern
     clock.advance(30s);
     const FirestoreException timeout = failure(std::move(pending));
     EXPECT_EQ(timeout.code(), QStringLiteral("unavailable"));
+}
+
+TEST_F(RestFirestoreTest, EndlessReplies_StopAtTheSizeLimitAndAtTheDeadline)
+{
+    // Written 1 MiB at a time without pause, past a limit of 1 MiB.
+    const test::FloodHttpServer flood;
+    QUrl floodRoot = flood.baseUrl();
+    floodRoot.setPath(QStringLiteral("/v1"));
+    RestFirestore::Settings settings {QStringLiteral("tessaron-app"), floodRoot, QString()};
+    settings.maxReplySize = test::FloodHttpServer::Chunk;
+    RestFirestore flooded(settings, tokens, clock);
+    const test::PeakMemory peak;
+    const FirestoreException large = failure(flooded.doc(QStringLiteral("stocks/A")).get());
+    EXPECT_EQ(large.code(), QStringLiteral("internal"));
+    EXPECT_TRUE(large.message().contains(QLatin1String("larger than"))) << qPrintable(large.message());
+    if (const auto growth = peak.growth()) {
+        EXPECT_LT(*growth, 16 * test::FloodHttpServer::Chunk);
+    }
+    EXPECT_LT(flood.bytesSent(), 64 * test::FloodHttpServer::Chunk);
+
+    // A byte every 3 s is never 30 s quiet; the whole request ends at 60 s.
+    server.enqueue(path("/stocks/B"), test::drippingReply());
+    auto pending = db->doc(QStringLiteral("stocks/B")).get();
+    test::waitOrFail([&] { return server.openStreams() == 1; });
+    test::drip(server, clock, 59s);
+    EXPECT_FALSE(pending.isReady());
+    clock.advance(1s);
+    ASSERT_TRUE(test::waitUntil([&] { return pending.isReady(); }));
+    const FirestoreException late = failure(std::move(pending));
+    EXPECT_EQ(late.code(), QStringLiteral("unavailable"));
+    EXPECT_TRUE(late.message().contains(QLatin1String("longer than"))) << qPrintable(late.message());
 }
 
 TEST(RestFirestoreCacheTest, TheDefaultCache_LiesInAFolderOnlyItsOwnerEnters)

@@ -6,6 +6,8 @@
 
 #include "asynctesting.h"
 #include "fakeclock.h"
+#include "floodhttpserver.h"
+#include "peakmemory.h"
 #include "qtprinters.h"
 #include "scriptedhttpserver.h"
 
@@ -303,6 +305,23 @@ TEST_F(RestRemoteConfigTest, FailedFetches_FailCleanly_KeepingActiveValues)
     probe.close();
     RestRemoteConfigClient unreachable(closedRoot, options(), clock);
     EXPECT_EQ(fetchFailure(unreachable).code(), QStringLiteral("unavailable"));
+}
+
+TEST_F(RestRemoteConfigTest, EndlessReply_StopsAtTheSizeLimit)
+{
+    // Written 1 MiB at a time without pause, past the limit of 1 MiB.
+    const test::FloodHttpServer flood;
+    QUrl floodRoot = flood.baseUrl();
+    floodRoot.setPath(QStringLiteral("/v1"));
+    RestRemoteConfigClient flooded(floodRoot, options(), clock);
+    const test::PeakMemory peak;
+    const FirebaseException error = fetchFailure(flooded);
+    EXPECT_EQ(error.code(), QStringLiteral("internal"));
+    EXPECT_TRUE(error.message().contains(QLatin1String("larger than"))) << qPrintable(error.message());
+    if (const auto growth = peak.growth()) {
+        EXPECT_LT(*growth, 16 * test::FloodHttpServer::Chunk);
+    }
+    EXPECT_LT(flood.bytesSent(), 64 * test::FloodHttpServer::Chunk);
 }
 
 TEST_F(RestRemoteConfigTest, SetConfigSettings_RejectsTimeOutsThatCannotWork)

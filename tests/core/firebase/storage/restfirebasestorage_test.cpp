@@ -3,7 +3,10 @@
 #include "core/firebase/testing/fakefirebaseauth.h"
 
 #include "asynctesting.h"
+#include "dripping.h"
 #include "fakeclock.h"
+#include "floodhttpserver.h"
+#include "peakmemory.h"
 #include "qtprinters.h"
 #include "scriptedhttpserver.h"
 
@@ -225,6 +228,36 @@ TEST_F(RestStorageTest, NoProgressWithinTimeOut_IsRetryLimitExceeded)
     clock.advance(1s);
 
     EXPECT_EQ(expectFailure(std::move(task)).code(), QStringLiteral("retry-limit-exceeded"));
+}
+
+TEST_F(RestStorageTest, EndlessReplies_StopAtTheSizeLimitAndAtFiveTimeOuts)
+{
+    // Written 1 MiB at a time without pause, past a limit of 1 MiB.
+    const test::FloodHttpServer flood;
+    QUrl floodRoot = flood.baseUrl();
+    floodRoot.setPath(QStringLiteral("/v0"));
+    RestFirebaseStorage flooded(
+        floodRoot, QStringLiteral("tessaron-app.appspot.com"), auth, clock, 30s, test::FloodHttpServer::Chunk);
+    const test::PeakMemory peak;
+    const StorageException large = expectFailure(flooded.downloadUrl(QStringLiteral("users/u1/profile/avatar.jpg")));
+    EXPECT_EQ(large.code(), QStringLiteral("unknown"));
+    EXPECT_TRUE(large.message().contains(QLatin1String("larger than"))) << qPrintable(large.message());
+    if (const auto growth = peak.growth()) {
+        EXPECT_LT(*growth, 16 * test::FloodHttpServer::Chunk);
+    }
+    EXPECT_LT(flood.bytesSent(), 64 * test::FloodHttpServer::Chunk);
+
+    // A byte every 3 s is never 30 s quiet; the whole request ends at 150 s.
+    server.enqueue(AvatarPath, test::drippingReply());
+    auto task = storage->downloadUrl(QStringLiteral("users/u1/profile/avatar.jpg"));
+    test::waitOrFail([&] { return server.openStreams() == 1; });
+    test::drip(server, clock, 149s);
+    EXPECT_FALSE(task.isReady());
+    clock.advance(1s);
+    ASSERT_TRUE(test::waitUntil([&] { return task.isReady(); }));
+    const StorageException late = expectFailure(std::move(task));
+    EXPECT_EQ(late.code(), QStringLiteral("retry-limit-exceeded"));
+    EXPECT_TRUE(late.message().contains(QLatin1String("150000"))) << qPrintable(late.message());
 }
 
 TEST_F(RestStorageTest, RefusedOrDroppedConnection_IsUnknownWithoutStatus)

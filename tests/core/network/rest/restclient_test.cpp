@@ -3,6 +3,8 @@
 #include "asynctesting.h"
 #include "core/base/clock.h"
 #include "fakeclock.h"
+#include "floodhttpserver.h"
+#include "peakmemory.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -271,6 +273,66 @@ TEST_F(RestClientTest, BodyLargerThanTheLimit_FailsWithoutHoldingIt)
         EXPECT_EQ(out.failure->appException(), AppException::fromStatusCode(500));
     }
     EXPECT_GE(RestClientOptions().maxBodySize, 16 * 1024 * 1024); // far above any real reply
+}
+
+// A sender in a thread of its own that writes 1 MiB pieces without pause.
+class RestFloodTest : public ::testing::Test {
+protected:
+    Outcome get(const FloodHttpServer &flood, qint64 maxBody)
+    {
+        RestClientOptions options;
+        options.baseUrl = flood.baseUrl();
+        options.maxBodySize = maxBody;
+        // The outcome outlives the client, which ends a call left running.
+        Outcome out;
+        const auto client = tessaronApiClient(tokens, clock, options);
+        auto task = capture(client->get("/api/flood"), out);
+        EXPECT_TRUE(test::waitUntil([&] { return out.done; }, 20s));
+        return out;
+    }
+
+    SystemClock clock;
+    FakeIdTokenSource tokens;
+};
+
+TEST_F(RestFloodTest, PastTheLimit_FailsAsTooLargeWhileTheSenderIsStillSending)
+{
+    constexpr qint64 MiB = FloodHttpServer::Chunk;
+    FloodHttpServer::Reply undeclared;
+    FloodHttpServer::Reply chunked;
+    chunked.chunked = true;
+    FloodHttpServer::Reply declared;
+    declared.headers.append({"Content-Length", QByteArray::number(declared.bodyLimit)});
+    for (const auto &[name, reply] :
+        {std::pair {"undeclared", undeclared}, {"chunked", chunked}, {"declared", declared}}) {
+        SCOPED_TRACE(name);
+        const FloodHttpServer flood(reply);
+        const PeakMemory peak;
+        const Outcome out = get(flood, MiB);
+        ASSERT_TRUE(out.failure);
+        EXPECT_EQ(out.failure->type(), HttpErrorType::badResponse);
+        EXPECT_FALSE(out.failure->response());
+        // Stopped at the limit: the client held about the limit, and the
+        // sender got out that and what the sockets buffer, far below the
+        // 256 MiB it had to give.
+        if (const auto growth = peak.growth()) {
+            EXPECT_LT(*growth, 16 * MiB);
+        }
+        EXPECT_LT(flood.bytesSent(), 64 * MiB);
+    }
+}
+
+TEST_F(RestFloodTest, WithinTheLimit_GivesTheWholeBody)
+{
+    constexpr qint64 MiB = FloodHttpServer::Chunk;
+    FloodHttpServer::Reply reply;
+    reply.bodyLimit = 24 * MiB;
+    reply.headers = {{"Content-Type", "text/plain"}, {"Content-Length", QByteArray::number(reply.bodyLimit)}};
+    const FloodHttpServer flood(reply);
+    const Outcome out = get(flood, 24 * MiB);
+    ASSERT_TRUE(out.response);
+    EXPECT_EQ(out.response->body.size(), 24 * MiB);
+    EXPECT_EQ(out.response->body.count(' '), 24 * MiB);
 }
 
 class RestTimeoutTest : public RestFixture<FakeClock> { };

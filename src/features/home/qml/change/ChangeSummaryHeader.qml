@@ -8,7 +8,13 @@ Column {
 
     required property var model
 
+    // Not the Column's own height: a Column counts no child while it has no
+    // width, and the list places its rows below this header before the page
+    // is sized, which would leave it scrolled past the header.
+    height: sortLine.height + headerRow.height + gap.height
+
     Item {
+        id: sortLine
         width: parent.width
         height: DesignMetrics.w(32)
         AppText {
@@ -54,6 +60,7 @@ Column {
     }
 
     Rectangle {
+        id: headerRow
         objectName: "headerRow"
         width: parent.width
         height: DesignMetrics.w(36) + 1
@@ -116,5 +123,5 @@ Column {
         }
     }
 
-    Item { width: parent.width; height: DesignMetrics.w(6) }
+    Item { id: gap; width: parent.width; height: DesignMetrics.w(6) }
 }
