@@ -68,8 +68,40 @@ void DeskStockPickerModel::setSource(StockNotifier *source)
     readSource();
 }
 
+GadgetListModel *DeskStockPickerModel::stockRows() const
+{
+    return m_stockRows;
+}
+
+void DeskStockPickerModel::setStockRows(GadgetListModel *rows)
+{
+    if (rows == m_stockRows)
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_rowConnections))
+        disconnect(connection);
+    m_rowConnections.clear();
+    m_stockRows = rows;
+    if (rows) {
+        const auto reread = [this] { readSource(); };
+        m_rowConnections = {connect(rows, &QAbstractItemModel::modelReset, this, reread),
+            connect(rows, &QAbstractItemModel::layoutChanged, this, reread),
+            connect(rows, &QAbstractItemModel::rowsInserted, this, reread),
+            connect(rows, &QAbstractItemModel::rowsRemoved, this, reread),
+            connect(rows, &QAbstractItemModel::dataChanged, this, reread)};
+    }
+    Q_EMIT sourceChanged();
+    readSource();
+}
+
 void DeskStockPickerModel::readSource()
 {
+    if (m_stockRows) {
+        QList<StockModel> stocks;
+        for (int i = 0; i < m_stockRows->count(); ++i)
+            stocks.append(m_stockRows->get(i).value<StockModel>());
+        setStocks(stocks);
+        return;
+    }
     setStocks(m_source ? m_source->stocks() : QList<StockModel>());
 }
 
@@ -118,6 +150,11 @@ QVariant DeskStockPickerModel::highlighted() const
     if (m_highlight < 0 || m_highlight >= m_results.size())
         return {};
     return QVariant::fromValue(m_results.rows().at(m_highlight));
+}
+
+QString DeskStockPickerModel::displayName(const QVariant &stock) const
+{
+    return stock.canConvert<StockModel>() ? deskStockDisplayName(stock.value<StockModel>()) : QString();
 }
 
 DeskStockPickers::DeskStockPickers(QQmlEngine &engine, QObject *parent) : QObject(parent), m_engine(&engine) { }

@@ -35,6 +35,8 @@ class DeskStockPickerModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(tessaron::StockNotifier *source READ source WRITE setSource NOTIFY sourceChanged)
+    // A list of its own in place of the source's (rows of StockModel).
+    Q_PROPERTY(tessaron::GadgetListModel *stockRows READ stockRows WRITE setStockRows NOTIFY sourceChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(tessaron::GadgetListModel *results READ results CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY resultsChanged)
@@ -47,6 +49,8 @@ public:
 
     StockNotifier *source() const;
     void setSource(StockNotifier *source);
+    GadgetListModel *stockRows() const;
+    void setStockRows(GadgetListModel *rows);
     // The list as it stands (tests, or the source's stocks).
     void setStocks(const QList<StockModel> &stocks);
     const QString &query() const { return m_query; }
@@ -61,7 +65,8 @@ public:
     Q_INVOKABLE void move(int step);
     // The highlighted stock (a StockModel), or null without rows.
     Q_INVOKABLE QVariant highlighted() const;
-    Q_INVOKABLE QString displayName(const tessaron::StockModel &stock) const { return deskStockDisplayName(stock); }
+    // Of a row's stock (empty for anything else).
+    Q_INVOKABLE QString displayName(const QVariant &stock) const;
 
 Q_SIGNALS:
     void sourceChanged();
@@ -75,7 +80,9 @@ private:
     void setHighlight(int highlight);
 
     QPointer<StockNotifier> m_source;
+    QPointer<GadgetListModel> m_stockRows;
     QMetaObject::Connection m_connection;
+    QList<QMetaObject::Connection> m_rowConnections;
     QList<StockModel> m_stocks;
     QString m_query;
     GadgetList<StockModel> m_results {&StockModel::symbol};

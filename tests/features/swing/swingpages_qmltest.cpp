@@ -11,27 +11,27 @@ namespace {
 
 using namespace tessaron;
 
-QJsonObject swingJson(const char *text)
+QJsonObject swingPagesJson(const char *text)
 {
     return QJsonDocument::fromJson(QByteArray(text)).object();
 }
 
 // Two sectors, the scan's bounds and the zone tuning.
-constexpr const char *swingDiscoveryJson = R"({
+constexpr const char *pagesDiscoveryJson = R"({
   "sectors": [{"slug": "banks", "displayName": "Commercial Banks"}, {"slug": "hydro", "displayName": "Hydro Power"}],
   "bounds": {"nearZonePct": {"min": 0.5, "max": 8}, "nearLinePct": {"min": 0.5, "max": 25}},
   "tuning": {"zones": {"minDeparturePct": 6}}
 })";
 
-// Two breakouts up (one through a range), a zone, three trend stocks and a
+// Two breakouts up (one through a range), a zone, two rising stocks and a
 // falling line; the counts differ from the rows as a real scan's may.
-constexpr const char *swingScanJson = R"({
+constexpr const char *pagesScanJson = R"({
   "asOf": "2024-03-15",
-  "counts": {"breakoutBullish": 2, "breakoutBearish": 0, "falseBreakout": 0, "atDemand": 1, "uptrend": 12,
+  "counts": {"breakoutBullish": 2, "breakoutBearish": 0, "falseBreakout": 0, "atDemand": 1, "uptrend": 2,
              "downtrend": 5, "sideways": 3, "transition": 2, "descendingLine": 1},
   "lists": {
     "breakoutBullish": [
-      {"symbol": "NABIL", "companyName": "Nabil Bank Limited", "sector": "Commercial Banks", "ltp": 545.5,
+      {"symbol": "SHIVM", "companyName": "Shivam Cements", "sector": "Manufacturing", "ltp": 545.5,
        "changePct": 2.4, "trend": "uptrend", "confirmations": 3, "atrPct": 2.1,
        "signals": [{"type": "breakout", "direction": "bullish", "level": 530, "levelDate": "2024-02-20",
                     "brokenOn": "2024-03-14", "barsSince": 1, "kind": "swing", "strength": "strong",
@@ -47,11 +47,9 @@ constexpr const char *swingScanJson = R"({
                     "formedOn": "2024-02-01", "departurePct": 14}]}
     ],
     "uptrend": [
-      {"symbol": "NABIL", "companyName": "Nabil Bank Limited", "ltp": 545.5, "changePct": 2.4, "trend": "uptrend",
-       "confirmations": 3,
-       "recentSwings": [{"date": "2024-02-26", "price": 560, "type": "high", "label": "HH"},
-                        {"date": "2024-03-05", "price": 520, "type": "low", "label": "HL",
-                         "confirmedOn": "2024-03-08"}]}
+      {"symbol": "NABIL", "companyName": "Nabil Bank", "ltp": 1200, "trend": "uptrend", "confirmations": 3,
+       "recentSwings": [{"type": "low", "price": 1180, "label": "HL", "date": "2024-03-05"}]},
+      {"symbol": "HBL", "ltp": 250, "trend": "uptrend", "confirmations": 1}
     ],
     "descendingLine": [
       {"symbol": "NICA", "companyName": "NIC Asia Bank", "ltp": 412, "changePct": -1.1, "trend": "downtrend",
@@ -62,10 +60,10 @@ constexpr const char *swingScanJson = R"({
   }
 })";
 
-// NABIL's analysis: a range, zones either side and one holding the price,
+// A stock's analysis: a range, zones either side and one holding the price,
 // a live falling line, labelled turns and breaks.
-constexpr const char *swingAnalysisJson = R"({
-  "symbol": "NABIL", "ltp": 545.5, "trend": "uptrend", "confirmations": 3,
+constexpr const char *pagesAnalysisJson = R"({
+  "symbol": "SHIVM", "ltp": 545.5, "trend": "uptrend", "confirmations": 3,
   "labeled": [
     {"date": "2024-01-22", "price": 500, "type": "low", "label": "LL"},
     {"date": "2024-02-05", "price": 548, "type": "high", "label": "LH"},
@@ -96,22 +94,30 @@ constexpr const char *swingAnalysisJson = R"({
            "volumeRatio": 1.1}]
 })";
 
-// The scan and the analyses answer at once; "MISSING" has no analysis.
-class CannedSwing : public SwingRepository {
+// The scan and the analyses answer at once; "MISSING" has no analysis. The
+// rising list and NABIL's analysis are those swing_qmltest.cpp gives the data
+// tests of this folder, which run over these fakes too.
+class SwingPagesRepository : public SwingRepository {
 public:
     QCoro::Task<SwingDiscovery> fetchDiscovery() override
     {
-        co_return SwingDiscovery::fromJson(swingJson(swingDiscoveryJson));
+        co_return SwingDiscovery::fromJson(swingPagesJson(pagesDiscoveryJson));
     }
     QCoro::Task<SwingScanResult> scan(SwingQuery) override
     {
-        co_return SwingScanResult::fromJson(swingJson(swingScanJson));
+        co_return SwingScanResult::fromJson(swingPagesJson(pagesScanJson));
     }
     QCoro::Task<SwingAnalysis> fetchSymbol(QString symbol, int, double) override
     {
         if (symbol == u"MISSING")
             throw SwingException(QStringLiteral("We do not have swing data for this stock yet."), 404);
-        QJsonObject json = swingJson(swingAnalysisJson);
+        if (symbol == u"NABIL") {
+            SwingAnalysis plain = SwingAnalysis::fromJson(swingPagesJson(
+                R"({"ltp": 100, "swings": [{"type": "high", "price": 110}, {"type": "low", "price": 90}]})"));
+            plain.symbol = symbol;
+            co_return plain;
+        }
+        QJsonObject json = swingPagesJson(pagesAnalysisJson);
         json[u"symbol"] = symbol;
         co_return SwingAnalysis::fromJson(json);
     }
@@ -119,7 +125,7 @@ public:
 
 // 260 weekday bars up to 15 March 2024 at UTC midnight, as the backend
 // stamps them; "NOCHART" has none and "CHARTDOWN" fails.
-class CannedSwingCandles : public UdfChartRepository {
+class SwingPagesCandles : public UdfChartRepository {
 public:
     QCoro::Task<CandleSeries> fetchCandles(QString symbol, CandleTimeframe timeframe, std::optional<int>) override
     {
@@ -145,9 +151,9 @@ public:
     }
 };
 
-const test::QmlTestOverride swingFakes("features/swing", [](ProviderContainer &container) {
-    container.overrideWithValue<SwingRepository>(swingRepositoryProvider, std::make_shared<CannedSwing>());
-    container.overrideWithValue<UdfChartRepository>(udfChartRepositoryProvider, std::make_shared<CannedSwingCandles>());
+const test::QmlTestOverride swingPagesFakes("features/swing", [](ProviderContainer &container) {
+    container.overrideWithValue<SwingRepository>(swingRepositoryProvider, std::make_shared<SwingPagesRepository>());
+    container.overrideWithValue<UdfChartRepository>(udfChartRepositoryProvider, std::make_shared<SwingPagesCandles>());
 });
 
 } // namespace

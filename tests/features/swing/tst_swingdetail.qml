@@ -65,8 +65,8 @@ TestCase {
     }
 
     function test_phone_aStockFromItsList() {
-        const scope = open(false, { symbol: "nabil", companyName: "Nabil Bank Limited", listName: "breakoutBullish" })
-        compare(find(scope, "swingDetailAppBar").title, "NABIL", "the symbol in capitals")
+        const scope = open(false, { symbol: "shivm", companyName: "Shivam Cements", listName: "breakoutBullish" })
+        compare(find(scope, "swingDetailAppBar").title, "SHIVM", "the symbol in capitals")
         tryVerify(() => find(scope, "whyCard").visible, 5000)
         compare(find(scope, "whyTitle").text, "Broke up")
         compare(find(scope, "whyLine").text, "Yesterday it closed above 530.00.")
@@ -139,7 +139,7 @@ TestCase {
     }
 
     function test_desktop_chartSideAndTabs() {
-        const scope = open(true, { symbol: "NABIL", companyName: "Nabil Bank Limited", listName: "breakoutBullish" })
+        const scope = open(true, { symbol: "SHIVM", companyName: "Shivam Cements", listName: "breakoutBullish" })
         const desk = find(scope, "swingDetailDesktop")
         tryVerify(() => find(desk, "detailDeskData").visible, 5000)
         compare(find(desk, "detailDeskSide").width, 420, "a 1440 wide body")
@@ -171,7 +171,7 @@ TestCase {
 
     function test_bothLayouts_renderInBothThemes(data) {
         theme.value.setThemeMode(data.mode)
-        const scope = open(data.desktop, { symbol: "NABIL", companyName: "Nabil Bank Limited", listName: "breakoutBullish" })
+        const scope = open(data.desktop, { symbol: "SHIVM", companyName: "Shivam Cements", listName: "breakoutBullish" })
         tryVerify(() => { const c = findChild(scope, "swingChart"); return c && c.plot.hasData }, 5000)
         wait(1100) // the reveals
         verify(kitRenders.save(scope, "SwingDetail-" + data.tag))

@@ -92,12 +92,12 @@ TestCase {
 
     function test_phone_listsTheBreakouts_andItsFiltersRepickThem() {
         const scope = open(phoneComponent)
-        tryVerify(() => visibleChild(scope, "tile_NABIL-breakoutBullish"), 5000)
-        compare(find(scope, "pulseVerdict").text, "Most stocks are rising")
+        tryVerify(() => visibleChild(scope, "tile_SHIVM-breakoutBullish"), 5000)
+        compare(find(scope, "pulseVerdict").text, "The market leans down", "5 falling against 2 rising")
         compare(find(scope, "chip_breakoutBullish").count, 2)
         compare(find(scope, "chip_breakoutBearish").count, 0)
-        compare(tiles(scope), ["UPPER", "NABIL"], "newest first")
-        const tile = find(scope, "tile_NABIL-breakoutBullish")
+        compare(tiles(scope), ["UPPER", "SHIVM"], "newest first")
+        const tile = find(scope, "tile_SHIVM-breakoutBullish")
         compare(findChild(tile, "tileTag").text, "Past a top")
         compare(findChild(tile, "tileSince").text, "Yesterday")
 
@@ -132,7 +132,7 @@ TestCase {
 
     function test_phone_settingsSheetChangesTheScan_andResetBringsTheDefaultsBack() {
         const scope = open(phoneComponent)
-        tryVerify(() => visibleChild(scope, "tile_NABIL-breakoutBullish"), 5000)
+        tryVerify(() => visibleChild(scope, "tile_SHIVM-breakoutBullish"), 5000)
         verify(!find(scope, "settingsDot").visible)
         tap(scope, "settingsButton")
         const sheet = tryFindSheet(scope, "swingSettingsSheet")

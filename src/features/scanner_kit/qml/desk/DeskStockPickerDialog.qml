@@ -69,6 +69,7 @@ T.Popup {
     StockWatch { id: stocks }
     DeskStockPickerModel {
         id: model
+        objectName: "pickerModel"
         source: stocks.value
         query: search.text
         onHighlightChanged: picker.reveal()
@@ -144,6 +145,7 @@ T.Popup {
             delegate: DeskHover {
                 id: row
                 required property int index
+                required property var modelData
                 required property string symbol
                 required property double ltp
                 required property double changePercent
@@ -153,7 +155,7 @@ T.Popup {
                 radius: 8
                 padding: 10
                 selected: index === model.highlight
-                tapAction: () => picker.choose(model.results.get(row.index))
+                tapAction: () => picker.choose(row.modelData)
                 Item {
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
@@ -164,7 +166,7 @@ T.Popup {
                             AppText { text: row.symbol; style: DeskText.title }
                             AppText {
                                 width: list.width - 200
-                                text: model.displayName(model.results.get(row.index))
+                                text: model.displayName(row.modelData)
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
                                 style: DeskText.caption
