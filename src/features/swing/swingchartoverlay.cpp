@@ -3,13 +3,13 @@
 #include "core/theme/appcolors.h"
 #include "core/theme/apptextstyle.h"
 #include "features/chart/candlechartlayout.h"
-#include "features/chart/chartdashes.h"
 #include "features/swing/swinglanguage.h"
 #include "features/swing/swingpainters.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -45,21 +45,107 @@ struct Frame {
     }
 };
 
-void pen(QPainter &painter, const QColor &colour, double width, Qt::PenCapStyle cap = Qt::FlatCap)
+// Dashed pens draw dashes 5 px long with 4 px gaps from the start of each
+// line, the last cut at its end.
+void pen(QPainter &painter, const QColor &colour, double width, Qt::PenCapStyle cap = Qt::FlatCap, bool dashed = false)
 {
     QPen p(colour, width);
     p.setCapStyle(cap);
     p.setJoinStyle(Qt::RoundJoin);
+    if (dashed)
+        p.setDashPattern({5 / width, 4 / width});
     painter.setPen(p);
     painter.setBrush(Qt::NoBrush);
 }
 
-void line(QPainter &painter, QPointF from, QPointF to, bool dashed)
+// A level across the chart: horizontal or vertical, solid or in dashes of 5
+// with gaps of 4 from its start, the last cut at its end. Drawn as pixel
+// rectangles, which the rasteriser fills far faster than stroked dashes.
+void axisLine(QPainter &painter, QPointF from, QPointF to, const QColor &colour, double width, bool dashed,
+    double visibleFrom = -1e9, double visibleTo = 1e9)
 {
-    if (dashed)
-        drawDashedLine(painter, from, to, 5, 4);
-    else
-        painter.drawLine(from, to);
+    const bool horizontal = std::abs(to.y() - from.y()) < std::abs(to.x() - from.x());
+    const double start = horizontal ? from.x() : from.y();
+    const double length = horizontal ? to.x() - from.x() : to.y() - from.y();
+    const double across = horizontal ? from.y() : from.x();
+    const double sign = length < 0 ? -1 : 1;
+    const double span = std::abs(length);
+    if (span <= 0)
+        return;
+    QVarLengthArray<QRectF, 256> dashes;
+    const auto add = [&](double a, double b) {
+        const double lo = start + sign * a;
+        const double hi = start + sign * b;
+        const double first = std::min(lo, hi);
+        const double extent = std::abs(hi - lo);
+        dashes.append(horizontal ? QRectF(first, across - width / 2, extent, width)
+                                 : QRectF(across - width / 2, first, width, extent));
+    };
+    // Only what lies in view: a level from far left of the window has many
+    // dashes nobody sees.
+    double lo = 0;
+    double hi = span;
+    if (horizontal) {
+        const double a = (visibleFrom - start) * sign;
+        const double b = (visibleTo - start) * sign;
+        lo = std::max(lo, std::min(a, b));
+        hi = std::min(hi, std::max(a, b));
+    }
+    if (hi <= lo)
+        return;
+    if (!dashed) {
+        add(lo, hi);
+    } else {
+        for (double along = std::floor(lo / 9) * 9; along < hi; along += 9)
+            add(along, std::min(along + 5, span));
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRects(dashes.constData(), int(dashes.size()));
+    painter.restore();
+}
+
+// A sloping line in dashes of 5 with gaps of 4 from its start, the last cut
+// at its end, as separate solid strokes of the current pen: much faster to
+// rasterise with antialiasing than a dashed pen.
+// The stretch [lo, hi] (distances from `from`) of a line that lies between
+// two x positions; empty when none does.
+std::pair<double, double> visibleStretch(QPointF from, QPointF to, double xFrom, double xTo)
+{
+    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+    const double dx = to.x() - from.x();
+    if (dx == 0)
+        return from.x() >= xFrom && from.x() <= xTo ? std::pair {0.0, length} : std::pair {1.0, 0.0};
+    const double a = (xFrom - from.x()) / dx * length;
+    const double b = (xTo - from.x()) / dx * length;
+    return {std::max(0.0, std::min(a, b)), std::min(length, std::max(a, b))};
+}
+
+void slopedDashes(QPainter &painter, QPointF from, QPointF to, double xFrom, double xTo)
+{
+    const QPointF step = to - from;
+    const double length = std::hypot(step.x(), step.y());
+    const auto [lo, hi] = visibleStretch(from, to, xFrom, xTo);
+    if (length <= 0 || hi <= lo)
+        return;
+    const QPointF unit = step / length;
+    QVarLengthArray<QLineF, 256> dashes;
+    for (double along = std::floor(lo / 9) * 9; along < hi; along += 9)
+        dashes.append(QLineF(from + unit * along, from + unit * std::min(along + 5, length)));
+    painter.drawLines(dashes.constData(), int(dashes.size()));
+}
+
+// A solid line, only the part between two x positions.
+void visibleLine(QPainter &painter, QPointF from, QPointF to, double xFrom, double xTo)
+{
+    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+    const auto [lo, hi] = visibleStretch(from, to, xFrom, xTo);
+    if (length <= 0 || hi <= lo)
+        return;
+    const QPointF unit = (to - from) / length;
+    painter.drawLine(from + unit * lo, from + unit * hi);
 }
 
 // A price tag left of (or, near the left edge, right of) its anchor, kept
@@ -118,6 +204,68 @@ SwingChartDrawing::SwingChartDrawing(SwingAnalysis analysis, QList<Candle> candl
         note(zone.formedOn,
             (zone.isDemand ? QStringLiteral("Buying zone") : QStringLiteral("Selling zone"))
                 + QStringLiteral(" starts here"));
+    place();
+}
+
+void SwingChartDrawing::place()
+{
+    if (m_candles.isEmpty())
+        return;
+    const int last = int(m_candles.size()) - 1;
+    for (const SwingZone &zone : std::as_const(m_analysis.historicalZones)) {
+        if (const std::optional<int> start = indexOf(zone.formedOn))
+            m_oldZones.append({zone, *start, indexOf(zone.brokenOn).value_or(last)});
+    }
+    for (const SwingZone &zone : std::as_const(m_analysis.activeZones)) {
+        if (const std::optional<int> start = indexOf(zone.formedOn))
+            m_activeZones.append({zone, *start, std::nullopt});
+    }
+    if (m_analysis.range) {
+        const std::optional<int> from = indexOf(m_analysis.range->fromDate);
+        const std::optional<int> to = indexOf(m_analysis.range->toDate);
+        if (from && to)
+            m_rangeBars = {*from, *to};
+    }
+    const auto placeLine = [this, last](const SwingTrendline &line) -> std::optional<PlacedLine> {
+        const std::optional<int> a = indexOf(line.anchorADate);
+        const std::optional<int> b = indexOf(line.anchorBDate);
+        if (!a || !b || *a == *b)
+            return std::nullopt;
+        int end = last;
+        // A broken line stops a little after its break.
+        if (const std::optional<int> broke = indexOf(line.brokenOn); !line.valid && broke)
+            end = std::min(*broke + 3, last);
+        return PlacedLine {line, *a, *b, end, *lineAt(line, end)};
+    };
+    for (const SwingTrendline &line : std::as_const(m_analysis.trendlines)) {
+        if (std::optional<PlacedLine> placed = placeLine(line))
+            m_lines.append(*placed);
+    }
+    for (const SwingTrendline &line : m_analysis.liveTrendlines()) {
+        if (std::optional<PlacedLine> placed = placeLine(line))
+            m_liveLines.append(*placed);
+    }
+    for (const SwingPoint &turn : std::as_const(m_analysis.swings)) {
+        if (const std::optional<int> bar = indexOf(turn.date))
+            m_turns.append({*bar, turn.price, turn.isHigh, turn.isHigher(), turn.isLower()});
+    }
+    for (qsizetype i = 0; i < m_moves.size(); ++i) {
+        const SwingEvent &move = m_moves.at(i);
+        const std::optional<int> bar = indexOf(move.brokenOn);
+        if (!bar)
+            continue;
+        m_moveLevels.append({*bar, move.level});
+        if (i < DrawnMoves)
+            m_drawnMoves.append({move, *bar, indexOf(move.levelDate).value_or(std::max(*bar - 10, 0))});
+    }
+    const QList<SwingZone> above = m_analysis.zonesAbove();
+    if (!above.isEmpty())
+        m_pinAbove = above.first().bottom;
+    const QList<SwingZone> below = m_analysis.zonesBelow();
+    if (!below.isEmpty())
+        m_pinBelow = below.first().top;
+    for (const SwingZone &zone : m_analysis.zonesHere())
+        m_pinHere << zone.top << zone.bottom;
 }
 
 std::optional<int> SwingChartDrawing::indexOf(std::optional<QDate> date) const
@@ -161,29 +309,27 @@ QList<double> SwingChartDrawing::pinnedPrices(int first, int end) const
     };
 
     if (m_layers.zones) {
-        const QList<SwingZone> above = m_analysis.zonesAbove();
-        if (!above.isEmpty() && near(above.first().bottom))
-            pinned.append(above.first().bottom);
-        const QList<SwingZone> below = m_analysis.zonesBelow();
-        if (!below.isEmpty() && near(below.first().top))
-            pinned.append(below.first().top);
-        for (const SwingZone &zone : m_analysis.zonesHere())
-            pinned << zone.top << zone.bottom;
+        if (m_pinAbove && near(*m_pinAbove))
+            pinned.append(*m_pinAbove);
+        if (m_pinBelow && near(*m_pinBelow))
+            pinned.append(*m_pinBelow);
+        pinned.append(m_pinHere);
         if (m_analysis.range && near(m_analysis.range->top) && near(m_analysis.range->bottom))
             pinned << m_analysis.range->top << m_analysis.range->bottom;
     }
     if (m_layers.moves) {
-        for (const SwingEvent &move : m_moves) {
-            const std::optional<int> bar = indexOf(move.brokenOn);
-            if (bar && *bar >= first && *bar < end)
-                pinned.append(move.level);
+        for (const auto &[bar, level] : m_moveLevels) {
+            if (bar >= first && bar < end)
+                pinned.append(level);
         }
     }
     if (m_layers.lines) {
-        for (const SwingTrendline &line : m_analysis.liveTrendlines()) {
-            const std::optional<double> value = lineAt(line, reference);
-            if (value && near(*value))
-                pinned.append(*value);
+        for (const PlacedLine &placed : m_liveLines) {
+            const SwingTrendline &line = placed.line;
+            const double value = line.anchorAPrice
+                + (line.anchorBPrice - line.anchorAPrice) / double(placed.b - placed.a) * double(reference - placed.a);
+            if (near(value))
+                pinned.append(value);
         }
     }
     if (m_keyLevel && near(*m_keyLevel))
@@ -196,18 +342,15 @@ void SwingChartDrawing::paintBehind(QPainter &painter, const CandleChartGeometry
     if (m_candles.isEmpty())
         return;
     const Frame frame {geometry};
-    const int last = int(m_candles.size()) - 1;
+    const double xFrom = -geometry.slotWidth;
+    const double xTo = geometry.plotWidth + geometry.slotWidth;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const auto drawZone = [&](const SwingZone &zone, bool isFaded) {
-        const std::optional<int> start = indexOf(zone.formedOn);
-        if (!start)
-            return;
-        const double left = frame.left(*start);
-        double right = geometry.plotWidth;
-        if (isFaded)
-            right = frame.right(indexOf(zone.brokenOn).value_or(last));
+    const auto drawZone = [&](const PlacedZone &placed, bool isFaded) {
+        const SwingZone &zone = placed.zone;
+        const double left = frame.left(placed.start);
+        const double right = isFaded ? frame.right(*placed.end) : geometry.plotWidth;
         const double top = frame.y(zone.top);
         double bottom = frame.y(zone.bottom);
         if (right < 0 || left > geometry.plotWidth || bottom < geometry.priceTop || top > geometry.priceBottom)
@@ -234,36 +377,39 @@ void SwingChartDrawing::paintBehind(QPainter &painter, const CandleChartGeometry
             edge = 0.55;
             dashed = false;
         }
-        painter.fillRect(QRectF(QPointF(left, top), QPointF(right, bottom)), faded(colour, fill));
-        pen(painter, faded(colour, edge), width);
-        line(painter, QPointF(left, top), QPointF(right, top), dashed);
-        line(painter, QPointF(left, bottom), QPointF(right, bottom), dashed);
+        const double from = std::max(left, 0.0);
+        const double to = std::min(right, geometry.plotWidth);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(QRectF(QPointF(from, top), QPointF(to, bottom)), faded(colour, fill));
+        painter.setRenderHint(QPainter::Antialiasing);
+        axisLine(painter, QPointF(left, top), QPointF(right, top), faded(colour, edge), width, dashed, xFrom, xTo);
+        axisLine(
+            painter, QPointF(left, bottom), QPointF(right, bottom), faded(colour, edge), width, dashed, xFrom, xTo);
     };
 
     if (m_layers.oldZones) {
-        for (const SwingZone &old : m_analysis.historicalZones)
+        for (const PlacedZone &old : m_oldZones)
             drawZone(old, true);
     }
     if (m_layers.zones) {
-        if (m_analysis.range) {
-            const std::optional<int> from = indexOf(m_analysis.range->fromDate);
-            const std::optional<int> to = indexOf(m_analysis.range->toDate);
-            if (from && to) {
-                const QColor brand = AppColors::brandGreen();
-                const QRectF box(QPointF(frame.left(*from), frame.y(m_analysis.range->top)),
-                    QPointF(frame.right(*to), frame.y(m_analysis.range->bottom)));
-                painter.fillRect(box, faded(brand, 0.06));
-                pen(painter, faded(brand, 0.55), 1);
-                line(painter, box.topLeft(), box.topRight(), true);
-                line(painter, box.topRight(), box.bottomRight(), true);
-                line(painter, box.bottomRight(), box.bottomLeft(), true);
-                line(painter, box.bottomLeft(), box.topLeft(), true);
-                pen(painter, faded(brand, 0.3), 1);
-                line(painter, box.topRight(), QPointF(geometry.plotWidth, box.top()), true);
-                line(painter, box.bottomRight(), QPointF(geometry.plotWidth, box.bottom()), true);
-            }
+        if (m_rangeBars) {
+            const QColor brand = AppColors::brandGreen();
+            const QRectF box(QPointF(frame.left(m_rangeBars->first), frame.y(m_analysis.range->top)),
+                QPointF(frame.right(m_rangeBars->second), frame.y(m_analysis.range->bottom)));
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.fillRect(box, faded(brand, 0.06));
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QColor side = faded(brand, 0.55);
+            axisLine(painter, box.topLeft(), box.topRight(), side, 1, true, xFrom, xTo);
+            axisLine(painter, box.topRight(), box.bottomRight(), side, 1, true);
+            axisLine(painter, box.bottomRight(), box.bottomLeft(), side, 1, true, xFrom, xTo);
+            axisLine(painter, box.bottomLeft(), box.topLeft(), side, 1, true);
+            const QColor onward = faded(brand, 0.3);
+            axisLine(painter, box.topRight(), QPointF(geometry.plotWidth, box.top()), onward, 1, true, xFrom, xTo);
+            axisLine(
+                painter, box.bottomRight(), QPointF(geometry.plotWidth, box.bottom()), onward, 1, true, xFrom, xTo);
         }
-        for (const SwingZone &active : m_analysis.activeZones)
+        for (const PlacedZone &active : m_activeZones)
             drawZone(active, false);
     }
     painter.restore();
@@ -276,27 +422,35 @@ void SwingChartDrawing::paintAbove(QPainter &painter, const CandleChartGeometry 
     const Frame frame {geometry};
     const int last = int(m_candles.size()) - 1;
     const QColor brand = AppColors::brandGreen();
+    // Drawing is kept to the window (and a bar either side): a stroke that
+    // runs far outside it costs as much to rasterise as one in view.
+    const double xFrom = -geometry.slotWidth;
+    const double xTo = geometry.plotWidth + geometry.slotWidth;
+    const auto inView = [&](double x) { return x >= xFrom - 8 && x <= xTo + 8; };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
 
     if (m_layers.lines) {
-        for (const SwingTrendline &trend : m_analysis.trendlines) {
-            const std::optional<int> a = indexOf(trend.anchorADate);
-            const std::optional<int> b = indexOf(trend.anchorBDate);
-            if (!a || !b || *a == *b)
-                continue;
-            int endBar = last;
-            if (const std::optional<int> broke = indexOf(trend.brokenOn); !trend.valid && broke)
-                endBar = std::min(*broke + 3, last);
+        for (const PlacedLine &placed : m_lines) {
+            const SwingTrendline &trend = placed.line;
             const QColor colour = trend.isAscending ? m_colors.rise : m_colors.fall;
             const bool focus = trend.projected && inFocus(*trend.projected);
             const double opacity = !trend.valid ? 0.4 : focus ? 1.0 : 0.85;
-            pen(painter, faded(colour, opacity), focus ? 2.2 : 1.6, Qt::RoundCap);
-            line(painter, QPointF(frame.x(*a), frame.y(trend.anchorAPrice)),
-                QPointF(frame.x(endBar), frame.y(*lineAt(trend, endBar))), !trend.valid);
-            for (const auto &[bar, price] : {std::pair {*a, trend.anchorAPrice}, std::pair {*b, trend.anchorBPrice}}) {
+            const QPointF from(frame.x(placed.a), frame.y(trend.anchorAPrice));
+            const QPointF to(frame.x(placed.end), frame.y(placed.endValue));
+            if (trend.valid) {
+                pen(painter, faded(colour, opacity), focus ? 2.2 : 1.6, Qt::RoundCap);
+                visibleLine(painter, from, to, xFrom, xTo);
+            } else {
+                pen(painter, faded(colour, opacity), focus ? 2.2 : 1.6, Qt::FlatCap);
+                slopedDashes(painter, from, to, xFrom, xTo);
+            }
+            painter.setPen(Qt::NoPen);
+            for (const auto &[bar, price] :
+                {std::pair {placed.a, trend.anchorAPrice}, std::pair {placed.b, trend.anchorBPrice}}) {
                 const QPointF centre(frame.x(bar), frame.y(price));
-                painter.setPen(Qt::NoPen);
+                if (!inView(centre.x()))
+                    continue;
                 painter.setBrush(m_colors.card);
                 painter.drawEllipse(centre, 4, 4);
                 painter.setBrush(colour);
@@ -305,56 +459,63 @@ void SwingChartDrawing::paintAbove(QPainter &painter, const CandleChartGeometry 
         }
     }
 
-    if (m_layers.turns) {
-        QList<std::pair<QPointF, const SwingPoint *>> points;
-        for (const SwingPoint &turn : std::as_const(m_analysis.swings)) {
-            if (const std::optional<int> bar = indexOf(turn.date))
-                points.append({QPointF(frame.x(*bar), frame.y(turn.price)), &turn});
+    if (m_layers.turns && !m_turns.isEmpty()) {
+        QPolygonF path;
+        path.reserve(m_turns.size());
+        for (const PlacedTurn &turn : m_turns)
+            path.append(QPointF(frame.x(turn.bar), frame.y(turn.price)));
+        pen(painter, faded(m_colors.muted, 0.45), 1.2, Qt::RoundCap);
+        // The segments in view in one stroke; round caps join them.
+        QVarLengthArray<QLineF, 64> legs;
+        for (qsizetype i = 1; i < path.size(); ++i) {
+            const QPointF from = path.at(i - 1);
+            const QPointF to = path.at(i);
+            const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+            const auto [lo, hi] = visibleStretch(from, to, xFrom, xTo);
+            if (length > 0 && hi > lo)
+                legs.append(QLineF(from + (to - from) * (lo / length), from + (to - from) * (hi / length)));
         }
-        if (!points.isEmpty()) {
-            QPolygonF path;
-            for (const auto &point : std::as_const(points))
-                path.append(point.first);
-            pen(painter, faded(m_colors.muted, 0.45), 1.2, Qt::RoundCap);
-            painter.drawPolyline(path);
-            pen(painter, faded(brand, 0.85), 1.4);
-            line(painter, points.last().first, QPointF(frame.x(last), frame.y(m_candles.at(last).close)), true);
-            for (const auto &[at, turn] : std::as_const(points)) {
-                QColor colour = m_colors.muted;
-                if (turn->isHigher())
-                    colour = m_colors.rise;
-                else if (turn->isLower())
-                    colour = m_colors.fall;
-                // A high's pointer sits over it pointing down, a low's under it pointing up.
-                const double tip = turn->isHigh ? at.y() - 5 : at.y() + 5;
-                const double base = turn->isHigh ? tip - 6.3 : tip + 6.3;
-                const QPolygonF triangle {
-                    QPointF(at.x(), tip), QPointF(at.x() - 4.5, base), QPointF(at.x() + 4.5, base)};
-                painter.setPen(Qt::NoPen);
-                painter.setBrush(colour);
-                painter.drawPolygon(triangle);
-            }
+        painter.drawLines(legs.constData(), int(legs.size()));
+        pen(painter, faded(brand, 0.85), 1.4);
+        slopedDashes(painter, path.last(), QPointF(frame.x(last), frame.y(m_candles.at(last).close)), xFrom, xTo);
+        // The pointers, one fill per colour.
+        QPainterPath rising;
+        QPainterPath falling;
+        QPainterPath plain;
+        for (qsizetype i = 0; i < m_turns.size(); ++i) {
+            const PlacedTurn &turn = m_turns.at(i);
+            const QPointF at = path.at(i);
+            if (!inView(at.x()))
+                continue;
+            // A high's pointer sits over it pointing down, a low's under it pointing up.
+            const double tip = turn.isHigh ? at.y() - 5 : at.y() + 5;
+            const double base = turn.isHigh ? tip - 6.3 : tip + 6.3;
+            QPainterPath &into = turn.higher ? rising : turn.lower ? falling : plain;
+            into.addPolygon(QPolygonF {QPointF(at.x(), tip), QPointF(at.x() - 4.5, base), QPointF(at.x() + 4.5, base)});
+            into.closeSubpath();
         }
+        painter.fillPath(rising, m_colors.rise);
+        painter.fillPath(falling, m_colors.fall);
+        painter.fillPath(plain, m_colors.muted);
     }
 
     if (m_layers.moves) {
-        const int drawn = std::min<int>(DrawnMoves, int(m_moves.size()));
-        for (int i = drawn - 1; i >= 0; --i) {
-            const SwingEvent &move = m_moves.at(i);
-            const std::optional<int> broke = indexOf(move.brokenOn);
-            if (!broke)
-                continue;
-            const int start = indexOf(move.levelDate).value_or(std::max(*broke - 10, 0));
+        // The newest on top.
+        for (qsizetype i = m_drawnMoves.size() - 1; i >= 0; --i) {
+            const PlacedMove &placed = m_drawnMoves.at(i);
+            const SwingEvent &move = placed.move;
             const QColor colour = move.failed ? brand : move.isBullish ? m_colors.rise : m_colors.fall;
             const bool focus = inFocus(move.level);
             const double levelY = frame.y(move.level);
-            const QPointF end(frame.x(*broke) + 1.5 * geometry.slotWidth, levelY);
-            pen(painter, faded(colour, focus ? 0.95 : 0.7), focus ? 1.8 : 1.2);
-            line(painter, QPointF(frame.x(start), levelY), end, true);
-            const Candle &candle = m_candles.at(*broke);
+            const QPointF end(frame.x(placed.bar) + 1.5 * geometry.slotWidth, levelY);
+            axisLine(painter, QPointF(frame.x(placed.start), levelY), end, faded(colour, focus ? 0.95 : 0.7),
+                focus ? 1.8 : 1.2, true, xFrom, xTo);
+            if (!inView(frame.x(placed.bar)))
+                continue;
+            const Candle &candle = m_candles.at(placed.bar);
             const double half = std::max(geometry.slotWidth / 2, 3.0) + 2;
-            const QRectF box(QPointF(frame.x(*broke) - half, frame.y(candle.high) - 4),
-                QPointF(frame.x(*broke) + half, frame.y(candle.low) + 4));
+            const QRectF box(QPointF(frame.x(placed.bar) - half, frame.y(candle.high) - 4),
+                QPointF(frame.x(placed.bar) + half, frame.y(candle.low) + 4));
             pen(painter, faded(colour, focus ? 1.0 : 0.8), focus ? 1.8 : 1.3);
             painter.drawRoundedRect(box, 4, 4);
             if (focus)

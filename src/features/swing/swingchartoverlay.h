@@ -58,7 +58,34 @@ public:
     const QList<SwingEvent> &moves() const { return m_moves; }
 
 private:
+    // What a frame draws, placed on bars once: frames only map them to pixels.
+    struct PlacedZone {
+        SwingZone zone;
+        int start = 0;
+        std::optional<int> end; // a faded zone's last bar
+    };
+    struct PlacedLine {
+        SwingTrendline line;
+        int a = 0;
+        int b = 0;
+        int end = 0;
+        double endValue = 0;
+    };
+    struct PlacedTurn {
+        int bar = 0;
+        double price = 0;
+        bool isHigh = false;
+        bool higher = false;
+        bool lower = false;
+    };
+    struct PlacedMove {
+        SwingEvent move;
+        int bar = 0; // the break's
+        int start = 0; // the level's
+    };
+
     bool inFocus(double price) const;
+    void place();
 
     SwingAnalysis m_analysis;
     QList<Candle> m_candles;
@@ -69,6 +96,19 @@ private:
     QList<int> m_days;
     QList<SwingEvent> m_moves;
     QHash<int, QStringList> m_notes;
+
+    QList<PlacedZone> m_oldZones;
+    QList<PlacedZone> m_activeZones;
+    std::optional<std::pair<int, int>> m_rangeBars;
+    QList<PlacedLine> m_lines;
+    QList<PlacedTurn> m_turns;
+    QList<PlacedMove> m_drawnMoves; // the newest few, newest first
+    // What the scale may pin, judged against the last traded price.
+    std::optional<double> m_pinAbove;
+    std::optional<double> m_pinBelow;
+    QList<double> m_pinHere;
+    QList<PlacedLine> m_liveLines;
+    QList<std::pair<int, double>> m_moveLevels; // every break's bar and level
 };
 
 // QML: the chart's overlay of an analysis over its candles.

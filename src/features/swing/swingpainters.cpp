@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -124,11 +125,14 @@ void SwingPaintText::draw(QPainter &painter, QPointF topLeft, const QColor &colo
     if (m_text.isEmpty() || colour.alpha() == 0)
         return;
     painter.save();
-    painter.translate(topLeft.x(), topLeft.y() + m_baseline);
-    painter.scale(1 / PaintTextScale, 1 / PaintTextScale);
-    painter.setFont(m_font);
+    // The size in points that gives the pixel size on this device: drawn
+    // through the glyph cache, where a scaled painter would draw outlines.
+    QFont font = m_font;
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    font.setPointSizeF(m_size * 72.0 / (dpi > 0 ? dpi : 96));
+    painter.setFont(font);
     painter.setPen(colour);
-    painter.drawText(QPointF(0, 0), m_text);
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + m_baseline), m_text);
     painter.restore();
 }
 
