@@ -28,6 +28,7 @@
 #ifdef TESSARON_STANDIN_WITH_MARKET
 #include "standin/market/marketservice.h"
 #include "standin/market/overviewroutes.h"
+#include "standin/market/volumealertroutes.h"
 #endif
 
 using namespace tessaron;
@@ -90,6 +91,7 @@ int main(int argc, char **argv)
     marketOptions.openMinute = line.openMinute;
     MarketService market(backend.server(), backend.market(), clock, marketOptions);
     addOverviewFunctions(backend.functions(), market);
+    registerVolumeAlertRoutes(backend.server(), market, backend.verifier(), backend.dataDir());
 #endif
     if (!backend.listen(line.port, &error)) {
         qCCritical(lcStandin).noquote() << error;

@@ -2,6 +2,7 @@
 
 #include "standin/core/apiroutes.h"
 #include "standin/market/chartbars.h"
+#include "standin/market/crossscans.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/routeparams.h"
 #include "standin/market/signalseries.h"
@@ -64,19 +65,6 @@ bool kept(const Bars &bars, std::size_t i)
     return !bars.from.isValid() || bars.bars[i].day >= bars.from;
 }
 
-std::vector<double> simpleAverage(const std::vector<double> &values, int period)
-{
-    std::vector<double> out(values.size());
-    double sum = 0;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        sum += values[i];
-        if (i >= std::size_t(period))
-            sum -= values[i - std::size_t(period)];
-        out[i] = sum / double(std::min(i + 1, std::size_t(period)));
-    }
-    return out;
-}
-
 } // namespace
 
 QJsonObject rsiSeriesReply(MarketService &market, const Request &request, int security)
@@ -123,9 +111,7 @@ QJsonObject emaSeriesReply(MarketService &market, const Request &request, int se
     const int fastPeriod = routeparams::integer(request, QStringLiteral("fast"), 9, 2, 200);
     const int slowPeriod = routeparams::integer(request, QStringLiteral("slow"), 21, 2, 400);
     const Bars bars = readBars(market, request, security);
-    const auto average = [&](int period) {
-        return indicator == QLatin1String("sma") ? simpleAverage(bars.closes, period) : emaSeries(bars.closes, period);
-    };
+    const auto average = [&](int period) { return movingAverage(bars.closes, indicator, period); };
     const std::vector<double> fast = average(fastPeriod);
     const std::vector<double> slow = average(slowPeriod);
     const auto value = [](const std::vector<double> &values, std::size_t i, int period) -> QJsonValue {

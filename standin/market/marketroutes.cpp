@@ -2,15 +2,21 @@
 
 #include "standin/core/apiroutes.h"
 #include "standin/core/server.h"
+#include "standin/market/bollingerroutes.h"
 #include "standin/market/chartbars.h"
+#include "standin/market/crossroutes.h"
 #include "standin/market/indicatorseries.h"
 #include "standin/market/levelroutes.h"
 #include "standin/market/marketjson.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/overviewroutes.h"
+#include "standin/market/patternroutes.h"
 #include "standin/market/routeparams.h"
+#include "standin/market/rsiroutes.h"
 #include "standin/market/signaldocument.h"
+#include "standin/market/smcroutes.h"
 #include "standin/market/swingroutes.h"
+#include "standin/market/volumeroutes.h"
 
 #include <QJsonArray>
 
@@ -213,6 +219,12 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerOverviewRoutes(server, market);
     registerLevelScanRoutes(server, market);
     registerSwingScanRoutes(server, market);
+    registerRsiScanRoutes(server, market);
+    registerBollingerScanRoutes(server, market);
+    registerPatternScanRoutes(server, market);
+    registerCrossScanRoutes(server, market);
+    registerVolumeScanRoutes(server, market);
+    registerSmcScanRoutes(server, market);
 }
 
 } // namespace tessaron::standin

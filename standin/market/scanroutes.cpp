@@ -76,6 +76,31 @@ int sector(const MarketData &data, const Request &request)
     return index;
 }
 
+int sectorByValue(const MarketData &data, const Request &request)
+{
+    const QString value = request.queryValue(QStringLiteral("sector")).trimmed();
+    if (value.isEmpty() || value == QLatin1String("all"))
+        return -1;
+    const std::vector<MarketSector> &sectors = data.universe().sectors();
+    for (std::size_t i = 0; i < sectors.size(); ++i) {
+        if (!sectors[i].slug.isEmpty() && (sectors[i].slug == value || sectors[i].name == value))
+            return int(i);
+    }
+    refuseParam(QStringLiteral("sector"));
+}
+
+bool flag(const Request &request, const QString &name, bool fallback)
+{
+    if (!request.hasQuery(name))
+        return fallback;
+    const QString value = request.queryValue(name).trimmed().toLower();
+    if (value == QLatin1String("1") || value == QLatin1String("true"))
+        return true;
+    if (value == QLatin1String("0") || value == QLatin1String("false"))
+        return false;
+    refuseParam(name);
+}
+
 } // namespace scanparams
 
 ScanDay marketScanDay(MarketService &market)
@@ -135,6 +160,16 @@ QJsonArray scanSectors(const MarketData &data)
                 QJsonObject {{QStringLiteral("slug"), sector.slug}, {QStringLiteral("displayName"), sector.name}});
     }
     return sectors;
+}
+
+QJsonArray scanSectorNames(const MarketData &data)
+{
+    QJsonArray names;
+    for (const MarketSector &sector : data.universe().sectors()) {
+        if (!sector.slug.isEmpty())
+            names.append(sector.name);
+    }
+    return names;
 }
 
 QJsonArray scanPage(const std::vector<QJsonObject> &rows, int offset, int limit)

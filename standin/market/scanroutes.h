@@ -33,6 +33,10 @@ int whole(const Request &request, const QString &name, int fallback, int low, in
 double number(const Request &request, const QString &name, double fallback, double low, double high);
 // The index of the sector a slug names, -1 for all sectors (no slug, "all").
 int sector(const MarketData &data, const Request &request);
+// The same for a slug or a sector's name, as the stock rows carry it.
+int sectorByValue(const MarketData &data, const Request &request);
+// "1", "true" or "0", "false"; fallback when absent.
+bool flag(const Request &request, const QString &name, bool fallback);
 
 } // namespace scanparams
 
@@ -59,6 +63,8 @@ QJsonObject scanRowBase(const MarketData &data, int security, const Quote &quote
 
 // {"slug", "displayName"} of every sector a scan can filter by.
 QJsonArray scanSectors(const MarketData &data);
+// The names of those sectors.
+QJsonArray scanSectorNames(const MarketData &data);
 
 // The rows from offset, at most limit of them.
 QJsonArray scanPage(const std::vector<QJsonObject> &rows, int offset, int limit);

@@ -1,13 +1,18 @@
 #include "standin/market/signaldocument.h"
 
+#include "standin/market/bollingerscans.h"
+#include "standin/market/crossscans.h"
 #include "standin/market/dowsignals.h"
 #include "standin/market/levelscans.h"
 #include "standin/market/marketdata.h"
 #include "standin/market/marketservice.h"
+#include "standin/market/patternscans.h"
+#include "standin/market/rsiscans.h"
 #include "standin/market/seasonalitysection.h"
 #include "standin/market/signalextras.h"
 #include "standin/market/signalseries.h"
 #include "standin/market/strongtrendsection.h"
+#include "standin/market/volumescans.h"
 
 #include <QJsonArray>
 
@@ -43,29 +48,13 @@ QJsonObject signalDocument(MarketData &data, int security, const BarsAsOf &asOf,
     const std::size_t n = bars.size();
     const SignalSeries history(bars, data.days());
     const auto day = [&](std::size_t i) { return history.day(i); };
-    const std::vector<double> &closes = history.close, &highs = history.high, &lows = history.low,
-                              &volumes = history.volume;
+    const std::vector<double> &closes = history.close, &highs = history.high, &lows = history.low;
     const double close = closes.back();
     const double previous = n > 1 ? closes[n - 2] : close;
 
-    // RSI(14) and its divergence on the last bar, as the RSI series reads them.
-    constexpr int rsiPeriod = 14;
-    const std::vector<double> rsiValues = rsiSeries(closes, rsiPeriod);
-    const double rsiNow = rsiValues.back();
-    const QString zone = rsiNow >= 70 ? QStringLiteral("Overbought")
-        : rsiNow <= 30                ? QStringLiteral("Oversold")
-                                      : QStringLiteral("Neutral");
-    const QString divergence = divergenceAt(closes, rsiValues, n - 1, rsiPeriod);
-    const QString divergenceLabel = divergence.isEmpty() ? QString()
-        : divergence.startsWith(QLatin1String("bullish"))
-        ? QStringLiteral("Bullish divergence: a new price low without a new RSI low")
-        : QStringLiteral("Bearish divergence: a new price high without a new RSI high");
-    const QJsonObject rsiSection {{QStringLiteral("value"), r2(rsiNow)},
-        {QStringLiteral("rsiChange"), r2(rsiNow - rsiValues[n - 2])}, {QStringLiteral("period"), rsiPeriod},
-        {QStringLiteral("zoneLabel"), zone},
-        {QStringLiteral("divergence"), divergence.isEmpty() ? QStringLiteral("none") : divergence},
-        {QStringLiteral("divergenceLabel"), divergenceLabel},
-        {QStringLiteral("interpretation"), QStringLiteral("RSI %1 is %2").arg(r2(rsiNow)).arg(zone.toLower())}};
+    // RSI(14) and its divergence on the last bar, as the RSI scans read them.
+    const QJsonObject rsiDoc = rsiSection(closes);
+    const double rsiNow = rsiSeries(closes, 14).back();
 
     // MACD(12, 26, 9), as the MACD series reads it.
     const MacdLines macdValues = macdLines(closes);
@@ -83,58 +72,16 @@ QJsonObject signalDocument(MarketData &data, int security, const BarsAsOf &asOf,
         {QStringLiteral("date"), crossDay.isEmpty() ? day(n - 1) : crossDay},
         {QStringLiteral("aboveZero"), macdLine.back() > 0}};
 
-    // Bollinger(20, 2)
-    std::vector<double> middle(n), upper(n), lower(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t from = i >= 19 ? i - 19 : 0;
-        const double count = double(i - from + 1);
-        const double mean = std::accumulate(closes.begin() + long(from), closes.begin() + long(i) + 1, 0.0) / count;
-        double variance = 0;
-        for (std::size_t j = from; j <= i; ++j)
-            variance += (closes[j] - mean) * (closes[j] - mean);
-        const double sd = std::sqrt(variance / count);
-        middle[i] = mean;
-        upper[i] = mean + 2 * sd;
-        lower[i] = mean - 2 * sd;
-    }
-    const double width = upper.back() - lower.back();
-    const double percentB = width > 0 ? (close - lower.back()) / width : 0.5;
-    const bool squeeze = width / std::max(middle.back(), 1.0) < 0.05;
-    const QJsonObject bollinger {{QStringLiteral("upper"), r2(upper.back())},
-        {QStringLiteral("lower"), r2(lower.back())}, {QStringLiteral("percentB"), r2(percentB)},
-        {QStringLiteral("period"), 20}, {QStringLiteral("squeeze"), squeeze},
-        {QStringLiteral("breakoutUp"), close > upper.back()}, {QStringLiteral("breakoutDown"), close < lower.back()},
-        {QStringLiteral("date"), day(n - 1)},
-        {QStringLiteral("interpretation"),
-            percentB > 0.8       ? QStringLiteral("Near the upper band")
-                : percentB < 0.2 ? QStringLiteral("Near the lower band")
-                                 : QStringLiteral("Inside the bands")}};
+    // Bollinger(20, 2) and EMA 20/50, as the Bollinger and crossover scans read them.
+    const QJsonObject bollinger = bollingerSection(closes, day(n - 1));
+    const bool squeeze = bollinger[QLatin1String("squeeze")].toBool();
+    const QJsonObject emaDoc = emaSection(history);
+    const bool golden = emaDoc[QLatin1String("direction")].toString() == QLatin1String("bullish");
+    const double ema20 = emaSeries(closes, 20).back();
 
-    // EMA(20) against EMA(50)
-    const std::vector<double> ema20 = emaSeries(closes, 20), ema50 = emaSeries(closes, 50);
-    int since = 0;
-    while (since + 1 < int(n)
-        && (ema20[n - 1 - std::size_t(since)] > ema50[n - 1 - std::size_t(since)])
-            == (ema20[n - 2 - std::size_t(since)] > ema50[n - 2 - std::size_t(since)]))
-        ++since;
-    const bool golden = ema20.back() > ema50.back();
-    const QJsonObject emaSection {{QStringLiteral("fast"), 20}, {QStringLiteral("slow"), 50},
-        {QStringLiteral("gapPct"), r2((ema20.back() - ema50.back()) / ema50.back() * 100)},
-        {QStringLiteral("cross"), golden ? QStringLiteral("golden") : QStringLiteral("death")},
-        {QStringLiteral("crossDate"), day(n - 1 - std::size_t(since))}, {QStringLiteral("daysSinceCross"), since},
-        {QStringLiteral("direction"), golden ? QStringLiteral("bullish") : QStringLiteral("bearish")},
-        {QStringLiteral("indicator"), QStringLiteral("EMA 20/50")},
-        {QStringLiteral("priceAboveFast"), close > ema20.back()},
-        {QStringLiteral("priceAboveSlow"), close > ema50.back()}};
-
-    // Volume against its 20-day average.
-    const double avgVolume = std::accumulate(volumes.end() - 21, volumes.end() - 1, 0.0) / 20.0;
-    const double ratio = avgVolume > 0 ? volumes.back() / avgVolume : 0;
-    const QJsonObject volume {{QStringLiteral("evaluation"),
-        QJsonObject {{QStringLiteral("volume"), volumes.back()}, {QStringLiteral("avgVolume"), r2(avgVolume)},
-            {QStringLiteral("ratio"), r2(ratio)},
-            {QStringLiteral("direction"), close >= previous ? QStringLiteral("up") : QStringLiteral("down")},
-            {QStringLiteral("isSpike"), ratio >= 2.0}}}};
+    // Volume against its 20-day average, as the volume scans read it.
+    const QJsonObject volume = volumeSection(history);
+    const double ratio = volumeReadAt(history, n - 1, 20).ratio;
 
     // The 52-week range; the level sections read as the level scans read them by default.
     const std::size_t yearFrom = n > 250 ? n - 250 : 0;
@@ -195,37 +142,11 @@ QJsonObject signalDocument(MarketData &data, int security, const BarsAsOf &asOf,
         {QStringLiteral("lowerRange"), rangeLow}, {QStringLiteral("upperRange"), rangeHigh},
         {QStringLiteral("midRange"), r2((rangeHigh + rangeLow) / 2)}, {QStringLiteral("widthPct"), r2(widthPct)}};
 
-    // Candles of the last days.
+    // Candles of the last days, as the pattern scans find them.
     const DailyBar &last = bars.back();
     const double body = std::abs(rupees(last.close) - rupees(last.open));
     const double full = std::max(0.1, rupees(last.high) - rupees(last.low));
-    QJsonArray patterns, hits;
-    for (std::size_t i = n - 5; i < n; ++i) {
-        const DailyBar &a = bars[i - 1], &b = bars[i];
-        QString pattern;
-        if (a.close < a.open && b.close > b.open && b.close >= a.open && b.open <= a.close)
-            pattern = QStringLiteral("bullish_engulfing");
-        else if (a.close > a.open && b.close < b.open && b.open >= a.close && b.close <= a.open)
-            pattern = QStringLiteral("bearish_engulfing");
-        else if (std::abs(b.close - b.open) * 10 <= (b.high - b.low))
-            pattern = QStringLiteral("doji");
-        if (pattern.isEmpty())
-            continue;
-        const QString bias = pattern.startsWith(QLatin1String("bullish")) ? QStringLiteral("bullish")
-            : pattern.startsWith(QLatin1String("bearish"))                ? QStringLiteral("bearish")
-                                                                          : QStringLiteral("neutral");
-        const QString label = pattern == QLatin1String("doji") ? QStringLiteral("Doji")
-            : bias == QLatin1String("bullish")                 ? QStringLiteral("Bullish Engulfing")
-                                                               : QStringLiteral("Bearish Engulfing");
-        hits.append(QJsonObject {{QStringLiteral("date"), day(i)}, {QStringLiteral("pattern"), pattern},
-            {QStringLiteral("label"), label}, {QStringLiteral("patternLabel"), label}, {QStringLiteral("bias"), bias},
-            {QStringLiteral("interpretation"), label + QStringLiteral(" on ") + day(i)},
-            {QStringLiteral("confidence"), 60.0},
-            {QStringLiteral("strength"), r2(std::abs(b.close - b.open) / double(std::max(1, b.high - b.low)))},
-            {QStringLiteral("close"), rupees(b.close)}});
-        if (i == n - 1)
-            patterns.append(pattern);
-    }
+    const QJsonArray hits = candlestickSection(history), patterns = lastCandlePatterns(history);
     const QJsonObject lastCandle {{QStringLiteral("open"), rupees(last.open)},
         {QStringLiteral("high"), rupees(last.high)}, {QStringLiteral("low"), rupees(last.low)},
         {QStringLiteral("close"), rupees(last.close)},
@@ -262,7 +183,7 @@ QJsonObject signalDocument(MarketData &data, int security, const BarsAsOf &asOf,
         {QStringLiteral("sampleSize"), samples}, {QStringLiteral("insufficient"), samples < 30},
         {QStringLiteral("setup"),
             QJsonObject {{QStringLiteral("pattern"), lastUp ? QStringLiteral("up_day") : QStringLiteral("down_day")},
-                {QStringLiteral("emaSide"), close > ema20.back() ? QStringLiteral("above") : QStringLiteral("below")},
+                {QStringLiteral("emaSide"), close > ema20 ? QStringLiteral("above") : QStringLiteral("below")},
                 {QStringLiteral("emaPeriod"), 20}}}};
 
     // The verdict weighs the reads above.
@@ -317,13 +238,11 @@ QJsonObject signalDocument(MarketData &data, int security, const BarsAsOf &asOf,
     const QJsonObject pva = pvaRow(history, rowBase, asOf);
     const QJsonObject liveSection {{QStringLiteral("isLive"), live}, {QStringLiteral("stale"), !live},
         {QStringLiteral("fetchedAt"), fetchedAt}, {QStringLiteral("ltp"), quote.ltp},
-        {QStringLiteral("changePct"), r2(quote.percentChange())}, {QStringLiteral("rsi"), rsiSection},
+        {QStringLiteral("changePct"), r2(quote.percentChange())}, {QStringLiteral("rsi"), rsiDoc},
         {QStringLiteral("bollinger"), bollinger}, {QStringLiteral("pva"), pva}};
-    const QJsonObject series {{QStringLiteral("rsi"), tail(rsiValues, 60)},
+    const QJsonObject series {{QStringLiteral("rsi"), tail(rsiSeries(closes, 14), 60)},
         {QStringLiteral("macd"), QJsonObject {{QStringLiteral("histogram"), tail(histogram, 60)}}},
-        {QStringLiteral("bollinger"),
-            QJsonObject {{QStringLiteral("close"), tail(closes, 60)}, {QStringLiteral("upper"), tail(upper, 60)},
-                {QStringLiteral("middle"), tail(middle, 60)}, {QStringLiteral("lower"), tail(lower, 60)}}}};
+        {QStringLiteral("bollinger"), bollingerSeriesSection(closes, 60)}};
     return {{QStringLiteral("symbol"), info.symbol}, {QStringLiteral("companyName"), info.companyName},
         {QStringLiteral("sector"), sectorName}, {QStringLiteral("asOfDate"), day(n - 1)},
         {QStringLiteral("ltp"), quote.ltp}, {QStringLiteral("changePct"), r2(quote.percentChange())},
@@ -332,8 +251,8 @@ QJsonObject signalDocument(MarketData &data, int security, const BarsAsOf &asOf,
         {QStringLiteral("capitalization"),
             capitalizationSection(info, data.universe().sectorOf(info), quote.ltp, data.seed())},
         {QStringLiteral("technicalSummary"), summary}, {QStringLiteral("live"), liveSection},
-        {QStringLiteral("rsi"), rsiSection}, {QStringLiteral("macd"), macd}, {QStringLiteral("bollinger"), bollinger},
-        {QStringLiteral("ema"), emaSection}, {QStringLiteral("volume"), volume}, {QStringLiteral("series"), series},
+        {QStringLiteral("rsi"), rsiDoc}, {QStringLiteral("macd"), macd}, {QStringLiteral("bollinger"), bollinger},
+        {QStringLiteral("ema"), emaDoc}, {QStringLiteral("volume"), volume}, {QStringLiteral("series"), series},
         {QStringLiteral("sr"), srSection(history)}, {QStringLiteral("pivot"), pivotSection(history)},
         {QStringLiteral("fibonacci"), fibonacciSection(history)}, {QStringLiteral("channel"), channel},
         {QStringLiteral("trend"), trend}, {QStringLiteral("strongTrend"), strongTrendSection(history)},

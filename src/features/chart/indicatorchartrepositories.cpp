@@ -1,11 +1,18 @@
 #include "features/chart/indicatorchartrepositories.h"
 
+#include "core/base/applogger.h"
+#include "core/base/errortext.h"
 #include "core/network/rest/restclient.h"
+#include "core/network/rest/restfailure.h"
 #include "core/time/markettime.h"
+#include "features/chart/emascanmodels.h"
 #include "features/chart/ohlcseries.h"
 #include "features/chart/pricechartrepository.h"
+#include "features/chart/rsiscan.h"
 
 #include <QJsonArray>
+
+#include <stdexcept>
 
 namespace tessaron {
 
@@ -81,6 +88,34 @@ QCoro::Task<QJsonObject> getSeries(std::shared_ptr<RestClient> client, QString p
     co_return response.data.toObject();
 }
 
+// One GET of the RSI filter: the body of a 200, else an RsiFilterException
+// with the server's sentence (its machine codes worded) or the status one.
+QCoro::Task<QJsonValue> rsiGet(std::shared_ptr<RestClient> client, QString path, RestQuery query)
+{
+    RestResponse response;
+    std::optional<RsiFilterException> failure;
+    try {
+        auto call = client->get(path, query);
+        response = co_await std::move(call);
+    } catch (const RestFailure &error) {
+        AppLogger::e(QStringLiteral("RsiFilter: ") + path + QStringLiteral(" failed"), error.message());
+        const AppException safe = error.appException();
+        const std::optional<RestResponse> &reply = error.response();
+        const std::optional<QString> sentence = reply ? rsiMessageFromBody(reply->data) : std::nullopt;
+        failure.emplace(safe.kind(), sentence.value_or(safe.message()), safe.statusCode());
+    }
+    if (failure)
+        throw *failure;
+    const int status = response.statusCode;
+    if (status != 200) {
+        throw RsiFilterException(AppException::fromStatusCode(status).kind(),
+            rsiMessageFromBody(response.data)
+                .value_or(QStringLiteral("RSI filter could not load right now (%1).").arg(status)),
+            status);
+    }
+    co_return response.data;
+}
+
 } // namespace
 
 RsiSeriesResponse RsiSeriesResponse::fromJson(const QJsonObject &json)
@@ -131,12 +166,58 @@ EmaSeriesResponse EmaSeriesResponse::fromJson(const QJsonObject &json)
 QCoro::Task<RsiSeriesResponse> RsiFilterRepository::fetchSeries(
     QString symbol, int period, QString timeframe, std::optional<QDateTime> from)
 {
+    const QString missing = QStringLiteral("RSI history is not available for this stock.");
+    QString path;
+    try {
+        path = symbolPath("rsi", symbol);
+    } catch (const std::invalid_argument &) {
+        throw RsiFilterException(AppExceptionKind::unknown, missing); // no symbol names no history
+    }
     // Named locals only: GCC 12 mishandles braced temporaries around co_await.
     RestQuery query {{QStringLiteral("period"), QString::number(period)}, {QStringLiteral("timeframe"), timeframe}};
-    const QJsonObject json = co_await getSeries<RsiFilterException>(m_client, symbolPath("rsi", symbol), query, from,
-        QStringLiteral("RSI history is not available for this stock."),
-        QStringLiteral("RSI history could not load right now (%1)."));
-    co_return RsiSeriesResponse::fromJson(json);
+    if (from)
+        query.append({QStringLiteral("from"), MarketTime::dayKey(*from)});
+    QCoro::Task<QJsonValue> call = rsiGet(m_client, path, query);
+    const QJsonValue body = co_await std::move(call);
+    if (!body.isObject())
+        throw RsiFilterException(AppExceptionKind::unknown, missing);
+    co_return RsiSeriesResponse::fromJson(body.toObject());
+}
+
+QCoro::Task<RsiScanResponse> RsiFilterRepository::scan(RsiScanQuery query)
+{
+    const QString path = query.isLive ? QStringLiteral("/api/rsi/live/scan") : QStringLiteral("/api/rsi/scan");
+    QCoro::Task<QJsonValue> call = rsiGet(m_client, path, query.toQueryParameters());
+    const QJsonValue body = co_await std::move(call);
+    if (!body.isObject())
+        throw RsiFilterException(AppExceptionKind::unknown, QStringLiteral("RSI scan returned an unknown response."));
+    co_return RsiScanResponse::fromJson(body.toObject());
+}
+
+QCoro::Task<RsiDiscovery> RsiFilterRepository::fetchDiscovery()
+{
+    QCoro::Task<QJsonValue> call = rsiGet(m_client, QStringLiteral("/api/rsi/live/list"), {});
+    const QJsonValue body = co_await std::move(call);
+    if (!body.isObject())
+        throw RsiFilterException(AppExceptionKind::unknown, QStringLiteral("RSI filter list is not available yet."));
+    co_return RsiDiscovery::fromJson(body.toObject());
+}
+
+QCoro::Task<std::optional<RsiLiveSummary>> RsiFilterRepository::fetchLiveSummary(int period, QString timeframe)
+{
+    RestQuery query {{QStringLiteral("period"), QString::number(period)}, {QStringLiteral("timeframe"), timeframe}};
+    QJsonValue body;
+    try {
+        QCoro::Task<QJsonValue> call = rsiGet(m_client, QStringLiteral("/api/rsi/live/summary"), query);
+        body = co_await std::move(call);
+    } catch (const std::exception &error) {
+        // The counts only decorate the filters: a failure shows none.
+        AppLogger::e(QStringLiteral("RsiFilter: live summary failed"), QString::fromUtf8(error.what()));
+        co_return std::nullopt;
+    }
+    if (!body.isObject())
+        co_return std::nullopt;
+    co_return RsiLiveSummary::fromJson(body.toObject());
 }
 
 QCoro::Task<MacdSeriesResponse> MacdSignalRepository::fetchSeries(
@@ -158,6 +239,88 @@ QCoro::Task<EmaSeriesResponse> EmaScannerRepository::fetchSeries(
         QStringLiteral("EMA / SMA history is not available for this stock."),
         QStringLiteral("EMA / SMA history could not load right now (%1)."));
     co_return EmaSeriesResponse::fromJson(json);
+}
+
+namespace {
+
+// The crossover scanner's sentence of a failed reply: "message" (else
+// "error") or a text body, its machine code mapped.
+std::optional<QString> emaMessageFromBody(const QJsonValue &body)
+{
+    QJsonValue value = body;
+    if (body.isObject()) {
+        value = body.toObject().value(QLatin1String("message"));
+        if (value.isUndefined() || value.isNull())
+            value = body.toObject().value(QLatin1String("error"));
+    }
+    if (!value.isString() || value.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return emaFriendlyMessage(value.toString());
+}
+
+QString emaSymbolSegment(const QString &symbol)
+{
+    try {
+        // One path segment: a symbol holding "/" or "?" reaches no other resource.
+        return restPathSegment(symbol.trimmed().toUpper());
+    } catch (const std::invalid_argument &) {
+        throw EmaScannerException(AppExceptionKind::notFound, QStringLiteral("Stock symbol is missing."));
+    }
+}
+
+} // namespace
+
+QCoro::Task<QJsonObject> EmaScannerRepository::getObject(QString path, RestQuery query, QString notObject)
+{
+    RestResponse response;
+    try {
+        auto call = m_client->get(path, std::move(query));
+        response = co_await std::move(call);
+    } catch (const RestFailure &failure) {
+        const std::exception_ptr error = std::current_exception();
+        AppLogger::e(QStringLiteral("EmaScanner: ") + path + QStringLiteral(" failed"), errorText(error));
+        std::optional<QString> message;
+        if (failure.response())
+            message = emaMessageFromBody(failure.response()->data);
+        const AppException safe = AppException::fromError(error);
+        throw EmaScannerException(safe.kind(), message.value_or(safe.message()), safe.statusCode());
+    }
+    if (response.statusCode != 200) {
+        throw EmaScannerException(AppException::fromStatusCode(response.statusCode).kind(),
+            emaMessageFromBody(response.data)
+                .value_or(QStringLiteral("EMA / SMA scanner could not load right now (%1).").arg(response.statusCode)),
+            response.statusCode);
+    }
+    if (!response.data.isObject())
+        throw EmaScannerException(AppExceptionKind::unknown, notObject);
+    co_return response.data.toObject();
+}
+
+QCoro::Task<EmaDiscovery> EmaScannerRepository::fetchDiscovery()
+{
+    auto call
+        = getObject(QStringLiteral("/api/ema/list"), {}, QStringLiteral("EMA / SMA filter list is not available yet."));
+    const QJsonObject json = co_await std::move(call);
+    co_return EmaDiscovery::fromJson(json);
+}
+
+QCoro::Task<EmaScanResponse> EmaScannerRepository::scan(EmaScanQuery query)
+{
+    auto call = getObject(QStringLiteral("/api/ema/scan"), query.toQueryParameters(),
+        QStringLiteral("EMA / SMA scan returned an unknown response."));
+    const QJsonObject json = co_await std::move(call);
+    co_return EmaScanResponse::fromJson(json);
+}
+
+QCoro::Task<EmaSymbolSnapshot> EmaScannerRepository::fetchSymbol(
+    QString symbol, QString indicator, int fast, int slow, QString timeframe)
+{
+    const QString path = QStringLiteral("/api/ema/symbol/") + emaSymbolSegment(symbol);
+    RestQuery query {{QStringLiteral("indicator"), indicator}, {QStringLiteral("fast"), QString::number(fast)},
+        {QStringLiteral("slow"), QString::number(slow)}, {QStringLiteral("timeframe"), timeframe}};
+    auto call = getObject(path, std::move(query), QStringLiteral("EMA / SMA value is not available for this stock."));
+    const QJsonObject json = co_await std::move(call);
+    co_return EmaSymbolSnapshot::fromJson(json);
 }
 
 } // namespace tessaron

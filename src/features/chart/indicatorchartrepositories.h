@@ -3,6 +3,7 @@
 #include "core/di/providercontainer.h"
 #include "core/errors/appexception.h"
 #include "core/network/rest/restproviders.h"
+#include "core/network/rest/restrequest.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -18,6 +19,14 @@
 namespace tessaron {
 
 class RestClient;
+struct EmaDiscovery;
+struct EmaScanQuery;
+struct EmaScanResponse;
+struct EmaSymbolSnapshot;
+struct RsiScanQuery;
+struct RsiScanResponse;
+struct RsiDiscovery;
+struct RsiLiveSummary;
 
 // The RSI history of one security: days with a reading, oldest first.
 struct RsiSeriesResponse {
@@ -82,14 +91,22 @@ public:
     using AppException::AppException;
 };
 
-// "/api/rsi/symbol/{symbol}/series".
+// The RSI filter's requests under "/api/rsi/" (types in rsiscan.h). Every
+// failure but the live summary's is an RsiFilterException with its sentence.
 class RsiFilterRepository {
 public:
     explicit RsiFilterRepository(std::shared_ptr<RestClient> client) : m_client(std::move(client)) { }
     virtual ~RsiFilterRepository() = default;
     // Virtual so that tests hold its replies; safe when the repository goes first.
+    // "/api/rsi/symbol/{symbol}/series", the symbol as one path segment.
     virtual QCoro::Task<RsiSeriesResponse> fetchSeries(
         QString symbol, int period, QString timeframe, std::optional<QDateTime> from = std::nullopt);
+    // "/api/rsi/live/scan" for a live query, else "/api/rsi/scan".
+    virtual QCoro::Task<RsiScanResponse> scan(RsiScanQuery query);
+    // "/api/rsi/live/list".
+    virtual QCoro::Task<RsiDiscovery> fetchDiscovery();
+    // "/api/rsi/live/summary"; none on any failure (logged), never throws.
+    virtual QCoro::Task<std::optional<RsiLiveSummary>> fetchLiveSummary(int period, QString timeframe);
 
 protected:
     RsiFilterRepository() = default; // a test's fake
@@ -113,18 +130,29 @@ private:
     std::shared_ptr<RestClient> m_client;
 };
 
-// "/api/ema/symbol/{symbol}/series".
+// The crossover scanner's calls under "/api/ema/" (types in emascanmodels.h);
+// each fails with EmaScannerException and its sentence.
 class EmaScannerRepository {
 public:
     explicit EmaScannerRepository(std::shared_ptr<RestClient> client) : m_client(std::move(client)) { }
     virtual ~EmaScannerRepository() = default;
+    // "/api/ema/symbol/{symbol}/series".
     virtual QCoro::Task<EmaSeriesResponse> fetchSeries(QString symbol, QString indicator, int fast, int slow,
         QString timeframe, std::optional<QDateTime> from = std::nullopt);
+    // "/api/ema/list".
+    virtual QCoro::Task<EmaDiscovery> fetchDiscovery();
+    // "/api/ema/scan".
+    virtual QCoro::Task<EmaScanResponse> scan(EmaScanQuery query);
+    // "/api/ema/symbol/{symbol}".
+    virtual QCoro::Task<EmaSymbolSnapshot> fetchSymbol(
+        QString symbol, QString indicator, int fast, int slow, QString timeframe);
 
 protected:
     EmaScannerRepository() = default;
 
 private:
+    QCoro::Task<QJsonObject> getObject(QString path, RestQuery query, QString notObject);
+
     std::shared_ptr<RestClient> m_client;
 };
 

@@ -1,9 +1,13 @@
 #include "chartqmlfakes.h"
+#include "core/errors/appexception.h"
 #include "features/chart/chartexceptions.h"
+#include "features/chart/emascanmodels.h"
 #include "features/chart/indicatorchartrepositories.h"
 #include "features/chart/pricechartproviders.h"
 #include "qmltestoverrides.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlPropertyMap>
 #include <QtQml/qqml.h>
 
@@ -141,6 +145,44 @@ public:
                 i >= slow ? std::optional(slowValue) : std::nullopt});
         }
         co_return response;
+    }
+
+    // The crossover scanner page's test reads these: the built-in document,
+    // two crossings (none for the "Hydro Power" sector, a refusal for a
+    // 50-day fast average) and a snapshot that turns NABIL bearish.
+    QCoro::Task<EmaDiscovery> fetchDiscovery() override { co_return EmaDiscovery::fallback(); }
+
+    QCoro::Task<EmaScanResponse> scan(EmaScanQuery query) override
+    {
+        countCall(QStringLiteral("ema_scan"));
+        if (query.fast == 50 && !query.presetKey)
+            throw AppException(AppExceptionKind::server, QStringLiteral("The crossover scan is busy."));
+        if (query.sector == u"Hydro Power")
+            co_return EmaScanResponse::fromJson(
+                QJsonDocument::fromJson(R"({"date":"2025-03-05","results":[]})").object());
+        co_return EmaScanResponse::fromJson(QJsonDocument::fromJson(R"({"date":"2025-03-05","results":[
+            {"symbol":"NABIL","companyName":"Nabil Bank Limited","sector":"Commercial Banks","close":1234.5,"fast":523.4,
+             "slow":0,"gapPct":1.25,"direction":"bullish","crossKind":"bullish","recentCrossDate":"2025-03-03",
+             "lastBarDate":"2025-03-05","signalPrice":1200,"fromSignalPct":2.875},
+            {"symbol":"HBL","companyName":"Himalayan Bank","sector":"","close":250,"fast":248,"slow":251,"gapPct":-0.4,
+             "direction":"bearish"}]})")
+                                                .object());
+    }
+
+    QCoro::Task<EmaSymbolSnapshot> fetchSymbol(
+        QString symbol, QString indicator, int fast, int slow, QString timeframe) override
+    {
+        EmaSymbolSnapshot snapshot;
+        snapshot.symbol = symbol;
+        snapshot.indicator = indicator;
+        snapshot.fast = fast;
+        snapshot.slow = slow;
+        snapshot.timeframe = timeframe;
+        snapshot.close = 1240;
+        snapshot.fastValue = 530;
+        snapshot.slowValue = 540;
+        snapshot.direction = QStringLiteral("bearish");
+        co_return snapshot;
     }
 };
 

@@ -1,0 +1,198 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.ScannerKit
+import Tessaron.EmaSmaScanner
+
+// The desktop layout: the scanner frame with timeframe, quick scans, sector
+// and the custom setup, the crossings table and the selected stock's signal.
+DeskScannerFrame {
+    id: desk
+
+    property var notifier: null
+    property var applyAction: null
+    property var openChartAction: null
+
+    readonly property var n: notifier
+    readonly property bool ready: n !== null && n.hasDiscovery
+    readonly property string ind: n ? n.indicator.toUpperCase() : "EMA"
+    readonly property string fastLabel: ind + " " + (n ? n.fast : "")
+    readonly property string slowLabel: ind + " " + (n ? n.slow : "")
+    readonly property var presetsShown: ready ? n.presets.filter(p => p.key !== "golden_cross" && p.key !== "death_cross") : []
+    readonly property bool priceOn: n !== null && (n.priceVsFast !== "off" || n.priceVsSlow !== "off")
+
+    function apply() {
+        if (n && n.setupValid && typeof applyAction === "function")
+            applyAction()
+    }
+    function signColor(v) {
+        return v > 0 ? DeskPalette.gain : v < 0 ? DeskPalette.loss : DeskPalette.textSecondary
+    }
+
+    objectName: "emaDesk"
+    title: "Crossover Scanner"
+    icon: "git-merge"
+    freshness: freshnessPill
+    refreshAction: () => desk.n.loadDiscovery().then(() => desk.n && desk.n.hasApplied ? desk.n.scan() : undefined)
+    resetAction: ready ? (() => { desk.n.resetFilters(); desk.n.scan() }) : null
+
+    DeskScanFreshness {
+        id: freshnessPill
+        live: false
+        asOf: desk.n !== null && desk.n.responseDate ? desk.n.responseDate : new Date(NaN)
+    }
+
+    filters: [
+        DeskScanFilterSkeleton { visible: desk.n !== null && desk.n.isLoadingDiscovery && !desk.n.hasDiscovery },
+        DeskScanFilterGroup {
+            visible: desk.ready
+            DeskScanSubLabel { text: "Timeframe" }
+            DeskSegmented {
+                objectName: "deskTimeframe"
+                width: parent ? parent.width : 0
+                dense: true
+                values: desk.ready && desk.n.timeframes.length > 0 ? desk.n.timeframes : ["1D", "1W", "1M"]
+                labelOf: t => EmaWords.frameWord(t)
+                selected: desk.n ? ["1D", "1W", "1M"][EmaWords.timeframeIndex(desk.n.timeframe)] : "1D"
+                changeAction: v => desk.n.setTimeframe(v)
+            }
+        },
+        DeskScanFilterGroup {
+            visible: desk.ready && desk.presetsShown.length > 0
+            DeskScanSubLabel { text: "Quick scans" }
+            DeskOptionList {
+                objectName: "deskPresets"
+                width: parent ? parent.width : 0
+                dense: true
+                options: desk.presetsShown.map(p => ({ value: p.key, label: ScanKit.sentenceCase(p.label),
+                                                       icon: p.direction === "bearish" ? "trending-down" : "trending-up",
+                                                       color: p.direction === "bearish" ? DeskPalette.loss : DeskPalette.gain }))
+                selected: desk.n ? desk.n.presetKey : ""
+                changeAction: v => desk.n.selectPreset(v)
+            }
+        },
+        DeskScanFilterGroup {
+            visible: desk.ready
+            DeskScanSubLabel { text: "Custom setup" }
+            DeskSegmented {
+                objectName: "deskIndicator"
+                width: parent ? parent.width : 0
+                dense: true
+                values: ["ema", "sma"]
+                labelOf: v => v.toUpperCase()
+                selected: desk.n && desk.n.indicator === "sma" ? "sma" : "ema"
+                changeAction: v => { desk.n.setIndicator(v); desk.apply() }
+            }
+            DeskScanSubLabel { text: "Fast" }
+            DeskChipWrap {
+                objectName: "deskFast"
+                width: parent ? parent.width : 0
+                options: [5, 9, 12, 20].map(p => ({ value: p, label: String(p) }))
+                selected: [desk.n ? desk.n.fast : 0]
+                toggleAction: v => { desk.n.setFast(v); desk.apply() }
+            }
+            DeskScanSubLabel { text: "Slow" }
+            DeskChipWrap {
+                objectName: "deskSlow"
+                width: parent ? parent.width : 0
+                options: [20, 30, 50, 200].map(p => ({ value: p, label: String(p) }))
+                selected: [desk.n ? desk.n.slow : 0]
+                toggleAction: v => { desk.n.setSlow(v); desk.apply() }
+            }
+            DeskScanNumberRow {
+                fields: [
+                    { label: "Fast days", value: desk.n ? desk.n.fast : 0,
+                      hint: desk.n ? desk.n.bounds.fastMin + "-" + desk.n.bounds.fastMax : "",
+                      changeAction: v => { if (v === null || v === undefined || isNaN(v)) return
+                                           desk.n.setFast(Math.max(desk.n.bounds.fastMin, Math.min(desk.n.bounds.fastMax, Math.trunc(v)))); desk.apply() } },
+                    { label: "Slow days", value: desk.n ? desk.n.slow : 0,
+                      hint: desk.n ? desk.n.bounds.slowMin + "-" + desk.n.bounds.slowMax : "",
+                      changeAction: v => { if (v === null || v === undefined || isNaN(v)) return
+                                           desk.n.setSlow(Math.max(desk.n.bounds.slowMin, Math.min(desk.n.bounds.slowMax, Math.trunc(v)))); desk.apply() } }
+                ]
+            }
+            AppText {
+                objectName: "deskInvalid"
+                visible: desk.n !== null && !desk.n.setupValid
+                text: "Fast must be below slow"
+                style: DeskText.caption.color(DeskPalette.loss)
+            }
+            DeskScanSubLabel { text: "Direction" }
+            DeskSegmented {
+                objectName: "deskDirection"
+                width: parent ? parent.width : 0
+                dense: true
+                values: ["bullish", "bearish"]
+                labelOf: v => v === "bullish" ? "Bullish" : "Bearish"
+                selected: desk.n && desk.n.direction === "bearish" ? "bearish" : "bullish"
+                changeAction: v => { desk.n.setDirection(v); desk.apply() }
+            }
+            DeskScanSwitchRow {
+                objectName: "deskPriceFilter"
+                label: "Price filter"
+                value: desk.priceOn
+                changeAction: on => { desk.n.setPriceVsFast(on ? "above" : "off"); desk.n.setPriceVsSlow("off"); desk.apply() }
+            }
+        }
+    ]
+
+    results: DeskScanResults {
+        rows: desk.n !== null && desk.n.hasApplied && desk.n.hasResponse ? desk.n.rows : null
+        loading: desk.n !== null && ((desk.n.isLoadingDiscovery && !desk.n.hasDiscovery) || (desk.n.isScanning && !desk.n.hasResponse))
+        refreshing: desk.n !== null && desk.n.isScanning && desk.n.hasResponse
+        error: desk.n === null ? "" : (!desk.n.hasDiscovery && desk.n.discoveryError.length > 0 ? desk.n.discoveryError : desk.n.scanError)
+        retryAction: () => !desk.n.hasDiscovery ? desk.n.loadDiscovery() : desk.applyAction()
+        idle: Component {
+            DeskEmpty {
+                objectName: "deskIdle"
+                icon: "scan-search"
+                title: "Ready to scan"
+                actionLabel: desk.ready ? "Scan" : ""
+                action: desk.ready ? (() => desk.applyAction()) : null
+            }
+        }
+        empty: Component {
+            DeskEmpty {
+                icon: "search-x"
+                title: EmaWords.resultTitle(0, desk.n ? desk.n.direction : "")
+                actionLabel: desk.n && desk.n.sector !== null && desk.n.sector !== undefined ? "All sectors" : ""
+                action: () => desk.n.setSector(null)
+            }
+        }
+        titleForCount: count => EmaWords.resultTitle(count, desk.n ? desk.n.direction : "")
+        summary: desk.ind + " " + (desk.n ? desk.n.fast : "") + " / " + (desk.n ? desk.n.slow : "")
+        tableKey: desk.n ? "cross-" + desk.n.indicator + desk.n.fast + desk.n.slow + desk.n.direction + desk.n.timeframe
+                           + desk.n.presetKey + desk.n.priceVsFast + desk.n.priceVsSlow + (desk.n.sector ?? "") : ""
+        columns: [
+            DeskScanColumn { kind: "stock"; priority: 0; nameOf: row => row.caption },
+            DeskScanColumn { kind: "ltp"; role: "close"; priority: 1 },
+            DeskScanColumn { kind: "number"; label: "Crossed"; width: 104; priority: 0
+                             value: row => row.daysSinceCross
+                             format: v => EmaWords.crossAge(v)
+                             colorOf: row => row.crossKind === "bearish" ? DeskPalette.loss : row.crossKind === "bullish" ? DeskPalette.gain : DeskPalette.textSecondary },
+            DeskScanColumn { kind: "number"; label: "Gap"; role: "gapPct"; width: 84; priority: 1
+                             format: v => DeskFormat.percent(v); colorOf: row => desk.signColor(row.gapPct) },
+            DeskScanColumn { kind: "number"; label: desk.fastLabel; role: "fast"; width: 92; priority: 3; small: true
+                             format: v => DeskFormat.price(v) },
+            DeskScanColumn { kind: "number"; label: desk.slowLabel; role: "slow"; width: 92; priority: 3; small: true
+                             format: v => DeskFormat.price(v) },
+            DeskScanColumn { kind: "number"; label: "From cross"; role: "fromSignalPct"; width: 106; priority: 2
+                             format: v => v === null || v === undefined ? "-" : DeskFormat.percent(v)
+                             colorOf: row => row.fromSignalPct === null || row.fromSignalPct === undefined ? DeskPalette.textSecondary : desk.signColor(row.fromSignalPct) },
+            DeskScanColumn { kind: "number"; label: "Cross price"; role: "signalPrice"; width: 96; priority: 5; small: true
+                             format: v => v === null || v === undefined ? "-" : DeskFormat.price(v) }
+        ]
+        whyTitle: "Signal"
+        why: Component {
+            EmaDeskWhy {
+                required property var row
+                notifier: desk.n
+                symbol: row.symbol
+            }
+        }
+        chartActionLabel: desk.ind + " chart"
+        chartAction: row => { if (typeof desk.openChartAction === "function") desk.openChartAction(row.symbol) }
+        selectedAction: row => { desk.n.loadSnapshot(row.symbol); desk.n.loadSeries(row.symbol) }
+    }
+}

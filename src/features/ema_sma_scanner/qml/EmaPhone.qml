@@ -1,0 +1,216 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.ScannerKit
+import Tessaron.EmaSmaScanner
+
+// The phone layout: the hero, sector pills, timeframe, quick scans, the
+// custom-setup card and the results; a pull reloads the document and, once
+// a scan was applied, scans again.
+Rectangle {
+    id: phone
+
+    property var notifier: null
+    property var applyAction: null
+    property var openStockAction: null
+    property var openChartAction: null
+
+    readonly property var n: notifier
+    readonly property bool ready: n !== null && n.hasDiscovery
+    readonly property var results: resultsBlock
+
+    color: AppColors.background
+
+    // Brings the results into view when they lie off screen.
+    function scrollToResultsIfHidden() {
+        Qt.callLater(() => {
+            if (!resultsBlock.visible || resultsBlock.height <= 0)
+                return
+            const top = resultsBlock.mapToItem(flick, 0, 0).y
+            const shown = top < flick.height - DesignMetrics.w(80) && top + resultsBlock.height > DesignMetrics.w(56)
+            if (shown)
+                return
+            scrollTo.to = Math.max(0, Math.min(flick.contentHeight - flick.height,
+                                               flick.contentY + top - flick.height * 0.08))
+            scrollTo.restart()
+        })
+    }
+
+    function refresh() {
+        if (!n)
+            return Promise.resolve()
+        return n.loadDiscovery().then(() => phone.n && phone.n.hasApplied ? phone.n.scan() : undefined)
+    }
+
+    property string sheetSymbol
+    function openPreview(symbol) {
+        n.loadSnapshot(symbol)
+        n.loadSeries(symbol)
+        phone.sheetSymbol = symbol
+        sheetHost.createObject(phone, { sheetColor: AppColors.card }).presentWith(previewSheet).then(answer => {
+            if (answer === "chart" && typeof phone.openChartAction === "function")
+                phone.openChartAction(symbol)
+            else if (answer === "open" && typeof phone.openStockAction === "function")
+                phone.openStockAction(symbol)
+        })
+    }
+    function openCustomSheet() {
+        sheetHost.createObject(phone, { maxHeightRatio: 0.86 }).presentWith(setupSheet)
+    }
+    function openAbout() {
+        sheetHost.createObject(phone, { maxHeightRatio: 0.72 }).presentWith(aboutSheet)
+    }
+
+    NumberAnimation {
+        id: scrollTo
+        target: flick
+        property: "contentY"
+        duration: 520
+        easing.type: Easing.OutCubic
+    }
+
+    Component {
+        id: sheetHost
+        AppBottomSheet {
+            destroyOnClose: true
+            sheetColor: AppColors.card
+            maxHeightRatio: 0.95
+        }
+    }
+    Component {
+        id: previewSheet
+        EmaPreviewSheet { notifier: phone.n; symbol: phone.sheetSymbol }
+    }
+    Component {
+        id: setupSheet
+        EmaSetupSheet { notifier: phone.n }
+    }
+    Component {
+        id: aboutSheet
+        EmaAboutSheet { text: EmaWords.explainer() }
+    }
+
+    CustomAppBar {
+        id: appBar
+        width: phone.width
+        title: "Crossover Scanner"
+        toolbarHeight: 56
+        actions: [
+            Item {
+                objectName: "aboutScanner"
+                width: 48
+                height: 48
+                Accessible.role: Accessible.Button
+                Accessible.name: "About this scanner"
+                AppIcon {
+                    anchors.centerIn: parent
+                    name: "info"
+                    size: DesignMetrics.sp(20)
+                    color: AppColors.textPrimary
+                }
+                ToolTip.visible: aboutHover.hovered
+                ToolTip.text: "About this scanner"
+                HoverHandler { id: aboutHover }
+                TapHandler { onTapped: phone.openAbout() }
+            }
+        ]
+    }
+
+    AppRefreshIndicator {
+        anchors.top: appBar.bottom
+        anchors.bottom: parent.bottom
+        width: phone.width
+        refreshAction: () => phone.refresh()
+
+        Flickable {
+            id: flick
+            objectName: "scannerBody"
+            anchors.fill: parent
+            contentHeight: body.implicitHeight + DesignMetrics.w(32)
+            boundsBehavior: Flickable.DragOverBounds
+            flickableDirection: Flickable.VerticalFlick
+
+            Column {
+                id: body
+                x: DesignMetrics.w(16)
+                y: DesignMetrics.w(12)
+                width: flick.width - 2 * DesignMetrics.w(16)
+                spacing: DesignMetrics.w(14)
+
+                ScannerHero {
+                    width: parent.width
+                    icon: "git-merge"
+                    title: "Moving-average crossovers"
+                    subtitle: "Spot momentum shifts as a fast MA crosses a slow one."
+                }
+                ScannerLoadingCard {
+                    objectName: "discoveryLoading"
+                    width: parent.width
+                    visible: phone.n !== null && !phone.n.hasDiscovery
+                    message: "Loading scanner..."
+                }
+                BIAnimatedPillRow {
+                    objectName: "sectorPills"
+                    width: parent.width
+                    visible: phone.ready && phone.n.sectors.length > 0
+                    options: phone.ready ? [null].concat(phone.n.sectors) : []
+                    selected: phone.ready ? phone.n.sector : null
+                    labelOf: v => v === null || v === undefined ? "All sectors" : String(v)
+                    onValueSelected: v => phone.n.setSector(v)
+                }
+                Column {
+                    width: parent.width
+                    visible: phone.ready
+                    spacing: DesignMetrics.w(8)
+                    ScannerBlockLabel { text: "TIMEFRAME" }
+                    ScannerSegmentBar {
+                        objectName: "timeframeBar"
+                        width: parent.width
+                        segments: ["1D", "1W", "1M"]
+                        selectedIndex: phone.ready ? EmaWords.timeframeIndex(phone.n.timeframe) : 0
+                        onChanged: index => phone.n.setTimeframe(["1D", "1W", "1M"][index])
+                    }
+                }
+                Column {
+                    width: parent.width
+                    visible: phone.ready
+                    spacing: DesignMetrics.w(8)
+                    ScannerBlockLabel { text: "QUICK SCANS" }
+                    ScannerQuickChipRow {
+                        objectName: "presetChips"
+                        width: parent.width
+                        height: DesignMetrics.w(44)
+                        model: phone.ready ? phone.n.presets.filter(p => p.key !== "golden_cross" && p.key !== "death_cross") : []
+                        delegate: ScannerQuickChip {
+                            required property var modelData
+                            objectName: "preset_" + modelData.key
+                            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                            label: modelData.label
+                            icon: modelData.direction === "bullish" ? "trending-up" : "trending-down"
+                            selected: phone.n.presetKey === modelData.key
+                            onTapped: phone.n.selectPreset(modelData.key)
+                        }
+                    }
+                }
+                EmaSetupTrigger {
+                    objectName: "customSetupTrigger"
+                    width: parent.width
+                    visible: phone.ready
+                    notifier: phone.n
+                    onTapped: phone.openCustomSheet()
+                }
+                EmaResults {
+                    id: resultsBlock
+                    objectName: "resultsBlock"
+                    width: parent.width
+                    visible: phone.ready && phone.n.hasApplied
+                    notifier: phone.n
+                    retryAction: () => phone.applyAction ? phone.applyAction() : undefined
+                    openAction: symbol => phone.openPreview(symbol)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,116 @@
+#include "features/market_scanner/marketscannerrepository.h"
+
+#include "core/base/applogger.h"
+#include "core/base/errortext.h"
+#include "core/network/rest/restclient.h"
+#include "core/network/rest/restfailure.h"
+
+#include <QJsonObject>
+
+#include <stdexcept>
+
+namespace tessaron {
+
+std::optional<QString> MarketScannerRepository::messageFromBody(const QJsonValue &body)
+{
+    QJsonValue value = body;
+    if (body.isObject()) {
+        const QJsonObject object = body.toObject();
+        value = object.value(QLatin1String("message"));
+        if (value.isUndefined() || value.isNull())
+            value = object.value(QLatin1String("error"));
+    }
+    if (!value.isString() || value.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return friendlyMessage(value.toString());
+}
+
+QString MarketScannerRepository::friendlyMessage(const QString &text)
+{
+    static const QHash<QString, QString> sentences {
+        {QStringLiteral("invalid_sector"), QStringLiteral("Please choose a valid sector.")},
+        {QStringLiteral("invalid_sort"), QStringLiteral("Please choose a valid sort.")},
+        {QStringLiteral("invalid_direction"), QStringLiteral("Please choose highest or lowest first.")},
+        {QStringLiteral("invalid_limit"), QStringLiteral("Please choose a smaller result limit.")},
+        {QStringLiteral("invalid_method"), QStringLiteral("Please choose a valid pivot method.")},
+        {QStringLiteral("invalid_timeframe"), QStringLiteral("Please choose a valid timeframe.")},
+        {QStringLiteral("invalid_signal"), QStringLiteral("Please choose a valid signal.")},
+        {QStringLiteral("invalid_type"), QStringLiteral("Please choose support or resistance.")},
+        {QStringLiteral("invalid_mode"), QStringLiteral("Please choose retracement or extension.")},
+    };
+    return sentences.value(text.trimmed(), text);
+}
+
+QCoro::Task<QJsonValue> MarketScannerRepository::get(MarketScannerKind kind, QString path, RestQuery query)
+{
+    const QString title = marketScannerTitle(kind);
+    RestResponse response;
+    try {
+        auto call = m_client->get(path, std::move(query));
+        response = co_await std::move(call);
+    } catch (const RestFailure &failure) {
+        const std::exception_ptr error = std::current_exception();
+        AppLogger::e(title + QStringLiteral(": ") + path + QStringLiteral(" failed"), errorText(error));
+        std::optional<QString> message;
+        if (failure.response())
+            message = messageFromBody(failure.response()->data);
+        const AppException safe = AppException::fromError(error);
+        throw MarketScannerException(message.value_or(safe.message()), safe.kind(), safe.statusCode());
+    }
+    if (response.statusCode == 200)
+        co_return response.data;
+    const AppExceptionKind kindOfStatus = AppException::fromStatusCode(response.statusCode).kind();
+    if (const auto message = messageFromBody(response.data))
+        throw MarketScannerException(*message, kindOfStatus, response.statusCode);
+    throw MarketScannerException(title + QStringLiteral(" could not load right now (%1).").arg(response.statusCode),
+        kindOfStatus, response.statusCode);
+}
+
+QCoro::Task<MarketScannerDiscovery> MarketScannerRepository::fetchDiscovery(MarketScannerKind kind)
+{
+    auto call = get(kind, marketScannerSegment(kind) + QStringLiteral("/list"), {});
+    const QJsonValue body = co_await std::move(call);
+    if (!body.isObject())
+        throw MarketScannerException(marketScannerTitle(kind) + QStringLiteral(" is not available yet."));
+    co_return MarketScannerDiscovery::fromJson(body.toObject());
+}
+
+QCoro::Task<MarketScannerResponse> MarketScannerRepository::scan(MarketScannerKind kind, MarketScannerQuery query)
+{
+    const QString path = kind == MarketScannerKind::pivot && query.isLive
+        ? QStringLiteral("/api/pivot/live/scan")
+        : marketScannerSegment(kind) + QStringLiteral("/scan");
+    auto call = get(kind, path, query.toQueryParameters(kind));
+    const QJsonValue body = co_await std::move(call);
+    if (!body.isObject())
+        throw MarketScannerException(marketScannerTitle(kind) + QStringLiteral(" returned no results."));
+    co_return MarketScannerResponse::fromJson(body.toObject());
+}
+
+QCoro::Task<MarketSymbolDetail> MarketScannerRepository::fetchSymbol(
+    MarketScannerKind kind, QString symbol, MarketScannerQuery query)
+{
+    const QString code = symbol.trimmed().toUpper();
+    const QString notFound = QStringLiteral("No detail found for ") + code + QStringLiteral(".");
+    QString segment;
+    try {
+        // One path segment: a symbol holding "/" or "?" reaches no other resource.
+        segment = restPathSegment(code);
+    } catch (const std::invalid_argument &) {
+        throw MarketScannerException(notFound, AppExceptionKind::notFound);
+    }
+    RestQuery parameters;
+    if (kind == MarketScannerKind::pivot) {
+        parameters.append({QStringLiteral("method"), query.method});
+        parameters.append({QStringLiteral("timeframe"), query.timeframe});
+    } else if (kind == MarketScannerKind::fibonacci) {
+        parameters.append({QStringLiteral("lookback"), query.lookback});
+    }
+    auto call = get(kind, marketScannerSegment(kind) + QStringLiteral("/symbol/") + segment, std::move(parameters));
+    const QJsonValue body = co_await std::move(call);
+    if (!body.isObject())
+        throw MarketScannerException(notFound);
+    co_return MarketSymbolDetail(body.toObject());
+}
+
+} // namespace tessaron

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "standin/market/chartbars.h"
+#include "standin/market/marketservice.h"
+
+#include <optional>
+#include <vector>
+
+namespace tessaron::standin {
+
+// The bars an indicator scan reads of one security: a live answer reads the
+// days as of now (while the session runs, the last is the session so far), a
+// settled one the finished days only, so it stays put during the session.
+struct ScanBars {
+    BarsAsOf daily;
+    std::vector<ChartBar> bars; // by the timeframe
+    std::vector<double> closes; // of bars
+
+    Quote quote() const { return daily.quote(); }
+    // The session runs and the security has not traded in it yet.
+    bool stale() const { return daily.live && daily.quote().volume == 0; }
+};
+ScanBars scanBars(MarketService &market, int security, ChartPeriod period, bool live);
+
+// "daily", "weekly", "monthly" or "1D", "1W", "1M"; none for anything else.
+std::optional<ChartPeriod> timeframePeriod(const QString &timeframe);
+
+} // namespace tessaron::standin

@@ -1,0 +1,195 @@
+#include "features/market_scanner/marketscannermodels.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "marketscannertesting.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace tessaron;
+
+namespace {
+
+QString joined(const RestQuery &query)
+{
+    QStringList parts;
+    for (const auto &[key, value] : query)
+        parts << key + QLatin1Char('=') + value;
+    return parts.join(QLatin1Char('&'));
+}
+
+struct ParametersCase {
+    const char *name;
+    MarketScannerKind kind;
+    std::function<void(MarketScannerQuery &)> change;
+    const char *expected;
+};
+
+TEST(MarketScannerQuery, ToQueryParameters_SendsEachKindsOwnFieldsInOrder)
+{
+    const ParametersCase cases[] = {
+        {"pivot defaults", MarketScannerKind::pivot, [](MarketScannerQuery &) {},
+            "method=STD&timeframe=1W&proximity=0.01&limit=50&offset=0"},
+        {"pivot live drops the timeframe", MarketScannerKind::pivot, [](MarketScannerQuery &q) { q.isLive = true; },
+            "method=STD&proximity=0.01&limit=50&offset=0"},
+        {"pivot with signal, level and sector", MarketScannerKind::pivot,
+            [](MarketScannerQuery &q) {
+                q.signal = QStringLiteral("near");
+                q.pivotLevel = QStringLiteral("r1");
+                q.sector = QStringLiteral("hydro");
+                q.date = QDate(2025, 3, 4);
+                q.sort = QStringLiteral("name");
+            },
+            "method=STD&timeframe=1W&signal=near&level=r1&proximity=0.01&sector=hydro&limit=50&offset=0"},
+        {"capitalisation from a bare discovery", MarketScannerKind::capitalization,
+            [](MarketScannerQuery &q) { q = MarketScannerQuery::fromDiscovery(MarketScannerKind::capitalization, {}); },
+            "tiers=high&sort=marketCap&direction=desc&limit=50&offset=0"},
+        {"capitalisation tiers in set order, no date", MarketScannerKind::capitalization,
+            [](MarketScannerQuery &q) {
+                q.tiers = {QStringLiteral("high"), QStringLiteral("mid")};
+                q.sector = QStringLiteral("banks");
+                q.date = QDate(2025, 3, 4);
+            },
+            "sector=banks&tiers=high,mid&sort=distance&direction=asc&limit=50&offset=0"},
+        {"capitalisation without tiers", MarketScannerKind::capitalization,
+            [](MarketScannerQuery &q) { q.tiers.clear(); }, "sort=distance&direction=asc&limit=50&offset=0"},
+        {"fibonacci defaults send no levels", MarketScannerKind::fibonacci, [](MarketScannerQuery &) {},
+            "mode=retracement&tolerance=0.005&swingSize=all&lookback=3M&sort=distance&direction=asc&limit=50&offset=0"},
+        {"fibonacci levels by formatNumber, then date and sector", MarketScannerKind::fibonacci,
+            [](MarketScannerQuery &q) {
+                q.levels = {0.618, 1.0};
+                q.date = QDate(2025, 1, 9);
+                q.sector = QStringLiteral("hydro");
+            },
+            "mode=retracement&levels=0.618,1&tolerance=0.005&swingSize=all&lookback=3M&date=2025-01-09&sector=hydro"
+            "&sort=distance&direction=asc&limit=50&offset=0"},
+        {"support/resistance doubles keep a fraction", MarketScannerKind::supportResistance,
+            [](MarketScannerQuery &q) { q.type = QStringLiteral("support"); },
+            "type=support&proximity=0.01&minTouches=2&strength=3&clusterWidth=2.5&nearMinPct=1.0&nearMaxPct=2.0"
+            "&lookbackDays=365&sort=distance&direction=asc&limit=50&offset=0"},
+    };
+    for (const ParametersCase &c : cases) {
+        MarketScannerQuery query;
+        c.change(query);
+        EXPECT_EQ(joined(query.toQueryParameters(c.kind)), QLatin1String(c.expected)) << c.name;
+    }
+}
+
+TEST(MarketScannerQuery, FromDiscovery_LaysTheDefaultsOverTheBuiltInOnes)
+{
+    EXPECT_EQ(MarketScannerQuery::fromDiscovery(MarketScannerKind::supportResistance, {}), MarketScannerQuery())
+        << "no defaults: exactly the built-in query";
+
+    const auto pivot = MarketScannerQuery::fromDiscovery(MarketScannerKind::pivot,
+        test::scanDiscovery(R"({"timeframes":["1W","1M"],"defaults":{"timeframe":"1W","method":"   ","limit":"20"}})"));
+    EXPECT_EQ(pivot.timeframe, "1M") << "1M wins when offered";
+    EXPECT_EQ(pivot.method, "STD") << "a blank default keeps the fallback";
+    EXPECT_EQ(pivot.limit, 20) << "a text default is parsed";
+
+    const auto fib = MarketScannerQuery::fromDiscovery(MarketScannerKind::fibonacci,
+        test::scanDiscovery(
+            R"({"swingSizes":[{"key":"all"},{"key":"min20"}],"defaults":{"swingSize":"min10","limit":12.7}})"));
+    EXPECT_EQ(fib.swingSize, "min20");
+    EXPECT_EQ(fib.limit, 12);
+    EXPECT_EQ(MarketScannerQuery::fromDiscovery(
+                  MarketScannerKind::fibonacci, test::scanDiscovery(R"({"swingSizes":["min20"]})"))
+                  .swingSize,
+        "min20")
+        << "a plain key counts too";
+
+    const auto cap = MarketScannerQuery::fromDiscovery(MarketScannerKind::capitalization,
+        test::scanDiscovery(R"({"defaults":{"sort":"listedShares","proximity":0.5}})"));
+    EXPECT_EQ(cap.sort, "listedShares");
+    EXPECT_EQ(cap.direction, "desc");
+    EXPECT_DOUBLE_EQ(cap.proximity, 0.01) << "a field not of this kind keeps its default";
+
+    const auto sr = MarketScannerQuery::fromDiscovery(MarketScannerKind::supportResistance,
+        test::scanDiscovery(
+            R"({"defaults":{"minTouches":"4","nearMaxPct":"3.5","lookbackDays":200,"clusterWidth":"x"}})"));
+    EXPECT_EQ(sr.minTouches, 4);
+    EXPECT_DOUBLE_EQ(sr.nearMaxPct, 3.5);
+    EXPECT_EQ(sr.lookbackDays, 200);
+    EXPECT_DOUBLE_EQ(sr.clusterWidth, 2.5);
+    EXPECT_EQ(joined(sr.toQueryParameters(MarketScannerKind::supportResistance)),
+        "proximity=0.01&minTouches=4&strength=3&clusterWidth=2.5&nearMinPct=1.0&nearMaxPct=3.5&lookbackDays=200"
+        "&sort=distance&direction=asc&limit=50&offset=0");
+}
+
+TEST(MarketScannerDiscovery, ReadsSectorsAndListsTolerantly)
+{
+    const auto discovery = test::scanDiscovery(R"({
+        "sectors":[{"slug":"hydro","displayName":"Hydropower"},{"slug":"","displayName":"Nameless"},
+                   {"slug":"banks"},"junk"],
+        "timeframes":[" 1W ","",3,null],
+        "tolerances":[0.005,"0.01","x"],
+        "levels":{"retracement":[0.382,"0.5",{}]},
+        "lookbacks":[{"key":"3M"},"6M",{"label":"no key"}],
+        "tierSummary":[{"tier":" high ","count":"12"},{"tier":"mid","count":40.7},{"tier":"low","count":"x"},5]})");
+    EXPECT_EQ(discovery.sectors,
+        (QList<MarketSector> {{QStringLiteral("hydro"), QStringLiteral("Hydropower")},
+            {QStringLiteral("banks"), QStringLiteral("banks")}}));
+    EXPECT_EQ(discovery.stringList(QStringLiteral("timeframes")), (QStringList {"1W", "3"}));
+    EXPECT_EQ(discovery.doubleList(), (QList<double> {0.005, 0.01}));
+    EXPECT_EQ(discovery.fibonacciLevels(QStringLiteral("retracement")), (QList<double> {0.382, 0.5}));
+    EXPECT_TRUE(discovery.fibonacciLevels(QStringLiteral("extension")).isEmpty());
+    EXPECT_EQ(discovery.entryKeys(QStringLiteral("lookbacks")), QStringList {"3M"})
+        << "the phone reads map entries only";
+    EXPECT_EQ(discovery.deskKeys(QStringLiteral("lookbacks")), (QStringList {"3M", "6M"}));
+    const QHash<QString, int> counts = discovery.tierCounts();
+    EXPECT_EQ(counts.value(QStringLiteral("high")), 12);
+    EXPECT_EQ(counts.value(QStringLiteral("mid")), 40);
+    EXPECT_EQ(counts.value(QStringLiteral("low"), -1), 0);
+}
+
+TEST(MarketScannerResponse, FromJson_KeepsOnlyMapRows_AndFallsBackForTotalAndDate)
+{
+    const auto response = MarketScannerResponse::fromJson(test::scanJson(R"({
+        "results":[{"symbol":"NABIL"},7,"x",{"symbol":"HBL"}],
+        "levelCounts":[{"ratio":"0.618","label":"61.8%","count":7},null],
+        "asOfDate":"2025-01-09","live":"true","meta":{"total":"n/a"}})"));
+    ASSERT_EQ(response.results.size(), 2);
+    EXPECT_EQ(response.results.at(1).symbol(), "HBL");
+    EXPECT_EQ(response.total(), 2) << "an unreadable total counts the rows";
+    EXPECT_EQ(response.levelCounts, (QList<FibonacciLevelCount> {{0.618, QStringLiteral("61.8%"), 7}}));
+    ASSERT_TRUE(response.date);
+    EXPECT_EQ(response.date->date(), QDate(2025, 1, 9)) << "asOfDate stands in for date";
+    EXPECT_FALSE(response.live) << "only the JSON value true is live";
+
+    const auto other
+        = MarketScannerResponse::fromJson(test::scanJson(R"({"results":{"a":1},"meta":{"total":213},"live":true})"));
+    EXPECT_TRUE(other.results.isEmpty());
+    EXPECT_EQ(other.total(), 213);
+    EXPECT_TRUE(other.live);
+}
+
+TEST(MarketScannerRow, ReadsItsFallbacksAndZones)
+{
+    const MarketScannerRow row(test::scanJson(R"({"ltp":null,"price":250,"nearestDistancePct":1.5,
+        "supportZone":{"low":"95","high":98},"resistanceZone":{"low":95}})"));
+    EXPECT_DOUBLE_EQ(row.ltp(), 250);
+    EXPECT_DOUBLE_EQ(row.distancePct(), 1.5);
+    EXPECT_EQ(row.supportZone(), (SrZone {95, 98, 0, 0, std::nullopt}));
+    EXPECT_FALSE(row.resistanceZone()) << "a zone needs both bounds";
+    EXPECT_DOUBLE_EQ(MarketScannerRow(test::scanJson(R"({"symbol":"X"})")).ltp(), 0);
+    EXPECT_EQ(SrZone::tryParse(QJsonValue(3)), std::nullopt);
+    const auto touched
+        = SrZone::tryParse(test::scanJson(R"({"low":1,"high":2,"touches":3.9,"lastTouch":"2025-01-02"})"));
+    ASSERT_TRUE(touched && touched->lastTouch);
+    EXPECT_EQ(touched->touches, 3);
+    EXPECT_EQ(touched->lastTouch->date(), QDate(2025, 1, 2));
+}
+
+TEST(MarketScannerKind, NamesTitlesAndSegments)
+{
+    EXPECT_EQ(marketScannerKindFromName(QStringLiteral("supportResistance")), MarketScannerKind::supportResistance);
+    EXPECT_EQ(marketScannerKindFromName(QStringLiteral("sr")), std::nullopt);
+    EXPECT_EQ(marketScannerTitle(MarketScannerKind::supportResistance), "Support & Resistance");
+    EXPECT_EQ(marketScannerSegment(MarketScannerKind::supportResistance), "/api/sr");
+    EXPECT_EQ(queryNumberText(1), "1.0");
+    EXPECT_EQ(queryNumberText(0.005), "0.005");
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.DeskFrame
+import Tessaron.RsiFilter
+
+// The page as its route opens it, over canned RSI replies
+// (rsifilter_qmltest.cpp), in the phone and the desktop layout and in both
+// themes.
+TestCase {
+    id: testCase
+    name: "RsiFilterPage"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+    RsiFilterWatch { id: rsi }
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            property alias item: loader.item
+            property alias status: loader.status
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent; source: pages.url("RsiFilterPage") }
+        }
+    }
+
+    function openPage(desktop, width, height) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: width, height: height })
+        tryCompare(scope, "status", Loader.Ready)
+        tryVerify(() => rsi.value !== null && rsi.value.hasResponse && !rsi.value.isScanning, 3000)
+        return scope
+    }
+
+    // The page over whatever the notifier holds now.
+    function openPageAsIs(desktop, width, height) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: width, height: height })
+        tryCompare(scope, "status", Loader.Ready)
+        tryVerify(() => rsi.value !== null && !rsi.value.isScanning, 3000)
+        return scope
+    }
+
+    // Back to the first, live query between tests (the notifier outlives pages).
+    function init() {
+        if (rsi.value && rsi.value.hasDiscovery) {
+            rsi.value.resetFilters()
+            rsi.value.setLive()
+            rsi.value.scanVisibly()
+            tryVerify(() => rsi.value.hasResponse && !rsi.value.isScanning, 3000)
+        }
+    }
+
+    function test_phone_liveFiltersAndTiles() {
+        const scope = openPage(false, 412, 915)
+        const page = scope.item
+        verify(findChild(page, "rsiPhone") !== null)
+        compare(findChild(page, "rsiDesk"), null)
+        verify(findChild(page, "rsiTimeframeBar").visible)
+        verify(!findChild(page, "rsiGauge").visible, "no gauge while live")
+        verify(findChild(page, "rsiSortRow").visible)
+        verify(findChild(page, "rsiCrossings").visible)
+        for (const key of ["overbought", "bullish_zone", "bearish_zone", "oversold"])
+            verify(findChild(page, "rsiZone_" + key) !== null, key)
+        tryVerify(() => findChild(page, "rsiTile_NABIL") !== null, 2000)
+        verify(findChild(page, "rsiTile_UPPER") !== null)
+        compare(findChild(findChild(page, "rsiTile_NABIL"), "rsiEvidence").visible, true)
+        compare(findChild(findChild(page, "rsiTile_HBL"), "rsiStaleTag").visible, true)
+        compare(findChild(findChild(page, "rsiTile_HBL"), "rsiChangeBadge").text, "flat")
+        compare(findChild(page, "rsiAdvancedLine").text, "RSI 14 · daily")
+    }
+
+    function test_phone_dailyShowsTheGauge() {
+        const scope = openPage(false, 412, 915)
+        const page = scope.item
+        page.chooseTimeframe("daily")
+        tryVerify(() => !rsi.value.isLive && rsi.value.hasResponse && !rsi.value.isScanning, 3000)
+        verify(findChild(page, "rsiGauge").visible)
+        verify(!findChild(page, "rsiSortRow").visible)
+        verify(!findChild(page, "rsiCrossings").visible)
+        compare(findChild(page, "rsiGaugeLabel").text, "Oversold")
+        tryCompare(findChild(page, "rsiGaugeValue"), "text", "15", 2000)
+        tryVerify(() => findChild(page, "rsiTile_NICA") !== null, 2000)
+    }
+
+    function test_rsiColour_takesItsBoundsInclusively() {
+        const amber = Qt.color("#C98F0A")
+        const cases = [
+            { rsi: 70.01, colour: AppColors.loss }, { rsi: 70, colour: amber }, { rsi: 50, colour: amber },
+            { rsi: 49.99, colour: AppColors.info }, { rsi: 30, colour: AppColors.info }, { rsi: 29.99, colour: AppColors.gain }
+        ]
+        for (const c of cases)
+            verify(Qt.colorEqual(RsiKit.rsiColor(c.rsi, AppColors.isDark), c.colour), "RSI " + c.rsi)
+    }
+
+    function test_phone_sheetsRender() {
+        const scope = openPage(false, 412, 915)
+        const page = scope.item
+        const phone = findChild(page, "rsiPhone")
+        phone.openAdvanced()
+        const advanced = findChild(phone, "rsiAdvancedSheet")
+        tryCompare(advanced, "opened", true)
+        verify(findChild(advanced.contentItem, "rsiLiquidity").visible, "live: the volume floor shows")
+        compare(findChild(advanced.contentItem, "rsiRangeSubtitle").text, "Optional")
+        rsi.value.setCustomRangeEnabled(true)
+        compare(findChild(advanced.contentItem, "rsiRangeSubtitle").text, "RSI 30-70")
+        compare(findChild(page, "rsiAdvancedLine").text, "RSI 14 · daily · range 30–70")
+        advanced.close()
+        tryVerify(() => findChild(phone, "rsiAdvancedSheet") === null, 2000, "gone once closed")
+
+        const row = rsi.value.rows.get(0)
+        phone.openPreview(row)
+        const preview = findChild(phone, "rsiPreviewSheet")
+        tryCompare(preview, "opened", true)
+        compare(findChild(preview.contentItem, "rsiPreviewSymbol").text, "NABIL")
+        verify(findChild(preview.contentItem, "rsiDivergenceCard").visible)
+        tryVerify(() => findChild(preview.contentItem, "rsiSparkline").visible, 2000)
+        preview.close()
+        tryVerify(() => findChild(phone, "rsiPreviewSheet") === null, 2000, "gone once closed")
+    }
+
+    function test_emptyAndFailedScans_inBothLayouts() {
+        const phone = openPage(false, 412, 915)
+        rsi.value.setSector("hydro")
+        rsi.value.scanVisibly()
+        tryVerify(() => findChild(phone.item, "rsiEmpty") !== null && findChild(phone.item, "rsiEmpty").visible, 3000)
+        compare(findChild(phone.item, "rsiEmptyTitle").text, "No Hydro Power match")
+        compare(findChild(phone.item, "rsiRelax").label, "Search all sectors")
+        phone.destroy()
+
+        const desk = openPageAsIs(true, 1440, 900)
+        tryCompare(findChild(desk.item, "rsiDesk"), "resultsState", "empty")
+        tryVerify(() => findChild(desk.item, "rsiDeskEmpty") !== null, 2000)
+        compare(findChild(desk.item, "rsiDeskEmpty").title, "0 oversold stocks")
+        compare(findChild(desk.item, "rsiDeskEmpty").actionLabel, "All sectors")
+        desk.destroy()
+
+        rsi.value.setSector(null)
+        rsi.value.setDivergence("bearish_divergence")
+        rsi.value.scanVisibly()
+        const failed = openPageAsIs(false, 412, 915)
+        tryVerify(() => findChild(failed.item, "rsiScanError") !== null && findChild(failed.item, "rsiScanError").visible, 3000)
+        compare(findChild(failed.item, "rsiScanError").message, "The scanner is resting.")
+        verify(kitRenders.save(failed, "RsiFilterPage-phone-error"))
+    }
+
+    function test_desktop_frameTableAndWhy() {
+        const scope = openPage(true, 1440, 900)
+        const page = scope.item
+        const desk = findChild(page, "rsiDesk")
+        verify(desk !== null)
+        compare(findChild(page, "rsiPhone"), null)
+        tryCompare(desk, "resultsState", "table")
+        compare(desk.count, 3)
+        compare(findChild(desk, "resultsTitle").text, "3 oversold stocks")
+        tryVerify(() => findChild(desk, "rsiWhyZone") !== null, 2000)
+        compare(findChild(desk, "rsiWhyZone").title, "Oversold")
+        tryVerify(() => findChild(desk, "rsiWhySeries") !== null && findChild(desk, "rsiWhySeries").count > 0, 2000)
+        verify(findChild(desk, "rsiDeskCrossings").visible)
+        verify(findChild(desk, "rsiDeskSort").visible)
+        compare(rsi.value.columnIds.join(), "stock,ltp,change,rsi,rsiChange,zone,divergence,volume,turnover")
+    }
+
+    function test_rendersInBothLayoutsAndThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(AppColors, "isDark", mode === darkMode)
+            const suffix = mode === darkMode ? "dark" : "light"
+            const phone = openPage(false, 412, 915)
+            tryVerify(() => findChild(phone.item, "rsiTile_NABIL") !== null, 2000)
+            verify(kitRenders.save(phone, "RsiFilterPage-phone-" + suffix))
+            phone.destroy()
+            const desk = openPage(true, 1440, 900)
+            tryVerify(() => findChild(desk.item, "rsiWhySeries") !== null && findChild(desk.item, "rsiWhySeries").count > 0, 2000)
+            verify(kitRenders.save(desk, "RsiFilterPage-desk-" + suffix))
+            desk.destroy()
+        }
+    }
+}

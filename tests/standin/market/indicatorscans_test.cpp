@@ -1,0 +1,723 @@
+#include "backendfixture.h"
+
+#include "standin/market/bollingerscans.h"
+#include "standin/market/chartbars.h"
+#include "standin/market/marketservice.h"
+#include "standin/market/patternscans.h"
+#include "standin/market/signalseries.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+using namespace tessaron;
+using namespace tessaron::standin;
+using namespace tessaron::standin::harness;
+
+namespace {
+
+class IndicatorScanRoutes : public BackendFixture {
+protected:
+    void SetUp() override
+    {
+        BackendFixture::SetUp();
+        // Sunday 5 Jan 2025, 12:00 Nepal time: the session forced closed, so the day is whole.
+        clock.setNow(QDateTime(QDate(2025, 1, 5), QTime(6, 15), Qt::UTC));
+        MarketOptions options;
+        options.mode = MarketMode::Closed;
+        market = std::make_unique<MarketService>(backend->server(), backend->market(), clock, options);
+    }
+    void TearDown() override
+    {
+        market.reset();
+        BackendFixture::TearDown();
+    }
+    QJsonObject getJson(const QString &path, int expectedStatus = 200)
+    {
+        const HttpReply reply = send("GET", path);
+        EXPECT_EQ(reply.status, expectedStatus) << path.toStdString() << " " << reply.body.left(300).toStdString();
+        return reply.json();
+    }
+    MarketData &data() { return market->data(); }
+    int securityOf(const QJsonValue &row) { return data().universe().indexOfSymbol(row[u"symbol"].toString()); }
+    // A security's closes on a period as the charts show them now.
+    std::vector<double> closesOf(int security, ChartPeriod period)
+    {
+        std::vector<double> closes;
+        for (const ChartBar &bar : chartBars(*market, security, period))
+            closes.push_back(bar.close);
+        return closes;
+    }
+    std::map<QString, double> quotes()
+    {
+        std::map<QString, double> ltp;
+        for (const QJsonValue stock : getJson(QStringLiteral("/api/stocks"))[u"stocks"].toArray())
+            ltp[stock[u"symbol"].toString()] = stock[u"lastTradedPrice"].toDouble();
+        return ltp;
+    }
+
+    std::unique_ptr<MarketService> market;
+};
+
+double scanNum(const QJsonValue &value)
+{
+    return value.toDouble();
+}
+
+QStringList scanSymbols(const QJsonArray &rows)
+{
+    QStringList symbols;
+    for (const QJsonValue row : rows)
+        symbols.append(row[u"symbol"].toString());
+    return symbols;
+}
+
+// Wilder's RSI by hand: average gains and losses smoothed over the period.
+double handRsi(const std::vector<double> &closes, int period, std::size_t upto)
+{
+    double gain = 0, loss = 0;
+    for (std::size_t i = 1; i <= upto; ++i) {
+        const double move = closes[i] - closes[i - 1];
+        gain = (gain * (period - 1) + (move > 0 ? move : 0)) / period;
+        loss = (loss * (period - 1) + (move < 0 ? -move : 0)) / period;
+    }
+    return loss == 0 ? 100 : 100 - 100 / (1 + gain / loss);
+}
+
+// A daily series from (open, high, low, close) rows in rupees.
+SignalSeries patternBars(const std::vector<std::array<double, 4>> &rows, double volume = 1000)
+{
+    std::vector<DailyBar> bars;
+    std::vector<QDate> days;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto tenths = [](double rupees) { return std::int32_t(std::lround(rupees * 10)); };
+        bars.push_back(
+            {tenths(rows[i][0]), tenths(rows[i][1]), tenths(rows[i][2]), tenths(rows[i][3]), std::int32_t(volume), 10});
+        days.push_back(QDate(2024, 1, 1).addDays(qint64(i)));
+    }
+    return SignalSeries(bars, days);
+}
+
+} // namespace
+
+TEST_F(IndicatorScanRoutes, BadInput_IsRefusedWithTheMachineCodeTheAppMaps)
+{
+    const struct {
+        const char *path;
+        int status;
+        const char *code;
+    } cases[] = {
+        {"/api/rsi/scan?period=15&zone=oversold", 400, "invalid_period"},
+        {"/api/rsi/scan?period=x&zone=oversold", 400, "invalid_period"},
+        {"/api/rsi/live/scan?timeframe=1H&zone=oversold", 400, "invalid_timeframe"},
+        {"/api/rsi/scan?min=70&max=30", 400, "invalid_range"},
+        {"/api/rsi/scan?min=-1&max=30", 400, "invalid_range"},
+        {"/api/rsi/scan?zone=hot", 400, "invalid_zone"},
+        {"/api/rsi/scan?zone=oversold&divergence=maybe", 400, "invalid_divergence"},
+        {"/api/rsi/scan", 400, "missing_filter"},
+        {"/api/rsi/live/scan?sort=rsi", 400, "missing_filter"},
+        {"/api/rsi/live/scan?crossing=sideways", 400, "invalid_crossing"},
+        {"/api/rsi/live/scan?zone=oversold&sort=volume", 400, "invalid_sort"},
+        {"/api/rsi/live/scan?zone=oversold&minVolume=0", 400, "invalid_min_volume"},
+        {"/api/rsi/live/scan?zone=oversold&sector=nowhere", 400, "invalid_sector"},
+        {"/api/rsi/live/summary?period=3", 400, "invalid_period"},
+        {"/api/bollinger/scan?signal=moon", 400, "invalid_signal"},
+        {"/api/bollinger/live/scan?timeframe=daily", 400, "invalid_timeframe"},
+        {"/api/bollinger/scan?period=4", 400, "invalid_period"},
+        {"/api/bollinger/scan?multiplier=4.5", 400, "invalid_multiplier"},
+        {"/api/bollinger/scan?proximity=1.5", 400, "invalid_proximity"},
+        {"/api/bollinger/live/scan?crossing=up", 400, "invalid_crossing"},
+        {"/api/bollinger/scan?sort=percentB", 400, "invalid_sort"},
+        {"/api/bollinger/live/scan?sort=newest", 400, "invalid_sort"},
+        {"/api/bollinger/scan?sector=Nowhere", 400, "invalid_sector"},
+        {"/api/bollinger/live/summary?multiplier=0", 400, "invalid_multiplier"},
+        {"/api/bollinger/symbol/NOSUCH", 404, "not_found"},
+        {"/api/bollinger/symbol/NOSUCH/series", 404, "not_found"},
+        {"/api/patterns/scan", 400, "invalid_pattern"},
+        {"/api/patterns/scan?pattern=unicorn", 400, "invalid_pattern"},
+        {"/api/patterns/scan?pattern=hammer&bias=up", 400, "invalid_bias"},
+        {"/api/patterns/symbol/NOSUCH", 404, "not_found"},
+        {"/api/ema/scan?indicator=ema&fast=9&slow=20", 400, "missing_params"},
+        {"/api/ema/scan?indicator=ema&fast=30&slow=20&direction=bullish", 400, "fast_must_be_less_than_slow"},
+        {"/api/ema/scan?indicator=wma&fast=9&slow=20&direction=bullish", 400, "invalid_indicator"},
+        {"/api/ema/scan?indicator=ema&fast=9&slow=20&direction=up", 400, "invalid_direction"},
+        {"/api/ema/scan?preset=bullish_9_20&timeframe=1H", 400, "invalid_timeframe"},
+        {"/api/ema/scan?preset=bullish_1_2", 400, "invalid_preset"},
+        {"/api/ema/scan?preset=bullish_9_20&priceVsFast=over", 400, "invalid_priceVsFast"},
+        {"/api/ema/symbol/NOSUCH", 404, "not_found"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path);
+        const HttpReply reply = send("GET", QLatin1String(c.path));
+        EXPECT_EQ(reply.status, c.status);
+        EXPECT_EQ(reply.json(), (QJsonObject {{QStringLiteral("error"), QLatin1String(c.code)}}))
+            << reply.body.toStdString();
+    }
+}
+
+TEST_F(IndicatorScanRoutes, Discoveries_OfferWhatTheScannersRead)
+{
+    const QJsonObject rsi = getJson(QStringLiteral("/api/rsi/live/list"));
+    EXPECT_TRUE(rsi[u"periods"].toArray().contains(14));
+    EXPECT_EQ(rsi[u"timeframes"].toArray(), (QJsonArray {"daily", "weekly", "monthly"}));
+    QStringList zones;
+    for (const QJsonValue zone : rsi[u"zones"].toArray()) {
+        zones.append(zone[u"key"].toString());
+        EXPECT_LT(scanNum(zone[u"min"]), scanNum(zone[u"max"]));
+    }
+    EXPECT_EQ(zones, (QStringList {"overbought", "bullish_zone", "bearish_zone", "oversold"}));
+    EXPECT_FALSE(rsi[u"sectors"].toArray().isEmpty());
+    QStringList crossings;
+    for (const QJsonValue crossing : rsi[u"crossings"].toArray())
+        crossings.append(crossing[u"key"].toString());
+    EXPECT_TRUE(crossings.contains(QStringLiteral("out_of_oversold")));
+    EXPECT_TRUE(crossings.contains(QStringLiteral("into_overbought")));
+
+    const QJsonObject bollinger = getJson(QStringLiteral("/api/bollinger/live/list"));
+    QStringList signalKeys;
+    for (const QJsonValue signal : bollinger[u"signals"].toArray())
+        signalKeys.append(signal[u"key"].toString());
+    EXPECT_EQ(signalKeys, (QStringList {"breakout", "bullish", "squeeze", "cross", "bearish", "oversold"}));
+    EXPECT_EQ(bollinger[u"timeframes"].toArray(), (QJsonArray {"1D", "1W", "1M"}));
+    EXPECT_EQ(bollinger[u"bandSettings"][u"standard"][u"period"].toInt(), 20);
+    EXPECT_EQ(bollinger[u"proximity"][u"allowed"].toArray(), (QJsonArray {0.5, 1.0, 2.0, 3.0}));
+    for (const QJsonValue sector : bollinger[u"sectors"].toArray()) {
+        EXPECT_FALSE(sector[u"metadataSector"].toString().isEmpty());
+    }
+
+    const QJsonArray patterns = getJson(QStringLiteral("/api/patterns/live/list"))[u"patterns"].toArray();
+    ASSERT_EQ(patterns.size(), 17);
+    for (const QJsonValue pattern : patterns) {
+        SCOPED_TRACE(pattern[u"key"].toString().toStdString());
+        EXPECT_FALSE(pattern[u"name"].toString().isEmpty());
+        EXPECT_TRUE(QStringList({"bullish", "bearish", "indecision"}).contains(pattern[u"bias"].toString()));
+    }
+
+    const QJsonObject ema = getJson(QStringLiteral("/api/ema/list"));
+    QStringList presets;
+    for (const QJsonValue preset : ema[u"presets"].toArray())
+        presets.append(preset[u"key"].toString());
+    EXPECT_EQ(presets, (QStringList {"bullish_9_20", "bullish_9_30", "bearish_9_30", "golden_cross", "death_cross"}));
+    EXPECT_EQ(ema[u"indicators"].toArray(), (QJsonArray {"ema", "sma"}));
+    EXPECT_EQ(ema[u"bounds"][u"slowMax"].toInt(), 500);
+    // A sector the discovery names filters the scan.
+    const QString sector = ema[u"sectors"].toArray().first().toString();
+    const QJsonArray rows
+        = getJson(QStringLiteral("/api/ema/scan?preset=bullish_9_30&sector=") + sector)[u"results"].toArray();
+    for (const QJsonValue row : rows) {
+        EXPECT_EQ(row[u"sector"].toString(), sector);
+    }
+}
+
+TEST_F(IndicatorScanRoutes, RsiRows_AreTheRsiOfTheirPeriodAndTimeframeInTheAskedZone)
+{
+    const struct {
+        const char *query;
+        int period;
+        ChartPeriod chart;
+        double min, max;
+    } cases[] = {
+        {"period=14&timeframe=daily&zone=oversold", 14, ChartPeriod::Day, 0, 29.999},
+        {"period=9&timeframe=daily&zone=overbought", 9, ChartPeriod::Day, 70.001, 100},
+        {"period=14&timeframe=weekly&zone=bullish_zone", 14, ChartPeriod::Week, 50, 70},
+        {"period=21&timeframe=monthly&min=40.00&max=60.00", 21, ChartPeriod::Month, 40, 60},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        const QJsonObject reply = getJson(QStringLiteral("/api/rsi/scan?") + QLatin1String(c.query));
+        EXPECT_EQ(reply[u"date"].toString(), QStringLiteral("2025-01-05"));
+        EXPECT_FALSE(reply[u"live"].toBool());
+        const QJsonArray rows = reply[u"results"].toArray();
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_EQ(reply[u"total"].toInt(), rows.size());
+        std::set<QString> listed;
+        double before = -1;
+        for (const QJsonValue row : rows) {
+            const int security = securityOf(row);
+            SCOPED_TRACE(row[u"symbol"].toString().toStdString());
+            const std::vector<double> closes = closesOf(security, c.chart);
+            const double rsi = handRsi(closes, c.period, closes.size() - 1);
+            EXPECT_NEAR(scanNum(row[u"rsi"]), rsi, 0.006);
+            EXPECT_NEAR(scanNum(row[u"previousRsi"]), handRsi(closes, c.period, closes.size() - 2), 0.006);
+            EXPECT_GE(scanNum(row[u"rsi"]), c.min);
+            EXPECT_LE(scanNum(row[u"rsi"]), c.max);
+            EXPECT_GE(scanNum(row[u"rsi"]), before) << "lowest RSI first";
+            before = scanNum(row[u"rsi"]);
+            listed.insert(row[u"symbol"].toString());
+        }
+        // And every stock in the zone is listed.
+        for (int security = 0; security < int(data().universe().securities().size()); security += 7) {
+            const std::vector<double> closes = closesOf(security, c.chart);
+            const double rsi = std::round(handRsi(closes, c.period, closes.size() - 1) * 100) / 100;
+            const bool inside = rsi >= c.min && rsi <= c.max;
+            EXPECT_EQ(listed.count(data().universe().securities()[std::size_t(security)].symbol) == 1, inside)
+                << security << " " << rsi;
+        }
+    }
+}
+
+TEST_F(IndicatorScanRoutes, RsiRows_AgreeWithTheStocksRsiSeriesAndFilters)
+{
+    const QJsonArray rows
+        = getJson(QStringLiteral("/api/rsi/live/scan?period=14&timeframe=weekly&min=0&max=100"))[u"results"].toArray();
+    ASSERT_EQ(rows.size(), qsizetype(data().universe().securities().size()));
+    for (qsizetype i = 0; i < rows.size(); i += 25) {
+        const QString symbol = rows[i][u"symbol"].toString();
+        SCOPED_TRACE(symbol.toStdString());
+        const QJsonArray series
+            = getJson(QStringLiteral("/api/rsi/symbol/%1/series?period=14&timeframe=weekly").arg(symbol))[u"series"]
+                  .toArray();
+        EXPECT_EQ(series.last()[u"rsi"], rows[i][u"rsi"]);
+        EXPECT_EQ(series.last()[u"divergence"].toString(),
+            rows[i][u"divergence"].toString().endsWith(QLatin1String("_divergence")) ? rows[i][u"divergence"].toString()
+                                                                                     : QString());
+    }
+    // Each filter keeps exactly the rows that carry its value.
+    const struct {
+        const char *query;
+        const char *field;
+        const char *value;
+    } filters[] = {
+        {"zone=bearish_zone", "zone", "bearish_zone"},
+        {"min=0&max=100&divergence=bullish_divergence", "divergence", "bullish_divergence"},
+        {"min=0&max=100&divergence=bearish_confirmation", "divergence", "bearish_confirmation"},
+        {"crossing=out_of_oversold", "crossing", "out_of_oversold"},
+        {"crossing=below_50", "crossing", "below_50"},
+    };
+    const QJsonArray all
+        = getJson(QStringLiteral("/api/rsi/live/scan?min=0&max=100&sort=turnover"))[u"results"].toArray();
+    for (const auto &f : filters) {
+        SCOPED_TRACE(f.query);
+        QStringList expected;
+        for (const QJsonValue row : all) {
+            if (row[QLatin1String(f.field)].toString() == QLatin1String(f.value))
+                expected.append(row[u"symbol"].toString());
+        }
+        const QJsonArray filtered
+            = getJson(QStringLiteral("/api/rsi/live/scan?sort=turnover&") + QLatin1String(f.query))[u"results"]
+                  .toArray();
+        EXPECT_EQ(scanSymbols(filtered), expected);
+        for (const QJsonValue row : filtered) {
+            if (QLatin1String(f.field) == QLatin1String("divergence")) {
+                EXPECT_TRUE(row[u"divStrength"].isDouble());
+                EXPECT_TRUE(row[u"pricePct"].isDouble());
+            }
+        }
+    }
+    double turnover = 1e300;
+    for (const QJsonValue row : all) {
+        EXPECT_LE(scanNum(row[u"turnover"]), turnover) << "most traded first";
+        turnover = scanNum(row[u"turnover"]);
+    }
+}
+
+TEST_F(IndicatorScanRoutes, BollingerBands_AreTheMeanPlusAndMinusDeviationsAndAboveIsStrictlyAbove)
+{
+    // Two closes, period 2, one deviation: the mean 101 and the deviation 1 put
+    // the last close exactly on the upper band (%B 1).
+    const struct {
+        std::vector<double> closes;
+        int period;
+        double multiplier, proximity;
+        double percentB;
+        QStringList expected;
+    } cases[] = {
+        {{100, 102}, 2, 1, 1, 1.0, {"bullish"}},
+        {{102, 100}, 2, 1, 1, 0.0, {"bearish"}},
+        {{100, 100, 100, 106}, 3, 1, 1, (106 - (102 - std::sqrt(8.0))) / (2 * std::sqrt(8.0)), {"breakout"}},
+        {{100, 100, 100, 94}, 3, 1, 1, (94 - (98 - std::sqrt(8.0))) / (2 * std::sqrt(8.0)), {"cross", "oversold"}},
+        {{100, 101, 100, 101}, 2, 2, 0.5, 0.75, {"bullish", "cross"}},
+        {{100, 101, 100, 101}, 2, 3, 0.5, (101 - 99) / 3.0, {"cross"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.closes.back());
+        const BollingerBands bands = bollingerBands(c.closes, c.period, c.multiplier);
+        const BollingerRead read = bollingerRead(bands, c.closes, c.closes.size() - 1, c.proximity);
+        EXPECT_NEAR(read.percentB, c.percentB, 1e-12);
+        EXPECT_EQ(read.active, c.expected);
+    }
+
+    for (const char *query : {"signal=breakout", "signal=oversold&timeframe=1W&period=10&multiplier=1.5",
+             "signal=bullish&proximity=2.0", "signal=squeeze", "signal=cross&timeframe=1M"}) {
+        SCOPED_TRACE(query);
+        const QJsonObject reply = getJson(QStringLiteral("/api/bollinger/scan?") + QLatin1String(query));
+        const QString signal = reply[u"params"][u"signal"].toString();
+        const int period = reply[u"params"][u"period"].toInt();
+        const double k = scanNum(reply[u"params"][u"multiplier"]);
+        const ChartPeriod chart = reply[u"timeframe"].toString() == QLatin1String("1W") ? ChartPeriod::Week
+            : reply[u"timeframe"].toString() == QLatin1String("1M")                     ? ChartPeriod::Month
+                                                                                        : ChartPeriod::Day;
+        const QJsonArray rows = reply[u"results"].toArray();
+        ASSERT_FALSE(rows.isEmpty());
+        double previousKey = 0;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QJsonValue row = rows[i];
+            SCOPED_TRACE(row[u"symbol"].toString().toStdString());
+            const std::vector<double> closes = closesOf(securityOf(row), chart);
+            double mean = 0, variance = 0;
+            for (std::size_t j = closes.size() - std::size_t(period); j < closes.size(); ++j)
+                mean += closes[j] / period;
+            for (std::size_t j = closes.size() - std::size_t(period); j < closes.size(); ++j)
+                variance += (closes[j] - mean) * (closes[j] - mean) / period;
+            const double upper = mean + k * std::sqrt(variance), lower = mean - k * std::sqrt(variance);
+            EXPECT_NEAR(scanNum(row[u"basis"]), mean, 0.006);
+            EXPECT_NEAR(scanNum(row[u"upper"]), upper, 0.006);
+            EXPECT_NEAR(scanNum(row[u"lower"]), lower, 0.006);
+            EXPECT_DOUBLE_EQ(scanNum(row[u"close"]), closes.back());
+            EXPECT_NEAR(scanNum(row[u"percentB"]), (closes.back() - lower) / (upper - lower), 0.0001);
+            EXPECT_NEAR(scanNum(row[u"width"]), (upper - lower) / mean, 0.0001);
+            EXPECT_TRUE(row[u"activeSignals"].toArray().contains(signal));
+            if (signal == QLatin1String("breakout")) {
+                EXPECT_GT(closes.back(), upper);
+            }
+            if (signal == QLatin1String("oversold")) {
+                EXPECT_LT(closes.back(), lower);
+            }
+            if (signal == QLatin1String("bullish")) {
+                EXPECT_LE(closes.back(), upper + 1e-9);
+                EXPECT_LE(upper - closes.back(), closes.back() * 0.02 + 1e-9);
+            }
+            // Held bars: the signal ran that long and not one bar longer.
+            const int held = row[u"heldBars"].toInt();
+            ASSERT_GE(held, 1);
+            const BollingerBands bands = bollingerBands(closes, period, k);
+            const double proximity = scanNum(reply[u"params"][u"proximity"]);
+            const std::size_t startBar = closes.size() - std::size_t(held);
+            EXPECT_TRUE(bollingerRead(bands, closes, startBar, proximity).active.contains(signal));
+            if (startBar > bands.first()) {
+                EXPECT_FALSE(bollingerRead(bands, closes, startBar - 1, proximity).active.contains(signal));
+            }
+            // The scanner's order: %B from the top for a breakout, the narrowest first for a squeeze.
+            const double key = signal == QLatin1String("breakout") || signal == QLatin1String("bullish")
+                ? -scanNum(row[u"percentB"])
+                : signal == QLatin1String("oversold") ? scanNum(row[u"percentB"])
+                : signal == QLatin1String("squeeze")  ? scanNum(row[u"width"])
+                                                      : 0;
+            if (i > 0) {
+                EXPECT_GE(key, previousKey);
+            }
+            previousKey = key;
+        }
+    }
+}
+
+TEST_F(IndicatorScanRoutes, BollingerScan_HoldsSummaryAndBandHistoryAgree)
+{
+    const QJsonObject summary
+        = getJson(QStringLiteral("/api/bollinger/live/summary?timeframe=1D&period=20&multiplier=2.0"));
+    for (const char *signal : {"breakout", "oversold", "squeeze", "bearish"}) {
+        SCOPED_TRACE(signal);
+        const QJsonArray rows
+            = getJson(QStringLiteral("/api/bollinger/live/scan?signal=%1").arg(QLatin1String(signal)))[u"results"]
+                  .toArray();
+        EXPECT_EQ(summary[u"signalCounts"][QLatin1String(signal)].toInt(), rows.size());
+    }
+    const QJsonArray breakouts = getJson(QStringLiteral("/api/bollinger/scan?signal=breakout"))[u"results"].toArray();
+    const QJsonArray held
+        = getJson(QStringLiteral("/api/bollinger/scan?signal=breakout&minHoldDays=2"))[u"results"].toArray();
+    QStringList longer;
+    for (const QJsonValue row : breakouts) {
+        if (row[u"heldBars"].toInt() >= 2)
+            longer.append(row[u"symbol"].toString());
+    }
+    ASSERT_FALSE(breakouts.isEmpty());
+    EXPECT_LT(held.size(), breakouts.size());
+    const QStringList heldSymbols = scanSymbols(held);
+    EXPECT_EQ(QSet<QString>(heldSymbols.begin(), heldSymbols.end()), QSet<QString>(longer.begin(), longer.end()));
+
+    // A stock's reading and its band history end on the row's bands.
+    const QJsonValue row = breakouts.first();
+    const QString symbol = row[u"symbol"].toString();
+    const QJsonObject snapshot = getJson(QStringLiteral("/api/bollinger/symbol/%1?timeframe=1D").arg(symbol.toLower()));
+    for (const char *key : {"close", "basis", "upper", "lower", "percentB", "width"}) {
+        EXPECT_EQ(snapshot[QLatin1String(key)], row[QLatin1String(key)]) << key;
+    }
+    EXPECT_TRUE(snapshot[u"signals"][u"breakout"].toBool());
+    const QJsonObject history
+        = getJson(QStringLiteral("/api/bollinger/symbol/%1/series?timeframe=1D&from=2024-10-01").arg(symbol));
+    const QJsonArray points = history[u"series"].toArray();
+    ASSERT_FALSE(points.isEmpty());
+    EXPECT_GE(points.first()[u"date"].toString(), QStringLiteral("2024-10-01"));
+    EXPECT_EQ(points.last()[u"upper"], row[u"upper"]);
+    EXPECT_EQ(points.last()[u"date"].toString(), QStringLiteral("2025-01-05"));
+    EXPECT_EQ(history[u"params"][u"period"].toInt(), 20);
+}
+
+TEST_F(IndicatorScanRoutes, Patterns_AreFoundOnTheCandlesThatMakeThem)
+{
+    const struct {
+        const char *key;
+        std::vector<std::array<double, 4>> bars; // open, high, low, close
+        bool found;
+    } cases[] = {
+        // Five falling closes, then the pattern.
+        {"hammer",
+            {{110, 111, 109, 110}, {109, 110, 108, 108}, {108, 108, 106, 106}, {106, 106, 104, 104},
+                {104, 104, 102, 102}, {102, 102, 100, 100}, {100, 101, 96, 100.8}},
+            true},
+        {"hanging_man",
+            {{90, 91, 89, 90}, {92, 93, 91, 92}, {94, 95, 93, 94}, {96, 97, 95, 96}, {98, 99, 97, 98},
+                {100, 101, 99, 100}, {100, 101, 96, 100.8}},
+            true},
+        {"hammer",
+            {{90, 91, 89, 90}, {92, 93, 91, 92}, {94, 95, 93, 94}, {96, 97, 95, 96}, {98, 99, 97, 98},
+                {100, 101, 99, 100}, {100, 101, 96, 100.8}},
+            false},
+        {"bullish_engulfing", {{100, 101, 97, 98}, {97.5, 102, 97, 101.5}}, true},
+        {"bearish_engulfing", {{98, 101, 97, 100}, {100.5, 101, 96, 97.5}}, true},
+        {"bullish_engulfing", {{100, 101, 97, 98}, {98.5, 100, 98, 99.5}}, false},
+        {"doji", {{100, 102, 98, 100.1}}, true},
+        {"dragonfly_doji", {{100, 100.1, 95, 100}}, true},
+        {"gravestone_doji", {{100, 105, 99.9, 100}}, true},
+        {"rising_window", {{100, 101, 99, 100.5}, {102, 103, 101.5, 102.5}}, true},
+        {"three_white_soldiers", {{100, 102.2, 99.8, 102}, {101, 104.2, 100.8, 104}, {103, 106.2, 102.8, 106}}, true},
+        {"bullish_marubozu", {{100, 105, 100, 105}}, true},
+        {"piercing", {{105, 105.5, 99.5, 100}, {99, 104, 98.5, 103.5}}, true},
+        {"dark_cloud", {{100, 105.5, 99.5, 105}, {106, 106.5, 101, 101.5}}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        const SignalSeries series = patternBars(c.bars);
+        QStringList found;
+        for (const PatternHit &hit : patternsAt(series, series.size() - 1))
+            found.append(hit.key);
+        EXPECT_EQ(found.contains(QLatin1String(c.key)), c.found) << found.join(u',').toStdString();
+    }
+}
+
+TEST_F(IndicatorScanRoutes, PatternHits_CarryTheirDaysCandleAndTheScansAndHistoriesAgree)
+{
+    const QJsonObject today = getJson(QStringLiteral("/api/patterns/today"));
+    EXPECT_EQ(today[u"date"].toString(), QStringLiteral("2025-01-05"));
+    EXPECT_FALSE(today[u"live"].toBool());
+    const QJsonArray hits = today[u"data"].toArray();
+    ASSERT_GE(hits.size(), 10);
+    const int last = data().lastDayIndex();
+    for (const QJsonValue hit : hits) {
+        const QString key = hit[u"patternKey"].toString();
+        SCOPED_TRACE((hit[u"symbol"].toString() + u' ' + key).toStdString());
+        EXPECT_EQ(hit[u"date"].toString(), QStringLiteral("2025-01-05"));
+        EXPECT_EQ(hit[u"bias"].toString(), patternBias(key));
+        const DailyBar &bar = data().bars(securityOf(hit))[std::size_t(last)];
+        EXPECT_DOUBLE_EQ(scanNum(hit[u"open"]), rupees(bar.open));
+        EXPECT_DOUBLE_EQ(scanNum(hit[u"high"]), rupees(bar.high));
+        EXPECT_DOUBLE_EQ(scanNum(hit[u"low"]), rupees(bar.low));
+        EXPECT_DOUBLE_EQ(scanNum(hit[u"close"]), rupees(bar.close));
+        EXPECT_GE(scanNum(hit[u"strength"]), 0);
+        EXPECT_LE(scanNum(hit[u"strength"]), 100);
+        EXPECT_FALSE(hit[u"companyName"].toString().isEmpty());
+    }
+    // A scan for the day's first pattern lists its stocks among the last days' hits,
+    // and a stock's history holds the hits the scan found for it.
+    const QString key = hits.first()[u"patternKey"].toString();
+    const QJsonArray scan = getJson(QStringLiteral("/api/patterns/scan?pattern=") + key)[u"data"].toArray();
+    ASSERT_FALSE(scan.isEmpty());
+    std::map<QString, QStringList> scanDays;
+    for (const QJsonValue hit : scan) {
+        EXPECT_EQ(hit[u"patternKey"].toString(), key);
+        EXPECT_GE(hit[u"date"].toString(), QStringLiteral("2024-12-26"));
+        scanDays[hit[u"symbol"].toString()].append(hit[u"date"].toString());
+    }
+    for (const QJsonValue hit : hits) {
+        if (hit[u"patternKey"].toString() == key) {
+            EXPECT_TRUE(scanDays[hit[u"symbol"].toString()].contains(QStringLiteral("2025-01-05")));
+        }
+    }
+    const QString symbol = scanDays.begin()->first;
+    QStringList historyDays;
+    QString before = QStringLiteral("9999");
+    for (const QJsonValue hit : getJson(QStringLiteral("/api/patterns/symbol/") + symbol)[u"data"].toArray()) {
+        EXPECT_LE(hit[u"date"].toString(), before) << "newest first";
+        before = hit[u"date"].toString();
+        if (hit[u"patternKey"].toString() == key)
+            historyDays.append(hit[u"date"].toString());
+    }
+    for (const QString &day : scanDays.begin()->second) {
+        EXPECT_TRUE(historyDays.contains(day)) << day.toStdString();
+    }
+    // A bias other than the pattern's finds nothing.
+    const QString other
+        = patternBias(key) == QLatin1String("bullish") ? QStringLiteral("bearish") : QStringLiteral("bullish");
+    EXPECT_TRUE(
+        getJson(QStringLiteral("/api/patterns/scan?pattern=%1&bias=%2").arg(key, other))[u"data"].toArray().isEmpty());
+}
+
+TEST_F(IndicatorScanRoutes, CrossRows_AreRecentCrossingsOfTheLinesTheSeriesDraws)
+{
+    const struct {
+        const char *query;
+        const char *series;
+        bool bullish;
+        bool sma;
+        int fast, slow;
+        ChartPeriod chart;
+    } cases[] = {
+        {"preset=bullish_9_20", "indicator=ema&fast=9&slow=20&timeframe=1D", true, false, 9, 20, ChartPeriod::Day},
+        {"preset=bearish_9_30&timeframe=1W", "indicator=ema&fast=9&slow=30&timeframe=1W", false, false, 9, 30,
+            ChartPeriod::Week},
+        {"indicator=sma&fast=5&slow=15&direction=bullish&timeframe=1D&priceVsFast=above",
+            "indicator=sma&fast=5&slow=15&timeframe=1D", true, true, 5, 15, ChartPeriod::Day},
+    };
+    // The lines by hand: an average seeded with the first close, or the mean of the last closes.
+    const auto line = [](const std::vector<double> &closes, bool sma, int period) {
+        std::vector<double> out(closes.size());
+        for (std::size_t i = 0; i < closes.size(); ++i) {
+            if (sma) {
+                const std::size_t from = i + 1 >= std::size_t(period) ? i + 1 - std::size_t(period) : 0;
+                double sum = 0;
+                for (std::size_t j = from; j <= i; ++j)
+                    sum += closes[j];
+                out[i] = sum / double(i + 1 - from);
+            } else {
+                out[i] = i == 0 ? closes[0] : closes[i] * 2 / (period + 1) + out[i - 1] * (1 - 2.0 / (period + 1));
+            }
+        }
+        return out;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        const QJsonObject reply = getJson(QStringLiteral("/api/ema/scan?") + QLatin1String(c.query));
+        const QJsonArray rows = reply[u"results"].toArray();
+        ASSERT_FALSE(rows.isEmpty());
+        for (qsizetype i = 0; i < rows.size(); i += 5) {
+            const QJsonValue row = rows[i];
+            const QString symbol = row[u"symbol"].toString();
+            SCOPED_TRACE(symbol.toStdString());
+            const QJsonArray points
+                = getJson(QStringLiteral("/api/ema/symbol/%1/series?").arg(symbol) + QLatin1String(c.series))[u"series"]
+                      .toArray();
+            const QJsonValue lastPoint = points.last();
+            EXPECT_EQ(row[u"fast"], lastPoint[u"fast"]);
+            EXPECT_EQ(row[u"slow"], lastPoint[u"slow"]);
+            EXPECT_EQ(scanNum(row[u"fast"]) > scanNum(row[u"slow"]), c.bullish);
+            EXPECT_EQ(row[u"direction"].toString(), c.bullish ? QStringLiteral("bullish") : QStringLiteral("bearish"));
+            if (QLatin1String(c.query).contains(QLatin1String("priceVsFast=above"))) {
+                EXPECT_GT(scanNum(row[u"close"]), scanNum(lastPoint[u"fast"]) - 0.005);
+            }
+            // The cross day is the last day the lines changed sides.
+            const std::vector<double> closes = closesOf(securityOf(row), c.chart);
+            const std::vector<double> fast = line(closes, c.sma, c.fast), slow = line(closes, c.sma, c.slow);
+            EXPECT_NEAR(scanNum(row[u"fast"]), fast.back(), 0.006);
+            EXPECT_NEAR(scanNum(row[u"slow"]), slow.back(), 0.006);
+            std::size_t at = closes.size() - 1;
+            while (at > 0 && (fast[at] > slow[at]) == (fast[at - 1] > slow[at - 1]))
+                --at;
+            EXPECT_EQ(fast.back() > slow.back(), c.bullish);
+            EXPECT_LT(closes.size() - 1 - at, 30u);
+            ASSERT_EQ(qsizetype(closes.size()), points.size());
+            EXPECT_EQ(row[u"recentCrossDate"].toString(), points[qsizetype(at)][u"date"].toString());
+            EXPECT_EQ(row[u"barsSinceCross"].toInt(), int(closes.size() - 1 - at));
+            EXPECT_DOUBLE_EQ(scanNum(row[u"signalPrice"]), closes[at]);
+            // The stock's snapshot reads the same lines.
+            const QJsonObject snapshot
+                = getJson(QStringLiteral("/api/ema/symbol/%1?").arg(symbol) + QLatin1String(c.series));
+            EXPECT_EQ(snapshot[u"fastValue"], row[u"fast"]);
+            EXPECT_EQ(snapshot[u"recentCrossDate"], row[u"recentCrossDate"]);
+        }
+    }
+}
+
+TEST_F(IndicatorScanRoutes, SignalDocument_ReadsWhatTheScansRead)
+{
+    for (const MarketMode mode : {MarketMode::Closed, MarketMode::Open}) {
+        market->setMode(mode);
+        const QJsonArray rsiRows = getJson(QStringLiteral("/api/rsi/live/scan?min=0&max=100"))[u"results"].toArray();
+        std::map<QString, QJsonObject> rsiBySymbol;
+        for (const QJsonValue row : rsiRows)
+            rsiBySymbol[row[u"symbol"].toString()] = row.toObject();
+        for (const std::size_t security : {0, 41, 150, 222, 270}) {
+            const QString symbol = data().universe().securities()[security].symbol;
+            SCOPED_TRACE(symbol.toStdString() + (mode == MarketMode::Open ? " open" : " closed"));
+            const QJsonObject document = getJson(QStringLiteral("/api/signals/") + symbol);
+            const QJsonObject rsiRow = rsiBySymbol[symbol];
+            EXPECT_EQ(document[u"rsi"][u"value"], rsiRow[u"rsi"]);
+            EXPECT_EQ(document[u"rsi"][u"zone"], rsiRow[u"zone"]);
+            EXPECT_EQ(document[u"live"][u"rsi"][u"value"], rsiRow[u"rsi"]);
+
+            const QJsonObject bands = getJson(QStringLiteral("/api/bollinger/symbol/") + symbol);
+            const QJsonObject bollinger = document[u"bollinger"].toObject();
+            EXPECT_EQ(bollinger[u"upper"], bands[u"upper"]);
+            EXPECT_EQ(bollinger[u"lower"], bands[u"lower"]);
+            EXPECT_EQ(bollinger[u"middle"], bands[u"basis"]);
+            EXPECT_NEAR(scanNum(bollinger[u"percentB"]), scanNum(bands[u"percentB"]), 0.005);
+            EXPECT_EQ(bollinger[u"breakoutUp"], bands[u"signals"][u"breakout"]);
+            EXPECT_EQ(bollinger[u"squeeze"], bands[u"signals"][u"squeeze"]);
+            EXPECT_EQ(document[u"series"][u"bollinger"][u"upper"].toArray().last(), bands[u"upper"]);
+
+            const QJsonObject lines = getJson(QStringLiteral("/api/ema/symbol/%1?fast=20&slow=50").arg(symbol));
+            EXPECT_EQ(document[u"ema"][u"direction"], lines[u"direction"]);
+            EXPECT_EQ(document[u"ema"][u"crossDate"], lines[u"recentCrossDate"]);
+
+            // The candle section lists the history's hits of the last five days.
+            QStringList history, section;
+            for (const QJsonValue hit : getJson(QStringLiteral("/api/patterns/symbol/") + symbol)[u"data"].toArray()) {
+                if (hit[u"date"].toString() >= data().days()[data().days().size() - 5].toString(Qt::ISODate))
+                    history.append(hit[u"date"].toString() + u' ' + hit[u"patternKey"].toString());
+            }
+            for (const QJsonValue hit : document[u"candlestick"].toArray())
+                section.append(hit[u"date"].toString() + u' ' + hit[u"pattern"].toString());
+            std::sort(history.begin(), history.end());
+            std::sort(section.begin(), section.end());
+            EXPECT_EQ(section, history);
+        }
+    }
+}
+
+TEST_F(IndicatorScanRoutes, LiveScans_FollowTheSessionWhileSettledOnesStayOnTheLastClose)
+{
+    market->setMode(MarketMode::Open);
+    const QJsonObject settled = getJson(QStringLiteral("/api/rsi/scan?min=0&max=100"));
+    EXPECT_EQ(settled[u"date"].toString(), QStringLiteral("2025-01-02"));
+    std::map<QString, double> before;
+    int moved = 0;
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        const std::map<QString, double> ltp = quotes();
+        const QJsonObject rsi = getJson(QStringLiteral("/api/rsi/live/scan?min=0&max=100&includeStale=1"));
+        EXPECT_TRUE(rsi[u"live"].toBool());
+        EXPECT_TRUE(rsi[u"provisional"].toBool());
+        EXPECT_EQ(rsi[u"date"].toString(), QStringLiteral("2025-01-05"));
+        const QJsonArray rows = rsi[u"results"].toArray();
+        ASSERT_EQ(rows.size(), qsizetype(ltp.size()));
+        for (const QJsonValue row : rows) {
+            const QString symbol = row[u"symbol"].toString();
+            EXPECT_DOUBLE_EQ(scanNum(row[u"ltp"]), ltp.at(symbol)) << symbol.toStdString();
+            const std::vector<double> closes = closesOf(securityOf(row), ChartPeriod::Day);
+            EXPECT_DOUBLE_EQ(closes.back(), ltp.at(symbol));
+            EXPECT_NEAR(scanNum(row[u"rsi"]), handRsi(closes, 14, closes.size() - 1), 0.006);
+            if (before.count(symbol) && before[symbol] != scanNum(row[u"rsi"]))
+                ++moved;
+            before[symbol] = scanNum(row[u"rsi"]);
+        }
+        // The live summary counts the live rows.
+        const QJsonObject summary = getJson(QStringLiteral("/api/rsi/live/summary?period=14&timeframe=daily"));
+        std::map<QString, int> zones;
+        for (const QJsonValue row : rows)
+            ++zones[row[u"zone"].toString()];
+        for (const auto &[zone, count] : zones) {
+            EXPECT_EQ(summary[u"zones"][zone].toInt(), count) << zone.toStdString();
+        }
+        // Bollinger and patterns read the forming bar too.
+        const QJsonObject bands = getJson(QStringLiteral("/api/bollinger/live/scan?signal=cross"));
+        EXPECT_TRUE(bands[u"live"].toBool());
+        for (const QJsonValue row : bands[u"results"].toArray()) {
+            EXPECT_DOUBLE_EQ(scanNum(row[u"close"]), ltp.at(row[u"symbol"].toString()));
+        }
+        const QJsonObject patterns = getJson(QStringLiteral("/api/patterns/live/today"));
+        EXPECT_TRUE(patterns[u"forming"].toBool());
+        EXPECT_GT(scanNum(patterns[u"sessionProgress"]), 0);
+        EXPECT_LT(scanNum(patterns[u"sessionProgress"]), 1);
+        for (const QJsonValue hit : patterns[u"data"].toArray()) {
+            EXPECT_EQ(hit[u"date"].toString(), QStringLiteral("2025-01-05"));
+            EXPECT_DOUBLE_EQ(scanNum(hit[u"close"]), ltp.at(hit[u"symbol"].toString()));
+        }
+        // The settled answer does not move with the session.
+        EXPECT_EQ(getJson(QStringLiteral("/api/rsi/scan?min=0&max=100"))[u"results"], settled[u"results"]);
+        EXPECT_EQ(getJson(QStringLiteral("/api/patterns/today"))[u"date"].toString(), QStringLiteral("2025-01-02"));
+        clock.advance(std::chrono::minutes(7));
+    }
+    EXPECT_GT(moved, 100) << "the live scan follows the session as it moves";
+}
