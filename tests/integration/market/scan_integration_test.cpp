@@ -43,9 +43,9 @@ struct DailyBar {
     bool live = false;
 };
 
-class ScanIntegrationTest : public test::OpenMarketStandinTest {
+class ScanTestBase : public test::StandinTest {
 protected:
-    ScanIntegrationTest()
+    ScanTestBase()
     {
         container.overrideWithValue(secureStoreProvider, std::shared_ptr<SecureStore>(new InMemorySecureStore));
     }
@@ -96,6 +96,25 @@ protected:
     ProviderContainer container;
 };
 
+// With the market closed every bar is final, so the replies and the bars read
+// afterwards cannot drift apart while a session ticks.
+class ClosedMarketScanTest : public ScanTestBase {
+public:
+    static void SetUpTestSuite()
+    {
+        test::StandinProcess::Options options;
+        options.extraArguments = {QStringLiteral("--market"), QStringLiteral("closed")};
+        if (startStandin(options))
+            standin().applyToEnvironment();
+    }
+};
+
+// A session in progress: what the settled and live scans make of the day so far.
+class OpenMarketScanTest : public ScanTestBase {
+public:
+    static void SetUpTestSuite() { test::OpenMarketStandinTest::SetUpTestSuite(); }
+};
+
 // Wilder's RSI of the last close, seeded with the plain mean of the first moves.
 double wilderRsi(const std::vector<double> &closes, int period)
 {
@@ -129,7 +148,7 @@ std::vector<double> ema(const std::vector<double> &closes, int period)
 
 } // namespace
 
-TEST_F(ScanIntegrationTest, ClassicPivot_IsTheMeanOfTheMonthBeforesHighLowAndClose)
+TEST_F(ClosedMarketScanTest, ClassicPivot_IsTheMeanOfTheMonthBeforesHighLowAndClose)
 {
     MarketScannerQuery query = startingQuery(MarketScannerKind::pivot);
     ASSERT_EQ(query.timeframe, QStringLiteral("1M"));
@@ -161,7 +180,7 @@ TEST_F(ScanIntegrationTest, ClassicPivot_IsTheMeanOfTheMonthBeforesHighLowAndClo
     }
 }
 
-TEST_F(ScanIntegrationTest, Capitalization_IsTheSharesTimesThePrice)
+TEST_F(ClosedMarketScanTest, Capitalization_IsTheSharesTimesThePrice)
 {
     MarketScannerQuery query = startingQuery(MarketScannerKind::capitalization);
     query.tiers = {QStringLiteral("high"), QStringLiteral("mid"), QStringLiteral("low")};
@@ -188,7 +207,7 @@ TEST_F(ScanIntegrationTest, Capitalization_IsTheSharesTimesThePrice)
     }
 }
 
-TEST_F(ScanIntegrationTest, FibonacciLevels_SpanTheLookbacksHighestHighAndLowestLow)
+TEST_F(ClosedMarketScanTest, FibonacciLevels_SpanTheLookbacksHighestHighAndLowestLow)
 {
     const MarketScannerQuery query = startingQuery(MarketScannerKind::fibonacci);
     const auto scan = test::waitCatching(
@@ -232,40 +251,86 @@ TEST_F(ScanIntegrationTest, FibonacciLevels_SpanTheLookbacksHighestHighAndLowest
     }
 }
 
-TEST_F(ScanIntegrationTest, SettledRsi_AgreesWithWildersRsiOfTheFinishedDays)
+TEST_F(ClosedMarketScanTest, Rsi_AgreesWithWildersRsiOfTheClosesItReads)
 {
-    for (const int period : {7, 14, 21}) {
-        SCOPED_TRACE(period);
+    const struct {
+        int period;
+        bool live;
+    } cases[] = {{7, false}, {14, false}, {21, false}, {14, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "period " << c.period << (c.live ? " live" : " settled"));
         RsiScanQuery query;
-        query.period = period;
-        query.isLive = false;
+        query.period = c.period;
+        query.isLive = c.live;
         query.zoneKey.reset();
         query.useCustomRange = true;
         query.min = 0;
         query.max = 100;
         const auto scan = test::waitCatching(container.read(rsiFilterRepositoryProvider)->scan(query));
         ASSERT_TRUE(scan.value);
+        ASSERT_TRUE(scan.value->date);
+        EXPECT_FALSE(scan.value->live) << "no session runs";
         ASSERT_GE(scan.value->results.size(), kRowsChecked);
         for (qsizetype i = 0; i < kRowsChecked; ++i) {
             const RsiStockResult &row = scan.value->results.at(i);
             SCOPED_TRACE(row.symbol.toStdString());
             const QList<DailyBar> bars = dailyBars(row.symbol);
-            ASSERT_TRUE(scan.value->date);
             ASSERT_FALSE(bars.isEmpty());
-            const QDate settledDay = bars.last().live ? bars.at(bars.size() - 2).date : bars.last().date;
-            EXPECT_EQ(scan.value->date->date(), settledDay) << "the session so far is left out";
-            const std::vector<double> closes = closesOf(bars, false);
-            ASSERT_GT(closes.size(), std::size_t(period) * 20);
-            EXPECT_NEAR(row.rsi, wilderRsi(closes, period), 0.0051);
+            EXPECT_EQ(scan.value->date->date(), bars.last().date);
+            const std::vector<double> closes = closesOf(bars, true);
+            ASSERT_GT(closes.size(), std::size_t(c.period) * 20);
+            EXPECT_NEAR(row.rsi, wilderRsi(closes, c.period), 0.0051);
             ASSERT_TRUE(row.previousRsi);
-            EXPECT_NEAR(*row.previousRsi, wilderRsi({closes.begin(), closes.end() - 1}, period), 0.0051);
+            EXPECT_NEAR(*row.previousRsi, wilderRsi({closes.begin(), closes.end() - 1}, c.period), 0.0051);
             ASSERT_TRUE(row.ltp);
             EXPECT_DOUBLE_EQ(*row.ltp, closes.back());
         }
     }
 }
 
-TEST_F(ScanIntegrationTest, EmaCross_DayIsWhereTheAveragesOfTheClosesLastCrossed)
+TEST_F(ClosedMarketScanTest, SupportResistanceZones_LieTheirDistanceFromThePriceAndWereTouched)
+{
+    const MarketScannerQuery query = startingQuery(MarketScannerKind::supportResistance);
+    const auto scan = test::waitCatching(
+        container.read(marketScannerRepositoryProvider)->scan(MarketScannerKind::supportResistance, query));
+    ASSERT_TRUE(scan.value);
+    ASSERT_FALSE(scan.value->results.isEmpty());
+    for (const MarketScannerRow &row : scan.value->results) {
+        SCOPED_TRACE(row.symbol().toStdString());
+        const QList<DailyBar> bars = dailyBars(row.symbol());
+        EXPECT_DOUBLE_EQ(row.ltp(), bars.last().close);
+        EXPECT_GE(row.distancePct(), query.nearMinPct - 0.005);
+        EXPECT_LE(row.distancePct(), query.nearMaxPct + 0.005);
+        const struct {
+            const char *side;
+            std::optional<SrZone> zone;
+            bool below;
+        } sides[] = {{"support", row.supportZone(), true}, {"resistance", row.resistanceZone(), false}};
+        int zones = 0;
+        for (const auto &side : sides) {
+            if (!side.zone)
+                continue;
+            SCOPED_TRACE(side.side);
+            ++zones;
+            const SrZone &zone = *side.zone;
+            EXPECT_LE(zone.low, zone.high);
+            // The percent from the price to the zone's nearer edge; none inside it.
+            const double gap = side.below ? row.ltp() - zone.high : zone.low - row.ltp();
+            EXPECT_NEAR(zone.distancePct, std::max(gap, 0.0) / row.ltp() * 100, 0.006);
+            EXPECT_GE(zone.touches, query.minTouches);
+            ASSERT_TRUE(zone.lastTouch);
+            // A touch is a bar reaching the zone widened by the proximity.
+            const double low = zone.low * (1 - query.proximity), high = zone.high * (1 + query.proximity);
+            const auto touching = [&](const DailyBar &bar) { return bar.low <= high && bar.high >= low; };
+            const auto last = std::find_if(bars.crbegin(), bars.crend(), touching);
+            ASSERT_NE(last, bars.crend()) << "some bar touched the zone";
+            EXPECT_EQ(last->date, zone.lastTouch->date()) << "the last bar that touched it";
+        }
+        EXPECT_GT(zones, 0);
+    }
+}
+
+TEST_F(ClosedMarketScanTest, EmaCross_DayIsWhereTheAveragesOfTheClosesLastCrossed)
 {
     const auto scan = test::waitCatching(container.read(emaScannerRepositoryProvider)->scan(EmaScanQuery {}));
     ASSERT_TRUE(scan.value);
@@ -302,7 +367,7 @@ TEST_F(ScanIntegrationTest, EmaCross_DayIsWhereTheAveragesOfTheClosesLastCrossed
     }
 }
 
-TEST_F(ScanIntegrationTest, SwingAnalysis_TurnsStandOnRealBars)
+TEST_F(ClosedMarketScanTest, SwingAnalysis_TurnsStandOnRealBars)
 {
     const test::StandinProcess::Reply list = standin().request("GET", QStringLiteral("/api/stocks"));
     ASSERT_EQ(list.status, 200);
@@ -345,7 +410,7 @@ TEST_F(ScanIntegrationTest, SwingAnalysis_TurnsStandOnRealBars)
     }
 }
 
-TEST_F(ScanIntegrationTest, SwingScan_PutsEachStockInOneTrendListAgreeingWithItsAnalysis)
+TEST_F(ClosedMarketScanTest, SwingScan_PutsEachStockInOneTrendListAgreeingWithItsAnalysis)
 {
     SwingQuery query;
     const auto scan = test::waitCatching(container.read(swingRepositoryProvider)->scan(query));
@@ -382,4 +447,41 @@ TEST_F(ScanIntegrationTest, SwingScan_PutsEachStockInOneTrendListAgreeingWithIts
     }
     EXPECT_GT(listed, 0);
     EXPECT_EQ(listed, scan.value->trendTotal());
+}
+
+TEST_F(OpenMarketScanTest, Rsi_SettledLeavesTheSessionOutAndLiveTakesItsPrice)
+{
+    for (const bool live : {false, true}) {
+        SCOPED_TRACE(live ? "live" : "settled");
+        RsiScanQuery query;
+        query.isLive = live;
+        query.zoneKey.reset();
+        query.useCustomRange = true;
+        query.min = 0;
+        query.max = 100;
+        const auto scan = test::waitCatching(container.read(rsiFilterRepositoryProvider)->scan(query));
+        ASSERT_TRUE(scan.value);
+        ASSERT_TRUE(scan.value->date);
+        EXPECT_EQ(scan.value->live, live);
+        ASSERT_GE(scan.value->results.size(), kRowsChecked);
+        for (qsizetype i = 0; i < kRowsChecked; ++i) {
+            const RsiStockResult &row = scan.value->results.at(i);
+            SCOPED_TRACE(row.symbol.toStdString());
+            const QList<DailyBar> bars = dailyBars(row.symbol);
+            ASSERT_GE(bars.size(), 2);
+            ASSERT_TRUE(bars.last().live) << "a session runs";
+            ASSERT_TRUE(row.ltp);
+            // The finished days stay put; the session's price moves on, so a
+            // live row is checked against the price it gave.
+            std::vector<double> closes = closesOf(bars, false);
+            if (live) {
+                EXPECT_EQ(scan.value->date->date(), bars.last().date);
+                closes.push_back(*row.ltp);
+            } else {
+                EXPECT_EQ(scan.value->date->date(), bars.at(bars.size() - 2).date);
+                EXPECT_DOUBLE_EQ(*row.ltp, closes.back());
+            }
+            EXPECT_NEAR(row.rsi, wilderRsi(closes, query.period), 0.0051);
+        }
+    }
 }
