@@ -373,6 +373,7 @@ TEST_F(ClosedMarketScanTest, SwingAnalysis_TurnsStandOnRealBars)
     ASSERT_EQ(list.status, 200);
     const QJsonArray stocks = list.json().value(QStringLiteral("stocks")).toArray();
     ASSERT_GE(stocks.size(), 3);
+    int zonesSeen = 0, linesSeen = 0;
     for (qsizetype s = 0; s < 3; ++s) {
         const QString symbol = stocks.at(s).toObject().value(QStringLiteral("symbol")).toString();
         SCOPED_TRACE(symbol.toStdString());
@@ -407,7 +408,38 @@ TEST_F(ClosedMarketScanTest, SwingAnalysis_TurnsStandOnRealBars)
             }
             before = turn.price;
         }
+
+        const auto barOn = [&](const std::optional<QDate> &day) -> const DailyBar * {
+            const auto found = std::find_if(
+                bars.cbegin(), bars.cend(), [&](const DailyBar &candidate) { return day && candidate.date == *day; });
+            return found == bars.cend() ? nullptr : &*found;
+        };
+        for (const QList<SwingZone> *zones : {&analysis.value->activeZones, &analysis.value->historicalZones}) {
+            for (const SwingZone &zone : *zones) {
+                ++zonesSeen;
+                const DailyBar *bar = barOn(zone.formedOn);
+                ASSERT_TRUE(bar) << "a zone formed on a trading day";
+                EXPECT_LT(zone.bottom, zone.top);
+                // A buying zone starts at its bar's low, a selling one at its high.
+                EXPECT_DOUBLE_EQ(zone.isDemand ? zone.bottom : zone.top, zone.isDemand ? bar->low : bar->high);
+                EXPECT_GE(zone.bottom, bar->low);
+                EXPECT_LE(zone.top, bar->high);
+            }
+        }
+        for (const SwingTrendline &line : analysis.value->trendlines) {
+            SCOPED_TRACE(line.isAscending ? "ascending" : "descending");
+            ++linesSeen;
+            const DailyBar *a = barOn(line.anchorADate), *b = barOn(line.anchorBDate);
+            ASSERT_TRUE(a && b) << "anchors on trading days";
+            EXPECT_LT(a->date, b->date);
+            // Rising lows make the ascending line, falling highs the descending one.
+            EXPECT_DOUBLE_EQ(line.anchorAPrice, line.isAscending ? a->low : a->high);
+            EXPECT_DOUBLE_EQ(line.anchorBPrice, line.isAscending ? b->low : b->high);
+            EXPECT_EQ(line.anchorBPrice > line.anchorAPrice, line.isAscending);
+        }
     }
+    EXPECT_GT(zonesSeen, 0);
+    EXPECT_GT(linesSeen, 0);
 }
 
 TEST_F(ClosedMarketScanTest, SwingScan_PutsEachStockInOneTrendListAgreeingWithItsAnalysis)
@@ -484,4 +516,59 @@ TEST_F(OpenMarketScanTest, Rsi_SettledLeavesTheSessionOutAndLiveTakesItsPrice)
             EXPECT_NEAR(row.rsi, wilderRsi(closes, query.period), 0.0051);
         }
     }
+}
+
+TEST_F(ClosedMarketScanTest, SymbolDetails_RepeatTheirScanRows)
+{
+    const struct {
+        MarketScannerKind kind;
+        QStringList keys; // what the stock sheet shows from the detail in place of the row
+    } cases[] = {
+        {MarketScannerKind::pivot,
+            {QStringLiteral("levels"), QStringLiteral("sourceFrom"), QStringLiteral("sourceTo")}},
+        {MarketScannerKind::capitalization, {QStringLiteral("marketCap"), QStringLiteral("tier")}},
+        {MarketScannerKind::fibonacci,
+            {QStringLiteral("levels"), QStringLiteral("swingHigh"), QStringLiteral("swingLow"),
+                QStringLiteral("swingHighDate"), QStringLiteral("swingLowDate")}},
+        {MarketScannerKind::supportResistance, {QStringLiteral("supportZone"), QStringLiteral("resistanceZone")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(marketScannerKindName(c.kind).toStdString());
+        const MarketScannerQuery query = startingQuery(c.kind);
+        auto &repository = *container.read(marketScannerRepositoryProvider);
+        const auto scan = test::waitCatching(repository.scan(c.kind, query));
+        ASSERT_TRUE(scan.value);
+        ASSERT_FALSE(scan.value->results.isEmpty());
+        const MarketScannerRow &row = scan.value->results.first();
+        SCOPED_TRACE(row.symbol().toStdString());
+        // Spelled as a user might type it: the repository trims and upper-cases.
+        const auto detail = test::waitCatching(
+            repository.fetchSymbol(c.kind, QStringLiteral(" %1 ").arg(row.symbol().toLower()), query));
+        ASSERT_TRUE(detail.value);
+        EXPECT_EQ(detail.value->symbol(), row.symbol());
+        EXPECT_DOUBLE_EQ(detail.value->ltp(), row.ltp());
+        for (const QString &key : c.keys) {
+            if (row.json.contains(key)) {
+                EXPECT_EQ(detail.value->json.value(key), row.json.value(key)) << key.toStdString();
+            }
+        }
+    }
+
+    const auto ema = test::waitCatching(container.read(emaScannerRepositoryProvider)->scan(EmaScanQuery {}));
+    ASSERT_TRUE(ema.value);
+    ASSERT_FALSE(ema.value->results.isEmpty());
+    const EmaStockResult &row = ema.value->results.first();
+    SCOPED_TRACE(row.symbol.toStdString());
+    const auto snapshot = test::waitCatching(
+        container.read(emaScannerRepositoryProvider)
+            ->fetchSymbol(row.symbol, ema.value->indicator, ema.value->fast, ema.value->slow, ema.value->timeframe));
+    ASSERT_TRUE(snapshot.value);
+    EXPECT_EQ(snapshot.value->symbol, row.symbol);
+    EXPECT_EQ(snapshot.value->recentCrossDate, row.recentCrossDate);
+    EXPECT_EQ(snapshot.value->crossKind, row.crossKind);
+    EXPECT_EQ(snapshot.value->direction, row.direction);
+    ASSERT_TRUE(snapshot.value->close && snapshot.value->fastValue && snapshot.value->slowValue);
+    EXPECT_DOUBLE_EQ(*snapshot.value->close, row.close);
+    EXPECT_NEAR(*snapshot.value->fastValue, row.fast, 0.0051);
+    EXPECT_NEAR(*snapshot.value->slowValue, row.slow, 0.0051);
 }
