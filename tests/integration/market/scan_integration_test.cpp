@@ -214,12 +214,21 @@ TEST_F(ClosedMarketScanTest, FibonacciLevels_SpanTheLookbacksHighestHighAndLowes
         container.read(marketScannerRepositoryProvider)->scan(MarketScannerKind::fibonacci, query));
     ASSERT_TRUE(scan.value);
     ASSERT_FALSE(scan.value->results.isEmpty());
+    int counted = 0;
+    for (const FibonacciLevelCount &level : scan.value->levelCounts)
+        counted += level.count;
+    EXPECT_EQ(counted, scan.value->total()) << "every matching stock sits on one level";
+    EXPECT_GT(scan.value->total(), scan.value->results.size()) << "the page holds a part of them";
+    ASSERT_TRUE(scan.value->date);
+    EXPECT_FALSE(scan.value->live);
     for (const MarketScannerRow &row : scan.value->results) {
         SCOPED_TRACE(row.symbol().toStdString());
         const double swingHigh = row.json.value(QStringLiteral("swingHigh")).toDouble();
         const double swingLow = row.json.value(QStringLiteral("swingLow")).toDouble();
         const QDate highDate = dateOf(row.json, "swingHighDate"), lowDate = dateOf(row.json, "swingLowDate");
         const QList<DailyBar> bars = dailyBars(row.symbol());
+        ASSERT_FALSE(bars.isEmpty());
+        EXPECT_EQ(scan.value->date->date(), bars.last().date);
         bool highFound = false, lowFound = false;
         for (const DailyBar &bar : bars) {
             highFound = highFound || (bar.date == highDate && bar.high == swingHigh);
