@@ -1,4 +1,4 @@
-#include "backendfixture.h"
+#include "closedmarketroutes.h"
 
 #include "standin/market/bollingerscans.h"
 #include "standin/market/chartbars.h"
@@ -19,30 +19,8 @@ using namespace tessaron::standin::harness;
 
 namespace {
 
-class IndicatorScanRoutes : public BackendFixture {
+class IndicatorScanRoutes : public ClosedMarketRoutes {
 protected:
-    void SetUp() override
-    {
-        BackendFixture::SetUp();
-        // Sunday 5 Jan 2025, 12:00 Nepal time: the session forced closed, so the day is whole.
-        clock.setNow(QDateTime(QDate(2025, 1, 5), QTime(6, 15), Qt::UTC));
-        MarketOptions options;
-        options.mode = MarketMode::Closed;
-        market = std::make_unique<MarketService>(backend->server(), backend->market(), clock, options);
-    }
-    void TearDown() override
-    {
-        market.reset();
-        BackendFixture::TearDown();
-    }
-    QJsonObject getJson(const QString &path, int expectedStatus = 200)
-    {
-        const HttpReply reply = send("GET", path);
-        EXPECT_EQ(reply.status, expectedStatus) << path.toStdString() << " " << reply.body.left(300).toStdString();
-        return reply.json();
-    }
-    MarketData &data() { return market->data(); }
-    int securityOf(const QJsonValue &row) { return data().universe().indexOfSymbol(row[u"symbol"].toString()); }
     // A security's closes on a period as the charts show them now.
     std::vector<double> closesOf(int security, ChartPeriod period)
     {
@@ -58,8 +36,6 @@ protected:
             ltp[stock[u"symbol"].toString()] = stock[u"lastTradedPrice"].toDouble();
         return ltp;
     }
-
-    std::unique_ptr<MarketService> market;
 };
 
 double scanNum(const QJsonValue &value)

@@ -1,4 +1,4 @@
-#include "backendfixture.h"
+#include "closedmarketroutes.h"
 
 #include "standin/market/levelscans.h"
 #include "standin/market/marketservice.h"
@@ -18,35 +18,10 @@ using namespace tessaron::standin::harness;
 
 namespace {
 
-class LevelScanRoutes : public BackendFixture {
+class LevelScanRoutes : public ClosedMarketRoutes {
 protected:
-    void SetUp() override
-    {
-        BackendFixture::SetUp();
-        // Sunday 5 Jan 2025, 12:00 Nepal time: the session forced closed, so the day is whole.
-        clock.setNow(QDateTime(QDate(2025, 1, 5), QTime(6, 15), Qt::UTC));
-        MarketOptions options;
-        options.mode = MarketMode::Closed;
-        market = std::make_unique<MarketService>(backend->server(), backend->market(), clock, options);
-    }
-    void TearDown() override
-    {
-        market.reset();
-        BackendFixture::TearDown();
-    }
-    QJsonObject getJson(const QString &path, int expectedStatus = 200)
-    {
-        const HttpReply reply = send("GET", path);
-        EXPECT_EQ(reply.status, expectedStatus) << path.toStdString() << " " << reply.body.left(300).toStdString();
-        return reply.json();
-    }
     QJsonArray results(const QString &path) { return getJson(path).value(QStringLiteral("results")).toArray(); }
 
-    MarketData &data() { return market->data(); }
-    int securityOf(const QJsonObject &row)
-    {
-        return data().universe().indexOfSymbol(row.value(QStringLiteral("symbol")).toString());
-    }
     // The whole days of the history up to and including `day` (the market day by default).
     SignalSeries seriesOf(int security, int day = -1)
     {
@@ -54,8 +29,6 @@ protected:
         const int last = day < 0 ? data().lastDayIndex() : day;
         return SignalSeries(std::vector<DailyBar>(bars.begin(), bars.begin() + last + 1), data().days());
     }
-
-    std::unique_ptr<MarketService> market;
 };
 
 double num(const QJsonValue &value)

@@ -1,4 +1,4 @@
-#include "backendfixture.h"
+#include "closedmarketroutes.h"
 
 #include "standin/market/marketservice.h"
 #include "standin/market/signalseries.h"
@@ -25,29 +25,8 @@ const QStringList kSetups {QStringLiteral("breakoutBullish"), QStringLiteral("br
 const QStringList kTrends {
     QStringLiteral("uptrend"), QStringLiteral("downtrend"), QStringLiteral("sideways"), QStringLiteral("transition")};
 
-class SwingScanRoutes : public BackendFixture {
+class SwingScanRoutes : public ClosedMarketRoutes {
 protected:
-    void SetUp() override
-    {
-        BackendFixture::SetUp();
-        // Sunday 5 Jan 2025, 12:00 Nepal time, the session forced closed.
-        clock.setNow(QDateTime(QDate(2025, 1, 5), QTime(6, 15), Qt::UTC));
-        MarketOptions options;
-        options.mode = MarketMode::Closed;
-        market = std::make_unique<MarketService>(backend->server(), backend->market(), clock, options);
-    }
-    void TearDown() override
-    {
-        market.reset();
-        BackendFixture::TearDown();
-    }
-    QJsonObject getJson(const QString &path, int expectedStatus = 200)
-    {
-        const HttpReply reply = send("GET", path);
-        EXPECT_EQ(reply.status, expectedStatus) << path.toStdString() << " " << reply.body.left(300).toStdString();
-        return reply.json();
-    }
-    MarketData &data() { return market->data(); }
     SignalSeries seriesOf(const QString &symbol)
     {
         return SignalSeries(market->barsAsOf(data().universe().indexOfSymbol(symbol)).bars, data().days());
@@ -59,8 +38,6 @@ protected:
         EXPECT_TRUE(at != series.days.end() && *at == day) << date.toString().toStdString();
         return std::size_t(at - series.days.begin());
     }
-
-    std::unique_ptr<MarketService> market;
 };
 
 double swingNumber(const QJsonValue &value)

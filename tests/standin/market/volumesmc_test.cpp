@@ -1,4 +1,4 @@
-#include "backendfixture.h"
+#include "closedmarketroutes.h"
 #include "markettesting.h"
 
 #include "standin/core/server.h"
@@ -22,38 +22,18 @@ using namespace tessaron::standin::harness;
 
 namespace {
 
-class VolumeSmcRoutes : public BackendFixture {
+class VolumeSmcRoutes : public ClosedMarketRoutes {
 protected:
     void SetUp() override
     {
-        BackendFixture::SetUp();
-        // Sunday 5 Jan 2025, 12:00 Nepal time: the session forced closed, so the day is whole.
-        clock.setNow(QDateTime(QDate(2025, 1, 5), QTime(6, 15), Qt::UTC));
-        MarketOptions options;
-        options.mode = MarketMode::Closed;
-        market = std::make_unique<MarketService>(backend->server(), backend->market(), clock, options);
+        ClosedMarketRoutes::SetUp();
         registerVolumeAlertRoutes(backend->server(), *market, backend->verifier(), backend->dataDir());
     }
-    void TearDown() override
-    {
-        market.reset();
-        BackendFixture::TearDown();
-    }
-    QJsonObject getJson(const QString &path, int expectedStatus = 200)
-    {
-        const HttpReply reply = send("GET", path);
-        EXPECT_EQ(reply.status, expectedStatus) << path.toStdString() << " " << reply.body.left(300).toStdString();
-        return reply.json();
-    }
-    MarketData &data() { return market->data(); }
-    int securityOf(const QJsonValue &row) { return data().universe().indexOfSymbol(row[u"symbol"].toString()); }
     // The candles "/api/stocks/{symbol}/chart" answers, oldest first.
     QJsonArray chartCandles(const QString &symbol)
     {
         return getJson(QStringLiteral("/api/stocks/%1/chart?timeframe=1D&limit=90").arg(symbol))[u"points"].toArray();
     }
-
-    std::unique_ptr<MarketService> market;
 };
 
 double volNum(const QJsonValue &value)
