@@ -139,4 +139,51 @@ TestCase {
             return editor !== null && editor.visible
         }, 3000)
     }
+
+    // Texts of the inspector's section, each with its painted left and right
+    // edges in the section's coordinates.
+    function paintedTexts(item, section, out) {
+        if (!item.visible)
+            return out
+        if (item.text !== undefined && item.paintedWidth !== undefined && item.text.length > 0) {
+            const free = item.width - item.paintedWidth
+            const left = item.horizontalAlignment === Text.AlignRight ? free
+                       : item.horizontalAlignment === Text.AlignHCenter ? free / 2 : 0
+            const from = item.mapToItem(section, left, 0).x
+            out.push({ text: item.text, from: from, to: from + item.paintedWidth })
+        }
+        for (let i = 0; i < item.children.length; ++i)
+            paintedTexts(item.children[i], section, out)
+        return out
+    }
+
+    function test_desktop_inspector_stacksItsPartsInsideItsColumn() {
+        const page = openPage(true)
+        tryCompare(child(page, "volumeScannerDesk"), "count", 2)
+        tryVerify(() => findChild(page, "scanWhy") !== null, 3000)
+        const symbol = volume.value.rows.get(0).symbol
+        tryVerify(() => volume.value.seriesFor(symbol) !== null && volume.value.seriesFor(symbol) !== undefined, 3000)
+        const why = findChild(page, "scanWhy").children[0].children[0]
+        waitForRendering(page)
+
+        let bottom = 0
+        for (let i = 0; i < why.children.length; ++i) {
+            const part = why.children[i]
+            if (!part.visible)
+                continue
+            verify(part.height > 0, "part " + i + " has a height")
+            verify(part.y >= bottom, "part " + i + " starts below the part before it")
+            bottom = part.y + part.height
+        }
+        for (const text of paintedTexts(why, why, [])) {
+            verify(text.from >= 0, "\"" + text.text + "\" starts inside the column")
+            verify(text.to <= why.width + 0.5, "\"" + text.text + "\" ends inside the column")
+        }
+
+        // The ratio reads as a fact, in the colour of the price move.
+        const facts = Array.from(why.children).find(part => part.facts !== undefined).facts
+        const vsNormal = facts.find(fact => fact.label === "Vs normal")
+        compare(vsNormal.value, "6.3×")
+        verify(Qt.colorEqual(vsNormal.color, DeskPalette.gain))
+    }
 }

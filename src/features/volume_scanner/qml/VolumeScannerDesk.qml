@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
@@ -15,6 +14,10 @@ DeskScannerFrame {
     required property var scanner // VolumeScannerNotifier
     required property bool marketOpen
     signal alertsRequested()
+
+    function directionColor(direction) {
+        return direction === "bullish" ? DeskPalette.gain : direction === "bearish" ? DeskPalette.loss : DeskPalette.textSecondary
+    }
 
     title: "Volume Scanner"
     icon: "bar-chart-3"
@@ -96,7 +99,7 @@ DeskScannerFrame {
             ,DeskScanColumn { kind: "change"; role: "changePercent"; priority: 1 }
             ,DeskScanColumn { kind: "number"; label: "Times normal"; role: "ratio"; width: 100; priority: 0
                               format: v => VolumeKit.ratio(v)
-                              colorOf: row => row.direction === "bullish" ? DeskPalette.gain : row.direction === "bearish" ? DeskPalette.loss : DeskPalette.textSecondary }
+                              colorOf: row => frame.directionColor(row.direction) }
             ,DeskScanColumn { kind: "volume"; role: "volume"; priority: 2 }
             ,DeskScanColumn { kind: "volume"; label: "Average"; role: "avgVolume"; priority: 3 }
         ]
@@ -111,22 +114,16 @@ DeskScannerFrame {
                     title: VolumeKit.ratio(why.row.ratio) + " normal volume"
                     body: VolumeKit.reading(why.row.ratio, frame.scanner.period, why.row.direction)
                 }
-                DeskScanMeter {
-                    objectName: "volumeRatioMeter"
-                    Layout.fillWidth: true
-                    value: Math.min(6, why.row.ratio)
-                    max: 6
-                    label: "Today against " + frame.scanner.period + "-day average"
-                }
                 DeskScanFacts { facts: [
                     { label: "Today", value: VolumeKit.volume(why.row.volume) },
                     { label: frame.scanner.period + "-day average", value: VolumeKit.volume(why.row.avgVolume) },
+                    { label: "Vs normal", value: VolumeKit.ratio(why.row.ratio), color: frame.directionColor(why.row.direction) },
                     { label: "Change", value: ScanKit.signedPct(why.row.changePercent) },
                     { label: "Latest reading", value: why.snapshot && why.snapshot.ratio !== null ? VolumeKit.ratio(why.snapshot.ratio) : "-" }
                 ] }
+                // The why stacks its parts in a Column, which reads no Layout sizes.
                 VolumeSeriesChart {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 120
+                    height: 96
                     readonly property var history: frame.scanner.revision >= 0 ? frame.scanner.seriesFor(why.row.symbol) : null
                     points: history ? history.points : []
                     loading: frame.scanner.seriesLoadingSymbol === why.row.symbol
