@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -102,6 +103,28 @@ protected:
         return stocks;
     }
 };
+
+// Bar `at` against the mean volume of the `period` bars before it (fewer near the start).
+struct ExpectedRead {
+    double average = 0, ratio = 0;
+    QString direction;
+};
+
+ExpectedRead expectedRead(const QList<VolumeBar> &bars, qsizetype at, int period)
+{
+    ExpectedRead read;
+    const qsizetype from = std::max<qsizetype>(0, at - period);
+    double sum = 0;
+    for (qsizetype i = from; i < at; ++i)
+        sum += bars.at(i).volume;
+    read.average = at > from ? sum / double(at - from) : 0;
+    read.ratio = read.average > 0 ? bars.at(at).volume / read.average : 0;
+    const double close = bars.at(at).close, prevClose = at > 0 ? bars.at(at - 1).close : close;
+    read.direction = close > prevClose ? QStringLiteral("bullish")
+        : close < prevClose            ? QStringLiteral("bearish")
+                                       : QStringLiteral("flat");
+    return read;
+}
 
 // A rule that differs from the initial one in every field.
 VolumeSpikeConfig pickedRule(const QStringList &symbols)
@@ -235,16 +258,8 @@ TEST_F(VolumeIntegrationTest, Scan_ListsEveryStockWhoseLastBarSpikesOverTheBarsB
             if (bars.size() < 2)
                 continue;
             const qsizetype last = bars.size() - 1;
-            const qsizetype from = std::max<qsizetype>(0, last - query.period);
-            double sum = 0;
-            for (qsizetype i = from; i < last; ++i)
-                sum += bars.at(i).volume;
-            const double average = sum / double(last - from);
-            const double ratio = average > 0 ? bars.at(last).volume / average : 0;
+            const auto [average, ratio, direction] = expectedRead(bars, last, query.period);
             const double close = bars.at(last).close, prevClose = bars.at(last - 1).close;
-            const QString direction = close > prevClose ? QStringLiteral("bullish")
-                : close < prevClose                     ? QStringLiteral("bearish")
-                                                        : QStringLiteral("flat");
             if (std::abs(ratio - query.threshold) < 1e-9)
                 continue; // too close to call either way
             const bool spikes = average > 0 && ratio >= query.threshold
@@ -268,5 +283,91 @@ TEST_F(VolumeIntegrationTest, Scan_ListsEveryStockWhoseLastBarSpikesOverTheBarsB
         }
         EXPECT_GT(spiking, 0) << "the case lists someone";
         EXPECT_EQ(spiking, scan.value->results.size());
+
+        // The top row's own reading and history tell the same, however the symbol is spelled.
+        const VolumeStockResult &top = scan.value->results.first();
+        SCOPED_TRACE(top.symbol.toStdString());
+        const QList<VolumeBar> &bars = charts[top.symbol + QLatin1Char('|') + query.timeframe];
+        const auto snapshot = test::waitCatching(repository.fetchSymbol(
+            QStringLiteral(" %1 ").arg(top.symbol.toLower()), query.timeframe, query.period, query.threshold));
+        ASSERT_TRUE(snapshot.value);
+        EXPECT_EQ(snapshot.value->symbol, top.symbol);
+        EXPECT_EQ(snapshot.value->ratio, top.ratio);
+        EXPECT_EQ(snapshot.value->avgVolume, top.avgVolume);
+        EXPECT_EQ(snapshot.value->volume, top.volume);
+        EXPECT_TRUE(snapshot.value->isSpiking);
+        ASSERT_GE(bars.size(), 3);
+        const auto series = test::waitCatching(
+            repository.fetchSeries(top.symbol, query.timeframe, query.period, bars.at(bars.size() - 3).date));
+        ASSERT_TRUE(series.value);
+        ASSERT_EQ(series.value->series.size(), 3);
+        for (qsizetype i = 0; i < 3; ++i) {
+            const VolumeSeriesPoint &point = series.value->series.at(i);
+            const qsizetype at = bars.size() - 3 + i;
+            EXPECT_EQ(point.date.date(), bars.at(at).date);
+            EXPECT_EQ(point.volume, bars.at(at).volume);
+            ASSERT_TRUE(point.avgVolume);
+            EXPECT_NEAR(*point.avgVolume, expectedRead(bars, at, query.period).average, 0.0051);
+        }
     }
+}
+
+TEST_F(VolumeIntegrationTest, Trend_HoldsEveryStockThatSpikedOnTwoOfTheLastDays)
+{
+    const QList<QPair<QString, QString>> stocks = allStocks();
+    ASSERT_FALSE(stocks.isEmpty());
+    VolumeClient client {QString()};
+    const VolumeScanQuery query;
+    const auto trend
+        = test::waitCatching(client.container.read(volumeScannerRepositoryProvider)->fetchTrend(query, std::nullopt));
+    ASSERT_TRUE(trend.value);
+    const qsizetype days = VolumeScannerRepository::trendDays;
+    ASSERT_EQ(trend.value->days.size(), days);
+    QHash<QString, VolumeTrendRow> listed;
+    for (const VolumeTrendRow &row : trend.value->results)
+        listed.insert(row.symbol, row);
+    EXPECT_EQ(listed.size(), trend.value->results.size()) << "each stock once";
+
+    int seenRows = 0;
+    for (const auto &[symbol, sector] : stocks) {
+        SCOPED_TRACE(symbol.toStdString());
+        const QList<VolumeBar> bars = chartBars(symbol, QStringLiteral("1D"));
+        if (bars.size() <= days)
+            continue;
+        const qsizetype first = bars.size() - days;
+        for (qsizetype d = 0; d < days; ++d)
+            EXPECT_EQ(trend.value->days.at(d).date(), bars.at(first + d).date) << "the last finished days";
+        int spikes = 0;
+        double total = 0;
+        bool borderline = false;
+        QList<ExpectedRead> reads;
+        for (qsizetype i = first; i < bars.size(); ++i) {
+            reads.append(expectedRead(bars, i, query.period));
+            borderline = borderline || std::abs(reads.last().ratio - query.threshold) < 1e-9;
+            if (reads.last().ratio >= query.threshold) {
+                ++spikes;
+                total += reads.last().ratio;
+            }
+        }
+        if (borderline)
+            continue;
+        const auto row = listed.constFind(symbol);
+        EXPECT_EQ(row != listed.cend(), spikes >= 2) << spikes << " spikes";
+        if (row == listed.cend())
+            continue;
+        ++seenRows;
+        EXPECT_EQ(row->daysSeen, spikes);
+        EXPECT_NEAR(row->totalRatio, total, 0.0051 + 0.005 * spikes);
+        EXPECT_EQ(row->sector, sector);
+        ASSERT_EQ(row->cells.size(), days);
+        for (qsizetype d = 0; d < days; ++d) {
+            const VolumeTrendCell &cell = row->cells.at(d);
+            ASSERT_TRUE(cell.date && cell.ratio && cell.direction);
+            EXPECT_EQ(cell.date->date(), bars.at(first + d).date);
+            EXPECT_NEAR(*cell.ratio, reads.at(d).ratio, 0.0051);
+            EXPECT_EQ(*cell.direction, reads.at(d).direction);
+        }
+    }
+    EXPECT_GT(seenRows, 0);
+    EXPECT_EQ(seenRows, trend.value->results.size());
 }
