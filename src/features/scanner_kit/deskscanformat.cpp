@@ -52,6 +52,12 @@ QString deskPct1(std::optional<double> value)
     return sign + QString::number(std::fabs(*value), 'f', 1) + QLatin1Char('%');
 }
 
+QString deskSignedPct(double value)
+{
+    const QString sign = value > 0 ? QStringLiteral("+") : value < 0 ? QStringLiteral("\u2212") : QString();
+    return sign + QString::number(std::fabs(value), 'f', 1) + QLatin1Char('%');
+}
+
 QString deskPlainPctC(std::optional<double> value)
 {
     if (!usable(value))

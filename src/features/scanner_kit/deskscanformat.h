@@ -14,6 +14,8 @@ class DeskPalette;
 // The wording of desktop scan cells and inspector lines. A missing value or
 // not-a-number gives "-".
 QString deskPct1(std::optional<double> value);
+// "+2.3%", "−0.8%" (a true minus sign), "0.0%" for zero: one decimal of the magnitude.
+QString deskSignedPct(double value);
 QString deskPlainPctC(std::optional<double> value);
 // Zero counts as missing: a price of 0 is never real.
 QString deskPriceC(std::optional<double> value);

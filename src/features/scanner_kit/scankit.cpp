@@ -109,6 +109,11 @@ QString ScanKit::plainPct(const QVariant &value) const
     return deskPlainPctC(deskNumber(value));
 }
 
+QString ScanKit::signedPct(double value) const
+{
+    return deskSignedPct(value);
+}
+
 QString ScanKit::price(const QVariant &value) const
 {
     return deskPriceC(deskNumber(value));

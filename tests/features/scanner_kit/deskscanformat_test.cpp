@@ -136,3 +136,16 @@ TEST(DeskFitColumns, FlexibleColumnsNeedTheMinimumFlexWidth)
     EXPECT_EQ(deskFitColumns(26 + 379, columns), (QList<int> {0}));
     EXPECT_EQ(deskFitColumns(26 + 340, columns, 170), (QList<int> {0, 1}));
 }
+
+TEST(DeskScanFormat, SignedPct_SignsByValue_WithATrueMinus)
+{
+    const QList<QPair<double, QString>> cases {
+        {2.345, QStringLiteral("+2.3%")},
+        {-0.8, QStringLiteral("\u22120.8%")},
+        {-0.04, QStringLiteral("\u22120.0%")},
+        {0, QStringLiteral("0.0%")},
+        {12.96, QStringLiteral("+13.0%")},
+    };
+    for (const auto &[value, expected] : cases)
+        EXPECT_EQ(text(deskSignedPct(value)), text(expected)) << value;
+}

@@ -18,7 +18,9 @@ Item {
     readonly property bool shown: text.length > 0
 
     visible: shown
-    implicitWidth: shown ? 8 + mark.width + 5 + label.implicitWidth + 10 : 0
+    // From the text's own metrics: the elided label's implicit width follows
+    // the width the header gives back, a binding loop.
+    implicitWidth: shown ? 8 + mark.width + 5 + Math.ceil(metrics.advanceWidth) + 10 : 0
     implicitHeight: shown ? Math.max(mark.height, label.implicitHeight) + 8 : 0
 
     Rectangle {
@@ -52,6 +54,12 @@ Item {
             size: 12
             color: root.tone
         }
+    }
+
+    TextMetrics {
+        id: metrics
+        font: label.font
+        text: root.text
     }
 
     AppText {

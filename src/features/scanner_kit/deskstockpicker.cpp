@@ -1,0 +1,176 @@
+#include "features/scanner_kit/deskstockpicker.h"
+
+#include "kits/interface/popuppresenter.h"
+#include "market/notifiers/stocknotifier.h"
+
+#include <QQmlEngine>
+
+#include <algorithm>
+
+namespace tessaron {
+
+namespace {
+const QUrl PickerUrl(QStringLiteral("qrc:/qt/qml/Tessaron/ScannerKit/qml/desk/DeskStockPickerDialog.qml"));
+}
+
+QList<StockModel> deskStockPickerMatches(const QList<StockModel> &stocks, const QString &query)
+{
+    const QString q = query.trimmed().toLower();
+    if (q.isEmpty()) {
+        QList<StockModel> all = stocks;
+        std::stable_sort(
+            all.begin(), all.end(), [](const StockModel &a, const StockModel &b) { return a.symbol < b.symbol; });
+        return all;
+    }
+    QList<StockModel> prefixed;
+    QList<StockModel> containing;
+    for (const StockModel &stock : stocks) {
+        const QString symbol = stock.symbol.toLower();
+        if (symbol.startsWith(q))
+            prefixed.append(stock);
+        else if (symbol.contains(q) || stock.companyName.toLower().contains(q)
+            || stock.securityName.toLower().contains(q))
+            containing.append(stock);
+    }
+    std::stable_sort(prefixed.begin(), prefixed.end(), [](const StockModel &a, const StockModel &b) {
+        return a.symbol.size() != b.symbol.size() ? a.symbol.size() < b.symbol.size() : a.symbol < b.symbol;
+    });
+    return prefixed + containing;
+}
+
+QString deskStockDisplayName(const StockModel &stock)
+{
+    if (!stock.securityName.isEmpty())
+        return stock.securityName.trimmed();
+    if (!stock.companyName.isEmpty())
+        return stock.companyName.trimmed();
+    return stock.symbol;
+}
+
+DeskStockPickerModel::DeskStockPickerModel(QObject *parent) : QObject(parent) { }
+
+DeskStockPickerModel::~DeskStockPickerModel() = default;
+
+StockNotifier *DeskStockPickerModel::source() const
+{
+    return m_source;
+}
+
+void DeskStockPickerModel::setSource(StockNotifier *source)
+{
+    if (source == m_source)
+        return;
+    disconnect(m_connection);
+    m_source = source;
+    if (source)
+        m_connection = connect(source, &StateNotifier::stateChanged, this, &DeskStockPickerModel::readSource);
+    Q_EMIT sourceChanged();
+    readSource();
+}
+
+GadgetListModel *DeskStockPickerModel::stockRows() const
+{
+    return m_stockRows;
+}
+
+void DeskStockPickerModel::setStockRows(GadgetListModel *rows)
+{
+    if (rows == m_stockRows)
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_rowConnections))
+        disconnect(connection);
+    m_rowConnections.clear();
+    m_stockRows = rows;
+    if (rows) {
+        const auto reread = [this] { readSource(); };
+        m_rowConnections = {connect(rows, &QAbstractItemModel::modelReset, this, reread),
+            connect(rows, &QAbstractItemModel::layoutChanged, this, reread),
+            connect(rows, &QAbstractItemModel::rowsInserted, this, reread),
+            connect(rows, &QAbstractItemModel::rowsRemoved, this, reread),
+            connect(rows, &QAbstractItemModel::dataChanged, this, reread)};
+    }
+    Q_EMIT sourceChanged();
+    readSource();
+}
+
+void DeskStockPickerModel::readSource()
+{
+    if (m_stockRows) {
+        QList<StockModel> stocks;
+        for (int i = 0; i < m_stockRows->count(); ++i)
+            stocks.append(m_stockRows->get(i).value<StockModel>());
+        setStocks(stocks);
+        return;
+    }
+    setStocks(m_source ? m_source->stocks() : QList<StockModel>());
+}
+
+void DeskStockPickerModel::setStocks(const QList<StockModel> &stocks)
+{
+    m_stocks = stocks;
+    refilter();
+}
+
+void DeskStockPickerModel::setQuery(const QString &query)
+{
+    if (query == m_query)
+        return;
+    m_query = query;
+    Q_EMIT queryChanged();
+    refilter();
+    setHighlight(0);
+}
+
+void DeskStockPickerModel::refilter()
+{
+    m_results.setRows(deskStockPickerMatches(m_stocks, m_query));
+    // A narrower list keeps the highlight on its last row.
+    if (m_highlight >= m_results.size())
+        setHighlight(std::max(0, int(m_results.size()) - 1));
+    Q_EMIT resultsChanged();
+}
+
+void DeskStockPickerModel::setHighlight(int highlight)
+{
+    if (highlight == m_highlight)
+        return;
+    m_highlight = highlight;
+    Q_EMIT highlightChanged();
+}
+
+void DeskStockPickerModel::move(int step)
+{
+    if (m_results.size() == 0)
+        return;
+    setHighlight(std::clamp(m_highlight + step, 0, int(m_results.size()) - 1));
+}
+
+QVariant DeskStockPickerModel::highlighted() const
+{
+    if (m_highlight < 0 || m_highlight >= m_results.size())
+        return {};
+    return QVariant::fromValue(m_results.rows().at(m_highlight));
+}
+
+QString DeskStockPickerModel::displayName(const QVariant &stock) const
+{
+    return stock.canConvert<StockModel>() ? deskStockDisplayName(stock.value<StockModel>()) : QString();
+}
+
+DeskStockPickers::DeskStockPickers(QQmlEngine &engine, QObject *parent) : QObject(parent), m_engine(&engine) { }
+
+DeskStockPickers *DeskStockPickers::create(QQmlEngine *engine, QJSEngine *)
+{
+    return new DeskStockPickers(*engine);
+}
+
+QJSValue DeskStockPickers::showDeskStockPicker(QQuickItem *context, const QString &title)
+{
+    if (!m_engine)
+        return {};
+    return presentPopup(*m_engine, context, PickerUrl, "present", {title}, u"DeskStockPickers");
+}
+
+} // namespace tessaron
+
+#include "moc_deskstockpicker.cpp"

@@ -1,0 +1,191 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.DeskFrame
+
+// The page as its route opens it, over canned replies (bollinger_qmltest.cpp),
+// in the phone and the desktop layout and in both themes.
+TestCase {
+    id: testCase
+    name: "BollingerScannerPage"
+    when: windowShown
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    Component {
+        id: scoped
+        DeskScope {
+            id: scope
+            property alias loader: loader
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent; source: pages.url("BollingerScannerPage") }
+        }
+    }
+
+    function openPage(desktop, width, height) {
+        const scope = createTemporaryObject(scoped, testCase.parent, { width: width, height: height, active: desktop })
+        tryCompare(scope.loader, "status", Loader.Ready)
+        const page = scope.loader.item
+        tryVerify(() => page.scanner && page.scanner.discovery !== null, 5000)
+        // The notifier outlives its pages: each test starts from the first query.
+        page.scanner.resetFilters()
+        page.scanner.scan(false)
+        tryVerify(() => page.scanner.hasResponse, 5000)
+        return page
+    }
+
+    function shown(root, name) {
+        const item = findChild(root, name)
+        return item !== null && item.visible
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(darkMode)
+    }
+
+    function test_phone_showsFiltersCardsAndThePreview() {
+        const page = openPage(false, 412, 915)
+        verify(shown(page, "bollingerPhone"))
+        verify(!findChild(page, "bollingerDesk").item)
+        verify(shown(page, "timeframeRail"))
+        verify(shown(page, "fineTuneTrigger"))
+        compare(findChild(page, "fineTuneLine").text, "Breakout · 20 · 2σ · near 1%")
+        verify(!shown(page, "customBadge"))
+        tryVerify(() => shown(page, "crossingRow"))
+
+        const cardRows = () => {
+            const cards = findChild(page, "resultCards")
+            const rows = []
+            for (let i = 0; cards && i < cards.children.length; ++i) {
+                if (cards.children[i].row)
+                    rows.push(cards.children[i].row)
+            }
+            return rows
+        }
+        tryVerify(() => cardRows().length === 3, 5000)
+        compare(cardRows().map(row => row.symbol), ["NABIL", "HBL", "UPPER"], "breakouts by %B, highest first")
+
+        page.scanner.setCustomBand(14, 2.5)
+        compare(findChild(page, "fineTuneLine").text, "Breakout · 14 · 2.5σ · near 1%")
+        verify(shown(page, "customBadge"))
+        page.scanner.setStandardBand()
+
+        findChild(page, "bollingerPhone").item.openPreview(cardRows()[0])
+        const reading = findChild(Overlay.overlay, "readingText")
+        verify(reading)
+        tryVerify(() => findChild(Overlay.overlay, "activeSignals").visible)
+        compare(findChild(Overlay.overlay, "previewPercentB").value, "1.10", "the fetched reading wins")
+        verify(reading.text.indexOf("trading above the upper band") > 0)
+    }
+
+    function test_phone_fineTuneSheet_stagesChoicesUntilShowResults() {
+        const page = openPage(false, 412, 915)
+        const sheet = findChild(page, "bollingerPhone").item.openFineTune()
+        tryCompare(sheet, "opened", true)
+        tryCompare(sheet, "sunk", 0)
+        const hold = findChild(Overlay.overlay, "holdSegments")
+        verify(hold && hold.visible)
+        mouseClick(findChild(Overlay.overlay, "signal-bullish"))
+        compare(page.scanner.signalKey, "bullish")
+        verify(!hold.visible, "bullish holds nothing")
+        compare(page.scanner.responseSignal, "breakout", "nothing scanned yet")
+    }
+
+    function test_desktop_showsTheFrameTableAndWhyPanel() {
+        const page = openPage(true, 1440, 900)
+        const desk = findChild(page, "bollingerDesk")
+        verify(desk.item)
+        verify(!findChild(page, "bollingerPhone").item)
+        verify(shown(desk.item, "timeframeSection"))
+        verify(shown(desk.item, "crossingSection"))
+        verify(!shown(desk.item, "provisionalTag"), "a provisional reply while the market is closed")
+        compare(page.scanner.resultTitle(5), "5 stocks above upper band")
+        tryVerify(() => findChild(desk.item, "positionCallout") !== null, 5000)
+        const callout = findChild(desk.item, "positionCallout")
+        tryCompare(callout, "title", "Above upper band")
+        tryVerify(() => findChild(desk.item, "pathCount") && findChild(desk.item, "pathCount").visible, 5000)
+        compare(findChild(desk.item, "pathCount").text, "90 candles")
+    }
+
+    function test_phone_crossingChipsToggle_andTheCustomBandSheetRefusesOutOfBounds() {
+        const page = openPage(false, 412, 915)
+        const phone = findChild(page, "bollingerPhone").item
+        tryVerify(() => phone.chipObjects.length === 2)
+        compare(phone.chipObjects[0].label, "Broke above upper")
+        compare(phone.chipObjects[1].label, "Fell below lower", "an empty label takes the known name")
+        tryCompare(phone.chipObjects[0], "count", 2)
+        compare(phone.chipObjects[1].count, 0, "a crossing missing from the counts shows 0")
+        phone.chipObjects[0].tapAction()
+        compare(page.scanner.crossingKey, "into_breakout")
+        tryVerify(() => !page.scanner.isScanning)
+        phone.chipObjects[0].tapAction()
+        compare(page.scanner.crossingKey, null, "the selected chip clears the crossing")
+
+        const sheet = phone.openFineTune()
+        tryCompare(sheet, "opened", true)
+        sheet.openCustomBand()
+        const period = findChild(Overlay.overlay, "periodField")
+        const multiplier = findChild(Overlay.overlay, "multiplierField")
+        verify(period && multiplier)
+        period.text = "300"
+        const custom = period.parent
+        mouseClick(findChild(Overlay.overlay, "applyBand"))
+        verify(findChild(Overlay.overlay, "periodField") !== null, "a period past the bounds keeps the sheet open")
+        compare(page.scanner.period, 20)
+        period.text = "14"
+        period.text = ""
+        multiplier.text = "2.5"
+        mouseClick(findChild(Overlay.overlay, "applyBand"))
+        tryCompare(page.scanner, "period", 14, 2000, "an emptied field keeps the last number it held")
+        compare(page.scanner.multiplier, 2.5)
+        verify(!page.scanner.isStandardBand)
+        compare(page.scanner.responseSignal, "breakout")
+    }
+
+    function test_desktop_settledTimeframe_andTheEmptyViewWidensTheScan() {
+        const page = openPage(true, 1440, 900)
+        const desk = findChild(page, "bollingerDesk").item
+        const timeframes = findChild(desk, "timeframeSection")
+        findChild(timeframes, "option2").tapAction()
+        compare(page.scanner.isLive, false)
+        compare(page.scanner.timeframe, "1W")
+        tryVerify(() => page.scanner.hasResponse && !page.scanner.isScanning)
+        verify(!shown(desk, "crossingSection"), "crossings are a live filter")
+        verify(shown(desk, "heldChips"))
+
+        page.scanner.setSector("Finance")
+        page.applyFilter()
+        tryVerify(() => findChild(desk, "bollingerEmpty") !== null && findChild(desk, "bollingerEmpty").visible)
+        const empty = findChild(desk, "bollingerEmpty")
+        compare(empty.title, "0 stocks closed above upper band")
+        compare(empty.actionLabel, "All sectors")
+        empty.action()
+        compare(page.scanner.sector, null)
+        tryVerify(() => page.scanner.rows.rowCount() === 3)
+    }
+
+    function test_rendersBothLayoutsInBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(DeskPalette, "isDark", mode === darkMode)
+            const suffix = mode === darkMode ? "dark" : "light"
+            const phone = openPage(false, 412, 915)
+            tryVerify(() => findChild(phone, "resultCards") !== null, 5000)
+            wait(450) // the results faded in, the chips' colours settled
+            waitForRendering(phone)
+            verify(kitRenders.save(phone, "BollingerScannerPage-phone-" + suffix))
+            const desk = openPage(true, 1440, 900)
+            tryVerify(() => findChild(desk, "pathCount") !== null && findChild(desk, "pathCount").visible, 5000)
+            wait(450)
+            waitForRendering(desk)
+            verify(kitRenders.save(desk, "BollingerScannerPage-desktop-" + suffix))
+        }
+    }
+}

@@ -1,0 +1,209 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Routing
+import Tessaron.DeskFrame
+import Tessaron.Swing
+
+// The swing list as its route opens it, in the phone and the desktop
+// layout, over the canned scan of swing_qmltest.cpp; drawn in both themes.
+TestCase {
+    id: testCase
+    name: "SwingTrades"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+    AppRouterWatch { id: routerWatch }
+    SwingWatch { id: swingWatch }
+
+    Component {
+        id: phoneComponent
+        DeskScope {
+            property alias page: loader.item
+            width: 412
+            height: 915
+            active: false
+            Loader { id: loader; anchors.fill: parent; source: pages.url("SwingTradesPage") }
+        }
+    }
+    Component {
+        id: deskComponent
+        DeskScope {
+            property alias page: loader.item
+            width: 1440
+            height: 900
+            active: true
+            availableWidth: 1440
+            Loader { id: loader; anchors.fill: parent; source: pages.url("SwingTradesPage") }
+        }
+    }
+
+    function init() {
+        // The list's notifier lives on from test to test: start each from the defaults.
+        const swing = swingWatch.value
+        tryVerify(() => swing && swing.hasResult, 5000)
+        swing.setSector(null)
+        swing.resetSettings()
+        swing.setSection("breakouts")
+        swing.setChip("breakoutBullish")
+        swing.setBreakType("all")
+        swing.setSide("both")
+        tryVerify(() => !swing.isScanning, 5000)
+        theme.value.setThemeMode(lightMode)
+    }
+
+    function open(component) {
+        const scope = createTemporaryObject(component, testCase)
+        tryVerify(() => scope.page !== null, 5000)
+        return scope
+    }
+
+    function find(scope, name) {
+        const item = findChild(scope, name)
+        verify(item, name)
+        return item
+    }
+
+    function visibleChild(scope, name) {
+        const item = findChild(scope, name)
+        return item !== null && item.visible
+    }
+
+    // A click once the page has laid out what changed.
+    function tap(scope, name) {
+        waitForRendering(scope)
+        mouseClick(find(scope, name))
+    }
+
+    function tiles(scope) {
+        const list = find(scope, "swingTiles")
+        const found = []
+        for (let i = 0; i < list.count; ++i)
+            found.push(list.itemAt(i).symbol)
+        return found
+    }
+
+    function test_phone_listsTheBreakouts_andItsFiltersRepickThem() {
+        const scope = open(phoneComponent)
+        tryVerify(() => visibleChild(scope, "tile_SHIVM-breakoutBullish"), 5000)
+        compare(find(scope, "pulseVerdict").text, "The market leans down", "5 falling against 2 rising")
+        compare(find(scope, "chip_breakoutBullish").count, 2)
+        compare(find(scope, "chip_breakoutBearish").count, 0)
+        compare(tiles(scope), ["UPPER", "SHIVM"], "newest first")
+        const tile = find(scope, "tile_SHIVM-breakoutBullish")
+        compare(findChild(tile, "tileTag").text, "Past a top")
+        compare(findChild(tile, "tileSince").text, "Yesterday")
+
+        // Range breaks only: the one through its range stays.
+        tap(scope, "filter_range")
+        tryCompare(swingWatch.value, "breakType", "range")
+        tryCompare(find(scope, "swingTiles"), "count", 1)
+        compare(tiles(scope), ["UPPER"])
+        tap(scope, "filter_line")
+        tryVerify(() => visibleChild(scope, "swingEmpty"))
+        compare(find(scope, "swingEmpty").title, "Nothing with this filter")
+        compare(find(scope, "swingEmpty").message, "Choose Any to see all 2.")
+    }
+
+    function test_phone_aTileOpensItsDetail_andThePulseItsTrendList() {
+        const scope = open(phoneComponent)
+        tryVerify(() => visibleChild(scope, "tile_UPPER-breakoutBullish"), 5000)
+        tap(scope, "tile_UPPER-breakoutBullish")
+        tryCompare(routerWatch.value, "currentLocation", "/swing-trades/detail?symbol=UPPER&from=breakoutBullish",
+                   3000, "a row without a company name opens without one")
+        routerWatch.value.pop()
+
+        tap(scope, "pulseKeysideways")
+        tryCompare(swingWatch.value, "section", "trend")
+        compare(swingWatch.value.setup, "sideways")
+        tryVerify(() => visibleChild(scope, "swingEmpty"))
+        compare(find(scope, "swingEmpty").title, "Nothing with this filter", "three sideways stocks counted, none listed")
+        compare(find(scope, "swingEmpty").message, "Choose Any to see all 3.")
+        tap(scope, "chip_uptrend")
+        tryVerify(() => visibleChild(scope, "tile_NABIL-uptrend"))
+    }
+
+    function test_phone_settingsSheetChangesTheScan_andResetBringsTheDefaultsBack() {
+        const scope = open(phoneComponent)
+        tryVerify(() => visibleChild(scope, "tile_SHIVM-breakoutBullish"), 5000)
+        verify(!find(scope, "settingsDot").visible)
+        tap(scope, "settingsButton")
+        const sheet = tryFindSheet(scope, "swingSettingsSheet")
+        tryCompare(sheet, "opened", true)
+        mouseClick(findChild(sheet.contentItem, "filter_12"))
+        tryCompare(swingWatch.value, "thresholdPct", 12)
+        verify(find(scope, "settingsDot").visible, "a changed setting is marked")
+        compare(findChild(sheet.contentItem, "closeTitle").text, "Within 2.0% of the zone")
+        const reset = findChild(sheet.contentItem, "settingsActions")
+        reset.reset()
+        tryCompare(swingWatch.value, "thresholdPct", 8)
+        verify(!find(scope, "settingsDot").visible)
+        sheet.closeWith(true)
+        tryVerify(() => !findChild(scope, "swingSettingsSheet"), 3000, "gone once closed")
+    }
+
+    function test_phone_sortSheetOffersTheSectionsOrders() {
+        swingWatch.value.setSection("zones")
+        const scope = open(phoneComponent)
+        tryVerify(() => visibleChild(scope, "sortPill"), 5000)
+        tap(scope, "sortPill")
+        const sheet = tryFindSheet(scope, "swingSortSheet")
+        tryCompare(sheet, "opened", true)
+        verify(findChild(sheet.contentItem, "sort_nearest").selected, "the zones start closest first")
+        verify(!findChild(sheet.contentItem, "sort_strongest"), "no strongest order for zones")
+        mouseClick(findChild(sheet.contentItem, "sort_name"))
+        tryCompare(swingWatch.value, "sort", "name")
+        tryVerify(() => !findChild(scope, "swingSortSheet"), 3000, "closed by the choice")
+    }
+
+    // A sheet the page opened, by its name.
+    function tryFindSheet(scope, name) {
+        let found = null
+        tryVerify(() => (found = findChild(scope, name)) !== null, 3000)
+        return found
+    }
+
+    function test_desktop_tableOfTheSetup_withItsInspector() {
+        const scope = open(deskComponent)
+        const frame = find(scope, "swingTradesDesktop")
+        tryCompare(frame, "resultsState", "table", 5000)
+        compare(frame.count, 2)
+        tryVerify(() => findChild(frame, "fullAnalysis") !== null, 5000)
+        tryVerify(() => findChild(frame, "swingCallout").title === "Broke up", 5000)
+        tryVerify(() => findChild(frame, "deskVerdictTitle") && findChild(frame, "deskVerdictTitle").text === "Climbing steadily", 5000)
+
+        // The section and the setup from the filter column.
+        swingWatch.value.setSection("zones")
+        tryCompare(frame, "count", 1)
+        tryVerify(() => findChild(frame, "swingCallout").title === "Near a buying zone", 5000)
+
+        mouseClick(findChild(frame, "fullAnalysis"))
+        tryCompare(routerWatch.value, "currentLocation",
+                   "/swing-trades/detail?symbol=HBL&company-name=Himalayan%20Bank&from=atDemand")
+        routerWatch.value.pop()
+    }
+
+    function test_bothLayouts_renderInBothThemes_data() {
+        return [
+            { tag: "phone-light", component: phoneComponent, mode: lightMode },
+            { tag: "phone-dark", component: phoneComponent, mode: darkMode },
+            { tag: "desk-light", component: deskComponent, mode: lightMode },
+            { tag: "desk-dark", component: deskComponent, mode: darkMode }
+        ]
+    }
+
+    function test_bothLayouts_renderInBothThemes(data) {
+        theme.value.setThemeMode(data.mode)
+        const scope = open(data.component)
+        tryVerify(() => swingWatch.value.hasResult, 5000)
+        wait(1000) // the reveals
+        verify(kitRenders.save(scope, "SwingTrades-" + data.tag))
+    }
+}

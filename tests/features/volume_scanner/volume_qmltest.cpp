@@ -1,0 +1,90 @@
+#include "features/volume_scanner/volumealert.h"
+#include "features/volume_scanner/volumerepository.h"
+#include "qmltestoverrides.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+using namespace tessaron;
+
+QJsonObject volumeCanned(const char *json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+// Answers at once: two live spikes, one settled spike, a trend and a history.
+class CannedVolume : public VolumeScannerRepository {
+public:
+    QCoro::Task<VolumeDiscovery> fetchDiscovery() override
+    {
+        co_return VolumeDiscovery::fromJson(volumeCanned(R"({"timeframes": ["1D", "1W", "1M"],
+            "sectors": ["Commercial Banks", "Hydro Power"]})"));
+    }
+    QCoro::Task<VolumeTodayResponse> fetchToday(double, int, QString, std::optional<QString> sector) override
+    {
+        if (sector)
+            co_return VolumeTodayResponse::fromJson(volumeCanned(R"({"date": "2025-01-05", "results": []})"));
+        co_return VolumeTodayResponse::fromJson(volumeCanned(R"({"date": "2025-01-05",
+            "updatedAt": "2025-01-05T14:55:00", "results": [
+            {"symbol": "NABIL", "companyName": "Nabil Bank", "volume": 250000, "avgVolume": 40000, "ratio": 6.25,
+             "close": 1210, "prevClose": 1180, "direction": "bullish"},
+            {"symbol": "HBL", "sector": "Commercial Banks", "volume": 90000, "avgVolume": 30000, "ratio": 3,
+             "close": 250, "prevClose": 255, "direction": "bearish"}]})"));
+    }
+    QCoro::Task<VolumeScanResponse> scan(VolumeScanQuery) override
+    {
+        co_return VolumeScanResponse::fromJson(volumeCanned(R"({"date": "2025-01-03", "results": [
+            {"symbol": "NICA", "volume": 50000, "avgVolume": 20000, "ratio": 2.5, "close": 800, "prevClose": 790}]})"));
+    }
+    QCoro::Task<VolumeTrendResponse> fetchTrend(VolumeScanQuery, std::optional<QDate>) override
+    {
+        co_return VolumeTrendResponse::fromJson(volumeCanned(R"({"days": ["2025-01-02", "2025-01-03"],
+            "results": [{"symbol": "NABIL", "daysSeen": 2, "cells": [
+                {"date": "2025-01-02", "ratio": 2.4, "direction": "bullish"}, {"date": "2025-01-03"}]}]})"));
+    }
+    QCoro::Task<VolumeSeriesResponse> fetchSeries(QString symbol, QString, int, QDate) override
+    {
+        VolumeSeriesResponse series = VolumeSeriesResponse::fromJson(volumeCanned(R"({"params": {"timeframe": "1D"},
+            "series": [{"date": "2025-01-02", "volume": 30000, "avgVolume": 35000},
+                       {"date": "2025-01-03", "volume": 250000, "avgVolume": 40000, "direction": "bullish"}]})"));
+        series.symbol = symbol;
+        co_return series;
+    }
+    QCoro::Task<VolumeSymbolSnapshot> fetchSymbol(QString symbol, QString, int, double) override
+    {
+        VolumeSymbolSnapshot snapshot = VolumeSymbolSnapshot::fromJson(volumeCanned(
+            R"({"params": {"timeframe": "1D", "period": 20, "threshold": 2.0},
+                "evaluation": {"volume": 260000, "avgVolume": 40000, "ratio": 6.5, "isSpiking": true}})"));
+        snapshot.symbol = symbol;
+        co_return snapshot;
+    }
+};
+
+// No rule yet; a save is kept.
+class CannedAlerts : public VolumeSpikeAlertRepository {
+public:
+    QCoro::Task<VolumeSpikeOptions> getOptions() override { co_return VolumeSpikeOptions::builtIn(); }
+    QCoro::Task<std::optional<VolumeSpikeConfig>> getConfig() override { co_return saved; }
+    QCoro::Task<> putConfig(VolumeSpikeConfig config) override
+    {
+        saved = config;
+        co_return;
+    }
+    QCoro::Task<> deleteConfig() override
+    {
+        saved.reset();
+        co_return;
+    }
+    std::optional<VolumeSpikeConfig> saved;
+};
+
+const test::QmlTestOverride cannedVolume([](ProviderContainer &container) {
+    container.overrideWithValue<VolumeScannerRepository>(
+        volumeScannerRepositoryProvider, std::make_shared<CannedVolume>());
+    container.overrideWithValue<VolumeSpikeAlertRepository>(
+        volumeSpikeAlertRepositoryProvider, std::make_shared<CannedAlerts>());
+});
+
+} // namespace
