@@ -128,4 +128,44 @@ TestCase {
         verify(!find(find(sheet, "historyRow0"), "thisOne").visible)
         compare(find(sheet, "historyFooter").text, "Showing latest 12 of 14")
     }
+
+    function test_desktop_tableAndPattern_data() {
+        return [{ tag: "light", mode: lightMode }, { tag: "dark", mode: darkMode }]
+    }
+    function test_desktop_tableAndPattern(data) {
+        theme.value.setThemeMode(data.mode)
+        const page = openPage(true)
+        const desk = find(page, "candleDesk")
+        tryCompare(find(desk, "resultsTitle"), "text", "2 patterns")
+        const callout = find(desk, "deskCallout")
+        compare(callout.title, "Hammer")
+        compare(callout.body, "Bullish · 1 candle")
+        // The scan's NABIL is textbook; back on the day list the selected
+        // row keeps its key but not its values, and the panel follows them.
+        page.notifier.selectPattern("hammer")
+        tryCompare(find(desk, "resultsTitle"), "text", "1 stock with hammer", 3000)
+        tryVerify(() => find(desk, "deskFacts").facts[0].value === "Textbook  80", 3000)
+        page.notifier.clearPattern()
+        tryCompare(find(desk, "resultsTitle"), "text", "2 patterns", 3000)
+        tryVerify(() => find(desk, "deskFacts").facts[0].value === "Strong  80", 3000,
+                  "79.6 rounds to 80 but grades strong: " + find(desk, "deskFacts").facts[0].value)
+        const facts = find(desk, "deskFacts").facts
+        compare(facts[1].value, "At the low")
+        tryCompare(find(desk, "deskChart"), "shownCount", 18, 3000)
+        verify(find(desk, "deskChart").matched)
+        tryVerify(() => find(desk, "deskRecent").facts.length === 6, 3000, "six latest patterns")
+    }
+
+    // The desk shows the failed day list as its error view, with Retry.
+    function test_desktop_failedDayList_showsTheError() {
+        const page = openPage(true)
+        const desk = find(page, "candleDesk")
+        page.notifier.setLive(false)
+        tryVerify(() => !page.notifier.busy, 3000)
+        compare(desk.results.error, "The pattern service is resting.")
+        compare(desk.results.rows, null)
+        page.notifier.setLive(true)
+        tryVerify(() => page.notifier.rows.count === 2, 3000)
+        compare(desk.results.error, "")
+    }
 }
