@@ -30,10 +30,6 @@ TestCase {
             Loader { id: loader; anchors.fill: parent }
         }
     }
-    Component {
-        id: pageComponent
-        CandlestickPatternPage {}
-    }
 
     function cleanup() {
         theme.value.setThemeMode(testCase.lightMode)
@@ -44,7 +40,7 @@ TestCase {
     function openPage(desktop) {
         const scope = createTemporaryObject(scopeComponent, testCase.parent, {
             active: desktop, width: desktop ? 1440 : 412, height: desktop ? 900 : 915 })
-        scope.loader.sourceComponent = pageComponent
+        scope.loader.setSource(pages.url("CandlestickPatternPage"))
         tryVerify(() => scope.loader.status === Loader.Ready, 3000)
         const page = scope.loader.item
         tryVerify(() => page.notifier !== null, 3000)
