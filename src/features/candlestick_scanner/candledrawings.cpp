@@ -328,8 +328,8 @@ void CandleChartPainter::paint(QPainter *painter)
     if (highlighted) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(withAlpha(brandGreen, 0.10));
-        const QRectF band(QPointF(*m_highlightStart * slot + 1.5, top),
-            QPointF((*m_highlightEnd + 1) * slot - 1.5, bottom));
+        const QRectF band(
+            QPointF(*m_highlightStart * slot + 1.5, top), QPointF((*m_highlightEnd + 1) * slot - 1.5, bottom));
         painter->drawRoundedRect(band, 6 * u, 6 * u);
     }
     for (int i = 0; i < n; ++i) {

@@ -177,16 +177,11 @@ QColor CandleWords::biasColor(const QString &bias, bool)
 {
     const AppColors &colors = AppColors::instance();
     switch (candlestick::biasFromName(bias).value_or(CandlestickBias::unknown)) {
-    case CandlestickBias::bullish:
-        return colors.gain();
-    case CandlestickBias::bearish:
-        return colors.loss();
-    case CandlestickBias::indecision:
-        return QColor::fromRgba(0xFFC98F0A);
-    case CandlestickBias::neutral:
-        return colors.info();
-    case CandlestickBias::unknown:
-        break;
+    case CandlestickBias::bullish: return colors.gain();
+    case CandlestickBias::bearish: return colors.loss();
+    case CandlestickBias::indecision: return QColor::fromRgba(0xFFC98F0A);
+    case CandlestickBias::neutral: return colors.info();
+    case CandlestickBias::unknown: break;
     }
     return colors.textTertiary();
 }
@@ -199,16 +194,11 @@ QString CandleWords::biasLabel(const QString &bias)
 QString CandleWords::biasIcon(const QString &bias)
 {
     switch (candlestick::biasFromName(bias).value_or(CandlestickBias::unknown)) {
-    case CandlestickBias::bullish:
-        return QStringLiteral("trending-up");
-    case CandlestickBias::bearish:
-        return QStringLiteral("trending-down");
-    case CandlestickBias::indecision:
-        return QStringLiteral("grip-horizontal");
-    case CandlestickBias::neutral:
-        return QStringLiteral("minus");
-    case CandlestickBias::unknown:
-        break;
+    case CandlestickBias::bullish: return QStringLiteral("trending-up");
+    case CandlestickBias::bearish: return QStringLiteral("trending-down");
+    case CandlestickBias::indecision: return QStringLiteral("grip-horizontal");
+    case CandlestickBias::neutral: return QStringLiteral("minus");
+    case CandlestickBias::unknown: break;
     }
     return QStringLiteral("circle-help");
 }

@@ -85,7 +85,8 @@ public:
 const test::QmlTestOverride cannedCandlePatterns("features/candlestick_scanner", [](ProviderContainer &container) {
     container.overrideWithValue<CandlestickPatternRepository>(
         candlestickPatternRepositoryProvider, std::make_shared<CannedCandlePatterns>());
-    container.overrideWithValue<PriceChartRepository>(priceChartRepositoryProvider, std::make_shared<CandlePatternPrices>());
+    container.overrideWithValue<PriceChartRepository>(
+        priceChartRepositoryProvider, std::make_shared<CandlePatternPrices>());
 });
 
 } // namespace

@@ -25,7 +25,14 @@ Page {
 
     LiveRefreshMixin {
         liveEnabled: page.notifier ? page.notifier.isLive : false
-        refresh: () => page.notifier.loadToday(true)
+        // Deferred: the load publishes at once, which would re-evaluate
+        // liveEnabled while the mixin is still setting it.
+        refresh: () => new Promise(resolve => Qt.callLater(() => {
+            if (page.notifier)
+                page.notifier.loadToday(true).then(() => resolve())
+            else
+                resolve()
+        }))
     }
 
     function openStock(symbol) {
