@@ -307,7 +307,7 @@ TestCase {
     }
 
     function test_pageTool_opensItsPageWithoutARoute_data() {
-        return [{ tag: "Candlestick Pattern", page: "CandlestickPatternPage" },
+        return [{ tag: "Candlestick Pattern", page: "CandlestickPatternPage", shown: "candlestickPatternPage" },
                 { tag: "Comparable Stock", page: "ComparableStockPage" }]
     }
 
@@ -322,6 +322,10 @@ TestCase {
         tryCompare(router, "depth", 2, 2000)
         compare(router.currentLocation, "/services", "shown under the hub's location")
         tryVerify(() => {
+            if (data.shown) {
+                const page = findChild(view, data.shown)
+                return page !== null && page.visible && findChild(view, "placeholderPage") === null && !view.stackView.busy
+            }
             const placeholder = findChild(view, "placeholderPage")
             return placeholder !== null && placeholder.pageName === data.page && placeholder.visible
                    && !view.stackView.busy

@@ -1,3 +1,63 @@
 import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Market
+import Tessaron.Routing
+import Tessaron.DeskFrame
+import Tessaron.ScannerKit
+import Tessaron.CandlestickScanner
 
-Item {}
+// The candlestick scanner, pushed as a plain page: the day's patterns across
+// the market, one pattern's scan, or one stock's pattern history. Both
+// layouts read the one notifier; the live refresh runs under either.
+Page {
+    id: page
+    objectName: "candlestickPatternPage"
+    background: Rectangle { color: AppColors.background }
+
+    readonly property var notifier: candles.value
+    readonly property bool marketOpen: market.value ? market.value.isOpen : false
+
+    CandlestickPatternWatch { id: candles }
+    MarketSummaryStreamWatch { id: market }
+    AppRouterWatch { id: router }
+
+    LiveRefreshMixin {
+        liveEnabled: page.notifier ? page.notifier.isLive : false
+        // Deferred: the load publishes at once, which would re-evaluate
+        // liveEnabled while the mixin is still setting it.
+        refresh: () => new Promise(resolve => Qt.callLater(() => {
+            if (page.notifier)
+                page.notifier.loadToday(true).then(() => resolve())
+            else
+                resolve()
+        }))
+    }
+
+    function openStock(symbol) {
+        if (router.value)
+            router.value.pushLocation(RouteLocations.stockDetail(symbol))
+    }
+
+    Loader {
+        id: phoneLoader
+        anchors.fill: parent
+        active: !page.DesktopLayout.isActive
+        sourceComponent: CandlePhone {
+            notifier: page.notifier
+            marketOpen: page.marketOpen
+            openStockAction: symbol => page.openStock(symbol)
+        }
+    }
+    Loader {
+        id: deskLoader
+        anchors.fill: parent
+        active: page.DesktopLayout.isActive
+        sourceComponent: CandleDesk {
+            notifier: page.notifier
+            marketOpen: page.marketOpen
+            openStockAction: symbol => page.openStock(symbol)
+        }
+    }
+}

@@ -35,8 +35,11 @@ DeskStockQuickView {
                     if (!inspector.hasWhy)
                         return
                     const section = inspector.results.why.createObject(whyHolder, { row: inspector.row })
-                    if (section)
-                        section.width = Qt.binding(() => whyHolder.width)
+                    if (!section)
+                        return
+                    section.width = Qt.binding(() => whyHolder.width)
+                    // The same stock's row with new values (a re-scan, a live tick).
+                    section.row = Qt.binding(() => inspector.row)
                 }
             }
 

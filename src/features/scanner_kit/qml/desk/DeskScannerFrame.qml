@@ -51,8 +51,18 @@ Item {
     }
 
     // The row (as the table hands it) carrying the key; null when none does.
+    // Bumped when a shown row's values change under the same key, so the
+    // inspector of the selected row shows them.
+    property int rowsRevision: 0
+    Connections {
+        target: frame.results ? frame.results.rows : null
+        ignoreUnknownSignals: true
+        function onDataChanged() { ++frame.rowsRevision }
+    }
+
     function rowFor(key) {
         // Reads the count, so bindings follow the reader catching up with new rows.
+        void frame.rowsRevision
         const position = key.length > 0 ? selection.rowOf(key) : -1
         return position >= 0 && position < rowReader.count ? rowReader.rowAt(position) : null
     }

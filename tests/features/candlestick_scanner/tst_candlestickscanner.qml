@@ -1,0 +1,167 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.DeskFrame
+import Tessaron.CandlestickScanner
+
+// The candlestick page over the canned patterns of candlestick_qmltest.cpp,
+// in the phone and desktop layouts and both themes.
+TestCase {
+    id: testCase
+    name: "CandlestickPatternPage"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            property alias loader: loader
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(testCase.lightMode)
+        tryCompare(AppColors, "isDark", false)
+    }
+
+    // The notifier outlives the page: each test starts from the live day, no filters.
+    function openPage(desktop) {
+        const scope = createTemporaryObject(scopeComponent, testCase.parent, {
+            active: desktop, width: desktop ? 1440 : 412, height: desktop ? 900 : 915 })
+        scope.loader.setSource(pages.url("CandlestickPatternPage"))
+        tryVerify(() => scope.loader.status === Loader.Ready, 3000)
+        const page = scope.loader.item
+        tryVerify(() => page.notifier !== null, 3000)
+        page.notifier.clearPattern()
+        page.notifier.setBias(null)
+        page.notifier.setLive(true)
+        tryVerify(() => !page.notifier.busy && !page.notifier.isLoadingPatterns && page.notifier.rows.count === 2, 3000,
+                  "busy " + page.notifier.busy + " patterns " + page.notifier.patterns.length + " rows " + page.notifier.rows.count + " " + page.notifier.marketError + page.notifier.patternsError)
+        return page
+    }
+
+    function find(root, name) {
+        tryVerify(() => findChild(root, name) !== null, 3000, name)
+        return findChild(root, name)
+    }
+
+    function test_phone_marketScan_data() {
+        return [{ tag: "light", mode: lightMode }, { tag: "dark", mode: darkMode }]
+    }
+    function test_phone_marketScan(data) {
+        theme.value.setThemeMode(data.mode)
+        const page = openPage(false)
+        const results = find(page, "marketResults")
+        compare(find(results, "resultsTitle").text, "Latest signals")
+        const nabil = find(results, "hitCard0")
+        compare(find(nabil, "hitSymbol").text, "NABIL")
+        verify(find(nabil, "hitGlyph").visible, "a full candle draws its glyph")
+        compare(find(nabil, "strengthGrade").text, "Strong", "79.6 is strong, not textbook")
+        const hbl = find(results, "hitCard1")
+        verify(find(hbl, "hitAvatar").visible, "no prices: the avatar")
+        compare(find(hbl, "avatarMonogram").text, "HB")
+        verify(!find(hbl, "strengthMeter").visible, "no strength, no meter")
+        compare(find(page, "formingLine").text, "64% of the session. These shapes can change before the 3:00 PM close.")
+        verify(!find(page, "patternInfo").visible, "no pattern chosen, no information card")
+
+        page.notifier.selectPattern("odd_shape")
+        tryVerify(() => !page.notifier.busy, 3000)
+        const info = find(page, "patternInfo")
+        verify(info.visible)
+        compare(find(info, "infoHeading").text, "Bullish", "no insight: the bias")
+        compare(find(info, "infoBadge").text, "Bullish")
+        compare(find(info, "infoText").text, "Pattern signal for bullish market context.")
+        compare(find(results, "resultsTitle").text, "Odd Shape scan")
+        compare(page.notifier.rows.count, 2, "a scan that finds nothing leaves the day's hits")
+    }
+
+    // A failed day list is an error to retry, never "No matches found".
+    function test_phone_failedDayList_showsTheErrorCard() {
+        const page = openPage(false)
+        page.notifier.setLive(false)
+        tryVerify(() => !page.notifier.busy, 3000)
+        const results = find(page, "marketResults")
+        tryVerify(() => find(results, "resultsError").visible, 3000)
+        compare(find(find(results, "resultsError"), "errorMessage").text, "The pattern service is resting.")
+        verify(!find(results, "resultsEmpty").visible, "the empty card does not show for a failure")
+        page.notifier.setLive(true)
+        tryVerify(() => page.notifier.rows.count === 2, 3000)
+        verify(!find(results, "resultsError").visible)
+    }
+
+    function test_phone_detailSheet_data() {
+        return [{ tag: "light", mode: lightMode }, { tag: "dark", mode: darkMode }]
+    }
+    function test_phone_detailSheet(data) {
+        theme.value.setThemeMode(data.mode)
+        const page = openPage(false)
+        find(find(page, "marketResults"), "hitCard0").tapped()
+        const sheet = find(Overlay.overlay, "detailSheet")
+        compare(find(sheet, "sheetSymbol").text, "NABIL")
+        compare(find(sheet, "showcaseHeadline").text, "Potential bullish reversal")
+        verify(find(sheet, "evidenceCard").visible)
+        verify(find(sheet, "extremeNote").visible)
+        const chart = find(sheet, "detailChart")
+        tryCompare(chart, "shownCount", 18, 3000)
+        verify(chart.matched, "the pattern's day is in the window")
+        compare(chart.highlightEnd, 17, "the last candle: no later ones to show")
+        compare(chart.highlightStart, 17, "a hammer spans one candle")
+        compare(find(sheet, "chartHintText").text, "The highlighted candle is the Hammer pattern.")
+        tryVerify(() => findChild(sheet, "historyRow11") !== null, 3000)
+        verify(find(find(sheet, "historyRow1"), "thisOne").visible, "the newest day's hammer is this one")
+        verify(!find(find(sheet, "historyRow0"), "thisOne").visible)
+        compare(find(sheet, "historyFooter").text, "Showing latest 12 of 14")
+    }
+
+    function test_desktop_tableAndPattern_data() {
+        return [{ tag: "light", mode: lightMode }, { tag: "dark", mode: darkMode }]
+    }
+    function test_desktop_tableAndPattern(data) {
+        theme.value.setThemeMode(data.mode)
+        const page = openPage(true)
+        const desk = find(page, "candleDesk")
+        tryCompare(find(desk, "resultsTitle"), "text", "2 patterns")
+        const callout = find(desk, "deskCallout")
+        compare(callout.title, "Hammer")
+        compare(callout.body, "Bullish · 1 candle")
+        // The scan's NABIL is textbook; back on the day list the selected
+        // row keeps its key but not its values, and the panel follows them.
+        page.notifier.selectPattern("hammer")
+        tryCompare(find(desk, "resultsTitle"), "text", "1 stock with hammer", 3000)
+        tryVerify(() => find(desk, "deskFacts").facts[0].value === "Textbook  80", 3000)
+        page.notifier.clearPattern()
+        tryCompare(find(desk, "resultsTitle"), "text", "2 patterns", 3000)
+        tryVerify(() => find(desk, "deskFacts").facts[0].value === "Strong  80", 3000,
+                  "79.6 rounds to 80 but grades strong: " + find(desk, "deskFacts").facts[0].value)
+        const facts = find(desk, "deskFacts").facts
+        compare(facts[1].value, "At the low")
+        tryCompare(find(desk, "deskChart"), "shownCount", 18, 3000)
+        verify(find(desk, "deskChart").matched)
+        tryVerify(() => find(desk, "deskRecent").facts.length === 6, 3000, "six latest patterns")
+    }
+
+    // The desk shows the failed day list as its error view, with Retry.
+    function test_desktop_failedDayList_showsTheError() {
+        const page = openPage(true)
+        const desk = find(page, "candleDesk")
+        page.notifier.setLive(false)
+        tryVerify(() => !page.notifier.busy, 3000)
+        compare(desk.results.error, "The pattern service is resting.")
+        compare(desk.results.rows, null)
+        page.notifier.setLive(true)
+        tryVerify(() => page.notifier.rows.count === 2, 3000)
+        compare(desk.results.error, "")
+    }
+}
