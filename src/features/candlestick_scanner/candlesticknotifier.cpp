@@ -228,6 +228,10 @@ QCoro::Task<> CandlestickPatternNotifier::symbolTask(QString symbol)
 
 void CandlestickPatternNotifier::publish()
 {
+    if (m_publishedLive != m_state.isLive) {
+        m_publishedLive = m_state.isLive;
+        Q_EMIT liveChanged();
+    }
     m_rows.setRows(m_state.visibleMarketHits());
     m_symbolRows.setRows(m_state.symbolHits);
     notify();

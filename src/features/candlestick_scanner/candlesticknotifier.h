@@ -53,7 +53,7 @@ class CandlestickPatternNotifier : public StateNotifier {
     QML_UNCREATABLE("from CandlestickPatternWatch")
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
     Q_PROPERTY(tessaron::GadgetListModel *symbolRows READ symbolRows CONSTANT)
-    Q_PROPERTY(bool isLive READ isLive NOTIFY stateChanged)
+    Q_PROPERTY(bool isLive READ isLive NOTIFY liveChanged)
     Q_PROPERTY(QVariantList patterns READ patterns NOTIFY stateChanged)
     Q_PROPERTY(QString selectedPatternKey READ selectedPatternKey NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap selectedPattern READ selectedPattern NOTIFY stateChanged)
@@ -142,6 +142,11 @@ public:
     QString tableKey() const;
     QString resultsTitle() const;
 
+Q_SIGNALS:
+    // Only when the view switches between live and the last session: the
+    // live refresh binds to it and starts loads that publish.
+    void liveChanged();
+
 protected:
     QCoro::Task<> load() override;
 
@@ -155,6 +160,7 @@ private:
 
     CandlestickPatternRepository &m_repository;
     CandlestickPatternState m_state;
+    bool m_publishedLive = true;
     GadgetList<CandlestickPatternHit> m_rows {&CandlestickPatternHit::symbol};
     GadgetList<CandlestickPatternHit> m_symbolRows {&CandlestickPatternHit::dayKey};
     LatestCall m_todayCall;

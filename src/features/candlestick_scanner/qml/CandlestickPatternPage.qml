@@ -25,14 +25,7 @@ Page {
 
     LiveRefreshMixin {
         liveEnabled: page.notifier ? page.notifier.isLive : false
-        // Deferred: the load publishes at once, which would re-evaluate
-        // liveEnabled while the mixin is still setting it.
-        refresh: () => new Promise(resolve => Qt.callLater(() => {
-            if (page.notifier)
-                page.notifier.loadToday(true).then(() => resolve())
-            else
-                resolve()
-        }))
+        refresh: () => page.notifier.loadToday(true)
     }
 
     function openStock(symbol) {
