@@ -17,6 +17,7 @@
 #include "standin/market/signaldocument.h"
 #include "standin/market/smcroutes.h"
 #include "standin/market/swingroutes.h"
+#include "standin/market/trendroutes.h"
 #include "standin/market/volumeroutes.h"
 
 #include <QJsonArray>
@@ -221,6 +222,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerLevelScanRoutes(server, market);
     registerSwingScanRoutes(server, market);
     registerDowScanRoutes(server, market);
+    registerTrendScanRoutes(server, market);
     registerRsiScanRoutes(server, market);
     registerBollingerScanRoutes(server, market);
     registerPatternScanRoutes(server, market);
