@@ -16,9 +16,11 @@ QJsonObject trendSection(const SignalSeries &series)
     };
     const std::size_t lowOld = extreme(n - 40, n - 20, false), lowNew = extreme(n - 20, n, false);
     const std::size_t highOld = extreme(n - 40, n - 20, true), highNew = extreme(n - 20, n, true);
+    // An equal peak or valley steps neither way, so the trend it leaves is sideways.
     const bool higherLows = lows[lowNew] > lows[lowOld], higherHighs = highs[highNew] > highs[highOld];
+    const bool lowerLows = lows[lowNew] < lows[lowOld], lowerHighs = highs[highNew] < highs[highOld];
     const QString trend = higherLows && higherHighs ? QStringLiteral("uptrend")
-        : !higherLows && !higherHighs               ? QStringLiteral("downtrend")
+        : lowerLows && lowerHighs                   ? QStringLiteral("downtrend")
                                                     : QStringLiteral("sideways");
     const auto code = [](double now, double before, const char *higher, const char *lower, const char *equal) {
         return QLatin1String(now > before ? higher : now < before ? lower : equal);

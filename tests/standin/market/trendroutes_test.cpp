@@ -160,12 +160,13 @@ TEST_F(TrendScanRoutes, Rows_AreReadingsOfTheStocksOwnBars)
                         EXPECT_DOUBLE_EQ(trendNum(row[u"highNew"]), *std::max_element(s.high.end() - 20, s.high.end()));
                         EXPECT_DOUBLE_EQ(
                             trendNum(row[u"lowOld"]), *std::min_element(s.low.end() - 40, s.low.end() - 20));
-                        const bool up = trendNum(row[u"highNew"]) > trendNum(row[u"highOld"]);
-                        const bool higherLow = trendNum(row[u"lowNew"]) > trendNum(row[u"lowOld"]);
+                        // Both stepped up, both stepped down, or anything else.
+                        const double highStep = trendNum(row[u"highNew"]) - trendNum(row[u"highOld"]);
+                        const double lowStep = trendNum(row[u"lowNew"]) - trendNum(row[u"lowOld"]);
                         EXPECT_EQ(name,
-                            up && higherLow         ? QStringLiteral("uptrend")
-                                : !up && !higherLow ? QStringLiteral("downtrend")
-                                                    : QStringLiteral("sideways"));
+                            highStep > 0 && lowStep > 0       ? QStringLiteral("uptrend")
+                                : highStep < 0 && lowStep < 0 ? QStringLiteral("downtrend")
+                                                              : QStringLiteral("sideways"));
                     } else {
                         // Each run's swings step the class's way on the bars they name.
                         const bool up = name == QLatin1String("strongUptrend");
