@@ -294,6 +294,11 @@ TEST_F(DowScanRoutes, ADayWithoutTradingAnswersTheTradingDayBefore)
         EXPECT_EQ(latest[u"requestedDate"].toString(), QStringLiteral("2025-01-05"));
         EXPECT_EQ(scan(kind, QStringLiteral("&date=2025-03-01"))[u"lists"], latest[u"lists"]);
         EXPECT_NE(latest[u"lists"], onThursday[u"lists"]);
+        // The history's first days are too few to read: empty lists, not a failure.
+        for (const std::size_t day : {std::size_t(0), std::size_t(25)}) {
+            const QJsonObject early = scan(kind, QStringLiteral("&date=") + data().days()[day].toString(Qt::ISODate));
+            EXPECT_EQ(early[u"total"].toInt(), 0) << day;
+        }
     }
 }
 

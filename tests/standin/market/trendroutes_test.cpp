@@ -237,6 +237,11 @@ TEST_F(TrendScanRoutes, ADayWithoutTradingAnswersTheTradingDayBefore)
         EXPECT_EQ(thursday[u"requestedDate"].toString(), QStringLiteral("2025-01-02"));
         EXPECT_EQ(friday[u"lists"], thursday[u"lists"]);
         EXPECT_EQ(friday[u"counts"], thursday[u"counts"]);
+        // The history's first days are too few to read: empty lists, not a failure.
+        for (const std::size_t day : {std::size_t(0), std::size_t(5)}) {
+            const QJsonObject early = scan(c, QStringLiteral("&date=") + data().days()[day].toString(Qt::ISODate));
+            EXPECT_EQ(early[u"total"].toInt(), 0) << day;
+        }
     }
 }
 
