@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -204,6 +206,49 @@ TEST(EmaScannerNotifier, ChangesOnceApplied_ScanOnce_AndTheNewestScanWins)
     o.repository.scans.answer(1, responseOf({"OLD"}));
     EXPECT_EQ(o.shown(), QStringList {QStringLiteral("NEW")}) << "the older scan finishing last is dropped";
     EXPECT_FALSE(o.notifier.isScanning());
+}
+
+TEST(EmaScannerNotifier, PriceFilterAndSector_AreSentAsTheControlsLeaveThem)
+{
+    // Each step runs on the query the steps before it left, then scans.
+    const struct {
+        const char *what;
+        std::function<void(EmaScannerNotifier &)> step;
+        RestQuery sent;
+        bool on;
+        const char *condition, *target;
+    } steps[] = {
+        {"on: above the fast average", [](EmaScannerNotifier &n) { n.setPriceFilter(true); },
+            {{"timeframe", "1D"}, {"preset", "bullish_9_20"}, {"priceVsFast", "above"}}, true, "above", "fast"},
+        {"the slow target takes the condition along", [](EmaScannerNotifier &n) { n.setPriceTarget("slow"); },
+            {{"timeframe", "1D"}, {"preset", "bullish_9_20"}, {"priceVsSlow", "above"}}, true, "above", "slow"},
+        {"below stays with the slow average", [](EmaScannerNotifier &n) { n.setPriceCondition("below"); },
+            {{"timeframe", "1D"}, {"preset", "bullish_9_20"}, {"priceVsSlow", "below"}}, true, "below", "slow"},
+        {"back to the fast one, still below", [](EmaScannerNotifier &n) { n.setPriceTarget("fast"); },
+            {{"timeframe", "1D"}, {"preset", "bullish_9_20"}, {"priceVsFast", "below"}}, true, "below", "fast"},
+        {"a sector chip", [](EmaScannerNotifier &n) { n.setSector(QStringLiteral("Hydro Power")); },
+            {{"timeframe", "1D"}, {"preset", "bullish_9_20"}, {"priceVsFast", "below"}, {"sector", "Hydro Power"}},
+            true, "below", "fast"},
+        {"off clears both, and All the sector",
+            [](EmaScannerNotifier &n) {
+                n.setPriceFilter(false);
+                n.setSector(QVariant());
+            },
+            {{"timeframe", "1D"}, {"preset", "bullish_9_20"}}, false, "above", "fast"},
+    };
+    Opened o;
+    o.repository.discoveries.answer(0, EmaDiscovery::fallback());
+    o.repository.scans.answer(0, responseOf({"A"}));
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.what);
+        s.step(o.notifier);
+        auto scanned = o.notifier.scan();
+        o.clock.advance(EmaScannerNotifier::scanPause); // the sector's own re-scan lands too
+        EXPECT_EQ(o.repository.queries.last().toQueryParameters(), s.sent);
+        EXPECT_EQ(o.notifier.priceFilterOn(), s.on);
+        EXPECT_EQ(o.notifier.priceCondition(), QLatin1String(s.condition));
+        EXPECT_EQ(o.notifier.priceTarget(), QLatin1String(s.target));
+    }
 }
 
 TEST(EmaScannerNotifier, RowsSortByMostRecentCross)
