@@ -199,6 +199,11 @@ TestCase {
         tryVerify(() => findChild(desk.table.list.itemAtIndex(0), "changePillText") !== null, 3000)
         compare(findChild(desk.table.list.itemAtIndex(0), "changePillText").text, "+1.85%")
         verify(findChild(desk.table.list.itemAtIndex(1), "changePillText") === null, "no price, no pill")
+        // The cross's age, and its day on hover; HBL has no cross date.
+        const crossed = find(desk.table.list.itemAtIndex(0), "crossedCell")
+        compare(crossed.text, "2 days ago")
+        verify(crossed.crossDay.indexOf("Mar") >= 0, crossed.crossDay)
+        compare(find(desk.table.list.itemAtIndex(1), "crossedCell").crossDay, "")
 
         verify(find(desk, "deskTimeframe").visible, "three timeframes: a segmented control")
         verify(!find(desk, "deskTimeframeList").visible)
@@ -244,5 +249,12 @@ TestCase {
         find(find(desk, "deskFast"), "chip2").tapAction()
         compare(n.fast, 12)
         verify(find(desk, "deskCustomActive").visible, "a custom setup is active")
+
+        // A reset leaves no answer: no as-of pill, the idle view with its scan.
+        verify(find(desk, "scanStatusPill").visible)
+        n.resetFilters()
+        verify(!find(desk, "scanStatusPill").visible)
+        const idle = find(desk, "scanIdle")
+        tryVerify(() => idle.item !== null && idle.item.actionLabel === "Scan", 3000)
     }
 }

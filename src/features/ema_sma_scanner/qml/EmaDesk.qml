@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
@@ -40,7 +41,7 @@ DeskScannerFrame {
     objectName: "emaDesk"
     title: "Crossover Scanner"
     icon: "git-merge"
-    freshness: freshnessPill
+    freshness: n !== null && n.hasResponse ? freshnessPill : null
     refreshAction: () => desk.n.loadDiscovery().then(() => desk.n && desk.n.hasApplied ? desk.n.scan() : undefined)
     resetAction: ready ? (() => { desk.n.resetFilters(); desk.n.scan() }) : null
 
@@ -232,10 +233,25 @@ DeskScannerFrame {
             DeskScanColumn { kind: "stock"; priority: 0; nameOf: row => row.caption },
             DeskScanColumn { kind: "ltp"; role: "close"; priority: 1 },
             DeskScanColumn { kind: "change"; priority: 4; value: row => desk.changes[row.symbol] ?? null },
-            DeskScanColumn { kind: "number"; label: "Crossed"; width: 104; priority: 0; tooltip: "Last cross"
-                             value: row => row.daysSinceCross
-                             format: v => EmaWords.crossAge(v)
-                             colorOf: row => row.crossKind === "bearish" ? DeskPalette.loss : row.crossKind === "bullish" ? DeskPalette.gain : DeskPalette.textSecondary },
+            DeskScanColumn {
+                id: crossedColumn
+                kind: "number"; label: "Crossed"; width: 104; priority: 0; tooltip: "Last cross"
+                value: row => row.daysSinceCross
+                format: v => EmaWords.crossAge(v)
+                colorOf: row => row.crossKind === "bearish" ? DeskPalette.loss : row.crossKind === "bullish" ? DeskPalette.gain : DeskPalette.textSecondary
+                // Hovering the age shows the day of the cross.
+                cell: Component {
+                    DeskScanCell {
+                        readonly property string crossDay: row.recentCrossDate ? DeskFormat.date(row.recentCrossDate) : ""
+                        objectName: "crossedCell"
+                        column: crossedColumn
+                        HoverHandler { id: crossHover }
+                        ToolTip.text: crossDay
+                        ToolTip.delay: 500
+                        ToolTip.visible: crossDay.length > 0 && crossHover.hovered
+                    }
+                }
+            },
             DeskScanColumn { kind: "number"; label: "Gap"; role: "gapPct"; width: 84; priority: 1; tooltip: "Fast vs slow"
                              format: v => DeskFormat.percent(v); colorOf: row => desk.signColor(row.gapPct) },
             DeskScanColumn { kind: "number"; label: desk.fastLabel; role: "fast"; width: 92; priority: 3; small: true
