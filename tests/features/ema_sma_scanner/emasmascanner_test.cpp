@@ -403,4 +403,26 @@ TEST(EmaWords, PricesAgesAndTitles)
         EXPECT_EQ(c.got, c.want);
 }
 
+TEST(EmaWords, TimeframesFitASegmentedControl_OnlyThreeOrFewerHoldingTheChoice)
+{
+    using tessaron::EmaWords;
+    const QStringList three {"1D", "1W", "1M"};
+    const struct {
+        QStringList offered;
+        const char *timeframe;
+        bool segmented;
+    } cases[] = {
+        {three, "1D", true},
+        {three, "weekly", true}, // the choice is read in any letter case
+        {three, "4H", true}, // an unknown one stands for the daily
+        {{"1D", "1W", "1M", "1Y"}, "1D", false},
+        {{"1D", "1W"}, "MONTHLY", false},
+        {{}, "1D", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(EmaWords::framesFitSegments(c.offered, QLatin1String(c.timeframe)), c.segmented)
+            << c.offered.join(u',').toStdString() << " / " << c.timeframe;
+    EXPECT_EQ(EmaWords::frameChoice(QStringLiteral("Weekly")), u"1W");
+}
+
 } // namespace

@@ -24,9 +24,8 @@ DeskScannerFrame {
     readonly property var presetsShown: ready ? n.presets.filter(p => p.key !== "golden_cross" && p.key !== "death_cross") : []
     readonly property bool priceOn: n !== null && n.priceFilterOn
     readonly property var frames: ready && n.timeframes.length > 0 ? n.timeframes : ["1D", "1W", "1M"]
-    readonly property string currentFrame: ["1D", "1W", "1M"][EmaWords.timeframeIndex(n ? n.timeframe : "")]
-    // Up to three choices holding the current one fit a segmented control.
-    readonly property bool framesSegmented: frames.length <= 3 && frames.indexOf(currentFrame) >= 0
+    readonly property string currentFrame: EmaWords.frameChoice(n ? n.timeframe : "")
+    readonly property bool framesSegmented: EmaWords.framesFitSegments(frames, n ? n.timeframe : "")
     // The live change in percent by symbol; a stock missing from the list has none.
     readonly property var changes: prices.changes
 
