@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +119,62 @@ std::optional<int> dowNearestPoint(const QList<OhlcPoint> &points, const QString
     return best;
 }
 
+DowChartPlan dowChartPlan(
+    DowKind kind, const DowSignal &row, const QList<OhlcPoint> &pricedPoints, const QSizeF &size, double gutter)
+{
+    DowChartPlan plan;
+    plan.plotWidth = size.width() - gutter;
+    const double plotH = size.height() - 12;
+    plan.bottom = plan.top + plotH;
+    if (plan.plotWidth <= 0 || plotH <= 0 || pricedPoints.size() < 2)
+        return plan;
+    QList<double> prices;
+    for (const OhlcPoint &point : pricedPoints)
+        prices.append(*dowPointPrice(point));
+    const DowChartScale scale = dowChartScale(prices, kind, row);
+    const int n = int(prices.size());
+    const double plotW = plan.plotWidth;
+    const auto xAt = [&](int i) { return double(i) / (n - 1) * plotW; };
+    const auto yOf = [&](double v) { return scale.y(v, plan.top, plotH); };
+    const auto xOfDay = [&](const QString &day, double fallback) {
+        const auto index = dowNearestPoint(pricedPoints, day);
+        return index ? xAt(*index) : fallback;
+    };
+    const auto level = [&](double price, const QString &tag, bool target) {
+        if (price != 0)
+            plan.levels.append({yOf(price), price, tag, target});
+    };
+
+    if (kind == DowKind::range) {
+        if (const auto zone = row.zone()) {
+            plan.box = QRectF(QPointF(xOfDay(zone->fromDate, 0), yOf(zone->high)),
+                QPointF(xOfDay(zone->toDate, plotW), yOf(zone->low)));
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        plan.line.append(QPointF(xAt(i), yOf(prices[i])));
+    if (kind == DowKind::level || kind == DowKind::swing) {
+        level(row.level(), kind == DowKind::level ? QStringLiteral("level") : QStringLiteral("swing"), false);
+        if (kind == DowKind::swing) {
+            for (const DowTarget &target : row.targets())
+                level(target.price, target.label, true);
+        }
+    }
+    if (kind == DowKind::trendline) {
+        const auto a = row.anchorA(), b = row.anchorB();
+        if (a && b && a->price != 0 && b->price != 0) {
+            const QPointF pa(xOfDay(a->date, 0), yOf(a->price));
+            const QPointF pb(xOfDay(b->date, plotW / 2), yOf(b->price));
+            plan.trend = QLineF(pa, pb);
+            if (row.projected() != 0) {
+                plan.projection = QLineF(pb, QPointF(plotW, yOf(row.projected())));
+                plan.projected = row.projected();
+            }
+        }
+    }
+    return plan;
+}
+
 DowSignalChart::DowSignalChart(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
@@ -211,81 +268,42 @@ void DowSignalChart::readSource()
 
 void DowSignalChart::paint(QPainter *painter)
 {
-    if (m_body != u"chart" || m_points.size() < 4)
+    if (m_body != u"chart")
+        return;
+    const DowChartPlan plan = dowChartPlan(m_kind, m_row, m_points, size(), m_gutter);
+    if (plan.isEmpty())
         return;
     QPainter &p = *painter;
-    const double w = width(), h = height();
-    const double plotW = w - m_gutter, top = 6, plotH = h - 12;
-    if (plotW <= 0 || plotH <= 0)
-        return;
-    QList<double> prices;
-    for (const OhlcPoint &point : std::as_const(m_points))
-        prices.append(*dowPointPrice(point));
-    const DowChartScale scale = dowChartScale(prices, m_kind, m_row);
-    const int n = int(prices.size());
-    const auto xAt = [&](int i) { return double(i) / (n - 1) * plotW; };
-    const auto yOf = [&](double v) { return scale.y(v, top, plotH); };
-    const double bottom = top + plotH;
-
     QFont labelFont = p.font();
     labelFont.setPixelSize(9);
     labelFont.setWeight(QFont::Medium);
     QFont tagFont = labelFont;
     tagFont.setWeight(QFont::Bold);
     tagFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
-    const auto priceLabel = [&](double v, const QColor &colour) {
+    const double labelX = width() - m_gutter + 3;
+    const auto priceLabel = [&](double y, double price, const QColor &colour) {
         p.setFont(labelFont);
         p.setPen(colour);
         const QFontMetricsF metrics(labelFont);
-        p.drawText(QPointF(w - m_gutter + 3, yOf(v) + (metrics.ascent() - metrics.descent()) / 2), dowShortPrice(v));
-    };
-    const auto horizontal = [&](double v, const QColor &colour, const QString &tag) {
-        // A missing value (0) is no line: drawn at its height it would fall off the plot.
-        if (v == 0)
-            return;
-        const double y = yOf(v);
-        p.setPen(QPen(colour, 1.3));
-        dowDashedLine(p, QPointF(0, y), QPointF(plotW, y), 5, 3);
-        priceLabel(v, colour);
-        if (tag.isEmpty())
-            return;
-        p.setFont(tagFont);
-        const QFontMetricsF metrics(tagFont);
-        const QRectF text(2, y - m_tagLift, metrics.horizontalAdvance(tag), metrics.height());
-        p.setPen(Qt::NoPen);
-        p.setBrush(dowFaded(m_tag, 0.85));
-        p.drawRoundedRect(text.adjusted(-2, -1, 2, 1), 3, 3);
-        p.setPen(colour);
-        p.drawText(QPointF(text.left(), text.top() + metrics.ascent()), tag);
-    };
-    const auto xOfDay = [&](const QString &day, double fallback) {
-        const auto index = dowNearestPoint(m_points, day);
-        return index ? xAt(*index) : fallback;
+        p.drawText(QPointF(labelX, y + (metrics.ascent() - metrics.descent()) / 2), dowShortPrice(price));
     };
 
-    if (m_kind == DowKind::range) {
-        if (const auto zone = m_row.zone()) {
-            const QRectF box(QPointF(xOfDay(zone->fromDate, 0), yOf(zone->high)),
-                QPointF(xOfDay(zone->toDate, plotW), yOf(zone->low)));
-            p.setPen(Qt::NoPen);
-            p.setBrush(dowFaded(m_brand, 0.12));
-            p.drawRect(box);
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(dowFaded(m_brand, 0.5), 1));
-            p.drawRect(box);
-        }
+    if (plan.box) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(dowFaded(m_brand, 0.12));
+        p.drawRect(*plan.box);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(dowFaded(m_brand, 0.5), 1));
+        p.drawRect(*plan.box);
     }
 
     QPainterPath line;
-    for (int i = 0; i < n; ++i) {
-        const QPointF at(xAt(i), yOf(prices[i]));
-        i == 0 ? line.moveTo(at) : line.lineTo(at);
-    }
+    line.addPolygon(QPolygonF(plan.line));
     QPainterPath area = line;
-    area.lineTo(xAt(n - 1), bottom);
-    area.lineTo(xAt(0), bottom);
+    area.lineTo(plan.line.last().x(), plan.bottom);
+    area.lineTo(plan.line.first().x(), plan.bottom);
     area.closeSubpath();
-    QLinearGradient fill(0, top, 0, bottom);
+    QLinearGradient fill(0, plan.top, 0, plan.bottom);
     fill.setColorAt(0, dowFaded(m_line, 0.18));
     fill.setColorAt(1, dowFaded(m_line, 0));
     p.setPen(Qt::NoPen);
@@ -295,37 +313,39 @@ void DowSignalChart::paint(QPainter *painter)
     p.setPen(QPen(m_line, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(line);
 
-    if (m_kind == DowKind::level || m_kind == DowKind::swing) {
-        horizontal(m_row.level(), m_line, m_kind == DowKind::level ? QStringLiteral("level") : QStringLiteral("swing"));
-        if (m_kind == DowKind::swing) {
-            for (const DowTarget &target : m_row.targets())
-                horizontal(target.price, m_target, target.label);
-        }
+    for (const DowChartPlan::Level &level : plan.levels) {
+        const QColor colour = level.target ? m_target : m_line;
+        p.setPen(QPen(colour, 1.3));
+        dowDashedLine(p, QPointF(0, level.y), QPointF(plan.plotWidth, level.y), 5, 3);
+        priceLabel(level.y, level.price, colour);
+        if (level.tag.isEmpty())
+            continue;
+        p.setFont(tagFont);
+        const QFontMetricsF metrics(tagFont);
+        const QRectF text(2, level.y - m_tagLift, metrics.horizontalAdvance(level.tag), metrics.height());
+        p.setPen(Qt::NoPen);
+        p.setBrush(dowFaded(m_tag, 0.85));
+        p.drawRoundedRect(text.adjusted(-2, -1, 2, 1), 3, 3);
+        p.setPen(colour);
+        p.drawText(QPointF(text.left(), text.top() + metrics.ascent()), level.tag);
     }
 
-    if (m_kind == DowKind::trendline) {
-        const auto a = m_row.anchorA(), b = m_row.anchorB();
-        // An anchor without a price is no point of the line.
-        if (a && b && a->price != 0 && b->price != 0) {
-            const QPointF pa(xOfDay(a->date, 0), yOf(a->price));
-            const QPointF pb(xOfDay(b->date, plotW / 2), yOf(b->price));
-            p.setPen(QPen(m_line, 1.6));
-            p.drawLine(pa, pb);
-            const double projected = m_row.projected();
-            if (projected != 0) {
-                p.setPen(QPen(dowFaded(m_line, 0.8), 1.4));
-                dowDashedLine(p, pb, QPointF(plotW, yOf(projected)), 5, 3);
-            }
-            p.setPen(Qt::NoPen);
-            p.setBrush(m_line);
-            p.drawEllipse(pa, 3, 3);
-            p.drawEllipse(pb, 3, 3);
-            if (projected != 0)
-                priceLabel(projected, m_line);
+    if (plan.trend) {
+        p.setPen(QPen(m_line, 1.6));
+        p.drawLine(*plan.trend);
+        if (plan.projection) {
+            p.setPen(QPen(dowFaded(m_line, 0.8), 1.4));
+            dowDashedLine(p, plan.projection->p1(), plan.projection->p2(), 5, 3);
         }
+        p.setPen(Qt::NoPen);
+        p.setBrush(m_line);
+        p.drawEllipse(plan.trend->p1(), 3, 3);
+        p.drawEllipse(plan.trend->p2(), 3, 3);
+        if (plan.projection && plan.projected)
+            priceLabel(plan.projection->p2().y(), *plan.projected, m_line);
     }
 
-    const QPointF last(xAt(n - 1), yOf(prices.last()));
+    const QPointF last = plan.line.last();
     p.setPen(Qt::NoPen);
     p.setBrush(m_line);
     p.drawEllipse(last, 3.5, 3.5);

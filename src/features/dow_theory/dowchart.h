@@ -5,9 +5,12 @@
 
 #include <QColor>
 #include <QDate>
+#include <QLineF>
 #include <QList>
 #include <QPointer>
 #include <QQuickPaintedItem>
+#include <QRectF>
+#include <QSizeF>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -36,6 +39,32 @@ DowChartScale dowChartScale(const QList<double> &prices, DowKind kind, const Dow
 // The point nearest a day in whole days (the earliest of equally near ones);
 // none for an empty or unreadable text or no dated point.
 std::optional<int> dowNearestPoint(const QList<OhlcPoint> &points, const QString &day);
+
+// What a signal chart draws in a box of a size, in drawing order: the range
+// box, the price line (and the area under it), the dashed levels, the
+// trendline with its projection, and the last price. A value of 0 is missing
+// and draws nothing: at its height it would lie off the plot.
+struct DowChartPlan {
+    struct Level {
+        double y = 0;
+        double price = 0;
+        QString tag;
+        bool target = false;
+    };
+    double plotWidth = 0;
+    double top = 6;
+    double bottom = 0;
+    std::optional<QRectF> box;
+    QList<QPointF> line;
+    QList<Level> levels;
+    std::optional<QLineF> trend;
+    std::optional<QLineF> projection;
+    std::optional<double> projected; // its price label at the projection's end
+
+    bool isEmpty() const { return line.isEmpty(); }
+};
+DowChartPlan dowChartPlan(
+    DowKind kind, const DowSignal &row, const QList<OhlcPoint> &pricedPoints, const QSizeF &size, double gutter);
 
 // The signal chart of the Dow sheet and inspector: the last three months'
 // prices with the level, targets, trendline or range box of one row. Its

@@ -312,7 +312,8 @@ QList<DowMetric> dowDeskFacts(DowKind kind, const DowSignal &row, const QDateTim
         break;
     case DowKind::range: facts.append({QStringLiteral("Edge"), price(row.brokenEdge()), QStringLiteral("row")}); break;
     }
-    if (row.isNear()) {
+    // Every range signal is a break, with a box or without.
+    if (kind != DowKind::range && row.isNear()) {
         facts.append({QStringLiteral("Away"), dowAwayText(row.distancePct()), QString()});
     } else {
         if (kind != DowKind::level)

@@ -90,6 +90,17 @@ QVariant ServerScanNotifier::shownDate() const
     return answered.isValid() ? answered : date();
 }
 
+QString ServerScanNotifier::fallBackNotice() const
+{
+    if (!didFallBack())
+        return {};
+    const auto label = [](const QDate &day) {
+        return MarketTime::dayLabel(day.toString(QStringLiteral("yyyy-MM-dd"))).value_or(QString());
+    };
+    return QStringLiteral("No trading on ") + label(*m_answer->requestedDate) + QStringLiteral(" \u00b7 showing ")
+        + label(*m_answer->date);
+}
+
 QDateTime ServerScanNotifier::asOf() const
 {
     if (!m_answer)

@@ -53,6 +53,7 @@ class ServerScanNotifier : public StateNotifier {
     Q_PROPERTY(QVariant requestedDate READ requestedDate NOTIFY stateChanged)
     Q_PROPERTY(QVariant shownDate READ shownDate NOTIFY stateChanged)
     Q_PROPERTY(bool didFallBack READ didFallBack NOTIFY stateChanged)
+    Q_PROPERTY(QString fallBackNotice READ fallBackNotice NOTIFY stateChanged)
     Q_PROPERTY(QDateTime asOf READ asOf NOTIFY stateChanged)
     Q_PROPERTY(int activeCount READ activeCount NOTIFY stateChanged)
 public:
@@ -82,6 +83,8 @@ public:
     // The answer's day, else the query's.
     QVariant shownDate() const;
     bool didFallBack() const { return m_answer && m_answer->didFallBack(); }
+    // "No trading on Sat, Mar 8 · showing Fri, Mar 7"; empty unless the server fell back.
+    QString fallBackNotice() const;
     // The answer's day (its start in Nepal), else when it was computed.
     QDateTime asOf() const;
     int activeCount() const { return countFor(m_activeSignal); }
