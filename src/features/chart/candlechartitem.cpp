@@ -12,6 +12,7 @@
 #include <QSGRectangleNode>
 #include <QSGRendererInterface>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessaron {
@@ -20,6 +21,9 @@ namespace {
 
 // A wheel notch moves the view by this many pixels when scrolled sideways.
 constexpr double WheelPanPerNotch = 40;
+
+// Fills of at most this many rows stay on the painting thread.
+constexpr int ShapeBandRows = 64;
 
 // The shapes of the frame as rectangle nodes, reused between frames so that a
 // live tick touches only the nodes of the bar it changed.
@@ -69,12 +73,22 @@ private:
         }
         const qreal ratio = window()->effectiveDevicePixelRatio();
         QImage image((size() * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        for (const CandleChartShape &shape : m_chart->frame().shapes)
-            painter.fillRect(shape.rect, shape.colour);
+        const QTransform toPixels = QTransform::fromScale(ratio, ratio);
+        for (const CandleChartShape &shape : m_chart->frame().shapes) {
+            // The pixels the painter would fill (it rounds each edge), in
+            // bands: Qt hands a translucent fill of many rows to its thread
+            // pool, which costs far more than the few pixels of a candle.
+            const QRectF r = toPixels.mapRect(shape.rect);
+            const int left = qRound(r.left());
+            const int right = qRound(r.right());
+            const int bottom = qRound(r.bottom());
+            for (int top = qRound(r.top()); top < bottom; top += ShapeBandRows)
+                painter.fillRect(QRect(left, top, right - left, std::min(ShapeBandRows, bottom - top)), shape.colour);
+        }
         painter.end();
+        image.setDevicePixelRatio(ratio);
         node->setTexture(window()->createTextureFromImage(image));
         node->setRect(QRectF(QPointF(0, 0), size()));
         return node;

@@ -12,6 +12,13 @@
 
 namespace tessaron {
 
+namespace {
+
+// In the source indices before a change: a row that joined the order.
+constexpr int FreshRow = -2;
+
+} // namespace
+
 DeskTableRows::DeskTableRows(QObject *parent) : QAbstractListModel(parent) { }
 
 int DeskTableRows::rowCount(const QModelIndex &parent) const
@@ -45,12 +52,27 @@ void DeskTableRows::setSource(QAbstractItemModel *source)
     m_source = source;
     if (source) {
         // Any change of the source rebuilds the order: a changed key can move
-        // a row, and the limit decides which rows show at all.
+        // a row, and the limit decides which rows show at all. Changes of a
+        // list's rows say which rows moved, so the table passes on as little.
+        using Kind = SourceChange::Kind;
         const auto rebuild = [this] { publish(); };
-        m_sourceConnections = {connect(source, &QAbstractItemModel::rowsInserted, this, rebuild),
-            connect(source, &QAbstractItemModel::rowsRemoved, this, rebuild),
-            connect(source, &QAbstractItemModel::rowsMoved, this, rebuild),
-            connect(source, &QAbstractItemModel::dataChanged, this, rebuild),
+        const auto rowsChange = [this](Kind kind) {
+            return [this, kind](const QModelIndex &parent, int first, int last) {
+                publish(parent.isValid() ? SourceChange() : SourceChange {kind, first, last});
+            };
+        };
+        m_sourceConnections = {connect(source, &QAbstractItemModel::rowsInserted, this, rowsChange(Kind::inserted)),
+            connect(source, &QAbstractItemModel::rowsRemoved, this, rowsChange(Kind::removed)),
+            connect(source, &QAbstractItemModel::rowsMoved, this,
+                [this](const QModelIndex &parent, int first, int last, const QModelIndex &to, int row) {
+                    publish(parent.isValid() || to.isValid() ? SourceChange()
+                                                             : SourceChange {Kind::moved, first, last, row});
+                }),
+            connect(source, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                    publish(topLeft.parent().isValid() ? SourceChange()
+                                                       : SourceChange {Kind::data, topLeft.row(), bottomRight.row()});
+                }),
             connect(source, &QAbstractItemModel::layoutChanged, this, rebuild),
             connect(source, &QAbstractItemModel::modelReset, this,
                 [this] {
@@ -224,7 +246,28 @@ void DeskTableRows::readSourceRoles()
     m_modelDataRole = m_sourceRoles.key(QByteArrayLiteral("modelData"), -1);
 }
 
-void DeskTableRows::publish()
+int DeskTableRows::SourceChange::map(int row) const
+{
+    const int size = last - first + 1;
+    switch (kind) {
+    case Kind::inserted: return row >= first ? row + size : row;
+    case Kind::removed: return row < first ? row : row > last ? row - size : -1;
+    case Kind::moved:
+        if (destination > last) {
+            if (row >= first && row <= last)
+                return row + destination - last - 1;
+            return row > last && row < destination ? row - size : row;
+        }
+        if (row >= first && row <= last)
+            return row - (first - destination);
+        return row >= destination && row < first ? row + size : row;
+    case Kind::data:
+    case Kind::unknown: break;
+    }
+    return row;
+}
+
+void DeskTableRows::publish(const SourceChange &change)
 {
     const int sourceRows = m_source ? m_source->rowCount() : 0;
     const std::optional<int> limit = m_maxRows >= 0 ? std::optional<int>(m_maxRows) : std::nullopt;
@@ -245,6 +288,42 @@ void DeskTableRows::publish()
     }
 
     const int before = count();
+    if (change.kind != SourceChange::Kind::unknown && m_source) {
+        QList<int> held;
+        held.reserve(before);
+        for (int row : std::as_const(m_order))
+            held.append(change.map(row));
+        const DeskShownChanges plan = deskShownChanges(held, order, sourceRows);
+        // A new order for most rows (a re-sort) is cheaper redrawn in place
+        // than as a move per row.
+        if (plan.steps() <= 16 || plan.steps() * 2 <= std::max(before, int(order.size()))) {
+            QList<int> wasAt = m_order;
+            m_order = std::move(held);
+            reshape(order, wasAt);
+            const bool data = change.kind == SourceChange::Kind::data;
+            const auto rolesAt = [&](int position) {
+                const int row = m_order.at(position);
+                if (data && row >= change.first && row <= change.last && wasAt.at(position) != FreshRow)
+                    return QList<int> {RowRole, SourceRowRole};
+                if (wasAt.at(position) != row && wasAt.at(position) != FreshRow)
+                    return QList<int> {SourceRowRole};
+                return QList<int>();
+            };
+            for (int first = 0; first < count();) {
+                const QList<int> roles = rolesAt(first);
+                int last = first;
+                while (last + 1 < count() && rolesAt(last + 1) == roles)
+                    ++last;
+                if (!roles.isEmpty())
+                    Q_EMIT dataChanged(index(first), index(last), roles);
+                first = last + 1;
+            }
+            if (count() != before)
+                Q_EMIT countChanged();
+            return;
+        }
+    }
+
     const int after = int(order.size());
     // Positions kept are updated in place, so a view keeps its delegates and
     // scroll position through live updates and re-sorts.
@@ -263,6 +342,70 @@ void DeskTableRows::publish()
         Q_EMIT dataChanged(index(0), index(kept - 1), {RowRole, SourceRowRole});
     if (after != before)
         Q_EMIT countChanged();
+}
+
+void DeskTableRows::reshape(const QList<int> &order, QList<int> &wasAt)
+{
+    const int sourceRows = m_source ? m_source->rowCount() : 0;
+    QList<int> target(sourceRows, -1);
+    for (int i = 0; i < order.size(); ++i)
+        target[order.at(i)] = i;
+    const auto leaves = [&](int row) { return row < 0 || row >= sourceRows || target.at(row) < 0; };
+    for (int last = int(m_order.size()) - 1; last >= 0; --last) {
+        if (!leaves(m_order.at(last)))
+            continue;
+        int first = last;
+        while (first > 0 && leaves(m_order.at(first - 1)))
+            --first;
+        beginRemoveRows({}, first, last);
+        m_order.remove(first, last - first + 1);
+        wasAt.remove(first, last - first + 1);
+        endRemoveRows();
+        last = first;
+    }
+    QList<qsizetype> targets;
+    targets.reserve(m_order.size());
+    for (int row : std::as_const(m_order))
+        targets.append(target.at(row));
+    const QList<bool> inRun = deskLongestIncreasing(targets);
+    QList<bool> shown(order.size(), false);
+    QList<bool> stays(order.size(), false);
+    for (qsizetype i = 0; i < targets.size(); ++i) {
+        shown[targets.at(i)] = true;
+        stays[targets.at(i)] = inRun.at(i);
+    }
+    // Each moved row goes right after the row before it in the new order.
+    int previous = -1;
+    for (int i = 0; i < order.size(); ++i) {
+        if (!shown.at(i))
+            continue;
+        if (!stays.at(i)) {
+            const int from = int(m_order.indexOf(order.at(i)));
+            const int after = previous < 0 ? -1 : int(m_order.indexOf(order.at(previous)));
+            const int to = from > after ? after + 1 : after;
+            if (from != to) {
+                beginMoveRows({}, from, from, {}, from < to ? to + 1 : to);
+                m_order.move(from, to);
+                wasAt.move(from, to);
+                endMoveRows();
+            }
+        }
+        previous = i;
+    }
+    for (int first = 0; first < order.size(); ++first) {
+        if (shown.at(first))
+            continue;
+        int last = first;
+        while (last + 1 < order.size() && !shown.at(last + 1))
+            ++last;
+        beginInsertRows({}, first, last);
+        m_order.insert(first, last - first + 1, 0);
+        wasAt.insert(first, last - first + 1, FreshRow);
+        for (int i = first; i <= last; ++i)
+            m_order[i] = order.at(i);
+        endInsertRows();
+        first = last;
+    }
 }
 
 } // namespace tessaron

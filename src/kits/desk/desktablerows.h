@@ -23,6 +23,14 @@ class DeskColumn;
 // the sort column's key (its sortKey function, else its sortRole), missing
 // keys last in both directions, then cut to maxRows.
 //
+// A source's insertion, removal, move or data change is passed on as the
+// same kind of change where the rows shown moved: rows that left or joined
+// the order are removed or inserted, rows that changed place are moved, and
+// only rows whose data changed are updated (or only their "sourceRow" when a
+// change elsewhere shifted it). A view so keeps the delegates of untouched
+// rows and redraws only the cells that changed. A reset, a new layout, a new
+// sort, columns or limit update every row shown in place.
+//
 // The sort state is the table's own and lives as long as this model:
 // initialSortColumn / initialAscending are read once when the model is
 // complete (QML does that; C++ calls componentComplete()); afterwards only
@@ -95,12 +103,27 @@ private:
     static DeskColumn *columnAt(QQmlListProperty<DeskColumn> *list, qsizetype index);
     static void clearColumns(QQmlListProperty<DeskColumn> *list);
 
+    // How the source's rows moved since the order was last built.
+    struct SourceChange {
+        enum class Kind { unknown, data, inserted, removed, moved };
+        Kind kind = Kind::unknown;
+        int first = 0;
+        int last = -1;
+        int destination = 0; // moved: the row the block goes before, counted before the move
+        // A source row's index after the change (-1: removed).
+        int map(int row) const;
+    };
+
     QList<SortableColumn> sortableColumns() const;
     QVariant rowValue(int sourceRow) const;
     QList<QVariant> sortKeys(const DeskColumn &column) const;
     void readSourceRoles();
     // Rebuilds the shown order and tells views what changed.
-    void publish();
+    void publish() { publish(SourceChange()); }
+    void publish(const SourceChange &change);
+    // Turns the shown order into `order` by removals, moves and insertions;
+    // `wasAt` follows each shown row's source index before the change.
+    void reshape(const QList<int> &order, QList<int> &wasAt);
 
     QPointer<QAbstractItemModel> m_source;
     QList<QMetaObject::Connection> m_sourceConnections;

@@ -1,5 +1,6 @@
 #include "features/chart/candlechartitem.h"
 
+#include <QPainter>
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimeZone>
@@ -131,4 +132,33 @@ TEST_F(CandleChartRender, ALiveTickRedrawsTheLastCandle)
     EXPECT_TRUE(outlined) << "a live bar is outlined in its colour";
     EXPECT_TRUE(near(image, 365, int(yOf(106)), Background)) << "and hollow";
     EXPECT_TRUE(near(image, 165, int(yOf(107)), over(Loss, 0.92))) << "the others stay";
+}
+
+// A chart tall enough that its candles span many rows: the candles fill the
+// pixels one fill per shape would, no row left out or painted twice.
+TEST_F(CandleChartRender, TallCandlesFillTheSamePixelsAsOneFillPerShape)
+{
+    window.resize(452, 640);
+    chart->setSize(QSizeF(452, 640));
+    const QImage image = grab();
+    const CandleChartFrame &frame = chart->frame();
+    ASSERT_FALSE(frame.isEmpty());
+    QImage expected(image.size(), QImage::Format_RGB32);
+    expected.fill(Background);
+    QPainter painter(&expected);
+    for (const CandleChartShape &shape : frame.shapes)
+        painter.fillRect(shape.rect, shape.colour);
+    painter.end();
+    const QRect pane = frame.geometry().priceRect().toAlignedRect() & image.rect();
+    ASSERT_GT(pane.height(), 400);
+    int off = 0;
+    ::testing::AssertionResult first = ::testing::AssertionSuccess();
+    for (int y = pane.top(); y <= pane.bottom(); ++y) {
+        for (int x = pane.left(); x <= pane.right(); ++x) {
+            ::testing::AssertionResult same = near(image, x, y, expected.pixelColor(x, y));
+            if (!same && off++ == 0)
+                first = same;
+        }
+    }
+    EXPECT_EQ(off, 0) << first.message();
 }

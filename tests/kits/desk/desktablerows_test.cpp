@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -202,6 +203,76 @@ TEST_F(DeskTableRowsTest, TheLimitAppliesAfterSortingAndFollowsTheSource)
     EXPECT_EQ(rows.count(), 6);
     rows.setSource(nullptr);
     EXPECT_EQ(rows.count(), 0);
+}
+
+// What a view hears of a change of the source: only the rows it touched, as
+// the same kind of change, so the other rows keep their delegates and cells.
+TEST_F(DeskTableRowsTest, SourceChangesReachViewsAsTheChangesOfTheRowsShown)
+{
+    struct Case {
+        const char *name;
+        int sortColumn; // tapped first, -1: the source's order
+        std::function<void(PriceRows &)> change;
+        QStringList heard;
+        QStringList shown;
+    };
+    const QList<Case> cases {
+        {"a price changes", -1, [](PriceRows &s) { s.setLtp(2, 900.0); }, {"row 2-2"},
+            {"NABIL", "adbl", "NICA", "API", "HIDCL", "Barun"}},
+        {"a row joins at the end", -1,
+            [](PriceRows &s) {
+                s.append({"ZZZ", 1.0});
+            },
+            {"inserted 6-6"}, {"NABIL", "adbl", "NICA", "API", "HIDCL", "Barun", "ZZZ"}},
+        {"the first row leaves", -1, [](PriceRows &s) { s.removeFirst(); }, {"removed 0-0", "sourceRow 0-4"},
+            {"adbl", "NICA", "API", "HIDCL", "Barun"}},
+        {"a row moves in the source", -1, [](PriceRows &s) { s.move(0, 6); }, {"moved 0 to 6", "sourceRow 0-5"},
+            {"adbl", "NICA", "API", "HIDCL", "Barun", "NABIL"}},
+        // Sorted by price, highest first: NICA NABIL Barun API adbl HIDCL.
+        {"a price change moves its row", 1, [](PriceRows &s) { s.setLtp(3, 600.0); }, {"moved 3 to 1", "row 1-1"},
+            {"NICA", "API", "NABIL", "Barun", "adbl", "HIDCL"}},
+        {"a price change keeps its place", 1, [](PriceRows &s) { s.setLtp(0, 511.0); }, {"row 1-1"},
+            {"NICA", "NABIL", "Barun", "API", "adbl", "HIDCL"}},
+        {"a source move keeps the sorted order", 1, [](PriceRows &s) { s.move(3, 0); },
+            {"sourceRow 0-1", "sourceRow 3-4"}, {"NICA", "NABIL", "Barun", "API", "adbl", "HIDCL"}},
+    };
+    for (const Case &c : cases) {
+        PriceRows prices(source.rows());
+        DeskTableRows table;
+        table.setColumns({&symbol, &ltp, &note});
+        table.setSource(&prices);
+        table.componentComplete();
+        if (c.sortColumn >= 0)
+            table.tapHeader(c.sortColumn);
+        QAbstractItemModelTester checked(&table, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QStringList heard;
+        QObject::connect(&table, &QAbstractItemModel::dataChanged,
+            [&](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                heard.append(QStringLiteral("%1 %2-%3")
+                                 .arg(roles.contains(DeskTableRows::RowRole) ? "row" : "sourceRow")
+                                 .arg(from.row())
+                                 .arg(to.row()));
+            });
+        QObject::connect(&table, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
+            heard.append(QStringLiteral("inserted %1-%2").arg(first).arg(last));
+        });
+        QObject::connect(&table, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex &, int first, int last) {
+            heard.append(QStringLiteral("removed %1-%2").arg(first).arg(last));
+        });
+        QObject::connect(&table, &QAbstractItemModel::rowsMoved,
+            [&](const QModelIndex &, int first, int, const QModelIndex &, int before) {
+                heard.append(QStringLiteral("moved %1 to %2").arg(first).arg(before));
+            });
+        c.change(prices);
+        EXPECT_EQ(heard.join(", ").toStdString(), c.heard.join(", ").toStdString()) << c.name;
+        QStringList symbols;
+        for (int i = 0; i < table.rowCount(); ++i) {
+            symbols.append(table.rowAt(i).toMap().value("symbol").toString());
+            EXPECT_EQ(table.data(table.index(i), DeskTableRows::SourceRowRole).toInt(), table.sourceRowAt(i));
+            EXPECT_EQ(prices.rows().at(table.sourceRowAt(i)).symbol, symbols.last()) << c.name;
+        }
+        EXPECT_EQ(symbols.join(" ").toStdString(), c.shown.join(" ").toStdString()) << c.name;
+    }
 }
 
 TEST_F(DeskTableRowsTest, ASortKeyFunctionReadsTheWholeRow)

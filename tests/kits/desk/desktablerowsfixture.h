@@ -45,6 +45,13 @@ public:
         m_rows.removeFirst();
         endRemoveRows();
     }
+    // Moves one row to stand before `before` (counted before the move).
+    void move(int row, int before)
+    {
+        beginMoveRows({}, row, row, {}, before);
+        m_rows.move(row, before > row ? before - 1 : before);
+        endMoveRows();
+    }
     void setLtp(int row, const QVariant &ltp)
     {
         m_rows[row].ltp = ltp;
