@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace tessaron {
 
@@ -275,6 +276,55 @@ SmcDeskCell smcDeskCell(int kind, const QString &columnId, const QVariantMap &ro
         return numberCell(percent, smcDeskPct0(percent));
     }
     return {};
+}
+
+QString smcDeskCountPhrase(int kind)
+{
+    static const char *const phrases[] = {"broke their structure", "near a liquidity pool", "near an order block",
+        "near a fair value gap", "near a supply or demand zone", "with a false breakout", "with a liquidity sweep"};
+    return kind >= 0 && kind < int(std::size(phrases)) ? QLatin1String(phrases[kind]) : QString();
+}
+
+QString smcDeskResultTitle(int kind, int count)
+{
+    return QString::number(count) + (count == 1 ? QStringLiteral(" stock ") : QStringLiteral(" stocks "))
+        + smcDeskCountPhrase(kind);
+}
+
+int smcDeskTotal(const QVariantMap &counts, const QStringList &bucketKeys, int rowCount)
+{
+    if (counts.isEmpty())
+        return rowCount;
+    int total = 0;
+    for (const QString &key : bucketKeys)
+        total += int(asInt(counts.value(key)).value_or(0));
+    return total;
+}
+
+QStringList smcDeskBiasValues(const QStringList &biases)
+{
+    QStringList values {QString()};
+    for (const char *bias : {"bullish", "bearish"}) {
+        if (biases.contains(QLatin1String(bias)))
+            values.append(QLatin1String(bias));
+    }
+    return values;
+}
+
+QString smcDeskFreshLabel(int kind)
+{
+    switch (kind) {
+    case DeskOrderBlocks:
+    case DeskZones: return QStringLiteral("Fresh only");
+    case DeskFvg: return QStringLiteral("Unfilled only");
+    default: break;
+    }
+    return {};
+}
+
+QString smcDeskSortLabel(const QString &key, const QString &label)
+{
+    return key == QLatin1String("ltp") ? QStringLiteral("LTP") : label;
 }
 
 QVariantList smcDeskStructureFacts(const QVariantMap &row)

@@ -61,6 +61,20 @@ struct SmcDeskCell {
 };
 SmcDeskCell smcDeskCell(int kind, const QString &columnId, const QVariantMap &row, const QString &bucket);
 
+// What a concept's results are: "near an order block".
+QString smcDeskCountPhrase(int kind);
+// "12 stocks near an order block", "1 stock with a liquidity sweep".
+QString smcDeskResultTitle(int kind, int count);
+// The count beside a concept: the reply's counts of the concept's classes
+// (a class it does not count adds 0), else its number of rows.
+int smcDeskTotal(const QVariantMap &counts, const QStringList &bucketKeys, int rowCount);
+// The direction choices: "" (both), then "bullish" and "bearish" where offered.
+QStringList smcDeskBiasValues(const QStringList &biases);
+// The freshness switch's label; empty where a concept has none.
+QString smcDeskFreshLabel(int kind);
+// A sort option's label in the desk's drop-down.
+QString smcDeskSortLabel(const QString &key, const QString &label);
+
 // The why panel's facts of a structure row: {label, value, tone}.
 QVariantList smcDeskStructureFacts(const QVariantMap &row);
 // The nearest six levels under `key`, each {value, caption, used, above, pct, tone}.
@@ -92,6 +106,18 @@ public:
     // {sortKey, text, tone}.
     Q_INVOKABLE static QVariantMap cell(
         int kind, const QString &columnId, const QVariantMap &row, const QString &bucket);
+    Q_INVOKABLE static QString countPhrase(int kind) { return smcDeskCountPhrase(kind); }
+    Q_INVOKABLE static QString resultTitle(int kind, int count) { return smcDeskResultTitle(kind, count); }
+    Q_INVOKABLE static int total(const QVariantMap &counts, const QStringList &bucketKeys, int rowCount)
+    {
+        return smcDeskTotal(counts, bucketKeys, rowCount);
+    }
+    Q_INVOKABLE static QStringList biasValues(const QStringList &biases) { return smcDeskBiasValues(biases); }
+    Q_INVOKABLE static QString freshLabel(int kind) { return smcDeskFreshLabel(kind); }
+    Q_INVOKABLE static QString sortLabel(const QString &key, const QString &label)
+    {
+        return smcDeskSortLabel(key, label);
+    }
     Q_INVOKABLE static QVariantList structureFacts(const QVariantMap &row);
     Q_INVOKABLE static QVariantList levels(const QVariantMap &row, const QString &key, bool pool);
     Q_INVOKABLE static QVariantList events(const QVariantMap &row, const QString &key, bool sweeps);

@@ -201,6 +201,30 @@ TEST(SmcDeskShortNumbers, NoneIsADash_WholeNumbersTruncate)
     EXPECT_EQ(smcDeskInt(-4.99), QStringLiteral("-4"));
 }
 
+TEST(SmcDeskPage, ResultTitlesCountsAndChoices)
+{
+    EXPECT_EQ(smcDeskResultTitle(OrderBlocks, 12), QStringLiteral("12 stocks near an order block"));
+    EXPECT_EQ(smcDeskResultTitle(Sweep, 1), QStringLiteral("1 stock with a liquidity sweep"));
+    EXPECT_EQ(smcDeskResultTitle(Zones, 0), QStringLiteral("0 stocks near a supply or demand zone"));
+
+    const QStringList blocks {QStringLiteral("bullish"), QStringLiteral("bearish")};
+    EXPECT_EQ(smcDeskTotal(json(R"({"bullish": 4})"), blocks, 2), 4) << "the counts, whatever the rows";
+    EXPECT_EQ(smcDeskTotal(json(R"({"bullish": 4, "bearish": "3", "rangeBreak": 9})"), blocks, 2), 7)
+        << "only the concept's classes";
+    EXPECT_EQ(smcDeskTotal({}, blocks, 2), 2) << "no counts: the rows";
+
+    EXPECT_EQ(smcDeskBiasValues({QStringLiteral("bearish")}), (QStringList {QString(), QStringLiteral("bearish")}));
+    EXPECT_EQ(smcDeskBiasValues(words("up down sideways")), QStringList {QString()});
+    EXPECT_EQ(smcDeskBiasValues(words("bearish bullish")),
+        (QStringList {QString(), QStringLiteral("bullish"), QStringLiteral("bearish")}));
+
+    EXPECT_EQ(smcDeskFreshLabel(OrderBlocks), QStringLiteral("Fresh only"));
+    EXPECT_EQ(smcDeskFreshLabel(Zones), QStringLiteral("Fresh only"));
+    EXPECT_EQ(smcDeskFreshLabel(Fvg), QStringLiteral("Unfilled only"));
+    EXPECT_EQ(smcDeskFreshLabel(FalseBreakout), QString());
+    EXPECT_EQ(smcDeskSortLabel(QStringLiteral("ltp"), QStringLiteral("Price")), QStringLiteral("LTP"));
+}
+
 QString factsText(const QVariantList &facts)
 {
     QStringList lines;
