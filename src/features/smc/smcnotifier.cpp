@@ -1,0 +1,270 @@
+#include "features/smc/smcnotifier.h"
+
+#include "core/base/clock.h"
+#include "core/base/detached.h"
+#include "features/smc/smckit.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+
+namespace tessaron {
+
+namespace {
+
+// None for null, undefined and the empty text.
+std::optional<QString> smcTextArgument(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    const QString text = value.toString();
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
+QVariant smcOptionalText(const std::optional<QString> &text)
+{
+    return text ? QVariant(*text) : QVariant::fromValue(nullptr);
+}
+
+// The notifiers keep the sentence without the prefix a plain error's text form has.
+QString smcCleanError(QString text)
+{
+    static const QString prefix = QStringLiteral("Exception: ");
+    if (text.startsWith(prefix))
+        text.remove(0, prefix.size());
+    return text;
+}
+
+} // namespace
+
+SmcNotifier::SmcNotifier(SmcConcept kind, SmcRepository &repository, Clock &clock, QObject *parent)
+    : StateNotifier(parent), m_repository(repository), m_clock(clock)
+{
+    m_state.kind = kind;
+    setLoading(true);
+    // Not inside construction: the watch that made this notifier hears the first state.
+    QMetaObject::invokeMethod(
+        this, [this] { startDetached(loadDiscoveryTask()); }, Qt::QueuedConnection);
+}
+
+SmcNotifier::~SmcNotifier() = default;
+
+QCoro::QmlTask SmcNotifier::loadDiscovery()
+{
+    return loadDiscoveryTask();
+}
+
+QCoro::QmlTask SmcNotifier::scan()
+{
+    return scanTask();
+}
+
+QCoro::QmlTask SmcNotifier::refreshScan()
+{
+    return scanTask();
+}
+
+QCoro::Task<> SmcNotifier::load()
+{
+    const QPointer<SmcNotifier> self(this);
+    const bool applied = m_state.hasApplied;
+    co_await loadDiscoveryTask();
+    // A first scan follows the document by itself.
+    if (self && applied)
+        co_await self->scanTask();
+}
+
+QCoro::Task<> SmcNotifier::loadDiscoveryTask()
+{
+    m_state.isLoadingDiscovery = true;
+    m_state.discoveryError.reset();
+    setLoading(true);
+    auto result = co_await m_discoveryCall.run(this, m_repository.fetchDiscovery(m_state.kind));
+    if (!result)
+        co_return; // a newer load runs, or the notifier is gone
+    m_state.isLoadingDiscovery = false;
+    if (!result->ok()) {
+        // The query and any earlier result stay.
+        m_state.discoveryError = smcCleanError(result->error());
+        finishWith(*m_state.discoveryError);
+        co_return;
+    }
+    m_state.discovery = std::move(result->value());
+    // Filters set before go: the query starts again from the document.
+    m_state.query = SmcQuery::fromDiscovery(m_state.kind, *m_state.discovery);
+    finishWith({});
+    if (!m_state.hasApplied)
+        co_await scanTask();
+}
+
+QCoro::Task<> SmcNotifier::scanTask()
+{
+    // The old result stays on screen while the new one loads.
+    m_state.isScanning = true;
+    m_state.hasApplied = true;
+    m_state.scanError.reset();
+    notify();
+    auto result = co_await m_scanCall.run(this, m_repository.scan(m_state.kind, m_state.query));
+    if (!result)
+        co_return; // a newer scan's answer decides, or the notifier is gone
+    m_state.isScanning = false;
+    if (result->ok()) {
+        setResponse(std::move(result->value()));
+    } else {
+        // Stale rows would read as the answer to the new filters.
+        setResponse(std::nullopt);
+        m_state.scanError = smcCleanError(result->error());
+    }
+    notify();
+}
+
+void SmcNotifier::setQuery(SmcQuery query)
+{
+    m_state.query = std::move(query);
+    notify();
+    liveScan();
+}
+
+void SmcNotifier::liveScan()
+{
+    // Before the first scan a changed query waits: the discovery's arrival
+    // replaces it and scans.
+    if (!m_state.hasApplied)
+        return;
+    m_pause = m_clock.singleShot(scanPause, [this] { startDetached(scanTask()); });
+}
+
+void SmcNotifier::setResponse(std::optional<SmcResponse> response)
+{
+    m_state.response = std::move(response);
+    m_rows.setRows(m_state.response ? m_state.response->rows : QList<SmcRow>());
+}
+
+void SmcNotifier::setSector(const QVariant &sector)
+{
+    SmcQuery query = m_state.query;
+    query.sector = smcTextArgument(sector);
+    setQuery(std::move(query));
+}
+
+void SmcNotifier::setBucket(const QVariant &bucket)
+{
+    SmcQuery query = m_state.query;
+    query.bucket = smcTextArgument(bucket);
+    setQuery(std::move(query));
+}
+
+void SmcNotifier::setBias(const QVariant &bias)
+{
+    SmcQuery query = m_state.query;
+    query.bias = smcTextArgument(bias);
+    setQuery(std::move(query));
+}
+
+void SmcNotifier::setSort(const QString &sort)
+{
+    SmcQuery query = m_state.query;
+    query.sort = sort;
+    setQuery(std::move(query));
+}
+
+void SmcNotifier::setDirection(const QString &direction)
+{
+    SmcQuery query = m_state.query;
+    query.direction = direction;
+    setQuery(std::move(query));
+}
+
+void SmcNotifier::setFreshOnly(bool freshOnly)
+{
+    SmcQuery query = m_state.query;
+    query.freshOnly = freshOnly;
+    setQuery(std::move(query));
+}
+
+void SmcNotifier::resetExtras()
+{
+    const SmcQuery defaults
+        = m_state.discovery ? SmcQuery::fromDiscovery(m_state.kind, *m_state.discovery) : SmcQuery();
+    SmcQuery query = m_state.query;
+    query.sort = defaults.sort;
+    query.direction = defaults.direction;
+    query.freshOnly = false;
+    setQuery(std::move(query));
+}
+
+QVariantMap SmcNotifier::counts() const
+{
+    QVariantMap counts;
+    if (m_state.response) {
+        for (const auto &[key, count] : m_state.response->counts)
+            counts.insert(key, count);
+    }
+    return counts;
+}
+
+QVariant SmcNotifier::total() const
+{
+    if (!m_state.response)
+        return QVariant::fromValue(nullptr);
+    if (m_state.response->counts.isEmpty())
+        return qint64(m_state.response->rows.size());
+    qint64 total = 0;
+    for (const SmcBucket &bucket : smcBuckets(m_state.kind))
+        total += m_state.response->count(bucket.key).value_or(0);
+    return total;
+}
+
+QVariant SmcNotifier::sector() const
+{
+    return smcOptionalText(m_state.query.sector);
+}
+
+QVariant SmcNotifier::bucket() const
+{
+    return smcOptionalText(m_state.query.bucket);
+}
+
+QVariant SmcNotifier::bias() const
+{
+    return smcOptionalText(m_state.query.bias);
+}
+
+QVariantList SmcNotifier::sectors() const
+{
+    QVariantList sectors;
+    if (!m_state.discovery)
+        return sectors;
+    for (const SmcSector &sector : m_state.discovery->sectors) {
+        sectors.append(
+            QVariantMap {{QStringLiteral("slug"), sector.slug}, {QStringLiteral("displayName"), sector.displayName}});
+    }
+    return sectors;
+}
+
+QStringList SmcNotifier::biases() const
+{
+    return m_state.discovery ? m_state.discovery->biases() : QStringList();
+}
+
+void SmcWatch::setConceptName(const QString &name)
+{
+    if (m_concept == name)
+        return;
+    m_concept = name;
+    if (const auto kind = smcConceptFromName(name))
+        watch(smcProvider, *kind);
+    else
+        unwatch(QStringLiteral("smcProvider: no concept \"%1\"").arg(name));
+    Q_EMIT conceptChanged();
+}
+
+bool SmcOpenedConcepts::exists(const QString &name) const
+{
+    const auto kind = smcConceptFromName(name);
+    ProviderContainer *container = kind ? ProviderWatchBase::container(qmlEngine(this)) : nullptr;
+    return container && container->exists(smcProvider, *kind);
+}
+
+} // namespace tessaron
+
+#include "moc_smcnotifier.cpp"
