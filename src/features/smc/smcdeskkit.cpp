@@ -2,30 +2,29 @@
 
 #include "features/scanner_kit/deskscanformat.h"
 #include "features/scanner_kit/mobilescannerkit.h"
+#include "features/smc/smckit.h"
+#include "features/smc/smcmodels.h"
 #include "kits/desk/deskformat.h"
 #include "market/utils/jsonreaders.h"
 
-#include <QMetaType>
+#include <QJsonArray>
+#include <QJsonValue>
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace tessaron {
 
 namespace {
 
-// Tab positions.
-enum SmcDeskConcept { DeskStructure, DeskLiquidity, DeskOrderBlocks, DeskFvg, DeskZones, DeskFalseBreakout, DeskSweep };
-
-std::optional<double> smcDeskNumber(const QVariantMap &map, const QString &key)
+std::optional<double> smcDeskNumber(const QJsonObject &object, const QString &key)
 {
-    return asDouble(map.value(key));
+    return asDouble(object.value(key));
 }
 
-QString smcDeskText(const QVariantMap &map, const QString &key)
+QString smcDeskText(const QJsonObject &object, const QString &key)
 {
-    return asString(map.value(key));
+    return asString(object.value(key));
 }
 
 QString smcDeskCapitalised(const QString &text)
@@ -33,20 +32,14 @@ QString smcDeskCapitalised(const QString &text)
     return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
 }
 
-// Only the boolean true: a text "true" does not count as used.
-bool smcDeskIsTrue(const QVariant &value)
-{
-    return value.typeId() == QMetaType::Bool && value.toBool();
-}
-
 QString smcDeskDecimals(double value, int decimals)
 {
     return QString::number(value, 'f', decimals) + QLatin1Char('%');
 }
 
-// The nearer of two maps by the size of their distance, the first on a tie;
-// without distances, the first unless it is empty.
-QVariantMap smcDeskNearer(const QVariantMap &first, const QVariantMap &second)
+// The nearer of two objects by the size of their distance, the first on a
+// tie; without distances, the first unless it is empty.
+QJsonObject smcDeskNearer(const QJsonObject &first, const QJsonObject &second)
 {
     const std::optional<double> a = smcDeskNumber(first, QStringLiteral("distancePct"));
     const std::optional<double> b = smcDeskNumber(second, QStringLiteral("distancePct"));
@@ -57,26 +50,23 @@ QVariantMap smcDeskNearer(const QVariantMap &first, const QVariantMap &second)
     return first.isEmpty() ? second : first;
 }
 
-QVariantMap smcDeskSided(
-    const QVariantMap &row, const QString &bucket, const char *bullish, const char *bearish, const char *list)
+QJsonObject smcDeskSided(
+    const QJsonObject &row, const QString &bucket, const char *bullish, const char *bearish, const char *list)
 {
-    const QString key = QLatin1String(smcDeskLean(bucket) == SmcDeskLean::Bearish ? bearish : bullish);
-    const QVariantMap chosen = asMap(row.value(key));
+    const bool bearishSide = smcBucketSide(bucket) == SmcBucketSide::bearish;
+    const QJsonObject chosen = asMap(row.value(QLatin1String(bearishSide ? bearish : bullish)));
     return chosen.isEmpty() ? smcDeskFirstOf(row, QLatin1String(list)) : chosen;
 }
 
-// The maps of the list under `key`; anything else in it is skipped.
-QList<QVariantMap> smcDeskMaps(const QVariantMap &row, const QString &key)
+// The objects of the list under `key`; anything else in it is skipped.
+QList<QJsonObject> smcDeskObjects(const QJsonObject &row, const QString &key)
 {
-    QList<QVariantMap> maps;
-    const QVariant list = row.value(key);
-    if (list.typeId() != QMetaType::QVariantList && list.typeId() != QMetaType::QStringList)
-        return maps;
-    for (const QVariant &item : list.toList()) {
-        if (item.typeId() == QMetaType::QVariantMap || item.typeId() == QMetaType::QVariantHash)
-            maps.append(asMap(item));
+    QList<QJsonObject> objects;
+    for (const QJsonValue item : row.value(key).toArray()) {
+        if (item.isObject())
+            objects.append(item.toObject());
     }
-    return maps;
+    return objects;
 }
 
 QVariantMap smcDeskFact(const QString &label, const QString &value, const QString &tone = {})
@@ -84,38 +74,17 @@ QVariantMap smcDeskFact(const QString &label, const QString &value, const QStrin
     return {{QStringLiteral("label"), label}, {QStringLiteral("value"), value}, {QStringLiteral("tone"), tone}};
 }
 
-SmcDeskColumn smcDeskFixed(
-    const char *id, const char *label, double width, int priority, bool numeric = true, const char *tooltip = "")
+SmcDeskColumn smcDeskFixed(const char *id, const char *label, double width, int priority, const char *tooltip = "")
 {
-    return {QLatin1String(id), QLatin1String(label), width, priority, numeric, QLatin1String(tooltip)};
+    return {QLatin1String(id), QLatin1String(label), width, priority, QLatin1String(tooltip)};
 }
 
-const char *const kSmcDeskAboveTip = "Plus means it sits above price";
+SmcConcept smcDeskConcept(const QString &name)
+{
+    return smcConceptFromName(name).value_or(SmcConcept::structure);
+}
 
 } // namespace
-
-SmcDeskLean smcDeskLean(const QString &bucket)
-{
-    static const QStringList bullish {
-        QStringLiteral("BOS"), QStringLiteral("bullish"), QStringLiteral("demand"), QStringLiteral("buy")};
-    static const QStringList bearish {
-        QStringLiteral("CHoCH"), QStringLiteral("bearish"), QStringLiteral("supply"), QStringLiteral("sell")};
-    if (bullish.contains(bucket))
-        return SmcDeskLean::Bullish;
-    if (bearish.contains(bucket))
-        return SmcDeskLean::Bearish;
-    return SmcDeskLean::Neither;
-}
-
-QString smcDeskBucketTone(const QString &bucket)
-{
-    switch (smcDeskLean(bucket)) {
-    case SmcDeskLean::Bullish: return QStringLiteral("gain");
-    case SmcDeskLean::Bearish: return QStringLiteral("loss");
-    case SmcDeskLean::Neither: break;
-    }
-    return QStringLiteral("brand");
-}
 
 QString smcDeskSignTone(std::optional<double> value)
 {
@@ -124,30 +93,29 @@ QString smcDeskSignTone(std::optional<double> value)
     return *value > 0 ? QStringLiteral("gain") : QStringLiteral("loss");
 }
 
-QVariantMap smcDeskFirstOf(const QVariantMap &row, const QString &key)
+QJsonObject smcDeskFirstOf(const QJsonObject &row, const QString &key)
 {
-    const QList<QVariantMap> maps = smcDeskMaps(row, key);
-    return maps.isEmpty() ? QVariantMap() : maps.first();
+    const QList<QJsonObject> objects = smcDeskObjects(row, key);
+    return objects.isEmpty() ? QJsonObject() : objects.first();
 }
 
-QVariantMap smcDeskFocus(int kind, const QVariantMap &row, const QString &bucket)
+QJsonObject smcDeskFocus(SmcConcept kind, const QJsonObject &row, const QString &bucket)
 {
     switch (kind) {
-    case DeskStructure: return row;
-    case DeskLiquidity:
+    case SmcConcept::structure: return row;
+    case SmcConcept::liquidity:
         return smcDeskNearer(
             asMap(row.value(QStringLiteral("nearestBuy"))), asMap(row.value(QStringLiteral("nearestSell"))));
-    case DeskOrderBlocks: return smcDeskSided(row, bucket, "nearestBullish", "nearestBearish", "orderBlocks");
-    case DeskFvg: return smcDeskSided(row, bucket, "nearestUnfilledBelow", "nearestUnfilledAbove", "fvgs");
-    case DeskZones: return smcDeskSided(row, bucket, "nearestDemand", "nearestSupply", "zones");
-    case DeskFalseBreakout:
-    case DeskSweep: return asMap(row.value(QStringLiteral("latest")));
-    default: break;
+    case SmcConcept::orderBlocks: return smcDeskSided(row, bucket, "nearestBullish", "nearestBearish", "orderBlocks");
+    case SmcConcept::fvg: return smcDeskSided(row, bucket, "nearestUnfilledBelow", "nearestUnfilledAbove", "fvgs");
+    case SmcConcept::zones: return smcDeskSided(row, bucket, "nearestDemand", "nearestSupply", "zones");
+    case SmcConcept::falseBreakout:
+    case SmcConcept::sweep: return asMap(row.value(QStringLiteral("latest")));
     }
     return {};
 }
 
-QString smcDeskBand(const QVariantMap &record)
+QString smcDeskBand(const QJsonObject &record)
 {
     const std::optional<double> low = smcDeskNumber(record, QStringLiteral("low"));
     const std::optional<double> high = smcDeskNumber(record, QStringLiteral("high"));
@@ -171,50 +139,51 @@ QString smcDeskInt(std::optional<double> value)
     return value && std::isfinite(*value) ? QString::number(qint64(std::trunc(*value))) : DeskFormat::placeholder;
 }
 
-QList<SmcDeskColumn> smcDeskColumns(int kind)
+QList<SmcDeskColumn> smcDeskColumns(SmcConcept kind)
 {
+    static const char *const aboveTip = "Plus means it sits above price";
     QList<SmcDeskColumn> columns {
-        {QStringLiteral("stock"), QStringLiteral("Stock"), std::nullopt, 0, false, {}},
+        {QStringLiteral("stock"), QStringLiteral("Stock"), std::nullopt, 0, {}},
         smcDeskFixed("ltp", "LTP", 92, 0),
         smcDeskFixed("change", "Change", 92, 2),
         smcDeskFixed("signal", "Signal", 108, 0),
     };
-    const auto distance = [] { return smcDeskFixed("distance", "Distance", 90, 1, true, kSmcDeskAboveTip); };
     switch (kind) {
-    case DeskStructure:
+    case SmcConcept::structure:
         columns << smcDeskFixed("brokenLevel", "Broken level", 104, 1) << smcDeskFixed("distance", "Distance", 90, 1)
-                << smcDeskFixed("days", "Days", 90, 2) << smcDeskFixed("trendGap", "", 16, 3, false)
-                << smcDeskFixed("trend", "Trend", 90, 3, false);
+                << smcDeskFixed("days", "Days", 90, 2) << smcDeskFixed("trendGap", "", 16, 3)
+                << smcDeskFixed("trend", "Trend", 90, 3);
         break;
-    case DeskLiquidity:
-        columns << smcDeskFixed("pool", "Nearest pool", 108, 1) << distance()
+    case SmcConcept::liquidity:
+        columns << smcDeskFixed("pool", "Nearest pool", 108, 1) << smcDeskFixed("distance", "Distance", 90, 1, aboveTip)
                 << smcDeskFixed("touches", "Touches", 80, 2);
         break;
-    case DeskOrderBlocks:
-        columns << smcDeskFixed("band", "Block", 130, 1) << distance() << smcDeskFixed("impulse", "Impulse", 84, 2);
+    case SmcConcept::orderBlocks:
+        columns << smcDeskFixed("band", "Block", 130, 1) << smcDeskFixed("distance", "Distance", 90, 1, aboveTip)
+                << smcDeskFixed("impulse", "Impulse", 84, 2);
         break;
-    case DeskFvg:
-        columns << smcDeskFixed("band", "Gap", 130, 1) << distance() << smcDeskFixed("filled", "Filled", 80, 2);
+    case SmcConcept::fvg:
+        columns << smcDeskFixed("band", "Gap", 130, 1) << smcDeskFixed("distance", "Distance", 90, 1, aboveTip)
+                << smcDeskFixed("filled", "Filled", 80, 2);
         break;
-    case DeskZones:
-        columns << smcDeskFixed("band", "Zone", 130, 1) << distance() << smcDeskFixed("patternGap", "", 16, 2, false)
-                << smcDeskFixed("pattern", "Pattern", 140, 2, false);
+    case SmcConcept::zones:
+        columns << smcDeskFixed("band", "Zone", 130, 1) << smcDeskFixed("distance", "Distance", 90, 1, aboveTip)
+                << smcDeskFixed("patternGap", "", 16, 2) << smcDeskFixed("pattern", "Pattern", 140, 2);
         break;
-    case DeskFalseBreakout:
+    case SmcConcept::falseBreakout:
         columns << smcDeskFixed("level", "Level", 96, 1) << smcDeskFixed("pierce", "Pierce", 80, 1)
                 << smcDeskFixed("days", "Days", 84, 2);
         break;
-    case DeskSweep:
+    case SmcConcept::sweep:
         columns << smcDeskFixed("level", "Level", 96, 1) << smcDeskFixed("wick", "Wick", 72, 1)
                 << smcDeskFixed("pierce", "Pierce", 80, 3) << smcDeskFixed("days", "Days", 84, 2);
         break;
-    default: break;
     }
-    columns << smcDeskFixed("sectorGap", "", 16, 4, false) << smcDeskFixed("sector", "Sector", 130, 4, false);
+    columns << smcDeskFixed("sectorGap", "", 16, 4) << smcDeskFixed("sector", "Sector", 130, 4);
     return columns;
 }
 
-QStringList smcDeskFittedColumns(int kind, double width)
+QStringList smcDeskFittedColumns(SmcConcept kind, double width)
 {
     const QList<SmcDeskColumn> columns = smcDeskColumns(kind);
     QList<DeskFitColumn> fit;
@@ -226,9 +195,9 @@ QStringList smcDeskFittedColumns(int kind, double width)
     return ids;
 }
 
-SmcDeskCell smcDeskCell(int kind, const QString &columnId, const QVariantMap &row, const QString &bucket)
+SmcDeskCell smcDeskCell(SmcConcept kind, const QString &columnId, const QJsonObject &row, const QString &bucket)
 {
-    const QVariantMap focus = smcDeskFocus(kind, row, bucket);
+    const QJsonObject focus = smcDeskFocus(kind, row, bucket);
     const auto numberCell = [](std::optional<double> value, const QString &text, const QString &tone = {}) {
         return SmcDeskCell {value ? QVariant(*value) : QVariant(), text, tone};
     };
@@ -236,6 +205,8 @@ SmcDeskCell smcDeskCell(int kind, const QString &columnId, const QVariantMap &ro
         return SmcDeskCell {
             text.isEmpty() ? QVariant() : QVariant(text), text.isEmpty() ? DeskFormat::placeholder : text, {}};
     };
+    const auto whole
+        = [](std::optional<double> value) { return value ? std::optional<double>(std::trunc(*value)) : std::nullopt; };
     if (columnId == QLatin1String("brokenLevel") || columnId == QLatin1String("pool")
         || columnId == QLatin1String("level")) {
         const std::optional<double> level
@@ -248,12 +219,12 @@ SmcDeskCell smcDeskCell(int kind, const QString &columnId, const QVariantMap &ro
     }
     if (columnId == QLatin1String("days")) {
         const std::optional<double> days
-            = smcDeskNumber(focus, QLatin1String(kind == DeskStructure ? "barsSinceBreak" : "barsAgo"));
-        return numberCell(days ? std::optional<double>(std::trunc(*days)) : std::nullopt, smcDeskInt(days));
+            = smcDeskNumber(focus, QLatin1String(kind == SmcConcept::structure ? "barsSinceBreak" : "barsAgo"));
+        return numberCell(whole(days), smcDeskInt(days));
     }
     if (columnId == QLatin1String("touches")) {
         const std::optional<double> touches = smcDeskNumber(focus, QStringLiteral("touches"));
-        return numberCell(touches ? std::optional<double>(std::trunc(*touches)) : std::nullopt, smcDeskInt(touches));
+        return numberCell(whole(touches), smcDeskInt(touches));
     }
     if (columnId == QLatin1String("trend"))
         return textCell(smcDeskCapitalised(smcDeskText(focus, QStringLiteral("trend"))));
@@ -278,27 +249,24 @@ SmcDeskCell smcDeskCell(int kind, const QString &columnId, const QVariantMap &ro
     return {};
 }
 
-QString smcDeskCountPhrase(int kind)
+QString smcDeskCountPhrase(SmcConcept kind)
 {
-    static const char *const phrases[] = {"broke their structure", "near a liquidity pool", "near an order block",
-        "near a fair value gap", "near a supply or demand zone", "with a false breakout", "with a liquidity sweep"};
-    return kind >= 0 && kind < int(std::size(phrases)) ? QLatin1String(phrases[kind]) : QString();
+    switch (kind) {
+    case SmcConcept::structure: return QStringLiteral("broke their structure");
+    case SmcConcept::liquidity: return QStringLiteral("near a liquidity pool");
+    case SmcConcept::orderBlocks: return QStringLiteral("near an order block");
+    case SmcConcept::fvg: return QStringLiteral("near a fair value gap");
+    case SmcConcept::zones: return QStringLiteral("near a supply or demand zone");
+    case SmcConcept::falseBreakout: return QStringLiteral("with a false breakout");
+    case SmcConcept::sweep: return QStringLiteral("with a liquidity sweep");
+    }
+    return {};
 }
 
-QString smcDeskResultTitle(int kind, int count)
+QString smcDeskResultTitle(SmcConcept kind, int count)
 {
     return QString::number(count) + (count == 1 ? QStringLiteral(" stock ") : QStringLiteral(" stocks "))
         + smcDeskCountPhrase(kind);
-}
-
-int smcDeskTotal(const QVariantMap &counts, const QStringList &bucketKeys, int rowCount)
-{
-    if (counts.isEmpty())
-        return rowCount;
-    int total = 0;
-    for (const QString &key : bucketKeys)
-        total += int(asInt(counts.value(key)).value_or(0));
-    return total;
 }
 
 QStringList smcDeskBiasValues(const QStringList &biases)
@@ -311,23 +279,12 @@ QStringList smcDeskBiasValues(const QStringList &biases)
     return values;
 }
 
-QString smcDeskFreshLabel(int kind)
-{
-    switch (kind) {
-    case DeskOrderBlocks:
-    case DeskZones: return QStringLiteral("Fresh only");
-    case DeskFvg: return QStringLiteral("Unfilled only");
-    default: break;
-    }
-    return {};
-}
-
 QString smcDeskSortLabel(const QString &key, const QString &label)
 {
     return key == QLatin1String("ltp") ? QStringLiteral("LTP") : label;
 }
 
-QVariantList smcDeskStructureFacts(const QVariantMap &row)
+QVariantList smcDeskStructureFacts(const QJsonObject &row)
 {
     const QString trend = smcDeskCapitalised(smcDeskText(row, QStringLiteral("trend")));
     const std::optional<double> distance = smcDeskNumber(row, QStringLiteral("distancePct"));
@@ -343,17 +300,17 @@ QVariantList smcDeskStructureFacts(const QVariantMap &row)
     };
 }
 
-QVariantList smcDeskLevels(const QVariantMap &row, const QString &key, bool pool)
+QVariantList smcDeskLevels(const QJsonObject &row, const QString &key, bool pool)
 {
-    QList<QVariantMap> levels = smcDeskMaps(row, key);
-    const auto nearness = [](const QVariantMap &level) {
+    QList<QJsonObject> levels = smcDeskObjects(row, key);
+    const auto nearness = [](const QJsonObject &level) {
         const std::optional<double> distance = smcDeskNumber(level, QStringLiteral("distancePct"));
         return distance ? std::fabs(*distance) : 1e9;
     };
     std::stable_sort(levels.begin(), levels.end(),
-        [&](const QVariantMap &a, const QVariantMap &b) { return nearness(a) < nearness(b); });
+        [&](const QJsonObject &a, const QJsonObject &b) { return nearness(a) < nearness(b); });
     QVariantList shown;
-    for (const QVariantMap &level : levels.mid(0, 6)) {
+    for (const QJsonObject &level : levels.mid(0, 6)) {
         const double distance = smcDeskNumber(level, QStringLiteral("distancePct")).value_or(0);
         const QString side = smcDeskText(level, QStringLiteral("side"));
         const bool above = distance >= 0 || (pool && side == QLatin1String("buy"));
@@ -363,23 +320,22 @@ QVariantList smcDeskLevels(const QVariantMap &row, const QString &key, bool pool
             QStringList parts;
             if (!side.isEmpty())
                 parts << (side == QLatin1String("buy") ? QStringLiteral("Buy-side") : QStringLiteral("Sell-side"));
-            const QVariant touches = level.value(QStringLiteral("touches"));
-            const std::optional<double> count = asDouble(touches);
-            if (touches.typeId() != QMetaType::QString && count)
-                parts << formatNumber(*count) + QStringLiteral(" touches");
+            const QJsonValue touches = level.value(QStringLiteral("touches"));
+            if (touches.isDouble())
+                parts << formatNumber(touches.toDouble()) + QStringLiteral(" touches");
             caption = parts.join(QStringLiteral(", "));
-            const QVariant unswept = level.value(QStringLiteral("unswept"));
-            used = (unswept.typeId() == QMetaType::Bool && !unswept.toBool())
-                || (unswept.typeId() == QMetaType::QString && unswept.toString() == QLatin1String("false"));
+            const QJsonValue unswept = level.value(QStringLiteral("unswept"));
+            used = unswept == QJsonValue(false) || unswept == QJsonValue(QStringLiteral("false"));
         } else {
             for (const char *field : {"pattern", "kind", "type"}) {
                 caption = smcDeskText(level, QLatin1String(field));
                 if (!caption.isEmpty())
                     break;
             }
-            used = smcDeskIsTrue(level.value(QStringLiteral("mitigated")))
-                || smcDeskIsTrue(level.value(QStringLiteral("filled")))
-                || smcDeskIsTrue(level.value(QStringLiteral("tested")));
+            // Only the value true: a text "true" does not mark a level used.
+            used = level.value(QStringLiteral("mitigated")) == QJsonValue(true)
+                || level.value(QStringLiteral("filled")) == QJsonValue(true)
+                || level.value(QStringLiteral("tested")) == QJsonValue(true);
         }
         shown.append(QVariantMap {
             {QStringLiteral("value"),
@@ -394,10 +350,10 @@ QVariantList smcDeskLevels(const QVariantMap &row, const QString &key, bool pool
     return shown;
 }
 
-QVariantList smcDeskEvents(const QVariantMap &row, const QString &key, bool sweeps)
+QVariantList smcDeskEvents(const QJsonObject &row, const QString &key, bool sweeps)
 {
     QVariantList events;
-    for (const QVariantMap &event : smcDeskMaps(row, key).mid(0, 4)) {
+    for (const QJsonObject &event : smcDeskObjects(row, key).mid(0, 4)) {
         const bool bullish = smcDeskText(event, QStringLiteral("kind")) == QLatin1String("bullish");
         const char *label = sweeps ? (bullish ? "Low swept" : "High swept") : (bullish ? "Bear trap" : "Bull trap");
         QVariantList facts {
@@ -410,13 +366,35 @@ QVariantList smcDeskEvents(const QVariantMap &row, const QString &key, bool swee
             facts << smcDeskFact(QStringLiteral("Wick"),
                 smcDeskDecimals(smcDeskNumber(event, QStringLiteral("wickFrac")).value_or(0) * 100, 0));
         } else {
-            const std::optional<double> reclaim = smcDeskNumber(event, QStringLiteral("reclaimBars"));
-            facts << smcDeskFact(QStringLiteral("Reclaimed"), smcDeskInt(reclaim) + QLatin1Char('d'));
+            facts << smcDeskFact(QStringLiteral("Reclaimed"),
+                smcDeskInt(smcDeskNumber(event, QStringLiteral("reclaimBars"))) + QLatin1Char('d'));
         }
         facts << smcDeskFact(QStringLiteral("Days ago"), smcDeskInt(smcDeskNumber(event, QStringLiteral("barsAgo"))));
         events.append(QVariant(facts));
     }
     return events;
+}
+
+QVariantMap smcDeskBody(SmcConcept kind, const QJsonObject &row)
+{
+    const auto section = [](const char *sectionKind, const char *title, QVariantList items) {
+        return QVariantMap {{QStringLiteral("kind"), QLatin1String(sectionKind)},
+            {QStringLiteral("title"), QLatin1String(title)}, {QStringLiteral("items"), items}};
+    };
+    switch (kind) {
+    case SmcConcept::structure: return section("facts", "", smcDeskStructureFacts(row));
+    case SmcConcept::liquidity:
+        return section("levels", "Liquidity pools", smcDeskLevels(row, QStringLiteral("pools"), true));
+    case SmcConcept::orderBlocks:
+        return section("levels", "Order blocks", smcDeskLevels(row, QStringLiteral("orderBlocks"), false));
+    case SmcConcept::fvg:
+        return section("levels", "Fair value gaps", smcDeskLevels(row, QStringLiteral("fvgs"), false));
+    case SmcConcept::zones: return section("levels", "Zones", smcDeskLevels(row, QStringLiteral("zones"), false));
+    case SmcConcept::falseBreakout:
+        return section("events", "Traps", smcDeskEvents(row, QStringLiteral("traps"), false));
+    case SmcConcept::sweep: return section("events", "Sweeps", smcDeskEvents(row, QStringLiteral("sweeps"), true));
+    }
+    return {};
 }
 
 QString smcDeskOverlayLabel(const QString &label, const QString &bucket, const QString &bucketLabel)
@@ -428,25 +406,15 @@ QString smcDeskOverlayLabel(const QString &label, const QString &bucket, const Q
     return deskSentence(smcDeskCapitalised(label));
 }
 
-QString smcDeskCaptionTip(const QString &caption)
+QString smcDeskCaptionTip(SmcConcept kind, const QString &bucket)
 {
-    QString tip = caption;
-    return plainCopy(tip.replace(QStringLiteral(" \u00B7 "), QStringLiteral(": ")));
-}
-
-QString SmcDeskKit::lean(const QString &bucket)
-{
-    switch (smcDeskLean(bucket)) {
-    case SmcDeskLean::Bullish: return QStringLiteral("bullish");
-    case SmcDeskLean::Bearish: return QStringLiteral("bearish");
-    case SmcDeskLean::Neither: break;
+    for (const SmcBucket &entry : smcBuckets(kind)) {
+        if (entry.key == bucket) {
+            QString caption = entry.caption;
+            return plainCopy(caption.replace(QStringLiteral(" \u00B7 "), QStringLiteral(": ")));
+        }
     }
     return {};
-}
-
-QString SmcDeskKit::bucketTone(const QString &bucket)
-{
-    return smcDeskBucketTone(bucket);
 }
 
 QString SmcDeskKit::signTone(const QVariant &value)
@@ -454,62 +422,51 @@ QString SmcDeskKit::signTone(const QVariant &value)
     return smcDeskSignTone(asDouble(value));
 }
 
-QVariantMap SmcDeskKit::focus(int kind, const QVariantMap &row, const QString &bucket)
-{
-    return smcDeskFocus(kind, row, bucket);
-}
-
-QString SmcDeskKit::band(const QVariantMap &record)
-{
-    return smcDeskBand(record);
-}
-
-QVariantList SmcDeskKit::columns(int kind)
+QVariantList SmcDeskKit::columns(const QString &name)
 {
     QVariantList list;
-    for (const SmcDeskColumn &column : smcDeskColumns(kind)) {
+    for (const SmcDeskColumn &column : smcDeskColumns(smcDeskConcept(name))) {
         list.append(QVariantMap {{QStringLiteral("id"), column.id}, {QStringLiteral("label"), column.label},
             {QStringLiteral("width"), column.width.value_or(-1)}, {QStringLiteral("priority"), column.priority},
-            {QStringLiteral("numeric"), column.numeric}, {QStringLiteral("tooltip"), column.tooltip}});
+            {QStringLiteral("tooltip"), column.tooltip}});
     }
     return list;
 }
 
-QStringList SmcDeskKit::fittedColumns(int kind, double width)
+QStringList SmcDeskKit::fittedColumns(const QString &name, double width)
 {
-    return smcDeskFittedColumns(kind, width);
+    return smcDeskFittedColumns(smcDeskConcept(name), width);
 }
 
-QVariantMap SmcDeskKit::cell(int kind, const QString &columnId, const QVariantMap &row, const QString &bucket)
+QVariantMap SmcDeskKit::cell(const QString &columnId, const QVariant &row)
 {
-    const SmcDeskCell cell = smcDeskCell(kind, columnId, row, bucket);
+    const SmcRow read = smcRowFromVariant(row);
+    const SmcDeskCell cell = smcDeskCell(read.kind, columnId, read.raw, read.bucket);
     return {{QStringLiteral("sortKey"), cell.sortKey}, {QStringLiteral("text"), cell.text},
         {QStringLiteral("tone"), cell.tone}};
 }
 
-QVariantList SmcDeskKit::structureFacts(const QVariantMap &row)
+QString SmcDeskKit::resultTitle(const QString &name, int count)
 {
-    return smcDeskStructureFacts(row);
+    return smcDeskResultTitle(smcDeskConcept(name), count);
 }
 
-QVariantList SmcDeskKit::levels(const QVariantMap &row, const QString &key, bool pool)
+QVariantMap SmcDeskKit::body(const QVariant &row)
 {
-    return smcDeskLevels(row, key, pool);
+    const SmcRow read = smcRowFromVariant(row);
+    return smcDeskBody(read.kind, read.raw);
 }
 
-QVariantList SmcDeskKit::events(const QVariantMap &row, const QString &key, bool sweeps)
+QString SmcDeskKit::overlayLabel(const QString &label, const QVariant &row)
 {
-    return smcDeskEvents(row, key, sweeps);
+    const SmcRow read = smcRowFromVariant(row);
+    return smcDeskOverlayLabel(label, read.bucket, smcBucketLabel(read.kind, read.bucket));
 }
 
-QString SmcDeskKit::overlayLabel(const QString &label, const QString &bucket, const QString &bucketLabel)
+QString SmcDeskKit::captionTip(const QVariant &row)
 {
-    return smcDeskOverlayLabel(label, bucket, bucketLabel);
-}
-
-QString SmcDeskKit::captionTip(const QString &caption)
-{
-    return smcDeskCaptionTip(caption);
+    const SmcRow read = smcRowFromVariant(row);
+    return smcDeskCaptionTip(read.kind, read.bucket);
 }
 
 QString SmcDeskKit::sentence(const QString &text)

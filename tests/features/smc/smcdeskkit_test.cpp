@@ -1,5 +1,7 @@
 #include "features/smc/smcdeskkit.h"
+#include "features/smc/smckit.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -9,14 +11,16 @@ using namespace tessaron;
 
 namespace {
 
-enum Concept { Structure, Liquidity, OrderBlocks, Fvg, Zones, FalseBreakout, Sweep };
+constexpr SmcConcept Structure = SmcConcept::structure, Liquidity = SmcConcept::liquidity,
+                     OrderBlocks = SmcConcept::orderBlocks, Fvg = SmcConcept::fvg, Zones = SmcConcept::zones,
+                     FalseBreakout = SmcConcept::falseBreakout, Sweep = SmcConcept::sweep;
 
-QVariantMap json(const char *text)
+QJsonObject json(const char *text)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray(text), &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << text;
-    return document.object().toVariantMap();
+    return document.object();
 }
 
 QStringList words(const char *text)
@@ -27,7 +31,7 @@ QStringList words(const char *text)
 TEST(SmcDeskColumns, ANarrowingTable_DropsSectorThenTrendThenTheSecondFigures_NeverStockLtpOrSignal)
 {
     struct Case {
-        int kind;
+        SmcConcept kind;
         double width;
         const char *kept;
     };
@@ -60,19 +64,19 @@ TEST(SmcDeskColumns, ANarrowingTable_DropsSectorThenTrendThenTheSecondFigures_Ne
         {Sweep, 600, "stock ltp signal level wick"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(smcDeskFittedColumns(c.kind, c.width), words(c.kept)) << c.kind << " at " << c.width;
+        EXPECT_EQ(smcDeskFittedColumns(c.kind, c.width), words(c.kept)) << int(c.kind) << " at " << c.width;
 }
 
 TEST(SmcDeskColumns, EveryConcept_OpensWithTheBaseColumns_AndClosesWithTheSector)
 {
-    for (int kind = Structure; kind <= Sweep; ++kind) {
+    for (const SmcConcept kind : smcConcepts()) {
         const QList<SmcDeskColumn> columns = smcDeskColumns(kind);
-        ASSERT_GE(columns.size(), 6) << kind;
+        ASSERT_GE(columns.size(), 6) << int(kind);
         QStringList ids;
         for (const SmcDeskColumn &column : columns)
             ids.append(column.id);
-        EXPECT_EQ(ids.mid(0, 4), words("stock ltp change signal")) << kind;
-        EXPECT_EQ(ids.mid(ids.size() - 2), words("sectorGap sector")) << kind;
+        EXPECT_EQ(ids.mid(0, 4), words("stock ltp change signal")) << int(kind);
+        EXPECT_EQ(ids.mid(ids.size() - 2), words("sectorGap sector")) << int(kind);
         EXPECT_FALSE(columns.first().width) << "the stock column takes the free width";
     }
 }
@@ -81,7 +85,7 @@ TEST(SmcDeskFocus, TheNearestItemOfTheRowsSide_WithItsFallbacks)
 {
     struct Case {
         const char *name;
-        int kind;
+        SmcConcept kind;
         const char *bucket;
         const char *row;
         const char *focus;
@@ -127,7 +131,7 @@ TEST(SmcDeskFocus, TheNearestItemOfTheRowsSide_WithItsFallbacks)
 TEST(SmcDeskCells, TextsToneAndSortKeys)
 {
     struct Case {
-        int kind;
+        SmcConcept kind;
         const char *column;
         const char *row;
         const char *text;
@@ -179,13 +183,13 @@ TEST(SmcDeskBand, EndsFromAThousandUpAreWhole_AMissingEndIsADash)
     EXPECT_EQ(smcDeskBand(json(R"({"low": "n/a"})")), QStringLiteral("-"));
 }
 
-TEST(SmcDeskTone, ClassKeysLeanTheSameWayForEveryConcept)
+TEST(SmcDeskTone, ClassKeysLeanTheSameWayForEveryConcept_NoneAndZeroDistancesAreNeutral)
 {
     const std::pair<const char *, const char *> cases[]
         = {{"BOS", "gain"}, {"buy", "gain"}, {"demand", "gain"}, {"CHoCH", "loss"}, {"sell", "loss"},
             {"supply", "loss"}, {"rangeBreak", "brand"}, {"", "brand"}, {"Bullish", "brand"}};
     for (const auto &[bucket, tone] : cases)
-        EXPECT_EQ(smcDeskBucketTone(QLatin1String(bucket)), QLatin1String(tone)) << bucket;
+        EXPECT_EQ(smcBucketTone(QLatin1String(bucket)), QLatin1String(tone)) << bucket;
     EXPECT_EQ(smcDeskSignTone(std::nullopt), QStringLiteral("neutral"));
     EXPECT_EQ(smcDeskSignTone(-0.0), QStringLiteral("neutral"));
     EXPECT_EQ(smcDeskSignTone(-0.01), QStringLiteral("loss"));
@@ -207,21 +211,11 @@ TEST(SmcDeskPage, ResultTitlesCountsAndChoices)
     EXPECT_EQ(smcDeskResultTitle(Sweep, 1), QStringLiteral("1 stock with a liquidity sweep"));
     EXPECT_EQ(smcDeskResultTitle(Zones, 0), QStringLiteral("0 stocks near a supply or demand zone"));
 
-    const QStringList blocks {QStringLiteral("bullish"), QStringLiteral("bearish")};
-    EXPECT_EQ(smcDeskTotal(json(R"({"bullish": 4})"), blocks, 2), 4) << "the counts, whatever the rows";
-    EXPECT_EQ(smcDeskTotal(json(R"({"bullish": 4, "bearish": "3", "rangeBreak": 9})"), blocks, 2), 7)
-        << "only the concept's classes";
-    EXPECT_EQ(smcDeskTotal({}, blocks, 2), 2) << "no counts: the rows";
-
     EXPECT_EQ(smcDeskBiasValues({QStringLiteral("bearish")}), (QStringList {QString(), QStringLiteral("bearish")}));
     EXPECT_EQ(smcDeskBiasValues(words("up down sideways")), QStringList {QString()});
     EXPECT_EQ(smcDeskBiasValues(words("bearish bullish")),
         (QStringList {QString(), QStringLiteral("bullish"), QStringLiteral("bearish")}));
 
-    EXPECT_EQ(smcDeskFreshLabel(OrderBlocks), QStringLiteral("Fresh only"));
-    EXPECT_EQ(smcDeskFreshLabel(Zones), QStringLiteral("Fresh only"));
-    EXPECT_EQ(smcDeskFreshLabel(Fvg), QStringLiteral("Unfilled only"));
-    EXPECT_EQ(smcDeskFreshLabel(FalseBreakout), QString());
     EXPECT_EQ(smcDeskSortLabel(QStringLiteral("ltp"), QStringLiteral("Price")), QStringLiteral("LTP"));
 }
 
@@ -270,7 +264,7 @@ QString levelsText(const QVariantList &levels)
 
 TEST(SmcDeskWhy, Pools_NearestFirst_TheBuySideAlwaysAbove_SweptOnesUsed)
 {
-    const QVariantMap row = json(R"({"pools": [
+    const QJsonObject row = json(R"({"pools": [
         {"level": 480, "side": "sell", "distancePct": -0.8, "touches": 2, "unswept": true},
         {"level": 505.5, "side": "buy", "distancePct": 0.3, "touches": 3, "unswept": "false"},
         "not a pool",
@@ -287,18 +281,18 @@ TEST(SmcDeskWhy, Pools_NearestFirst_TheBuySideAlwaysAbove_SweptOnesUsed)
 
 TEST(SmcDeskWhy, Zones_OnlyABooleanTrueMarksAUsedLevel_SixRowsAtMost)
 {
-    const QVariantMap row = json(R"({"zones": [
+    const QJsonObject row = json(R"({"zones": [
         {"low": 95, "high": 99, "distancePct": 1, "type": "demand", "tested": "true"},
         {"low": 1010, "high": 1040, "distancePct": -2, "pattern": "Rally Base Drop", "kind": "x", "tested": true}]})");
     EXPECT_EQ(levelsText(smcDeskLevels(row, QStringLiteral("zones"), false)),
         QStringLiteral(
             "+1.0% above/loss 95.00 to 99.00 (Demand); -2.0% below/gain 1,010 to 1,040 (Rally base drop) used"));
 
-    QVariantList blocks;
+    QJsonArray blocks;
     for (int i = 0; i < 9; ++i)
-        blocks.append(QVariantMap {{QStringLiteral("low"), 100 + i}, {QStringLiteral("distancePct"), 9 - i}});
+        blocks.append(QJsonObject {{QStringLiteral("low"), 100 + i}, {QStringLiteral("distancePct"), 9 - i}});
     const QVariantList shown
-        = smcDeskLevels(QVariantMap {{QStringLiteral("orderBlocks"), blocks}}, QStringLiteral("orderBlocks"), false);
+        = smcDeskLevels(QJsonObject {{QStringLiteral("orderBlocks"), blocks}}, QStringLiteral("orderBlocks"), false);
     ASSERT_EQ(shown.size(), 6);
     EXPECT_EQ(shown.first().toMap().value(QStringLiteral("pct")).toString(), QStringLiteral("+1.0%"));
     EXPECT_TRUE(smcDeskLevels(json(R"({"fvgs": {"low": 1}})"), QStringLiteral("fvgs"), false).isEmpty());
@@ -347,10 +341,9 @@ TEST(SmcDeskWhy, ChartLabelsAndCaptionTips_ReadInSentenceCase)
             QLatin1String(c.shown))
             << c.label;
     }
-    EXPECT_EQ(smcDeskCaptionTip(QStringLiteral("Break of Structure \u00B7 continuation")),
-        QStringLiteral("Break of Structure: continuation"));
-    EXPECT_EQ(
-        smcDeskCaptionTip(QStringLiteral("Break with no clean trend")), QStringLiteral("Break with no clean trend"));
+    EXPECT_EQ(smcDeskCaptionTip(Structure, QStringLiteral("BOS")), QStringLiteral("Break of Structure: continuation"));
+    EXPECT_EQ(smcDeskCaptionTip(Structure, QStringLiteral("rangeBreak")), QStringLiteral("Break with no clean trend"));
+    EXPECT_EQ(smcDeskCaptionTip(Sweep, QStringLiteral("rangeBreak")), QString()) << "no class of the key";
 }
 
 } // namespace
