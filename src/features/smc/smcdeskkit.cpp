@@ -406,6 +406,17 @@ QString smcDeskOverlayLabel(const QString &label, const QString &bucket, const Q
     return deskSentence(smcDeskCapitalised(label));
 }
 
+SmcChartOverlay smcDeskOverlay(const SmcRow &row)
+{
+    SmcChartOverlay overlay = buildSmcOverlay(row);
+    const QString bucketLabel = smcBucketLabel(row.kind, row.bucket);
+    for (SmcChartLine &line : overlay.lines)
+        line.label = smcDeskOverlayLabel(line.label, row.bucket, bucketLabel);
+    for (SmcChartZone &zone : overlay.zones)
+        zone.label = smcDeskOverlayLabel(zone.label, row.bucket, bucketLabel);
+    return overlay;
+}
+
 QString smcDeskCaptionTip(SmcConcept kind, const QString &bucket)
 {
     for (const SmcBucket &entry : smcBuckets(kind)) {
@@ -461,6 +472,11 @@ QString SmcDeskKit::overlayLabel(const QString &label, const QVariant &row)
 {
     const SmcRow read = smcRowFromVariant(row);
     return smcDeskOverlayLabel(label, read.bucket, smcBucketLabel(read.kind, read.bucket));
+}
+
+QVariant SmcDeskKit::overlay(const QVariant &row)
+{
+    return QVariant::fromValue(smcDeskOverlay(smcRowFromVariant(row)));
 }
 
 QString SmcDeskKit::captionTip(const QVariant &row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/smc/smcconcept.h"
+#include "features/smc/smcoverlay.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -77,6 +78,9 @@ QVariantList smcDeskEvents(const QJsonObject &row, const QString &key, bool swee
 QVariantMap smcDeskBody(SmcConcept kind, const QJsonObject &row);
 // A chart label for the desk: the class key at its start becomes the class's label.
 QString smcDeskOverlayLabel(const QString &label, const QString &bucket, const QString &bucketLabel);
+// The row's chart overlay with the desk's labels (its tones become the desk
+// palette's colours when drawn).
+SmcChartOverlay smcDeskOverlay(const SmcRow &row);
 // The tooltip of a row's class: its caption, "Break of Structure: continuation";
 // empty when the concept has no class of the key.
 QString smcDeskCaptionTip(SmcConcept kind, const QString &bucket);
@@ -106,6 +110,8 @@ public:
     }
     Q_INVOKABLE static QVariantMap body(const QVariant &row);
     Q_INVOKABLE static QString overlayLabel(const QString &label, const QVariant &row);
+    // The SmcChartOverlay the pattern chart draws.
+    Q_INVOKABLE static QVariant overlay(const QVariant &row);
     Q_INVOKABLE static QString captionTip(const QVariant &row);
     // "Order blocks": the first letter capitalised, the rest in sentence case.
     Q_INVOKABLE static QString sentence(const QString &text);

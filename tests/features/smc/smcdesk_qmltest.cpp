@@ -1,3 +1,4 @@
+#include "features/chart/pricechartrepository.h"
 #include "features/smc/smcrepository.h"
 #include "qmltestoverrides.h"
 
@@ -99,8 +100,33 @@ public:
     }
 };
 
+// NABIL has its 90 bars, HBL only two whole ones, and UPPER's request fails.
+class CannedSmcCandles : public PriceChartRepository {
+public:
+    QCoro::Task<OhlcSeries> fetchSeries(QString symbol, QString, std::optional<QDateTime>, std::optional<int>) override
+    {
+        if (symbol == QLatin1String("UPPER"))
+            throw AppException(AppExceptionKind::server, QStringLiteral("Chart data is not available for this stock."));
+        OhlcSeries series;
+        series.symbol = symbol;
+        const int bars = symbol == QLatin1String("HBL") ? 3 : 90;
+        for (int i = 0; i < bars; ++i) {
+            const double open = 480 + (i % 9) * 3;
+            const double close = open + ((i % 3) - 1) * 4;
+            OhlcPoint point {QDate(2024, 8, 1).addDays(i), open, std::max(open, close) + 2, std::min(open, close) - 2,
+                close, 1000, false};
+            if (bars == 3 && i == 2)
+                point.close.reset();
+            series.points.append(point);
+        }
+        co_return series;
+    }
+};
+
 const test::QmlTestOverride cannedSmc("features/smc", [](ProviderContainer &container) {
     container.overrideWithValue<SmcRepository>(smcRepositoryProvider, std::make_shared<CannedSmc>());
+    container.overrideWithValue<PriceChartRepository>(
+        priceChartRepositoryProvider, std::make_shared<CannedSmcCandles>());
 });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "features/smc/smcdeskkit.h"
 #include "features/smc/smckit.h"
+#include "features/smc/smcoverlay.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -344,6 +345,36 @@ TEST(SmcDeskWhy, ChartLabelsAndCaptionTips_ReadInSentenceCase)
     EXPECT_EQ(smcDeskCaptionTip(Structure, QStringLiteral("BOS")), QStringLiteral("Break of Structure: continuation"));
     EXPECT_EQ(smcDeskCaptionTip(Structure, QStringLiteral("rangeBreak")), QStringLiteral("Break with no clean trend"));
     EXPECT_EQ(smcDeskCaptionTip(Sweep, QStringLiteral("rangeBreak")), QString()) << "no class of the key";
+}
+
+TEST(SmcDeskWhy, TheChartOverlay_KeepsItsDrawings_WithTheDesksLabels)
+{
+    SmcRow range;
+    range.kind = Structure;
+    range.bucket = QStringLiteral("rangeBreak");
+    range.raw = json(R"({"brokenLevel": 512.34, "brokenLevelDate": "2024-11-28",
+        "swings": [{"date": "2024-11-20", "price": 470}, {"date": "2024-11-28", "price": 505}]})");
+    const SmcChartOverlay built = buildSmcOverlay(range);
+    const SmcChartOverlay desk = smcDeskOverlay(range);
+    ASSERT_EQ(desk.lines.size(), 1);
+    EXPECT_EQ(desk.lines[0].label, QStringLiteral("Range break  512.3"));
+    EXPECT_EQ(desk.lines[0].tone, built.lines[0].tone);
+    EXPECT_EQ(desk.lines[0].price, built.lines[0].price);
+    EXPECT_EQ(desk.lines[0].dashed, built.lines[0].dashed);
+    EXPECT_EQ(desk.markers, built.markers);
+    EXPECT_EQ(desk.zigzag, built.zigzag);
+
+    SmcRow blocks;
+    blocks.kind = OrderBlocks;
+    blocks.bucket = QStringLiteral("bullish");
+    blocks.raw = json(R"({"orderBlocks": [{"low": 1, "high": 2, "kind": "bullish"},
+        {"low": 3, "high": 4, "type": "supply", "mitigated": true}, {"low": 5, "high": 6, "pattern": "Rally Base Drop"}]})");
+    const SmcChartOverlay zones = smcDeskOverlay(blocks);
+    ASSERT_EQ(zones.zones.size(), 3);
+    EXPECT_EQ(zones.zones[0].label, QStringLiteral("Bullish"));
+    EXPECT_EQ(zones.zones[1].label, QStringLiteral("Supply"));
+    EXPECT_TRUE(zones.zones[1].faded);
+    EXPECT_EQ(zones.zones[2].label, QStringLiteral("Rally base drop"));
 }
 
 } // namespace

@@ -204,6 +204,8 @@ TestCase {
         const desk = openDesk("structure")
         tryCompare(desk.selection, "selected", "NABIL")
         let why = findChild(desk, "smcDeskWhy")
+        tryCompare(findChild(why, "patternChart"), "status", "chart", 5000, "90 whole bars draw")
+        compare(findChild(why, "patternChart").height, 190)
         compare(findChild(why, "signalCallout").title, "BOS")
         compare(findChild(why, "signalCallout").tip, "Break of Structure: continuation")
         desk.selection.rowTapped("UPPER")
@@ -215,6 +217,13 @@ TestCase {
         compare(callout.tint, DeskPalette.brandGreen)
         compare(callout.tip, "Break with no clean trend")
         compare(findChild(why, "structureFacts").facts[1].value, "-", "no broken level")
+        tryCompare(findChild(why, "patternChart"), "status", "placeholder", 5000, "a failed request")
+        compare(findChild(why, "patternChart").height, 120)
+        desk.selection.rowTapped("HBL")
+        tryCompare(desk.selection, "selected", "HBL")
+        tryVerify(() => findChild(desk, "smcDeskWhy") && findChild(findChild(desk, "smcDeskWhy"), "patternChart").candles
+                        && !findChild(findChild(desk, "smcDeskWhy"), "patternChart").candles.loading, 5000)
+        compare(findChild(findChild(desk, "smcDeskWhy"), "patternChart").status, "placeholder", "two whole bars are too few")
 
         const pools = openDesk("liquidity")
         tryCompare(pools.selection, "selected", "NABIL")

@@ -5,20 +5,26 @@ import Tessaron.Smc
 
 // The why panel's small pattern chart on a faint group background: the
 // stock's last daily candles with the concept's overlay in desk colours; a
-// skeleton while they load, a chart glyph when there are none to draw.
+// skeleton while they load, a chart glyph when there are too few to draw or
+// they could not be had.
 Rectangle {
     id: block
 
     required property var row
-    // The candles' state: "loading", "error" or "data".
-    property string status: "error"
-    property int completeCandles: 0
 
-    readonly property bool drawable: status === "data" && completeCandles > 2
+    readonly property SmcCandlesNotifier candles: candlesWatch.value
+    // "loading", "chart" or "placeholder".
+    readonly property string status: {
+        if (!candles || (candles.loading && candles.candleCount === 0))
+            return "loading"
+        return candles.error.length === 0 && candles.candleCount > 2 ? "chart" : "placeholder"
+    }
 
-    implicitHeight: status === "loading" || drawable ? 190 : 120
+    implicitHeight: status === "placeholder" ? 120 : 190
     radius: 8
     color: DeskPalette.isDark ? Qt.rgba(1, 1, 1, 0.03) : Qt.rgba(0x0F / 255, 0x17 / 255, 0x2A / 255, 0.03)
+
+    SmcCandlesWatch { id: candlesWatch; symbol: block.row.symbol }
 
     DeskSkeleton {
         objectName: "chartSkeleton"
@@ -27,9 +33,16 @@ Rectangle {
         radius: 6
     }
 
+    // Where the candles go once drawn; until then the chart's own space.
+    Item {
+        objectName: "chartArea"
+        visible: block.status === "chart"
+        anchors.fill: parent
+    }
+
     Item {
         objectName: "chartPlaceholder"
-        visible: block.status !== "loading" && !block.drawable
+        visible: block.status !== "loading"
         anchors.fill: parent
         AppIcon {
             anchors.centerIn: parent
