@@ -7,8 +7,8 @@ import Tessaron.DeskFrame
 import Tessaron.ScannerKit
 import Tessaron.Smc
 
-// The desktop smart-money page over canned replies (smcdesk_qmltest.cpp),
-// wide enough for the inspector, in both themes.
+// The desktop smart-money page over the canned replies and candles of
+// smc_qmltest.cpp, wide enough for the inspector, in both themes.
 TestCase {
     id: testCase
     name: "SmcDesk"
@@ -20,6 +20,19 @@ TestCase {
     readonly property int darkMode: 2
 
     ThemeWatch { id: theme }
+
+    Component {
+        id: whyAlone
+        DeskScope {
+            property alias why: why
+            property var row
+            availableWidth: 1440
+            active: true
+            width: 360
+            height: 700
+            SmcDeskWhy { id: why; width: 340; row: parent.row }
+        }
+    }
 
     Component {
         id: scoped
@@ -91,7 +104,7 @@ TestCase {
         compare(desk.shown, "orderBlocks")
         settle(desk)
         tryCompare(desk, "resultsState", "table")
-        compare(option(desk, "conceptSection", "orderBlocks").count, 4, "the counts, not the two rows")
+        compare(option(desk, "conceptSection", "orderBlocks").count, 2)
         compare(desk.count, 2)
         compare(desk.results.titleForCount(desk.count), "2 stocks near an order block")
         verify(desk.results.tableKey.startsWith("smc-orderBlocks-"))
@@ -101,7 +114,7 @@ TestCase {
 
         pick(desk, "fvg")
         tryCompare(desk, "resultsState", "table")
-        compare(option(desk, "conceptSection", "orderBlocks").count, 4, "a visited concept keeps its count")
+        compare(option(desk, "conceptSection", "orderBlocks").count, 2, "a visited concept keeps its count")
         compare(headers(desk), ["Stock", "LTP", "Change", "Signal", "Gap", "Distance"])
     }
 
@@ -137,7 +150,10 @@ TestCase {
         const desk = openDesk("structure")
         const direction = findChild(desk, "directionSection")
         verify(direction.visible)
-        compare(SmcDeskKit.biasValues(desk.scanner.biases), ["", "bearish"], "Both, then the one bias offered")
+        const segments = findChild(direction, "directionSegments")
+        compare(segments.values, ["", "bullish", "bearish"])
+        compare(segments.values.map(segments.labelOf), ["Both", "Bullish", "Bearish"])
+        compare(segments.selected, "")
         desk.scanner.setBias("bearish")
         desk.scanner.setBucket("CHoCH")
         desk.scanner.setSort("ltp")
@@ -160,13 +176,14 @@ TestCase {
         const desk = openDesk("orderBlocks")
         verify(findChild(desk, "fineTuneSection").visible)
         compare(findChild(desk, "freshSwitch").label, "Fresh only")
-        compare(option(desk, "signalSection", "").count, 4)
-        compare(option(desk, "signalSection", "bullish").count, 4)
-        compare(option(desk, "signalSection", "bearish").count, undefined, "a class without a count has no badge")
+        compare(option(desk, "signalSection", "").count, 2)
+        compare(option(desk, "signalSection", "bullish").count, 1)
+        verify(findChild(desk, "sectorSection").visible)
 
         desk.scanner.setBias("bullish")
         findChild(findChild(desk, "signalSection"), "option2").tapAction()
         compare(desk.scanner.bucket, "bearish")
+        desk.scanner.setSector("empty")
         settle(desk)
         tryCompare(desk, "resultsState", "empty")
         const empty = findChild(desk, "smcEmpty")
@@ -175,11 +192,32 @@ TestCase {
         empty.action()
         compare(desk.scanner.bucket, null)
         compare(desk.scanner.sector, null)
-        compare(desk.scanner.bias, "bullish")
+        compare(desk.scanner.bias, "bullish", "the bias stays")
         settle(desk)
         tryCompare(desk, "resultsState", "table")
+
+        desk.scanner.setSector("empty")
+        settle(desk)
+        tryCompare(desk, "resultsState", "empty")
+        desk.reset()
+        settle(desk)
+        tryCompare(desk, "resultsState", "table")
+        compare(desk.scanner.bias, "bullish", "reset leaves a block scan's bias alone")
         desk.scanner.setBias(null)
         settle(desk)
+    }
+
+    function test_aFailedScan_hidesTheRows_andItsRetryScansAgain() {
+        const desk = openDesk("zones")
+        desk.scanner.setBucket("fail")
+        settle(desk)
+        tryCompare(desk, "resultsState", "error")
+        compare(desk.results.rows, null)
+        compare(desk.results.error, "Please choose a valid filter.")
+        verify(findChild(desk, "signalSection").visible, "the filters stay usable")
+        desk.scanner.setBucket(null)
+        settle(desk)
+        tryCompare(desk, "resultsState", "table")
     }
 
     function test_sortDropDownAndDirection() {
@@ -203,40 +241,65 @@ TestCase {
     function test_whyPanel_readsTheSelectedRowsDetails() {
         const desk = openDesk("structure")
         tryCompare(desk.selection, "selected", "NABIL")
-        let why = findChild(desk, "smcDeskWhy")
+        const why = findChild(desk, "smcDeskWhy")
+        const callout = findChild(why, "signalCallout")
+        compare(callout.title, "BOS")
+        compare(callout.icon, "trending-up")
+        compare(callout.tint, DeskPalette.gain)
+        compare(callout.tip, "Break of Structure: continuation")
+        compare(findChild(why, "structureFacts").facts.map(fact => fact.value),
+                ["Up", "505.00", "+1.5%", "3", "505.00", "470.00"])
         tryCompare(findChild(why, "patternChart"), "status", "chart", 5000, "90 whole bars draw")
         compare(findChild(why, "patternChart").height, 190)
-        compare(findChild(why, "signalCallout").title, "BOS")
-        compare(findChild(why, "signalCallout").tip, "Break of Structure: continuation")
-        desk.selection.rowTapped("UPPER")
-        tryCompare(desk.selection, "selected", "UPPER")
-        tryVerify(() => findChild(desk, "smcDeskWhy") && findChild(findChild(desk, "smcDeskWhy"), "signalCallout").title === "Range break")
-        why = findChild(desk, "smcDeskWhy")
-        const callout = findChild(why, "signalCallout")
-        compare(callout.icon, SmcKit.icon("structure"), "a range break takes the concept's icon")
-        compare(callout.tint, DeskPalette.brandGreen)
-        compare(callout.tip, "Break with no clean trend")
-        compare(findChild(why, "structureFacts").facts[1].value, "-", "no broken level")
-        tryCompare(findChild(why, "patternChart"), "status", "placeholder", 5000, "a failed request")
-        compare(findChild(why, "patternChart").height, 120)
+        compare(findChild(why, "candleChart").candleCount, 90)
         desk.selection.rowTapped("HBL")
         tryCompare(desk.selection, "selected", "HBL")
-        tryVerify(() => findChild(desk, "smcDeskWhy") && findChild(findChild(desk, "smcDeskWhy"), "patternChart").candles
-                        && !findChild(findChild(desk, "smcDeskWhy"), "patternChart").candles.loading, 5000)
-        compare(findChild(findChild(desk, "smcDeskWhy"), "patternChart").status, "placeholder", "two whole bars are too few")
+        tryVerify(() => findChild(desk, "smcDeskWhy") && findChild(findChild(desk, "smcDeskWhy"), "signalCallout").title === "CHoCH")
+        compare(findChild(findChild(desk, "smcDeskWhy"), "signalCallout").tint, DeskPalette.loss, "a change of character reads as a loss")
+
+        const blocks = openDesk("orderBlocks")
+        blocks.selection.rowTapped("HBL")
+        tryCompare(blocks.selection, "selected", "HBL")
+        tryVerify(() => findChild(blocks, "smcDeskWhy") && findChild(findChild(blocks, "smcDeskWhy"), "levelList").title === "Order blocks")
+        const levels = findChild(findChild(blocks, "smcDeskWhy"), "levelList")
+        compare(levels.levels.map(level => level.value), ["1,270 to 1,290"])
+        verify(findChild(findChild(levels, "levelRow0"), "usedTag").visible, "a mitigated block is used")
+        verify(!findChild(findChild(levels, "levelRow0"), "divider").visible, "the last row has no divider")
 
         const pools = openDesk("liquidity")
-        tryCompare(pools.selection, "selected", "NABIL")
-        const levels = findChild(findChild(pools, "smcDeskWhy"), "levelList")
-        compare(levels.title, "Liquidity pools")
-        compare(levels.levels.map(level => level.pct), ["+1.5%", "-2.4%"], "nearest first")
-        verify(findChild(findChild(levels, "levelRow0"), "usedTag").visible, "a swept pool is used")
-        verify(!findChild(findChild(levels, "levelRow1"), "divider").visible, "the last row has no divider")
+        tryCompare(pools.selection, "selected", "UPPER")
+        const poolList = findChild(findChild(pools, "smcDeskWhy"), "levelList")
+        compare(poolList.title, "Liquidity pools")
+        compare(poolList.levels.map(level => level.pct + " " + level.caption), ["+2.2% Buy-side, 3 touches", "-2.4% Sell-side, 2 touches"])
 
         const traps = openDesk("falseBreakout")
-        tryCompare(traps.selection, "selected", "UPPER")
+        tryCompare(traps.selection, "selected", "NABIL")
         const events = findChild(findChild(traps, "smcDeskWhy"), "eventList")
-        compare(events.events.length, 2)
-        compare(events.events[1].map(fact => fact.value), ["1,260.00", "0.80%", "-d", "9"])
+        compare(events.events.length, 1)
+        compare(events.events[0].map(fact => fact.label + " " + fact.value),
+                ["Bear trap 500.00", "Pierce 0.50%", "Reclaimed 2d", "Days ago 4"])
+    }
+
+    function test_whyPanel_aRangeBreak_andCandlesTooFewOrFailed() {
+        const range = { symbol: "FAIL", concept: "structure", bucket: "rangeBreak", bucketLabel: "Range Break",
+                        bucketTone: "brand", json: { brokenLevel: 505, trend: "sideways" } }
+        const scope = createTemporaryObject(whyAlone, testCase.parent, { row: range })
+        const callout = findChild(scope.why, "signalCallout")
+        compare(callout.title, "Range break")
+        compare(callout.icon, SmcKit.icon("structure"), "a neutral class takes the concept's icon")
+        compare(callout.tint, DeskPalette.brandGreen)
+        compare(callout.tip, "Break with no clean trend")
+        const chart = findChild(scope.why, "patternChart")
+        tryCompare(chart, "status", "placeholder", 5000, "a failed request")
+        compare(chart.height, 120)
+        verify(findChild(chart, "chartPlaceholder").visible)
+        compare(findChild(scope.why, "structureFacts").facts.length, 6, "the rest of the panel stays")
+
+        const few = Object.assign({}, range, { symbol: "SHORT" })
+        const shortScope = createTemporaryObject(whyAlone, testCase.parent, { row: few })
+        const shortChart = findChild(shortScope.why, "patternChart")
+        tryVerify(() => shortChart.candles && !shortChart.candles.loading, 5000)
+        compare(shortChart.candles.candleCount, 2)
+        compare(shortChart.status, "placeholder", "two whole bars are too few")
     }
 }

@@ -109,6 +109,7 @@ DeskScannerFrame {
             title: "Direction"
             visible: desk.hasDiscovery && desk.scanner.biases.length > 0
             DeskSegmented {
+                objectName: "directionSegments"
                 dense: true
                 values: desk.hasDiscovery ? SmcDeskKit.biasValues(desk.scanner.biases) : [""]
                 labelOf: v => v === "" ? "Both" : v === "bullish" ? "Bullish" : "Bearish"

@@ -33,16 +33,27 @@ Rectangle {
         radius: 6
     }
 
-    // Where the candles go once drawn; until then the chart's own space.
-    Item {
-        objectName: "chartArea"
+    SmcCandleChart {
+        objectName: "candleChart"
         visible: block.status === "chart"
         anchors.fill: parent
+        series: block.status === "chart" ? block.candles.series : undefined
+        overlay: block.status === "chart" ? SmcDeskKit.overlay(block.row) : undefined
+        progress: 1
+        bullColor: DeskPalette.gain
+        bearColor: DeskPalette.loss
+        gainColor: DeskPalette.gain
+        lossColor: DeskPalette.loss
+        brandColor: DeskPalette.brandGreen
+        gridColor: DeskPalette.border
+        axisTextColor: DeskPalette.textMuted
+        tagColor: DeskPalette.surface
+        font: DeskText.caption.font
     }
 
     Item {
         objectName: "chartPlaceholder"
-        visible: block.status !== "loading"
+        visible: block.status === "placeholder"
         anchors.fill: parent
         AppIcon {
             anchors.centerIn: parent
