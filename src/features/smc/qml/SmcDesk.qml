@@ -12,7 +12,7 @@ import Tessaron.Smc
 // queries and results. No haptics on the desktop.
 DeskScannerFrame {
     id: desk
-    objectName: "smcDesk"
+    objectName: "smcDeskFrame"
 
     // The concept to show first (the hub's tab, by name); picking another
     // here does not move the hub's tab.
