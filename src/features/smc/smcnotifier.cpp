@@ -25,15 +25,6 @@ QVariant smcOptionalText(const std::optional<QString> &text)
     return text ? QVariant(*text) : QVariant::fromValue(nullptr);
 }
 
-// The notifiers keep the sentence without the prefix a plain error's text form has.
-QString smcCleanError(QString text)
-{
-    static const QString prefix = QStringLiteral("Exception: ");
-    if (text.startsWith(prefix))
-        text.remove(0, prefix.size());
-    return text;
-}
-
 } // namespace
 
 SmcNotifier::SmcNotifier(SmcConcept kind, SmcRepository &repository, Clock &clock, QObject *parent)
@@ -84,7 +75,7 @@ QCoro::Task<> SmcNotifier::loadDiscoveryTask()
     m_state.isLoadingDiscovery = false;
     if (!result->ok()) {
         // The query and any earlier result stay.
-        m_state.discoveryError = smcCleanError(result->error());
+        m_state.discoveryError = result->error();
         finishWith(*m_state.discoveryError);
         co_return;
     }
@@ -112,7 +103,7 @@ QCoro::Task<> SmcNotifier::scanTask()
     } else {
         // Stale rows would read as the answer to the new filters.
         setResponse(std::nullopt);
-        m_state.scanError = smcCleanError(result->error());
+        m_state.scanError = result->error();
     }
     notify();
 }
