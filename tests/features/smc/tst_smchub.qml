@@ -225,6 +225,8 @@ TestCase {
             compare(child(frame, "detailConceptLine").text, "Order Blocks \u00b7 Nabil Bank")
             compare(child(frame, "sectionTitle").text, "ORDER BLOCKS")
             verify(child(frame, "chartCard").visible)
+            // The candles answer one way or the other; the levels stay either way.
+            tryVerify(() => !child(frame, "chartSkeleton").visible, 3000)
             verify(child(frame, "detailTip").visible)
             waitForRendering(frame)
             frame.sheet.close()
