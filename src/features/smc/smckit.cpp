@@ -1,6 +1,7 @@
 #include "features/smc/smckit.h"
 
 #include "features/smc/smceducation.h"
+#include "features/smc/smcoverlay.h"
 
 #include <cmath>
 
@@ -192,6 +193,11 @@ QVariantMap SmcKit::education(const QString &name)
     return {{QStringLiteral("tagline"), entry.tagline}, {QStringLiteral("whatItIs"), entry.whatItIs},
         {QStringLiteral("howToRead"), entry.howToRead}, {QStringLiteral("newToThis"), entry.newToThis},
         {QStringLiteral("ifYouTrade"), entry.ifYouTrade}, {QStringLiteral("terms"), terms}};
+}
+
+QVariant SmcKit::overlay(const QVariant &row)
+{
+    return QVariant::fromValue(buildSmcOverlay(smcRowFromVariant(row)));
 }
 
 QString SmcKit::freshTitle(const QString &name)

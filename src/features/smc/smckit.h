@@ -70,6 +70,8 @@ public:
     Q_INVOKABLE static QVariant bucketTotal(const QString &name, const QVariantMap &counts);
     // The teaching texts: {tagline, whatItIs, howToRead, newToThis, ifYouTrade, terms: [{term, meaning}]}.
     Q_INVOKABLE static QVariantMap education(const QString &name);
+    // The row's chart overlay (an SmcRow or a map of its roles), for SmcCandleChart.
+    Q_INVOKABLE static QVariant overlay(const QVariant &row);
     // The freshness switch's title and hint ("Fresh only", "Hide blocks ..."); empty for none.
     Q_INVOKABLE static QString freshTitle(const QString &name);
     Q_INVOKABLE static QString freshHint(const QString &name);
