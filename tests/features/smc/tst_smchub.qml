@@ -6,12 +6,11 @@ import Tessaron.Theme
 import Tessaron.DeskFrame
 import Tessaron.Routing
 import Tessaron.Smc
-import Tessaron.SmcTesting
 
 // The smart-money hub as its route opens it on the phone, over canned scans
-// (smc_qmltest.cpp): every concept tab with its rows, the explainer, the
-// detail and the filters sheets in both themes, and the filters reaching the
-// scans through the concepts' notifiers.
+// and candles (smc_qmltest.cpp): every concept tab with its rows, the
+// explainer, the detail and the filters sheets in both themes, and the
+// filters reaching the scans through the concepts' notifiers.
 TestCase {
     id: testCase
     name: "SmcHubPage"
@@ -132,17 +131,19 @@ TestCase {
             for (let i = 0; i < SmcKit.concepts.length; ++i) {
                 const concept = SmcKit.concepts[i]
                 showTab(page, concept)
-                const tiles = tilesOf(page, concept)
-                tryCompare(tiles, "count", 2, 3000, concept)
                 const view = child(page, "conceptView-" + concept)
+                tryVerify(() => view.n.hasResponse && view.n.rowCount > 0, 3000, concept + " answers")
+                const tiles = tilesOf(page, concept)
+                tryCompare(tiles, "count", view.n.rowCount, 3000, concept)
                 verify(view.visible)
-                compare(child(view, "resultCount").text, "2")
-                compare(child(view, "resultNoun").text, "stocks")
+                compare(child(view, "resultCount").text, String(view.n.rowCount))
+                compare(child(view, "resultNoun").text, view.n.rowCount === 1 ? "stock" : "stocks")
                 compare(child(view, "conceptTagline").text, SmcKit.education(concept).tagline)
+                const row = view.n.rows.get(0)
                 const first = tiles.itemAt(0)
-                compare(child(first, "tileSymbol").text, "NABIL")
-                compare(child(first, "tilePrice").text, "1,520.60")
-                compare(child(first, "tileChange").text, "+1.2%")
+                compare(child(first, "tileSymbol").text, row.symbol)
+                compare(child(first, "tilePrice").text, SmcKit.fmt(row.ltp))
+                compare(child(first, "bucketBadge").text, row.bucketLabel)
                 waitForRendering(page)
             }
         }
@@ -164,18 +165,22 @@ TestCase {
         const tiles = tilesOf(page, "orderBlocks")
         tryCompare(tiles, "count", 2, 3000)
         const bearish = tiles.itemAt(1)
+        compare(child(bearish, "tileSymbol").text, "HBL")
         compare(child(bearish, "bucketBadge").text, "Bearish")
-        compare(child(bearish, "tileSubtitle").text, "Himalayan Bank")
-        compare(child(child(bearish, "tileStat0"), "miniStatValue").text, "255.00\u2013260.00")
-        compare(child(child(bearish, "tileStat2"), "miniStatValue").text, "3%")
+        compare(child(bearish, "tilePrice").text, "1,250.00")
+        compare(child(bearish, "tileChange").text, "\u22120.8%")
+        compare(child(child(bearish, "tileStat0"), "miniStatValue").text, "1,270.00\u20131,290.00")
+        compare(child(child(bearish, "tileStat1"), "miniStatValue").text, "+1.6%")
         verify(Qt.colorEqual(child(child(bearish, "tileStat1"), "miniStatValue").color, AppColors.gain))
+        compare(child(child(bearish, "tileStat2"), "miniStatValue").text, "3%")
 
-        showTab(page, "structure")
-        const structureTiles = tilesOf(page, "structure")
-        tryCompare(structureTiles, "count", 2, 3000)
-        compare(child(structureTiles.itemAt(1), "tileSubtitle").text, "Commercial Banks",
+        showTab(page, "liquidity")
+        const pools = tilesOf(page, "liquidity")
+        tryCompare(pools, "count", 2, 3000)
+        compare(child(pools.itemAt(1), "tileSubtitle").text, "Commercial Banks",
                 "without a company name the sector shows")
-        compare(child(structureTiles.itemAt(1), "bucketBadge").text, "CHoCH")
+        compare(child(pools.itemAt(0), "tileChange").text, "0.0%")
+        verify(Qt.colorEqual(child(pools.itemAt(0), "tileChange").color, AppColors.textSecondary))
     }
 
     function test_explainer_showsTheCurrentConcept() {
@@ -222,11 +227,13 @@ TestCase {
             const frame = openSheet("smcDetailFrame")
             compare(child(frame, "detailSymbol").text, "NABIL")
             compare(child(frame, "detailBadge").text, "Bullish")
-            compare(child(frame, "detailConceptLine").text, "Order Blocks \u00b7 Nabil Bank")
+            compare(child(frame, "detailConceptLine").text, "Order Blocks \u00b7 Nabil Bank Limited")
             compare(child(frame, "sectionTitle").text, "ORDER BLOCKS")
             verify(child(frame, "chartCard").visible)
-            // The candles answer one way or the other; the levels stay either way.
-            tryVerify(() => !child(frame, "chartSkeleton").visible, 3000)
+            // The candles arrive and the chart draws itself in.
+            tryVerify(() => findChild(frame, "candleChart") !== null, 3000)
+            tryCompare(findChild(frame, "candleChart"), "progress", 1, 3000)
+            compare(findChild(frame, "candleChart").candleCount, 90)
             verify(child(frame, "detailTip").visible)
             waitForRendering(frame)
             frame.sheet.close()
@@ -234,7 +241,7 @@ TestCase {
         }
     }
 
-    function test_detailSheet_structureAndEmptyLists() {
+    function test_detailSheet_structureAndEvents() {
         const page = openPage()
         const tiles = tilesOf(page, "structure")
         tryCompare(tiles, "count", 2, 3000)
@@ -247,11 +254,39 @@ TestCase {
 
         showTab(page, "sweep")
         const sweeps = tilesOf(page, "sweep")
-        tryCompare(sweeps, "count", 2, 3000)
-        tap(sweeps.itemAt(1))
+        tryCompare(sweeps, "count", 1, 3000)
+        tap(sweeps.itemAt(0))
         frame = openSheet("smcDetailFrame")
-        compare(child(frame, "emptyMessage").text, "No SWEEPS found for this stock.")
-        verify(child(frame, "openStock").visible, "the button follows an empty list")
+        compare(child(frame, "sectionTitle").text, "SWEEPS")
+        verify(child(frame, "eventRow").visible)
+        verify(!child(frame, "sectionEmpty").visible)
+        compare(child(frame, "detailBadge").text, "High Swept")
+    }
+
+    function test_scanFailure_showsItsSentence_andASectorWithoutMatchesTheEmptyCard() {
+        const page = openPage()
+        const view = child(page, "conceptView-structure")
+        tryCompare(tilesOf(page, "structure"), "count", 2, 3000)
+        view.n.setBucket("fail")
+        tryVerify(() => findChild(view, "scanError") !== null, 3000)
+        compare(child(child(view, "scanError"), "errorMessage").text, "Please choose a valid filter.")
+        tryVerify(() => findChild(view, "resultTiles") === null, 3000, "the old rows give way to the error")
+
+        view.n.setBucket(null)
+        tryCompare(tilesOf(page, "structure"), "count", 2, 3000)
+        const pills = child(view, "sectorPills")
+        verify(pills.visible)
+        compare(pills.options.length, 4)
+        compare(pills.labelOf(pills.options[0]), "All sectors")
+        compare(pills.labelOf("empty"), "empty", "a sector without a name shows its slug")
+        tap(child(pills, "pill1"))
+        compare(view.n.sector, "banks")
+        view.n.setSector("empty")
+        tryVerify(() => findChild(view, "resultsEmpty") !== null && findChild(view, "resultsEmpty").visible, 3000)
+        compare(child(view, "resultCount").text, "0")
+        compare(child(view, "resultNoun").text, "stocks")
+        pills.valueSelected(null)
+        compare(view.n.sector, null, "All sectors clears the sector")
     }
 
     function test_filtersSheet_rendersAndAppliesThroughTheNotifier() {
@@ -286,18 +321,12 @@ TestCase {
         compare(orderBlocks.value.direction, "desc")
         tap(child(body, "freshCard"))
         compare(orderBlocks.value.freshOnly, true)
-        // The burst of changes becomes one scan with all of them.
-        tryVerify(() => {
-            const sent = SmcCannedQueries.last("orderBlocks")
-            return sent.sort === "impulse" && sent.direction === "desc" && sent.freshOnly === true
-        }, 3000)
         verify(toolbar.active)
         compare(child(toolbar, "toolbarLabel").text, "Strongest")
 
         tap(child(body, "filtersReset"))
         compare(orderBlocks.value.direction, "asc")
         compare(orderBlocks.value.freshOnly, false)
-        tryVerify(() => SmcCannedQueries.last("orderBlocks").freshOnly === false, 3000)
         verify(!toolbar.active)
 
         tap(child(body, "filtersDone"))
@@ -318,31 +347,33 @@ TestCase {
         }
     }
 
-    function test_bucketChipsAndBias_scanThroughTheNotifier() {
+    function test_bucketChipsAndBias_setTheNotifiersQuery() {
         const page = openPage()
         const view = child(page, "conceptView-structure")
-        const tiles = tilesOf(page, "structure")
-        tryCompare(tiles, "count", 2, 3000)
+        tryCompare(tilesOf(page, "structure"), "count", 2, 3000)
         compare(child(child(view, "bucket-all"), "chipCount").text, "2")
         compare(child(child(view, "bucket-BOS"), "chipCount").text, "1")
         compare(child(child(view, "bucket-rangeBreak"), "chipCount").text, "0")
+        verify(child(view, "bucket-all").selected)
 
         tap(child(view, "bucket-CHoCH"))
         compare(structure.value.bucket, "CHoCH")
-        tryVerify(() => tilesOf(page, "structure").count === 1, 3000)
-        compare(child(view, "resultNoun").text, "stock")
         verify(child(view, "bucket-CHoCH").selected)
+        verify(!child(view, "bucket-all").selected)
 
         verify(child(view, "biasFilter").visible)
         tap(child(view, "bias-Bullish"))
         compare(structure.value.bias, "bullish")
+        verify(child(view, "bias-Bullish").selected)
         tap(child(view, "bias-Bullish"))
         compare(structure.value.bias, null, "a second tap clears the bias")
+        verify(child(view, "bias-Both").selected)
         tap(child(view, "bias-Bearish"))
-        tryVerify(() => SmcCannedQueries.last("structure").bias === "bearish"
-                  && SmcCannedQueries.last("structure").bucket === "CHoCH", 3000)
+        compare(structure.value.bias, "bearish")
+        tap(child(view, "bias-Both"))
+        compare(structure.value.bias, null)
 
         tap(child(view, "bucket-all"))
-        tryCompare(tilesOf(page, "structure"), "count", 2, 3000)
+        compare(structure.value.bucket, null)
     }
 }

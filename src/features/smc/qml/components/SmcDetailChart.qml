@@ -5,8 +5,9 @@ import Tessaron.Kit
 import Tessaron.Smc
 
 // The detail sheet's chart: the stock's last 90 daily candles with the
-// row's overlay, 220 high. A spinner while the candles load; a note that the
-// levels still apply when they fail or are fewer than six.
+// row's overlay, 220 high, drawn in from the left. A spinner while the
+// candles load; a note that the levels still apply when they fail or are
+// fewer than six.
 Item {
     id: chart
 
@@ -66,10 +67,27 @@ Item {
         }
     }
 
-    // The candle chart takes this place once it is part of the feature.
-    Item {
-        objectName: "chartPlaceholder"
-        visible: chart.ready
+    // Built when the candles are there, with the overlay made once; it
+    // draws itself in over 1150 ms each time it is made.
+    Loader {
+        objectName: "chartBody"
         anchors.fill: parent
+        active: chart.ready
+        sourceComponent: SmcCandleChart {
+            id: candleChart
+            objectName: "candleChart"
+            property real reveal: 0
+            series: chart.candles.series
+            overlay: SmcKit.overlay(chart.row)
+            progress: 1 - Math.pow(1 - reveal, 3)
+            bullColor: AppColors.gain
+            bearColor: AppColors.loss
+            brandColor: AppColors.brandGreen
+            gridColor: AppColors.border
+            axisTextColor: AppColors.textTertiary
+            tagColor: AppColors.card
+            font: AppTextStyle.text10Medium.font
+            NumberAnimation on reveal { from: 0; to: 1; duration: 1150 }
+        }
     }
 }
