@@ -45,8 +45,8 @@ TestCase {
         }
     }
 
-    function openDesk(concept) {
-        const scope = createTemporaryObject(scoped, testCase.parent, { width: 1440, height: 900, concept: concept })
+    function openDesk(concept, width) {
+        const scope = createTemporaryObject(scoped, testCase.parent, { width: width ?? 1440, height: 900, concept: concept })
         const desk = scope.desk
         tryVerify(() => desk.scanner !== null && desk.scanner.hasDiscovery, 5000)
         // The notifiers outlive their pages: each test starts from the first query.
@@ -278,6 +278,21 @@ TestCase {
         compare(events.events.length, 1)
         compare(events.events[0].map(fact => fact.label + " " + fact.value),
                 ["Bear trap 500.00", "Pierce 0.50%", "Reclaimed 2d", "Days ago 4"])
+    }
+
+    function test_narrowWindow_aClickOpensTheWhyPanelInTheQuickLook() {
+        const desk = openDesk("sweep", 1000)
+        tryCompare(desk, "resultsState", "table")
+        verify(!desk.layout.inspectorShown)
+        desk.selection.rowTapped("HBL")
+        tryVerify(() => findChild(Overlay.overlay, "scanQuickLook") !== null, 5000)
+        const look = findChild(Overlay.overlay, "scanQuickLook")
+        tryVerify(() => findChild(look, "smcDeskWhy") !== null, 5000)
+        const events = findChild(findChild(look, "smcDeskWhy"), "eventList")
+        compare(events.events[0].map(fact => fact.label + " " + fact.value),
+                ["High swept 1,262.00", "Pierce 0.40%", "Wick 63%", "Days ago 2"])
+        look.closeAction()
+        tryVerify(() => findChild(Overlay.overlay, "scanQuickLook") === null, 5000)
     }
 
     function test_whyPanel_aRangeBreak_andCandlesTooFewOrFailed() {
