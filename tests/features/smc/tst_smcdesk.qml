@@ -310,6 +310,11 @@ TestCase {
         verify(findChild(chart, "chartPlaceholder").visible)
         compare(findChild(scope.why, "structureFacts").facts.length, 6, "the rest of the panel stays")
 
+        scope.row = null
+        wait(50)
+        compare(chart.candles.symbol, "FAIL", "a row gone for a moment keeps its stock")
+        compare(findChild(scope.why, "signalCallout").title, "")
+
         const few = Object.assign({}, range, { symbol: "SHORT" })
         const shortScope = createTemporaryObject(whyAlone, testCase.parent, { row: few })
         const shortChart = findChild(shortScope.why, "patternChart")
