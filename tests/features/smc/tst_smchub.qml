@@ -26,6 +26,7 @@ TestCase {
     AppRouterWatch { id: routerWatch }
     SmcWatch { id: orderBlocks; concept: "orderBlocks" }
     SmcWatch { id: structure; concept: "structure" }
+    SignalSpy { id: successEnd; target: PremiumHaptics; signalName: "heavyImpact" }
 
     Component {
         id: scopeComponent
@@ -241,6 +242,22 @@ TestCase {
         }
     }
 
+    function test_detailSheet_openButton_closesItAndOpensTheStock() {
+        const page = openPage()
+        const tiles = tilesOf(page, "structure")
+        tryCompare(tiles, "count", 2, 3000)
+        tap(tiles.itemAt(1))
+        const frame = openSheet("smcDetailFrame")
+        const body = child(frame, "detailBody")
+        body.contentY = Math.max(0, body.contentHeight - body.height)
+        const button = child(frame, "openStock")
+        tryVerify(() => button.opacity === 1, 3000)
+        tap(button)
+        tryVerify(() => shownSheet("smcDetailFrame") === null, 2000)
+        tryCompare(routerWatch.value, "currentLocation", RouteLocations.stockDetail("HBL"), 3000)
+        routerWatch.value.pop()
+    }
+
     function test_detailSheet_structureAndEvents() {
         const page = openPage()
         const tiles = tilesOf(page, "structure")
@@ -345,6 +362,24 @@ TestCase {
             body.sheet.close()
             tryVerify(() => !body.sheet || !body.sheet.visible, 2000)
         }
+    }
+
+    function test_pullToRefresh_returnsToTheDefaults_scansAndPlaysTheSuccessPattern() {
+        const page = openPage()
+        const view = child(page, "conceptView-structure")
+        tryCompare(tilesOf(page, "structure"), "count", 2, 3000)
+        view.n.setBucket("CHoCH")
+        view.n.setSector("banks")
+        successEnd.clear()
+        let done = false
+        view.pullRefresh().then(() => { done = true })
+        tryVerify(() => done, 3000)
+        compare(view.n.bucket, null, "the discovery's query replaces the filters")
+        compare(view.n.sector, null)
+        verify(view.n.hasResponse)
+        compare(successEnd.count, 1, "the refresh ends on the success pattern")
+        verify(child(view, "bucket-all").selected)
+        compare(child(child(view, "sectorPills"), "pill0").selected, true)
     }
 
     function test_bucketChipsAndBias_setTheNotifiersQuery() {

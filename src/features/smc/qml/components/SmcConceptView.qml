@@ -34,6 +34,11 @@ Item {
              : tone === "brand" ? AppColors.brandGreen : fallback
     }
 
+    // A notifier command's task as a promise (a task's then() chains nothing).
+    function settled(task) {
+        return new Promise(resolve => task.then(() => resolve(undefined)))
+    }
+
     // Pull-to-refresh: the discovery again (which resets the filters), then
     // a scan when one had run, then the success pattern, only while shown.
     function pullRefresh() {
@@ -41,11 +46,11 @@ Item {
         const notifier = n
         if (!notifier)
             return Promise.resolve()
-        return notifier.loadDiscovery().then(() => {
+        return settled(notifier.loadDiscovery()).then(() => {
             if (!view.visible || view.n !== notifier)
                 return undefined
-            const scanned = notifier.hasApplied ? notifier.scan() : Promise.resolve()
-            return scanned.then(() => view.visible ? PremiumHaptics.success() : undefined)
+            const scanned = notifier.hasApplied ? settled(notifier.scan()) : Promise.resolve()
+            return scanned.then(() => view.visible ? settled(PremiumHaptics.success()) : undefined)
         })
     }
 
