@@ -41,7 +41,20 @@ const SmcConceptInfo &smcInfo(SmcConcept kind)
     return infos[int(kind)];
 }
 
-const QStringList kSmcBiases {QStringLiteral("up"), QStringLiteral("down"), QStringLiteral("sideways")};
+// The biases the structure tab offers; a bias keeps the rows of its trend.
+// The trend words themselves are taken too.
+const QStringList kSmcBiases {QStringLiteral("bullish"), QStringLiteral("bearish")};
+const QStringList kSmcBiasFilters {QStringLiteral("bullish"), QStringLiteral("bearish"), QStringLiteral("up"),
+    QStringLiteral("down"), QStringLiteral("sideways")};
+
+QString smcTrendOfBias(const QString &bias)
+{
+    if (bias == QLatin1String("bullish"))
+        return QStringLiteral("up");
+    if (bias == QLatin1String("bearish"))
+        return QStringLiteral("down");
+    return bias;
+}
 constexpr int kSmcDefaultLookback = 90, kSmcDefaultLimit = 50;
 
 struct SmcQueryRead {
@@ -57,7 +70,7 @@ SmcQueryRead smcQueryOf(const MarketData &data, const SmcConceptInfo &info, cons
     query.sector = scanparams::sector(data, request);
     query.bucket = scanparams::choice(request, QLatin1String(info.bucketParam), info.buckets, {});
     if (info.kind == SmcConcept::Structure)
-        query.bias = scanparams::choice(request, QStringLiteral("bias"), kSmcBiases, {});
+        query.bias = smcTrendOfBias(scanparams::choice(request, QStringLiteral("bias"), kSmcBiasFilters, {}));
     query.sort = scanparams::choice(request, QStringLiteral("sort"), info.sorts, info.sorts.front());
     query.direction = scanparams::choice(
         request, QStringLiteral("direction"), {QStringLiteral("asc"), QStringLiteral("desc")}, query.direction);

@@ -14,13 +14,13 @@ namespace tessaron {
 
 namespace {
 
-QColor smcAlpha(QColor color, double alpha)
+QColor smcPaintAlpha(QColor color, double alpha)
 {
     color.setAlphaF(float(std::clamp(alpha, 0.0, 1.0) * color.alphaF()));
     return color;
 }
 
-void smcHorizontal(QPainter &painter, double y, double width, const QColor &color, double stroke, bool dashed)
+void smcPaintLevel(QPainter &painter, double y, double width, const QColor &color, double stroke, bool dashed)
 {
     QPen pen(color, stroke);
     pen.setCapStyle(Qt::FlatCap);
@@ -53,15 +53,15 @@ struct SmcTagPainter {
         const double width = metrics.horizontalAdvance(text);
         const double height = metrics.height();
         painter.setPen(Qt::NoPen);
-        painter.setBrush(smcAlpha(style.tagBackground, 0.8 * progress));
+        painter.setBrush(smcPaintAlpha(style.tagBackground, 0.8 * progress));
         painter.drawRoundedRect(QRectF(at.x() - 3, at.y() - 1, width + 6, height + 2), 3, 3);
         painter.setFont(bold);
-        painter.setPen(smcAlpha(color, progress));
+        painter.setPen(smcPaintAlpha(color, progress));
         painter.drawText(QRectF(at.x(), at.y(), width + 1, height), Qt::AlignLeft | Qt::AlignTop, text);
     }
 };
 
-void smcPathProgress(QPainter &painter, const QPolygonF &points, double progress)
+void smcPaintPathPart(QPainter &painter, const QPolygonF &points, double progress)
 {
     double total = 0;
     for (qsizetype i = 1; i < points.size(); ++i)
@@ -113,7 +113,7 @@ void paintSmcChart(QPainter &painter, QSizeF size, const QList<OhlcPoint> &bars,
     for (int j = 0; j <= 3; ++j) {
         const double price = layout.minPrice() + j * layout.span() / 3;
         const double y = layout.yOf(price);
-        smcHorizontal(painter, y, width, smcAlpha(style.grid, 0.5), 1, false);
+        smcPaintLevel(painter, y, width, smcPaintAlpha(style.grid, 0.5), 1, false);
         painter.setPen(style.axisText);
         const QString text = metrics.elidedText(smcLevelText(price), Qt::ElideRight, SmcChartLayout::axisWidth);
         painter.drawText(QRectF(width + 4, y - metrics.height() / 2, SmcChartLayout::axisWidth, metrics.height()),
@@ -127,17 +127,17 @@ void paintSmcChart(QPainter &painter, QSizeF size, const QList<OhlcPoint> &bars,
             const double top = layout.yClamped(zone.high);
             const double bottom = layout.yClamped(zone.low);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(smcAlpha(color, (zone.faded ? 0.06 : 0.13) * progress));
+            painter.setBrush(smcPaintAlpha(color, (zone.faded ? 0.06 : 0.13) * progress));
             painter.drawRect(QRectF(0, top, width, bottom - top));
-            const QColor edge = smcAlpha(color, (zone.faded ? 0.3 : 0.6) * progress);
-            smcHorizontal(painter, top, width, edge, 1, false);
-            smcHorizontal(painter, bottom, width, edge, 1, false);
+            const QColor edge = smcPaintAlpha(color, (zone.faded ? 0.3 : 0.6) * progress);
+            smcPaintLevel(painter, top, width, edge, 1, false);
+            smcPaintLevel(painter, bottom, width, edge, 1, false);
             tags.tag(zone.label, QPointF(6, top + 2), color, progress);
         }
         for (const SmcChartLine &line : overlay.lines) {
             const QColor color = style.of(line.tone);
             const double y = layout.yClamped(line.price);
-            smcHorizontal(painter, y, width, smcAlpha(color, (line.strong ? 0.95 : 0.7) * progress),
+            smcPaintLevel(painter, y, width, smcPaintAlpha(color, (line.strong ? 0.95 : 0.7) * progress),
                 line.strong ? 1.6 : 1.1, line.dashed);
             tags.tag(line.label, QPointF(6, y - 14), color, progress);
         }
@@ -156,12 +156,12 @@ void paintSmcChart(QPainter &painter, QSizeF size, const QList<OhlcPoint> &bars,
         const double yOpen = layout.yOf(*bar.open);
         const double yClose = layout.yOf(*bar.close);
         const double middle = (yOpen + yClose) / 2;
-        painter.setPen(QPen(smcAlpha(color, 0.9), 1));
+        painter.setPen(QPen(smcPaintAlpha(color, 0.9), 1));
         painter.drawLine(QPointF(x, middle - (middle - layout.yOf(*bar.high)) * r),
             QPointF(x, middle + (layout.yOf(*bar.low) - middle) * r));
         const double half = std::abs(yOpen - yClose) / 2 * r;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(smcAlpha(color, bullish ? 0.85 : 0.9));
+        painter.setBrush(smcPaintAlpha(color, bullish ? 0.85 : 0.9));
         painter.drawRoundedRect(QRectF(x - body / 2, middle - half, body, 2 * half), 1.2, 1.2);
     }
 
@@ -174,14 +174,14 @@ void paintSmcChart(QPainter &painter, QSizeF size, const QList<OhlcPoint> &bars,
         }
         if (placed.size() >= 2) {
             const QColor color = style.of(overlay.zigzag->tone);
-            QPen pen(smcAlpha(color, 0.9), 1.8);
+            QPen pen(smcPaintAlpha(color, 0.9), 1.8);
             pen.setJoinStyle(Qt::RoundJoin);
             pen.setCapStyle(Qt::RoundCap);
             painter.setPen(pen);
             painter.setBrush(Qt::NoBrush);
-            smcPathProgress(painter, placed, progress);
+            smcPaintPathPart(painter, placed, progress);
             painter.setPen(Qt::NoPen);
-            painter.setBrush(smcAlpha(color, progress));
+            painter.setBrush(smcPaintAlpha(color, progress));
             for (const QPointF &point : placed)
                 painter.drawEllipse(point, 2.4, 2.4);
         }
@@ -203,7 +203,7 @@ void paintSmcChart(QPainter &painter, QSizeF size, const QList<OhlcPoint> &bars,
             arrow.lineTo(QPointF(x + 5, y + 16 * u * s));
             arrow.closeSubpath();
             painter.setPen(Qt::NoPen);
-            painter.fillPath(arrow, smcAlpha(color, u));
+            painter.fillPath(arrow, smcPaintAlpha(color, u));
             painter.setPen(QPen(color, 1.6));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(QPointF(x, y), 3 * u, 3 * u);

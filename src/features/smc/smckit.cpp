@@ -44,6 +44,14 @@ QString smcFmt(std::optional<double> value)
     return *value < 0 ? QLatin1Char('-') + text : text;
 }
 
+QString smcSignedPct(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("—");
+    const QString sign = value > 0 ? QStringLiteral("+") : value < 0 ? QStringLiteral("\u2212") : QString();
+    return sign + QString::number(std::abs(value), 'f', 1) + QLatin1Char('%');
+}
+
 SmcBucketSide smcBucketSide(const QString &key)
 {
     static const QStringList bullish {

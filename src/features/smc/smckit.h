@@ -17,6 +17,9 @@ namespace tessaron {
 // decimals, grouped in threes from a magnitude of 1,000 (tested before
 // rounding, so 999.999 is "1000.00").
 QString smcFmt(std::optional<double> value);
+// A day's change or a distance: "+" above zero, "−" (U+2212) below, no sign at
+// zero, by the unrounded value; one decimal and "%" (-0.04 gives "−0.0%").
+QString smcSignedPct(double value);
 
 enum class SmcBucketSide { bullish, bearish, neutral };
 // By key alone, the same for every concept: "BOS", "bullish", "demand" and
@@ -47,6 +50,7 @@ public:
 
     // A number, or null/undefined for none.
     Q_INVOKABLE static QString fmt(const QVariant &value);
+    Q_INVOKABLE static QString signedPct(double value) { return smcSignedPct(value); }
     Q_INVOKABLE static QString title(const QString &name);
     Q_INVOKABLE static QString tabLabel(const QString &name);
     Q_INVOKABLE static QString icon(const QString &name);

@@ -18,18 +18,18 @@ std::optional<QDate> smcOverlayDay(const QJsonValue &value)
     return nepalDay(value);
 }
 
-std::optional<double> smcNumber(const QJsonObject &object, const char *key)
+std::optional<double> smcOverlayNumber(const QJsonObject &object, const char *key)
 {
     return asDouble(object.value(QLatin1String(key)));
 }
 
-QString smcText(const QJsonObject &object, const char *key)
+QString smcOverlayText(const QJsonObject &object, const char *key)
 {
     return asString(object.value(QLatin1String(key)));
 }
 
 // The list's map entries in reply order; anything else counts as empty.
-QList<QJsonObject> smcMaps(const QJsonObject &row, const char *key)
+QList<QJsonObject> smcOverlayMaps(const QJsonObject &row, const char *key)
 {
     const QJsonValue value = row.value(QLatin1String(key));
     QList<QJsonObject> maps;
@@ -42,26 +42,26 @@ QList<QJsonObject> smcMaps(const QJsonObject &row, const char *key)
     return maps;
 }
 
-bool smcIsTrue(const QJsonObject &object, const char *key)
+bool smcOverlayFlag(const QJsonObject &object, const char *key)
 {
     const QJsonValue value = object.value(QLatin1String(key));
     return value.isBool() && value.toBool();
 }
 
-SmcTone smcSideTone(bool bullish)
+SmcTone smcOverlayTone(bool bullish)
 {
     return bullish ? SmcTone::gain : SmcTone::loss;
 }
 
-SmcChartOverlay smcEvents(const SmcRow &row, const char *list, const char *dateKey)
+SmcChartOverlay smcOverlayEvents(const SmcRow &row, const char *list, const char *dateKey)
 {
     SmcChartOverlay overlay;
-    for (const QJsonObject &event : smcMaps(row.raw, list)) {
-        const auto level = smcNumber(event, "level");
+    for (const QJsonObject &event : smcOverlayMaps(row.raw, list)) {
+        const auto level = smcOverlayNumber(event, "level");
         if (!level)
             continue;
-        const bool bullish = smcText(event, "kind") == QLatin1String("bullish");
-        const SmcTone tone = smcSideTone(bullish);
+        const bool bullish = smcOverlayText(event, "kind") == QLatin1String("bullish");
+        const SmcTone tone = smcOverlayTone(bullish);
         if (overlay.lines.size() < SmcChartOverlay::maxEventLines) {
             SmcChartLine line {*level, tone, {}, true, overlay.lines.isEmpty()};
             if (line.strong)
@@ -75,25 +75,26 @@ SmcChartOverlay smcEvents(const SmcRow &row, const char *list, const char *dateK
     return overlay;
 }
 
-SmcChartOverlay smcZones(const SmcRow &row, const char *list)
+SmcChartOverlay smcOverlayZones(const SmcRow &row, const char *list)
 {
     SmcChartOverlay overlay;
-    for (const QJsonObject &item : smcMaps(row.raw, list)) {
+    for (const QJsonObject &item : smcOverlayMaps(row.raw, list)) {
         if (overlay.zones.size() >= SmcChartOverlay::maxZones)
             break;
-        const auto low = smcNumber(item, "low");
-        const auto high = smcNumber(item, "high");
+        const auto low = smcOverlayNumber(item, "low");
+        const auto high = smcOverlayNumber(item, "high");
         if (!low || !high)
             continue;
-        const QString kind = smcText(item, "kind");
-        const QString type = smcText(item, "type");
-        const QString pattern = smcText(item, "pattern");
+        const QString kind = smcOverlayText(item, "kind");
+        const QString type = smcOverlayText(item, "type");
+        const QString pattern = smcOverlayText(item, "pattern");
         SmcChartZone zone;
         zone.low = *low;
         zone.high = *high;
-        zone.tone = smcSideTone(kind == QLatin1String("bullish") || type == QLatin1String("demand"));
+        zone.tone = smcOverlayTone(kind == QLatin1String("bullish") || type == QLatin1String("demand"));
         // Text values do not count: only a true boolean marks a band as spent.
-        zone.faded = smcIsTrue(item, "mitigated") || smcIsTrue(item, "filled") || smcIsTrue(item, "tested");
+        zone.faded
+            = smcOverlayFlag(item, "mitigated") || smcOverlayFlag(item, "filled") || smcOverlayFlag(item, "tested");
         if (overlay.zones.size() < SmcChartOverlay::labelledZones)
             zone.label = !pattern.isEmpty() ? pattern : !kind.isEmpty() ? kind : type;
         overlay.zones.append(zone);
@@ -101,18 +102,19 @@ SmcChartOverlay smcZones(const SmcRow &row, const char *list)
     return overlay;
 }
 
-SmcChartOverlay smcPools(const SmcRow &row)
+SmcChartOverlay smcOverlayPools(const SmcRow &row)
 {
     SmcChartOverlay overlay;
-    for (const QJsonObject &pool : smcMaps(row.raw, "pools")) {
+    for (const QJsonObject &pool : smcOverlayMaps(row.raw, "pools")) {
         if (overlay.lines.size() >= SmcChartOverlay::maxPoolLines)
             break;
-        const auto level = smcNumber(pool, "level");
+        const auto level = smcOverlayNumber(pool, "level");
         if (!level)
             continue;
         const QJsonValue flag = pool.value(QLatin1String("unswept"));
         const bool unswept = (flag.isBool() && flag.toBool()) || asString(flag) == QLatin1String("true");
-        SmcChartLine line {*level, smcSideTone(smcText(pool, "side") == QLatin1String("buy")), {}, !unswept, unswept};
+        SmcChartLine line {
+            *level, smcOverlayTone(smcOverlayText(pool, "side") == QLatin1String("buy")), {}, !unswept, unswept};
         if (overlay.lines.size() < SmcChartOverlay::labelledPools)
             line.label = smcLevelText(*level);
         overlay.lines.append(line);
@@ -120,23 +122,23 @@ SmcChartOverlay smcPools(const SmcRow &row)
     return overlay;
 }
 
-SmcChartOverlay smcStructure(const SmcRow &row)
+SmcChartOverlay smcOverlayStructure(const SmcRow &row)
 {
     SmcChartOverlay overlay;
     const QString event = row.bucket;
     const bool bullish = smcBucketSide(event) == SmcBucketSide::bullish;
-    const SmcTone tone = smcSideTone(bullish);
+    const SmcTone tone = smcOverlayTone(bullish);
     SmcChartZigZag zigzag;
     zigzag.tone = SmcTone::brand;
-    for (const QJsonObject &swing : smcMaps(row.raw, "swings")) {
+    for (const QJsonObject &swing : smcOverlayMaps(row.raw, "swings")) {
         const auto day = smcOverlayDay(swing.value(QLatin1String("date")));
-        const auto price = smcNumber(swing, "price");
+        const auto price = smcOverlayNumber(swing, "price");
         if (day && price)
             zigzag.points.append({*day, *price});
     }
     if (zigzag.points.size() >= 2)
         overlay.zigzag = zigzag;
-    const auto broken = smcNumber(row.raw, "brokenLevel");
+    const auto broken = smcOverlayNumber(row.raw, "brokenLevel");
     if (!broken)
         return overlay;
     overlay.lines.append({*broken, tone, event + QStringLiteral("  ") + smcLevelText(*broken), true, true});
@@ -155,13 +157,13 @@ QString smcLevelText(double price)
 SmcChartOverlay buildSmcOverlay(const SmcRow &row)
 {
     switch (row.kind) {
-    case SmcConcept::structure: return smcStructure(row);
-    case SmcConcept::liquidity: return smcPools(row);
-    case SmcConcept::orderBlocks: return smcZones(row, "orderBlocks");
-    case SmcConcept::fvg: return smcZones(row, "fvgs");
-    case SmcConcept::zones: return smcZones(row, "zones");
-    case SmcConcept::falseBreakout: return smcEvents(row, "traps", "pierceDate");
-    case SmcConcept::sweep: return smcEvents(row, "sweeps", "sweepDate");
+    case SmcConcept::structure: return smcOverlayStructure(row);
+    case SmcConcept::liquidity: return smcOverlayPools(row);
+    case SmcConcept::orderBlocks: return smcOverlayZones(row, "orderBlocks");
+    case SmcConcept::fvg: return smcOverlayZones(row, "fvgs");
+    case SmcConcept::zones: return smcOverlayZones(row, "zones");
+    case SmcConcept::falseBreakout: return smcOverlayEvents(row, "traps", "pierceDate");
+    case SmcConcept::sweep: return smcOverlayEvents(row, "sweeps", "sweepDate");
     }
     return {};
 }

@@ -30,6 +30,14 @@ TEST(SmcFmt, GroupsInThreesFromAThousand_ByTheUnroundedValue)
     EXPECT_EQ(SmcKit::fmt(QVariant(1520.6)), "1,520.60");
 }
 
+TEST(SmcSignedPct, SignsByTheUnroundedValue_WithATrueMinus)
+{
+    EXPECT_EQ(smcSignedPct(2.345), "+2.3%");
+    EXPECT_EQ(smcSignedPct(-0.04), QStringLiteral("\u22120.0%"));
+    EXPECT_EQ(smcSignedPct(0), "0.0%");
+    EXPECT_EQ(smcSignedPct(-12.36), QStringLiteral("\u221212.4%"));
+}
+
 TEST(SmcBuckets, LabelColourAndIcon_ReadTheSameForEveryConcept)
 {
     struct Case {

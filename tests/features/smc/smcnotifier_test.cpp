@@ -5,6 +5,8 @@
 #include "smctesting.h"
 
 #include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
 
 #include <gtest/gtest.h>
 
@@ -243,6 +245,28 @@ TEST_F(SmcNotifierOverHeldCalls, AnswersAfterTheNotifierHasGone_AreDropped)
     notifier.reset();
     repository.scans.answer(1, rowsOf(SmcConcept::liquidity, {"LATE"}));
     SUCCEED() << "nothing of the gone notifier is touched";
+}
+
+} // namespace
+
+namespace {
+
+TEST(SmcOpenedConcepts, TellsAMadeNotifier_WithoutMakingOne)
+{
+    ProviderContainer container;
+    container.overrideWithValue<SmcRepository>(smcRepositoryProvider, std::make_shared<HeldSmc>());
+    container.overrideWithValue<Clock>(clockProvider, std::make_shared<test::FakeClock>());
+    QQmlEngine engine;
+    ProviderWatchBase::setContainer(engine, &container);
+    SmcOpenedConcepts opened;
+    QQmlEngine::setContextForObject(&opened, engine.rootContext());
+
+    EXPECT_FALSE(opened.exists(QStringLiteral("zones")));
+    EXPECT_FALSE(container.exists(smcProvider, SmcConcept::zones)) << "asking made none";
+    auto use = container.subscribe(smcProvider(SmcConcept::zones));
+    EXPECT_TRUE(opened.exists(QStringLiteral("zones")));
+    EXPECT_FALSE(opened.exists(QStringLiteral("sweep")));
+    EXPECT_FALSE(opened.exists(QStringLiteral("nowhere")));
 }
 
 } // namespace
