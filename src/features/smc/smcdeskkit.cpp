@@ -428,11 +428,6 @@ QString smcDeskCaptionTip(SmcConcept kind, const QString &bucket)
     return {};
 }
 
-QString SmcDeskKit::signTone(const QVariant &value)
-{
-    return smcDeskSignTone(asDouble(value));
-}
-
 QVariantList SmcDeskKit::columns(const QString &name)
 {
     QVariantList list;
@@ -442,11 +437,6 @@ QVariantList SmcDeskKit::columns(const QString &name)
             {QStringLiteral("tooltip"), column.tooltip}});
     }
     return list;
-}
-
-QStringList SmcDeskKit::fittedColumns(const QString &name, double width)
-{
-    return smcDeskFittedColumns(smcDeskConcept(name), width);
 }
 
 QVariantMap SmcDeskKit::cell(const QString &columnId, const QVariant &row)
@@ -466,12 +456,6 @@ QVariantMap SmcDeskKit::body(const QVariant &row)
 {
     const SmcRow read = smcRowFromVariant(row);
     return smcDeskBody(read.kind, read.raw);
-}
-
-QString SmcDeskKit::overlayLabel(const QString &label, const QVariant &row)
-{
-    const SmcRow read = smcRowFromVariant(row);
-    return smcDeskOverlayLabel(label, read.bucket, smcBucketLabel(read.kind, read.bucket));
 }
 
 QVariant SmcDeskKit::overlay(const QVariant &row)

@@ -96,10 +96,8 @@ public:
     using QObject::QObject;
 
     static double minFlexWidth() { return smcDeskMinFlexWidth; }
-    Q_INVOKABLE static QString signTone(const QVariant &value);
     // Each {id, label, width (-1 flexible), priority, tooltip}.
     Q_INVOKABLE static QVariantList columns(const QString &name);
-    Q_INVOKABLE static QStringList fittedColumns(const QString &name, double width);
     // {sortKey, text, tone}.
     Q_INVOKABLE static QVariantMap cell(const QString &columnId, const QVariant &row);
     Q_INVOKABLE static QString resultTitle(const QString &name, int count);
@@ -109,7 +107,6 @@ public:
         return smcDeskSortLabel(key, label);
     }
     Q_INVOKABLE static QVariantMap body(const QVariant &row);
-    Q_INVOKABLE static QString overlayLabel(const QString &label, const QVariant &row);
     // The SmcChartOverlay the pattern chart draws.
     Q_INVOKABLE static QVariant overlay(const QVariant &row);
     Q_INVOKABLE static QString captionTip(const QVariant &row);
