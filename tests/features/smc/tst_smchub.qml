@@ -71,7 +71,10 @@ TestCase {
     function showTab(page, concept) {
         page.selectTab(SmcKit.concepts.indexOf(concept))
         compare(page.current, concept)
-        tryVerify(() => child(page, "conceptView-" + concept).visible, 2000)
+        const view = child(page, "conceptView-" + concept)
+        tryVerify(() => view.shown, 2000)
+        // The pages slide over; taps wait until this one stands in place.
+        tryVerify(() => Math.abs(view.mapToItem(page, 0, 0).x) < 0.5, 2000, concept + " slides in")
     }
 
     // A tap once the item's window has laid it out and drawn it; two taps
@@ -136,7 +139,7 @@ TestCase {
                 tryVerify(() => view.n.hasResponse && view.n.rowCount > 0, 3000, concept + " answers")
                 const tiles = tilesOf(page, concept)
                 tryCompare(tiles, "count", view.n.rowCount, 3000, concept)
-                verify(view.visible)
+                verify(view.shown)
                 compare(child(view, "resultCount").text, String(view.n.rowCount))
                 compare(child(view, "resultNoun").text, view.n.rowCount === 1 ? "stock" : "stocks")
                 compare(child(view, "conceptTagline").text, SmcKit.education(concept).tagline)
@@ -156,8 +159,13 @@ TestCase {
         tap(child(page, "tab-liquidity"))
         compare(page.current, "liquidity")
         tryCompare(tilesOf(page, "liquidity"), "count", 2, 3000)
-        verify(child(page, "conceptView-liquidity").visible)
-        verify(!child(page, "conceptView-structure").visible)
+        verify(child(page, "conceptView-liquidity").shown)
+        verify(!child(page, "conceptView-structure").shown)
+        // Tabs follow the pages' swipes, and the other way round.
+        const pages = child(page, "smcPages")
+        tryCompare(pages, "currentIndex", 1, 2000)
+        pages.setCurrentIndex(2)
+        compare(page.current, "orderBlocks")
     }
 
     function test_tilesReadTheirConceptsFigures() {

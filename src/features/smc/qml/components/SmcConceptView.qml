@@ -16,6 +16,8 @@ Item {
     required property string concept
     // Room left above the content for the hub's banner and tab bar.
     property real topInset: 0
+    // The view is the tab on screen (the hub's pages all stay made).
+    property bool shown: visible
     readonly property var n: watch.value
     readonly property alias flickable: flick
     // How far the content has moved up under the hub's header.
@@ -47,10 +49,10 @@ Item {
         if (!notifier)
             return Promise.resolve()
         return settled(notifier.loadDiscovery()).then(() => {
-            if (!view.visible || view.n !== notifier)
+            if (!view.shown || view.n !== notifier)
                 return undefined
             const scanned = notifier.hasApplied ? settled(notifier.scan()) : Promise.resolve()
-            return scanned.then(() => view.visible ? settled(PremiumHaptics.success()) : undefined)
+            return scanned.then(() => view.shown ? settled(PremiumHaptics.success()) : undefined)
         })
     }
 
