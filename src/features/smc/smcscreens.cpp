@@ -1,6 +1,5 @@
 #include "features/smc/smcscreens.h"
 
-#include "features/scanner_kit/deskscanformat.h"
 #include "features/smc/smcconcept.h"
 #include "features/smc/smckit.h"
 #include "features/smc/smcmodels.h"
@@ -101,7 +100,7 @@ QVariantMap screensDistance(const QJsonObject &source)
 {
     const std::optional<double> distance = screensNumber(source, "distancePct");
     const QString tone = !distance ? QString() : *distance >= 0 ? QStringLiteral("gain") : QStringLiteral("loss");
-    return screensStat(QStringLiteral("Distance"), deskSignedPct(distance.value_or(0)), tone);
+    return screensStat(QStringLiteral("Distance"), smcSignedPct(distance.value_or(0)), tone);
 }
 
 QString screensRange(const QJsonObject &source)
@@ -163,7 +162,7 @@ QVariantMap screensLevelItem(const ScreensLevel &level)
                                                   : smcFmt(level.low);
     return {{QStringLiteral("price"), price}, {QStringLiteral("label"), level.label},
         {QStringLiteral("hasLabel"), level.hasLabel}, {QStringLiteral("spent"), level.spent},
-        {QStringLiteral("distance"), deskSignedPct(level.distance)}, {QStringLiteral("above"), level.above}};
+        {QStringLiteral("distance"), smcSignedPct(level.distance)}, {QStringLiteral("above"), level.above}};
 }
 
 constexpr int screensMaxItems = 6;

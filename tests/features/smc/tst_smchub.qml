@@ -26,6 +26,7 @@ TestCase {
     AppRouterWatch { id: routerWatch }
     SmcWatch { id: orderBlocks; concept: "orderBlocks" }
     SmcWatch { id: structure; concept: "structure" }
+    SignalSpy { id: successEnd; target: PremiumHaptics; signalName: "heavyImpact" }
 
     Component {
         id: scopeComponent
@@ -70,7 +71,10 @@ TestCase {
     function showTab(page, concept) {
         page.selectTab(SmcKit.concepts.indexOf(concept))
         compare(page.current, concept)
-        tryVerify(() => child(page, "conceptView-" + concept).visible, 2000)
+        const view = child(page, "conceptView-" + concept)
+        tryVerify(() => view.shown, 2000)
+        // The pages slide over; taps wait until this one stands in place.
+        tryVerify(() => Math.abs(view.mapToItem(page, 0, 0).x) < 0.5, 2000, concept + " slides in")
     }
 
     // A tap once the item's window has laid it out and drawn it; two taps
@@ -135,7 +139,7 @@ TestCase {
                 tryVerify(() => view.n.hasResponse && view.n.rowCount > 0, 3000, concept + " answers")
                 const tiles = tilesOf(page, concept)
                 tryCompare(tiles, "count", view.n.rowCount, 3000, concept)
-                verify(view.visible)
+                verify(view.shown)
                 compare(child(view, "resultCount").text, String(view.n.rowCount))
                 compare(child(view, "resultNoun").text, view.n.rowCount === 1 ? "stock" : "stocks")
                 compare(child(view, "conceptTagline").text, SmcKit.education(concept).tagline)
@@ -155,8 +159,13 @@ TestCase {
         tap(child(page, "tab-liquidity"))
         compare(page.current, "liquidity")
         tryCompare(tilesOf(page, "liquidity"), "count", 2, 3000)
-        verify(child(page, "conceptView-liquidity").visible)
-        verify(!child(page, "conceptView-structure").visible)
+        verify(child(page, "conceptView-liquidity").shown)
+        verify(!child(page, "conceptView-structure").shown)
+        // Tabs follow the pages' swipes, and the other way round.
+        const pages = child(page, "smcPages")
+        tryCompare(pages, "currentIndex", 1, 2000)
+        pages.setCurrentIndex(2)
+        compare(page.current, "orderBlocks")
     }
 
     function test_tilesReadTheirConceptsFigures() {
@@ -239,6 +248,22 @@ TestCase {
             frame.sheet.close()
             tryVerify(() => shownSheet("smcDetailFrame") === null, 2000)
         }
+    }
+
+    function test_detailSheet_openButton_closesItAndOpensTheStock() {
+        const page = openPage()
+        const tiles = tilesOf(page, "structure")
+        tryCompare(tiles, "count", 2, 3000)
+        tap(tiles.itemAt(1))
+        const frame = openSheet("smcDetailFrame")
+        const body = child(frame, "detailBody")
+        body.contentY = Math.max(0, body.contentHeight - body.height)
+        const button = child(frame, "openStock")
+        tryVerify(() => button.opacity === 1, 3000)
+        tap(button)
+        tryVerify(() => shownSheet("smcDetailFrame") === null, 2000)
+        tryCompare(routerWatch.value, "currentLocation", RouteLocations.stockDetail("HBL"), 3000)
+        routerWatch.value.pop()
     }
 
     function test_detailSheet_structureAndEvents() {
@@ -345,6 +370,24 @@ TestCase {
             body.sheet.close()
             tryVerify(() => !body.sheet || !body.sheet.visible, 2000)
         }
+    }
+
+    function test_pullToRefresh_returnsToTheDefaults_scansAndPlaysTheSuccessPattern() {
+        const page = openPage()
+        const view = child(page, "conceptView-structure")
+        tryCompare(tilesOf(page, "structure"), "count", 2, 3000)
+        view.n.setBucket("CHoCH")
+        view.n.setSector("banks")
+        successEnd.clear()
+        let done = false
+        view.pullRefresh().then(() => { done = true })
+        tryVerify(() => done, 3000)
+        compare(view.n.bucket, null, "the discovery's query replaces the filters")
+        compare(view.n.sector, null)
+        verify(view.n.hasResponse)
+        compare(successEnd.count, 1, "the refresh ends on the success pattern")
+        verify(child(view, "bucket-all").selected)
+        compare(child(child(view, "sectorPills"), "pill0").selected, true)
     }
 
     function test_bucketChipsAndBias_setTheNotifiersQuery() {

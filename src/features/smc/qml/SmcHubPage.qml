@@ -151,17 +151,22 @@ Rectangle {
                 readonly property real heroRoom: hero.height + DesignMetrics.w(16)
                 readonly property real headerHeight: heroRoom + tabBar.height + 1
 
-                StackLayout {
+                // A swipe moves between tabs too, without a click.
+                SwipeView {
                     id: stack
+                    objectName: "smcPages"
                     anchors.fill: parent
                     currentIndex: page.currentIndex
+                    onCurrentIndexChanged: page.currentIndex = currentIndex
                     Repeater {
                         id: views
                         model: SmcKit.concepts
                         delegate: SmcConceptView {
                             required property string modelData
+                            required property int index
                             objectName: "conceptView-" + modelData
                             concept: modelData
+                            shown: index === page.currentIndex && page.visible
                             topInset: area.headerHeight
                             onLearnRequested: page.showInfo(concept)
                             onFiltersRequested: page.showFilters(concept)

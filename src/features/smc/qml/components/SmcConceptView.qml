@@ -16,6 +16,8 @@ Item {
     required property string concept
     // Room left above the content for the hub's banner and tab bar.
     property real topInset: 0
+    // The view is the tab on screen (the hub's pages all stay made).
+    property bool shown: visible
     readonly property var n: watch.value
     readonly property alias flickable: flick
     // How far the content has moved up under the hub's header.
@@ -34,6 +36,11 @@ Item {
              : tone === "brand" ? AppColors.brandGreen : fallback
     }
 
+    // A notifier command's task as a promise (a task's then() chains nothing).
+    function settled(task) {
+        return new Promise(resolve => task.then(() => resolve(undefined)))
+    }
+
     // Pull-to-refresh: the discovery again (which resets the filters), then
     // a scan when one had run, then the success pattern, only while shown.
     function pullRefresh() {
@@ -41,11 +48,11 @@ Item {
         const notifier = n
         if (!notifier)
             return Promise.resolve()
-        return notifier.loadDiscovery().then(() => {
-            if (!view.visible || view.n !== notifier)
+        return settled(notifier.loadDiscovery()).then(() => {
+            if (!view.shown || view.n !== notifier)
                 return undefined
-            const scanned = notifier.hasApplied ? notifier.scan() : Promise.resolve()
-            return scanned.then(() => view.visible ? PremiumHaptics.success() : undefined)
+            const scanned = notifier.hasApplied ? settled(notifier.scan()) : Promise.resolve()
+            return scanned.then(() => view.shown ? settled(PremiumHaptics.success()) : undefined)
         })
     }
 

@@ -193,7 +193,7 @@ Popup {
                 AppText {
                     readonly property real change: sheet.row ? sheet.row.changePct : 0
                     anchors.right: parent.right
-                    text: ScanKit.signedPct(change)
+                    text: SmcKit.signedPct(change)
                     style: AppTextStyle.text12SemiBold.color(
                                change > 0 ? AppColors.gain : change < 0 ? AppColors.loss : AppColors.textSecondary)
                 }

@@ -104,7 +104,7 @@ ScannerPressable {
                         objectName: "tileChange"
                         anchors.right: parent.right
                         readonly property real change: tile.row ? tile.row.changePct : 0
-                        text: ScanKit.signedPct(change)
+                        text: SmcKit.signedPct(change)
                         style: AppTextStyle.text12SemiBold.color(
                                    change > 0 ? AppColors.gain : change < 0 ? AppColors.loss : AppColors.textSecondary)
                     }
