@@ -2,12 +2,14 @@ import QtQuick
 import Tessaron.Desk
 
 // The filter column's placeholder while a tool's options load: three blocks
-// of a heading bar over 4, 4 and 6 item bars.
+// of a heading bar over 4, 4 and 6 item bars; `groups` keeps the first ones.
 Column {
     id: skeleton
 
+    property int groups: 3
+
     Repeater {
-        model: [4, 4, 6]
+        model: [4, 4, 6].slice(0, Math.max(0, skeleton.groups))
         delegate: Column {
             required property int modelData
             x: 16

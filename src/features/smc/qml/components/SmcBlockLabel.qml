@@ -1,0 +1,5 @@
+import QtQuick
+import Tessaron.ScannerKit
+
+// The caption over a block of the filters sheet ("SORT BY").
+ScannerBlockLabel { }

@@ -1,0 +1,5 @@
+import QtQuick
+import Tessaron.ScannerKit
+
+// A spinner and a sentence on a panel ("Scanning stocks...").
+ScannerLoadingCard { }
