@@ -31,7 +31,9 @@ AppBottomSheet {
     readonly property color percentBTone: percentB > 0 ? AppColors.brandGreen : AppColors.loss
     readonly property var activeSignals: snapshot ? snapshot.activeSignals : []
 
-    maxHeightRatio: 0.88
+    initialSize: 0.88
+    minSize: 0.5
+    maxSize: 0.95
     sheetColor: AppColors.background
     barrierColor: "#8c000000"
     body.padding: DesignMetrics.w(16)
