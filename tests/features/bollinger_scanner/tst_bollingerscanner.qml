@@ -89,6 +89,13 @@ TestCase {
         tryCompare(body.sheet, "opened", true)
         fuzzyCompare(body.sheet.height, body.sheet.parent.height * 0.88, 1)
         compare([body.sheet.minSize, body.sheet.maxSize], [0.5, 0.95])
+        // The header stays; the drag scrolls what lies under it.
+        compare(body.sheet.scroller, findChild(Overlay.overlay, "previewList"))
+        body.sheet.size = 0.5
+        verify(body.sheet.scroller.contentHeight > body.sheet.scroller.height, "the list is taller than its room")
+        const headerTop = findChild(Overlay.overlay, "previewSymbol").mapToItem(null, 0, 0).y
+        body.sheet.scroller.contentY = 100
+        compare(findChild(Overlay.overlay, "previewSymbol").mapToItem(null, 0, 0).y, headerTop)
     }
 
     function test_phone_fineTuneSheet_stagesChoicesUntilShowResults() {
