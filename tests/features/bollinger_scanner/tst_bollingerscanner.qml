@@ -83,6 +83,19 @@ TestCase {
         tryVerify(() => findChild(Overlay.overlay, "activeSignals").visible)
         compare(findChild(Overlay.overlay, "previewPercentB").value, "1.10", "the fetched reading wins")
         verify(reading.text.indexOf("trading above the upper band") > 0)
+        let body = reading
+        while (body && body.objectName !== "bottomSheetBody")
+            body = body.parent
+        tryCompare(body.sheet, "opened", true)
+        fuzzyCompare(body.sheet.height, body.sheet.parent.height * 0.88, 1)
+        compare([body.sheet.minSize, body.sheet.maxSize], [0.5, 0.95])
+        // The header stays; the drag scrolls what lies under it.
+        compare(body.sheet.scroller, findChild(Overlay.overlay, "previewList"))
+        body.sheet.size = 0.5
+        verify(body.sheet.scroller.contentHeight > body.sheet.scroller.height, "the list is taller than its room")
+        const headerTop = findChild(Overlay.overlay, "previewSymbol").mapToItem(null, 0, 0).y
+        body.sheet.scroller.contentY = 100
+        compare(findChild(Overlay.overlay, "previewSymbol").mapToItem(null, 0, 0).y, headerTop)
     }
 
     function test_phone_fineTuneSheet_stagesChoicesUntilShowResults() {
@@ -90,6 +103,8 @@ TestCase {
         const sheet = findChild(page, "bollingerPhone").item.openFineTune()
         tryCompare(sheet, "opened", true)
         tryCompare(sheet, "sunk", 0)
+        fuzzyCompare(sheet.height, sheet.parent.height * 0.86, 1)
+        compare([sheet.minSize, sheet.maxSize], [0.5, 0.95])
         const hold = findChild(Overlay.overlay, "holdSegments")
         verify(hold && hold.visible)
         mouseClick(findChild(Overlay.overlay, "signal-bullish"))

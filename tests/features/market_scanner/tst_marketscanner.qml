@@ -99,6 +99,19 @@ TestCase {
         find(sheet, "openStock")
     }
 
+    function test_phoneStockSheet_opensHighAndItsListScrollsWithTheDrag() {
+        const page = openPage("pivot", false)
+        reset(page)
+        mouseClick(find(page, "resultCard0"))
+        const sheet = findChild(Overlay.overlay, "stockSheet")
+        const dialog = sheet.dialog
+        tryCompare(dialog, "opened", true)
+        fuzzyCompare(dialog.height, Overlay.overlay.height * 0.88, 1)
+        compare([dialog.minSize, dialog.maxSize], [0.5, 0.95])
+        compare(dialog.scroller, find(sheet, "stockSheetList"))
+        fuzzyCompare(sheet.height, dialog.roomHeight, 1)
+    }
+
     function test_phoneExplainer_opensTheKindsText() {
         const page = openPage("fibonacci", false)
         mouseClick(find(page, "aboutScanner"))

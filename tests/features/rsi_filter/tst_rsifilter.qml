@@ -126,6 +126,45 @@ TestCase {
         tryVerify(() => findChild(phone, "rsiPreviewSheet") === null, 2000, "gone once closed")
     }
 
+    // A slow drag that starts on the sheet's content, in window points (the
+    // sheet moves under the finger).
+    function dragSheet(sheet, dy) {
+        const start = sheet.contentItem.mapToItem(testCase, sheet.contentItem.width / 2, 80)
+        mousePress(testCase, start.x, start.y)
+        for (let i = 1; i <= 20; ++i)
+            mouseMove(testCase, start.x, start.y + dy * i / 20, 20)
+        mouseMove(testCase, start.x, start.y + dy, 60)
+        mouseRelease(testCase, start.x, start.y + dy, Qt.LeftButton, Qt.NoModifier, 20)
+    }
+
+    // The preview opens at 62 % of the window, a drag on its content resizes
+    // it and a release settles it at 62 % or 92 %; pulled below 40 % it closes.
+    function test_phone_previewSheetSnapsBetweenItsSizes_data() {
+        return [
+            { tag: "a little up settles back", dy: -40, expected: 0.62 },
+            { tag: "well up settles at the top", dy: -200, expected: 0.92 },
+            { tag: "below the lowest closes", dy: 240, expected: null },
+        ]
+    }
+    function test_phone_previewSheetSnapsBetweenItsSizes(data) {
+        const scope = openPage(false, 412, 915)
+        const phone = findChild(scope.item, "rsiPhone")
+        phone.openPreview(rsi.value.rows.get(0))
+        const preview = findChild(phone, "rsiPreviewSheet")
+        tryCompare(preview, "opened", true)
+        fuzzyCompare(preview.height, preview.parent.height * 0.62, 1)
+        dragSheet(preview, data.dy)
+        if (data.expected === null) {
+            tryVerify(() => findChild(phone, "rsiPreviewSheet") === null, 2000, "gone once closed")
+            return
+        }
+        tryVerify(() => Math.abs(preview.height - preview.parent.height * data.expected) < 1, 2000,
+                  "height " + preview.height)
+        verify(preview.opened)
+        preview.close()
+        tryVerify(() => findChild(phone, "rsiPreviewSheet") === null, 2000, "gone once closed")
+    }
+
     function test_emptyAndFailedScans_inBothLayouts() {
         const phone = openPage(false, 412, 915)
         rsi.value.setSector("hydro")

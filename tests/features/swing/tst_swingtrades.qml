@@ -137,6 +137,8 @@ TestCase {
         tap(scope, "settingsButton")
         const sheet = tryFindSheet(scope, "swingSettingsSheet")
         tryCompare(sheet, "opened", true)
+        fuzzyCompare(sheet.height, sheet.parent.height * 0.72, 1)
+        compare([sheet.minSize, sheet.maxSize], [0.45, 0.92])
         mouseClick(findChild(sheet.contentItem, "filter_12"))
         tryCompare(swingWatch.value, "thresholdPct", 12)
         verify(find(scope, "settingsDot").visible, "a changed setting is marked")

@@ -120,6 +120,34 @@ TestCase {
         verify(findChild(page, "saveAlert") !== null)
     }
 
+    // The bottom sheet a part of the sheet's content lies in.
+    function sheetOf(item) {
+        while (item && item.objectName !== "bottomSheetBody")
+            item = item.parent
+        verify(item, "inside a bottom sheet")
+        return item.sheet
+    }
+
+    function test_phone_sheetsOpenAtTheirSizes_data() {
+        return [
+            { tag: "preview", open: page => page.openPreview(volume.value.rows.get(0)), part: "openDetails", sizes: [0.88, 0.5, 0.95] },
+            { tag: "filters", open: page => page.openFilters(), part: "filterActions", sizes: [0.7, 0.5, 0.92] },
+            { tag: "alerts", open: page => page.openAlerts(), part: "alertEditor", sizes: [0.88, 0.5, 0.95] },
+        ]
+    }
+    function test_phone_sheetsOpenAtTheirSizes(data) {
+        const page = openPage(false)
+        tryCompare(child(page, "spikes"), "count", 2)
+        data.open(page)
+        tryVerify(() => findChild(page, data.part) !== null)
+        const sheet = sheetOf(findChild(page, data.part))
+        tryCompare(sheet, "opened", true)
+        compare([sheet.initialSize, sheet.minSize, sheet.maxSize], data.sizes)
+        fuzzyCompare(sheet.height, sheet.parent.height * data.sizes[0], 1)
+        sheet.close()
+        tryVerify(() => findChild(page, data.part) === null, 2000, "the sheet closes")
+    }
+
     function test_desktop_showsTheFrame_andTheAlertDialog() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

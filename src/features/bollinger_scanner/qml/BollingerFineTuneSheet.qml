@@ -21,7 +21,9 @@ AppBottomSheet {
     readonly property var steps: discovery ? discovery.proximity.allowed : []
     readonly property real inner: width - 2 * DesignMetrics.w(16)
 
-    maxHeightRatio: 0.86
+    initialSize: 0.86
+    minSize: 0.5
+    maxSize: 0.95
     body.padding: DesignMetrics.w(16)
     body.spacing: DesignMetrics.w(10)
 

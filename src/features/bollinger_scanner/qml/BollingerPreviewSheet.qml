@@ -31,7 +31,9 @@ AppBottomSheet {
     readonly property color percentBTone: percentB > 0 ? AppColors.brandGreen : AppColors.loss
     readonly property var activeSignals: snapshot ? snapshot.activeSignals : []
 
-    maxHeightRatio: 0.88
+    initialSize: 0.88
+    minSize: 0.5
+    maxSize: 0.95
     sheetColor: AppColors.background
     barrierColor: "#8c000000"
     body.padding: DesignMetrics.w(16)
@@ -40,6 +42,7 @@ AppBottomSheet {
     BollingerTone { id: bollTone }
 
     Row {
+        id: header
         width: parent.width - 2 * DesignMetrics.w(16)
         Column {
             width: parent.width - signalBadge.width
@@ -62,125 +65,142 @@ AppBottomSheet {
             edge: 0.40
         }
     }
-    Rectangle { width: parent.width - 2 * DesignMetrics.w(16); height: 1; color: AppColors.border }
+    Rectangle { id: divider; width: parent.width - 2 * DesignMetrics.w(16); height: 1; color: AppColors.border }
 
-    FeatureChartCard {
+    // Under the pinned header, the rest scrolls with the sheet's drag.
+    Flickable {
+        id: list
+        objectName: "previewList"
         width: parent.width - 2 * DesignMetrics.w(16)
-        symbol: sheet.symbol
-        kind: FeatureChartKinds.FeatureChartKind.bollinger
-        chartHeight: 232
-    }
+        height: Math.max(0, sheet.roomHeight - header.height - divider.height - 2 * sheet.body.spacing)
+        contentHeight: listColumn.implicitHeight + DesignMetrics.w(8)
+        clip: true
+        Component.onCompleted: sheet.scroller = list
 
-    ScannerPanel {
-        width: parent.width - 2 * DesignMetrics.w(16)
-        Row {
-            width: parent.width
-            readonly property real share: (width - 3 * DesignMetrics.w(9)) / 4
-            spacing: DesignMetrics.w(4)
-            ScannerMiniStat { width: parent.share; label: "CLOSE"; value: BollingerKit.fmt(sheet.pick("close")); alignment: Qt.AlignHCenter }
-            ScannerStatDivider { size: 32 }
-            ScannerMiniStat { width: parent.share; label: "UPPER"; value: BollingerKit.fmt(sheet.pick("upper")); valueColor: AppColors.brandGreen; alignment: Qt.AlignHCenter }
-            ScannerStatDivider { size: 32 }
-            ScannerMiniStat { width: parent.share; label: "BASIS"; value: BollingerKit.fmt(sheet.pick("basis")); valueColor: AppColors.brandGreen; alignment: Qt.AlignHCenter }
-            ScannerStatDivider { size: 32 }
-            ScannerMiniStat { width: parent.share; label: "LOWER"; value: BollingerKit.fmt(sheet.pick("lower")); valueColor: AppColors.loss; alignment: Qt.AlignHCenter }
-        }
-    }
+        Column {
+            id: listColumn
+            width: list.width
+            spacing: DesignMetrics.w(12)
 
-    ScannerPanel {
-        width: parent.width - 2 * DesignMetrics.w(16)
-        Row {
-            width: parent.width
-            readonly property real share: (width - 2 * DesignMetrics.w(9)) / 3
-            spacing: DesignMetrics.w(4)
-            ScannerMiniStat { objectName: "previewPercentB"; width: parent.share; label: "%B"; value: sheet.percentB.toFixed(2); valueColor: sheet.percentBTone; alignment: Qt.AlignHCenter }
-            ScannerStatDivider { size: 24 }
-            ScannerMiniStat { width: parent.share; label: "WIDTH"; value: (sheet.pick("width") * 100).toFixed(2) + "%"; alignment: Qt.AlignHCenter }
-            ScannerStatDivider { size: 24 }
-            ScannerMiniStat {
-                width: parent.share
-                label: "BAND"
-                value: sheet.scanner ? sheet.scanner.period + " · " + BollingerKit.trimDecimal(sheet.scanner.multiplier) + "σ" : ""
-                alignment: Qt.AlignHCenter
+            FeatureChartCard {
+                width: parent.width
+                symbol: sheet.symbol
+                kind: FeatureChartKinds.FeatureChartKind.bollinger
+                chartHeight: 232
             }
-        }
-    }
 
-    Rectangle {
-        objectName: "readingCallout"
-        width: parent.width - 2 * DesignMetrics.w(16)
-        height: readingText.implicitHeight + DesignMetrics.w(24)
-        radius: DesignMetrics.w(12)
-        color: bollTone.alpha(AppColors.brandGreen, 0.07)
-        border.color: bollTone.alpha(AppColors.brandGreen, 0.22)
-        AppIcon {
-            id: readingIcon
-            x: DesignMetrics.w(12)
-            y: DesignMetrics.w(13)
-            name: "lightbulb"
-            size: 14
-            color: AppColors.brandGreen
-        }
-        AppText {
-            id: readingText
-            objectName: "readingText"
-            x: readingIcon.x + DesignMetrics.w(22)
-            y: DesignMetrics.w(12)
-            width: parent.width - x - DesignMetrics.w(12)
-            wrapMode: Text.Wrap
-            text: BollingerKit.reading(sheet.signalKey, sheet.percentB)
-            style: AppTextStyle.text12Regular.textSecondary.height(1.5)
-        }
-    }
-
-    ScannerPanel {
-        objectName: "signalsLoading"
-        width: parent.width - 2 * DesignMetrics.w(16)
-        visible: sheet.snapshotLoading && !sheet.snapshot
-        Row {
-            spacing: DesignMetrics.w(8)
-            BusyIndicator { width: 16; height: 16; running: parent.visible }
-            AppText { text: "Loading active signals..."; style: AppTextStyle.text12Regular.textSecondary }
-        }
-    }
-    Column {
-        objectName: "activeSignals"
-        width: parent.width - 2 * DesignMetrics.w(16)
-        spacing: DesignMetrics.w(8)
-        visible: !(sheet.snapshotLoading && !sheet.snapshot) && sheet.activeSignals.length > 0
-        ScannerBlockLabel { width: parent.width; text: "ACTIVE SIGNALS" }
-        Flow {
-            width: parent.width
-            spacing: DesignMetrics.w(6)
-            Repeater {
-                model: sheet.activeSignals
-                delegate: BollingerPill {
-                    required property string modelData
-                    text: BollingerKit.signalTitle(modelData)
-                    icon: BollingerKit.signalIcon(modelData)
-                    tint: bollTone.phone(BollingerKit.signalTone(modelData))
+            ScannerPanel {
+                width: parent.width
+                Row {
+                    width: parent.width
+                    readonly property real share: (width - 3 * DesignMetrics.w(9)) / 4
+                    spacing: DesignMetrics.w(4)
+                    ScannerMiniStat { width: parent.share; label: "CLOSE"; value: BollingerKit.fmt(sheet.pick("close")); alignment: Qt.AlignHCenter }
+                    ScannerStatDivider { size: 32 }
+                    ScannerMiniStat { width: parent.share; label: "UPPER"; value: BollingerKit.fmt(sheet.pick("upper")); valueColor: AppColors.brandGreen; alignment: Qt.AlignHCenter }
+                    ScannerStatDivider { size: 32 }
+                    ScannerMiniStat { width: parent.share; label: "BASIS"; value: BollingerKit.fmt(sheet.pick("basis")); valueColor: AppColors.brandGreen; alignment: Qt.AlignHCenter }
+                    ScannerStatDivider { size: 32 }
+                    ScannerMiniStat { width: parent.share; label: "LOWER"; value: BollingerKit.fmt(sheet.pick("lower")); valueColor: AppColors.loss; alignment: Qt.AlignHCenter }
                 }
             }
-        }
-    }
-    ScannerPanel {
-        objectName: "snapshotError"
-        width: parent.width - 2 * DesignMetrics.w(16)
-        visible: !(sheet.snapshotLoading && !sheet.snapshot) && sheet.activeSignals.length === 0
-                 && sheet.scanner !== null && sheet.scanner.snapshotError.length > 0
-        AppText {
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: sheet.scanner ? sheet.scanner.snapshotError : ""
-            style: AppTextStyle.text12Regular.color(AppColors.loss)
-        }
-    }
 
-    ScannerPrimaryButton {
-        objectName: "openDetails"
-        width: parent.width - 2 * DesignMetrics.w(16)
-        label: "Open " + sheet.symbol + " details"
-        icon: BollingerKit.signalIcon("breakout")
-        onTapped: sheet.closeWith("open")
+            ScannerPanel {
+                width: parent.width
+                Row {
+                    width: parent.width
+                    readonly property real share: (width - 2 * DesignMetrics.w(9)) / 3
+                    spacing: DesignMetrics.w(4)
+                    ScannerMiniStat { objectName: "previewPercentB"; width: parent.share; label: "%B"; value: sheet.percentB.toFixed(2); valueColor: sheet.percentBTone; alignment: Qt.AlignHCenter }
+                    ScannerStatDivider { size: 24 }
+                    ScannerMiniStat { width: parent.share; label: "WIDTH"; value: (sheet.pick("width") * 100).toFixed(2) + "%"; alignment: Qt.AlignHCenter }
+                    ScannerStatDivider { size: 24 }
+                    ScannerMiniStat {
+                        width: parent.share
+                        label: "BAND"
+                        value: sheet.scanner ? sheet.scanner.period + " · " + BollingerKit.trimDecimal(sheet.scanner.multiplier) + "σ" : ""
+                        alignment: Qt.AlignHCenter
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "readingCallout"
+                width: parent.width
+                height: readingText.implicitHeight + DesignMetrics.w(24)
+                radius: DesignMetrics.w(12)
+                color: bollTone.alpha(AppColors.brandGreen, 0.07)
+                border.color: bollTone.alpha(AppColors.brandGreen, 0.22)
+                AppIcon {
+                    id: readingIcon
+                    x: DesignMetrics.w(12)
+                    y: DesignMetrics.w(13)
+                    name: "lightbulb"
+                    size: 14
+                    color: AppColors.brandGreen
+                }
+                AppText {
+                    id: readingText
+                    objectName: "readingText"
+                    x: readingIcon.x + DesignMetrics.w(22)
+                    y: DesignMetrics.w(12)
+                    width: parent.width - x - DesignMetrics.w(12)
+                    wrapMode: Text.Wrap
+                    text: BollingerKit.reading(sheet.signalKey, sheet.percentB)
+                    style: AppTextStyle.text12Regular.textSecondary.height(1.5)
+                }
+            }
+
+            ScannerPanel {
+                objectName: "signalsLoading"
+                width: parent.width
+                visible: sheet.snapshotLoading && !sheet.snapshot
+                Row {
+                    spacing: DesignMetrics.w(8)
+                    BusyIndicator { width: 16; height: 16; running: parent.visible }
+                    AppText { text: "Loading active signals..."; style: AppTextStyle.text12Regular.textSecondary }
+                }
+            }
+            Column {
+                objectName: "activeSignals"
+                width: parent.width
+                spacing: DesignMetrics.w(8)
+                visible: !(sheet.snapshotLoading && !sheet.snapshot) && sheet.activeSignals.length > 0
+                ScannerBlockLabel { width: parent.width; text: "ACTIVE SIGNALS" }
+                Flow {
+                    width: parent.width
+                    spacing: DesignMetrics.w(6)
+                    Repeater {
+                        model: sheet.activeSignals
+                        delegate: BollingerPill {
+                            required property string modelData
+                            text: BollingerKit.signalTitle(modelData)
+                            icon: BollingerKit.signalIcon(modelData)
+                            tint: bollTone.phone(BollingerKit.signalTone(modelData))
+                        }
+                    }
+                }
+            }
+            ScannerPanel {
+                objectName: "snapshotError"
+                width: parent.width
+                visible: !(sheet.snapshotLoading && !sheet.snapshot) && sheet.activeSignals.length === 0
+                         && sheet.scanner !== null && sheet.scanner.snapshotError.length > 0
+                AppText {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: sheet.scanner ? sheet.scanner.snapshotError : ""
+                    style: AppTextStyle.text12Regular.color(AppColors.loss)
+                }
+            }
+
+            ScannerPrimaryButton {
+                objectName: "openDetails"
+                width: parent.width
+                label: "Open " + sheet.symbol + " details"
+                icon: BollingerKit.signalIcon("breakout")
+                onTapped: sheet.closeWith("open")
+            }
+        }
     }
 }

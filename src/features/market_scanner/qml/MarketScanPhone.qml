@@ -41,7 +41,7 @@ Rectangle {
     function openStockSheet(item) {
         notifier.loadDetail(item.symbol)
         phone.sheetRow = item.json
-        sheetHost.createObject(phone).presentWith(stockSheet).then(answer => {
+        sheetHost.createObject(phone, { initialSize: 0.88, minSize: 0.5, maxSize: 0.95 }).presentWith(stockSheet).then(answer => {
             if (answer === "open" && typeof phone.openStockAction === "function")
                 phone.openStockAction(item.symbol)
         })
@@ -73,7 +73,6 @@ Rectangle {
         MarketScanStockSheet {
             notifier: phone.notifier
             row: phone.sheetRow
-            sheetHeight: phone.Window.height > 0 ? phone.Window.height * 0.88 : phone.height * 0.88
         }
     }
     Component {

@@ -14,7 +14,10 @@ Item {
     property var row: ({})
     // Set by the bottom sheet that shows this.
     property var dialog: null
-    property real sheetHeight: 600
+    // Fills the sheet under its handle; the list scrolls under the header.
+    property real sheetHeight: dialog && dialog.sized ? dialog.roomHeight : 600
+    onDialogChanged: if (dialog)
+        dialog.scroller = list
 
     // Every state change words the sheet again.
     readonly property var view: {

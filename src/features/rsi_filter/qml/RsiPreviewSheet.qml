@@ -21,6 +21,7 @@ RsiSheet {
     extent: 0.62
     lowest: 0.4
     highest: 0.92
+    stops: [0.62, 0.92]
 
     function present(result) {
         row = result

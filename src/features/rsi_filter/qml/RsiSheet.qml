@@ -2,21 +2,25 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Kit
 
 // A bottom sheet over the window with a grab handle, dragged between its
-// lowest and highest share of the height; present() resolves with the answer
-// given to finish(), or undefined when it is dismissed.
-Popup {
+// lowest and highest share of the height and settling at the nearest of
+// them and `stops`; its content (a list that fills it) scrolls with the drag
+// once it is at its highest, over a pinned footer. present() resolves with
+// the answer given to finish(), or undefined when it is dismissed.
+AppBottomSheet {
     id: sheet
 
     property real extent: 0.62
     property real lowest: 0.4
     property real highest: 0.92
+    property alias stops: sheet.snapSizes
     property var answer: undefined
     default property alias content: holder.data
     property alias footer: footerHolder.data
     readonly property real windowHeight: parent ? parent.height : 0
-    readonly property real bodyHeight: height - handle.height - footerHolder.height
+    readonly property real bodyHeight: holder.height
 
     property var resolver: null
 
@@ -39,67 +43,30 @@ Popup {
         }
     }
 
-    Component.onCompleted: parent = Overlay.overlay
-    modal: true
-    dim: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    padding: 0
-    width: parent ? Math.min(parent.width, 640) : 0
-    height: windowHeight * extent
-    x: parent ? (parent.width - width) / 2 : 0
-    y: windowHeight - height
+    initialSize: extent
+    minSize: lowest
+    maxSize: highest
+    snap: true
+    sheetColor: AppColors.background
+    barrierColor: "#8c000000"
 
-    Overlay.modal: Rectangle { color: "#8c000000" }
-
-    background: Rectangle {
-        radius: DesignMetrics.w(22)
-        color: AppColors.background
-        border.color: AppColors.border
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: parent.radius; color: parent.color }
-    }
-
-    contentItem: Item {
-        clip: true
-        Item {
-            id: handle
-            width: parent.width
-            height: DesignMetrics.w(22)
-            Rectangle {
-                anchors.centerIn: parent
-                width: DesignMetrics.w(40)
-                height: DesignMetrics.w(4)
-                radius: height / 2
-                color: AppColors.border
-            }
-            DragHandler {
-                target: null
-                yAxis.enabled: true
-                xAxis.enabled: false
-                property real start: 0
-                onActiveChanged: {
-                    if (active) {
-                        start = sheet.extent
-                    } else if (sheet.extent <= sheet.lowest) {
-                        sheet.close()
-                    }
+    Item {
+        id: holder
+        width: sheet.width
+        height: Math.max(0, sheet.roomHeight - footerHolder.height)
+        // The content's own list is the one the drags scroll.
+        onChildrenChanged: {
+            for (let i = 0; i < children.length; ++i) {
+                if ("contentY" in children[i]) {
+                    sheet.scroller = children[i]
+                    return
                 }
-                onTranslationChanged: if (active && sheet.windowHeight > 0)
-                    sheet.extent = Math.max(sheet.lowest, Math.min(sheet.highest,
-                                            start - translation.y / sheet.windowHeight))
             }
         }
-        Item {
-            id: holder
-            anchors.top: handle.bottom
-            anchors.bottom: footerHolder.top
-            width: parent.width
-        }
-        Item {
-            id: footerHolder
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: childrenRect.height
-        }
+    }
+    Item {
+        id: footerHolder
+        width: sheet.width
+        height: childrenRect.height
     }
 }

@@ -19,7 +19,9 @@ AppBottomSheet {
     signal lightImpact()
 
     destroyOnClose: true
-    maxHeightRatio: 0.92
+    initialSize: 0.72
+    minSize: 0.45
+    maxSize: 0.92
     sheetColor: AppColors.background
     barrierColor: "#8c000000"
     body.spacing: 0

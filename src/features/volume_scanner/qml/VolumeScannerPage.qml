@@ -80,7 +80,7 @@ Rectangle {
         scanner.snapshot(row.symbol)
         scanner.series(row.symbol)
         previewRow = row
-        const sheet = sheetComponent.createObject(page, { destroyOnClose: true, maxHeightRatio: 0.88 })
+        const sheet = sheetComponent.createObject(page, { destroyOnClose: true, initialSize: 0.88, minSize: 0.5, maxSize: 0.95 })
         sheet.presentWith(previewComponent).then(result => {
             if (result === "open")
                 page.openStock(row.symbol)
@@ -88,13 +88,15 @@ Rectangle {
     }
     property var previewRow: null
     function openFilters() {
-        sheetComponent.createObject(page, { destroyOnClose: true }).presentWith(filterComponent)
+        sheetComponent.createObject(page, { destroyOnClose: true, initialSize: 0.7, minSize: 0.5, maxSize: 0.92 })
+            .presentWith(filterComponent)
     }
     function openAlerts() {
         if (DesktopLayout.isActive)
             DeskDialogs.showDeskDialog(page, alertComponent, "Volume spike alerts", { maxWidth: 520 })
         else
-            sheetComponent.createObject(page, { destroyOnClose: true }).presentWith(alertComponent)
+            sheetComponent.createObject(page, { destroyOnClose: true, initialSize: 0.88, minSize: 0.5, maxSize: 0.95 })
+                .presentWith(alertComponent)
     }
 
     Component.onCompleted: Qt.callLater(() => {

@@ -12,6 +12,13 @@ import Tessaron.Theme
 // it the sheet as `dialog` when it has such a property.
 //   AppBottomSheet { id: sheet; body.padding: 20; AppText { ... } }
 //   sheetComponent.createObject(page).presentWith(editForm).then(saved => ...)
+// A sheet given an `initialSize` (a share of the window's height) opens that
+// high whatever its content, and a drag anywhere on it resizes it between
+// `minSize` and `maxSize` before its content scrolls; released below
+// `minSize`, or flung down with its content at the top, a dismissible sheet
+// closes. With `snap` a released drag settles at the nearest of minSize,
+// `snapSizes` and maxSize (the next one along after a fling).
+//   AppBottomSheet { initialSize: 0.88; minSize: 0.5; maxSize: 0.95 }
 Popup {
     id: sheet
 
@@ -25,6 +32,23 @@ Popup {
     property real cornerRadius: DesignMetrics.w(22)
     property bool bordered: true
     property bool showsHandle: true
+    property real initialSize: 0
+    property real minSize: initialSize
+    property real maxSize: initialSize
+    property bool snap: false
+    property var snapSizes: []
+    readonly property bool sized: initialSize > 0
+    // The share of the window's height a sized sheet takes now.
+    property real size: initialSize
+    // Content with a list of its own under a pinned header hands the list
+    // over here, so drags and the wheel scroll it once the sheet is at its
+    // largest; the room under the handle is what such content should fill.
+    property Flickable scroller: null
+    readonly property Flickable scrolled: scroller ?? flick
+    readonly property real roomHeight: height - column.topPadding - column.bottomPadding
+                                       - (showsHandle ? DesignMetrics.w(14) : 0)
+    onScrollerChanged: if (scroller && sized)
+        scroller.interactive = false
     // The column the rows sit in, under the handle: its padding and spacing
     // are the sheet's user's to set.
     readonly property alias body: column
@@ -38,6 +62,60 @@ Popup {
     // place while it rises or sinks.
     readonly property real pulled: dismissible && drag.active ? Math.max(0, drag.translation.y) : 0
     property real sunk: 0
+    // Finger speed (px/s, downwards) from which a released drag counts as a fling.
+    readonly property real flingSpeed: 700
+
+    function sizeTargets() {
+        const all = [minSize, maxSize].concat(snapSizes.filter(v => v > minSize && v < maxSize))
+        return all.sort((a, b) => a - b)
+    }
+
+    // Moves the sheet with a finger that went dy pixels down: upwards the sheet
+    // grows to maxSize before the content scrolls, downwards the content
+    // scrolls back to its top before the sheet shrinks (below minSize only
+    // when it may close).
+    function dragBy(dy) {
+        const full = parent ? parent.height : 0
+        if (full <= 0)
+            return
+        if (dy < 0) {
+            const grow = Math.min(-dy, Math.max(0, (maxSize - size) * full))
+            size += grow / full
+            scrolled.contentY = Math.min(scrolled.contentY - dy - grow, Math.max(0, scrolled.contentHeight - scrolled.height))
+        } else {
+            const back = Math.min(dy, scrolled.contentY)
+            scrolled.contentY -= back
+            size = Math.max(dismissible ? 0 : minSize, size - (dy - back) / full)
+        }
+    }
+
+    // Where a drag released at speed vy (px/s, downwards) leaves the sheet.
+    function release(vy) {
+        const full = parent ? parent.height : 0
+        const atTop = scrolled.contentY <= 0
+        if (dismissible && (size * full < minSize * full - 1 || (atTop && vy > flingSpeed))) {
+            closeWith(undefined)
+            return
+        }
+        if (!atTop && Math.abs(vy) > flingSpeed) {
+            scrolled.flick(0, -vy)
+            return
+        }
+        let target = Math.max(minSize, Math.min(maxSize, size))
+        if (snap && atTop) {
+            const targets = sizeTargets()
+            if (vy < -flingSpeed)
+                target = targets.find(v => v > size + 0.001) ?? maxSize
+            else if (vy > flingSpeed)
+                target = targets.slice().reverse().find(v => v < size - 0.001) ?? minSize
+            else
+                target = targets.reduce((best, v) => Math.abs(v - size) < Math.abs(best - size) ? v : best, targets[0])
+        }
+        if (Math.abs(target - size) > 0.0001) {
+            settling.to = target
+            settling.restart()
+        }
+    }
 
     function present() {
         return new Promise(resolve => {
@@ -75,7 +153,8 @@ Popup {
     closePolicy: dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
     padding: 0
     width: parent ? Math.min(parent.width, maxWidth) : 0
-    height: parent ? Math.min(column.implicitHeight, parent.height * maxHeightRatio) : 0
+    height: !parent ? 0 : sized ? parent.height * size
+                                : Math.min(column.implicitHeight, parent.height * maxHeightRatio)
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height : 0
 
@@ -88,12 +167,25 @@ Popup {
         NumberAnimation { property: "sunk"; to: sheet.height; duration: 200; easing.type: Easing.InCubic }
     }
 
+    onAboutToShow: {
+        settling.stop()
+        size = initialSize
+        scrolled.contentY = 0
+    }
     onClosed: {
         settle()
         if (destroyOnClose)
             destroy()
     }
     Component.onDestruction: settle()
+
+    NumberAnimation {
+        id: settling
+        target: sheet
+        property: "size"
+        duration: 220
+        easing.type: Easing.OutCubic
+    }
 
     background: Item {
         clip: true
@@ -114,7 +206,7 @@ Popup {
         DragHandler {
             id: drag
             target: null
-            enabled: sheet.dismissible
+            enabled: sheet.dismissible && !sheet.sized
             xAxis.enabled: false
             onActiveChanged: {
                 if (!active && translation.y > Math.min(120, sheet.height / 4))
@@ -123,32 +215,76 @@ Popup {
         }
     }
 
-    contentItem: Flickable {
-        objectName: "bottomSheetBody"
-        // For tests: the sheet this is the body of.
-        readonly property Popup sheet: sheet
+    contentItem: Item {
         clip: true
-        contentHeight: column.implicitHeight
-        interactive: contentHeight > height
-        boundsBehavior: Flickable.StopAtBounds
         transform: Translate { y: sheet.pulled + sheet.sunk }
 
-        Column {
-            id: column
-            width: parent.width
+        Flickable {
+            id: flick
+            objectName: "bottomSheetBody"
+            // For tests: the sheet this is the body of.
+            readonly property Popup sheet: sheet
+            anchors.fill: parent
+            contentHeight: column.implicitHeight
+            // A sized sheet's drags go through dragBy(), which scrolls this too.
+            interactive: !sheet.sized && contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
 
-            Item {
-                visible: sheet.showsHandle
-                width: parent.width - parent.leftPadding - parent.rightPadding
-                height: DesignMetrics.w(14)
+            Column {
+                id: column
+                width: parent.width
 
-                Rectangle {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    width: DesignMetrics.w(40)
-                    height: DesignMetrics.w(4)
-                    radius: DesignMetrics.w(2)
-                    color: AppColors.withOpacityFactor(AppColors.textTertiary, 0.4)
+                Item {
+                    visible: sheet.showsHandle
+                    width: parent.width - parent.leftPadding - parent.rightPadding
+                    height: DesignMetrics.w(14)
+
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        width: DesignMetrics.w(40)
+                        height: DesignMetrics.w(4)
+                        radius: DesignMetrics.w(2)
+                        color: AppColors.withOpacityFactor(AppColors.textTertiary, 0.4)
+                    }
+                }
+            }
+        }
+
+        // Over the content, so a drag that starts on a button or a field
+        // still moves the sheet; taps and sideways drags pass through.
+        Item {
+            anchors.fill: parent
+            visible: sheet.sized
+
+            DragHandler {
+                id: sizing
+                target: null
+                xAxis.enabled: false
+                property real lastY: 0
+                onActiveChanged: {
+                    if (active) {
+                        settling.stop()
+                        sheet.scrolled.cancelFlick()
+                        lastY = centroid.scenePressPosition.y
+                    } else {
+                        sheet.release(centroid.velocity.y)
+                    }
+                }
+                onCentroidChanged: {
+                    if (!active)
+                        return
+                    const y = centroid.scenePosition.y
+                    sheet.dragBy(y - lastY)
+                    lastY = y
+                }
+            }
+            WheelHandler {
+                target: null
+                onWheel: event => {
+                    const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * DesignMetrics.w(48)
+                    const list = sheet.scrolled
+                    list.contentY = Math.max(0, Math.min(list.contentY - step, Math.max(0, list.contentHeight - list.height)))
                 }
             }
         }
