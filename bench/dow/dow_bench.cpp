@@ -231,5 +231,5 @@ BENCHMARK(BM_Dow_SameColumnsTypeSwitchRedrawsTheTable)
 
 int main(int argc, char **argv)
 {
-    return tessaron::bench::runOffscreenBenchmarks(argc, argv, loadAppFonts);
+    return tessaron::bench::runOffscreenBenchmarks(argc, argv, [] { loadAppFonts(); });
 }
