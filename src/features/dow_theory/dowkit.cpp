@@ -20,8 +20,12 @@ DowSignal dowRowOf(const QVariant &row)
 {
     if (row.canConvert<DowSignal>())
         return row.value<DowSignal>();
-    if (row.metaType() == QMetaType::fromType<QVariantMap>())
-        return DowSignal(QJsonObject::fromVariantMap(row.toMap()));
+    if (row.metaType() == QMetaType::fromType<QVariantMap>()) {
+        // A table row of roles: its row object is the "map" role.
+        const QVariantMap fields = row.toMap();
+        const QVariant map = fields.value(QStringLiteral("map"));
+        return DowSignal(map.isValid() ? map.toJsonObject() : QJsonObject::fromVariantMap(fields));
+    }
     return DowSignal(row.toJsonObject());
 }
 
@@ -70,6 +74,17 @@ QString DowKit::legend(const QString &kind) const
     case DowKind::swing: return QStringLiteral("swing + targets");
     case DowKind::trendline: return QStringLiteral("trendline");
     case DowKind::range: return QStringLiteral("range box");
+    }
+    return {};
+}
+
+QString DowKit::kindBlurb(const QString &kind) const
+{
+    switch (dowKindOf(kind)) {
+    case DowKind::level: return QStringLiteral("Flat ceilings and floors the price kept testing");
+    case DowKind::swing: return QStringLiteral("The last peak or trough, with targets and a stop");
+    case DowKind::trendline: return QStringLiteral("Sloped lines through recent peaks or troughs");
+    case DowKind::range: return QStringLiteral("Tight sideways boxes the price has left");
     }
     return {};
 }

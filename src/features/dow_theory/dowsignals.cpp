@@ -1,5 +1,6 @@
 #include "features/dow_theory/dowsignals.h"
 
+#include "kits/desk/deskformat.h"
 #include "market/utils/jsonreaders.h"
 
 #include <QHash>
@@ -204,6 +205,24 @@ double DowSignal::zoneLow() const
 {
     const auto box = zone();
     return box ? box->low : 0;
+}
+
+QVariant DowSignal::target1Pct() const
+{
+    const QList<DowTarget> list = targets();
+    return list.isEmpty() ? QVariant() : QVariant(list.first().upsidePct);
+}
+
+QVariant DowSignal::zoneWidthPct() const
+{
+    const auto box = zone();
+    return box ? QVariant(box->widthPct) : QVariant();
+}
+
+QString DowSignal::zoneText() const
+{
+    const auto box = zone();
+    return box ? DeskFormat::price(box->low) + QStringLiteral(" to ") + DeskFormat::price(box->high) : QString();
 }
 
 DowQuery DowQuery::builtIn()

@@ -87,6 +87,10 @@ class DowSignal : public DowRow {
     Q_PROPERTY(double brokeSortKey READ brokeSortKey CONSTANT)
     Q_PROPERTY(double awaySortKey READ awaySortKey CONSTANT)
     Q_PROPERTY(double zoneLow READ zoneLow CONSTANT)
+    // The desk table's cells as roles, so that no cell calls into script.
+    Q_PROPERTY(QVariant target1Pct READ target1Pct CONSTANT)
+    Q_PROPERTY(QVariant zoneWidthPct READ zoneWidthPct CONSTANT)
+    Q_PROPERTY(QString zoneText READ zoneText CONSTANT)
 public:
     using DowRow::DowRow;
     DowSignal(const DowRow &row) : DowRow(row) { } // NOLINT: a view of the same row
@@ -127,6 +131,10 @@ public:
     double brokeSortKey() const { return double(brokeDaysAgo().value_or(999)); }
     double awaySortKey() const;
     double zoneLow() const;
+    QVariant target1Pct() const;
+    QVariant zoneWidthPct() const;
+    // "500.00 to 525.00"; empty without a box.
+    QString zoneText() const;
 
 private:
     std::optional<DowAnchor> anchor(const QString &key) const;

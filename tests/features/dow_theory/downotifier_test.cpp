@@ -87,6 +87,7 @@ TEST(DowNotifier, AnswersShowTheActiveType_AndChangingTypeNeverScans)
     EXPECT_EQ(notifier.countFor("breakdown"), 1);
     EXPECT_TRUE(notifier.didFallBack()) << "the server answered the Friday for a Saturday";
     EXPECT_EQ(notifier.shownDate(), QVariant("2025-03-07"));
+    EXPECT_EQ(notifier.fallBackNotice(), u"No trading on Sat, Mar 8 \u00b7 showing Fri, Mar 7");
 
     int published = 0;
     QObject::connect(&notifier, &StateNotifier::stateChanged, [&published] { ++published; });

@@ -214,6 +214,9 @@ TEST(DowSignal, ReadsEveryFieldTolerantly)
     EXPECT_EQ(range.zone()->low, 0);
     EXPECT_EQ(range.zone()->widthPct, 0);
     EXPECT_EQ(range.volumeConfirmed(), false);
+    EXPECT_EQ(range.zoneText(), u"0.00 to 0.00");
+    EXPECT_EQ(near.zoneText(), u"") << "no box, no range text";
+    EXPECT_FALSE(near.zoneWidthPct().isValid());
 
     const DowSignal swing(dowJson(R"({"brokeOn": "2025-03-05", "brokeDaysAgo": "2",
         "targets": [{"label": "1R", "price": 600, "upsidePct": 4.2, "ratio": 1}, "x", {"label": "2R"}],
@@ -222,6 +225,8 @@ TEST(DowSignal, ReadsEveryFieldTolerantly)
     EXPECT_EQ(swing.brokeDaysAgo(), 2);
     ASSERT_EQ(swing.targets().size(), 2);
     EXPECT_EQ(swing.targets().at(1).price, 0);
+    EXPECT_EQ(swing.target1Pct(), QVariant(4.2));
+    EXPECT_FALSE(near.target1Pct().isValid());
     ASSERT_TRUE(swing.stopReference());
     EXPECT_EQ(swing.stopReference()->price, 480);
     EXPECT_EQ(swing.stopReference()->distancePct, 0);

@@ -127,7 +127,7 @@ DeskScannerFrame {
         footnote: frame.shownRows > 0 && frame.n && frame.shownRows < frame.n.activeCount
                   ? "First " + frame.shownRows + " of " + frame.n.activeCount : ""
         minFlexWidth: 170
-        columns: DowKit.deskColumns(frame.kind, frame.activeType, 100000).map(c => columnPool[c.id])
+        columns: frame.columnIds.split(",").map(id => frame.columnPool[id])
         rowKey: "symbol"
         tableKey: "dow-" + frame.kind + "-" + frame.activeType + "-" + (frame.n ? frame.n.sort + "-" + frame.n.direction : "")
         whyTitle: "Signal"
@@ -141,12 +141,10 @@ DeskScannerFrame {
     }
 
     readonly property color signalTone: DowKit.isBullish(activeType) ? DeskPalette.gain : DeskPalette.loss
-    readonly property var columnTitles: {
-        const titles = {}
-        for (const c of DowKit.deskColumns(frame.kind, frame.activeType, 100000))
-            titles[c.id] = c.title
-        return titles
-    }
+    readonly property var kindColumns: DowKit.deskColumns(frame.kind, frame.activeType, 100000)
+    // A text, so that the columns are built again only when their set changes.
+    readonly property string columnIds: kindColumns.map(c => c.id).join(",")
+    readonly property string levelTitle: (kindColumns.find(c => c.id === "level") ?? { title: "Level" }).title
     readonly property var columnPool: ({
         stock: stockColumn, ltp: ltpColumn, change: changeColumn, level: levelColumn, away: awayColumn,
         pastLevel: pastLevelColumn, broke: brokeColumn, touches: touchesColumn, target1: targetColumn,
@@ -157,7 +155,7 @@ DeskScannerFrame {
     DeskScanColumn { id: ltpColumn; kind: "ltp"; width: 84; priority: 1; value: row => row.ltp > 0 ? row.ltp : null }
     DeskScanColumn { id: changeColumn; kind: "change"; width: 80; priority: 1; role: "changePct" }
     DeskScanColumn {
-        id: levelColumn; kind: "number"; label: frame.columnTitles.level ?? "Level"; width: 90; priority: 2
+        id: levelColumn; kind: "number"; label: frame.levelTitle; width: 90; priority: 2
         role: "level"; format: v => ScanKit.price(v > 0 ? v : null)
     }
     DeskScanColumn {
@@ -179,8 +177,7 @@ DeskScannerFrame {
         role: "touches"; format: v => String(v)
     }
     DeskScanColumn {
-        id: targetColumn; kind: "number"; label: "Target 1"; width: 90; priority: 2
-        value: row => { const t = DowKit.targets(row); return t.length > 0 ? t[0].upsidePct : null }
+        id: targetColumn; kind: "number"; label: "Target 1"; width: 90; priority: 2; role: "target1Pct"
         format: v => v === null || v === undefined ? "-" : "+" + v.toFixed(1) + "%"
         colorOf: row => DeskPalette.gain
     }
@@ -198,12 +195,10 @@ DeskScannerFrame {
     }
     DeskScanColumn {
         id: rangeColumn; kind: "word"; label: "Range"; width: 168; priority: 2; numeric: true
-        value: row => { const z = DowKit.zone(row); return z ? DeskFormat.price(z.low) + " to " + DeskFormat.price(z.high) : "" }
-        sortKey: row => row.zoneLow
+        role: "zoneText"; sortKey: row => row.zoneLow
     }
     DeskScanColumn {
         id: widthColumn; kind: "number"; label: "Width"; width: 80; priority: 1
-        value: row => { const z = DowKit.zone(row); return z ? z.widthPct : null }
-        format: v => v === null || v === undefined ? "-" : v.toFixed(1) + "%"
+        role: "zoneWidthPct"; format: v => v === null || v === undefined ? "-" : v.toFixed(1) + "%"
     }
 }

@@ -115,7 +115,7 @@ Rectangle {
                     width: parent.width - 2 * DesignMetrics.w(16)
                     icon: "git-branch"
                     title: phone.n ? phone.n.title : ""
-                    subtitle: DowKit.kindLabel(phone.kind) + " \u00b7 " + DowKit.legend(phone.kind)
+                    subtitle: DowKit.kindBlurb(phone.kind)
                 }
                 DowKindToggle {
                     width: parent.width
