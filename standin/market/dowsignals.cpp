@@ -12,8 +12,6 @@ namespace tessaron::standin {
 
 namespace {
 
-constexpr std::size_t kBreakWithin = 5; // sessions a break stays news
-constexpr double kProximity = 0.02; // "near": within 2 % of the price
 constexpr std::size_t kLevelLookback = 120;
 constexpr std::size_t kLineLookback = 60;
 constexpr double kClusterWidth = 0.015; // swing prices this close make one level
@@ -91,9 +89,9 @@ std::vector<Level> levelsOf(std::vector<Swing> swings)
     return out;
 }
 
-QJsonArray levelRows(const SignalSeries &s, const QJsonObject &base)
+QJsonArray levelRows(const SignalSeries &s, const QJsonObject &base, const DowSettings &settings)
 {
-    const std::size_t n = s.size(), window = n - kBreakWithin;
+    const std::size_t n = s.size(), window = n - settings.breakWithin;
     const double price = s.close.back();
     std::vector<std::pair<double, QJsonObject>> breaks, near;
     for (const Level &level : levelsOf(swingsOf(s, startOf(n, kLevelLookback), window))) {
@@ -118,7 +116,7 @@ QJsonArray levelRows(const SignalSeries &s, const QJsonObject &base)
             }
             break;
         }
-        if (!broke && std::abs(price - value) / price <= kProximity) {
+        if (!broke && std::abs(price - value) / price <= settings.proximity) {
             row.insert(QStringLiteral("kind"),
                 value >= price ? QStringLiteral("nearResistance") : QStringLiteral("nearSupport"));
             near.emplace_back(std::abs(price - value), row);
@@ -146,11 +144,11 @@ QJsonObject swingRow(const SignalSeries &s, const QJsonObject &base, const Swing
     return row;
 }
 
-QJsonArray swingRows(const SignalSeries &s, const QJsonObject &base)
+QJsonArray swingRows(const SignalSeries &s, const QJsonObject &base, const DowSettings &settings)
 {
     const std::size_t n = s.size();
     const double price = s.close.back();
-    for (std::size_t b = n - 1; b >= n - kBreakWithin; --b) {
+    for (std::size_t b = n - 1; b >= n - settings.breakWithin; --b) {
         const std::vector<Swing> swings = swingsOf(s, startOf(b, kLevelLookback), b);
         if (const Swing *high = lastOf(swings, true);
             high && s.close[b - 1] <= high->price && s.close[b] > high->price) {
@@ -186,10 +184,10 @@ QJsonArray swingRows(const SignalSeries &s, const QJsonObject &base)
     QJsonArray rows;
     const std::vector<Swing> swings = swingsOf(s, startOf(n, kLevelLookback), n);
     if (const Swing *high = lastOf(swings, true);
-        high && high->price >= price && high->price - price <= kProximity * price)
+        high && high->price >= price && high->price - price <= settings.proximity * price)
         rows.append(swingRow(s, base, *high, QStringLiteral("nearSwingHigh")));
     if (const Swing *low = lastOf(swings, false);
-        low && low->price <= price && price - low->price <= kProximity * price)
+        low && low->price <= price && price - low->price <= settings.proximity * price)
         rows.append(swingRow(s, base, *low, QStringLiteral("nearSwingLow")));
     return rows;
 }
@@ -201,9 +199,10 @@ QJsonObject anchor(const SignalSeries &s, const Swing &swing)
 
 // The line through the last two swing highs (resistance) or lows (support)
 // formed before the break window, while it held up to that window.
-std::optional<QJsonObject> trendlineRow(const SignalSeries &s, const QJsonObject &base, bool resistance)
+std::optional<QJsonObject> trendlineRow(
+    const SignalSeries &s, const QJsonObject &base, bool resistance, const DowSettings &settings)
 {
-    const std::size_t n = s.size(), window = n - kBreakWithin;
+    const std::size_t n = s.size(), window = n - settings.breakWithin;
     const double price = s.close.back();
     std::vector<Swing> swings = swingsOf(s, startOf(window, kLineLookback), window);
     std::erase_if(swings, [&](const Swing &swing) { return swing.high != resistance; });
@@ -241,20 +240,19 @@ std::optional<QJsonObject> trendlineRow(const SignalSeries &s, const QJsonObject
             return row;
         }
     }
-    if (std::abs(price - projected) > kProximity * price)
+    if (std::abs(price - projected) > settings.proximity * price)
         return std::nullopt;
     row.insert(QStringLiteral("kind"), resistance ? QStringLiteral("nearResistance") : QStringLiteral("nearSupport"));
     return row;
 }
 
 // A break of the tight box of the `span` sessions before it.
-std::optional<QJsonObject> rangeRow(
-    const SignalSeries &s, const QJsonObject &base, std::size_t span, double maxWidthPct)
+std::optional<QJsonObject> rangeRow(const SignalSeries &s, const QJsonObject &base, std::size_t span,
+    double maxWidthPct, bool wide, std::size_t breakWithin)
 {
     const std::size_t n = s.size();
-    const bool wide = span > 10;
     const double price = s.close.back();
-    for (std::size_t b = n - 1; b >= n - kBreakWithin && b >= span; --b) {
+    for (std::size_t b = n - 1; b >= n - breakWithin && b >= span; --b) {
         const double high = *std::max_element(s.high.begin() + long(b - span), s.high.begin() + long(b));
         const double low = *std::min_element(s.low.begin() + long(b - span), s.low.begin() + long(b));
         const double widthPct = (high - low) / low * 100;
@@ -286,18 +284,26 @@ std::optional<QJsonObject> rangeRow(
 
 } // namespace
 
-QJsonObject dowSection(const SignalSeries &series, const QJsonObject &rowBase)
+QJsonObject dowSection(const SignalSeries &series, const QJsonObject &rowBase, const DowSettings &settings)
 {
     QJsonArray level, swing, trendline, range;
-    if (series.size() > 2 * kBreakWithin + 20) {
-        level = levelRows(series, rowBase);
-        swing = swingRows(series, rowBase);
+    const std::size_t longest = std::max({settings.shortSpan, settings.longSpan, std::size_t(20)});
+    if (series.size() > 2 * settings.breakWithin + longest) {
+        level = levelRows(series, rowBase, settings);
+        swing = swingRows(series, rowBase, settings);
         for (const bool resistance : {true, false}) {
-            if (std::optional<QJsonObject> row = trendlineRow(series, rowBase, resistance))
+            if (std::optional<QJsonObject> row = trendlineRow(series, rowBase, resistance, settings))
                 trendline.append(*row);
         }
-        for (const auto &[span, maxWidthPct] : {std::pair<std::size_t, double> {10, 6.0}, {20, 10.0}}) {
-            if (std::optional<QJsonObject> row = rangeRow(series, rowBase, span, maxWidthPct))
+        const struct {
+            std::size_t span;
+            double maxWidthPct;
+            bool wide;
+        } boxes[] = {{settings.shortSpan, settings.shortMaxWidthPct, false},
+            {settings.longSpan, settings.longMaxWidthPct, true}};
+        for (const auto &box : boxes) {
+            if (std::optional<QJsonObject> row
+                = rangeRow(series, rowBase, box.span, box.maxWidthPct, box.wide, settings.breakWithin))
                 range.append(*row);
         }
     }

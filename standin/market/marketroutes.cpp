@@ -5,6 +5,7 @@
 #include "standin/market/bollingerroutes.h"
 #include "standin/market/chartbars.h"
 #include "standin/market/crossroutes.h"
+#include "standin/market/dowroutes.h"
 #include "standin/market/indicatorseries.h"
 #include "standin/market/levelroutes.h"
 #include "standin/market/marketjson.h"
@@ -16,6 +17,7 @@
 #include "standin/market/signaldocument.h"
 #include "standin/market/smcroutes.h"
 #include "standin/market/swingroutes.h"
+#include "standin/market/trendroutes.h"
 #include "standin/market/volumeroutes.h"
 
 #include <QJsonArray>
@@ -219,6 +221,8 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerOverviewRoutes(server, market);
     registerLevelScanRoutes(server, market);
     registerSwingScanRoutes(server, market);
+    registerDowScanRoutes(server, market);
+    registerTrendScanRoutes(server, market);
     registerRsiScanRoutes(server, market);
     registerBollingerScanRoutes(server, market);
     registerPatternScanRoutes(server, market);

@@ -178,12 +178,14 @@ DailyBar MarketService::sessionBar(int security)
     MarketRandom jitter(
         MarketRandom::derive(m_options.seed, market.universe().securities()[std::size_t(security)].symbol, m_tick));
     DailyBar now = bar;
-    now.close = std::clamp(minutes[std::size_t(minute)] + jitter.below(3) - 1, bar.low, bar.high);
-    now.high = now.low = now.close;
+    now.high = now.low = minutes.front();
     for (int m = 0; m <= minute; ++m) {
         now.high = std::max(now.high, minutes[std::size_t(m)]);
         now.low = std::min(now.low, minutes[std::size_t(m)]);
     }
+    // The tick's jitter stays inside the range so far: a price that set a new
+    // high only to fall back on the next tick would take the high back with it.
+    now.close = std::clamp(minutes[std::size_t(minute)] + jitter.below(3) - 1, now.low, now.high);
     const double share = sessionShare();
     now.volume = std::int32_t(double(bar.volume) * share);
     now.trades = std::int32_t(double(bar.trades) * share);

@@ -1,6 +1,8 @@
 #include "standin/market/signaldocument.h"
 
 #include "standin/market/bollingerscans.h"
+#include "standin/market/channelfit.h"
+#include "standin/market/consolidationbox.h"
 #include "standin/market/crossscans.h"
 #include "standin/market/dowsignals.h"
 #include "standin/market/levelscans.h"
@@ -12,6 +14,7 @@
 #include "standin/market/signalextras.h"
 #include "standin/market/signalseries.h"
 #include "standin/market/strongtrendsection.h"
+#include "standin/market/trendread.h"
 #include "standin/market/volumescans.h"
 
 #include <QJsonArray>
@@ -87,60 +90,6 @@ QJsonObject signalDocument(MarketData &data, int security, const BarsAsOf &asOf,
     const std::size_t yearFrom = n > 250 ? n - 250 : 0;
     const double yearHigh = *std::max_element(highs.begin() + long(yearFrom), highs.end());
     const double yearLow = *std::min_element(lows.begin() + long(yearFrom), lows.end());
-
-    // Trend: the last two 20-day lows and highs.
-    const auto extreme = [&](std::size_t from, std::size_t to, bool high) {
-        std::size_t at = from;
-        for (std::size_t i = from; i < to; ++i)
-            at = high ? (highs[i] > highs[at] ? i : at) : (lows[i] < lows[at] ? i : at);
-        return at;
-    };
-    const std::size_t lowOld = extreme(n - 40, n - 20, false), lowNew = extreme(n - 20, n, false);
-    const std::size_t highOld = extreme(n - 40, n - 20, true), highNew = extreme(n - 20, n, true);
-    const bool higherLows = lows[lowNew] > lows[lowOld], higherHighs = highs[highNew] > highs[highOld];
-    const QString trendWord = higherLows && higherHighs ? QStringLiteral("uptrend")
-        : !higherLows && !higherHighs                   ? QStringLiteral("downtrend")
-                                                        : QStringLiteral("sideways");
-    const QJsonObject trend {{QStringLiteral("trend"), trendWord},
-        {QStringLiteral("lowSeq"), higherLows ? QStringLiteral("HL") : QStringLiteral("LL")},
-        {QStringLiteral("highSeq"), higherHighs ? QStringLiteral("HH") : QStringLiteral("LH")},
-        {QStringLiteral("lowDate"), day(lowNew)}, {QStringLiteral("highDate"), day(highNew)},
-        {QStringLiteral("lowOld"), lows[lowOld]}, {QStringLiteral("lowNew"), lows[lowNew]},
-        {QStringLiteral("highOld"), highs[highOld]}, {QStringLiteral("highNew"), highs[highNew]},
-        {QStringLiteral("lowMovePct"), r2((lows[lowNew] - lows[lowOld]) / lows[lowOld] * 100)},
-        {QStringLiteral("highMovePct"), r2((highs[highNew] - highs[highOld]) / highs[highOld] * 100)}};
-
-    // Channel: least squares over the last 60 closes.
-    const std::size_t span = 60, from = n - span;
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (std::size_t i = 0; i < span; ++i) {
-        sx += double(i);
-        sy += closes[from + i];
-        sxx += double(i * i);
-        sxy += double(i) * closes[from + i];
-    }
-    const double slope = (span * sxy - sx * sy) / (span * sxx - sx * sx);
-    const double intercept = (sy - slope * sx) / span;
-    double maxDev = 0;
-    for (std::size_t i = 0; i < span; ++i)
-        maxDev = std::max(maxDev, std::abs(closes[from + i] - (intercept + slope * double(i))));
-    const double mid = intercept + slope * double(span - 1);
-    const double position = maxDev > 0 ? (close - (mid - maxDev)) / (2 * maxDev) * 100 : 50;
-    const QJsonObject channel {{QStringLiteral("upper"), r2(mid + maxDev)}, {QStringLiteral("middle"), r2(mid)},
-        {QStringLiteral("lower"), r2(mid - maxDev)}, {QStringLiteral("slopePerBar"), r2(slope)},
-        {QStringLiteral("positionPct"), r2(position)}, {QStringLiteral("fromDate"), day(from)},
-        {QStringLiteral("toDate"), day(n - 1)},
-        {QStringLiteral("band"),
-            position > 66       ? QStringLiteral("upperChannel")
-                : position < 33 ? QStringLiteral("lowerChannel")
-                                : QStringLiteral("middleChannel")}};
-
-    const double rangeHigh = *std::max_element(highs.end() - 20, highs.end());
-    const double rangeLow = *std::min_element(lows.end() - 20, lows.end());
-    const double widthPct = (rangeHigh - rangeLow) / rangeLow * 100;
-    const QJsonObject consolidation {{QStringLiteral("consolidating"), widthPct < 8},
-        {QStringLiteral("lowerRange"), rangeLow}, {QStringLiteral("upperRange"), rangeHigh},
-        {QStringLiteral("midRange"), r2((rangeHigh + rangeLow) / 2)}, {QStringLiteral("widthPct"), r2(widthPct)}};
 
     // Candles of the last days, as the pattern scans find them.
     const DailyBar &last = bars.back();
@@ -254,10 +203,12 @@ QJsonObject signalDocument(MarketData &data, int security, const BarsAsOf &asOf,
         {QStringLiteral("rsi"), rsiDoc}, {QStringLiteral("macd"), macd}, {QStringLiteral("bollinger"), bollinger},
         {QStringLiteral("ema"), emaDoc}, {QStringLiteral("volume"), volume}, {QStringLiteral("series"), series},
         {QStringLiteral("sr"), srSection(history)}, {QStringLiteral("pivot"), pivotSection(history)},
-        {QStringLiteral("fibonacci"), fibonacciSection(history)}, {QStringLiteral("channel"), channel},
-        {QStringLiteral("trend"), trend}, {QStringLiteral("strongTrend"), strongTrendSection(history)},
-        {QStringLiteral("consolidation"), consolidation}, {QStringLiteral("candlestick"), hits},
-        {QStringLiteral("lastCandle"), lastCandle}, {QStringLiteral("candlePredict"), candlePredict}};
+        {QStringLiteral("fibonacci"), fibonacciSection(history)},
+        {QStringLiteral("channel"), channelSection(history, channelFit(history))},
+        {QStringLiteral("trend"), trendSection(history)}, {QStringLiteral("strongTrend"), strongTrendSection(history)},
+        {QStringLiteral("consolidation"), consolidationSection(consolidationBox(history))},
+        {QStringLiteral("candlestick"), hits}, {QStringLiteral("lastCandle"), lastCandle},
+        {QStringLiteral("candlePredict"), candlePredict}};
 }
 
 } // namespace tessaron::standin

@@ -241,6 +241,34 @@ void EmaScannerNotifier::setPriceVsSlow(const QString &condition)
     setQuery(query);
 }
 
+void EmaScannerNotifier::setPriceFilter(bool on)
+{
+    EmaScanQuery query = m_state.query;
+    query.priceVsFast = on ? EmaPriceCondition::above : EmaPriceCondition::off;
+    query.priceVsSlow = EmaPriceCondition::off;
+    setQuery(query);
+}
+
+void EmaScannerNotifier::setPriceCondition(const QString &condition)
+{
+    const EmaPriceCondition chosen = conditionOf(condition);
+    if (chosen == EmaPriceCondition::off)
+        return; // switching the filter off is setPriceFilter's
+    EmaScanQuery query = m_state.query;
+    (query.priceVsSlow == EmaPriceCondition::off ? query.priceVsFast : query.priceVsSlow) = chosen;
+    setQuery(query);
+}
+
+void EmaScannerNotifier::setPriceTarget(const QString &target)
+{
+    const EmaPriceCondition shown = conditionOf(priceCondition());
+    EmaScanQuery query = m_state.query;
+    const bool slow = target == u"slow";
+    query.priceVsFast = slow ? EmaPriceCondition::off : shown;
+    query.priceVsSlow = slow ? shown : EmaPriceCondition::off;
+    setQuery(query);
+}
+
 void EmaScannerNotifier::setTimeframe(const QString &timeframe)
 {
     EmaScanQuery query = m_state.query;
@@ -451,6 +479,26 @@ QString EmaScannerNotifier::priceVsFast() const
 QString EmaScannerNotifier::priceVsSlow() const
 {
     return wordOf(m_state.query.priceVsSlow);
+}
+
+bool EmaScannerNotifier::priceFilterOn() const
+{
+    return m_state.query.priceVsFast != EmaPriceCondition::off || m_state.query.priceVsSlow != EmaPriceCondition::off;
+}
+
+QString EmaScannerNotifier::priceCondition() const
+{
+    const EmaScanQuery &query = m_state.query;
+    if (query.priceVsFast != EmaPriceCondition::off)
+        return wordOf(query.priceVsFast);
+    if (query.priceVsSlow != EmaPriceCondition::off)
+        return wordOf(query.priceVsSlow);
+    return QStringLiteral("above");
+}
+
+QString EmaScannerNotifier::priceTarget() const
+{
+    return m_state.query.priceVsSlow != EmaPriceCondition::off ? QStringLiteral("slow") : QStringLiteral("fast");
 }
 
 QVariant EmaScannerNotifier::sector() const

@@ -105,6 +105,9 @@ class EmaScannerNotifier : public StateNotifier {
     Q_PROPERTY(QString timeframe READ timeframe NOTIFY stateChanged)
     Q_PROPERTY(QString priceVsFast READ priceVsFast NOTIFY stateChanged)
     Q_PROPERTY(QString priceVsSlow READ priceVsSlow NOTIFY stateChanged)
+    Q_PROPERTY(bool priceFilterOn READ priceFilterOn NOTIFY stateChanged)
+    Q_PROPERTY(QString priceCondition READ priceCondition NOTIFY stateChanged)
+    Q_PROPERTY(QString priceTarget READ priceTarget NOTIFY stateChanged)
     Q_PROPERTY(QVariant sector READ sector NOTIFY stateChanged)
     Q_PROPERTY(bool setupValid READ setupValid NOTIFY stateChanged)
 public:
@@ -129,6 +132,13 @@ public:
     // "off", "above" or "below".
     Q_INVOKABLE void setPriceVsFast(const QString &condition);
     Q_INVOKABLE void setPriceVsSlow(const QString &condition);
+    // The price filter as one condition against one average: on starts
+    // "above" the fast one; the condition stays with the average shown and
+    // moves with it when the target changes.
+    Q_INVOKABLE void setPriceFilter(bool on);
+    Q_INVOKABLE void setPriceCondition(const QString &condition);
+    // "fast" or "slow".
+    Q_INVOKABLE void setPriceTarget(const QString &target);
     Q_INVOKABLE void setTimeframe(const QString &timeframe);
     // Null or empty for every sector.
     Q_INVOKABLE void setSector(const QVariant &sector);
@@ -163,6 +173,10 @@ public:
     QString timeframe() const { return m_state.query.timeframe; }
     QString priceVsFast() const;
     QString priceVsSlow() const;
+    bool priceFilterOn() const;
+    // The condition shown: against the fast average, else the slow, else "above".
+    QString priceCondition() const;
+    QString priceTarget() const;
     QVariant sector() const;
     bool setupValid() const { return m_state.query.fast < m_state.query.slow; }
 

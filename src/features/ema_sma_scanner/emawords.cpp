@@ -72,6 +72,17 @@ QString EmaWords::frameWord(const QString &timeframe)
     }
 }
 
+QString EmaWords::frameChoice(const QString &timeframe)
+{
+    static const QString choices[] = {QStringLiteral("1D"), QStringLiteral("1W"), QStringLiteral("1M")};
+    return choices[timeframeIndex(timeframe)];
+}
+
+bool EmaWords::framesFitSegments(const QStringList &offered, const QString &timeframe)
+{
+    return offered.size() <= 3 && offered.contains(frameChoice(timeframe));
+}
+
 QString EmaWords::crossBadge(const QVariant &days, const QVariant &date)
 {
     const int n = emaDays(days).value_or(0);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,6 +26,11 @@ public:
     // 0: "1D"/"DAILY" and anything else, 1: "1W"/"WEEKLY", 2: "1M"/"MONTHLY".
     Q_INVOKABLE static int timeframeIndex(const QString &timeframe);
     Q_INVOKABLE static QString frameWord(const QString &timeframe);
+    // The timeframe a query's one stands for: "1D", "1W" or "1M".
+    Q_INVOKABLE static QString frameChoice(const QString &timeframe);
+    // Whether the offered timeframes fit a segmented control: at most three,
+    // the query's choice among them; otherwise they are an option list.
+    Q_INVOKABLE static bool framesFitSegments(const QStringList &offered, const QString &timeframe);
     // The mobile badge: "Today", "1d ago", "5d ago", with "d MMM · " before it when dated.
     Q_INVOKABLE static QString crossBadge(const QVariant &days, const QVariant &date);
     // The desktop column: "-", "Today", "1 day ago", "5 days ago".

@@ -91,6 +91,11 @@ QString deskDaysAgo(std::optional<qint64> days)
     return QString::number(*days) + QStringLiteral(" days ago");
 }
 
+QString formatPercentage(double value)
+{
+    return (value >= 0 ? QStringLiteral("+") : QString()) + QString::number(value, 'f', 2) + QLatin1Char('%');
+}
+
 QString deskMonthFirst(const QString &text)
 {
     static const QRegularExpression dayMonth(

@@ -22,6 +22,9 @@ QString deskPriceC(std::optional<double> value);
 // An ISO-8601 date (or date and time) as the desk date; any other text as it came.
 QString deskIsoDay(const std::optional<QString> &text, const QDateTime &now);
 QString deskDaysAgo(std::optional<qint64> days);
+// The app-wide percentage text: "+" for zero and above (a negative number
+// carries its minus), two decimals, "%": +0.00%, -1.26%.
+QString formatPercentage(double value);
 // "closed 12 Jan" becomes "closed Jan 12".
 QString deskMonthFirst(const QString &text);
 // "Bullish Engulfing" becomes "Bullish engulfing"; inner words of four or

@@ -109,6 +109,11 @@ QString ScanKit::plainPct(const QVariant &value) const
     return deskPlainPctC(deskNumber(value));
 }
 
+QString ScanKit::formatPercentage(double value) const
+{
+    return tessaron::formatPercentage(value);
+}
+
 QString ScanKit::signedPct(double value) const
 {
     return deskSignedPct(value);

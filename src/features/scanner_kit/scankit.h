@@ -45,6 +45,8 @@ public:
     Q_INVOKABLE QString pct1(const QVariant &value) const;
     Q_INVOKABLE QString plainPct(const QVariant &value) const;
     Q_INVOKABLE QString signedPct(double value) const;
+    // "+1.23%", "-0.50%": formatPercentage.
+    Q_INVOKABLE QString formatPercentage(double value) const;
     Q_INVOKABLE QString price(const QVariant &value) const;
     Q_INVOKABLE QString isoDay(const QVariant &text) const;
     Q_INVOKABLE QString daysAgo(const QVariant &days) const;

@@ -13,6 +13,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -206,6 +208,49 @@ TEST(EmaScannerNotifier, ChangesOnceApplied_ScanOnce_AndTheNewestScanWins)
     EXPECT_FALSE(o.notifier.isScanning());
 }
 
+TEST(EmaScannerNotifier, PriceFilterAndSector_AreSentAsTheControlsLeaveThem)
+{
+    // Each step runs on the query the steps before it left, then scans.
+    const struct {
+        const char *what;
+        std::function<void(EmaScannerNotifier &)> step;
+        RestQuery sent;
+        bool on;
+        const char *condition, *target;
+    } steps[] = {
+        {"on: above the fast average", [](EmaScannerNotifier &n) { n.setPriceFilter(true); },
+            {{"timeframe", "1D"}, {"preset", "bullish_9_20"}, {"priceVsFast", "above"}}, true, "above", "fast"},
+        {"the slow target takes the condition along", [](EmaScannerNotifier &n) { n.setPriceTarget("slow"); },
+            {{"timeframe", "1D"}, {"preset", "bullish_9_20"}, {"priceVsSlow", "above"}}, true, "above", "slow"},
+        {"below stays with the slow average", [](EmaScannerNotifier &n) { n.setPriceCondition("below"); },
+            {{"timeframe", "1D"}, {"preset", "bullish_9_20"}, {"priceVsSlow", "below"}}, true, "below", "slow"},
+        {"back to the fast one, still below", [](EmaScannerNotifier &n) { n.setPriceTarget("fast"); },
+            {{"timeframe", "1D"}, {"preset", "bullish_9_20"}, {"priceVsFast", "below"}}, true, "below", "fast"},
+        {"a sector chip", [](EmaScannerNotifier &n) { n.setSector(QStringLiteral("Hydro Power")); },
+            {{"timeframe", "1D"}, {"preset", "bullish_9_20"}, {"priceVsFast", "below"}, {"sector", "Hydro Power"}},
+            true, "below", "fast"},
+        {"off clears both, and All the sector",
+            [](EmaScannerNotifier &n) {
+                n.setPriceFilter(false);
+                n.setSector(QVariant());
+            },
+            {{"timeframe", "1D"}, {"preset", "bullish_9_20"}}, false, "above", "fast"},
+    };
+    Opened o;
+    o.repository.discoveries.answer(0, EmaDiscovery::fallback());
+    o.repository.scans.answer(0, responseOf({"A"}));
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.what);
+        s.step(o.notifier);
+        auto scanned = o.notifier.scan();
+        o.clock.advance(EmaScannerNotifier::scanPause); // the sector's own re-scan lands too
+        EXPECT_EQ(o.repository.queries.last().toQueryParameters(), s.sent);
+        EXPECT_EQ(o.notifier.priceFilterOn(), s.on);
+        EXPECT_EQ(o.notifier.priceCondition(), QLatin1String(s.condition));
+        EXPECT_EQ(o.notifier.priceTarget(), QLatin1String(s.target));
+    }
+}
+
 TEST(EmaScannerNotifier, RowsSortByMostRecentCross)
 {
     Opened o;
@@ -356,6 +401,28 @@ TEST(EmaWords, PricesAgesAndTitles)
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.got, c.want);
+}
+
+TEST(EmaWords, TimeframesFitASegmentedControl_OnlyThreeOrFewerHoldingTheChoice)
+{
+    using tessaron::EmaWords;
+    const QStringList three {"1D", "1W", "1M"};
+    const struct {
+        QStringList offered;
+        const char *timeframe;
+        bool segmented;
+    } cases[] = {
+        {three, "1D", true},
+        {three, "weekly", true}, // the choice is read in any letter case
+        {three, "4H", true}, // an unknown one stands for the daily
+        {{"1D", "1W", "1M", "1Y"}, "1D", false},
+        {{"1D", "1W"}, "MONTHLY", false},
+        {{}, "1D", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(EmaWords::framesFitSegments(c.offered, QLatin1String(c.timeframe)), c.segmented)
+            << c.offered.join(u',').toStdString() << " / " << c.timeframe;
+    EXPECT_EQ(EmaWords::frameChoice(QStringLiteral("Weekly")), u"1W");
 }
 
 } // namespace

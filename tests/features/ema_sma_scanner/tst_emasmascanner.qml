@@ -5,10 +5,13 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.DeskFrame
+import Tessaron.ScannerKit
+import Tessaron.ChartFakes
 import Tessaron.EmaSmaScanner
 
 // The crossover page over canned scans (the crossover fakes of
-// indicatorchart_qmltest.cpp), in the phone and desktop layouts and both themes.
+// indicatorchart_qmltest.cpp) and the live list of emasmascanner_qmltest.cpp,
+// in the phone and desktop layouts and both themes.
 TestCase {
     id: testCase
     name: "EmaSmaScannerPage"
@@ -36,9 +39,9 @@ TestCase {
         tryCompare(AppColors, "isDark", false)
     }
 
-    function openPage(desktop) {
+    function openPage(desktop, wide) {
         const scope = createTemporaryObject(scopeComponent, testCase.parent, {
-            active: desktop, width: desktop ? 1440 : 412, height: desktop ? 900 : 915 })
+            active: desktop, width: desktop ? (wide ? 1900 : 1440) : 412, height: desktop ? 900 : 915 })
         scope.loader.setSource(pages.url("EmaSmaScannerPage"))
         tryVerify(() => scope.loader.status === Loader.Ready, 3000)
         const page = scope.loader.item
@@ -148,5 +151,110 @@ TestCase {
         tryCompare(find(desk, "deskCallout"), "title", "EMA 9 below EMA 20", 3000, "NABIL's snapshot is bearish")
         page.notifier.setFast(20)
         verify(find(desk, "deskInvalid").visible)
+    }
+
+    function labelsOf(columns) {
+        const labels = []
+        for (let i = 0; i < columns.length; ++i)
+            labels.push(columns[i].label)
+        return labels
+    }
+
+    function test_desktop_columnsThinByPriority() {
+        const page = openPage(true)
+        const desk = find(page, "emaDesk")
+        tryVerify(() => desk.table !== null, 3000)
+        const all = ["Stock", "LTP", "Change", "Crossed", "Gap", "EMA 9", "EMA 20", "From cross", "Cross price"]
+        compare(labelsOf(desk.results.columns), all)
+        const cases = [
+            { width: 974, shown: all },
+            { width: 973, shown: ["Stock", "LTP", "Change", "Crossed", "Gap", "EMA 9", "EMA 20", "From cross"] },
+            { width: 900, shown: ["Stock", "LTP", "Change", "Crossed", "Gap", "EMA 9", "EMA 20", "From cross"] },
+            { width: 877, shown: ["Stock", "LTP", "Crossed", "Gap", "EMA 9", "EMA 20", "From cross"] },
+            { width: 700, shown: ["Stock", "LTP", "Crossed", "Gap", "EMA 9", "From cross"] },
+            { width: 693, shown: ["Stock", "LTP", "Crossed", "Gap", "From cross"] },
+            { width: 601, shown: ["Stock", "LTP", "Crossed", "Gap"] },
+            { width: 495, shown: ["Stock", "LTP", "Crossed"] },
+            { width: 420, shown: ["Stock", "LTP", "Crossed"] },
+            { width: 411, shown: ["Stock", "Crossed"] },
+        ]
+        for (const c of cases)
+            compare(labelsOf(ScanKit.fitColumns(c.width, desk.results.columns, desk.results.minFlexWidth)), c.shown,
+                    "at " + c.width)
+        compare(labelsOf(desk.table.columns), labelsOf(ScanKit.fitColumns(desk.table.width, desk.results.columns)),
+                "the table fits its own width")
+    }
+
+    function test_desktop_liveChangeSectorsAndPriceFilter_data() {
+        return [{ tag: "light", mode: lightMode }, { tag: "dark", mode: darkMode }]
+    }
+    function test_desktop_liveChangeSectorsAndPriceFilter(data) {
+        theme.value.setThemeMode(data.mode)
+        const page = openPage(true, true) // wide enough for the change column
+        const n = page.notifier
+        const desk = find(page, "emaDesk")
+        tryVerify(() => desk.table !== null && desk.table.list.count === 2, 3000)
+
+        // The day's change from the live list; HBL is not in it.
+        tryVerify(() => findChild(desk.table.list.itemAtIndex(0), "changePillText") !== null, 3000)
+        compare(findChild(desk.table.list.itemAtIndex(0), "changePillText").text, "+1.85%")
+        verify(findChild(desk.table.list.itemAtIndex(1), "changePillText") === null, "no price, no pill")
+        // The cross's age, and its day on hover; HBL has no cross date.
+        const crossed = find(desk.table.list.itemAtIndex(0), "crossedCell")
+        compare(crossed.text, "2 days ago")
+        verify(crossed.crossDay.indexOf("Mar") >= 0, crossed.crossDay)
+        compare(find(desk.table.list.itemAtIndex(1), "crossedCell").crossDay, "")
+
+        verify(find(desk, "deskTimeframe").visible, "three timeframes: a segmented control")
+        verify(!find(desk, "deskTimeframeList").visible)
+        verify(!find(desk, "deskCustomActive").visible, "a preset is no custom setup")
+
+        // Sector chips: "All", then the document's sectors in their short names.
+        const sectors = find(desk, "deskSectors")
+        compare(sectors.options.length, n.sectors.length + 1)
+        compare(sectors.options[0].label, "All")
+        verify(find(sectors, "chip0").isSelected)
+        const hydro = n.sectors.indexOf("Hydro Power") + 1
+        find(sectors, "chip" + hydro).tapAction()
+        compare(n.sector, "Hydro Power")
+        verify(find(sectors, "chip" + hydro).isSelected)
+        const empty = find(desk, "scanEmpty")
+        tryVerify(() => empty.item !== null && empty.item.actionLabel === "All sectors", 3000, "the re-scan finds none")
+        compare(empty.item.title, "0 bullish crossovers")
+        empty.item.action()
+        verify(n.sector === null || n.sector === undefined)
+        tryVerify(() => desk.table !== null && desk.table.list.count === 2, 3000)
+
+        // The price filter: on above the fast average, then the slow target
+        // and "Below"; each change scans at once.
+        verify(!find(desk, "deskPriceCondition").visible)
+        let scans = ChartFakeCalls.ema_scan || 0
+        find(desk, "deskPriceFilter").tapAction()
+        compare([n.priceVsFast, n.priceVsSlow], ["above", "off"])
+        verify(find(desk, "deskPriceCondition").visible && find(desk, "deskPriceTarget").visible)
+        tryVerify(() => ChartFakeCalls.ema_scan > scans, 3000, "switching on scans")
+        scans = ChartFakeCalls.ema_scan
+        const target = find(desk, "deskPriceTarget")
+        compare(find(target, "deskSegment-1").label, "EMA 20")
+        find(target, "deskSegment-1").clickAction()
+        compare([n.priceVsFast, n.priceVsSlow], ["off", "above"])
+        compare(target.selected, "slow")
+        find(find(desk, "deskPriceCondition"), "deskSegment-1").clickAction()
+        compare([n.priceVsFast, n.priceVsSlow], ["off", "below"])
+        tryVerify(() => ChartFakeCalls.ema_scan >= scans + 2, 3000, "each change scans")
+        find(desk, "deskPriceFilter").tapAction()
+        compare([n.priceVsFast, n.priceVsSlow], ["off", "off"])
+        verify(!find(desk, "deskPriceTarget").visible)
+
+        find(find(desk, "deskFast"), "chip2").tapAction()
+        compare(n.fast, 12)
+        verify(find(desk, "deskCustomActive").visible, "a custom setup is active")
+
+        // A reset leaves no answer: no as-of pill, the idle view with its scan.
+        verify(find(desk, "scanStatusPill").visible)
+        n.resetFilters()
+        verify(!find(desk, "scanStatusPill").visible)
+        const idle = find(desk, "scanIdle")
+        tryVerify(() => idle.item !== null && idle.item.actionLabel === "Scan", 3000)
     }
 }

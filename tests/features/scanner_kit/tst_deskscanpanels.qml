@@ -93,6 +93,23 @@ TestCase {
         compare(findChild(sheet, "noticeProgressLabel").text, "46%")
     }
 
+    Component {
+        id: skeletonComponent
+        Column {
+            width: 260
+            DeskScanFilterSkeleton { objectName: "allGroups"; width: parent.width }
+            DeskScanFilterSkeleton { objectName: "firstTwo"; width: parent.width; groups: 2 }
+        }
+    }
+
+    function test_filterSkeleton_keepsOnlyTheFirstGroupsAsked() {
+        const column = createTemporaryObject(skeletonComponent, testCase)
+        const all = findChild(column, "allGroups")
+        const two = findChild(column, "firstTwo")
+        verify(two.implicitHeight > 0)
+        verify(two.implicitHeight < all.implicitHeight, "the last group, the tallest, is left out")
+    }
+
     function test_rendersInBothThemes() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

@@ -45,8 +45,8 @@ TestCase {
         }
     }
 
-    function openDesk(concept) {
-        const scope = createTemporaryObject(scoped, testCase.parent, { width: 1440, height: 900, concept: concept })
+    function openDesk(concept, width) {
+        const scope = createTemporaryObject(scoped, testCase.parent, { width: width ?? 1440, height: 900, concept: concept })
         const desk = scope.desk
         tryVerify(() => desk.scanner !== null && desk.scanner.hasDiscovery, 5000)
         // The notifiers outlive their pages: each test starts from the first query.
@@ -280,6 +280,21 @@ TestCase {
                 ["Bear trap 500.00", "Pierce 0.50%", "Reclaimed 2d", "Days ago 4"])
     }
 
+    function test_narrowWindow_aClickOpensTheWhyPanelInTheQuickLook() {
+        const desk = openDesk("sweep", 1000)
+        tryCompare(desk, "resultsState", "table")
+        verify(!desk.layout.inspectorShown)
+        desk.selection.rowTapped("HBL")
+        tryVerify(() => findChild(Overlay.overlay, "scanQuickLook") !== null, 5000)
+        const look = findChild(Overlay.overlay, "scanQuickLook")
+        tryVerify(() => findChild(look, "smcDeskWhy") !== null, 5000)
+        const events = findChild(findChild(look, "smcDeskWhy"), "eventList")
+        compare(events.events[0].map(fact => fact.label + " " + fact.value),
+                ["High swept 1,262.00", "Pierce 0.40%", "Wick 63%", "Days ago 2"])
+        look.closeAction()
+        tryVerify(() => findChild(Overlay.overlay, "scanQuickLook") === null, 5000)
+    }
+
     function test_whyPanel_aRangeBreak_andCandlesTooFewOrFailed() {
         const range = { symbol: "FAIL", concept: "structure", bucket: "rangeBreak", bucketLabel: "Range Break",
                         bucketTone: "brand", json: { brokenLevel: 505, trend: "sideways" } }
@@ -294,6 +309,11 @@ TestCase {
         compare(chart.height, 120)
         verify(findChild(chart, "chartPlaceholder").visible)
         compare(findChild(scope.why, "structureFacts").facts.length, 6, "the rest of the panel stays")
+
+        scope.row = null
+        wait(50)
+        compare(chart.candles.symbol, "FAIL", "a row gone for a moment keeps its stock")
+        compare(findChild(scope.why, "signalCallout").title, "")
 
         const few = Object.assign({}, range, { symbol: "SHORT" })
         const shortScope = createTemporaryObject(whyAlone, testCase.parent, { row: few })

@@ -282,6 +282,7 @@ TEST_F(BrandedShareControllerTest, AfterAShareTheActiveScopePreRendersAgainSoon)
     EXPECT_EQ(renderer.calls.count(), 1);
     clock.advance(1ms);
     EXPECT_EQ(renderer.calls.count(), 2);
+    renderer.answer(1); // a render left held would outlive the test
 }
 
 TEST_F(BrandedShareControllerTest, TheActiveScopeIsTheNewestOrTheLastSeen)

@@ -333,6 +333,38 @@ TEST_F(MarketRoutes, UdfHistory_WhileOpen_BarsStopAtTheSessionsMinute_AndMatchTh
     EXPECT_FALSE(points.first().toObject().value(QStringLiteral("live")).toBool());
 }
 
+TEST_F(MarketRoutes, WhileOpen_ASessionsHighNeverFallsNorItsLowRises_TickAfterTick)
+{
+    market->setMode(MarketMode::Open);
+    QHash<QString, std::pair<double, double>> seen; // symbol: the highest high and lowest low so far
+    int compared = 0;
+    for (int tick = 0; tick < 12; ++tick) {
+        SCOPED_TRACE(testing::Message() << "tick " << tick);
+        const QJsonArray stocks = getJson(QStringLiteral("/api/stocks")).value(QStringLiteral("stocks")).toArray();
+        ASSERT_FALSE(stocks.isEmpty());
+        for (const QJsonValue &value : stocks) {
+            const QJsonObject stock = value.toObject();
+            const QString symbol = stock.value(QStringLiteral("symbol")).toString();
+            const double high = stock.value(QStringLiteral("highPrice")).toDouble();
+            const double low = stock.value(QStringLiteral("lowPrice")).toDouble();
+            const double ltp = stock.value(QStringLiteral("lastTradedPrice")).toDouble();
+            EXPECT_LE(ltp, high) << symbol.toStdString();
+            EXPECT_GE(ltp, low) << symbol.toStdString();
+            if (const auto before = seen.constFind(symbol); before != seen.cend()) {
+                EXPECT_GE(high, before->first) << symbol.toStdString() << ": a traded high stays";
+                EXPECT_LE(low, before->second) << symbol.toStdString() << ": a traded low stays";
+                ++compared;
+            }
+            seen.insert(symbol,
+                {std::max(high, seen.value(symbol, {high, low}).first),
+                    std::min(low, seen.value(symbol, {high, low}).second)});
+        }
+        clock.advance(options().liveInterval);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_GT(compared, 0);
+}
+
 namespace {
 
 double r2(double value)

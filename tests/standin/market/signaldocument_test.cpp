@@ -6,6 +6,7 @@
 #include "standin/market/signaldocument.h"
 #include "standin/market/signalseries.h"
 #include "standin/market/strongtrendsection.h"
+#include "standin/market/trendread.h"
 
 #include <QJsonArray>
 
@@ -457,6 +458,41 @@ TEST(SignalDocument, StrongTrend_ReadsTheShapeOfTheHistory)
     const QJsonObject broken = strongTrendSection(SignalSeries(bars, climb.days));
     EXPECT_EQ(broken.value(QStringLiteral("trend")).toString(), QStringLiteral("none"));
     EXPECT_GE(broken.value(QStringLiteral("risingHighs")).toInt(), 2);
+}
+
+TEST(SignalDocument, Trend_ComparesTheLastPeakAndValleyWithTheOnesBefore)
+{
+    // 40 quiet bars (high 101, low 99) with one peak and one valley in each half, in tenths.
+    const struct {
+        std::int32_t highOld, lowOld, highNew, lowNew;
+        const char *trend, *highSeq, *lowSeq;
+    } cases[] = {
+        {1050, 950, 1080, 960, "uptrend", "HH", "HL"},
+        {1080, 960, 1050, 950, "downtrend", "LH", "LL"},
+        {1050, 950, 1080, 940, "sideways", "HH", "LL"},
+        {1050, 950, 1050, 960, "sideways", "EH", "HL"},
+        {1050, 950, 1050, 950, "sideways", "EH", "EL"}, // neither side stepped down
+        {1050, 950, 1040, 950, "sideways", "LH", "EL"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.trend) + " " + c.highSeq + " " + c.lowSeq);
+        std::vector<DailyBar> bars(40, DailyBar {1000, 1010, 990, 1000, 1000, 10});
+        bars[10].high = c.highOld;
+        bars[5].low = c.lowOld;
+        bars[30].high = c.highNew;
+        bars[25].low = c.lowNew;
+        std::vector<QDate> days;
+        for (int i = 0; i < 40; ++i)
+            days.push_back(QDate(2024, 1, 1).addDays(i));
+        const QJsonObject trend = trendSection(SignalSeries(bars, days));
+        EXPECT_EQ(trend[u"trend"].toString(), QLatin1String(c.trend));
+        EXPECT_EQ(trend[u"highSeq"].toString(), QLatin1String(c.highSeq));
+        EXPECT_EQ(trend[u"lowSeq"].toString(), QLatin1String(c.lowSeq));
+        EXPECT_EQ(trend[u"highDate"].toString(), days[30].toString(Qt::ISODate));
+        EXPECT_EQ(trend[u"lowDate"].toString(), days[25].toString(Qt::ISODate));
+        EXPECT_DOUBLE_EQ(trend[u"highOld"].toDouble(), c.highOld / 10.0);
+        EXPECT_DOUBLE_EQ(trend[u"lowNew"].toDouble(), c.lowNew / 10.0);
+    }
 }
 
 TEST(SignalDocument, SameSeed_GivesTheSameDocuments)

@@ -1,7 +1,9 @@
 import QtQuick
+import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
+import Tessaron.Market
 import Tessaron.ScannerKit
 import Tessaron.EmaSmaScanner
 
@@ -20,7 +22,12 @@ DeskScannerFrame {
     readonly property string fastLabel: ind + " " + (n ? n.fast : "")
     readonly property string slowLabel: ind + " " + (n ? n.slow : "")
     readonly property var presetsShown: ready ? n.presets.filter(p => p.key !== "golden_cross" && p.key !== "death_cross") : []
-    readonly property bool priceOn: n !== null && (n.priceVsFast !== "off" || n.priceVsSlow !== "off")
+    readonly property bool priceOn: n !== null && n.priceFilterOn
+    readonly property var frames: ready && n.timeframes.length > 0 ? n.timeframes : ["1D", "1W", "1M"]
+    readonly property string currentFrame: EmaWords.frameChoice(n ? n.timeframe : "")
+    readonly property bool framesSegmented: EmaWords.framesFitSegments(frames, n ? n.timeframe : "")
+    // The live change in percent by symbol; a stock missing from the list has none.
+    readonly property var changes: prices.changes
 
     function apply() {
         if (n && n.setupValid && typeof applyAction === "function")
@@ -33,7 +40,7 @@ DeskScannerFrame {
     objectName: "emaDesk"
     title: "Crossover Scanner"
     icon: "git-merge"
-    freshness: freshnessPill
+    freshness: n !== null && n.hasResponse ? freshnessPill : null
     refreshAction: () => desk.n.loadDiscovery().then(() => desk.n && desk.n.hasApplied ? desk.n.scan() : undefined)
     resetAction: ready ? (() => { desk.n.resetFilters(); desk.n.scan() }) : null
 
@@ -45,25 +52,37 @@ DeskScannerFrame {
 
     filters: [
         DeskScanFilterSkeleton { visible: desk.n !== null && desk.n.isLoadingDiscovery && !desk.n.hasDiscovery },
-        DeskScanFilterGroup {
+        DeskPaneSection {
+            objectName: "deskTimeframeSection"
             visible: desk.ready
-            DeskScanSubLabel { text: "Timeframe" }
-            DeskSegmented {
-                objectName: "deskTimeframe"
-                width: parent ? parent.width : 0
-                dense: true
-                values: desk.ready && desk.n.timeframes.length > 0 ? desk.n.timeframes : ["1D", "1W", "1M"]
-                labelOf: t => EmaWords.frameWord(t)
-                selected: desk.n ? ["1D", "1W", "1M"][EmaWords.timeframeIndex(desk.n.timeframe)] : "1D"
-                changeAction: v => desk.n.setTimeframe(v)
+            title: "Timeframe"
+            Column {
+                DeskSegmented {
+                    objectName: "deskTimeframe"
+                    width: parent.width
+                    visible: desk.framesSegmented
+                    dense: true
+                    values: desk.frames
+                    labelOf: t => EmaWords.frameWord(t)
+                    selected: desk.currentFrame
+                    changeAction: v => desk.n.setTimeframe(v)
+                }
+                DeskOptionList {
+                    objectName: "deskTimeframeList"
+                    width: parent.width
+                    visible: !desk.framesSegmented
+                    options: desk.frames.map(t => ({ value: t, label: EmaWords.frameWord(t), icon: "calendar" }))
+                    selected: desk.currentFrame
+                    changeAction: v => desk.n.setTimeframe(v)
+                }
             }
         },
-        DeskScanFilterGroup {
+        DeskPaneSection {
+            objectName: "deskPresetSection"
             visible: desk.ready && desk.presetsShown.length > 0
-            DeskScanSubLabel { text: "Quick scans" }
+            title: "Quick scans"
             DeskOptionList {
                 objectName: "deskPresets"
-                width: parent ? parent.width : 0
                 dense: true
                 options: desk.presetsShown.map(p => ({ value: p.key, label: ScanKit.sentenceCase(p.label),
                                                        icon: p.direction === "bearish" ? "trending-down" : "trending-up",
@@ -72,67 +91,112 @@ DeskScannerFrame {
                 changeAction: v => desk.n.selectPreset(v)
             }
         },
-        DeskScanFilterGroup {
+        DeskPaneSection {
+            objectName: "deskSectorSection"
+            visible: desk.ready && desk.n.sectors.length > 0
+            title: "Sector"
+            DeskChipWrap {
+                objectName: "deskSectors"
+                options: [{ value: null, label: "All" }].concat((desk.ready ? desk.n.sectors : []).map(
+                    s => ({ value: s, label: DeskFormat.deskSectorName(s, true) })))
+                selected: [desk.n ? (desk.n.sector ?? null) : null]
+                toggleAction: v => desk.n.setSector(v)
+            }
+        },
+        DeskPaneSection {
+            objectName: "deskCustomSection"
             visible: desk.ready
-            DeskScanSubLabel { text: "Custom setup" }
-            DeskSegmented {
-                objectName: "deskIndicator"
-                width: parent ? parent.width : 0
-                dense: true
-                values: ["ema", "sma"]
-                labelOf: v => v.toUpperCase()
-                selected: desk.n && desk.n.indicator === "sma" ? "sma" : "ema"
-                changeAction: v => { desk.n.setIndicator(v); desk.apply() }
+            title: "Custom setup"
+            trailing: DeskScanTag {
+                objectName: "deskCustomActive"
+                visible: desk.n !== null && desk.n.presetKey === ""
+                text: "Active"
+                color: desk.n && desk.n.direction === "bearish" ? DeskPalette.loss : DeskPalette.gain
             }
-            DeskScanSubLabel { text: "Fast" }
-            DeskChipWrap {
-                objectName: "deskFast"
-                width: parent ? parent.width : 0
-                options: [5, 9, 12, 20].map(p => ({ value: p, label: String(p) }))
-                selected: [desk.n ? desk.n.fast : 0]
-                toggleAction: v => { desk.n.setFast(v); desk.apply() }
-            }
-            DeskScanSubLabel { text: "Slow" }
-            DeskChipWrap {
-                objectName: "deskSlow"
-                width: parent ? parent.width : 0
-                options: [20, 30, 50, 200].map(p => ({ value: p, label: String(p) }))
-                selected: [desk.n ? desk.n.slow : 0]
-                toggleAction: v => { desk.n.setSlow(v); desk.apply() }
-            }
-            DeskScanNumberRow {
-                fields: [
-                    { label: "Fast days", value: desk.n ? desk.n.fast : 0,
-                      hint: desk.n ? desk.n.bounds.fastMin + "-" + desk.n.bounds.fastMax : "",
-                      changeAction: v => { if (v === null || v === undefined || isNaN(v)) return
-                                           desk.n.setFast(Math.max(desk.n.bounds.fastMin, Math.min(desk.n.bounds.fastMax, Math.trunc(v)))); desk.apply() } },
-                    { label: "Slow days", value: desk.n ? desk.n.slow : 0,
-                      hint: desk.n ? desk.n.bounds.slowMin + "-" + desk.n.bounds.slowMax : "",
-                      changeAction: v => { if (v === null || v === undefined || isNaN(v)) return
-                                           desk.n.setSlow(Math.max(desk.n.bounds.slowMin, Math.min(desk.n.bounds.slowMax, Math.trunc(v)))); desk.apply() } }
-                ]
-            }
-            AppText {
-                objectName: "deskInvalid"
-                visible: desk.n !== null && !desk.n.setupValid
-                text: "Fast must be below slow"
-                style: DeskText.caption.color(DeskPalette.loss)
-            }
-            DeskScanSubLabel { text: "Direction" }
-            DeskSegmented {
-                objectName: "deskDirection"
-                width: parent ? parent.width : 0
-                dense: true
-                values: ["bullish", "bearish"]
-                labelOf: v => v === "bullish" ? "Bullish" : "Bearish"
-                selected: desk.n && desk.n.direction === "bearish" ? "bearish" : "bullish"
-                changeAction: v => { desk.n.setDirection(v); desk.apply() }
-            }
-            DeskScanSwitchRow {
-                objectName: "deskPriceFilter"
-                label: "Price filter"
-                value: desk.priceOn
-                changeAction: on => { desk.n.setPriceVsFast(on ? "above" : "off"); desk.n.setPriceVsSlow("off"); desk.apply() }
+            Column {
+                spacing: 8
+                DeskSegmented {
+                    objectName: "deskIndicator"
+                    width: parent.width
+                    dense: true
+                    values: ["ema", "sma"]
+                    labelOf: v => v.toUpperCase()
+                    selected: desk.n && desk.n.indicator === "sma" ? "sma" : "ema"
+                    changeAction: v => { desk.n.setIndicator(v); desk.apply() }
+                }
+                DeskScanSubLabel { width: parent.width; text: "Fast" }
+                DeskChipWrap {
+                    objectName: "deskFast"
+                    width: parent.width
+                    options: [5, 9, 12, 20].map(p => ({ value: p, label: String(p) }))
+                    selected: [desk.n ? desk.n.fast : 0]
+                    toggleAction: v => { desk.n.setFast(v); desk.apply() }
+                }
+                DeskScanSubLabel { width: parent.width; text: "Slow" }
+                DeskChipWrap {
+                    objectName: "deskSlow"
+                    width: parent.width
+                    options: [20, 30, 50, 200].map(p => ({ value: p, label: String(p) }))
+                    selected: [desk.n ? desk.n.slow : 0]
+                    toggleAction: v => { desk.n.setSlow(v); desk.apply() }
+                }
+                DeskScanNumberRow {
+                    width: parent.width
+                    fields: [
+                        { label: "Fast days", value: desk.n ? desk.n.fast : 0,
+                          hint: desk.n ? desk.n.bounds.fastMin + "-" + desk.n.bounds.fastMax : "",
+                          changeAction: v => { if (v === null || v === undefined || isNaN(v)) return
+                                               desk.n.setFast(Math.max(desk.n.bounds.fastMin, Math.min(desk.n.bounds.fastMax, Math.trunc(v)))); desk.apply() } },
+                        { label: "Slow days", value: desk.n ? desk.n.slow : 0,
+                          hint: desk.n ? desk.n.bounds.slowMin + "-" + desk.n.bounds.slowMax : "",
+                          changeAction: v => { if (v === null || v === undefined || isNaN(v)) return
+                                               desk.n.setSlow(Math.max(desk.n.bounds.slowMin, Math.min(desk.n.bounds.slowMax, Math.trunc(v)))); desk.apply() } }
+                    ]
+                }
+                AppText {
+                    objectName: "deskInvalid"
+                    width: parent.width
+                    visible: desk.n !== null && !desk.n.setupValid
+                    text: "Fast must be below slow"
+                    style: DeskText.caption.color(DeskPalette.loss)
+                }
+                DeskScanSubLabel { width: parent.width; text: "Direction" }
+                DeskSegmented {
+                    objectName: "deskDirection"
+                    width: parent.width
+                    dense: true
+                    values: ["bullish", "bearish"]
+                    labelOf: v => v === "bullish" ? "Bullish" : "Bearish"
+                    selected: desk.n && desk.n.direction === "bearish" ? "bearish" : "bullish"
+                    changeAction: v => { desk.n.setDirection(v); desk.apply() }
+                }
+                DeskScanSwitchRow {
+                    objectName: "deskPriceFilter"
+                    width: parent.width
+                    label: "Price filter"
+                    value: desk.priceOn
+                    changeAction: on => { desk.n.setPriceFilter(on); desk.apply() }
+                }
+                DeskSegmented {
+                    objectName: "deskPriceCondition"
+                    width: parent.width
+                    visible: desk.priceOn
+                    dense: true
+                    values: ["above", "below"]
+                    labelOf: v => v === "above" ? "Above" : "Below"
+                    selected: desk.n ? desk.n.priceCondition : "above"
+                    changeAction: v => { desk.n.setPriceCondition(v); desk.apply() }
+                }
+                DeskSegmented {
+                    objectName: "deskPriceTarget"
+                    width: parent.width
+                    visible: desk.priceOn
+                    dense: true
+                    values: ["fast", "slow"]
+                    labelOf: v => v === "fast" ? desk.fastLabel : desk.slowLabel
+                    selected: desk.n ? desk.n.priceTarget : "fast"
+                    changeAction: v => { desk.n.setPriceTarget(v); desk.apply() }
+                }
             }
         }
     ]
@@ -167,17 +231,33 @@ DeskScannerFrame {
         columns: [
             DeskScanColumn { kind: "stock"; priority: 0; nameOf: row => row.caption },
             DeskScanColumn { kind: "ltp"; role: "close"; priority: 1 },
-            DeskScanColumn { kind: "number"; label: "Crossed"; width: 104; priority: 0
-                             value: row => row.daysSinceCross
-                             format: v => EmaWords.crossAge(v)
-                             colorOf: row => row.crossKind === "bearish" ? DeskPalette.loss : row.crossKind === "bullish" ? DeskPalette.gain : DeskPalette.textSecondary },
-            DeskScanColumn { kind: "number"; label: "Gap"; role: "gapPct"; width: 84; priority: 1
+            DeskScanColumn { kind: "change"; priority: 4; value: row => desk.changes[row.symbol] ?? null },
+            DeskScanColumn {
+                id: crossedColumn
+                kind: "number"; label: "Crossed"; width: 104; priority: 0; tooltip: "Last cross"
+                value: row => row.daysSinceCross
+                format: v => EmaWords.crossAge(v)
+                colorOf: row => row.crossKind === "bearish" ? DeskPalette.loss : row.crossKind === "bullish" ? DeskPalette.gain : DeskPalette.textSecondary
+                // Hovering the age shows the day of the cross.
+                cell: Component {
+                    DeskScanCell {
+                        readonly property string crossDay: row.recentCrossDate ? DeskFormat.date(row.recentCrossDate) : ""
+                        objectName: "crossedCell"
+                        column: crossedColumn
+                        HoverHandler { id: crossHover }
+                        ToolTip.text: crossDay
+                        ToolTip.delay: 500
+                        ToolTip.visible: crossDay.length > 0 && crossHover.hovered
+                    }
+                }
+            },
+            DeskScanColumn { kind: "number"; label: "Gap"; role: "gapPct"; width: 84; priority: 1; tooltip: "Fast vs slow"
                              format: v => DeskFormat.percent(v); colorOf: row => desk.signColor(row.gapPct) },
             DeskScanColumn { kind: "number"; label: desk.fastLabel; role: "fast"; width: 92; priority: 3; small: true
                              format: v => DeskFormat.price(v) },
             DeskScanColumn { kind: "number"; label: desk.slowLabel; role: "slow"; width: 92; priority: 3; small: true
                              format: v => DeskFormat.price(v) },
-            DeskScanColumn { kind: "number"; label: "From cross"; role: "fromSignalPct"; width: 106; priority: 2
+            DeskScanColumn { kind: "number"; label: "From cross"; role: "fromSignalPct"; width: 106; priority: 2; tooltip: "Since the cross"
                              format: v => v === null || v === undefined ? "-" : DeskFormat.percent(v)
                              colorOf: row => row.fromSignalPct === null || row.fromSignalPct === undefined ? DeskPalette.textSecondary : desk.signColor(row.fromSignalPct) },
             DeskScanColumn { kind: "number"; label: "Cross price"; role: "signalPrice"; width: 96; priority: 5; small: true
@@ -195,4 +275,7 @@ DeskScannerFrame {
         chartAction: row => { if (typeof desk.openChartAction === "function") desk.openChartAction(row.symbol) }
         selectedAction: row => { desk.n.loadSnapshot(row.symbol); desk.n.loadSeries(row.symbol) }
     }
+
+    StockWatch { id: stockWatch }
+    DeskScanPrices { id: prices; stocks: stockWatch.value ? stockWatch.value.stocks : null }
 }

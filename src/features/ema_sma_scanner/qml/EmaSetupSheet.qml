@@ -16,36 +16,18 @@ Item {
 
     readonly property var n: notifier
     readonly property bool invalid: n !== null && !n.setupValid
-    readonly property bool priceOn: n !== null && (n.priceVsFast !== "off" || n.priceVsSlow !== "off")
-    readonly property string condition: n === null ? "above"
-                                        : n.priceVsFast !== "off" ? n.priceVsFast : n.priceVsSlow !== "off" ? n.priceVsSlow : "above"
-    readonly property string target: n !== null && n.priceVsSlow !== "off" ? "slow" : "fast"
+    readonly property bool priceOn: n !== null && n.priceFilterOn
+    readonly property string condition: n === null ? "above" : n.priceCondition
+    readonly property string target: n === null ? "fast" : n.priceTarget
     readonly property var bounds: n ? n.bounds : ({})
 
     objectName: "setupSheet"
     width: parent ? parent.width : 360
     implicitHeight: (Window.height > 0 ? Window.height : 800) * 0.86
 
-    function setPriceOn(on) {
-        n.setPriceVsFast(on ? "above" : "off")
-        n.setPriceVsSlow("off")
-    }
-    function setCondition(c) {
-        if (n.priceVsSlow === "off")
-            n.setPriceVsFast(c)
-        else
-            n.setPriceVsSlow(c)
-    }
-    function setTarget(t) {
-        const c = condition
-        if (t === "fast") {
-            n.setPriceVsFast(c)
-            n.setPriceVsSlow("off")
-        } else {
-            n.setPriceVsSlow(c)
-            n.setPriceVsFast("off")
-        }
-    }
+    function setPriceOn(on) { n.setPriceFilter(on) }
+    function setCondition(c) { n.setPriceCondition(c) }
+    function setTarget(t) { n.setPriceTarget(t) }
     function close() {
         if (dialog)
             dialog.closeWith(null)

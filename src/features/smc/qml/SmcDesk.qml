@@ -25,15 +25,7 @@ DeskScannerFrame {
     readonly property bool discoveryPending: scanner !== null && scanner.isLoadingDiscovery && !hasDiscovery
     readonly property bool discoveryFailed: scanner !== null && scanner.discoveryError.length > 0 && !hasDiscovery
 
-    function toneColor(tone) {
-        switch (tone) {
-        case "gain": return DeskPalette.gain
-        case "loss": return DeskPalette.loss
-        case "neutral": return DeskPalette.neutral
-        case "brand": return DeskPalette.brandGreen
-        default: return DeskPalette.textMuted
-        }
-    }
+    SmcDeskTone { id: tones }
     // The count beside a concept; null for one not opened since the start.
     function countOf(name) {
         let notifier = name === desk.shown ? desk.scanner : null
@@ -131,7 +123,7 @@ DeskScannerFrame {
                         every.count = total
                     return [every].concat(SmcKit.buckets(desk.shown).map(bucket => {
                         const option = { value: bucket.key, label: SmcDeskKit.sentence(bucket.label),
-                                         color: desk.toneColor(bucket.tone) }
+                                         color: tones.of(bucket.tone) }
                         if (counts[bucket.key] !== undefined)
                             option.count = counts[bucket.key]
                         return option

@@ -12,15 +12,7 @@ DeskScanColumn {
     required property var spec
     readonly property string columnId: spec.id
 
-    function toneColor(tone) {
-        switch (tone) {
-        case "gain": return DeskPalette.gain
-        case "loss": return DeskPalette.loss
-        case "neutral": return DeskPalette.neutral
-        case "brand": return DeskPalette.brandGreen
-        default: return null
-        }
-    }
+    readonly property SmcDeskTone tones: SmcDeskTone {}
     function isGap() {
         return columnId === "trendGap" || columnId === "patternGap" || columnId === "sectorGap"
     }
@@ -81,8 +73,8 @@ DeskScanColumn {
     format: v => v
     colorOf: {
         switch (columnId) {
-        case "signal": return row => smcColumn.toneColor(row.bucketTone)
-        case "distance": return row => smcColumn.toneColor(SmcDeskKit.cell(smcColumn.columnId, row).tone)
+        case "signal": return row => smcColumn.tones.of(row.bucketTone)
+        case "distance": return row => smcColumn.tones.of(SmcDeskKit.cell(smcColumn.columnId, row).tone)
         default: return null
         }
     }

@@ -24,7 +24,15 @@ Rectangle {
     radius: 8
     color: DeskPalette.isDark ? Qt.rgba(1, 1, 1, 0.03) : Qt.rgba(0x0F / 255, 0x17 / 255, 0x2A / 255, 0.03)
 
-    SmcCandlesWatch { id: candlesWatch; symbol: block.row.symbol }
+    SmcCandlesWatch { id: candlesWatch }
+    // A row gone for a moment (its scan being replaced) keeps the stock shown.
+    Binding {
+        target: candlesWatch
+        property: "symbol"
+        when: block.row !== null && block.row !== undefined
+        value: block.row ? block.row.symbol : ""
+        restoreMode: Binding.RestoreNone
+    }
 
     DeskSkeleton {
         objectName: "chartSkeleton"
@@ -38,7 +46,7 @@ Rectangle {
         visible: block.status === "chart"
         anchors.fill: parent
         series: block.status === "chart" ? block.candles.series : undefined
-        overlay: block.status === "chart" ? SmcDeskKit.overlay(block.row) : undefined
+        overlay: block.status === "chart" && block.row ? SmcDeskKit.overlay(block.row) : undefined
         progress: 1
         bullColor: DeskPalette.gain
         bearColor: DeskPalette.loss

@@ -17,17 +17,9 @@ DeskScanWhy {
     readonly property string side: row ? SmcKit.bucketSide(row.bucket) : "neutral"
     readonly property var body: row ? SmcDeskKit.body(row) : ({ kind: "", title: "", items: [] })
 
-    function toneColor(tone) {
-        switch (tone) {
-        case "gain": return DeskPalette.gain
-        case "loss": return DeskPalette.loss
-        case "neutral": return DeskPalette.neutral
-        case "brand": return DeskPalette.brandGreen
-        default: return null
-        }
-    }
+    SmcDeskTone { id: tones }
     function facts(list) {
-        return list.map(fact => ({ label: fact.label, value: fact.value, color: why.toneColor(fact.tone) }))
+        return list.map(fact => ({ label: fact.label, value: fact.value, color: tones.of(fact.tone) }))
     }
 
     DeskScanCallout {
@@ -35,7 +27,7 @@ DeskScanWhy {
         objectName: "signalCallout"
         readonly property string tip: why.row ? SmcDeskKit.captionTip(why.row) : ""
         title: why.row ? SmcDeskKit.sentence(why.row.bucketLabel) : ""
-        tint: why.row ? why.toneColor(why.row.bucketTone) : null
+        tint: why.row ? tones.of(why.row.bucketTone) : null
         icon: why.side === "bullish" ? "trending-up" : why.side === "bearish" ? "trending-down"
               : why.row ? SmcKit.icon(why.row.concept) : "info"
         HoverHandler { id: calloutHover }

@@ -1,0 +1,44 @@
+#include "features/scanner_kit/deskscanprices.h"
+
+#include "core/state/gadgetlistmodel.h"
+#include "market/models/stockmodel.h"
+
+namespace tessaron {
+
+QHash<QString, double> deskScanChanges(const QList<StockModel> &stocks)
+{
+    QHash<QString, double> changes;
+    changes.reserve(stocks.size());
+    for (const StockModel &stock : stocks) {
+        const QString symbol = stock.symbol.trimmed().toUpper();
+        if (!symbol.isEmpty())
+            changes.insert(symbol, stock.changePercent);
+    }
+    return changes;
+}
+
+DeskScanPrices::DeskScanPrices(QObject *parent) : QObject(parent) { }
+
+DeskScanPrices::~DeskScanPrices() = default;
+
+void DeskScanPrices::setStocks(GadgetListModel *stocks)
+{
+    if (m_rows.setModel(stocks))
+        Q_EMIT stocksChanged();
+}
+
+void DeskScanPrices::read(const QList<StockModel> &stocks)
+{
+    QVariantMap changes;
+    const QHash<QString, double> bySymbol = deskScanChanges(stocks);
+    for (auto it = bySymbol.cbegin(); it != bySymbol.cend(); ++it)
+        changes.insert(it.key(), it.value());
+    if (changes == m_changes)
+        return; // a tick that moved no change redraws nothing
+    m_changes = changes;
+    Q_EMIT changesChanged();
+}
+
+} // namespace tessaron
+
+#include "moc_deskscanprices.cpp"

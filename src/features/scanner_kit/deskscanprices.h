@@ -1,0 +1,47 @@
+#pragma once
+
+#include "features/scanner_kit/deskstockrows.h"
+
+#include <QHash>
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace tessaron {
+
+class GadgetListModel;
+struct StockModel;
+
+// The day's change in percent by upper-cased symbol; empty for an empty list.
+QHash<QString, double> deskScanChanges(const QList<StockModel> &stocks);
+
+// A scanner table's live prices: give it the list of securities and a column
+// reads a row's change as `prices.changes[row.symbol]` (undefined when the
+// stock is not in the list). The map is replaced whole on each new list, so
+// bindings that read it follow the live prices.
+//   DeskScanPrices { id: prices; stocks: stockWatch.value ? stockWatch.value.stocks : null }
+class DeskScanPrices : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tessaron::GadgetListModel *stocks READ stocks WRITE setStocks NOTIFY stocksChanged)
+    Q_PROPERTY(QVariantMap changes READ changes NOTIFY changesChanged)
+public:
+    explicit DeskScanPrices(QObject *parent = nullptr);
+    ~DeskScanPrices() override;
+
+    GadgetListModel *stocks() const { return m_rows.model(); }
+    void setStocks(GadgetListModel *stocks);
+    QVariantMap changes() const { return m_changes; }
+
+Q_SIGNALS:
+    void stocksChanged();
+    void changesChanged();
+
+private:
+    void read(const QList<StockModel> &stocks);
+
+    QVariantMap m_changes;
+    DeskStockRows m_rows {*this, [this](QList<StockModel> stocks) { read(stocks); }};
+};
+
+} // namespace tessaron

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <cstddef>
+
+namespace tessaron::standin {
+
+struct SignalSeries;
+
+// The parallel channel of the last span closes: the least-squares line
+// through them (the middle) and two lines parallel to it through the close
+// farthest from it, the same distance either side.
+struct ChannelFit {
+    std::size_t from = 0, to = 0; // the first and last bar fitted
+    double slope = 0; // rupees per bar
+    double middle = 0, halfWidth = 0; // on the last bar
+    double positionPct = 50; // the last close from the lower line (0) to the upper (100)
+    double fit = 0; // the share of the closes' variance the line explains, 0 to 1
+    int touches = 0; // runs of closes within a tenth of the channel's height of a line
+    QString band; // "lowerChannel", "middleChannel" or "upperChannel"
+};
+
+// Needs at least span bars.
+ChannelFit channelFit(const SignalSeries &series, std::size_t span = 60);
+
+// The signal document's "channel" section of a fit.
+QJsonObject channelSection(const SignalSeries &series, const ChannelFit &fit);
+
+} // namespace tessaron::standin

@@ -1,0 +1,141 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.Routing
+import Tessaron.DeskFrame
+import Tessaron.DowTheory
+
+// The Dow signals page as its route opens it, over canned replies
+// (dow_qmltest.cpp): the phone page with its sheet and chart, and the
+// desktop frame with its inspector, in both themes.
+TestCase {
+    id: testCase
+    name: "DowTheoryPage"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+    AppRouterWatch { id: routerWatch }
+    DowWatch { id: level; kind: "level" }
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            id: scope
+            property alias loader: loader
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    function openPage(desktop) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1440 : 412 })
+        scope.loader.setSource(pages.url("DowTheoryPage"), { router: routerWatch.value })
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        return scope.loader.item
+    }
+
+    function child(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function init() {
+        if (level.value) {
+            level.value.setActiveSignal("breakout")
+            level.value.resetFilters()
+        }
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(lightMode)
+    }
+
+    function test_phone_showsTheCardsOfEachKind_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(false)
+            const cards = child(page, "dowCards")
+            tryCompare(cards, "count", 2)
+            verify(!child(page, "dowSkeleton").visible)
+            verify(child(page, "dowTab_breakout").visible)
+            waitForRendering(page)
+        }
+        const page = openPage(false)
+        tryCompare(child(page, "dowCards"), "count", 2)
+        verify(child(page, "dowRecency").visible, "a break type shows How recent")
+        level.value.setActiveSignal("nearResistance")
+        tryCompare(child(page, "dowCards"), "count", 1)
+        verify(!child(page, "dowRecency").visible, "a near type hides How recent")
+        level.value.setActiveSignal("nearSupport")
+        tryVerify(() => child(page, "dowEmpty").visible)
+        compare(child(page, "dowEmpty").title, "Nothing near this level right now")
+
+        for (const kind of ["swing", "trendline", "range"]) {
+            verify(page.setKind(kind))
+            tryCompare(child(page, "dowCards"), "count", 1)
+        }
+        verify(!page.setKind("range"), "the kind on view changes nothing")
+        verify(page.setKind("trendline"))
+        tryVerify(() => child(page, "dowFallBack").visible)
+        verify(child(page, "dowFallBack").text.indexOf("No trading on") === 0)
+        verify(child(page, "dowDay").visible)
+        page.setKind("level")
+    }
+
+    function test_phone_sheetDrawsTheSignalChart_ofEveryKind() {
+        const page = openPage(false)
+        tryCompare(child(page, "dowCards"), "count", 2)
+        const phone = child(page, "dowPhone")
+        for (const kind of ["level", "swing", "trendline", "range"]) {
+            page.setKind(kind)
+            tryVerify(() => page.notifier && page.notifier.hasResponse && page.notifier.rows.count > 0)
+            phone.openDetail(page.notifier.rows.get(0))
+            tryVerify(() => findChild(page, "dowSignalChart") !== null)
+            const chart = findChild(page, "dowSignalChart")
+            tryCompare(chart, "body", "chart", 3000)
+            verify(child(page, "dowOpenStock").visible)
+            waitForRendering(chart)
+            const sheet = child(page, "dowDetailSheet")
+            sheet.dialog.closeWith(undefined)
+            tryVerify(() => findChild(page, "dowDetailSheet") === null)
+        }
+        page.setKind("level")
+    }
+
+    function test_desk_framesEveryKind_withItsInspector_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(true)
+            const desk = child(page, "dowDesk")
+            tryCompare(desk, "resultsState", "table")
+            tryCompare(desk, "count", 2)
+            tryVerify(() => findChild(page, "dowDeskWhy") !== null)
+            tryVerify(() => findChild(page, "dowDeskChart") !== null)
+            waitForRendering(desk)
+        }
+        const page = openPage(true)
+        const desk = child(page, "dowDesk")
+        tryCompare(desk, "count", 2)
+        verify(child(page, "dowDeskRecency").visible)
+        for (const kind of ["swing", "trendline", "range"]) {
+            page.setKind(kind)
+            tryCompare(desk, "count", 1)
+            tryVerify(() => findChild(page, "dowDeskWhy") !== null)
+        }
+        verify(!child(page, "dowDeskRecency").visible, "no recency for ranges")
+        page.setKind("trendline")
+        tryVerify(() => findChild(page, "dowDeskFallBack") !== null)
+        verify(child(page, "dowDeskDay").visible)
+        page.setKind("level")
+    }
+}

@@ -1,0 +1,45 @@
+#include "asynctesting.h"
+#include "core/state/gadgetlist.h"
+#include "deskstocktesting.h"
+#include "features/scanner_kit/deskscanprices.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+
+namespace {
+
+StockModel moved(const char *symbol, double changePercent)
+{
+    StockModel s = test::stock(symbol);
+    s.changePercent = changePercent;
+    return s;
+}
+
+TEST(DeskScanPrices, ChangesBySymbolFollowTheLiveList)
+{
+    DeskScanPrices prices;
+    QSignalSpy changed(&prices, &DeskScanPrices::changesChanged);
+    EXPECT_TRUE(prices.changes().isEmpty()) << "no list, no prices";
+
+    GadgetList<StockModel> rows(&StockModel::symbol);
+    rows.setRows({moved("nabil", 1.25), moved(" NICA ", -0.5), moved("", 9)});
+    prices.setStocks(&rows);
+    EXPECT_EQ(prices.changes(), (QVariantMap {{"NABIL", 1.25}, {"NICA", -0.5}}))
+        << "upper-cased and trimmed symbols; a nameless row is left out";
+
+    // A tick: the new change shows; one that moves nothing redraws nothing.
+    rows.setRows({moved("NABIL", 2), moved("NICA", -0.5)});
+    ASSERT_TRUE(test::waitUntil([&] { return prices.changes().value("NABIL") == 2; }));
+    const qsizetype before = changed.size();
+    rows.setRows({moved("NABIL", 2), moved("NICA", -0.5)});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.size(), before);
+
+    prices.setStocks(nullptr);
+    EXPECT_TRUE(prices.changes().isEmpty());
+}
+
+} // namespace
