@@ -336,8 +336,15 @@ TestCase {
         tryCompare(tilesOf(page, "orderBlocks"), "count", 2, 3000)
         const toolbar = child(view, "resultsToolbar")
         verify(!toolbar.active)
+        let impacts = 0
+        const countImpact = () => { ++impacts }
+        view.lightImpact.connect(countImpact)
+        page.lightImpact.connect(countImpact)
         tap(toolbar)
         const body = openSheet("bottomSheetBody")
+        compare(impacts, 2, "the toolbar and the sheet's opening each give a light impact")
+        view.lightImpact.disconnect(countImpact)
+        page.lightImpact.disconnect(countImpact)
 
         tap(child(body, "sort-impulse"))
         compare(orderBlocks.value.sort, "impulse")

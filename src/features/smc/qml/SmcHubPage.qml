@@ -137,7 +137,9 @@ Rectangle {
                             page.lightImpact()
                             page.showInfo(page.current)
                         }
-                    }
+                    },
+                    // Keeps the glyph clear of the window's edge.
+                    Item { width: DesignMetrics.w(8); height: 1 }
                 ]
             }
             Item {

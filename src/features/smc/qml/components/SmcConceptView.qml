@@ -30,11 +30,8 @@ Item {
     signal lightImpact()
 
     SmcWatch { id: watch; concept: view.concept }
+    SmcTones { id: tones }
 
-    function toneColor(tone, fallback) {
-        return tone === "gain" ? AppColors.gain : tone === "loss" ? AppColors.loss
-             : tone === "brand" ? AppColors.brandGreen : fallback
-    }
 
     // A notifier command's task as a promise (a task's then() chains nothing).
     function settled(task) {
@@ -187,7 +184,7 @@ Item {
                                 id: segment
                                 required property var modelData
                                 readonly property bool selected: (view.n ? view.n.bias : null) === modelData.value
-                                readonly property color tint: view.toneColor(modelData.tone, AppColors.brandGreen)
+                                readonly property color tint: tones.of(modelData.tone, AppColors.brandGreen)
                                 objectName: "bias-" + modelData.label
                                 width: (biasRow.width - (biasRow.segments.length - 1) * biasRow.spacing) / biasRow.segments.length
                                 height: DesignMetrics.w(38)
@@ -246,7 +243,7 @@ Item {
                                 required property var modelData
                                 objectName: "bucket-" + modelData.key
                                 label: modelData.label
-                                accent: view.toneColor(modelData.tone, AppColors.brandGreen)
+                                accent: tones.of(modelData.tone, AppColors.brandGreen)
                                 count: view.n && view.n.counts[modelData.key] !== undefined ? view.n.counts[modelData.key] : null
                                 selected: view.n !== null && view.n.bucket === modelData.key
                                 onTapped: {

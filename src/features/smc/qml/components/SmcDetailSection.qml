@@ -12,9 +12,10 @@ Column {
     property var section: ({})
     property real enter: 1
     property int firstIndex: 0
-    property var toneColor: (tone, fallback) => fallback
 
     readonly property var items: section.items || []
+
+    SmcTones { id: tones }
 
     component SectionLabel: AppText {
         style: AppTextStyle.text11Medium.textTertiary.letterSpacing(1.1)
@@ -45,7 +46,7 @@ Column {
                         width: figureRow.share
                         label: figure.modelData.label
                         value: figure.modelData.value
-                        valueColor: root.toneColor(figure.modelData.tone, AppColors.textPrimary)
+                        valueColor: tones.of(figure.modelData.tone, AppColors.textPrimary)
                     }
                 }
             }

@@ -16,7 +16,7 @@ Popup {
 
     required property var row
     readonly property string concept: row ? row.concept : "structure"
-    readonly property color bucketColor: toneColor(row ? row.bucketTone : "", AppColors.brandGreen)
+    readonly property color bucketColor: tones.of(row ? row.bucketTone : "", AppColors.brandGreen)
     readonly property var section: row ? SmcScreens.detailSection(row) : ({})
     property real extent: 0.88
     property var answer: undefined
@@ -28,10 +28,6 @@ Popup {
     signal selectionClick()
     signal lightImpact()
 
-    function toneColor(tone, fallback) {
-        return tone === "gain" ? AppColors.gain : tone === "loss" ? AppColors.loss
-             : tone === "brand" ? AppColors.brandGreen : fallback
-    }
     property var resolveClosing: null
     function present() {
         return new Promise(resolve => {
@@ -62,6 +58,8 @@ Popup {
         default: return [{ label: "Level", tone: "brand", dashed: true }]
         }
     }
+
+    SmcTones { id: tones }
 
     parent: Overlay.overlay
     modal: true
@@ -257,7 +255,7 @@ Popup {
                                         delegate: Row {
                                             id: entry
                                             required property var modelData
-                                            readonly property color tint: sheet.toneColor(modelData.tone, AppColors.brandGreen)
+                                            readonly property color tint: tones.of(modelData.tone, AppColors.brandGreen)
                                             spacing: DesignMetrics.w(4)
                                             Item {
                                                 anchors.verticalCenter: parent.verticalCenter
@@ -302,7 +300,6 @@ Popup {
                     section: sheet.section
                     enter: sheet.entrance
                     firstIndex: 1
-                    toneColor: sheet.toneColor
                 }
                 Item { width: 1; height: DesignMetrics.w(16) }
 

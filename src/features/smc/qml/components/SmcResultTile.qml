@@ -15,14 +15,11 @@ ScannerPressable {
     // A row of the concept notifier's rows (an SmcRow).
     required property var row
 
-    readonly property color bucketColor: tile.toneColor(row ? row.bucketTone : "", AppColors.brandGreen)
+    readonly property color bucketColor: tones.of(row ? row.bucketTone : "", AppColors.brandGreen)
     readonly property var stats: row ? SmcScreens.tileStats(row) : []
 
-    // "gain", "loss", "brand", or the fallback for no tone.
-    function toneColor(tone, fallback) {
-        return tone === "gain" ? AppColors.gain : tone === "loss" ? AppColors.loss
-             : tone === "brand" ? AppColors.brandGreen : fallback
-    }
+
+    SmcTones { id: tones }
 
     implicitWidth: parent ? parent.width : 343
     implicitHeight: panel.implicitHeight
@@ -138,7 +135,7 @@ ScannerPressable {
                             width: strip.share
                             label: stat.modelData.label
                             value: stat.modelData.value
-                            valueColor: tile.toneColor(stat.modelData.tone, AppColors.textPrimary)
+                            valueColor: tones.of(stat.modelData.tone, AppColors.textPrimary)
                         }
                     }
                 }
