@@ -1,11 +1,9 @@
 #include "../offscreenbenchmain.h"
-#include "core/network/rest/jsonreplydecoder.h"
 #include "core/state/gadgetlist.h"
 #include "features/volume_scanner/volumemodels.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -15,10 +13,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 // The volume scanner's "Spiking now" refresh: every 60 s a reply of 300
-// stocks, most of them with a new volume, ratio and price, is decoded as the
-// REST client decodes it and applied to the shown rows as row updates. Goal:
+// stocks, most of them with a new volume, ratio and price, is read from its
+// text as the repository reads it and applied to the shown rows as row updates. Goal:
 // at most 2 ms a refresh (slowest and mean pass in the counters), with the
 // list's scroll position and current row kept.
 namespace {
@@ -35,13 +34,13 @@ QByteArray todayReplyOf(int rows, int tick)
         if (i > 0)
             json += ',';
         json += R"({"symbol":"S)" + QByteArray::number(i) + R"(","companyName":"Company )" + QByteArray::number(i)
-            + R"( Limited","sector":"Hydro Power","volume":)" + QByteArray::number(a * 137 + 10000)
-            + R"(,"avgVolume":)" + QByteArray::number(10000 + i * 17) + R"(,"ratio":)"
-            + QByteArray::number(1 + (a % 500) / 100.0) + R"(,"close":)" + QByteArray::number(close)
-            + R"(,"prevClose":)" + QByteArray::number(prevClose) + R"(,"direction":")"
-            + (close > prevClose       ? "up"
-                      : close < prevClose ? "down"
-                                          : "flat")
+            + R"( Limited","sector":"Hydro Power","volume":)" + QByteArray::number(a * 137 + 10000) + R"(,"avgVolume":)"
+            + QByteArray::number(10000 + i * 17) + R"(,"ratio":)" + QByteArray::number(1 + (a % 500) / 100.0)
+            + R"(,"close":)" + QByteArray::number(close) + R"(,"prevClose":)" + QByteArray::number(prevClose)
+            + R"(,"direction":")"
+            + (close > prevClose        ? "up"
+                    : close < prevClose ? "down"
+                                        : "flat")
             + R"("})";
     }
     return json + "]}";
@@ -83,10 +82,11 @@ public:
     {
         QElapsedTimer timer;
         timer.start();
-        const JsonReplyDecoder::Result decoded = JsonReplyDecoder::decode(body);
-        const VolumeTodayResponse reply = VolumeTodayResponse::fromJson(decoded.value.toObject());
+        const std::optional<VolumeTodayResponse> reply = VolumeTodayResponse::read(body);
         const double decoding = timer.nsecsElapsed() / 1e6;
-        m_rows.setRows(reply.results);
+        if (!reply)
+            qFatal("the reply does not read");
+        m_rows.setRows(reply->results);
         return decoding;
     }
     void attach() { m_view->setProperty("rows", QVariant::fromValue(static_cast<QObject *>(&m_rows))); }
