@@ -2,7 +2,7 @@
 
 #include "market/models/replyrows.h"
 #include "market/utils/jsonreaders.h"
-#include "market/utils/ondemandjson.h"
+#include "market/utils/ondemandlist.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -255,20 +255,31 @@ double VolumeStockResult::changePercent() const
     return prevClose > 0 ? (close - prevClose) / prevClose * 100 : 0;
 }
 
-VolumeStockResult VolumeStockResult::fromJson(const QJsonObject &object)
+namespace {
+
+// A row from `member(key)`, the member of a parsed row or of one read from its text.
+template <typename Member> VolumeStockResult volumeRow(Member &&member)
 {
     VolumeStockResult row;
-    row.symbol = asString(object.value(u"symbol")).toUpper();
-    row.companyName = asString(object.value(u"companyName"));
-    row.sector = asString(object.value(u"sector"));
-    row.volume = asDouble(object.value(u"volume")).value_or(0);
-    row.avgVolume = asDouble(object.value(u"avgVolume")).value_or(0);
-    row.ratio = asDouble(object.value(u"ratio")).value_or(0);
-    row.close = asDouble(object.value(u"close")).value_or(0);
-    row.prevClose = asDouble(object.value(u"prevClose")).value_or(0);
-    const QString direction = asString(object.value(u"direction"));
+    row.symbol = asString(member("symbol")).toUpper();
+    row.companyName = asString(member("companyName"));
+    row.sector = asString(member("sector"));
+    row.volume = asDouble(member("volume")).value_or(0);
+    row.avgVolume = asDouble(member("avgVolume")).value_or(0);
+    row.ratio = asDouble(member("ratio")).value_or(0);
+    row.close = asDouble(member("close")).value_or(0);
+    row.prevClose = asDouble(member("prevClose")).value_or(0);
+    const QString direction = asString(member("direction"));
     row.direction = direction.isEmpty() ? QStringLiteral("flat") : direction;
     return row;
+}
+
+} // namespace
+
+VolumeStockResult VolumeStockResult::fromJson(const QJsonObject &object)
+{
+    return volumeRow(
+        [&](std::string_view key) { return object.value(QLatin1String(key.data(), qsizetype(key.size()))); });
 }
 
 VolumeScanResponse VolumeScanResponse::fromJson(const QJsonObject &object)
@@ -286,136 +297,31 @@ VolumeScanResponse VolumeScanResponse::fromJson(const QJsonObject &object)
 
 namespace {
 
-using namespace ondemandjson;
-
-// The members of a row that VolumeStockResult::fromJson reads.
-enum VolumeRowKey : quint8 {
-    vSymbol,
-    vCompany,
-    vSector,
-    vVolume,
-    vAvgVolume,
-    vRatio,
-    vClose,
-    vPrevClose,
-    vDirection,
-    vOther
-};
-
-constexpr std::array<std::string_view, vOther> volumeRowKeys {
+constexpr std::array<std::string_view, 2> volumeListKeys {"date", "updatedAt"};
+constexpr std::array<std::string_view, 9> volumeRowKeys {
     "symbol", "companyName", "sector", "volume", "avgVolume", "ratio", "close", "prevClose", "direction"};
-
-VolumeRowKey volumeRowKeyOf(std::string_view text)
-{
-    for (size_t i = 0; i < volumeRowKeys.size(); ++i) {
-        if (sameText(text, volumeRowKeys[i]))
-            return VolumeRowKey(i);
-    }
-    return vOther;
-}
-
-// Depths of the values read here: the reply, its list, a row.
-constexpr int VolumeReplyDepth = 1;
-constexpr int VolumeListDepth = 2;
-constexpr int VolumeRowDepth = 3;
-
-// Reads the rows of a "results" list; the members are taken as fromJson
-// takes them from a parsed row (the last of a repeated key counts).
-class VolumeRowReader {
-public:
-    QList<VolumeStockResult> rows(od::value &value)
-    {
-        QList<VolumeStockResult> rows;
-        od::array array = value.get_array();
-        qsizetype count = 0;
-        elements(array, [&](od::value &element) {
-            if (++count > maxReplyRows())
-                refuse("too many rows"); // left to fromJson, which says so
-            if (element.type() != od::json_type::object) {
-                skip(element, VolumeListDepth);
-                return;
-            }
-            VolumeStockResult row = this->row(element);
-            if (!row.symbol.isEmpty())
-                rows.append(std::move(row));
-        });
-        return rows;
-    }
-
-private:
-    VolumeStockResult row(od::value &value)
-    {
-        for (JsonScalar &slot : m_values)
-            slot = JsonScalar {};
-        od::object object = value.get_object();
-        size_t at = 0;
-        fields(object, [&](od::field &field) {
-            const VolumeRowKey key
-                = m_order.at(at++, field, volumeRowKeyOf, [](VolumeRowKey key) { return volumeRowKeys[key]; });
-            if (key == vOther) {
-                skip(field.value(), VolumeRowDepth);
-                return;
-            }
-            m_values[key] = JsonScalar {};
-            read(field.value(), m_values[key], VolumeRowDepth);
-        });
-        const auto member = [&](VolumeRowKey key) { return m_values[key].toJsonValue(); };
-        VolumeStockResult row;
-        row.symbol = asString(member(vSymbol)).toUpper();
-        row.companyName = asString(member(vCompany));
-        row.sector = asString(member(vSector));
-        row.volume = asDouble(member(vVolume)).value_or(0);
-        row.avgVolume = asDouble(member(vAvgVolume)).value_or(0);
-        row.ratio = asDouble(member(vRatio)).value_or(0);
-        row.close = asDouble(member(vClose)).value_or(0);
-        row.prevClose = asDouble(member(vPrevClose)).value_or(0);
-        const QString direction = asString(member(vDirection));
-        row.direction = direction.isEmpty() ? QStringLiteral("flat") : direction;
-        return row;
-    }
-
-    KeyOrder<VolumeRowKey, vOther> m_order;
-    std::array<JsonScalar, vOther> m_values;
-};
 
 } // namespace
 
 std::optional<VolumeScanResponse> VolumeScanResponse::read(QByteArrayView utf8)
 {
-    // Malformed UTF-8 is left to the general reader, which refuses it.
-    if (!simdjson::validate_utf8(utf8.data(), size_t(utf8.size())))
-        return std::nullopt;
     VolumeScanResponse response;
-    try {
-        readReply(utf8, [&](Document &reply) {
-            od::document &document = reply.root();
-            if (document.type() != od::json_type::object)
-                refuse("expected an object");
-            JsonScalar date;
-            JsonScalar updatedAt;
-            VolumeRowReader reader;
-            od::object object = document.get_object();
-            members(object, [&](std::string_view key, od::value &value) {
-                if (key == "date") {
-                    date = JsonScalar {};
-                    ondemandjson::read(value, date, VolumeReplyDepth);
-                } else if (key == "updatedAt") {
-                    updatedAt = JsonScalar {};
-                    ondemandjson::read(value, updatedAt, VolumeReplyDepth);
-                } else if (key == "results" && value.type() == od::json_type::array) {
-                    response.results = reader.rows(value);
-                } else {
-                    if (key == "results")
-                        response.results.clear(); // not a list: no rows
-                    skip(value, VolumeReplyDepth);
-                }
-            });
-            response.date = volumeDate(date.toJsonValue());
-            response.updatedAt = volumeDate(updatedAt.toJsonValue());
+    ondemandjson::NamedMembers reply(volumeListKeys);
+    ondemandjson::NamedMembers row(volumeRowKeys);
+    const bool read = ondemandjson::readObjectList(
+        utf8, reply, "results", maxReplyRows(), row,
+        [&](const auto &members) {
+            VolumeStockResult result = volumeRow([&](std::string_view key) { return members.value(key); });
+            if (!result.symbol.isEmpty())
+                response.results.append(std::move(result));
+        },
+        [&] { response.results.clear(); },
+        [&](const auto &members) {
+            response.date = volumeDate(members.value("date"));
+            response.updatedAt = volumeDate(members.value("updatedAt"));
         });
-    } catch (const JsonScanError &) {
+    if (!read)
         return std::nullopt;
-    }
     return response;
 }
 
