@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QJsonDocument>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -14,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 // The RSI filter's live refresh: every 60 s a reply of 300 stocks, most of
 // them with new prices and RSI values, is decoded and applied to the shown
@@ -77,9 +77,12 @@ public:
     {
         QElapsedTimer timer;
         timer.start();
-        const RsiScanResponse reply = RsiScanResponse::fromJson(QJsonDocument::fromJson(body).object());
+        // As the repository reads a successful reply.
+        const std::optional<RsiScanResponse> reply = RsiScanResponse::read(body);
         const double decoded = timer.nsecsElapsed() / 1e6;
-        m_rows.setRows(reply.results);
+        if (!reply)
+            qFatal("the reply does not read");
+        m_rows.setRows(reply->results);
         return decoded;
     }
     void attach() { m_view->setProperty("rows", QVariant::fromValue(static_cast<QObject *>(&m_rows))); }

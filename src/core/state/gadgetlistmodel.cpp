@@ -233,46 +233,51 @@ void GadgetListModel::insertNew(const Plan &plan, const QList<QString> &keys)
 }
 
 // Rows that stayed are compared in place; a run of neighbouring changed rows
-// is one dataChanged with the roles that changed in any of them. The stored
-// rows then equal the incoming ones row by row, so the incoming list is taken
-// whole before the signals: shared with the caller's list rather than kept
-// as a copy of its own, and the list it replaces is freed while still fresh.
+// is one dataChanged with the roles that changed in any of them. A property
+// already changed in the run is not compared again in its later rows: in a
+// live refresh the same few values change in every row. The stored rows then
+// equal the incoming ones row by row, so the incoming list is taken whole
+// before the signals: shared with the caller's list rather than kept as a
+// copy of its own, and the list it replaces is freed while still fresh.
 void GadgetListModel::updateChanged(const QList<QString> &keys, const QList<bool> &isNew)
 {
     struct Run {
         int first;
         int last;
-        QList<int> roles;
+        QList<bool> changed; // by property
     };
     QList<Run> runs;
+    const int properties = m_rowType.propertyCount();
     for (int row = 0; row < int(keys.size()); ++row) {
         if ((!isNew.isEmpty() && isNew[row]) || storedEqualsIncoming(row, row))
             continue;
         if (runs.isEmpty() || runs.last().last != row - 1)
-            runs.append(Run {row, row, {}});
+            runs.append(Run {row, row, QList<bool>(properties, false)});
         Run &run = runs.last();
         run.last = row;
-        for (int role : changedRoles(row, row)) {
-            if (!run.roles.contains(role))
-                run.roles.append(role);
-        }
+        markChangedProperties(row, row, run.changed);
     }
     adoptIncoming();
-    for (Run &run : runs) {
-        std::sort(run.roles.begin(), run.roles.end());
-        Q_EMIT dataChanged(index(run.first), index(run.last), run.roles);
+    for (const Run &run : runs) {
+        QList<int> roles {ModelDataRole};
+        for (int i = 0; i < properties; ++i) {
+            if (run.changed[i])
+                roles.append(ModelDataRole + 1 + i);
+        }
+        Q_EMIT dataChanged(index(run.first), index(run.last), roles);
     }
 }
 
-QList<int> GadgetListModel::changedRoles(int row, int index) const
+void GadgetListModel::markChangedProperties(int row, int index, QList<bool> &changed) const
 {
-    QList<int> roles {ModelDataRole};
-    for (int i = 0; i < m_rowType.propertyCount(); ++i) {
+    const void *stored = storedRow(row);
+    const void *incoming = incomingRow(index);
+    for (int i = 0; i < int(changed.size()); ++i) {
+        if (changed[i])
+            continue;
         const QMetaProperty property = m_rowType.property(i);
-        if (property.readOnGadget(storedRow(row)) != property.readOnGadget(incomingRow(index)))
-            roles.append(ModelDataRole + 1 + i);
+        changed[i] = property.readOnGadget(stored) != property.readOnGadget(incoming);
     }
-    return roles;
 }
 
 } // namespace tessaron

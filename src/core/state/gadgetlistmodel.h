@@ -54,7 +54,8 @@ private:
     void moveSurvivors(const Plan &plan, const QList<QString> &keys);
     void insertNew(const Plan &plan, const QList<QString> &keys);
     void updateChanged(const QList<QString> &keys, const QList<bool> &isNew);
-    QList<int> changedRoles(int row, int index) const;
+    // Marks the properties that differ between the rows, of those not yet marked.
+    void markChangedProperties(int row, int index, QList<bool> &changed) const;
 
     const QMetaObject &m_rowType;
     QMetaType m_rowMetaType;

@@ -491,10 +491,15 @@ public:
             for (const QJsonValue &pattern : entries) {
                 if (!pattern.isObject())
                     continue;
-                QJsonObject merged = base;
-                const QJsonObject over = pattern.toObject();
-                for (auto it = over.constBegin(); it != over.constEnd(); ++it)
-                    merged.insert(it.key(), it.value());
+                // The pattern's members laid over the stock's, built from the
+                // pattern, which holds most of them: only the stock's members
+                // it lacks go in.
+                QJsonObject merged = pattern.toObject();
+                for (auto it = base.constBegin(); it != base.constEnd(); ++it) {
+                    const QString key = it.key();
+                    if (!merged.contains(key))
+                        merged.insert(key, it.value());
+                }
                 readItem(merged, down);
             }
             return;

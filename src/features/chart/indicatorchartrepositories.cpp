@@ -4,6 +4,7 @@
 #include "core/base/errortext.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
+#include "core/network/rest/restrequest.h"
 #include "core/time/markettime.h"
 #include "features/chart/emascanmodels.h"
 #include "features/chart/ohlcseries.h"
@@ -12,6 +13,8 @@
 
 #include <QJsonArray>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace tessaron {
@@ -90,12 +93,18 @@ QCoro::Task<QJsonObject> getSeries(std::shared_ptr<RestClient> client, QString p
 
 // One GET of the RSI filter: the body of a 200, else an RsiFilterException
 // with the server's sentence (its machine codes worded) or the status one.
-QCoro::Task<QJsonValue> rsiGet(std::shared_ptr<RestClient> client, QString path, RestQuery query)
+// `readBody`, when given, may read a successful reply from its text; `data` is then null.
+QCoro::Task<QJsonValue> rsiGet(std::shared_ptr<RestClient> client, QString path, RestQuery query,
+    std::function<bool(QByteArrayView)> readBody = nullptr)
 {
     RestResponse response;
     std::optional<RsiFilterException> failure;
     try {
-        auto call = client->get(path, query);
+        RestRequest request;
+        request.path = path;
+        request.query = std::move(query);
+        request.readBody = std::move(readBody);
+        auto call = client->send(std::move(request));
         response = co_await std::move(call);
     } catch (const RestFailure &error) {
         AppLogger::e(QStringLiteral("RsiFilter: ") + path + QStringLiteral(" failed"), error.message());
@@ -187,8 +196,16 @@ QCoro::Task<RsiSeriesResponse> RsiFilterRepository::fetchSeries(
 QCoro::Task<RsiScanResponse> RsiFilterRepository::scan(RsiScanQuery query)
 {
     const QString path = query.isLive ? QStringLiteral("/api/rsi/live/scan") : QStringLiteral("/api/rsi/scan");
-    QCoro::Task<QJsonValue> call = rsiGet(m_client, path, query.toQueryParameters());
+    // Shared with the reading, which may run on a worker.
+    const auto read = std::make_shared<std::optional<RsiScanResponse>>();
+    std::function<bool(QByteArrayView)> reader = [read](QByteArrayView text) {
+        *read = RsiScanResponse::read(text);
+        return read->has_value();
+    };
+    QCoro::Task<QJsonValue> call = rsiGet(m_client, path, query.toQueryParameters(), std::move(reader));
     const QJsonValue body = co_await std::move(call);
+    if (*read)
+        co_return std::move(**read);
     if (!body.isObject())
         throw RsiFilterException(AppExceptionKind::unknown, QStringLiteral("RSI scan returned an unknown response."));
     co_return RsiScanResponse::fromJson(body.toObject());

@@ -1,12 +1,16 @@
 #include "features/chart/rsiscan.h"
 
 #include "market/utils/jsonreaders.h"
+#include "market/utils/ondemandlist.h"
 
 #include <QHash>
 #include <QJsonArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 namespace tessaron {
 
@@ -359,25 +363,41 @@ QString rsiToneName(RsiTone tone)
     return QStringLiteral("brand");
 }
 
-RsiStockResult RsiStockResult::fromJson(const QJsonObject &json)
+namespace {
+
+// A row from `member(key)`, the member of a parsed row or of one read from its text.
+template <typename Member> RsiStockResult rsiRow(Member &&member)
 {
     RsiStockResult row;
-    row.symbol = asString(json.value(u"symbol")).toUpper();
-    row.companyName = asString(json.value(u"companyName"));
-    row.sector = asString(json.value(u"sector"));
-    row.rsi = decimalOf(json.value(u"rsi")).value_or(0);
-    row.divergence = nullableString(json.value(u"divergence"));
-    row.previousRsi = decimalOf(json.value(u"previousRsi"));
-    row.rsiChange = decimalOf(json.value(u"rsiChange"));
-    row.ltp = decimalOf(json.value(u"ltp"));
-    row.changePct = decimalOf(json.value(u"changePct"));
-    row.volume = decimalOf(json.value(u"volume"));
-    row.turnover = decimalOf(json.value(u"turnover"));
-    row.pricePct = decimalOf(json.value(u"pricePct"));
-    row.rsiDelta = decimalOf(json.value(u"rsiDelta"));
-    row.divStrength = decimalOf(json.value(u"divStrength"));
-    row.stale = json.value(u"stale").isBool() && json.value(u"stale").toBool();
+    row.symbol = asString(member("symbol")).toUpper();
+    row.companyName = asString(member("companyName"));
+    row.sector = asString(member("sector"));
+    row.rsi = decimalOf(member("rsi")).value_or(0);
+    row.divergence = nullableString(member("divergence"));
+    row.previousRsi = decimalOf(member("previousRsi"));
+    row.rsiChange = decimalOf(member("rsiChange"));
+    row.ltp = decimalOf(member("ltp"));
+    row.changePct = decimalOf(member("changePct"));
+    row.volume = decimalOf(member("volume"));
+    row.turnover = decimalOf(member("turnover"));
+    row.pricePct = decimalOf(member("pricePct"));
+    row.rsiDelta = decimalOf(member("rsiDelta"));
+    row.divStrength = decimalOf(member("divStrength"));
+    const QJsonValue stale = member("stale");
+    row.stale = stale.isBool() && stale.toBool();
     return row;
+}
+
+constexpr std::array<std::string_view, 15> rsiRowKeys {"symbol", "companyName", "sector", "rsi", "divergence",
+    "previousRsi", "rsiChange", "ltp", "changePct", "volume", "turnover", "pricePct", "rsiDelta", "divStrength",
+    "stale"};
+constexpr std::array<std::string_view, 5> rsiScanKeys {"date", "asOfDate", "live", "fetchedAt", "total"};
+
+} // namespace
+
+RsiStockResult RsiStockResult::fromJson(const QJsonObject &json)
+{
+    return rsiRow([&](std::string_view key) { return json.value(QLatin1String(key.data(), qsizetype(key.size()))); });
 }
 
 std::optional<QString> RsiStockResult::volumeLabel() const
@@ -462,6 +482,34 @@ RsiScanResponse RsiScanResponse::fromJson(const QJsonObject &json)
     response.live = json.value(u"live").isBool() && json.value(u"live").toBool();
     response.fetchedAt = asDate(json.value(u"fetchedAt"));
     response.total = asInt(json.value(u"total"));
+    return response;
+}
+
+std::optional<RsiScanResponse> RsiScanResponse::read(QByteArrayView utf8)
+{
+    RsiScanResponse response;
+    ondemandjson::NamedMembers reply(rsiScanKeys);
+    ondemandjson::NamedMembers row(rsiRowKeys);
+    // The parsed reading takes a list of any length.
+    const bool read = ondemandjson::readObjectList(
+        utf8, reply, "results", std::numeric_limits<qsizetype>::max(), row,
+        [&](const auto &members) {
+            RsiStockResult result = rsiRow([&](std::string_view key) { return members.value(key); });
+            if (!result.symbol.isEmpty())
+                response.results.append(std::move(result));
+        },
+        [&] { response.results.clear(); },
+        [&](const auto &members) {
+            response.date = asDate(members.value("date"));
+            if (!response.date)
+                response.date = asDate(members.value("asOfDate"));
+            const QJsonValue live = members.value("live");
+            response.live = live.isBool() && live.toBool();
+            response.fetchedAt = asDate(members.value("fetchedAt"));
+            response.total = asInt(members.value("total"));
+        });
+    if (!read)
+        return std::nullopt;
     return response;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QJsonObject>
@@ -180,6 +181,11 @@ struct RsiScanResponse {
     std::optional<qint64> total;
 
     static RsiScanResponse fromJson(const QJsonObject &json);
+    // The same from the reply's text in one pass, without a JSON document:
+    // the live refresh decodes a few hundred rows a minute. None when the
+    // text is not a JSON object in UTF-8; such a reply is read with
+    // fromJson, which fails it as it always did.
+    static std::optional<RsiScanResponse> read(QByteArrayView utf8);
     bool operator==(const RsiScanResponse &) const = default;
 };
 

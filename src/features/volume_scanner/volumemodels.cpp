@@ -2,12 +2,15 @@
 
 #include "market/models/replyrows.h"
 #include "market/utils/jsonreaders.h"
+#include "market/utils/ondemandlist.h"
 
 #include <QHash>
 #include <QJsonArray>
 #include <QLocale>
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 namespace tessaron {
 
@@ -252,20 +255,31 @@ double VolumeStockResult::changePercent() const
     return prevClose > 0 ? (close - prevClose) / prevClose * 100 : 0;
 }
 
-VolumeStockResult VolumeStockResult::fromJson(const QJsonObject &object)
+namespace {
+
+// A row from `member(key)`, the member of a parsed row or of one read from its text.
+template <typename Member> VolumeStockResult volumeRow(Member &&member)
 {
     VolumeStockResult row;
-    row.symbol = asString(object.value(u"symbol")).toUpper();
-    row.companyName = asString(object.value(u"companyName"));
-    row.sector = asString(object.value(u"sector"));
-    row.volume = asDouble(object.value(u"volume")).value_or(0);
-    row.avgVolume = asDouble(object.value(u"avgVolume")).value_or(0);
-    row.ratio = asDouble(object.value(u"ratio")).value_or(0);
-    row.close = asDouble(object.value(u"close")).value_or(0);
-    row.prevClose = asDouble(object.value(u"prevClose")).value_or(0);
-    const QString direction = asString(object.value(u"direction"));
+    row.symbol = asString(member("symbol")).toUpper();
+    row.companyName = asString(member("companyName"));
+    row.sector = asString(member("sector"));
+    row.volume = asDouble(member("volume")).value_or(0);
+    row.avgVolume = asDouble(member("avgVolume")).value_or(0);
+    row.ratio = asDouble(member("ratio")).value_or(0);
+    row.close = asDouble(member("close")).value_or(0);
+    row.prevClose = asDouble(member("prevClose")).value_or(0);
+    const QString direction = asString(member("direction"));
     row.direction = direction.isEmpty() ? QStringLiteral("flat") : direction;
     return row;
+}
+
+} // namespace
+
+VolumeStockResult VolumeStockResult::fromJson(const QJsonObject &object)
+{
+    return volumeRow(
+        [&](std::string_view key) { return object.value(QLatin1String(key.data(), qsizetype(key.size()))); });
 }
 
 VolumeScanResponse VolumeScanResponse::fromJson(const QJsonObject &object)
@@ -278,6 +292,36 @@ VolumeScanResponse VolumeScanResponse::fromJson(const QJsonObject &object)
         if (!row.symbol.isEmpty())
             response.results.append(std::move(row));
     }
+    return response;
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 2> volumeListKeys {"date", "updatedAt"};
+constexpr std::array<std::string_view, 9> volumeRowKeys {
+    "symbol", "companyName", "sector", "volume", "avgVolume", "ratio", "close", "prevClose", "direction"};
+
+} // namespace
+
+std::optional<VolumeScanResponse> VolumeScanResponse::read(QByteArrayView utf8)
+{
+    VolumeScanResponse response;
+    ondemandjson::NamedMembers reply(volumeListKeys);
+    ondemandjson::NamedMembers row(volumeRowKeys);
+    const bool read = ondemandjson::readObjectList(
+        utf8, reply, "results", maxReplyRows(), row,
+        [&](const auto &members) {
+            VolumeStockResult result = volumeRow([&](std::string_view key) { return members.value(key); });
+            if (!result.symbol.isEmpty())
+                response.results.append(std::move(result));
+        },
+        [&] { response.results.clear(); },
+        [&](const auto &members) {
+            response.date = volumeDate(members.value("date"));
+            response.updatedAt = volumeDate(members.value("updatedAt"));
+        });
+    if (!read)
+        return std::nullopt;
     return response;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/errors/appexception.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -127,6 +128,11 @@ struct VolumeScanResponse {
     QList<VolumeStockResult> results;
 
     static VolumeScanResponse fromJson(const QJsonObject &object);
+    // The same from the reply's text in one pass, without a JSON document:
+    // the live list's refresh decodes a few hundred rows a minute. None when
+    // the text is not a JSON object in UTF-8 or its list is too long; such a
+    // reply is read with fromJson, which fails it as it always did.
+    static std::optional<VolumeScanResponse> read(QByteArrayView utf8);
     bool operator==(const VolumeScanResponse &) const = default;
 };
 using VolumeTodayResponse = VolumeScanResponse;

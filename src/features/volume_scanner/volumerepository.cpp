@@ -8,6 +8,7 @@
 
 #include <QJsonObject>
 
+#include <memory>
 #include <stdexcept>
 
 namespace tessaron {
@@ -26,13 +27,13 @@ std::optional<QString> volumeSymbolSegment(const QString &symbol)
 
 } // namespace
 
-QCoro::Task<QJsonObject> VolumeScannerRepository::getObject(
-    QString path, QList<QPair<QString, QString>> query, QString notAnObject)
+QCoro::Task<RestResponse> VolumeScannerRepository::fetch(RestRequest request)
 {
+    const QString path = request.path;
     RestResponse response;
     std::optional<VolumeScannerException> failure;
     try {
-        QCoro::Task<RestResponse> call = m_client->get(path, query);
+        QCoro::Task<RestResponse> call = m_client->send(std::move(request));
         response = co_await std::move(call);
     } catch (const RestFailure &error) {
         AppLogger::e(QStringLiteral("VolumeScanner: ") + path + QStringLiteral(" failed"), error.message());
@@ -49,9 +50,41 @@ QCoro::Task<QJsonObject> VolumeScannerRepository::getObject(
                 .value_or(QStringLiteral("Volume scanner could not load right now (%1).").arg(response.statusCode)),
             response.statusCode);
     }
+    co_return response;
+}
+
+QCoro::Task<QJsonObject> VolumeScannerRepository::getObject(
+    QString path, QList<QPair<QString, QString>> query, QString notAnObject)
+{
+    RestRequest request;
+    request.path = std::move(path);
+    request.query = std::move(query);
+    QCoro::Task<RestResponse> call = fetch(std::move(request));
+    const RestResponse response = co_await std::move(call);
     if (!response.data.isObject())
         throw VolumeScannerException(notAnObject);
     co_return response.data.toObject();
+}
+
+QCoro::Task<VolumeScanResponse> VolumeScannerRepository::getList(
+    QString path, QList<QPair<QString, QString>> query, QString notAnObject)
+{
+    // Shared with the reading, which may run on a worker.
+    const auto read = std::make_shared<std::optional<VolumeScanResponse>>();
+    RestRequest request;
+    request.path = std::move(path);
+    request.query = std::move(query);
+    request.readBody = [read](QByteArrayView body) {
+        *read = VolumeScanResponse::read(body);
+        return read->has_value();
+    };
+    QCoro::Task<RestResponse> call = fetch(std::move(request));
+    const RestResponse response = co_await std::move(call);
+    if (*read)
+        co_return std::move(**read);
+    if (!response.data.isObject())
+        throw VolumeScannerException(notAnObject);
+    co_return VolumeScanResponse::fromJson(response.data.toObject());
 }
 
 QCoro::Task<VolumeDiscovery> VolumeScannerRepository::fetchDiscovery()
@@ -71,16 +104,16 @@ QCoro::Task<VolumeTodayResponse> VolumeScannerRepository::fetchToday(
     if (sector && !sector->isEmpty())
         query.append({QStringLiteral("sector"), *sector});
     query.append({QStringLiteral("minAvgVolume"), QString::number(minAvgVolume)});
-    QCoro::Task<QJsonObject> call = getObject(QStringLiteral("/api/volume/today"), query,
+    QCoro::Task<VolumeTodayResponse> call = getList(QStringLiteral("/api/volume/today"), query,
         QStringLiteral("Today's volume spikes are not available right now."));
-    co_return VolumeTodayResponse::fromJson(co_await std::move(call));
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<VolumeScanResponse> VolumeScannerRepository::scan(VolumeScanQuery query)
 {
-    QCoro::Task<QJsonObject> call = getObject(QStringLiteral("/api/volume/scan"), query.toQueryParameters(),
+    QCoro::Task<VolumeScanResponse> call = getList(QStringLiteral("/api/volume/scan"), query.toQueryParameters(),
         QStringLiteral("Volume scan returned an unknown response."));
-    co_return VolumeScanResponse::fromJson(co_await std::move(call));
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<VolumeTrendResponse> VolumeScannerRepository::fetchTrend(VolumeScanQuery query, std::optional<QDate> date)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/rest/restproviders.h"
+#include "core/network/rest/restresponse.h"
 #include "features/volume_scanner/volumemodels.h"
 
 #include <QDate>
@@ -40,7 +41,11 @@ protected:
     VolumeScannerRepository() = default; // a test's fake
 
 private:
+    // The reply of a call answered with status 200; every failure a VolumeScannerException.
+    QCoro::Task<RestResponse> fetch(RestRequest request);
     QCoro::Task<QJsonObject> getObject(QString path, QList<QPair<QString, QString>> query, QString notAnObject);
+    // A list reply, read from its text in one pass where it can be.
+    QCoro::Task<VolumeScanResponse> getList(QString path, QList<QPair<QString, QString>> query, QString notAnObject);
 
     RestClient *m_client = nullptr;
 };

@@ -73,6 +73,21 @@ TEST(CandlestickExtractHits, EveryReplyShape_GivesItsHits)
     }
 }
 
+TEST(CandlestickExtractHits, PerStockRecord_PatternMembersBeatTheStocks_TheStocksFillTheRest)
+{
+    const QList<CandlestickPatternHit> hits = candlestick::extractHits(reply(R"([{"symbol":"X",
+        "companyName":"Stock Co","sector":"Hydro","close":10,"strength":5,
+        "patterns":[{"key":"doji","companyName":"Pattern Co","close":12},{"key":"hammer","symbol":"Y"}]}])"));
+    ASSERT_EQ(hits.size(), 2);
+    EXPECT_EQ(hits[0].companyName, QStringLiteral("Pattern Co"));
+    EXPECT_EQ(hits[0].close, 12.0);
+    EXPECT_EQ(hits[0].sector, QStringLiteral("Hydro"));
+    EXPECT_EQ(hits[0].strength, 5.0);
+    EXPECT_EQ(hits[1].symbol, QStringLiteral("Y"));
+    EXPECT_EQ(hits[1].companyName, QStringLiteral("Stock Co"));
+    EXPECT_EQ(hits[1].close, 10.0);
+}
+
 TEST(CandlestickExtractHits, ScanFallbacks_NameThePatternAndBias_ButNeverBeatTheItems)
 {
     const QJsonValue scan = reply(R"([{"symbol":"A"},{"symbol":"B","pattern":"doji","signal":"bear"}])");

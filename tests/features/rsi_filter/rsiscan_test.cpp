@@ -185,6 +185,38 @@ TEST(RsiReplies, Rows_SummaryAndFlags_ReadTolerantly)
     EXPECT_EQ(s.bearishDivergences + s.bullishDivergences, 0);
 }
 
+TEST(RsiReplies, ScanReadFromItsText_EqualsTheParsedReplysReading)
+{
+    const char *const replies[] = {
+        R"({"asOfDate": "2025-06-01", "live": "true", "total": "25",
+            "results": [{"symbol": " nabil ", "rsi": "x", "divergence": "NULL", "stale": 1, "volume": 2500000},
+                        {"companyName": "no symbol"}, 7, null,
+                        {"symbol": "HBL", "rsi": 28.5, "divergence": "  ", "stale": true, "ltp": "540.5"}]})",
+        // Members in another order from row to row, unknown and nested ones, repeated keys.
+        R"({"live": true, "fetchedAt": "2025-06-01T09:15:00Z", "date": "2025-06-01", "total": 3.7, "results": [
+            {"symbol": "A", "rsi": 71.25, "previousRsi": 69, "rsiChange": -0.5, "divergence": "bearish_divergence",
+             "pricePct": 2.5, "rsiDelta": -1.25, "divStrength": "0.8", "extra": {"deep": [1, {"x": null}]}},
+            {"rsi": 30, "symbol": "b", "rsi": 31.5, "turnover": 1.5e9, "changePct": -0, "stale": false},
+            {"symbol": "c\u00e9", "companyName": "Caf\u00e9 \"Ltd\"", "sector": "Hydro\u0020Power"}]})",
+        // Values of unexpected kinds, read as the tolerant readers read them.
+        R"({"results": [{"symbol": 123, "rsi": null, "ltp": [1], "volume": {"a": 1}, "divergence": 5},
+            {"symbol": {"code": "x"}, "companyName": ["a", 1]}, {"symbol": "  "}, {}], "live": 1, "total": null})",
+        // A repeated list: the last counts, also when it is no list.
+        R"({"results": [{"symbol": "OLD"}], "results": [{"symbol": "NEW"}], "date": null, "asOfDate": "2025-06-02"})",
+        R"({"results": [{"symbol": "OLD"}], "results": {"symbol": "X"}, "total": "12"})",
+        R"({})",
+    };
+    for (const char *reply : replies) {
+        const std::optional<RsiScanResponse> read = RsiScanResponse::read(QByteArrayView(reply));
+        ASSERT_TRUE(read) << reply;
+        EXPECT_EQ(*read, RsiScanResponse::fromJson(object(reply))) << reply;
+    }
+    const QByteArray notObjects[] = {"", "[]", R"({"results": [{"symbol": "A"},]})",
+        QByteArray(R"({"results": [{"symbol": "A)") + char(0xC3) + R"("}]})"};
+    for (const QByteArray &text : notObjects)
+        EXPECT_FALSE(RsiScanResponse::read(text)) << text.constData();
+}
+
 TEST(RsiReplies, RowWording_VolumeAndDivergenceEvidence)
 {
     const struct {

@@ -132,6 +132,50 @@ TEST(VolumeModels, Results_DropRowsWithoutSymbol_AndReadOffsetFreeTimesAsNepalTi
     EXPECT_EQ(response.date->date(), QDate(2025, 1, 5));
 }
 
+TEST(VolumeModels, ListReadFromItsText_EqualsTheParsedReplysReading)
+{
+    const char *const replies[] = {
+        R"({"date": "2025-01-05", "updatedAt": "2025-01-05T14:55:00", "results": [
+            {"symbol": " nabil ", "volume": "12,500", "direction": ""}, {"companyName": "No symbol"}, 7, null,
+            {"symbol": "HBL", "volume": 300, "ratio": "2.5", "avgVolume": 1.5e3, "close": 410.5, "prevClose": 400}]})",
+        // The same members in another order from row to row, unknown and nested ones, a repeated key.
+        R"({"results": [{"symbol": "A", "ratio": 2, "extra": {"deep": [1, {"x": null}]}, "close": 10},
+            {"close": 11, "symbol": "B", "ratio": 3, "ratio": 4.25, "sector": "Hydro\u0020Power"},
+            {"symbol": "c\u00e9", "companyName": "Caf\u00e9 \"Ltd\"", "direction": "up", "volume": true}]})",
+        // Values of unexpected kinds, read as the tolerant readers read them.
+        R"({"results": [{"symbol": 123, "volume": null, "avgVolume": [1], "ratio": {"a": 1}, "direction": 5},
+            {"symbol": {"code": "x"}, "companyName": ["a", 1]}, {"symbol": "  "}, {}]})",
+        // A repeated list: the last counts, also when it is no list.
+        R"({"results": [{"symbol": "OLD"}], "results": [{"symbol": "NEW"}]})",
+        R"({"results": [{"symbol": "OLD"}], "results": {"symbol": "X"}, "date": 20250105})",
+        R"({"date": null, "updatedAt": "2025-01-05T09:10:00Z"})",
+        R"({})",
+        // Numbers at the edges of the general reader's forms.
+        R"({"results": [{"symbol": "N", "volume": 9007199254740993, "avgVolume": -0, "ratio": 1e-320,
+            "close": 12345678901234567890, "prevClose": 1.0}]})",
+    };
+    for (const char *reply : replies) {
+        const std::optional<VolumeScanResponse> read = VolumeScanResponse::read(QByteArrayView(reply));
+        ASSERT_TRUE(read) << reply;
+        EXPECT_EQ(*read, VolumeScanResponse::fromJson(volumeJson(reply))) << reply;
+    }
+}
+
+TEST(VolumeModels, ListReadFromItsText_LeavesToTheParsedReadingWhatIsNoJsonObject)
+{
+    const QByteArray texts[] = {
+        "",
+        "[]",
+        R"("text")",
+        R"({"results": [{"symbol": "A"},]})",
+        R"({"results": [{"symbol": "A"}]} trailing)",
+        R"({"results": [{"symbol": "A", "volume": 1e999}]})",
+        QByteArray(R"({"results": [{"symbol": "A)") + char(0xC3) + R"("}]})",
+    };
+    for (const QByteArray &text : texts)
+        EXPECT_FALSE(VolumeScanResponse::read(text)) << text.constData();
+}
+
 TEST(VolumeModels, TrendAndSeries_KeepTheServersOrder)
 {
     const auto trend = VolumeTrendResponse::fromJson(volumeJson(R"({

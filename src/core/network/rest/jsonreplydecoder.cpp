@@ -43,6 +43,16 @@ QCoro::Task<JsonReplyDecoder::Result> JsonReplyDecoder::decodeAsync(
     co_return result;
 }
 
+QCoro::Task<bool> JsonReplyDecoder::readAsync(
+    std::function<bool(QByteArrayView)> read, QByteArray body, std::optional<qint64> contentLength)
+{
+    if (!decodesOnWorker(contentLength, body.size()))
+        co_return read(body);
+    QFuture<bool> reading = QtConcurrent::run([read = std::move(read), body = std::move(body)] { return read(body); });
+    const bool done = co_await reading;
+    co_return done;
+}
+
 bool JsonReplyDecoder::isJsonContentType(const QByteArray &contentType)
 {
     const QByteArray mime = contentType.split(';').first().trimmed().toLower();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonValue>
 #include <QString>
 
 #include <qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 namespace tessaron {
@@ -26,6 +28,9 @@ public:
     static bool decodesOnWorker(std::optional<qint64> contentLength, qint64 actualSize);
     static Result decode(const QByteArray &body);
     static QCoro::Task<Result> decodeAsync(QByteArray body, std::optional<qint64> contentLength);
+    // Runs `read` on the body, on the worker when the body is large; its answer.
+    static QCoro::Task<bool> readAsync(
+        std::function<bool(QByteArrayView)> read, QByteArray body, std::optional<qint64> contentLength);
     // application/json, text/json and any "+json" type.
     static bool isJsonContentType(const QByteArray &contentType);
 };

@@ -212,7 +212,16 @@ QCoro::Task<RestResponse> RestClient::exchange(RestRequest request)
     const bool accepted = isAcceptedStatus(response.statusCode);
     const bool json = JsonReplyDecoder::isJsonContentType(response.header("Content-Type"));
 
-    if (json && (request.decodeJson || !accepted)) {
+    bool read = false;
+    const bool success = response.statusCode >= 200 && response.statusCode < 300;
+    if (json && success && request.decodeJson && request.readBody) {
+        read = co_await JsonReplyDecoder::readAsync(request.readBody, response.body, contentLength);
+        if (!*alive)
+            throw cancelled(request);
+    }
+    if (read) {
+        // The caller has the body's values; `data` stays null.
+    } else if (json && (request.decodeJson || !accepted)) {
         const JsonReplyDecoder::Result decoded = co_await JsonReplyDecoder::decodeAsync(response.body, contentLength);
         if (!*alive)
             throw cancelled(request);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonValue>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 namespace tessaron {
@@ -36,6 +38,12 @@ struct RestRequest {
     // Off for callers that read an accepted reply's raw body themselves:
     // `data` then stays null and the body is not parsed twice.
     bool decodeJson = true;
+    // Reads a successful (2xx) JSON reply's body in place of the general decode (a
+    // list's rows straight from the text, without a JSON document) and says
+    // whether it did; `data` then stays null. Run on the decoding worker for
+    // large bodies. When it did not, the body is decoded as usual, so text
+    // that is not JSON fails as it always did.
+    std::function<bool(QByteArrayView body)> readBody = nullptr;
 
     QByteArray header(const QByteArray &name) const { return headerValue(headers, name); }
     // Replaces any header of that name.

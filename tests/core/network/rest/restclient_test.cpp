@@ -2,6 +2,7 @@
 
 #include "asynctesting.h"
 #include "core/base/clock.h"
+#include "core/network/rest/jsonreplydecoder.h"
 #include "fakeclock.h"
 #include "floodhttpserver.h"
 #include "peakmemory.h"
@@ -160,6 +161,57 @@ TEST_F(RestClientTest, RawBody_AcceptedReplyIsNotParsedFailuresStillAre)
     const Outcome failed = rawGet("/api/raw-down");
     ASSERT_TRUE(failed.failure && failed.failure->response());
     EXPECT_EQ(failed.failure->response()->data.toObject()["message"].toString(), "down");
+}
+
+TEST_F(RestClientTest, BodyReader_ReadsSuccessfulJsonReplies_ElseTheBodyIsDecodedAsUsual)
+{
+    struct Case {
+        const char *name;
+        int status;
+        QByteArray body;
+        bool isJson;
+        bool readerTakes; // what the reader answers
+        bool readerCalled;
+        bool dataNull; // `data` of the response (or of the failure's response)
+        bool fails;
+    };
+    // A large body is read on the decoding worker, as it is decoded there.
+    const QByteArray large = "{\"rows\":[" + QByteArray(JsonReplyDecoder::kWorkerThreshold, ' ') + "1]}";
+    const QList<Case> cases {
+        {"read", 200, R"({"rows":[1]})", true, true, true, true, false},
+        {"read on the worker", 200, large, true, true, true, true, false},
+        {"left to the decode", 200, R"({"rows":[1]})", true, false, true, false, false},
+        {"not JSON, left", 200, "{not json", true, false, true, true, true},
+        {"not a success", 404, R"({"message":"gone"})", true, true, false, false, false},
+        {"not a JSON reply", 200, "rows", false, true, false, false, false},
+        {"a failure", 503, R"({"message":"down"})", true, true, false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // A path of its own: a path's last reply answers again.
+        const QByteArray path = "/api/rows/" + QByteArray::number(&c - cases.data());
+        server.enqueue(
+            path, c.isJson ? ScriptedResponse::json(c.status, c.body) : ScriptedResponse::text(c.status, c.body));
+        auto seen = std::make_shared<QByteArray>();
+        auto called = std::make_shared<bool>(false);
+        RestRequest request;
+        request.path = QString::fromLatin1(path);
+        request.readBody = [c, seen, called](QByteArrayView body) {
+            *called = true;
+            *seen = body.toByteArray();
+            return c.readerTakes;
+        };
+        const Outcome outcome = run(client->send(request));
+        EXPECT_EQ(*called, c.readerCalled);
+        if (c.readerCalled) {
+            EXPECT_EQ(*seen, c.body);
+        }
+        EXPECT_EQ(bool(outcome.failure), c.fails);
+        const std::optional<RestResponse> &response = outcome.failure ? outcome.failure->response() : outcome.response;
+        if (response) {
+            EXPECT_EQ(response->data.isNull(), c.dataNull);
+        }
+    }
 }
 
 TEST_F(RestClientTest, Failure_CarriesItsAppExceptionAndSafeMessage)
