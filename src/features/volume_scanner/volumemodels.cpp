@@ -252,6 +252,22 @@ double VolumeStockResult::changePercent() const
     return prevClose > 0 ? (close - prevClose) / prevClose * 100 : 0;
 }
 
+VolumeStockResult volumeStockFromTrendRow(const VolumeTrendRow &row)
+{
+    VolumeStockResult stock;
+    stock.symbol = row.symbol;
+    stock.companyName = row.companyName;
+    stock.sector = row.sector;
+    for (const VolumeTrendCell &cell : row.cells) {
+        if (!cell.ratio)
+            continue;
+        stock.ratio = *cell.ratio;
+        stock.direction = cell.direction.value_or(QStringLiteral("flat"));
+        break;
+    }
+    return stock;
+}
+
 VolumeStockResult VolumeStockResult::fromJson(const QJsonObject &object)
 {
     VolumeStockResult row;

@@ -582,6 +582,38 @@ QVariant VolumeScannerNotifier::seriesFor(const QString &symbol) const
         {QStringLiteral("period"), int(held->period)}, {QStringLiteral("points"), points}};
 }
 
+VolumeStockResult VolumeScannerNotifier::trendStock(const QString &symbol) const
+{
+    const QString key = volumeSymbolKey(symbol);
+    const auto &spikes = m_state.response ? m_state.response : m_state.today;
+    if (spikes) {
+        // A later row of a symbol stands for it.
+        for (auto row = spikes->results.crbegin(); row != spikes->results.crend(); ++row) {
+            if (row->symbol == key)
+                return *row;
+        }
+    }
+    if (m_state.trend) {
+        for (const VolumeTrendRow &row : m_state.trend->results) {
+            if (row.symbol == key)
+                return volumeStockFromTrendRow(row);
+        }
+    }
+    VolumeStockResult unknown;
+    unknown.symbol = key;
+    return unknown;
+}
+
+QVariantMap VolumeScannerNotifier::trendStockFor(const QString &symbol) const
+{
+    const VolumeStockResult stock = trendStock(symbol);
+    return {{QStringLiteral("symbol"), stock.symbol}, {QStringLiteral("companyName"), stock.companyName},
+        {QStringLiteral("sector"), stock.sector}, {QStringLiteral("volume"), stock.volume},
+        {QStringLiteral("avgVolume"), stock.avgVolume}, {QStringLiteral("ratio"), stock.ratio},
+        {QStringLiteral("close"), stock.close}, {QStringLiteral("prevClose"), stock.prevClose},
+        {QStringLiteral("changePercent"), stock.changePercent()}, {QStringLiteral("direction"), stock.direction}};
+}
+
 } // namespace tessaron
 
 #include "moc_volumenotifier.cpp"

@@ -142,6 +142,10 @@ public:
     // The cached reading and history of a symbol as maps, or null.
     Q_INVOKABLE QVariant snapshotFor(const QString &symbol) const;
     Q_INVOKABLE QVariant seriesFor(const QString &symbol) const;
+    // The stock a trend row opens: the row of the settled answer when one is
+    // held, else of the live one, with the symbol; else made from the trend row.
+    VolumeStockResult trendStock(const QString &symbol) const;
+    Q_INVOKABLE QVariantMap trendStockFor(const QString &symbol) const;
 
 protected:
     // refresh(): the list the spike view shows now.

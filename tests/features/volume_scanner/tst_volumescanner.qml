@@ -6,6 +6,7 @@ import Tessaron.Desk
 import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.VolumeScanner
+import Tessaron.VolumeFakes
 
 // The volume scanner as its route opens it, over canned replies
 // (volume_qmltest.cpp): the phone page, its sheets, and the desktop frame
@@ -41,6 +42,11 @@ TestCase {
         scope.loader.setSource(pages.url("VolumeScannerPage"), { router: routerWatch.value })
         tryVerify(() => scope.loader.status === Loader.Ready, 2000)
         return scope.loader.item
+    }
+
+    // Taps reach every page under the pointer: a page done with steps aside.
+    function setAside(page) {
+        page.parent.parent.visible = false
     }
 
     function child(root, name) {
@@ -107,7 +113,7 @@ TestCase {
         page.openPreview(volume.value.rows.get(0))
         tryVerify(() => findChild(page, "openDetails") !== null && findChild(page, "readingLine") !== null)
         tryVerify(() => volume.value.snapshotFor("NABIL") !== undefined && volume.value.snapshotFor("NABIL") !== null)
-        tryVerify(() => findChild(page, "seriesBars") !== null)
+        tryVerify(() => findChild(page, "seriesChart") !== null && findChild(page, "seriesChart").visible)
         verify(findChild(page, "readingLine").text.indexOf("a very big") > 0)
 
         page.openFilters()
@@ -118,6 +124,129 @@ TestCase {
         page.openAlerts()
         tryVerify(() => findChild(page, "alertEditor") !== null && findChild(page, "alertEditor").visible)
         verify(findChild(page, "saveAlert") !== null)
+    }
+
+    function calls(kind) {
+        return VolumeFakeCalls[kind] ?? 0
+    }
+
+    function test_phone_tabsStayPinned_andPullToRefreshReloadsTheOpenView() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(false)
+            tryCompare(child(page, "spikes"), "count", 2)
+            const tabs = child(page, "tabs")
+            compare(tabs.options.map(o => o.label), ["Spiking now", "Trend"])
+            const header = child(page, "tabHeader")
+            const flick = child(page, "scannerBody")
+            const resting = header.y
+            flick.contentY = resting + 200
+            compare(header.y, flick.contentY, "the header stays at the top")
+            flick.contentY = 0
+            compare(header.y, resting)
+            waitForRendering(page)
+            mouseClick(tabs, tabs.width * 3 / 4, tabs.height / 2)
+            compare(page.tab, 1)
+            tryVerify(() => child(page, "trendTab").visible)
+            mouseClick(tabs, tabs.width / 4, tabs.height / 2)
+            compare(page.tab, 0)
+            setAside(page)
+        }
+
+        // What a pull reloads after the discovery: the trend on its tab, else the shown view.
+        const page = openPage(false)
+        tryCompare(child(page, "spikes"), "count", 2)
+        const pull = child(page, "pullRefresh")
+        const cases = [
+            { tab: 1, mode: "live", reloads: "trend" },
+            { tab: 0, mode: "live", reloads: "today" },
+            { tab: 0, mode: "1W", reloads: "scan" }
+        ]
+        for (const c of cases) {
+            page.selectTab(c.tab)
+            volume.value.setViewMode(c.mode)
+            tryVerify(() => !volume.value.viewLoading && !volume.value.isLoadingTrend)
+            const before = { discovery: calls("discovery"), today: calls("today"), scan: calls("scan"), trend: calls("trend") }
+            pull.show()
+            verify(pull.refreshing)
+            tryVerify(() => !pull.refreshing, 2000, "the spinner stops when the reloads end")
+            compare(calls("discovery"), before.discovery + 1, c.reloads)
+            for (const kind of ["today", "scan", "trend"])
+                compare(calls(kind) - before[kind], kind === c.reloads ? 1 : 0, c.reloads + ": " + kind)
+        }
+    }
+
+    function test_phone_trendGrid_rowsOpenTheirPreview() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(false)
+            page.selectTab(1)
+            const grid = child(page, "trendTab")
+            tryCompare(grid, "shown", "grid")
+            compare(child(grid, "trendLine").text, "Across the last 3 trading sessions \u00b7 brighter = bigger spike.")
+            const header = child(grid, "trendHeader")
+            compare(paintedTexts(header, header, []).map(t => t.text), ["STOCK", "Jan 1", "Jan 2", "Jan 3"])
+            const nabil = child(grid, "trendRow-NABIL")
+            verify(paintedTexts(nabil, nabil, []).map(t => t.text).join(" ").startsWith("NABIL 2/3 2.4\u00d7 12\u00d7 \u2014"))
+            waitForRendering(page)
+            setAside(page)
+        }
+
+        // A stock in the spike list opens with its numbers; one outside it with the first cell's.
+        const cases = [
+            { symbol: "NABIL", price: "1,210.00" },
+            { symbol: "SHIVM", price: "\u2014" }
+        ]
+        for (const c of cases) {
+            const page = openPage(false)
+            tryCompare(child(page, "spikes"), "count", 2)
+            page.selectTab(1)
+            tryCompare(child(page, "trendTab"), "shown", "grid")
+            const row = child(page, "trendRow-" + c.symbol)
+            mouseClick(row)
+            tryVerify(() => findChild(page, "openDetails") !== null, 2000, c.symbol)
+            compare(page.previewRow.symbol, c.symbol)
+            compare(page.previewRow.ratio, c.symbol === "NABIL" ? 6.25 : 4.2)
+            const preview = findChild(page, "openDetails").parent
+            const stats = paintedTexts(preview, preview, []).map(t => t.text)
+            verify(stats.indexOf(c.price) >= 0, c.symbol + " PRICE " + c.price)
+            preview.dialog.closeWith("dismissed")
+            tryVerify(() => findChild(page, "openDetails") === null)
+            setAside(page)
+        }
+    }
+
+    Component {
+        id: seriesCardComponent
+        VolumeSeriesCard { width: 360 }
+    }
+
+    function test_seriesCard_showsOneStateAtATime() {
+        const points = [{ volume: 30000, avgVolume: 35000, direction: "flat" },
+                        { volume: 250000, avgVolume: 40000, direction: "bullish" }]
+        const cases = [
+            { name: "loading", series: null, loading: true, error: "", shows: "seriesLoading" },
+            { name: "failed", series: null, loading: false, error: "History is down.", shows: "seriesError" },
+            { name: "refetching over a series", series: { points: points }, loading: true, error: "x", shows: "seriesChart" },
+            { name: "no points", series: { points: [] }, loading: false, error: "", shows: "seriesNone" },
+            { name: "nothing yet", series: null, loading: false, error: "", shows: "seriesNone" }
+        ]
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            for (const c of cases) {
+                const card = createTemporaryObject(seriesCardComponent, testCase,
+                                                   { series: c.series, loading: c.loading, error: c.error })
+                for (const name of ["seriesLoading", "seriesError", "seriesChart", "seriesNone"])
+                    compare(child(card, name).visible, name === c.shows, c.name + ": " + name)
+                compare(child(card, "seriesLegend").visible, c.shows === "seriesChart", c.name)
+                if (c.shows === "seriesChart") {
+                    const chart = child(card, "seriesChart")
+                    compare(chart.layout.bars.length, 2)
+                    compare(chart.layout.bars[1].opacity, 1)
+                }
+                waitForRendering(card)
+            }
+        }
     }
 
     function test_desktop_showsTheFrame_andTheAlertDialog() {

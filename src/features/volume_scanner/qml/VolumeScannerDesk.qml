@@ -123,11 +123,10 @@ DeskScannerFrame {
                 ] }
                 // The why stacks its parts in a Column, which reads no Layout sizes.
                 VolumeSeriesChart {
+                    width: parent.width
                     height: 96
                     readonly property var history: frame.scanner.revision >= 0 ? frame.scanner.seriesFor(why.row.symbol) : null
                     points: history ? history.points : []
-                    loading: frame.scanner.seriesLoadingSymbol === why.row.symbol
-                    error: frame.scanner.seriesError
                     threshold: frame.scanner.threshold
                 }
             }
