@@ -117,7 +117,7 @@ TestCase {
         verify(findChild(page, "readingLine").text.indexOf("a very big") > 0)
 
         page.openFilters()
-        tryVerify(() => findChild(page, "filterActions") !== null)
+        tryVerify(() => findChild(page, "showResults") !== null)
         const chips = child(page, "thresholdChips")
         tryVerify(() => chips.children.length >= 3)
 
@@ -214,6 +214,93 @@ TestCase {
             tryVerify(() => findChild(page, "openDetails") === null)
             setAside(page)
         }
+    }
+
+    function typeInto(field, text) {
+        const input = child(field, "customInput")
+        input.text = ""
+        input.field.forceActiveFocus()
+        for (const ch of text)
+            keyClick(ch)
+    }
+
+    function test_phone_filterSheet_appliesEachControlAtOnce() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(false)
+            page.openFilters()
+            tryVerify(() => findChild(page, "showResults") !== null)
+            const sheet = findChild(page, "showResults").parent
+            compare(paintedTexts(child(sheet, "thresholdChips"), sheet, []).map(t => t.text).slice(0, 3), ["2\u00d7", "3\u00d7", "5\u00d7"])
+            compare(child(sheet, "directionTiles").children.length > 0, volume.value.directions.length > 0)
+            waitForRendering(sheet)
+            sheet.dialog.closeWith("done")
+            tryVerify(() => findChild(page, "showResults") === null)
+            setAside(page)
+        }
+
+        const page = openPage(false)
+        page.openFilters()
+        tryVerify(() => findChild(page, "showResults") !== null)
+        const sheet = findChild(page, "showResults").parent
+        waitForRendering(sheet)
+        mouseClick(child(sheet, "threshold-3"))
+        compare(volume.value.threshold, 3)
+        mouseClick(child(sheet, "period-10"))
+        compare(volume.value.period, 10)
+        if (volume.value.directions.some(d => d.key === "bullish")) {
+            mouseClick(child(sheet, "direction-bullish"))
+            compare(volume.value.direction, "bullish")
+        }
+
+        // Typed values: refused with a sentence, or applied (days rounded).
+        const threshold = child(sheet, "thresholdCustom")
+        const period = child(sheet, "periodCustom")
+        mouseClick(child(threshold, "customChip"))
+        verify(threshold.editing)
+        compare(child(threshold, "customInput").text, "3", "the box opens on the current value")
+        const cases = [
+            { field: threshold, typed: "abc", error: "Enter a number", key: "threshold", value: 3 },
+            { field: threshold, typed: "25", error: "Must be 1.5 to 20", key: "threshold", value: 3 },
+            { field: threshold, typed: "2.5", error: "", key: "threshold", value: 2.5 },
+            { field: period, typed: "4.6", error: "Must be 5 to 100", key: "period", value: 10 },
+            { field: period, typed: "99.6", error: "", key: "period", value: 100 }
+        ]
+        for (const c of cases) {
+            if (!c.field.editing)
+                mouseClick(child(c.field, "customChip"))
+            typeInto(c.field, c.typed)
+            mouseClick(child(c.field, "customApply"))
+            compare(child(c.field, "customError").visible, c.error !== "", c.typed)
+            compare(c.field.error, c.error, c.typed)
+            compare(volume.value[c.key], c.value, c.typed)
+        }
+        typeInto(period, "1")
+        compare(period.error, "", "typing clears the message")
+
+        mouseClick(child(sheet, "filterReset"))
+        compare(volume.value.threshold, 2)
+        compare(volume.value.period, 20)
+        verify(threshold.editing, "an open box stays open over a reset")
+        mouseClick(child(sheet, "showResults"))
+        tryVerify(() => findChild(page, "showResults") === null)
+        compare(volume.value.threshold, 2, "closing keeps what was applied")
+        setAside(page)
+    }
+
+    function test_phone_filterSheet_opensTheCustomBoxOnAValueNoPresetMatches() {
+        volume.value.setThreshold(2.5)
+        const page = openPage(false)
+        page.openFilters()
+        tryVerify(() => findChild(page, "showResults") !== null)
+        const sheet = findChild(page, "showResults").parent
+        const threshold = child(sheet, "thresholdCustom")
+        verify(threshold.editing)
+        compare(child(threshold, "customInput").text, "2.5")
+        verify(!child(sheet, "periodCustom").editing)
+        verify(!child(sheet, "threshold-2").selected && !child(sheet, "threshold-3").selected)
+        sheet.dialog.closeWith("done")
+        tryVerify(() => findChild(page, "showResults") === null)
     }
 
     Component {
