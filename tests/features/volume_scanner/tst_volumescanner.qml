@@ -303,6 +303,74 @@ TestCase {
         tryVerify(() => findChild(page, "showResults") === null)
     }
 
+    function openAlertSheet(page) {
+        page.openAlerts()
+        const root = page.Window.window.contentItem
+        const editor = () => findChild(page, "alertEditor") ?? findChild(root, "alertEditor")
+        tryVerify(() => editor() !== null && editor().visible, 3000)
+        const sheet = editor().parent
+        tryVerify(() => !sheet.dialog || sheet.dialog.opened, 3000)
+        return sheet
+    }
+
+    function test_alertSheet_picksStocksToWatch_inBothLayouts() {
+        for (const desktop of [false, true]) {
+            for (const mode of [darkMode, lightMode]) {
+                theme.value.setThemeMode(mode)
+                const page = openPage(desktop)
+                const sheet = openAlertSheet(page)
+                sheet.edit("mode", "selected")
+                tryVerify(() => child(sheet, "symbolPicker").visible)
+                verify(child(sheet, "noSymbols").visible)
+
+                // The search of the layout opens, and closing it picks nothing.
+                // The button may lie below the sheet's fold.
+                child(sheet, "addSymbol").tapped()
+                const pickerName = desktop ? "deskStockPicker" : "stockSearchSheet"
+                let picker = null
+                tryVerify(() => (picker = findChild(page.Window.window.contentItem, pickerName) ?? findChild(sheet, pickerName)) !== null
+                          && picker.opened, 3000, pickerName)
+                picker.close()
+                tryVerify(() => !picker || !picker.visible)
+                compare(sheet.draft.symbols, [])
+                waitForRendering(sheet)
+                sheet.dialog.closeWith("done")
+                tryVerify(() => findChild(page.Window.window.contentItem, "alertEditor") === null, 3000)
+                setAside(page)
+            }
+        }
+
+        const page = openPage(false)
+        const sheet = openAlertSheet(page)
+        sheet.edit("mode", "selected")
+        const body = sheet.dialog.contentItem
+        const toEnd = () => { body.contentY = Math.max(0, body.contentHeight - body.height); waitForRendering(sheet) }
+        toEnd()
+        const saves = calls("alertSaves")
+        mouseClick(child(sheet, "saveAlert"))
+        compare(child(sheet, "alertFailure").text, "Pick at least one stock to watch first.")
+        compare(calls("alertSaves"), saves, "nothing is sent")
+
+        const picks = [
+            { stock: { symbol: " nabil " }, symbols: ["NABIL"] },
+            { stock: { symbol: "NABIL" }, symbols: ["NABIL"] },
+            { stock: { symbol: "  " }, symbols: ["NABIL"] },
+            { stock: null, symbols: ["NABIL"] },
+            { stock: { symbol: "hbl" }, symbols: ["NABIL", "HBL"] }
+        ]
+        for (const p of picks) {
+            sheet.addPicked(p.stock)
+            compare(sheet.draft.symbols, p.symbols, JSON.stringify(p.stock))
+        }
+        tryVerify(() => findChild(sheet, "remove-NABIL") !== null)
+        toEnd()
+        mouseClick(child(sheet, "remove-NABIL"))
+        compare(sheet.draft.symbols, ["HBL"])
+        mouseClick(child(sheet, "saveAlert"))
+        tryCompare(VolumeFakeCalls, "alertSaves", saves + 1)
+        compare(VolumeFakeCalls.alertSymbols, ["HBL"])
+    }
+
     Component {
         id: seriesCardComponent
         VolumeSeriesCard { width: 360 }

@@ -90,6 +90,8 @@ public:
     QCoro::Task<std::optional<VolumeSpikeConfig>> getConfig() override { co_return saved; }
     QCoro::Task<> putConfig(VolumeSpikeConfig config) override
     {
+        countVolumeCall(QStringLiteral("alertSaves"));
+        volumeCalls().insert(QStringLiteral("alertSymbols"), config.symbols);
         saved = config;
         co_return;
     }

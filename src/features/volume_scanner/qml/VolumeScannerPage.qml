@@ -118,7 +118,7 @@ Rectangle {
 
     Component { id: sheetComponent; AppBottomSheet { body.padding: 20 } }
     Component { id: filterComponent; VolumeFilterSheet { scanner: page.scanner } }
-    Component { id: alertComponent; VolumeSpikeAlertSheet { } }
+    Component { id: alertComponent; VolumeSpikeAlertSheet { desktop: page.DesktopLayout.isActive } }
     Component { id: previewComponent; VolumePreviewSheet { scanner: page.scanner; row: page.previewRow } }
 
     Loader {
