@@ -464,10 +464,176 @@ TestCase {
             verify(text.to <= why.width + 0.5, "\"" + text.text + "\" ends inside the column")
         }
 
-        // The ratio reads as a fact, in the colour of the price move.
+        // The ratio reads as a fact (the latest reading's), in the colour of the price move.
+        tryVerify(() => volume.value.snapshotFor(symbol) !== null && volume.value.snapshotFor(symbol) !== undefined, 3000)
         const facts = Array.from(why.children).find(part => part.facts !== undefined).facts
         const vsNormal = facts.find(fact => fact.label === "Vs normal")
-        compare(vsNormal.value, "6.3×")
+        compare(vsNormal.value, "6.5×")
         verify(Qt.colorEqual(vsNormal.color, DeskPalette.gain))
+    }
+
+    Component {
+        id: fakeScannerComponent
+        QtObject {
+            property int revision: 0
+            property real threshold: 2
+            property int period: 20
+            property bool isLive: true
+            property string seriesLoadingSymbol: ""
+            property string seriesError: ""
+            property var snapshots: ({})
+            property var seriesHeld: ({})
+            property var asked: []
+            signal stateChanged()
+            function snapshotFor(symbol) { return snapshots[symbol] ?? null }
+            function seriesFor(symbol) { return seriesHeld[symbol] ?? null }
+            function series(symbol) { asked = asked.concat([symbol]) }
+        }
+    }
+    Component { id: spikeWhyComponent; VolumeDeskSpikeWhy { width: 320 } }
+    Component { id: trendWhyComponent; VolumeDeskTrendWhy { width: 320 } }
+    Component { id: historyComponent; VolumeDeskHistory { width: 320 } }
+    Component { id: trendCellComponent; VolumeDeskTrendCell { } }
+
+    readonly property var nabilRow: ({ symbol: "NABIL", companyName: "Nabil Bank", sector: "", volume: 250000,
+                                       avgVolume: 40000, ratio: 6.25, close: 1210, prevClose: 1180, direction: "bullish" })
+
+    function factsOf(why) {
+        return Array.from(why.children).find(part => part.facts !== undefined && part !== why).facts
+    }
+
+    function test_desktop_spikeInspector_readsTheLatestReadingOverTheRow() {
+        const cases = [
+            { name: "no reading, above the threshold", snapshot: null, live: true,
+              title: "6.3× normal volume", body: "Price up", tint: "gain",
+              labels: ["Vol today", "20-day avg", "Vs normal", "LTP", "Ch %"], vsNormal: "6.3×", price: 1210 },
+            { name: "a reading that is not spiking", live: false,
+              snapshot: { ratio: 1.4, volume: 56000, avgVolume: 40000, close: 1190, isSpiking: false },
+              title: "1.4× normal volume", body: "Below 2×", tint: "muted",
+              labels: ["Vol", "20-day avg", "Vs normal", "Close", "Ch %"], vsNormal: "1.4×", price: 1190 },
+            { name: "a reading without its own close", live: true,
+              snapshot: { ratio: 6.5, volume: 260000, avgVolume: 40000, close: null, isSpiking: true },
+              title: "6.5× normal volume", body: "Price up", tint: "gain",
+              labels: ["Vol today", "20-day avg", "Vs normal", "LTP", "Ch %"], vsNormal: "6.5×", price: 1210 }
+        ]
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(DeskPalette, "isDark", mode === darkMode)
+            for (const c of cases) {
+                const scanner = createTemporaryObject(fakeScannerComponent, testCase,
+                                                      { isLive: c.live, snapshots: c.snapshot ? { NABIL: c.snapshot } : {} })
+                const why = createTemporaryObject(spikeWhyComponent, testCase, { row: nabilRow, scanner: scanner })
+                const callout = child(why, "spikeCallout")
+                compare(callout.title, c.title, c.name)
+                compare(callout.body, c.body, c.name)
+                verify(Qt.colorEqual(callout.tone, c.tint === "gain" ? DeskPalette.gain : DeskPalette.textMuted), c.name)
+                const facts = factsOf(why)
+                compare(facts.map(f => f.label), c.labels, c.name)
+                compare(facts[2].value, c.vsNormal, c.name)
+                compare(facts[3].value, DeskFormat.price(c.price), c.name)
+                compare(facts[4].value, DeskFormat.percent((1210 - 1180) / 1180 * 100), c.name + ": the change is the row's")
+                waitForRendering(why)
+            }
+        }
+        const scanner = createTemporaryObject(fakeScannerComponent, testCase)
+        const flat = Object.assign({}, nabilRow, { prevClose: 0, direction: "flat", close: 0 })
+        const why = createTemporaryObject(spikeWhyComponent, testCase, { row: flat, scanner: scanner })
+        compare(factsOf(why).map(f => f.label), ["Vol today", "20-day avg", "Vs normal", "LTP"], "no change without a previous close")
+        compare(factsOf(why)[3].value, "-")
+        compare(child(why, "spikeCallout").body, "", "no phrase for a flat move")
+    }
+
+    function test_desktop_trendInspector_labelsEachSession() {
+        const scanner = createTemporaryObject(fakeScannerComponent, testCase)
+        const row = { symbol: "SHIVM", daysSeen: 2, cells: [
+            { day: "2025-01-01", ratio: 4.2, direction: "bearish" },
+            { day: null, ratio: null, direction: null },
+            { day: null, ratio: 3, direction: null }
+        ] }
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const why = createTemporaryObject(trendWhyComponent, testCase,
+                                              { row: row, scanner: scanner, days: ["2024-12-31", "2025-01-02"] })
+            compare(child(why, "trendCallout").title, "Spiked 2 of 3 sessions")
+            const facts = factsOf(why)
+            compare(facts.map(f => f.label), [DeskFormat.day("2025-01-01T12:00:00+05:45"),
+                                              DeskFormat.day("2025-01-02T12:00:00+05:45"), "Day 3"])
+            compare(facts.map(f => f.value), ["4.2×, price down", "Normal", "3×"])
+            verify(Qt.colorEqual(facts[0].color, DeskPalette.loss))
+            verify(Qt.colorEqual(facts[1].color, DeskPalette.textMuted))
+            waitForRendering(why)
+        }
+    }
+
+    function test_desktop_historyBox_showsItsStateAndAsksOnceForAMissingSeries() {
+        const points = [{ volume: 30000, avgVolume: 35000, direction: "flat" },
+                        { volume: 250000, avgVolume: 40000, direction: "bullish" }]
+        const cases = [
+            { name: "nothing held", held: {}, loading: "", error: "", shows: "loading", asks: 1 },
+            { name: "loading", held: {}, loading: "NABIL", error: "", shows: "loading", asks: 0 },
+            { name: "failed", held: {}, loading: "", error: "Down.", shows: "failed", asks: 0 },
+            { name: "held, no points", held: { NABIL: { points: [] } }, loading: "", error: "", shows: "none", asks: 0 },
+            { name: "held", held: { NABIL: { points: points } }, loading: "", error: "", shows: "chart", asks: 0 }
+        ]
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            for (const c of cases) {
+                const scanner = createTemporaryObject(fakeScannerComponent, testCase,
+                                                      { seriesHeld: c.held, seriesLoadingSymbol: c.loading, seriesError: c.error })
+                const box = createTemporaryObject(historyComponent, testCase, { scanner: scanner, symbol: "NABIL" })
+                compare(box.shown, c.shows, c.name)
+                scanner.stateChanged()
+                scanner.stateChanged()
+                waitForRendering(box)
+                compare(scanner.asked.length, c.asks, c.name + ": series asked")
+                compare(child(box, "historyChart").visible, c.shows === "chart", c.name)
+                compare(child(box, "historyLoading").visible, c.shows === "loading", c.name)
+                compare(child(box, "historyNote").visible, c.shows === "failed" || c.shows === "none", c.name)
+                if (c.shows === "failed" || c.shows === "none")
+                    compare(child(box, "historyNote").text, c.shows === "failed" ? "Couldn't load" : "No history")
+                compare(child(box, "historySessions").text, c.shows === "chart" ? "2 sessions" : "", c.name)
+                compare(paintedTexts(child(box, "historyLegend"), box, []).map(t => t.text), ["Up", "Down", "20-day avg"])
+            }
+        }
+    }
+
+    function test_desktop_cells_markBigSpikesAndShadeSessions() {
+        const page = openPage(true)
+        tryCompare(child(page, "volumeScannerDesk"), "count", 2)
+        tryVerify(() => findChild(page, "ratioCell") !== null, 3000)
+        waitForRendering(page)
+        const cells = []
+        const collect = item => {
+            if (item.objectName === "ratioCell")
+                cells.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                collect(item.children[i])
+        }
+        collect(page)
+        const bySymbol = {}
+        for (const cell of cells)
+            bySymbol[cell.row.symbol] = cell
+        verify(child(bySymbol["NABIL"], "hotMark").visible, "6.25× is a big spike")
+        verify(!child(bySymbol["HBL"], "hotMark").visible, "3× is not")
+        compare(child(bySymbol["HBL"], "ratioText").text, "3×")
+        verify(Qt.colorEqual(child(bySymbol["HBL"], "ratioText").color, DeskPalette.loss))
+
+        const shades = [
+            { cell: { ratio: 1.5, direction: "bullish" }, opacity: 0.18, white: false, tip: "1.5× normal, price up" },
+            { cell: { ratio: 4.5, direction: null }, opacity: 0.18 + 0.62 * 3 / 8.5, white: true, tip: "4.5× normal, any direction" },
+            { cell: { ratio: 12, direction: "bearish" }, opacity: 0.8, white: true, tip: "12× normal, price down" },
+            { cell: { ratio: null, direction: "bullish" }, opacity: -1, white: false, tip: "" },
+            { cell: null, opacity: -1, white: false, tip: "" }
+        ]
+        for (const c of shades) {
+            const cell = createTemporaryObject(trendCellComponent, testCase, { trendCell: c.cell })
+            const label = JSON.stringify(c.cell)
+            compare(child(cell, "trendCellText").visible, c.opacity >= 0, label)
+            compare(cell.tip, c.tip, label)
+            if (c.opacity >= 0) {
+                fuzzyCompare(child(cell, "trendCellBox").color.a, c.opacity, 0.01, label)
+                compare(Qt.colorEqual(child(cell, "trendCellText").color, "white"), c.white, label)
+            }
+        }
     }
 }

@@ -16,7 +16,7 @@ DeskScannerFrame {
     signal alertsRequested()
 
     function directionColor(direction) {
-        return direction === "bullish" ? DeskPalette.gain : direction === "bearish" ? DeskPalette.loss : DeskPalette.textSecondary
+        return direction === "bullish" ? DeskPalette.gain : direction === "bearish" ? DeskPalette.loss : DeskPalette.textMuted
     }
 
     title: "Volume Scanner"
@@ -89,46 +89,30 @@ DeskScannerFrame {
                       tapAction: () => frame.scanner.applyQuickScan("bullish") },
                     { value: frame.scanner.directionCounts[1], color: DeskPalette.loss, label: "Selling",
                       tapAction: () => frame.scanner.applyQuickScan("bearish") },
-                    { value: frame.scanner.directionCounts[2], color: DeskPalette.textSecondary, label: "Flat" }
+                    { value: frame.scanner.directionCounts[2], color: DeskPalette.textMuted, label: "Flat" }
                 ]
             }
         }
         columns: [
-            DeskScanColumn { kind: "stock"; priority: 0; nameOf: row => row.companyName }
-            ,DeskScanColumn { kind: "ltp"; role: "close"; priority: 1 }
-            ,DeskScanColumn { kind: "change"; role: "changePercent"; priority: 1 }
-            ,DeskScanColumn { kind: "number"; label: "Times normal"; role: "ratio"; width: 100; priority: 0
-                              format: v => VolumeKit.ratio(v)
-                              colorOf: row => frame.directionColor(row.direction) }
+            DeskScanColumn { kind: "stock"; priority: 0; nameOf: row => row.companyName !== "" ? row.companyName : row.sector }
+            ,DeskScanColumn { kind: "text"; label: "Sector"; width: 170; priority: 5
+                              value: row => row.sector !== "" ? DeskFormat.deskSectorName(row.sector) : "-" }
+            ,DeskScanColumn { kind: "ltp"; label: frame.scanner.isLive ? "LTP" : "Close"; priority: 1
+                              value: row => row.close === 0 ? null : row.close }
+            ,DeskScanColumn { kind: "change"; priority: 1; value: row => row.prevClose > 0 ? row.changePercent : null }
+            ,DeskScanColumn {
+                kind: "number"; label: "Vs normal"; role: "ratio"; width: 112; priority: 0
+                tooltip: "Vs the " + frame.scanner.period + "-day average"
+                cell: Component { VolumeDeskRatio { objectName: "ratioCell" } }
+            }
             ,DeskScanColumn { kind: "volume"; role: "volume"; priority: 2 }
-            ,DeskScanColumn { kind: "volume"; label: "Average"; role: "avgVolume"; priority: 3 }
+            ,DeskScanColumn { kind: "volume"; label: "Avg vol"; role: "avgVolume"; priority: 3 }
         ]
-        whyTitle: "Volume"
+        whyTitle: "Signal"
+        chartActionLabel: "Indicator chart"
         why: Component {
-            DeskScanWhy {
-                id: why
-                required property var row
-                readonly property var snapshot: frame.scanner.revision >= 0 ? frame.scanner.snapshotFor(row.symbol) : null
-                DeskScanCallout {
-                    icon: "zap"
-                    title: VolumeKit.ratio(why.row.ratio) + " normal volume"
-                    body: VolumeKit.reading(why.row.ratio, frame.scanner.period, why.row.direction)
-                }
-                DeskScanFacts { facts: [
-                    { label: "Today", value: VolumeKit.volume(why.row.volume) },
-                    { label: frame.scanner.period + "-day average", value: VolumeKit.volume(why.row.avgVolume) },
-                    { label: "Vs normal", value: VolumeKit.ratio(why.row.ratio), color: frame.directionColor(why.row.direction) },
-                    { label: "Change", value: ScanKit.signedPct(why.row.changePercent) },
-                    { label: "Latest reading", value: why.snapshot && why.snapshot.ratio !== null ? VolumeKit.ratio(why.snapshot.ratio) : "-" }
-                ] }
-                // The why stacks its parts in a Column, which reads no Layout sizes.
-                VolumeSeriesChart {
-                    width: parent.width
-                    height: 96
-                    readonly property var history: frame.scanner.revision >= 0 ? frame.scanner.seriesFor(why.row.symbol) : null
-                    points: history ? history.points : []
-                    threshold: frame.scanner.threshold
-                }
+            VolumeDeskSpikeWhy {
+                scanner: frame.scanner
             }
         }
         selectedAction: row => {
