@@ -1,6 +1,7 @@
 #include "features/volume_scanner/volumekit.h"
 
 #include "core/base/clock.h"
+#include "core/time/markettime.h"
 #include "features/scanner_kit/scankit.h"
 #include "features/volume_scanner/volumemodels.h"
 #include "market/models/turnovervolumeutils.h"
@@ -61,6 +62,12 @@ QString volumeReadingLine(double ratio, int period, const QString &direction)
         .arg(volumeThresholdText(ratio))
         .arg(period)
         .arg(phrase, size);
+}
+
+QString volumeSessionTitle(QDate day, int thisYear)
+{
+    return QLocale(QLocale::English)
+        .toString(day, day.year() == thisYear ? QStringLiteral("MMM d") : QStringLiteral("MMM d, yyyy"));
 }
 
 double volumeTrendShade(double ratio)
@@ -163,6 +170,14 @@ QString VolumeKit::shortDay(const QString &dayKey) const
 {
     const QDate day = QDate::fromString(dayKey.trimmed(), Qt::ISODate);
     return day.isValid() ? QLocale(QLocale::English).toString(day, QStringLiteral("MMM d")) : QString();
+}
+
+QString VolumeKit::sessionTitle(const QString &dayKey) const
+{
+    const QDate day = QDate::fromString(dayKey.trimmed(), Qt::ISODate);
+    if (!day.isValid())
+        return QString();
+    return volumeSessionTitle(day, MarketTime::toNepal(QDateTime::currentDateTimeUtc()).date().year());
 }
 
 QVariantMap VolumeKit::customValue(const QString &text, double min, double max, bool decimal) const

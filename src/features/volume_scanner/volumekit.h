@@ -13,6 +13,7 @@
 
 class QQmlEngine;
 class QJSEngine;
+class QDate;
 
 namespace tessaron {
 
@@ -31,6 +32,9 @@ QString volumeChangeText(double percent);
 QString volumeFilterSummary(double threshold, int period, const QString &direction);
 // The preview's plain reading of a spike.
 QString volumeReadingLine(double ratio, int period, const QString &direction);
+
+// A trend column's title: "Jan 5", with ", 2024" outside this year.
+QString volumeSessionTitle(QDate day, int thisYear);
 
 // A trend cell's fill opacity: 0.18 up to a ratio of 1.5, 0.80 from 10.
 double volumeTrendShade(double ratio);
@@ -91,6 +95,8 @@ public:
     }
     // "Jan 5" of a "yyyy-MM-dd" day; "" for anything else.
     Q_INVOKABLE QString shortDay(const QString &dayKey) const;
+    // volumeSessionTitle() of a "yyyy-MM-dd" day, this year at the exchange.
+    Q_INVOKABLE QString sessionTitle(const QString &dayKey) const;
     Q_INVOKABLE double trendShade(double ratio) const { return volumeTrendShade(ratio); }
     // { baseline, radius, bars: [{x, y, width, height, direction, opacity}], average: [{x, y}] }
     // of points as seriesFor() gives them.

@@ -636,4 +636,67 @@ TestCase {
             }
         }
     }
+
+    function test_desktop_trendView_showsSessionsAndItsInspector() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(DeskPalette, "isDark", mode === darkMode)
+            const page = openPage(true)
+            const desk = child(page, "volumeScannerDesk")
+            tryCompare(desk, "count", 2)
+            compare(desk.frame.results.titleForCount(2), "2 stocks spiking")
+            child(page, "deskView").changeAction(1)
+            compare(page.tab, 1)
+            tryVerify(() => findChild(page, "trendFrame") !== null && desk.count === 2, 3000)
+            const frame = child(page, "trendFrame")
+            compare(frame.results.titleForCount(2), "2 stocks spiked in 3 sessions")
+            compare(frame.results.titleForCount(0), "0 stocks spiked in 3 sessions")
+            verify(frame.freshness !== null, "settled as of the trend's first day")
+            const days = Array.from(frame.results.columns).map(c => c.label).slice(-3)
+            verify(days[0].startsWith("Jan 1") && days[1].startsWith("Jan 2") && days[2].startsWith("Jan 3"), days.join())
+            tryVerify(() => findChild(page, "trendCallout") !== null, 3000)
+            compare(child(page, "trendCallout").title, "Spiked 2 of 3 sessions")
+            tryVerify(() => findChild(page, "sessionCell") !== null)
+            tryVerify(() => findChild(page, "historyChart") !== null && findChild(page, "historyChart").visible, 3000)
+            waitForRendering(page)
+            child(page, "deskView").changeAction(0)
+            tryVerify(() => findChild(page, "spikeFrame") !== null)
+            setAside(page)
+        }
+    }
+
+    function test_desktop_filters_applyThroughTheControllerAndReloadTheTrend() {
+        const page = openPage(true)
+        tryCompare(child(page, "volumeScannerDesk"), "count", 2)
+        child(page, "deskWindow").changeAction(2)
+        compare(volume.value.timeframe, "1W")
+        compare(volume.value.isLive, false)
+        child(page, "deskWindow").changeAction(0)
+        verify(volume.value.isLive)
+
+        page.selectTab(1)
+        tryVerify(() => findChild(page, "trendFrame") !== null && volume.value.hasTrend, 3000)
+        const cases = [
+            { control: "deskQuickScans", act: c => c.toggleAction("big"), key: "quickScan", value: "big" },
+            { control: "deskSectors", act: c => c.toggleAction("Hydro Power"), key: "sector", value: "Hydro Power" },
+            { control: "deskSectors", act: c => c.toggleAction(""), key: "sector", value: undefined },
+            { control: "deskThresholdCustom", act: c => c.fields[0].changeAction(0.5), key: "threshold", value: 1.5 },
+            { control: "deskPeriodCustom", act: c => c.fields[0].changeAction(250), key: "period", value: 100 },
+            { control: "deskPeriodCustom", act: c => c.fields[0].changeAction(12.5), key: "period", value: 13 },
+            { control: "deskPeriods", act: c => c.toggleAction(10), key: "period", value: 10 },
+            { control: "deskThresholds", act: c => c.toggleAction(3), key: "threshold", value: 3 }
+        ]
+        for (const c of cases) {
+            const trends = calls("trend")
+            c.act(child(page, c.control))
+            compare(volume.value[c.key], c.value, c.control)
+            tryVerify(() => calls("trend") > trends, 2000, c.control + " reloads the trend")
+        }
+        const threshold = volume.value.threshold
+        child(page, "deskThresholdCustom").fields[0].changeAction(null)
+        compare(volume.value.threshold, threshold, "a cleared field changes nothing")
+        const count = child(page, "fineTuneCount")
+        verify(count.visible)
+        compare(count.count, 2, "threshold and period differ from the defaults")
+    }
 }

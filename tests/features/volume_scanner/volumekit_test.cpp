@@ -4,6 +4,7 @@
 
 #include "fakeclock.h"
 
+#include <QDate>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -165,6 +166,12 @@ TEST(VolumeKit, CustomValue_RefusesWhatIsNotANumberOrOutOfRange)
     EXPECT_EQ(volumeSeedText(2.5, true), QStringLiteral("2.5"));
     EXPECT_EQ(volumeSeedText(14.9, false), QStringLiteral("14"));
     EXPECT_EQ(volumeRangeHint(5, 100, false), QStringLiteral("5 to 100"));
+}
+
+TEST(VolumeKit, SessionTitle_NamesTheYearOnlyOutsideThisOne)
+{
+    EXPECT_EQ(volumeSessionTitle(QDate(2025, 1, 5), 2025), QStringLiteral("Jan 5"));
+    EXPECT_EQ(volumeSessionTitle(QDate(2024, 12, 31), 2025), QStringLiteral("Dec 31, 2024"));
 }
 
 } // namespace

@@ -432,3 +432,25 @@ TEST(VolumeScannerNotifier, TrendStock_TakesTheHeldSpikeRow_SettledBeforeLive_El
     EXPECT_EQ(shivam.direction, QStringLiteral("bearish"));
     EXPECT_EQ(f.notifier.trendStockFor(QStringLiteral("SHIVM")).value(QStringLiteral("changePercent")), 0.0);
 }
+
+TEST(VolumeScannerNotifier, TrendTable_HoldsTheRowsOnlyWhileTheTrendHasDays)
+{
+    for (const bool withDays : {true, false}) {
+        VolumeFixture f;
+        startDetached(f.notifier.ensureTrendLoaded());
+        VolumeTrendResponse trend = volumeTrend("NICA");
+        trend.results[0].cells = {{std::nullopt, 3.5, QStringLiteral("bullish")}};
+        if (withDays)
+            trend.days = {QDateTime(QDate(2025, 1, 3), QTime(0, 0), QTimeZone(20700))};
+        f.repository.trends.answer(f.repository.trends.last(), trend);
+        ASSERT_EQ(f.notifier.trendTable()->size(), withDays ? 1 : 0) << withDays;
+        if (withDays) {
+            const VolumeTrendTableRow row = f.notifier.trendTable()->rows().first();
+            EXPECT_EQ(row.symbol, QStringLiteral("NICA"));
+            EXPECT_EQ(row.daysSeen, 2);
+            EXPECT_EQ(row.cells.first().toMap().value(QStringLiteral("ratio")), 3.5);
+        }
+        f.notifier.setThreshold(3);
+        EXPECT_EQ(f.notifier.trendTable()->size(), 0) << "a new query drops the trend";
+    }
+}

@@ -133,7 +133,9 @@ Rectangle {
             objectName: "volumeScannerDesk"
             scanner: page.scanner
             marketOpen: page.marketOpen
+            tab: page.tab
             onAlertsRequested: page.openAlerts()
+            onTabRequested: index => page.selectTab(index)
         }
     }
 
