@@ -255,6 +255,22 @@ double VolumeStockResult::changePercent() const
     return prevClose > 0 ? (close - prevClose) / prevClose * 100 : 0;
 }
 
+VolumeStockResult volumeStockFromTrendRow(const VolumeTrendRow &row)
+{
+    VolumeStockResult stock;
+    stock.symbol = row.symbol;
+    stock.companyName = row.companyName;
+    stock.sector = row.sector;
+    for (const VolumeTrendCell &cell : row.cells) {
+        if (!cell.ratio)
+            continue;
+        stock.ratio = *cell.ratio;
+        stock.direction = cell.direction.value_or(QStringLiteral("flat"));
+        break;
+    }
+    return stock;
+}
+
 namespace {
 
 // A row from `member(key)`, the member of a parsed row or of one read from its text.

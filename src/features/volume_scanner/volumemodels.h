@@ -196,6 +196,10 @@ struct VolumeSymbolSnapshot {
     bool operator==(const VolumeSymbolSnapshot &) const = default;
 };
 
+// The stock a trend row opens when no spike list holds it: the first cell
+// with a ratio gives its ratio and direction; no prices or volumes.
+VolumeStockResult volumeStockFromTrendRow(const VolumeTrendRow &row);
+
 // The sentence for a server's machine code, else the text as received.
 QString volumeFriendlyMessage(const QString &text);
 // The sentence of a failed reply's body, or none.

@@ -64,10 +64,28 @@ VolumeScannerNotifier::VolumeScannerNotifier(VolumeScannerRepository &repository
 
 VolumeScannerNotifier::~VolumeScannerNotifier() = default;
 
+static QVariantList volumeTrendCells(const VolumeTrendRow &row)
+{
+    QVariantList cells;
+    for (const VolumeTrendCell &cell : row.cells) {
+        cells.append(QVariantMap {{QStringLiteral("day"), volumeDayKey(cell.date)},
+            {QStringLiteral("ratio"), volumeOptional(cell.ratio)},
+            {QStringLiteral("direction"), cell.direction ? QVariant(*cell.direction) : QVariant()}});
+    }
+    return cells;
+}
+
 void VolumeScannerNotifier::publish()
 {
     const auto &shown = isLive() ? m_state.today : m_state.response;
     m_rows.setRows(shown ? shown->results : QList<VolumeStockResult>());
+    QList<VolumeTrendTableRow> trend;
+    if (m_state.trend && !m_state.trend->days.isEmpty()) {
+        for (const VolumeTrendRow &row : m_state.trend->results)
+            trend.append(
+                {row.symbol, row.companyName, row.sector, int(row.daysSeen), row.totalRatio, volumeTrendCells(row)});
+    }
+    m_trendTable.setRows(trend);
     ++m_revision;
     notify();
 }
@@ -520,16 +538,10 @@ QVariantList VolumeScannerNotifier::trendRows() const
     if (!m_state.trend)
         return out;
     for (const VolumeTrendRow &row : m_state.trend->results) {
-        QVariantList cells;
-        for (const VolumeTrendCell &cell : row.cells) {
-            cells.append(QVariantMap {{QStringLiteral("day"), volumeDayKey(cell.date)},
-                {QStringLiteral("ratio"), volumeOptional(cell.ratio)},
-                {QStringLiteral("direction"), cell.direction ? QVariant(*cell.direction) : QVariant()}});
-        }
         out.append(
             QVariantMap {{QStringLiteral("symbol"), row.symbol}, {QStringLiteral("companyName"), row.companyName},
                 {QStringLiteral("sector"), row.sector}, {QStringLiteral("daysSeen"), int(row.daysSeen)},
-                {QStringLiteral("totalRatio"), row.totalRatio}, {QStringLiteral("cells"), cells}});
+                {QStringLiteral("totalRatio"), row.totalRatio}, {QStringLiteral("cells"), volumeTrendCells(row)}});
     }
     return out;
 }
@@ -580,6 +592,38 @@ QVariant VolumeScannerNotifier::seriesFor(const QString &symbol) const
     }
     return QVariantMap {{QStringLiteral("symbol"), held->symbol}, {QStringLiteral("timeframe"), held->timeframe},
         {QStringLiteral("period"), int(held->period)}, {QStringLiteral("points"), points}};
+}
+
+VolumeStockResult VolumeScannerNotifier::trendStock(const QString &symbol) const
+{
+    const QString key = volumeSymbolKey(symbol);
+    const auto &spikes = m_state.response ? m_state.response : m_state.today;
+    if (spikes) {
+        // A later row of a symbol stands for it.
+        for (auto row = spikes->results.crbegin(); row != spikes->results.crend(); ++row) {
+            if (row->symbol == key)
+                return *row;
+        }
+    }
+    if (m_state.trend) {
+        for (const VolumeTrendRow &row : m_state.trend->results) {
+            if (row.symbol == key)
+                return volumeStockFromTrendRow(row);
+        }
+    }
+    VolumeStockResult unknown;
+    unknown.symbol = key;
+    return unknown;
+}
+
+QVariantMap VolumeScannerNotifier::trendStockFor(const QString &symbol) const
+{
+    const VolumeStockResult stock = trendStock(symbol);
+    return {{QStringLiteral("symbol"), stock.symbol}, {QStringLiteral("companyName"), stock.companyName},
+        {QStringLiteral("sector"), stock.sector}, {QStringLiteral("volume"), stock.volume},
+        {QStringLiteral("avgVolume"), stock.avgVolume}, {QStringLiteral("ratio"), stock.ratio},
+        {QStringLiteral("close"), stock.close}, {QStringLiteral("prevClose"), stock.prevClose},
+        {QStringLiteral("changePercent"), stock.changePercent()}, {QStringLiteral("direction"), stock.direction}};
 }
 
 } // namespace tessaron

@@ -20,6 +20,25 @@ namespace tessaron {
 class Clock;
 class ClockTimer;
 
+// A trend row as the desktop table reads it; cells as trendRows() gives them.
+struct VolumeTrendTableRow {
+    Q_GADGET
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString companyName MEMBER companyName)
+    Q_PROPERTY(QString sector MEMBER sector)
+    Q_PROPERTY(int daysSeen MEMBER daysSeen)
+    Q_PROPERTY(double totalRatio MEMBER totalRatio)
+    Q_PROPERTY(QVariantList cells MEMBER cells)
+public:
+    QString symbol;
+    QString companyName;
+    QString sector;
+    int daysSeen = 0;
+    double totalRatio = 0;
+    QVariantList cells;
+    bool operator==(const VolumeTrendTableRow &) const = default;
+};
+
 // Everything the volume scanner shows: the live list, the settled scan and
 // the trend never share a holder; `mode` picks what the spike view shows.
 struct VolumeScannerState {
@@ -98,6 +117,8 @@ class VolumeScannerNotifier : public StateNotifier {
     // Shown rows by price move: [rising, falling, flat].
     Q_PROPERTY(QVariantList directionCounts READ directionCounts NOTIFY stateChanged)
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
+    // The trend's rows; none while the trend has no days.
+    Q_PROPERTY(tessaron::GadgetListModel *trendTable READ trendTable CONSTANT)
 public:
     static constexpr int seriesDays = 120;
 
@@ -106,6 +127,7 @@ public:
 
     const VolumeScannerState &state() const { return m_state; }
     GadgetList<VolumeStockResult> *rows() { return &m_rows; }
+    GadgetList<VolumeTrendTableRow> *trendTable() { return &m_trendTable; }
     bool isEmpty() const override { return m_rows.size() == 0; }
 
     QCoro::Task<> loadDiscovery();
@@ -142,6 +164,10 @@ public:
     // The cached reading and history of a symbol as maps, or null.
     Q_INVOKABLE QVariant snapshotFor(const QString &symbol) const;
     Q_INVOKABLE QVariant seriesFor(const QString &symbol) const;
+    // The stock a trend row opens: the row of the settled answer when one is
+    // held, else of the live one, with the symbol; else made from the trend row.
+    VolumeStockResult trendStock(const QString &symbol) const;
+    Q_INVOKABLE QVariantMap trendStockFor(const QString &symbol) const;
 
 protected:
     // refresh(): the list the spike view shows now.
@@ -197,6 +223,7 @@ private:
     Clock &m_clock;
     VolumeScannerState m_state;
     GadgetList<VolumeStockResult> m_rows {&VolumeStockResult::symbol};
+    GadgetList<VolumeTrendTableRow> m_trendTable {&VolumeTrendTableRow::symbol};
     LatestCall m_discoveryCall;
     LatestCall m_todayCall;
     LatestCall m_scanCall;

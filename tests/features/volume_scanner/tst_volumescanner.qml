@@ -6,6 +6,7 @@ import Tessaron.Desk
 import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.VolumeScanner
+import Tessaron.VolumeFakes
 
 // The volume scanner as its route opens it, over canned replies
 // (volume_qmltest.cpp): the phone page, its sheets, and the desktop frame
@@ -41,6 +42,11 @@ TestCase {
         scope.loader.setSource(pages.url("VolumeScannerPage"), { router: routerWatch.value })
         tryVerify(() => scope.loader.status === Loader.Ready, 2000)
         return scope.loader.item
+    }
+
+    // Taps reach every page under the pointer: a page done with steps aside.
+    function setAside(page) {
+        page.parent.parent.visible = false
     }
 
     function child(root, name) {
@@ -107,11 +113,11 @@ TestCase {
         page.openPreview(volume.value.rows.get(0))
         tryVerify(() => findChild(page, "openDetails") !== null && findChild(page, "readingLine") !== null)
         tryVerify(() => volume.value.snapshotFor("NABIL") !== undefined && volume.value.snapshotFor("NABIL") !== null)
-        tryVerify(() => findChild(page, "seriesBars") !== null)
+        tryVerify(() => findChild(page, "seriesChart") !== null && findChild(page, "seriesChart").visible)
         verify(findChild(page, "readingLine").text.indexOf("a very big") > 0)
 
         page.openFilters()
-        tryVerify(() => findChild(page, "filterActions") !== null)
+        tryVerify(() => findChild(page, "showResults") !== null)
         const chips = child(page, "thresholdChips")
         tryVerify(() => chips.children.length >= 3)
 
@@ -131,7 +137,7 @@ TestCase {
     function test_phone_sheetsOpenAtTheirSizes_data() {
         return [
             { tag: "preview", open: page => page.openPreview(volume.value.rows.get(0)), part: "openDetails", sizes: [0.88, 0.5, 0.95] },
-            { tag: "filters", open: page => page.openFilters(), part: "filterActions", sizes: [0.7, 0.5, 0.92] },
+            { tag: "filters", open: page => page.openFilters(), part: "showResults", sizes: [0.7, 0.5, 0.92] },
             { tag: "alerts", open: page => page.openAlerts(), part: "alertEditor", sizes: [0.88, 0.5, 0.95] },
         ]
     }
@@ -146,6 +152,284 @@ TestCase {
         fuzzyCompare(sheet.height, sheet.parent.height * data.sizes[0], 1)
         sheet.close()
         tryVerify(() => findChild(page, data.part) === null, 2000, "the sheet closes")
+    }
+
+    function calls(kind) {
+        return VolumeFakeCalls[kind] ?? 0
+    }
+
+    function test_phone_tabsStayPinned_andPullToRefreshReloadsTheOpenView() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(false)
+            tryCompare(child(page, "spikes"), "count", 2)
+            const tabs = child(page, "tabs")
+            compare(tabs.options.map(o => o.label), ["Spiking now", "Trend"])
+            const header = child(page, "tabHeader")
+            const flick = child(page, "scannerBody")
+            const resting = header.y
+            flick.contentY = resting + 200
+            compare(header.y, flick.contentY, "the header stays at the top")
+            flick.contentY = 0
+            compare(header.y, resting)
+            waitForRendering(page)
+            mouseClick(tabs, tabs.width * 3 / 4, tabs.height / 2)
+            compare(page.tab, 1)
+            tryVerify(() => child(page, "trendTab").visible)
+            mouseClick(tabs, tabs.width / 4, tabs.height / 2)
+            compare(page.tab, 0)
+            setAside(page)
+        }
+
+        // What a pull reloads after the discovery: the trend on its tab, else the shown view.
+        const page = openPage(false)
+        tryCompare(child(page, "spikes"), "count", 2)
+        const pull = child(page, "pullRefresh")
+        const cases = [
+            { tab: 1, mode: "live", reloads: "trend" },
+            { tab: 0, mode: "live", reloads: "today" },
+            { tab: 0, mode: "1W", reloads: "scan" }
+        ]
+        for (const c of cases) {
+            page.selectTab(c.tab)
+            volume.value.setViewMode(c.mode)
+            tryVerify(() => !volume.value.viewLoading && !volume.value.isLoadingTrend)
+            const before = { discovery: calls("discovery"), today: calls("today"), scan: calls("scan"), trend: calls("trend") }
+            pull.show()
+            verify(pull.refreshing)
+            tryVerify(() => !pull.refreshing, 2000, "the spinner stops when the reloads end")
+            compare(calls("discovery"), before.discovery + 1, c.reloads)
+            for (const kind of ["today", "scan", "trend"])
+                compare(calls(kind) - before[kind], kind === c.reloads ? 1 : 0, c.reloads + ": " + kind)
+        }
+    }
+
+    function test_phone_trendGrid_rowsOpenTheirPreview() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(false)
+            page.selectTab(1)
+            const grid = child(page, "trendTab")
+            tryCompare(grid, "shown", "grid")
+            compare(child(grid, "trendLine").text, "Across the last 3 trading sessions \u00b7 brighter = bigger spike.")
+            const header = child(grid, "trendHeader")
+            compare(paintedTexts(header, header, []).map(t => t.text), ["STOCK", "Jan 1", "Jan 2", "Jan 3"])
+            const nabil = child(grid, "trendRow-NABIL")
+            verify(paintedTexts(nabil, nabil, []).map(t => t.text).join(" ").startsWith("NABIL 2/3 2.4\u00d7 12\u00d7 \u2014"))
+            waitForRendering(page)
+            setAside(page)
+        }
+
+        // A stock in the spike list opens with its numbers; one outside it with the first cell's.
+        const cases = [
+            { symbol: "NABIL", price: "1,210.00" },
+            { symbol: "SHIVM", price: "\u2014" }
+        ]
+        for (const c of cases) {
+            const page = openPage(false)
+            tryCompare(child(page, "spikes"), "count", 2)
+            page.selectTab(1)
+            tryCompare(child(page, "trendTab"), "shown", "grid")
+            const row = child(page, "trendRow-" + c.symbol)
+            mouseClick(row)
+            tryVerify(() => findChild(page, "openDetails") !== null, 2000, c.symbol)
+            compare(page.previewRow.symbol, c.symbol)
+            compare(page.previewRow.ratio, c.symbol === "NABIL" ? 6.25 : 4.2)
+            const preview = findChild(page, "openDetails").parent
+            const stats = paintedTexts(preview, preview, []).map(t => t.text)
+            verify(stats.indexOf(c.price) >= 0, c.symbol + " PRICE " + c.price)
+            preview.dialog.closeWith("dismissed")
+            tryVerify(() => findChild(page, "openDetails") === null)
+            setAside(page)
+        }
+    }
+
+    function typeInto(field, text) {
+        const input = child(field, "customInput")
+        input.text = ""
+        input.field.forceActiveFocus()
+        for (const ch of text)
+            keyClick(ch)
+    }
+
+    function test_phone_filterSheet_appliesEachControlAtOnce() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(false)
+            page.openFilters()
+            tryVerify(() => findChild(page, "showResults") !== null)
+            const sheet = findChild(page, "showResults").parent
+            compare(paintedTexts(child(sheet, "thresholdChips"), sheet, []).map(t => t.text).slice(0, 3), ["2\u00d7", "3\u00d7", "5\u00d7"])
+            compare(child(sheet, "directionTiles").children.length > 0, volume.value.directions.length > 0)
+            waitForRendering(sheet)
+            sheet.dialog.closeWith("done")
+            tryVerify(() => findChild(page, "showResults") === null)
+            setAside(page)
+        }
+
+        const page = openPage(false)
+        page.openFilters()
+        tryVerify(() => findChild(page, "showResults") !== null)
+        const sheet = findChild(page, "showResults").parent
+        waitForRendering(sheet)
+        mouseClick(child(sheet, "threshold-3"))
+        compare(volume.value.threshold, 3)
+        mouseClick(child(sheet, "period-10"))
+        compare(volume.value.period, 10)
+        if (volume.value.directions.some(d => d.key === "bullish")) {
+            mouseClick(child(sheet, "direction-bullish"))
+            compare(volume.value.direction, "bullish")
+        }
+
+        // Typed values: refused with a sentence, or applied (days rounded).
+        const threshold = child(sheet, "thresholdCustom")
+        const period = child(sheet, "periodCustom")
+        mouseClick(child(threshold, "customChip"))
+        verify(threshold.editing)
+        compare(child(threshold, "customInput").text, "3", "the box opens on the current value")
+        const cases = [
+            { field: threshold, typed: "abc", error: "Enter a number", key: "threshold", value: 3 },
+            { field: threshold, typed: "25", error: "Must be 1.5 to 20", key: "threshold", value: 3 },
+            { field: threshold, typed: "2.5", error: "", key: "threshold", value: 2.5 },
+            { field: period, typed: "4.6", error: "Must be 5 to 100", key: "period", value: 10 },
+            { field: period, typed: "99.6", error: "", key: "period", value: 100 }
+        ]
+        for (const c of cases) {
+            if (!c.field.editing)
+                mouseClick(child(c.field, "customChip"))
+            typeInto(c.field, c.typed)
+            mouseClick(child(c.field, "customApply"))
+            compare(child(c.field, "customError").visible, c.error !== "", c.typed)
+            compare(c.field.error, c.error, c.typed)
+            compare(volume.value[c.key], c.value, c.typed)
+        }
+        typeInto(period, "1")
+        compare(period.error, "", "typing clears the message")
+
+        mouseClick(child(sheet, "filterReset"))
+        compare(volume.value.threshold, 2)
+        compare(volume.value.period, 20)
+        verify(threshold.editing, "an open box stays open over a reset")
+        mouseClick(child(sheet, "showResults"))
+        tryVerify(() => findChild(page, "showResults") === null)
+        compare(volume.value.threshold, 2, "closing keeps what was applied")
+        setAside(page)
+    }
+
+    function test_phone_filterSheet_opensTheCustomBoxOnAValueNoPresetMatches() {
+        volume.value.setThreshold(2.5)
+        const page = openPage(false)
+        page.openFilters()
+        tryVerify(() => findChild(page, "showResults") !== null)
+        const sheet = findChild(page, "showResults").parent
+        const threshold = child(sheet, "thresholdCustom")
+        verify(threshold.editing)
+        compare(child(threshold, "customInput").text, "2.5")
+        verify(!child(sheet, "periodCustom").editing)
+        verify(!child(sheet, "threshold-2").selected && !child(sheet, "threshold-3").selected)
+        sheet.dialog.closeWith("done")
+        tryVerify(() => findChild(page, "showResults") === null)
+    }
+
+    function openAlertSheet(page) {
+        page.openAlerts()
+        const root = page.Window.window.contentItem
+        const editor = () => findChild(page, "alertEditor") ?? findChild(root, "alertEditor")
+        tryVerify(() => editor() !== null && editor().visible, 3000)
+        const sheet = editor().parent
+        tryVerify(() => !sheet.dialog || sheet.dialog.opened, 3000)
+        return sheet
+    }
+
+    function test_alertSheet_picksStocksToWatch_inBothLayouts() {
+        for (const desktop of [false, true]) {
+            for (const mode of [darkMode, lightMode]) {
+                theme.value.setThemeMode(mode)
+                const page = openPage(desktop)
+                const sheet = openAlertSheet(page)
+                sheet.edit("mode", "selected")
+                tryVerify(() => child(sheet, "symbolPicker").visible)
+                verify(child(sheet, "noSymbols").visible)
+
+                // The search of the layout opens, and closing it picks nothing.
+                // The button may lie below the sheet's fold.
+                child(sheet, "addSymbol").tapped()
+                const pickerName = desktop ? "deskStockPicker" : "stockSearchSheet"
+                let picker = null
+                tryVerify(() => (picker = findChild(page.Window.window.contentItem, pickerName) ?? findChild(sheet, pickerName)) !== null
+                          && picker.opened, 3000, pickerName)
+                picker.close()
+                tryVerify(() => !picker || !picker.visible)
+                compare(sheet.draft.symbols, [])
+                waitForRendering(sheet)
+                sheet.dialog.closeWith("done")
+                tryVerify(() => findChild(page.Window.window.contentItem, "alertEditor") === null, 3000)
+                setAside(page)
+            }
+        }
+
+        const page = openPage(false)
+        const sheet = openAlertSheet(page)
+        sheet.edit("mode", "selected")
+        const body = sheet.dialog.contentItem
+        const toEnd = () => { body.contentY = Math.max(0, body.contentHeight - body.height); waitForRendering(sheet) }
+        toEnd()
+        const saves = calls("alertSaves")
+        mouseClick(child(sheet, "saveAlert"))
+        compare(child(sheet, "alertFailure").text, "Pick at least one stock to watch first.")
+        compare(calls("alertSaves"), saves, "nothing is sent")
+
+        const picks = [
+            { stock: { symbol: " nabil " }, symbols: ["NABIL"] },
+            { stock: { symbol: "NABIL" }, symbols: ["NABIL"] },
+            { stock: { symbol: "  " }, symbols: ["NABIL"] },
+            { stock: null, symbols: ["NABIL"] },
+            { stock: { symbol: "hbl" }, symbols: ["NABIL", "HBL"] }
+        ]
+        for (const p of picks) {
+            sheet.addPicked(p.stock)
+            compare(sheet.draft.symbols, p.symbols, JSON.stringify(p.stock))
+        }
+        tryVerify(() => findChild(sheet, "remove-NABIL") !== null)
+        toEnd()
+        mouseClick(child(sheet, "remove-NABIL"))
+        compare(sheet.draft.symbols, ["HBL"])
+        mouseClick(child(sheet, "saveAlert"))
+        tryCompare(VolumeFakeCalls, "alertSaves", saves + 1)
+        compare(VolumeFakeCalls.alertSymbols, ["HBL"])
+    }
+
+    Component {
+        id: seriesCardComponent
+        VolumeSeriesCard { width: 360 }
+    }
+
+    function test_seriesCard_showsOneStateAtATime() {
+        const points = [{ volume: 30000, avgVolume: 35000, direction: "flat" },
+                        { volume: 250000, avgVolume: 40000, direction: "bullish" }]
+        const cases = [
+            { name: "loading", series: null, loading: true, error: "", shows: "seriesLoading" },
+            { name: "failed", series: null, loading: false, error: "History is down.", shows: "seriesError" },
+            { name: "refetching over a series", series: { points: points }, loading: true, error: "x", shows: "seriesChart" },
+            { name: "no points", series: { points: [] }, loading: false, error: "", shows: "seriesNone" },
+            { name: "nothing yet", series: null, loading: false, error: "", shows: "seriesNone" }
+        ]
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            for (const c of cases) {
+                const card = createTemporaryObject(seriesCardComponent, testCase,
+                                                   { series: c.series, loading: c.loading, error: c.error })
+                for (const name of ["seriesLoading", "seriesError", "seriesChart", "seriesNone"])
+                    compare(child(card, name).visible, name === c.shows, c.name + ": " + name)
+                compare(child(card, "seriesLegend").visible, c.shows === "seriesChart", c.name)
+                if (c.shows === "seriesChart") {
+                    const chart = child(card, "seriesChart")
+                    compare(chart.layout.bars.length, 2)
+                    compare(chart.layout.bars[1].opacity, 1)
+                }
+                waitForRendering(card)
+            }
+        }
     }
 
     function test_desktop_showsTheFrame_andTheAlertDialog() {
@@ -208,10 +492,239 @@ TestCase {
             verify(text.to <= why.width + 0.5, "\"" + text.text + "\" ends inside the column")
         }
 
-        // The ratio reads as a fact, in the colour of the price move.
+        // The ratio reads as a fact (the latest reading's), in the colour of the price move.
+        tryVerify(() => volume.value.snapshotFor(symbol) !== null && volume.value.snapshotFor(symbol) !== undefined, 3000)
         const facts = Array.from(why.children).find(part => part.facts !== undefined).facts
         const vsNormal = facts.find(fact => fact.label === "Vs normal")
-        compare(vsNormal.value, "6.3×")
+        compare(vsNormal.value, "6.5×")
         verify(Qt.colorEqual(vsNormal.color, DeskPalette.gain))
+    }
+
+    Component {
+        id: fakeScannerComponent
+        QtObject {
+            property int revision: 0
+            property real threshold: 2
+            property int period: 20
+            property bool isLive: true
+            property string seriesLoadingSymbol: ""
+            property string seriesError: ""
+            property var snapshots: ({})
+            property var seriesHeld: ({})
+            property var asked: []
+            signal stateChanged()
+            function snapshotFor(symbol) { return snapshots[symbol] ?? null }
+            function seriesFor(symbol) { return seriesHeld[symbol] ?? null }
+            function series(symbol) { asked = asked.concat([symbol]) }
+        }
+    }
+    Component { id: spikeWhyComponent; VolumeDeskSpikeWhy { width: 320 } }
+    Component { id: trendWhyComponent; VolumeDeskTrendWhy { width: 320 } }
+    Component { id: historyComponent; VolumeDeskHistory { width: 320 } }
+    Component { id: trendCellComponent; VolumeDeskTrendCell { } }
+
+    readonly property var nabilRow: ({ symbol: "NABIL", companyName: "Nabil Bank", sector: "", volume: 250000,
+                                       avgVolume: 40000, ratio: 6.25, close: 1210, prevClose: 1180, direction: "bullish" })
+
+    function factsOf(why) {
+        return Array.from(why.children).find(part => part.facts !== undefined && part !== why).facts
+    }
+
+    function test_desktop_spikeInspector_readsTheLatestReadingOverTheRow() {
+        const cases = [
+            { name: "no reading, above the threshold", snapshot: null, live: true,
+              title: "6.3× normal volume", body: "Price up", tint: "gain",
+              labels: ["Vol today", "20-day avg", "Vs normal", "LTP", "Ch %"], vsNormal: "6.3×", price: 1210 },
+            { name: "a reading that is not spiking", live: false,
+              snapshot: { ratio: 1.4, volume: 56000, avgVolume: 40000, close: 1190, isSpiking: false },
+              title: "1.4× normal volume", body: "Below 2×", tint: "muted",
+              labels: ["Vol", "20-day avg", "Vs normal", "Close", "Ch %"], vsNormal: "1.4×", price: 1190 },
+            { name: "a reading without its own close", live: true,
+              snapshot: { ratio: 6.5, volume: 260000, avgVolume: 40000, close: null, isSpiking: true },
+              title: "6.5× normal volume", body: "Price up", tint: "gain",
+              labels: ["Vol today", "20-day avg", "Vs normal", "LTP", "Ch %"], vsNormal: "6.5×", price: 1210 }
+        ]
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(DeskPalette, "isDark", mode === darkMode)
+            for (const c of cases) {
+                const scanner = createTemporaryObject(fakeScannerComponent, testCase,
+                                                      { isLive: c.live, snapshots: c.snapshot ? { NABIL: c.snapshot } : {} })
+                const why = createTemporaryObject(spikeWhyComponent, testCase, { row: nabilRow, scanner: scanner })
+                const callout = child(why, "spikeCallout")
+                compare(callout.title, c.title, c.name)
+                compare(callout.body, c.body, c.name)
+                verify(Qt.colorEqual(callout.tone, c.tint === "gain" ? DeskPalette.gain : DeskPalette.textMuted), c.name)
+                const facts = factsOf(why)
+                compare(facts.map(f => f.label), c.labels, c.name)
+                compare(facts[2].value, c.vsNormal, c.name)
+                compare(facts[3].value, DeskFormat.price(c.price), c.name)
+                compare(facts[4].value, DeskFormat.percent((1210 - 1180) / 1180 * 100), c.name + ": the change is the row's")
+                waitForRendering(why)
+            }
+        }
+        const scanner = createTemporaryObject(fakeScannerComponent, testCase)
+        const flat = Object.assign({}, nabilRow, { prevClose: 0, direction: "flat", close: 0 })
+        const why = createTemporaryObject(spikeWhyComponent, testCase, { row: flat, scanner: scanner })
+        compare(factsOf(why).map(f => f.label), ["Vol today", "20-day avg", "Vs normal", "LTP"], "no change without a previous close")
+        compare(factsOf(why)[3].value, "-")
+        compare(child(why, "spikeCallout").body, "", "no phrase for a flat move")
+    }
+
+    function test_desktop_trendInspector_labelsEachSession() {
+        const scanner = createTemporaryObject(fakeScannerComponent, testCase)
+        const row = { symbol: "SHIVM", daysSeen: 2, cells: [
+            { day: "2025-01-01", ratio: 4.2, direction: "bearish" },
+            { day: null, ratio: null, direction: null },
+            { day: null, ratio: 3, direction: null }
+        ] }
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const why = createTemporaryObject(trendWhyComponent, testCase,
+                                              { row: row, scanner: scanner, days: ["2024-12-31", "2025-01-02"] })
+            compare(child(why, "trendCallout").title, "Spiked 2 of 3 sessions")
+            const facts = factsOf(why)
+            compare(facts.map(f => f.label), [DeskFormat.day("2025-01-01T12:00:00+05:45"),
+                                              DeskFormat.day("2025-01-02T12:00:00+05:45"), "Day 3"])
+            compare(facts.map(f => f.value), ["4.2×, price down", "Normal", "3×"])
+            verify(Qt.colorEqual(facts[0].color, DeskPalette.loss))
+            verify(Qt.colorEqual(facts[1].color, DeskPalette.textMuted))
+            waitForRendering(why)
+        }
+    }
+
+    function test_desktop_historyBox_showsItsStateAndAsksOnceForAMissingSeries() {
+        const points = [{ volume: 30000, avgVolume: 35000, direction: "flat" },
+                        { volume: 250000, avgVolume: 40000, direction: "bullish" }]
+        const cases = [
+            { name: "nothing held", held: {}, loading: "", error: "", shows: "loading", asks: 1 },
+            { name: "loading", held: {}, loading: "NABIL", error: "", shows: "loading", asks: 0 },
+            { name: "failed", held: {}, loading: "", error: "Down.", shows: "failed", asks: 0 },
+            { name: "held, no points", held: { NABIL: { points: [] } }, loading: "", error: "", shows: "none", asks: 0 },
+            { name: "held", held: { NABIL: { points: points } }, loading: "", error: "", shows: "chart", asks: 0 }
+        ]
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            for (const c of cases) {
+                const scanner = createTemporaryObject(fakeScannerComponent, testCase,
+                                                      { seriesHeld: c.held, seriesLoadingSymbol: c.loading, seriesError: c.error })
+                const box = createTemporaryObject(historyComponent, testCase, { scanner: scanner, symbol: "NABIL" })
+                compare(box.shown, c.shows, c.name)
+                scanner.stateChanged()
+                scanner.stateChanged()
+                waitForRendering(box)
+                compare(scanner.asked.length, c.asks, c.name + ": series asked")
+                compare(child(box, "historyChart").visible, c.shows === "chart", c.name)
+                compare(child(box, "historyLoading").visible, c.shows === "loading", c.name)
+                compare(child(box, "historyNote").visible, c.shows === "failed" || c.shows === "none", c.name)
+                if (c.shows === "failed" || c.shows === "none")
+                    compare(child(box, "historyNote").text, c.shows === "failed" ? "Couldn't load" : "No history")
+                compare(child(box, "historySessions").text, c.shows === "chart" ? "2 sessions" : "", c.name)
+                compare(paintedTexts(child(box, "historyLegend"), box, []).map(t => t.text), ["Up", "Down", "20-day avg"])
+            }
+        }
+    }
+
+    function test_desktop_cells_markBigSpikesAndShadeSessions() {
+        const page = openPage(true)
+        tryCompare(child(page, "volumeScannerDesk"), "count", 2)
+        tryVerify(() => findChild(page, "ratioCell") !== null, 3000)
+        waitForRendering(page)
+        const cells = []
+        const collect = item => {
+            if (item.objectName === "ratioCell")
+                cells.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                collect(item.children[i])
+        }
+        collect(page)
+        const bySymbol = {}
+        for (const cell of cells)
+            bySymbol[cell.row.symbol] = cell
+        verify(child(bySymbol["NABIL"], "hotMark").visible, "6.25× is a big spike")
+        verify(!child(bySymbol["HBL"], "hotMark").visible, "3× is not")
+        compare(child(bySymbol["HBL"], "ratioText").text, "3×")
+        verify(Qt.colorEqual(child(bySymbol["HBL"], "ratioText").color, DeskPalette.loss))
+
+        const shades = [
+            { cell: { ratio: 1.5, direction: "bullish" }, opacity: 0.18, white: false, tip: "1.5× normal, price up" },
+            { cell: { ratio: 4.5, direction: null }, opacity: 0.18 + 0.62 * 3 / 8.5, white: true, tip: "4.5× normal, any direction" },
+            { cell: { ratio: 12, direction: "bearish" }, opacity: 0.8, white: true, tip: "12× normal, price down" },
+            { cell: { ratio: null, direction: "bullish" }, opacity: -1, white: false, tip: "" },
+            { cell: null, opacity: -1, white: false, tip: "" }
+        ]
+        for (const c of shades) {
+            const cell = createTemporaryObject(trendCellComponent, testCase, { trendCell: c.cell })
+            const label = JSON.stringify(c.cell)
+            compare(child(cell, "trendCellText").visible, c.opacity >= 0, label)
+            compare(cell.tip, c.tip, label)
+            if (c.opacity >= 0) {
+                fuzzyCompare(child(cell, "trendCellBox").color.a, c.opacity, 0.01, label)
+                compare(Qt.colorEqual(child(cell, "trendCellText").color, "white"), c.white, label)
+            }
+        }
+    }
+
+    function test_desktop_trendView_showsSessionsAndItsInspector() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(DeskPalette, "isDark", mode === darkMode)
+            const page = openPage(true)
+            const desk = child(page, "volumeScannerDesk")
+            tryCompare(desk, "count", 2)
+            compare(desk.frame.results.titleForCount(2), "2 stocks spiking")
+            child(page, "deskView").changeAction(1)
+            compare(page.tab, 1)
+            tryVerify(() => findChild(page, "trendFrame") !== null && desk.count === 2, 3000)
+            const frame = child(page, "trendFrame")
+            compare(frame.results.titleForCount(2), "2 stocks spiked in 3 sessions")
+            compare(frame.results.titleForCount(0), "0 stocks spiked in 3 sessions")
+            verify(frame.freshness !== null, "settled as of the trend's first day")
+            const days = Array.from(frame.results.columns).map(c => c.label).slice(-3)
+            verify(days[0].startsWith("Jan 1") && days[1].startsWith("Jan 2") && days[2].startsWith("Jan 3"), days.join())
+            tryVerify(() => findChild(page, "trendCallout") !== null, 3000)
+            compare(child(page, "trendCallout").title, "Spiked 2 of 3 sessions")
+            tryVerify(() => findChild(page, "sessionCell") !== null)
+            tryVerify(() => findChild(page, "historyChart") !== null && findChild(page, "historyChart").visible, 3000)
+            waitForRendering(page)
+            child(page, "deskView").changeAction(0)
+            tryVerify(() => findChild(page, "spikeFrame") !== null)
+            setAside(page)
+        }
+    }
+
+    function test_desktop_filters_applyThroughTheControllerAndReloadTheTrend() {
+        const page = openPage(true)
+        tryCompare(child(page, "volumeScannerDesk"), "count", 2)
+        child(page, "deskWindow").changeAction(2)
+        compare(volume.value.timeframe, "1W")
+        compare(volume.value.isLive, false)
+        child(page, "deskWindow").changeAction(0)
+        verify(volume.value.isLive)
+
+        page.selectTab(1)
+        tryVerify(() => findChild(page, "trendFrame") !== null && volume.value.hasTrend, 3000)
+        const cases = [
+            { control: "deskQuickScans", act: c => c.toggleAction("big"), key: "quickScan", value: "big" },
+            { control: "deskSectors", act: c => c.toggleAction("Hydro Power"), key: "sector", value: "Hydro Power" },
+            { control: "deskSectors", act: c => c.toggleAction(""), key: "sector", value: undefined },
+            { control: "deskThresholdCustom", act: c => c.fields[0].changeAction(0.5), key: "threshold", value: 1.5 },
+            { control: "deskPeriodCustom", act: c => c.fields[0].changeAction(250), key: "period", value: 100 },
+            { control: "deskPeriodCustom", act: c => c.fields[0].changeAction(12.5), key: "period", value: 13 },
+            { control: "deskPeriods", act: c => c.toggleAction(10), key: "period", value: 10 },
+            { control: "deskThresholds", act: c => c.toggleAction(3), key: "threshold", value: 3 }
+        ]
+        for (const c of cases) {
+            const trends = calls("trend")
+            c.act(child(page, c.control))
+            compare(volume.value[c.key], c.value, c.control)
+            tryVerify(() => calls("trend") > trends, 2000, c.control + " reloads the trend")
+        }
+        const threshold = volume.value.threshold
+        child(page, "deskThresholdCustom").fields[0].changeAction(null)
+        compare(volume.value.threshold, threshold, "a cleared field changes nothing")
+        const count = child(page, "fineTuneCount")
+        verify(count.visible)
+        compare(count.count, 2, "threshold and period differ from the defaults")
     }
 }

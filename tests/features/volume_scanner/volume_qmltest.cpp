@@ -4,10 +4,24 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlPropertyMap>
+#include <QtQml/qqml.h>
 
 namespace {
 
 using namespace tessaron;
+
+// Requests by kind, read by the QML tests as VolumeFakeCalls.today and so on.
+QQmlPropertyMap &volumeCalls()
+{
+    static QQmlPropertyMap *map = new QQmlPropertyMap;
+    return *map;
+}
+
+void countVolumeCall(const QString &key)
+{
+    volumeCalls().insert(key, volumeCalls().value(key).toInt() + 1);
+}
 
 QJsonObject volumeCanned(const char *json)
 {
@@ -19,11 +33,13 @@ class CannedVolume : public VolumeScannerRepository {
 public:
     QCoro::Task<VolumeDiscovery> fetchDiscovery() override
     {
+        countVolumeCall(QStringLiteral("discovery"));
         co_return VolumeDiscovery::fromJson(volumeCanned(R"({"timeframes": ["1D", "1W", "1M"],
             "sectors": ["Commercial Banks", "Hydro Power"]})"));
     }
     QCoro::Task<VolumeTodayResponse> fetchToday(double, int, QString, std::optional<QString> sector) override
     {
+        countVolumeCall(QStringLiteral("today"));
         if (sector)
             co_return VolumeTodayResponse::fromJson(volumeCanned(R"({"date": "2025-01-05", "results": []})"));
         co_return VolumeTodayResponse::fromJson(volumeCanned(R"({"date": "2025-01-05",
@@ -35,14 +51,19 @@ public:
     }
     QCoro::Task<VolumeScanResponse> scan(VolumeScanQuery) override
     {
+        countVolumeCall(QStringLiteral("scan"));
         co_return VolumeScanResponse::fromJson(volumeCanned(R"({"date": "2025-01-03", "results": [
             {"symbol": "NICA", "volume": 50000, "avgVolume": 20000, "ratio": 2.5, "close": 800, "prevClose": 790}]})"));
     }
     QCoro::Task<VolumeTrendResponse> fetchTrend(VolumeScanQuery, std::optional<QDate>) override
     {
-        co_return VolumeTrendResponse::fromJson(volumeCanned(R"({"days": ["2025-01-02", "2025-01-03"],
+        countVolumeCall(QStringLiteral("trend"));
+        co_return VolumeTrendResponse::fromJson(volumeCanned(R"({"days": ["2025-01-01", "2025-01-02", "2025-01-03"],
             "results": [{"symbol": "NABIL", "daysSeen": 2, "cells": [
-                {"date": "2025-01-02", "ratio": 2.4, "direction": "bullish"}, {"date": "2025-01-03"}]}]})"));
+                {"date": "2025-01-01", "ratio": 2.4, "direction": "bullish"},
+                {"date": "2025-01-02", "ratio": 12, "direction": "bullish"}, {"date": "2025-01-03"}]},
+              {"symbol": "SHIVM", "companyName": "Shivam Cements", "daysSeen": 1, "cells": [
+                {"ratio": 4.2, "direction": "bearish"}]}]})"));
     }
     QCoro::Task<VolumeSeriesResponse> fetchSeries(QString symbol, QString, int, QDate) override
     {
@@ -69,6 +90,8 @@ public:
     QCoro::Task<std::optional<VolumeSpikeConfig>> getConfig() override { co_return saved; }
     QCoro::Task<> putConfig(VolumeSpikeConfig config) override
     {
+        countVolumeCall(QStringLiteral("alertSaves"));
+        volumeCalls().insert(QStringLiteral("alertSymbols"), config.symbols);
         saved = config;
         co_return;
     }
@@ -85,6 +108,9 @@ const test::QmlTestOverride cannedVolume([](ProviderContainer &container) {
         volumeScannerRepositoryProvider, std::make_shared<CannedVolume>());
     container.overrideWithValue<VolumeSpikeAlertRepository>(
         volumeSpikeAlertRepositoryProvider, std::make_shared<CannedAlerts>());
+    static const int registered
+        = qmlRegisterSingletonInstance("Tessaron.VolumeFakes", 1, 0, "VolumeFakeCalls", &volumeCalls());
+    Q_UNUSED(registered);
 });
 
 } // namespace

@@ -221,3 +221,32 @@ TEST(VolumeModels, MessageFromBody_MapsMachineCodes)
 }
 
 } // namespace
+
+TEST(VolumeModels, StockFromTrendRow_TakesTheFirstCellWithARatio)
+{
+    const VolumeTrendCell none {std::nullopt, std::nullopt, QStringLiteral("bearish")};
+    struct Case {
+        const char *name;
+        QList<VolumeTrendCell> cells;
+        double ratio;
+        const char *direction;
+    };
+    const QList<Case> cases {
+        {"second cell",
+            {none, {std::nullopt, 3.5, QStringLiteral("bullish")}, {std::nullopt, 6, QStringLiteral("bearish")}}, 3.5,
+            "bullish"},
+        {"ratio without direction", {{std::nullopt, 2.5, std::nullopt}}, 2.5, "flat"},
+        {"no ratio anywhere", {none, none}, 0, "flat"},
+        {"no cells", {}, 0, "flat"},
+    };
+    for (const Case &c : cases) {
+        const VolumeTrendRow row {
+            QStringLiteral("NICA"), QStringLiteral("NIC Asia"), QStringLiteral("Banks"), 2, 5, c.cells};
+        const VolumeStockResult stock = volumeStockFromTrendRow(row);
+        EXPECT_EQ(stock.ratio, c.ratio) << c.name;
+        EXPECT_EQ(stock.direction, QString::fromLatin1(c.direction)) << c.name;
+        EXPECT_EQ(stock.symbol, QStringLiteral("NICA")) << c.name;
+        EXPECT_EQ(stock.sector, QStringLiteral("Banks")) << c.name;
+        EXPECT_EQ(stock.close + stock.prevClose + stock.volume + stock.avgVolume, 0) << c.name;
+    }
+}

@@ -399,3 +399,58 @@ TEST(VolumeScannerNotifier, Reset_KeepsTheModeAndScansTheResetTimeframe)
 }
 
 } // namespace
+
+TEST(VolumeScannerNotifier, TrendStock_TakesTheHeldSpikeRow_SettledBeforeLive_ElseTheTrendRow)
+{
+    VolumeFixture f;
+    VolumeScanResponse live = volumeList({"NABIL", "HBL"});
+    live.results[0].close = 1210;
+    VolumeScanResponse settled = volumeList({"NABIL", "NABIL"});
+    settled.results[0].close = 1100;
+    settled.results[1].close = 1150;
+    startDetached(f.notifier.ensureTodayLoaded());
+    f.repository.todays.answer(f.repository.todays.last(), live);
+    EXPECT_EQ(f.notifier.trendStock(QStringLiteral("nabil")).close, 1210) << "only the live list is held";
+    EXPECT_EQ(f.notifier.trendStock(QStringLiteral("HBL")).symbol, QStringLiteral("HBL"));
+
+    f.notifier.setViewMode(VolumeViewMode::timeframe1D);
+    f.repository.scans.answer(f.repository.scans.last(), settled);
+    EXPECT_EQ(f.notifier.trendStock(QStringLiteral("NABIL")).close, 1150) << "the settled answer, its later row";
+    f.notifier.setViewMode(VolumeViewMode::live);
+    EXPECT_EQ(f.notifier.trendStock(QStringLiteral("NABIL")).close, 1150) << "what is held decides, not the mode";
+    EXPECT_EQ(f.notifier.trendStock(QStringLiteral("HBL")).ratio, 0) << "the live list is not looked at then";
+
+    startDetached(f.notifier.ensureTrendLoaded());
+    VolumeTrendResponse trend;
+    trend.results.append({QStringLiteral("SHIVM"), QStringLiteral("Shivam Cements"), {}, 1, 4.2,
+        {{std::nullopt, std::nullopt, QStringLiteral("bullish")}, {std::nullopt, 4.2, QStringLiteral("bearish")}}});
+    f.repository.trends.answer(f.repository.trends.last(), trend);
+
+    const VolumeStockResult shivam = f.notifier.trendStock(QStringLiteral("SHIVM"));
+    EXPECT_EQ(shivam.companyName, QStringLiteral("Shivam Cements"));
+    EXPECT_EQ(shivam.ratio, 4.2);
+    EXPECT_EQ(shivam.direction, QStringLiteral("bearish"));
+    EXPECT_EQ(f.notifier.trendStockFor(QStringLiteral("SHIVM")).value(QStringLiteral("changePercent")), 0.0);
+}
+
+TEST(VolumeScannerNotifier, TrendTable_HoldsTheRowsOnlyWhileTheTrendHasDays)
+{
+    for (const bool withDays : {true, false}) {
+        VolumeFixture f;
+        startDetached(f.notifier.ensureTrendLoaded());
+        VolumeTrendResponse trend = volumeTrend("NICA");
+        trend.results[0].cells = {{std::nullopt, 3.5, QStringLiteral("bullish")}};
+        if (withDays)
+            trend.days = {QDateTime(QDate(2025, 1, 3), QTime(0, 0), QTimeZone(20700))};
+        f.repository.trends.answer(f.repository.trends.last(), trend);
+        ASSERT_EQ(f.notifier.trendTable()->size(), withDays ? 1 : 0) << withDays;
+        if (withDays) {
+            const VolumeTrendTableRow row = f.notifier.trendTable()->rows().first();
+            EXPECT_EQ(row.symbol, QStringLiteral("NICA"));
+            EXPECT_EQ(row.daysSeen, 2);
+            EXPECT_EQ(row.cells.first().toMap().value(QStringLiteral("ratio")), 3.5);
+        }
+        f.notifier.setThreshold(3);
+        EXPECT_EQ(f.notifier.trendTable()->size(), 0) << "a new query drops the trend";
+    }
+}

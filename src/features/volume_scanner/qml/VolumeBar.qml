@@ -9,6 +9,8 @@ Item {
     property real volume: 0
     property real average: 0
     property color barColor: AppColors.brandGreen
+    property color trackColor: AppColors.withOpacityFactor(AppColors.border, 0.5)
+    property color markerColor: AppColors.textTertiary
 
     readonly property real scaleTop: Math.max(volume, Math.max(6 * average, 1))
     readonly property real fillWidth: volume / scaleTop * width
@@ -18,8 +20,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: AppColors.border
-        opacity: 0.5
+        color: bar.trackColor
     }
     Rectangle {
         objectName: "volumeFill"
@@ -37,7 +38,7 @@ Item {
         spacing: 2.5
         Repeater {
             model: Math.ceil(bar.height / 5)
-            Rectangle { width: 1.4; height: 2.5; color: AppColors.textTertiary }
+            Rectangle { width: 1.4; height: 2.5; color: bar.markerColor }
         }
     }
 }

@@ -94,10 +94,10 @@ ColumnLayout {
         ScannerMiniStat { Layout.fillWidth: true; label: sheet.scanner.period + "-DAY AVG"; value: VolumeKit.volume(sheet.average) }
     }
     ScannerBlockLabel { text: "VOLUME HISTORY" }
-    VolumeSeriesChart {
+    VolumeSeriesCard {
+        objectName: "seriesCard"
         Layout.fillWidth: true
-        Layout.preferredHeight: 150
-        points: sheet.series ? sheet.series.points : []
+        series: sheet.series
         loading: sheet.scanner.seriesLoadingSymbol === sheet.row.symbol
         error: sheet.scanner.seriesError
         threshold: sheet.scanner.threshold

@@ -72,6 +72,18 @@ Rectangle {
         else
             scanner.ensureToday()
     }
+    // Pull to refresh: the discovery, then what the open tab shows.
+    function pullRefresh() {
+        const settle = task => new Promise(resolve => task && typeof task.then === "function" ? task.then(() => resolve()) : resolve())
+        if (!scanner)
+            return Promise.resolve()
+        return settle(scanner.retryDiscovery()).then(() => {
+            if (!page.scanner)
+                return undefined
+            return settle(page.tab === 1 ? page.scanner.reloadTrend()
+                : page.scanner.isLive ? page.scanner.reloadToday() : page.scanner.reloadScan())
+        })
+    }
     function openSheet(body, properties) {
         const sheet = sheetComponent.createObject(page, { destroyOnClose: true })
         return sheet.presentWith(body.createObject(null, properties))
@@ -108,7 +120,7 @@ Rectangle {
 
     Component { id: sheetComponent; AppBottomSheet { body.padding: 20 } }
     Component { id: filterComponent; VolumeFilterSheet { scanner: page.scanner } }
-    Component { id: alertComponent; VolumeSpikeAlertSheet { } }
+    Component { id: alertComponent; VolumeSpikeAlertSheet { desktop: page.DesktopLayout.isActive } }
     Component { id: previewComponent; VolumePreviewSheet { scanner: page.scanner; row: page.previewRow } }
 
     Loader {
@@ -123,7 +135,9 @@ Rectangle {
             objectName: "volumeScannerDesk"
             scanner: page.scanner
             marketOpen: page.marketOpen
+            tab: page.tab
             onAlertsRequested: page.openAlerts()
+            onTabRequested: index => page.selectTab(index)
         }
     }
 
@@ -156,164 +170,195 @@ Rectangle {
                     }
                 ]
             }
-            Flickable {
-                id: flick
+            AppRefreshIndicator {
+                objectName: "pullRefresh"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                contentHeight: body.implicitHeight + 32
-                clip: true
+                refreshAction: () => page.pullRefresh()
 
-                ColumnLayout {
-                    id: body
-                    x: 16
-                    y: 12
-                    width: flick.width - 32
-                    spacing: 14
+                Flickable {
+                    id: flick
+                    objectName: "scannerBody"
+                    anchors.fill: parent
+                    contentHeight: body.implicitHeight + DesignMetrics.w(32)
+                    boundsBehavior: Flickable.DragOverBounds
+                    flickableDirection: Flickable.VerticalFlick
+                    clip: true
 
-                    ScannerHero {
-                        Layout.fillWidth: true
-                        icon: "bar-chart-3"
-                        title: "Spot unusual trading volume"
-                        subtitle: "Stocks trading well above their usual volume."
-                        learnAction: () => page.openLearn()
-                    }
-                    BIAnimatedPillRow {
-                        objectName: "sectorPills"
-                        Layout.fillWidth: true
-                        visible: page.scanner.sectors.length > 0
-                        options: [null].concat(page.scanner.sectors)
-                        selected: page.scanner.sector
-                        labelOf: v => v === null ? "All sectors" : String(v)
-                        onValueSelected: value => page.scanner.setSector(value)
-                    }
-                    ScannerSegmentBar {
-                        objectName: "tabs"
-                        Layout.fillWidth: true
-                        segments: ["Spiking now", "Trend"]
-                        selectedIndex: page.tab
-                        onChanged: index => page.selectTab(index)
+                    // The tab header stays at the top once the list scrolls past it.
+                    Rectangle {
+                        id: tabHeader
+                        objectName: "tabHeader"
+                        z: 2
+                        x: body.x
+                        y: Math.max(body.y + tabSlot.y, flick.contentY)
+                        width: body.width
+                        height: tabSlot.height
+                        color: AppColors.background
+                        SlidingToggle {
+                            objectName: "tabs"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            options: [
+                                { label: "Spiking now", icon: "zap" },
+                                { label: "Trend", icon: "trending-up" }
+                            ]
+                            selectedIndex: page.tab
+                            onChanged: index => page.selectTab(index)
+                        }
                     }
 
                     ColumnLayout {
-                        objectName: "spikingTab"
-                        Layout.fillWidth: true
-                        visible: page.tab === 0
-                        spacing: 12
+                        id: body
+                        x: DesignMetrics.w(16)
+                        y: DesignMetrics.w(12)
+                        width: flick.width - 2 * DesignMetrics.w(16)
+                        spacing: DesignMetrics.w(14)
 
-                        ScannerSegmentBar {
-                            objectName: "viewMode"
+                        ScannerHero {
                             Layout.fillWidth: true
-                            segments: ["Live", "1D", "1W", "1M"]
-                            selectedIndex: page.scanner.isLive ? 0
-                                : page.scanner.timeframe === "1W" ? 2 : page.scanner.timeframe === "1M" ? 3 : 1
-                            onChanged: index => page.scanner.setViewMode(["live", "1D", "1W", "1M"][index] ?? "1D")
+                            icon: "bar-chart-3"
+                            title: "Spot unusual trading volume"
+                            subtitle: "Stocks trading well above their usual volume."
+                            learnAction: () => page.openLearn()
                         }
-                        ScannerBlockLabel { text: "QUICK SCANS" }
-                        ScannerQuickChipRow {
+                        BIAnimatedPillRow {
+                            objectName: "sectorPills"
                             Layout.fillWidth: true
-                            model: [
-                                { key: "active", label: "All spikes", accent: AppColors.brandGreen },
-                                { key: "big", label: "Big spikes", accent: "#C98F0A" },
-                                { key: "bullish", label: "Buying", accent: AppColors.brandGreen },
-                                { key: "bearish", label: "Selling", accent: AppColors.loss }
-                            ]
-                            delegate: ScannerQuickChip {
-                                required property var modelData
-                                objectName: "quick-" + modelData.key
-                                label: modelData.label
-                                accent: modelData.accent
-                                selected: page.scanner.quickScan === modelData.key
-                                onTapped: page.scanner.applyQuickScan(modelData.key)
+                            visible: page.scanner.sectors.length > 0
+                            options: [null].concat(page.scanner.sectors)
+                            selected: page.scanner.sector
+                            labelOf: v => v === null ? "All sectors" : String(v)
+                            onValueSelected: value => page.scanner.setSector(value)
+                        }
+                        Item {
+                            id: tabSlot
+                            Layout.fillWidth: true
+                            implicitHeight: DesignMetrics.w(62)
+                        }
+
+                        ColumnLayout {
+                            objectName: "spikingTab"
+                            Layout.fillWidth: true
+                            visible: page.tab === 0
+                            spacing: 12
+
+                            ScannerSegmentBar {
+                                objectName: "viewMode"
+                                Layout.fillWidth: true
+                                segments: ["Live", "1D", "1W", "1M"]
+                                selectedIndex: page.scanner.isLive ? 0
+                                    : page.scanner.timeframe === "1W" ? 2 : page.scanner.timeframe === "1M" ? 3 : 1
+                                onChanged: index => page.scanner.setViewMode(["live", "1D", "1W", "1M"][index] ?? "1D")
                             }
-                        }
-                        ScannerPressable {
-                            objectName: "moreOptions"
-                            Layout.fillWidth: true
-                            implicitHeight: moreText.implicitHeight + 24
-                            onTapped: page.openFilters()
-                            Rectangle { anchors.fill: parent; radius: 12; color: AppColors.card; border.color: AppColors.border }
-                            ColumnLayout {
-                                id: moreText
-                                anchors.left: parent.left
-                                anchors.right: parent.right
-                                anchors.verticalCenter: parent.verticalCenter
-                                anchors.margins: 12
-                                spacing: 2
-                                AppText { text: "More options"; style: AppTextStyle.text13SemiBold.textPrimary }
-                                AppText {
+                            ScannerBlockLabel { text: "QUICK SCANS" }
+                            ScannerQuickChipRow {
+                                Layout.fillWidth: true
+                                model: [
+                                    { key: "active", label: "All spikes", accent: AppColors.brandGreen },
+                                    { key: "big", label: "Big spikes", accent: "#C98F0A" },
+                                    { key: "bullish", label: "Buying", accent: AppColors.brandGreen },
+                                    { key: "bearish", label: "Selling", accent: AppColors.loss }
+                                ]
+                                delegate: ScannerQuickChip {
+                                    required property var modelData
+                                    objectName: "quick-" + modelData.key
+                                    label: modelData.label
+                                    accent: modelData.accent
+                                    selected: page.scanner.quickScan === modelData.key
+                                    onTapped: page.scanner.applyQuickScan(modelData.key)
+                                }
+                            }
+                            ScannerPressable {
+                                objectName: "moreOptions"
+                                Layout.fillWidth: true
+                                implicitHeight: moreText.implicitHeight + 24
+                                onTapped: page.openFilters()
+                                Rectangle { anchors.fill: parent; radius: 12; color: AppColors.card; border.color: AppColors.border }
+                                ColumnLayout {
+                                    id: moreText
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    anchors.margins: 12
+                                    spacing: 2
+                                    AppText { text: "More options"; style: AppTextStyle.text13SemiBold.textPrimary }
+                                    AppText {
+                                        Layout.fillWidth: true
+                                        text: VolumeKit.summary(page.scanner.threshold, page.scanner.period, page.scanner.direction)
+                                        style: AppTextStyle.text11Regular.textSecondary
+                                        elide: Text.ElideRight
+                                    }
+                                }
+                            }
+
+                            // Which panel the spike view shows.
+                            ScannerLoadingCard {
+                                objectName: "spikesLoading"
+                                Layout.fillWidth: true
+                                visible: page.scanner.viewLoading && page.scanner.isEmpty
+                                message: page.scanner.isLive ? "Loading live spikes..." : "Scanning for spikes..."
+                            }
+                            ScannerErrorCard {
+                                objectName: "spikesError"
+                                Layout.fillWidth: true
+                                visible: !page.scanner.viewLoading && page.scanner.viewError !== "" && page.scanner.isEmpty
+                                title: page.scanner.isLive ? "Live spikes could not load" : "Scan did not finish"
+                                message: page.scanner.viewError
+                                onRetry: page.scanner.isLive ? page.scanner.reloadToday() : page.scanner.reloadScan()
+                            }
+                            ScannerEmptyCard {
+                                objectName: "spikesWaiting"
+                                Layout.fillWidth: true
+                                visible: !page.scanner.viewLoading && page.scanner.viewError === "" && !page.scanner.hasView
+                                title: "Getting today's spikes"
+                                message: "One moment. Loading the stocks trading above normal volume."
+                                icon: "bar-chart-3"
+                            }
+                            ScannerEmptyCard {
+                                objectName: "spikesEmpty"
+                                Layout.fillWidth: true
+                                visible: !page.scanner.viewLoading && page.scanner.viewError === "" && page.scanner.hasView
+                                    && page.scanner.isEmpty
+                                title: "Nothing unusual yet"
+                                message: page.scanner.isLive
+                                    ? "No stock is trading far above its normal volume right now. Early in the day this is common. Check back later, or try a lower number under More options."
+                                    : "No stocks match these filters. Try a lower number, a wider window, or clear the sector."
+                                icon: "bar-chart-3"
+                            }
+                            LiveResultHeader {
+                                objectName: "resultHeader"
+                                Layout.fillWidth: true
+                                visible: !page.scanner.isEmpty
+                                count: spikes.count
+                                noun: "stock"
+                                isLive: page.scanner.isLive
+                                marketOpen: page.marketOpen
+                                refreshing: page.scanner.viewLoading
+                                fetchedAt: page.scanner.fetchedAt
+                                marketDate: page.scanner.viewDate
+                            }
+                            Repeater {
+                                id: spikes
+                                objectName: "spikes"
+                                model: page.scanner.rows
+                                delegate: VolumeResultCard {
+                                    required property var model
                                     Layout.fillWidth: true
-                                    text: VolumeKit.summary(page.scanner.threshold, page.scanner.period, page.scanner.direction)
-                                    style: AppTextStyle.text11Regular.textSecondary
-                                    elide: Text.ElideRight
+                                    row: model
+                                    onOpened: row => page.openPreview(row)
                                 }
                             }
                         }
 
-                        // Which panel the spike view shows.
-                        ScannerLoadingCard {
-                            objectName: "spikesLoading"
+                        VolumeTrendGrid {
+                            objectName: "trendTab"
                             Layout.fillWidth: true
-                            visible: page.scanner.viewLoading && page.scanner.isEmpty
-                            message: page.scanner.isLive ? "Loading live spikes..." : "Scanning for spikes..."
+                            visible: page.tab === 1
+                            scanner: page.scanner
+                            onOpened: row => page.openPreview(row)
                         }
-                        ScannerErrorCard {
-                            objectName: "spikesError"
-                            Layout.fillWidth: true
-                            visible: !page.scanner.viewLoading && page.scanner.viewError !== "" && page.scanner.isEmpty
-                            title: page.scanner.isLive ? "Live spikes could not load" : "Scan did not finish"
-                            message: page.scanner.viewError
-                            onRetry: page.scanner.isLive ? page.scanner.reloadToday() : page.scanner.reloadScan()
-                        }
-                        ScannerEmptyCard {
-                            objectName: "spikesWaiting"
-                            Layout.fillWidth: true
-                            visible: !page.scanner.viewLoading && page.scanner.viewError === "" && !page.scanner.hasView
-                            title: "Getting today's spikes"
-                            message: "One moment. Loading the stocks trading above normal volume."
-                            icon: "bar-chart-3"
-                        }
-                        ScannerEmptyCard {
-                            objectName: "spikesEmpty"
-                            Layout.fillWidth: true
-                            visible: !page.scanner.viewLoading && page.scanner.viewError === "" && page.scanner.hasView
-                                && page.scanner.isEmpty
-                            title: "Nothing unusual yet"
-                            message: page.scanner.isLive
-                                ? "No stock is trading far above its normal volume right now. Early in the day this is common. Check back later, or try a lower number under More options."
-                                : "No stocks match these filters. Try a lower number, a wider window, or clear the sector."
-                            icon: "bar-chart-3"
-                        }
-                        LiveResultHeader {
-                            objectName: "resultHeader"
-                            Layout.fillWidth: true
-                            visible: !page.scanner.isEmpty
-                            count: spikes.count
-                            noun: "stock"
-                            isLive: page.scanner.isLive
-                            marketOpen: page.marketOpen
-                            refreshing: page.scanner.viewLoading
-                            fetchedAt: page.scanner.fetchedAt
-                            marketDate: page.scanner.viewDate
-                        }
-                        Repeater {
-                            id: spikes
-                            objectName: "spikes"
-                            model: page.scanner.rows
-                            delegate: VolumeResultCard {
-                                required property var model
-                                Layout.fillWidth: true
-                                row: model
-                                onOpened: row => page.openPreview(row)
-                            }
-                        }
-                    }
-
-                    VolumeTrendGrid {
-                        objectName: "trendTab"
-                        Layout.fillWidth: true
-                        visible: page.tab === 1
-                        scanner: page.scanner
-                        onOpened: symbol => page.openStock(symbol)
                     }
                 }
             }

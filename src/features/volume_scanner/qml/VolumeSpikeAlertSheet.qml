@@ -5,6 +5,7 @@ import Tessaron.Core
 import Tessaron.Kit
 import Tessaron.Theme
 import Tessaron.ScannerKit
+import Tessaron.Home
 import Tessaron.VolumeScanner
 
 // The user's volume-spike alert: on or off, how big a spike, over how many
@@ -14,6 +15,8 @@ ColumnLayout {
     id: sheet
 
     property var dialog: null
+    // The desktop picks a stock in the desk picker, the phone in the search sheet.
+    property bool desktop: false
     readonly property var alert: alerts.value
     property var draft: null
     property string failure: ""
@@ -22,6 +25,7 @@ ColumnLayout {
     spacing: 12
 
     VolumeSpikeAlertWatch { id: alerts }
+    Component { id: stockSearch; StockSearchSheet {} }
 
     function startDraft() {
         if (!alert || !alert.loaded)
@@ -33,7 +37,34 @@ ColumnLayout {
         next[key] = value
         draft = next
     }
+    // A picked stock joins the watched ones once, at the end.
+    function addPicked(stock) {
+        if (!stock || !draft)
+            return
+        const symbol = String(stock.symbol ?? "").trim().toUpperCase()
+        if (symbol === "" || draft.symbols.indexOf(symbol) >= 0)
+            return
+        edit("symbols", draft.symbols.concat([symbol]))
+    }
+    function removeSymbol(symbol) {
+        const at = draft.symbols.indexOf(symbol)
+        if (at >= 0)
+            edit("symbols", draft.symbols.slice(0, at).concat(draft.symbols.slice(at + 1)))
+    }
+    function pickStock() {
+        const picked = desktop ? DeskStockPickers.showDeskStockPicker(sheet, "Add a stock")
+                               : stockSearch.createObject(sheet).present()
+        return picked.then(stock => {
+            // The sheet may have closed meanwhile.
+            if (sheet.draft)
+                sheet.addPicked(stock)
+        })
+    }
     function save() {
+        if (draft.mode === "selected" && draft.symbols.length === 0) {
+            failure = "Pick at least one stock to watch first."
+            return
+        }
         saving = true
         alert.saveRule(draft).then(error => {
             saving = false
@@ -140,37 +171,87 @@ ColumnLayout {
             selectedIndex: sheet.draft && sheet.draft.mode === "selected" ? 1 : 0
             onChanged: index => sheet.edit("mode", index === 1 ? "selected" : "all")
         }
-        RowLayout {
+        ColumnLayout {
+            objectName: "symbolPicker"
             Layout.fillWidth: true
             visible: sheet.draft !== null && sheet.draft.mode === "selected"
-            AppTextField {
-                id: symbolField
-                objectName: "symbolField"
+            spacing: DesignMetrics.w(10)
+            AppText {
+                objectName: "noSymbols"
                 Layout.fillWidth: true
-                hint: "Add a symbol"
+                visible: sheet.draft !== null && sheet.draft.symbols.length === 0
+                text: "No stocks yet. Add the ones you want to watch."
+                style: AppTextStyle.text12Regular.textSecondary
+                wrapMode: Text.WordWrap
             }
-            AppButton {
-                id: add
-                label: "Add"
-                onClicked: {
-                    const symbol = symbolField.text.trim().toUpperCase()
-                    if (symbol === "" || sheet.draft.symbols.indexOf(symbol) >= 0)
-                        return
-                    sheet.edit("symbols", sheet.draft.symbols.concat([symbol]))
-                    symbolField.text = ""
+            Flow {
+                objectName: "pickedSymbols"
+                Layout.fillWidth: true
+                spacing: DesignMetrics.w(6)
+                Repeater {
+                    model: sheet.draft ? sheet.draft.symbols : []
+                    Rectangle {
+                        id: picked
+                        required property var modelData
+                        objectName: "picked-" + modelData
+                        implicitWidth: pickedRow.implicitWidth + DesignMetrics.w(16)
+                        implicitHeight: pickedRow.implicitHeight + DesignMetrics.w(10)
+                        radius: height / 2
+                        color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.1)
+                        border.color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.35)
+                        Row {
+                            id: pickedRow
+                            anchors.centerIn: parent
+                            spacing: DesignMetrics.w(6)
+                            AppText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: picked.modelData
+                                style: AppTextStyle.text12SemiBold.color(AppColors.brandGreen)
+                            }
+                            AppIcon {
+                                objectName: "remove-" + picked.modelData
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "x"
+                                size: DesignMetrics.sp(14)
+                                color: AppColors.textSecondary
+                                Accessible.role: Accessible.Button
+                                Accessible.name: "Remove " + picked.modelData
+                                TapHandler {
+                                    margin: DesignMetrics.w(6)
+                                    onTapped: sheet.removeSymbol(picked.modelData)
+                                }
+                            }
+                        }
+                    }
                 }
             }
-        }
-        Flow {
-            Layout.fillWidth: true
-            spacing: 6
-            visible: sheet.draft !== null && sheet.draft.mode === "selected"
-            Repeater {
-                model: sheet.draft ? sheet.draft.symbols : []
-                ScannerQuickChip {
-                    required property var modelData
-                    label: modelData + "  \u00d7"
-                    onTapped: sheet.edit("symbols", sheet.draft.symbols.filter(s => s !== modelData))
+            ScannerPressable {
+                objectName: "addSymbol"
+                Layout.fillWidth: true
+                implicitWidth: addRow.implicitWidth + DesignMetrics.w(24)
+                implicitHeight: addRow.implicitHeight + DesignMetrics.w(20)
+                onTapped: sheet.pickStock()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: DesignMetrics.w(12)
+                    color: "transparent"
+                    border.color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.5)
+                }
+                Row {
+                    id: addRow
+                    anchors.centerIn: parent
+                    spacing: DesignMetrics.w(6)
+                    AppIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "plus"
+                        size: DesignMetrics.sp(16)
+                        color: AppColors.brandGreen
+                    }
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Add a stock"
+                        style: AppTextStyle.text13SemiBold.color(AppColors.brandGreen)
+                    }
                 }
             }
         }
@@ -187,7 +268,6 @@ ColumnLayout {
             Layout.fillWidth: true
             label: sheet.saving ? "Saving..." : (sheet.alert && sheet.alert.hasConfig ? "Save alert" : "Turn on alerts")
             enabled: !sheet.saving && sheet.draft !== null
-                && (sheet.draft.mode !== "selected" || sheet.draft.symbols.length > 0)
             onTapped: sheet.save()
         }
         AppButton {
