@@ -271,6 +271,7 @@ TestCase {
         page.openFilters()
         tryVerify(() => findChild(page, "showResults") !== null)
         const sheet = findChild(page, "showResults").parent
+        tryCompare(sheet.dialog, "opened", true)
         waitForRendering(sheet)
         mouseClick(child(sheet, "threshold-3"))
         compare(volume.value.threshold, 3)
@@ -371,7 +372,7 @@ TestCase {
         const page = openPage(false)
         const sheet = openAlertSheet(page)
         sheet.edit("mode", "selected")
-        const body = sheet.dialog.contentItem
+        const body = sheet.dialog.scrolled
         const toEnd = () => { body.contentY = Math.max(0, body.contentHeight - body.height); waitForRendering(sheet) }
         toEnd()
         const saves = calls("alertSaves")
