@@ -177,6 +177,53 @@ TestCase {
         verify(labels.indexOf("Zone") < 0, "the zone column drops first: " + labels)
     }
 
+    // The first visible text item under `item` reading `text`.
+    function textItem(item, text) {
+        if (item.visible === false)
+            return null
+        if (item.text === text)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = textItem(item.children[i], text)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    Component { id: columnComponent; DeskScanColumn {} }
+
+    // Words sit on their header's side: right in a numeric column, else left.
+    function test_wordsLineUpWithTheirHeader() {
+        const frame = makeFrame()
+        frame.results.columns = [
+            columnComponent.createObject(frame, { kind: "stock", priority: 0 }),
+            columnComponent.createObject(frame, { kind: "word", label: "Broke", role: "zone", width: 160, numeric: true }),
+            columnComponent.createObject(frame, { kind: "word", label: "Said", role: "zone", width: 160 })
+        ]
+        frame.results.rows = threeRows
+        tryVerify(() => frame.table.list.count === 3, 1000)
+        waitForRendering(frame)
+        const left = item => item.mapToItem(frame, 0, 0).x
+        const paintedLeft = item => left(item) + (item.horizontalAlignment === Text.AlignRight ? item.width - item.contentWidth : 0)
+        const paintedRight = item => paintedLeft(item) + item.contentWidth
+        const row = frame.table.list.itemAtIndex(0)
+        const words = []
+        const collect = item => {
+            if (item.visible === false)
+                return
+            if (item.text === "Oversold" && item.contentWidth !== undefined)
+                words.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                collect(item.children[i])
+        }
+        collect(row)
+        words.sort((a, b) => left(a) - left(b))
+        compare(words.length, 2)
+        fuzzyCompare(paintedRight(words[0]), paintedRight(textItem(frame.table, "Broke")), 6)
+        fuzzyCompare(paintedLeft(words[1]), paintedLeft(textItem(frame.table, "Said")), 6)
+    }
+
     function test_withoutRefreshResetOrFreshness_noButtonFooterOrPill() {
         const frame = makeFrame({ refreshAction: null, resetAction: null, freshness: null })
         verify(!visibleChild(frame, "scanRefresh"))

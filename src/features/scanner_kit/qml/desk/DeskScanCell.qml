@@ -83,6 +83,10 @@ Item {
     Component {
         id: wordCell
         Row {
+            id: wordRow
+            // A numeric column lines its words up with its right-aligned header.
+            readonly property real room: width - (cell.iconName ? 17 : 0)
+            leftPadding: cell.column.numeric ? Math.max(0, room - wordText.width) : 0
             spacing: 5
             AppIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -92,8 +96,9 @@ Item {
                 color: cell.tint ?? DeskPalette.textMuted
             }
             AppText {
+                id: wordText
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - (cell.iconName ? 17 : 0)
+                width: Math.min(implicitWidth, wordRow.room)
                 text: cell.text.length > 0 ? cell.text : "-"
                 elide: Text.ElideRight
                 maximumLineCount: 1
