@@ -1,0 +1,7 @@
+import QtQuick
+
+Item {
+    id: trendPage
+    objectName: "trendContinuationPage"
+    property var router: null
+}
