@@ -25,6 +25,7 @@ TestCase {
     ThemeWatch { id: theme }
     AppRouterWatch { id: routerWatch }
     TrendWatch { id: trend }
+    SignalSpy { id: stateSpy; signalName: "stateChanged" }
 
     Component {
         id: scopeComponent
@@ -93,6 +94,17 @@ TestCase {
         verify(line.text.indexOf("Higher peak") === 0, line.text)
         verify(line.text.indexOf("+8.0%") > 0 && line.text.indexOf("higher dip") > 0 && line.text.indexOf("+2.1%") > 0, line.text)
 
+        const day = child(page, "trendDay")
+        compare(child(day, "dateSelectorLabel").text, "5th Dec", "the answer's day while the query follows the latest")
+        verify(!day.clearable)
+        trend.value.setDate("2025-12-06")
+        tryVerify(() => !trend.value.isScanning)
+        compare(child(day, "dateSelectorLabel").text, "5th Dec", "a Saturday asked for shows the Friday answered")
+        verify(day.clearable, "the query has a day")
+        trend.value.setDate(null)
+        verify(!day.clearable, "clearing removes the mark at once")
+        settled()
+
         compare(child(page, "trendSwingsChip").shortText, "8%")
         compare(child(page, "trendWindowChip").shortText, "1yr")
 
@@ -101,6 +113,32 @@ TestCase {
         compare(child(page, "trendEmpty").title, "No sideways stocks right now")
         trend.value.setActiveSignal("downtrend")
         tryCompare(child(page, "trendCards"), "count", 1)
+    }
+
+    function test_phone_menusMarkTheCurrentValue_andEveryChoiceScans() {
+        const page = openPage(false)
+        tryCompare(child(page, "trendCards"), "count", 2)
+        const chip = child(page, "trendSwingsChip")
+        const menu = child(chip, "trendChipMenu")
+        chip.openMenu()
+        tryVerify(() => menu.opened)
+        compare(menu.count, 4)
+        verify(menu.itemAt(0).current)
+        verify(!menu.itemAt(1).current)
+        stateSpy.target = trend.value
+        stateSpy.clear()
+        menu.itemAt(0).triggered()
+        verify(stateSpy.count > 0, "the option already chosen scans again")
+        settled()
+        menu.close()
+
+        trend.value.setMinSwingPct(10)
+        compare(chip.shortText, "10%", "a value outside the menu still shows")
+        for (let i = 0; i < menu.count; ++i)
+            verify(!menu.itemAt(i).current, "and no option is checked")
+        trend.value.setLookbackDays(120)
+        compare(child(page, "trendWindowChip").shortText, "120d")
+        settled()
     }
 
     function test_phone_aFailedScanShowsItsCard_andTheCountsGoToZero() {
