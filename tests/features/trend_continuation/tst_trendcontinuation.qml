@@ -180,9 +180,13 @@ TestCase {
         verify(!child(sheet, "trendStructure").visible, "no swings, no structure")
         verify(!child(sheet, "trendMeaning").text.includes("Its latest peak"))
         compare(child(sheet, "trendSheetChange").text, "+0.00%")
-        verify(child(sheet, "trendOpenStock").visible)
-        sheet.dialog.closeWith(undefined)
+        const open = child(sheet, "trendOpenStock")
+        verify(open.visible)
+        open.activate()
         tryVerify(() => findChild(page, "trendDetailSheet") === null)
+        tryVerify(() => routerWatch.value.currentLocation.indexOf("/stock-detail") === 0
+                        && routerWatch.value.currentLocation.indexOf("HBL") > 0, 2000, routerWatch.value.currentLocation)
+        routerWatch.value.pop()
     }
 
     function test_dayPickers_blockOnlySaturdays() {

@@ -7,8 +7,9 @@ import Tessaron.ScannerKit
 import Tessaron.TrendContinuation
 
 // One stock's swings: the header with its class, what the class means, the
-// feature chart, the swing structure and the way to the stock page, which
-// opens over the sheet.
+// feature chart, the swing structure and the way to the stock page. Closing
+// with "open" asks the page to open the stock (a sheet is drawn above every
+// page, so it cannot stay open under the stock page).
 Column {
     id: sheet
     objectName: "trendDetailSheet"
@@ -179,7 +180,11 @@ Column {
                 AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "external-link"; size: DesignMetrics.sp(16); color: AppColors.brandGreen }
                 AppText { text: parent.parent.label; style: AppTextStyle.text14SemiBold.color(AppColors.brandGreen) }
             }
-            TapHandler { onTapped: if (sheet.row) sheet.page.openStock(sheet.row.symbol) }
+            function activate() {
+                if (sheet.dialog)
+                    sheet.dialog.closeWith("open")
+            }
+            TapHandler { onTapped: parent.activate() }
         }
     }
 }

@@ -49,7 +49,10 @@ Rectangle {
     property var sheetRow: null
     function openDetail(row) {
         phone.sheetRow = row
-        sheetHost.createObject(phone, { initialSize: 0.78, minSize: 0.5, maxSize: 0.95 }).presentWith(detailSheet)
+        sheetHost.createObject(phone, { initialSize: 0.78, minSize: 0.5, maxSize: 0.95 }).presentWith(detailSheet).then(answer => {
+            if (answer === "open" && row)
+                phone.page.openStock(row.symbol)
+        })
     }
 
     Component {
