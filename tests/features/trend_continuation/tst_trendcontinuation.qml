@@ -182,7 +182,10 @@ TestCase {
         compare(child(sheet, "trendSheetChange").text, "+0.00%")
         const open = child(sheet, "trendOpenStock")
         verify(open.visible)
-        open.activate()
+        tryVerify(() => sheet.dialog.opened)
+        const scroller = sheet.dialog.scrolled
+        scroller.contentY = Math.max(0, scroller.contentHeight - scroller.height)
+        mouseClick(open)
         tryVerify(() => findChild(page, "trendDetailSheet") === null)
         tryVerify(() => routerWatch.value.currentLocation.indexOf("/stock-detail") === 0
                         && routerWatch.value.currentLocation.indexOf("HBL") > 0, 2000, routerWatch.value.currentLocation)
