@@ -51,5 +51,17 @@ inline constexpr double deskDefaultMinFlexWidth = 190;
 // The positions of the columns that fit `width`, in their given order.
 QList<int> deskFitColumns(
     double width, const QList<DeskFitColumn> &columns, double minFlexWidth = deskDefaultMinFlexWidth);
+// The same over a tool's own column records (any with `width` and `priority`).
+template <typename Column>
+QList<Column> deskFittedColumns(double width, const QList<Column> &columns, double minFlexWidth)
+{
+    QList<DeskFitColumn> fit;
+    for (const Column &column : columns)
+        fit.append({column.width, column.priority});
+    QList<Column> kept;
+    for (const int index : deskFitColumns(width, fit, minFlexWidth))
+        kept.append(columns.at(index));
+    return kept;
+}
 
 } // namespace tessaron

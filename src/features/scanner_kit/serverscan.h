@@ -12,6 +12,8 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -119,6 +121,20 @@ qint64 scanDefaultWhole(const QJsonObject &defaults, const QString &key, qint64 
 double scanDefaultNumber(const QJsonObject &defaults, const QString &key, double fallback);
 // A real's query text: its shortest form, whole values with ".0" (5.0, 0.01).
 QString scanParameterReal(double value);
+
+// A tool's row as QML hands it over: the gadget of the rows model, a desk
+// table's row of roles (its row object is the "map" role) or a plain object.
+template <typename Row> Row scanRowOf(const QVariant &row)
+{
+    if (row.canConvert<Row>())
+        return row.value<Row>();
+    if (row.metaType() == QMetaType::fromType<QVariantMap>()) {
+        const QVariantMap fields = row.toMap();
+        const QVariant map = fields.value(QStringLiteral("map"));
+        return Row(map.isValid() ? map.toJsonObject() : QJsonObject::fromVariantMap(fields));
+    }
+    return Row(row.toJsonObject());
+}
 
 // The sentence of a failed reply's body: its "message" (its "error" only when
 // "message" is missing or null), or the body itself when it is a text, through
