@@ -91,7 +91,8 @@ TrendlinePlan trendlinePlan(
     if (t >= 0.85 && !row.brokeOn().isEmpty()) {
         if (const auto at = dowNearestPoint(points, row.brokeOn())) {
             const double u = std::clamp((t - 0.85) / 0.15, 0.0, 1.0);
-            plan.breakMarker = TrendlinePlan::Marker {QPointF(x(*at), y(prices[*at])), 4 + 6 * u, std::max(0.0, 0.25 * (1 - u))};
+            plan.breakMarker
+                = TrendlinePlan::Marker {QPointF(x(*at), y(prices[*at])), 4 + 6 * u, std::max(0.0, 0.25 * (1 - u))};
         }
     }
     plan.last = QPointF(pw, y(prices.last()));

@@ -99,8 +99,8 @@ QList<DowMetric> trendlineSheetStats(const DowSignal &row)
     return {trendlineLead(row),
         {QStringLiteral("Day change"), formatPercentage(row.changePct()),
             row.changePct() >= 0 ? QStringLiteral("gain") : QStringLiteral("loss")},
-        {QStringLiteral("Line direction"), row.slopePerBar() >= 0 ? QStringLiteral("Rising") : QStringLiteral("Falling"),
-            QString()},
+        {QStringLiteral("Line direction"),
+            row.slopePerBar() >= 0 ? QStringLiteral("Rising") : QStringLiteral("Falling"), QString()},
         {QStringLiteral("Line age"), QString::number(row.trendlineAgeDays()) + QStringLiteral(" days"), QString()},
         {QStringLiteral("Line today"), scanRupees(row.projected()), QString()},
         {QStringLiteral("Last price"), scanRupees(row.ltp()), QString()}};
@@ -168,7 +168,8 @@ QList<DowMetric> trendlineDeskFacts(const DowSignal &row, const QDateTime &now)
     if (!breaks)
         return facts;
     if (!row.brokeOn().isEmpty())
-        facts.append({QStringLiteral("Broke"), dowWhen(row, now)
+        facts.append({QStringLiteral("Broke"),
+            dowWhen(row, now)
                 + (row.brokeDaysAgo() ? QStringLiteral(", ") + deskIsoDay(row.brokeOn(), now) : QString()),
             QString()});
     const auto volume = row.volumeConfirmed();

@@ -52,8 +52,8 @@ TEST(ScanTexts, CompactRupeesAndDayLabels)
 
 TEST(TrendlineWords, LabelsOfSortsBadgesAndBreakAges)
 {
-    EXPECT_EQ(trendlineSignalTypes(),
-        (QStringList {"breaksResistance", "breaksSupport", "nearResistance", "nearSupport"}));
+    EXPECT_EQ(
+        trendlineSignalTypes(), (QStringList {"breaksResistance", "breaksSupport", "nearResistance", "nearSupport"}));
     struct Sort {
         const char *key;
         const char *label;
@@ -151,8 +151,8 @@ TEST(TrendlineWords, DeskFacts_ByKindAndWhatTheRowHolds)
     EXPECT_EQ(shown(trendlineDeskFacts(lineRow(R"({"kind": "breaksResistance"})"), lineNow)).filter("Broke").size(), 0)
         << "no break day, no Broke fact";
 
-    const QStringList near
-        = shown(trendlineDeskFacts(lineRow(R"({"kind": "nearSupport", "distancePct": 0.004, "brokeOn": "x"})"), lineNow));
+    const QStringList near = shown(
+        trendlineDeskFacts(lineRow(R"({"kind": "nearSupport", "distancePct": 0.004, "brokeOn": "x"})"), lineNow));
     EXPECT_EQ(near.first(), u"To the line=0.40%/row");
     EXPECT_EQ(near.filter("Volume").size() + near.filter("Broke").size(), 0) << "near rows have no break facts";
     EXPECT_EQ(near.filter("A, ").size(), 0) << "no anchor, no anchor fact";
