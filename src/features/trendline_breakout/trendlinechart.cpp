@@ -37,6 +37,14 @@ QColor trendlineFaded(QColor colour, double alpha)
     return colour;
 }
 
+// `top` at `alpha` over an opaque `under`, itself opaque.
+QColor trendlineOver(const QColor &under, const QColor &top, double alpha)
+{
+    const double a = alpha * top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * a + under.redF() * (1 - a)),
+        float(top.greenF() * a + under.greenF() * (1 - a)), float(top.blueF() * a + under.blueF() * (1 - a)));
+}
+
 QString trendlineAxisDay(const QDate &day)
 {
     return day.isValid() ? QLocale(QLocale::English, QLocale::UnitedStates).toString(day, QStringLiteral("MMM d"))
@@ -227,7 +235,11 @@ void TrendlineChart::paint(QPainter *painter)
     fill.setColorAt(1, trendlineFaded(m_price, 0));
     p.fillPath(area, fill);
 
-    QPen priceLine(trendlineFaded(m_price, 0.9), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // The price at 90 % over the card, made opaque: a translucent wide stroke
+    // takes the raster engine's blending path, several times slower a frame.
+    const QColor priceColour = m_card.isValid() && m_card.alpha() == 255 ? trendlineOver(m_card, m_price, 0.9)
+                                                                         : trendlineFaded(m_price, 0.9);
+    QPen priceLine(priceColour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.setPen(priceLine);
     p.drawPolyline(QPolygonF(plan.line));
 

@@ -170,7 +170,7 @@ Rectangle {
                         }
                         AppText {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - DesignMetrics.w(38) - found.width
+                            width: parent.width - DesignMetrics.w(28) - 2 * parent.spacing - found.width
                             wrapMode: Text.WordWrap
                             text: "Stocks trending inside a clean parallel channel."
                             style: AppTextStyle.text12Medium.textSecondary
