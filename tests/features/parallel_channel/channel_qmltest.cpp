@@ -18,7 +18,7 @@ QJsonObject channelCanned(const char *json)
 
 // A discovery with two sectors and one answer: two rows near support (one
 // with nothing but a symbol), one near resistance, none mid-channel; a sector
-// scan finds nothing.
+// scan finds nothing; the sort "broken" fails.
 class CannedChannels : public ChannelRepository {
 public:
     QCoro::Task<ScanDiscovery> fetchDiscovery() override
@@ -29,6 +29,8 @@ public:
     }
     QCoro::Task<ScanAnswer> scan(ChannelQuery query) override
     {
+        if (query.filters.sort == u"broken")
+            throw ScanException(QStringLiteral("Please choose a valid sort."));
         if (query.filters.sector)
             co_return ScanAnswer::fromJson(channelCanned(R"({"counts": {}, "lists": {}, "date": "2025-12-04"})"));
         co_return ScanAnswer::fromJson(channelCanned(R"({"date": "2025-12-04",

@@ -97,6 +97,21 @@ TestCase {
         compare(marker.x + 6, bar.width - 3, "a position past 100 sits at the right end")
     }
 
+    function test_scanFailure_keepsTheControls_andShowsTheSentence() {
+        const page = openPage(false)
+        tryCompare(child(page, "channelCards"), "count", 2)
+        channel.value.setSort("broken")
+        tryVerify(() => child(page, "channelScanError").visible)
+        compare(findChild(child(page, "channelScanError"), "retryCardMessage").text, "Please choose a valid sort.")
+        verify(child(page, "channelBandRail").visible, "the rail stays usable")
+        verify(!child(page, "channelFound").visible, "a failed scan clears the counts")
+        verify(!child(page, "channelEmpty").visible, "the error, not the empty prompt")
+        compare(child(page, "channelCards").count, 0)
+        channel.value.setSort("position")
+        tryCompare(child(page, "channelCards"), "count", 2)
+        verify(!child(page, "channelScanError").visible)
+    }
+
     function test_sheet_explainsTheChannel() {
         const page = openPage(false)
         tryCompare(child(page, "channelCards"), "count", 2)

@@ -17,7 +17,8 @@ QJsonObject lineCanned(const char *json)
 }
 
 // The trendline discovery and one answer, for the Friday before the Saturday
-// asked for: two breaks up (one without anchors or volume data), one near.
+// asked for: two breaks up (one without anchors or volume data), one near;
+// the sort "broken" fails.
 class CannedLines : public DowRepository {
 public:
     QCoro::Task<ScanDiscovery> fetchDiscovery(DowKind) override
@@ -28,6 +29,8 @@ public:
     }
     QCoro::Task<ScanAnswer> scan(DowKind, DowQuery query) override
     {
+        if (query.filters.sort == u"broken")
+            throw ScanException(QStringLiteral("Please choose a valid sort."));
         if (query.filters.sector)
             co_return ScanAnswer::fromJson(lineCanned(R"({"counts": {}, "lists": {}, "date": "2025-12-05"})"));
         co_return ScanAnswer::fromJson(lineCanned(R"({"date": "2025-12-05", "requestedDate": "2025-12-06",

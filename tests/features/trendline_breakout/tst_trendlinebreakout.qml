@@ -88,6 +88,20 @@ TestCase {
         compare(child(page, "trendlineEmpty").title, "No broke down stocks right now")
     }
 
+    function test_phone_scanFailure_showsTheSentenceUnderTheControls() {
+        const page = openPage(false)
+        tryCompare(child(page, "trendlineCards"), "count", 2)
+        lines.value.setSort("broken")
+        tryVerify(() => child(page, "trendlineScanError").visible)
+        compare(findChild(child(page, "trendlineScanError"), "retryCardMessage").text, "Please choose a valid sort.")
+        compare(child(page, "trendlineCards").count, 0)
+        verify(child(page, "trendlineTabs").visible, "the tabs stay usable")
+        verify(!child(page, "trendlineEmpty").visible)
+        compare(child(page, "trendlineSort").value, "broken", "a key outside the four reads as itself")
+        lines.value.setSort("change")
+        tryCompare(child(page, "trendlineCards"), "count", 2)
+    }
+
     function test_phone_sheetRevealsTheLine() {
         const page = openPage(false)
         tryCompare(child(page, "trendlineCards"), "count", 2)
@@ -120,6 +134,13 @@ TestCase {
         verify(child(page, "trendlineDeskRecency").visible)
         verify(child(page, "trendlineDeskDay").visible)
         tryVerify(() => findChild(page, "trendlineDeskFallBack") !== null)
+        verify(child(page, "trendlineDeskFallBack").text.indexOf("No trading that day. Showing Fri, Dec 5") === 0)
+        const picker = child(page, "trendlineDeskDayPicker")
+        compare(picker.text, "Latest session", "no day picked: the latest session, not the day served")
+        lines.value.setDate("2025-12-06")
+        tryVerify(() => picker.text !== "Latest session")
+        verify(picker.text.indexOf("Dec 5") >= 0, "a picked holiday shows the day served: " + picker.text)
+        tryCompare(desk, "count", 2)
         lines.value.setActiveSignal("nearSupport")
         tryCompare(desk, "count", 1)
         verify(!child(page, "trendlineDeskRecency").visible, "no recency for near signals")

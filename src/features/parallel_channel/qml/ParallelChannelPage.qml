@@ -145,7 +145,7 @@ Rectangle {
                         }
                     }
                 }
-                ScannerErrorCard {
+                ScannerRetryCard {
                     objectName: "channelDiscoveryError"
                     width: parent.width
                     visible: page.bodyFailed
@@ -281,7 +281,7 @@ Rectangle {
                             style: AppTextStyle.text12Regular.textTertiary
                         }
                     }
-                    ScannerErrorCard {
+                    ScannerRetryCard {
                         objectName: "channelScanError"
                         width: parent.width
                         visible: page.n !== null && page.n.scanError.length > 0

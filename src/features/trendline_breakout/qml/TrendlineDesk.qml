@@ -82,9 +82,11 @@ DeskScannerFrame {
             visible: frame.n !== null && (frame.n.hasDiscovery || frame.n.discoveryFailed)
             title: "Trading day"
             DeskScanTradingDay {
+                objectName: "trendlineDeskDayPicker"
                 width: parent.width
-                day: frame.n ? frame.n.shownDate : null
+                // "Latest session" until a day is picked, then the day served.
                 latest: frame.n ? frame.n.date === undefined || frame.n.date === null : true
+                day: frame.n && !latest ? frame.n.shownDate : null
                 enabled: frame.n !== null && !frame.n.isScanning
                 pickAction: d => frame.n.setDate(d)
                 latestAction: () => frame.n.setDate(null)

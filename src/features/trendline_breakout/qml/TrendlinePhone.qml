@@ -122,7 +122,7 @@ Rectangle {
                         }
                     }
                 }
-                ScannerErrorCard {
+                ScannerRetryCard {
                     objectName: "trendlineDiscoveryError"
                     width: parent.width
                     visible: phone.n !== null && !phone.n.isLoadingDiscovery && phone.n.discoveryError.length > 0 && !phone.n.hasResponse
@@ -304,7 +304,7 @@ Rectangle {
                         text: phone.n ? phone.n.fallBackNotice : ""
                         style: AppTextStyle.text11Medium.textSecondary
                     }
-                    ScannerErrorCard {
+                    ScannerRetryCard {
                         objectName: "trendlineScanError"
                         width: parent.width
                         visible: phone.n !== null && phone.n.scanError.length > 0

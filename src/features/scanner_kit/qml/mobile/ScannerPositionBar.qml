@@ -14,7 +14,7 @@ Item {
     property color tone: AppColors.brandGreen
     property string lowLabel: "Bottom of channel"
     property string highLabel: "Top of channel"
-    property color ringColor: AppColors.card
+    property color ringColor: AppColors.background
 
     readonly property real fraction: Math.max(0, Math.min(100, position)) / 100
     readonly property real markerX: Math.max(3, Math.min(width - 3, fraction * width))
