@@ -112,7 +112,14 @@ TestCase {
         verify(!child(page, "channelScanError").visible)
     }
 
-    function test_sheet_explainsTheChannel() {
+    function test_sheet_explainsTheChannel_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            openSheetOfTheFirstRow()
+        }
+    }
+
+    function openSheetOfTheFirstRow() {
         const page = openPage(false)
         tryCompare(child(page, "channelCards"), "count", 2)
         page.openDetail(channel.value.rows.get(0))

@@ -102,7 +102,14 @@ TestCase {
         tryCompare(child(page, "trendlineCards"), "count", 2)
     }
 
-    function test_phone_sheetRevealsTheLine() {
+    function test_phone_sheetRevealsTheLine_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            openSheetOfTheFirstRow()
+        }
+    }
+
+    function openSheetOfTheFirstRow() {
         const page = openPage(false)
         tryCompare(child(page, "trendlineCards"), "count", 2)
         child(page, "trendlinePhone").openDetail(lines.value.rows.get(0))
