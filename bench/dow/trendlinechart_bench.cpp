@@ -52,9 +52,12 @@ constexpr int frames = 42;
 struct FrameTimes {
     std::vector<std::vector<double>> byFrame = std::vector<std::vector<double>>(frames + 1);
     double worst = 0;
+    double first = -1; // the card's first frame draws the price layers
 
     void add(int frame, double ms)
     {
+        if (first < 0)
+            first = ms;
         byFrame[size_t(frame % (frames + 1))].push_back(ms);
         worst = std::max(worst, ms);
     }
@@ -73,6 +76,7 @@ struct FrameTimes {
     {
         state.counters["slowest_frame_ms"] = slowestMedian();
         state.counters["worst_ms"] = worst;
+        state.counters["first_frame_ms"] = first;
     }
 };
 
@@ -105,7 +109,7 @@ void BM_RevealFrameRendered(benchmark::State &state)
     chart->setLabelColor(Qt::lightGray);
     chart->setCardColor(Qt::black);
     window.show();
-    window.grabWindow(); // the first frame sets the scene up
+    window.grabWindow(); // the first frame sets the scene up and draws the price layers
     int frame = 0;
     FrameTimes times;
     for (auto _ : state) {
@@ -121,7 +125,8 @@ void BM_RevealFrameRendered(benchmark::State &state)
 BENCHMARK(BM_RevealFrameRendered)->Unit(benchmark::kMicrosecond);
 
 // The chart's own share of a frame: the plan and the painting into an image
-// of the card's size, without the window's render and read-back.
+// of the card's size, without the window's render and read-back. Its first
+// frame draws the price layers the others reuse.
 void BM_RevealFramePainted(benchmark::State &state)
 {
     TrendlineChart chart;

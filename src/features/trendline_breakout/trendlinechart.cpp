@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QQuickWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -113,7 +114,10 @@ TrendlineChart::TrendlineChart(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
     setClip(true);
-    connect(this, &TrendlineChart::changed, this, [this] { update(); });
+    connect(this, &TrendlineChart::changed, this, [this] {
+        dropLayers();
+        update();
+    });
 }
 
 QObject *TrendlineChart::source() const
@@ -183,9 +187,57 @@ void TrendlineChart::setColour(QColor &slot, const QColor &colour)
 void TrendlineChart::setPoints(const QList<OhlcPoint> &pricedPoints)
 {
     m_points = pricedPoints;
+    dropLayers();
     m_body = m_points.size() < 4 ? QStringLiteral("short") : QStringLiteral("chart");
     Q_EMIT bodyChanged();
     update();
+}
+
+void TrendlineChart::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    if (newGeometry.size() != oldGeometry.size())
+        dropLayers();
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+}
+
+void TrendlineChart::dropLayers()
+{
+    m_areaLayer = QImage();
+    m_lineLayer = QImage();
+}
+
+void TrendlineChart::paintLayers(qreal ratio)
+{
+    const TrendlinePlan full = trendlinePlan(m_points, m_row, size(), m_gutter, 1);
+    const QSize pixels = (size() * ratio).toSize();
+    for (QImage *layer : {&m_areaLayer, &m_lineLayer}) {
+        *layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        layer->setDevicePixelRatio(ratio);
+        layer->fill(Qt::transparent);
+    }
+    if (full.isEmpty())
+        return;
+    QPainterPath area;
+    area.moveTo(full.line.first().x(), full.bottom);
+    for (const QPointF &point : full.line)
+        area.lineTo(point);
+    area.lineTo(full.line.last().x(), full.bottom);
+    area.closeSubpath();
+    QLinearGradient fill(QPointF(0, TrendlinePlan::top), QPointF(0, full.bottom));
+    fill.setColorAt(0, trendlineFaded(m_price, 0.16));
+    fill.setColorAt(1, trendlineFaded(m_price, 0));
+    QPainter areaPainter(&m_areaLayer);
+    areaPainter.setRenderHint(QPainter::Antialiasing);
+    areaPainter.fillPath(area, fill);
+
+    // The price at 90 % over the card, made opaque: a translucent wide stroke
+    // takes the raster engine's slow blending path.
+    const QColor priceColour = m_card.isValid() && m_card.alpha() == 255 ? trendlineOver(m_card, m_price, 0.9)
+                                                                         : trendlineFaded(m_price, 0.9);
+    QPainter linePainter(&m_lineLayer);
+    linePainter.setRenderHint(QPainter::Antialiasing);
+    linePainter.setPen(QPen(priceColour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    linePainter.drawPolyline(QPolygonF(full.line));
 }
 
 void TrendlineChart::readSource()
@@ -202,6 +254,7 @@ void TrendlineChart::readSource()
             body = points.size() < 4 ? QStringLiteral("short") : QStringLiteral("chart");
     }
     m_points = points;
+    dropLayers();
     if (body != m_body) {
         m_body = body;
         Q_EMIT bodyChanged();
@@ -224,24 +277,19 @@ void TrendlineChart::paint(QPainter *painter)
     for (const double gy : plan.grid)
         p.drawLine(QPointF(0, gy), QPointF(pw, gy));
 
-    QPainterPath area;
-    area.moveTo(plan.line.first().x(), plan.bottom);
-    for (const QPointF &point : plan.line)
-        area.lineTo(point);
-    area.lineTo(plan.line.last().x(), plan.bottom);
-    area.closeSubpath();
-    QLinearGradient fill(QPointF(0, TrendlinePlan::top), QPointF(0, plan.bottom));
-    fill.setColorAt(0, trendlineFaded(m_price, 0.16));
-    fill.setColorAt(1, trendlineFaded(m_price, 0));
-    p.fillPath(area, fill);
-
-    // The price at 90 % over the card, made opaque: a translucent wide stroke
-    // takes the raster engine's blending path, several times slower a frame.
-    const QColor priceColour = m_card.isValid() && m_card.alpha() == 255 ? trendlineOver(m_card, m_price, 0.9)
-                                                                         : trendlineFaded(m_price, 0.9);
-    QPen priceLine(priceColour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(priceLine);
-    p.drawPolyline(QPolygonF(plan.line));
+    // The window's ratio: the painted item's target may carry it as a transform.
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : p.device()->devicePixelRatioF();
+    if (m_areaLayer.isNull() || m_areaLayer.devicePixelRatioF() != ratio)
+        paintLayers(ratio);
+    // The area ends at the last revealed bar; the line's round end may pass it.
+    const double edge = plan.line.last().x();
+    const QRectF box(QPointF(0, 0), size());
+    p.save();
+    p.setClipRect(QRectF(0, 0, edge, height()));
+    p.drawImage(box, m_areaLayer);
+    p.setClipRect(QRectF(0, 0, edge + 2, height()));
+    p.drawImage(box, m_lineLayer);
+    p.restore();
 
     QFont font = p.font();
     if (plan.trend) {

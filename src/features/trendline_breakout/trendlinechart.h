@@ -5,6 +5,7 @@
 #include "features/dow_theory/dowsignals.h"
 
 #include <QColor>
+#include <QImage>
 #include <QLineF>
 #include <QList>
 #include <QPointF>
@@ -94,6 +95,9 @@ public:
 
     void paint(QPainter *painter) override;
 
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
 Q_SIGNALS:
     void sourceChanged();
     void changed();
@@ -103,6 +107,10 @@ Q_SIGNALS:
 private:
     void setColour(QColor &slot, const QColor &colour);
     void readSource();
+    // The area and the price line of every bar, drawn once per series, size
+    // and look; a frame of the reveal shows them up to its last bar.
+    void paintLayers(qreal ratio);
+    void dropLayers();
 
     QPointer<StateNotifier> m_source;
     QMetaObject::Connection m_sourceChanged;
@@ -117,6 +125,8 @@ private:
     QColor m_card;
     double m_gridOpacity = 0.35;
     double m_gutter = 44;
+    QImage m_areaLayer;
+    QImage m_lineLayer;
 };
 
 } // namespace tessaron
