@@ -1,0 +1,58 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+
+// A failed load in a loss-tinted box: the icon, what failed, the sentence
+// and "Retry", centred. The trendline, channel and range pages use it.
+Rectangle {
+    id: card
+
+    property string title: "Could not load the scanner"
+    property string message
+
+    signal retry()
+
+    implicitHeight: column.implicitHeight + DesignMetrics.w(36)
+    radius: DesignMetrics.w(14)
+    color: AppColors.withOpacityFactor(AppColors.loss, 0.08)
+    border.color: AppColors.withOpacityFactor(AppColors.loss, 0.25)
+
+    Column {
+        id: column
+        anchors.centerIn: parent
+        width: parent.width - DesignMetrics.w(32)
+        spacing: DesignMetrics.w(6)
+        AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "alert-circle"; size: DesignMetrics.sp(26); color: AppColors.loss }
+        AppText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: card.title
+            style: AppTextStyle.text14SemiBold.textPrimary
+        }
+        AppText {
+            objectName: "retryCardMessage"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: card.message
+            style: AppTextStyle.text12Regular.textSecondary
+        }
+        Item {
+            objectName: "retryCardButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: retryRow.implicitWidth + DesignMetrics.w(16)
+            height: retryRow.implicitHeight + DesignMetrics.w(12)
+            Row {
+                id: retryRow
+                anchors.centerIn: parent
+                spacing: DesignMetrics.w(6)
+                AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "rotate-cw"; size: DesignMetrics.sp(15); color: AppColors.brandGreen }
+                AppText { anchors.verticalCenter: parent.verticalCenter; text: "Retry"; style: AppTextStyle.text13SemiBold.color(AppColors.brandGreen) }
+            }
+            TapHandler { onTapped: card.retry() }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+        }
+    }
+}
