@@ -16,6 +16,8 @@ DowKind dowKindOf(const QString &name)
     return dowKindFromName(name).value_or(DowKind::level);
 }
 
+} // namespace
+
 DowSignal dowRowOf(const QVariant &row)
 {
     if (row.canConvert<DowSignal>())
@@ -29,7 +31,7 @@ DowSignal dowRowOf(const QVariant &row)
     return DowSignal(row.toJsonObject());
 }
 
-QVariantMap dowMetricMap(const DowMetric &metric)
+static QVariantMap dowMetricMap(const DowMetric &metric)
 {
     return {{QStringLiteral("label"), metric.label}, {QStringLiteral("value"), metric.value},
         {QStringLiteral("tone"), metric.tone}};
@@ -42,8 +44,6 @@ QVariantList dowMetricList(const QList<DowMetric> &metrics)
         list.append(dowMetricMap(metric));
     return list;
 }
-
-} // namespace
 
 DowKit::DowKit(std::shared_ptr<Clock> clock) : m_clock(std::move(clock)) { }
 

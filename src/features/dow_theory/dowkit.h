@@ -16,6 +16,13 @@ class QJSEngine;
 namespace tessaron {
 
 class Clock;
+class DowSignal;
+struct DowMetric;
+
+// A row as QML hands it over: a DowSignal of a rows model, or a plain map.
+DowSignal dowRowOf(const QVariant &row);
+// Metrics as QML reads them: { label, value, tone }.
+QVariantList dowMetricList(const QList<DowMetric> &metrics);
 
 // QML's DowKit: the Dow pages' wording over a row (a DowSignal from the rows
 // model) and a kind name ("level" ...). Metrics come as { label, value, tone }.

@@ -5,6 +5,8 @@
 #include "kits/desk/deskformat.h"
 #include "kits/desk/deskpalette.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTimeZone>
 
@@ -94,6 +96,27 @@ QString deskDaysAgo(std::optional<qint64> days)
 QString formatPercentage(double value)
 {
     return (value >= 0 ? QStringLiteral("+") : QString()) + QString::number(value, 'f', 2) + QLatin1Char('%');
+}
+
+QString scanRupees(double price)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    if (price >= 100000)
+        return QStringLiteral("Rs ") + QString::number(price / 1000, 'f', 0) + QLatin1Char('k');
+    QString digits = english.toString(price, 'f', 2);
+    if (digits.endsWith(QStringLiteral(".00")))
+        digits.chop(3);
+    else if (digits.contains(QLatin1Char('.')) && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    return QStringLiteral("Rs ") + digits;
+}
+
+QString scanDayLabel(const QString &text)
+{
+    const QDate day = QDate::fromString(text.left(10), Qt::ISODate);
+    if (!day.isValid() || (text.size() > 10 && text.at(10) != u'T' && text.at(10) != u' '))
+        return text;
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(day, QStringLiteral("MMM d"));
 }
 
 QString deskMonthFirst(const QString &text)

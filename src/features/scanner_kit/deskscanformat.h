@@ -25,6 +25,12 @@ QString deskDaysAgo(std::optional<qint64> days);
 // The app-wide percentage text: "+" for zero and above (a negative number
 // carries its minus), two decimals, "%": +0.00%, -1.26%.
 QString formatPercentage(double value);
+// The compact rupee text of the scanner cards and sheets: from 100,000 up the
+// thousands with no decimals and "k" (Rs 125k), below it grouped with at most
+// two decimals (Rs 1,234.5, Rs 980).
+QString scanRupees(double price);
+// An ISO day as "Mar 5"; any other text (an empty one too) as it came.
+QString scanDayLabel(const QString &text);
 // "closed 12 Jan" becomes "closed Jan 12".
 QString deskMonthFirst(const QString &text);
 // "Bullish Engulfing" becomes "Bullish engulfing"; inner words of four or

@@ -114,6 +114,16 @@ QString ScanKit::formatPercentage(double value) const
     return tessaron::formatPercentage(value);
 }
 
+QString ScanKit::rupees(double price) const
+{
+    return scanRupees(price);
+}
+
+QString ScanKit::dayLabel(const QString &text) const
+{
+    return scanDayLabel(text);
+}
+
 QString ScanKit::signedPct(double value) const
 {
     return deskSignedPct(value);

@@ -48,6 +48,10 @@ public:
     // "+1.23%", "-0.50%": formatPercentage.
     Q_INVOKABLE QString formatPercentage(double value) const;
     Q_INVOKABLE QString price(const QVariant &value) const;
+    // "Rs 125k", "Rs 1,234.5": scanRupees.
+    Q_INVOKABLE QString rupees(double price) const;
+    // "Mar 5", other texts as they came: scanDayLabel.
+    Q_INVOKABLE QString dayLabel(const QString &text) const;
     Q_INVOKABLE QString isoDay(const QVariant &text) const;
     Q_INVOKABLE QString daysAgo(const QVariant &days) const;
     Q_INVOKABLE QString monthFirst(const QString &text) const;

@@ -22,6 +22,21 @@ std::string text(const QString &s)
     return s.toStdString();
 }
 
+TEST(ScanTexts, CompactRupeesAndDayLabels)
+{
+    struct Case {
+        double price;
+        const char *text;
+    } const prices[] = {{125400, "Rs 125k"}, {100000, "Rs 100k"}, {99999.5, "Rs 99,999.5"}, {1234.5, "Rs 1,234.5"},
+        {980, "Rs 980"}, {0, "Rs 0"}, {12.345, "Rs 12.35"}, {-3.5, "Rs -3.5"}};
+    for (const Case &c : prices)
+        EXPECT_EQ(scanRupees(c.price), QString::fromUtf8(c.text)) << c.price;
+    EXPECT_EQ(scanDayLabel("2025-03-05"), u"Mar 5");
+    EXPECT_EQ(scanDayLabel("2025-03-05T10:00:00Z"), u"Mar 5");
+    EXPECT_EQ(scanDayLabel(""), u"") << "an empty text stays empty";
+    EXPECT_EQ(scanDayLabel("soon"), u"soon");
+}
+
 } // namespace
 
 TEST(DeskScanFormat, Percentages_SignFromTheUnroundedValue)

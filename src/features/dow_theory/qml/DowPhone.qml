@@ -65,7 +65,7 @@ Rectangle {
     }
     Component {
         id: pickerSheet
-        DowPickerSheet { title: phone.pickerTitle; options: phone.pickerOptions; current: phone.pickerCurrent }
+        ScannerPickerSheet { title: phone.pickerTitle; options: phone.pickerOptions; current: phone.pickerCurrent }
     }
 
     CustomAppBar {

@@ -7,7 +7,7 @@ import Tessaron.Kit
 // closes the sheet with that option's value.
 Column {
     id: picker
-    objectName: "dowPicker"
+    objectName: "scannerPicker"
 
     property var dialog: null
     property string title
@@ -24,7 +24,7 @@ Column {
             id: option
             required property var modelData
             readonly property bool chosen: modelData.value === picker.current
-            objectName: "dowPickerOption"
+            objectName: "scannerPickerOption"
             width: picker.width - 2 * picker.padding
             height: label.implicitHeight + 2 * DesignMetrics.w(13)
             radius: DesignMetrics.w(12)

@@ -1,0 +1,113 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.Routing
+import Tessaron.DeskFrame
+import Tessaron.ParallelChannel
+
+// The parallel channel page as its route opens it, over canned replies
+// (channel_qmltest.cpp), in the phone and desktop layouts and both themes,
+// with its detail sheet.
+TestCase {
+    id: testCase
+    name: "ParallelChannelPage"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+    AppRouterWatch { id: routerWatch }
+    ChannelWatch { id: channel }
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            id: scope
+            property alias loader: loader
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    function openPage(desktop) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 960 : 412 })
+        scope.loader.setSource(pages.url("ParallelChannelPage"), { router: routerWatch.value })
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        return scope.loader.item
+    }
+
+    function child(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function init() {
+        if (channel.value) {
+            channel.value.setActiveSignal("lowerChannel")
+            channel.value.resetFilters()
+        }
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(lightMode)
+    }
+
+    function test_page_rendersInBothLayoutsAndThemes() {
+        for (const desktop of [false, true]) {
+            for (const mode of [darkMode, lightMode]) {
+                theme.value.setThemeMode(mode)
+                const page = openPage(desktop)
+                tryCompare(child(page, "channelCards"), "count", 2)
+                verify(!child(page, "channelSkeleton").visible)
+                waitForRendering(page)
+            }
+        }
+    }
+
+    function test_bands_countsFacesAndEmptyPrompt() {
+        const page = openPage(false)
+        const cards = child(page, "channelCards")
+        tryCompare(cards, "count", 2)
+        compare(child(page, "channelFound").text, "13 found")
+        compare(child(page, "channelSectionCount").text, "2 stocks", "the rows received, not the server's 12")
+        compare(child(page, "channelFit").face, "0.60", "a default outside the options reads as a number")
+        compare(child(page, "channelWindow").face, "1 year")
+        compare(findChild(cards.itemAt(0), "channelFitWord").text, "Very neat")
+        compare(findChild(cards.itemAt(1), "channelFitWord").text, "Rough")
+        compare(findChild(cards.itemAt(1), "channelCardSlope").text, "Trending up \u00b7 0 touches")
+
+        channel.value.setActiveSignal("middleChannel")
+        tryVerify(() => child(page, "channelEmpty").visible)
+        compare(child(page, "channelEmpty").message,
+                "No clean channels currently sit middle in their range. Try a looser cleanliness or a different window.")
+        compare(child(page, "channelSectionTitle").text, "Mid-channel")
+        channel.value.setActiveSignal("upperChannel")
+        tryCompare(cards, "count", 1)
+        compare(child(page, "channelSectionCount").text, "1 stocks")
+        const marker = findChild(cards.itemAt(0), "scannerPositionMarker")
+        const bar = findChild(cards.itemAt(0), "scannerPositionBar")
+        compare(marker.x + 6, bar.width - 3, "a position past 100 sits at the right end")
+    }
+
+    function test_sheet_explainsTheChannel() {
+        const page = openPage(false)
+        tryCompare(child(page, "channelCards"), "count", 2)
+        page.openDetail(channel.value.rows.get(0))
+        tryVerify(() => findChild(page, "channelSheet") !== null)
+        compare(child(page, "channelSheetSymbol").text, "NABIL")
+        compare(child(page, "channelFitted").text, "Fitted Sep 1 \u2192 Dec 4")
+        compare(child(page, "channelPositionUp").text, "12% up")
+        verify(child(page, "channelMeaningText").text.indexOf("sloping up") > 0)
+        waitForRendering(child(page, "channelSheet"))
+        child(page, "channelSheet").dialog.closeWith(undefined)
+        tryVerify(() => findChild(page, "channelSheet") === null)
+    }
+}

@@ -1,0 +1,127 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.Routing
+import Tessaron.DeskFrame
+import Tessaron.DowTheory
+
+// The trendline breakout page as its route opens it, over canned replies
+// (trendline_qmltest.cpp): the phone page with its cards, sheet and
+// revealing chart, and the desktop frame with its inspector, in both themes.
+TestCase {
+    id: testCase
+    name: "TrendlineBreakoutPage"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+    AppRouterWatch { id: routerWatch }
+    DowWatch { id: lines; kind: "trendline" }
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            id: scope
+            property alias loader: loader
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    function openPage(desktop, width) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: width || (desktop ? 1440 : 412) })
+        scope.loader.setSource(pages.url("TrendlineBreakoutPage"), { router: routerWatch.value })
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        return scope.loader.item
+    }
+
+    function child(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function init() {
+        if (lines.value) {
+            lines.value.setActiveSignal("breaksResistance")
+            lines.value.resetFilters()
+        }
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(lightMode)
+    }
+
+    function test_phone_cardsTabsAndFilters_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(false)
+            tryCompare(child(page, "trendlineCards"), "count", 2)
+            verify(!child(page, "trendlineSkeleton").visible)
+            waitForRendering(page)
+        }
+        const page = openPage(false)
+        const cards = child(page, "trendlineCards")
+        tryCompare(cards, "count", 2)
+        compare(child(page, "trendlineCount").text.indexOf("2 "), 0)
+        verify(child(page, "trendlineRecency").visible, "a break tab offers Broke within")
+        verify(child(page, "trendlineFallBack").visible, "the Friday answered for a Saturday")
+        const api = cards.itemAt(0)
+        verify(findChild(api, "trendlineBrokeRow").visible)
+        compare(findChild(api, "trendlineBrokeText").text, "Broke today \u00b7 Dec 5")
+        verify(!findChild(cards.itemAt(1), "trendlineBrokeRow").visible, "no break day, no break line")
+
+        lines.value.setActiveSignal("nearSupport")
+        tryCompare(cards, "count", 1)
+        verify(!child(page, "trendlineRecency").visible, "a near tab has no Broke within")
+        compare(child(page, "trendlineCount").text.indexOf("1 "), 0)
+        lines.value.setActiveSignal("breaksSupport")
+        tryVerify(() => child(page, "trendlineEmpty").visible)
+        compare(child(page, "trendlineEmpty").title, "No broke down stocks right now")
+    }
+
+    function test_phone_sheetRevealsTheLine() {
+        const page = openPage(false)
+        tryCompare(child(page, "trendlineCards"), "count", 2)
+        child(page, "trendlinePhone").openDetail(lines.value.rows.get(0))
+        tryVerify(() => findChild(page, "trendlineChart") !== null)
+        const chart = findChild(page, "trendlineChart")
+        tryCompare(chart, "body", "chart", 3000)
+        tryCompare(chart, "progress", 1, 3000)
+        compare(child(page, "trendlineSheetSymbol").text, "API")
+        compare(findChild(child(page, "trendlineAnchors"), "trendlineAnchorPrice").text, "Rs 560")
+        waitForRendering(chart)
+        child(page, "trendlineSheet").dialog.closeWith(undefined)
+        tryVerify(() => findChild(page, "trendlineSheet") === null)
+    }
+
+    function test_desk_framesTheScan_withItsInspector_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(true)
+            const desk = child(page, "trendlineDesk")
+            tryCompare(desk, "resultsState", "table")
+            tryCompare(desk, "count", 2)
+            tryVerify(() => findChild(page, "trendlineDeskWhy") !== null)
+            tryVerify(() => findChild(page, "trendlineDeskChart") !== null)
+            waitForRendering(desk)
+        }
+        const page = openPage(true)
+        const desk = child(page, "trendlineDesk")
+        tryCompare(desk, "count", 2)
+        verify(child(page, "trendlineDeskRecency").visible)
+        verify(child(page, "trendlineDeskDay").visible)
+        tryVerify(() => findChild(page, "trendlineDeskFallBack") !== null)
+        lines.value.setActiveSignal("nearSupport")
+        tryCompare(desk, "count", 1)
+        verify(!child(page, "trendlineDeskRecency").visible, "no recency for near signals")
+    }
+}
