@@ -117,12 +117,14 @@ QString ConsolidationKit::emptyTitle(const QString &band) const
     return consolidationEmptyTitle(band);
 }
 
-QStringList ConsolidationKit::deskColumns(double width) const
+QVariantList ConsolidationKit::deskColumns() const
 {
-    QStringList ids;
-    for (const ConsolidationColumn &column : consolidationFittedColumns(width))
-        ids.append(column.id);
-    return ids;
+    QVariantList list;
+    for (const ConsolidationColumn &column : consolidationColumns()) {
+        list.append(QVariantMap {{QStringLiteral("id"), column.id}, {QStringLiteral("title"), column.title},
+            {QStringLiteral("width"), column.width.value_or(-1)}, {QStringLiteral("priority"), column.priority}});
+    }
+    return list;
 }
 
 QVariantList ConsolidationKit::facts(const QVariant &row) const

@@ -43,8 +43,9 @@ public:
     Q_INVOKABLE QString meaning(const QVariant &row) const;
     Q_INVOKABLE QString deskTitle(int count, const QString &band) const;
     Q_INVOKABLE QString emptyTitle(const QString &band) const;
-    // The ids of the desk columns that fit the width.
-    Q_INVOKABLE QStringList deskColumns(double width) const;
+    // The desk columns: { id, title, width (-1: flexible), priority }, so that
+    // the table and its fitting read one table.
+    Q_INVOKABLE QVariantList deskColumns() const;
     Q_INVOKABLE QVariantList facts(const QVariant &row) const;
 
 private:

@@ -89,6 +89,11 @@ QVariant ConsolidationNotifier::slugOf(const QString &name) const
     return slug ? QVariant(*slug) : QVariant();
 }
 
+QVariantList ConsolidationNotifier::rowsOf(const QString &band) const
+{
+    return answer() ? MapView::variantsOf(answer()->listFor<ConsolidationRow>(band)) : QVariantList();
+}
+
 } // namespace tessaron
 
 #include "moc_consolidationnotifier.cpp"

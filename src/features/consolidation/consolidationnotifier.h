@@ -75,6 +75,9 @@ public:
     // The slug of a sector named as the answer writes it; null when the
     // discovery has no such sector.
     Q_INVOKABLE QVariant slugOf(const QString &name) const;
+    // The rows of any band (ConsolidationRow values), in the server's order:
+    // each band page of the phone shows its own while another is on view.
+    Q_INVOKABLE QVariantList rowsOf(const QString &band) const;
 
 protected:
     QCoro::Task<ScanDiscovery> fetchDiscovery() override;
