@@ -75,6 +75,14 @@ TestCase {
         const page = openPage(false)
         const pages = child(page, "coilBandPages")
         tryCompare(pages, "visible", true)
+        // The blurb starts below the header; scrolled, the overview goes and the tabs stay.
+        const header = child(page, "coilHeader")
+        const floorList = child(page, "coilBandList_lowerBand")
+        const blurb = child(floorList, "coilBandBlurb")
+        verify(blurb.mapToItem(page, 0, 0).y >= header.mapToItem(page, 0, header.height).y, "nothing hides under the tabs")
+        floorList.contentY = 600
+        tryCompare(header, "y", -(header.height - child(page, "coilBandTabs").height))
+        floorList.contentY = 0
         pages.setCurrentIndex(1)
         tryCompare(coil.value, "activeSignal", "midBand")
         const middle = child(page, "coilBandList_midBand")

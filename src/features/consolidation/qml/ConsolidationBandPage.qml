@@ -8,8 +8,8 @@ import Tessaron.Consolidation
 
 // One band's page: its blurb, the three filters, the count line, then the
 // error, the list skeleton, the empty prompt or the cards, and the sectors
-// with most coiling stocks. It scrolls under the page's header, which leaves
-// `topInset` free at the top; a pull refreshes.
+// with most coiling stocks. It scrolls under the page's header, which covers
+// `topInset` at the top; a pull refreshes.
 AppRefreshIndicator {
     id: bandPage
 
@@ -19,7 +19,7 @@ AppRefreshIndicator {
 
     readonly property var n: host.n
     readonly property Flickable flick: scroller
-    readonly property real scrolled: scroller.contentY + scroller.topMargin
+    readonly property real scrolled: scroller.contentY
     // Read again on every new state (hasResponse notifies with it).
     readonly property var rows: n && n.hasResponse && n.scanError.length === 0 ? n.rowsOf(band) : []
     readonly property int rowCount: rows.length
@@ -31,15 +31,14 @@ AppRefreshIndicator {
         id: scroller
         objectName: "coilBandList_" + bandPage.band
         anchors.fill: parent
-        topMargin: bandPage.topInset
-        contentHeight: body.implicitHeight + DesignMetrics.w(32)
+        contentHeight: body.y + body.implicitHeight + DesignMetrics.w(20)
         boundsBehavior: Flickable.DragOverBounds
         flickableDirection: Flickable.VerticalFlick
 
         Column {
             id: body
             x: bandPage.side
-            y: DesignMetrics.w(12)
+            y: bandPage.topInset + DesignMetrics.w(12)
             width: scroller.width - 2 * bandPage.side
             spacing: DesignMetrics.w(12)
 

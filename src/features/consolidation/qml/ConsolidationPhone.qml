@@ -144,7 +144,7 @@ Rectangle {
             objectName: "coilHeader"
             visible: swipe.visible
             width: parent.width
-            readonly property var current: swipe.currentItem
+            readonly property var current: swipe.count > 0 ? swipe.itemAt(swipe.currentIndex) : null
             readonly property real travel: overviewBox.height
             y: -Math.min(travel, Math.max(0, current ? current.scrolled : 0))
 
