@@ -34,9 +34,10 @@ QList<SectorPressure> SectorPressure::listOf(const QJsonValue &list)
         if (!item.isObject())
             continue;
         const QJsonObject o = item.toObject();
-        sectors.append({asString(o.value(QStringLiteral("sector"))), asInt(o.value(QStringLiteral("total"))).value_or(0),
-            asInt(o.value(QStringLiteral("lowerBand"))).value_or(0),
-            asInt(o.value(QStringLiteral("upperBand"))).value_or(0)});
+        sectors.append(
+            {asString(o.value(QStringLiteral("sector"))), asInt(o.value(QStringLiteral("total"))).value_or(0),
+                asInt(o.value(QStringLiteral("lowerBand"))).value_or(0),
+                asInt(o.value(QStringLiteral("upperBand"))).value_or(0)});
     }
     return sectors;
 }

@@ -138,8 +138,8 @@ QString consolidationOverviewTitle(bool scanning, std::optional<qint64> total)
 QString consolidationMeaning(const ConsolidationRow &row)
 {
     return consolidationBandSentence(row.position()) + QStringLiteral(" It has held ")
-        + QString::number(row.indecisionBars()) + QStringLiteral(" quiet candles inside a ")
-        + coilWhole(row.widthPct()) + QStringLiteral("% range, about ") + coilWhole(row.distanceToBreakoutPct())
+        + QString::number(row.indecisionBars()) + QStringLiteral(" quiet candles inside a ") + coilWhole(row.widthPct())
+        + QStringLiteral("% range, about ") + coilWhole(row.distanceToBreakoutPct())
         + QStringLiteral("% from the top and ") + coilWhole(row.distanceToBreakdownPct())
         + QStringLiteral("% from the bottom.");
 }
@@ -247,8 +247,8 @@ QList<ConsolidationFact> consolidationFacts(const ConsolidationRow &row, const Q
             QString::number(row.indecisionBars()) + QStringLiteral("  ") + coilWhole(row.indecisionRatio() * 100)
                 + QLatin1Char('%'),
             QString()},
-        {QStringLiteral("To ceiling"), QLatin1Char('+') + coilOneDecimal(row.distanceToBreakoutPct()) + QLatin1Char('%'),
-            QStringLiteral("gain")},
+        {QStringLiteral("To ceiling"),
+            QLatin1Char('+') + coilOneDecimal(row.distanceToBreakoutPct()) + QLatin1Char('%'), QStringLiteral("gain")},
         {QStringLiteral("To floor"), QLatin1Char('-') + coilOneDecimal(row.distanceToBreakdownPct()) + QLatin1Char('%'),
             QStringLiteral("loss")},
     };

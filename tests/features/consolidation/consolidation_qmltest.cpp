@@ -17,7 +17,8 @@ QJsonObject coilCanned(const char *json)
 }
 
 // A discovery with two sectors and one answer: two floor rows, one centred
-// row, none at the ceiling; a sector choice answers nothing at all.
+// row, none at the ceiling; a sector choice answers nothing at all, and a
+// three-month box fails.
 class CannedBoxes : public ConsolidationRepository {
 public:
     QCoro::Task<ScanDiscovery> fetchDiscovery() override
@@ -28,6 +29,8 @@ public:
     }
     QCoro::Task<ScanAnswer> scan(ConsolidationQuery query) override
     {
+        if (query.window == 75)
+            throw ScanException(QStringLiteral("Please choose a valid band."));
         if (query.filters.sector)
             co_return ScanAnswer::fromJson(coilCanned(R"({"counts": {"total": 0}, "lists": {}, "bySector": []})"));
         co_return ScanAnswer::fromJson(coilCanned(R"({"date": "2025-12-04",

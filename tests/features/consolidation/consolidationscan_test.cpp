@@ -99,8 +99,8 @@ TEST(ConsolidationQuery, FromDiscovery_TakesReadableDefaultsElseTheBuiltInOnes)
             R"({"defaults": {"window": 10, "maxWidthPct": 8, "minIndecisionBars": 5, "lookbackDays": "200",
                 "sort": "width", "direction": "asc", "sector": "hydro"}})",
             10, 8.0, 5, 200, "width", "asc", 50},
-        {"unreadable values", R"({"defaults": {"window": "soon", "maxWidthPct": null, "direction": "  "}})", 20, 5.0,
-            3, 120, "score", "desc", 50},
+        {"unreadable values", R"({"defaults": {"window": "soon", "maxWidthPct": null, "direction": "  "}})", 20, 5.0, 3,
+            120, "score", "desc", 50},
     };
     for (const Case &c : cases) {
         const auto query = ConsolidationQuery::fromDiscovery(ScanDiscovery::fromJson(boxJson(c.discovery)));

@@ -95,8 +95,8 @@ TEST(ConsolidationWords, Meaning_BandSentenceThenTheFigures)
         "distanceToBreakdownPct": 1.2)";
     EXPECT_EQ(consolidationMeaning(wordsRow(QByteArray("{\"position\": \"lowerBand\", ").append(box).append('}'))),
         consolidationBandSentence("lowerBand") + figures);
-    EXPECT_EQ(consolidationMeaning(wordsRow(QByteArray("{\"position\": \"sideways\", ").append(box).append('}'))),
-        figures)
+    EXPECT_EQ(
+        consolidationMeaning(wordsRow(QByteArray("{\"position\": \"sideways\", ").append(box).append('}'))), figures)
         << "an unknown band leaves the figures alone, leading blank included";
 }
 
@@ -133,7 +133,8 @@ TEST(ConsolidationWords, DeskColumns_DropTheHighestPriorityFirst)
         double width;
         QStringList ids;
     } const cases[] = {
-        {1180, {"stock", "ltp", "change", "coil", "inBox", "toCeiling", "toFloor", "range", "box", "quietDays", "since"}},
+        {1180,
+            {"stock", "ltp", "change", "coil", "inBox", "toCeiling", "toFloor", "range", "box", "quietDays", "since"}},
         {1179, {"stock", "ltp", "change", "coil", "inBox", "toCeiling", "toFloor", "range", "box", "quietDays"}},
         {1000, {"stock", "ltp", "change", "coil", "inBox", "toCeiling", "toFloor", "range", "quietDays"}},
         {700, {"stock", "ltp", "change", "coil", "inBox", "toCeiling"}},
@@ -150,10 +151,10 @@ TEST(ConsolidationWords, DeskColumns_DropTheHighestPriorityFirst)
 TEST(ConsolidationWords, InspectorFacts)
 {
     const QDateTime now(QDate(2025, 6, 1), QTime(12, 0));
-    const QList<ConsolidationFact> full = consolidationFacts(
-        wordsRow(R"({"score": 84, "widthPct": 4.25, "indecisionBars": 12, "indecisionRatio": 0.6,
+    const QList<ConsolidationFact> full
+        = consolidationFacts(wordsRow(R"({"score": 84, "widthPct": 4.25, "indecisionBars": 12, "indecisionRatio": 0.6,
             "distanceToBreakoutPct": 3.46, "distanceToBreakdownPct": 1.04, "fromDate": "2025-03-05"})"),
-        now);
+            now);
     EXPECT_EQ(full,
         (QList<ConsolidationFact> {{"Score", "84", "tier"}, {"Range", "4.3%", ""}, {"Quiet days", "12  60%", ""},
             {"To ceiling", "+3.5%", "gain"}, {"To floor", "-1.0%", "loss"}, {"Since", "Mar 5", ""}}));

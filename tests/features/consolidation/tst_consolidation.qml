@@ -144,4 +144,30 @@ TestCase {
         tryVerify(() => coil.value.hasResponse && !coil.value.isScanning)
         tryCompare(child(page, "coilDeskEmpty"), "actionLabel", "")
     }
+
+    function test_aFailedScan_showsItsErrorInPlaceOfTheRows_inBothLayouts() {
+        const phonePage = openPage(false)
+        const floor = child(phonePage, "coilBandList_lowerBand")
+        tryVerify(() => findChild(floor, "coilCards") !== null && findChild(floor, "coilCards").count === 2)
+        coil.value.setWindow(75)
+        tryCompare(coil.value, "scanError", "Please choose a valid band.")
+        for (const band of ["lowerBand", "midBand", "upperBand"]) {
+            const list = child(phonePage, "coilBandList_" + band)
+            tryVerify(() => child(list, "coilScanError").visible, 2000, band)
+            verify(!child(list, "coilEmpty").visible, band + ": the error, not an empty prompt")
+            compare(findChild(list, "coilCards").count, 0)
+            verify(!child(list, "coilSectorStrip").visible)
+            compare(child(list, "coilLength").face, "3 months", "the filters stay usable")
+        }
+        compare(child(phonePage, "coilOverviewTitle").text, "No quiet stocks right now")
+        waitForRendering(phonePage)
+
+        const deskPage = openPage(true)
+        const desk = child(deskPage, "coilDesk")
+        tryCompare(desk, "resultsState", "error")
+        verify(child(deskPage, "coilDeskLength").visible, "the rail stays")
+        coil.value.setWindow(20)
+        tryCompare(desk, "resultsState", "table")
+        tryCompare(findChild(floor, "coilCards"), "count", 2)
+    }
 }
