@@ -43,6 +43,20 @@ TestCase {
         return scope.loader.item
     }
 
+    function findChildren(root, name) {
+        const found = []
+        const walk = item => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const c = item.children[i]
+                if (c.objectName === name)
+                    found.push(c)
+                walk(c)
+            }
+        }
+        walk(root)
+        return found
+    }
+
     function child(root, name) {
         const item = findChild(root, name)
         verify(item !== null, name)
@@ -94,7 +108,23 @@ TestCase {
         const ceiling = child(page, "coilBandList_upperBand")
         tryVerify(() => child(ceiling, "coilEmpty").visible)
         verify(child(ceiling, "coilEmpty").message.indexOf("coiling ceiling of their box") > 0)
-        compare(child(ceiling, "coilTight").face, "Within 8%", "the server's default off the menu still reads")
+        const tight = child(ceiling, "coilTight")
+        compare(tight.face, "Within 8%", "the server's default off the menu still reads")
+        tight.openMenu()
+        tryCompare(tight.menu, "opened", true)
+        verify(findChildren(tight.menu.contentItem, "coilMenuCheck").every(c => !c.visible), "no option carries the check")
+        tight.choose(15.0)
+        tryCompare(coil.value, "maxWidthPct", 15.0)
+        tryVerify(() => !coil.value.isScanning)
+        compare(tight.face, "Tight")
+        const length = child(ceiling, "coilLength")
+        length.openMenu()
+        tryCompare(length.menu, "opened", true)
+        compare(findChildren(length.menu.contentItem, "coilMenuCheck").filter(c => c.visible).length, 1)
+        waitForRendering(length.menu.contentItem)
+        length.choose(20)
+        tryVerify(() => !coil.value.isScanning)
+        tryCompare(length.menu, "visible", false)
     }
 
     function test_phone_sheetDrawsTheBox() {

@@ -60,10 +60,10 @@ AppRefreshIndicator {
                     icon: "arrows-from-axis-dashed-horizontal"
                     label: "How tight"
                     face: bandPage.n ? ConsolidationKit.tightFace(bandPage.n.maxWidthPct) : ""
-                    tapAction: () => bandPage.host.pick("How tight",
-                        [["Very tight (within 5%)", 5.0], ["Tight (within 15%)", 15.0], ["Loose (within 20%)", 20.0],
-                         ["Very loose (within 30%)", 30.0]].map(o => ({ label: o[0], value: o[1] })),
-                        bandPage.n.maxWidthPct, v => bandPage.n.setMaxWidthPct(v))
+                    options: [["Very tight (within 5%)", 5.0], ["Tight (within 15%)", 15.0], ["Loose (within 20%)", 20.0],
+                              ["Very loose (within 30%)", 30.0]].map(o => ({ label: o[0], value: o[1] }))
+                    current: bandPage.n ? bandPage.n.maxWidthPct : null
+                    chooseAction: v => bandPage.n.setMaxWidthPct(v)
                 }
                 ConsolidationFilterChip {
                     objectName: "coilLength"
@@ -71,10 +71,10 @@ AppRefreshIndicator {
                     icon: "calendar-range"
                     label: "How long"
                     face: bandPage.n ? ConsolidationKit.lengthFace(bandPage.n.window) : ""
-                    tapAction: () => bandPage.host.pick("How long",
-                        [["Last 2 weeks", 10], ["Last 1 month", 20], ["Last 2 months", 45], ["Last 3 months", 75]]
-                            .map(o => ({ label: o[0], value: o[1] })),
-                        bandPage.n.window, v => bandPage.n.setWindow(v))
+                    options: [["Last 2 weeks", 10], ["Last 1 month", 20], ["Last 2 months", 45], ["Last 3 months", 75]]
+                        .map(o => ({ label: o[0], value: o[1] }))
+                    current: bandPage.n ? bandPage.n.window : null
+                    chooseAction: v => bandPage.n.setWindow(v)
                 }
                 ConsolidationFilterChip {
                     objectName: "coilSort"
@@ -82,9 +82,9 @@ AppRefreshIndicator {
                     icon: "arrow-up-down"
                     label: "Sort by"
                     face: bandPage.n ? ConsolidationKit.sortFace(bandPage.n.sort) : ""
-                    tapAction: () => bandPage.host.pick("Sort by",
-                        ["score", "width", "indecision", "position"].map(k => ({ label: ConsolidationKit.sortLabel(k), value: k })),
-                        bandPage.n.sort, k => bandPage.n.setSort(k))
+                    options: ["score", "width", "indecision", "position"].map(k => ({ label: ConsolidationKit.sortLabel(k), value: k }))
+                    current: bandPage.n ? bandPage.n.sort : null
+                    chooseAction: k => bandPage.n.setSort(k)
                 }
             }
             Item {

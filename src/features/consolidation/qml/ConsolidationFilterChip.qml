@@ -1,17 +1,31 @@
 import QtQuick
+import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
 
 // One filter of the band pages: its icon and small label over the current
-// value's short text and a chevron. A tap asks the page to offer the options.
+// value's short text and a chevron. A tap opens its menu of options, the
+// current one checked; a choice (the checked one too) calls chooseAction,
+// closing the menu without one does nothing.
 Rectangle {
     id: chip
 
     property string icon
     property string label
     property string face
-    property var tapAction: null
+    // [{ label, value }] in menu order.
+    property var options: []
+    property var current: null
+    property var chooseAction: null
+    readonly property alias menu: menu
+
+    function openMenu() { menu.open() }
+    function choose(value) {
+        menu.close()
+        if (chip.chooseAction)
+            chip.chooseAction(value)
+    }
 
     implicitHeight: column.implicitHeight + DesignMetrics.w(16)
     radius: DesignMetrics.w(12)
@@ -48,5 +62,48 @@ Rectangle {
             AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "chevron-down"; size: DesignMetrics.sp(13); color: AppColors.textSecondary }
         }
     }
-    TapHandler { onTapped: if (chip.tapAction) chip.tapAction() }
+    TapHandler { onTapped: chip.openMenu() }
+
+    Popup {
+        id: menu
+        objectName: "coilChipMenu"
+        y: chip.height + DesignMetrics.w(4)
+        width: Math.max(chip.width, DesignMetrics.w(210))
+        margins: DesignMetrics.w(8)
+        padding: DesignMetrics.w(4)
+        modal: true
+        dim: false
+        background: Rectangle { color: AppColors.card; radius: DesignMetrics.w(12); border.color: AppColors.border }
+        contentItem: Column {
+            Repeater {
+                model: chip.options
+                delegate: Item {
+                    id: option
+                    required property var modelData
+                    readonly property bool checked: modelData.value === chip.current
+                    objectName: "coilMenuRow"
+                    width: menu.availableWidth
+                    height: DesignMetrics.w(42)
+                    AppIcon {
+                        objectName: "coilMenuCheck"
+                        x: DesignMetrics.w(8)
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: option.checked
+                        name: "check"
+                        size: DesignMetrics.sp(15)
+                        color: AppColors.brandGreen
+                    }
+                    AppText {
+                        x: DesignMetrics.w(32)
+                        width: parent.width - x - DesignMetrics.w(8)
+                        anchors.verticalCenter: parent.verticalCenter
+                        elide: Text.ElideRight
+                        text: option.modelData.label
+                        style: AppTextStyle.text13Medium.textPrimary
+                    }
+                    TapHandler { onTapped: chip.choose(option.modelData.value) }
+                }
+            }
+        }
+    }
 }

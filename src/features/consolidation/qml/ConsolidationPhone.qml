@@ -43,19 +43,6 @@ Rectangle {
                 phone.page.openStock(row.symbol)
         })
     }
-    property string pickerTitle
-    property var pickerOptions: []
-    property var pickerCurrent: null
-    function pick(title, options, current, chosen) {
-        const host = sheetHost.createObject(phone, { maxHeightRatio: 0.7 })
-        pickerTitle = title
-        pickerOptions = options
-        pickerCurrent = current
-        host.presentWith(pickerSheet).then(value => {
-            if (value !== undefined && value !== null)
-                chosen(value)
-        })
-    }
 
     Component {
         id: sheetHost
@@ -64,10 +51,6 @@ Rectangle {
     Component {
         id: detailSheet
         ConsolidationSheet { row: phone.sheetRow; tone: phone.page.bandColor(phone.sheetRow ? phone.sheetRow.position : "") }
-    }
-    Component {
-        id: pickerSheet
-        ScannerPickerSheet { title: phone.pickerTitle; options: phone.pickerOptions; current: phone.pickerCurrent }
     }
 
     CustomAppBar {
