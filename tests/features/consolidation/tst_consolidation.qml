@@ -200,4 +200,17 @@ TestCase {
         tryCompare(desk, "resultsState", "table")
         tryCompare(findChild(floor, "coilCards"), "count", 2)
     }
+
+    function test_phone_opensOnTheBandLeftOpen_andLeavesAnUnknownBandAlone() {
+        coil.value.setActiveSignal("upperBand")
+        const page = openPage(false)
+        const pages = child(page, "coilBandPages")
+        tryCompare(pages, "visible", true)
+        compare(pages.currentIndex, 2, "reopened where it was left")
+        coil.value.setActiveSignal("sideways")
+        const ceiling = child(page, "coilBandList_upperBand")
+        tryCompare(child(ceiling, "coilCountBand"), "text", "sideways")
+        compare(pages.currentIndex, 2, "an unknown band moves no page")
+        compare(child(page, "coilTab_upperBand").selected, false, "and highlights no pill")
+    }
 }
