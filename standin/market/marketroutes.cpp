@@ -8,6 +8,7 @@
 #include "standin/market/dowroutes.h"
 #include "standin/market/indicatorseries.h"
 #include "standin/market/levelroutes.h"
+#include "standin/market/macdroutes.h"
 #include "standin/market/marketjson.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/overviewroutes.h"
@@ -227,6 +228,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerBollingerScanRoutes(server, market);
     registerPatternScanRoutes(server, market);
     registerCrossScanRoutes(server, market);
+    registerMacdScanRoutes(server, market);
     registerVolumeScanRoutes(server, market);
     registerSmcScanRoutes(server, market);
 }

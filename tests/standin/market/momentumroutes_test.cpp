@@ -1,0 +1,222 @@
+#include "closedmarketroutes.h"
+
+#include "standin/market/chartbars.h"
+#include "standin/market/marketservice.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+using namespace tessaron;
+using namespace tessaron::standin;
+using namespace tessaron::standin::harness;
+
+namespace {
+
+class MomentumRoutes : public ClosedMarketRoutes {
+protected:
+    std::vector<double> closesOf(int security, ChartPeriod period)
+    {
+        std::vector<double> closes;
+        for (const ChartBar &bar : chartBars(*market, security, period))
+            closes.push_back(bar.close);
+        return closes;
+    }
+    void expectRefusals(const std::vector<std::tuple<const char *, int, const char *>> &cases)
+    {
+        for (const auto &[path, status, code] : cases) {
+            SCOPED_TRACE(path);
+            const HttpReply reply = send("GET", QLatin1String(path));
+            EXPECT_EQ(reply.status, status);
+            EXPECT_EQ(reply.json(), (QJsonObject {{QStringLiteral("error"), QLatin1String(code)}}))
+                << reply.body.toStdString();
+        }
+    }
+};
+
+// An average seeded with the first value, by hand.
+std::vector<double> handEma(const std::vector<double> &values, int period)
+{
+    std::vector<double> out(values.size());
+    const double k = 2.0 / (period + 1);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out[i] = i == 0 ? values[0] : values[i] * k + out[i - 1] * (1 - k);
+    return out;
+}
+
+struct HandMacd {
+    std::vector<double> macd, signal;
+    double histogram(std::size_t i) const { return macd[i] - signal[i]; }
+};
+HandMacd handMacd(const std::vector<double> &closes)
+{
+    const std::vector<double> fast = handEma(closes, 12), slow = handEma(closes, 26);
+    HandMacd lines;
+    for (std::size_t i = 0; i < closes.size(); ++i)
+        lines.macd.push_back(fast[i] - slow[i]);
+    lines.signal = handEma(lines.macd, 9);
+    return lines;
+}
+
+// The last bar of the nine before now where MACD and its signal changed sides.
+std::optional<std::size_t> handCross(const HandMacd &lines)
+{
+    const std::size_t last = lines.macd.size() - 1;
+    for (std::size_t i = last; i > last - 9; --i) {
+        if ((lines.histogram(i) > 0) != (lines.histogram(i - 1) > 0))
+            return i;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST_F(MomentumRoutes, MacdBadInput_IsRefusedWithTheCodesTheToolMaps)
+{
+    expectRefusals({
+        {"/api/macd/scan?signal=moonshot", 400, "invalid_signal"},
+        {"/api/macd/scan?signal=above_zero&timeframe=hourly", 400, "invalid_timeframe"},
+        {"/api/macd/scan?signal=above_zero&divergence=sideways", 400, "invalid_divergence"},
+        {"/api/macd/scan?signal=above_zero&sector=Nowhere", 400, "invalid_sector"},
+        {"/api/macd/symbol/NOSUCH", 404, "not_found"},
+        {"/api/macd/symbol/NOSUCH/series", 404, "not_found"},
+        {"/api/macd/symbol/NOSUCH?timeframe=yearly", 404, "not_found"},
+    });
+    const QString symbol = data().universe().securities()[3].symbol;
+    EXPECT_EQ(getJson(QStringLiteral("/api/macd/symbol/%1?timeframe=yearly").arg(symbol), 400),
+        (QJsonObject {{QStringLiteral("error"), QStringLiteral("invalid_timeframe")}}));
+}
+
+TEST_F(MomentumRoutes, MacdRows_AreTheStocksWhoseLinesOfTheClosesShowTheSignal)
+{
+    const struct {
+        const char *query;
+        ChartPeriod period;
+        const char *timeframe;
+        // Whether the hand-computed lines show the signal.
+        bool (*holds)(const HandMacd &);
+    } cases[] = {
+        {"signal=bullish_crossover", ChartPeriod::Day, "daily",
+            [](const HandMacd &m) {
+                const auto at = handCross(m);
+                return at && m.histogram(*at) > 0;
+            }},
+        {"signal=bearish_crossover&timeframe=weekly", ChartPeriod::Week, "weekly",
+            [](const HandMacd &m) {
+                const auto at = handCross(m);
+                return at && m.histogram(*at) <= 0;
+            }},
+        {"signal=above_zero&timeframe=monthly", ChartPeriod::Month, "monthly",
+            [](const HandMacd &m) { return m.macd.back() > 0; }},
+        {"signal=histogram_expanding", ChartPeriod::Day, "daily",
+            [](const HandMacd &m) {
+                const std::size_t last = m.macd.size() - 1;
+                return std::abs(m.histogram(last)) > std::abs(m.histogram(last - 1));
+            }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        const QJsonObject reply = getJson(QStringLiteral("/api/macd/scan?") + QLatin1String(c.query));
+        EXPECT_EQ(reply[u"timeframe"].toString(), QLatin1String(c.timeframe));
+        EXPECT_EQ(reply[u"date"].toString(), data().days().back().toString(Qt::ISODate));
+        std::set<QString> listed, expected;
+        for (const QJsonValue row : reply[u"results"].toArray())
+            listed.insert(row[u"symbol"].toString());
+        ASSERT_FALSE(listed.empty());
+        const auto &securities = data().universe().securities();
+        for (int security = 0; security < int(securities.size()); ++security) {
+            const std::vector<double> closes = closesOf(security, c.period);
+            if (closes.size() > 34 && c.holds(handMacd(closes)))
+                expected.insert(securities[std::size_t(security)].symbol);
+        }
+        EXPECT_EQ(listed, expected);
+        // A row's values are the lines' last values.
+        for (const QJsonValue row : reply[u"results"].toArray()) {
+            const HandMacd lines = handMacd(closesOf(securityOf(row), c.period));
+            EXPECT_NEAR(row[u"macd"].toDouble(), lines.macd.back(), 0.0001);
+            EXPECT_NEAR(row[u"signal"].toDouble(), lines.signal.back(), 0.0001);
+            EXPECT_NEAR(row[u"histogram"].toDouble(), lines.histogram(lines.macd.size() - 1), 0.0001);
+        }
+    }
+    // A divergence filter keeps the rows of that divergence, "none" the rows without one.
+    const QJsonArray all = getJson(QStringLiteral("/api/macd/scan?signal=below_zero"))[u"results"].toArray();
+    std::map<QString, int> byDivergence;
+    for (const QJsonValue row : all)
+        ++byDivergence[row[u"divergence"].isNull() ? QStringLiteral("none") : row[u"divergence"].toString()];
+    for (const auto &[key, count] : byDivergence) {
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_EQ(
+            getJson(QStringLiteral("/api/macd/scan?signal=below_zero&divergence=") + key)[u"total"].toInt(), count);
+    }
+}
+
+TEST_F(MomentumRoutes, MacdSnapshotSeriesScanAndSignalDocument_ReadTheSameLines)
+{
+    for (const MarketMode mode : {MarketMode::Closed, MarketMode::Open}) {
+        market->setMode(mode);
+        if (mode == MarketMode::Open)
+            clock.advance(std::chrono::minutes(50));
+        std::map<QString, std::set<QString>> scanned;
+        const QStringList keys {QStringLiteral("bullish_crossover"), QStringLiteral("bearish_crossover"),
+            QStringLiteral("above_zero"), QStringLiteral("below_zero"), QStringLiteral("histogram_expanding"),
+            QStringLiteral("histogram_contracting")};
+        for (const QString &key : keys) {
+            for (const QJsonValue row : getJson(QStringLiteral("/api/macd/scan?signal=") + key)[u"results"].toArray())
+                scanned[row[u"symbol"].toString()].insert(key);
+        }
+        for (const std::size_t security : {0, 41, 150, 222, 270}) {
+            const QString symbol = data().universe().securities()[security].symbol;
+            SCOPED_TRACE(symbol.toStdString() + (mode == MarketMode::Open ? " open" : " closed"));
+            const QJsonObject snapshot = getJson(QStringLiteral("/api/macd/symbol/") + symbol);
+            for (const QString &key : keys) {
+                EXPECT_EQ(snapshot[u"signals"][key].toBool(), scanned[symbol].count(key) == 1) << key.toStdString();
+            }
+            // The live bar is the session so far: the snapshot reads the stock's current price.
+            const std::vector<double> closes = closesOf(int(security), ChartPeriod::Day);
+            EXPECT_DOUBLE_EQ(snapshot[u"ltp"].toDouble(), closes.back());
+            const QJsonObject series = getJson(QStringLiteral("/api/macd/symbol/%1/series").arg(symbol));
+            const QJsonValue last = series[u"series"].toArray().last();
+            EXPECT_EQ(last[u"date"].toString(), data().days().back().toString(Qt::ISODate));
+            EXPECT_EQ(snapshot[u"date"].toString(), data().days().back().toString(Qt::ISODate));
+            EXPECT_EQ(last[u"macd"], snapshot[u"macd"]);
+            EXPECT_EQ(last[u"histogram"], snapshot[u"histogram"]);
+            EXPECT_EQ(last[u"divergence"], snapshot[u"divergence"]);
+
+            const QJsonObject document = getJson(QStringLiteral("/api/signals/") + symbol)[u"macd"].toObject();
+            EXPECT_NEAR(document[u"macd"].toDouble(), snapshot[u"macd"].toDouble(), 0.0051);
+            EXPECT_EQ(document[u"signals"].toObject(), snapshot[u"signals"].toObject());
+            const QString crossover = document[u"crossover"].toString();
+            EXPECT_EQ(
+                crossover == QLatin1String("bullish"), scanned[symbol].count(QStringLiteral("bullish_crossover")) == 1);
+            EXPECT_EQ(
+                crossover == QLatin1String("bearish"), scanned[symbol].count(QStringLiteral("bearish_crossover")) == 1);
+            EXPECT_EQ(document[u"divergence"].toString(),
+                snapshot[u"divergence"].isNull() ? QStringLiteral("none") : snapshot[u"divergence"].toString());
+        }
+    }
+}
+
+TEST_F(MomentumRoutes, MacdDiscovery_OffersWhatTheScanTakes)
+{
+    const QJsonObject list = getJson(QStringLiteral("/api/macd/list"));
+    EXPECT_EQ(list[u"config"].toObject(),
+        (QJsonObject {{QStringLiteral("fast"), 12}, {QStringLiteral("slow"), 26}, {QStringLiteral("signal"), 9}}));
+    for (const char *array : {"signals", "divergence"}) {
+        for (const QJsonValue option : list[QLatin1String(array)].toArray()) {
+            const QString key = option[u"key"].toString();
+            SCOPED_TRACE(key.toStdString());
+            const QString query = QLatin1String(array) == QLatin1String("signals")
+                ? QStringLiteral("signal=") + key
+                : QStringLiteral("divergence=") + key;
+            getJson(QStringLiteral("/api/macd/scan?") + query);
+        }
+    }
+    for (const QJsonValue timeframe : list[u"timeframes"].toArray())
+        getJson(QStringLiteral("/api/macd/scan?timeframe=") + timeframe.toString());
+    const QString sector = list[u"sectors"].toArray().first().toString();
+    const QJsonObject banks = getJson(QStringLiteral("/api/macd/scan?signal=above_zero&sector=") + sector);
+    for (const QJsonValue row : banks[u"results"].toArray())
+        EXPECT_EQ(row[u"sector"].toString(), sector);
+}
