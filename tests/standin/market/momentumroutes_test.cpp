@@ -220,3 +220,105 @@ TEST_F(MomentumRoutes, MacdDiscovery_OffersWhatTheScanTakes)
     for (const QJsonValue row : banks[u"results"].toArray())
         EXPECT_EQ(row[u"sector"].toString(), sector);
 }
+
+TEST_F(MomentumRoutes, EmaBoardBadInput_IsRefusedAndTheCrossoverScanKeepsItsOwn)
+{
+    expectRefusals({
+        {"/api/ema/scan?indicator=ema&fast=9&slow=30&timeframe=1D&date=someday", 400, "invalid_date"},
+        {"/api/ema/scan?indicator=ema&fast=9&slow=30&timeframe=1D&date=2001-01-01", 400, "invalid_date"},
+        {"/api/ema/scan?indicator=ema&fast=9&slow=30&timeframe=1D&sector=Nowhere", 400, "invalid_sector"},
+        // Other lines without a direction are still the crossover scan's incomplete request.
+        {"/api/ema/scan?indicator=ema&fast=9&slow=31&timeframe=1D", 400, "missing_params"},
+        {"/api/ema/scan?indicator=sma&fast=9&slow=30&timeframe=1D", 400, "missing_params"},
+        {"/api/ema/scan?indicator=ema&fast=9&slow=30&timeframe=1W", 400, "missing_params"},
+    });
+    // With a direction the board's lines are a crossover scan.
+    const QJsonObject cross = getJson(QStringLiteral("/api/ema/scan?indicator=ema&fast=9&slow=30&direction=bearish"));
+    EXPECT_EQ(cross[u"direction"].toString(), QStringLiteral("bearish"));
+    EXPECT_FALSE(cross.contains(u"counts"));
+}
+
+TEST_F(MomentumRoutes, EmaBoard_ClassesEveryStockByTheEmasOfItsClosesOnTheDayAsked)
+{
+    const QString sectorName = data().universe().sectors()[0].name;
+    const struct {
+        QString query;
+        QDate date; // the trading day read
+        QString requested;
+        int sector; // -1: all
+        bool open;
+    } cases[] = {
+        {{}, data().days().back(), data().days().back().toString(Qt::ISODate), -1, false},
+        // A Friday reads the Thursday before under its own date.
+        {QStringLiteral("&date=2025-01-03"), QDate(2025, 1, 2), QStringLiteral("2025-01-03"), -1, false},
+        {QStringLiteral("&sector=") + sectorName, data().days().back(), data().days().back().toString(Qt::ISODate), 0,
+            false},
+        // A live session's last bar is the session so far.
+        {{}, data().days().back(), data().days().back().toString(Qt::ISODate), -1, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query.toStdString() + (c.open ? " open" : ""));
+        if (c.open) {
+            market->setMode(MarketMode::Open);
+            clock.advance(std::chrono::minutes(40));
+        }
+        const QJsonObject board
+            = getJson(QStringLiteral("/api/ema/scan?indicator=ema&fast=9&slow=30&timeframe=1D") + c.query);
+        EXPECT_EQ(board[u"date"].toString(), c.date.toString(Qt::ISODate));
+        EXPECT_EQ(board[u"requestedDate"].toString(), c.requested);
+        EXPECT_EQ(board[u"live"].toBool(), c.open);
+        EXPECT_EQ(board[u"params"][u"fast"].toInt(), 9);
+        EXPECT_EQ(board[u"params"][u"slow"].toInt(), 30);
+        std::map<QString, QJsonObject> rows;
+        std::map<QString, int> counted;
+        for (const QJsonValue row : board[u"results"].toArray()) {
+            rows[row[u"symbol"].toString()] = row.toObject();
+            ++counted[row[u"signal"].toString()];
+        }
+        EXPECT_EQ(board[u"counts"].toObject(),
+            (QJsonObject {{QStringLiteral("buy"), counted[QStringLiteral("BUY")]},
+                {QStringLiteral("sell"), counted[QStringLiteral("SELL")]},
+                {QStringLiteral("hold"), counted[QStringLiteral("HOLD")]}}));
+        std::map<QString, double> ltp;
+        for (const QJsonValue stock : getJson(QStringLiteral("/api/stocks"))[u"stocks"].toArray())
+            ltp[stock[u"symbol"].toString()] = stock[u"lastTradedPrice"].toDouble();
+        const auto &securities = data().universe().securities();
+        std::size_t expected = 0;
+        for (int security = 0; security < int(securities.size()); ++security) {
+            if (c.sector >= 0 && securities[std::size_t(security)].sector != c.sector)
+                continue;
+            std::vector<double> closes;
+            for (const ChartBar &bar : chartBars(*market, security, ChartPeriod::Day)) {
+                if (bar.day <= c.date)
+                    closes.push_back(bar.close);
+            }
+            const QString symbol = securities[std::size_t(security)].symbol;
+            SCOPED_TRACE(symbol.toStdString());
+            if (closes.size() < 30) {
+                EXPECT_EQ(rows.count(symbol), 0u);
+                continue;
+            }
+            ++expected;
+            ASSERT_EQ(rows.count(symbol), 1u);
+            const QJsonObject &row = rows[symbol];
+            const double fast = handEma(closes, 9).back(), slow = handEma(closes, 30).back();
+            EXPECT_NEAR(row[u"fast"].toDouble(), fast, 0.006);
+            EXPECT_NEAR(row[u"slow"].toDouble(), slow, 0.006);
+            EXPECT_DOUBLE_EQ(row[u"close"].toDouble(), closes.back());
+            if (c.date == data().days().back()) {
+                EXPECT_DOUBLE_EQ(row[u"close"].toDouble(), ltp.at(symbol));
+            }
+            const double gap = (fast - slow) / slow * 100;
+            const QString signal = std::abs(gap) < 0.1 ? QStringLiteral("HOLD")
+                : gap > 0                              ? QStringLiteral("BUY")
+                                                       : QStringLiteral("SELL");
+            if (std::abs(std::abs(gap) - 0.1) > 0.001) {
+                EXPECT_EQ(row[u"signal"].toString(), signal);
+            }
+            if (!row[u"recentCrossDate"].isNull()) {
+                EXPECT_LE(QDate::fromString(row[u"recentCrossDate"].toString(), Qt::ISODate), c.date);
+            }
+        }
+        EXPECT_EQ(rows.size(), expected);
+    }
+}
