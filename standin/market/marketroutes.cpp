@@ -13,6 +13,7 @@
 #include "standin/market/marketservice.h"
 #include "standin/market/overviewroutes.h"
 #include "standin/market/patternroutes.h"
+#include "standin/market/pvaroutes.h"
 #include "standin/market/routeparams.h"
 #include "standin/market/rsiroutes.h"
 #include "standin/market/signaldocument.h"
@@ -229,6 +230,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerPatternScanRoutes(server, market);
     registerCrossScanRoutes(server, market);
     registerMacdScanRoutes(server, market);
+    registerPvaScanRoutes(server, market);
     registerVolumeScanRoutes(server, market);
     registerSmcScanRoutes(server, market);
 }

@@ -11,6 +11,7 @@
 #include "standin/market/marketservice.h"
 #include "standin/market/patternscans.h"
 #include "standin/market/rsiscans.h"
+#include "standin/market/scanroutes.h"
 #include "standin/market/seasonalitysection.h"
 #include "standin/market/signalextras.h"
 #include "standin/market/signalseries.h"
@@ -176,7 +177,8 @@ QJsonObject signalDocument(MarketData &data, int security, const BarsAsOf &asOf,
     const QJsonObject rowBase {{QStringLiteral("symbol"), info.symbol},
         {QStringLiteral("companyName"), info.companyName}, {QStringLiteral("sector"), sectorName},
         {QStringLiteral("ltp"), quote.ltp}, {QStringLiteral("changePct"), r2(quote.percentChange())}};
-    const QJsonObject pva = pvaRow(history, rowBase, asOf);
+    // The price-volume scan's row of the stock, with its defaults.
+    const QJsonObject pva = pvaRow(history, scanRowBase(data, security, quote), asOf);
     const QJsonObject liveSection {{QStringLiteral("isLive"), live}, {QStringLiteral("stale"), !live},
         {QStringLiteral("fetchedAt"), fetchedAt}, {QStringLiteral("ltp"), quote.ltp},
         {QStringLiteral("changePct"), r2(quote.percentChange())}, {QStringLiteral("rsi"), rsiDoc},

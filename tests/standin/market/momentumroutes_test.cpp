@@ -322,3 +322,125 @@ TEST_F(MomentumRoutes, EmaBoard_ClassesEveryStockByTheEmasOfItsClosesOnTheDayAsk
         EXPECT_EQ(rows.size(), expected);
     }
 }
+
+TEST_F(MomentumRoutes, PvaBadInput_IsRefusedWithTheCodesTheToolMaps)
+{
+    expectRefusals({
+        {"/api/pva/live/scan?bucket=sideways", 400, "invalid_bucket"},
+        {"/api/pva/live/scan?bucket=", 400, "invalid_bucket"},
+        {"/api/pva/live/scan?period=4", 400, "invalid_period"},
+        {"/api/pva/scan?period=101", 400, "invalid_period"},
+        {"/api/pva/live/scan?volMultiplier=0.5", 400, "invalid_vol_multiplier"},
+        {"/api/pva/scan?volMultiplier=x", 400, "invalid_vol_multiplier"},
+        {"/api/pva/live/scan?minChangePct=-1", 400, "invalid_min_change_pct"},
+        {"/api/pva/live/scan?sector=nowhere", 400, "invalid_sector"},
+        {"/api/pva/live/scan?sort=-loudness", 400, "invalid_sort"},
+        {"/api/pva/scan?sort=-volumeRatio", 400, "invalid_sort"},
+        {"/api/pva/scan?direction=down", 400, "invalid_direction"},
+        {"/api/pva/live/scan?limit=0", 400, "invalid_limit"},
+        {"/api/pva/scan?limit=501", 400, "invalid_limit"},
+        {"/api/pva/scan?lookbackDays=0", 400, "invalid_lookback_days"},
+        {"/api/pva/scan?date=2001-01-01", 400, "invalid_date"},
+    });
+}
+
+TEST_F(MomentumRoutes, PvaRows_AreTheDaysMoveAgainstItsVolumeAndAverage)
+{
+    const struct {
+        const char *query;
+        int period;
+        double multiplier, minChange;
+    } cases[] = {
+        {"", 20, 1.5, 1.0},
+        {"?period=10&volMultiplier=2&minChangePct=2.5", 10, 2, 2.5},
+    };
+    const auto &securities = data().universe().securities();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.query);
+        const QJsonObject reply = getJson(QStringLiteral("/api/pva/scan") + QLatin1String(c.query)
+            + (*c.query ? "&" : "?") + QStringLiteral("limit=500"));
+        EXPECT_FALSE(reply[u"live"].toBool());
+        EXPECT_EQ(reply[u"asOfDate"].toString(), data().days().back().toString(Qt::ISODate));
+        int rows = 0;
+        for (const QString &bucket : reply[u"lists"].toObject().keys()) {
+            const QJsonArray list = reply[u"lists"][bucket].toArray();
+            EXPECT_EQ(reply[u"counts"][bucket].toInt(), list.size()) << bucket.toStdString();
+            double previousRatio = 1e18;
+            for (const QJsonValue row : list) {
+                ++rows;
+                const int security = securityOf(row);
+                SCOPED_TRACE(securities[std::size_t(security)].symbol.toStdString());
+                EXPECT_EQ(row[u"bucket"].toString(), bucket);
+                const std::vector<DailyBar> &bars = data().bars(security);
+                const std::size_t last = bars.size() - 1;
+                double sum = 0;
+                for (std::size_t i = last - std::size_t(c.period); i < last; ++i)
+                    sum += bars[i].volume;
+                const double average = sum / c.period, ratio = bars[last].volume / average;
+                const double change
+                    = (rupees(bars[last].close) - rupees(bars[last - 1].close)) / rupees(bars[last - 1].close) * 100;
+                EXPECT_NEAR(row[u"volumeRatio"].toDouble(), ratio, 0.006);
+                EXPECT_DOUBLE_EQ(row[u"volume"].toDouble(), bars[last].volume);
+                EXPECT_NEAR(row[u"changePct"].toDouble(), change, 0.006);
+                const bool confirmed = ratio >= c.multiplier;
+                const QString expected = change >= c.minChange ? (confirmed ? "bullishConfirmed" : "bullishWeak")
+                    : change <= -c.minChange                   ? (confirmed ? "bearishConfirmed" : "bearishWeak")
+                                                               : "neutral";
+                if (std::abs(std::abs(change) - c.minChange) > 0.001 && std::abs(ratio - c.multiplier) > 0.001) {
+                    EXPECT_EQ(bucket, expected);
+                }
+                // Highest ratio first.
+                EXPECT_LE(row[u"volumeRatio"].toDouble(), previousRatio);
+                previousRatio = row[u"volumeRatio"].toDouble();
+            }
+        }
+        EXPECT_EQ(rows, reply[u"total"].toInt());
+        EXPECT_EQ(rows, int(securities.size()));
+    }
+    // The live scan takes its direction as a leading minus; one bucket's rows only.
+    const QJsonObject rising = getJson(QStringLiteral("/api/pva/live/scan?bucket=bullishWeak&sort=changePct"));
+    EXPECT_EQ(rising[u"bucket"].toString(), QStringLiteral("bullishWeak"));
+    double previous = -1e18;
+    for (const QJsonValue row : rising[u"results"].toArray()) {
+        EXPECT_EQ(row[u"bucket"].toString(), QStringLiteral("bullishWeak"));
+        EXPECT_GE(row[u"changePct"].toDouble(), previous);
+        previous = row[u"changePct"].toDouble();
+    }
+    EXPECT_EQ(rising[u"total"].toInt(), rising[u"counts"][u"bullishWeak"].toInt());
+}
+
+TEST_F(MomentumRoutes, PvaLiveScanAndSignalDocument_ReadTheSessionSoFar)
+{
+    for (const MarketMode mode : {MarketMode::Closed, MarketMode::Open}) {
+        market->setMode(mode);
+        if (mode == MarketMode::Open)
+            clock.advance(std::chrono::minutes(70));
+        SCOPED_TRACE(mode == MarketMode::Open ? "open" : "closed");
+        const QJsonObject live = getJson(QStringLiteral("/api/pva/live/scan?limit=500&sort=-volumeRatio"));
+        EXPECT_EQ(live[u"live"].toBool(), mode == MarketMode::Open);
+        EXPECT_EQ(live[u"asOfDate"].toString(), data().days().back().toString(Qt::ISODate));
+        const double pace = live[u"sessionPace"].toDouble();
+        if (mode == MarketMode::Open) {
+            EXPECT_GT(pace, 0);
+            EXPECT_LT(pace, 1);
+        }
+        std::map<QString, QJsonObject> rows;
+        for (const QJsonValue row : live[u"results"].toArray())
+            rows[row[u"symbol"].toString()] = row.toObject();
+        for (const std::size_t security : {0, 41, 150, 222, 270}) {
+            const QString symbol = data().universe().securities()[security].symbol;
+            SCOPED_TRACE(symbol.toStdString());
+            const QJsonObject document = getJson(QStringLiteral("/api/signals/") + symbol);
+            EXPECT_EQ(document[u"pva"].toObject(), rows[symbol]);
+            EXPECT_EQ(document[u"live"][u"pva"].toObject(), rows[symbol]);
+            // The session's volume so far, projected to the full day.
+            const BarsAsOf now = market->barsAsOf(int(security));
+            EXPECT_DOUBLE_EQ(rows[symbol][u"ltp"].toDouble(), now.quote().ltp);
+            EXPECT_NEAR(rows[symbol][u"volume"].toDouble(), double(now.bars.back().volume) / now.sessionShare, 1);
+        }
+        // The settled scan reads the last finished day.
+        const QJsonObject settled = getJson(QStringLiteral("/api/pva/scan"));
+        const QDate finished = data().days()[data().days().size() - (mode == MarketMode::Open ? 2 : 1)];
+        EXPECT_EQ(settled[u"asOfDate"].toString(), finished.toString(Qt::ISODate));
+    }
+}
