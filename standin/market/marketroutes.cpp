@@ -6,6 +6,7 @@
 #include "standin/market/chartbars.h"
 #include "standin/market/crossroutes.h"
 #include "standin/market/dowroutes.h"
+#include "standin/market/fundamentalroutes.h"
 #include "standin/market/indicatorseries.h"
 #include "standin/market/levelroutes.h"
 #include "standin/market/macdroutes.h"
@@ -231,6 +232,8 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerCrossScanRoutes(server, market);
     registerMacdScanRoutes(server, market);
     registerPvaScanRoutes(server, market);
+    registerFundamentalRoutes(server, market);
+    registerPeerRoutes(server, market);
     registerVolumeScanRoutes(server, market);
     registerSmcScanRoutes(server, market);
 }
