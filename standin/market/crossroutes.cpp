@@ -3,6 +3,7 @@
 #include "standin/core/apiroutes.h"
 #include "standin/core/request.h"
 #include "standin/market/crossscans.h"
+#include "standin/market/emaboard.h"
 #include "standin/market/scanbars.h"
 #include "standin/market/scanroutes.h"
 #include "standin/market/signalseries.h"
@@ -120,6 +121,9 @@ void insertCrossState(QJsonObject &json, const CrossStock &stock)
 
 QJsonObject crossScan(MarketService &market, const Request &request)
 {
+    // The EMA 9/30 board shares the path; the crossover scan always names a preset or a direction.
+    if (isEmaBoardRequest(request))
+        return emaBoard(market, request);
     MarketData &data = market.data();
     const CrossSetup setup = crossSetupOf(request);
     const QString vsFast = scanparams::choice(request, QStringLiteral("priceVsFast"), kCrossConditions, {});

@@ -3,6 +3,7 @@
 #include "standin/core/apiroutes.h"
 #include "standin/market/chartbars.h"
 #include "standin/market/crossscans.h"
+#include "standin/market/macdscans.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/routeparams.h"
 #include "standin/market/signalseries.h"
@@ -54,6 +55,11 @@ QJsonValue divergenceValue(
     return divergence.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(divergence);
 }
 
+QJsonValue seriesOrNull(const QString &text)
+{
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
 QJsonObject reply(MarketService &market, int security, const Bars &bars, QJsonArray series)
 {
     return {{QStringLiteral("symbol"), market.data().universe().securities()[std::size_t(security)].symbol},
@@ -89,8 +95,7 @@ QJsonObject macdSeriesReply(MarketService &market, const Request &request, int s
 {
     const Bars bars = readBars(market, request, security);
     const MacdLines lines = macdLines(bars.closes);
-    // The averages settle after the slow period and the signal's own.
-    const std::size_t first = 26 + 9 - 2;
+    const std::size_t first = kMacdFirstBar;
     QJsonArray series;
     for (std::size_t i = first; i < bars.bars.size(); ++i) {
         if (!kept(bars, i))
@@ -98,7 +103,7 @@ QJsonObject macdSeriesReply(MarketService &market, const Request &request, int s
         series.append(QJsonObject {{QStringLiteral("date"), bars.bars[i].day.toString(Qt::ISODate)},
             {QStringLiteral("macd"), round4dp(lines.macd[i])}, {QStringLiteral("signal"), round4dp(lines.signal[i])},
             {QStringLiteral("histogram"), round4dp(lines.histogram[i])},
-            {QStringLiteral("divergence"), divergenceValue(bars.closes, lines.macd, i, first)}});
+            {QStringLiteral("divergence"), seriesOrNull(macdDivergenceAt(bars.closes, lines.macd, i))}});
     }
     return reply(market, security, bars, series);
 }

@@ -6,12 +6,15 @@
 #include "standin/market/chartbars.h"
 #include "standin/market/crossroutes.h"
 #include "standin/market/dowroutes.h"
+#include "standin/market/fundamentalroutes.h"
 #include "standin/market/indicatorseries.h"
 #include "standin/market/levelroutes.h"
+#include "standin/market/macdroutes.h"
 #include "standin/market/marketjson.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/overviewroutes.h"
 #include "standin/market/patternroutes.h"
+#include "standin/market/pvaroutes.h"
 #include "standin/market/routeparams.h"
 #include "standin/market/rsiroutes.h"
 #include "standin/market/signaldocument.h"
@@ -227,6 +230,10 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerBollingerScanRoutes(server, market);
     registerPatternScanRoutes(server, market);
     registerCrossScanRoutes(server, market);
+    registerMacdScanRoutes(server, market);
+    registerPvaScanRoutes(server, market);
+    registerFundamentalRoutes(server, market);
+    registerPeerRoutes(server, market);
     registerVolumeScanRoutes(server, market);
     registerSmcScanRoutes(server, market);
 }

@@ -6,10 +6,12 @@
 #include "standin/market/crossscans.h"
 #include "standin/market/dowsignals.h"
 #include "standin/market/levelscans.h"
+#include "standin/market/macdscans.h"
 #include "standin/market/marketdata.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/patternscans.h"
 #include "standin/market/rsiscans.h"
+#include "standin/market/scanroutes.h"
 #include "standin/market/seasonalitysection.h"
 #include "standin/market/signalextras.h"
 #include "standin/market/signalseries.h"
@@ -59,21 +61,12 @@ QJsonObject signalDocument(MarketData &data, int security, const BarsAsOf &asOf,
     const QJsonObject rsiDoc = rsiSection(closes);
     const double rsiNow = rsiSeries(closes, 14).back();
 
-    // MACD(12, 26, 9), as the MACD series reads it.
-    const MacdLines macdValues = macdLines(closes);
-    const std::vector<double> &macdLine = macdValues.macd, &histogram = macdValues.histogram;
-    QString crossover = QStringLiteral("none"), crossDay;
-    for (std::size_t i = n - 1; i > n - 10; --i) {
-        if ((histogram[i] > 0) != (histogram[i - 1] > 0)) {
-            crossover = histogram[i] > 0 ? QStringLiteral("bullish") : QStringLiteral("bearish");
-            crossDay = day(i);
-            break;
-        }
-    }
-    const QJsonObject macd {{QStringLiteral("macd"), r2(macdLine.back())},
-        {QStringLiteral("histogram"), r2(histogram.back())}, {QStringLiteral("crossover"), crossover},
-        {QStringLiteral("date"), crossDay.isEmpty() ? day(n - 1) : crossDay},
-        {QStringLiteral("aboveZero"), macdLine.back() > 0}};
+    // MACD(12, 26, 9), as the MACD scan reads it.
+    QStringList dayTexts;
+    for (std::size_t i = 0; i < n; ++i)
+        dayTexts.append(day(i));
+    const QJsonObject macd = macdSection(closes, dayTexts);
+    const std::vector<double> histogram = macdLines(closes).histogram;
 
     // Bollinger(20, 2) and EMA 20/50, as the Bollinger and crossover scans read them.
     const QJsonObject bollinger = bollingerSection(closes, day(n - 1));
@@ -184,7 +177,8 @@ QJsonObject signalDocument(MarketData &data, int security, const BarsAsOf &asOf,
     const QJsonObject rowBase {{QStringLiteral("symbol"), info.symbol},
         {QStringLiteral("companyName"), info.companyName}, {QStringLiteral("sector"), sectorName},
         {QStringLiteral("ltp"), quote.ltp}, {QStringLiteral("changePct"), r2(quote.percentChange())}};
-    const QJsonObject pva = pvaRow(history, rowBase, asOf);
+    // The price-volume scan's row of the stock, with its defaults.
+    const QJsonObject pva = pvaRow(history, scanRowBase(data, security, quote), asOf);
     const QJsonObject liveSection {{QStringLiteral("isLive"), live}, {QStringLiteral("stale"), !live},
         {QStringLiteral("fetchedAt"), fetchedAt}, {QStringLiteral("ltp"), quote.ltp},
         {QStringLiteral("changePct"), r2(quote.percentChange())}, {QStringLiteral("rsi"), rsiDoc},

@@ -10,27 +10,26 @@ namespace tessaron::standin {
 
 namespace {
 
-constexpr double kMinMovePct = 1.0;
-constexpr double kVolumeMultiplier = 1.5;
 constexpr double kArba = 1e9;
 
 } // namespace
 
-QJsonObject pvaRow(const SignalSeries &series, const QJsonObject &rowBase, const BarsAsOf &asOf)
+QJsonObject pvaRow(
+    const SignalSeries &series, const QJsonObject &rowBase, const BarsAsOf &asOf, const PvaSettings &settings)
 {
     const std::size_t n = series.size();
     const Quote quote = asOf.quote();
     const double pace = asOf.live ? asOf.sessionShare : 1.0;
     const double dayVolume = std::round(series.volume.back() / pace);
-    const double average = series.averageVolume(n - 1, 20);
+    const double average = series.averageVolume(n - 1, std::size_t(settings.period));
     const double ratio = average > 0 ? dayVolume / average : 0;
     const double previousVolume = n > 1 ? series.volume[n - 2] : 0;
     const double change = quote.percentChange();
-    const bool confirmed = ratio >= kVolumeMultiplier;
+    const bool confirmed = ratio >= settings.volMultiplier;
     QString bucket = QStringLiteral("neutral");
-    if (change >= kMinMovePct)
+    if (change > 0 && change >= settings.minChangePct)
         bucket = confirmed ? QStringLiteral("bullishConfirmed") : QStringLiteral("bullishWeak");
-    else if (change <= -kMinMovePct)
+    else if (change < 0 && change <= -settings.minChangePct)
         bucket = confirmed ? QStringLiteral("bearishConfirmed") : QStringLiteral("bearishWeak");
     const double turnover = dayVolume * (series.open.back() + series.high.back() + series.low.back() + quote.ltp) / 4;
     QJsonObject row = rowBase;
@@ -44,8 +43,8 @@ QJsonObject pvaRow(const SignalSeries &series, const QJsonObject &rowBase, const
     row.insert(QStringLiteral("volumeChangePct"),
         round2dp(previousVolume > 0 ? (dayVolume - previousVolume) / previousVolume * 100 : 0));
     row.insert(QStringLiteral("turnover"), round2dp(turnover));
-    row.insert(QStringLiteral("period"), 20);
-    row.insert(QStringLiteral("stale"), false);
+    row.insert(QStringLiteral("period"), settings.period);
+    row.insert(QStringLiteral("stale"), asOf.live && quote.volume == 0);
     row.insert(QStringLiteral("volumeConfirmed"), confirmed);
     if (asOf.live)
         row.insert(QStringLiteral("sessionPace"), round2dp(pace));

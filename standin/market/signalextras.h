@@ -11,13 +11,20 @@ struct MarketSector;
 struct Security;
 struct SignalSeries;
 
+struct PvaSettings {
+    int period = 20; // sessions of the average volume
+    double volMultiplier = 1.5; // times the average that confirms a move
+    double minChangePct = 1.0; // the smallest move
+};
+
 // The price-and-volume row of the last session (series is asOf's bars): the
-// day's move against its volume and the average volume of the 20 sessions
-// before. A move under 1 % is "neutral"; volume at 1.5 times the average or
-// more confirms a move. While the session is live the volume so far is
-// projected to the full day and "sessionPace" tells how much of the day has
-// traded.
-QJsonObject pvaRow(const SignalSeries &series, const QJsonObject &rowBase, const BarsAsOf &asOf);
+// day's move against its volume and the average volume of the period's
+// sessions before. A move under minChangePct is "neutral"; volume at
+// volMultiplier times the average or more confirms a move. While the session
+// is live the volume so far is projected to the full day, "sessionPace" tells
+// how much of the day has traded and a stock without a trade yet is "stale".
+QJsonObject pvaRow(
+    const SignalSeries &series, const QJsonObject &rowBase, const BarsAsOf &asOf, const PvaSettings &settings = {});
 
 // The company's size at the price: market value of the listed and of the
 // freely traded shares, and its tier ("high" from 25 arba, "mid" from 5).
