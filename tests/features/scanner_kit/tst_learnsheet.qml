@@ -59,6 +59,33 @@ TestCase {
         return { glossary: glossary, rows: rows }
     }
 
+    // A page of tiles under the sheet.
+    Component {
+        id: tappablePage
+        Rectangle {
+            anchors.fill: parent
+            property int taps: 0
+            TapHandler { onTapped: ++parent.taps }
+        }
+    }
+
+    // The handle and the sections are the sheet's: a tap on them taps
+    // nothing under the sheet.
+    function test_tapsOnTheSheetMissThePageUnderIt() {
+        const page = createTemporaryObject(tappablePage, testCase)
+        ScannerLearn.showScannerLearnSheet(testCase, volume)
+        tryVerify(() => currentSheet() !== null, 2000)
+        const sheet = currentSheet()
+        tryCompare(sheet, "opened", true, 2000)
+        for (const y of [4, sheet.height / 2]) {
+            const at = sheet.contentItem.mapToItem(testCase, sheet.contentItem.width / 2, y)
+            mouseClick(testCase, at.x, at.y)
+            wait(Qt.styleHints.mouseDoubleClickInterval + 20)
+        }
+        compare(page.taps, 0)
+        verify(sheet.opened)
+    }
+
     function test_glossaryRowsInOrder_EachStartingWithItsTerm() {
         ScannerLearn.showScannerLearnSheet(testCase, volume)
         tryVerify(() => currentSheet() !== null, 2000)

@@ -225,6 +225,37 @@ TestCase {
         compare(child(frame, "learnSheetTitle").text, "Liquidity Sweep")
     }
 
+    Component {
+        id: tappableCover
+        Rectangle {
+            anchors.fill: parent
+            property int taps: 0
+            TapHandler { onTapped: ++parent.taps }
+        }
+    }
+
+    // Whatever lies under the detail sheet gets none of its taps: its handle
+    // and its body are the sheet's.
+    function test_detailSheet_tapsStayOnTheSheet() {
+        const page = openPage()
+        const tiles = tilesOf(page, "structure")
+        tryCompare(tiles, "count", 2, 3000)
+        tap(tiles.itemAt(0))
+        const frame = openSheet("smcDetailFrame")
+        tryCompare(frame.sheet, "opened", true, 2000)
+        const cover = createTemporaryObject(tappableCover, testCase)
+        for (const y of [4, frame.height / 2]) {
+            const at = frame.mapToItem(testCase, frame.width / 2, y)
+            waitForRendering(frame)
+            mouseClick(testCase, at.x, at.y)
+            wait(Qt.styleHints.mouseDoubleClickInterval + 20)
+        }
+        compare(cover.taps, 0)
+        verify(frame.sheet.opened)
+        frame.sheet.close()
+        tryVerify(() => shownSheet("smcDetailFrame") === null, 2000)
+    }
+
     function test_aTap_opensTheDetailSheet_inBothThemes() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

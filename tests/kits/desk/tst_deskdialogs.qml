@@ -258,6 +258,42 @@ TestCase {
         settles(result, 42)
     }
 
+    // A page whose rows take taps, and a body row that takes them too.
+    Component {
+        id: tappablePage
+        Rectangle {
+            width: testCase.width
+            height: testCase.height
+            property int taps: 0
+            TapHandler { onTapped: ++parent.taps }
+        }
+    }
+    Component {
+        id: tappableBody
+        Rectangle {
+            objectName: "tappableRow"
+            implicitHeight: 160
+            color: "transparent"
+            property int taps: 0
+            TapHandler { onTapped: ++parent.taps }
+        }
+    }
+
+    function test_tapsInTheBodyStayInTheDialog_data() {
+        return [ { tag: "dialog", sheet: false }, { tag: "sheet", sheet: true } ]
+    }
+    function test_tapsInTheBodyStayInTheDialog(data) {
+        const page = createTemporaryObject(tappablePage, testCase.parent)
+        const result = track(data.sheet ? DeskDialogs.showDeskSheetDialog(page, tappableBody)
+                                        : DeskDialogs.showDeskDialog(page, tappableBody, "Columns"))
+        const row = part("tappableRow")
+        mouseClick(row)
+        compare(row.taps, 1)
+        compare(page.taps, 0, "the page under the dialog gets no tap")
+        keyClick(Qt.Key_Escape)
+        settles(result, undefined)
+    }
+
     function test_renders_data() {
         return [ { tag: "light", mode: testCase.lightMode }, { tag: "dark", mode: testCase.darkMode } ]
     }

@@ -28,20 +28,11 @@ Rectangle {
 
     AppRouterWatch { id: appRouter }
 
-    // Sheets open over the page. Taps on a sheet also reach the pointer
-    // handlers under it, so the tabs and tiles stand still meanwhile.
-    property int openSheets: 0
-    function whileOpen(closed) {
-        ++openSheets
-        const done = () => { page.openSheets = Math.max(0, page.openSheets - 1) }
-        return Promise.resolve(closed).then(value => { done(); return value }, error => { done(); throw error })
-    }
-
     // The explainer of a concept: what it is, how to read it, two notes and
     // its glossary. Settles once the sheet has closed.
     function showInfo(concept) {
         const texts = SmcKit.education(concept)
-        return whileOpen(ScannerLearn.showScannerLearnSheet(page, {
+        return ScannerLearn.showScannerLearnSheet(page, {
             title: SmcKit.title(concept),
             subtitle: texts.tagline,
             icon: SmcKit.icon(concept),
@@ -50,20 +41,20 @@ Rectangle {
             newToThis: texts.newToThis,
             ifYouTrade: texts.ifYouTrade,
             glossary: texts.terms
-        }))
+        })
     }
     function showFilters(concept) {
         lightImpact()
         const sheet = filtersHost.createObject(page, { destroyOnClose: true })
         filtersConcept = concept
-        return whileOpen(sheet.presentWith(filtersBody))
+        return sheet.presentWith(filtersBody)
     }
     property string filtersConcept: current
     // A result's detail sheet; its "Open details" answers "open".
     function showDetail(row) {
         selectionClick()
         const sheet = detailHost.createObject(page, { row: row })
-        return whileOpen(sheet.present()).then(answer => {
+        return sheet.present().then(answer => {
             if (answer === "open")
                 page.openStock(row.symbol)
         })
@@ -147,7 +138,6 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
-                enabled: page.openSheets === 0
 
                 readonly property Item shownView: views.itemAt(page.currentIndex)
                 readonly property real heroRoom: hero.height + DesignMetrics.w(16)

@@ -191,6 +191,8 @@ Popup {
         clip: true
         transform: Translate { y: sheet.pulled + sheet.sunk }
 
+        ModalPressGuard {}
+
         // Taller than the sheet, so only its top corners are rounded and the
         // bottom edge of its border lies outside.
         Rectangle {

@@ -51,6 +51,7 @@ Popup {
 
     background: Item {
         clip: true
+        ModalPressGuard {}
         Rectangle {
             objectName: "learnSheetPanel"
             width: parent.width

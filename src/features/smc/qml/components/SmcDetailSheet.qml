@@ -86,6 +86,7 @@ Popup {
 
     background: Item {
         clip: true
+        ModalPressGuard {}
         Rectangle {
             width: parent.width
             height: parent.height + DesignMetrics.w(22)

@@ -133,6 +133,8 @@ T.Popup {
         color: DeskPalette.surface
         borderColor: DeskPalette.border
         borderWidth: 1
+
+        ModalPressGuard {}
     }
 
     enter: Transition {
