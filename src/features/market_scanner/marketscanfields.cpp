@@ -22,7 +22,7 @@ const ScanMember *findMember(const ScanFields::Table &table, QLatin1String key)
     const std::string_view name(key.data(), size_t(key.size()));
     const auto at = std::lower_bound(table.members.begin(), table.members.end(), name,
         [](const ScanMember &member, std::string_view text) { return bytesOf(member.key) < text; });
-    // Lookups name members in ASCII, whose bytes are the same in UTF-8.
+    // Keys and names compare as UTF-8 bytes (a name in ASCII is its own UTF-8).
     return at != table.members.end() && bytesOf(at->key) == name ? &*at : nullptr;
 }
 
@@ -75,6 +75,22 @@ QJsonValue ScanFields::value(QLatin1String key) const
         return m_object.value(key);
     const ScanMember *member = findMember(*m_table, key);
     return member ? member->value() : QJsonValue(QJsonValue::Undefined);
+}
+
+QJsonValue ScanFields::value(QStringView key) const
+{
+    if (!m_table)
+        return m_object.value(key);
+    const QByteArray name = key.toUtf8();
+    return value(QLatin1String(name.constData(), name.size()));
+}
+
+bool ScanFields::contains(QStringView key) const
+{
+    if (!m_table)
+        return m_object.contains(key);
+    const QByteArray name = key.toUtf8();
+    return contains(QLatin1String(name.constData(), name.size()));
 }
 
 bool ScanFields::contains(QLatin1String key) const

@@ -23,7 +23,9 @@ public:
 
     // The member as the parsed object holds it; undefined when absent.
     QJsonValue value(QLatin1String key) const;
+    QJsonValue value(QStringView key) const;
     bool contains(QLatin1String key) const;
+    bool contains(QStringView key) const;
     bool isEmpty() const;
     // The members as one object (what the page hands back for a row).
     QJsonObject toObject() const;

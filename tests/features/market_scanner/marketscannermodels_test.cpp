@@ -180,7 +180,7 @@ TEST(MarketScannerResponse, ReadFromItsText_EqualsTheParsedReplysReading)
             {"touches":2,"symbol":"B","symbol":"B2","supportZone":{"low":1},"supportZone":{"low":1,"high":2}},
             7,null,"x",[],{}],"asOfDate":"2025-01-08","live":"true"})",
         // Texts with escapes at the same place from row to row, escaped keys, lone surrogates.
-        R"({"results":[{"symbol":"C\u00e9","sector":"Hydro\u0020Power","tier":"high"},
+        R"({"results":[{"symbol":"C\u00e9","sector":"Hydro\u0020Power","tier":"high","\u00e9t\u00e9":1},
             {"symbol":"C\u00e8","sector":"Hydro\u0020Powes","tier":"high","s\u0079mbol":"D"},
             {"symbol":"\ud800x","\udc00k":"\"q\"","tier":"mid"}]})",
         // Numbers at the edges of the general reader's forms, literals of every kind.
@@ -209,6 +209,11 @@ TEST(MarketScannerResponse, ReadFromItsText_EqualsTheParsedReplysReading)
             for (const char *key : {"symbol", "levels", "ladder", "supportZone", "ltp", "near", "absent"}) {
                 EXPECT_EQ(fields.value(QLatin1String(key)), object.value(QLatin1String(key))) << key;
                 EXPECT_EQ(fields.contains(QLatin1String(key)), object.contains(QLatin1String(key))) << key;
+            }
+            for (const QString &key :
+                {QStringLiteral("symbol"), QStringLiteral("\u00e9t\u00e9"), QStringLiteral("e")}) {
+                EXPECT_EQ(fields.value(key), object.value(key)) << key.toStdString();
+                EXPECT_EQ(fields.contains(key), object.contains(key)) << key.toStdString();
             }
         }
     }
