@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(Tessaron_ScannerKitPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
@@ -61,16 +62,31 @@ QByteArray pivotReply(int count, int shift, bool reorder = true)
         .toJson(QJsonDocument::Compact);
 }
 
+// From the body's bytes, as the REST client hands them to the scan's reading.
 void BM_MarketScanner_Decode300RowReply(benchmark::State &state)
 {
     const QByteArray body = pivotReply(int(state.range(0)), 0);
     state.counters["reply_kib"] = body.size() / 1024.0;
     for (auto _ : state) {
+        std::optional<MarketScannerResponse> read = MarketScannerResponse::read(body);
+        if (!read)
+            qFatal("the reply does not read from its text");
+        benchmark::DoNotOptimize(read);
+    }
+}
+BENCHMARK(BM_MarketScanner_Decode300RowReply)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The general decode and the records from it: the way a reply that does not
+// read from its text goes.
+void BM_MarketScanner_DecodeParsed300RowReply(benchmark::State &state)
+{
+    const QByteArray body = pivotReply(int(state.range(0)), 0);
+    for (auto _ : state) {
         const JsonReplyDecoder::Result decoded = JsonReplyDecoder::decode(body);
         benchmark::DoNotOptimize(MarketScannerResponse::fromJson(decoded.value.toObject()));
     }
 }
-BENCHMARK(BM_MarketScanner_Decode300RowReply)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MarketScanner_DecodeParsed300RowReply)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // The records alone, from the parsed reply (the REST client parses bodies
 // over 50 KiB on a worker thread).
@@ -132,8 +148,9 @@ private:
 class PivotTable {
 public:
     PivotTable(int rows, bool reorder)
-        : m_repository({MarketScannerResponse::fromJson(QJsonDocument::fromJson(pivotReply(rows, 0)).object()),
-            MarketScannerResponse::fromJson(QJsonDocument::fromJson(pivotReply(rows, 37, reorder)).object())}),
+        // The replies as the repository reads them, from their text.
+        : m_repository({MarketScannerResponse::read(pivotReply(rows, 0)).value(),
+            MarketScannerResponse::read(pivotReply(rows, 37, reorder)).value()}),
           m_notifier(MarketScannerKind::pivot, m_repository, m_clock)
     {
         QCoreApplication::processEvents(); // the document, then the first scan

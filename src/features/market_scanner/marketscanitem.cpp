@@ -9,7 +9,7 @@ namespace tessaron {
 
 namespace {
 
-QVariant numberOrNull(const QJsonObject &json, const char *key)
+QVariant numberOrNull(const ScanFields &json, const char *key)
 {
     const auto value = asDouble(json.value(QLatin1String(key)));
     return value ? QVariant(*value) : QVariant();
@@ -21,7 +21,7 @@ MarketScanItem MarketScanItem::fromRow(MarketScannerKind kind, const MarketScann
 {
     using namespace scanrows;
     MarketScanItem item;
-    const QJsonObject &json = row.json;
+    const ScanFields &json = row.json;
     item.json = json;
     item.symbol = row.symbol();
     item.name = row.companyName();

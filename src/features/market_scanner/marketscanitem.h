@@ -21,7 +21,7 @@ struct MarketScanItem {
     Q_PROPERTY(QString subtitle MEMBER subtitle)
     Q_PROPERTY(QString sector MEMBER sector)
     Q_PROPERTY(double ltp MEMBER ltp)
-    Q_PROPERTY(QJsonObject json MEMBER json)
+    Q_PROPERTY(QJsonObject json READ jsonObject)
     Q_PROPERTY(QString accent MEMBER accent)
     Q_PROPERTY(QString badgeLabel MEMBER badgeLabel)
     Q_PROPERTY(QString badgeTone MEMBER badgeTone)
@@ -67,7 +67,7 @@ public:
     QString subtitle; // the company name, else the sector
     QString sector;
     double ltp = 0;
-    QJsonObject json;
+    ScanFields json; // the page takes it as an object when a row is opened
     QString accent;
     QString badgeLabel; // empty: no badge
     QString badgeTone;
@@ -107,6 +107,8 @@ public:
     QString lastTouchText;
     QString nearTag;
     QString nearTone;
+
+    QJsonObject jsonObject() const { return json.toObject(); }
 
     // Everything is worked out from the kind and the JSON.
     bool operator==(const MarketScanItem &other) const

@@ -1,12 +1,17 @@
 #include "features/market_scanner/marketscannermodels.h"
 
+#include "features/market_scanner/marketscanfieldtable.h"
 #include "market/utils/jsonreaders.h"
+#include "market/utils/ondemandjson.h"
 
 #include <QJsonArray>
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace tessaron {
 
@@ -342,7 +347,7 @@ std::optional<SrZone> SrZone::tryParse(const QJsonValue &value)
 namespace {
 
 // The first key's value, or the second's when the first is absent or null.
-QJsonValue valueOrFallback(const QJsonObject &json, QLatin1String key, QLatin1String fallback)
+QJsonValue valueOrFallback(const ScanFields &json, QLatin1String key, QLatin1String fallback)
 {
     const QJsonValue value = json.value(key);
     return value.isUndefined() || value.isNull() ? json.value(fallback) : value;
@@ -392,23 +397,188 @@ FibonacciLevelCount FibonacciLevelCount::fromJson(const QJsonObject &json)
         clampedInt(asInt(json.value(QLatin1String("count"))).value_or(0))};
 }
 
+namespace {
+
+// The reply's own members, from `member(key)`: of the parsed reply or of one read from its text.
+template <typename Member> void readReplyMembers(MarketScannerResponse &response, Member &&member)
+{
+    response.meta = asMap(member("meta"));
+    response.date = asDate(member("date"));
+    if (!response.date)
+        response.date = asDate(member("asOfDate"));
+    const QJsonValue live = member("live");
+    response.live = live.isBool() && live.toBool();
+    response.fetchedAt = asDate(member("fetchedAt"));
+    response.basedOn = asDate(member("basedOn"));
+}
+
+} // namespace
+
 MarketScannerResponse MarketScannerResponse::fromJson(const QJsonObject &json)
 {
     MarketScannerResponse response;
-    response.meta = asMap(json.value(QLatin1String("meta")));
     const QList<QJsonObject> rows = mapItems(json.value(QLatin1String("results")));
     response.results.reserve(rows.size());
     for (const QJsonObject &row : rows)
         response.results.append(MarketScannerRow(row));
     for (const QJsonObject &count : mapItems(json.value(QLatin1String("levelCounts"))))
         response.levelCounts.append(FibonacciLevelCount::fromJson(count));
-    response.date = asDate(json.value(QLatin1String("date")));
-    if (!response.date)
-        response.date = asDate(json.value(QLatin1String("asOfDate")));
-    const QJsonValue live = json.value(QLatin1String("live"));
-    response.live = live.isBool() && live.toBool();
-    response.fetchedAt = asDate(json.value(QLatin1String("fetchedAt")));
-    response.basedOn = asDate(json.value(QLatin1String("basedOn")));
+    readReplyMembers(response, [&](const char *key) { return json.value(QLatin1String(key)); });
+    return response;
+}
+
+namespace {
+
+namespace od = ondemandjson::od;
+
+// Reads the objects of a reply's lists as ScanFields. Rows name their
+// members alike, so a key, or a text, that the row before had at the same
+// place is shared instead of decoded again.
+class ScanFieldsReader {
+public:
+    explicit ScanFieldsReader(ondemandjson::Document &document) : m_document(document) { }
+
+    // The object `value`, inside a container at `depth` - 1.
+    ScanFields read(od::value &value, int depth)
+    {
+        auto table = std::make_shared<ScanFields::Table>();
+        table->members.reserve(m_places.size());
+        od::object object = value.get_object();
+        size_t at = 0;
+        ondemandjson::fields(object, [&](od::field &field) {
+            if (at == m_places.size())
+                m_places.emplace_back();
+            Place &place = m_places[at++];
+            ScanMember &member = table->members.emplace_back();
+            member.key = keyOf(field, place);
+            readValue(field.value(), member, place, depth);
+        });
+        table->settle();
+        return ScanFields(std::shared_ptr<const ScanFields::Table>(std::move(table)));
+    }
+
+private:
+    struct Place {
+        QByteArray key;
+        bool plainKey = false; // without quotes or backslashes: its text is its raw form
+        std::string lastText; // its bytes: an escaped text's view does not last
+        bool hasText = false;
+        QString text;
+    };
+
+    static QByteArray keyOf(od::field &field, Place &place)
+    {
+        if (place.plainKey && ondemandjson::keyIs(field, std::string_view(place.key.constData(), place.key.size())))
+            return place.key;
+        const std::string_view text = ondemandjson::keyOf(field);
+        place.key = QByteArray(text.data(), qsizetype(text.size()));
+        place.plainKey = !place.key.contains('"') && !place.key.contains('\\');
+        place.hasText = false;
+        return place.key;
+    }
+
+    void readValue(od::value &value, ScanMember &member, Place &place, int depth)
+    {
+        const od::json_type type = value.type();
+        if (type == od::json_type::object || type == od::json_type::array) {
+            // Kept as its text; walked first, so that it is JSON as the general reader means it.
+            const char *begin = value.raw_json_token().data();
+            ondemandjson::skip(value, depth);
+            const char *end = nullptr;
+            if (m_document.root().current_location().get(end) != simdjson::SUCCESS)
+                ondemandjson::refuse("a nested value runs to the end");
+            member.kind = JsonScalar::Nested;
+            member.nested = std::make_shared<ScanNestedText>();
+            member.nested->text = QByteArray(begin, qsizetype(end - begin));
+            return;
+        }
+        JsonScalar scalar;
+        ondemandjson::read(value, scalar, depth);
+        member.kind = scalar.kind;
+        member.boolean = scalar.boolean;
+        member.integer = scalar.integer;
+        member.real = scalar.real;
+        if (scalar.kind == JsonScalar::String) {
+            if (!place.hasText || !sameText(scalar.text, place.lastText)) {
+                place.text = jsonText(scalar.text);
+                place.lastText.assign(scalar.text);
+                place.hasText = true;
+            }
+            member.text = place.text;
+        }
+    }
+
+    ondemandjson::Document &m_document;
+    std::vector<Place> m_places;
+};
+
+constexpr std::array<std::string_view, 6> replyKeys {"meta", "date", "asOfDate", "live", "fetchedAt", "basedOn"};
+
+} // namespace
+
+std::optional<MarketScannerResponse> MarketScannerResponse::read(QByteArrayView utf8)
+{
+    using namespace ondemandjson;
+    if (!simdjson::validate_utf8(utf8.data(), size_t(utf8.size())))
+        return std::nullopt; // the general reader refuses malformed UTF-8
+    constexpr int ReplyDepth = 1;
+    constexpr int ListDepth = 2;
+    constexpr int RowDepth = 3;
+    MarketScannerResponse response;
+    std::array<QJsonValue, replyKeys.size()> members;
+    QList<ScanFields> levelCounts;
+    try {
+        readReply(utf8, [&](Document &document) {
+            od::document &root = document.root();
+            if (root.type() != od::json_type::object)
+                refuse("expected an object");
+            ScanFieldsReader rows(document);
+            ScanFieldsReader counts(document);
+            od::object object = root.get_object();
+            // A list's objects; a later list of the key, or a value that is no list, replaces them.
+            const auto readList = [&](od::value &value, ScanFieldsReader &reader, auto &&add) {
+                if (value.type() != od::json_type::array) {
+                    skip(value, ReplyDepth);
+                    return;
+                }
+                od::array array = value.get_array();
+                elements(array, [&](od::value &element) {
+                    if (element.type() != od::json_type::object)
+                        skip(element, ListDepth);
+                    else
+                        add(reader.read(element, RowDepth));
+                });
+            };
+            ondemandjson::members(object, [&](std::string_view key, od::value &value) {
+                if (key == "results") {
+                    response.results.clear();
+                    readList(
+                        value, rows, [&](ScanFields fields) { response.results.append(MarketScannerRow(fields)); });
+                    return;
+                }
+                if (key == "levelCounts") {
+                    levelCounts.clear();
+                    readList(value, counts, [&](ScanFields fields) { levelCounts.append(std::move(fields)); });
+                    return;
+                }
+                const auto at = std::find(replyKeys.begin(), replyKeys.end(), key);
+                if (at == replyKeys.end()) {
+                    skip(value, ReplyDepth);
+                    return;
+                }
+                JsonScalar scalar;
+                ondemandjson::read(value, scalar, ReplyDepth);
+                members[size_t(at - replyKeys.begin())] = scalar.toJsonValue();
+            });
+        });
+    } catch (const JsonScanError &) {
+        return std::nullopt;
+    }
+    for (const ScanFields &count : std::as_const(levelCounts))
+        response.levelCounts.append(FibonacciLevelCount::fromJson(count.toObject()));
+    readReplyMembers(response, [&](const char *key) {
+        return members[size_t(std::find(replyKeys.begin(), replyKeys.end(), key) - replyKeys.begin())];
+    });
     return response;
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/errors/appexception.h"
 #include "core/network/rest/restrequest.h"
+#include "features/market_scanner/marketscanfields.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -131,8 +133,9 @@ class MarketScannerRow {
 public:
     MarketScannerRow() = default;
     explicit MarketScannerRow(QJsonObject object) : json(std::move(object)) { }
+    explicit MarketScannerRow(ScanFields fields) : json(std::move(fields)) { }
 
-    QJsonObject json;
+    ScanFields json;
 
     QString symbol() const;
     QString companyName() const;
@@ -174,6 +177,10 @@ struct FibonacciLevelCount {
 class MarketScannerResponse {
 public:
     static MarketScannerResponse fromJson(const QJsonObject &json);
+    // The same from the reply's text in one pass, its rows kept as plain
+    // values. None when the text is not a JSON object in UTF-8: such a reply
+    // is read with fromJson, which fails it as it always did.
+    static std::optional<MarketScannerResponse> read(QByteArrayView utf8);
 
     QJsonObject meta;
     QList<MarketScannerRow> results;

@@ -17,17 +17,17 @@ using namespace scanwords;
 
 namespace {
 
-QString textOf(const QJsonObject &json, const char *key)
+QString textOf(const ScanFields &json, const char *key)
 {
     return asString(json.value(QLatin1String(key)));
 }
 
-double numberOf(const QJsonObject &json, const char *key)
+double numberOf(const ScanFields &json, const char *key)
 {
     return asDouble(json.value(QLatin1String(key))).value_or(0);
 }
 
-bool isTrue(const QJsonObject &json, const char *key)
+bool isTrue(const ScanFields &json, const char *key)
 {
     const QJsonValue value = json.value(QLatin1String(key));
     return value.isBool() && value.toBool();
@@ -55,7 +55,7 @@ QString countWords(int count, const char *one, const char *many)
 
 QList<Metric> metricsFor(MarketScannerKind kind, const MarketScannerRow &row)
 {
-    const QJsonObject &json = row.json;
+    const ScanFields &json = row.json;
     QList<Metric> metrics;
     switch (kind) {
     case MarketScannerKind::pivot:
@@ -108,7 +108,7 @@ QList<Metric> metricsFor(MarketScannerKind kind, const MarketScannerRow &row)
 
 std::optional<Badge> primaryBadge(MarketScannerKind kind, const MarketScannerRow &row)
 {
-    const QJsonObject &json = row.json;
+    const ScanFields &json = row.json;
     switch (kind) {
     case MarketScannerKind::pivot:
         if (isTrue(json, "breakout"))
@@ -140,7 +140,7 @@ std::optional<Badge> primaryBadge(MarketScannerKind kind, const MarketScannerRow
 
 QString rowAccent(MarketScannerKind kind, const MarketScannerRow &row)
 {
-    const QJsonObject &json = row.json;
+    const ScanFields &json = row.json;
     switch (kind) {
     case MarketScannerKind::pivot:
         // Breakdown first, unlike the badge: a row with both flags has a loss dot.
@@ -162,7 +162,7 @@ QString rowAccent(MarketScannerKind kind, const MarketScannerRow &row)
     return QStringLiteral("brand");
 }
 
-QString rowSignal(const QJsonObject &json)
+QString rowSignal(const ScanFields &json)
 {
     if (isTrue(json, "breakout"))
         return QStringLiteral("breakout");
@@ -175,7 +175,7 @@ QString rowSignal(const QJsonObject &json)
 
 BigStat headerThirdStat(MarketScannerKind kind, const MarketScannerRow &row)
 {
-    const QJsonObject &json = row.json;
+    const ScanFields &json = row.json;
     switch (kind) {
     case MarketScannerKind::pivot:
         return {QStringLiteral("NEAREST"), pivotLevelLabel(textOf(json, "nearestLevel")), QStringLiteral("brand")};
@@ -279,7 +279,7 @@ int nearestLevelIndex(const QList<PivotLevel> &levels, double price)
     return nearest;
 }
 
-PivotLadder pivotLadder(const QJsonObject &data, double price)
+PivotLadder pivotLadder(const ScanFields &data, double price)
 {
     static const char *const keys[] = {"r5", "r4", "r3", "r2", "r1", "pp", "s1", "s2", "s3", "s4", "s5"};
     PivotLadder ladder;
@@ -309,7 +309,7 @@ PivotLadder pivotLadder(const QJsonObject &data, double price)
     return ladder;
 }
 
-QList<SrLadderRow> supportResistanceLadder(const QJsonObject &data)
+QList<SrLadderRow> supportResistanceLadder(const ScanFields &data)
 {
     QList<QJsonObject> items;
     const QJsonValue ladder = data.value(QLatin1String("ladder"));
@@ -321,7 +321,7 @@ QList<SrLadderRow> supportResistanceLadder(const QJsonObject &data)
     }
     const bool fromRow = items.isEmpty();
     if (fromRow)
-        items.append(data);
+        items.append(data.toObject());
     QList<SrLadderRow> rows;
     for (const QJsonObject &item : std::as_const(items)) {
         SrLadderRow row;
@@ -343,7 +343,7 @@ QList<SrLadderRow> supportResistanceLadder(const QJsonObject &data)
     return rows;
 }
 
-QList<FibLevelLine> fibLevelLines(const QJsonObject &data)
+QList<FibLevelLine> fibLevelLines(const ScanFields &data)
 {
     QList<FibLevelLine> lines;
     const QJsonValue levels = data.value(QLatin1String("levels"));
@@ -360,7 +360,7 @@ QList<FibLevelLine> fibLevelLines(const QJsonObject &data)
     return lines;
 }
 
-CapDetail capDetail(const QJsonObject &data)
+CapDetail capDetail(const ScanFields &data)
 {
     CapDetail detail;
     detail.marketCap = numberOf(data, "marketCap");
@@ -386,7 +386,7 @@ double sizeScalePlace(double marketCap)
 
 std::optional<PivotSignal> deskPivotSignal(const MarketScannerRow &row)
 {
-    const QJsonObject &json = row.json;
+    const ScanFields &json = row.json;
     // A flag counts when it is present, not false and not the empty text; a text names its level.
     const auto flagged = [&](const char *key) -> std::optional<QString> {
         const QJsonValue value = json.value(QLatin1String(key));
@@ -465,7 +465,7 @@ QList<DeskLadderRow> deskLadderRows(QList<DeskLevel> levels, double ltp, const Q
     return rows;
 }
 
-QList<DeskLevel> deskSrLevels(const QJsonObject &detail)
+QList<DeskLevel> deskSrLevels(const ScanFields &detail)
 {
     QList<QJsonObject> items;
     const QJsonValue ladder = detail.value(QLatin1String("ladder"));

@@ -37,7 +37,7 @@ QList<Metric> metricsFor(MarketScannerKind kind, const MarketScannerRow &row);
 std::optional<Badge> primaryBadge(MarketScannerKind kind, const MarketScannerRow &row);
 QString rowAccent(MarketScannerKind kind, const MarketScannerRow &row);
 // "breakout", "breakdown", "near" or empty, from the row's boolean flags.
-QString rowSignal(const QJsonObject &json);
+QString rowSignal(const ScanFields &json);
 // The sheet header's third figure.
 BigStat headerThirdStat(MarketScannerKind kind, const MarketScannerRow &row);
 
@@ -66,7 +66,7 @@ struct PivotLadder {
     // The price marker's place along the rail, 0 at the first level and 1 at the last; none without one.
     std::optional<double> marker;
 };
-PivotLadder pivotLadder(const QJsonObject &data, double price);
+PivotLadder pivotLadder(const ScanFields &data, double price);
 // The level nearest to the price (the earlier on a tie); -1 without a price.
 int nearestLevelIndex(const QList<PivotLevel> &levels, double price);
 
@@ -84,7 +84,7 @@ struct SrLadderRow {
     QString distance;
 };
 // The detail's "ladder", or the row itself as one rung.
-QList<SrLadderRow> supportResistanceLadder(const QJsonObject &data);
+QList<SrLadderRow> supportResistanceLadder(const ScanFields &data);
 
 struct FibLevelLine {
     QString label;
@@ -92,7 +92,7 @@ struct FibLevelLine {
     bool isNearest = false;
     bool operator==(const FibLevelLine &) const = default;
 };
-QList<FibLevelLine> fibLevelLines(const QJsonObject &data);
+QList<FibLevelLine> fibLevelLines(const ScanFields &data);
 
 // The capitalisation sheet's figures.
 struct CapDetail {
@@ -105,7 +105,7 @@ struct CapDetail {
     int floatWeight = 1;
     int heldWeight = 1;
 };
-CapDetail capDetail(const QJsonObject &data);
+CapDetail capDetail(const ScanFields &data);
 // The size scale's place of a market cap, 0 to 1 (logarithmic, Rs 10 Cr to Rs 10,000 Cr).
 double sizeScalePlace(double marketCap);
 
@@ -143,7 +143,7 @@ struct DeskLadderRow {
 // The inspector's ladder: highest first, the "LTP" row between the levels above and below it.
 QList<DeskLadderRow> deskLadderRows(QList<DeskLevel> levels, double ltp, const QString &highlight);
 // The support/resistance detail's ladder, labelled S1.. and R1.. by distance.
-QList<DeskLevel> deskSrLevels(const QJsonObject &detail);
+QList<DeskLevel> deskSrLevels(const ScanFields &detail);
 
 // "12 stocks near support", "1 breakout", "12 large and medium companies".
 QString deskTitle(MarketScannerKind kind, const MarketScannerQuery &query, int count);

@@ -2,11 +2,14 @@
 
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
+#include "core/network/rest/jsonreplydecoder.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
+#include "core/network/rest/restrequest.h"
 
 #include <QJsonObject>
 
+#include <memory>
 #include <stdexcept>
 
 namespace tessaron {
@@ -41,12 +44,17 @@ QString MarketScannerRepository::friendlyMessage(const QString &text)
     return sentences.value(text.trimmed(), text);
 }
 
-QCoro::Task<QJsonValue> MarketScannerRepository::get(MarketScannerKind kind, QString path, RestQuery query)
+QCoro::Task<QJsonValue> MarketScannerRepository::get(
+    MarketScannerKind kind, QString path, RestQuery query, std::function<bool(QByteArrayView)> readBody)
 {
     const QString title = marketScannerTitle(kind);
     RestResponse response;
     try {
-        auto call = m_client->get(path, std::move(query));
+        RestRequest request;
+        request.path = path;
+        request.query = std::move(query);
+        request.readBody = std::move(readBody);
+        auto call = m_client->send(std::move(request));
         response = co_await std::move(call);
     } catch (const RestFailure &failure) {
         const std::exception_ptr error = std::current_exception();
@@ -59,6 +67,12 @@ QCoro::Task<QJsonValue> MarketScannerRepository::get(MarketScannerKind kind, QSt
     }
     if (response.statusCode == 200)
         co_return response.data;
+    if (response.data.isNull() && !response.body.isEmpty()) {
+        // Read from its text as a success: its sentence is in the parsed body.
+        const JsonReplyDecoder::Result decoded = JsonReplyDecoder::decode(response.body);
+        if (decoded.ok())
+            response.data = decoded.value;
+    }
     const AppExceptionKind kindOfStatus = AppException::fromStatusCode(response.statusCode).kind();
     if (const auto message = messageFromBody(response.data))
         throw MarketScannerException(*message, kindOfStatus, response.statusCode);
@@ -80,8 +94,15 @@ QCoro::Task<MarketScannerResponse> MarketScannerRepository::scan(MarketScannerKi
     const QString path = kind == MarketScannerKind::pivot && query.isLive
         ? QStringLiteral("/api/pivot/live/scan")
         : marketScannerSegment(kind) + QStringLiteral("/scan");
-    auto call = get(kind, path, query.toQueryParameters(kind));
+    // Shared with the reading, which may run on a worker.
+    const auto read = std::make_shared<std::optional<MarketScannerResponse>>();
+    auto call = get(kind, path, query.toQueryParameters(kind), [read](QByteArrayView body) {
+        *read = MarketScannerResponse::read(body);
+        return read->has_value();
+    });
     const QJsonValue body = co_await std::move(call);
+    if (*read)
+        co_return std::move(**read);
     if (!body.isObject())
         throw MarketScannerException(marketScannerTitle(kind) + QStringLiteral(" returned no results."));
     co_return MarketScannerResponse::fromJson(body.toObject());

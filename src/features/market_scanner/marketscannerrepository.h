@@ -5,6 +5,7 @@
 
 #include <QJsonValue>
 
+#include <functional>
 #include <optional>
 
 #include <qcorotask.h>
@@ -38,7 +39,9 @@ protected:
     MarketScannerRepository() = default; // a test's fake
 
 private:
-    QCoro::Task<QJsonValue> get(MarketScannerKind kind, QString path, RestQuery query);
+    // `readBody`, when given, may read a successful reply from its text; the value is then null.
+    QCoro::Task<QJsonValue> get(
+        MarketScannerKind kind, QString path, RestQuery query, std::function<bool(QByteArrayView)> readBody = nullptr);
 
     RestClient *m_client = nullptr;
 };

@@ -17,7 +17,7 @@ using namespace scanrows;
 
 namespace {
 
-QString jsonText(const QJsonObject &json, const char *key)
+QString jsonText(const ScanFields &json, const char *key)
 {
     return asString(json.value(QLatin1String(key)));
 }
@@ -44,7 +44,7 @@ QString chartKindName(MarketScannerKind kind)
     return {};
 }
 
-QVariantMap pivotSheetBody(const QJsonObject &data, double price)
+QVariantMap pivotSheetBody(const ScanFields &data, double price)
 {
     const PivotLadder ladder = pivotLadder(data, price);
     QVariantMap body;
@@ -76,7 +76,7 @@ QVariantMap pivotSheetBody(const QJsonObject &data, double price)
     return body;
 }
 
-QVariantList srSheetBody(const QJsonObject &data)
+QVariantList srSheetBody(const ScanFields &data)
 {
     QVariantList rows;
     for (const SrLadderRow &row : supportResistanceLadder(data)) {
@@ -88,7 +88,7 @@ QVariantList srSheetBody(const QJsonObject &data)
     return rows;
 }
 
-QVariantMap capSheetBody(const QJsonObject &data)
+QVariantMap capSheetBody(const ScanFields &data)
 {
     const CapDetail cap = capDetail(data);
     return {{QStringLiteral("marketCap"), cap.marketCap},
@@ -104,7 +104,7 @@ QVariantMap capSheetBody(const QJsonObject &data)
                 statMap(QStringLiteral("Tradable shares"), compactQty(cap.floated))}}};
 }
 
-QVariantMap fibSheetBody(const QJsonObject &data)
+QVariantMap fibSheetBody(const ScanFields &data)
 {
     const QString trend = jsonText(data, "trend");
     QVariantList lines;
@@ -200,7 +200,7 @@ QVariantMap pivotWhy(const DeskWhyInput &input, const MarketScannerRow &row)
 
 QVariantMap fibWhy(const DeskWhyInput &input, const MarketScannerRow &row)
 {
-    const QJsonObject &json = row.json;
+    const ScanFields &json = row.json;
     const bool up = jsonText(json, "trend") == QLatin1String("up");
     const QString nearest = jsonText(json, "nearestLevelLabel");
     QList<DeskLevel> levels;
@@ -260,8 +260,9 @@ QVariantMap fibWhy(const DeskWhyInput &input, const MarketScannerRow &row)
 
 QVariantMap capWhy(const DeskWhyInput &input, const MarketScannerRow &row)
 {
-    const QJsonObject source
-        = input.detail && input.detail->json.contains(QLatin1String("marketCap")) ? input.detail->json : row.json;
+    const ScanFields source = input.detail && input.detail->json.contains(QLatin1String("marketCap"))
+        ? ScanFields(input.detail->json)
+        : row.json;
     QString tier = jsonText(source, "tier");
     if (tier.isEmpty())
         tier = jsonText(row.json, "tier");
@@ -292,7 +293,7 @@ QVariantMap capWhy(const DeskWhyInput &input, const MarketScannerRow &row)
 
 QVariantMap srWhy(const DeskWhyInput &input, const MarketScannerRow &row)
 {
-    const QJsonObject &json = row.json;
+    const ScanFields &json = row.json;
     const auto support = row.supportZone();
     const auto resistance = row.resistanceZone();
     const SrNear near = deskSrNear(row);
@@ -368,7 +369,7 @@ QString kindIcon(MarketScannerKind kind)
 QVariantMap stockSheet(
     MarketScannerKind kind, const MarketScannerRow &row, const std::optional<MarketSymbolDetail> &detail, bool loading)
 {
-    const QJsonObject data = detail ? detail->json : row.json;
+    const ScanFields data = detail ? ScanFields(detail->json) : row.json;
     const double price = detail && detail->ltp() > 0 ? detail->ltp() : row.ltp();
     const auto badge = primaryBadge(kind, row);
     const auto change = changePct(data);
@@ -399,7 +400,7 @@ QVariantMap stockSheet(
 QVariantMap preview(MarketScannerKind kind, const MarketScannerQuery &query,
     const std::optional<MarketScannerDiscovery> &discovery, const MarketScannerRow &row)
 {
-    const QJsonObject &json = row.json;
+    const ScanFields &json = row.json;
     QVariantMap view;
     const auto readout = [&](const QString &caption, const QString &icon, const QString &headline,
                              const QString &detail, const QString &tone, const QString &key) {

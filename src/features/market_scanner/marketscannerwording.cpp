@@ -226,7 +226,7 @@ QString pctAway(double price, double level)
     return (d >= 0 ? QStringLiteral("+") : QString()) + fixedText(d, std::abs(d) >= 10 ? 1 : 2) + QLatin1Char('%');
 }
 
-std::optional<double> changePct(const QJsonObject &json)
+std::optional<double> changePct(const ScanFields &json)
 {
     std::optional<double> price = asDouble(json.value(QLatin1String("ltp")));
     if (!price)

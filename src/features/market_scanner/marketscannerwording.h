@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/market_scanner/marketscanfields.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -59,7 +61,7 @@ QString zoneRange(double low, double high);
 // The signed distance of a level from a price: "+5.77%", "-23.1%"; "—" without a price.
 QString pctAway(double price, double level);
 // The day's change in percent from "ltp" (else "price") and "prevClose".
-std::optional<double> changePct(const QJsonObject &json);
+std::optional<double> changePct(const ScanFields &json);
 // "52-wk high", "52-wk low", "Recent high", "Recent low", else "Key level".
 QString anchorLabel(const QString &anchorType);
 // The desktop's: "52W high", ..., "Key level"; inline lower-cased unless it starts with a digit.

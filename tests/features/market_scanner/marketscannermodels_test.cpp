@@ -165,6 +165,106 @@ TEST(MarketScannerResponse, FromJson_KeepsOnlyMapRows_AndFallsBackForTotalAndDat
     EXPECT_TRUE(other.live);
 }
 
+TEST(MarketScannerResponse, ReadFromItsText_EqualsTheParsedReplysReading)
+{
+    const char *const replies[] = {
+        R"({"results":[{"symbol":"NABIL","companyName":"Nabil Bank","sector":"Commercial Banks","ltp":512.5,
+            "prevClose":505,"changePct":1.49,"nearestLevel":"r1","distancePct":0.004,"zone":"between_pp_r1",
+            "near":true,"breakout":"r1","breakdown":false,
+            "levels":{"r3":600,"r2":560.5,"r1":515,"pp":500,"s1":480,"s2":460,"s3":430}},
+            {"symbol":"HBL","sector":"Commercial Banks","ltp":"240","levels":{"pp":250, "r1" : 260 },"breakout":false}],
+            "meta":{"total":213,"page":{"limit":50}},"date":"2025-01-09","live":true,"fetchedAt":"2025-01-09T11:00:00"})",
+        // Members in another order from row to row, repeated keys, nested lists, rows that are no objects.
+        R"({"results":[{"symbol":"A","ladder":[{"kind":"support","price":95,"touches":3},{"kind":"resistance"}],
+            "supportZone":{"low":"95","high":98,"lastTouch":"2025-01-02"},"touches":3.9},
+            {"touches":2,"symbol":"B","symbol":"B2","supportZone":{"low":1},"supportZone":{"low":1,"high":2}},
+            7,null,"x",[],{}],"asOfDate":"2025-01-08","live":"true"})",
+        // Texts with escapes at the same place from row to row, escaped keys, lone surrogates.
+        R"({"results":[{"symbol":"C\u00e9","sector":"Hydro\u0020Power","tier":"high","\u00e9t\u00e9":1},
+            {"symbol":"C\u00e8","sector":"Hydro\u0020Powes","tier":"high","s\u0079mbol":"D"},
+            {"symbol":"\ud800x","\udc00k":"\"q\"","tier":"mid"}]})",
+        // Numbers at the edges of the general reader's forms, literals of every kind.
+        R"({"results":[{"symbol":"N","ltp":9007199254740993,"prevClose":-0,"changePct":1e-320,
+            "marketCap":12345678901234567890,"listedShares":1.5e3,"floatedShares":1.0,"near":null,"trend":false}]})",
+        // The fibonacci counts; a repeated list, the last counting also when it is no list.
+        R"({"results":[{"symbol":"OLD"}],"results":[{"symbol":"NEW","levels":[{"ratio":0.618,"price":10}]}],
+            "levelCounts":[{"ratio":"0.618","label":"61.8%","count":7},null,{"ratio":0.5,"count":2.9}],
+            "basedOn":"2025-01-07","date":null})",
+        R"({"results":[{"symbol":"OLD"}],"results":{"symbol":"X"},"levelCounts":[{"count":1}],"levelCounts":7})",
+        R"({"meta":[1],"date":20250109,"live":1})",
+        R"({})",
+    };
+    for (const char *reply : replies) {
+        SCOPED_TRACE(reply);
+        const std::optional<MarketScannerResponse> read = MarketScannerResponse::read(QByteArrayView(reply));
+        ASSERT_TRUE(read);
+        const MarketScannerResponse parsed = test::scanResponse(reply);
+        EXPECT_EQ(*read, parsed);
+        ASSERT_EQ(read->results.size(), parsed.results.size());
+        for (qsizetype i = 0; i < parsed.results.size(); ++i) {
+            const ScanFields &fields = read->results.at(i).json;
+            const QJsonObject &object = parsed.results.at(i).json.toObject();
+            EXPECT_EQ(fields.toObject(), object);
+            EXPECT_EQ(fields.isEmpty(), object.isEmpty());
+            for (const char *key : {"symbol", "levels", "ladder", "supportZone", "ltp", "near", "absent"}) {
+                EXPECT_EQ(fields.value(QLatin1String(key)), object.value(QLatin1String(key))) << key;
+                EXPECT_EQ(fields.contains(QLatin1String(key)), object.contains(QLatin1String(key))) << key;
+            }
+            for (const QString &key :
+                {QStringLiteral("symbol"), QStringLiteral("\u00e9t\u00e9"), QStringLiteral("e")}) {
+                EXPECT_EQ(fields.value(key), object.value(key)) << key.toStdString();
+                EXPECT_EQ(fields.contains(key), object.contains(key)) << key.toStdString();
+            }
+        }
+    }
+}
+
+TEST(MarketScannerResponse, ReadFromItsText_LeavesToTheParsedReadingWhatIsNoJsonObject)
+{
+    const QByteArray deep
+        = QByteArray(R"({"results":[{"levels":)") + QByteArray(1100, '[') + QByteArray(1100, ']') + "}]}";
+    const QByteArray texts[] = {
+        "",
+        "[]",
+        R"("text")",
+        R"({"results":[{"symbol":"A"},]})",
+        R"({"results":[{"symbol":"A","levels":{"pp":1,}}]})",
+        R"({"results":[{"symbol":"A"}]} trailing)",
+        R"({"results":[{"symbol":"A","ltp":1e999}]})",
+        QByteArray(R"({"results":[{"symbol":"A)") + char(0xC3) + R"("}]})",
+        deep,
+    };
+    for (const QByteArray &text : texts) {
+        EXPECT_FALSE(MarketScannerResponse::read(text)) << text.left(60).constData();
+        EXPECT_FALSE(QJsonDocument::fromJson(text).isObject()) << "nor is it an object to the general reader";
+    }
+}
+
+TEST(MarketScannerRow, FieldsReadFromText_CompareByTheirMembers)
+{
+    const auto rowOf = [](const char *text) {
+        const auto read = MarketScannerResponse::read(QByteArray(R"({"results":[)") + text + "]}");
+        return read && read->results.size() == 1 ? read->results.at(0) : MarketScannerRow();
+    };
+    const char *const row = R"({"symbol":"A","ltp":10,"levels":{"pp":9,"r1":11}})";
+    EXPECT_EQ(rowOf(row), rowOf(row));
+    EXPECT_EQ(rowOf(row), rowOf(R"({"levels":{"r1":11, "pp":9.0},"ltp":10.0,"symbol":"A"})"))
+        << "the order of members and how a number is written do not matter";
+    EXPECT_EQ(rowOf(row), rowOf(R"({"symbol":"B","ltp":10,"levels":{"pp":9,"r1":11},"symbol":"A"})"));
+    EXPECT_EQ(rowOf(row), test::scanRow(row));
+    const char *const changed[] = {
+        R"({"symbol":"B","ltp":10,"levels":{"pp":9,"r1":11}})",
+        R"({"symbol":"A","ltp":10.5,"levels":{"pp":9,"r1":11}})",
+        R"({"symbol":"A","ltp":"10","levels":{"pp":9,"r1":11}})",
+        R"({"symbol":"A","ltp":10,"levels":{"pp":9,"r1":12}})",
+        R"({"symbol":"A","ltp":10,"levels":[9,11]})",
+        R"({"symbol":"A","ltp":10})",
+        R"({"symbol":"A","ltp":10,"levels":{"pp":9,"r1":11},"near":null})",
+    };
+    for (const char *other : changed)
+        EXPECT_NE(rowOf(row), rowOf(other)) << other;
+}
+
 TEST(MarketScannerRow, ReadsItsFallbacksAndZones)
 {
     const MarketScannerRow row(test::scanJson(R"({"ltp":null,"price":250,"nearestDistancePct":1.5,

@@ -105,6 +105,9 @@ TEST_F(RepositoryOverServer, Failures_AreWordedAsTheUsersSentence)
             AppException::fromStatusCode(503).message()},
         {"a list is no result", MarketScannerKind::capitalization, test::ScriptedResponse::json(200, "[]"),
             "Capitalization returned no results."},
+        {"a success other than 200 is worded from its body", MarketScannerKind::pivot,
+            test::ScriptedResponse::json(202, R"({"message":"invalid_limit","results":[]})"),
+            "Please choose a smaller result limit."},
     };
     // The script's last reply repeats: every reply goes in first.
     for (const ErrorCase &c : cases)
@@ -119,6 +122,17 @@ TEST_F(RepositoryOverServer, Failures_AreWordedAsTheUsersSentence)
         test::waitFor(repository.fetchSymbol(MarketScannerKind::pivot, QStringLiteral(" nabil"), {}));
     }),
         "No detail found for NABIL.");
+}
+
+TEST_F(RepositoryOverServer, AScan_ReadsItsReplyAsTheParsedReplyReads)
+{
+    const char *const reply = R"({"results":[{"symbol":"NABIL","ltp":512.5,"levels":{"pp":500,"r1":515}},7,
+        {"symbol":"HBL","breakout":"r1"}],"meta":{"total":2},"date":"2025-01-09"})";
+    server.setFallback(test::ScriptedResponse::json(200, reply));
+    const MarketScannerResponse scanned = test::waitFor(repository.scan(MarketScannerKind::pivot, {}));
+    EXPECT_EQ(scanned, test::scanResponse(reply));
+    ASSERT_EQ(scanned.results.size(), 2);
+    EXPECT_EQ(scanned.results.at(0).json.value(QLatin1String("levels")), test::scanJson(R"({"pp":500,"r1":515})"));
 }
 
 TEST_F(RepositoryOverServer, OnlyTransportErrorsAreLogged)

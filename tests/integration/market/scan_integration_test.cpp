@@ -88,7 +88,7 @@ protected:
         return query;
     }
 
-    static QDate dateOf(const QJsonObject &row, const char *key)
+    static QDate dateOf(const ScanFields &row, const char *key)
     {
         return QDate::fromString(row.value(QLatin1String(key)).toString(), Qt::ISODate);
     }
