@@ -61,8 +61,8 @@ private:
     GadgetList<StrongRow> m_rows {&StrongRow::symbol};
 };
 
-inline const auto strongTrendProvider = construct<StrongTrendNotifier>(
-    "strongTrendProvider", ProviderLifetime::KeepAlive, strongTrendRepositoryProvider);
+inline const auto strongTrendProvider
+    = construct<StrongTrendNotifier>("strongTrendProvider", ProviderLifetime::KeepAlive, strongTrendRepositoryProvider);
 
 // QML: StrongTrendWatch { id: strong } gives the notifier as strong.value.
 class StrongTrendWatch : public ProviderWatchOf<StrongTrendNotifier> {

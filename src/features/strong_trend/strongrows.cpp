@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <cmath>
@@ -146,6 +147,18 @@ qint64 StrongRow::lowRunLength() const
     return counter(isUp() ? QStringLiteral("risingLows") : QStringLiteral("fallingLows"));
 }
 
+StrongRow strongRowOf(const QVariant &row)
+{
+    if (row.canConvert<StrongRow>())
+        return row.value<StrongRow>();
+    if (row.metaType() == QMetaType::fromType<QVariantMap>()) {
+        const QVariantMap fields = row.toMap();
+        const QVariant map = fields.value(QStringLiteral("map"));
+        return StrongRow(map.isValid() ? map.toJsonObject() : QJsonObject::fromVariantMap(fields));
+    }
+    return StrongRow(row.toJsonObject());
+}
+
 std::optional<double> strongProximityDistance(const StrongRow &row, const std::optional<QString> &kind)
 {
     if (!kind)
@@ -164,8 +177,8 @@ QList<SectorMomentum> strongBySector(const ScanAnswer &answer)
         if (!item.isObject())
             continue;
         const QJsonObject object = item.toObject();
-        list.append({asString(object.value(QStringLiteral("sector"))),
-            asInt(object.value(strongUpClass)).value_or(0), asInt(object.value(strongDownClass)).value_or(0)});
+        list.append({asString(object.value(QStringLiteral("sector"))), asInt(object.value(strongUpClass)).value_or(0),
+            asInt(object.value(strongDownClass)).value_or(0)});
     }
     return list;
 }

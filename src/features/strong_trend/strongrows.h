@@ -103,6 +103,10 @@ private:
     QList<StrongPivot> pivots(const QString &key) const;
 };
 
+// A row as QML hands it over: the gadget, a table row of roles (its "map"
+// role), or a plain object.
+StrongRow strongRowOf(const QVariant &row);
+
 // The distance that belongs to a proximity kind, sign kept: the last high's
 // for "nearHH" and "nearLH", the last low's for "nearHL" and "nearLL".
 std::optional<double> strongProximityDistance(const StrongRow &row, const std::optional<QString> &kind);

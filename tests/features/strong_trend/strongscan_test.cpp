@@ -85,11 +85,10 @@ TEST(StrongTrendRepository, Failures_BecomeTheSentenceUsersRead)
     } const cases[] = {
         {"invalid_sort in error", 400, R"({"error": "invalid_sort"})", false, "Please choose a valid sort.", false},
         {"invalid_sector", 400, R"({"message": "invalid_sector"})", false, "Please choose a valid sector.", false},
-        {"invalid_direction", 400, R"({"error": "invalid_direction"})", false,
-            "Please choose highest or lowest first.", false},
-        {"invalid_trend", 400, R"({"error": " invalid_trend "})", false, "Please choose a valid trend.", false},
-        {"invalid_limit", 400, R"({"error": "invalid_limit"})", false, "Please choose a smaller result limit.",
+        {"invalid_direction", 400, R"({"error": "invalid_direction"})", false, "Please choose highest or lowest first.",
             false},
+        {"invalid_trend", 400, R"({"error": " invalid_trend "})", false, "Please choose a valid trend.", false},
+        {"invalid_limit", 400, R"({"error": "invalid_limit"})", false, "Please choose a smaller result limit.", false},
         {"a code of another tool as sent", 400, R"({"error": "invalid_strength"})", false, "invalid_strength", false},
         {"a free message", 400, R"({"message": "Lookback must be at least 30 days"})", false,
             "Lookback must be at least 30 days", false},
@@ -128,8 +127,8 @@ TEST(StrongQuery, FromDiscovery_ReadsTheDefaultsTolerantly)
             "change", "desc"},
         {"a blank sort", R"({"defaults": {"sort": "   ", "direction": "asc"}})", 3, 2, 180, 50, "change", "asc"},
         {"defaults that are no object", R"({"defaults": [1, 2]})", 3, 2, 180, 50, "change", "desc"},
-        {"unreadable numbers", R"({"defaults": {"strength": "strong", "minSwings": null, "lookbackDays": 90.9}})", 3,
-            2, 90, 50, "change", "desc"},
+        {"unreadable numbers", R"({"defaults": {"strength": "strong", "minSwings": null, "lookbackDays": 90.9}})", 3, 2,
+            90, 50, "change", "desc"},
         {"no discovery defaults at all", "{}", 3, 2, 180, 50, "change", "desc"},
     };
     for (const Case &c : cases) {
@@ -162,7 +161,8 @@ TEST(StrongAnswer, CountsListsSectorsAndProximityKinds)
         "proximityKinds": ["nearHH", "", 5, null, "nearLL"]})"));
     EXPECT_EQ(discovery.sectors, (QList<ScanSector> {{"hydro", "hydro"}}));
     EXPECT_EQ(discovery.texts("proximityKinds"), (QStringList {"nearHH", "5", "nearLL"}));
-    EXPECT_TRUE(ScanDiscovery::fromJson(strongJson(R"({"proximityKinds": "nearHH"})")).texts("proximityKinds").isEmpty());
+    EXPECT_TRUE(
+        ScanDiscovery::fromJson(strongJson(R"({"proximityKinds": "nearHH"})")).texts("proximityKinds").isEmpty());
 }
 
 } // namespace
