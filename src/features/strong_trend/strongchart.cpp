@@ -120,7 +120,7 @@ StrongCandlePlan strongCandlePlan(const QList<StrongCandle> &candles, const Stro
     if (progress < 0.55)
         return plan;
     plan.overlay = true;
-    for (const SwingLabel &label : row.swingSequence()) {
+    for (const StrongSwingLabel &label : row.swingSequence()) {
         const auto index = strongCandleForDate(candles, label.date);
         if (!index)
             continue;
@@ -282,8 +282,8 @@ void StrongRunChart::paint(QPainter *painter)
         p.setBrush(colour);
         p.drawRoundedRect(body.rect, 1.5, 1.5);
     }
-    const auto toneColour = [this](SwingTone tone) {
-        return tone == SwingTone::rise ? m_gain : tone == SwingTone::fall ? m_loss : m_muted;
+    const auto toneColour = [this](StrongSwingTone tone) {
+        return tone == StrongSwingTone::rise ? m_gain : tone == StrongSwingTone::fall ? m_loss : m_muted;
     };
     QFont font = p.font();
     if (plan.overlay) {

@@ -45,7 +45,7 @@ struct StrongCandlePlan {
     struct Marker {
         QPointF at;
         QString label;
-        SwingTone tone = SwingTone::first;
+        StrongSwingTone tone = StrongSwingTone::first;
         bool above = false; // highs write their label above the point
     };
     double plotWidth = 0;
@@ -124,7 +124,7 @@ private:
     QPointer<StateNotifier> m_source;
     QMetaObject::Connection m_sourceChanged;
     StrongRow m_row;
-    QList<SwingLabel> m_sequence;
+    QList<StrongSwingLabel> m_sequence;
     QList<StrongCandle> m_candles;
     double m_progress = 1;
     QString m_body = QStringLiteral("loading");

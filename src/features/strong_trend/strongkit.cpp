@@ -121,14 +121,14 @@ QString StrongKit::subtitle(const QVariant &row) const
 QVariantList StrongKit::swings(const QVariant &row) const
 {
     QVariantList list;
-    for (const SwingLabel &label : strongRowOf(row).swingSequence()) {
-        const SwingTone tone = label.tone();
+    for (const StrongSwingLabel &label : strongRowOf(row).swingSequence()) {
+        const StrongSwingTone tone = label.tone();
         list.append(
             QVariantMap {{QStringLiteral("label"), label.label}, {QStringLiteral("text"), strongSwingText(label)},
                 {QStringLiteral("tone"),
-                    tone == SwingTone::rise       ? QStringLiteral("gain")
-                        : tone == SwingTone::fall ? QStringLiteral("loss")
-                                                  : QStringLiteral("muted")}});
+                    tone == StrongSwingTone::rise       ? QStringLiteral("gain")
+                        : tone == StrongSwingTone::fall ? QStringLiteral("loss")
+                                                        : QStringLiteral("muted")}});
     }
     return list;
 }

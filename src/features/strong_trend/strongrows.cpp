@@ -58,16 +58,16 @@ ScanEndpoint strongEndpoint()
         strongCodes()};
 }
 
-SwingTone SwingLabel::tone() const
+StrongSwingTone StrongSwingLabel::tone() const
 {
     if (label == u"HH" || label == u"HL")
-        return SwingTone::rise;
+        return StrongSwingTone::rise;
     if (label == u"LL" || label == u"LH")
-        return SwingTone::fall;
-    return SwingTone::first;
+        return StrongSwingTone::fall;
+    return StrongSwingTone::first;
 }
 
-QList<SwingLabel> strongSwingSequence(const QList<StrongPivot> &highs, const QList<StrongPivot> &lows)
+QList<StrongSwingLabel> strongSwingSequence(const QList<StrongPivot> &highs, const QList<StrongPivot> &lows)
 {
     QList<StrongTaggedPivot> tagged;
     tagged.reserve(highs.size() + lows.size());
@@ -84,7 +84,7 @@ QList<SwingLabel> strongSwingSequence(const QList<StrongPivot> &highs, const QLi
             --j;
         }
     }
-    QList<SwingLabel> sequence;
+    QList<StrongSwingLabel> sequence;
     sequence.reserve(tagged.size());
     std::optional<double> lastHigh, lastLow;
     for (const StrongTaggedPivot &item : tagged) {

@@ -27,21 +27,21 @@ struct StrongPivot {
 };
 
 // The colour role of a swing label: a rise, a fall, or the first of its kind.
-enum class SwingTone { rise, fall, first };
+enum class StrongSwingTone { rise, fall, first };
 
 // One labelled pivot of the swing sequence: "H", "HH", "LH", "L", "HL", "LL".
-struct SwingLabel {
+struct StrongSwingLabel {
     QString label;
     QString date;
     double price = 0;
-    bool operator==(const SwingLabel &) const = default;
+    bool operator==(const StrongSwingLabel &) const = default;
     bool isHigh() const { return label.contains(QLatin1Char('H')) && label != u"HL"; }
-    SwingTone tone() const;
+    StrongSwingTone tone() const;
 };
 
 // The pivots of both runs in date order, each judged against the last of its
 // own kind (equal counts as higher); a pair with an unreadable day keeps its order.
-QList<SwingLabel> strongSwingSequence(const QList<StrongPivot> &highs, const QList<StrongPivot> &lows);
+QList<StrongSwingLabel> strongSwingSequence(const QList<StrongPivot> &highs, const QList<StrongPivot> &lows);
 
 // One row of a strong trend answer; every value is read on demand.
 class StrongRow : public MapView {
@@ -92,7 +92,7 @@ public:
     double lowRunMovePct() const { return numberOr(QStringLiteral("lowRunMovePct"), 0); }
     std::optional<double> distanceToLastHighPct() const { return number(QStringLiteral("distanceToLastHighPct")); }
     std::optional<double> distanceToLastLowPct() const { return number(QStringLiteral("distanceToLastLowPct")); }
-    QList<SwingLabel> swingSequence() const { return strongSwingSequence(highRun(), lowRun()); }
+    QList<StrongSwingLabel> swingSequence() const { return strongSwingSequence(highRun(), lowRun()); }
 
     QVariant lastHighValue() const { return variantOf(lastHighPrice()); }
     QVariant lastLowValue() const { return variantOf(lastLowPrice()); }

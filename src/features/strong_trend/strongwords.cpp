@@ -42,12 +42,12 @@ std::optional<QDate> strongDayOf(const QString &text)
     return day;
 }
 
-QString strongToneOf(SwingTone tone)
+QString strongToneOf(StrongSwingTone tone)
 {
     switch (tone) {
-    case SwingTone::rise: return QStringLiteral("gain");
-    case SwingTone::fall: return QStringLiteral("loss");
-    case SwingTone::first: return QStringLiteral("muted");
+    case StrongSwingTone::rise: return QStringLiteral("gain");
+    case StrongSwingTone::fall: return QStringLiteral("loss");
+    case StrongSwingTone::first: return QStringLiteral("muted");
     }
     return {};
 }
@@ -173,7 +173,7 @@ QString strongSubtitle(const StrongRow &row)
     return parts.join(QStringLiteral(" \u00b7 "));
 }
 
-QString strongSwingText(const SwingLabel &label)
+QString strongSwingText(const StrongSwingLabel &label)
 {
     return strongDayLabel(label.date) + QStringLiteral(" \u00b7 ") + QString::number(label.price, 'f', 1);
 }
@@ -247,10 +247,10 @@ QList<StrongMetric> strongDeskFacts(const StrongRow &row, const std::optional<QS
 
 QList<StrongMetric> strongDeskSwings(const StrongRow &row, const QDateTime &now)
 {
-    const QList<SwingLabel> sequence = row.swingSequence();
+    const QList<StrongSwingLabel> sequence = row.swingSequence();
     QList<StrongMetric> swings;
     for (qsizetype i = sequence.size() - 1; i >= 0 && swings.size() < 8; --i) {
-        const SwingLabel &label = sequence[i];
+        const StrongSwingLabel &label = sequence[i];
         QString day = QStringLiteral("-");
         if (!label.date.trimmed().isEmpty()) {
             const auto parsed = strongDayOf(label.date);

@@ -52,7 +52,7 @@ QList<StrongMetric> strongDetailStats(const StrongRow &row);
 // Company and sector joined by " · ", either left out when empty.
 QString strongSubtitle(const StrongRow &row);
 // The sequence's line: "Mar 5 · 1234.6".
-QString strongSwingText(const SwingLabel &label);
+QString strongSwingText(const StrongSwingLabel &label);
 
 // The empty prompt of the page.
 QString strongEmptyTitle(const QString &cls, const std::optional<QString> &kind);

@@ -15,10 +15,10 @@ StrongRow strongRowOf(const char *text)
     return StrongRow(QJsonDocument::fromJson(QByteArray(text)).object());
 }
 
-QString labelsOf(const QList<SwingLabel> &sequence)
+QString labelsOf(const QList<StrongSwingLabel> &sequence)
 {
     QStringList labels;
-    for (const SwingLabel &label : sequence)
+    for (const StrongSwingLabel &label : sequence)
         labels << label.label;
     return labels.join(u' ');
 }
@@ -62,12 +62,12 @@ TEST(StrongSwingSequence, LabelsEachPivotAgainstTheLastOfItsKind)
     for (const Case &c : cases)
         EXPECT_EQ(labelsOf(strongRowOf(c.row).swingSequence()), QString::fromLatin1(c.labels)) << c.what;
 
-    const QList<SwingLabel> sequence = strongRowOf(cases[0].row).swingSequence();
+    const QList<StrongSwingLabel> sequence = strongRowOf(cases[0].row).swingSequence();
     ASSERT_EQ(sequence.size(), 5);
-    EXPECT_EQ(sequence[3], (SwingLabel {"HL", "2025-03-04", 95})) << "each label keeps its pivot's day and price";
-    EXPECT_EQ(sequence[4].tone(), SwingTone::fall);
-    EXPECT_EQ(sequence[2].tone(), SwingTone::rise);
-    EXPECT_EQ(sequence[0].tone(), SwingTone::first);
+    EXPECT_EQ(sequence[3], (StrongSwingLabel {"HL", "2025-03-04", 95})) << "each label keeps its pivot's day and price";
+    EXPECT_EQ(sequence[4].tone(), StrongSwingTone::fall);
+    EXPECT_EQ(sequence[2].tone(), StrongSwingTone::rise);
+    EXPECT_EQ(sequence[0].tone(), StrongSwingTone::first);
 }
 
 TEST(StrongRow, RunReadings)
