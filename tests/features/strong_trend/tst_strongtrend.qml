@@ -100,7 +100,14 @@ TestCase {
         tryVerify(() => !child(page, "strongEmpty").visible)
     }
 
-    function test_phone_sheetDrawsTheRunChart() {
+    function test_phone_sheetDrawsTheRunChart_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            openSheetOnce()
+        }
+    }
+
+    function openSheetOnce() {
         const page = openPage(false)
         tryVerify(() => strong.value.hasResponse && strong.value.rows.count === 2)
         child(page, "strongPhone").openDetail(strong.value.rows.get(0))
