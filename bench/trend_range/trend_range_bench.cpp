@@ -5,8 +5,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -40,10 +42,10 @@ QJsonObject strongBenchRow(int i, bool up, int pivots)
     QJsonArray highs, lows;
     for (int p = 0; p < pivots; ++p) {
         const double step = up ? 12.0 * p : -12.0 * p;
-        highs.append(QJsonObject {{"date", QDate(2025, 7, 1).addDays(20 * p).toString(Qt::ISODate)},
-            {"price", 500 + step + i % 7}});
-        lows.append(QJsonObject {{"date", QDate(2025, 7, 11).addDays(20 * p).toString(Qt::ISODate)},
-            {"price", 470 + step + i % 5}});
+        highs.append(QJsonObject {
+            {"date", QDate(2025, 7, 1).addDays(20 * p).toString(Qt::ISODate)}, {"price", 500 + step + i % 7}});
+        lows.append(QJsonObject {
+            {"date", QDate(2025, 7, 11).addDays(20 * p).toString(Qt::ISODate)}, {"price", 470 + step + i % 5}});
     }
     return {{"symbol", QStringLiteral("S%1%2").arg(up ? "U" : "D").arg(i, 4, 10, QLatin1Char('0'))},
         {"companyName", QStringLiteral("Company %1 Limited").arg(i)}, {"sector", "Hydro Power"},
@@ -60,8 +62,9 @@ ScanAnswer strongBenchAnswer(int rows)
         up.append(strongBenchRow(i, true, 3 + i % 4));
         down.append(strongBenchRow(i, false, 3 + i % 4));
     }
-    return ScanAnswer::fromJson(QJsonObject {{"counts", QJsonObject {{"strongUptrend", rows}, {"strongDowntrend", rows}}},
-        {"lists", QJsonObject {{"strongUptrend", up}, {"strongDowntrend", down}}}, {"date", "2025-12-04"}});
+    return ScanAnswer::fromJson(
+        QJsonObject {{"counts", QJsonObject {{"strongUptrend", rows}, {"strongDowntrend", rows}}},
+            {"lists", QJsonObject {{"strongUptrend", up}, {"strongDowntrend", down}}}, {"date", "2025-12-04"}});
 }
 
 class InstantStrong : public StrongTrendRepository {
@@ -77,20 +80,25 @@ private:
 template <typename Step, typename Frame>
 void strongFramePasses(benchmark::State &state, Step step, Frame frame, double goalMs)
 {
-    double slowest = 0, total = 0;
+    double slowest = 0, total = 0, update = 0;
     int passes = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
         step(passes);
+        const double stepMs = timer.nsecsElapsed() / 1e6;
         frame();
         const double ms = timer.nsecsElapsed() / 1e6;
         slowest = std::max(slowest, ms);
         total += ms;
+        update += stepMs;
         ++passes;
     }
+    const double n = std::max(passes, 1);
     state.counters["slowest_frame_ms"] = slowest;
-    state.counters["mean_frame_ms"] = total / std::max(passes, 1);
+    state.counters["mean_frame_ms"] = total / n;
+    state.counters["mean_update_ms"] = update / n;
+    state.counters["mean_draw_ms"] = (total - update) / n;
     state.counters["goal_ms"] = goalMs;
 }
 
@@ -112,11 +120,34 @@ void BM_StrongRunChart_Frame(benchmark::State &state)
     window.show();
     const bool settled = state.range(0) == 1;
     strongFramePasses(
-        state,
-        [&](int pass) { chart.setProgress(settled ? (pass % 2 ? 1.0 : 0.999) : (pass % 40 + 1) / 40.0); },
+        state, [&](int pass) { chart.setProgress(settled ? (pass % 2 ? 1.0 : 0.999) : (pass % 40 + 1) / 40.0); },
         [&] { benchmark::DoNotOptimize(window.grabWindow()); }, 4);
 }
 BENCHMARK(BM_StrongRunChart_Frame)->Arg(0)->Arg(1)->Iterations(120)->Unit(benchmark::kMillisecond);
+
+// The painting alone, into an image of the same size: what the chart itself costs of a frame.
+void BM_StrongRunChart_PaintOnly(benchmark::State &state)
+{
+    QList<StrongCandle> candles;
+    for (int i = 0; i < 126; ++i) {
+        const double close = 480 + i * 0.6 + 15 * std::sin(i / 5.0);
+        candles.append({QDate(2025, 6, 2).addDays(i * 7 / 5), close - 2, close + 4, close - 5, close});
+    }
+    StrongRunChart chart;
+    chart.setSize(QSizeF(744, 256));
+    chart.setRow(QVariant::fromValue(StrongRow(strongBenchRow(1, true, 6))));
+    chart.setCandles(candles);
+    chart.setProgress(1);
+    QImage image(744, 256, QImage::Format_ARGB32_Premultiplied);
+    strongFramePasses(
+        state, [&](int) { image.fill(Qt::transparent); },
+        [&] {
+            QPainter painter(&image);
+            chart.paint(&painter);
+        },
+        4);
+}
+BENCHMARK(BM_StrongRunChart_PaintOnly)->Iterations(120)->Unit(benchmark::kMillisecond);
 
 // The desk table over a held answer; a pass switches the class on view.
 void BM_Strong_ClassSwitchRedrawsTheTable(benchmark::State &state)
@@ -188,8 +219,7 @@ void BM_Strong_ClassSwitchRedrawsTheTable(benchmark::State &state)
     strongFramePasses(
         state,
         [&](int) {
-            notifier.setActiveSignal(
-                notifier.activeSignal() == strongUpClass ? strongDownClass : strongUpClass);
+            notifier.setActiveSignal(notifier.activeSignal() == strongUpClass ? strongDownClass : strongUpClass);
         },
         [&] { benchmark::DoNotOptimize(window.grabWindow()); }, 16);
 }

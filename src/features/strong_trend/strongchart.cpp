@@ -21,20 +21,6 @@ namespace tessaron {
 
 namespace {
 
-std::optional<QDateTime> strongChartMomentOf(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    QDateTime moment = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
-    if (!moment.isValid() && trimmed.size() == 10) {
-        const QDate day = QDate::fromString(trimmed, Qt::ISODate);
-        if (day.isValid())
-            moment = QDateTime(day, QTime(0, 0));
-    }
-    return moment.isValid() ? std::optional(moment) : std::nullopt;
-}
-
 QColor strongChartFaded(QColor colour, double alpha)
 {
     colour.setAlphaF(float(colour.alphaF() * alpha));
@@ -56,16 +42,16 @@ QList<StrongCandle> strongCompleteCandles(const QList<OhlcPoint> &points)
 
 std::optional<int> strongCandleForDate(const QList<StrongCandle> &candles, const QString &day)
 {
-    const auto wanted = strongChartMomentOf(day);
+    const auto wanted = strongWallClockMs(day);
     if (!wanted)
         return std::nullopt;
+    constexpr qint64 dayMs = 86400000;
     std::optional<int> best;
     qint64 bestGap = 0;
     for (int i = 0; i < candles.size(); ++i) {
         if (!candles[i].date.isValid())
             continue;
-        const qint64 ms = QDateTime(candles[i].date, QTime(0, 0)).msecsTo(*wanted);
-        const qint64 gap = std::llabs(ms / 86400000);
+        const qint64 gap = std::llabs((*wanted - candles[i].date.toJulianDay() * dayMs) / dayMs);
         if (!best || gap < bestGap) {
             best = i;
             bestGap = gap;
@@ -151,8 +137,8 @@ StrongPreviewPlan strongPreviewPlan(
             lo = first ? pivot.price : std::min(lo, pivot.price);
             hi = first ? pivot.price : std::max(hi, pivot.price);
             first = false;
-            if (const auto moment = strongChartMomentOf(pivot.date))
-                times.insert(moment->toMSecsSinceEpoch());
+            if (const auto moment = strongWallClockMs(pivot.date))
+                times.insert(*moment);
         }
     }
     if (times.empty())
@@ -175,8 +161,8 @@ StrongPreviewPlan strongPreviewPlan(
         const qsizetype k = run.size();
         const qsizetype m = std::clamp<qsizetype>(qsizetype(std::ceil(double(k) * progress)), 1, k);
         for (qsizetype i = 0; i < m; ++i) {
-            const auto moment = strongChartMomentOf(run[i].date);
-            const double px = moment ? w * (double(moment->toMSecsSinceEpoch()) - t0) / span : 0;
+            const auto moment = strongWallClockMs(run[i].date);
+            const double px = moment ? w * (double(*moment) - t0) / span : 0;
             points.append(QPointF(px, h * (1 - (run[i].price - bottom) / (top - bottom))));
         }
         return points;
@@ -274,13 +260,23 @@ void StrongRunChart::paint(QPainter *painter)
     p.setPen(QPen(strongChartFaded(m_grid, 0.35), 1));
     for (double gy : plan.grid)
         p.drawLine(QPointF(0, gy), QPointF(plan.plotWidth, gy));
-    for (const StrongCandlePlan::Body &body : plan.bodies) {
-        const QColor colour = body.rising ? m_gain : m_loss;
+    // One stroke and one fill per colour: 126 candles as 252 separate calls
+    // cost more than the pixels they cover.
+    for (const bool rising : {true, false}) {
+        QList<QLineF> wicks;
+        QPainterPath bodies;
+        for (const StrongCandlePlan::Body &body : plan.bodies) {
+            if (body.rising != rising)
+                continue;
+            wicks.append(body.wick);
+            bodies.addRoundedRect(body.rect, 1.5, 1.5);
+        }
+        if (wicks.isEmpty())
+            continue;
+        const QColor colour = rising ? m_gain : m_loss;
         p.setPen(QPen(strongChartFaded(colour, 0.85), 1.1));
-        p.drawLine(body.wick);
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
-        p.drawRoundedRect(body.rect, 1.5, 1.5);
+        p.drawLines(wicks);
+        p.fillPath(bodies, colour);
     }
     const auto toneColour = [this](StrongSwingTone tone) {
         return tone == StrongSwingTone::rise ? m_gain : tone == StrongSwingTone::fall ? m_loss : m_muted;
@@ -293,11 +289,13 @@ void StrongRunChart::paint(QPainter *painter)
             p.setBrush(Qt::NoBrush);
             p.drawPolyline(QPolygonF(plan.zigzag));
         }
-        p.setPen(QPen(strongChartFaded(m_level, 0.8), 1.1));
+        QList<QLineF> dashes;
         for (double ly : plan.levels) {
             for (double at = 0; at < plan.plotWidth; at += 9)
-                p.drawLine(QPointF(at, ly), QPointF(at + 5, ly));
+                dashes.append(QLineF(at, ly, at + 5, ly));
         }
+        p.setPen(QPen(strongChartFaded(m_level, 0.8), 1.1));
+        p.drawLines(dashes);
         font.setPixelSize(8);
         font.setBold(true);
         p.setFont(font);

@@ -27,30 +27,30 @@ const QHash<QString, QString> &strongCodes()
     return codes;
 }
 
-// An ISO day or moment; none when the text does not read.
-std::optional<QDateTime> strongMomentOf(const QString &text)
+struct StrongTaggedPivot {
+    StrongPivot pivot;
+    bool isHigh = false;
+    std::optional<qint64> moment;
+};
+
+} // namespace
+
+std::optional<qint64> strongWallClockMs(const QString &text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
+    constexpr qint64 dayMs = 86400000;
     if (trimmed.size() == 10) {
         const QDate day = QDate::fromString(trimmed, Qt::ISODate);
         if (day.isValid())
-            return QDateTime(day, QTime(0, 0));
+            return day.toJulianDay() * dayMs;
     }
     const QDateTime moment = QDateTime::fromString(trimmed, Qt::ISODateWithMs);
-    if (moment.isValid())
-        return moment;
-    return std::nullopt;
+    if (!moment.isValid())
+        return std::nullopt;
+    return moment.date().toJulianDay() * dayMs + moment.time().msecsSinceStartOfDay();
 }
-
-struct StrongTaggedPivot {
-    StrongPivot pivot;
-    bool isHigh = false;
-    std::optional<QDateTime> moment;
-};
-
-} // namespace
 
 ScanEndpoint strongEndpoint()
 {
@@ -72,9 +72,9 @@ QList<StrongSwingLabel> strongSwingSequence(const QList<StrongPivot> &highs, con
     QList<StrongTaggedPivot> tagged;
     tagged.reserve(highs.size() + lows.size());
     for (const StrongPivot &pivot : highs)
-        tagged.append({pivot, true, strongMomentOf(pivot.date)});
+        tagged.append({pivot, true, strongWallClockMs(pivot.date)});
     for (const StrongPivot &pivot : lows)
-        tagged.append({pivot, false, strongMomentOf(pivot.date)});
+        tagged.append({pivot, false, strongWallClockMs(pivot.date)});
     // An unreadable day compares equal to any other, which is no strict weak
     // order; an insertion sort keeps such a pivot where it stands instead.
     for (qsizetype i = 1; i < tagged.size(); ++i) {

@@ -26,6 +26,11 @@ struct StrongPivot {
     bool operator==(const StrongPivot &) const = default;
 };
 
+// An ISO day or date-time as milliseconds on its own wall clock (a day is its
+// midnight); none when the text does not read. Time zones play no part, so
+// ordering thousands of pivots never consults the system's zone rules.
+std::optional<qint64> strongWallClockMs(const QString &text);
+
 // The colour role of a swing label: a rise, a fall, or the first of its kind.
 enum class StrongSwingTone { rise, fall, first };
 
