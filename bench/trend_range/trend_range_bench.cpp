@@ -118,6 +118,7 @@ void BM_StrongRunChart_Frame(benchmark::State &state)
     chart.setRow(QVariant::fromValue(StrongRow(strongBenchRow(1, true, 6))));
     chart.setCandles(candles);
     window.show();
+    benchmark::DoNotOptimize(window.grabWindow()); // the first frame builds the scene
     const bool settled = state.range(0) == 1;
     strongFramePasses(
         state, [&](int pass) { chart.setProgress(settled ? (pass % 2 ? 1.0 : 0.999) : (pass % 40 + 1) / 40.0); },
