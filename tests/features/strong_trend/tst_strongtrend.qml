@@ -1,0 +1,158 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.Routing
+import Tessaron.DeskFrame
+import Tessaron.StrongTrend
+
+// The strong trend page as its route opens it, over canned replies
+// (strong_qmltest.cpp): the phone page with its sheet and run chart, and the
+// desktop frame with its inspector and run dialog, in both themes.
+TestCase {
+    id: testCase
+    name: "StrongTrendPage"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+    AppRouterWatch { id: routerWatch }
+    StrongTrendWatch { id: strong }
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            id: scope
+            property alias loader: loader
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    // One page at a time: an earlier one under the pointer would take the clicks.
+    property var shownScope: null
+    function openPage(desktop, width) {
+        if (shownScope)
+            shownScope.destroy()
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: width ?? (desktop ? 1440 : 412) })
+        scope.loader.setSource(pages.url("StrongTrendPage"), { router: routerWatch.value })
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        shownScope = scope
+        return scope.loader.item
+    }
+
+    function child(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function init() {
+        if (strong.value) {
+            strong.value.setActiveSignal("strongUptrend")
+            strong.value.resetFilters()
+        }
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(lightMode)
+    }
+
+    function cardsOf(page) {
+        return findChild(page, "strongCards")
+    }
+
+    function test_phone_cardsOfEachClass_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(false)
+            tryVerify(() => strong.value.hasResponse && !strong.value.isScanning)
+            tryVerify(() => findChild(page, "strongCard") !== null)
+            verify(!child(page, "strongSkeleton").visible)
+            compare(child(page, "strongDirection_strongUptrend").count, 2)
+            compare(child(page, "strongDirection_strongDowntrend").count, 1)
+            tryCompare(child(page, "strongCount"), "text", "2")
+            compare(child(page, "strongCountWords").text, "stocks confirmed")
+            compare(child(page, "strongFooter").text, "HH 4 \u00b7 HL 3 \u00b7 peak +12.3% \u00b7 k=3")
+            waitForRendering(page)
+        }
+        const page = openPage(false)
+        tryVerify(() => findChild(page, "strongCard") !== null)
+        strong.value.setActiveSignal("strongDowntrend")
+        tryCompare(child(page, "strongCount"), "text", "1")
+        compare(child(page, "strongCountWords").text, "stock confirmed")
+        tryCompare(child(page, "strongStatLabel"), "text", "LAST LH")
+
+        strong.value.setProximity("nearLL")
+        tryVerify(() => child(page, "strongEmpty").visible)
+        compare(child(page, "strongEmptyTitle").text, "Nothing near LL right now")
+        const clear = child(page, "strongClearProximity")
+        verify(clear.visible)
+        child(page, "strongEmpty").clearAction()
+        tryVerify(() => strong.value.proximity === undefined || strong.value.proximity === null)
+        tryVerify(() => !child(page, "strongEmpty").visible)
+    }
+
+    function test_phone_sheetDrawsTheRunChart_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            openSheetOnce()
+        }
+    }
+
+    function openSheetOnce() {
+        const page = openPage(false)
+        tryVerify(() => strong.value.hasResponse && strong.value.rows.count === 2)
+        child(page, "strongPhone").openDetail(strong.value.rows.get(0))
+        tryVerify(() => findChild(page, "strongDetailSheet") !== null)
+        const chart = child(page, "strongCandles")
+        tryCompare(chart, "body", "chart", 3000)
+        tryCompare(chart, "progress", 1, 3000)
+        compare(child(page, "strongSheetSubtitle").text, "Upper Tamakoshi Hydropower \u00b7 Hydro Power")
+        const sheet = child(page, "strongDetailSheet")
+        compare(sheet.swings.map(s => s.label).join(" "), "H L HH HL HH HL HH")
+        compare(sheet.stats[5].value, "7 swings")
+        verify(child(page, "strongOpenStock").visible)
+        waitForRendering(chart)
+        sheet.dialog.closeWith(undefined)
+        tryVerify(() => findChild(page, "strongDetailSheet") === null)
+    }
+
+    function test_desk_framesTheRuns_withItsInspector_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(true)
+            const desk = child(page, "strongDesk")
+            tryCompare(desk, "resultsState", "table")
+            tryCompare(desk, "count", 2)
+            tryVerify(() => findChild(page, "strongDeskWhy") !== null)
+            tryVerify(() => findChild(page, "strongDeskPreview") !== null)
+            verify(child(page, "strongDeskNear").visible)
+            verify(child(page, "strongDeskBySector").visible)
+            waitForRendering(desk)
+        }
+        const page = openPage(true)
+        const desk = child(page, "strongDesk")
+        tryCompare(desk, "count", 2)
+        strong.value.setActiveSignal("strongDowntrend")
+        tryCompare(desk, "count", 1)
+        strong.value.setProximity("nearLL")
+        tryVerify(() => findChild(page, "strongDeskEmpty") !== null)
+        compare(child(page, "strongDeskEmpty").title, "Nothing near ll")
+        strong.value.setProximity(null)
+        tryCompare(desk, "count", 1)
+        desk.runDialog(strong.value.rows.get(0))
+        tryVerify(() => findChild(testCase.Window.contentItem, "strongRunDialog") !== null)
+        const dialogChart = findChild(testCase.Window.contentItem, "strongCandles")
+        tryCompare(dialogChart, "body", "chart", 3000)
+        waitForRendering(dialogChart)
+        findChild(testCase.Window.contentItem, "strongRunDialog").dialog.closeWith(undefined)
+    }
+}
