@@ -12,17 +12,40 @@ Item {
     property DeskColumn column
     property var row
     property Item custom: null
+    // The cellType the custom cell was made for ("": only for its column).
+    property string customType: ""
+    property bool built: false
 
     function text(value) {
         return value === undefined || value === null ? "" : String(value)
     }
 
+    // A new column whose cell is of the same type re-points the cell.
+    function refit() {
+        if (!built)
+            return
+        const cell = column ? column.cell : null
+        if (!custom && !cell)
+            return
+        if (custom && cell && customType.length > 0 && column.cellType === customType && "column" in custom)
+            custom.column = column
+        else
+            build()
+    }
+
     function build() {
-        if (custom)
+        built = true
+        if (custom) {
+            // destroy() waits for the event loop; the next frame must not show it.
+            custom.visible = false
             custom.destroy()
+        }
         custom = column && column.cell ? column.cell.createObject(box, { row: box.row }) : null
+        customType = custom ? column.cellType : ""
         if (!custom)
             return
+        if (customType.length > 0 && "column" in custom)
+            custom.column = column
         custom.width = Qt.binding(() => Math.min(custom.implicitWidth > 0 ? custom.implicitWidth : box.width,
             box.width))
         custom.x = Qt.binding(() => box.column && box.column.numeric ? box.width - custom.width : 0)
@@ -31,6 +54,7 @@ Item {
 
     height: parent ? parent.height : 0
     onRowChanged: if (custom) custom.row = row
+    onColumnChanged: refit()
     Component.onCompleted: build()
 
     AppText {
