@@ -15,6 +15,10 @@ Item {
     // The cellType the custom cell was made for ("": only for its column).
     property string customType: ""
     property bool built: false
+    // A spare cell (its column not shown) does not follow new rows until it
+    // is shown again: a new result redraws only the cells shown.
+    property bool parked: false
+    property bool stale: false
 
     function text(value) {
         return value === undefined || value === null ? "" : String(value)
@@ -35,6 +39,7 @@ Item {
 
     function build() {
         built = true
+        stale = false
         if (custom) {
             // destroy() waits for the event loop; the next frame must not show it.
             custom.visible = false
@@ -53,7 +58,19 @@ Item {
     }
 
     height: parent ? parent.height : 0
-    onRowChanged: if (custom) custom.row = row
+    onRowChanged: {
+        if (parked)
+            stale = true
+        else if (custom)
+            custom.row = row
+    }
+    onParkedChanged: {
+        if (parked || !stale)
+            return
+        stale = false
+        if (custom)
+            custom.row = row
+    }
     onColumnChanged: refit()
     Component.onCompleted: build()
 
@@ -62,7 +79,7 @@ Item {
         visible: !box.custom
         anchors.verticalCenter: parent.verticalCenter
         width: box.width
-        text: box.custom || !box.column || !box.row ? "" : box.text(box.row[box.column.role])
+        text: box.custom || box.parked || !box.column || !box.row ? "" : box.text(box.row[box.column.role])
         style: DeskText.body
         horizontalAlignment: box.column && box.column.numeric ? Text.AlignRight : Text.AlignLeft
         elide: Text.ElideRight

@@ -54,6 +54,7 @@ Item {
                     readonly property var cellBox: position >= 0 ? rowItem.table.rowColumnBoxes[position] : null
                     x: cellBox ? cellBox.x : 0
                     width: cellBox ? cellBox.width : 0
+                    parked: position < 0
                     row: rowItem.row
                 }
             }
