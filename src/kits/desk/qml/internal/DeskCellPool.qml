@@ -12,49 +12,59 @@ Item {
     property var columns: null
     property Component delegate: null
     property var keyOf: column => null
-    // Shown, by position.
-    readonly property var items: placed
-
+    // Items and, beside them, their columns (read here, not from the items:
+    // a list being written calls sync once per element).
     property var placed: []
+    property var placedColumns: []
     property var spare: []
+    property var spareColumns: []
     property bool ready: false
+
+    function place(item, column, position) {
+        item.position = position
+        item.visible = true
+        placed.push(item)
+        placedColumns.push(column)
+    }
+
+    // The spare item of that column, else one of the same key, else a new one.
+    function take(column, position) {
+        let at = spareColumns.indexOf(column)
+        if (at < 0 && column) {
+            const key = keyOf(column)
+            if (key !== null)
+                at = spareColumns.findIndex(c => c && keyOf(c) === key)
+        }
+        if (at < 0)
+            return delegate.createObject(pool, { column: column, position: position })
+        const item = spare.splice(at, 1)[0]
+        if (spareColumns.splice(at, 1)[0] !== column)
+            item.column = column
+        return item
+    }
 
     function sync() {
         if (!ready || !delegate)
             return
         const count = columns ? columns.length : 0
-        const free = placed.concat(spare)
-        const next = new Array(count).fill(null)
         const wanted = []
-        for (let i = 0; i < count; ++i) {
-            const column = columns[i]
-            const at = free.findIndex(item => item.column === column)
-            if (at >= 0)
-                next[i] = free.splice(at, 1)[0]
-            else
-                wanted.push(i)
+        for (let i = 0; i < count; ++i)
+            wanted.push(columns[i])
+        let kept = 0
+        while (kept < placed.length && kept < count && placedColumns[kept] === wanted[kept])
+            ++kept
+        // Positions past the kept ones go spare, then the rest is placed:
+        // the shown columns keep their items wherever they move.
+        for (let i = placed.length - 1; i >= kept; --i) {
+            placed[i].position = -1
+            placed[i].visible = false
+            spare.push(placed[i])
+            spareColumns.push(placedColumns[i])
         }
-        for (const i of wanted) {
-            const column = columns[i]
-            const key = column ? keyOf(column) : null
-            const at = key === null ? -1 : free.findIndex(item => item.column && keyOf(item.column) === key)
-            if (at >= 0) {
-                next[i] = free.splice(at, 1)[0]
-                next[i].column = column
-            } else {
-                next[i] = delegate.createObject(pool, { column: column, position: i })
-            }
-        }
-        for (let i = 0; i < count; ++i) {
-            next[i].position = i
-            next[i].visible = true
-        }
-        for (const item of free) {
-            item.position = -1
-            item.visible = false
-        }
-        placed = next
-        spare = free
+        placed.length = kept
+        placedColumns.length = kept
+        for (let i = kept; i < count; ++i)
+            place(take(wanted[i], i), wanted[i], i)
     }
 
     Component.onCompleted: {
@@ -66,7 +76,9 @@ Item {
         for (const item of placed.concat(spare))
             item.destroy()
         placed = []
+        placedColumns = []
         spare = []
+        spareColumns = []
         sync()
     }
 }
