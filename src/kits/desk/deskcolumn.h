@@ -36,6 +36,10 @@ class DeskColumn : public QObject {
     // Made once per row with the required property `row` (see DeskTableRows);
     // without one the cell shows `role` as text.
     Q_PROPERTY(QQmlComponent *cell MEMBER m_cell NOTIFY columnChanged)
+    // Cells of columns with the same non-empty cellType are interchangeable:
+    // when the columns change, a table hands such a cell the new column (its
+    // root's `column` property) instead of making one anew.
+    Q_PROPERTY(QString cellType MEMBER m_cellType NOTIFY columnChanged)
     Q_PROPERTY(bool sortable READ isSortable NOTIFY columnChanged)
 
 public:
@@ -66,6 +70,7 @@ private:
     QString m_sortRole;
     QJSValue m_sortKey;
     QQmlComponent *m_cell = nullptr;
+    QString m_cellType;
 };
 
 } // namespace tessaron

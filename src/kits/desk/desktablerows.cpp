@@ -95,8 +95,12 @@ void DeskTableRows::setColumns(const QList<DeskColumn *> &columns)
 {
     if (columns == m_columns)
         return;
+    const DeskColumn *sortedBefore = sortedBy();
     m_columns = columns;
-    publish();
+    // Columns that keep the sort key keep the order, and a row's value does
+    // not depend on the columns: the rows shown stay as they are.
+    if (sortedBy() != sortedBefore)
+        publish();
     Q_EMIT columnsChanged();
 }
 
@@ -166,6 +170,18 @@ QVariant DeskTableRows::rowAt(int position) const
 int DeskTableRows::sourceRowAt(int position) const
 {
     return position >= 0 && position < count() ? m_order.at(position) : -1;
+}
+
+void DeskTableRows::restart()
+{
+    const TableSortState initial = m_initialSortColumn >= 0 ? TableSortState {m_initialSortColumn,
+                                       m_initialAscending ? TableSortOrder::ascending : TableSortOrder::descending}
+                                                            : TableSortState();
+    if (initial == m_sort)
+        return;
+    m_sort = initial;
+    publish();
+    Q_EMIT sortChanged();
 }
 
 void DeskTableRows::componentComplete()
@@ -267,15 +283,19 @@ int DeskTableRows::SourceChange::map(int row) const
     return row;
 }
 
+const DeskColumn *DeskTableRows::sortedBy() const
+{
+    return m_sort.order != TableSortOrder::none && m_sort.column >= 0 && m_sort.column < m_columns.size()
+            && m_columns.at(m_sort.column) && m_columns.at(m_sort.column)->isSortable()
+        ? m_columns.at(m_sort.column)
+        : nullptr;
+}
+
 void DeskTableRows::publish(const SourceChange &change)
 {
     const int sourceRows = m_source ? m_source->rowCount() : 0;
     const std::optional<int> limit = m_maxRows >= 0 ? std::optional<int>(m_maxRows) : std::nullopt;
-    const DeskColumn *sortBy = m_sort.order != TableSortOrder::none && m_sort.column >= 0
-            && m_sort.column < m_columns.size() && m_columns.at(m_sort.column)
-            && m_columns.at(m_sort.column)->isSortable()
-        ? m_columns.at(m_sort.column)
-        : nullptr;
+    const DeskColumn *sortBy = sortedBy();
     const QList<QVariant> keys = sortBy && sourceRows > 0 ? sortKeys(*sortBy) : QList<QVariant>();
     QList<int> order;
     if (keys.size() == sourceRows && sortBy) {

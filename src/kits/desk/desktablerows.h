@@ -29,7 +29,8 @@ class DeskColumn;
 // only rows whose data changed are updated (or only their "sourceRow" when a
 // change elsewhere shifted it). A view so keeps the delegates of untouched
 // rows and redraws only the cells that changed. A reset, a new layout, a new
-// sort, columns or limit update every row shown in place.
+// sort, a new sort column or limit update every row shown in place; new
+// columns that keep the sort column change no row.
 //
 // The sort state is the table's own and lives as long as this model:
 // initialSortColumn / initialAscending are read once when the model is
@@ -85,6 +86,8 @@ public:
     // The source row shown at that position: its row value, its index (-1 outside).
     Q_INVOKABLE QVariant rowAt(int position) const;
     Q_INVOKABLE int sourceRowAt(int position) const;
+    // Back to the initial sort, as a table made afresh starts.
+    Q_INVOKABLE void restart();
 
     void classBegin() override { }
     void componentComplete() override;
@@ -115,6 +118,8 @@ private:
     };
 
     QList<SortableColumn> sortableColumns() const;
+    // The column whose key orders the rows, or null.
+    const DeskColumn *sortedBy() const;
     QVariant rowValue(int sourceRow) const;
     QList<QVariant> sortKeys(const DeskColumn &column) const;
     void readSourceRoles();

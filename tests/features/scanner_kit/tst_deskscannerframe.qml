@@ -158,6 +158,25 @@ TestCase {
         compare(frame.opened, ["UNL"])
     }
 
+    // A new table key starts the table afresh, a new sort included, without
+    // making every row and cell again.
+    function test_aNewTableKeyRestartsTheSortInTheSameTable() {
+        const frame = makeFrame()
+        frame.results.tableKey = "rsi-a"
+        frame.results.rows = threeRows
+        const table = frame.table
+        verify(table)
+        mouseClick(findChild(findChild(table, "headerCell3"), "headerCellSurface"))
+        compare(table.sortColumn, 3)
+        compare(table.rows.rowAt(0).symbol, "UNL")
+        frame.results.tableKey = "rsi-b"
+        verify(frame.table === table, "the table is kept")
+        compare(table.sortColumn, -1)
+        compare(table.rows.rowAt(0).symbol, "NABIL")
+        frame.results.rows = noRows
+        verify(!frame.table, "no table over no rows")
+    }
+
     function test_refreshing_dimsRowsWithAProgressLine() {
         const frame = makeFrame()
         frame.results.rows = threeRows

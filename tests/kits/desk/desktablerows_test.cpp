@@ -177,6 +177,55 @@ TEST_F(DeskTableRowsTest, InitialSortIsReadOnceAndSurvivesNewColumnsAndRows)
     EXPECT_EQ(shown(), (QStringList {"ZZZ", "API", "Barun", "NICA", "adbl", "HIDCL"}));
 }
 
+// A page swapping the columns (a kind switch) must not redraw every row
+// unless the order can change; a table restarted goes back to its first sort.
+TEST_F(DeskTableRowsTest, NewColumnsTouchNoRowUnlessTheSortKeyChangesAndRestartGoesBackToTheFirstSort)
+{
+    DeskColumn other;
+    other.setLabel("Other");
+    rows.setInitialSortColumn(1);
+    rows.setInitialAscending(true);
+    rows.componentComplete();
+    rows.tapHeader(0);
+    const QStringList bySymbol = shown();
+    QSignalSpy changed(&rows, &DeskTableRows::dataChanged);
+    QSignalSpy moved(&rows, &DeskTableRows::rowsMoved);
+
+    struct Step {
+        const char *what;
+        QList<DeskColumn *> columns;
+        bool touchesRows;
+    };
+    const QList<Step> steps {{"a new column after the sort column", {&symbol, &ltp, &other}, false},
+        {"the sort column goes", {&other}, true}, {"the same sort column again", {&symbol, &note}, true},
+        {"a column dropped beyond the sort column", {&symbol}, false}, {"cleared", {}, true}};
+    for (const Step &step : steps) {
+        changed.clear();
+        moved.clear();
+        rows.setColumns(step.columns);
+        EXPECT_EQ(!changed.isEmpty() || !moved.isEmpty(), step.touchesRows) << step.what;
+    }
+    rows.setColumns({&symbol, &ltp, &note});
+    EXPECT_EQ(shown(), bySymbol);
+
+    QSignalSpy sorts(&rows, &DeskTableRows::sortChanged);
+    rows.restart();
+    EXPECT_EQ(rows.sortColumn(), 1);
+    EXPECT_TRUE(rows.ascending());
+    EXPECT_EQ(shown(), (QStringList {"API", "NABIL", "Barun", "NICA", "adbl", "HIDCL"}));
+    rows.restart();
+    EXPECT_EQ(sorts.size(), 1); // already there: nothing to tell
+
+    DeskTableRows unsorted;
+    unsorted.setColumns({&symbol, &ltp});
+    unsorted.setSource(&source);
+    unsorted.componentComplete();
+    unsorted.tapHeader(1);
+    unsorted.restart();
+    EXPECT_EQ(unsorted.sortColumn(), -1);
+    EXPECT_EQ(unsorted.rowAt(0).toMap().value("symbol"), "NABIL");
+}
+
 TEST_F(DeskTableRowsTest, AnInitialColumnWithoutKeyIsActiveButUnsorted)
 {
     rows.setInitialSortColumn(2);

@@ -103,6 +103,20 @@ TestCase {
         SignalSpy {}
     }
 
+    // Two columns that share one kind of cell.
+    Component {
+        id: typedCell
+        AppText {
+            required property var row
+            property var column
+            objectName: "typedCell"
+            text: (column ? column.label : "") + ":" + row.symbol
+            style: DeskText.body
+        }
+    }
+    property DeskColumn typedA: DeskColumn { label: "A"; width: 90; cellType: "typed"; cell: typedCell }
+    property DeskColumn typedB: DeskColumn { label: "B"; width: 90; cellType: "typed"; cell: typedCell }
+
     function init() {
         theme.value.setThemeMode(testCase.darkMode)
         tryCompare(AppColors, "isDark", true)
@@ -195,6 +209,52 @@ TestCase {
             lines.push(findChild(rowAt(table, i), "rowLine").visible)
         compare(lines, [true, true, false, true, false])
         verify(findChild(rowAt(table, 2), "rowSurface").selected)
+    }
+
+    // The texts a person sees in an item, left to right.
+    function visibleTexts(item) {
+        const found = []
+        const walk = node => {
+            for (let i = 0; i < node.children.length; ++i) {
+                const child = node.children[i]
+                if (!child.visible)
+                    continue
+                if (typeof child.text === "string" && child.text.length > 0)
+                    found.push({ x: child.mapToItem(item, 0, 0).x, text: child.text })
+                walk(child)
+            }
+        }
+        walk(item)
+        return found.sort((a, b) => a.x - b.x).map(f => f.text)
+    }
+
+    function test_newColumnsKeepTheirCellsAndPassOnCellsOfTheSameType() {
+        const table = makeTable()
+        const symbol = table.columns[0]
+        const ltp = table.columns[2]
+        const steps = [
+            { columns: [symbol, ltp, testCase.typedA], header: ["Symbol", "LTP", "A"], row: ["NABIL", "510.00", "A:NABIL"] },
+            { columns: [testCase.typedB, ltp], header: ["B", "LTP"], row: ["B:NABIL", "510.00"] },
+            { columns: [ltp, symbol], header: ["LTP", "Symbol"], row: ["510.00", "NABIL"] },
+            { columns: [symbol, testCase.typedA, ltp], header: ["Symbol", "A", "LTP"], row: ["NABIL", "A:NABIL", "510.00"] }
+        ]
+        let price = null
+        let typed = null
+        for (const step of steps) {
+            table.columns = step.columns
+            const row = rowAt(table, 0)
+            compare(visibleTexts(findChild(table, "tableHeader")), step.header)
+            compare(visibleTexts(row), step.row)
+            verify(!headerCell(table, step.columns.length), "no header cell past the columns")
+            const priceNow = findChild(row, "priceCell")
+            if (price)
+                verify(priceNow === price, "a kept column keeps its cell: " + JSON.stringify(step.header))
+            price = priceNow
+            const typedNow = findChild(row, "typedCell")
+            if (typed && typedNow)
+                verify(typedNow === typed, "a cell of the same type passes to the new column")
+            typed = typedNow ?? typed
+        }
     }
 
     function test_emptyTablesKeepTheirHeader() {

@@ -20,6 +20,9 @@ import Tessaron.Desk
 //       isSelected: row => row.symbol === page.selected
 //   }
 //
+// A new column list keeps the cells of the columns it keeps, and hands the
+// cells of columns it drops to new columns of the same cellType.
+//
 // Cells and callbacks get the row: the model's "modelData" (a notifier's
 // GadgetListModel hands its gadgets), else an object of the model's roles.
 // With shrinkWrap false give the table a height: the rows scroll, built on
@@ -53,7 +56,14 @@ Item {
     // The scrolling list (shrinkWrap false), for pages that drive the scrolling.
     readonly property ListView list: rowList
     // Cell boxes of the rows: x and width per column.
-    readonly property var rowColumnBoxes: header.boxesFor(width - 8 - 2 * Math.min(Math.max(horizontalPadding - 4, 0), 100))
+    readonly property var rowColumnBoxes: header.boxesFor(width - 8 - 2 * Math.min(Math.max(horizontalPadding - 4, 0), 100),
+        columns)
+
+    // As if made afresh: the initial sort, scrolled to the top.
+    function restart() {
+        rowsModel.restart()
+        rowList.positionViewAtBeginning()
+    }
 
     // Below the header; rows have a fixed height, so everything is placed
     // without waiting for a layout pass.

@@ -25,9 +25,11 @@ Item {
 
     signal headerClicked(int column)
 
-    // One { x, width } per column, left to right: fixed widths first, flexible
-    // columns share what is left by their flex.
-    function boxesFor(available) {
+    // One { x, width } per column of `list` (default: the strip's columns),
+    // left to right: fixed widths first, flexible columns share what is left
+    // by their flex.
+    function boxesFor(available, list) {
+        const columns = list ?? strip.columns
         let fixed = 0
         let flex = 0
         for (let i = 0; i < columns.length; ++i) {
@@ -55,21 +57,26 @@ Item {
         width: parent.width - 2 * strip.horizontalPadding
         height: parent.height - 1
 
-        Repeater {
-            model: strip.columns
-            delegate: DeskHeaderCell {
-                required property DeskColumn modelData
-                required property int index
-                objectName: "headerCell" + index
-                x: strip.columnBoxes[index] ? strip.columnBoxes[index].x : 0
-                width: strip.columnBoxes[index] ? strip.columnBoxes[index].width : 0
-                label: modelData.label
-                tooltip: modelData.tooltip
-                numeric: modelData.numeric
-                sortable: modelData.sortable
-                active: strip.sortColumn === index
-                ascending: strip.ascending
-                onClicked: strip.headerClicked(index)
+        DeskCellPool {
+            anchors.fill: parent
+            columns: strip.columns
+            keyOf: column => "header"
+            delegate: Component {
+                DeskHeaderCell {
+                    property DeskColumn column
+                    property int position: -1
+                    readonly property var box: position >= 0 ? strip.columnBoxes[position] : null
+                    objectName: position >= 0 ? "headerCell" + position : ""
+                    x: box ? box.x : 0
+                    width: box ? box.width : 0
+                    label: column ? column.label : ""
+                    tooltip: column ? column.tooltip : ""
+                    numeric: column ? column.numeric : false
+                    sortable: column ? column.sortable : false
+                    active: position >= 0 && strip.sortColumn === position
+                    ascending: strip.ascending
+                    onClicked: strip.headerClicked(position)
+                }
             }
         }
     }

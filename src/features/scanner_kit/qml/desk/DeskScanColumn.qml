@@ -61,6 +61,8 @@ DeskColumn {
         return (kind === "text" || kind === "tag" || kind === "word" || kind === "signal") && (v === "" || v === null)
             ? null : v
     })
+    // Cells of the same drawing pass between columns when the columns change.
+    cellType: ["stock", "change", "tag", "signal", "word", "gap"].indexOf(kind) >= 0 ? "scan-" + kind : "scan-text"
     cell: Component {
         DeskScanCell {
             column: scanColumn

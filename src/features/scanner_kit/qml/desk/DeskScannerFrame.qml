@@ -44,7 +44,7 @@ Item {
             return "idle"
         return count > 0 ? "table" : "empty"
     }
-    readonly property var table: tableHolder.count > 0 ? tableHolder.itemAt(0) : null
+    readonly property var table: tableHolder.item
 
     function keyOf(row) {
         return row ? String(row[results.rowKey]) : ""
@@ -230,11 +230,13 @@ Item {
                     sourceComponent: frame.results.empty ? frame.results.empty : defaultEmpty
                 }
 
-                // Rebuilt when the table key changes: a new table, a new sort.
-                Repeater {
+                // A new table key starts the table afresh: its sort, its scroll.
+                Loader {
                     id: tableHolder
-                    model: frame.resultsState === "table" ? [frame.results.tableKey] : []
-                    delegate: DeskTable {
+                    readonly property string key: frame.results.tableKey
+                    active: frame.resultsState === "table"
+                    onKeyChanged: if (item) item.restart()
+                    sourceComponent: DeskTable {
                         objectName: "scanTable"
                         width: cardContent.width
                         height: cardContent.height

@@ -12,17 +12,45 @@ Item {
     property DeskColumn column
     property var row
     property Item custom: null
+    // The cellType the custom cell was made for ("": only for its column).
+    property string customType: ""
+    property bool built: false
+    // A spare cell (its column not shown) does not follow new rows until it
+    // is shown again: a new result redraws only the cells shown.
+    property bool parked: false
+    property bool stale: false
 
     function text(value) {
         return value === undefined || value === null ? "" : String(value)
     }
 
+    // A new column whose cell is of the same type re-points the cell.
+    function refit() {
+        if (!built)
+            return
+        const cell = column ? column.cell : null
+        if (!custom && !cell)
+            return
+        if (custom && cell && customType.length > 0 && column.cellType === customType && "column" in custom)
+            custom.column = column
+        else
+            build()
+    }
+
     function build() {
-        if (custom)
+        built = true
+        stale = false
+        if (custom) {
+            // destroy() waits for the event loop; the next frame must not show it.
+            custom.visible = false
             custom.destroy()
+        }
         custom = column && column.cell ? column.cell.createObject(box, { row: box.row }) : null
+        customType = custom ? column.cellType : ""
         if (!custom)
             return
+        if (customType.length > 0 && "column" in custom)
+            custom.column = column
         custom.width = Qt.binding(() => Math.min(custom.implicitWidth > 0 ? custom.implicitWidth : box.width,
             box.width))
         custom.x = Qt.binding(() => box.column && box.column.numeric ? box.width - custom.width : 0)
@@ -30,7 +58,20 @@ Item {
     }
 
     height: parent ? parent.height : 0
-    onRowChanged: if (custom) custom.row = row
+    onRowChanged: {
+        if (parked)
+            stale = true
+        else if (custom)
+            custom.row = row
+    }
+    onParkedChanged: {
+        if (parked || !stale)
+            return
+        stale = false
+        if (custom)
+            custom.row = row
+    }
+    onColumnChanged: refit()
     Component.onCompleted: build()
 
     AppText {
@@ -38,7 +79,7 @@ Item {
         visible: !box.custom
         anchors.verticalCenter: parent.verticalCenter
         width: box.width
-        text: box.custom || !box.column || !box.row ? "" : box.text(box.row[box.column.role])
+        text: box.custom || box.parked || !box.column || !box.row ? "" : box.text(box.row[box.column.role])
         style: DeskText.body
         horizontalAlignment: box.column && box.column.numeric ? Text.AlignRight : Text.AlignLeft
         elide: Text.ElideRight

@@ -43,18 +43,18 @@ Item {
         secondaryTapAction: typeof rowItem.table.rowSecondaryTap === "function"
             ? () => rowItem.table.rowSecondaryTap(rowItem.row, rowItem.sourceRow) : null
 
-        Item {
+        // Cells outlive a change of the columns: the kept columns keep theirs.
+        DeskCellPool {
             anchors.fill: parent
-
-            Repeater {
-                model: rowItem.table.columns
-                delegate: DeskTableCell {
-                    required property DeskColumn modelData
-                    required property int index
-                    readonly property var cellBox: rowItem.table.rowColumnBoxes[index]
+            columns: rowItem.table.columns
+            keyOf: column => column.cell ? (column.cellType.length > 0 ? "cell:" + column.cellType : null) : "text"
+            delegate: Component {
+                DeskTableCell {
+                    property int position: -1
+                    readonly property var cellBox: position >= 0 ? rowItem.table.rowColumnBoxes[position] : null
                     x: cellBox ? cellBox.x : 0
                     width: cellBox ? cellBox.width : 0
-                    column: modelData
+                    parked: position < 0
                     row: rowItem.row
                 }
             }
