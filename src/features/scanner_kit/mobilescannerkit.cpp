@@ -14,10 +14,12 @@ bool isAsciiLower(QChar c)
     return c >= u'a' && c <= u'z';
 }
 
+// A Date by its own calendar day (the picker's local midnight), a
+// "yyyy-MM-dd" text as written: a Nepal market day no zone may shift.
 QDate optionalDay(const QJSValue &value)
 {
-    if (value.isNull() || value.isUndefined())
-        return {};
+    if (value.isString())
+        return QDate::fromString(value.toString().left(10), Qt::ISODate);
     return dayOfJsDate(value);
 }
 
@@ -97,6 +99,12 @@ QString MobileScannerKit::dateSelectorLabel(const QJSValue &day) const
 QString MobileScannerKit::datePillLabel(const QJSValue &day) const
 {
     return scannerDatePillLabel(optionalDay(day));
+}
+
+QString MobileScannerKit::dayKey(const QJSValue &day) const
+{
+    const QDate d = optionalDay(day);
+    return d.isValid() ? d.toString(Qt::ISODate) : QString();
 }
 
 QJSValue MobileScannerKit::tradingDayRange(const QJSValue &today, const QJSValue &selected) const

@@ -45,9 +45,13 @@ public:
 
     Q_INVOKABLE QString plainCopy(const QString &text) const { return tessaron::plainCopy(text); }
     Q_INVOKABLE QString ordinalDay(int day) const { return tessaron::ordinalDay(day); }
-    // Both take a JS Date, or null / undefined for the latest day.
+    // Days come as a JS Date (its own calendar day), a "yyyy-MM-dd" text (the
+    // day as written, never shifted by the device's zone), or null /
+    // undefined for the latest day.
     Q_INVOKABLE QString dateSelectorLabel(const QJSValue &day) const;
     Q_INVOKABLE QString datePillLabel(const QJSValue &day) const;
+    // "yyyy-MM-dd" of a day, empty for none.
+    Q_INVOKABLE QString dayKey(const QJSValue &day) const;
     // {first, initial, last} as JS Dates for `today` and an optional selected day.
     Q_INVOKABLE QJSValue tradingDayRange(const QJSValue &today, const QJSValue &selected) const;
 };

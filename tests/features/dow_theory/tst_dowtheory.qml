@@ -92,6 +92,24 @@ TestCase {
         page.setKind("level")
     }
 
+    // The trendline answer is for Friday 5 December (text days from the
+    // notifier), asked for the Saturday after.
+    function test_phone_trendlineDayReadsTheAnsweredDay() {
+        const page = openPage(false)
+        tryCompare(child(page, "dowCards"), "count", 2)
+        verify(page.setKind("trendline"))
+        tryVerify(() => page.notifier && page.notifier.hasResponse && page.notifier.responseDate === "2025-12-05")
+        const day = child(page, "dowDay")
+        tryCompare(findChild(day, "dateSelectorLabel"), "text", "5th Dec")
+        verify(!findChild(day, "dateSelectorClear").visible, "no day of the page's own to clear")
+        page.notifier.setDate("2025-12-06")
+        tryVerify(() => page.notifier.hasResponse && !page.notifier.isScanning)
+        compare(findChild(day, "dateSelectorLabel").text, "5th Dec")
+        verify(findChild(day, "dateSelectorClear").visible, "the asked-for day can be cleared")
+        page.notifier.setDate(null)
+        page.setKind("level")
+    }
+
     function test_phone_sheetDrawsTheSignalChart_ofEveryKind() {
         const page = openPage(false)
         tryCompare(child(page, "dowCards"), "count", 2)

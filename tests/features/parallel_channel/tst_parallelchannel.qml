@@ -80,6 +80,7 @@ TestCase {
         compare(child(page, "channelSectionCount").text, "2 stocks", "the rows received, not the server's 12")
         compare(child(page, "channelFit").face, "0.60", "a default outside the options reads as a number")
         compare(child(page, "channelWindow").face, "1 year")
+        compare(child(child(page, "channelDay"), "dateSelectorLabel").text, "4th Dec", "the answered day")
         compare(findChild(cards.itemAt(0), "channelFitWord").text, "Very neat")
         compare(findChild(cards.itemAt(1), "channelFitWord").text, "Rough")
         compare(findChild(cards.itemAt(1), "channelCardSlope").text, "Trending up \u00b7 0 touches")

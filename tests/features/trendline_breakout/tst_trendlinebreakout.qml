@@ -74,6 +74,7 @@ TestCase {
         compare(child(page, "trendlineCount").text.indexOf("2 "), 0)
         verify(child(page, "trendlineRecency").visible, "a break tab offers Broke within")
         verify(child(page, "trendlineFallBack").visible, "the Friday answered for a Saturday")
+        compare(child(child(page, "trendlineDay"), "dateSelectorLabel").text, "5th Dec", "the answered day")
         const api = cards.itemAt(0)
         verify(findChild(api, "trendlineBrokeRow").visible)
         compare(findChild(api, "trendlineBrokeText").text, "Broke today \u00b7 Dec 5")

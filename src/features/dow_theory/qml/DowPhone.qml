@@ -184,6 +184,7 @@ Rectangle {
                         ScannerDateSelector {
                             id: daySelector
                             objectName: "dowDay"
+                            picksText: true
                             visible: phone.trendline
                             date: phone.n ? phone.n.shownDate : null
                             isLatest: phone.n ? phone.n.date === undefined || phone.n.date === null : true

@@ -21,14 +21,6 @@ Column {
     objectName: "scanResultsSection"
     spacing: DesignMetrics.w(10)
 
-    // "yyyy-MM-dd" to the local Date the mobile picker speaks.
-    function localDay(text) {
-        if (!text)
-            return null
-        const parts = String(text).split("-")
-        return new Date(Number(parts[0]), Number(parts[1]) - 1, Number(parts[2]))
-    }
-
     ScannerLoadingCard {
         objectName: "resultsLoading"
         width: section.width
@@ -135,19 +127,17 @@ Column {
         ScannerDateSelector {
             id: dateSelector
             objectName: "resultsDate"
+            picksText: true
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             visible: section.dated
-            date: section.notifier ? section.localDay(section.notifier.responseDate ?? section.notifier.date) : null
+            date: section.notifier ? section.notifier.responseDate ?? section.notifier.date : null
             isLatest: section.notifier === null || section.notifier.date === null
             enabled: section.notifier !== null && !section.notifier.scanning
-            onPick: {
-                const initial = section.localDay(section.notifier.date ?? section.notifier.responseDate)
-                pickDate(initial).then(day => {
-                    if (day)
-                        section.notifier.setDate(Qt.formatDate(day, "yyyy-MM-dd"))
-                })
-            }
+            onPick: pickDate(section.notifier.date ?? section.notifier.responseDate).then(day => {
+                if (day)
+                    section.notifier.setDate(day)
+            })
             onClear: section.notifier.setDate(null)
         }
     }

@@ -227,6 +227,7 @@ Rectangle {
                             spacing: DesignMetrics.w(10)
                             ScannerDateSelector {
                                 objectName: "channelDay"
+                                picksText: true
                                 anchors.verticalCenter: parent.verticalCenter
                                 date: page.n ? page.n.shownDate : null
                                 isLatest: page.n ? page.n.date === undefined || page.n.date === null : true

@@ -34,18 +34,6 @@ Rectangle {
         "Tap any stock to see its swings drawn on the chart. These are hints, not signals \u2014 always confirm before acting."
     ].join("\n\n")
 
-    // The selector and its picker take local-midnight Dates; the notifier
-    // speaks "yyyy-MM-dd" days.
-    function dateOf(key) {
-        if (typeof key !== "string" || key.length < 10)
-            return null
-        return new Date(Number(key.slice(0, 4)), Number(key.slice(5, 7)) - 1, Number(key.slice(8, 10)))
-    }
-    function keyOf(day) {
-        const two = v => (v < 10 ? "0" : "") + v
-        return day.getFullYear() + "-" + two(day.getMonth() + 1) + "-" + two(day.getDate())
-    }
-
     property var sheetRow: null
     function openDetail(row) {
         phone.sheetRow = row
@@ -190,14 +178,15 @@ Rectangle {
                         ScannerDateSelector {
                             id: daySelector
                             objectName: "trendDay"
+                            picksText: true
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            date: phone.n ? phone.dateOf(phone.n.shownDate) : null
+                            date: phone.n ? phone.n.shownDate : null
                             isLatest: phone.n ? phone.n.date === undefined || phone.n.date === null : true
                             enabled: phone.n !== null && !phone.n.isScanning
-                            onPick: pickDate(phone.dateOf(phone.n.date ?? phone.n.responseDate)).then(day => {
+                            onPick: pickDate(phone.n.date ?? phone.n.responseDate).then(day => {
                                 if (day)
-                                    phone.n.setDate(phone.keyOf(day))
+                                    phone.n.setDate(day)
                             })
                             onClear: phone.n.setDate(null)
                         }

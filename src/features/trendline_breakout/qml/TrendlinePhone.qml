@@ -284,6 +284,7 @@ Rectangle {
                         ScannerDateSelector {
                             id: daySelector
                             objectName: "trendlineDay"
+                            picksText: true
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             date: phone.n ? phone.n.shownDate : null

@@ -7,29 +7,34 @@ import Tessaron.ScannerKit
 // The trading-day control of a scanner list header: "Latest" or the day
 // ("5th Jan"); a picked day (`date` given, not `isLatest`) shows a close
 // icon that clears it. Disabled (`enabled` false), it is half transparent
-// and ignores taps.
+// and ignores taps. `date` is a Date, a "yyyy-MM-dd" text (the market day as
+// written) or null; a pick comes back as a Date, or as "yyyy-MM-dd" when
+// `picksText` is set (for the text days of a server scan's notifier).
 //   onPick: selector.pickDate(query.day).then(day => { if (day) query.day = day })
 Item {
     id: selector
 
     property var date: null
     property bool isLatest: true
+    property bool picksText: false
 
     signal pick()
     signal clear()
     signal selectionClick()
     signal lightImpact()
 
-    readonly property bool clearable: date !== null && date !== undefined && !isLatest
+    readonly property bool clearable: MobileScannerKit.dayKey(date) !== "" && !isLatest
     readonly property string label: MobileScannerKit.dateSelectorLabel(date)
     readonly property color brand: AppColors.brandGreen
 
-    // Opens the trading-day picker on `selected` (or today): the last two
-    // years up to today in Nepal, Saturdays excluded. Promise of the day or undefined.
+    // Opens the trading-day picker on `selected` (a Date or a "yyyy-MM-dd"
+    // text; else today): the last two years up to today in Nepal, Saturdays
+    // excluded. Promise of the day (see `picksText`) or undefined.
     function pickDate(selected) {
         const days = MobileScannerKit.tradingDayRange(AppPickers.today(), selected === undefined ? null : selected)
-        return AppPickers.showAppDatePicker(selector, days.first, days.initial, days.last,
-                                            { title: "Select trading day", isDayEnabled: d => d.getDay() !== 6 })
+        const picked = AppPickers.showAppDatePicker(selector, days.first, days.initial, days.last,
+                                                    { title: "Select trading day", isDayEnabled: d => d.getDay() !== 6 })
+        return picksText ? picked.then(day => day ? MobileScannerKit.dayKey(day) : day) : picked
     }
 
     implicitWidth: row.implicitWidth + DesignMetrics.w(11) + (clearable ? DesignMetrics.w(12) : DesignMetrics.w(20))
