@@ -5,6 +5,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <algorithm>
+#include <iterator>
+
 namespace tessaron {
 
 namespace {
@@ -21,6 +24,37 @@ bool readText(const QVariantMap &map, const QString &key, QString &into, QString
     }
     into = value.toString();
     return true;
+}
+
+// The sheet's own sizes, overridden by the caller's; nothing when one is not
+// a share of the height or they are out of order.
+std::optional<QVariantMap> learnSheetSizes(const QVariantMap &given, QString &error)
+{
+    double sizes[] = {0.82, 0.5, 0.95};
+    const QString names[] = {QStringLiteral("initialSize"), QStringLiteral("minSize"), QStringLiteral("maxSize")};
+    for (auto it = given.begin(); it != given.end(); ++it) {
+        const auto *name = std::find(std::begin(names), std::end(names), it.key());
+        // Text such as "0.8" is a caller's slip, not a size.
+        const int type = it.value().typeId();
+        const bool number = type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong;
+        const double share = it.value().toDouble();
+        if (name == std::end(names) || !number || !(share > 0 && share <= 1)) {
+            error = QStringLiteral("the learn sheet's size \"%1\" is not a share of the height").arg(it.key());
+            return std::nullopt;
+        }
+        sizes[name - std::begin(names)] = share;
+    }
+    if (sizes[1] > sizes[0] || sizes[0] > sizes[2]) {
+        error = QStringLiteral("the learn sheet's sizes are out of order: %1 should lie within %2 .. %3")
+                    .arg(sizes[0])
+                    .arg(sizes[1])
+                    .arg(sizes[2]);
+        return std::nullopt;
+    }
+    QVariantMap properties;
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        properties.insert(names[i], sizes[i]);
+    return properties;
 }
 
 } // namespace
@@ -87,18 +121,20 @@ ScannerLearn *ScannerLearn::create(QQmlEngine *engine, QJSEngine *)
     return new ScannerLearn(*engine);
 }
 
-QJSValue ScannerLearn::showScannerLearnSheet(QQuickItem *context, const QVariantMap &education)
+QJSValue ScannerLearn::showScannerLearnSheet(
+    QQuickItem *context, const QVariantMap &education, const QVariantMap &sizes)
 {
     if (!m_engine)
         return {};
     QString error;
     const std::optional<ScannerEducation> record = ScannerEducation::fromMap(education, &error);
-    if (!record) {
+    const std::optional<QVariantMap> properties = record ? learnSheetSizes(sizes, error) : std::nullopt;
+    if (!record || !properties) {
         m_engine->throwError(QStringLiteral("ScannerLearn: ") + error);
         return {};
     }
     Q_EMIT selectionClick();
-    return presentPopup(*m_engine, context, SheetUrl, "present", {record->toMap()}, u"ScannerLearn");
+    return presentPopup(*m_engine, context, SheetUrl, "present", {record->toMap()}, u"ScannerLearn", *properties);
 }
 
 } // namespace tessaron

@@ -66,8 +66,12 @@ public:
 
 // Opens a tool's learn sheet over the whole window of the given item:
 //   ScannerLearn.showScannerLearnSheet(page, education).then(() => ...)
-// The promise settles once the sheet has closed. A malformed record raises a
-// QML error naming the missing field and opens nothing.
+// A tool whose sheet is sized otherwise passes shares of the window's height:
+//   ScannerLearn.showScannerLearnSheet(page, education, { initialSize: 0.85 })
+// (initialSize, minSize, maxSize; a missing one keeps the default). The
+// promise settles once the sheet has closed. A malformed record, or a size
+// that is not a share in (0, 1] or out of order, raises a QML error naming it
+// and opens nothing.
 class ScannerLearn : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -76,7 +80,8 @@ public:
     explicit ScannerLearn(QQmlEngine &engine, QObject *parent = nullptr);
     static ScannerLearn *create(QQmlEngine *engine, QJSEngine *);
 
-    Q_INVOKABLE QJSValue showScannerLearnSheet(QQuickItem *context, const QVariantMap &education);
+    Q_INVOKABLE QJSValue showScannerLearnSheet(
+        QQuickItem *context, const QVariantMap &education, const QVariantMap &sizes = {});
 
 Q_SIGNALS:
     // A selection click for haptic feedback where the platform has one.

@@ -57,6 +57,13 @@ TestCase {
         return findChild(root, name)
     }
 
+    function sheetOf(item) {
+        while (item && item.objectName !== "bottomSheetBody")
+            item = item.parent
+        verify(item, "inside a bottom sheet")
+        return item.sheet
+    }
+
     function test_phone_marketScan_data() {
         return [{ tag: "light", mode: lightMode }, { tag: "dark", mode: darkMode }]
     }
@@ -109,6 +116,10 @@ TestCase {
         const page = openPage(false)
         find(find(page, "marketResults"), "hitCard0").tapped()
         const sheet = find(Overlay.overlay, "detailSheet")
+        const frame = sheetOf(sheet)
+        tryCompare(frame, "opened", true)
+        compare([frame.initialSize, frame.minSize, frame.maxSize], [0.74, 0.5, 0.94])
+        fuzzyCompare(frame.height, frame.parent.height * 0.74, 1, "it opens at its own height, not its content's")
         compare(find(sheet, "sheetSymbol").text, "NABIL")
         compare(find(sheet, "showcaseHeadline").text, "Potential bullish reversal")
         verify(find(sheet, "evidenceCard").visible)

@@ -124,6 +124,9 @@ TestCase {
             verify(child(page, "dowOpenStock").visible)
             waitForRendering(chart)
             const sheet = child(page, "dowDetailSheet")
+            tryCompare(sheet.dialog, "opened", true)
+            compare([sheet.dialog.initialSize, sheet.dialog.minSize, sheet.dialog.maxSize], [0.88, 0.5, 0.95])
+            fuzzyCompare(sheet.dialog.height, sheet.dialog.parent.height * 0.88, 1, "it opens at its own height, not its content's")
             sheet.dialog.closeWith(undefined)
             tryVerify(() => findChild(page, "dowDetailSheet") === null)
         }

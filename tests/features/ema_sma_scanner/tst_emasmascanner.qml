@@ -98,10 +98,22 @@ TestCase {
         compare(find(page, "errorMessage").text, "The crossover scan is busy.")
     }
 
+    function sheetOf(item) {
+        while (item && item.objectName !== "bottomSheetBody")
+            item = item.parent
+        verify(item, "inside a bottom sheet")
+        return item.sheet
+    }
+
     function test_phone_setupSheet_invalidBlocksApply_resetScans() {
         const page = openPage(false)
         find(page, "customSetupTrigger").tapped()
         const sheet = find(Overlay.overlay, "setupSheet")
+        const frame = sheetOf(sheet)
+        tryCompare(frame, "opened", true)
+        compare([frame.initialSize, frame.minSize, frame.maxSize], [0.86, 0.5, 0.95])
+        fuzzyCompare(frame.height, frame.parent.height * 0.86, 1)
+        compare(frame.scrolled, find(sheet, "setupList"), "drags past the largest size scroll the list under the header")
         find(find(sheet, "fastField"), "pick_20").tapped()
         compare(page.notifier.fast, 20)
         verify(find(sheet, "invalidHint").visible)

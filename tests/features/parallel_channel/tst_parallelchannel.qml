@@ -129,8 +129,12 @@ TestCase {
         compare(child(page, "channelFitted").text, "Fitted Sep 1 \u2192 Dec 4")
         compare(child(page, "channelPositionUp").text, "12% up")
         verify(child(page, "channelMeaningText").text.indexOf("sloping up") > 0)
+        const host = child(page, "channelSheet").dialog
+        tryCompare(host, "opened", true)
+        compare([host.initialSize, host.minSize, host.maxSize], [0.78, 0.5, 0.95])
+        fuzzyCompare(host.height, host.parent.height * 0.78, 1, "it opens at its own height, not its content's")
         waitForRendering(child(page, "channelSheet"))
-        child(page, "channelSheet").dialog.closeWith(undefined)
+        host.closeWith(undefined)
         tryVerify(() => findChild(page, "channelSheet") === null)
     }
 }

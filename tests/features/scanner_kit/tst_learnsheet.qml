@@ -152,6 +152,55 @@ TestCase {
         verify(testCase.visible, "the page under it stays")
     }
 
+    // A tool may size its sheet otherwise; what it leaves out keeps the
+    // default, and the drag limits follow the sizes it gave.
+    function test_callerSizes_data() {
+        return [
+            { tag: "default", sizes: undefined, want: [0.82, 0.5, 0.95] },
+            { tag: "opening only", sizes: { initialSize: 0.85 }, want: [0.85, 0.5, 0.95] },
+            { tag: "all three", sizes: { initialSize: 0.7, minSize: 0.6, maxSize: 0.9 }, want: [0.7, 0.6, 0.9] },
+        ]
+    }
+    function test_callerSizes(data) {
+        let closed = false
+        const opened = data.sizes === undefined ? ScannerLearn.showScannerLearnSheet(testCase, volume)
+                                                : ScannerLearn.showScannerLearnSheet(testCase, volume, data.sizes)
+        opened.then(() => closed = true)
+        tryVerify(() => currentSheet() !== null, 2000)
+        const sheet = currentSheet()
+        tryCompare(sheet, "opened", true, 2000)
+        compare([sheet.initialSize, sheet.minSize, sheet.maxSize], data.want)
+        fuzzyCompare(sheet.height, Overlay.overlay.height * data.want[0], 1)
+        sheet.dragBy(-2000)
+        fuzzyCompare(sheet.extent, data.want[2], 0.001)
+        sheet.dragBy(2000)
+        fuzzyCompare(sheet.extent, data.want[1], 0.001)
+        sheet.settle()
+        tryVerify(() => closed, 2000, "dragged to its lowest height it closes")
+    }
+
+    function test_badSizesAreAnError_AndOpenNothing_data() {
+        return [
+            { tag: "unknown name", sizes: { height: 0.8 }, says: "\"height\"" },
+            { tag: "text", sizes: { initialSize: "0.8" }, says: "\"initialSize\"" },
+            { tag: "a flag", sizes: { minSize: true }, says: "\"minSize\"" },
+            { tag: "past the window", sizes: { maxSize: 1.2 }, says: "\"maxSize\"" },
+            { tag: "none", sizes: { minSize: 0 }, says: "\"minSize\"" },
+            { tag: "opens below its least", sizes: { initialSize: 0.4 }, says: "out of order" },
+            { tag: "least above most", sizes: { minSize: 0.9, maxSize: 0.8, initialSize: 0.85 }, says: "out of order" },
+        ]
+    }
+    function test_badSizesAreAnError_AndOpenNothing(data) {
+        let message = ""
+        try {
+            ScannerLearn.showScannerLearnSheet(testCase, volume, data.sizes)
+        } catch (e) {
+            message = String(e)
+        }
+        verify(message.indexOf(data.says) >= 0, message)
+        compare(currentSheet(), null)
+    }
+
     function test_render() {
         for (const mode of [lightMode, darkMode]) {
             theme.value.setThemeMode(mode)

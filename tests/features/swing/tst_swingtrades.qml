@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tessaron.Core
 import Tessaron.Theme
@@ -163,6 +164,19 @@ TestCase {
         mouseClick(findChild(sheet.contentItem, "sort_name"))
         tryCompare(swingWatch.value, "sort", "name")
         tryVerify(() => !findChild(scope, "swingSortSheet"), 3000, "closed by the choice")
+    }
+
+    function test_phone_learnSheetOpensAtItsOwnSize() {
+        const scope = open(phoneComponent)
+        scope.page.showLearn("")
+        let frame = null
+        tryVerify(() => (frame = findChild(Overlay.overlay, "learnSheetFrame")) !== null, 3000)
+        const sheet = frame.sheet
+        tryCompare(sheet, "opened", true)
+        compare([sheet.initialSize, sheet.minSize, sheet.maxSize], [0.85, 0.5, 0.95])
+        fuzzyCompare(sheet.height, sheet.parent.height * 0.85, 1)
+        sheet.close()
+        tryVerify(() => findChild(Overlay.overlay, "learnSheetFrame") === null, 3000, "gone once closed")
     }
 
     // A sheet the page opened, by its name.

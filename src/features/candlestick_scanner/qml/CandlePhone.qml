@@ -35,7 +35,7 @@ Rectangle {
     }
     function openHit(hit) {
         phone.sheetHit = hit
-        sheetHost.createObject(phone, { maxHeightRatio: 0.94, sheetColor: AppColors.card }).presentWith(detailSheet)
+        sheetHost.createObject(phone, { initialSize: 0.74, minSize: 0.5, maxSize: 0.94 }).presentWith(detailSheet)
     }
     function openAbout() {
         sheetHost.createObject(phone, { maxHeightRatio: 0.72 }).presentWith(aboutSheet)

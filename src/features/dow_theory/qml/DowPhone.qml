@@ -35,7 +35,7 @@ Rectangle {
     property var sheetRow: null
     function openDetail(row) {
         phone.sheetRow = row
-        const host = sheetHost.createObject(phone)
+        const host = sheetHost.createObject(phone, { initialSize: 0.88, minSize: 0.5, maxSize: 0.95 })
         host.presentWith(detailSheet).then(result => {
             if (result === "open" && phone.page)
                 phone.page.openStock(row.symbol)

@@ -57,7 +57,7 @@ Rectangle {
         })
     }
     function openCustomSheet() {
-        sheetHost.createObject(phone, { maxHeightRatio: 0.86 }).presentWith(setupSheet)
+        sheetHost.createObject(phone, { initialSize: 0.86, minSize: 0.5, maxSize: 0.95 }).presentWith(setupSheet)
     }
     function openAbout() {
         sheetHost.createObject(phone, { maxHeightRatio: 0.72 }).presentWith(aboutSheet)

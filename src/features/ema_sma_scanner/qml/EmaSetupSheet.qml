@@ -13,6 +13,9 @@ Item {
 
     property var notifier: null
     property var dialog: null
+    // The list scrolls under the pinned header once the sheet is at its largest.
+    onDialogChanged: if (dialog)
+        dialog.scroller = flick
 
     readonly property var n: notifier
     readonly property bool invalid: n !== null && !n.setupValid
@@ -23,7 +26,7 @@ Item {
 
     objectName: "setupSheet"
     width: parent ? parent.width : 360
-    implicitHeight: (Window.height > 0 ? Window.height : 800) * 0.86
+    implicitHeight: dialog && dialog.sized ? dialog.roomHeight : (Window.height > 0 ? Window.height : 800) * 0.86
 
     function setPriceOn(on) { n.setPriceFilter(on) }
     function setCondition(c) { n.setPriceCondition(c) }
@@ -48,6 +51,7 @@ Item {
 
     Flickable {
         id: flick
+        objectName: "setupList"
         anchors.top: head.bottom
         anchors.bottom: parent.bottom
         width: parent.width

@@ -58,7 +58,7 @@ Rectangle {
     property var sheetRow: null
     function openDetail(row) {
         page.sheetRow = row
-        sheetHost.createObject(page).presentWith(detailSheet)
+        sheetHost.createObject(page, { initialSize: 0.78, minSize: 0.5, maxSize: 0.95 }).presentWith(detailSheet)
     }
     property string pickerTitle
     property var pickerOptions: []

@@ -64,7 +64,7 @@ Item {
     }
     function showLearn() {
         page.selectionClick()
-        ScannerLearn.showScannerLearnSheet(page, SwingWords.education(""))
+        ScannerLearn.showScannerLearnSheet(page, SwingWords.education(""), { initialSize: 0.85, minSize: 0.5, maxSize: 0.95 })
     }
     function retryAnalysis() {
         if (analysisSource)

@@ -34,7 +34,7 @@ Item {
     }
     function showLearn(focus) {
         page.selectionClick()
-        ScannerLearn.showScannerLearnSheet(page, SwingWords.education(focus ?? ""))
+        ScannerLearn.showScannerLearnSheet(page, SwingWords.education(focus ?? ""), { initialSize: 0.85, minSize: 0.5, maxSize: 0.95 })
     }
     function showSettings() {
         page.selectionClick()

@@ -5,15 +5,18 @@ import Tessaron.Theme
 import Tessaron.ScannerKit
 
 // A tool's explainer (opened by ScannerLearn.showScannerLearnSheet) over the
-// whole window: it opens at 82 % of the height and is dragged between 50 %
-// and 95 %; dragging it down to 50 %, a tap on the dimmed area or "Got it"
-// closes it.
+// whole window: it opens at `initialSize` of the height and is dragged
+// between `minSize` and `maxSize`; dragging it down to `minSize`, a tap on the
+// dimmed area or "Got it" closes it.
 Popup {
     id: sheet
 
     property var education: ({})
+    property real initialSize: 0.82
+    property real minSize: 0.5
+    property real maxSize: 0.95
     // The share of the window the sheet covers.
-    property real extent: 0.82
+    property real extent: initialSize
 
     readonly property real windowHeight: parent ? parent.height : 0
 
@@ -24,15 +27,15 @@ Popup {
         return closed
     }
 
-    // Drags of the sheet or of its content move it within 50 % .. 95 %; at
-    // the bottom limit it closes.
+    // Drags of the sheet or of its content move it within its limits; at the
+    // bottom one it closes.
     function dragBy(pixels) {
         if (windowHeight <= 0)
             return
-        extent = Math.max(0.5, Math.min(0.95, extent - pixels / windowHeight))
+        extent = Math.max(minSize, Math.min(maxSize, extent - pixels / windowHeight))
     }
     function settle() {
-        if (extent <= 0.5)
+        if (extent <= minSize)
             close()
     }
 
