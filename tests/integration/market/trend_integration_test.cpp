@@ -127,43 +127,25 @@ protected:
 
 TEST_F(ClosedMarketTrendTest, DowLevelSwingAndRangeRows_StandOnTheStocksOwnBars)
 {
-    int levels = 0, swings = 0, ranges = 0;
     for (const DowKind kind : {DowKind::level, DowKind::swing, DowKind::range}) {
-        const ScanAnswer answer = dowScan(kind, [](DowQuery &query) { query.breakoutWithinDays = 10; });
+        SCOPED_TRACE(dowKindLabel(kind).toStdString());
+        DowQuery query;
+        const ScanAnswer answer = dowScan(kind, [&](DowQuery &q) {
+            q.breakoutWithinDays = 10;
+            q.proximity = 0.03;
+            query = q;
+        });
         ASSERT_TRUE(answer.date);
+        int breaks = 0, near = 0;
         for (const QString &type : dowSignalTypes(kind)) {
             for (const DowSignal &row : answer.listFor<DowSignal>(type)) {
                 SCOPED_TRACE((type + u' ' + row.symbol()).toStdString());
                 const QList<TrendBar> bars = barsOf(row.symbol(), *answer.date);
                 ASSERT_GT(bars.size(), 5);
-                EXPECT_DOUBLE_EQ(row.ltp(), bars.last().close);
-                if (kind == DowKind::level && dowIsBreakEvent(type)) {
-                    ++levels;
-                    const qsizetype at = indexOfDay(bars, row.brokeOn());
-                    ASSERT_GT(at, 0) << "the break is a day of the stock";
-                    const double level = row.level();
-                    const bool up = type == u"breakout";
-                    EXPECT_TRUE(up ? bars[at - 1].close <= level && bars[at].close > level
-                                   : bars[at - 1].close >= level && bars[at].close < level)
-                        << "the close crossed " << level << " on " << row.brokeOn().toStdString();
-                    // A level is a cluster of swings: one of them sits within a few tenths of it.
-                    bool swingNear = false;
-                    for (qsizetype i = 0; i < at && !swingNear; ++i) {
-                        swingNear = (isSwing(bars, i, true) && std::abs(bars[i].high - level) <= level * 0.016)
-                            || (isSwing(bars, i, false) && std::abs(bars[i].low - level) <= level * 0.016);
-                    }
-                    EXPECT_TRUE(swingNear) << "no swing before the break near " << level;
-                } else if (kind == DowKind::swing) {
-                    ++swings;
-                    const QString swingDay = row.map().value(QStringLiteral("swingDate")).toString();
-                    const qsizetype at = indexOfDay(bars, swingDay);
-                    ASSERT_GE(at, 0) << swingDay.toStdString();
-                    const bool high = type == u"brokeSwingHigh" || type == u"nearSwingHigh";
-                    EXPECT_TRUE(isSwing(bars, at, high)) << swingDay.toStdString();
-                    EXPECT_DOUBLE_EQ(row.level(), high ? bars[at].high : bars[at].low);
-                    EXPECT_EQ(row.swingAgeDays(), bars.size() - 1 - at);
-                } else if (kind == DowKind::range) {
-                    ++ranges;
+                const qsizetype last = bars.size() - 1;
+                const double price = bars.last().close;
+                EXPECT_DOUBLE_EQ(row.ltp(), price);
+                if (kind == DowKind::range) {
                     const auto zone = row.zone();
                     ASSERT_TRUE(zone) << "a range row has its box";
                     const qsizetype from = indexOfDay(bars, zone->fromDate), to = indexOfDay(bars, zone->toDate);
@@ -173,16 +155,72 @@ TEST_F(ClosedMarketTrendTest, DowLevelSwingAndRangeRows_StandOnTheStocksOwnBars)
                     EXPECT_DOUBLE_EQ(zone->high, high);
                     EXPECT_DOUBLE_EQ(zone->low, low);
                     EXPECT_NEAR(zone->widthPct, (high - low) / low * 100, 0.006);
+                    // The width bound is the regular box's; a big box may be wider.
+                    const bool big = row.scope() == u"long";
+                    EXPECT_EQ(big, type.contains(u"Long"));
+                    EXPECT_EQ(zone->window, big ? query.longWindow : query.shortWindow);
+                    if (!big) {
+                        EXPECT_LE(zone->widthPct, query.maxWidthPct);
+                    }
+                    int quiet = 0;
+                    for (qsizetype i = from; i <= to; ++i)
+                        quiet += std::abs(bars[i].close - bars[i].open) <= 0.4 * (bars[i].high - bars[i].low) ? 1 : 0;
+                    EXPECT_EQ(zone->indecisionBars, quiet);
+                    EXPECT_GE(zone->indecisionBars, query.minIndecisionBars);
                     const qsizetype at = indexOfDay(bars, row.brokeOn());
                     ASSERT_GT(at, to) << "the break comes after the box";
-                    EXPECT_TRUE(row.breakDirection() == u"up" ? bars[at].close > high : bars[at].close < low);
+                    const bool up = row.breakDirection() == u"up";
+                    EXPECT_EQ(up, dowIsBullish(type));
+                    EXPECT_TRUE(up ? bars[at].close > high : bars[at].close < low);
+                    EXPECT_DOUBLE_EQ(row.brokenEdge(), up ? high : low);
+                    ++breaks;
+                    continue;
+                }
+                const double level = row.level();
+                qsizetype before = last + 1; // the swings that make the row come before this bar
+                if (dowIsBreakEvent(type)) {
+                    ++breaks;
+                    const qsizetype at = indexOfDay(bars, row.brokeOn());
+                    ASSERT_GT(at, 0) << "the break is a day of the stock";
+                    EXPECT_LE(last - at, query.breakoutWithinDays);
+                    EXPECT_EQ(row.brokeDaysAgo(), last - at);
+                    EXPECT_TRUE(dowIsBullish(type) ? bars[at - 1].close <= level && bars[at].close > level
+                                                   : bars[at - 1].close >= level && bars[at].close < level)
+                        << "the close crossed " << level << " on " << row.brokeOn().toStdString();
+                    before = at;
+                } else {
+                    ++near;
+                    const bool above = type.contains(u"Resistance") || type.contains(u"High");
+                    EXPECT_TRUE(above ? level >= price : level <= price) << level << " against " << price;
+                    EXPECT_LE(std::abs(price - level) / price, query.proximity);
+                }
+                EXPECT_NEAR(row.distancePct(), std::abs(price - level) / price, 0.0001);
+                if (kind == DowKind::swing) {
+                    const QString swingDay = row.map().value(QStringLiteral("swingDate")).toString();
+                    const qsizetype at = indexOfDay(bars, swingDay);
+                    ASSERT_GE(at, 0) << swingDay.toStdString();
+                    ASSERT_LT(at, before) << "the swing comes before the day it is read on";
+                    const bool high = type.contains(u"High");
+                    EXPECT_TRUE(isSwing(bars, at, high)) << swingDay.toStdString();
+                    EXPECT_DOUBLE_EQ(level, high ? bars[at].high : bars[at].low);
+                    EXPECT_EQ(row.swingAgeDays(), last - at);
+                } else {
+                    // A level is a cluster of swings: one of them sits within a step of it.
+                    bool swingNear = false;
+                    for (qsizetype i = 0; i < before && !swingNear; ++i) {
+                        swingNear = (isSwing(bars, i, true) && std::abs(bars[i].high - level) <= level * 0.016)
+                            || (isSwing(bars, i, false) && std::abs(bars[i].low - level) <= level * 0.016);
+                    }
+                    EXPECT_TRUE(swingNear) << "no swing before the day near " << level;
+                    EXPECT_GE(row.touches(), 2);
                 }
             }
         }
+        EXPECT_GT(breaks, 0);
+        if (kind != DowKind::range) {
+            EXPECT_GT(near, 0);
+        }
     }
-    EXPECT_GT(levels, 0);
-    EXPECT_GT(swings, 0);
-    EXPECT_GT(ranges, 0);
 }
 
 TEST_F(ClosedMarketTrendTest, AFridaysDowScan_AnswersTheThursdaysRows)
