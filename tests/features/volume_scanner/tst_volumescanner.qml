@@ -487,6 +487,27 @@ TestCase {
         }
     }
 
+    // In the desk dialog the sheet's top edge drags it between half its box
+    // and the whole dialog.
+    function test_alertDialog_dragsTheSheetBetweenItsSizes() {
+        const page = openPage(true)
+        const sheet = openAlertSheet(page)
+        const dialog = sheet.dialog
+        const fill = child(dialog.contentItem, "volumeDeskSheetFill")
+        const panel = child(fill, "volumeDeskSheetPanel")
+        const grip = child(fill, "volumeDeskSheetGrip")
+        const drags = [
+            { by: -dialog.height, height: dialog.height },
+            { by: dialog.height, height: dialog.height * 0.5 / 0.95 }
+        ]
+        for (const d of drags) {
+            mouseDrag(grip, grip.width / 2, grip.height / 2, 0, d.by)
+            tryVerify(() => Math.abs(panel.height - d.height) <= 1, 2000, "dragged by " + d.by + ": " + panel.height)
+        }
+        dialog.closeWith("done")
+        alertClosed(page)
+    }
+
     function test_alertSheet_chipsFollowTheStoredRuleAndTheOptions_data() {
         return [
             { tag: "a stored rule off the presets",
