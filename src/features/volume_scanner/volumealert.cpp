@@ -11,6 +11,9 @@
 #include <QJsonArray>
 #include <QPointer>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tessaron {
 
 namespace {
@@ -159,6 +162,42 @@ QJsonObject VolumeSpikeConfig::toBody() const
         {QStringLiteral("mode"), volumeSpikeModeWire(mode)},
         {QStringLiteral("symbols"),
             mode == VolumeSpikeMode::selected ? QJsonArray::fromStringList(symbols) : QJsonArray()}};
+}
+
+QList<double> volumeAlertMultiplierChoices(const QList<double> &presets, double current)
+{
+    QList<double> values = presets.isEmpty() ? QList<double> {2.0, 3.0, 5.0, 10.0} : presets;
+    values.append(current);
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    return values;
+}
+
+QString volumeAlertMultiplierLabel(double value)
+{
+    const double whole = std::trunc(value);
+    const QString number
+        = std::abs(value - whole) < 0.05 ? QString::number(qint64(whole)) : QString::number(value, 'f', 1);
+    return number + QStringLiteral("× normal");
+}
+
+QList<qint64> volumeAlertPeriodChoices(const QList<qint64> &presets, qint64 current)
+{
+    QList<qint64> values = presets;
+    if (!values.contains(current))
+        values.append(current);
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+QStringList volumeAlertDirectionKeys(const QList<VolumeDirectionOption> &directions)
+{
+    if (directions.isEmpty())
+        return {QStringLiteral("all"), QStringLiteral("bullish"), QStringLiteral("bearish")};
+    QStringList keys;
+    for (const auto &option : directions)
+        keys.append(option.key);
+    return keys;
 }
 
 QCoro::Task<VolumeSpikeOptions> VolumeSpikeAlertRepository::getOptions()
@@ -343,6 +382,30 @@ QVariantMap VolumeSpikeAlertNotifier::configToMap(const VolumeSpikeConfig &confi
 QVariant VolumeSpikeAlertNotifier::qmlConfig() const
 {
     return m_config ? QVariant(configToMap(*m_config)) : QVariant();
+}
+
+QVariantList VolumeSpikeAlertNotifier::multiplierChoices(double current) const
+{
+    QVariantList out;
+    for (const double value : volumeAlertMultiplierChoices(m_options.multiplierPresets, current))
+        out.append(QVariantMap {
+            {QStringLiteral("value"), value}, {QStringLiteral("label"), volumeAlertMultiplierLabel(value)}});
+    return out;
+}
+
+QVariantList VolumeSpikeAlertNotifier::periodChoices(int current) const
+{
+    QVariantList out;
+    for (const qint64 value : volumeAlertPeriodChoices(m_options.periodPresets, current)) {
+        out.append(QVariantMap {{QStringLiteral("value"), int(value)},
+            {QStringLiteral("label"), QStringLiteral("Last %1 days").arg(value)}});
+    }
+    return out;
+}
+
+QStringList VolumeSpikeAlertNotifier::directionKeys() const
+{
+    return volumeAlertDirectionKeys(m_options.directions);
 }
 
 QVariantList VolumeSpikeAlertNotifier::multiplierPresets() const

@@ -54,6 +54,16 @@ struct VolumeSpikeConfig {
     bool operator==(const VolumeSpikeConfig &) const = default;
 };
 
+// The alert editor's chips. Multipliers: the distinct presets (2, 3, 5 and
+// 10 without any) with the rule's own, ascending. Periods: the presets as
+// sent, duplicates kept, with the rule's own when missing, ascending.
+// Directions: the offered keys, else all, bullish and bearish.
+QList<double> volumeAlertMultiplierChoices(const QList<double> &presets, double current);
+// "2× normal"; "2.5× normal" off a whole number by 0.05 or more.
+QString volumeAlertMultiplierLabel(double value);
+QList<qint64> volumeAlertPeriodChoices(const QList<qint64> &presets, qint64 current);
+QStringList volumeAlertDirectionKeys(const QList<VolumeDirectionOption> &directions);
+
 // The rule on the REST API. Status failures carry "Failed to ...: " and the
 // reply's body; the client's own failures become their AppException.
 class VolumeSpikeAlertRepository {
@@ -105,6 +115,12 @@ public:
     // map of enabled, multiplier, period, direction, mode and symbols.
     Q_INVOKABLE QCoro::QmlTask saveRule(const QVariantMap &rule);
     Q_INVOKABLE QCoro::QmlTask removeRule();
+
+    // The editor's chips for the rule being edited: {value, label} maps, and
+    // the direction keys.
+    Q_INVOKABLE QVariantList multiplierChoices(double current) const;
+    Q_INVOKABLE QVariantList periodChoices(int current) const;
+    Q_INVOKABLE QStringList directionKeys() const;
 
     static VolumeSpikeConfig configFromMap(const QVariantMap &rule);
     static QVariantMap configToMap(const VolumeSpikeConfig &config);

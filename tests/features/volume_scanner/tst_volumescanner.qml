@@ -7,6 +7,7 @@ import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.VolumeScanner
 import Tessaron.VolumeFakes
+import Tessaron.SnackBar
 
 // The volume scanner as its route opens it, over canned replies
 // (volume_qmltest.cpp): the phone page, its sheets, and the desktop frame
@@ -65,6 +66,13 @@ TestCase {
 
     function cleanup() {
         theme.value.setThemeMode(lightMode)
+        SnackBar.bar.clearQueue()
+        for (const key of ["alertStored", "alertOptions", "alertLoadFailure", "alertSaveFailure", "alertDeleteFailure"])
+            VolumeFakeCalls[key] = null
+    }
+
+    function snackText() {
+        return SnackBar.bar.showing ? SnackBar.bar.message : ""
     }
 
     function test_phone_showsLiveSpikes_andSwitchesViews() {
@@ -377,7 +385,8 @@ TestCase {
         toEnd()
         const saves = calls("alertSaves")
         mouseClick(child(sheet, "saveAlert"))
-        compare(child(sheet, "alertFailure").text, "Pick at least one stock to watch first.")
+        compare(snackText(), "Pick at least one stock to watch first.")
+        compare(SnackBar.bar.typeName, "error")
         compare(calls("alertSaves"), saves, "nothing is sent")
 
         const picks = [
@@ -398,6 +407,251 @@ TestCase {
         mouseClick(child(sheet, "saveAlert"))
         tryCompare(VolumeFakeCalls, "alertSaves", saves + 1)
         compare(VolumeFakeCalls.alertSymbols, ["HBL"])
+        alertClosed(page)
+    }
+
+    // A part counts as shown when it and every item up to the sheet are visible.
+    function shownIn(root, name) {
+        const item = findChild(root, name)
+        if (item === null)
+            return false
+        for (let node = item; node !== null && node !== root; node = node.parent) {
+            if (!node.visible)
+                return false
+        }
+        return true
+    }
+
+    function labelsOf(row) {
+        const out = []
+        for (let i = 0; i < row.children.length; ++i) {
+            if (row.children[i].label !== undefined)
+                out.push({ label: row.children[i].label, selected: row.children[i].selected })
+        }
+        return out
+    }
+
+    function alertClosed(page) {
+        tryVerify(() => findChild(page.Window.window.contentItem, "alertEditor") === null, 3000, "the sheet closes")
+    }
+
+    function test_alertSheet_rendersItsParts_inBothLayoutsAndThemes() {
+        for (const desktop of [false, true]) {
+            for (const mode of [darkMode, lightMode]) {
+                theme.value.setThemeMode(mode)
+                const page = openPage(desktop)
+                const sheet = openAlertSheet(page)
+                const layout = (desktop ? "desk" : "phone") + (mode === darkMode ? "-dark" : "-light")
+                for (const part of ["alertTitle", "notificationsRow", "multiplierChips", "periodChips", "directionSegments",
+                                    "modeSegments", "earlySessionHint", "saveAlert"])
+                    verify(shownIn(sheet, part), layout + ": " + part)
+                verify(!shownIn(sheet, "deleteAlert"), layout + ": no rule, no delete")
+                verify(!shownIn(sheet, "symbolPicker"), layout + ": the whole market picks nothing")
+                verify(child(sheet, "notificationsSwitch").checked)
+                const toggle = child(sheet, "notificationsSwitch")
+                fuzzyCompare(toggle.mapToItem(sheet, toggle.width, 0).x, sheet.width, 1, layout + ": the switch ends the row")
+                compare(shownIn(sheet, "alertGrabber"), desktop, layout + ": the phone's sheet has its own handle")
+                compare(child(sheet, "earlySessionHintText").text, "You get one alert per stock each day, only while the market is open. Early in the day volume is still building, so spikes usually show up later.")
+                compare(child(child(sheet, "saveAlert"), "solidButtonLabel").text, "Turn on alerts")
+                // A new rule from the built-in options.
+                compare(labelsOf(child(sheet, "multiplierChips")), [
+                    { label: "2× normal", selected: true }, { label: "3× normal", selected: false }, { label: "5× normal", selected: false }])
+                compare(labelsOf(child(sheet, "periodChips")), [
+                    { label: "Last 7 days", selected: false }, { label: "Last 10 days", selected: false }, { label: "Last 20 days", selected: true }])
+                compare(labelsOf(child(sheet, "directionSegments")), [
+                    { label: "Any", selected: true }, { label: "Going up", selected: false }, { label: "Going down", selected: false }])
+                compare(labelsOf(child(sheet, "modeSegments")), [
+                    { label: "Whole market", selected: true }, { label: "My picks", selected: false }])
+                compare(child(sheet, "direction-bearish").accent, AppColors.loss)
+                compare(child(sheet, "direction-bullish").accent, AppColors.brandGreen)
+                const window = page.Window.window
+                if (desktop) {
+                    // 540 wide at most, 90 % of the window tall; the sheet opens at 0.88 of H / 0.95.
+                    const dialog = sheet.dialog
+                    compare(dialog.width, Math.min(540, window.width - 48))
+                    fuzzyCompare(dialog.height, Math.min(window.height - 48, window.height * 0.9), 1)
+                    const fill = child(dialog.contentItem, "volumeDeskSheetFill")
+                    fuzzyCompare(child(fill, "volumeDeskSheetPanel").height, dialog.height * 0.88 / 0.95, 1)
+                    verify(child(fill, "volumeDeskSheetClose").y + child(fill, "volumeDeskSheetClose").height
+                           <= dialog.height - child(fill, "volumeDeskSheetPanel").height + 1, "the close button sits above the sheet")
+                    waitForRendering(dialog.contentItem)
+                    verify(kitRenders.save(dialog.contentItem, "VolumeSpikeAlertDialog-" + layout))
+                } else {
+                    waitForRendering(sheet)
+                    verify(kitRenders.save(sheet.dialog.contentItem.parent, "VolumeSpikeAlertSheet-" + layout))
+                }
+                sheet.dialog.closeWith("done")
+                alertClosed(page)
+                setAside(page)
+            }
+        }
+    }
+
+    // In the desk dialog the sheet's top edge drags it between half its box
+    // and the whole dialog.
+    function test_alertDialog_dragsTheSheetBetweenItsSizes() {
+        const page = openPage(true)
+        const sheet = openAlertSheet(page)
+        const dialog = sheet.dialog
+        const fill = child(dialog.contentItem, "volumeDeskSheetFill")
+        const panel = child(fill, "volumeDeskSheetPanel")
+        const grip = child(fill, "volumeDeskSheetGrip")
+        const drags = [
+            { by: -dialog.height, height: dialog.height },
+            { by: dialog.height, height: dialog.height * 0.5 / 0.95 }
+        ]
+        for (const d of drags) {
+            mouseDrag(grip, grip.width / 2, grip.height / 2, 0, d.by)
+            tryVerify(() => Math.abs(panel.height - d.height) <= 1, 2000, "dragged by " + d.by + ": " + panel.height)
+        }
+        dialog.closeWith("done")
+        alertClosed(page)
+    }
+
+    function test_alertSheet_chipsFollowTheStoredRuleAndTheOptions_data() {
+        return [
+            { tag: "a stored rule off the presets",
+              stored: { enabled: true, multiplier: 2.5, period: 14, direction: "sideways", mode: "all", symbols: [] },
+              options: null,
+              multipliers: [["2× normal", false], ["2.5× normal", true], ["3× normal", false], ["5× normal", false]],
+              periods: [["Last 7 days", false], ["Last 10 days", false], ["Last 14 days", true], ["Last 20 days", false]],
+              directions: [["Any", false], ["Going up", false], ["Going down", false]] },
+            { tag: "options without multipliers and two directions",
+              stored: null,
+              options: { presets: { multiplier: [], period: [10, 10] }, bounds: { multiplier: { default: 4 }, period: { default: 10 } },
+                         directions: ["all", "bullish"] },
+              multipliers: [["2× normal", false], ["3× normal", false], ["4× normal", true], ["5× normal", false], ["10× normal", false]],
+              periods: [["Last 10 days", true], ["Last 10 days", true]],
+              directions: [["Any", true], ["Going up", false]] }
+        ]
+    }
+    function test_alertSheet_chipsFollowTheStoredRuleAndTheOptions(data) {
+        VolumeFakeCalls.alertStored = data.stored
+        VolumeFakeCalls.alertOptions = data.options
+        const page = openPage(false)
+        const sheet = openAlertSheet(page)
+        const pairs = row => labelsOf(child(sheet, row)).map(c => [c.label, c.selected])
+        compare(pairs("multiplierChips"), data.multipliers)
+        compare(pairs("periodChips"), data.periods)
+        compare(pairs("directionSegments"), data.directions)
+        compare(shownIn(sheet, "deleteAlert"), data.stored !== null)
+        compare(child(child(sheet, "saveAlert"), "solidButtonLabel").text, data.stored ? "Save changes" : "Turn on alerts")
+        sheet.dialog.closeWith("done")
+        alertClosed(page)
+    }
+
+    // Each control changes its one field; the PUT carries the edited rule,
+    // picked symbols only while "My picks" is chosen.
+    function test_alertSheet_controlsEditTheDraft_andSavingSendsTheRule() {
+        for (const desktop of [false, true]) {
+            VolumeFakeCalls.alertStored = null
+            const page = openPage(desktop)
+            const sheet = openAlertSheet(page)
+            const clicks = []
+            const onClick = () => clicks.push("tick")
+            sheet.selectionClick.connect(onClick)
+            const steps = [
+                { tap: "multiplier-3", key: "multiplier", value: 3 },
+                { tap: "period-7", key: "period", value: 7 },
+                { tap: "direction-bearish", key: "direction", value: "bearish" },
+                { tap: "mode-selected", key: "mode", value: "selected" }
+            ]
+            for (const step of steps) {
+                const before = Object.assign({}, sheet.draft)
+                child(sheet, step.tap).tapped()
+                compare(sheet.draft[step.key], step.value, step.tap)
+                for (const key of Object.keys(before)) {
+                    if (key !== step.key)
+                        compare(sheet.draft[key], before[key], step.tap + " leaves " + key)
+                }
+                verify(child(sheet, step.tap).selected, step.tap)
+            }
+            compare(clicks.length, steps.length, "each tap ticks")
+            verify(shownIn(sheet, "symbolPicker"))
+            sheet.addPicked({ symbol: "nabil" })
+            child(sheet, "mode-all").tapped()
+            verify(!shownIn(sheet, "symbolPicker"))
+            compare(sheet.draft.symbols, ["NABIL"], "kept while the whole market is watched")
+
+            const saves = calls("alertSaves")
+            mouseClick(child(sheet, "saveAlert"))
+            tryCompare(VolumeFakeCalls, "alertSaves", saves + 1)
+            compare(JSON.parse(VolumeFakeCalls.alertBody),
+                    { enabled: true, multiplier: 3, period: 7, direction: "bearish", mode: "all", symbols: [] })
+            alertClosed(page)
+            compare(snackText(), "Alert saved. We will ping you on big volume jumps.")
+            compare(SnackBar.bar.typeName, "success")
+            SnackBar.bar.clearQueue()
+
+            // Reopened, the rule exists: "Save changes" and the delete button.
+            const again = openAlertSheet(page)
+            compare(child(child(again, "saveAlert"), "solidButtonLabel").text, "Save changes")
+            verify(shownIn(again, "deleteAlert"))
+            compare(again.draft.multiplier, 3)
+            again.dialog.closeWith("done")
+            alertClosed(page)
+            setAside(page)
+        }
+    }
+
+    function test_alertSheet_deleteRemovesAtOnce_andCloses() {
+        VolumeFakeCalls.alertStored = { enabled: true, multiplier: 3, period: 10, direction: "all", mode: "all", symbols: [] }
+        const page = openPage(true)
+        const sheet = openAlertSheet(page)
+        const deletes = calls("alertDeletes")
+        mouseClick(child(sheet, "deleteAlert"))
+        tryCompare(VolumeFakeCalls, "alertDeletes", deletes + 1)
+        alertClosed(page)
+        compare(snackText(), "Alert turned off.")
+        compare(VolumeFakeCalls.alertStored, undefined)
+    }
+
+    // A failed write shows its sentence and keeps the sheet, the draft and
+    // working buttons; a failed load offers "Try again".
+    function test_alertSheet_failuresShowTheirSnackBar_andLoseNothing_data() {
+        return [
+            { tag: "save", failure: "alertSaveFailure", press: "saveAlert", counter: "alertSaves" },
+            { tag: "delete", failure: "alertDeleteFailure", press: "deleteAlert", counter: "alertDeletes" }
+        ]
+    }
+    function test_alertSheet_failuresShowTheirSnackBar_andLoseNothing(data) {
+        VolumeFakeCalls.alertStored = { enabled: true, multiplier: 3, period: 10, direction: "all", mode: "selected", symbols: ["HBL"] }
+        const page = openPage(false)
+        const sheet = openAlertSheet(page)
+        child(sheet, "multiplier-5").tapped()
+        sheet.addPicked({ symbol: "NICA" })
+        const draft = JSON.stringify(sheet.draft)
+        VolumeFakeCalls[data.failure] = "Server error. Please try again later."
+        const count = calls(data.counter)
+        mouseClick(child(sheet, data.press))
+        tryCompare(VolumeFakeCalls, data.counter, count + 1)
+        tryCompare(sheet, "busy", false)
+        compare(snackText(), "Server error. Please try again later.")
+        compare(SnackBar.bar.typeName, "error")
+        verify(shownIn(sheet, "alertForm"), "the sheet stays open")
+        compare(JSON.stringify(sheet.draft), draft)
+        verify(child(sheet, "saveAlert").active && child(sheet, "deleteAlert").active, "both buttons work again")
+
+        VolumeFakeCalls[data.failure] = null
+        mouseClick(child(sheet, data.press))
+        alertClosed(page)
+    }
+
+    function test_alertSheet_loadFailure_offersTryAgain() {
+        VolumeFakeCalls.alertLoadFailure = "Exception: Failed to fetch volume-spike config: down"
+        const page = openPage(false)
+        page.openAlerts()
+        let sheet = null
+        tryVerify(() => (sheet = findChild(page, "volumeSpikeAlertSheet")) !== null && shownIn(sheet, "alertError"), 3000)
+        compare(child(sheet, "alertErrorMessage").text, "Failed to fetch volume-spike config: down")
+        verify(!shownIn(sheet, "alertForm"))
+        waitForRendering(sheet)
+        VolumeFakeCalls.alertLoadFailure = null
+        mouseClick(child(sheet, "alertRetry"))
+        tryVerify(() => shownIn(sheet, "alertForm"), 3000)
+        verify(!shownIn(sheet, "alertError"))
+        sheet.dialog.closeWith("done")
+        alertClosed(page)
     }
 
     Component {

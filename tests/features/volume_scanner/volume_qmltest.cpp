@@ -1,3 +1,4 @@
+#include "core/errors/appexception.h"
 #include "features/volume_scanner/volumealert.h"
 #include "features/volume_scanner/volumerepository.h"
 #include "qmltestoverrides.h"
@@ -83,24 +84,51 @@ public:
     }
 };
 
-// No rule yet; a save is kept.
+// The rule lives in VolumeFakeCalls.alertStored (a rule map, or null for
+// none); a test sets alertLoadFailure, alertSaveFailure or alertDeleteFailure
+// to make that call fail with the text. alertBody is the last PUT body.
 class CannedAlerts : public VolumeSpikeAlertRepository {
 public:
-    QCoro::Task<VolumeSpikeOptions> getOptions() override { co_return VolumeSpikeOptions::builtIn(); }
-    QCoro::Task<std::optional<VolumeSpikeConfig>> getConfig() override { co_return saved; }
+    QCoro::Task<VolumeSpikeOptions> getOptions() override
+    {
+        const QVariant options = volumeCalls().value(QStringLiteral("alertOptions"));
+        if (options.canConvert<QVariantMap>() && !options.toMap().isEmpty())
+            co_return VolumeSpikeOptions::fromJson(QJsonObject::fromVariantMap(options.toMap()));
+        co_return VolumeSpikeOptions::builtIn();
+    }
+    QCoro::Task<std::optional<VolumeSpikeConfig>> getConfig() override
+    {
+        failIfAsked(QStringLiteral("alertLoadFailure"));
+        const QVariant stored = volumeCalls().value(QStringLiteral("alertStored"));
+        if (!stored.canConvert<QVariantMap>() || stored.toMap().isEmpty())
+            co_return std::nullopt;
+        co_return VolumeSpikeAlertNotifier::configFromMap(stored.toMap());
+    }
     QCoro::Task<> putConfig(VolumeSpikeConfig config) override
     {
         countVolumeCall(QStringLiteral("alertSaves"));
+        failIfAsked(QStringLiteral("alertSaveFailure"));
         volumeCalls().insert(QStringLiteral("alertSymbols"), config.symbols);
-        saved = config;
+        volumeCalls().insert(QStringLiteral("alertBody"),
+            QString::fromUtf8(QJsonDocument(config.toBody()).toJson(QJsonDocument::Compact)));
+        volumeCalls().insert(QStringLiteral("alertStored"), VolumeSpikeAlertNotifier::configToMap(config));
         co_return;
     }
     QCoro::Task<> deleteConfig() override
     {
-        saved.reset();
+        countVolumeCall(QStringLiteral("alertDeletes"));
+        failIfAsked(QStringLiteral("alertDeleteFailure"));
+        volumeCalls().insert(QStringLiteral("alertStored"), QVariant());
         co_return;
     }
-    std::optional<VolumeSpikeConfig> saved;
+
+private:
+    static void failIfAsked(const QString &key)
+    {
+        const QString text = volumeCalls().value(key).toString();
+        if (!text.isEmpty())
+            throw AppException(AppExceptionKind::server, text, 500);
+    }
 };
 
 const test::QmlTestOverride cannedVolume([](ProviderContainer &container) {
@@ -108,6 +136,9 @@ const test::QmlTestOverride cannedVolume([](ProviderContainer &container) {
         volumeScannerRepositoryProvider, std::make_shared<CannedVolume>());
     container.overrideWithValue<VolumeSpikeAlertRepository>(
         volumeSpikeAlertRepositoryProvider, std::make_shared<CannedAlerts>());
+    for (const char *key : {"alertStored", "alertOptions", "alertLoadFailure", "alertSaveFailure", "alertDeleteFailure",
+             "alertBody", "alertSaves", "alertDeletes"})
+        volumeCalls().insert(QString::fromLatin1(key), QVariant());
     static const int registered
         = qmlRegisterSingletonInstance("Tessaron.VolumeFakes", 1, 0, "VolumeFakeCalls", &volumeCalls());
     Q_UNUSED(registered);

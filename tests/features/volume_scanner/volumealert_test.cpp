@@ -264,3 +264,50 @@ TEST(VolumeSpikeAlertProvider, SignOut_DropsTheRule_AfterTheStepsAlreadyThere)
 }
 
 } // namespace
+
+TEST(VolumeSpikeAlertChoices, MultiplierChipsMergeTheRulesOwnIntoThePresets)
+{
+    struct Case {
+        QList<double> presets;
+        double current;
+        QList<double> expected;
+    };
+    const QList<Case> cases {
+        {{2.0, 3.0, 5.0}, 2.5, {2.0, 2.5, 3.0, 5.0}},
+        {{5.0, 2.0, 3.0, 2.0}, 3.0, {2.0, 3.0, 5.0}},
+        {{}, 2.0, {2.0, 3.0, 5.0, 10.0}},
+        {{}, 7.5, {2.0, 3.0, 5.0, 7.5, 10.0}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(volumeAlertMultiplierChoices(c.presets, c.current), c.expected) << c.current;
+}
+
+TEST(VolumeSpikeAlertChoices, MultiplierLabelIsWholeNearAWholeNumber)
+{
+    const QList<std::pair<double, const char *>> cases {
+        {2.0, "2× normal"}, {2.5, "2.5× normal"}, {2.04, "2× normal"}, {2.96, "3.0× normal"}, {10.0, "10× normal"}};
+    for (const auto &[value, label] : cases)
+        EXPECT_EQ(volumeAlertMultiplierLabel(value), QString::fromUtf8(label)) << value;
+}
+
+TEST(VolumeSpikeAlertChoices, PeriodChipsKeepDuplicatesAndAddTheRulesOwn)
+{
+    struct Case {
+        QList<qint64> presets;
+        qint64 current;
+        QList<qint64> expected;
+    };
+    const QList<Case> cases {
+        {{7, 10, 20}, 14, {7, 10, 14, 20}},
+        {{20, 10, 10}, 10, {10, 10, 20}},
+        {{}, 20, {20}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(volumeAlertPeriodChoices(c.presets, c.current), c.expected) << c.current;
+}
+
+TEST(VolumeSpikeAlertChoices, DirectionKeysFollowTheOptionsElseTheThreeBuiltIn)
+{
+    EXPECT_EQ(volumeAlertDirectionKeys({}), (QStringList {"all", "bullish", "bearish"}));
+    EXPECT_EQ(volumeAlertDirectionKeys({{"all", "All"}, {"bullish", "Up"}}), (QStringList {"all", "bullish"}));
+}

@@ -105,7 +105,7 @@ Rectangle {
     }
     function openAlerts() {
         if (DesktopLayout.isActive)
-            DeskDialogs.showDeskDialog(page, alertComponent, "Volume spike alerts", { maxWidth: 520 })
+            DeskDialogs.showDeskSheetDialog(page, alertFillComponent, { maxWidth: 540, heightFactor: 0.9, fixedHeight: true })
         else
             sheetComponent.createObject(page, { destroyOnClose: true, initialSize: 0.88, minSize: 0.5, maxSize: 0.95 })
                 .presentWith(alertComponent)
@@ -121,6 +121,7 @@ Rectangle {
     Component { id: sheetComponent; AppBottomSheet { body.padding: 20 } }
     Component { id: filterComponent; VolumeFilterSheet { scanner: page.scanner } }
     Component { id: alertComponent; VolumeSpikeAlertSheet { desktop: page.DesktopLayout.isActive } }
+    Component { id: alertFillComponent; VolumeDeskSheetFill { sheet: alertComponent } }
     Component { id: previewComponent; VolumePreviewSheet { scanner: page.scanner; row: page.previewRow } }
 
     Loader {
