@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 namespace tessaron {
 
@@ -285,8 +286,26 @@ CandlestickPatternHit CandlestickPatternHit::fromJson(const QJsonObject &json, c
     CandlestickPatternHit hit;
     hit.symbol = (texts[fSymbol].isEmpty() ? handDown.symbol : texts[fSymbol]).toUpper();
     hit.patternKey = texts[fPatternKey].isEmpty() ? handDown.patternKey : texts[fPatternKey];
-    hit.patternName
-        = texts[fPatternName].isEmpty() ? candlestick::formatPatternName(hit.patternKey) : texts[fPatternName];
+    if (texts[fPatternName].isEmpty()) {
+        // A reply's hits share a few patterns, often in runs: their names are
+        // kept (a few dozen at most), the last one tried first.
+        thread_local QHash<QString, QString> names;
+        thread_local QString lastKey;
+        thread_local QString lastName = candlestick::formatPatternName(QString());
+        if (hit.patternKey != lastKey) {
+            auto name = names.constFind(hit.patternKey);
+            if (name == names.constEnd()) {
+                if (names.size() >= 64)
+                    names.clear();
+                name = names.insert(hit.patternKey, candlestick::formatPatternName(hit.patternKey));
+            }
+            lastKey = hit.patternKey;
+            lastName = *name;
+        }
+        hit.patternName = lastName;
+    } else {
+        hit.patternName = texts[fPatternName];
+    }
     if (present(values[fBias]))
         hit.bias = candlestick::biasFromWire(values[fBias]);
     else
@@ -485,8 +504,14 @@ public:
             down.date = dateOf(item.value(QLatin1String("date")));
             if (!down.date)
                 down.date = context.date;
-            QJsonObject base = item;
-            base.remove(QLatin1String("patterns"));
+            // The stock's members but its patterns, named once for all of them.
+            QList<std::pair<QString, QJsonValue>> base;
+            base.reserve(item.size());
+            for (auto it = item.constBegin(); it != item.constEnd(); ++it) {
+                QString key = it.key();
+                if (key != u"patterns")
+                    base.emplace_back(std::move(key), it.value());
+            }
             const QJsonArray entries = patterns.toArray();
             for (const QJsonValue &pattern : entries) {
                 if (!pattern.isObject())
@@ -495,10 +520,9 @@ public:
                 // pattern, which holds most of them: only the stock's members
                 // it lacks go in.
                 QJsonObject merged = pattern.toObject();
-                for (auto it = base.constBegin(); it != base.constEnd(); ++it) {
-                    const QString key = it.key();
+                for (const auto &[key, value] : std::as_const(base)) {
                     if (!merged.contains(key))
-                        merged.insert(key, it.value());
+                        merged.insert(key, value);
                 }
                 readItem(merged, down);
             }
@@ -595,20 +619,52 @@ public:
             readList(list, byBias);
         }
 
-        // The same hit under two groups shows once.
-        QSet<QString> seen;
-        seen.reserve(hits.size());
-        QList<CandlestickPatternHit> unique;
-        unique.reserve(hits.size());
-        for (CandlestickPatternHit &hit : hits) {
-            const QString identity = hit.symbol + QLatin1Char('|') + hit.patternKey + QLatin1Char('|')
-                + (hit.date ? QString::number(hit.date->toMSecsSinceEpoch()) : QStringLiteral("null"));
-            if (seen.contains(identity))
+        removeRepeats();
+    }
+
+    // The same hit under two groups shows once: the first stays. Told by
+    // symbol, pattern key and instant, as the text "symbol|key|instant" would
+    // tell them: hits with a bar in symbol or key are told by that text.
+    void removeRepeats()
+    {
+        struct Identity {
+            QStringView symbol;
+            QStringView patternKey;
+            qint64 instant;
+            bool dated;
+            bool operator==(const Identity &) const = default;
+        };
+        struct IdentityHash {
+            size_t operator()(const Identity &identity) const
+            {
+                return qHashMulti(0, identity.symbol, identity.patternKey, identity.instant, identity.dated);
+            }
+        };
+        std::unordered_set<Identity, IdentityHash> seen;
+        seen.reserve(size_t(hits.size()));
+        QSet<QString> seenBarred;
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < hits.size(); ++i) {
+            const CandlestickPatternHit &hit = hits.at(i);
+            bool first;
+            if (hit.symbol.contains(QLatin1Char('|')) || hit.patternKey.contains(QLatin1Char('|'))) {
+                const QString identity = hit.symbol + QLatin1Char('|') + hit.patternKey + QLatin1Char('|')
+                    + (hit.date ? QString::number(hit.date->toMSecsSinceEpoch()) : QStringLiteral("null"));
+                const qsizetype before = seenBarred.size();
+                seenBarred.insert(identity);
+                first = seenBarred.size() != before;
+            } else {
+                first = seen.insert({hit.symbol, hit.patternKey, hit.date ? hit.date->toMSecsSinceEpoch() : 0,
+                                        bool(hit.date)})
+                            .second;
+            }
+            if (!first)
                 continue;
-            seen.insert(identity);
-            unique.append(std::move(hit));
+            if (kept != i)
+                hits[kept] = std::move(hits[i]);
+            ++kept;
         }
-        hits = std::move(unique);
+        hits.resize(kept);
     }
 
 private:

@@ -58,6 +58,15 @@ TEST(CandlestickExtractHits, EveryReplyShape_GivesItsHits)
         {"a map reply keeps the first of equal hits",
             R"({"date":"2025-01-05","stocks":[{"symbol":"A","key":"doji"}],"byPattern":{"doji":[{"symbol":"A"}]}})",
             {"A:doji:indecision:2025-01-05"}},
+        {"repeats are told by symbol, key and instant",
+            R"({"stocks":[{"symbol":"A","key":"doji"},{"symbol":"A","key":"doji","date":"2025-01-05"},
+                {"symbol":"A","key":"hammer"},{"symbol":"B","key":"doji"},{"symbol":"A","key":"doji"},
+                {"symbol":"A","key":"doji","date":"2025-01-06"},{"symbol":"A","key":"doji","date":"2025-01-05"}]})",
+            {"A:doji:indecision:", "A:doji:indecision:2025-01-05",
+                "A:hammer:bullish:", "B:doji:indecision:", "A:doji:indecision:2025-01-06"}},
+        {"a bar in symbol or key joins them as one text",
+            R"({"stocks":[{"symbol":"A|B","key":"c"},{"symbol":"A","key":"B|c"},{"symbol":"A|B","key":"d"}]})",
+            {"A|B:c:unknown:", "A|B:d:unknown:"}},
         {"a per-pattern group inside a list",
             R"([{"key":"piercing","date":"2025-02-03","matches":[{"symbol":"N"},{"symbol":" "}]}])",
             {"N:piercing:bullish:2025-02-03"}},
@@ -86,6 +95,20 @@ TEST(CandlestickExtractHits, PerStockRecord_PatternMembersBeatTheStocks_TheStock
     EXPECT_EQ(hits[1].symbol, QStringLiteral("Y"));
     EXPECT_EQ(hits[1].companyName, QStringLiteral("Stock Co"));
     EXPECT_EQ(hits[1].close, 10.0);
+}
+
+TEST(CandlestickExtractHits, EachHitIsNamedAfterItsOwnPattern)
+{
+    const QList<CandlestickPatternHit> hits
+        = candlestick::extractHits(reply(R"([{"symbol":"A","key":"bullish_engulfing"},
+        {"symbol":"B","key":"bullish_engulfing"},{"symbol":"C","key":"doji"},{"symbol":"D","key":"doji","name":"Own"},
+        {"symbol":"E","key":"doji"},{"symbol":"F"},{"symbol":"G","key":"bullish_engulfing"}])"));
+    QStringList names;
+    for (const CandlestickPatternHit &hit : hits)
+        names.append(hit.patternName);
+    EXPECT_EQ(names,
+        (QStringList {
+            "Bullish Engulfing", "Bullish Engulfing", "Doji", "Own", "Doji", "Pattern", "Bullish Engulfing"}));
 }
 
 TEST(CandlestickExtractHits, ScanFallbacks_NameThePatternAndBias_ButNeverBeatTheItems)
