@@ -27,6 +27,8 @@ class StockNotifier;
 class StockSearchModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
+    // Its enums share value names: QML reads them by their enum's name only.
+    Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(tessaron::StockNotifier *source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY queryChanged)
