@@ -183,18 +183,13 @@ DowSignalChart::DowSignalChart(QQuickItem *parent) : QQuickPaintedItem(parent)
 
 QObject *DowSignalChart::source() const
 {
-    return m_source.data();
+    return m_source.notifier();
 }
 
 void DowSignalChart::setSource(QObject *source)
 {
-    auto *notifier = qobject_cast<StateNotifier *>(source);
-    if (notifier == m_source)
+    if (!m_source.rebind(source, this, [this] { readSource(); }))
         return;
-    disconnect(m_sourceChanged);
-    m_source = notifier;
-    if (notifier)
-        m_sourceChanged = connect(notifier, &StateNotifier::stateChanged, this, &DowSignalChart::readSource);
     readSource();
     Q_EMIT sourceChanged();
 }
@@ -249,7 +244,7 @@ void DowSignalChart::readSource()
 {
     QString body = QStringLiteral("loading");
     QList<OhlcPoint> points;
-    if (auto *prices = qobject_cast<PriceChartNotifier *>(m_source.data())) {
+    if (auto *prices = qobject_cast<PriceChartNotifier *>(m_source.notifier())) {
         points = dowPricedPoints(inDayOrder(prices->series().points));
         if (!prices->error().isEmpty() && points.isEmpty())
             body = QStringLiteral("failed");

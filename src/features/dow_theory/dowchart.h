@@ -2,12 +2,12 @@
 
 #include "features/chart/ohlcseries.h"
 #include "features/dow_theory/dowsignals.h"
+#include "features/scanner_kit/statesourcelink.h"
 
 #include <QColor>
 #include <QDate>
 #include <QLineF>
 #include <QList>
-#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QRectF>
 #include <QSizeF>
@@ -17,8 +17,6 @@
 #include <optional>
 
 namespace tessaron {
-
-class StateNotifier;
 
 // A point's price: its close, else its high; none without either.
 std::optional<double> dowPointPrice(const OhlcPoint &point);
@@ -112,8 +110,7 @@ private:
     void setColour(QColor &slot, const QColor &colour);
     void readSource();
 
-    QPointer<StateNotifier> m_source;
-    QMetaObject::Connection m_sourceChanged;
+    StateSourceLink m_source;
     DowKind m_kind = DowKind::level;
     DowSignal m_row;
     QList<OhlcPoint> m_points;

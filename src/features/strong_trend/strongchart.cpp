@@ -180,18 +180,13 @@ StrongRunChart::StrongRunChart(QQuickItem *parent) : QQuickPaintedItem(parent)
 
 QObject *StrongRunChart::source() const
 {
-    return m_source.data();
+    return m_source.notifier();
 }
 
 void StrongRunChart::setSource(QObject *source)
 {
-    auto *notifier = qobject_cast<StateNotifier *>(source);
-    if (notifier == m_source)
+    if (!m_source.rebind(source, this, [this] { readSource(); }))
         return;
-    disconnect(m_sourceChanged);
-    m_source = notifier;
-    if (notifier)
-        m_sourceChanged = connect(notifier, &StateNotifier::stateChanged, this, &StrongRunChart::readSource);
     readSource();
     Q_EMIT sourceChanged();
 }
@@ -229,7 +224,7 @@ void StrongRunChart::setCandles(QList<StrongCandle> candles)
 
 void StrongRunChart::readSource()
 {
-    auto *prices = qobject_cast<PriceChartNotifier *>(m_source.data());
+    auto *prices = qobject_cast<PriceChartNotifier *>(m_source.notifier());
     if (!prices)
         return;
     // The complete candles are picked once per answer; frames reuse them.

@@ -2,12 +2,12 @@
 
 #include "core/di/providerwatch.h"
 #include "features/chart/ohlcseries.h"
+#include "features/scanner_kit/statesourcelink.h"
 #include "features/strong_trend/strongrows.h"
 
 #include <QColor>
 #include <QList>
 #include <QPointF>
-#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QRectF>
 #include <QSizeF>
@@ -18,8 +18,6 @@
 #include <optional>
 
 namespace tessaron {
-
-class StateNotifier;
 
 // A candle with all four prices.
 struct StrongCandle {
@@ -121,8 +119,7 @@ Q_SIGNALS:
 private:
     void readSource();
 
-    QPointer<StateNotifier> m_source;
-    QMetaObject::Connection m_sourceChanged;
+    StateSourceLink m_source;
     StrongRow m_row;
     QList<StrongSwingLabel> m_sequence;
     QList<StrongCandle> m_candles;

@@ -122,18 +122,13 @@ TrendlineChart::TrendlineChart(QQuickItem *parent) : QQuickPaintedItem(parent)
 
 QObject *TrendlineChart::source() const
 {
-    return m_source.data();
+    return m_source.notifier();
 }
 
 void TrendlineChart::setSource(QObject *source)
 {
-    auto *notifier = qobject_cast<StateNotifier *>(source);
-    if (notifier == m_source)
+    if (!m_source.rebind(source, this, [this] { readSource(); }))
         return;
-    disconnect(m_sourceChanged);
-    m_source = notifier;
-    if (notifier)
-        m_sourceChanged = connect(notifier, &StateNotifier::stateChanged, this, &TrendlineChart::readSource);
     readSource();
     Q_EMIT sourceChanged();
 }
@@ -244,7 +239,7 @@ void TrendlineChart::readSource()
 {
     QString body = QStringLiteral("loading");
     QList<OhlcPoint> points;
-    if (auto *prices = qobject_cast<PriceChartNotifier *>(m_source.data())) {
+    if (auto *prices = qobject_cast<PriceChartNotifier *>(m_source.notifier())) {
         points = dowPricedPoints(inDayOrder(prices->series().points));
         if (!prices->error().isEmpty() && points.isEmpty())
             body = QStringLiteral("failed");

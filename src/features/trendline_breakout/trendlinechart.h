@@ -3,13 +3,13 @@
 #include "features/chart/ohlcseries.h"
 #include "features/dow_theory/dowchart.h"
 #include "features/dow_theory/dowsignals.h"
+#include "features/scanner_kit/statesourcelink.h"
 
 #include <QColor>
 #include <QImage>
 #include <QLineF>
 #include <QList>
 #include <QPointF>
-#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QSizeF>
 #include <QVariant>
@@ -18,8 +18,6 @@
 #include <optional>
 
 namespace tessaron {
-
-class StateNotifier;
 
 // What the trendline chart draws at one moment of its reveal (progress 0 to
 // 1): the price so far, then, over the second half, the line growing from A
@@ -112,8 +110,7 @@ private:
     void paintLayers(qreal ratio);
     void dropLayers();
 
-    QPointer<StateNotifier> m_source;
-    QMetaObject::Connection m_sourceChanged;
+    StateSourceLink m_source;
     DowSignal m_row;
     QList<OhlcPoint> m_points;
     QString m_body = QStringLiteral("loading");
