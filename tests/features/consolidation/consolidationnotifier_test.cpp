@@ -1,7 +1,7 @@
 #include "features/consolidation/consolidationnotifier.h"
 
+#include "../scanner_kit/scantesting.h"
 #include "fakeclock.h"
-#include "heldcalls.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -16,29 +16,7 @@ using namespace tessaron;
 
 namespace {
 
-QJsonObject heldBoxJson(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
-
-class HeldBoxes : public ConsolidationRepository {
-public:
-    QCoro::Task<ScanDiscovery> fetchDiscovery() override { return discoveries.call(); }
-    QCoro::Task<ScanAnswer> scan(ConsolidationQuery query) override
-    {
-        queries.append(query);
-        return scans.call();
-    }
-
-    test::HeldCalls<ScanDiscovery> discoveries;
-    test::HeldCalls<ScanAnswer> scans;
-    QList<ConsolidationQuery> queries;
-};
-
-ScanAnswer boxAnswer(const char *json)
-{
-    return ScanAnswer::fromJson(heldBoxJson(json));
-}
+using HeldBoxes = test::HeldScans<ConsolidationRepository, ConsolidationQuery>;
 
 const char *const boxDiscovery = R"({"sectors": [{"slug": "hydro", "displayName": "Hydro Power"},
     {"slug": "banks", "displayName": ""}], "defaults": {"window": 30, "maxWidthPct": 8, "sort": "width"}})";
@@ -68,7 +46,7 @@ TEST(ConsolidationNotifier, FirstState_ThenTheDefaultsReplaceTheQueryAndAScanRun
     QCoreApplication::processEvents();
     ASSERT_EQ(boxes.discoveries.count(), 1);
 
-    boxes.discoveries.answer(0, ScanDiscovery::fromJson(heldBoxJson(boxDiscovery)));
+    boxes.discoveries.answer(0, ScanDiscovery::fromJson(test::scanJson(boxDiscovery)));
     EXPECT_FALSE(notifier.isLoadingDiscovery());
     ASSERT_EQ(boxes.queries.size(), 1);
     EXPECT_EQ(boxes.queries[0].window, 30);
@@ -76,7 +54,7 @@ TEST(ConsolidationNotifier, FirstState_ThenTheDefaultsReplaceTheQueryAndAScanRun
     EXPECT_EQ(boxes.queries[0].filters.sort, u"width");
     EXPECT_EQ(notifier.summary(), u"30d box within 8%");
 
-    boxes.scans.answer(0, boxAnswer(twoFloors));
+    boxes.scans.answer(0, test::scanAnswer(twoFloors));
     EXPECT_EQ(boxSymbols(notifier), (QStringList {"ABC", "XYZ"}));
     EXPECT_EQ(notifier.total(), 3);
     EXPECT_EQ(notifier.latestDay(), QVariant(QDate(2025, 3, 7).startOfDay())) << "the latest of every band";
@@ -91,8 +69,8 @@ TEST(ConsolidationNotifier, Commands_ScanWithTheirValue_AndTheBandOnViewNeverSca
     HeldBoxes boxes;
     ConsolidationNotifier notifier(boxes);
     QCoreApplication::processEvents();
-    boxes.discoveries.answer(0, ScanDiscovery::fromJson(heldBoxJson(boxDiscovery)));
-    boxes.scans.answer(0, boxAnswer(twoFloors));
+    boxes.discoveries.answer(0, ScanDiscovery::fromJson(test::scanJson(boxDiscovery)));
+    boxes.scans.answer(0, test::scanAnswer(twoFloors));
 
     notifier.setSector(QStringLiteral("banks"));
     notifier.setWindow(45);
@@ -110,7 +88,7 @@ TEST(ConsolidationNotifier, Commands_ScanWithTheirValue_AndTheBandOnViewNeverSca
     for (const auto &[key, value] : cleared.toQueryParameters())
         EXPECT_NE(key, u"sector") << "no sector key at all";
 
-    boxes.scans.answer(5, boxAnswer(twoFloors));
+    boxes.scans.answer(5, test::scanAnswer(twoFloors));
     int published = 0;
     QObject::connect(&notifier, &StateNotifier::stateChanged, [&published] { ++published; });
     notifier.setActiveSignal(QStringLiteral("lowerBand"));
@@ -136,9 +114,9 @@ TEST(ConsolidationNotifier, SupersededAnswers_AreDroppedOnTheFakeClock)
     notifier.setMaxWidthPct(30.0);
     ASSERT_EQ(boxes.queries.size(), 3);
 
-    boxes.scans.answer(2, boxAnswer(R"({"lists": {"lowerBand": [{"symbol": "NEW"}]}, "counts": {"total": 1}})"));
+    boxes.scans.answer(2, test::scanAnswer(R"({"lists": {"lowerBand": [{"symbol": "NEW"}]}, "counts": {"total": 1}})"));
     clock.advance(std::chrono::seconds(5));
-    boxes.scans.answer(0, boxAnswer(R"({"lists": {"lowerBand": [{"symbol": "FIRST"}]}})"));
+    boxes.scans.answer(0, test::scanAnswer(R"({"lists": {"lowerBand": [{"symbol": "FIRST"}]}})"));
     boxes.scans.fail(1, std::runtime_error("late failure"));
     EXPECT_EQ(boxSymbols(notifier), QStringList {"NEW"}) << "only the newest query's answer lands";
     EXPECT_EQ(notifier.total(), 1);
@@ -159,7 +137,7 @@ TEST(ConsolidationNotifier, Failures_StoreTheCleanedTextAndAFailedScanDropsTheAn
     notifier.refresh();
     ASSERT_EQ(boxes.discoveries.count(), 2);
     boxes.discoveries.answer(1, ScanDiscovery());
-    boxes.scans.answer(0, boxAnswer(twoFloors));
+    boxes.scans.answer(0, test::scanAnswer(twoFloors));
     notifier.refresh();
     EXPECT_EQ(boxes.discoveries.count(), 2) << "with a discovery a refresh only scans";
     boxes.scans.fail(1, ScanException(QStringLiteral("Please choose a valid band.")));

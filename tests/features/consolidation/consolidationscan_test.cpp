@@ -1,11 +1,8 @@
 #include "features/consolidation/consolidationnotifier.h"
 #include "features/consolidation/consolidationscan.h"
 
-#include "asynctesting.h"
-#include "core/network/rest/restclient.h"
-#include "fakeclock.h"
+#include "../scanner_kit/scantesting.h"
 #include "logcapture.h"
-#include "scriptedhttpserver.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,35 +13,7 @@ using namespace tessaron;
 
 namespace {
 
-QJsonObject boxJson(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
-
-struct BoxServer {
-    test::ScriptedHttpServer server;
-    test::FakeClock clock;
-    RestClient client {{server.baseUrl()}, clock};
-    ConsolidationRepository repository {client};
-
-    QStringList targets() const
-    {
-        QStringList list;
-        for (const auto &request : server.requests())
-            list << QString::fromUtf8(request.target);
-        return list;
-    }
-};
-
-template <typename T> QString boxFailureOf(QCoro::Task<T> task)
-{
-    try {
-        test::waitFor(std::move(task));
-    } catch (const ScanException &e) {
-        return e.message();
-    }
-    return QStringLiteral("(no failure)");
-}
+using BoxServer = test::ScanServer<ConsolidationRepository>;
 
 TEST(ConsolidationRepository, SendsTheQueryInTheServersOrder)
 {
@@ -103,7 +72,7 @@ TEST(ConsolidationQuery, FromDiscovery_TakesReadableDefaultsElseTheBuiltInOnes)
             120, "score", "desc", 50},
     };
     for (const Case &c : cases) {
-        const auto query = ConsolidationQuery::fromDiscovery(ScanDiscovery::fromJson(boxJson(c.discovery)));
+        const auto query = ConsolidationQuery::fromDiscovery(ScanDiscovery::fromJson(test::scanJson(c.discovery)));
         EXPECT_EQ(query.window, c.window) << c.what;
         EXPECT_DOUBLE_EQ(query.maxWidthPct, c.maxWidthPct) << c.what;
         EXPECT_EQ(query.minIndecisionBars, c.minIndecisionBars) << c.what;
@@ -142,8 +111,8 @@ TEST(ConsolidationRepository, Failures_BecomeTheSentenceUsersRead)
         BoxServer s;
         test::LogCapture log;
         s.server.setFallback(test::ScriptedResponse::json(c.status, c.body));
-        const QString sentence = c.discovery ? boxFailureOf(s.repository.fetchDiscovery())
-                                             : boxFailureOf(s.repository.scan(ConsolidationQuery::builtIn()));
+        const QString sentence = c.discovery ? test::scanFailureOf(s.repository.fetchDiscovery())
+                                             : test::scanFailureOf(s.repository.scan(ConsolidationQuery::builtIn()));
         if (c.sentence.isEmpty())
             EXPECT_FALSE(sentence.isEmpty() || sentence == u"(no failure)" || sentence.contains(u"Consolidation"))
                 << c.what << ": the shared sentence, got " << sentence.toStdString();
@@ -155,7 +124,7 @@ TEST(ConsolidationRepository, Failures_BecomeTheSentenceUsersRead)
 
 TEST(ConsolidationAnswer, CountsListsAndSectorsReadTolerantly)
 {
-    const ScanAnswer answer = ScanAnswer::fromJson(boxJson(R"({
+    const ScanAnswer answer = ScanAnswer::fromJson(test::scanJson(R"({
         "counts": {"lowerBand": "12", "midBand": 4.8, "upperBand": null},
         "lists": {"lowerBand": [{"symbol": "ABC"}, 7, {"symbol": "XYZ"}], "midBand": "none"},
         "bySector": [{"sector": "Hydro Power", "total": "3", "lowerBand": 1, "midBand": 1, "upperBand": 1}, "x",
@@ -189,7 +158,7 @@ TEST(SectorPressure, Busiest_SortsByTotalKeepingTiesAndDropsEmptySectors)
 
 TEST(ConsolidationRow, ReadsEveryFieldTolerantly)
 {
-    const ConsolidationRow row(boxJson(R"({"symbol": " ABC ", "sector": "Hydro", "score": "81", "ltp": "512.5",
+    const ConsolidationRow row(test::scanJson(R"({"symbol": " ABC ", "sector": "Hydro", "score": "81", "ltp": "512.5",
         "position": "upperBand", "indecisionRatio": 0.6, "indecisionBars": 12.7})"));
     EXPECT_EQ(row.symbol(), u"ABC");
     EXPECT_EQ(row.caption(), u"Hydro") << "the sector stands in for an empty company";
@@ -198,7 +167,8 @@ TEST(ConsolidationRow, ReadsEveryFieldTolerantly)
     EXPECT_EQ(row.indecisionBars(), 12);
     EXPECT_DOUBLE_EQ(row.distanceToBreakoutPct(), 0);
     EXPECT_EQ(row.fromDate(), u"");
-    EXPECT_EQ(ConsolidationRow(boxJson(R"({"companyName": "Abc Ltd", "sector": "Hydro"})")).caption(), u"Abc Ltd");
+    EXPECT_EQ(
+        ConsolidationRow(test::scanJson(R"({"companyName": "Abc Ltd", "sector": "Hydro"})")).caption(), u"Abc Ltd");
 }
 
 } // namespace

@@ -1,11 +1,8 @@
 #include "features/dow_theory/dowrepository.h"
 #include "features/dow_theory/dowsignals.h"
 
-#include "asynctesting.h"
-#include "core/network/rest/restclient.h"
-#include "fakeclock.h"
+#include "../scanner_kit/scantesting.h"
 #include "logcapture.h"
-#include "scriptedhttpserver.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,35 +13,7 @@ using namespace tessaron;
 
 namespace {
 
-QJsonObject dowJson(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
-
-struct DowServer {
-    test::ScriptedHttpServer server;
-    test::FakeClock clock;
-    RestClient client {{server.baseUrl()}, clock};
-    DowRepository repository {client};
-
-    QStringList targets() const
-    {
-        QStringList list;
-        for (const auto &request : server.requests())
-            list << QString::fromUtf8(request.target);
-        return list;
-    }
-};
-
-template <typename T> QString dowFailureOf(QCoro::Task<T> task)
-{
-    try {
-        test::waitFor(std::move(task));
-    } catch (const ScanException &e) {
-        return e.message();
-    }
-    return QStringLiteral("(no failure)");
-}
+using DowServer = test::ScanServer<DowRepository>;
 
 TEST(DowRepository, ScansSendEachKindsParametersInOrder)
 {
@@ -102,7 +71,7 @@ TEST(DowQuery, FromDiscovery_TakesTheDefaultsElseTheKindsOwnOrder)
             "slope", "asc", 50, 7, 0.02},
     };
     for (const Case &c : cases) {
-        const DowQuery query = DowQuery::fromDiscovery(c.kind, ScanDiscovery::fromJson(dowJson(c.discovery)));
+        const DowQuery query = DowQuery::fromDiscovery(c.kind, ScanDiscovery::fromJson(test::scanJson(c.discovery)));
         EXPECT_EQ(query.filters.sort, c.sort) << c.what;
         EXPECT_EQ(query.filters.direction, c.direction) << c.what;
         EXPECT_EQ(query.filters.limit, c.limit) << c.what;
@@ -139,8 +108,9 @@ TEST(DowRepository, Failures_BecomeTheSentenceUsersRead)
         DowServer s;
         test::LogCapture log;
         s.server.setFallback(test::ScriptedResponse::json(c.status, c.body));
-        const QString sentence = c.discovery ? dowFailureOf(s.repository.fetchDiscovery(DowKind::level))
-                                             : dowFailureOf(s.repository.scan(DowKind::level, DowQuery::builtIn()));
+        const QString sentence = c.discovery
+            ? test::scanFailureOf(s.repository.fetchDiscovery(DowKind::level))
+            : test::scanFailureOf(s.repository.scan(DowKind::level, DowQuery::builtIn()));
         if (c.sentence.isEmpty())
             EXPECT_FALSE(sentence.isEmpty() || sentence == u"(no failure)") << c.what << ": the shared sentence";
         else
@@ -151,7 +121,7 @@ TEST(DowRepository, Failures_BecomeTheSentenceUsersRead)
 
 TEST(ScanAnswer, ReadsCountsListsAndDaysTolerantly)
 {
-    const ScanAnswer answer = ScanAnswer::fromJson(dowJson(R"({
+    const ScanAnswer answer = ScanAnswer::fromJson(test::scanJson(R"({
         "counts": {"breakout": "7", "breakdown": 2.9, "nearSupport": "x"},
         "lists": {"breakout": [{"symbol": "ABC"}, 5], "breakdown": "none"},
         "date": "2025-03-07", "requestedDate": "2025-03-08T00:00:00", "params": {"x": 1}})"));
@@ -180,23 +150,23 @@ TEST(ScanAnswer, DidFallBack_OnlyWhenBothDaysDiffer)
         {R"({"date": "soon", "requestedDate": "2025-03-08"})", false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ScanAnswer::fromJson(dowJson(c.json)).didFallBack(), c.fellBack) << c.json;
+        EXPECT_EQ(ScanAnswer::fromJson(test::scanJson(c.json)).didFallBack(), c.fellBack) << c.json;
 }
 
 TEST(ScanDiscovery, SectorsAndSortKeys)
 {
-    const ScanDiscovery discovery = ScanDiscovery::fromJson(dowJson(R"({
+    const ScanDiscovery discovery = ScanDiscovery::fromJson(test::scanJson(R"({
         "sectors": [{"slug": "hydro", "displayName": ""}, {"slug": "", "displayName": "Nothing"}, 3,
                     {"slug": "banks", "displayName": "Commercial Banks"}],
         "sortKeys": [" change ", "", 5, null, "ltp"]})"));
     EXPECT_EQ(discovery.sectors, (QList<ScanSector> {{"hydro", "hydro"}, {"banks", "Commercial Banks"}}));
     EXPECT_EQ(discovery.sortKeys(), (QStringList {"change", "5", "ltp"}));
-    EXPECT_TRUE(ScanDiscovery::fromJson(dowJson(R"({"sortKeys": "change"})")).sortKeys().isEmpty());
+    EXPECT_TRUE(ScanDiscovery::fromJson(test::scanJson(R"({"sortKeys": "change"})")).sortKeys().isEmpty());
 }
 
 TEST(DowSignal, ReadsEveryFieldTolerantly)
 {
-    const DowSignal near(dowJson(R"({"symbol": " ABC ", "sector": "Hydro", "level": "512.5", "touches": 4.7,
+    const DowSignal near(test::scanJson(R"({"symbol": " ABC ", "sector": "Hydro", "level": "512.5", "touches": 4.7,
         "volumeConfirmed": "true", "distancePct": -0.0125})"));
     EXPECT_EQ(near.symbol(), u"ABC");
     EXPECT_EQ(near.caption(), u"Hydro");
@@ -207,7 +177,7 @@ TEST(DowSignal, ReadsEveryFieldTolerantly)
     EXPECT_TRUE(near.isNear());
     EXPECT_FALSE(near.isRange());
 
-    const DowSignal range(dowJson(R"({"zone": {}, "volumeConfirmed": false})"));
+    const DowSignal range(test::scanJson(R"({"zone": {}, "volumeConfirmed": false})"));
     EXPECT_TRUE(range.isRange());
     EXPECT_FALSE(range.isNear());
     ASSERT_TRUE(range.zone());
@@ -218,7 +188,7 @@ TEST(DowSignal, ReadsEveryFieldTolerantly)
     EXPECT_EQ(near.zoneText(), u"") << "no box, no range text";
     EXPECT_FALSE(near.zoneWidthPct().isValid());
 
-    const DowSignal swing(dowJson(R"({"brokeOn": "2025-03-05", "brokeDaysAgo": "2",
+    const DowSignal swing(test::scanJson(R"({"brokeOn": "2025-03-05", "brokeDaysAgo": "2",
         "targets": [{"label": "1R", "price": 600, "upsidePct": 4.2, "ratio": 1}, "x", {"label": "2R"}],
         "stopReference": {"price": "480"}, "anchorA": 5})"));
     EXPECT_FALSE(swing.isNear());

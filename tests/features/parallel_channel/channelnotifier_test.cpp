@@ -1,6 +1,6 @@
 #include "features/parallel_channel/channelnotifier.h"
 
-#include "heldcalls.h"
+#include "../scanner_kit/scantesting.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -14,24 +14,7 @@ using namespace tessaron;
 
 namespace {
 
-class HeldChannel : public ChannelRepository {
-public:
-    QCoro::Task<ScanDiscovery> fetchDiscovery() override { return discoveries.call(); }
-    QCoro::Task<ScanAnswer> scan(ChannelQuery query) override
-    {
-        queries.append(query);
-        return scans.call();
-    }
-
-    test::HeldCalls<ScanDiscovery> discoveries;
-    test::HeldCalls<ScanAnswer> scans;
-    QList<ChannelQuery> queries;
-};
-
-ScanAnswer channelAnswer(const char *json)
-{
-    return ScanAnswer::fromJson(QJsonDocument::fromJson(QByteArray(json)).object());
-}
+using HeldChannel = test::HeldScans<ChannelRepository, ChannelQuery>;
 
 QStringList channelSymbols(ChannelNotifier &notifier)
 {
@@ -58,7 +41,7 @@ TEST(ChannelNotifier, FirstState_ThenTheDiscoverysQuery_AndBandsNeverScan)
     EXPECT_DOUBLE_EQ(channel.queries.last().minFit, 0.5);
     EXPECT_EQ(channel.queries.last().lookbackDays, 270);
 
-    channel.scans.answer(channel.scans.last(), channelAnswer(R"({"counts": {"lowerChannel": 1, "upperChannel": 2},
+    channel.scans.answer(channel.scans.last(), test::scanAnswer(R"({"counts": {"lowerChannel": 1, "upperChannel": 2},
         "lists": {"lowerChannel": [{"symbol": "LOW"}], "upperChannel": [{"symbol": "UP1"}, {"symbol": "UP2"}]}})"));
     EXPECT_EQ(channelSymbols(notifier), QStringList {"LOW"});
     EXPECT_EQ(notifier.totalCount(), 3);
@@ -80,7 +63,7 @@ TEST(ChannelNotifier, FilterCommands_ScanAtOnce_AndOnlyTheNewestAnswerLands)
     ChannelNotifier notifier(channel);
     QCoreApplication::processEvents();
     channel.discoveries.answer(0, ScanDiscovery());
-    channel.scans.answer(0, channelAnswer("{}"));
+    channel.scans.answer(0, test::scanAnswer("{}"));
 
     notifier.setMinFit(0.7);
     notifier.setLookbackDays(180);
@@ -97,8 +80,8 @@ TEST(ChannelNotifier, FilterCommands_ScanAtOnce_AndOnlyTheNewestAnswerLands)
     EXPECT_FALSE(channel.queries[6].filters.date) << "none clears the day";
     EXPECT_EQ(channel.queries[6].filters.direction, u"asc") << "no command changes the direction";
 
-    channel.scans.answer(6, channelAnswer(R"({"lists": {"lowerChannel": [{"symbol": "NEW"}]}})"));
-    channel.scans.answer(2, channelAnswer(R"({"lists": {"lowerChannel": [{"symbol": "OLD"}]}})"));
+    channel.scans.answer(6, test::scanAnswer(R"({"lists": {"lowerChannel": [{"symbol": "NEW"}]}})"));
+    channel.scans.answer(2, test::scanAnswer(R"({"lists": {"lowerChannel": [{"symbol": "OLD"}]}})"));
     channel.scans.fail(4, std::runtime_error("late failure"));
     EXPECT_EQ(channelSymbols(notifier), QStringList {"NEW"}) << "superseded answers are dropped";
     EXPECT_FALSE(notifier.isScanning());
@@ -118,7 +101,7 @@ TEST(ChannelNotifier, Failures_StoreTheirSentence_AndRefreshLoadsWhatIsMissing)
     notifier.refresh();
     ASSERT_EQ(channel.discoveries.count(), 2) << "without a discovery a refresh loads it";
     channel.discoveries.answer(1, ScanDiscovery());
-    channel.scans.answer(0, channelAnswer(R"({"lists": {"lowerChannel": [{"symbol": "A"}]}})"));
+    channel.scans.answer(0, test::scanAnswer(R"({"lists": {"lowerChannel": [{"symbol": "A"}]}})"));
     notifier.refresh();
     EXPECT_EQ(channel.discoveries.count(), 2) << "with one a refresh only scans";
     channel.scans.fail(1, ScanException(QStringLiteral("Channel scanner returned no results.")));

@@ -1,11 +1,8 @@
 #include "features/parallel_channel/channelnotifier.h"
 #include "features/parallel_channel/channelwords.h"
 
-#include "asynctesting.h"
-#include "core/network/rest/restclient.h"
-#include "fakeclock.h"
+#include "../scanner_kit/scantesting.h"
 #include "logcapture.h"
-#include "scriptedhttpserver.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,27 +13,7 @@ using namespace tessaron;
 
 namespace {
 
-QJsonObject channelJson(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
-
-struct ChannelServer {
-    test::ScriptedHttpServer server;
-    test::FakeClock clock;
-    RestClient client {{server.baseUrl()}, clock};
-    ChannelRepository repository {client};
-};
-
-template <typename T> QString channelFailureOf(QCoro::Task<T> task)
-{
-    try {
-        test::waitFor(std::move(task));
-    } catch (const ScanException &e) {
-        return e.message();
-    }
-    return QStringLiteral("(no failure)");
-}
+using ChannelServer = test::ScanServer<ChannelRepository>;
 
 TEST(ChannelRepository, SendsTheQueryInOrder_DateAndSectorOnlyWhenSet)
 {
@@ -86,8 +63,8 @@ TEST(ChannelRepository, Failures_BecomeTheSentenceUsersRead)
         ChannelServer s;
         test::LogCapture log;
         s.server.setFallback(test::ScriptedResponse::json(c.status, c.body));
-        const QString sentence = c.discovery ? channelFailureOf(s.repository.fetchDiscovery())
-                                             : channelFailureOf(s.repository.scan(ChannelQuery::builtIn()));
+        const QString sentence = c.discovery ? test::scanFailureOf(s.repository.fetchDiscovery())
+                                             : test::scanFailureOf(s.repository.scan(ChannelQuery::builtIn()));
         EXPECT_EQ(sentence, c.sentence) << c.what;
         EXPECT_EQ(log.count(QStringLiteral("ParallelChannel: /api/channel/")), c.logged ? 1 : 0) << c.what;
     }
@@ -103,7 +80,7 @@ TEST(ChannelQuery, FromDiscovery_TakesTheDefaultsElseTheBuiltInOnes)
     EXPECT_EQ(none.filters.sort, u"position");
     EXPECT_EQ(none.filters.direction, u"asc");
     EXPECT_EQ(none.filters.limit, 50);
-    const ChannelQuery given = ChannelQuery::fromDiscovery(ScanDiscovery::fromJson(channelJson(R"({"defaults":
+    const ChannelQuery given = ChannelQuery::fromDiscovery(ScanDiscovery::fromJson(test::scanJson(R"({"defaults":
         {"minFit": "0.6", "minSwingPct": 10, "lookbackDays": 180, "sort": "  ", "direction": "desc", "limit": 20}})")));
     EXPECT_DOUBLE_EQ(given.minFit, 0.6);
     EXPECT_EQ(given.minSwingPct, 10);
@@ -117,7 +94,7 @@ TEST(ChannelQuery, FromDiscovery_TakesTheDefaultsElseTheBuiltInOnes)
 
 TEST(ChannelScan, CountsAndListsReadTolerantly)
 {
-    const ScanAnswer answer = ScanAnswer::fromJson(channelJson(R"({"counts":
+    const ScanAnswer answer = ScanAnswer::fromJson(test::scanJson(R"({"counts":
         {"lowerChannel": "12", "upperChannel": 3.9, "middleChannel": "many"},
         "lists": {"lowerChannel": [{"symbol": "A"}, 7, {"symbol": "B"}], "upperChannel": "none"}})"));
     EXPECT_EQ(answer.countFor("lowerChannel"), 12);
@@ -150,7 +127,7 @@ TEST(ChannelRow, ReadsFieldsAndTheSlope)
         {R"({"trend": "up"})", false},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ChannelRow(channelJson(c.json)).isAscending(), c.ascending) << c.json;
+        EXPECT_EQ(ChannelRow(test::scanJson(c.json)).isAscending(), c.ascending) << c.json;
 }
 
 TEST(ChannelWords, BandsFitsFacesAndRanges)
@@ -183,10 +160,10 @@ TEST(ChannelWords, BandsFitsFacesAndRanges)
     EXPECT_EQ(channelSortFace("volume"), u"volume");
     EXPECT_EQ(channelRange("2024-01-05", "2024-03-28"), u"Jan 5 \u2192 Mar 28");
     EXPECT_EQ(channelRange("2024-01-05", ""), u"2024-01-05 \u2192 ") << "both as they came unless both read";
-    EXPECT_EQ(channelMeaning(ChannelRow(channelJson(R"({"band": "odd", "trend": -1})"))),
+    EXPECT_EQ(channelMeaning(ChannelRow(test::scanJson(R"({"band": "odd", "trend": -1})"))),
         u" The channel is sloping down (a downtrend).")
         << "an unknown band has no sentence, the blank stays";
-    EXPECT_EQ(channelMeaning(ChannelRow(channelJson(R"({"band": "upperChannel"})"))),
+    EXPECT_EQ(channelMeaning(ChannelRow(test::scanJson(R"({"band": "upperChannel"})"))),
         u"Price is near the top of its range. This is often where it stops rising. The channel is sloping up (an "
         u"uptrend).");
 }

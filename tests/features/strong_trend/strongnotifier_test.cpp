@@ -1,6 +1,6 @@
 #include "features/strong_trend/strongnotifier.h"
 
-#include "heldcalls.h"
+#include "../scanner_kit/scantesting.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -14,29 +14,7 @@ using namespace tessaron;
 
 namespace {
 
-QJsonObject heldStrongJson(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
-
-class HeldStrong : public StrongTrendRepository {
-public:
-    QCoro::Task<ScanDiscovery> fetchDiscovery() override { return discoveries.call(); }
-    QCoro::Task<ScanAnswer> scan(StrongQuery query) override
-    {
-        queries.append(query);
-        return scans.call();
-    }
-
-    test::HeldCalls<ScanDiscovery> discoveries;
-    test::HeldCalls<ScanAnswer> scans;
-    QList<StrongQuery> queries;
-};
-
-ScanAnswer strongAnswer(const char *json)
-{
-    return ScanAnswer::fromJson(heldStrongJson(json));
-}
+using HeldStrong = test::HeldScans<StrongTrendRepository, StrongQuery>;
 
 const char *const bothClasses = R"({"counts": {"strongUptrend": 2, "strongDowntrend": 1},
     "lists": {"strongUptrend": [{"symbol": "UPA"}, {"symbol": "UPB"}], "strongDowntrend": [{"symbol": "DNA"}]}})";
@@ -64,7 +42,7 @@ TEST(StrongTrendNotifier, FirstState_ThenDefaultsReplaceTheQuery)
 
     notifier.setSector(QStringLiteral("hydro")); // chosen while the discovery loads
     strong.discoveries.answer(0,
-        ScanDiscovery::fromJson(heldStrongJson(
+        ScanDiscovery::fromJson(test::scanJson(
             R"({"defaults": {"minSwings": 3, "sort": "swings"}, "proximityKinds": ["nearHH", "nearLL"]})")));
     EXPECT_EQ(strong.queries.last().minSwings, 3);
     EXPECT_EQ(strong.queries.last().filters.sort, u"swings");
@@ -79,7 +57,7 @@ TEST(StrongTrendNotifier, ClassOnViewNeverScans_FiltersAlwaysDo)
     StrongTrendNotifier notifier(strong);
     QCoreApplication::processEvents();
     strong.discoveries.answer(0, ScanDiscovery());
-    strong.scans.answer(0, strongAnswer(bothClasses));
+    strong.scans.answer(0, test::scanAnswer(bothClasses));
     EXPECT_EQ(strongSymbols(notifier), (QStringList {"UPA", "UPB"}));
 
     int published = 0;
@@ -112,14 +90,14 @@ TEST(StrongTrendNotifier, SupersededAnswersAreDropped)
     StrongTrendNotifier notifier(strong);
     QCoreApplication::processEvents();
     strong.discoveries.answer(0, ScanDiscovery());
-    strong.scans.answer(0, strongAnswer(bothClasses));
+    strong.scans.answer(0, test::scanAnswer(bothClasses));
     notifier.setSort(QStringLiteral("ltp"));
     notifier.setSort(QStringLiteral("swings"));
     notifier.setProximity(QStringLiteral("nearHH"));
     EXPECT_TRUE(notifier.refreshing()) << "the old rows stay while the newest scan runs";
 
-    strong.scans.answer(3, strongAnswer(R"({"lists": {"strongUptrend": [{"symbol": "NEWEST"}]}})"));
-    strong.scans.answer(1, strongAnswer(R"({"lists": {"strongUptrend": [{"symbol": "OLDER"}]}})"));
+    strong.scans.answer(3, test::scanAnswer(R"({"lists": {"strongUptrend": [{"symbol": "NEWEST"}]}})"));
+    strong.scans.answer(1, test::scanAnswer(R"({"lists": {"strongUptrend": [{"symbol": "OLDER"}]}})"));
     strong.scans.fail(2, std::runtime_error("late failure"));
     EXPECT_EQ(strongSymbols(notifier), QStringList {"NEWEST"});
     EXPECT_FALSE(notifier.isScanning());
@@ -146,7 +124,7 @@ TEST(StrongTrendNotifier, Failures_KeepTheDiscoveryButDropTheAnswer)
     EXPECT_EQ(notifier.countFor(strongUpClass), 0);
     notifier.refresh();
     EXPECT_EQ(strong.discoveries.count(), 2) << "with a discovery a refresh only scans";
-    strong.scans.answer(1, strongAnswer(bothClasses));
+    strong.scans.answer(1, test::scanAnswer(bothClasses));
     EXPECT_TRUE(notifier.scanError().isEmpty());
     EXPECT_EQ(strongSymbols(notifier), (QStringList {"UPA", "UPB"}));
 }
@@ -161,7 +139,7 @@ TEST(StrongTrendNotifier, ResetFilters_DiscoveryDefaultsElseBuiltIn_ClassStays)
     EXPECT_EQ(strong.queries[1], StrongQuery::builtIn());
 
     QCoreApplication::processEvents();
-    strong.discoveries.answer(0, ScanDiscovery::fromJson(heldStrongJson(R"({"defaults": {"lookbackDays": 90}})")));
+    strong.discoveries.answer(0, ScanDiscovery::fromJson(test::scanJson(R"({"defaults": {"lookbackDays": 90}})")));
     notifier.setActiveSignal(strongDownClass);
     notifier.setSector(QStringLiteral("hydro"));
     notifier.setProximity(QStringLiteral("nearLL"));

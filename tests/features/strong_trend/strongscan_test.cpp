@@ -1,11 +1,8 @@
 #include "features/strong_trend/strongrepository.h"
 #include "features/strong_trend/strongrows.h"
 
-#include "asynctesting.h"
-#include "core/network/rest/restclient.h"
-#include "fakeclock.h"
+#include "../scanner_kit/scantesting.h"
 #include "logcapture.h"
-#include "scriptedhttpserver.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,35 +13,7 @@ using namespace tessaron;
 
 namespace {
 
-QJsonObject strongJson(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
-
-struct StrongServer {
-    test::ScriptedHttpServer server;
-    test::FakeClock clock;
-    RestClient client {{server.baseUrl()}, clock};
-    StrongTrendRepository repository {client};
-
-    QStringList targets() const
-    {
-        QStringList list;
-        for (const auto &request : server.requests())
-            list << QString::fromUtf8(request.target);
-        return list;
-    }
-};
-
-template <typename T> QString strongFailureOf(QCoro::Task<T> task)
-{
-    try {
-        test::waitFor(std::move(task));
-    } catch (const ScanException &e) {
-        return e.message();
-    }
-    return QStringLiteral("(no failure)");
-}
+using StrongServer = test::ScanServer<StrongTrendRepository>;
 
 TEST(StrongTrendRepository, SendsTheQueryInTheServersOrder)
 {
@@ -55,7 +24,7 @@ TEST(StrongTrendRepository, SendsTheQueryInTheServersOrder)
     narrowed.proximity = QStringLiteral("nearLL");
     StrongQuery sectorOnly = StrongQuery::builtIn();
     sectorOnly.filters.sector = QStringLiteral("banks");
-    StrongQuery served = StrongQuery::fromDiscovery(ScanDiscovery::fromJson(strongJson(
+    StrongQuery served = StrongQuery::fromDiscovery(ScanDiscovery::fromJson(test::scanJson(
         R"({"defaults": {"strength": 0, "minSwings": -1, "lookbackDays": 365, "sort": "ltp", "direction": "asc"}})")));
     test::waitFor(s.repository.fetchDiscovery());
     for (const StrongQuery &query : {StrongQuery::builtIn(), narrowed, sectorOnly, served})
@@ -105,8 +74,8 @@ TEST(StrongTrendRepository, Failures_BecomeTheSentenceUsersRead)
         StrongServer s;
         test::LogCapture log;
         s.server.setFallback(test::ScriptedResponse::json(c.status, c.body));
-        const QString sentence = c.discovery ? strongFailureOf(s.repository.fetchDiscovery())
-                                             : strongFailureOf(s.repository.scan(StrongQuery::builtIn()));
+        const QString sentence = c.discovery ? test::scanFailureOf(s.repository.fetchDiscovery())
+                                             : test::scanFailureOf(s.repository.scan(StrongQuery::builtIn()));
         if (c.sentence.isEmpty())
             EXPECT_FALSE(sentence.isEmpty() || sentence == u"(no failure)") << c.what << ": the shared sentence";
         else
@@ -132,7 +101,7 @@ TEST(StrongQuery, FromDiscovery_ReadsTheDefaultsTolerantly)
         {"no discovery defaults at all", "{}", 3, 2, 180, 50, "change", "desc"},
     };
     for (const Case &c : cases) {
-        const StrongQuery query = StrongQuery::fromDiscovery(ScanDiscovery::fromJson(strongJson(c.discovery)));
+        const StrongQuery query = StrongQuery::fromDiscovery(ScanDiscovery::fromJson(test::scanJson(c.discovery)));
         EXPECT_EQ(query.strength, c.strength) << c.what;
         EXPECT_EQ(query.minSwings, c.minSwings) << c.what;
         EXPECT_EQ(query.lookbackDays, c.lookbackDays) << c.what;
@@ -146,7 +115,7 @@ TEST(StrongQuery, FromDiscovery_ReadsTheDefaultsTolerantly)
 
 TEST(StrongAnswer, CountsListsSectorsAndProximityKinds)
 {
-    const ScanAnswer answer = ScanAnswer::fromJson(strongJson(R"({
+    const ScanAnswer answer = ScanAnswer::fromJson(test::scanJson(R"({
         "counts": {"strongUptrend": "12", "strongDowntrend": null},
         "bySector": [{"sector": "Hydropower", "strongUptrend": "3"}, "x", {"strongDowntrend": 2.7}],
         "params": {"strength": 3}})"));
@@ -156,13 +125,13 @@ TEST(StrongAnswer, CountsListsSectorsAndProximityKinds)
     EXPECT_TRUE(answer.listFor<StrongRow>(strongDownClass).isEmpty());
     EXPECT_EQ(strongBySector(answer), (QList<SectorMomentum> {{"Hydropower", 3, 0}, {"", 0, 2}}));
 
-    const ScanDiscovery discovery = ScanDiscovery::fromJson(strongJson(R"({
+    const ScanDiscovery discovery = ScanDiscovery::fromJson(test::scanJson(R"({
         "sectors": [{"slug": "", "displayName": "Nameless"}, {"slug": "hydro", "displayName": ""}],
         "proximityKinds": ["nearHH", "", 5, null, "nearLL"]})"));
     EXPECT_EQ(discovery.sectors, (QList<ScanSector> {{"hydro", "hydro"}}));
     EXPECT_EQ(discovery.texts("proximityKinds"), (QStringList {"nearHH", "5", "nearLL"}));
     EXPECT_TRUE(
-        ScanDiscovery::fromJson(strongJson(R"({"proximityKinds": "nearHH"})")).texts("proximityKinds").isEmpty());
+        ScanDiscovery::fromJson(test::scanJson(R"({"proximityKinds": "nearHH"})")).texts("proximityKinds").isEmpty());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "features/trend_continuation/trendnotifier.h"
 
-#include "heldcalls.h"
+#include "../scanner_kit/scantesting.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -14,29 +14,7 @@ using namespace tessaron;
 
 namespace {
 
-QJsonObject heldTrendJson(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
-
-class HeldTrend : public TrendRepository {
-public:
-    QCoro::Task<ScanDiscovery> fetchDiscovery() override { return discoveries.call(); }
-    QCoro::Task<ScanAnswer> scan(TrendQuery query) override
-    {
-        queries.append(query);
-        return scans.call();
-    }
-
-    test::HeldCalls<ScanDiscovery> discoveries;
-    test::HeldCalls<ScanAnswer> scans;
-    QList<TrendQuery> queries;
-};
-
-ScanAnswer trendAnswerOf(const char *json)
-{
-    return ScanAnswer::fromJson(heldTrendJson(json));
-}
+using HeldTrend = test::HeldScans<TrendRepository, TrendQuery>;
 
 QStringList trendSymbols(TrendNotifier &notifier)
 {
@@ -63,7 +41,7 @@ TEST(TrendNotifier, StartsOnUptrend_LoadsOnceTheLoopTurns_ThenScansTheDefaults)
     ASSERT_EQ(trend.discoveries.count(), 1);
 
     trend.discoveries.answer(0,
-        ScanDiscovery::fromJson(heldTrendJson(
+        ScanDiscovery::fromJson(test::scanJson(
             R"({"defaults": {"minSwingPct": 12, "lookbackDays": 270, "sort": "highMove"}, "sectors": [{"slug": "hydro"}]})")));
     EXPECT_FALSE(notifier.isLoadingDiscovery());
     EXPECT_TRUE(notifier.isScanning());
@@ -73,7 +51,7 @@ TEST(TrendNotifier, StartsOnUptrend_LoadsOnceTheLoopTurns_ThenScansTheDefaults)
     EXPECT_EQ(trend.queries[0].filters.sort, u"highMove");
     EXPECT_EQ(notifier.minSwingPct(), 12);
 
-    trend.scans.answer(0, trendAnswerOf(risingAndFalling));
+    trend.scans.answer(0, test::scanAnswer(risingAndFalling));
     EXPECT_EQ(trendSymbols(notifier), (QStringList {"UP1", "UP2"}));
     EXPECT_EQ(notifier.activeCount(), 132) << "the count, not the rows sent";
     EXPECT_FALSE(notifier.didFallBack()) << "the day asked for";
@@ -85,7 +63,7 @@ TEST(TrendNotifier, ChangingTheClassNeverScans_SameClassChangesNothing)
     TrendNotifier notifier(trend);
     QCoreApplication::processEvents();
     trend.discoveries.answer(0, ScanDiscovery());
-    trend.scans.answer(0, trendAnswerOf(risingAndFalling));
+    trend.scans.answer(0, test::scanAnswer(risingAndFalling));
 
     int published = 0;
     QObject::connect(&notifier, &StateNotifier::stateChanged, [&published] { ++published; });
@@ -104,7 +82,7 @@ TEST(TrendNotifier, EveryFilterScansAtOnce_WithItsValue)
     TrendNotifier notifier(trend);
     QCoreApplication::processEvents();
     trend.discoveries.answer(0, ScanDiscovery());
-    trend.scans.answer(0, trendAnswerOf(risingAndFalling));
+    trend.scans.answer(0, test::scanAnswer(risingAndFalling));
 
     notifier.setMinSwingPct(20);
     notifier.setLookbackDays(180);
@@ -141,9 +119,9 @@ TEST(TrendNotifier, SupersededAnswersAreDropped_TheNewestLands)
     notifier.setMinSwingPct(30);
     ASSERT_EQ(trend.scans.count(), 3);
 
-    trend.scans.answer(2, trendAnswerOf(R"({"lists": {"uptrend": [{"symbol": "NEWEST"}]}})"));
+    trend.scans.answer(2, test::scanAnswer(R"({"lists": {"uptrend": [{"symbol": "NEWEST"}]}})"));
     EXPECT_FALSE(notifier.isScanning());
-    trend.scans.answer(0, trendAnswerOf(R"({"lists": {"uptrend": [{"symbol": "FIRST"}]}})"));
+    trend.scans.answer(0, test::scanAnswer(R"({"lists": {"uptrend": [{"symbol": "FIRST"}]}})"));
     trend.scans.fail(1, std::runtime_error("late failure"));
     EXPECT_EQ(trendSymbols(notifier), QStringList {"NEWEST"}) << "late answers of older queries change nothing";
     EXPECT_TRUE(notifier.scanError().isEmpty());
@@ -166,7 +144,7 @@ TEST(TrendNotifier, Failures_StoreTheirText_AScanFailureDropsTheAnswer)
     trend.discoveries.answer(1, ScanDiscovery());
     EXPECT_EQ(notifier.minSwingPct(), 8) << "the defaults replace earlier filters";
     const int scansSoFar = trend.scans.count();
-    trend.scans.answer(scansSoFar - 1, trendAnswerOf(risingAndFalling));
+    trend.scans.answer(scansSoFar - 1, test::scanAnswer(risingAndFalling));
     EXPECT_EQ(notifier.countFor("uptrend"), 132);
 
     notifier.refresh();
@@ -188,7 +166,7 @@ TEST(TrendNotifier, ResetFilters_TheDiscoveryDefaultsElseTheBuiltInQuery)
     EXPECT_EQ(trend.queries.last(), TrendQuery::builtIn()) << "before any discovery";
 
     QCoreApplication::processEvents();
-    trend.discoveries.answer(0, ScanDiscovery::fromJson(heldTrendJson(R"({"defaults": {"minSwingPct": 10}})")));
+    trend.discoveries.answer(0, ScanDiscovery::fromJson(test::scanJson(R"({"defaults": {"minSwingPct": 10}})")));
     notifier.setActiveSignal("sideways");
     notifier.setSector(QStringLiteral("banks"));
     notifier.setDate(QStringLiteral("2025-03-05"));

@@ -1,11 +1,8 @@
 #include "features/trend_continuation/trendrepository.h"
 #include "features/trend_continuation/trendscan.h"
 
-#include "asynctesting.h"
-#include "core/network/rest/restclient.h"
-#include "fakeclock.h"
+#include "../scanner_kit/scantesting.h"
 #include "logcapture.h"
-#include "scriptedhttpserver.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,35 +13,7 @@ using namespace tessaron;
 
 namespace {
 
-QJsonObject trendJson(const char *text)
-{
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
-
-struct TrendServer {
-    test::ScriptedHttpServer server;
-    test::FakeClock clock;
-    RestClient client {{server.baseUrl()}, clock};
-    TrendRepository repository {client};
-
-    QStringList targets() const
-    {
-        QStringList list;
-        for (const auto &request : server.requests())
-            list << QString::fromUtf8(request.target);
-        return list;
-    }
-};
-
-template <typename T> QString trendFailureOf(QCoro::Task<T> task)
-{
-    try {
-        test::waitFor(std::move(task));
-    } catch (const ScanException &e) {
-        return e.message();
-    }
-    return QStringLiteral("(no failure)");
-}
+using TrendServer = test::ScanServer<TrendRepository>;
 
 TEST(TrendRepository, SendsTheQueryInItsOrder_SectorAndDayOnlyWhenSet)
 {
@@ -91,7 +60,7 @@ TEST(TrendQuery, FromDiscovery_TakesTheDefaultsElseTheBuiltInOnes)
             "asc"},
     };
     for (const Case &c : cases) {
-        const TrendQuery query = TrendQuery::fromDiscovery(ScanDiscovery::fromJson(trendJson(c.discovery)));
+        const TrendQuery query = TrendQuery::fromDiscovery(ScanDiscovery::fromJson(test::scanJson(c.discovery)));
         EXPECT_EQ(query.minSwingPct, c.minSwingPct) << c.what;
         EXPECT_EQ(query.minConsecutive, c.minConsecutive) << c.what;
         EXPECT_EQ(query.lookbackDays, c.lookbackDays) << c.what;
@@ -135,8 +104,8 @@ TEST(TrendRepository, Failures_BecomeTheSentenceUsersRead)
         TrendServer s;
         test::LogCapture log;
         s.server.setFallback(test::ScriptedResponse::json(c.status, c.body));
-        const QString sentence = c.discovery ? trendFailureOf(s.repository.fetchDiscovery())
-                                             : trendFailureOf(s.repository.scan(TrendQuery::builtIn()));
+        const QString sentence = c.discovery ? test::scanFailureOf(s.repository.fetchDiscovery())
+                                             : test::scanFailureOf(s.repository.scan(TrendQuery::builtIn()));
         if (c.sentence.isEmpty())
             EXPECT_FALSE(sentence.isEmpty() || sentence == u"(no failure)") << c.what << ": " << sentence.toStdString();
         else
@@ -171,7 +140,7 @@ TEST(TrendRepository, ReadsTheAnswerTolerantly)
 
 TEST(TrendRow, ReadsEveryFieldAndItsSwings)
 {
-    const TrendRow full(trendJson(R"({"symbol": " NABIL ", "sector": "Banks", "trend": "uptrend", "ltp": "512.5",
+    const TrendRow full(test::scanJson(R"({"symbol": " NABIL ", "sector": "Banks", "trend": "uptrend", "ltp": "512.5",
         "highOld": 500, "highNew": 540, "lowOld": 470, "lowNew": "480", "highSeq": "HH", "lowSeq": " HL ",
         "highDate": "2025-03-01", "highMovePct": 8.0})"));
     EXPECT_EQ(full.symbol(), u"NABIL");
@@ -201,7 +170,7 @@ TEST(TrendRow, ReadsEveryFieldAndItsSwings)
             "Lower peak", std::nullopt},
     };
     for (const Case &c : cases) {
-        const TrendRow row(trendJson(c.json));
+        const TrendRow row(test::scanJson(c.json));
         EXPECT_EQ(row.hasSwings(), c.hasSwings) << c.json;
         EXPECT_EQ(row.sequenceTag(), QString::fromLatin1(c.tag)) << c.json;
         EXPECT_EQ(row.peakWord(), c.peak) << c.json;
