@@ -1,5 +1,6 @@
 #include "kits/desk/desktablerows.h"
 
+#include "core/state/longestincreasing.h"
 #include "kits/desk/deskcolumn.h"
 #include "kits/desk/desktablesort.h"
 
@@ -387,7 +388,7 @@ void DeskTableRows::reshape(const QList<int> &order, QList<int> &wasAt)
     targets.reserve(m_order.size());
     for (int row : std::as_const(m_order))
         targets.append(target.at(row));
-    const QList<bool> inRun = deskLongestIncreasing(targets);
+    const QList<bool> inRun = longestIncreasing(targets);
     QList<bool> shown(order.size(), false);
     QList<bool> stays(order.size(), false);
     for (qsizetype i = 0; i < targets.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "kits/desk/desktablesort.h"
 
+#include "core/state/longestincreasing.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,26 +41,6 @@ QList<int> deskSortedOrder(const QList<QVariant> &keys, bool ascending, std::opt
     return present;
 }
 
-QList<bool> deskLongestIncreasing(const QList<qsizetype> &values)
-{
-    QList<qsizetype> tails; // position of the smallest last value of a run of each length
-    QList<qsizetype> previous(values.size(), -1);
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        const auto at = std::lower_bound(tails.begin(), tails.end(), values[i],
-            [&](qsizetype tail, qsizetype value) { return values[tail] < value; });
-        if (at != tails.begin())
-            previous[i] = *(at - 1);
-        if (at == tails.end())
-            tails.append(i);
-        else
-            *at = i;
-    }
-    QList<bool> inRun(values.size(), false);
-    for (qsizetype i = tails.isEmpty() ? -1 : tails.last(); i >= 0; i = previous[i])
-        inRun[i] = true;
-    return inRun;
-}
-
 DeskShownChanges deskShownChanges(const QList<int> &held, const QList<int> &order, int sourceRows)
 {
     QList<int> target(sourceRows, -1);
@@ -77,7 +59,7 @@ DeskShownChanges deskShownChanges(const QList<int> &held, const QList<int> &orde
             shown[target.at(row)] = true;
         }
     }
-    const QList<bool> inRun = deskLongestIncreasing(targets);
+    const QList<bool> inRun = longestIncreasing(targets);
     changes.moves = int(std::count(inRun.cbegin(), inRun.cend(), false));
     for (int i = 0; i < order.size(); ++i)
         changes.insertedRuns += !shown.at(i) && (i == 0 || shown.at(i - 1)) ? 1 : 0;

@@ -22,10 +22,6 @@ int compareSortKeys(const QVariant &a, const QVariant &b);
 // rows of the whole list.
 QList<int> deskSortedOrder(const QList<QVariant> &keys, bool ascending, std::optional<int> limit = std::nullopt);
 
-// Which elements of a sequence of distinct values form a longest increasing
-// run: the rows that can stay where they are while the others move.
-QList<bool> deskLongestIncreasing(const QList<qsizetype> &values);
-
 // The steps that turn the rows shown (`held`: source rows, -1 for a row the
 // source removed) into `order` (source rows below `sourceRows`): runs of rows
 // removed, rows moved, runs of rows inserted.
