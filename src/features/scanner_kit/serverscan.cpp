@@ -4,6 +4,7 @@
 #include "core/base/errortext.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
+#include "core/network/rest/restrequest.h"
 #include "market/utils/jsonreaders.h"
 
 #include <QJsonArray>
@@ -178,12 +179,13 @@ QString scanErrorText(const std::exception_ptr &error)
     return text.startsWith(prefix) ? text.mid(prefix.size()) : text;
 }
 
-QCoro::Task<QJsonValue> ScanRequests::get(ScanEndpoint endpoint, QString path, ScanFilters::Parameters parameters)
+QCoro::Task<RestResponse> ScanRequests::send(ScanEndpoint endpoint, RestRequest request)
 {
+    const QString path = request.path;
     RestResponse response;
     std::optional<ScanException> failure;
     try {
-        QCoro::Task<RestResponse> call = m_client->get(path, std::move(parameters));
+        QCoro::Task<RestResponse> call = m_client->send(std::move(request));
         response = co_await std::move(call);
     } catch (const RestFailure &error) {
         const std::exception_ptr caught = std::current_exception();
@@ -201,6 +203,16 @@ QCoro::Task<QJsonValue> ScanRequests::get(ScanEndpoint endpoint, QString path, S
                 .value_or(endpoint.title + QStringLiteral(" could not load right now (%1).").arg(response.statusCode)),
             AppException::fromStatusCode(response.statusCode).kind(), response.statusCode);
     }
+    co_return response;
+}
+
+QCoro::Task<QJsonValue> ScanRequests::get(ScanEndpoint endpoint, QString path, ScanFilters::Parameters parameters)
+{
+    RestRequest request;
+    request.path = std::move(path);
+    request.query = std::move(parameters);
+    QCoro::Task<RestResponse> call = send(std::move(endpoint), std::move(request));
+    const RestResponse response = co_await std::move(call);
     co_return response.data;
 }
 

@@ -22,6 +22,8 @@
 namespace tessaron {
 
 class RestClient;
+struct RestRequest;
+struct RestResponse;
 
 // One server-side scan of a tool: GET base + "/list" gives its discovery
 // document, base + "/scan" one answer. The title words its sentences ("Level
@@ -157,6 +159,9 @@ public:
     QCoro::Task<ScanAnswer> scan(ScanEndpoint endpoint, ScanFilters::Parameters parameters);
     // The decoded body of a 200 reply; any other status or a transport failure throws.
     QCoro::Task<QJsonValue> get(ScanEndpoint endpoint, QString path, ScanFilters::Parameters parameters);
+    // The same for a request of the tool's own (one that reads its body in
+    // one pass, whose data then stays null): the accepted reply.
+    QCoro::Task<RestResponse> send(ScanEndpoint endpoint, RestRequest request);
 
 private:
     RestClient *m_client;
