@@ -6,6 +6,7 @@ import Tessaron.Desk
 import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.PriceVolume
+import Tessaron.Kit
 
 // The price-and-volume page as its route opens it, over canned replies
 // (pva_qmltest.cpp): the phone page with its pickers and sheet, in both themes.
@@ -59,6 +60,100 @@ TestCase {
 
     function cleanup() {
         theme.value.setThemeMode(lightMode)
+    }
+
+    Component {
+        id: sheetComponent
+        PvaDetailSheet { width: 412 }
+    }
+
+    function stockRow(fields) {
+        return Object.assign({ symbol: "ABC", companyName: "", sector: "Hydro Power", bucket: "bullishConfirmed",
+                               ltp: 100, changePct: 0, volumeRatio: 1, volume: 0, avgVolume: 0, volumeChangePct: 0,
+                               turnover: 0, stale: false, volumeConfirmed: false }, fields)
+    }
+
+    // The sheet's words, colours and bars for one row each.
+    function test_sheet_wordsColoursAndBars_data() {
+        return [
+            { tag: "weak down", row: { bucket: "bearishWeak", volumeRatio: 0.62 }, icon: "trending-down",
+              title: "Down, but not many sellers", blurb: "Price fell but few shares traded. Often just a quiet dip.",
+              badge: "Weak down", tone: "loss" },
+            { tag: "another key", row: { bucket: "mystery" }, icon: "minus", title: "mystery", blurb: "",
+              badge: "mystery", tone: "textTertiary" },
+            { tag: "strong up, three times the average", row: { bucket: "bullishConfirmed", volume: 300000,
+              avgVolume: 100000, volumeRatio: 3, volumeConfirmed: true }, icon: "trending-up", title: "Strong move up",
+              blurb: "Price went up and a lot of shares traded. Buyers are serious.", badge: "Strong up", tone: "gain",
+              today: "3.00L", avg: "1.00L", todayShare: 1, avgShare: 1 / 3, confirmed: "Yes" },
+            { tag: "no volume at all", row: { bucket: "bullishWeak", volumeRatio: 1.5 }, icon: "trending-up",
+              title: "Up, but not many buyers", blurb: "Price went up but few shares traded. The rise may not hold.",
+              badge: "Weak up", tone: "gain", today: "0", avg: "0", todayShare: 0.02, avgShare: 0.02, vsAverage: "1.5\u00d7" },
+            { tag: "a strong bucket but not confirmed", row: { bucket: "bearishConfirmed", volumeChangePct: -12.5 },
+              icon: "trending-down", title: "Strong move down",
+              blurb: "Price fell and a lot of shares traded. Sellers are in control.", badge: "Strong down", tone: "loss",
+              confirmed: "No", confirmedTone: "textTertiary", yesterday: "-12.50%", yesterdayTone: "loss" },
+            { tag: "no change against yesterday", row: { bucket: "neutral" }, icon: "minus", title: "No clear direction",
+              blurb: "Price barely moved. No clear direction yet.", badge: "Quiet", tone: "textTertiary",
+              yesterday: "+0.00%", yesterdayTone: "gain" },
+        ]
+    }
+
+    function test_sheet_wordsColoursAndBars(data) {
+        const sheet = createTemporaryObject(sheetComponent, testCase, { row: stockRow(data.row) })
+        verify(sheet)
+        const tone = AppColors[data.tone]
+        compare(child(sheet, "pvaVerdictIcon").name, data.icon)
+        compare(child(sheet, "pvaVerdictIcon").color, tone)
+        compare(child(sheet, "pvaVerdictTitle").text, data.title)
+        compare(child(sheet, "pvaVerdictTitle").color, tone)
+        compare(child(sheet, "pvaVerdictBlurb").text, data.blurb)
+        compare(child(sheet, "pvaVerdictBlurb").visible, data.blurb.length > 0)
+        compare(child(sheet, "pvaSheetBadge").children[0].text, data.badge)
+        compare(child(sheet, "pvaSheetCaption").text, "Hydro Power", "no company name: the sector")
+        if (data.today !== undefined) {
+            compare(findChild(child(sheet, "pvaTodayBar"), "pvaVolBarValue").text, data.today)
+            compare(findChild(child(sheet, "pvaAvgBar"), "pvaVolBarValue").text, data.avg)
+            const todayFill = findChild(child(sheet, "pvaTodayBar"), "pvaVolBarFill")
+            const avgFill = findChild(child(sheet, "pvaAvgBar"), "pvaVolBarFill")
+            fuzzyCompare(todayFill.width / todayFill.parent.width, data.todayShare, 0.001)
+            fuzzyCompare(avgFill.width / avgFill.parent.width, data.avgShare, 0.001)
+        }
+        if (data.vsAverage !== undefined)
+            compare(findChild(child(sheet, "pvaVsAverage"), "pvaCellValue").text, data.vsAverage)
+        if (data.confirmed !== undefined)
+            compare(findChild(child(sheet, "pvaConfirmed"), "pvaCellValue").text, data.confirmed)
+        if (data.confirmedTone !== undefined)
+            compare(findChild(child(sheet, "pvaConfirmed"), "pvaCellValue").color, AppColors[data.confirmedTone])
+        if (data.yesterday !== undefined) {
+            const cell = findChild(child(sheet, "pvaVsYesterday"), "pvaCellValue")
+            compare(cell.text, data.yesterday)
+            compare(cell.color, AppColors[data.yesterdayTone])
+        }
+    }
+
+    function test_sheet_onlyItsButtonOpensTheStock() {
+        const page = openPage(false)
+        tryCompare(cardsOf(page), "count", 2)
+        const phone = child(page, "pvaPhone")
+        const router = routerWatch.value
+        phone.openDetail(pva.value.rows.get(0))
+        tryVerify(() => findChild(page, "pvaDetailSheet") !== null)
+        let sheet = child(page, "pvaDetailSheet")
+        tryCompare(sheet.dialog, "opened", true)
+        const before = router.depth
+        sheet.dialog.close()
+        tryVerify(() => findChild(page, "pvaDetailSheet") === null)
+        compare(router.depth, before, "closed another way: no navigation")
+
+        phone.openDetail(pva.value.rows.get(0))
+        tryVerify(() => findChild(page, "pvaDetailSheet") !== null)
+        sheet = child(page, "pvaDetailSheet")
+        tryCompare(sheet.dialog, "opened", true)
+        waitForRendering(sheet)
+        mouseClick(child(sheet, "pvaOpenStock"))
+        tryVerify(() => router.currentLocation.indexOf("NABIL") >= 0, 2000)
+        compare(router.depth, before + 1, "pushed over the page")
+        router.pop()
     }
 
     function cardsOf(page) {
