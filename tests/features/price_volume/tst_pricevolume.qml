@@ -7,6 +7,7 @@ import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.PriceVolume
 import Tessaron.Kit
+import Tessaron.ScannerKit
 
 // The price-and-volume page as its route opens it, over canned replies
 // (pva_qmltest.cpp): the phone page with its pickers and sheet, in both themes.
@@ -225,5 +226,107 @@ TestCase {
         waitForRendering(sheet)
         sheet.dialog.closeWith(undefined)
         tryVerify(() => findChild(page, "pvaDetailSheet") === null)
+    }
+
+    function labelsOf(columns) {
+        const out = []
+        for (let i = 0; i < columns.length; ++i)
+            out.push(columns[i].label)
+        return out
+    }
+
+    function test_desk_framesTheBucket_withItsInspector_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(true)
+            const desk = child(page, "pvaDesk")
+            tryCompare(desk, "resultsState", "table")
+            tryCompare(desk, "count", 2)
+            tryVerify(() => findChild(page, "pvaDeskWhy") !== null)
+            waitForRendering(desk)
+        }
+        const page = openPage(true)
+        const desk = child(page, "pvaDesk")
+        tryCompare(desk, "count", 2)
+        tryVerify(() => findChild(page, "pvaDeskPace") !== null)
+        compare(child(page, "pvaDeskPace").progressLabel, "42% of the day")
+        const why = child(page, "pvaDeskWhy")
+        compare(findChild(child(why, "pvaWhyToday"), "pvaWhyBarLabel").text, "Today (est.)")
+        compare(child(page, "pvaDeskThreshold").selected, 1.5)
+        verify(child(page, "pvaDeskSectors").visible)
+        compare(desk.results.titleForCount(2), "2 stocks rose on heavy volume")
+        tryVerify(() => findChild(page, "pvaRatioCell") !== null)
+
+        page.setLive(false)
+        tryVerify(() => !pva.value.isScanning && !pva.value.isLive && pva.value.hasResponse)
+        tryCompare(desk, "count", 1)
+        tryVerify(() => findChild(page, "pvaDeskPace") === null, 1000, "no notice for settled values")
+        pva.value.setActiveBucket("bearishWeak")
+        tryCompare(desk, "count", 1)
+        tryVerify(() => findChild(page, "pvaWhyCallout") !== null && findChild(page, "pvaWhyCallout").body === "No trades today")
+        compare(findChild(child(page, "pvaWhyToday"), "pvaWhyBarLabel").text, "Today")
+        tryVerify(() => findChild(page, "pvaDeskStale") !== null && findChild(page, "pvaDeskStale").visible)
+    }
+
+    function test_desk_columnsFitTheirWidths() {
+        const page = openPage(true)
+        const desk = child(page, "pvaDesk")
+        tryCompare(desk, "count", 2)
+        const settled = ["Stock", "LTP", "Change", "Vs usual", "Vol", "Avg vol", "Vol vs prev"]
+        const cases = [
+            { live: false, width: 780, shown: settled },
+            { live: false, width: 779, shown: ["Stock", "LTP", "Change", "Vs usual", "Vol", "Avg vol"] },
+            { live: false, width: 675, shown: ["Stock", "LTP", "Change", "Vs usual", "Vol"] },
+            { live: false, width: 583, shown: ["Stock", "LTP", "Change", "Vs usual"] },
+            { live: false, width: 491, shown: ["Stock", "LTP", "Vs usual"] },
+            { live: false, width: 411, shown: ["Stock", "Vs usual"] },
+            { live: false, width: 200, shown: ["Stock", "Vs usual"] },
+            { live: true, width: 884, shown: settled.concat(["Turnover"]) },
+            { live: true, width: 883, shown: settled },
+        ]
+        for (const c of cases) {
+            if (pva.value.isLive !== c.live) {
+                page.setLive(c.live)
+                tryVerify(() => !pva.value.isScanning && pva.value.hasResponse)
+            }
+            compare(labelsOf(ScanKit.fitColumns(c.width, desk.results.columns, desk.results.minFlexWidth)), c.shown,
+                    (c.live ? "live" : "settled") + " at " + c.width)
+        }
+    }
+
+    function test_desk_ratioCell_fillAndMark_data() {
+        return [
+            { tag: "no volume", ratio: 0, fill: 2 },
+            { tag: "the usual volume", ratio: 1, fill: 52 / 6 },
+            { tag: "six times", ratio: 6, fill: 52 },
+            { tag: "past the scale", ratio: 9, fill: 52 },
+        ]
+    }
+
+    Component {
+        id: ratioCell
+        PvaRatioCell { width: 132 }
+    }
+
+    function test_desk_ratioCell_fillAndMark(data) {
+        const cell = createTemporaryObject(ratioCell, testCase,
+                                           { row: stockRow({ volumeRatio: data.ratio, volumeConfirmed: data.ratio >= 6 }) })
+        fuzzyCompare(child(cell, "pvaRatioCellFill").width, data.fill, 0.001)
+        fuzzyCompare(child(cell, "pvaRatioCellMark").x, 52 / 6, 0.001)
+        compare(child(cell, "pvaRatioCellConfirmed").visible, data.ratio >= 6)
+    }
+
+    function test_desk_sortKeyNotListed_showsTheFirstKey() {
+        const page = openPage(true)
+        tryCompare(child(page, "pvaDesk"), "count", 2)
+        pva.value.setSort("turnover")
+        tryVerify(() => !pva.value.isScanning)
+        compare(child(page, "pvaDeskSort").selected, "volumeRatio")
+        compare(pva.value.sort, "turnover")
+        pva.value.setVolMultiplier(1.75)
+        compare(child(page, "pvaDeskThreshold").selected, 1.5)
+        pva.value.setVolMultiplier(2.6)
+        compare(child(page, "pvaDeskThreshold").selected, 3.0)
+        tryVerify(() => !pva.value.isScanning)
     }
 }

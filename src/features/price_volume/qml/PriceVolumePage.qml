@@ -50,7 +50,11 @@ Item {
         objectName: "pvaLayout"
         anchors.fill: parent
         active: pvaPage.notifier !== null
-        sourceComponent: phone
+        sourceComponent: pvaPage.DesktopLayout.isActive ? desk : phone
+    }
+    Component {
+        id: desk
+        PvaDesk { page: pvaPage; notifier: pvaPage.notifier }
     }
     Component {
         id: phone
