@@ -21,14 +21,21 @@ namespace {
 class ThenableDone : public QObject {
     Q_OBJECT
 public:
-    Q_INVOKABLE void finish() { Q_EMIT done(); }
+    Q_INVOKABLE void finish()
+    {
+        settled = true;
+        Q_EMIT done();
+    }
     Q_INVOKABLE void fail(const QJSValue &reason)
     {
         failure = reason.toString();
         failed = true;
+        settled = true;
         Q_EMIT done();
     }
 
+    // A task that had finished calls back inside then(), before anyone waits.
+    bool settled = false;
     bool failed = false;
     QString failure;
 
@@ -73,7 +80,7 @@ QCoro::Task<> awaitRefresh(QJSValue refresh, QJSEngine *engine)
     const QJSValue started = then.callWithInstance(result, handlers);
     if (started.isError())
         throw std::runtime_error(started.toString().toStdString());
-    if (guard)
+    if (guard && !guard->settled)
         co_await qCoro(guard.data(), &ThenableDone::done);
     if (guard && guard->failed)
         throw std::runtime_error(guard->failure.toStdString());

@@ -4,7 +4,8 @@ import Tessaron.ScannerKitTesting
 
 // A live page that tst_liverefreshmixin.qml opens through the router: it
 // counts its refreshes; while `holding` each one waits for settle(), while
-// `rejecting` each one fails, while `tasking` each one is a held task.
+// `rejecting` each one fails, while `tasking` each one is a held task, while
+// `finishing` each one is a task that has finished already.
 Item {
     id: page
 
@@ -13,6 +14,7 @@ Item {
     property bool holding: false
     property bool rejecting: false
     property bool tasking: false
+    property bool finishing: false
     property int refreshes: 0
     property var settle: null
     readonly property alias mixin: mixin
@@ -26,6 +28,11 @@ Item {
             page.refreshes++
             if (page.tasking)
                 return LiveRefreshFixture.heldTask()
+            if (page.finishing) {
+                const task = LiveRefreshFixture.heldTask()
+                LiveRefreshFixture.finishTask()
+                return task
+            }
             if (page.rejecting)
                 return Promise.reject(new Error("The server took too long to answer."))
             if (!page.holding)

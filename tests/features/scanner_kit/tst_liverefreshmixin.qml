@@ -143,4 +143,16 @@ TestCase {
         compare(page.refreshes, 2)
         LiveRefreshFixture.finishTask()
     }
+
+    // A quiet scan with nothing to do finishes inside the call; its then()
+    // answers before the mixin waits, which used to stop every later tick.
+    function test_aTaskThatFinishedAtOnce_letsTheNextTickRun() {
+        LiveRefreshFixture.marketStatus("open")
+        const page = openLivePage({ finishing: true })
+        compare(page.refreshes, 1)
+        advance(60000)
+        compare(page.refreshes, 2)
+        advance(60000)
+        compare(page.refreshes, 3)
+    }
 }
