@@ -4,6 +4,12 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QObject>
+#include <QtQml/qqml.h>
+
+#include <qcorotimer.h>
+
+#include <chrono>
 
 #include <cmath>
 
@@ -15,6 +21,30 @@ QJsonObject pvaCanned(const char *json)
 {
     return QJsonDocument::fromJson(json).object();
 }
+
+// The scans the canned repository was asked for, for QML: PvaFakeScans.count.
+class PvaFakeScans : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+public:
+    static PvaFakeScans &instance()
+    {
+        static PvaFakeScans scans;
+        return scans;
+    }
+    int count() const { return m_count; }
+    void add()
+    {
+        ++m_count;
+        Q_EMIT countChanged();
+    }
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    int m_count = 0;
+};
 
 // A discovery, a live reply of the asked bucket (the strong-up one holds two
 // rows, one without a company name) and a settled reply of every bucket.
@@ -28,6 +58,9 @@ public:
     }
     QCoro::Task<PvaResponse> scan(PvaQuery query) override
     {
+        PvaFakeScans::instance().add();
+        // A reply after the event loop turns, as over the network.
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         if (query.sector)
             co_return PvaResponse::fromJson(pvaCanned(R"({"live": true, "sessionPace": 0.42, "counts": {}, "results": []})"));
         if (!query.isLive)
@@ -73,6 +106,11 @@ public:
 const test::QmlTestOverride cannedPva("features/price_volume", [](ProviderContainer &container) {
     container.overrideWithValue<PvaRepository>(pvaRepositoryProvider, std::make_shared<CannedPva>());
     container.overrideWithValue<PriceChartRepository>(priceChartRepositoryProvider, std::make_shared<PvaPrices>());
+    static const int registered
+        = qmlRegisterSingletonInstance("Tessaron.PriceVolumeTesting", 1, 0, "PvaFakeScans", &PvaFakeScans::instance());
+    Q_UNUSED(registered);
 });
 
 } // namespace
+
+#include "pva_qmltest.moc"

@@ -124,12 +124,17 @@ private:
     test::HeldCalls<void> m_tasks;
 };
 
-const test::QmlTestOverride liveRefreshFixture("features/scanner_kit", [](ProviderContainer &container) {
+void attachLiveRefreshFixture(ProviderContainer &container)
+{
     LiveRefreshFixture::instance().attach(container);
     static const int registered = qmlRegisterSingletonInstance(
         "Tessaron.ScannerKitTesting", 1, 0, "LiveRefreshFixture", &LiveRefreshFixture::instance());
     Q_UNUSED(registered);
-});
+}
+
+const test::QmlTestOverride liveRefreshFixture("features/scanner_kit", attachLiveRefreshFixture);
+// Live pages of other folders test their refresh against the same fixture.
+const test::QmlTestOverride priceVolumeLiveRefresh("features/price_volume", attachLiveRefreshFixture);
 
 } // namespace
 

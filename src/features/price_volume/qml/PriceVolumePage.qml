@@ -29,16 +29,18 @@ Item {
     MarketSummaryStreamWatch { id: market }
     AppRouterWatch { id: appRouter }
 
+    // The mode is read, not watched: a mode change tells the refresh itself.
     LiveRefreshMixin {
         id: liveRefresh
         objectName: "pvaLiveRefresh"
-        liveEnabled: pvaPage.notifier ? pvaPage.notifier.isLive : false
         refresh: () => pvaPage.notifier.scanQuietly()
+        Component.onCompleted: liveEnabled = pvaPage.notifier ? pvaPage.notifier.isLive : false
     }
 
     // The mode's setter scans; the refresh then follows the new mode at once.
     function setLive(live) {
         notifier.setLive(live)
+        liveRefresh.liveEnabled = notifier.isLive
         liveRefresh.syncLiveRefresh()
     }
     function openStock(symbol) {

@@ -23,15 +23,14 @@ Rectangle {
     border.color: AppColors.border
     border.width: 1
 
-    Rectangle {
-        // The soft drop shadow, drawn below the card.
+    BoxShadow {
         z: -1
         anchors.fill: parent
-        anchors.topMargin: 8
-        anchors.bottomMargin: -8
         radius: parent.radius
-        color: "#2E000000"
-        opacity: 0.5
+        // The layered stand-in for an 18 px blur darkens more than one: a lighter black.
+        color: Qt.rgba(0, 0, 0, 0.1)
+        blur: 18
+        offsetY: 8
     }
 
     Column {
