@@ -152,14 +152,47 @@ std::optional<PvaResponse> PvaResponse::read(QByteArrayView utf8)
     const bool read = ondemandjson::readObjectList(
         utf8, reply, "results", maxReplyRows(), row,
         [&](const auto &members) {
-            // The row object of the members read: the getters read no others.
-            QJsonObject object;
-            for (const std::string_view key : pvaRowKeys) {
-                const QJsonValue value = members.value(key);
-                if (!value.isUndefined())
-                    object.insert(QLatin1StringView(key.data(), qsizetype(key.size())), value);
-            }
-            results.append(PvaRow(std::move(object)));
+            // The same readers as over a parsed row, without building its
+            // object: a number or a text as such, anything else through the
+            // general readers; each member noted when it was there.
+            quint16 present = 0;
+            const auto take = [&](int i) -> const JsonScalar & {
+                const JsonScalar &value = members.scalar(pvaRowKeys[size_t(i)]);
+                if (value.kind != JsonScalar::Absent)
+                    present |= quint16(1u << i);
+                return value;
+            };
+            const auto text = [&](int i) {
+                const JsonScalar &value = take(i);
+                return value.kind == JsonScalar::String ? value.string().trimmed() : asString(value.toJsonValue());
+            };
+            const auto number = [&](int i) {
+                const JsonScalar &value = take(i);
+                if (value.kind == JsonScalar::Real)
+                    return value.real;
+                if (value.kind == JsonScalar::Int)
+                    return double(value.integer);
+                return asDouble(value.toJsonValue()).value_or(0);
+            };
+            const auto flag = [&](int i) {
+                const JsonScalar &value = take(i);
+                return value.kind == JsonScalar::Bool && value.boolean;
+            };
+            PvaFields f;
+            f.symbol = text(0);
+            f.companyName = text(1);
+            f.sector = text(2);
+            f.bucket = text(3);
+            f.volumeRatio = number(4);
+            f.changePct = number(5);
+            f.ltp = number(6);
+            f.volume = number(7);
+            f.avgVolume = number(8);
+            f.volumeChangePct = number(9);
+            f.turnover = number(10);
+            f.stale = flag(11);
+            f.volumeConfirmed = flag(12);
+            results.append(PvaRow::fromFields(std::move(f), present));
         },
         [&] {
             results.clear();

@@ -1,6 +1,9 @@
 #include "market/models/pvarow.h"
 
+#include "market/utils/jsonreaders.h"
+
 #include <QHash>
+#include <QJsonValue>
 #include <QStringList>
 
 #include <cmath>
@@ -40,6 +43,61 @@ const QHash<QString, PvaBucketWords> &pvaBucketWords()
 }
 
 } // namespace
+
+PvaRow::PvaRow() : m_data(std::make_shared<const Data>()) { }
+
+PvaRow::PvaRow(QJsonObject map)
+{
+    const auto number = [&](const char *key) { return asDouble(map.value(QLatin1String(key))).value_or(0); };
+    const auto flag = [&](const char *key) {
+        const QJsonValue value = map.value(QLatin1String(key));
+        return value.isBool() && value.toBool();
+    };
+    PvaFields f;
+    f.symbol = asString(map.value(QLatin1String("symbol")));
+    f.companyName = asString(map.value(QLatin1String("companyName")));
+    f.sector = asString(map.value(QLatin1String("sector")));
+    f.bucket = asString(map.value(QLatin1String("bucket")));
+    f.volumeRatio = number("volumeRatio");
+    f.changePct = number("changePct");
+    f.ltp = number("ltp");
+    f.volume = number("volume");
+    f.avgVolume = number("avgVolume");
+    f.volumeChangePct = number("volumeChangePct");
+    f.turnover = number("turnover");
+    f.stale = flag("stale");
+    f.volumeConfirmed = flag("volumeConfirmed");
+    auto data = std::make_shared<Data>();
+    data->fields = std::move(f);
+    data->map = std::move(map);
+    m_data = std::move(data);
+}
+
+PvaRow PvaRow::fromFields(PvaFields fields, quint16 present)
+{
+    auto data = std::make_shared<Data>();
+    data->fields = std::move(fields);
+    data->present = present;
+    return PvaRow(std::shared_ptr<const Data>(std::move(data)));
+}
+
+const QJsonObject &PvaRow::map() const
+{
+    if (!m_data->map) {
+        const PvaFields &f = m_data->fields;
+        const QJsonValue values[] = {f.symbol, f.companyName, f.sector, f.bucket, f.volumeRatio, f.changePct, f.ltp,
+            f.volume, f.avgVolume, f.volumeChangePct, f.turnover, f.stale, f.volumeConfirmed};
+        static const char *const keys[] = {"symbol", "companyName", "sector", "bucket", "volumeRatio", "changePct",
+            "ltp", "volume", "avgVolume", "volumeChangePct", "turnover", "stale", "volumeConfirmed"};
+        QJsonObject map;
+        for (int i = 0; i < 13; ++i) {
+            if (m_data->present & (1u << i))
+                map.insert(QLatin1String(keys[i]), values[i]);
+        }
+        m_data->map = std::move(map);
+    }
+    return *m_data->map;
+}
 
 const QStringList &pvaBucketKeys()
 {

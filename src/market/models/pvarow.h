@@ -1,13 +1,40 @@
 #pragma once
 
-#include "market/models/mapview.h"
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
 
 namespace tessaron {
 
-// One price-and-volume row (a copy of the row object). Every reader looks the
-// value up on each call; a missing or unreadable number reads 0.
-class PvaRow : public MapView {
+// The figures of one price-and-volume row, read once from its object.
+struct PvaFields {
+    QString symbol;
+    QString companyName;
+    QString sector;
+    QString bucket;
+    double volumeRatio = 0;
+    double changePct = 0;
+    double ltp = 0;
+    double volume = 0;
+    double avgVolume = 0;
+    double volumeChangePct = 0;
+    double turnover = 0;
+    bool stale = false;
+    bool volumeConfirmed = false;
+    bool operator==(const PvaFields &) const = default;
+};
+
+// One price-and-volume row: its object as received (map) and the readers over
+// it; a missing or unreadable number reads 0, a flag is set only by JSON true.
+// The figures are read once: the live refresh applies a few hundred rows a
+// minute, and two rows are equal when their figures are.
+class PvaRow {
     Q_GADGET
+    Q_PROPERTY(QJsonObject map READ map CONSTANT)
     Q_PROPERTY(QString symbol READ symbol CONSTANT)
     Q_PROPERTY(QString companyName READ companyName CONSTANT)
     Q_PROPERTY(QString sector READ sector CONSTANT)
@@ -22,21 +49,40 @@ class PvaRow : public MapView {
     Q_PROPERTY(bool stale READ stale CONSTANT)
     Q_PROPERTY(bool volumeConfirmed READ volumeConfirmed CONSTANT)
 public:
-    using MapView::MapView;
+    PvaRow();
+    explicit PvaRow(QJsonObject map);
+    // A row read from a reply's text in one pass: its object is made of the
+    // members read (`present`: a bit per member in the order of PvaFields)
+    // when first asked for.
+    static PvaRow fromFields(PvaFields fields, quint16 present);
 
-    QString symbol() const { return text(QStringLiteral("symbol")); }
-    QString companyName() const { return text(QStringLiteral("companyName")); }
-    QString sector() const { return text(QStringLiteral("sector")); }
-    QString bucket() const { return text(QStringLiteral("bucket")); }
-    double volumeRatio() const { return numberOr(QStringLiteral("volumeRatio"), 0); }
-    double changePct() const { return numberOr(QStringLiteral("changePct"), 0); }
-    double ltp() const { return numberOr(QStringLiteral("ltp"), 0); }
-    double volume() const { return numberOr(QStringLiteral("volume"), 0); }
-    double avgVolume() const { return numberOr(QStringLiteral("avgVolume"), 0); }
-    double volumeChangePct() const { return numberOr(QStringLiteral("volumeChangePct"), 0); }
-    double turnover() const { return numberOr(QStringLiteral("turnover"), 0); }
-    bool stale() const { return flag(QStringLiteral("stale")); }
-    bool volumeConfirmed() const { return flag(QStringLiteral("volumeConfirmed")); }
+    const QJsonObject &map() const;
+    const PvaFields &fields() const { return m_data->fields; }
+    QString symbol() const { return fields().symbol; }
+    QString companyName() const { return fields().companyName; }
+    QString sector() const { return fields().sector; }
+    QString bucket() const { return fields().bucket; }
+    double volumeRatio() const { return fields().volumeRatio; }
+    double changePct() const { return fields().changePct; }
+    double ltp() const { return fields().ltp; }
+    double volume() const { return fields().volume; }
+    double avgVolume() const { return fields().avgVolume; }
+    double volumeChangePct() const { return fields().volumeChangePct; }
+    double turnover() const { return fields().turnover; }
+    bool stale() const { return fields().stale; }
+    bool volumeConfirmed() const { return fields().volumeConfirmed; }
+
+    bool operator==(const PvaRow &other) const { return m_data == other.m_data || fields() == other.fields(); }
+
+private:
+    struct Data {
+        PvaFields fields;
+        quint16 present = 0;
+        mutable std::optional<QJsonObject> map;
+    };
+    explicit PvaRow(std::shared_ptr<const Data> data) : m_data(std::move(data)) { }
+
+    std::shared_ptr<const Data> m_data;
 };
 
 // The five buckets of a price-and-volume scan, in the order they are offered.

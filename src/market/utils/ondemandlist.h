@@ -45,6 +45,9 @@ public:
     // The member `name` (one of the names) as the parsed object would hold
     // it: undefined when absent. Only while the document is read.
     QJsonValue value(std::string_view name) const { return m_values[indexOf(name)].toJsonValue(); }
+    // The same member as read, before any conversion: a reader that wants a
+    // number or a text takes it from here without a JSON value in between.
+    const JsonScalar &scalar(std::string_view name) const { return m_values[indexOf(name)]; }
 
 private:
     static constexpr std::uint8_t None = N;

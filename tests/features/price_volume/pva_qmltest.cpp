@@ -62,7 +62,8 @@ public:
         // A reply after the event loop turns, as over the network.
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         if (query.sector)
-            co_return PvaResponse::fromJson(pvaCanned(R"({"live": true, "sessionPace": 0.42, "counts": {}, "results": []})"));
+            co_return PvaResponse::fromJson(
+                pvaCanned(R"({"live": true, "sessionPace": 0.42, "counts": {}, "results": []})"));
         if (!query.isLive)
             co_return PvaResponse::fromJson(pvaCanned(R"({"live": false, "asOfDate": "2025-12-04",
                 "counts": {"bullishConfirmed": 1, "bearishWeak": 1},

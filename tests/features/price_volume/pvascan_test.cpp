@@ -169,8 +169,11 @@ TEST(PvaResponse, LiveFlagDatesAndPace_AndTheOnePassRowsReadAlike)
         EXPECT_EQ(r.countFor("bullishConfirmed"), 1);
         EXPECT_EQ(r.countFor("neutral"), 0);
     }
-    EXPECT_EQ(
-        onePass->listFor("bullishConfirmed"), PvaResponse::fromJson(test::scanJson(json)).listFor("bullishConfirmed"));
+    const PvaRow parsed = PvaResponse::fromJson(test::scanJson(json)).listFor("bullishConfirmed").value(0);
+    const PvaRow read = onePass->listFor("bullishConfirmed").value(0);
+    EXPECT_EQ(read, parsed);
+    EXPECT_EQ(read.map(), parsed.map()) << "the row object of the members read";
+    EXPECT_EQ(PvaRow::fromFields({}, 0).map(), QJsonObject()) << "no member, no key";
     const PvaResponse plain = PvaResponse::fromJson(test::scanJson(R"({"live": "true", "sessionPace": "x"})"));
     EXPECT_FALSE(plain.live) << "only JSON true";
     EXPECT_FALSE(plain.sessionPace || plain.asOfDate || plain.fetchedAt);

@@ -51,8 +51,8 @@ public:
     static void SetUpTestSuite()
     {
         test::StandinProcess::Options options;
-        options.extraArguments
-            = {QStringLiteral("--market"), QStringLiteral("open"), QStringLiteral("--open-at"), QStringLiteral("13:30")};
+        options.extraArguments = {
+            QStringLiteral("--market"), QStringLiteral("open"), QStringLiteral("--open-at"), QStringLiteral("13:30")};
         if (startStandin(options))
             standin().applyToEnvironment();
     }
@@ -88,10 +88,7 @@ protected:
         return days > 0 ? sum / double(days) : 0;
     }
 
-    PvaQuery defaults()
-    {
-        return PvaQuery::fromDiscovery(test::waitFor(repository().fetchDiscovery()));
-    }
+    PvaQuery defaults() { return PvaQuery::fromDiscovery(test::waitFor(repository().fetchDiscovery())); }
     PvaRepository &repository() { return *container.read(pvaRepositoryProvider); }
 
     ProviderContainer container;
