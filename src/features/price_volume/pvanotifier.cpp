@@ -62,6 +62,16 @@ QDateTime PvaNotifier::asOfDate() const
     return m_response ? m_response->asOfDate.value_or(QDateTime()) : QDateTime();
 }
 
+QVariantMap PvaNotifier::counts() const
+{
+    QVariantMap counts;
+    if (m_response) {
+        for (auto it = m_response->counts.begin(); it != m_response->counts.end(); ++it)
+            counts.insert(it.key(), int(it.value()));
+    }
+    return counts;
+}
+
 int PvaNotifier::countFor(const QString &bucket) const
 {
     return m_response ? int(m_response->countFor(bucket)) : 0;

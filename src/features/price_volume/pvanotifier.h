@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -58,6 +59,7 @@ class PvaNotifier : public StateNotifier {
     Q_PROPERTY(QDateTime fetchedAt READ fetchedAt NOTIFY stateChanged)
     Q_PROPERTY(QDateTime asOfDate READ asOfDate NOTIFY stateChanged)
     Q_PROPERTY(int activeCount READ activeCount NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap counts READ counts NOTIFY stateChanged)
 public:
     explicit PvaNotifier(PvaRepository &repository, QObject *parent = nullptr);
     ~PvaNotifier() override;
@@ -99,6 +101,8 @@ public:
     QDateTime fetchedAt() const;
     QDateTime asOfDate() const;
     int activeCount() const { return countFor(m_activeBucket); }
+    // The reply's count of every bucket it counts; bindings read counts[key] ?? 0.
+    QVariantMap counts() const;
 
     // 0 without a reply or a count for the bucket.
     Q_INVOKABLE int countFor(const QString &bucket) const;

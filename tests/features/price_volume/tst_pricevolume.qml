@@ -207,6 +207,31 @@ TestCase {
         waitForRendering(page)
     }
 
+    function pillCount(page, bucket) {
+        return findChild(child(page, "pvaTab_" + bucket), "pvaTabCount").children[0].text
+    }
+
+    // The counts follow each reply, also while one reply replaces another.
+    function test_countsFollowTheNewReply() {
+        const page = openPage(false)
+        tryCompare(cardsOf(page), "count", 2)
+        compare(pillCount(page, "neutral"), "9")
+        compare(pillCount(page, "bullishConfirmed"), "2")
+        page.setLive(false)
+        tryVerify(() => !pva.value.isScanning && !pva.value.isLive)
+        tryCompare(cardsOf(page), "count", 1)
+        compare(pillCount(page, "neutral"), "0")
+        compare(pillCount(page, "bullishConfirmed"), "1")
+
+        const desk = openPage(true)
+        tryCompare(child(desk, "pvaDesk"), "count", 1)
+        const counts = () => child(desk, "pvaDeskBucketList").options.map(o => o.count)
+        compare(counts(), [1, 0, 0, 1, 0])
+        desk.setLive(true)
+        tryVerify(() => !pva.value.isScanning && pva.value.isLive)
+        compare(counts(), [2, 0, 0, 0, 9])
+    }
+
     function test_phone_pickersAndSheet() {
         const page = openPage(false)
         tryCompare(cardsOf(page), "count", 2)

@@ -64,10 +64,11 @@ DeskScannerFrame {
             visible: frame.n !== null && (frame.n.hasDiscovery || frame.n.discoveryError.length > 0)
             title: "Price and volume"
             DeskOptionList {
+                objectName: "pvaDeskBucketList"
                 width: parent.width
                 options: PvaKit.buckets.map(b => ({
                     value: b, label: PvaKit.bucketLabel(b), color: frame.toneOf(b),
-                    count: frame.n && frame.n.hasResponse ? frame.n.countFor(b) : undefined }))
+                    count: frame.n && frame.n.hasResponse ? (frame.n.counts[b] ?? 0) : undefined }))
                 selected: frame.bucket
                 changeAction: b => frame.n.setActiveBucket(b)
             }

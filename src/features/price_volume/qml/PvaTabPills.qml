@@ -83,7 +83,7 @@ Flickable {
                         AppText {
                             id: countText
                             anchors.centerIn: parent
-                            text: pill.counted ? String(pills.notifier.countFor(pill.modelData)) : ""
+                            text: pill.counted ? String(pills.notifier.counts[pill.modelData] ?? 0) : ""
                             style: AppTextStyle.text11Bold.color(pill.selected ? pill.tone : AppColors.textSecondary)
                         }
                     }
