@@ -1,3 +1,4 @@
+#include "features/macd_signal/macdpath.h"
 #include "features/macd_signal/macdsignal.h"
 #include "features/macd_signal/macdwords.h"
 
@@ -664,6 +665,41 @@ TEST(MacdWords, TitlesAndSentences)
     EXPECT_EQ(MacdWords::readingLine(
                   QStringLiteral("NICA"), QStringLiteral("Histogram Expanding"), QStringLiteral("bars growing — fast")),
         u"NICA matched \"histogram expanding\". Bars growing. Fast. Check the chart before you act.");
+}
+
+} // namespace
+
+namespace {
+
+TEST(MacdPathGeometry, ScalesToThePeak_NeverBelowHalf)
+{
+    const QSizeF box(200, 100);
+    struct Case {
+        const char *what;
+        QList<MacdPathPoint> points;
+        double peak;
+    } const cases[] = {
+        {"small values against 0.5", {{0.1, -0.2, 0.3}, {0.4, 0.1, -0.45}}, 0.5},
+        {"the largest absolute value", {{1, 0.5, 0.5}, {-2, -1, -1}}, 2},
+        {"a histogram peak counts", {{0.2, 0.1, 3}, {0.1, 0.2, -0.1}}, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const MacdPathGeometry g = macdPathGeometry(c.points, box);
+        EXPECT_DOUBLE_EQ(g.peak, c.peak);
+        EXPECT_DOUBLE_EQ(g.zeroY, 55);
+        ASSERT_EQ(g.macd.size(), 2);
+        EXPECT_DOUBLE_EQ(g.macd.at(0).y(), 55 - c.points.at(0).macd * 42 / c.peak);
+        EXPECT_DOUBLE_EQ(g.macd.at(1).x(), 200) << "the last point sits at the right edge";
+        EXPECT_DOUBLE_EQ(g.bars.at(0).width(), 0.65 * 200 / 2);
+        EXPECT_DOUBLE_EQ(g.bars.at(0).center().x(), 0) << "a bar is centred on its point";
+    }
+    const MacdPathGeometry flat = macdPathGeometry({{0, 0, 0}, {0, 0, -0.5}}, box);
+    EXPECT_EQ(flat.barPositive, (QList<bool> {true, false})) << "a histogram of 0 is a rising bar";
+    EXPECT_DOUBLE_EQ(flat.bars.at(1).bottom(), 55 + 42);
+    EXPECT_TRUE(macdPathGeometry({{1, 1, 1}}, box).bars.isEmpty()) << "one point draws nothing";
+    EXPECT_EQ(macdPathPoints({QVariantMap {{QStringLiteral("macd"), QVariant()}}}).at(0).macd, 0)
+        << "a missing value counts as 0";
 }
 
 } // namespace
