@@ -193,6 +193,10 @@ TestCase {
         tryVerify(() => findChild(desk.table.list.itemAtIndex(0), "changePillText") !== null, 3000)
         compare(findChild(desk.table.list.itemAtIndex(0), "changePillText").text, "+1.85%")
         verify(findChild(desk.table.list.itemAtIndex(1), "changePillText") === null, "no quote, no pill")
+        const noDivergence = find(desk.table.list.itemAtIndex(1), "divergenceCell")
+        compare(noDivergence.text, "", "\"none\" is no tag")
+        verify(noDivergence.height > 0, "the cell stands in its row")
+        compare(find(desk.table.list.itemAtIndex(0), "divergenceCell").text, "Bullish")
     }
 
     function test_desktop_emptySectorOffersAllSectors() {

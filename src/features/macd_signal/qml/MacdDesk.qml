@@ -226,6 +226,20 @@ DeskScannerFrame {
         value: row => MacdWords.hasDivergence(row.divergence) ? MacdWords.divergenceTag(row.divergence) : ""
         colorOf: row => desk.tone(MacdWords.deskDivergenceTone(row.divergence))
         iconOf: row => MacdWords.divergenceIcon(row.divergence)
+        // Set off from the right-aligned histogram before it.
+        cell: Component {
+            Item {
+                required property var row
+                implicitHeight: 44
+                DeskScanCell {
+                    objectName: "divergenceCell"
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    row: parent.row
+                    column: divergenceColumn
+                }
+            }
+        }
     }
     DeskScanColumn {
         id: sectorColumn
