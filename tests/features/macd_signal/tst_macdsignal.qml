@@ -114,6 +114,25 @@ TestCase {
         compare(find(page, "resultsCount").text, "0 Matching Stocks")
     }
 
+    function test_phone_scanAndPresetHaptics() {
+        const page = openPage(false)
+        const played = []
+        page.mediumImpact.connect(() => played.push("medium"))
+        page.lightImpact.connect(() => played.push("light"))
+        page.applyFilter()
+        tryVerify(() => played.length === 2, 3000)
+        compare(played, ["medium", "light"], "a scan starts with a medium impact and ends with a light one")
+        played.length = 0
+        page.applyPreset(MacdWords.presets()[3])
+        tryVerify(() => played.length === 3, 3000)
+        compare(played, ["medium", "medium", "light"], "a preset, then its scan")
+        compare(page.notifier.signalKey, "above_zero")
+        played.length = 0
+        page.refresh()
+        tryVerify(() => played.length === 2, 3000)
+        compare(played, ["medium", "light"], "a pull to refresh")
+    }
+
     function test_phone_previewSheet_rowThenSnapshotAndPath_data() {
         return [{ tag: "light", mode: lightMode }, { tag: "dark", mode: darkMode }]
     }
@@ -216,6 +235,18 @@ TestCase {
         empty.item.action()
         verify(n.sector === null || n.sector === undefined)
         tryVerify(() => n.hasResponse && n.rows.count === 3, 3000)
+    }
+
+    function test_desktop_resetLeavesTheIdleView() {
+        const page = openPage(true)
+        const desk = find(page, "macdDesk")
+        verify(find(desk, "scanStatusPill").visible, "a settled day's pill")
+        page.notifier.resetFilters()
+        verify(!find(desk, "scanStatusPill").visible, "no answer, no pill")
+        const idle = find(desk, "scanIdle")
+        tryVerify(() => idle.item !== null && idle.item.actionLabel === "Scan", 3000)
+        idle.item.action()
+        tryVerify(() => page.notifier.hasApplied && page.notifier.hasResponse, 3000, "Scan runs the query")
     }
 
     function labelsOf(columns) {

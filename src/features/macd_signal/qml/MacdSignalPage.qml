@@ -65,8 +65,14 @@ Item {
         if (!n)
             return Promise.resolve()
         macdPage.mediumImpact()
-        return n.loadDiscovery().then(() => macdPage.notifier && macdPage.notifier.hasApplied ? macdPage.notifier.scan() : undefined)
-            .then(() => macdPage.lightImpact())
+        // A QML task's then() chains nothing: each step finishes in its own callback.
+        return new Promise(resolve => n.loadDiscovery().then(() => {
+            const done = () => { macdPage.lightImpact(); resolve() }
+            if (macdPage.notifier && macdPage.notifier.hasApplied)
+                macdPage.notifier.scan().then(done)
+            else
+                done()
+        }))
     }
 
     function openStock(symbol) {
