@@ -78,15 +78,19 @@ FundamentalRow FundamentalRow::of(const FundamentalStock &stock, std::optional<i
 const QList<FundamentalPreset> &fundamentalPresets()
 {
     static const QList<FundamentalPreset> presets {
-        {QStringLiteral("top_value"), QStringLiteral("Top value"), fundPresetQuery(std::nullopt, "mcap", "desc"),
+        {QStringLiteral("top_value"), QStringLiteral("Top value"), QStringLiteral("trophy"), QStringLiteral("brand"),
+            fundPresetQuery(std::nullopt, "mcap", "desc"),
             {QStringLiteral("mcap"), QStringLiteral("eps"), QStringLiteral("pe")}},
-        {QStringLiteral("cheap_banks"), QStringLiteral("Cheap banks"),
+        {QStringLiteral("cheap_banks"), QStringLiteral("Cheap banks"), QStringLiteral("landmark"),
+            QStringLiteral("info"),
             fundPresetQuery(QStringLiteral("banking"), "pe", "asc", {{QStringLiteral("pe"), {10.0, 20.0}}}),
             {QStringLiteral("pe"), QStringLiteral("eps"), QStringLiteral("pb")}},
-        {QStringLiteral("low_pb_hydro"), QStringLiteral("Low PB hydro"),
+        {QStringLiteral("low_pb_hydro"), QStringLiteral("Low PB hydro"), QStringLiteral("droplets"),
+            QStringLiteral("accent"),
             fundPresetQuery(QStringLiteral("hydro_power"), "pb", "asc", {{QStringLiteral("pb"), {std::nullopt, 2.0}}}),
             {QStringLiteral("pb"), QStringLiteral("eps"), QStringLiteral("pe")}},
-        {QStringLiteral("large_profitable"), QStringLiteral("Profitable large"),
+        {QStringLiteral("large_profitable"), QStringLiteral("Profitable large"), QStringLiteral("gem"),
+            QStringLiteral("amber"),
             fundPresetQuery(std::nullopt, "eps", "desc",
                 {{QStringLiteral("eps"), {20.0, std::nullopt}}, {QStringLiteral("mcap"), {1e10, std::nullopt}}}),
             {QStringLiteral("eps"), QStringLiteral("mcap"), QStringLiteral("pe")}},
@@ -420,7 +424,8 @@ QVariantList FundamentalScannerNotifier::presets() const
 {
     QVariantList list;
     for (const FundamentalPreset &preset : fundamentalPresets())
-        list.append(QVariantMap {{QStringLiteral("key"), preset.key}, {QStringLiteral("label"), preset.label}});
+        list.append(QVariantMap {{QStringLiteral("key"), preset.key}, {QStringLiteral("label"), preset.label},
+            {QStringLiteral("icon"), preset.icon}, {QStringLiteral("tone"), preset.tone}});
     return list;
 }
 

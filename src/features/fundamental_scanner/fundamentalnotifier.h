@@ -57,6 +57,8 @@ public:
 struct FundamentalPreset {
     QString key;
     QString label;
+    QString icon;
+    QString tone; // "brand", "info", "accent" or "amber"
     FundamentalScanQuery query;
     QStringList metrics;
 };

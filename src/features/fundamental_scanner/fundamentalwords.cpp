@@ -187,6 +187,35 @@ int fundamentalDeskMetricWidth(const QString &key)
     return widths.value(key, 90);
 }
 
+QList<FundamentalDeskColumn> fundamentalDeskColumns(
+    const QString &sort, const QStringList &metrics, const QStringList &visibleMetrics)
+{
+    const QStringList shown = metrics.isEmpty() ? QStringList {QStringLiteral("eps"), QStringLiteral("pe"),
+                                  QStringLiteral("pb"), QStringLiteral("bvps"), QStringLiteral("mcap")}
+                                                : metrics;
+    QList<FundamentalDeskColumn> columns {
+        {QStringLiteral("rank"), 44.0, 5},
+        {QStringLiteral("stock"), std::nullopt, 0},
+        {QStringLiteral("sector"), 170.0, 9},
+        {QStringLiteral("ltp"), 88.0, 1},
+    };
+    if (shown.contains(sort))
+        columns.append({sort, double(fundamentalDeskMetricWidth(sort)), 0, true});
+    for (const QString &key : shown) {
+        if (key == sort)
+            continue;
+        const qsizetype place = visibleMetrics.indexOf(key);
+        columns.append({key, double(fundamentalDeskMetricWidth(key)), place >= 0 ? int(place) + 2 : 6});
+    }
+    return columns;
+}
+
+QList<FundamentalDeskColumn> fundamentalFittedDeskColumns(
+    double width, const QString &sort, const QStringList &metrics, const QStringList &visibleMetrics)
+{
+    return deskFittedColumns(width, fundamentalDeskColumns(sort, metrics, visibleMetrics), fundamentalDeskMinFlexWidth);
+}
+
 QString fundamentalFineTuneSummary(const QString &sort, const QString &direction, int rangeCount)
 {
     QString text = metricLongLabel(sort) + QStringLiteral(" · ")
@@ -298,6 +327,18 @@ bool FundamentalWords::sameBounds(
 {
     return fundamentalVariantNumber(min) == fundamentalVariantNumber(otherMin)
         && fundamentalVariantNumber(max) == fundamentalVariantNumber(otherMax);
+}
+
+QVariantList FundamentalWords::deskColumns(
+    const QString &sort, const QStringList &metrics, const QStringList &visibleMetrics)
+{
+    QVariantList list;
+    for (const FundamentalDeskColumn &column : fundamentalDeskColumns(sort, metrics, visibleMetrics)) {
+        list.append(
+            QVariantMap {{QStringLiteral("key"), column.key}, {QStringLiteral("width"), column.width.value_or(-1)},
+                {QStringLiteral("priority"), column.priority}, {QStringLiteral("ranking"), column.ranking}});
+    }
+    return list;
 }
 
 QString FundamentalWords::fineTuneSummary(const QString &sort, const QString &direction, int rangeCount)

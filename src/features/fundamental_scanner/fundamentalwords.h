@@ -38,6 +38,23 @@ QString fundamentalDeskRangeLabel(const FundamentalRange &range);
 // A table cell: "-", prices for the per-share figures, crores or the compact form for the rest.
 QString fundamentalDeskValue(const QString &key, std::optional<double> value);
 int fundamentalDeskMetricWidth(const QString &key);
+// One column of the desktop table: "rank", "stock", "sector", "ltp" or a metric key;
+// no width for the flexible one.
+struct FundamentalDeskColumn {
+    QString key;
+    std::optional<double> width;
+    int priority = 0;
+    bool ranking = false;
+    bool operator==(const FundamentalDeskColumn &) const = default;
+};
+inline constexpr double fundamentalDeskMinFlexWidth = 176;
+// Every candidate column in order: the ranking metric after the price, then
+// the other metrics, those on the cards dropped after those off them.
+QList<FundamentalDeskColumn> fundamentalDeskColumns(
+    const QString &sort, const QStringList &metrics, const QStringList &visibleMetrics);
+// The candidates that fit the table's width.
+QList<FundamentalDeskColumn> fundamentalFittedDeskColumns(
+    double width, const QString &sort, const QStringList &metrics, const QStringList &visibleMetrics);
 // "PE Ratio · lowest first · 2 filters".
 QString fundamentalFineTuneSummary(const QString &sort, const QString &direction, int rangeCount);
 
@@ -72,6 +89,9 @@ public:
     Q_INVOKABLE static QVariantMap ordered(const QVariant &min, const QVariant &max);
     Q_INVOKABLE static bool sameBounds(
         const QVariant &min, const QVariant &max, const QVariant &otherMin, const QVariant &otherMax);
+    // [{key, width (-1 when flexible), priority, ranking}].
+    Q_INVOKABLE static QVariantList deskColumns(
+        const QString &sort, const QStringList &metrics, const QStringList &visibleMetrics);
     Q_INVOKABLE static QString fineTuneSummary(const QString &sort, const QString &direction, int rangeCount);
     // The why panel's caption and the preview's filing line.
     Q_INVOKABLE static QString filingLabel(const QVariantMap &stock);

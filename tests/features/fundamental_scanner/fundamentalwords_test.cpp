@@ -177,3 +177,63 @@ TEST(FundamentalWords, Counts)
 }
 
 } // namespace
+
+namespace {
+
+QStringList fundColumnKeys(double width, const QString &sort, const QStringList &visible)
+{
+    QStringList keys;
+    for (const FundamentalDeskColumn &column :
+        fundamentalFittedDeskColumns(width, sort, fundamentalMetricKeys(), visible))
+        keys << column.key;
+    return keys;
+}
+
+TEST(FundamentalDeskColumns, NarrowingDropsInTheWorkedOrder)
+{
+    // 26 + the fixed widths + 176 for the stock column.
+    const QStringList eps_pe {QStringLiteral("eps"), QStringLiteral("pe")};
+    struct Case {
+        double width;
+        QStringList keys;
+    };
+    const Case cases[] = {
+        {1238,
+            {"rank", "stock", "sector", "ltp", "mcap", "eps", "pe", "pb", "bvps", "netProfitAnnual", "listedShares",
+                "floatedShares"}},
+        {1237,
+            {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps", "netProfitAnnual", "listedShares",
+                "floatedShares"}},
+        {1067, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps", "netProfitAnnual", "listedShares"}},
+        {963, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps", "netProfitAnnual"}},
+        {867, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb", "bvps"}},
+        {759, {"rank", "stock", "ltp", "mcap", "eps", "pe", "pb"}},
+        {663, {"rank", "stock", "ltp", "mcap", "eps", "pe"}},
+        {591, {"stock", "ltp", "mcap", "eps", "pe"}},
+        {547, {"stock", "ltp", "mcap", "eps"}},
+        {475, {"stock", "ltp", "mcap"}},
+        {397, {"stock", "mcap"}},
+        {100, {"stock", "mcap"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(fundColumnKeys(c.width, QStringLiteral("mcap"), eps_pe), c.keys) << c.width;
+}
+
+TEST(FundamentalDeskColumns, RankingMetricStaysAndVisibleOnesOutliveTheRest)
+{
+    const auto columns = fundamentalDeskColumns(
+        QStringLiteral("pe"), fundamentalMetricKeys(), {QStringLiteral("pb"), QStringLiteral("pe")});
+    ASSERT_GE(columns.size(), 6);
+    EXPECT_EQ(columns[4], (FundamentalDeskColumn {QStringLiteral("pe"), 72.0, 0, true}));
+    EXPECT_EQ(columns[5], (FundamentalDeskColumn {QStringLiteral("eps"), 78.0, 6, false}));
+    EXPECT_EQ(columns[6].key, QStringLiteral("pb"));
+    EXPECT_EQ(columns[6].priority, 2) << "first on the cards";
+
+    QStringList noDiscovery;
+    for (const auto &column : fundamentalDeskColumns(QStringLiteral("netProfitAnnual"), {}, {}))
+        noDiscovery << column.key;
+    EXPECT_EQ(noDiscovery, (QStringList {"rank", "stock", "sector", "ltp", "eps", "pe", "pb", "bvps", "mcap"}))
+        << "without a discovery five metrics, and a ranking metric outside them has no column";
+}
+
+} // namespace
