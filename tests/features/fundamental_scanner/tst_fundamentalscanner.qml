@@ -158,5 +158,11 @@ TestCase {
         tryVerify(() => findChild(page, "deskEmpty") !== null)
         compare(child(page, "deskEmpty").title, "0 companies")
         compare(child(page, "deskEmpty").actionLabel, "Clear filters")
+        tryVerify(() => findChild(page, "hiddenNotice") === null, 1000, "no company is hidden in this sector")
+        fund.value.setSector(null)
+        fund.value.scan()
+        tryVerify(() => findChild(page, "hiddenNotice") !== null && findChild(page, "hiddenNotice").visible, 1000,
+                  "the notice comes back with the hidden companies")
+        compare(child(page, "hiddenNotice").text, "2 stocks hidden, no filing yet")
     }
 }

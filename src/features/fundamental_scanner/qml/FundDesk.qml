@@ -19,6 +19,8 @@ DeskScannerFrame {
     readonly property bool ready: n !== null && n.hasDiscovery
     readonly property bool discoveryLoading: n !== null && n.isLoadingDiscovery && !n.hasDiscovery
     readonly property bool discoveryFailed: n !== null && n.discoveryError.length > 0 && !n.hasDiscovery
+    readonly property bool offlineShown: ready && n.discoveryError.length > 0
+    readonly property bool hiddenShown: n !== null && n.hiddenNoFiling > 0
     readonly property string columnsKey: n ? n.sort + "|" + n.metrics.join(",") + "|" + n.visibleMetrics.join(",") : ""
     property var metricColumns: []
 
@@ -62,6 +64,25 @@ DeskScannerFrame {
         value: row => row.sector.length > 0 ? DeskFormat.deskSectorName(row.sector) : "-"
     }
     DeskScanColumn { id: ltpColumn; objectName: "column_ltp"; kind: "ltp"; role: "ltp"; width: 88; priority: 1 }
+    Component {
+        id: noticeView
+        Column {
+            objectName: "deskNotices"
+            spacing: 8
+            FundNotice {
+                objectName: "offlineNotice"
+                visible: desk.offlineShown
+                icon: "cloud-off"
+                text: "Offline, using saved options"
+            }
+            FundNotice {
+                objectName: "hiddenNotice"
+                visible: desk.hiddenShown
+                icon: "file-x"
+                text: desk.n ? FundamentalWords.hiddenNotice(desk.n.hiddenNoFiling) : ""
+            }
+        }
+    }
     Component {
         id: metricColumn
         DeskScanColumn {
@@ -188,27 +209,7 @@ DeskScannerFrame {
                 changeAction: text => desk.n.setSearchQuery(text)
             }
         ]
-        notice: Component {
-            Column {
-                objectName: "deskNotices"
-                spacing: 8
-                visible: children.length > 0 && (offline.visible || hidden.visible)
-                FundNotice {
-                    id: offline
-                    objectName: "offlineNotice"
-                    visible: desk.ready && desk.n.discoveryError.length > 0
-                    icon: "cloud-off"
-                    text: "Offline, using saved options"
-                }
-                FundNotice {
-                    id: hidden
-                    objectName: "hiddenNotice"
-                    visible: desk.n !== null && desk.n.hiddenNoFiling > 0
-                    icon: "file-x"
-                    text: desk.n ? FundamentalWords.hiddenNotice(desk.n.hiddenNoFiling) : ""
-                }
-            }
-        }
+        notice: desk.offlineShown || desk.hiddenShown ? noticeView : null
         footnote: desk.n && desk.n.hasResponse && !desk.n.hasSearch && desk.n.responseCount < desk.n.total
                   ? "Top " + desk.n.responseCount + " of " + desk.n.total : ""
         minFlexWidth: 176
