@@ -185,6 +185,7 @@ QCoro::Task<> FundamentalScannerNotifier::discoveryTask()
     m_state.visibleMetrics = fundamentalVisibleFor(m_state.visibleMetrics, discovery);
     m_state.isLoadingDiscovery = false;
     showRows();
+    Q_EMIT discoveryChanged();
     notify();
     if (!m_state.hasApplied)
         co_await scanTask();

@@ -116,10 +116,10 @@ class FundamentalScannerNotifier : public StateNotifier {
     Q_PROPERTY(int hiddenNoFiling READ hiddenNoFiling NOTIFY stateChanged)
     Q_PROPERTY(int responseCount READ responseCount NOTIFY stateChanged)
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY stateChanged)
-    Q_PROPERTY(QStringList metrics READ metrics NOTIFY stateChanged)
-    Q_PROPERTY(QStringList sortKeys READ sortKeys NOTIFY stateChanged)
-    Q_PROPERTY(QStringList rangeMetrics READ rangeMetrics NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList sectors READ sectors NOTIFY stateChanged)
+    Q_PROPERTY(QStringList metrics READ metrics NOTIFY discoveryChanged)
+    Q_PROPERTY(QStringList sortKeys READ sortKeys NOTIFY discoveryChanged)
+    Q_PROPERTY(QStringList rangeMetrics READ rangeMetrics NOTIFY discoveryChanged)
+    Q_PROPERTY(QVariantList sectors READ sectors NOTIFY discoveryChanged)
     Q_PROPERTY(QVariantList presets READ presets CONSTANT)
     Q_PROPERTY(QString presetKey READ presetKey NOTIFY stateChanged)
 public:
@@ -178,6 +178,10 @@ public:
     QVariantList sectors() const;
     QVariantList presets() const;
     QString presetKey() const { return fundamentalPresetKeyFor(m_state.query).value_or(QString()); }
+
+Q_SIGNALS:
+    // The filter document was replaced: its lists may have changed.
+    void discoveryChanged();
 
 protected:
     // A refresh: the document again, then the current query once a scan was applied.

@@ -75,16 +75,44 @@ TestCase {
         }
     }
 
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    function test_phone_presetScansWithItsTicks() {
+        const page = openPage(false)
+        tryVerify(() => findChild(page, "resultTile0") !== null)
+        const click = createTemporaryObject(spyComponent, testCase, { target: page, signalName: "selectionClick" })
+        const medium = createTemporaryObject(spyComponent, testCase, { target: page, signalName: "mediumImpact" })
+        const light = createTemporaryObject(spyComponent, testCase, { target: page, signalName: "lightImpact" })
+        page.applyPreset("cheap_banks")
+        compare(click.count, 1)
+        compare(medium.count, 1, "the scan starts with a medium tick")
+        tryCompare(light, "count", 1, 1000, "and ends with a light one")
+        tryVerify(() => findChild(page, "preset_cheap_banks") !== null, 1000, "every chip that fits is made")
+        verify(child(page, "preset_cheap_banks").selected)
+        verify(!child(page, "preset_top_value").selected)
+        compare(child(page, "fineTuneSummary").text, "PE Ratio · lowest first · 1 filter")
+        verify(child(page, "filteredBadge").visible)
+        verify(child(page, "clearFilters").visible, "a sector and a range offer Clear filters")
+    }
+
     function test_phone_searchKeepsRanks_andNamesAMiss() {
         const page = openPage(false)
         tryVerify(() => findChild(page, "resultTile4") !== null)
+        const results = child(page, "resultsBlock")
+        compare(results.stateKey, "fundamental-results-5-mcap-desc")
         fund.value.setSearchQuery(" upper ")
         tryVerify(() => findChild(page, "resultTile1") === null)
+        compare(results.stateKey, "fundamental-results-5-mcap-desc", "a search keeps the results' key")
         compare(child(child(page, "resultTile0"), "tileRank").text, "3")
         compare(child(page, "resultsCount").text, "1 of 5 shown")
         fund.value.setSearchQuery("zzz")
         tryVerify(() => child(page, "noSearchMatch").visible)
         compare(child(page, "noSearchMatch").title, "No match for \"zzz\"")
+        fund.value.setDirection("asc")
+        compare(results.stateKey, "fundamental-results-5-mcap-asc")
     }
 
     function test_phone_previewShowsTheSnapshot() {
@@ -129,6 +157,16 @@ TestCase {
         tryVerify(() => !!fund.value.rangeOf("eps"))
         compare(fund.value.rangeOf("eps").min, 10, "a minimum above the maximum is swapped")
         compare(fund.value.rangeOf("eps").max, 20)
+
+        sheet.openRangeSheet()
+        tryVerify(() => findChild(Overlay.overlay, "rangeSheet") !== null)
+        const again = findChild(Overlay.overlay, "rangeSheet")
+        compare(again.metric, "pe", "ranges keep their order: P/E was set first")
+        child(again, "minField").text = " "
+        child(again, "maxField").text = "-"
+        again.save()
+        tryVerify(() => !fund.value.rangeOf("pe"), 1000, "two open sides remove the range")
+        verify(!!fund.value.rangeOf("eps"))
         sheet.dialog.closeWith(undefined)
     }
 

@@ -17,6 +17,8 @@ Rectangle {
 
     readonly property var n: notifier
     readonly property bool ready: n !== null && n.hasDiscovery
+    // Made anew only with a new filter document, so the pills keep their place.
+    readonly property var sectorOptions: n ? [""].concat(n.sectors.map(s => s.slug)) : []
 
     color: AppColors.background
 
@@ -81,7 +83,7 @@ Rectangle {
     }
     Component {
         id: previewSheet
-        FundPreviewSheet { notifier: phone.n; symbol: phone.sheetSymbol }
+        FundPreviewSheet { notifier: phone.n; symbol: phone.sheetSymbol; onLightImpact: phone.page.lightImpact() }
     }
     Component {
         id: fineTuneSheet
@@ -164,7 +166,7 @@ Rectangle {
                     objectName: "sectorPills"
                     width: parent.width
                     visible: phone.ready && phone.n.sectors.length > 0
-                    options: phone.ready ? [""].concat(phone.n.sectors.map(s => s.slug)) : []
+                    options: phone.sectorOptions
                     selected: phone.ready ? (phone.n.sector ?? "") : ""
                     labelOf: v => {
                         if (v === "")
@@ -184,7 +186,7 @@ Rectangle {
                         objectName: "presetChips"
                         width: parent.width
                         height: DesignMetrics.w(44)
-                        model: phone.ready ? phone.n.presets : []
+                        model: phone.n ? phone.n.presets : []
                         delegate: ScannerQuickChip {
                             required property var modelData
                             objectName: "preset_" + modelData.key
@@ -215,6 +217,7 @@ Rectangle {
                     resetAction: () => { phone.page.selectionClick(); phone.n.resetFilters(); phone.page.scan() }
                     openAction: symbol => phone.openPreview(symbol)
                     infoAction: () => phone.page.openLearn()
+                    onSelectionClick: phone.page.selectionClick()
                 }
             }
         }

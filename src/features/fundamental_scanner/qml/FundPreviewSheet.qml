@@ -14,6 +14,8 @@ Column {
     property string symbol
     property var dialog: null
 
+    signal lightImpact()
+
     readonly property var n: notifier
     readonly property var view: {
         sheet.tick // rebuilt on every state change
@@ -124,6 +126,7 @@ Column {
         width: sheet.width - 2 * sheet.padding
         label: "Open " + (sheet.view.symbol ?? sheet.symbol) + " details"
         icon: "arrow-right"
+        onLightImpact: sheet.lightImpact()
         onTapped: if (sheet.dialog) sheet.dialog.closeWith("open")
     }
 }

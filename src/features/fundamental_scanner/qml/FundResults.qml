@@ -17,6 +17,8 @@ Item {
     property var openAction: null
     property var infoAction: null
 
+    signal selectionClick()
+
     readonly property var n: notifier
     readonly property int responseCount: n ? n.responseCount : 0
     readonly property string search: n ? n.searchQuery.trim() : ""
@@ -133,6 +135,7 @@ Item {
                 visible: section.responseCount > 0
                 text: section.n ? section.n.searchQuery : ""
                 onEdited: value => section.n.setSearchQuery(value)
+                onSelectionClick: section.selectionClick()
             }
             ScannerEmptyCard {
                 objectName: "noCompanies"
