@@ -92,9 +92,21 @@ TestCase {
     function test_phone_tabsAndSearch_narrowTheCards_andTheEmptyLineFollows() {
         const page = openPage(false)
         tryVerify(() => cardsOf(page).length === 4, 3000)
-        page.searchText = "nab"
+        const field = child(page, "emaSearchField")
+        field.forceActiveFocus()
+        for (const key of [Qt.Key_N, Qt.Key_A, Qt.Key_B])
+            keyClick(key)
+        tryCompare(page, "searchText", "nab")
         tryVerify(() => cardsOf(page).length === 1)
         compare(child(page, "emaResultCount").text, "1 result")
+        // The clear control empties the field the user typed in.
+        mouseClick(child(page, "emaSearchClear"))
+        compare(page.searchText, "")
+        compare(field.text, "")
+        tryVerify(() => cardsOf(page).length === 4)
+        page.searchText = "nab"
+        compare(field.text, "nab")
+        tryVerify(() => cardsOf(page).length === 1)
         compare(page.notifier.countFor("all"), 4, "the tabs count the whole board")
         board.value.setFilter("sell")
         tryVerify(() => cardsOf(page).length === 0)
@@ -154,8 +166,17 @@ TestCase {
         const page = openPage(true)
         const desk = child(page, "emaBoardDesk")
         tryCompare(desk, "count", 4)
-        page.searchText = "tamak"
+        const box = child(page, "emaDeskSearch")
+        box.input.forceActiveFocus()
+        for (const key of [Qt.Key_T, Qt.Key_A, Qt.Key_M, Qt.Key_A, Qt.Key_K])
+            keyClick(key)
+        tryCompare(page, "searchText", "tamak")
         tryCompare(desk, "count", 1)
+        tryVerify(() => findChild(page, "emaDeskSearchClear") !== null)
+        mouseClick(child(page, "emaDeskSearchClear"))
+        compare(page.searchText, "")
+        compare(box.text, "")
+        tryCompare(desk, "count", 4)
         page.searchText = "zzz"
         tryCompare(desk, "resultsState", "empty")
         const empty = child(page, "emaDeskEmpty")

@@ -120,6 +120,7 @@ DeskScannerFrame {
         titleForCount: count => EmaBoardWords.resultTitle(count, frame.filter, frame.query)
         headerActions: [
             DeskSearchField {
+                id: searchBox
                 objectName: "emaDeskSearch"
                 width: 200
                 fieldHeight: 32

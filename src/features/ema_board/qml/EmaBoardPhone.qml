@@ -159,10 +159,8 @@ Rectangle {
                         options: [null].concat(phone.n ? phone.n.sectors : [])
                         selected: phone.n && phone.n.sector !== undefined ? phone.n.sector : null
                         labelOf: s => s === null ? "All sectors" : s
-                        onValueSelected: s => {
-                            phone.page.selectionClick()
-                            phone.n.setSector(s)
-                        }
+                        onSelectionClick: phone.page.selectionClick()
+                        onValueSelected: s => phone.n.setSector(s)
                     }
                     AppPillRail {
                         objectName: "emaTabs"
@@ -172,6 +170,7 @@ Rectangle {
                         selected: phone.filter
                         labelOf: f => (f === "all" ? "All" : EmaBoardWords.signalName(f)) + "  " + (phone.n ? phone.n.countFor(f) : 0)
                         colorOf: f => phone.tabColor(f)
+                        onSelectionClick: phone.page.selectionClick()
                         onValueSelected: f => phone.n.setFilter(f)
                     }
                     Rectangle {
