@@ -1,6 +1,8 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
 import Tessaron.Core
+import Tessaron.Kit
 import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.Routing
@@ -87,6 +89,35 @@ TestCase {
         verify(!findChild(upper, "emaCardFromSignal").visible, "a signal price without a move since")
         const snb = cardsOf(page).find(c => c.row.symbol === "SNB")
         verify(findChild(snb, "emaCardFromSignal").text.indexOf("+0.00%") > 0)
+    }
+
+    function dayKey(d) {
+        return Qt.formatDate(d, "yyyy-MM-dd")
+    }
+
+    // The day picker blocks Saturdays only: Fridays and Sundays, when the
+    // stand-in answers with the last trading day, stay pickable.
+    function test_phone_dayPicker_blocksOnlySaturdays() {
+        const page = openPage(false)
+        tryVerify(() => cardsOf(page).length === 4, 3000)
+        const wednesday = AppPickers.today()
+        wednesday.setDate(wednesday.getDate() - 7 - (wednesday.getDay() + 4) % 7)
+        const outcome = { value: "pending" }
+        child(page, "emaDay").pickDate(dayKey(wednesday)).then(day => outcome.value = day)
+        const part = name => findChild(testCase.Overlay.overlay, name)
+        tryVerify(() => part("bottomSheetBody") !== null && part("bottomSheetBody").sheet.opened, 2000)
+        const shifted = n => { const d = new Date(wednesday); d.setDate(wednesday.getDate() + n); return dayKey(d) }
+        const cases = [{ day: shifted(-4), selectable: false }, { day: shifted(-5), selectable: true },
+                       { day: shifted(-3), selectable: true }, { day: shifted(0), selectable: true }]
+        for (const c of cases) {
+            const cell = part("day-" + c.day)
+            verify(cell !== null, c.day)
+            compare(cell.selectable, c.selectable, c.day)
+        }
+        mouseClick(part("useThisDate"))
+        tryVerify(() => outcome.value !== "pending", 2000)
+        compare(outcome.value, dayKey(wednesday), "the phone answers the day as text")
+        tryVerify(() => part("bottomSheetBody") === null, 2000)
     }
 
     function test_phone_tabsAndSearch_narrowTheCards_andTheEmptyLineFollows() {
