@@ -276,8 +276,8 @@ void EmaBoardChart::paint(QPainter *painter)
         painter->drawLine(QPointF(0, line.y), QPointF(plan.plotWidth, line.y));
         painter->setPen(m_label);
         const QRectF box(plan.plotWidth + 4, line.y - metrics.height() / 2, emaChartRight, metrics.height());
-        painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
-            metrics.elidedText(line.label, Qt::ElideRight, emaChartRight));
+        painter->drawText(
+            box, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(line.label, Qt::ElideRight, emaChartRight));
     }
 
     for (const auto &candle : plan.candles) {

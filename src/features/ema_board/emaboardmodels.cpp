@@ -94,12 +94,9 @@ bool boardGapBelowHold(double gapPct)
 QString emaSignalKey(EmaSignal signal)
 {
     switch (signal) {
-    case EmaSignal::buy:
-        return QStringLiteral("buy");
-    case EmaSignal::sell:
-        return QStringLiteral("sell");
-    case EmaSignal::hold:
-        break;
+    case EmaSignal::buy: return QStringLiteral("buy");
+    case EmaSignal::sell: return QStringLiteral("sell");
+    case EmaSignal::hold: break;
     }
     return QStringLiteral("hold");
 }
@@ -107,14 +104,10 @@ QString emaSignalKey(EmaSignal signal)
 QString emaFilterKey(EmaSignalFilter filter)
 {
     switch (filter) {
-    case EmaSignalFilter::buy:
-        return QStringLiteral("buy");
-    case EmaSignalFilter::sell:
-        return QStringLiteral("sell");
-    case EmaSignalFilter::hold:
-        return QStringLiteral("hold");
-    case EmaSignalFilter::all:
-        break;
+    case EmaSignalFilter::buy: return QStringLiteral("buy");
+    case EmaSignalFilter::sell: return QStringLiteral("sell");
+    case EmaSignalFilter::hold: return QStringLiteral("hold");
+    case EmaSignalFilter::all: break;
     }
     return QStringLiteral("all");
 }
@@ -222,14 +215,10 @@ EmaSignalCounts EmaSignalCounts::fromRows(const QList<EmaScannerRow> &rows)
 qint64 EmaSignalCounts::forFilter(EmaSignalFilter filter) const
 {
     switch (filter) {
-    case EmaSignalFilter::buy:
-        return buy;
-    case EmaSignalFilter::sell:
-        return sell;
-    case EmaSignalFilter::hold:
-        return hold;
-    case EmaSignalFilter::all:
-        break;
+    case EmaSignalFilter::buy: return buy;
+    case EmaSignalFilter::sell: return sell;
+    case EmaSignalFilter::hold: return hold;
+    case EmaSignalFilter::all: break;
     }
     return buy + sell + hold;
 }

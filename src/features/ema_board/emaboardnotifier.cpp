@@ -80,7 +80,7 @@ QVariant EmaScannerNotifier::responseDate() const
 QString EmaScannerNotifier::indicator() const
 {
     return m_state.response && !m_state.response->indicator.isEmpty() ? m_state.response->indicator
-                                                                       : QStringLiteral("ema");
+                                                                      : QStringLiteral("ema");
 }
 
 int EmaScannerNotifier::countFor(const QString &filter) const

@@ -29,10 +29,7 @@ struct EmaScannerState {
     bool isRescanning = false;
     std::optional<QString> error;
 
-    QList<EmaScannerRow> visibleRows() const
-    {
-        return response ? response->rowsFor(filter) : QList<EmaScannerRow>();
-    }
+    QList<EmaScannerRow> visibleRows() const { return response ? response->rowsFor(filter) : QList<EmaScannerRow>(); }
 };
 
 // The EMA 9/30 board: a full load (the scan and the sector list), new scans

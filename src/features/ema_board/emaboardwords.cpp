@@ -89,8 +89,9 @@ QString EmaBoardWords::howToRead(const QString &signal)
         return QStringLiteral("EMA 9 is above EMA 30 \u2014 short-term momentum is leaning up. The wider the gap, the "
                               "stronger the lean. This is a hint, not a signal \u2014 always confirm before acting.");
     if (signal == u"sell")
-        return QStringLiteral("EMA 9 is below EMA 30 \u2014 short-term momentum is leaning down. The wider the gap, the "
-                              "stronger the lean. This is a hint, not a signal \u2014 always confirm before acting.");
+        return QStringLiteral(
+            "EMA 9 is below EMA 30 \u2014 short-term momentum is leaning down. The wider the gap, the "
+            "stronger the lean. This is a hint, not a signal \u2014 always confirm before acting.");
     return QStringLiteral("The two averages are nearly touching \u2014 the trend is flat and undecided. Many traders "
                           "wait for a clear separation before acting.");
 }

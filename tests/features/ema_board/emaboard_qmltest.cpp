@@ -32,7 +32,7 @@ public:
                "signal":"HOLD","stale":true,"dayChangePct":0.4},
               {"symbol":"SNB","companyName":"Sanima Bank","sector":"Commercial Banks","close":1204,"fast":1190,
                "slow":1150,"signal":"BUY","dayChangePct":0,"fromSignalPct":0}]})")
-                .object());
+                                                             .object());
     }
     QCoro::Task<QStringList> fetchSectors() override { co_return QStringList {"Commercial Banks", "Hydro Power"}; }
 };
@@ -54,7 +54,8 @@ public:
 };
 
 const test::QmlTestOverride cannedBoard("features/ema_board", [](ProviderContainer &container) {
-    container.overrideWithValue<emaboard::EmaScannerRepository>(emaboard::emaBoardRepositoryProvider, std::make_shared<CannedBoard>());
+    container.overrideWithValue<emaboard::EmaScannerRepository>(
+        emaboard::emaBoardRepositoryProvider, std::make_shared<CannedBoard>());
     container.overrideWithValue<PriceChartRepository>(priceChartRepositoryProvider, std::make_shared<BoardPrices>());
 });
 

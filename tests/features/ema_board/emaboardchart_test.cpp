@@ -99,7 +99,8 @@ TEST(EmaBoardChart, Range_FlatSeriesStillDraws_AndGridLabelsTakeOneDecimalBelowA
 TEST(EmaBoardChart, Drawing_GrowsCandlesLeftFirst_AndCutsTheLines)
 {
     const auto candles = climbing(90);
-    const auto shown = [&](double p) { return emaChartPlan(candles, std::nullopt, QSizeF(344, 220), p).candles.size(); };
+    const auto shown
+        = [&](double p) { return emaChartPlan(candles, std::nullopt, QSizeF(344, 220), p).candles.size(); };
     EXPECT_EQ(shown(0), 0);
     EXPECT_EQ(shown(0.76), 89) << "the rightmost candle waits until 1.3 P passes 89/90";
     EXPECT_EQ(shown(0.77), 90);

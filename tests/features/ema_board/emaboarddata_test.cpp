@@ -42,8 +42,8 @@ TEST(EmaBoardRow, Signal_IsTheServersWordElseTheGapsClass)
             (10.01 - 10) / 10 * 100},
         {"the reply's gap of exactly 0.1 is not a hold", R"({"symbol":"a","fast":9,"slow":10,"gapPct":-0.1})",
             EmaSignal::sell, -0.1},
-        {"the reply's gap under 0.1 is a hold", R"({"symbol":"a","fast":9,"slow":10,"gapPct":"0.09"})",
-            EmaSignal::hold, 0.09},
+        {"the reply's gap under 0.1 is a hold", R"({"symbol":"a","fast":9,"slow":10,"gapPct":"0.09"})", EmaSignal::hold,
+            0.09},
     };
     for (const Case &c : cases) {
         const EmaScannerRow row = EmaScannerRow::fromJson(boardJson(c.json));

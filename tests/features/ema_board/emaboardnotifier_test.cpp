@@ -45,7 +45,8 @@ const char *const threeRows = R"({"date":"2025-03-07","results":[
     {"symbol":"NABIL","companyName":"Nabil Bank","sector":"Banks","signal":"BUY"},
     {"symbol":"UPPER","companyName":"Upper Tamakoshi","sector":"Hydro Power","signal":"SELL"},
     {"symbol":"SNB","companyName":"Sanima Bank","sector":"Banks","signal":"BUY"}]})";
-const char *const oneRow = R"({"date":"2025-03-06","results":[{"symbol":"HYDRO","sector":"Hydro Power","signal":"HOLD"}]})";
+const char *const oneRow
+    = R"({"date":"2025-03-06","results":[{"symbol":"HYDRO","sector":"Hydro Power","signal":"HOLD"}]})";
 
 QStringList shown(EmaScannerNotifier &notifier)
 {
@@ -173,7 +174,8 @@ TEST(EmaBoardNotifier, Failures_KeepTheHeldBoardAndSectors_AndStoreTheSentence)
     Board b;
     b.start(threeRows, {"Banks"});
     b.notifier.setDate(QStringLiteral("2025-03-05"));
-    b.repository.scans.fail(1, EmaScannerException(QStringLiteral("Exception: EMA Scanner could not load right now (404).")));
+    b.repository.scans.fail(
+        1, EmaScannerException(QStringLiteral("Exception: EMA Scanner could not load right now (404).")));
     EXPECT_EQ(b.notifier.error(), u"EMA Scanner could not load right now (404).");
     EXPECT_FALSE(b.notifier.isRescanning());
     EXPECT_EQ(shown(b.notifier).size(), 3);
