@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace tessaron {
+
+// QML's ComparableKit: the comparable pages' wording. Numbers come as
+// numbers, null or undefined (no value).
+class ComparableKit : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    static ComparableKit *create(QQmlEngine *, QJSEngine *) { return new ComparableKit; }
+
+    Q_INVOKABLE QString num(const QVariant &value) const;
+    Q_INVOKABLE QString numOrDash(const QVariant &value) const;
+    Q_INVOKABLE QString compact(const QVariant &value) const;
+    Q_INVOKABLE QString similarityTone(double similarity) const;
+    Q_INVOKABLE QString closenessTone(double closeness) const;
+    // "" when the cap has no tier.
+    Q_INVOKABLE QString capTier(const QVariant &mcap) const;
+    Q_INVOKABLE QString ageLabel(const QVariant &days) const;
+    Q_INVOKABLE QString dateLabel(const QString &text) const;
+    Q_INVOKABLE QString metricLabel(const QString &key) const;
+    Q_INVOKABLE QStringList metricKeys() const;
+    Q_INVOKABLE QString deskNum(const QVariant &value) const;
+    Q_INVOKABLE QString deskCap(const QVariant &mcap) const;
+    Q_INVOKABLE QString deskCapTier(const QVariant &mcap) const;
+    Q_INVOKABLE QString deskMetricLabel(const QString &key) const;
+    Q_INVOKABLE QString peersTitle(int count, const QString &symbol) const;
+    Q_INVOKABLE QString moversTitle(bool gainers, bool patternChosen, int count, const QVariant &serverCount) const;
+    // The metric of a row's comparison list: { key, caption, tone, ... }, or undefined.
+    Q_INVOKABLE QVariant metricOf(const QVariantList &metrics, const QString &key) const;
+    // { id, title, width (-1: flexible), priority } of every desk column.
+    Q_INVOKABLE QVariantList peerColumns() const;
+    Q_INVOKABLE QVariantList moverColumns() const;
+    // The text the About sheet shows.
+    Q_INVOKABLE QString aboutText() const;
+
+private:
+    ComparableKit() = default;
+};
+
+} // namespace tessaron
