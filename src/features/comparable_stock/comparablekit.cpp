@@ -30,6 +30,16 @@ QVariantList columnsAsVariants(const QList<ComparableDeskColumn> &columns)
 
 } // namespace
 
+QColor ComparableKit::toneColor(
+    const QString &tone, const QColor &gain, const QColor &loss, const QColor &fallback) const
+{
+    if (tone == QLatin1String("gain"))
+        return gain;
+    if (tone == QLatin1String("loss"))
+        return loss;
+    return tone == QLatin1String("amber") ? amber() : fallback;
+}
+
 QString ComparableKit::num(const QVariant &value) const
 {
     return comparableNum(deskNumber(value).value_or(0));

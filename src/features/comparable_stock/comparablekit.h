@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -17,7 +18,15 @@ class ComparableKit : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // Hold, middling similarity and closeness.
+    Q_PROPERTY(QColor amber READ amber CONSTANT)
 public:
+    static QColor amber() { return QColor(0xC9, 0x8F, 0x0A); }
+    // "gain", "loss" or "amber" as a colour, the two others given by the
+    // caller's palette (so bindings follow the theme); other names: `fallback`.
+    Q_INVOKABLE QColor toneColor(
+        const QString &tone, const QColor &gain, const QColor &loss, const QColor &fallback) const;
+
     static ComparableKit *create(QQmlEngine *, QJSEngine *) { return new ComparableKit; }
 
     Q_INVOKABLE QString num(const QVariant &value) const;
