@@ -3,6 +3,7 @@
 #include "features/comparable_stock/comparablemodels.h"
 #include "features/comparable_stock/comparablewords.h"
 #include "kits/desk/desknumber.h"
+#include "market/notifiers/stocknotifier.h"
 
 #include <QVariantMap>
 
@@ -137,6 +138,12 @@ QVariantList ComparableKit::peerColumns() const
 QVariantList ComparableKit::moverColumns() const
 {
     return columnsAsVariants(comparableMoverColumns());
+}
+
+QStringList ComparableKit::mostTraded(QObject *stocks) const
+{
+    auto *notifier = qobject_cast<StockNotifier *>(stocks);
+    return notifier ? comparableMostTraded(notifier->stocks()) : QStringList();
 }
 
 QString ComparableKit::aboutText() const

@@ -51,6 +51,8 @@ public:
     // { id, title, width (-1: flexible), priority } of every desk column.
     Q_INVOKABLE QVariantList peerColumns() const;
     Q_INVOKABLE QVariantList moverColumns() const;
+    // The eight most traded symbols of a stock list's notifier.
+    Q_INVOKABLE QStringList mostTraded(QObject *stocks) const;
     // The text the About sheet shows.
     Q_INVOKABLE QString aboutText() const;
 

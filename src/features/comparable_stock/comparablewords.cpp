@@ -3,10 +3,13 @@
 #include "features/comparable_stock/comparablemodels.h"
 #include "features/scanner_kit/deskscanformat.h"
 #include "kits/desk/deskformat.h"
+#include "market/models/stockmodel.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace tessaron {
 
@@ -149,6 +152,17 @@ QString comparableMoversTitle(bool gainers, bool patternChosen, int count, std::
     if (patternChosen)
         return QString::number(count) + QLatin1Char(' ') + side;
     return QStringLiteral("Top ") + QString::number(serverCount.value_or(count)) + QLatin1Char(' ') + side;
+}
+
+QStringList comparableMostTraded(const QList<StockModel> &stocks, int count)
+{
+    QList<StockModel> sorted = stocks;
+    std::stable_sort(sorted.begin(), sorted.end(),
+        [](const StockModel &a, const StockModel &b) { return a.totalTradeValue > b.totalTradeValue; });
+    QStringList symbols;
+    for (qsizetype i = 0; i < sorted.size() && symbols.size() < count; ++i)
+        symbols.append(sorted[i].symbol);
+    return symbols;
 }
 
 QList<ComparableDeskColumn> comparablePeerColumns()

@@ -2,10 +2,13 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace tessaron {
+
+struct StockModel;
 
 // The phone's number forms. "#,##0.##": 1,234.5, 0.
 QString comparableNum(double value);
@@ -37,6 +40,10 @@ QString comparableDeskMetricLabel(const QString &key);
 QString comparablePeersTitle(int count, const QString &symbol);
 // "Top 10 gainers" without a pattern, "4 losers" with one.
 QString comparableMoversTitle(bool gainers, bool patternChosen, int count, std::optional<qint64> serverCount);
+
+// The symbols of the `count` stocks with the day's highest traded value,
+// highest first.
+QStringList comparableMostTraded(const QList<StockModel> &stocks, int count = 8);
 
 // One desk column: its id, a fixed width (none: flexible) and its drop
 // priority (0 never goes; larger goes first, the later on a tie).

@@ -1,5 +1,7 @@
 #include "features/comparable_stock/comparablewords.h"
 
+#include "market/models/stockmodel.h"
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -161,6 +163,23 @@ TEST(ComparableWords, MoverColumns_DropOneAtATime_StockPriceAndChangeStay)
     };
     for (const auto &[width, ids] : cases)
         EXPECT_EQ(fittedIds(comparableMoverColumns(), width), ids) << width;
+}
+
+} // namespace
+
+namespace {
+
+TEST(ComparableWords, MostTraded_KeepsTheEightHighestTradedValues)
+{
+    QList<StockModel> stocks;
+    for (int i = 0; i < 10; ++i) {
+        StockModel stock;
+        stock.symbol = QStringLiteral("S%1").arg(i);
+        stock.totalTradeValue = (i * 7) % 10; // 0, 7, 4, 1, 8, 5, 2, 9, 6, 3
+        stocks.append(stock);
+    }
+    EXPECT_EQ(comparableMostTraded(stocks), (QStringList {"S7", "S4", "S1", "S8", "S5", "S2", "S9", "S6"}));
+    EXPECT_TRUE(comparableMostTraded({}).isEmpty());
 }
 
 } // namespace

@@ -37,8 +37,11 @@ TestCase {
         }
     }
 
+    property var lastScope: null
+
     function openPage(desktop, properties) {
         const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1440 : 412 })
+        lastScope = scope
         scope.loader.setSource(pages.url("ComparableStockPage"), properties ?? {})
         tryVerify(() => scope.loader.status === Loader.Ready, 2000)
         return scope.loader.item
@@ -159,5 +162,84 @@ TestCase {
             verify(Qt.colorEqual(visibleChildren(tab, "moversChange")[0].color, AppColors.loss))
             waitForRendering(page)
         }
+    }
+
+    function test_desk_peers_tableTargetAndComparison_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(true)
+            peers.value.select("NHPC")
+            let frame = null
+            tryVerify(() => (frame = findChild(page, "comparablePeersDesk")) !== null && frame.count === 2)
+            verify(child(page, "comparableDeskTarget").visible)
+            verify(!child(page, "comparableDeskQuickPicks").visible, "no quick picks after a pick")
+            compare(frame.results.titleForCount(frame.count), "2 peers of NHPC")
+            compare(frame.results.tableKey, "peers-NHPC")
+            let why = null
+            tryVerify(() => (why = findChild(page, "comparableDeskPeerWhy")) !== null)
+            compare(child(why, "comparableDeskMatchCallout").title, "81% match")
+            const rows = visibleChildren(why, "comparableDeskCompareRow")
+            compare(rows.length, 8, "the header, the price and six figures")
+            compare(findChild(rows[3], "comparableDeskCompareCaption").text, "cheaper", "the peer's P/E is lower")
+            compare(findChild(rows[5], "comparableDeskCompareCaption").text, "", "an equal P/B has none")
+            compare(findChild(rows[6], "comparableDeskCompareRight").text, DeskFormat.compact(8000000000, 0))
+            waitForRendering(page)
+        }
+    }
+
+    function test_desk_aFailedPickShowsTheErrorAndThePendingSymbol() {
+        const page = openPage(true)
+        peers.value.select("NOFILE")
+        let frame = null
+        tryVerify(() => (frame = findChild(page, "comparablePeersDesk")) !== null && frame.resultsState === "error")
+        verify(child(page, "comparableDeskPending").visible)
+        verify(!child(page, "comparableDeskTarget").visible)
+        peers.value.select("NHPC")
+        tryVerify(() => frame.resultsState === "table")
+    }
+
+    function test_desk_opensOnTheMoversTab_andPatternsFilterTheTable() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(false)
+            page.tab = 1
+            lastScope.width = 1440
+            lastScope.active = true
+            let frame = null
+            tryVerify(() => (frame = findChild(page, "comparableMoversDesk")) !== null && frame.count === 2)
+            const desk = child(page, "comparableDesk")
+            compare(frame.results.titleForCount(frame.count), "Top 10 gainers")
+            verify(child(page, "comparableDeskPatterns").visible)
+            tryVerify(() => findChild(page, "comparableDeskMoverWhy") !== null)
+            compare(child(page, "comparableDeskMoverCallout").title, "#1 gainer")
+            compare(child(page, "comparableDeskMoverCallout").body, "Small caps, Rich valuations")
+
+            desk.tapPattern("small_cap")
+            tryCompare(frame, "count", 1)
+            compare(frame.results.titleForCount(frame.count), "1 gainers")
+            compare(frame.results.summary, "Small caps")
+            compare(frame.results.tableKey, "movers-true-small_cap")
+            desk.tapPattern("small_cap")
+            tryCompare(frame, "count", 2)
+            compare(desk.patternKey, "", "tapping the chosen pattern again clears it")
+
+            desk.tapPattern("rich_valuation")
+            desk.setSide(false)
+            compare(desk.patternKey, "", "a side change clears the pattern")
+            tryCompare(frame, "count", 1)
+            verify(!child(page, "comparableDeskPatterns").visible, "the losers have no patterns")
+            waitForRendering(page)
+
+            desk.setTool(false)
+            tryVerify(() => findChild(page, "comparablePeersDesk") !== null)
+            desk.setTool(true)
+            tryVerify(() => findChild(page, "comparableMoversDesk") !== null)
+            compare(desk.showGainers, false, "switching tools keeps the side")
+        }
+    }
+
+    function test_desk_opensOnPeersFromThePeersTab() {
+        const page = openPage(true)
+        tryVerify(() => findChild(page, "comparablePeersDesk") !== null)
     }
 }
