@@ -67,6 +67,16 @@ TestCase {
         return found
     }
 
+    function hasHint(root, text) {
+        if (root.hint === text)
+            return true
+        for (let i = 0; i < root.children.length; ++i) {
+            if (hasHint(root.children[i], text))
+                return true
+        }
+        return false
+    }
+
     function cleanup() {
         theme.value.setThemeMode(lightMode)
     }
@@ -175,6 +185,7 @@ TestCase {
             verify(!child(page, "comparableDeskQuickPicks").visible, "no quick picks after a pick")
             compare(frame.results.titleForCount(frame.count), "2 peers of NHPC")
             compare(frame.results.tableKey, "peers-NHPC")
+            verify(hasHint(frame, "cheaper than the picked stock"), "a verdict's cell explains its colour")
             let why = null
             tryVerify(() => (why = findChild(page, "comparableDeskPeerWhy")) !== null)
             compare(child(why, "comparableDeskMatchCallout").title, "81% match")

@@ -20,6 +20,10 @@ DeskScanColumn {
     value: row => row[column.key] ?? null
     format: v => column.key === "mcap" || column.key === "publicShares" ? DeskFormat.compact(v ?? null, 0)
                                                                           : ComparableKit.deskNum(v ?? null)
+    tooltipOf: row => {
+        const metric = ComparableKit.metricOf(row.metrics ?? [], column.key)
+        return metric && metric.caption.length > 0 ? metric.caption + " than the picked stock" : ""
+    }
     colorOf: row => {
         const metric = ComparableKit.metricOf(row.metrics ?? [], column.key)
         return metric && metric.tone.length > 0 ? column.owner.toneOf(metric.tone) : null
