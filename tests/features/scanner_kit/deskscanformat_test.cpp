@@ -37,6 +37,14 @@ TEST(ScanTexts, CompactRupeesAndDayLabels)
     EXPECT_EQ(scanDayLabel("soon"), u"soon");
 }
 
+TEST(ScanTexts, GroupedNumbers_KeepAtMostTwoDecimals)
+{
+    const std::pair<double, const char *> cases[] = {{1234.5, "1,234.5"}, {0, "0"}, {1234567.891, "1,234,567.89"},
+        {12.10, "12.1"}, {-0.001, "0"}, {-4200.25, "-4,200.25"}, {100000, "100,000"}};
+    for (const auto &[value, text] : cases)
+        EXPECT_EQ(scanGrouped(value), QString::fromUtf8(text)) << value;
+}
+
 } // namespace
 
 TEST(DeskScanFormat, Percentages_SignFromTheUnroundedValue)
