@@ -23,7 +23,9 @@ bool present(const QJsonValue &value);
 std::optional<QString> nullableString(const QJsonValue &value);
 std::optional<double> nullableDouble(const QJsonValue &value);
 // A reply's date text, read as ISO 8601 in Nepal time when it has no zone.
-std::optional<QDateTime> dateOf(const QJsonValue &value);
+std::optional<QDateTime> dateOfText(const QString &text);
+// The bias a lower-case word names.
+CandlestickBias biasOfWord(const QString &word);
 // The name of a pattern without one of its own, formatted once per key.
 QString patternNameOf(const QString &key);
 
@@ -66,8 +68,32 @@ const FieldSlot *slotOf(std::string_view key);
 //   present(v), isArray(v), isObject(v), isString(v), isEmptyArray(v),
 //   object(v), elements(v, f(const Value &)), member(o, name),
 //   members(o, f(key, const Value &)) in key order (a key as `Key`),
-//   keyText(key), scalar(v) (a value that holds no list or object),
-//   Base baseOf(o, skipped), merged(o, base): o's members over base's.
+//   keyText(key), Base baseOf(o, skipped), merged(o, base): o's members
+//   over base's; and the readings of a value as the general readers read
+//   the parsed one: text(v) (`asString`), number(v) (`nullableDouble`),
+//   isNumber(v), isTrue(v).
+
+template <typename Tree> std::optional<QString> nullableText(const typename Tree::Value &value)
+{
+    if (!Tree::present(value))
+        return std::nullopt;
+    QString text = Tree::text(value);
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+template <typename Tree> std::optional<QDateTime> dateOf(const typename Tree::Value &value)
+{
+    if (!Tree::present(value))
+        return std::nullopt;
+    return dateOfText(Tree::text(value));
+}
+
+template <typename Tree> CandlestickBias biasOf(const typename Tree::Value &value)
+{
+    return Tree::present(value) ? biasOfWord(Tree::text(value).toLower()) : CandlestickBias::unknown;
+}
 
 template <typename Tree> QStringList stringList(const typename Tree::Value &value)
 {
@@ -75,7 +101,7 @@ template <typename Tree> QStringList stringList(const typename Tree::Value &valu
     if (!Tree::isArray(value))
         return list;
     Tree::elements(value, [&list](const typename Tree::Value &entry) {
-        QString text = asString(Tree::scalar(entry));
+        QString text = Tree::text(entry);
         if (!text.isEmpty())
             list.append(std::move(text));
     });
@@ -102,7 +128,7 @@ CandlestickPatternHit hitOf(const typename Tree::Object &json, const Candlestick
         const FieldSlot &at = *slot;
         if (at.field <= fPatternName) {
             if (at.rank < textRanks[at.field]) {
-                QString text = asString(Tree::scalar(value));
+                QString text = Tree::text(value);
                 if (!text.isEmpty()) {
                     texts[at.field] = std::move(text);
                     textRanks[at.field] = at.rank;
@@ -113,37 +139,33 @@ CandlestickPatternHit hitOf(const typename Tree::Object &json, const Candlestick
             ranks[at.field] = at.rank;
         }
     });
-    const auto scalar = [&values](HitField field) { return Tree::scalar(values[field]); };
-    const auto flag = [&values](HitField field) {
-        const QJsonValue value = Tree::scalar(values[field]);
-        return value.isBool() && value.toBool();
-    };
+    const auto number = [&values](HitField field) { return Tree::number(values[field]); };
 
     CandlestickPatternHit hit;
     hit.symbol = (texts[fSymbol].isEmpty() ? handDown.symbol : texts[fSymbol]).toUpper();
     hit.patternKey = texts[fPatternKey].isEmpty() ? handDown.patternKey : texts[fPatternKey];
     hit.patternName = texts[fPatternName].isEmpty() ? patternNameOf(hit.patternKey) : texts[fPatternName];
     if (Tree::present(values[fBias]))
-        hit.bias = candlestick::biasFromWire(scalar(fBias));
+        hit.bias = biasOf<Tree>(values[fBias]);
     else
         hit.bias = handDown.bias.value_or(CandlestickBias::unknown);
-    hit.companyName = Tree::present(values[fCompany]) ? nullableString(scalar(fCompany)) : handDown.companyName;
-    hit.sector = Tree::present(values[fSector]) ? nullableString(scalar(fSector)) : handDown.sector;
-    hit.date = Tree::present(values[fDate]) ? dateOf(scalar(fDate)) : handDown.date;
-    hit.close = nullableDouble(scalar(fClose));
-    hit.changePercent = nullableDouble(scalar(fChange));
-    hit.imageUrl = nullableString(scalar(fImage));
-    hit.description = nullableString(scalar(fDescription));
+    hit.companyName = Tree::present(values[fCompany]) ? nullableText<Tree>(values[fCompany]) : handDown.companyName;
+    hit.sector = Tree::present(values[fSector]) ? nullableText<Tree>(values[fSector]) : handDown.sector;
+    hit.date = Tree::present(values[fDate]) ? dateOf<Tree>(values[fDate]) : handDown.date;
+    hit.close = number(fClose);
+    hit.changePercent = number(fChange);
+    hit.imageUrl = nullableText<Tree>(values[fImage]);
+    hit.description = nullableText<Tree>(values[fDescription]);
     hit.factors = stringList<Tree>(values[fFactors]);
-    hit.strength = nullableDouble(scalar(fStrength));
-    hit.volumeRatio = nullableDouble(scalar(fVolumeRatio));
-    hit.volumeConfirmed = flag(fVolumeConfirmed);
-    hit.rangePosition = nullableDouble(scalar(fRangePosition));
-    hit.atExtreme = flag(fAtExtreme);
-    hit.priorTrendPct = nullableDouble(scalar(fPriorTrend));
-    hit.open = nullableDouble(scalar(fOpen));
-    hit.high = nullableDouble(scalar(fHigh));
-    hit.low = nullableDouble(scalar(fLow));
+    hit.strength = number(fStrength);
+    hit.volumeRatio = number(fVolumeRatio);
+    hit.volumeConfirmed = Tree::isTrue(values[fVolumeConfirmed]);
+    hit.rangePosition = number(fRangePosition);
+    hit.atExtreme = Tree::isTrue(values[fAtExtreme]);
+    hit.priorTrendPct = number(fPriorTrend);
+    hit.open = number(fOpen);
+    hit.high = number(fHigh);
+    hit.low = number(fLow);
     return hit;
 }
 
@@ -153,7 +175,7 @@ template <typename Tree> std::optional<QDateTime> replyDate(const typename Tree:
     for (const char *name : {"date", "asOfDate", "asOf", "tradingDate", "latestDate"}) {
         const typename Tree::Value value = Tree::member(reply, name);
         if (Tree::present(value))
-            return dateOf(Tree::scalar(value));
+            return dateOf<Tree>(value);
     }
     return std::nullopt;
 }
@@ -201,7 +223,7 @@ public:
         if (itemKey.isEmpty())
             itemKey = context.patternKey;
         std::optional<CandlestickBias> itemBias;
-        const CandlestickBias own = biasOf(Tree::member(item, "bias"));
+        const CandlestickBias own = biasOf<Tree>(Tree::member(item, "bias"));
         if (own != CandlestickBias::unknown)
             itemBias = own;
         else if (context.bias)
@@ -215,10 +237,10 @@ public:
             CandlestickPatternHit::HandDown down;
             down.patternKey = context.patternKey;
             down.bias = context.bias;
-            down.symbol = asString(Tree::scalar(symbol));
-            down.companyName = textOf(Tree::member(item, "companyName"));
-            down.sector = textOf(Tree::member(item, "sector"));
-            down.date = dayOf(Tree::member(item, "date"));
+            down.symbol = Tree::text(symbol);
+            down.companyName = nullableText<Tree>(Tree::member(item, "companyName"));
+            down.sector = nullableText<Tree>(Tree::member(item, "sector"));
+            down.date = dateOf<Tree>(Tree::member(item, "date"));
             if (!down.date)
                 down.date = context.date;
             // The stock's members but its patterns, named once for all of them.
@@ -236,7 +258,7 @@ public:
                 CandlestickPatternHit::HandDown down = context;
                 down.patternKey = itemKey;
                 down.bias = itemBias;
-                if (const auto date = dayOf(Tree::member(item, "date")))
+                if (const auto date = dateOf<Tree>(Tree::member(item, "date")))
                     down.date = date;
                 readList(group, down);
                 return;
@@ -258,10 +280,10 @@ public:
         if (!Tree::present(key))
             key = Tree::member(reply, "pattern");
         if (Tree::present(key))
-            top.patternKey = asString(Tree::scalar(key));
+            top.patternKey = Tree::text(key);
         else if (m_fallbackKey)
             top.patternKey = m_fallbackKey->trimmed();
-        if (const CandlestickBias own = biasOf(Tree::member(reply, "bias")); own != CandlestickBias::unknown)
+        if (const CandlestickBias own = biasOf<Tree>(Tree::member(reply, "bias")); own != CandlestickBias::unknown)
             top.bias = own;
         else if (m_fallbackBias)
             top.bias = m_fallbackBias;
@@ -287,7 +309,8 @@ public:
                 CandlestickPatternHit::HandDown group;
                 group.patternKey = keyText;
                 group.date = top.date;
-                if (const CandlestickBias named = biasFromWire(QJsonValue(keyText)); named != CandlestickBias::unknown)
+                if (const CandlestickBias named = biasOfWord(keyText.trimmed().toLower());
+                    named != CandlestickBias::unknown)
                     group.bias = named;
                 else if (const CandlestickBias implied = biasForPatternKey(keyText);
                          implied != CandlestickBias::unknown)
@@ -369,25 +392,12 @@ public:
     }
 
 private:
-    static CandlestickBias biasOf(const Value &value)
-    {
-        return Tree::present(value) ? biasFromWire(Tree::scalar(value)) : CandlestickBias::unknown;
-    }
-    static std::optional<QString> textOf(const Value &value)
-    {
-        return Tree::present(value) ? nullableString(Tree::scalar(value)) : std::nullopt;
-    }
-    static std::optional<QDateTime> dayOf(const Value &value)
-    {
-        return Tree::present(value) ? dateOf(Tree::scalar(value)) : std::nullopt;
-    }
-
     static QString firstTrimmed(const Object &item, std::initializer_list<const char *> names)
     {
         for (const char *name : names) {
             const Value value = Tree::member(item, name);
             if (Tree::present(value))
-                return asString(Tree::scalar(value));
+                return Tree::text(value);
         }
         return {};
     }
@@ -410,7 +420,7 @@ private:
             return std::nullopt;
         if (!Tree::isString(value))
             throw CandlestickPatternException(QStringLiteral("The candlestick reply could not be read."));
-        return asString(Tree::scalar(value));
+        return Tree::text(value);
     }
 
     std::optional<QString> m_fallbackKey;
@@ -429,21 +439,14 @@ template <typename Tree> CandlestickTodayResponse todayOf(const typename Tree::V
     const typename Tree::Object json = Tree::object(reply);
     response.date = replyDate<Tree>(json);
     response.hits = std::move(hits.hits);
-    const auto isTrue = [&json](const char *name) {
-        const typename Tree::Value value = Tree::member(json, name);
-        return !Tree::isArray(value) && !Tree::isObject(value) && Tree::scalar(value) == QJsonValue(true);
-    };
-    response.live = isTrue("live");
-    response.forming = isTrue("forming");
+    response.live = Tree::isTrue(Tree::member(json, "live"));
+    response.forming = Tree::isTrue(Tree::member(json, "forming"));
     const typename Tree::Value fetchedAt = Tree::member(json, "fetchedAt");
     if (Tree::present(fetchedAt))
-        response.fetchedAt = asDate(QJsonValue(asString(Tree::scalar(fetchedAt))));
+        response.fetchedAt = asDate(QJsonValue(Tree::text(fetchedAt)));
     const typename Tree::Value progress = Tree::member(json, "sessionProgress");
-    const QJsonValue progressValue = Tree::isArray(progress) || Tree::isObject(progress)
-        ? QJsonValue(QJsonValue::Undefined)
-        : Tree::scalar(progress);
-    if (progressValue.isDouble())
-        response.sessionProgress = progressValue.toDouble();
+    if (Tree::isNumber(progress))
+        response.sessionProgress = Tree::number(progress);
     else if (Tree::present(progress))
         throw CandlestickPatternException(QStringLiteral("The candlestick reply could not be read."));
     return response;

@@ -15,7 +15,6 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -44,7 +43,11 @@ CandlestickBias biasFromWire(const QJsonValue &value)
 {
     if (value.isUndefined() || value.isNull())
         return CandlestickBias::unknown;
-    const QString word = asString(value).toLower();
+    return walk::biasOfWord(asString(value).toLower());
+}
+
+CandlestickBias walk::biasOfWord(const QString &word)
+{
     if (word == u"bull" || word == u"bullish" || word == u"positive")
         return CandlestickBias::bullish;
     if (word == u"bear" || word == u"bearish" || word == u"negative")
@@ -141,14 +144,11 @@ std::optional<double> nullableDouble(const QJsonValue &value)
     return asDouble(QJsonValue(text.trimmed()));
 }
 
-std::optional<QDateTime> dateOf(const QJsonValue &value)
+std::optional<QDateTime> dateOfText(const QString &text)
 {
-    if (!present(value))
-        return std::nullopt;
     // A reply's hits mostly share one day: the last text read is kept.
     thread_local QString lastText;
     thread_local std::optional<QDateTime> lastDate;
-    const QString text = asString(value);
     if (text != lastText || text.isEmpty()) {
         lastDate = asDate(QJsonValue(text));
         lastText = text;
@@ -233,16 +233,51 @@ const FieldSlot *slotOf(const QString &key)
     return found == keys.constEnd() ? nullptr : &*found;
 }
 
+namespace {
+
+// Member names looked up by their length and end letters: each lookup is
+// one or two comparisons, no hashing of the whole name.
+class SlotTable {
+public:
+    SlotTable()
+    {
+        for (const NamedSlot &named : namedSlots()) {
+            size_t at = place(named.name);
+            while (m_entries[at].slot)
+                at = (at + 1) % Size;
+            m_entries[at] = {named.name, &named.slot};
+        }
+    }
+    const FieldSlot *find(std::string_view key) const
+    {
+        if (key.empty())
+            return nullptr;
+        for (size_t at = place(key); m_entries[at].slot; at = (at + 1) % Size) {
+            if (m_entries[at].name == key)
+                return m_entries[at].slot;
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr size_t Size = 256;
+    static size_t place(std::string_view name)
+    {
+        return (name.size() * 31 + uchar(name.front()) * 7 + uchar(name.back())) % Size;
+    }
+    struct Entry {
+        std::string_view name;
+        const FieldSlot *slot = nullptr;
+    };
+    std::array<Entry, Size> m_entries {};
+};
+
+} // namespace
+
 const FieldSlot *slotOf(std::string_view key)
 {
-    static const std::unordered_map<std::string_view, FieldSlot> keys = [] {
-        std::unordered_map<std::string_view, FieldSlot> table;
-        for (const NamedSlot &named : namedSlots())
-            table.emplace(named.name, named.slot);
-        return table;
-    }();
-    const auto found = keys.find(key);
-    return found == keys.end() ? nullptr : &found->second;
+    static const SlotTable table;
+    return table.find(key);
 }
 
 namespace {
@@ -259,7 +294,10 @@ struct ParsedTree {
     static bool isString(const QJsonValue &value) { return value.isString(); }
     static bool isEmptyArray(const QJsonValue &value) { return value.toArray().isEmpty(); }
     static QJsonObject object(const QJsonValue &value) { return value.toObject(); }
-    static const QJsonValue &scalar(const QJsonValue &value) { return value; }
+    static QString text(const QJsonValue &value) { return asString(value); }
+    static std::optional<double> number(const QJsonValue &value) { return nullableDouble(value); }
+    static bool isNumber(const QJsonValue &value) { return value.isDouble(); }
+    static bool isTrue(const QJsonValue &value) { return value.isBool() && value.toBool(); }
     static const QString &keyText(const QString &key) { return key; }
 
     template <typename Element> static void elements(const QJsonValue &list, Element &&element)
