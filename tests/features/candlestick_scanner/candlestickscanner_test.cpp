@@ -124,7 +124,8 @@ TEST(CandlestickPatternRepository, RepliesTheTextReadingLeaves_ReadAsParsed)
     server.enqueue("/api/patterns/scan",
         test::ScriptedResponse::json(200, R"([{"symbol":"nabil","companyName":{"name":"Nabil"}}])"));
     server.enqueue("/api/patterns/scan", test::ScriptedResponse::json(200, R"({"symbol":5,"stocks":[]})"));
-    server.enqueue("/api/patterns/today", test::ScriptedResponse::json(200, R"({"stocks":[{"symbol":"a","close":-0.0}]})"));
+    server.enqueue(
+        "/api/patterns/today", test::ScriptedResponse::json(200, R"({"stocks":[{"symbol":"a","close":-0.0}]})"));
     test::FakeClock clock;
     auto client = std::make_shared<RestClient>(RestClientOptions {server.baseUrl()}, clock);
     CandlestickPatternRepository repository(client);
