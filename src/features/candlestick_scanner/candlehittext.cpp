@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace tessaron::candlestick {
 
@@ -31,31 +32,32 @@ struct TextMember {
     dom::element value;
 };
 
-// An object's members in key order, the last of a repeated key kept, as
-// the parsed document holds them.
+// An object's members in the text's order, the last of a repeated key
+// kept, as the parsed document holds them. Few members: lookups scan them.
 using TextObject = QVarLengthArray<TextMember, 24>;
 
-bool byKey(const TextMember &a, const TextMember &b)
+// Keys of other lengths are told apart without reading them.
+bool sameKey(std::string_view a, std::string_view b)
 {
-    return a.key < b.key;
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
-void settle(TextObject &members)
+const TextMember *find(const TextMember *from, const TextMember *to, std::string_view key)
 {
-    // Few members, often already in order: an insertion sort, stable.
-    for (qsizetype i = 1; i < members.size(); ++i) {
-        const TextMember member = members[i];
-        qsizetype at = i;
-        for (; at > 0 && byKey(member, members[at - 1]); --at)
-            members[at] = members[at - 1];
-        members[at] = member;
+    for (; from != to; ++from) {
+        if (sameKey(from->key, key))
+            return from;
     }
-    // Of equal keys the last stays.
+    return nullptr;
+}
+
+// Drops each member whose key comes again later.
+void dropRepeats(TextObject &members)
+{
     qsizetype kept = 0;
     for (qsizetype i = 0; i < members.size(); ++i) {
-        if (i + 1 < members.size() && members[i + 1].key == members[i].key)
-            continue;
-        members[kept++] = members[i];
+        if (!find(members.cbegin() + i + 1, members.cend(), members[i].key))
+            members[kept++] = members[i];
     }
     members.resize(kept);
 }
@@ -93,7 +95,7 @@ struct TextTree {
         TextObject members;
         for (const dom::key_value_pair member : object)
             members.append({member.key, member.value});
-        settle(members);
+        dropRepeats(members);
         return members;
     }
     template <typename Element> static void elements(const TextValue &list, Element &&element)
@@ -103,8 +105,8 @@ struct TextTree {
     }
     static TextValue member(const TextObject &object, std::string_view name)
     {
-        const auto found = std::lower_bound(object.begin(), object.end(), TextMember {name, {}}, byKey);
-        if (found == object.end() || found->key != name)
+        const TextMember *found = find(object.cbegin(), object.cend(), name);
+        if (!found)
             return {};
         return {found->value, false};
     }
@@ -112,6 +114,14 @@ struct TextTree {
     {
         for (const TextMember &entry : object)
             member(entry.key, TextValue {entry.value, false});
+    }
+    // In the parsed document's order: by the keys' bytes.
+    template <typename Member> static void orderedMembers(const TextObject &object, Member &&member)
+    {
+        TextObject ordered = object;
+        std::sort(
+            ordered.begin(), ordered.end(), [](const TextMember &a, const TextMember &b) { return a.key < b.key; });
+        members(ordered, member);
     }
     static QString keyText(std::string_view key)
     {
@@ -192,10 +202,9 @@ struct TextTree {
     {
         const qsizetype own = object.size();
         for (const TextMember &entry : base) {
-            if (!std::binary_search(object.begin(), object.begin() + own, entry, byKey))
+            if (!find(object.cbegin(), object.cbegin() + own, entry.key))
                 object.append(entry);
         }
-        std::inplace_merge(object.begin(), object.begin() + own, object.end(), byKey);
         return object;
     }
 };

@@ -67,7 +67,8 @@ const FieldSlot *slotOf(std::string_view key);
 // A Tree holds a reply: `Value` and `Object`, and
 //   present(v), isArray(v), isObject(v), isString(v), isEmptyArray(v),
 //   object(v), elements(v, f(const Value &)), member(o, name),
-//   members(o, f(key, const Value &)) in key order (a key as `Key`),
+//   members(o, f(key, const Value &)) in any order, orderedMembers(o, f) in
+//   the parsed document's key order,
 //   keyText(key), Base baseOf(o, skipped), merged(o, base): o's members
 //   over base's; and the readings of a value as the general readers read
 //   the parsed one: text(v) (`asString`), number(v) (`nullableDouble`),
@@ -304,7 +305,7 @@ public:
                 break;
         }
         if (Tree::isObject(groups)) {
-            Tree::members(Tree::object(groups), [&](const auto &name, const Value &value) {
+            Tree::orderedMembers(Tree::object(groups), [&](const auto &name, const Value &value) {
                 const QString keyText = Tree::keyText(name);
                 CandlestickPatternHit::HandDown group;
                 group.patternKey = keyText;

@@ -315,6 +315,10 @@ struct ParsedTree {
         for (auto it = object.constBegin(); it != object.constEnd(); ++it)
             member(it.key(), it.value());
     }
+    template <typename Member> static void orderedMembers(const QJsonObject &object, Member &&member)
+    {
+        members(object, member);
+    }
     static Base baseOf(const QJsonObject &object, std::string_view skipped)
     {
         const QLatin1StringView skippedName(skipped.data(), qsizetype(skipped.size()));
