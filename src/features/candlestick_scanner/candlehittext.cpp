@@ -212,11 +212,20 @@ struct TextTree {
 // Deeper replies are left to the parsed reading, whose own limit is higher.
 constexpr size_t MaxDepth = 256;
 
+// Replies up to this size reuse their thread's parser: fresh buffers cost
+// more than the parse (the pages of a 1 MB reply's, about 3 MB, stay with
+// the thread that read it, mostly a worker of the reply decoder).
+constexpr qsizetype KeptParserBytes = 2 << 20;
+
 template <typename Read> auto readText(QByteArrayView utf8, Read &&read) -> std::optional<decltype(read(TextValue {}))>
 {
-    dom::parser parser;
-    if (parser.allocate(size_t(utf8.size()), MaxDepth) != simdjson::SUCCESS)
-        return std::nullopt;
+    thread_local dom::parser kept;
+    std::optional<dom::parser> own;
+    dom::parser &parser = utf8.size() <= KeptParserBytes ? kept : own.emplace();
+    if (parser.capacity() < size_t(utf8.size()) || parser.max_depth() != MaxDepth) {
+        if (parser.allocate(size_t(utf8.size()), MaxDepth) != simdjson::SUCCESS)
+            return std::nullopt;
+    }
     dom::element root;
     if (parser.parse(utf8.data(), size_t(utf8.size())).get(root) != simdjson::SUCCESS)
         return std::nullopt;
