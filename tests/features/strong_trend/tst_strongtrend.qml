@@ -100,6 +100,61 @@ TestCase {
         tryVerify(() => !child(page, "strongEmpty").visible)
     }
 
+    // The results cross-fade when they show something else, top-aligned:
+    // the outgoing state stays on view while it fades; the same filters
+    // scanned again do not animate.
+    function test_phone_resultsCrossFadeOnANewIdentityOnly() {
+        const page = openPage(false)
+        tryVerify(() => findChild(page, "strongCard") !== null)
+        const results = child(page, "strongResults")
+        const list = child(page, "strongList")
+        const empty = child(page, "strongEmpty")
+        tryCompare(list, "opacity", 1)
+        verify(!empty.visible)
+
+        strong.value.setProximity("nearLL")
+        tryCompare(results, "key", "empty")
+        tryCompare(results, "current", empty)
+        tryVerify(() => results.leaving === list && list.visible && empty.visible, 1000, "both show while they fade")
+        compare([list.y, empty.y], [0, 0])
+        verify(empty.opacity < 1)
+        tryVerify(() => results.leaving === null && !list.visible, 2000)
+        tryCompare(empty, "opacity", 1)
+
+        strong.value.setProximity(null)
+        tryVerify(() => results.current === list && list.visible, 2000)
+        tryVerify(() => results.leaving === null && !empty.visible, 2000)
+        tryCompare(list, "opacity", 1)
+        strong.value.setActiveSignal("strongDowntrend")
+        tryVerify(() => list.opacity < 1, 1000, "a new class is a new list")
+        tryCompare(list, "opacity", 1, 2000)
+
+        const key = results.key
+        strong.value.scan()
+        tryVerify(() => !strong.value.isScanning)
+        wait(50)
+        compare(results.key, key)
+        compare(list.opacity, 1, "a re-scan keeps the list on view")
+        verify(results.leaving === null)
+    }
+
+    // Figures of the card and the sheet stand in the monospaced face.
+    function test_phone_figuresAreMonospaced() {
+        const page = openPage(false)
+        tryVerify(() => strong.value.hasResponse && strong.value.rows.count === 2)
+        tryVerify(() => findChild(page, "strongCard") !== null)
+        for (const name of ["strongFooter", "strongStatText"])
+            compare(child(page, name).font.family, "TessaronMono", name)
+        compare(child(page, "strongSymbol").font.family === "TessaronMono", false, "names keep the normal face")
+        child(page, "strongPhone").openDetail(strong.value.rows.get(0))
+        tryVerify(() => findChild(page, "strongDetailSheet") !== null)
+        const sheet = child(page, "strongDetailSheet")
+        for (const name of ["strongStatValue", "strongSwingLabel", "strongSwingText"])
+            compare(child(sheet, name).font.family, "TessaronMono", name)
+        sheet.dialog.closeWith(undefined)
+        tryVerify(() => findChild(page, "strongDetailSheet") === null)
+    }
+
     function test_phone_sheetDrawsTheRunChart_inBothThemes() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

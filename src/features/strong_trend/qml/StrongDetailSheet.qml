@@ -98,7 +98,7 @@ Column {
                         x: DesignMetrics.w(14); y: DesignMetrics.w(14)
                         spacing: DesignMetrics.w(8)
                         AppText { text: modelData.label.toUpperCase(); style: AppTextStyle.text10Medium.size(DesignMetrics.sp(9)).letterSpacing(0.5).textTertiary }
-                        AppText { objectName: "strongStatValue"; text: modelData.value; style: AppTextStyle.text18Bold.color(sheet.toneOf(modelData.tone)) }
+                        AppText { objectName: "strongStatValue"; text: modelData.value; style: AppTextStyle.text18Bold.monospace.color(sheet.toneOf(modelData.tone)) }
                     }
                 }
             }
@@ -145,15 +145,16 @@ Column {
                                 width: DesignMetrics.w(36)
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: modelData.label
-                                style: AppTextStyle.text14Bold.color(sheet.toneOf(modelData.tone))
+                                style: AppTextStyle.text14Bold.monospace.color(sheet.toneOf(modelData.tone))
                             }
                             AppText {
                                 id: swingText
+                                objectName: "strongSwingText"
                                 anchors.right: parent.right
                                 anchors.rightMargin: DesignMetrics.w(16)
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: modelData.text
-                                style: AppTextStyle.text13Medium.textSecondary
+                                style: AppTextStyle.text13Medium.monospace.textSecondary
                             }
                         }
                     }

@@ -195,55 +195,71 @@ Rectangle {
                         chosen: key => phone.n.setSort(key)
                     }
                 }
-                ScannerErrorCard {
-                    objectName: "strongScanError"
+                // The error, the list skeleton, the empty prompt and the list
+                // (one for each class, sector, kind and sort) cross-fade.
+                ScannerCrossFade {
+                    id: results
+                    objectName: "strongResults"
                     x: phone.side
                     width: parent.width - 2 * phone.side
-                    visible: phone.n !== null && phone.n.scanError.length > 0
-                    title: "Could not load the scanner"
-                    message: phone.n ? phone.n.scanError : ""
-                    onRetry: phone.n.scan()
-                }
-                StrongSkeleton {
-                    objectName: "strongListSkeleton"
-                    x: phone.side
-                    width: parent.width - 2 * phone.side
-                    visible: phone.n !== null && phone.n.scanError.length === 0 && phone.n.isScanning && cards.count === 0
-                }
-                StrongEmptyPrompt {
-                    objectName: "strongEmpty"
-                    x: phone.side
-                    width: parent.width - 2 * phone.side
-                    visible: phone.n !== null && phone.n.hasResponse && !phone.n.isScanning && cards.count === 0
-                    cls: phone.activeClass
-                    proximity: phone.proximity
-                    clearAction: () => phone.n.setProximity(null)
-                }
-                Column {
-                    objectName: "strongCards"
-                    x: phone.side
-                    width: parent.width - 2 * phone.side
-                    spacing: DesignMetrics.w(12)
-                    visible: phone.n !== null && phone.n.scanError.length === 0
-                    // Veiled while a re-scan runs over shown cards: taps wait for the answer.
-                    opacity: phone.n && phone.n.isScanning && cards.count > 0 ? 0.45 : 1
-                    enabled: !(phone.n && phone.n.isScanning)
-                    Behavior on opacity { NumberAnimation { duration: 200 } }
-                    Repeater {
-                        id: cards
-                        model: phone.n && phone.n.hasResponse ? phone.n.rows : null
-                        delegate: StrongStaggered {
-                            required property int index
-                            // A role: the card reads its row again when the row's data changes.
-                            required property var map
-                            width: parent ? parent.width : 0
-                            position: index
-                            entryKey: phone.listKey
-                            StrongCard {
-                                width: parent.width
-                                row: { map; return phone.n.rows.get(index) ?? null }
-                                proximity: phone.proximity
-                                tapAction: r => phone.openDetail(r)
+                    readonly property bool failed: phone.n !== null && phone.n.scanError.length > 0
+                    readonly property bool waiting: !failed && phone.n !== null && phone.n.isScanning && cards.count === 0
+                    readonly property bool empty: !failed && phone.n !== null && phone.n.hasResponse && !phone.n.isScanning && cards.count === 0
+                    key: failed ? "error" : waiting ? "skeleton" : empty ? "empty" : "list-" + phone.listKey
+                    current: failed ? scanError : waiting ? listSkeleton : empty ? emptyPrompt : list
+
+                    ScannerErrorCard {
+                        id: scanError
+                        objectName: "strongScanError"
+                        width: parent.width
+                        title: "Could not load the scanner"
+                        message: phone.n ? phone.n.scanError : ""
+                        onRetry: phone.n.scan()
+                    }
+                    StrongSkeleton {
+                        id: listSkeleton
+                        objectName: "strongListSkeleton"
+                        width: parent.width
+                    }
+                    StrongEmptyPrompt {
+                        id: emptyPrompt
+                        objectName: "strongEmpty"
+                        width: parent.width
+                        cls: phone.activeClass
+                        proximity: phone.proximity
+                        clearAction: () => phone.n.setProximity(null)
+                    }
+                    Item {
+                        id: list
+                        objectName: "strongList"
+                        width: parent.width
+                        height: cardColumn.height
+                        Column {
+                            id: cardColumn
+                            objectName: "strongCards"
+                            width: parent.width
+                            spacing: DesignMetrics.w(12)
+                            // Veiled while a re-scan runs over shown cards: taps wait for the answer.
+                            opacity: phone.n && phone.n.isScanning && cards.count > 0 ? 0.45 : 1
+                            enabled: !(phone.n && phone.n.isScanning)
+                            Behavior on opacity { NumberAnimation { duration: 200 } }
+                            Repeater {
+                                id: cards
+                                model: phone.n && phone.n.hasResponse ? phone.n.rows : null
+                                delegate: StrongStaggered {
+                                    required property int index
+                                    // A role: the card reads its row again when the row's data changes.
+                                    required property var map
+                                    width: parent ? parent.width : 0
+                                    position: index
+                                    entryKey: phone.listKey
+                                    StrongCard {
+                                        width: parent.width
+                                        row: { map; return phone.n.rows.get(index) ?? null }
+                                        proximity: phone.proximity
+                                        tapAction: r => phone.openDetail(r)
+                                    }
+                                }
                             }
                         }
                     }
