@@ -90,7 +90,7 @@ TestCase {
         compare(child(page, "trendlineEmpty").title, "No broke down stocks right now")
     }
 
-    // Tabs, filters and the sheet's close click; an opened row knocks, a
+    // Tabs, filters, a picked option and the sheet's close click; an opened row knocks, a
     // refresh knocks then taps, and the way to the stock taps.
     function test_phone_hapticsAtEachMoment() {
         const page = openPage(false)
@@ -101,7 +101,8 @@ TestCase {
             { tag: "signal tab", act: tap("trendlineTab_breaksResistance"), heard: ["selectionClick"] },
             { tag: "direction", act: tap("trendlineDirection"), heard: ["selectionClick"] },
             { tag: "sector pill", act: () => child(page, "trendlineSectors").selectionClick(), heard: ["selectionClick"] },
-            { tag: "sort picker", act: tap("trendlineSort"), heard: ["selectionClick"] },
+            { tag: "sort picker opened", act: tap("trendlineSort"), heard: [] },
+            { tag: "sort picked", act: () => child(page, "scannerPicker").selectionClick(), heard: ["selectionClick"] },
             { tag: "day cleared", act: () => child(page, "trendlineDay").lightImpact(), heard: ["lightImpact"] },
             { tag: "pull to refresh", act: () => child(page, "trendlineRefresh").show(), heard: ["mediumImpact", "lightImpact"] },
             { tag: "open a row", act: () => phone.openDetail(lines.value.rows.get(0)), heard: ["mediumImpact"] },
@@ -109,7 +110,7 @@ TestCase {
         ]
         for (const c of cases) {
             const picker = findChild(page, "scannerPicker")
-            if (picker) {
+            if (picker && c.tag !== "sort picked") {
                 picker.dialog.closeWith(undefined)
                 tryVerify(() => findChild(page, "scannerPicker") === null)
             }

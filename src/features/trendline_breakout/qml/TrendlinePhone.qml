@@ -43,7 +43,6 @@ Rectangle {
     property var pickerOptions: []
     property var pickerCurrent: null
     function pick(title, options, current, chosen) {
-        phone.page.selectionClick()
         const host = sheetHost.createObject(phone, { maxHeightRatio: 0.7 })
         pickerTitle = title
         pickerOptions = options
