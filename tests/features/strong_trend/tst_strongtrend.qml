@@ -6,6 +6,7 @@ import Tessaron.Desk
 import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.StrongTrend
+import "../../qml/haptics.js" as Haptics
 
 // The strong trend page as its route opens it, over canned replies
 // (strong_qmltest.cpp): the phone page with its sheet and run chart, and the
@@ -153,6 +154,33 @@ TestCase {
             compare(child(sheet, name).font.family, "TessaronMono", name)
         sheet.dialog.closeWith(undefined)
         tryVerify(() => findChild(page, "strongDetailSheet") === null)
+    }
+
+    // Pills, sort and clearing click; an opened run knocks; a refresh knocks
+    // then taps; the sheet's back clicks and the way to the stock taps.
+    function test_phone_hapticsAtEachMoment() {
+        const page = openPage(false)
+        const phone = child(page, "strongPhone")
+        tryVerify(() => strong.value.hasResponse && strong.value.rows.count === 2)
+        const cases = [
+            { tag: "direction", act: () => Haptics.tap(testCase, child(page, "strongDirection_strongDowntrend")), heard: ["selectionClick"] },
+            { tag: "sector pill", act: () => child(page, "strongSectors").selectionClick(), heard: ["selectionClick"] },
+            { tag: "proximity pill", act: () => child(page, "strongProximity").selectionClick(), heard: ["selectionClick"] },
+            { tag: "sort", act: () => child(page, "strongSort").chosen("swings"), heard: ["selectionClick"] },
+            { tag: "clear proximity", act: () => child(page, "strongEmpty").clearAction(), heard: ["selectionClick"] },
+            { tag: "pull to refresh", act: () => child(page, "strongRefresh").show(), heard: ["mediumImpact", "lightImpact"] },
+            { tag: "open a run", act: () => phone.openDetail(strong.value.rows.get(0)), heard: ["mediumImpact"] },
+        ]
+        for (const c of cases)
+            compare(Haptics.heard(testCase, page, c.act, c.heard, c.tag), c.heard, c.tag)
+        tryVerify(() => findChild(page, "strongDetailSheet") !== null)
+        const sheet = child(page, "strongDetailSheet")
+        compare(Haptics.heard(testCase, page, () => sheet.openAction(sheet.row.symbol), ["lightImpact"], "open the stock"), ["lightImpact"])
+        routerWatch.value.pop()
+        tryCompare(sheet.dialog, "opened", true)
+        compare(Haptics.heard(testCase, page, () => Haptics.tap(testCase, child(sheet, "strongSheetBack")), ["selectionClick"], "back"), ["selectionClick"])
+        tryVerify(() => findChild(page, "strongDetailSheet") === null)
+        strong.value.setSort("change")
     }
 
     function test_phone_sheetDrawsTheRunChart_inBothThemes() {

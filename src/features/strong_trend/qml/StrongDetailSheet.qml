@@ -16,6 +16,8 @@ Column {
     property var row: null
     property var openAction: null
 
+    signal selectionClick()
+
     readonly property real side: DesignMetrics.w(16)
     readonly property var stats: row ? StrongKit.detailStats(row) : []
     readonly property var swings: row ? StrongKit.swings(row) : []
@@ -46,7 +48,13 @@ Column {
                 color: AppColors.card
                 border.color: AppColors.border
                 AppIcon { anchors.centerIn: parent; name: "chevron-left"; size: DesignMetrics.sp(20); color: AppColors.textPrimary }
-                TapHandler { onTapped: if (sheet.dialog) sheet.dialog.close() }
+                TapHandler {
+                    onTapped: {
+                        sheet.selectionClick()
+                        if (sheet.dialog)
+                            sheet.dialog.close()
+                    }
+                }
             }
             Column {
                 width: header.width - DesignMetrics.w(38) - chip.width - 2 * header.spacing

@@ -36,6 +36,7 @@ Rectangle {
 
     property var sheetRow: null
     function openDetail(row) {
+        phone.page.mediumImpact()
         phone.sheetRow = row
         sheetHost.createObject(phone, { initialSize: 0.92, minSize: 0.55, maxSize: 0.96 }).presentWith(detailSheet)
     }
@@ -46,7 +47,14 @@ Rectangle {
     }
     Component {
         id: detailSheet
-        StrongDetailSheet { row: phone.sheetRow; openAction: symbol => phone.page.openStock(symbol) }
+        StrongDetailSheet {
+            row: phone.sheetRow
+            openAction: symbol => {
+                phone.page.lightImpact()
+                phone.page.openStock(symbol)
+            }
+            onSelectionClick: phone.page.selectionClick()
+        }
     }
 
     CustomAppBar {
@@ -65,7 +73,12 @@ Rectangle {
                 ToolTip.visible: aboutHover.hovered
                 ToolTip.text: "About this scanner"
                 HoverHandler { id: aboutHover }
-                TapHandler { onTapped: FeatureExplainer.show(phone, phone.explainer) }
+                TapHandler {
+                    onTapped: {
+                        phone.page.selectionClick()
+                        FeatureExplainer.show(phone, phone.explainer)
+                    }
+                }
             }
         ]
     }
@@ -92,12 +105,15 @@ Rectangle {
     }
 
     AppRefreshIndicator {
+        objectName: "strongRefresh"
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         width: phone.width
         visible: phone.n !== null && !(phone.n.isLoadingDiscovery && !phone.n.hasResponse)
                  && !(phone.n.discoveryError.length > 0 && !phone.n.hasResponse)
         refreshAction: () => phone.n ? phone.n.refresh() : undefined
+        onMediumImpact: phone.page.mediumImpact()
+        onLightImpact: phone.page.lightImpact()
 
         Flickable {
             id: flick
@@ -126,6 +142,7 @@ Rectangle {
                         return found ? found.displayName : slug
                     }
                     onValueSelected: slug => phone.n.setSector(slug)
+                    onSelectionClick: phone.page.selectionClick()
                 }
                 AppText { x: phone.side; text: "DIRECTION"; style: AppTextStyle.text11SemiBold.textTertiary }
                 Row {
@@ -141,7 +158,10 @@ Rectangle {
                             cls: modelData
                             count: phone.n ? phone.n.countFor(modelData) : 0
                             selected: phone.activeClass === modelData
-                            onTapped: phone.n.setActiveSignal(modelData)
+                            onTapped: {
+                                phone.page.selectionClick()
+                                phone.n.setActiveSignal(modelData)
+                            }
                         }
                     }
                 }
@@ -160,6 +180,7 @@ Rectangle {
                     selected: phone.proximity
                     labelOf: kind => kind === null ? "All" : StrongKit.proximityLabel(kind)
                     onValueSelected: kind => phone.n.setProximity(kind)
+                    onSelectionClick: phone.page.selectionClick()
                 }
                 Item {
                     objectName: "strongCountHeader"
@@ -192,7 +213,10 @@ Rectangle {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         current: phone.n ? phone.n.sort : "change"
-                        chosen: key => phone.n.setSort(key)
+                        chosen: key => {
+                            phone.page.selectionClick()
+                            phone.n.setSort(key)
+                        }
                     }
                 }
                 // The error, the list skeleton, the empty prompt and the list
@@ -227,7 +251,10 @@ Rectangle {
                         width: parent.width
                         cls: phone.activeClass
                         proximity: phone.proximity
-                        clearAction: () => phone.n.setProximity(null)
+                        clearAction: () => {
+                            phone.page.selectionClick()
+                            phone.n.setProximity(null)
+                        }
                     }
                     Item {
                         id: list
