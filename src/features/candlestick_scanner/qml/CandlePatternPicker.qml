@@ -8,6 +8,8 @@ import Tessaron.CandlestickScanner
 Item {
     id: picker
 
+    signal lightImpact()
+
     property var notifier: null
 
     readonly property var n: notifier
@@ -41,6 +43,7 @@ Item {
     }
     AppPillRail {
         id: rail
+        onLightImpact: picker.lightImpact()
         objectName: "patternRail"
         width: parent.width
         visible: !picker.loading && picker.error.length === 0 && picker.patterns.length > 0
