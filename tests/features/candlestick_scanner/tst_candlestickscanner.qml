@@ -6,6 +6,7 @@ import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.CandlestickScanner
+import Tessaron.ScannerKit
 import Tessaron.Routing
 import "../../qml/haptics.js" as Haptics
 
@@ -40,6 +41,7 @@ TestCase {
 
     // The notifier outlives the page: each test starts from the live day, no filters.
     AppRouterWatch { id: routes }
+    SignalSpy { id: successEnd; target: PremiumHaptics; signalName: "heavyImpact" }
 
     function openPage(desktop) {
         const scope = createTemporaryObject(scopeComponent, testCase.parent, {
@@ -131,6 +133,10 @@ TestCase {
         for (const c of cases)
             compare(Haptics.heard(testCase, page, c.act, c.heard, c.tag), c.heard, c.tag)
         page.notifier.setLive(true)
+        tryVerify(() => !find(page, "candleRefresh").refreshing, 3000)
+        successEnd.clear()
+        find(page, "candleRefresh").show()
+        tryCompare(successEnd, "count", 1, 3000, "the success pattern ends a refresh")
     }
 
     function test_phone_detailSheet_data() {

@@ -122,9 +122,12 @@ Rectangle {
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         width: phone.width
+        // A tap as it starts, the success pattern once the day is in.
         refreshAction: () => {
             phone.lightImpact()
-            return phone.n ? phone.n.loadInitial() : undefined
+            const task = phone.n ? phone.n.loadInitial() : null
+            const loaded = task && task.then ? new Promise(resolve => task.then(resolve)) : Promise.resolve()
+            return loaded.then(() => { PremiumHaptics.success() })
         }
 
         Flickable {
