@@ -127,6 +127,7 @@ TestCase {
         const cases = [
             { tag: "bias", act: () => find(page, "biasRail").lightImpact(), heard: ["lightImpact"] },
             { tag: "pattern", act: () => find(page, "patternRail").lightImpact(), heard: ["lightImpact"] },
+            { tag: "try again", act: () => find(page, "patternsError").retry(), heard: ["selectionClick"] },
             { tag: "pull to refresh", act: () => find(page, "candleRefresh").show(), heard: ["lightImpact"] },
             { tag: "mode", act: () => find(page, "modeRail").changeAction(false), heard: ["selectionClick"] },
         ]

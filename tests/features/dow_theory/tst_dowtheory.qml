@@ -120,6 +120,7 @@ TestCase {
             { tag: "sort picker", act: () => tap(child(page, "dowSort")), heard: ["selectionClick"] },
             { tag: "direction", act: () => child(page, "dowSort").trailingAction(), heard: ["selectionClick"] },
             { tag: "day selector", act: () => child(page, "dowDay").lightImpact(), heard: ["lightImpact"] },
+            { tag: "try again", act: () => child(page, "dowDiscoveryError").retry(), heard: ["selectionClick"] },
             { tag: "open a signal", act: () => phone.openDetail(page.notifier.rows.get(0)), heard: ["mediumImpact"] },
             { tag: "pull to refresh", act: () => child(page, "dowRefresh").show(), heard: ["mediumImpact", "lightImpact"] },
             { tag: "another kind", act: () => tap(child(page, "dowKind_swing")), heard: ["mediumImpact"] },

@@ -9,6 +9,7 @@ Item {
     id: picker
 
     signal lightImpact()
+    signal selectionClick()
 
     property var notifier: null
 
@@ -39,7 +40,10 @@ Item {
         visible: !picker.loading && picker.error.length > 0
         title: "Could not load"
         message: picker.error
-        onRetry: picker.n.loadPatterns()
+        onRetry: {
+            picker.selectionClick()
+            picker.n.loadPatterns()
+        }
     }
     AppPillRail {
         id: rail

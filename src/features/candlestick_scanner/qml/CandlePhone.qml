@@ -182,6 +182,7 @@ Rectangle {
                     width: parent.width
                     notifier: phone.n
                     onLightImpact: phone.lightImpact()
+                    onSelectionClick: phone.selectionClick()
                 }
                 Item { width: 1; height: DesignMetrics.w(12) }
                 Rectangle {
@@ -246,7 +247,10 @@ Rectangle {
                     count: phone.n ? phone.n.rows.count : 0
                     // A failed day list is an error too, never "No matches found".
                     error: phone.n ? phone.n.marketError : ""
-                    retryAction: () => phone.n.retryMarket()
+                    retryAction: () => {
+                        phone.selectionClick()
+                        phone.n.retryMarket()
+                    }
                     emptyTitle: "No matches found"
                     emptyMessage: "Try another pattern or bias. Some sessions have no clean candlestick signals."
                     openAction: hit => phone.openHit(hit)
@@ -333,7 +337,10 @@ Rectangle {
                     rows: phone.n ? phone.n.symbolRows : null
                     count: phone.n ? phone.n.symbolRows.count : 0
                     error: phone.n ? phone.n.symbolError : ""
-                    retryAction: () => phone.pickStock()
+                    retryAction: () => {
+                        phone.selectionClick()
+                        phone.pickStock()
+                    }
                     emptyTitle: "No patterns on record"
                     emptyMessage: "No candlestick patterns were found in this stock's recent history."
                     showCount: true

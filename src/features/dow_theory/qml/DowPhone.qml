@@ -144,7 +144,10 @@ Rectangle {
                     visible: phone.n !== null && phone.n.discoveryFailed
                     title: "Dow signals could not load"
                     message: phone.n ? phone.n.discoveryError : ""
-                    onRetry: phone.n.loadAndScan()
+                    onRetry: {
+                        phone.page.selectionClick()
+                        phone.n.loadAndScan()
+                    }
                 }
                 DowSkeleton {
                     x: DesignMetrics.w(16)
@@ -242,7 +245,10 @@ Rectangle {
                         visible: phone.n !== null && !phone.n.hasResponse && phone.n.scanError.length > 0
                         title: "Could not load signals"
                         message: phone.n ? phone.n.scanError : ""
-                        onRetry: phone.n.refresh()
+                        onRetry: {
+                            phone.page.selectionClick()
+                            phone.n.refresh()
+                        }
                     }
                     ScannerEmptyCard {
                         objectName: "dowEmpty"
