@@ -1,3 +1,4 @@
+#include "features/candlestick_scanner/candlehittext.h"
 #include "features/candlestick_scanner/candlestickmodels.h"
 
 #include <QJsonArray>
@@ -6,8 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
-// Reading a 1 MB candlestick reply into hits (goal: at most 10 ms for the
-// reading, the JSON already decoded), in each shape the server may send.
+// Reading a 1 MB candlestick reply into hits (goal: at most 10 ms), in each
+// shape the server may send: from the reply's bytes as the app receives them,
+// and, for comparison, from the parsed reply.
 namespace {
 
 using namespace tessaron;
@@ -86,6 +88,28 @@ void BM_DecodeAndExtractHits(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DecodeAndExtractHits)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+QByteArray textOf(const QJsonValue &reply)
+{
+    return reply.isArray() ? QJsonDocument(reply.toArray()).toJson(QJsonDocument::Compact)
+                           : QJsonDocument(reply.toObject()).toJson(QJsonDocument::Compact);
+}
+
+void BM_HitsFromText(benchmark::State &state)
+{
+    const QByteArray text = textOf(replyOfShape(int(state.range(0))));
+    qsizetype hits = 0;
+    for (auto _ : state) {
+        const std::optional<QList<CandlestickPatternHit>> found = candlestick::extractHitsFromText(text);
+        if (!found)
+            qFatal("the reply does not read from its text");
+        hits = found->size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["bytes"] = double(text.size());
+    state.counters["hits"] = double(hits);
+}
+BENCHMARK(BM_HitsFromText)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

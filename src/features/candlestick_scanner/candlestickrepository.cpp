@@ -2,18 +2,43 @@
 
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
+#include "core/network/rest/jsonreplydecoder.h"
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
+#include "features/candlestick_scanner/candlehittext.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace tessaron {
 
-QCoro::Task<QJsonValue> CandlestickPatternRepository::get(QString path, RestQuery query)
+namespace {
+
+using HitsRead = std::shared_ptr<std::optional<QList<CandlestickPatternHit>>>;
+
+// Reads the hits from the reply's text into `read`, shared with the caller:
+// the reading may run on a worker.
+std::function<bool(QByteArrayView)> hitsFromText(
+    HitsRead read, std::optional<QString> fallbackKey, std::optional<CandlestickBias> fallbackBias)
+{
+    return [read = std::move(read), fallbackKey = std::move(fallbackKey), fallbackBias](QByteArrayView body) {
+        *read = candlestick::extractHitsFromText(body, fallbackKey, fallbackBias);
+        return read->has_value();
+    };
+}
+
+} // namespace
+
+QCoro::Task<QJsonValue> CandlestickPatternRepository::get(
+    QString path, RestQuery query, std::function<bool(QByteArrayView)> readBody)
 {
     RestResponse response;
     try {
-        auto call = m_client->get(path, std::move(query));
+        RestRequest request;
+        request.path = path;
+        request.query = std::move(query);
+        request.readBody = std::move(readBody);
+        auto call = m_client->send(std::move(request));
         response = co_await std::move(call);
     } catch (const RestFailure &failure) {
         const std::exception_ptr error = std::current_exception();
@@ -26,6 +51,12 @@ QCoro::Task<QJsonValue> CandlestickPatternRepository::get(QString path, RestQuer
     }
     if (response.statusCode == 200)
         co_return response.data;
+    if (response.data.isNull() && !response.body.isEmpty()) {
+        // Read from its text as a success: its sentence is in the parsed body.
+        const JsonReplyDecoder::Result decoded = JsonReplyDecoder::decode(response.body);
+        if (decoded.ok())
+            response.data = decoded.value;
+    }
     throw CandlestickPatternException(
         candlestick::messageFromBody(response.data)
             .value_or(QStringLiteral("Failed to load candlestick patterns (%1).").arg(response.statusCode)),
@@ -41,8 +72,16 @@ QCoro::Task<QList<CandlestickPatternDefinition>> CandlestickPatternRepository::f
 
 QCoro::Task<CandlestickTodayResponse> CandlestickPatternRepository::fetchToday(bool live)
 {
-    auto call = get(live ? QStringLiteral("/api/patterns/live/today") : QStringLiteral("/api/patterns/today"));
+    // Shared with the reading, which may run on a worker.
+    const auto read = std::make_shared<std::optional<CandlestickTodayResponse>>();
+    auto call = get(live ? QStringLiteral("/api/patterns/live/today") : QStringLiteral("/api/patterns/today"), {},
+        [read](QByteArrayView body) {
+            *read = candlestick::readTodayFromText(body);
+            return read->has_value();
+        });
     const QJsonValue body = co_await std::move(call);
+    if (*read)
+        co_return std::move(**read);
     co_return CandlestickTodayResponse::fromJson(body);
 }
 
@@ -52,8 +91,11 @@ QCoro::Task<QList<CandlestickPatternHit>> CandlestickPatternRepository::scanPatt
     RestQuery query {{QStringLiteral("pattern"), patternKey}};
     if (bias)
         query.append({QStringLiteral("bias"), candlestick::biasWire(*bias)});
-    auto call = get(QStringLiteral("/api/patterns/scan"), std::move(query));
+    const auto read = std::make_shared<std::optional<QList<CandlestickPatternHit>>>();
+    auto call = get(QStringLiteral("/api/patterns/scan"), std::move(query), hitsFromText(read, patternKey, bias));
     const QJsonValue body = co_await std::move(call);
+    if (*read)
+        co_return std::move(**read);
     co_return candlestick::extractHits(body, patternKey, bias);
 }
 
@@ -68,8 +110,11 @@ QCoro::Task<QList<CandlestickPatternHit>> CandlestickPatternRepository::fetchSym
         throw CandlestickPatternException(
             QStringLiteral("No pattern history for \"%1\".").arg(code), AppExceptionKind::notFound);
     }
-    auto call = get(QStringLiteral("/api/patterns/symbol/") + segment);
+    const auto read = std::make_shared<std::optional<QList<CandlestickPatternHit>>>();
+    auto call = get(QStringLiteral("/api/patterns/symbol/") + segment, {}, hitsFromText(read, {}, {}));
     const QJsonValue body = co_await std::move(call);
+    if (*read)
+        co_return std::move(**read);
     co_return candlestick::extractHits(body);
 }
 

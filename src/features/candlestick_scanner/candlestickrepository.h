@@ -5,9 +5,11 @@
 #include "core/network/rest/restrequest.h"
 #include "features/candlestick_scanner/candlestickmodels.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,7 +37,9 @@ protected:
     CandlestickPatternRepository() = default; // a test's fake
 
 private:
-    QCoro::Task<QJsonValue> get(QString path, RestQuery query = {});
+    // `readBody`, when given, reads a successful reply from its text; the
+    // parsed body is then null.
+    QCoro::Task<QJsonValue> get(QString path, RestQuery query = {}, std::function<bool(QByteArrayView)> readBody = {});
 
     std::shared_ptr<RestClient> m_client;
 };

@@ -7,6 +7,7 @@
 #include "core/network/rest/restrequest.h"
 #include "core/time/markettime.h"
 #include "features/chart/emascanmodels.h"
+#include "features/chart/macdscanmodels.h"
 #include "features/chart/ohlcseries.h"
 #include "features/chart/pricechartrepository.h"
 #include "features/chart/rsiscan.h"
@@ -143,11 +144,11 @@ RsiSeriesResponse RsiSeriesResponse::fromJson(const QJsonObject &json)
 MacdSeriesResponse MacdSeriesResponse::fromJson(const QJsonObject &json)
 {
     MacdSeriesResponse response;
-    response.symbol = json.value(QLatin1String("symbol")).toString().toUpper();
-    response.timeframe = json.value(QLatin1String("timeframe")).toString();
+    response.symbol = json.value(QLatin1String("symbol")).toString().trimmed().toUpper();
+    response.timeframe = json.value(QLatin1String("timeframe")).toString().trimmed();
     response.points = readPoints<Point>(json, [](QDate day, const QJsonObject &object) -> std::optional<Point> {
         return Point {day, number(object, "macd"), number(object, "signal"), number(object, "histogram"),
-            text(object, "divergence")};
+            macdNullableText(object.value(QLatin1String("divergence")))};
     });
     return response;
 }
@@ -235,16 +236,6 @@ QCoro::Task<std::optional<RsiLiveSummary>> RsiFilterRepository::fetchLiveSummary
     if (!body.isObject())
         co_return std::nullopt;
     co_return RsiLiveSummary::fromJson(body.toObject());
-}
-
-QCoro::Task<MacdSeriesResponse> MacdSignalRepository::fetchSeries(
-    QString symbol, QString timeframe, std::optional<QDateTime> from)
-{
-    RestQuery query {{QStringLiteral("timeframe"), timeframe}};
-    const QJsonObject json = co_await getSeries<MacdSignalException>(m_client, symbolPath("macd", symbol), query, from,
-        QStringLiteral("MACD history is not available for this stock."),
-        QStringLiteral("MACD history could not load right now (%1)."));
-    co_return MacdSeriesResponse::fromJson(json);
 }
 
 QCoro::Task<EmaSeriesResponse> EmaScannerRepository::fetchSeries(
@@ -338,6 +329,83 @@ QCoro::Task<EmaSymbolSnapshot> EmaScannerRepository::fetchSymbol(
     auto call = getObject(path, std::move(query), QStringLiteral("EMA / SMA value is not available for this stock."));
     const QJsonObject json = co_await std::move(call);
     co_return EmaSymbolSnapshot::fromJson(json);
+}
+
+namespace {
+
+QString macdSymbolSegment(const QString &symbol)
+{
+    try {
+        // One path segment: a symbol holding "/" or "?" reaches no other resource.
+        return restPathSegment(symbol.trimmed().toUpper());
+    } catch (const std::invalid_argument &) {
+        throw MacdSignalException(AppExceptionKind::notFound, QStringLiteral("Stock symbol is missing."));
+    }
+}
+
+} // namespace
+
+QCoro::Task<QJsonObject> MacdSignalRepository::getObject(QString path, RestQuery query, QString notObject)
+{
+    RestResponse response;
+    try {
+        auto call = m_client->get(path, std::move(query));
+        response = co_await std::move(call);
+    } catch (const RestFailure &failure) {
+        const std::exception_ptr error = std::current_exception();
+        AppLogger::e(QStringLiteral("MacdSignal: ") + path + QStringLiteral(" failed"), errorText(error));
+        std::optional<QString> message;
+        if (failure.response())
+            message = macdMessageFromBody(failure.response()->data);
+        const AppException safe = AppException::fromError(error);
+        throw MacdSignalException(safe.kind(), message.value_or(safe.message()), safe.statusCode());
+    }
+    if (response.statusCode != 200) {
+        throw MacdSignalException(AppException::fromStatusCode(response.statusCode).kind(),
+            macdMessageFromBody(response.data)
+                .value_or(QStringLiteral("MACD filter could not load right now (%1).").arg(response.statusCode)),
+            response.statusCode);
+    }
+    if (!response.data.isObject())
+        throw MacdSignalException(AppExceptionKind::unknown, notObject);
+    co_return response.data.toObject();
+}
+
+QCoro::Task<MacdSeriesResponse> MacdSignalRepository::fetchSeries(
+    QString symbol, QString timeframe, std::optional<QDateTime> from)
+{
+    const QString path = QStringLiteral("/api/macd/symbol/") + macdSymbolSegment(symbol) + QStringLiteral("/series");
+    RestQuery query {{QStringLiteral("timeframe"), timeframe}};
+    if (from)
+        query.append({QStringLiteral("from"), MarketTime::dayKey(*from)});
+    auto call = getObject(path, std::move(query), QStringLiteral("MACD history is not available for this stock."));
+    const QJsonObject json = co_await std::move(call);
+    co_return MacdSeriesResponse::fromJson(json);
+}
+
+QCoro::Task<MacdDiscovery> MacdSignalRepository::fetchDiscovery()
+{
+    auto call
+        = getObject(QStringLiteral("/api/macd/list"), {}, QStringLiteral("MACD filter list is not available yet."));
+    const QJsonObject json = co_await std::move(call);
+    co_return MacdDiscovery::fromJson(json);
+}
+
+QCoro::Task<MacdScanResponse> MacdSignalRepository::scan(MacdScanQuery query)
+{
+    auto call = getObject(QStringLiteral("/api/macd/scan"), query.toQueryParameters(),
+        QStringLiteral("MACD scan returned an unknown response."));
+    const QJsonObject json = co_await std::move(call);
+    co_return MacdScanResponse::fromJson(json);
+}
+
+QCoro::Task<MacdSymbolSnapshot> MacdSignalRepository::fetchSymbol(QString symbol, QString timeframe)
+{
+    const QString path = QStringLiteral("/api/macd/symbol/") + macdSymbolSegment(symbol);
+    RestQuery query {{QStringLiteral("timeframe"), timeframe}};
+    auto call = getObject(path, std::move(query), QStringLiteral("MACD value is not available for this stock."));
+    const QJsonObject json = co_await std::move(call);
+    co_return MacdSymbolSnapshot::fromJson(json);
 }
 
 } // namespace tessaron

@@ -23,6 +23,10 @@ struct EmaDiscovery;
 struct EmaScanQuery;
 struct EmaScanResponse;
 struct EmaSymbolSnapshot;
+struct MacdDiscovery;
+struct MacdScanQuery;
+struct MacdScanResponse;
+struct MacdSymbolSnapshot;
 struct RsiScanQuery;
 struct RsiScanResponse;
 struct RsiDiscovery;
@@ -115,18 +119,29 @@ private:
     std::shared_ptr<RestClient> m_client;
 };
 
-// "/api/macd/symbol/{symbol}/series".
+// The MACD signal tool's calls under "/api/macd/" (types in macdscanmodels.h);
+// each fails with MacdSignalException and its sentence.
 class MacdSignalRepository {
 public:
     explicit MacdSignalRepository(std::shared_ptr<RestClient> client) : m_client(std::move(client)) { }
     virtual ~MacdSignalRepository() = default;
+    // "/api/macd/symbol/{symbol}/series", the symbol as one path segment;
+    // "from" is the Nepal day of `from`.
     virtual QCoro::Task<MacdSeriesResponse> fetchSeries(
         QString symbol, QString timeframe, std::optional<QDateTime> from = std::nullopt);
+    // "/api/macd/list".
+    virtual QCoro::Task<MacdDiscovery> fetchDiscovery();
+    // "/api/macd/scan".
+    virtual QCoro::Task<MacdScanResponse> scan(MacdScanQuery query);
+    // "/api/macd/symbol/{symbol}".
+    virtual QCoro::Task<MacdSymbolSnapshot> fetchSymbol(QString symbol, QString timeframe);
 
 protected:
     MacdSignalRepository() = default;
 
 private:
+    QCoro::Task<QJsonObject> getObject(QString path, RestQuery query, QString notObject);
+
     std::shared_ptr<RestClient> m_client;
 };
 

@@ -71,18 +71,6 @@ QString ConsolidationNotifier::summary() const
     return consolidationSummary(m_query, discovery() ? discovery()->sectors : QList<ScanSector>());
 }
 
-void ConsolidationNotifier::setWindow(int window)
-{
-    m_query.window = window;
-    rescan();
-}
-
-void ConsolidationNotifier::setMaxWidthPct(double maxWidthPct)
-{
-    m_query.maxWidthPct = maxWidthPct;
-    rescan();
-}
-
 QVariant ConsolidationNotifier::slugOf(const QString &name) const
 {
     const auto slug = discovery() ? consolidationSlugOf(discovery()->sectors, name) : std::nullopt;

@@ -70,8 +70,8 @@ public:
     GadgetList<ConsolidationRow> *boxRows() { return &m_rows; }
     bool isEmpty() const override { return m_rows.size() == 0; }
 
-    Q_INVOKABLE void setWindow(int window);
-    Q_INVOKABLE void setMaxWidthPct(double maxWidthPct);
+    Q_INVOKABLE void setWindow(int window) { refilter(m_query.window, window); }
+    Q_INVOKABLE void setMaxWidthPct(double maxWidthPct) { refilter(m_query.maxWidthPct, maxWidthPct); }
     // The slug of a sector named as the answer writes it; null when the
     // discovery has no such sector.
     Q_INVOKABLE QVariant slugOf(const QString &name) const;

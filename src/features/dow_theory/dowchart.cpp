@@ -1,7 +1,10 @@
 #include "features/dow_theory/dowchart.h"
 
 #include "core/state/statenotifier.h"
+#include "features/chart/chartcolour.h"
+#include "features/chart/chartdashes.h"
 #include "features/chart/pricechartproviders.h"
+#include "features/dow_theory/dowkit.h"
 #include "features/dow_theory/dowwords.h"
 
 #include <QFont>
@@ -16,27 +19,6 @@
 #include <cstdlib>
 
 namespace tessaron {
-
-namespace {
-
-// A dashed segment of `dash` on, `gap` off, the last dash cut at the end.
-void dowDashedLine(QPainter &p, QPointF from, QPointF to, double dash, double gap)
-{
-    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
-    if (length <= 0)
-        return;
-    const QPointF step = (to - from) / length;
-    for (double at = 0; at < length; at += dash + gap)
-        p.drawLine(from + step * at, from + step * std::min(at + dash, length));
-}
-
-QColor dowFaded(QColor colour, double alpha)
-{
-    colour.setAlphaF(float(colour.alphaF() * alpha));
-    return colour;
-}
-
-} // namespace
 
 std::optional<double> dowPointPrice(const OhlcPoint &point)
 {
@@ -175,6 +157,19 @@ DowChartPlan dowChartPlan(
     return plan;
 }
 
+DowChartSeries dowChartSeries(StateNotifier *source)
+{
+    DowChartSeries series;
+    if (auto *prices = qobject_cast<PriceChartNotifier *>(source)) {
+        series.points = dowPricedPoints(inDayOrder(prices->series().points));
+        if (!prices->error().isEmpty() && series.points.isEmpty())
+            series.body = QStringLiteral("failed");
+        else if (!prices->loading() || !series.points.isEmpty())
+            series.body = series.points.size() < 4 ? QStringLiteral("short") : QStringLiteral("chart");
+    }
+    return series;
+}
+
 DowSignalChart::DowSignalChart(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
@@ -205,59 +200,14 @@ void DowSignalChart::setKind(const QString &kind)
 
 void DowSignalChart::setRow(const QVariant &row)
 {
-    DowSignal next;
-    if (row.canConvert<DowSignal>())
-        next = row.value<DowSignal>();
-    else if (row.canConvert<QJsonObject>())
-        next = DowSignal(row.toJsonObject());
-    if (next == m_row)
-        return;
-    m_row = next;
-    Q_EMIT changed();
-}
-
-void DowSignalChart::setGutter(double gutter)
-{
-    if (gutter == m_gutter)
-        return;
-    m_gutter = gutter;
-    Q_EMIT changed();
-}
-
-void DowSignalChart::setTagLift(double lift)
-{
-    if (lift == m_tagLift)
-        return;
-    m_tagLift = lift;
-    Q_EMIT changed();
-}
-
-void DowSignalChart::setColour(QColor &slot, const QColor &colour)
-{
-    if (slot == colour)
-        return;
-    slot = colour;
-    Q_EMIT changed();
+    setLook(m_row, dowRowOf(row));
 }
 
 void DowSignalChart::readSource()
 {
-    QString body = QStringLiteral("loading");
-    QList<OhlcPoint> points;
-    if (auto *prices = qobject_cast<PriceChartNotifier *>(m_source.notifier())) {
-        points = dowPricedPoints(inDayOrder(prices->series().points));
-        if (!prices->error().isEmpty() && points.isEmpty())
-            body = QStringLiteral("failed");
-        else if (prices->loading() && points.isEmpty())
-            body = QStringLiteral("loading");
-        else
-            body = points.size() < 4 ? QStringLiteral("short") : QStringLiteral("chart");
-    }
-    m_points = points;
-    if (body != m_body) {
-        m_body = body;
-        Q_EMIT bodyChanged();
-    }
+    DowChartSeries series = dowChartSeries(m_source.notifier());
+    m_points = std::move(series.points);
+    setChartLook(this, &DowSignalChart::bodyChanged, m_body, series.body);
     update();
 }
 
@@ -285,10 +235,10 @@ void DowSignalChart::paint(QPainter *painter)
 
     if (plan.box) {
         p.setPen(Qt::NoPen);
-        p.setBrush(dowFaded(m_brand, 0.12));
+        p.setBrush(withOpacity(m_brand, 0.12));
         p.drawRect(*plan.box);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(dowFaded(m_brand, 0.5), 1));
+        p.setPen(QPen(withOpacity(m_brand, 0.5), 1));
         p.drawRect(*plan.box);
     }
 
@@ -299,8 +249,8 @@ void DowSignalChart::paint(QPainter *painter)
     area.lineTo(plan.line.first().x(), plan.bottom);
     area.closeSubpath();
     QLinearGradient fill(0, plan.top, 0, plan.bottom);
-    fill.setColorAt(0, dowFaded(m_line, 0.18));
-    fill.setColorAt(1, dowFaded(m_line, 0));
+    fill.setColorAt(0, withOpacity(m_line, 0.18));
+    fill.setColorAt(1, withOpacity(m_line, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawPath(area);
@@ -311,7 +261,7 @@ void DowSignalChart::paint(QPainter *painter)
     for (const DowChartPlan::Level &level : plan.levels) {
         const QColor colour = level.target ? m_target : m_line;
         p.setPen(QPen(colour, 1.3));
-        dowDashedLine(p, QPointF(0, level.y), QPointF(plan.plotWidth, level.y), 5, 3);
+        drawDashedLine(p, QPointF(0, level.y), QPointF(plan.plotWidth, level.y), 5, 3);
         priceLabel(level.y, level.price, colour);
         if (level.tag.isEmpty())
             continue;
@@ -319,7 +269,7 @@ void DowSignalChart::paint(QPainter *painter)
         const QFontMetricsF metrics(tagFont);
         const QRectF text(2, level.y - m_tagLift, metrics.horizontalAdvance(level.tag), metrics.height());
         p.setPen(Qt::NoPen);
-        p.setBrush(dowFaded(m_tag, 0.85));
+        p.setBrush(withOpacity(m_tag, 0.85));
         p.drawRoundedRect(text.adjusted(-2, -1, 2, 1), 3, 3);
         p.setPen(colour);
         p.drawText(QPointF(text.left(), text.top() + metrics.ascent()), level.tag);
@@ -329,8 +279,8 @@ void DowSignalChart::paint(QPainter *painter)
         p.setPen(QPen(m_line, 1.6));
         p.drawLine(*plan.trend);
         if (plan.projection) {
-            p.setPen(QPen(dowFaded(m_line, 0.8), 1.4));
-            dowDashedLine(p, plan.projection->p1(), plan.projection->p2(), 5, 3);
+            p.setPen(QPen(withOpacity(m_line, 0.8), 1.4));
+            drawDashedLine(p, plan.projection->p1(), plan.projection->p2(), 5, 3);
         }
         p.setPen(Qt::NoPen);
         p.setBrush(m_line);
@@ -344,7 +294,7 @@ void DowSignalChart::paint(QPainter *painter)
     p.setPen(Qt::NoPen);
     p.setBrush(m_line);
     p.drawEllipse(last, 3.5, 3.5);
-    p.setBrush(dowFaded(m_line, 0.25));
+    p.setBrush(withOpacity(m_line, 0.25));
     p.drawEllipse(last, 6, 6);
 }
 

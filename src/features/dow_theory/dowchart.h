@@ -2,6 +2,7 @@
 
 #include "features/chart/ohlcseries.h"
 #include "features/dow_theory/dowsignals.h"
+#include "features/scanner_kit/chartlook.h"
 #include "features/scanner_kit/statesourcelink.h"
 
 #include <QColor>
@@ -17,6 +18,8 @@
 #include <optional>
 
 namespace tessaron {
+
+class StateNotifier;
 
 // A point's price: its close, else its high; none without either.
 std::optional<double> dowPointPrice(const OhlcPoint &point);
@@ -64,6 +67,15 @@ struct DowChartPlan {
 DowChartPlan dowChartPlan(
     DowKind kind, const DowSignal &row, const QList<OhlcPoint> &pricedPoints, const QSizeF &size, double gutter);
 
+// What a chart over a price series' notifier shows: its priced points in day
+// order and the body, "loading", "failed", "short" (under four priced
+// points) or "chart". No price series is "loading".
+struct DowChartSeries {
+    QList<OhlcPoint> points;
+    QString body = QStringLiteral("loading");
+};
+DowChartSeries dowChartSeries(StateNotifier *source);
+
 // The signal chart of the Dow sheet and inspector: the last three months'
 // prices with the level, targets, trendline or range box of one row. Its
 // source is a price series' notifier (FeatureChartSeriesWatch's value).
@@ -90,12 +102,12 @@ public:
     void setKind(const QString &kind);
     QVariant row() const { return QVariant::fromValue(m_row); }
     void setRow(const QVariant &row);
-    void setLineColor(const QColor &c) { setColour(m_line, c); }
-    void setTargetColor(const QColor &c) { setColour(m_target, c); }
-    void setBrandColor(const QColor &c) { setColour(m_brand, c); }
-    void setTagColor(const QColor &c) { setColour(m_tag, c); }
-    void setGutter(double gutter);
-    void setTagLift(double lift);
+    void setLineColor(const QColor &c) { setLook(m_line, c); }
+    void setTargetColor(const QColor &c) { setLook(m_target, c); }
+    void setBrandColor(const QColor &c) { setLook(m_brand, c); }
+    void setTagColor(const QColor &c) { setLook(m_tag, c); }
+    void setGutter(double gutter) { setLook(m_gutter, gutter); }
+    void setTagLift(double lift) { setLook(m_tagLift, lift); }
     QString body() const { return m_body; }
     const QList<OhlcPoint> &points() const { return m_points; }
 
@@ -107,7 +119,10 @@ Q_SIGNALS:
     void bodyChanged();
 
 private:
-    void setColour(QColor &slot, const QColor &colour);
+    template <typename T> void setLook(T &slot, const T &value)
+    {
+        setChartLook(this, &DowSignalChart::changed, slot, value);
+    }
     void readSource();
 
     StateSourceLink m_source;

@@ -39,18 +39,6 @@ void ChannelNotifier::showRows()
     m_rows.setRows(answer() ? answer()->listFor<ChannelRow>(activeSignal()) : QList<ChannelRow>());
 }
 
-void ChannelNotifier::setMinFit(double minFit)
-{
-    m_query.minFit = minFit;
-    rescan();
-}
-
-void ChannelNotifier::setLookbackDays(int days)
-{
-    m_query.lookbackDays = days;
-    rescan();
-}
-
 } // namespace tessaron
 
 #include "moc_channelnotifier.cpp"

@@ -56,8 +56,8 @@ public:
     GadgetList<ChannelRow> *channelRows() { return &m_rows; }
     bool isEmpty() const override { return m_rows.size() == 0; }
 
-    Q_INVOKABLE void setMinFit(double minFit);
-    Q_INVOKABLE void setLookbackDays(int days);
+    Q_INVOKABLE void setMinFit(double minFit) { refilter(m_query.minFit, minFit); }
+    Q_INVOKABLE void setLookbackDays(int days) { refilter(m_query.lookbackDays, days); }
 
 protected:
     QCoro::Task<ScanDiscovery> fetchDiscovery() override;

@@ -111,6 +111,17 @@ QString scanRupees(double price)
     return QStringLiteral("Rs ") + digits;
 }
 
+QString scanGrouped(double value)
+{
+    QString digits = QLocale(QLocale::English, QLocale::UnitedStates).toString(value, 'f', 2);
+    if (digits.endsWith(QStringLiteral(".00")))
+        digits.chop(3);
+    else if (digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    // -0.001 rounds to "-0"; zero shows no sign.
+    return digits == QStringLiteral("-0") ? QStringLiteral("0") : digits;
+}
+
 QString scanDayLabel(const QString &text)
 {
     const QDate day = QDate::fromString(text.left(10), Qt::ISODate);

@@ -33,9 +33,16 @@ void DeskScanPrices::read(const QList<StockModel> &stocks)
     const QHash<QString, double> bySymbol = deskScanChanges(stocks);
     for (auto it = bySymbol.cbegin(); it != bySymbol.cend(); ++it)
         changes.insert(it.key(), it.value());
-    if (changes == m_changes)
-        return; // a tick that moved no change redraws nothing
+    QVariantMap ltps;
+    for (const StockModel &stock : stocks) {
+        const QString symbol = stock.symbol.trimmed().toUpper();
+        if (!symbol.isEmpty())
+            ltps.insert(symbol, stock.ltp);
+    }
+    if (changes == m_changes && ltps == m_ltps)
+        return; // a tick that moved nothing redraws nothing
     m_changes = changes;
+    m_ltps = ltps;
     Q_EMIT changesChanged();
 }
 

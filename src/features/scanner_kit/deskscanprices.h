@@ -25,6 +25,8 @@ class DeskScanPrices : public QObject {
     QML_ELEMENT
     Q_PROPERTY(tessaron::GadgetListModel *stocks READ stocks WRITE setStocks NOTIFY stocksChanged)
     Q_PROPERTY(QVariantMap changes READ changes NOTIFY changesChanged)
+    // The last traded price by symbol, for rows that carry none.
+    Q_PROPERTY(QVariantMap ltps READ ltps NOTIFY changesChanged)
 public:
     explicit DeskScanPrices(QObject *parent = nullptr);
     ~DeskScanPrices() override;
@@ -32,6 +34,7 @@ public:
     GadgetListModel *stocks() const { return m_rows.model(); }
     void setStocks(GadgetListModel *stocks);
     QVariantMap changes() const { return m_changes; }
+    QVariantMap ltps() const { return m_ltps; }
 
 Q_SIGNALS:
     void stocksChanged();
@@ -41,6 +44,7 @@ private:
     void read(const QList<StockModel> &stocks);
 
     QVariantMap m_changes;
+    QVariantMap m_ltps;
     DeskStockRows m_rows {*this, [this](QList<StockModel> stocks) { read(stocks); }};
 };
 

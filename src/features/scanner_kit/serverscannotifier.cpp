@@ -36,6 +36,12 @@ QVariant serverScanDayText(const std::optional<QDate> &day)
 
 } // namespace
 
+std::optional<QString> serverScanChoiceOf(const QVariant &choice)
+{
+    const QString text = choice.isValid() && !choice.isNull() ? choice.toString().trimmed() : QString();
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
 ServerScanNotifier::ServerScanNotifier(QString firstSignal, QObject *parent)
     : StateNotifier(parent), m_activeSignal(std::move(firstSignal))
 {
@@ -207,9 +213,7 @@ void ServerScanNotifier::setActiveSignal(const QString &signal)
 
 void ServerScanNotifier::setSector(const QVariant &slug)
 {
-    const QString text = slug.isValid() && !slug.isNull() ? slug.toString().trimmed() : QString();
-    filters().sector = text.isEmpty() ? std::nullopt : std::optional(text);
-    rescan();
+    refilter(filters().sector, serverScanChoiceOf(slug));
 }
 
 void ServerScanNotifier::setSort(const QString &sort)

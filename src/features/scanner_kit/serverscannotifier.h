@@ -10,10 +10,14 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
+#include <utility>
 
 namespace tessaron {
 
 class GadgetListModel;
+
+// A filter's choice as QML hands it over: null, empty or blank is none.
+std::optional<QString> serverScanChoiceOf(const QVariant &choice);
 
 // The state machine of a server scan with a discovery document, a query, an
 // answer holding every class's rows and one class on view. A subclass names
@@ -125,6 +129,12 @@ protected:
 
     // After a change of the subclass's own query fields: publish and scan.
     void rescan();
+    // One of the subclass's own query fields: store it, then rescan.
+    template <typename Field, typename Value> void refilter(Field &field, Value &&value)
+    {
+        field = std::forward<Value>(value);
+        rescan();
+    }
     QCoro::Task<> load() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "features/strong_trend/strongchart.h"
 
 #include "core/state/statenotifier.h"
+#include "features/chart/chartcolour.h"
 #include "features/chart/pricechartproviders.h"
 #include "features/strong_trend/strongwords.h"
 
@@ -18,16 +19,6 @@
 #include <set>
 
 namespace tessaron {
-
-namespace {
-
-QColor strongChartFaded(QColor colour, double alpha)
-{
-    colour.setAlphaF(float(colour.alphaF() * alpha));
-    return colour;
-}
-
-} // namespace
 
 QList<StrongCandle> strongCompleteCandles(const QList<OhlcPoint> &points)
 {
@@ -252,7 +243,7 @@ void StrongRunChart::paint(QPainter *painter)
         return;
     QPainter &p = *painter;
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(strongChartFaded(m_grid, 0.35), 1));
+    p.setPen(QPen(withOpacity(m_grid, 0.35), 1));
     for (double gy : plan.grid)
         p.drawLine(QPointF(0, gy), QPointF(plan.plotWidth, gy));
     // One stroke and one fill per colour: 126 candles as 252 separate calls
@@ -269,7 +260,7 @@ void StrongRunChart::paint(QPainter *painter)
         if (wicks.isEmpty())
             continue;
         const QColor colour = rising ? m_gain : m_loss;
-        p.setPen(QPen(strongChartFaded(colour, 0.85), 1.1));
+        p.setPen(QPen(withOpacity(colour, 0.85), 1.1));
         p.drawLines(wicks);
         p.fillPath(bodies, colour);
     }
@@ -280,7 +271,7 @@ void StrongRunChart::paint(QPainter *painter)
     if (plan.overlay) {
         if (!plan.zigzag.isEmpty()) {
             const QColor trend = m_row.isUp() ? m_gain : m_row.trend() == strongDownClass ? m_loss : m_muted;
-            p.setPen(QPen(strongChartFaded(trend, 0.45), 1.4));
+            p.setPen(QPen(withOpacity(trend, 0.45), 1.4));
             p.setBrush(Qt::NoBrush);
             p.drawPolyline(QPolygonF(plan.zigzag));
         }
@@ -289,7 +280,7 @@ void StrongRunChart::paint(QPainter *painter)
             for (double at = 0; at < plan.plotWidth; at += 9)
                 dashes.append(QLineF(at, ly, at + 5, ly));
         }
-        p.setPen(QPen(strongChartFaded(m_level, 0.8), 1.1));
+        p.setPen(QPen(withOpacity(m_level, 0.8), 1.1));
         p.drawLines(dashes);
         font.setPixelSize(8);
         font.setBold(true);
@@ -373,7 +364,7 @@ void StrongRunPreview::paint(QPainter *painter)
         for (const QPointF &point : points)
             p.drawEllipse(point, radius, radius);
     };
-    drawLeg(plan.lows, strongChartFaded(m_colour, 0.5), 2.6);
+    drawLeg(plan.lows, withOpacity(m_colour, 0.5), 2.6);
     drawLeg(plan.highs, m_colour, 3.0);
 }
 

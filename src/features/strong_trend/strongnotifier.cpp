@@ -54,13 +54,6 @@ QVariantList StrongTrendNotifier::sectorRanking() const
     return list;
 }
 
-void StrongTrendNotifier::setProximity(const QVariant &kind)
-{
-    const QString text = kind.isValid() && !kind.isNull() ? kind.toString().trimmed() : QString();
-    m_query.proximity = text.isEmpty() ? std::nullopt : std::optional(text);
-    rescan();
-}
-
 QCoro::Task<ScanDiscovery> StrongTrendNotifier::fetchDiscovery()
 {
     return m_repository.fetchDiscovery();

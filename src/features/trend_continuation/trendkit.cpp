@@ -1,5 +1,6 @@
 #include "features/trend_continuation/trendkit.h"
 
+#include "features/scanner_kit/deskscanformat.h"
 #include "features/scanner_kit/serverscan.h"
 #include "features/trend_continuation/trendwords.h"
 
@@ -66,7 +67,7 @@ QString TrendKit::meaning(const QVariant &row) const
 
 QString TrendKit::rs(double price) const
 {
-    return trendPriceText(price);
+    return scanRupees(price);
 }
 
 QString TrendKit::signedPct1(double value) const
@@ -76,7 +77,7 @@ QString TrendKit::signedPct1(double value) const
 
 QString TrendKit::dateLabel(const QString &text) const
 {
-    return trendDateLabel(text);
+    return scanDayLabel(text);
 }
 
 QString TrendKit::swingsChip(int percent) const

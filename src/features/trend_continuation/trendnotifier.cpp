@@ -29,18 +29,6 @@ void TrendNotifier::showRows()
     m_rows.setRows(answer() ? answer()->listFor<TrendRow>(activeSignal()) : QList<TrendRow>());
 }
 
-void TrendNotifier::setMinSwingPct(int percent)
-{
-    m_query.minSwingPct = percent;
-    rescan();
-}
-
-void TrendNotifier::setLookbackDays(int days)
-{
-    m_query.lookbackDays = days;
-    rescan();
-}
-
 } // namespace tessaron
 
 #include "moc_trendnotifier.cpp"

@@ -29,8 +29,8 @@ public:
     GadgetList<TrendRow> *trendRows() { return &m_rows; }
     bool isEmpty() const override { return m_rows.size() == 0; }
 
-    Q_INVOKABLE void setMinSwingPct(int percent);
-    Q_INVOKABLE void setLookbackDays(int days);
+    Q_INVOKABLE void setMinSwingPct(int percent) { refilter(m_query.minSwingPct, percent); }
+    Q_INVOKABLE void setLookbackDays(int days) { refilter(m_query.lookbackDays, days); }
 
 protected:
     QCoro::Task<ScanDiscovery> fetchDiscovery() override;

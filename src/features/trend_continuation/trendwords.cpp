@@ -2,9 +2,7 @@
 
 #include "features/scanner_kit/deskscanformat.h"
 
-#include <QDate>
 #include <QHash>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -33,11 +31,6 @@ std::optional<TrendClassWords> trendClassWords(const QString &trendClass)
         return TrendClassWords {u"Sideways", u"Flat", u"Drifting sideways", u" moving sideways",
             u"No clear staircase up or down \u2014 price is range-bound with no real direction yet."};
     return std::nullopt;
-}
-
-QLocale trendLocale()
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
 } // namespace
@@ -99,29 +92,9 @@ QString trendMeaning(const TrendRow &row)
     return text;
 }
 
-QString trendPriceText(double price)
-{
-    if (price >= 100000)
-        return QStringLiteral("Rs ") + trendLocale().toString(price / 1000, 'f', 0) + QStringLiteral("k");
-    QString digits = trendLocale().toString(price, 'f', 2);
-    if (digits.contains(QLatin1Char('.'))) {
-        while (digits.endsWith(QLatin1Char('0')))
-            digits.chop(1);
-        if (digits.endsWith(QLatin1Char('.')))
-            digits.chop(1);
-    }
-    return QStringLiteral("Rs ") + digits;
-}
-
 QString trendSignedPct1(double value)
 {
     return (value >= 0 ? QStringLiteral("+") : QString()) + QString::number(value, 'f', 1) + QStringLiteral("%");
-}
-
-QString trendDateLabel(const QString &text)
-{
-    const QDate day = QDate::fromString(text.trimmed().left(10), Qt::ISODate);
-    return day.isValid() ? trendLocale().toString(day, QStringLiteral("MMM d")) : text;
 }
 
 QString trendSwingsChip(qint64 percent)

@@ -24,12 +24,8 @@ QString trendSeqTone(const std::optional<QString> &code);
 
 // The sheet's plain-words text: the class sentence, then the swing sentence.
 QString trendMeaning(const TrendRow &row);
-// "Rs 1,234.5"; from 100,000 "Rs 123k".
-QString trendPriceText(double price);
 // "+12.3%": a sign for zero and above, one decimal.
 QString trendSignedPct1(double value);
-// "Mar 5" of an ISO day; any other text as it came.
-QString trendDateLabel(const QString &text);
 
 // The filter chips' faces: "10%", "6mo" / "120d", "Peak" / the key.
 QString trendSwingsChip(qint64 percent);

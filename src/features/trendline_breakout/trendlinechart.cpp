@@ -1,12 +1,13 @@
 #include "features/trendline_breakout/trendlinechart.h"
 
 #include "core/state/statenotifier.h"
-#include "features/chart/pricechartproviders.h"
+#include "features/chart/chartcolour.h"
+#include "features/chart/chartdashes.h"
+#include "features/dow_theory/dowkit.h"
 #include "features/dow_theory/dowwords.h"
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QJsonObject>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QPainter>
@@ -20,23 +21,6 @@
 namespace tessaron {
 
 namespace {
-
-// Dashes of `dash` starting every `dash + gap`, the last one cut at the end.
-void trendlineDashed(QPainter &p, QPointF from, QPointF to, double dash, double gap)
-{
-    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
-    if (length <= 0)
-        return;
-    const QPointF step = (to - from) / length;
-    for (double at = 0; at < length; at += dash + gap)
-        p.drawLine(from + step * at, from + step * std::min(at + dash, length));
-}
-
-QColor trendlineFaded(QColor colour, double alpha)
-{
-    colour.setAlphaF(float(colour.alphaF() * alpha));
-    return colour;
-}
 
 // `top` at `alpha` over an opaque `under`, itself opaque.
 QColor trendlineOver(const QColor &under, const QColor &top, double alpha)
@@ -135,15 +119,7 @@ void TrendlineChart::setSource(QObject *source)
 
 void TrendlineChart::setRow(const QVariant &row)
 {
-    DowSignal next;
-    if (row.canConvert<DowSignal>())
-        next = row.value<DowSignal>();
-    else if (row.canConvert<QJsonObject>())
-        next = DowSignal(row.toJsonObject());
-    if (next == m_row)
-        return;
-    m_row = next;
-    Q_EMIT changed();
+    setLook(m_row, dowRowOf(row));
 }
 
 void TrendlineChart::setProgress(double progress)
@@ -153,30 +129,6 @@ void TrendlineChart::setProgress(double progress)
     m_progress = progress;
     update();
     Q_EMIT progressChanged();
-}
-
-void TrendlineChart::setGridOpacity(double opacity)
-{
-    if (opacity == m_gridOpacity)
-        return;
-    m_gridOpacity = opacity;
-    Q_EMIT changed();
-}
-
-void TrendlineChart::setGutter(double gutter)
-{
-    if (gutter == m_gutter)
-        return;
-    m_gutter = gutter;
-    Q_EMIT changed();
-}
-
-void TrendlineChart::setColour(QColor &slot, const QColor &colour)
-{
-    if (slot == colour)
-        return;
-    slot = colour;
-    Q_EMIT changed();
 }
 
 void TrendlineChart::setPoints(const QList<OhlcPoint> &pricedPoints)
@@ -219,16 +171,16 @@ void TrendlineChart::paintLayers(qreal ratio)
     area.lineTo(full.line.last().x(), full.bottom);
     area.closeSubpath();
     QLinearGradient fill(QPointF(0, TrendlinePlan::top), QPointF(0, full.bottom));
-    fill.setColorAt(0, trendlineFaded(m_price, 0.16));
-    fill.setColorAt(1, trendlineFaded(m_price, 0));
+    fill.setColorAt(0, withOpacity(m_price, 0.16));
+    fill.setColorAt(1, withOpacity(m_price, 0));
     QPainter areaPainter(&m_areaLayer);
     areaPainter.setRenderHint(QPainter::Antialiasing);
     areaPainter.fillPath(area, fill);
 
     // The price at 90 % over the card, made opaque: a translucent wide stroke
     // takes the raster engine's slow blending path.
-    const QColor priceColour = m_card.isValid() && m_card.alpha() == 255 ? trendlineOver(m_card, m_price, 0.9)
-                                                                         : trendlineFaded(m_price, 0.9);
+    const QColor priceColour
+        = m_card.isValid() && m_card.alpha() == 255 ? trendlineOver(m_card, m_price, 0.9) : withOpacity(m_price, 0.9);
     QPainter linePainter(&m_lineLayer);
     linePainter.setRenderHint(QPainter::Antialiasing);
     linePainter.setPen(QPen(priceColour, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -237,23 +189,10 @@ void TrendlineChart::paintLayers(qreal ratio)
 
 void TrendlineChart::readSource()
 {
-    QString body = QStringLiteral("loading");
-    QList<OhlcPoint> points;
-    if (auto *prices = qobject_cast<PriceChartNotifier *>(m_source.notifier())) {
-        points = dowPricedPoints(inDayOrder(prices->series().points));
-        if (!prices->error().isEmpty() && points.isEmpty())
-            body = QStringLiteral("failed");
-        else if (prices->loading() && points.isEmpty())
-            body = QStringLiteral("loading");
-        else
-            body = points.size() < 4 ? QStringLiteral("short") : QStringLiteral("chart");
-    }
-    m_points = points;
+    DowChartSeries series = dowChartSeries(m_source.notifier());
+    m_points = std::move(series.points);
     dropLayers();
-    if (body != m_body) {
-        m_body = body;
-        Q_EMIT bodyChanged();
-    }
+    setChartLook(this, &TrendlineChart::bodyChanged, m_body, series.body);
     update();
 }
 
@@ -268,7 +207,7 @@ void TrendlineChart::paint(QPainter *painter)
     p.setRenderHint(QPainter::Antialiasing);
     const double pw = plan.plotWidth;
 
-    p.setPen(QPen(trendlineFaded(m_grid, m_gridOpacity), 1));
+    p.setPen(QPen(withOpacity(m_grid, m_gridOpacity), 1));
     for (const double gy : plan.grid)
         p.drawLine(QPointF(0, gy), QPointF(pw, gy));
 
@@ -292,8 +231,8 @@ void TrendlineChart::paint(QPainter *painter)
         p.drawLine(*plan.trend);
     }
     if (plan.projection) {
-        p.setPen(QPen(trendlineFaded(m_accent, 0.85), 1.6, Qt::SolidLine, Qt::FlatCap));
-        trendlineDashed(p, plan.projection->p1(), plan.projection->p2(), 5, 4);
+        p.setPen(QPen(withOpacity(m_accent, 0.85), 1.6, Qt::SolidLine, Qt::FlatCap));
+        drawDashedLine(p, plan.projection->p1(), plan.projection->p2(), 5, 4);
         font.setPixelSize(9);
         font.setWeight(QFont::Medium);
         p.setFont(font);
@@ -322,14 +261,14 @@ void TrendlineChart::paint(QPainter *painter)
         anchorDot(*plan.dotB, QStringLiteral("B"));
     p.setPen(Qt::NoPen);
     if (plan.breakMarker) {
-        p.setBrush(trendlineFaded(trendlineAmber, plan.breakMarker->haloOpacity));
+        p.setBrush(withOpacity(trendlineAmber, plan.breakMarker->haloOpacity));
         p.drawEllipse(plan.breakMarker->at, plan.breakMarker->haloRadius, plan.breakMarker->haloRadius);
         p.setBrush(trendlineAmber);
         p.drawEllipse(plan.breakMarker->at, 4, 4);
     }
     p.setBrush(m_price);
     p.drawEllipse(plan.last, 3.5, 3.5);
-    p.setBrush(trendlineFaded(m_price, 0.22));
+    p.setBrush(withOpacity(m_price, 0.22));
     p.drawEllipse(plan.last, 6, 6);
 
     QFont dateFont = font;

@@ -3,6 +3,7 @@
 #include "features/chart/ohlcseries.h"
 #include "features/dow_theory/dowchart.h"
 #include "features/dow_theory/dowsignals.h"
+#include "features/scanner_kit/chartlook.h"
 #include "features/scanner_kit/statesourcelink.h"
 
 #include <QColor>
@@ -80,13 +81,13 @@ public:
     void setRow(const QVariant &row);
     double progress() const { return m_progress; }
     void setProgress(double progress);
-    void setPriceColor(const QColor &c) { setColour(m_price, c); }
-    void setAccentColor(const QColor &c) { setColour(m_accent, c); }
-    void setGridColor(const QColor &c) { setColour(m_grid, c); }
-    void setLabelColor(const QColor &c) { setColour(m_label, c); }
-    void setCardColor(const QColor &c) { setColour(m_card, c); }
-    void setGridOpacity(double opacity);
-    void setGutter(double gutter);
+    void setPriceColor(const QColor &c) { setLook(m_price, c); }
+    void setAccentColor(const QColor &c) { setLook(m_accent, c); }
+    void setGridColor(const QColor &c) { setLook(m_grid, c); }
+    void setLabelColor(const QColor &c) { setLook(m_label, c); }
+    void setCardColor(const QColor &c) { setLook(m_card, c); }
+    void setGridOpacity(double opacity) { setLook(m_gridOpacity, opacity); }
+    void setGutter(double gutter) { setLook(m_gutter, gutter); }
     QString body() const { return m_body; }
     // For the bench: draw these points without a source.
     void setPoints(const QList<OhlcPoint> &pricedPoints);
@@ -103,7 +104,10 @@ Q_SIGNALS:
     void bodyChanged();
 
 private:
-    void setColour(QColor &slot, const QColor &colour);
+    template <typename T> void setLook(T &slot, const T &value)
+    {
+        setChartLook(this, &TrendlineChart::changed, slot, value);
+    }
     void readSource();
     // The area and the price line of every bar, drawn once per series, size
     // and look; a frame of the reveal shows them up to its last bar.

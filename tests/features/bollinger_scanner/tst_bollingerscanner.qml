@@ -4,6 +4,7 @@ import QtTest
 import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.DeskFrame
+import "../../qml/haptics.js" as Haptics
 
 // The page as its route opens it, over canned replies (bollinger_qmltest.cpp),
 // in the phone and the desktop layout and in both themes.
@@ -96,6 +97,36 @@ TestCase {
         const headerTop = findChild(Overlay.overlay, "previewSymbol").mapToItem(null, 0, 0).y
         body.sheet.scroller.contentY = 100
         compare(findChild(Overlay.overlay, "previewSymbol").mapToItem(null, 0, 0).y, headerTop)
+    }
+
+    // A filter clicks, then its scan knocks and, once in, taps; a pull
+    // knocks then taps; the sheets' openings and choices click.
+    function test_phone_hapticsAtEachMoment() {
+        const page = openPage(false, 412, 915)
+        const phone = findChild(page, "bollingerPhone").item
+        tryVerify(() => phone.chipObjects.length === 2)
+        let preview = null
+        const cases = [
+            { tag: "quick scan", act: () => findChild(page, "quick-" + phone.presets[0]).tapped(), heard: ["mediumImpact", "lightImpact"] },
+            { tag: "quick chip click", act: () => findChild(page, "quick-" + phone.presets[0]).selectionClick(), heard: ["selectionClick"] },
+            { tag: "crossing", act: () => phone.chipObjects[0].selectionClick(), heard: ["selectionClick"] },
+            { tag: "timeframe", act: () => findChild(page, "timeframeRail").timeframeAction("1W"), heard: ["selectionClick", "mediumImpact", "lightImpact"] },
+            { tag: "pull to refresh", act: () => findChild(page, "bollingerRefresh").show(), heard: ["mediumImpact", "lightImpact"] },
+            { tag: "preview", act: () => { preview = phone.openPreview(page.scanner.rows.get(0)) }, heard: ["selectionClick"] },
+        ]
+        for (const c of cases)
+            compare(Haptics.heard(testCase, page, c.act, c.heard, c.tag), c.heard, c.tag)
+        tryCompare(preview, "opened", true)
+        preview.closeWith(undefined)
+        let sheet = null
+        compare(Haptics.heard(testCase, page, () => { sheet = phone.openFineTune() }, ["selectionClick"], "fine-tune"), ["selectionClick"])
+        tryCompare(sheet, "opened", true)
+        const hold = findChild(Overlay.overlay, "holdSegments")
+        compare(Haptics.heard(testCase, page, () => hold.selectionClick(), ["selectionClick"], "a segment"), ["selectionClick"])
+        compare(Haptics.heard(testCase, page, () => findChild(Overlay.overlay, "signal-bullish").selectionClick(), ["selectionClick"], "a tile"), ["selectionClick"])
+        sheet.closeWith(undefined)
+        tryVerify(() => !sheet || !sheet.opened)
+        page.scanner.resetFilters()
     }
 
     function test_phone_fineTuneSheet_stagesChoicesUntilShowResults() {

@@ -118,6 +118,32 @@ TEST(CandlestickPatternRepository, PathsQueriesAndSentences)
     EXPECT_EQ(requests.at(3).target, "/api/patterns/symbol/A%2FB") << "a typed symbol is one path segment";
 }
 
+TEST(CandlestickPatternRepository, RepliesTheTextReadingLeaves_ReadAsParsed)
+{
+    test::ScriptedHttpServer server;
+    server.enqueue("/api/patterns/scan",
+        test::ScriptedResponse::json(200, R"([{"symbol":"nabil","companyName":{"name":"Nabil"}}])"));
+    server.enqueue("/api/patterns/scan", test::ScriptedResponse::json(200, R"({"symbol":5,"stocks":[]})"));
+    server.enqueue(
+        "/api/patterns/today", test::ScriptedResponse::json(200, R"({"stocks":[{"symbol":"a","close":-0.0}]})"));
+    test::FakeClock clock;
+    auto client = std::make_shared<RestClient>(RestClientOptions {server.baseUrl()}, clock);
+    CandlestickPatternRepository repository(client);
+
+    const auto nested = test::waitFor(repository.scanPattern(std::nullopt, QStringLiteral("doji")));
+    ASSERT_EQ(nested.size(), 1);
+    EXPECT_EQ(nested.first().companyName, QStringLiteral(R"({"name":"Nabil"})")) << "a nested value's text";
+    try {
+        test::waitFor(repository.scanPattern(std::nullopt, QStringLiteral("doji")));
+        ADD_FAILURE() << "a top symbol that is no text fails the reply";
+    } catch (const CandlestickPatternException &e) {
+        EXPECT_EQ(e.message(), u"The candlestick reply could not be read.");
+    }
+    const CandlestickTodayResponse day = test::waitFor(repository.fetchToday(false));
+    ASSERT_EQ(day.hits.size(), 1);
+    EXPECT_EQ(day.hits.first().symbol, u"A");
+}
+
 TEST(CandlestickPatternNotifier, FirstState_AndTheFirstRequests)
 {
     Started s;

@@ -6,6 +6,9 @@ import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.CandlestickScanner
+import Tessaron.ScannerKit
+import Tessaron.Routing
+import "../../qml/haptics.js" as Haptics
 
 // The candlestick page over the canned patterns of candlestick_qmltest.cpp,
 // in the phone and desktop layouts and both themes.
@@ -37,6 +40,9 @@ TestCase {
     }
 
     // The notifier outlives the page: each test starts from the live day, no filters.
+    AppRouterWatch { id: routes }
+    SignalSpy { id: successEnd; target: PremiumHaptics; signalName: "heavyImpact" }
+
     function openPage(desktop) {
         const scope = createTemporaryObject(scopeComponent, testCase.parent, {
             active: desktop, width: desktop ? 1440 : 412, height: desktop ? 900 : 915 })
@@ -106,6 +112,32 @@ TestCase {
         page.notifier.setLive(true)
         tryVerify(() => page.notifier.rows.count === 2, 3000)
         verify(!find(results, "resultsError").visible)
+    }
+
+    // Mode clicks, a bias or pattern taps, an opened hit knocks, a pull
+    // taps as it starts, and the sheet's way to the stock taps.
+    function test_phone_hapticsAtEachMoment() {
+        const page = openPage(false)
+        compare(Haptics.heard(testCase, page, () => find(find(page, "marketResults"), "hitCard0").tapped(), ["mediumImpact"], "open a hit"), ["mediumImpact"])
+        const sheet = find(Overlay.overlay, "detailSheet")
+        const frame = sheetOf(sheet)
+        tryCompare(frame, "opened", true)
+        compare(Haptics.heard(testCase, page, () => sheet.openStockAction("NABIL"), ["lightImpact"], "open the stock"), ["lightImpact"])
+        routes.value.pop()
+        const cases = [
+            { tag: "bias", act: () => find(page, "biasRail").lightImpact(), heard: ["lightImpact"] },
+            { tag: "pattern", act: () => find(page, "patternRail").lightImpact(), heard: ["lightImpact"] },
+            { tag: "try again", act: () => find(page, "patternsError").retry(), heard: ["selectionClick"] },
+            { tag: "pull to refresh", act: () => find(page, "candleRefresh").show(), heard: ["lightImpact"] },
+            { tag: "mode", act: () => find(page, "modeRail").changeAction(false), heard: ["selectionClick"] },
+        ]
+        for (const c of cases)
+            compare(Haptics.heard(testCase, page, c.act, c.heard, c.tag), c.heard, c.tag)
+        page.notifier.setLive(true)
+        tryVerify(() => !find(page, "candleRefresh").refreshing, 3000)
+        successEnd.clear()
+        find(page, "candleRefresh").show()
+        tryCompare(successEnd, "count", 1, 3000, "the success pattern ends a refresh")
     }
 
     function test_phone_detailSheet_data() {

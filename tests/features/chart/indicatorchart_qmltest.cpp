@@ -3,6 +3,7 @@
 #include "features/chart/chartexceptions.h"
 #include "features/chart/emascanmodels.h"
 #include "features/chart/indicatorchartrepositories.h"
+#include "features/chart/macdscanmodels.h"
 #include "features/chart/pricechartproviders.h"
 #include "qmltestoverrides.h"
 
@@ -127,6 +128,41 @@ public:
             response.points.append({sessions.at(i), macd, signal, macd - signal, std::nullopt});
         }
         co_return response;
+    }
+
+    // The MACD signal page's test reads these: the built-in document, three
+    // matches (none for "Hydro Power", a refusal for bearish crossovers) and
+    // a snapshot in which NABIL is above zero and crossed up.
+    QCoro::Task<MacdDiscovery> fetchDiscovery() override { co_return MacdDiscovery::builtIn(); }
+
+    QCoro::Task<MacdScanResponse> scan(MacdScanQuery query) override
+    {
+        countCall(QStringLiteral("macd_scan"));
+        if (query.signalKey == u"bearish_crossover")
+            throw AppException(AppExceptionKind::server, QStringLiteral("The MACD scan is busy."));
+        if (query.sector == u"Hydro Power")
+            co_return MacdScanResponse::fromJson(
+                QJsonDocument::fromJson(R"({"date":"2025-12-05","results":[]})").object());
+        co_return MacdScanResponse::fromJson(QJsonDocument::fromJson(R"({"date":"2025-12-05","results":[
+            {"symbol":"NABIL","companyName":"Nabil Bank Limited","sector":"Commercial Banks","macd":1.25,
+             "signal":0.8,"histogram":0.45,"divergence":"bullish_divergence"},
+            {"symbol":"HBL","companyName":"Himalayan Bank","sector":"","macd":-0.5,"signal":-0.3,"histogram":-0.2,
+             "divergence":"none"},
+            {"symbol":"NICA","companyName":"NIC Asia Bank","sector":"Commercial Banks","macd":0,"signal":0,
+             "histogram":0,"divergence":null}]})")
+                                                 .object());
+    }
+
+    QCoro::Task<MacdSymbolSnapshot> fetchSymbol(QString symbol, QString timeframe) override
+    {
+        countCall(QStringLiteral("macd_symbol_") + symbol);
+        MacdSymbolSnapshot snapshot;
+        snapshot.symbol = symbol;
+        snapshot.timeframe = timeframe;
+        snapshot.macd = 1.3;
+        snapshot.flags = {{QStringLiteral("above_zero"), true}, {QStringLiteral("bullish_crossover"), true},
+            {QStringLiteral("below_zero"), false}};
+        co_return snapshot;
     }
 };
 

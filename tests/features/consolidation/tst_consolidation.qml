@@ -6,6 +6,7 @@ import Tessaron.Desk
 import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.Consolidation
+import "../../qml/haptics.js" as Haptics
 
 // The consolidation page as its route opens it, over canned replies
 // (consolidation_qmltest.cpp): the phone's band pages, sheet and chart, and
@@ -125,6 +126,30 @@ TestCase {
         length.choose(20)
         tryVerify(() => !coil.value.isScanning)
         tryCompare(length.menu, "visible", false)
+    }
+
+    // Menu choices click, an opened box knocks, a refresh knocks then taps,
+    // and the sheet's way to the stock taps.
+    function test_phone_hapticsAtEachMoment() {
+        const page = openPage(false)
+        const floor = child(page, "coilBandList_lowerBand")
+        tryVerify(() => findChild(floor, "coilCards") !== null && findChild(floor, "coilCards").count === 2)
+        const phone = child(page, "coilPhone")
+        const cases = [
+            { tag: "tightness", act: () => child(floor, "coilTight").chooseAction(5), heard: ["selectionClick"] },
+            { tag: "sort", act: () => child(floor, "coilSort").chooseAction("score"), heard: ["selectionClick"] },
+            { tag: "pull to refresh", act: () => child(page, "coilBandPage_lowerBand").show(), heard: ["mediumImpact", "lightImpact"] },
+            { tag: "open a box", act: () => phone.openDetail(coil.value.rowsOf("lowerBand")[0]), heard: ["mediumImpact"] },
+        ]
+        for (const c of cases)
+            compare(Haptics.heard(testCase, page, c.act, c.heard, c.tag), c.heard, c.tag)
+        tryVerify(() => findChild(page, "coilSheet") !== null)
+        const sheet = child(page, "coilSheet")
+        tryCompare(sheet.dialog, "opened", true)
+        compare(Haptics.heard(testCase, page, () => sheet.dialog.closeWith("open"), ["lightImpact"], "open the stock"), ["lightImpact"])
+        routerWatch.value.pop()
+        tryVerify(() => findChild(page, "coilSheet") === null)
+        coil.value.resetFilters()
     }
 
     function test_phone_sheetDrawsTheBox() {

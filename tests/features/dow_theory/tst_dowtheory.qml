@@ -6,6 +6,7 @@ import Tessaron.Desk
 import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.DowTheory
+import "../../qml/haptics.js" as Haptics
 
 // The Dow signals page as its route opens it, over canned replies
 // (dow_qmltest.cpp): the phone page with its sheet and chart, and the
@@ -94,6 +95,50 @@ TestCase {
 
     // The trendline answer is for Friday 5 December (text days from the
     // notifier), asked for the Saturday after.
+    function tap(item) {
+        Haptics.tap(testCase, item)
+    }
+
+    function closeSheets(page) {
+        for (const name of ["dowDetailSheet", "scannerPicker"]) {
+            const sheet = findChild(page, name)
+            if (sheet && sheet.dialog)
+                sheet.dialog.closeWith(undefined)
+            tryVerify(() => findChild(page, name) === null, 2000, name)
+        }
+    }
+
+    // Choices click, a new kind and an opened signal knock, a refresh knocks
+    // then taps; the kind on view again plays nothing.
+    function test_phone_hapticsAtEachMoment() {
+        const page = openPage(false)
+        const phone = child(page, "dowPhone")
+        tryCompare(child(page, "dowCards"), "count", 2)
+        const cases = [
+            { tag: "signal tab", act: () => tap(child(page, "dowTab_breakout")), heard: ["selectionClick"] },
+            { tag: "sector pill", act: () => child(page, "dowSectors").selectionClick(), heard: ["selectionClick"] },
+            { tag: "sort picker", act: () => tap(child(page, "dowSort")), heard: ["selectionClick"] },
+            { tag: "direction", act: () => child(page, "dowSort").trailingAction(), heard: ["selectionClick"] },
+            { tag: "day selector", act: () => child(page, "dowDay").lightImpact(), heard: ["lightImpact"] },
+            { tag: "try again", act: () => child(page, "dowDiscoveryError").retry(), heard: ["selectionClick"] },
+            { tag: "open a signal", act: () => phone.openDetail(page.notifier.rows.get(0)), heard: ["mediumImpact"] },
+            { tag: "pull to refresh", act: () => child(page, "dowRefresh").show(), heard: ["mediumImpact", "lightImpact"] },
+            { tag: "another kind", act: () => tap(child(page, "dowKind_swing")), heard: ["mediumImpact"] },
+            { tag: "the same kind", act: () => tap(child(page, "dowKind_swing")), heard: [] },
+        ]
+        for (const c of cases) {
+            closeSheets(page)
+            compare(Haptics.heard(testCase, page, c.act, c.heard, c.tag), c.heard, c.tag)
+        }
+        closeSheets(page)
+        tap(child(page, "dowSort"))
+        tryVerify(() => findChild(page, "scannerPicker") !== null)
+        const picker = child(page, "scannerPicker")
+        compare(Haptics.heard(testCase, page, () => picker.selectionClick(), ["selectionClick"], "a picked option"), ["selectionClick"], "a picked option")
+        closeSheets(page)
+        page.setKind("level")
+    }
+
     function test_phone_trendlineDayReadsTheAnsweredDay() {
         const page = openPage(false)
         tryCompare(child(page, "dowCards"), "count", 2)

@@ -8,6 +8,7 @@ import Tessaron.DeskFrame
 import Tessaron.ScannerKit
 import Tessaron.ChartFakes
 import Tessaron.EmaSmaScanner
+import "../../qml/haptics.js" as Haptics
 
 // The crossover page over canned scans (the crossover fakes of
 // indicatorchart_qmltest.cpp) and the live list of emasmascanner_qmltest.cpp,
@@ -103,6 +104,27 @@ TestCase {
             item = item.parent
         verify(item, "inside a bottom sheet")
         return item.sheet
+    }
+
+    // Choices and sheet openings click; a scan knocks and, once in, taps, and
+    // so does a pull; the setup sheet's reset clicks and its apply knocks.
+    function test_phone_hapticsAtEachMoment() {
+        const page = openPage(false)
+        const heard = (act, expected, tag) => Haptics.heard(testCase, page, act, expected, tag)
+        const cases = [
+            { tag: "timeframe", act: () => find(page, "timeframeBar").selectionClick(), heard: ["selectionClick"] },
+            { tag: "sector pill", act: () => find(page, "sectorPills").selectionClick(), heard: ["selectionClick"] },
+            { tag: "scan", act: () => page.applyFilter(), heard: ["mediumImpact", "lightImpact"] },
+            { tag: "pull to refresh", act: () => find(page, "emaRefresh").show(), heard: ["mediumImpact", "lightImpact"] },
+            { tag: "preview", act: () => find(page, "resultTile0").tapped(), heard: ["selectionClick"] },
+            { tag: "custom setup", act: () => find(page, "customSetupTrigger").tapped(), heard: ["selectionClick"] },
+        ]
+        for (const c of cases)
+            compare(heard(c.act, c.heard, c.tag), c.heard, c.tag)
+        const sheet = find(Overlay.overlay, "setupSheet")
+        tryCompare(sheetOf(sheet), "opened", true)
+        compare(heard(() => find(sheet, "setupReset").selectionClick(), ["selectionClick"], "reset"), ["selectionClick"])
+        compare(heard(() => find(sheet, "setupApply").mediumImpact(), ["mediumImpact"], "apply"), ["mediumImpact"])
     }
 
     function test_phone_setupSheet_invalidBlocksApply_resetScans() {

@@ -6,6 +6,7 @@ import Tessaron.Desk
 import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.ParallelChannel
+import "../../qml/haptics.js" as Haptics
 
 // The parallel channel page as its route opens it, over canned replies
 // (channel_qmltest.cpp), in the phone and desktop layouts and both themes,
@@ -58,6 +59,31 @@ TestCase {
 
     function cleanup() {
         theme.value.setThemeMode(lightMode)
+    }
+
+    // Choices click, a new band taps, an opened channel knocks, a refresh
+    // knocks then taps, and the way to the stock taps.
+    function test_phone_hapticsAtEachMoment() {
+        const page = openPage(false)
+        tryCompare(child(page, "channelCards"), "count", 2)
+        const cases = [
+            { tag: "band", act: () => child(page, "channelBandRail").lightImpact(), heard: ["lightImpact"] },
+            { tag: "sector pill", act: () => child(page, "channelSectors").selectionClick(), heard: ["selectionClick"] },
+            { tag: "day picked", act: () => child(page, "channelDay").selectionClick(), heard: ["selectionClick"] },
+            { tag: "fit picker opened", act: () => Haptics.tap(testCase, child(page, "channelFit")), heard: [] },
+            { tag: "fit picked", act: () => child(page, "scannerPicker").selectionClick(), heard: ["selectionClick"] },
+            { tag: "pull to refresh", act: () => child(page, "channelRefresh").show(), heard: ["mediumImpact", "lightImpact"] },
+            { tag: "open a channel", act: () => page.openDetail(channel.value.rows.get(0)), heard: ["mediumImpact"] },
+        ]
+        for (const c of cases)
+            compare(Haptics.heard(testCase, page, c.act, c.heard, c.tag), c.heard, c.tag)
+        findChild(page, "scannerPicker").dialog.closeWith(undefined)
+        tryVerify(() => findChild(page, "channelSheet") !== null)
+        const sheet = child(page, "channelSheet")
+        compare(Haptics.heard(testCase, page, () => sheet.openAction(sheet.row.symbol), ["lightImpact"], "open the stock"), ["lightImpact"])
+        routerWatch.value.pop()
+        sheet.dialog.closeWith(undefined)
+        tryVerify(() => findChild(page, "channelSheet") === null)
     }
 
     function test_page_rendersInBothLayoutsAndThemes() {

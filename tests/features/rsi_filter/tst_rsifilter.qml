@@ -5,6 +5,7 @@ import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.RsiFilter
+import "../../qml/haptics.js" as Haptics
 
 // The page as its route opens it, over canned RSI replies
 // (rsifilter_qmltest.cpp), in the phone and the desktop layout and in both
@@ -98,6 +99,39 @@ TestCase {
         ]
         for (const c of cases)
             verify(Qt.colorEqual(RsiKit.rsiColor(c.rsi, AppColors.isDark), c.colour), "RSI " + c.rsi)
+    }
+
+    // Every choice clicks first, the advanced sheet's too; applying knocks
+    // then taps once the scan is in, and so does a pull to refresh.
+    function test_phone_hapticsAtEachMoment() {
+        const scope = openPage(false, 412, 915)
+        const page = scope.item
+        const phone = findChild(page, "rsiPhone")
+        const zone = rsi.value.zones[0].key
+        const cases = [
+            { tag: "zone", act: () => Haptics.tap(testCase, findChild(page, "rsiZone_" + zone)), heard: ["selectionClick"] },
+            { tag: "sector pill", act: () => findChild(page, "rsiSectors").selectionClick(), heard: ["selectionClick"] },
+            { tag: "sort", act: () => findChild(page, "rsiSortRow").sortChosen("rsi"), heard: ["selectionClick"] },
+            { tag: "timeframe", act: () => findChild(page, "rsiTimeframeBar").timeframeAction("daily"), heard: ["selectionClick"] },
+            { tag: "apply", act: () => phone.applyFilter(), heard: ["mediumImpact", "lightImpact"] },
+            { tag: "pull to refresh", act: () => phone.pullRefresh(), heard: ["mediumImpact", "lightImpact"] },
+            { tag: "preview", act: () => phone.openPreview(rsi.value.rows.get(0)), heard: ["selectionClick"] },
+        ]
+        for (const c of cases)
+            compare(Haptics.heard(testCase, page, c.act, c.heard, c.tag), c.heard, c.tag)
+        const preview = findChild(phone, "rsiPreviewSheet")
+        tryCompare(preview, "opened", true)
+        preview.close()
+        tryVerify(() => findChild(phone, "rsiPreviewSheet") === null, 2000)
+
+        compare(Haptics.heard(testCase, page, () => phone.openAdvanced(), ["selectionClick"], "advanced"), ["selectionClick"])
+        const advanced = findChild(phone, "rsiAdvancedSheet")
+        tryCompare(advanced, "opened", true)
+        const actions = findChild(advanced, "rsiAdvancedActions")
+        compare(Haptics.heard(testCase, page, () => actions.selectionClick(), ["selectionClick"], "reset"), ["selectionClick"])
+        compare(Haptics.heard(testCase, page, () => actions.mediumImpact(), ["mediumImpact"], "show results"), ["mediumImpact"])
+        advanced.close()
+        tryVerify(() => findChild(phone, "rsiAdvancedSheet") === null, 2000)
     }
 
     function test_phone_sheetsRender() {

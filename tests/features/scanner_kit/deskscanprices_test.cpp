@@ -42,4 +42,21 @@ TEST(DeskScanPrices, ChangesBySymbolFollowTheLiveList)
     EXPECT_TRUE(prices.changes().isEmpty());
 }
 
+TEST(DeskScanPrices, LastPricesBySymbol_FollowATickThatMovesOnlyThePrice)
+{
+    DeskScanPrices prices;
+    GadgetList<StockModel> rows(&StockModel::symbol);
+    StockModel nabil = moved(" nabil ", 1.25);
+    nabil.ltp = 500;
+    rows.setRows({nabil, moved("", 3)});
+    prices.setStocks(&rows);
+    EXPECT_EQ(prices.ltps(), (QVariantMap {{"NABIL", 500.0}})) << "upper-cased and trimmed; a nameless row is left out";
+
+    QSignalSpy changed(&prices, &DeskScanPrices::changesChanged);
+    nabil.ltp = 505.5; // the change stays
+    rows.setRows({nabil});
+    ASSERT_TRUE(test::waitUntil([&] { return prices.ltps().value("NABIL") == 505.5; }));
+    EXPECT_FALSE(changed.isEmpty()) << "bindings on the prices hear the tick";
+}
+
 } // namespace

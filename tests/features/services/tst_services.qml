@@ -308,7 +308,7 @@ TestCase {
 
     function test_pageTool_opensItsPageWithoutARoute_data() {
         return [{ tag: "Candlestick Pattern", page: "CandlestickPatternPage", shown: "candlestickPatternPage" },
-                { tag: "Comparable Stock", page: "ComparableStockPage" }]
+                { tag: "Comparable Stock", page: "ComparableStockPage", shown: "comparableStockPage" }]
     }
 
     // A tool whose page has no route pushes the page itself; until its feature

@@ -1,7 +1,9 @@
+#include "features/chart/chartexceptions.h"
 #include "features/chart/pricechartrepository.h"
 #include "features/smc/smcrepository.h"
 #include "qmltestoverrides.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <cmath>

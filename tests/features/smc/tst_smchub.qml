@@ -5,6 +5,7 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.DeskFrame
 import Tessaron.Routing
+import Tessaron.ScannerKit
 import Tessaron.Smc
 
 // The smart-money hub as its route opens it on the phone, over canned scans

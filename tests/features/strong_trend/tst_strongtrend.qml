@@ -6,6 +6,7 @@ import Tessaron.Desk
 import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.StrongTrend
+import "../../qml/haptics.js" as Haptics
 
 // The strong trend page as its route opens it, over canned replies
 // (strong_qmltest.cpp): the phone page with its sheet and run chart, and the
@@ -98,6 +99,88 @@ TestCase {
         child(page, "strongEmpty").clearAction()
         tryVerify(() => strong.value.proximity === undefined || strong.value.proximity === null)
         tryVerify(() => !child(page, "strongEmpty").visible)
+    }
+
+    // The results cross-fade when they show something else, top-aligned:
+    // the outgoing state stays on view while it fades; the same filters
+    // scanned again do not animate.
+    function test_phone_resultsCrossFadeOnANewIdentityOnly() {
+        const page = openPage(false)
+        tryVerify(() => findChild(page, "strongCard") !== null)
+        const results = child(page, "strongResults")
+        const list = child(page, "strongList")
+        const empty = child(page, "strongEmpty")
+        tryCompare(list, "opacity", 1)
+        verify(!empty.visible)
+
+        strong.value.setProximity("nearLL")
+        tryCompare(results, "key", "empty")
+        tryCompare(results, "current", empty)
+        tryVerify(() => results.leaving === list && list.visible && empty.visible, 1000, "both show while they fade")
+        compare([list.y, empty.y], [0, 0])
+        verify(empty.opacity < 1)
+        tryVerify(() => results.leaving === null && !list.visible, 2000)
+        tryCompare(empty, "opacity", 1)
+
+        strong.value.setProximity(null)
+        tryVerify(() => results.current === list && list.visible, 2000)
+        tryVerify(() => results.leaving === null && !empty.visible, 2000)
+        tryCompare(list, "opacity", 1)
+        strong.value.setActiveSignal("strongDowntrend")
+        tryVerify(() => list.opacity < 1, 1000, "a new class is a new list")
+        tryCompare(list, "opacity", 1, 2000)
+
+        const key = results.key
+        strong.value.scan()
+        tryVerify(() => !strong.value.isScanning)
+        wait(50)
+        compare(results.key, key)
+        compare(list.opacity, 1, "a re-scan keeps the list on view")
+        verify(results.leaving === null)
+    }
+
+    // Figures of the card and the sheet stand in the monospaced face.
+    function test_phone_figuresAreMonospaced() {
+        const page = openPage(false)
+        tryVerify(() => strong.value.hasResponse && strong.value.rows.count === 2)
+        tryVerify(() => findChild(page, "strongCard") !== null)
+        for (const name of ["strongFooter", "strongStatText"])
+            compare(child(page, name).font.family, "TessaronMono", name)
+        compare(child(page, "strongSymbol").font.family === "TessaronMono", false, "names keep the normal face")
+        child(page, "strongPhone").openDetail(strong.value.rows.get(0))
+        tryVerify(() => findChild(page, "strongDetailSheet") !== null)
+        const sheet = child(page, "strongDetailSheet")
+        for (const name of ["strongStatValue", "strongSwingLabel", "strongSwingText"])
+            compare(child(sheet, name).font.family, "TessaronMono", name)
+        sheet.dialog.closeWith(undefined)
+        tryVerify(() => findChild(page, "strongDetailSheet") === null)
+    }
+
+    // Pills, sort and clearing click; an opened run knocks; a refresh knocks
+    // then taps; the sheet's back clicks and the way to the stock taps.
+    function test_phone_hapticsAtEachMoment() {
+        const page = openPage(false)
+        const phone = child(page, "strongPhone")
+        tryVerify(() => strong.value.hasResponse && strong.value.rows.count === 2)
+        const cases = [
+            { tag: "direction", act: () => Haptics.tap(testCase, child(page, "strongDirection_strongDowntrend")), heard: ["selectionClick"] },
+            { tag: "sector pill", act: () => child(page, "strongSectors").selectionClick(), heard: ["selectionClick"] },
+            { tag: "proximity pill", act: () => child(page, "strongProximity").selectionClick(), heard: ["selectionClick"] },
+            { tag: "sort", act: () => child(page, "strongSort").chosen("swings"), heard: ["selectionClick"] },
+            { tag: "clear proximity", act: () => child(page, "strongEmpty").clearAction(), heard: ["selectionClick"] },
+            { tag: "pull to refresh", act: () => child(page, "strongRefresh").show(), heard: ["mediumImpact", "lightImpact"] },
+            { tag: "open a run", act: () => phone.openDetail(strong.value.rows.get(0)), heard: ["mediumImpact"] },
+        ]
+        for (const c of cases)
+            compare(Haptics.heard(testCase, page, c.act, c.heard, c.tag), c.heard, c.tag)
+        tryVerify(() => findChild(page, "strongDetailSheet") !== null)
+        const sheet = child(page, "strongDetailSheet")
+        compare(Haptics.heard(testCase, page, () => sheet.openAction(sheet.row.symbol), ["lightImpact"], "open the stock"), ["lightImpact"])
+        routerWatch.value.pop()
+        tryCompare(sheet.dialog, "opened", true)
+        compare(Haptics.heard(testCase, page, () => Haptics.tap(testCase, child(sheet, "strongSheetBack")), ["selectionClick"], "back"), ["selectionClick"])
+        tryVerify(() => findChild(page, "strongDetailSheet") === null)
+        strong.value.setSort("change")
     }
 
     function test_phone_sheetDrawsTheRunChart_inBothThemes() {

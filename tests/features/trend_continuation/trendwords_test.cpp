@@ -1,7 +1,10 @@
+#include "features/trend_continuation/trendkit.h"
 #include "features/trend_continuation/trendwords.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -86,15 +89,30 @@ TEST(TrendWords, PricesPercentsDaysAndChips)
         {1234.5, "Rs 1,234.5"},
         {512, "Rs 512"},
         {0.456, "Rs 0.46"},
+        // The compact form has no thousands grouping, however large.
+        {999999.99, "Rs 1000k"},
+        {1000000, "Rs 1000k"},
+        {12345678, "Rs 12346k"},
     };
+    const std::unique_ptr<TrendKit> kit(TrendKit::create(nullptr, nullptr));
     for (const Price &p : prices)
-        EXPECT_EQ(trendPriceText(p.value), QString::fromLatin1(p.text)) << p.value;
+        EXPECT_EQ(kit->rs(p.value).toStdString(), p.text) << p.value;
     EXPECT_EQ(trendSignedPct1(12.34), u"+12.3%");
     EXPECT_EQ(trendSignedPct1(0), u"+0.0%");
     EXPECT_EQ(trendSignedPct1(-3.06), u"-3.1%");
-    EXPECT_EQ(trendDateLabel("2025-03-05"), u"Mar 5");
-    EXPECT_EQ(trendDateLabel("2025-03-05T00:00:00Z"), u"Mar 5");
-    EXPECT_EQ(trendDateLabel("last week"), u"last week");
+    const std::pair<const char *, const char *> days[] = {
+        {"2025-03-05", "Mar 5"},
+        {"2025-03-05T00:00:00Z", "Mar 5"},
+        {"2025-03-05 09:30", "Mar 5"},
+        {"last week", "last week"},
+        // Only a text that reads as a day is written as one.
+        {"2025-03-05x", "2025-03-05x"},
+        {" 2025-03-05", " 2025-03-05"},
+        {"2025-3-5", "2025-3-5"},
+        {"", ""},
+    };
+    for (const auto &[day, label] : days)
+        EXPECT_EQ(kit->dateLabel(QString::fromLatin1(day)).toStdString(), label) << day;
 
     EXPECT_EQ(trendSwingsChip(10), u"10%");
     const std::pair<qint64, const char *> windows[] = {{180, "6mo"}, {270, "9mo"}, {365, "1yr"}, {120, "120d"}};

@@ -7,6 +7,7 @@ import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.ScannerKit
 import Tessaron.TrendContinuation
+import "../../qml/haptics.js" as Haptics
 
 // The trend continuation page as its route opens it, over canned replies
 // (trend_qmltest.cpp): the phone page with its pulse, cards and sheet, and the
@@ -65,6 +66,32 @@ TestCase {
 
     function cleanup() {
         theme.value.setThemeMode(lightMode)
+    }
+
+    // Classes and menu choices click, an opened stock knocks, a refresh
+    // knocks then taps, and the sheet's way to the stock taps.
+    function test_phone_hapticsAtEachMoment() {
+        const page = openPage(false)
+        const phone = child(page, "trendPhone")
+        tryVerify(() => trend.value.hasResponse && !trend.value.isScanning)
+        const cases = [
+            { tag: "class", act: () => Haptics.tap(testCase, child(page, "trendSegment_downtrend")), heard: ["selectionClick"] },
+            { tag: "swings chip", act: () => child(page, "trendSwingsChip").chooseAction(10), heard: ["selectionClick"] },
+            { tag: "sort chip", act: () => child(page, "trendSortChip").chooseAction("change"), heard: ["selectionClick"] },
+            { tag: "day cleared", act: () => child(page, "trendDay").lightImpact(), heard: ["lightImpact"] },
+            { tag: "pull to refresh", act: () => child(page, "trendRefresh").show(), heard: ["mediumImpact", "lightImpact"] },
+            { tag: "open a stock", act: () => phone.openDetail(trend.value.rows.get(0)), heard: ["mediumImpact"] },
+        ]
+        for (const c of cases)
+            compare(Haptics.heard(testCase, page, c.act, c.heard, c.tag), c.heard, c.tag)
+        tryVerify(() => findChild(page, "trendDetailSheet") !== null)
+        const sheet = child(page, "trendDetailSheet")
+        tryCompare(sheet.dialog, "opened", true)
+        compare(Haptics.heard(testCase, page, () => sheet.dialog.closeWith("open"), ["lightImpact"], "open the stock"), ["lightImpact"])
+        routerWatch.value.pop()
+        tryVerify(() => findChild(page, "trendDetailSheet") === null)
+        trend.value.resetFilters()
+        trend.value.setActiveSignal("uptrend")
     }
 
     function test_phone_pulseSwitchAndCards_inBothThemes() {

@@ -6,6 +6,7 @@ import Tessaron.Desk
 import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.DowTheory
+import "../../qml/haptics.js" as Haptics
 
 // The trendline breakout page as its route opens it, over canned replies
 // (trendline_qmltest.cpp): the phone page with its cards, sheet and
@@ -87,6 +88,44 @@ TestCase {
         lines.value.setActiveSignal("breaksSupport")
         tryVerify(() => child(page, "trendlineEmpty").visible)
         compare(child(page, "trendlineEmpty").title, "No broke down stocks right now")
+    }
+
+    // Tabs, filters, a picked option and the sheet's close click; an opened row knocks, a
+    // refresh knocks then taps, and the way to the stock taps.
+    function test_phone_hapticsAtEachMoment() {
+        const page = openPage(false)
+        const phone = child(page, "trendlinePhone")
+        tryCompare(child(page, "trendlineCards"), "count", 2)
+        const tap = name => () => Haptics.tap(testCase, child(page, name))
+        const cases = [
+            { tag: "signal tab", act: tap("trendlineTab_breaksResistance"), heard: ["selectionClick"] },
+            { tag: "direction", act: tap("trendlineDirection"), heard: ["selectionClick"] },
+            { tag: "sector pill", act: () => child(page, "trendlineSectors").selectionClick(), heard: ["selectionClick"] },
+            { tag: "sort picker opened", act: tap("trendlineSort"), heard: [] },
+            { tag: "sort picked", act: () => child(page, "scannerPicker").selectionClick(), heard: ["selectionClick"] },
+            { tag: "day cleared", act: () => child(page, "trendlineDay").lightImpact(), heard: ["lightImpact"] },
+            { tag: "pull to refresh", act: () => child(page, "trendlineRefresh").show(), heard: ["mediumImpact", "lightImpact"] },
+            { tag: "open a row", act: () => phone.openDetail(lines.value.rows.get(0)), heard: ["mediumImpact"] },
+            { tag: "close the sheet", act: tap("trendlineSheetClose"), heard: ["selectionClick"] },
+        ]
+        for (const c of cases) {
+            const picker = findChild(page, "scannerPicker")
+            if (picker && c.tag !== "sort picked") {
+                picker.dialog.closeWith(undefined)
+                tryVerify(() => findChild(page, "scannerPicker") === null)
+            }
+            if (c.tag === "close the sheet")
+                tryVerify(() => findChild(page, "trendlineSheetClose") !== null)
+            compare(Haptics.heard(testCase, page, c.act, c.heard, c.tag), c.heard, c.tag)
+        }
+        tryVerify(() => findChild(page, "trendlineSheet") === null)
+        phone.openDetail(lines.value.rows.get(0))
+        tryVerify(() => findChild(page, "trendlineSheet") !== null)
+        const sheet = child(page, "trendlineSheet")
+        compare(Haptics.heard(testCase, page, () => sheet.openAction(sheet.row.symbol), ["lightImpact"], "open the stock"), ["lightImpact"])
+        routerWatch.value.pop()
+        sheet.dialog.closeWith(undefined)
+        tryVerify(() => findChild(page, "trendlineSheet") === null)
     }
 
     function test_phone_scanFailure_showsTheSentenceUnderTheControls() {

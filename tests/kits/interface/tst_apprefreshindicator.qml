@@ -102,6 +102,33 @@ TestCase {
         tryVerify(() => !page.indicator.refreshing, 1000)
     }
 
+    // A refresh knocks as it starts and taps once it settled, failed or
+    // not; a task that takes one callback (a notifier's) settles it too.
+    function test_hapticsMarkTheStartAndTheEnd_data() {
+        return [
+            { tag: "kept", settle: resolve => resolve() },
+            { tag: "failed", settle: (resolve, reject) => reject(new Error("offline")) },
+            { tag: "one-callback task", task: true },
+        ]
+    }
+    function test_hapticsMarkTheStartAndTheEnd(data) {
+        const page = createTemporaryObject(pageComponent, testCase.parent)
+        const heard = []
+        page.indicator.mediumImpact.connect(() => heard.push("medium"))
+        page.indicator.lightImpact.connect(() => heard.push("light"))
+        let finish = null
+        page.indicator.refreshAction = data.task
+            ? () => ({ then: done => { finish = done } })
+            : () => new Promise((resolve, reject) => { finish = () => data.settle(resolve, reject) })
+        pull(page, 300)
+        compare(heard, ["medium"])
+        wait(20)
+        compare(heard, ["medium"], "nothing more until it settles")
+        finish()
+        tryCompare(page.indicator, "refreshing", false, 1000)
+        compare(heard, ["medium", "light"])
+    }
+
     function test_defaultColoursFollowTheTheme_AndTheSeasonIsOffWhileItLoads() {
         const page = createTemporaryObject(pageComponent, testCase.parent)
         verify(!page.indicator.festive)

@@ -40,6 +40,7 @@ AppBottomSheet {
     Repeater {
         model: sheet.discovery ? sheet.discovery.signals : []
         delegate: ScannerChoiceTile {
+            onSelectionClick: sheet.page.selectionClick()
             required property var modelData
             readonly property color signalColour: bollTone.phone(BollingerKit.signalTone(modelData.key))
             objectName: "signal-" + modelData.key
@@ -79,6 +80,7 @@ AppBottomSheet {
 
     ScannerBlockLabel { objectName: "holdLabel"; width: sheet.inner; visible: sheet.scanner !== null && sheet.scanner.supportsStreak; text: "HOW LONG IT HAS HELD" }
     ScannerSegmentBar {
+        onSelectionClick: sheet.page.selectionClick()
         objectName: "holdSegments"
         width: sheet.inner
         visible: sheet.scanner !== null && sheet.scanner.supportsStreak
@@ -96,6 +98,7 @@ AppBottomSheet {
         visible: sheet.band !== null
         spacing: DesignMetrics.w(10)
         ScannerChoiceTile {
+            onSelectionClick: sheet.page.selectionClick()
             objectName: "standardBand"
             width: (parent.width - parent.spacing) / 2
             selected: sheet.standard
@@ -108,6 +111,7 @@ AppBottomSheet {
             }
         }
         ScannerChoiceTile {
+            onSelectionClick: sheet.page.selectionClick()
             objectName: "customBand"
             width: (parent.width - parent.spacing) / 2
             selected: !sheet.standard
@@ -126,6 +130,7 @@ AppBottomSheet {
     ScannerBlockLabel { width: sheet.inner; text: "PROXIMITY" }
     AppText { text: "How close to a band counts as near"; style: AppTextStyle.text12Regular.textTertiary }
     ScannerSegmentBar {
+        onSelectionClick: sheet.page.selectionClick()
         objectName: "proximitySegments"
         width: sheet.inner
         visible: sheet.steps.length > 0
@@ -135,6 +140,8 @@ AppBottomSheet {
     }
 
     ScannerSheetActionBar {
+        onSelectionClick: sheet.page.selectionClick()
+        onMediumImpact: sheet.page.mediumImpact()
         width: sheet.inner
         onReset: {
             sheet.scanner.resetFilters()

@@ -39,6 +39,7 @@ Item {
     readonly property var presets: ["breakout", "bullish", "squeeze", "cross", "bearish", "oversold"]
 
     function openLearn() {
+        phone.page.selectionClick()
         ScannerLearn.showScannerLearnSheet(phone, education)
     }
 
@@ -58,6 +59,7 @@ Item {
     }
 
     function openFineTune() {
+        phone.page.selectionClick()
         const sheet = fineTuneSheet.createObject(phone.page)
         sheet.present()
         return sheet
@@ -66,6 +68,7 @@ Item {
     function openPreview(row) {
         if (!scanner || !row)
             return
+        phone.page.selectionClick()
         scanner.loadSnapshot(row.symbol)
         scanner.loadSeries(row.symbol)
         const sheet = previewSheet.createObject(phone.page, { row: row })
@@ -73,6 +76,7 @@ Item {
             if (answer === "open" && phone.page && router.value)
                 router.value.pushLocation(RouteLocations.stockDetail(row.symbol))
         })
+        return sheet
     }
 
     AppRouterWatch { id: router }
@@ -107,8 +111,11 @@ Item {
     }
 
     AppRefreshIndicator {
+        objectName: "bollingerRefresh"
         anchors { top: bar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
         refreshAction: () => phone.scanner ? phone.scanner.refresh() : null
+        onMediumImpact: phone.page.mediumImpact()
+        onLightImpact: phone.page.lightImpact()
 
         Flickable {
             id: flick
@@ -156,6 +163,7 @@ Item {
                         return String(v)
                     }
                     onValueSelected: v => {
+                    onSelectionClick: phone.page.selectionClick()
                         phone.scanner.setSector(v === "" ? null : v)
                         phone.page.applyFilter()
                     }
@@ -171,11 +179,13 @@ Item {
                     timeframe: phone.scanner ? phone.scanner.timeframe : "1D"
                     marketOpen: phone.page.marketOpen
                     liveAction: () => {
+                        phone.page.selectionClick()
                         phone.scanner.setLive()
                         phone.page.syncLive()
                         phone.page.applyFilter()
                     }
                     timeframeAction: t => {
+                        phone.page.selectionClick()
                         phone.scanner.setTimeframeSettled(t)
                         phone.page.syncLive()
                         phone.page.applyFilter()
@@ -193,6 +203,7 @@ Item {
                         width: parent.width - x
                         model: phone.presets
                         delegate: ScannerQuickChip {
+                            onSelectionClick: phone.page.selectionClick()
                             required property string modelData
                             objectName: "quick-" + modelData
                             label: BollingerKit.signalTitle(modelData)
@@ -208,6 +219,7 @@ Item {
                 }
 
                 LiveCrossingRow {
+                    onSelectionClick: phone.page.selectionClick()
                     id: crossingRow
                     objectName: "crossingRow"
                     chips: phone.chipObjects
@@ -222,6 +234,7 @@ Item {
                     id: crossingMaker
                     model: phone.crossingCount
                     delegate: LiveCrossingChip {
+                        onSelectionClick: phone.page.selectionClick()
                         required property int index
                         readonly property var modelData: phone.discovery.crossings[index] ?? ({ key: "", label: "" })
                         readonly property var counts: phone.scanner && phone.scanner.summary ? phone.scanner.summary.crossings : null

@@ -23,6 +23,7 @@ Page {
     function applyFilter() {
         if (!scanner)
             return Promise.resolve()
+        root.mediumImpact()
         const hadApplied = scanner.hasApplied
         const scanning = scanner.scan(false)
         if (!hadApplied && phoneView.item)
@@ -34,12 +35,18 @@ Page {
                 phoneView.item.scrollToResultsIfHidden()
             if (root.scanner.scanError.length > 0)
                 SnackBar.showErrorSnackBar(root, root.scanner.scanError)
+            root.lightImpact()
         })
     }
 
     function syncLive() {
         live.syncLiveRefresh()
     }
+
+    // Haptics where the platform has them.
+    signal selectionClick()
+    signal lightImpact()
+    signal mediumImpact()
 
     BollingerScannerWatch { id: boll }
     MarketSummaryStreamWatch { id: market }

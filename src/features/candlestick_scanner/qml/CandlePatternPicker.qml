@@ -8,6 +8,9 @@ import Tessaron.CandlestickScanner
 Item {
     id: picker
 
+    signal lightImpact()
+    signal selectionClick()
+
     property var notifier: null
 
     readonly property var n: notifier
@@ -37,10 +40,14 @@ Item {
         visible: !picker.loading && picker.error.length > 0
         title: "Could not load"
         message: picker.error
-        onRetry: picker.n.loadPatterns()
+        onRetry: {
+            picker.selectionClick()
+            picker.n.loadPatterns()
+        }
     }
     AppPillRail {
         id: rail
+        onLightImpact: picker.lightImpact()
         objectName: "patternRail"
         width: parent.width
         visible: !picker.loading && picker.error.length === 0 && picker.patterns.length > 0

@@ -12,6 +12,11 @@ import Tessaron.CandlestickScanner
 Rectangle {
     id: phone
 
+    // Haptics where the platform has them.
+    signal selectionClick()
+    signal lightImpact()
+    signal mediumImpact()
+
     property var notifier: null
     property bool marketOpen: false
     property var openStockAction: null
@@ -29,15 +34,18 @@ Rectangle {
         return stockPicker.createObject(phone).present().then(stock => {
             if (!stock || !phone.n)
                 return
+            phone.lightImpact()
             phone.historyView = true
             return phone.n.loadSymbolHistory(stock.symbol)
         })
     }
     function openHit(hit) {
+        phone.mediumImpact()
         phone.sheetHit = hit
         sheetHost.createObject(phone, { initialSize: 0.74, minSize: 0.5, maxSize: 0.94 }).presentWith(detailSheet)
     }
     function openAbout() {
+        phone.selectionClick()
         sheetHost.createObject(phone, { maxHeightRatio: 0.72 }).presentWith(aboutSheet)
     }
 
@@ -52,7 +60,10 @@ Rectangle {
         id: detailSheet
         CandleDetailSheet {
             hit: phone.sheetHit
-            openStockAction: phone.openStockAction
+            openStockAction: symbol => {
+                phone.lightImpact()
+                phone.openStockAction(symbol)
+            }
         }
     }
     Component {
@@ -107,10 +118,17 @@ Rectangle {
     }
 
     AppRefreshIndicator {
+        objectName: "candleRefresh"
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         width: phone.width
-        refreshAction: () => phone.n ? phone.n.loadInitial() : undefined
+        // A tap as it starts, the success pattern once the day is in.
+        refreshAction: () => {
+            phone.lightImpact()
+            const task = phone.n ? phone.n.loadInitial() : null
+            const loaded = task && task.then ? new Promise(resolve => task.then(resolve)) : Promise.resolve()
+            return loaded.then(() => { PremiumHaptics.success() })
+        }
 
         Flickable {
             id: flick
@@ -134,7 +152,10 @@ Rectangle {
                     width: parent.width
                     isLive: phone.n ? phone.n.isLive : true
                     marketOpen: phone.marketOpen
-                    changeAction: live => phone.n.setLive(live)
+                    changeAction: live => {
+                        phone.selectionClick()
+                        phone.n.setLive(live)
+                    }
                 }
                 Item { width: 1; height: DesignMetrics.w(12); visible: banner.visible }
                 FormingBanner {
@@ -154,11 +175,14 @@ Rectangle {
                     labelOf: v => v === "" ? "All" : CandleWords.biasLabel(v)
                     colorOf: v => v === "" ? AppColors.brandGreen : CandleWords.biasColor(v, AppColors.isDark)
                     onValueSelected: v => phone.n.setBias(v === "" ? null : v)
+                    onLightImpact: phone.lightImpact()
                 }
                 Item { width: 1; height: DesignMetrics.w(12) }
                 CandlePatternPicker {
                     width: parent.width
                     notifier: phone.n
+                    onLightImpact: phone.lightImpact()
+                    onSelectionClick: phone.selectionClick()
                 }
                 Item { width: 1; height: DesignMetrics.w(12) }
                 Rectangle {
@@ -223,7 +247,10 @@ Rectangle {
                     count: phone.n ? phone.n.rows.count : 0
                     // A failed day list is an error too, never "No matches found".
                     error: phone.n ? phone.n.marketError : ""
-                    retryAction: () => phone.n.retryMarket()
+                    retryAction: () => {
+                        phone.selectionClick()
+                        phone.n.retryMarket()
+                    }
                     emptyTitle: "No matches found"
                     emptyMessage: "Try another pattern or bias. Some sessions have no clean candlestick signals."
                     openAction: hit => phone.openHit(hit)
@@ -245,7 +272,12 @@ Rectangle {
                     spacing: DesignMetrics.w(4)
                     AppIcon { name: "chevron-left"; size: DesignMetrics.sp(16); color: phone.brand }
                     AppText { text: "Market scan"; style: AppTextStyle.base.size(12).weight(600).color(phone.brand) }
-                    TapHandler { onTapped: phone.historyView = false }
+                    TapHandler {
+                        onTapped: {
+                            phone.selectionClick()
+                            phone.historyView = false
+                        }
+                    }
                 }
                 Item { width: 1; height: DesignMetrics.w(12) }
                 Item {
@@ -305,7 +337,10 @@ Rectangle {
                     rows: phone.n ? phone.n.symbolRows : null
                     count: phone.n ? phone.n.symbolRows.count : 0
                     error: phone.n ? phone.n.symbolError : ""
-                    retryAction: () => phone.pickStock()
+                    retryAction: () => {
+                        phone.selectionClick()
+                        phone.pickStock()
+                    }
                     emptyTitle: "No patterns on record"
                     emptyMessage: "No candlestick patterns were found in this stock's recent history."
                     showCount: true

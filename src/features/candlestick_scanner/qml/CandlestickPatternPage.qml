@@ -19,6 +19,11 @@ Page {
     readonly property var notifier: candles.value
     readonly property bool marketOpen: market.value ? market.value.isOpen : false
 
+    // Haptics where the platform has them.
+    signal selectionClick()
+    signal lightImpact()
+    signal mediumImpact()
+
     CandlestickPatternWatch { id: candles }
     MarketSummaryStreamWatch { id: market }
     AppRouterWatch { id: router }
@@ -41,6 +46,9 @@ Page {
             notifier: page.notifier
             marketOpen: page.marketOpen
             openStockAction: symbol => page.openStock(symbol)
+            onSelectionClick: page.selectionClick()
+            onLightImpact: page.lightImpact()
+            onMediumImpact: page.mediumImpact()
         }
     }
     Loader {

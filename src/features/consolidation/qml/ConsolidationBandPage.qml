@@ -12,6 +12,7 @@ import Tessaron.Consolidation
 // `topInset` at the top; a pull refreshes.
 AppRefreshIndicator {
     id: bandPage
+    objectName: "coilBandPage_" + band
 
     required property string band
     required property Item host
@@ -26,6 +27,8 @@ AppRefreshIndicator {
     readonly property real side: DesignMetrics.w(16)
 
     refreshAction: () => bandPage.n ? bandPage.n.refresh() : undefined
+    onMediumImpact: bandPage.host.page.mediumImpact()
+    onLightImpact: bandPage.host.page.lightImpact()
 
     Flickable {
         id: scroller
@@ -63,7 +66,10 @@ AppRefreshIndicator {
                     options: [["Very tight (within 5%)", 5.0], ["Tight (within 15%)", 15.0], ["Loose (within 20%)", 20.0],
                               ["Very loose (within 30%)", 30.0]].map(o => ({ label: o[0], value: o[1] }))
                     current: bandPage.n ? bandPage.n.maxWidthPct : null
-                    chooseAction: v => bandPage.n.setMaxWidthPct(v)
+                    chooseAction: v => {
+                        bandPage.host.page.selectionClick()
+                        bandPage.n.setMaxWidthPct(v)
+                    }
                 }
                 ConsolidationFilterChip {
                     objectName: "coilLength"
@@ -74,7 +80,10 @@ AppRefreshIndicator {
                     options: [["Last 2 weeks", 10], ["Last 1 month", 20], ["Last 2 months", 45], ["Last 3 months", 75]]
                         .map(o => ({ label: o[0], value: o[1] }))
                     current: bandPage.n ? bandPage.n.window : null
-                    chooseAction: v => bandPage.n.setWindow(v)
+                    chooseAction: v => {
+                        bandPage.host.page.selectionClick()
+                        bandPage.n.setWindow(v)
+                    }
                 }
                 ConsolidationFilterChip {
                     objectName: "coilSort"
@@ -84,7 +93,10 @@ AppRefreshIndicator {
                     face: bandPage.n ? ConsolidationKit.sortFace(bandPage.n.sort) : ""
                     options: ["score", "width", "indecision", "position"].map(k => ({ label: ConsolidationKit.sortLabel(k), value: k }))
                     current: bandPage.n ? bandPage.n.sort : null
-                    chooseAction: k => bandPage.n.setSort(k)
+                    chooseAction: k => {
+                        bandPage.host.page.selectionClick()
+                        bandPage.n.setSort(k)
+                    }
                 }
             }
             Item {

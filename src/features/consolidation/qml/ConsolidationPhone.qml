@@ -36,11 +36,14 @@ Rectangle {
 
     property var sheetRow: null
     function openDetail(row) {
+        phone.page.mediumImpact()
         phone.sheetRow = row
         const host = sheetHost.createObject(phone, { initialSize: 0.82, minSize: 0.5, maxSize: 0.95 })
         host.presentWith(detailSheet).then(result => {
-            if (result === "open" && phone.page)
+            if (result === "open" && phone.page) {
+                phone.page.lightImpact()
                 phone.page.openStock(row.symbol)
+            }
         })
     }
 
@@ -70,7 +73,12 @@ Rectangle {
                 ToolTip.visible: aboutHover.hovered
                 ToolTip.text: "About this scanner"
                 HoverHandler { id: aboutHover }
-                TapHandler { onTapped: FeatureExplainer.show(phone, phone.explainer) }
+                TapHandler {
+                    onTapped: {
+                        phone.page.selectionClick()
+                        FeatureExplainer.show(phone, phone.explainer)
+                    }
+                }
             }
         ]
     }

@@ -16,6 +16,8 @@ Row {
     property var pickAction: null
 
     readonly property var n: notifier
+
+    signal selectionClick()
     readonly property bool showsRecency: n !== null && kind !== "range" && DowKit.isBreak(n.activeSignal)
     readonly property var sortKeys: n && n.hasDiscovery ? n.sortKeys : ["change"]
 
@@ -51,6 +53,9 @@ Row {
         value: filters.n ? DowKit.sortLabel(filters.n.shownSort()) : ""
         tapAction: () => filters.pickSort()
         trailingIcon: filters.n && filters.n.direction === "asc" ? "arrow-up-narrow-wide" : "arrow-down-wide-narrow"
-        trailingAction: () => filters.n.flipDirection()
+        trailingAction: () => {
+            filters.selectionClick()
+            filters.n.flipDirection()
+        }
     }
 }

@@ -34,6 +34,7 @@ Rectangle {
 
     property var sheetRow: null
     function openDetail(row) {
+        phone.page.mediumImpact()
         phone.sheetRow = row
         const host = sheetHost.createObject(phone, { initialSize: 0.88, minSize: 0.5, maxSize: 0.95 })
         host.presentWith(detailSheet).then(result => {
@@ -42,6 +43,7 @@ Rectangle {
         })
     }
     function pick(title, options, current, chosen) {
+        phone.page.selectionClick()
         const host = sheetHost.createObject(phone, { maxHeightRatio: 0.7 })
         pickerTitle = title
         pickerOptions = options
@@ -65,7 +67,12 @@ Rectangle {
     }
     Component {
         id: pickerSheet
-        ScannerPickerSheet { title: phone.pickerTitle; options: phone.pickerOptions; current: phone.pickerCurrent }
+        ScannerPickerSheet {
+            title: phone.pickerTitle
+            options: phone.pickerOptions
+            current: phone.pickerCurrent
+            onSelectionClick: phone.page.selectionClick()
+        }
     }
 
     CustomAppBar {
@@ -85,16 +92,24 @@ Rectangle {
                 ToolTip.visible: aboutHover.hovered
                 ToolTip.text: "About Dow signals"
                 HoverHandler { id: aboutHover }
-                TapHandler { onTapped: FeatureExplainer.show(phone, phone.explainer) }
+                TapHandler {
+                    onTapped: {
+                        phone.page.selectionClick()
+                        FeatureExplainer.show(phone, phone.explainer)
+                    }
+                }
             }
         ]
     }
 
     AppRefreshIndicator {
+        objectName: "dowRefresh"
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         width: phone.width
         refreshAction: () => phone.n ? phone.n.refresh() : undefined
+        onMediumImpact: phone.page.mediumImpact()
+        onLightImpact: phone.page.lightImpact()
 
         Flickable {
             id: flick
@@ -129,7 +144,10 @@ Rectangle {
                     visible: phone.n !== null && phone.n.discoveryFailed
                     title: "Dow signals could not load"
                     message: phone.n ? phone.n.discoveryError : ""
-                    onRetry: phone.n.loadAndScan()
+                    onRetry: {
+                        phone.page.selectionClick()
+                        phone.n.loadAndScan()
+                    }
                 }
                 DowSkeleton {
                     x: DesignMetrics.w(16)
@@ -155,11 +173,13 @@ Rectangle {
                             return found ? found.displayName : slug
                         }
                         onValueSelected: slug => phone.n.setSector(slug)
+                        onSelectionClick: phone.page.selectionClick()
                     }
                     DowTabPills {
                         width: parent.width
                         notifier: phone.n
                         kind: phone.kind
+                        onSelectionClick: phone.page.selectionClick()
                     }
                     AppText {
                         objectName: "dowBlurb"
@@ -175,6 +195,7 @@ Rectangle {
                         notifier: phone.n
                         kind: phone.kind
                         pickAction: (title, options, current, chosen) => phone.pick(title, options, current, chosen)
+                        onSelectionClick: phone.page.selectionClick()
                     }
                     Item {
                         x: DesignMetrics.w(16)
@@ -194,6 +215,8 @@ Rectangle {
                                     phone.n.setDate(day)
                             })
                             onClear: phone.n.setDate(null)
+                            onSelectionClick: phone.page.selectionClick()
+                            onLightImpact: phone.page.lightImpact()
                         }
                         Row {
                             id: dayRow
@@ -222,7 +245,10 @@ Rectangle {
                         visible: phone.n !== null && !phone.n.hasResponse && phone.n.scanError.length > 0
                         title: "Could not load signals"
                         message: phone.n ? phone.n.scanError : ""
-                        onRetry: phone.n.refresh()
+                        onRetry: {
+                            phone.page.selectionClick()
+                            phone.n.refresh()
+                        }
                     }
                     ScannerEmptyCard {
                         objectName: "dowEmpty"

@@ -15,6 +15,8 @@ ListView {
 
     readonly property string active: notifier ? notifier.activeSignal : ""
 
+    signal selectionClick()
+
     height: DesignMetrics.w(40)
     orientation: ListView.Horizontal
     spacing: DesignMetrics.w(8)
@@ -72,6 +74,11 @@ ListView {
                 }
             }
         }
-        TapHandler { onTapped: pills.notifier.setActiveSignal(pill.modelData) }
+        TapHandler {
+            onTapped: {
+                pills.selectionClick()
+                pills.notifier.setActiveSignal(pill.modelData)
+            }
+        }
     }
 }

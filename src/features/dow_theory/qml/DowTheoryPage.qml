@@ -21,6 +21,11 @@ Item {
     readonly property bool marketOpen: market.value ? market.value.isOpen : false
     readonly property var activeRouter: router ? router : appRouter.value
 
+    // Haptics where the platform has them.
+    signal selectionClick()
+    signal lightImpact()
+    signal mediumImpact()
+
     DowWatch { id: dow; kind: dowPage.kind }
     MarketSummaryStreamWatch { id: market }
     AppRouterWatch { id: appRouter }
@@ -29,6 +34,7 @@ Item {
     function setKind(next) {
         if (next === dowPage.kind)
             return false
+        dowPage.mediumImpact()
         dowPage.kind = next
         return true
     }

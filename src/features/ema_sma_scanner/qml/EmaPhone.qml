@@ -12,6 +12,11 @@ import Tessaron.EmaSmaScanner
 Rectangle {
     id: phone
 
+    // Haptics where the platform has them.
+    signal selectionClick()
+    signal lightImpact()
+    signal mediumImpact()
+
     property var notifier: null
     property var applyAction: null
     property var openStockAction: null
@@ -46,6 +51,7 @@ Rectangle {
 
     property string sheetSymbol
     function openPreview(symbol) {
+        phone.selectionClick()
         n.loadSnapshot(symbol)
         n.loadSeries(symbol)
         phone.sheetSymbol = symbol
@@ -57,9 +63,11 @@ Rectangle {
         })
     }
     function openCustomSheet() {
+        phone.selectionClick()
         sheetHost.createObject(phone, { initialSize: 0.86, minSize: 0.5, maxSize: 0.95 }).presentWith(setupSheet)
     }
     function openAbout() {
+        phone.selectionClick()
         sheetHost.createObject(phone, { maxHeightRatio: 0.72 }).presentWith(aboutSheet)
     }
 
@@ -85,7 +93,11 @@ Rectangle {
     }
     Component {
         id: setupSheet
-        EmaSetupSheet { notifier: phone.n }
+        EmaSetupSheet {
+            notifier: phone.n
+            onSelectionClick: phone.selectionClick()
+            onMediumImpact: phone.mediumImpact()
+        }
     }
     Component {
         id: aboutSheet
@@ -119,10 +131,13 @@ Rectangle {
     }
 
     AppRefreshIndicator {
+        objectName: "emaRefresh"
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         width: phone.width
         refreshAction: () => phone.refresh()
+        onMediumImpact: phone.mediumImpact()
+        onLightImpact: phone.lightImpact()
 
         Flickable {
             id: flick
@@ -159,6 +174,7 @@ Rectangle {
                     selected: phone.ready ? phone.n.sector : null
                     labelOf: v => v === null || v === undefined ? "All sectors" : String(v)
                     onValueSelected: v => phone.n.setSector(v)
+                    onSelectionClick: phone.selectionClick()
                 }
                 Column {
                     width: parent.width
@@ -166,6 +182,7 @@ Rectangle {
                     spacing: DesignMetrics.w(8)
                     ScannerBlockLabel { text: "TIMEFRAME" }
                     ScannerSegmentBar {
+                        onSelectionClick: phone.selectionClick()
                         objectName: "timeframeBar"
                         width: parent.width
                         segments: ["1D", "1W", "1M"]
@@ -184,6 +201,7 @@ Rectangle {
                         height: DesignMetrics.w(44)
                         model: phone.ready ? phone.n.presets.filter(p => p.key !== "golden_cross" && p.key !== "death_cross") : []
                         delegate: ScannerQuickChip {
+                            onSelectionClick: phone.selectionClick()
                             required property var modelData
                             objectName: "preset_" + modelData.key
                             anchors.verticalCenter: parent ? parent.verticalCenter : undefined

@@ -11,6 +11,9 @@ import Tessaron.EmaSmaScanner
 Item {
     id: sheet
 
+    signal selectionClick()
+    signal mediumImpact()
+
     property var notifier: null
     property var dialog: null
     // The list scrolls under the pinned header once the sheet is at its largest.
@@ -67,6 +70,7 @@ Item {
 
             ScannerBlockLabel { text: "INDICATOR" }
             ScannerSegmentBar {
+                onSelectionClick: sheet.selectionClick()
                 objectName: "indicatorBar"
                 width: parent.width
                 segments: ["EMA", "SMA"]
@@ -113,6 +117,7 @@ Item {
                     model: [{ key: "bullish", title: "Bullish", subtitle: "Fast above slow", icon: "trending-up" },
                             { key: "bearish", title: "Bearish", subtitle: "Fast below slow", icon: "trending-down" }]
                     delegate: ScannerChoiceTile {
+                        onSelectionClick: sheet.selectionClick()
                         required property var modelData
                         objectName: "direction_" + modelData.key
                         width: (list.width - DesignMetrics.w(12)) / 2
@@ -154,6 +159,7 @@ Item {
                 width: parent.width
                 spacing: DesignMetrics.w(12)
                 ScannerSegmentBar {
+                    onSelectionClick: sheet.selectionClick()
                     objectName: "conditionBar"
                     width: (parent.width - parent.spacing) / 2
                     segments: ["Above", "Below"]
@@ -176,6 +182,7 @@ Item {
                 spacing: DesignMetrics.w(10)
                 SheetResetButton {
                     objectName: "setupReset"
+                    onSelectionClick: sheet.selectionClick()
                     width: (parent.width - parent.spacing) / 3
                     label: "Reset"
                     icon: "rotate-ccw"
@@ -186,6 +193,7 @@ Item {
                     }
                 }
                 ScannerSolidButton {
+                    onMediumImpact: sheet.mediumImpact()
                     objectName: "setupApply"
                     width: (parent.width - parent.spacing) * 2 / 3
                     label: "Apply"

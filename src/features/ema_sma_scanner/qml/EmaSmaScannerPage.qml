@@ -22,6 +22,11 @@ Item {
     readonly property var activeRouter: router ? router : appRouter.value
 
     EmaScannerWatch { id: cross }
+    // Haptics where the platform has them.
+    signal selectionClick()
+    signal lightImpact()
+    signal mediumImpact()
+
     AppRouterWatch { id: appRouter }
 
     // Yesterday's results go when the page opens on a new day.
@@ -32,6 +37,7 @@ Item {
         const n = page.notifier
         if (!n)
             return Promise.resolve()
+        page.mediumImpact()
         const applied = n.hasApplied
         if (!applied && phoneLoader.item)
             phoneLoader.item.scrollToResultsIfHidden()
@@ -42,6 +48,7 @@ Item {
                 phoneLoader.item.scrollToResultsIfHidden()
             if (page.notifier.scanError.length > 0)
                 SnackBar.showErrorSnackBar(page, page.notifier.scanError)
+            page.lightImpact()
         })
     }
 
@@ -67,6 +74,9 @@ Item {
             applyAction: () => page.applyFilter()
             openStockAction: symbol => page.openStock(symbol)
             openChartAction: symbol => page.openChart(symbol)
+            onSelectionClick: page.selectionClick()
+            onLightImpact: page.lightImpact()
+            onMediumImpact: page.mediumImpact()
         }
     }
     Loader {

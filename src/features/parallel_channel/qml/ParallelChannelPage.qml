@@ -30,6 +30,11 @@ Rectangle {
     AppRouterWatch { id: appRouter }
 
     // The band's colour: brand green at the bottom, info in the middle, loss at the top.
+    // Haptics where the platform has them.
+    signal selectionClick()
+    signal lightImpact()
+    signal mediumImpact()
+
     function bandTone(key) {
         switch (key) {
         case "lowerChannel": return AppColors.brandGreen
@@ -57,6 +62,7 @@ Rectangle {
 
     property var sheetRow: null
     function openDetail(row) {
+        page.mediumImpact()
         page.sheetRow = row
         sheetHost.createObject(page, { initialSize: 0.78, minSize: 0.5, maxSize: 0.95 }).presentWith(detailSheet)
     }
@@ -80,11 +86,11 @@ Rectangle {
     }
     Component {
         id: detailSheet
-        ChannelSheet { row: page.sheetRow; tone: page.bandTone(page.sheetRow ? page.sheetRow.band : ""); openAction: s => page.openStock(s) }
+        ChannelSheet { row: page.sheetRow; tone: page.bandTone(page.sheetRow ? page.sheetRow.band : ""); openAction: s => { page.lightImpact(); page.openStock(s) } }
     }
     Component {
         id: pickerSheet
-        ScannerPickerSheet { title: page.pickerTitle; options: page.pickerOptions; current: page.pickerCurrent }
+        ScannerPickerSheet { title: page.pickerTitle; options: page.pickerOptions; current: page.pickerCurrent; onSelectionClick: page.selectionClick() }
     }
 
     CustomAppBar {
@@ -104,16 +110,24 @@ Rectangle {
                 ToolTip.visible: aboutHover.hovered
                 ToolTip.text: "About this scanner"
                 HoverHandler { id: aboutHover }
-                TapHandler { onTapped: FeatureExplainer.show(page, page.explainer) }
+                TapHandler {
+                    onTapped: {
+                        page.selectionClick()
+                        FeatureExplainer.show(page, page.explainer)
+                    }
+                }
             }
         ]
     }
 
     AppRefreshIndicator {
+        objectName: "channelRefresh"
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         width: page.width
         refreshAction: () => page.n ? page.n.refresh() : undefined
+        onMediumImpact: page.mediumImpact()
+        onLightImpact: page.lightImpact()
 
         Flickable {
             id: flick
@@ -192,6 +206,7 @@ Rectangle {
                         labelOf: b => ChannelKit.railLabel(b, page.n && page.n.hasResponse ? page.n.countFor(b) : 0)
                         colorOf: b => page.bandTone(b)
                         onValueSelected: b => page.n.setActiveSignal(b)
+                        onLightImpact: page.lightImpact()
                     }
                     ScannerBandBlurb {
                         objectName: "channelBandBlurb"
@@ -214,6 +229,7 @@ Rectangle {
                             return found ? found.displayName : slug
                         }
                         onValueSelected: slug => page.n.setSector(slug)
+                        onSelectionClick: page.selectionClick()
                     }
                     Flickable {
                         objectName: "channelFilters"
@@ -237,6 +253,8 @@ Rectangle {
                                         page.n.setDate(day)
                                 })
                                 onClear: page.n.setDate(null)
+                                onSelectionClick: page.selectionClick()
+                                onLightImpact: page.lightImpact()
                             }
                             ChannelMiniSelect {
                                 objectName: "channelFit"

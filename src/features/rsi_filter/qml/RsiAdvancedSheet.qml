@@ -10,6 +10,9 @@ import Tessaron.RsiFilter
 // query; "Show results" and "Reset" scan.
 RsiSheet {
     id: sheet
+
+    signal selectionClick()
+    signal mediumImpact()
     objectName: "rsiAdvancedSheet"
 
     property var rsi
@@ -59,7 +62,10 @@ RsiSheet {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             checked: sheet.rsi.useCustomRange
-                            onToggled: on => sheet.rsi.setCustomRangeEnabled(on)
+                            onToggled: on => {
+                                sheet.selectionClick()
+                                sheet.rsi.setCustomRangeEnabled(on)
+                            }
                         }
                     }
                     Basic.RangeSlider {
@@ -94,7 +100,10 @@ RsiSheet {
                         title: "RSI " + modelData
                         subtitle: RsiKit.periodSubtitle(modelData)
                         selected: sheet.rsi.period === modelData
-                        onTapped: sheet.rsi.setPeriod(modelData)
+                        onTapped: {
+                            sheet.selectionClick()
+                            sheet.rsi.setPeriod(modelData)
+                        }
                     }
                 }
             }
@@ -159,7 +168,10 @@ RsiSheet {
                             tone: card.tone
                         }
                         MouseArea { anchors.fill: parent
-                                    onClicked: sheet.rsi.setDivergence(card.selected ? null : card.modelData.key) }
+                                    onClicked: {
+                                        sheet.selectionClick()
+                                        sheet.rsi.setDivergence(card.selected ? null : card.modelData.key)
+                                    } }
                     }
                 }
                 AppText {
@@ -167,7 +179,13 @@ RsiSheet {
                     visible: sheet.rsi.divergenceKey !== null
                     text: "Clear divergence filter"
                     style: AppTextStyle.text12SemiBold.color(AppColors.brandGreen)
-                    MouseArea { anchors.fill: parent; onClicked: sheet.rsi.setDivergence(null) }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: {
+                            sheet.selectionClick()
+                            sheet.rsi.setDivergence(null)
+                        }
+                    }
                 }
             }
 
@@ -189,7 +207,10 @@ RsiSheet {
                             width: (presets.width - 3 * presets.spacing) / 4
                             title: RsiKit.volumePresetLabel(modelData)
                             selected: sheet.rsi.minVolume === modelData
-                            onTapped: sheet.rsi.setMinVolume(modelData)
+                            onTapped: {
+                                sheet.selectionClick()
+                                sheet.rsi.setMinVolume(modelData)
+                            }
                         }
                     }
                 }
@@ -203,7 +224,10 @@ RsiSheet {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         checked: sheet.rsi.includeStale
-                        onToggled: on => sheet.rsi.setIncludeStale(on)
+                        onToggled: on => {
+                            sheet.selectionClick()
+                            sheet.rsi.setIncludeStale(on)
+                        }
                     }
                 }
             }
@@ -213,6 +237,8 @@ RsiSheet {
     footer: ScannerSheetActionBar {
         objectName: "rsiAdvancedActions"
         width: sheet.width
+        onSelectionClick: sheet.selectionClick()
+        onMediumImpact: sheet.mediumImpact()
         onApply: {
             sheet.rsi.scanVisibly()
             sheet.close()

@@ -19,6 +19,11 @@ Page {
     readonly property var rsi: rsiWatch.value
     readonly property bool marketOpen: market.value ? market.value.isOpen : false
 
+    // Haptics where the platform has them.
+    signal selectionClick()
+    signal lightImpact()
+    signal mediumImpact()
+
     RsiFilterWatch { id: rsiWatch }
     MarketSummaryStreamWatch { id: market }
     AppRouterWatch { id: router }

@@ -23,10 +23,12 @@ Flickable {
 
     // The sheets exist only while shown.
     function openAdvanced() {
+        phone.page.selectionClick()
         advancedLoader.active = true
         advancedLoader.item.open()
     }
     function openPreview(row) {
+        phone.page.selectionClick()
         rsi.loadSeries(row.symbol)
         previewLoader.active = true
         previewLoader.item.present(row).then(answer => {
@@ -41,6 +43,7 @@ Flickable {
     // The results' retry: scans in view of the results, and a second failure
     // also shows in a snack bar.
     function applyFilter() {
+        phone.page.mediumImpact()
         const scrollToResults = () => {
             phone.contentY = Math.max(0, Math.min(results.y - phone.height * 0.08, phone.contentHeight - phone.height))
         }
@@ -51,6 +54,7 @@ Flickable {
             scrollToResults()
             if (rsi.scanError.length > 0)
                 SnackBar.showErrorSnackBar(phone, rsi.scanError)
+            phone.page.lightImpact()
         })
     }
 
@@ -72,7 +76,13 @@ Flickable {
     })
 
     // Pull to refresh: past the top by a margin, a visible re-scan.
-    onDragEnded: if (contentY < -DesignMetrics.w(70)) rsi.refreshScanTask()
+    onDragEnded: if (contentY < -DesignMetrics.w(70)) pullRefresh()
+    function pullRefresh() {
+        phone.page.mediumImpact()
+        const done = () => phone.page.lightImpact()
+        const task = rsi.refreshScanTask()
+        return task && task.then ? task.then(done) : done()
+    }
 
     Column {
         id: body
@@ -87,7 +97,10 @@ Flickable {
             icon: "activity"
             title: "RSI Filter"
             subtitle: phone.rsi.isLive ? "Live intraday RSI" : "Scan by RSI zone"
-            learnAction: () => ScannerLearn.showScannerLearnSheet(phone, phone.education)
+            learnAction: () => {
+                phone.page.selectionClick()
+                ScannerLearn.showScannerLearnSheet(phone, phone.education)
+            }
         }
 
         ScannerLoadingCard {
@@ -123,8 +136,14 @@ Flickable {
                 timeframe: phone.rsi.timeframe
                 marketOpen: phone.page.marketOpen
                 labelOf: v => v === ScanKit.liveValue ? "Live" : RsiKit.capitalize(String(v))
-                liveAction: () => phone.page.chooseLive()
-                timeframeAction: t => phone.page.chooseTimeframe(t)
+                liveAction: () => {
+                    phone.page.selectionClick()
+                    return phone.page.chooseLive()
+                }
+                timeframeAction: t => {
+                    phone.page.selectionClick()
+                    return phone.page.chooseTimeframe(t)
+                }
             }
 
             RsiGaugeCard {
@@ -149,7 +168,10 @@ Flickable {
                         width: (zoneGrid.width - zoneGrid.columnSpacing) / 2
                         zone: modelData
                         selected: !phone.rsi.useCustomRange && phone.rsi.zoneKey === modelData.key
-                        onTapped: phone.rsi.setZone(modelData.key)
+                        onTapped: {
+                            phone.page.selectionClick()
+                            phone.rsi.setZone(modelData.key)
+                        }
                     }
                 }
             }
@@ -167,6 +189,7 @@ Flickable {
                     return s ? s.displayName : String(v)
                 }
                 onValueSelected: v => phone.rsi.setSector(v)
+                onSelectionClick: phone.page.selectionClick()
             }
 
             LiveCrossingRow {
@@ -175,7 +198,10 @@ Flickable {
                 width: parent.width
                 visible: phone.rsi.isLive && phone.rsi.crossings.length > 0
                 showClear: phone.rsi.crossingKey !== null
-                clearAction: () => phone.rsi.setCrossing(null)
+                clearAction: () => {
+                    phone.page.selectionClick()
+                    phone.rsi.setCrossing(null)
+                }
                 chips: crossingChips.chips
             }
 
@@ -186,7 +212,10 @@ Flickable {
                 visible: phone.rsi.isLive
                 sorts: phone.rsi.sorts
                 selected: phone.rsi.sort
-                onSortChosen: name => phone.rsi.setSort(name)
+                onSortChosen: name => {
+                    phone.page.selectionClick()
+                    phone.rsi.setSort(name)
+                }
             }
 
             RsiAdvancedTrigger {
@@ -226,7 +255,10 @@ Flickable {
             selected: phone.rsi.crossingKey === modelData.key
             isUp: modelData.rising
             count: modelData.count
-            tapAction: () => phone.rsi.setCrossing(selected ? null : modelData.key)
+            tapAction: () => {
+                phone.page.selectionClick()
+                phone.rsi.setCrossing(selected ? null : modelData.key)
+            }
         }
         onObjectAdded: (index, chip) => crossingChips.chips.push(chip)
         onObjectRemoved: (index, chip) => {
@@ -242,7 +274,12 @@ Flickable {
     Loader {
         id: advancedLoader
         active: false
-        sourceComponent: RsiAdvancedSheet { rsi: phone.rsi; onClosed: Qt.callLater(() => advancedLoader.active = false) }
+        sourceComponent: RsiAdvancedSheet {
+            rsi: phone.rsi
+            onClosed: Qt.callLater(() => advancedLoader.active = false)
+            onSelectionClick: phone.page.selectionClick()
+            onMediumImpact: phone.page.mediumImpact()
+        }
     }
     Loader {
         id: previewLoader

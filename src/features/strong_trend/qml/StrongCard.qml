@@ -82,7 +82,7 @@ ScannerPressable {
                         width: parent ? parent.width / 3 : 0
                         spacing: DesignMetrics.w(3)
                         AppText { objectName: "strongStatLabel"; text: modelData.label.toUpperCase(); style: AppTextStyle.text10Medium.textTertiary }
-                        AppText { text: modelData.value; style: AppTextStyle.text14Bold.textPrimary }
+                        AppText { objectName: "strongStatText"; text: modelData.value; style: AppTextStyle.text14Bold.monospace.textPrimary }
                     }
                 }
             }
@@ -107,7 +107,7 @@ ScannerPressable {
                 width: parent.width
                 elide: Text.ElideRight
                 text: card.row ? StrongKit.footer(card.row) : ""
-                style: AppTextStyle.text11Medium.textTertiary
+                style: AppTextStyle.text11Medium.monospace.textTertiary
             }
         }
     }

@@ -16,6 +16,8 @@ Column {
     property var row: null
     property var openAction: null
 
+    signal selectionClick()
+
     readonly property real side: DesignMetrics.w(16)
     readonly property var stats: row ? StrongKit.detailStats(row) : []
     readonly property var swings: row ? StrongKit.swings(row) : []
@@ -46,7 +48,13 @@ Column {
                 color: AppColors.card
                 border.color: AppColors.border
                 AppIcon { anchors.centerIn: parent; name: "chevron-left"; size: DesignMetrics.sp(20); color: AppColors.textPrimary }
-                TapHandler { onTapped: if (sheet.dialog) sheet.dialog.close() }
+                TapHandler {
+                    onTapped: {
+                        sheet.selectionClick()
+                        if (sheet.dialog)
+                            sheet.dialog.close()
+                    }
+                }
             }
             Column {
                 width: header.width - DesignMetrics.w(38) - chip.width - 2 * header.spacing
@@ -98,7 +106,7 @@ Column {
                         x: DesignMetrics.w(14); y: DesignMetrics.w(14)
                         spacing: DesignMetrics.w(8)
                         AppText { text: modelData.label.toUpperCase(); style: AppTextStyle.text10Medium.size(DesignMetrics.sp(9)).letterSpacing(0.5).textTertiary }
-                        AppText { objectName: "strongStatValue"; text: modelData.value; style: AppTextStyle.text18Bold.color(sheet.toneOf(modelData.tone)) }
+                        AppText { objectName: "strongStatValue"; text: modelData.value; style: AppTextStyle.text18Bold.monospace.color(sheet.toneOf(modelData.tone)) }
                     }
                 }
             }
@@ -145,15 +153,16 @@ Column {
                                 width: DesignMetrics.w(36)
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: modelData.label
-                                style: AppTextStyle.text14Bold.color(sheet.toneOf(modelData.tone))
+                                style: AppTextStyle.text14Bold.monospace.color(sheet.toneOf(modelData.tone))
                             }
                             AppText {
                                 id: swingText
+                                objectName: "strongSwingText"
                                 anchors.right: parent.right
                                 anchors.rightMargin: DesignMetrics.w(16)
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: modelData.text
-                                style: AppTextStyle.text13Medium.textSecondary
+                                style: AppTextStyle.text13Medium.monospace.textSecondary
                             }
                         }
                     }

@@ -36,6 +36,7 @@ Rectangle {
 
     property var sheetRow: null
     function openDetail(row) {
+        phone.page.mediumImpact()
         phone.sheetRow = row
         sheetHost.createObject(phone, { initialSize: 0.92, minSize: 0.55, maxSize: 0.96 }).presentWith(detailSheet)
     }
@@ -46,7 +47,14 @@ Rectangle {
     }
     Component {
         id: detailSheet
-        StrongDetailSheet { row: phone.sheetRow; openAction: symbol => phone.page.openStock(symbol) }
+        StrongDetailSheet {
+            row: phone.sheetRow
+            openAction: symbol => {
+                phone.page.lightImpact()
+                phone.page.openStock(symbol)
+            }
+            onSelectionClick: phone.page.selectionClick()
+        }
     }
 
     CustomAppBar {
@@ -65,7 +73,12 @@ Rectangle {
                 ToolTip.visible: aboutHover.hovered
                 ToolTip.text: "About this scanner"
                 HoverHandler { id: aboutHover }
-                TapHandler { onTapped: FeatureExplainer.show(phone, phone.explainer) }
+                TapHandler {
+                    onTapped: {
+                        phone.page.selectionClick()
+                        FeatureExplainer.show(phone, phone.explainer)
+                    }
+                }
             }
         ]
     }
@@ -92,12 +105,15 @@ Rectangle {
     }
 
     AppRefreshIndicator {
+        objectName: "strongRefresh"
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         width: phone.width
         visible: phone.n !== null && !(phone.n.isLoadingDiscovery && !phone.n.hasResponse)
                  && !(phone.n.discoveryError.length > 0 && !phone.n.hasResponse)
         refreshAction: () => phone.n ? phone.n.refresh() : undefined
+        onMediumImpact: phone.page.mediumImpact()
+        onLightImpact: phone.page.lightImpact()
 
         Flickable {
             id: flick
@@ -126,6 +142,7 @@ Rectangle {
                         return found ? found.displayName : slug
                     }
                     onValueSelected: slug => phone.n.setSector(slug)
+                    onSelectionClick: phone.page.selectionClick()
                 }
                 AppText { x: phone.side; text: "DIRECTION"; style: AppTextStyle.text11SemiBold.textTertiary }
                 Row {
@@ -141,7 +158,10 @@ Rectangle {
                             cls: modelData
                             count: phone.n ? phone.n.countFor(modelData) : 0
                             selected: phone.activeClass === modelData
-                            onTapped: phone.n.setActiveSignal(modelData)
+                            onTapped: {
+                                phone.page.selectionClick()
+                                phone.n.setActiveSignal(modelData)
+                            }
                         }
                     }
                 }
@@ -160,6 +180,7 @@ Rectangle {
                     selected: phone.proximity
                     labelOf: kind => kind === null ? "All" : StrongKit.proximityLabel(kind)
                     onValueSelected: kind => phone.n.setProximity(kind)
+                    onSelectionClick: phone.page.selectionClick()
                 }
                 Item {
                     objectName: "strongCountHeader"
@@ -192,58 +213,80 @@ Rectangle {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         current: phone.n ? phone.n.sort : "change"
-                        chosen: key => phone.n.setSort(key)
+                        chosen: key => {
+                            phone.page.selectionClick()
+                            phone.n.setSort(key)
+                        }
                     }
                 }
-                ScannerErrorCard {
-                    objectName: "strongScanError"
+                // The error, the list skeleton, the empty prompt and the list
+                // (one for each class, sector, kind and sort) cross-fade.
+                ScannerCrossFade {
+                    id: results
+                    objectName: "strongResults"
                     x: phone.side
                     width: parent.width - 2 * phone.side
-                    visible: phone.n !== null && phone.n.scanError.length > 0
-                    title: "Could not load the scanner"
-                    message: phone.n ? phone.n.scanError : ""
-                    onRetry: phone.n.scan()
-                }
-                StrongSkeleton {
-                    objectName: "strongListSkeleton"
-                    x: phone.side
-                    width: parent.width - 2 * phone.side
-                    visible: phone.n !== null && phone.n.scanError.length === 0 && phone.n.isScanning && cards.count === 0
-                }
-                StrongEmptyPrompt {
-                    objectName: "strongEmpty"
-                    x: phone.side
-                    width: parent.width - 2 * phone.side
-                    visible: phone.n !== null && phone.n.hasResponse && !phone.n.isScanning && cards.count === 0
-                    cls: phone.activeClass
-                    proximity: phone.proximity
-                    clearAction: () => phone.n.setProximity(null)
-                }
-                Column {
-                    objectName: "strongCards"
-                    x: phone.side
-                    width: parent.width - 2 * phone.side
-                    spacing: DesignMetrics.w(12)
-                    visible: phone.n !== null && phone.n.scanError.length === 0
-                    // Veiled while a re-scan runs over shown cards: taps wait for the answer.
-                    opacity: phone.n && phone.n.isScanning && cards.count > 0 ? 0.45 : 1
-                    enabled: !(phone.n && phone.n.isScanning)
-                    Behavior on opacity { NumberAnimation { duration: 200 } }
-                    Repeater {
-                        id: cards
-                        model: phone.n && phone.n.hasResponse ? phone.n.rows : null
-                        delegate: StrongStaggered {
-                            required property int index
-                            // A role: the card reads its row again when the row's data changes.
-                            required property var map
-                            width: parent ? parent.width : 0
-                            position: index
-                            entryKey: phone.listKey
-                            StrongCard {
-                                width: parent.width
-                                row: { map; return phone.n.rows.get(index) ?? null }
-                                proximity: phone.proximity
-                                tapAction: r => phone.openDetail(r)
+                    readonly property bool failed: phone.n !== null && phone.n.scanError.length > 0
+                    readonly property bool waiting: !failed && phone.n !== null && phone.n.isScanning && cards.count === 0
+                    readonly property bool empty: !failed && phone.n !== null && phone.n.hasResponse && !phone.n.isScanning && cards.count === 0
+                    key: failed ? "error" : waiting ? "skeleton" : empty ? "empty" : "list-" + phone.listKey
+                    current: failed ? scanError : waiting ? listSkeleton : empty ? emptyPrompt : list
+
+                    ScannerErrorCard {
+                        id: scanError
+                        objectName: "strongScanError"
+                        width: parent.width
+                        title: "Could not load the scanner"
+                        message: phone.n ? phone.n.scanError : ""
+                        onRetry: phone.n.scan()
+                    }
+                    StrongSkeleton {
+                        id: listSkeleton
+                        objectName: "strongListSkeleton"
+                        width: parent.width
+                    }
+                    StrongEmptyPrompt {
+                        id: emptyPrompt
+                        objectName: "strongEmpty"
+                        width: parent.width
+                        cls: phone.activeClass
+                        proximity: phone.proximity
+                        clearAction: () => {
+                            phone.page.selectionClick()
+                            phone.n.setProximity(null)
+                        }
+                    }
+                    Item {
+                        id: list
+                        objectName: "strongList"
+                        width: parent.width
+                        height: cardColumn.height
+                        Column {
+                            id: cardColumn
+                            objectName: "strongCards"
+                            width: parent.width
+                            spacing: DesignMetrics.w(12)
+                            // Veiled while a re-scan runs over shown cards: taps wait for the answer.
+                            opacity: phone.n && phone.n.isScanning && cards.count > 0 ? 0.45 : 1
+                            enabled: !(phone.n && phone.n.isScanning)
+                            Behavior on opacity { NumberAnimation { duration: 200 } }
+                            Repeater {
+                                id: cards
+                                model: phone.n && phone.n.hasResponse ? phone.n.rows : null
+                                delegate: StrongStaggered {
+                                    required property int index
+                                    // A role: the card reads its row again when the row's data changes.
+                                    required property var map
+                                    width: parent ? parent.width : 0
+                                    position: index
+                                    entryKey: phone.listKey
+                                    StrongCard {
+                                        width: parent.width
+                                        row: { map; return phone.n.rows.get(index) ?? null }
+                                        proximity: phone.proximity
+                                        tapAction: r => phone.openDetail(r)
+                                    }
+                                }
                             }
                         }
                     }

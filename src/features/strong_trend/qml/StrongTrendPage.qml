@@ -18,6 +18,11 @@ Item {
     readonly property var notifier: strong.value
     readonly property var activeRouter: router ? router : appRouter.value
 
+    // Haptics where the platform has them.
+    signal selectionClick()
+    signal lightImpact()
+    signal mediumImpact()
+
     StrongTrendWatch { id: strong }
     AppRouterWatch { id: appRouter }
 

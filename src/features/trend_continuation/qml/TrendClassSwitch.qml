@@ -55,7 +55,12 @@ Row {
                                             : AppTextStyle.text12Medium.textTertiary
                 }
             }
-            TapHandler { onTapped: switcher.notifier.setActiveSignal(segment.modelData) }
+            TapHandler {
+                onTapped: {
+                    switcher.page.selectionClick()
+                    switcher.notifier.setActiveSignal(segment.modelData)
+                }
+            }
         }
     }
 }

@@ -19,6 +19,11 @@ Item {
     readonly property bool marketOpen: market.value ? market.value.isOpen : false
     readonly property var activeRouter: router ? router : appRouter.value
 
+    // Haptics where the platform has them.
+    signal selectionClick()
+    signal lightImpact()
+    signal mediumImpact()
+
     TrendWatch { id: trend }
     MarketSummaryStreamWatch { id: market }
     AppRouterWatch { id: appRouter }

@@ -36,10 +36,13 @@ Rectangle {
 
     property var sheetRow: null
     function openDetail(row) {
+        phone.page.mediumImpact()
         phone.sheetRow = row
         sheetHost.createObject(phone, { initialSize: 0.78, minSize: 0.5, maxSize: 0.95 }).presentWith(detailSheet).then(answer => {
-            if (answer === "open" && row)
+            if (answer === "open" && row) {
+                phone.page.lightImpact()
                 phone.page.openStock(row.symbol)
+            }
         })
     }
 
@@ -69,16 +72,24 @@ Rectangle {
                 ToolTip.visible: aboutHover.hovered
                 ToolTip.text: "About this scanner"
                 HoverHandler { id: aboutHover }
-                TapHandler { onTapped: FeatureExplainer.show(phone, phone.explainer) }
+                TapHandler {
+                    onTapped: {
+                        phone.page.selectionClick()
+                        FeatureExplainer.show(phone, phone.explainer)
+                    }
+                }
             }
         ]
     }
 
     AppRefreshIndicator {
+        objectName: "trendRefresh"
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         width: phone.width
         refreshAction: () => phone.n ? phone.n.refresh() : undefined
+        onMediumImpact: phone.page.mediumImpact()
+        onLightImpact: phone.page.lightImpact()
 
         Flickable {
             id: flick
@@ -128,7 +139,10 @@ Rectangle {
                             value: phone.n ? phone.n.minSwingPct : 8
                             shortText: TrendKit.swingsChip(value)
                             options: [8, 12, 20, 30].map(v => ({ label: v + "% or more", value: v }))
-                            chooseAction: v => phone.n.setMinSwingPct(v)
+                            chooseAction: v => {
+                                phone.page.selectionClick()
+                                phone.n.setMinSwingPct(v)
+                            }
                         }
                         TrendFilterChip {
                             objectName: "trendWindowChip"
@@ -138,7 +152,10 @@ Rectangle {
                             value: phone.n ? phone.n.lookbackDays : 365
                             shortText: TrendKit.windowChip(value)
                             options: [{ label: "6 months", value: 180 }, { label: "9 months", value: 270 }, { label: "1 year", value: 365 }]
-                            chooseAction: v => phone.n.setLookbackDays(v)
+                            chooseAction: v => {
+                                phone.page.selectionClick()
+                                phone.n.setLookbackDays(v)
+                            }
                         }
                         TrendFilterChip {
                             objectName: "trendSortChip"
@@ -149,7 +166,10 @@ Rectangle {
                             shortText: TrendKit.sortChip(value)
                             options: [{ label: "Change", value: "change" }, { label: "Price", value: "ltp" },
                                       { label: "Peak move", value: "highMove" }, { label: "Valley move", value: "lowMove" }]
-                            chooseAction: v => phone.n.setSort(v)
+                            chooseAction: v => {
+                                phone.page.selectionClick()
+                                phone.n.setSort(v)
+                            }
                         }
                     }
                     Item {
@@ -189,6 +209,8 @@ Rectangle {
                                     phone.n.setDate(day)
                             })
                             onClear: phone.n.setDate(null)
+                            onSelectionClick: phone.page.selectionClick()
+                            onLightImpact: phone.page.lightImpact()
                         }
                     }
                     TrendErrorCard {

@@ -18,6 +18,11 @@ Item {
     readonly property bool marketOpen: market.value ? market.value.isOpen : false
     readonly property var activeRouter: router ? router : appRouter.value
 
+    // Haptics where the platform has them.
+    signal selectionClick()
+    signal lightImpact()
+    signal mediumImpact()
+
     DowWatch { id: dow; kind: "trendline" }
     MarketSummaryStreamWatch { id: market }
     AppRouterWatch { id: appRouter }

@@ -34,6 +34,7 @@ Rectangle {
 
     property var sheetRow: null
     function openDetail(row) {
+        phone.page.mediumImpact()
         phone.sheetRow = row
         const host = sheetHost.createObject(phone)
         host.presentWith(detailSheet)
@@ -58,11 +59,18 @@ Rectangle {
     }
     Component {
         id: detailSheet
-        TrendlineSheet { row: phone.sheetRow; openAction: symbol => phone.page.openStock(symbol) }
+        TrendlineSheet {
+            row: phone.sheetRow
+            openAction: symbol => {
+                phone.page.lightImpact()
+                phone.page.openStock(symbol)
+            }
+            onSelectionClick: phone.page.selectionClick()
+        }
     }
     Component {
         id: pickerSheet
-        ScannerPickerSheet { title: phone.pickerTitle; options: phone.pickerOptions; current: phone.pickerCurrent }
+        ScannerPickerSheet { title: phone.pickerTitle; options: phone.pickerOptions; current: phone.pickerCurrent; onSelectionClick: phone.page.selectionClick() }
     }
 
     CustomAppBar {
@@ -81,16 +89,24 @@ Rectangle {
                 ToolTip.visible: aboutHover.hovered
                 ToolTip.text: "About this scanner"
                 HoverHandler { id: aboutHover }
-                TapHandler { onTapped: FeatureExplainer.show(phone, phone.explainer) }
+                TapHandler {
+                    onTapped: {
+                        phone.page.selectionClick()
+                        FeatureExplainer.show(phone, phone.explainer)
+                    }
+                }
             }
         ]
     }
 
     AppRefreshIndicator {
+        objectName: "trendlineRefresh"
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         width: phone.width
         refreshAction: () => phone.n ? phone.n.refresh() : undefined
+        onMediumImpact: phone.page.mediumImpact()
+        onLightImpact: phone.page.lightImpact()
 
         Flickable {
             id: flick
@@ -201,7 +217,12 @@ Rectangle {
                                     style: AppTextStyle.text10Regular.textTertiary
                                 }
                             }
-                            TapHandler { onTapped: phone.n.setActiveSignal(tab.modelData) }
+                            TapHandler {
+                                onTapped: {
+                                    phone.page.selectionClick()
+                                    phone.n.setActiveSignal(tab.modelData)
+                                }
+                            }
                         }
                     }
                     TrendlineBlurb { width: parent.width; type: phone.activeType }
@@ -219,6 +240,7 @@ Rectangle {
                             return found ? found.displayName : slug
                         }
                         onValueSelected: slug => phone.n.setSector(slug)
+                        onSelectionClick: phone.page.selectionClick()
                     }
                     Row {
                         objectName: "trendlineFilters"
@@ -261,7 +283,12 @@ Rectangle {
                                 size: DesignMetrics.sp(16)
                                 color: AppColors.textSecondary
                             }
-                            TapHandler { onTapped: phone.n.setDirection(phone.n.direction === "desc" ? "asc" : "desc") }
+                            TapHandler {
+                                onTapped: {
+                                    phone.page.selectionClick()
+                                    phone.n.setDirection(phone.n.direction === "desc" ? "asc" : "desc")
+                                }
+                            }
                         }
                     }
                     Item {
@@ -295,6 +322,8 @@ Rectangle {
                                     phone.n.setDate(day)
                             })
                             onClear: phone.n.setDate(null)
+                            onSelectionClick: phone.page.selectionClick()
+                            onLightImpact: phone.page.lightImpact()
                         }
                     }
                     AppText {

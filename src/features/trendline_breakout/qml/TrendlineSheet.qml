@@ -17,6 +17,8 @@ Column {
     property var row: null
     property var openAction: null
 
+    signal selectionClick()
+
     readonly property string type: row ? row.kind : ""
     readonly property color tone: DowKit.isBullish(type) ? AppColors.gain : AppColors.loss
     readonly property real side: DesignMetrics.w(16)
@@ -45,7 +47,13 @@ Column {
             color: AppColors.card
             border.color: AppColors.border
             AppIcon { anchors.centerIn: parent; name: "x"; size: DesignMetrics.sp(16); color: AppColors.textPrimary }
-            TapHandler { onTapped: if (sheet.dialog) sheet.dialog.closeWith(undefined) }
+            TapHandler {
+                onTapped: {
+                    sheet.selectionClick()
+                    if (sheet.dialog)
+                        sheet.dialog.closeWith(undefined)
+                }
+            }
         }
         Column {
             id: header

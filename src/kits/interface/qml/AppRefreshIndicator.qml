@@ -30,6 +30,11 @@ Item {
     // The scrolling child, found once: the festive indicator borrows it.
     property Flickable flickable: null
 
+    // Haptics where the platform has them: a refresh starts with the medium
+    // impact and ends, settled either way, with the light one.
+    signal mediumImpact()
+    signal lightImpact()
+
     // Starts a refresh as a pull would (a toolbar button may call it).
     function show() {
         if (d.refreshing)
@@ -37,9 +42,12 @@ Item {
         d.refreshing = true
         d.pull = 0
         const run = ++d.run
+        root.mediumImpact()
         const finish = () => {
-            if (run === d.run)
-                d.refreshing = false
+            if (run !== d.run)
+                return
+            d.refreshing = false
+            root.lightImpact()
         }
         let result
         try {
@@ -48,7 +56,10 @@ Item {
             finish()
             throw error
         }
-        Promise.resolve(result).then(finish, finish)
+        // A notifier's task takes one callback, a promise two.
+        const task = result && !(result instanceof Promise) && typeof result.then === "function"
+        const settled = task ? new Promise(resolve => result.then(resolve)) : Promise.resolve(result)
+        settled.then(finish, finish)
     }
 
     DashainSeasonWatch { id: season }

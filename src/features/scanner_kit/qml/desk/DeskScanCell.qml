@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.ScannerKit
@@ -14,8 +15,15 @@ Item {
     readonly property string text: column ? column.textOf(row) : ""
     readonly property var tint: column && typeof column.colorOf === "function" ? column.colorOf(row) : null
     readonly property var iconName: column && typeof column.iconOf === "function" ? column.iconOf(row) : null
+    readonly property string hint: column && typeof column.tooltipOf === "function" ? (column.tooltipOf(row) ?? "") : ""
 
     implicitHeight: 44
+
+    // Only a column with a tooltipOf watches the pointer.
+    HoverHandler { id: hover; enabled: cell.hint.length > 0 }
+    ToolTip.visible: hover.hovered && cell.hint.length > 0
+    ToolTip.text: cell.hint
+    ToolTip.delay: 500
 
     Loader {
         anchors.fill: parent

@@ -30,6 +30,8 @@ DeskColumn {
     // row => icon name or null: tag, word and signal.
     property var iconOf: null
     property bool small: false
+    // row => the cell's own tooltip text ("" for none).
+    property var tooltipOf: null
 
     function valueOf(row) {
         if (!row)

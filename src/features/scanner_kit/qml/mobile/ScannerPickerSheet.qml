@@ -4,7 +4,7 @@ import Tessaron.Theme
 import Tessaron.Kit
 
 // The options of a picker in a sheet; the current one is marked. A tap
-// closes the sheet with that option's value.
+// closes the sheet with that option's value, with a selection click.
 Column {
     id: picker
     objectName: "scannerPicker"
@@ -13,6 +13,8 @@ Column {
     property string title
     property var options: []
     property var current: null
+
+    signal selectionClick()
 
     padding: DesignMetrics.w(16)
     spacing: DesignMetrics.w(8)
@@ -47,7 +49,13 @@ Column {
                 size: DesignMetrics.sp(16)
                 color: AppColors.brandGreen
             }
-            TapHandler { onTapped: if (picker.dialog) picker.dialog.closeWith(option.modelData.value) }
+            TapHandler {
+                onTapped: {
+                    picker.selectionClick()
+                    if (picker.dialog)
+                        picker.dialog.closeWith(option.modelData.value)
+                }
+            }
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "features/smc/premiumhaptics.h"
+#include "features/scanner_kit/premiumhaptics.h"
 
 #include "asynctesting.h"
 

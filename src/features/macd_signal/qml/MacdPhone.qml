@@ -1,0 +1,229 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.ScannerKit
+import Tessaron.MacdSignal
+
+// The phone layout: the hero, sector pills, timeframe, quick scans, the
+// fine-tune trigger and, once a scan was applied, the results.
+Rectangle {
+    id: phone
+
+    property var page: null
+    property var notifier: null
+
+    readonly property var n: notifier
+    readonly property bool ready: n !== null && n.hasDiscovery
+
+    color: AppColors.background
+
+    // Brings the results into view when they lie off screen.
+    function scrollToResultsIfHidden() {
+        Qt.callLater(() => {
+            if (!resultsBlock.visible || resultsBlock.height <= 0)
+                return
+            const top = resultsBlock.mapToItem(flick, 0, 0).y
+            const shown = top < flick.height - DesignMetrics.w(80) && top + resultsBlock.height > DesignMetrics.w(56)
+            if (shown)
+                return
+            scrollTo.to = Math.max(0, Math.min(flick.contentHeight - flick.height,
+                                               flick.contentY + top - flick.height * 0.08))
+            scrollTo.restart()
+        })
+    }
+
+    function openLearn() {
+        phone.page.selectionClick()
+        ScannerLearn.showScannerLearnSheet(phone, MacdWords.education())
+    }
+
+    property string sheetSymbol
+    function openPreview(symbol) {
+        phone.page.selectionClick()
+        n.loadSnapshot(symbol)
+        n.loadSeries(symbol)
+        phone.sheetSymbol = symbol
+        sheetHost.createObject(phone, { initialSize: 0.88, minSize: 0.5, maxSize: 0.95, sheetColor: AppColors.background,
+                                        barrierColor: Qt.rgba(0, 0, 0, 0.55) })
+            .presentWith(previewSheet).then(answer => {
+                if (!phone.page)
+                    return
+                if (answer === "chart")
+                    phone.page.openChart(symbol)
+                else if (answer === "open")
+                    phone.page.openStock(symbol)
+            })
+    }
+    function openAdvancedSheet() {
+        phone.page.selectionClick()
+        const applied = n.hasApplied
+        sheetHost.createObject(phone, { initialSize: 0.86, minSize: 0.5, maxSize: 0.95 }).presentWith(advancedSheet)
+            .then(() => {
+                if (phone.page && phone.n && (applied || phone.n.hasApplied))
+                    phone.page.applyFilter()
+            })
+    }
+
+    NumberAnimation {
+        id: scrollTo
+        target: flick
+        property: "contentY"
+        duration: 520
+        easing.type: Easing.OutCubic
+    }
+
+    Component {
+        id: sheetHost
+        AppBottomSheet {
+            destroyOnClose: true
+            sheetColor: AppColors.card
+            maxHeightRatio: 0.95
+        }
+    }
+    Component {
+        id: previewSheet
+        MacdPreviewSheet { notifier: phone.n; symbol: phone.sheetSymbol }
+    }
+    Component {
+        id: advancedSheet
+        MacdAdvancedSheet { notifier: phone.n; page: phone.page }
+    }
+
+    CustomAppBar {
+        id: appBar
+        width: phone.width
+        title: "MACD Filter"
+        subtitle: "Momentum shifts, before price"
+        toolbarHeight: 56
+        actions: [
+            Item {
+                objectName: "aboutScanner"
+                width: 48
+                height: 48
+                Accessible.role: Accessible.Button
+                Accessible.name: "About this scanner"
+                AppIcon {
+                    anchors.centerIn: parent
+                    name: "info"
+                    size: DesignMetrics.sp(20)
+                    color: AppColors.textPrimary
+                }
+                ToolTip.visible: aboutHover.hovered
+                ToolTip.text: "About this scanner"
+                HoverHandler { id: aboutHover }
+                TapHandler { onTapped: phone.openLearn() }
+            }
+        ]
+    }
+
+    AppRefreshIndicator {
+        anchors.top: appBar.bottom
+        anchors.bottom: parent.bottom
+        width: phone.width
+        refreshAction: () => phone.page.refresh()
+
+        Flickable {
+            id: flick
+            objectName: "scannerBody"
+            anchors.fill: parent
+            contentHeight: body.implicitHeight + DesignMetrics.w(32)
+            boundsBehavior: Flickable.DragOverBounds
+            flickableDirection: Flickable.VerticalFlick
+
+            Column {
+                id: body
+                x: DesignMetrics.w(16)
+                y: DesignMetrics.w(12)
+                width: flick.width - 2 * DesignMetrics.w(16)
+                spacing: DesignMetrics.w(14)
+
+                ScannerHero {
+                    width: parent.width
+                    icon: "activity"
+                    title: "Catch momentum shifts early"
+                    subtitle: "Find stocks where MACD momentum is turning right now."
+                    learnAction: () => phone.openLearn()
+                }
+                BIAnimatedPillRow {
+                    objectName: "sectorPills"
+                    width: parent.width
+                    visible: phone.ready && phone.n.sectors.length > 0
+                    options: phone.ready ? [null].concat(phone.n.sectors) : []
+                    selected: phone.ready ? phone.n.sector : null
+                    labelOf: v => v === null || v === undefined ? "All sectors" : String(v)
+                    onValueSelected: v => {
+                        phone.page.selectionClick()
+                        phone.n.setSector(v)
+                        if (phone.n.hasApplied)
+                            phone.n.scan()
+                    }
+                }
+                Column {
+                    width: parent.width
+                    visible: phone.ready
+                    spacing: DesignMetrics.w(8)
+                    ScannerBlockLabel { text: "TIMEFRAME" }
+                    ScannerSegmentBar {
+                        objectName: "timeframeBar"
+                        width: parent.width
+                        segments: ["1D", "1W", "1M"]
+                        selectedIndex: phone.ready ? MacdWords.timeframeIndex(phone.n.timeframe) : 0
+                        onChanged: index => {
+                            phone.page.selectionClick()
+                            phone.n.setTimeframe(MacdWords.timeframeOf(index))
+                            phone.page.applyFilter()
+                        }
+                    }
+                }
+                Column {
+                    width: parent.width
+                    visible: phone.ready
+                    spacing: DesignMetrics.w(8)
+                    ScannerBlockLabel { text: "QUICK SCANS" }
+                    ScannerQuickChipRow {
+                        objectName: "presetChips"
+                        width: parent.width
+                        height: DesignMetrics.w(44)
+                        model: MacdWords.presets()
+                        delegate: ScannerQuickChip {
+                            required property var modelData
+                            required property int index
+                            objectName: "preset" + index
+                            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                            label: modelData.label
+                            icon: modelData.icon
+                            accent: modelData.tone === "loss" ? AppColors.loss : AppColors.brandGreen
+                            selected: phone.ready && modelData.signal === phone.n.signalKey
+                                      && MacdWords.sameDivergence(phone.n.divergenceKey, modelData.divergence)
+                            onTapped: phone.page.applyPreset(modelData)
+                        }
+                    }
+                }
+                MacdFineTuneTrigger {
+                    objectName: "fineTuneTrigger"
+                    width: parent.width
+                    visible: phone.ready
+                    notifier: phone.n
+                    onTapped: phone.openAdvancedSheet()
+                }
+                MacdResults {
+                    id: resultsBlock
+                    objectName: "resultsBlock"
+                    width: parent.width
+                    visible: phone.ready && phone.n.hasApplied
+                    notifier: phone.n
+                    retryAction: () => phone.page.applyFilter()
+                    openAction: symbol => { phone.page.mediumImpact(); phone.openPreview(symbol) }
+                }
+                ScannerLoadingCard {
+                    objectName: "discoveryLoading"
+                    width: parent.width
+                    visible: phone.n !== null && !phone.n.hasDiscovery && phone.n.isLoadingDiscovery
+                    message: "Loading MACD filter..."
+                }
+            }
+        }
+    }
+}
