@@ -8,6 +8,7 @@ import Tessaron.DeskFrame
 import Tessaron.PriceVolume
 import Tessaron.Kit
 import Tessaron.ScannerKit
+import "../../qml/haptics.js" as Haptics
 
 // The price-and-volume page as its route opens it, over canned replies
 // (pva_qmltest.cpp): the phone page with its pickers and sheet, in both themes.
@@ -230,6 +231,45 @@ TestCase {
         desk.setLive(true)
         tryVerify(() => !pva.value.isScanning && pva.value.isLive)
         compare(counts(), [2, 0, 0, 0, 9])
+    }
+
+    function closeSheets(page) {
+        for (const name of ["pvaDetailSheet", "scannerPicker"]) {
+            const sheet = findChild(page, name)
+            if (sheet && sheet.dialog)
+                sheet.dialog.closeWith(undefined)
+            tryVerify(() => findChild(page, name) === null, 2000, name)
+        }
+    }
+
+    // Choices click; a new mode, a scan's retry and an opened stock knock; a
+    // refresh knocks then taps.
+    function test_phone_hapticsAtEachMoment() {
+        const page = openPage(false)
+        const phone = child(page, "pvaPhone")
+        tryCompare(cardsOf(page), "count", 2)
+        const cases = [
+            { tag: "bucket pill", act: () => Haptics.tap(testCase, child(page, "pvaTab_bullishWeak")), heard: ["selectionClick"] },
+            { tag: "sector pill", act: () => child(page, "pvaSectors").selectionClick(), heard: ["selectionClick"] },
+            { tag: "strength picker", act: () => Haptics.tap(testCase, child(page, "pvaStrength")), heard: ["selectionClick"] },
+            { tag: "direction", act: () => child(page, "pvaSort").trailingAction(), heard: ["selectionClick"] },
+            { tag: "mode", act: () => child(page, "pvaModeRail").changeAction(false), heard: ["selectionClick", "mediumImpact"] },
+            { tag: "retry a scan", act: () => child(page, "pvaScanError").retry(), heard: ["selectionClick", "mediumImpact"] },
+            { tag: "open a stock", act: () => phone.openDetail(pva.value.rows.get(0) ?? stockRow({})), heard: ["mediumImpact"] },
+            { tag: "pull to refresh", act: () => child(page, "pvaRefresh").show(), heard: ["mediumImpact", "lightImpact"] },
+        ]
+        for (const c of cases) {
+            closeSheets(page)
+            compare(Haptics.heard(testCase, page, c.act, c.heard, c.tag), c.heard, c.tag)
+        }
+        closeSheets(page)
+        Haptics.tap(testCase, child(page, "pvaSort"))
+        tryVerify(() => findChild(page, "scannerPicker") !== null)
+        const picker = child(page, "scannerPicker")
+        compare(Haptics.heard(testCase, page, () => picker.selectionClick(), ["selectionClick"], "a picked option"),
+                ["selectionClick"], "a picked option")
+        closeSheets(page)
+        tryVerify(() => !pva.value.isScanning)
     }
 
     function test_phone_pickersAndSheet() {

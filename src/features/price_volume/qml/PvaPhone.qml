@@ -37,8 +37,10 @@ Rectangle {
         phone.sheetRow = row
         const host = sheetHost.createObject(phone, { initialSize: 0.85, minSize: 0.5, maxSize: 0.95, snap: true, snapSizes: [0.85] })
         host.presentWith(detailSheet).then(result => {
-            if (result === "open" && phone.page)
+            if (result === "open" && phone.page) {
+                phone.page.lightImpact()
                 phone.page.openStock(row.symbol)
+            }
         })
     }
     // (title, options [{ value, label }], current, chosen): the sheet closes first, then the choice scans.
@@ -49,10 +51,8 @@ Rectangle {
         pickerOptions = options
         pickerCurrent = current
         host.presentWith(pickerSheet).then(value => {
-            if (value !== undefined && value !== null) {
-                phone.page.selectionClick()
+            if (value !== undefined && value !== null)
                 chosen(value)
-            }
         })
     }
     property string pickerTitle
@@ -69,7 +69,12 @@ Rectangle {
     }
     Component {
         id: pickerSheet
-        ScannerPickerSheet { title: phone.pickerTitle; options: phone.pickerOptions; current: phone.pickerCurrent }
+        ScannerPickerSheet {
+            title: phone.pickerTitle
+            options: phone.pickerOptions
+            current: phone.pickerCurrent
+            onSelectionClick: phone.page.selectionClick()
+        }
     }
 
     CustomAppBar {
@@ -100,19 +105,14 @@ Rectangle {
     }
 
     AppRefreshIndicator {
+        objectName: "pvaRefresh"
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
         width: phone.width
         color: AppColors.brandGreen
-        refreshAction: () => {
-            if (!phone.n)
-                return undefined
-            phone.page.mediumImpact()
-            return new Promise(resolve => phone.n.refresh().then(() => {
-                phone.page.lightImpact()
-                resolve()
-            }))
-        }
+        refreshAction: () => phone.n ? phone.n.refresh() : undefined
+        onMediumImpact: phone.page.mediumImpact()
+        onLightImpact: phone.page.lightImpact()
 
         Flickable {
             id: flick
@@ -198,11 +198,8 @@ Rectangle {
                             const found = phone.n.sectors.find(s => s.slug === slug)
                             return found ? found.displayName : slug
                         }
-                        onValueSelected: slug => {
-                            phone.page.selectionClick()
-                            phone.page.mediumImpact()
-                            phone.n.setSector(slug)
-                        }
+                        onSelectionClick: phone.page.selectionClick()
+                        onValueSelected: slug => phone.n.setSector(slug)
                     }
                     PvaFilterRow {
                         x: phone.side
