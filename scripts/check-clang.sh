@@ -6,7 +6,8 @@
 # must exist): the application's and the stand-in's units (unity batches where
 # that build has them) and the fuzz targets' own files (without the fuzz preset
 # those targets are only declared; the sources they take from the application
-# are checked with it).
+# are checked with it). Qt's headers come from one precompiled header made
+# first; a unit that clang refuses with it is checked again without it.
 #   bash scripts/check-clang.sh [BUILD_DIR]
 # CLANG_CHECK_CXX picks the compiler (default clang++-14, the fuzz preset's).
 set -euo pipefail
@@ -41,10 +42,34 @@ done < <(jq -j --arg src "$source_dir/" --arg bin "$build/" --arg cxx "$cxx" '
       + "\u0000"' "$database")
 ((${#commands[@]})) || { echo "no compile commands of ours in $database" >&2; exit 2; }
 
+# Most of a small unit's time is Qt's headers: they are parsed once into a
+# precompiled header that each unit reads first, with the flags and macros that
+# every unit shares (a unit whose own flags do not fit it is checked without).
+pch_dir=$(mktemp -d "${TMPDIR:-/tmp}/check-clang.XXXXXX")
+trap 'rm -rf "$pch_dir"' EXIT
+pch=$pch_dir/common.pch
+shared_defines=$(printf '%s\n' "${commands[@]}" | awk '{
+    delete seen; for (i = 1; i <= NF; ++i) if ($i ~ /^-D/ && !seen[$i]++) count[$i]++ }
+  END { for (d in count) if (count[d] == NR) print d }' | sort | tr '\n' ' ')
+flags=$(printf '%s\n' "${commands[0]}" | grep -oE -e ' -std=\S+' -e ' -O\S*' -e ' -fPIC' | sort -u | tr '\n' ' ')
+include_dirs=$(printf '%s\n' "${commands[@]}" | grep -oE ' -isystem \S+' | sort -u | tr '\n' ' ')
+printf '#include <QtCore/QtCore>\n#include <QtQml/QQmlEngine>\n#include <qcorotask.h>\n' >"$pch_dir/common.h"
+# shellcheck disable=SC2086 # word lists
+if ! "$cxx" -x c++-header $flags $shared_defines $include_dirs -w "$pch_dir/common.h" -o "$pch" 2>"$pch_dir/pch.log"; then
+  echo "no precompiled header (units are checked without it):" >&2
+  cat "$pch_dir/pch.log" >&2
+  pch=
+fi
+
 echo "checking ${#commands[@]} units with $cxx"
-# Each unit's diagnostics come out whole, so that parallel units do not interleave.
+# Each unit's diagnostics come out whole, so that parallel units do not interleave;
+# a unit refused with the precompiled header is checked again without it, and
+# only that answer counts.
 status=0
-printf '%s\0' "${commands[@]}" | xargs -0 -n1 -P "$(nproc)" bash -c '
+printf '%s\0' "${commands[@]}" | PCH=$pch xargs -0 -n1 -P "$(nproc)" bash -c '
+  if [[ -n $PCH ]] && bash -c "${1/ -fsyntax-only -w / -fsyntax-only -w -include-pch $PCH }" >/dev/null 2>&1; then
+    exit 0
+  fi
   out=$(bash -c "$1" 2>&1) && exit 0
   printf "%s\n" "$out" >&2
   exit 1' check || status=$?

@@ -49,7 +49,7 @@ if [[ -n $ninja_log ]]; then
           printf "source: %d lines (src, standin, tests); %.1f step seconds per 1,000 lines (%.1f compiling)\n",
                  lines, steps / (lines / 1000), compile / (lines / 1000) }' "$ninja_log"
   echo "slowest steps:"
-  awk -F'\t' '!/^#/ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' "$ninja_log" | sort -rn | head -n 20
+  awk -F'\t' '!/^#/ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' "$ninja_log" | sort -rn | awk 'NR <= 20' # all of it read: no broken pipe under pipefail
 fi
 echo "exit status $status"
 exit "$status"

@@ -8,4 +8,6 @@ python3 scripts/check-layers.py --links
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 bash scripts/check-clang.sh build/ci
-ctest --preset ci -j "$(nproc)"
+# Most tests wait (on the stand-in, timers, animations) more than they compute:
+# two per core keep the cores busy.
+ctest --preset ci -j "$((2 * $(nproc)))"
