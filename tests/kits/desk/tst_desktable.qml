@@ -257,6 +257,23 @@ TestCase {
         }
     }
 
+    // A list is written one column at a time; once the table is drawn, the
+    // rows and the header take only the list as it stands at the next frame.
+    function test_aNewColumnListReachesTheRowsWholeByTheNextFrame() {
+        const table = makeTable()
+        waitForRendering(table)
+        const symbol = table.columns[0]
+        const ltp = table.columns[2]
+        const handed = createTemporaryObject(signalSpy, testCase, { target: table.rows, signalName: "columnsChanged" })
+        table.columns = [ltp, symbol, testCase.typedA]
+        waitForRendering(table)
+        compare(handed.count, 1, "the rows take the whole list, not each step of its writing")
+        compare(table.rows.columns.length, 3)
+        compare(visibleTexts(findChild(table, "tableHeader")), ["LTP", "Symbol", "A"])
+        compare(visibleTexts(rowAt(table, 0)), ["510.00", "NABIL", "A:NABIL"])
+        compare(table.rowColumnBoxes.length, 3)
+    }
+
     function test_emptyTablesKeepTheirHeader() {
         const cases = [
             { properties: { model: nothing }, name: "emptyText", text: "Nothing to show" },

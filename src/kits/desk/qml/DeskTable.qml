@@ -21,7 +21,9 @@ import Tessaron.Desk
 //   }
 //
 // A new column list keeps the cells of the columns it keeps, and hands the
-// cells of columns it drops to new columns of the same cellType.
+// cells of columns it drops to new columns of the same cellType. The header,
+// the rows and `rows` take a new list when the next frame is drawn (see
+// DeskColumnLatch): a list is written one column at a time.
 //
 // Cells and callbacks get the row: the model's "modelData" (a notifier's
 // GadgetListModel hands its gadgets), else an object of the model's roles.
@@ -57,7 +59,7 @@ Item {
     readonly property ListView list: rowList
     // Cell boxes of the rows: x and width per column.
     readonly property var rowColumnBoxes: header.boxesFor(width - 8 - 2 * Math.min(Math.max(horizontalPadding - 4, 0), 100),
-        columns)
+        rowsModel.columns)
 
     // As if made afresh: the initial sort, scrolled to the top.
     function restart() {
@@ -74,10 +76,16 @@ Item {
     DeskTableRows {
         id: rowsModel
         source: tableRoot.model
-        columns: tableRoot.columns
         maxRows: tableRoot.maxRows
         initialSortColumn: tableRoot.initialSortColumn
         initialAscending: tableRoot.initialAscending
+    }
+
+    // Declared after the rows: it completes first, so they start sorted by
+    // the page's columns.
+    DeskColumnLatch {
+        columns: tableRoot.columns
+        rows: rowsModel
     }
 
     DeskTableHeader {
@@ -85,7 +93,7 @@ Item {
         objectName: "tableHeader"
         visible: tableRoot.showHeader
         width: parent.width
-        columns: tableRoot.columns
+        columns: rowsModel.columns
         sortColumn: rowsModel.sortColumn
         ascending: rowsModel.ascending
         horizontalPadding: tableRoot.horizontalPadding

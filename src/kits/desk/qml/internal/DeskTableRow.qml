@@ -46,7 +46,7 @@ Item {
         // Cells outlive a change of the columns: the kept columns keep theirs.
         DeskCellPool {
             anchors.fill: parent
-            columns: rowItem.table.columns
+            columns: rowItem.table.rows.columns
             keyOf: column => column.cell ? (column.cellType.length > 0 ? "cell:" + column.cellType : null) : "text"
             delegate: Component {
                 DeskTableCell {
