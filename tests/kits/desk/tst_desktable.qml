@@ -274,6 +274,26 @@ TestCase {
         compare(table.rowColumnBoxes.length, 3)
     }
 
+    // A notifier's list with no row in common is removed, then inserted:
+    // the rows stay on show through it; a list left empty shows the empty
+    // state by the next frame.
+    function test_aReplacedListKeepsTheRowsOnShow_AnEmptiedOneShowsTheEmptyState() {
+        gadgetListFixture.show("NABIL:510 API:245.5")
+        const table = makeTable({ model: gadgetListFixture.quotes })
+        waitForRendering(table)
+        const list = findChild(table, "rowList")
+        const flips = createTemporaryObject(signalSpy, testCase, { target: list, signalName: "visibleChanged" })
+        gadgetListFixture.show("NICA:812 HBL:201")
+        compare(flips.count, 0, "the rows are not hidden and shown again")
+        waitForRendering(table)
+        compare(shown(table), ["NICA", "HBL"])
+        compare(findChild(rowAt(table, 0), "priceCell").text, "812.00")
+
+        gadgetListFixture.show("")
+        tryVerify(() => findChild(table, "emptyText") !== null && findChild(table, "emptyText").visible, 1000)
+        verify(!list.visible)
+    }
+
     function test_emptyTablesKeepTheirHeader() {
         const cases = [
             { properties: { model: nothing }, name: "emptyText", text: "Nothing to show" },

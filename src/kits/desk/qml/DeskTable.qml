@@ -71,7 +71,7 @@ Item {
     // without waiting for a layout pass.
     readonly property real contentTop: header.visible ? header.height : 0
     // Without shrinkWrap the page gives the height; the rows fill it.
-    implicitHeight: shrinkWrap ? contentTop + (rowsModel.count > 0 ? rowsModel.count * rowHeight : emptyState.implicitHeight) : 0
+    implicitHeight: shrinkWrap ? contentTop + (rowsShown.value ? rowsModel.count * rowHeight : emptyState.implicitHeight) : 0
 
     DeskTableRows {
         id: rowsModel
@@ -86,6 +86,13 @@ Item {
     DeskColumnLatch {
         columns: tableRoot.columns
         rows: rowsModel
+    }
+
+    // A list replaced row by row empties the rows for a moment: the empty
+    // state takes their place only if they are still gone at the next frame.
+    DeskFrameLatch {
+        id: rowsShown
+        when: rowsModel.count > 0
     }
 
     DeskTableHeader {
@@ -103,7 +110,7 @@ Item {
     Item {
         id: emptyState
         objectName: "emptyState"
-        visible: rowsModel.count === 0
+        visible: !rowsShown.value
         y: tableRoot.contentTop
         width: parent.width
         height: tableRoot.shrinkWrap ? implicitHeight : Math.max(tableRoot.height - tableRoot.contentTop, 0)
@@ -113,13 +120,13 @@ Item {
             id: emptyContent
             y: 28
             anchors.horizontalCenter: parent.horizontalCenter
-            active: rowsModel.count === 0
+            active: !rowsShown.value
             sourceComponent: tableRoot.empty ? tableRoot.empty : defaultEmpty
         }
     }
 
     Item {
-        visible: tableRoot.shrinkWrap && rowsModel.count > 0
+        visible: tableRoot.shrinkWrap && rowsShown.value
         y: tableRoot.contentTop
         width: parent.width
         height: rowsModel.count * tableRoot.rowHeight
@@ -136,7 +143,7 @@ Item {
     ListView {
         id: rowList
         objectName: "rowList"
-        visible: !tableRoot.shrinkWrap && rowsModel.count > 0
+        visible: !tableRoot.shrinkWrap && rowsShown.value
         y: tableRoot.contentTop
         width: parent.width
         height: Math.max(tableRoot.height - tableRoot.contentTop, 0)
