@@ -274,6 +274,26 @@ TestCase {
         compare(table.rowColumnBoxes.length, 3)
     }
 
+    // The colour behind the rows drawn under them changes no pixel, in
+    // either theme.
+    function test_anOpaqueRowBackgroundLooksTheSame() {
+        for (const mode of [testCase.lightMode, testCase.darkMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(AppColors, "isDark", mode === testCase.darkMode)
+            const plain = makeTable({ rowTap: row => {}, isSelected: row => row.symbol === "NICA" })
+            waitForRendering(plain)
+            const before = grabImage(plain)
+            verify(!findChild(rowAt(plain, 0), "rowBackground").visible)
+            plain.visible = false
+            const backed = makeTable({ rowTap: row => {}, isSelected: row => row.symbol === "NICA",
+                                       rowBackground: DeskPalette.background })
+            waitForRendering(backed)
+            verify(findChild(rowAt(backed, 0), "rowBackground").visible)
+            verify(grabImage(backed).equals(before), "mode " + mode)
+            backed.visible = false
+        }
+    }
+
     // A notifier's list with no row in common is removed, then inserted:
     // the rows stay on show through it; a list left empty shows the empty
     // state by the next frame.

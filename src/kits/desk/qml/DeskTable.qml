@@ -15,6 +15,7 @@ import Tessaron.Desk
 //                        cell: Component { AppText { required property var row; text: row.ltp.toFixed(2) } } }
 //       ]
 //       rowHeight: 40; shrinkWrap: false; showHeader: true; horizontalPadding: 12
+//       rowBackground: DeskPalette.surface   // the colour behind the table
 //       initialSortColumn: 1; initialAscending: false
 //       rowTap: (row, sourceRow) => page.open(row.symbol)
 //       isSelected: row => row.symbol === page.selected
@@ -51,6 +52,11 @@ Item {
     property Component empty: null
     property bool showHeader: true
     property real horizontalPadding: 12
+    // The colour behind the rows (the card's), or transparent. An opaque one
+    // is drawn under each row's cells: looks stay the same, and the software
+    // renderer then repaints a changed row as one area instead of as many
+    // small pieces.
+    property color rowBackground: "transparent"
 
     readonly property DeskTableRows rows: rowsModel
     readonly property int sortColumn: rowsModel.sortColumn

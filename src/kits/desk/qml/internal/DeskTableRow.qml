@@ -18,6 +18,16 @@ Item {
     width: table.width
     height: table.rowHeight
 
+    // Under the cells' area only, clear of the rounded corners of a card.
+    Rectangle {
+        objectName: "rowBackground"
+        visible: rowItem.table.rowBackground.a === 1
+        x: 4 + rowItem.innerPadding
+        width: parent.width - 2 * x
+        height: parent.height
+        color: rowItem.table.rowBackground
+    }
+
     Rectangle {
         objectName: "rowLine"
         visible: !rowItem.last && !rowItem.selected
