@@ -156,6 +156,9 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: true
+        // Only the rows in view are made and drawn: a new answer redraws
+        // those, and scrolling takes rows from the reuse pool anyway.
+        cacheBuffer: 0
         model: tableRoot.shrinkWrap ? null : rowsModel
         delegate: DeskTableRow { table: tableRoot }
     }
