@@ -109,6 +109,7 @@ public:
                     model: page.notifier ? page.notifier.rows : null
                     rowHeight: 44
                     horizontalPadding: 12
+                    rowBackground: DeskPalette.background // as the scanner frame gives its card's
                     columns: ScanKit.fitColumns(width, page.columnIds.split(",").map(id => page.pool[id]), 170)
                 }
                 DeskScanColumn { id: stock; kind: "stock"; priority: 0; nameOf: row => row.caption }

@@ -169,6 +169,7 @@ public:
                     model: page.model
                     rowHeight: 44
                     horizontalPadding: 12
+                    rowBackground: DeskPalette.background // as the scanner frame gives its card's
                     columns: ScanKit.fitColumns(width, [stock, sector, zone, ltp, change, signal, nearest, price], 176)
                 }
                 DeskScanColumn { id: stock; kind: "stock"; priority: 0 }
@@ -214,33 +215,53 @@ private:
     int m_changes = 0;
 };
 
+// The whole pass (the change and its frame), and its two halves: the change
+// reaching the table's items, and drawing them.
+template <typename Step> void pivotFramePasses(benchmark::State &state, PivotTable &table, Step step)
+{
+    double slowest = 0, total = 0, update = 0;
+    int passes = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        const double stepMs = timer.nsecsElapsed() / 1e6;
+        table.frame();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        slowest = std::max(slowest, ms);
+        total += ms;
+        update += stepMs;
+        ++passes;
+    }
+    const double n = std::max(passes, 1);
+    state.counters["slowest_frame_ms"] = slowest;
+    state.counters["mean_frame_ms"] = total / n;
+    state.counters["mean_update_ms"] = update / n;
+    state.counters["mean_draw_ms"] = (total - update) / n;
+}
+
 // range(1): the answer puts the rows in a new order (1) or keeps it (0).
 void BM_MarketScanner_FilterChangeReachesTheTable(benchmark::State &state)
 {
     PivotTable table(int(state.range(0)), state.range(1) != 0);
     if (table.rowCount() != state.range(0))
         qFatal("the first scan did not fill the table");
-    double slowest = 0;
-    double total = 0;
-    int passes = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        table.changeFilter();
-        table.frame();
-        const double ms = timer.nsecsElapsed() / 1e6;
-        slowest = std::max(slowest, ms);
-        total += ms;
-        ++passes;
-    }
-    state.counters["slowest_frame_ms"] = slowest;
-    state.counters["mean_frame_ms"] = passes > 0 ? total / passes : 0;
+    pivotFramePasses(state, table, [&table] { table.changeFilter(); });
 }
 BENCHMARK(BM_MarketScanner_FilterChangeReachesTheTable)
     ->Args({300, 1})
     ->Args({300, 0})
     ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
+
+// The same table drawn again with nothing changed: what a frame costs the
+// renderer alone, the floor under the passes above.
+void BM_MarketScanner_UnchangedTableFrame(benchmark::State &state)
+{
+    PivotTable table(int(state.range(0)), false);
+    pivotFramePasses(state, table, [] {});
+}
+BENCHMARK(BM_MarketScanner_UnchangedTableFrame)->Arg(300)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

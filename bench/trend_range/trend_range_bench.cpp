@@ -176,6 +176,7 @@ void BM_Strong_ClassSwitchRedrawsTheTable(benchmark::State &state)
                 model: page.notifier ? page.notifier.rows : null
                 rowHeight: 44
                 horizontalPadding: 12
+                rowBackground: DeskPalette.background // as the scanner frame gives its card's
                 columns: ScanKit.fitColumns(width, [stock, ltp, change, run, highs, lows, highMove, lowMove, lastHigh, lastLow, gap, sector])
             }
             DeskScanColumn { id: stock; kind: "stock"; priority: 0; nameOf: row => row.caption }

@@ -20,27 +20,27 @@ namespace tessaron {
 class DeskColumn : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString label MEMBER m_label NOTIFY columnChanged)
+    Q_PROPERTY(QString label MEMBER m_label NOTIFY labelChanged)
     // Below 0: no fixed width; the column takes its flex share of the rest.
-    Q_PROPERTY(qreal width MEMBER m_width NOTIFY columnChanged)
-    Q_PROPERTY(int flex MEMBER m_flex NOTIFY columnChanged)
+    Q_PROPERTY(qreal width MEMBER m_width NOTIFY widthChanged)
+    Q_PROPERTY(int flex MEMBER m_flex NOTIFY flexChanged)
     // Right-aligned; its first sort is descending (largest first).
-    Q_PROPERTY(bool numeric MEMBER m_numeric NOTIFY columnChanged)
-    Q_PROPERTY(QString tooltip MEMBER m_tooltip NOTIFY columnChanged)
+    Q_PROPERTY(bool numeric MEMBER m_numeric NOTIFY numericChanged)
+    Q_PROPERTY(QString tooltip MEMBER m_tooltip NOTIFY tooltipChanged)
     // The source model's role that the default cell shows as one line of text.
-    Q_PROPERTY(QString role MEMBER m_role NOTIFY columnChanged)
+    Q_PROPERTY(QString role MEMBER m_role NOTIFY roleChanged)
     // The sort key: a role of the source model, or a function of the row
     // (which wins when both are given). null, undefined and NaN keys sort last.
-    Q_PROPERTY(QString sortRole MEMBER m_sortRole NOTIFY columnChanged)
-    Q_PROPERTY(QJSValue sortKey READ sortKey WRITE setSortKey NOTIFY columnChanged)
+    Q_PROPERTY(QString sortRole READ sortRole WRITE setSortRole NOTIFY sortRoleChanged)
+    Q_PROPERTY(QJSValue sortKey READ sortKey WRITE setSortKey NOTIFY sortKeyChanged)
     // Made once per row with the required property `row` (see DeskTableRows);
     // without one the cell shows `role` as text.
-    Q_PROPERTY(QQmlComponent *cell MEMBER m_cell NOTIFY columnChanged)
+    Q_PROPERTY(QQmlComponent *cell MEMBER m_cell NOTIFY cellChanged)
     // Cells of columns with the same non-empty cellType are interchangeable:
     // when the columns change, a table hands such a cell the new column (its
     // root's `column` property) instead of making one anew.
-    Q_PROPERTY(QString cellType MEMBER m_cellType NOTIFY columnChanged)
-    Q_PROPERTY(bool sortable READ isSortable NOTIFY columnChanged)
+    Q_PROPERTY(QString cellType MEMBER m_cellType NOTIFY cellTypeChanged)
+    Q_PROPERTY(bool sortable READ isSortable NOTIFY sortableChanged)
 
 public:
     explicit DeskColumn(QObject *parent = nullptr);
@@ -58,6 +58,19 @@ public:
     void setSortKey(const QJSValue &key);
 
 Q_SIGNALS:
+    // Each property tells its own change, so a new label redraws the header
+    // and leaves the cells' boxes alone; columnChanged follows any of them.
+    void labelChanged();
+    void widthChanged();
+    void flexChanged();
+    void numericChanged();
+    void tooltipChanged();
+    void roleChanged();
+    void sortRoleChanged();
+    void sortKeyChanged();
+    void cellChanged();
+    void cellTypeChanged();
+    void sortableChanged();
     void columnChanged();
 
 private:

@@ -257,6 +257,63 @@ TestCase {
         }
     }
 
+    // A list is written one column at a time; once the table is drawn, the
+    // rows and the header take only the list as it stands at the next frame.
+    function test_aNewColumnListReachesTheRowsWholeByTheNextFrame() {
+        const table = makeTable()
+        waitForRendering(table)
+        const symbol = table.columns[0]
+        const ltp = table.columns[2]
+        const handed = createTemporaryObject(signalSpy, testCase, { target: table.rows, signalName: "columnsChanged" })
+        table.columns = [ltp, symbol, testCase.typedA]
+        waitForRendering(table)
+        compare(handed.count, 1, "the rows take the whole list, not each step of its writing")
+        compare(table.rows.columns.length, 3)
+        compare(visibleTexts(findChild(table, "tableHeader")), ["LTP", "Symbol", "A"])
+        compare(visibleTexts(rowAt(table, 0)), ["510.00", "NABIL", "A:NABIL"])
+        compare(table.rowColumnBoxes.length, 3)
+    }
+
+    // The colour behind the rows drawn under them changes no pixel, in
+    // either theme.
+    function test_anOpaqueRowBackgroundLooksTheSame() {
+        for (const mode of [testCase.lightMode, testCase.darkMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(AppColors, "isDark", mode === testCase.darkMode)
+            const plain = makeTable({ rowTap: row => {}, isSelected: row => row.symbol === "NICA" })
+            waitForRendering(plain)
+            const before = grabImage(plain)
+            verify(!findChild(rowAt(plain, 0), "rowBackground").visible)
+            plain.visible = false
+            const backed = makeTable({ rowTap: row => {}, isSelected: row => row.symbol === "NICA",
+                                       rowBackground: DeskPalette.background })
+            waitForRendering(backed)
+            verify(findChild(rowAt(backed, 0), "rowBackground").visible)
+            verify(grabImage(backed).equals(before), "mode " + mode)
+            backed.visible = false
+        }
+    }
+
+    // A notifier's list with no row in common is removed, then inserted:
+    // the rows stay on show through it; a list left empty shows the empty
+    // state by the next frame.
+    function test_aReplacedListKeepsTheRowsOnShow_AnEmptiedOneShowsTheEmptyState() {
+        gadgetListFixture.show("NABIL:510 API:245.5")
+        const table = makeTable({ model: gadgetListFixture.quotes })
+        waitForRendering(table)
+        const list = findChild(table, "rowList")
+        const flips = createTemporaryObject(signalSpy, testCase, { target: list, signalName: "visibleChanged" })
+        gadgetListFixture.show("NICA:812 HBL:201")
+        compare(flips.count, 0, "the rows are not hidden and shown again")
+        waitForRendering(table)
+        compare(shown(table), ["NICA", "HBL"])
+        compare(findChild(rowAt(table, 0), "priceCell").text, "812.00")
+
+        gadgetListFixture.show("")
+        tryVerify(() => findChild(table, "emptyText") !== null && findChild(table, "emptyText").visible, 1000)
+        verify(!list.visible)
+    }
+
     function test_emptyTablesKeepTheirHeader() {
         const cases = [
             { properties: { model: nothing }, name: "emptyText", text: "Nothing to show" },

@@ -15,13 +15,16 @@ import Tessaron.Desk
 //                        cell: Component { AppText { required property var row; text: row.ltp.toFixed(2) } } }
 //       ]
 //       rowHeight: 40; shrinkWrap: false; showHeader: true; horizontalPadding: 12
+//       rowBackground: DeskPalette.surface   // the colour behind the table
 //       initialSortColumn: 1; initialAscending: false
 //       rowTap: (row, sourceRow) => page.open(row.symbol)
 //       isSelected: row => row.symbol === page.selected
 //   }
 //
 // A new column list keeps the cells of the columns it keeps, and hands the
-// cells of columns it drops to new columns of the same cellType.
+// cells of columns it drops to new columns of the same cellType. The header,
+// the rows and `rows` take a new list when the next frame is drawn (see
+// DeskColumnLatch): a list is written one column at a time.
 //
 // Cells and callbacks get the row: the model's "modelData" (a notifier's
 // GadgetListModel hands its gadgets), else an object of the model's roles.
@@ -49,6 +52,11 @@ Item {
     property Component empty: null
     property bool showHeader: true
     property real horizontalPadding: 12
+    // The colour behind the rows (the card's), or transparent. An opaque one
+    // is drawn under each row's cells: looks stay the same, and the software
+    // renderer then repaints a changed row as one area instead of as many
+    // small pieces.
+    property color rowBackground: "transparent"
 
     readonly property DeskTableRows rows: rowsModel
     readonly property int sortColumn: rowsModel.sortColumn
@@ -57,7 +65,7 @@ Item {
     readonly property ListView list: rowList
     // Cell boxes of the rows: x and width per column.
     readonly property var rowColumnBoxes: header.boxesFor(width - 8 - 2 * Math.min(Math.max(horizontalPadding - 4, 0), 100),
-        columns)
+        rowsModel.columns)
 
     // As if made afresh: the initial sort, scrolled to the top.
     function restart() {
@@ -69,15 +77,28 @@ Item {
     // without waiting for a layout pass.
     readonly property real contentTop: header.visible ? header.height : 0
     // Without shrinkWrap the page gives the height; the rows fill it.
-    implicitHeight: shrinkWrap ? contentTop + (rowsModel.count > 0 ? rowsModel.count * rowHeight : emptyState.implicitHeight) : 0
+    implicitHeight: shrinkWrap ? contentTop + (rowsShown.value ? rowsModel.count * rowHeight : emptyState.implicitHeight) : 0
 
     DeskTableRows {
         id: rowsModel
         source: tableRoot.model
-        columns: tableRoot.columns
         maxRows: tableRoot.maxRows
         initialSortColumn: tableRoot.initialSortColumn
         initialAscending: tableRoot.initialAscending
+    }
+
+    // Declared after the rows: it completes first, so they start sorted by
+    // the page's columns.
+    DeskColumnLatch {
+        columns: tableRoot.columns
+        rows: rowsModel
+    }
+
+    // A list replaced row by row empties the rows for a moment: the empty
+    // state takes their place only if they are still gone at the next frame.
+    DeskFrameLatch {
+        id: rowsShown
+        when: rowsModel.count > 0
     }
 
     DeskTableHeader {
@@ -85,7 +106,7 @@ Item {
         objectName: "tableHeader"
         visible: tableRoot.showHeader
         width: parent.width
-        columns: tableRoot.columns
+        columns: rowsModel.columns
         sortColumn: rowsModel.sortColumn
         ascending: rowsModel.ascending
         horizontalPadding: tableRoot.horizontalPadding
@@ -95,7 +116,7 @@ Item {
     Item {
         id: emptyState
         objectName: "emptyState"
-        visible: rowsModel.count === 0
+        visible: !rowsShown.value
         y: tableRoot.contentTop
         width: parent.width
         height: tableRoot.shrinkWrap ? implicitHeight : Math.max(tableRoot.height - tableRoot.contentTop, 0)
@@ -105,13 +126,13 @@ Item {
             id: emptyContent
             y: 28
             anchors.horizontalCenter: parent.horizontalCenter
-            active: rowsModel.count === 0
+            active: !rowsShown.value
             sourceComponent: tableRoot.empty ? tableRoot.empty : defaultEmpty
         }
     }
 
     Item {
-        visible: tableRoot.shrinkWrap && rowsModel.count > 0
+        visible: tableRoot.shrinkWrap && rowsShown.value
         y: tableRoot.contentTop
         width: parent.width
         height: rowsModel.count * tableRoot.rowHeight
@@ -128,13 +149,16 @@ Item {
     ListView {
         id: rowList
         objectName: "rowList"
-        visible: !tableRoot.shrinkWrap && rowsModel.count > 0
+        visible: !tableRoot.shrinkWrap && rowsShown.value
         y: tableRoot.contentTop
         width: parent.width
         height: Math.max(tableRoot.height - tableRoot.contentTop, 0)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         reuseItems: true
+        // Only the rows in view are made and drawn: a new answer redraws
+        // those, and scrolling takes rows from the reuse pool anyway.
+        cacheBuffer: 0
         model: tableRoot.shrinkWrap ? null : rowsModel
         delegate: DeskTableRow { table: tableRoot }
     }

@@ -21,7 +21,7 @@ Item {
     property int sortColumn: -1
     property bool ascending: false
     property real horizontalPadding: 12
-    readonly property var columnBoxes: boxesFor(width - 2 * horizontalPadding)
+    readonly property var columnBoxes: boxesFor(width - 2 * horizontalPadding, latch.shown)
 
     signal headerClicked(int column)
 
@@ -52,6 +52,12 @@ Item {
 
     implicitHeight: 32
 
+    // The cells follow the list as it stands when the frame is drawn.
+    DeskColumnLatch {
+        id: latch
+        columns: strip.columns
+    }
+
     Item {
         x: strip.horizontalPadding
         width: parent.width - 2 * strip.horizontalPadding
@@ -59,7 +65,7 @@ Item {
 
         DeskCellPool {
             anchors.fill: parent
-            columns: strip.columns
+            columns: latch.shown
             keyOf: column => "header"
             delegate: Component {
                 DeskHeaderCell {

@@ -25,19 +25,40 @@ Item {
     ToolTip.text: cell.hint
     ToolTip.delay: 500
 
+    readonly property string kind: column ? column.kind : ""
+    // The drawing of the column's kind; the plain text stands in for a
+    // change without a value and a tag without text.
+    readonly property Component rich: ({ stock: stockCell, change: changeCell, tag: tagCell, signal: tagCell,
+                                         word: wordCell })[kind] ?? null
+    readonly property bool plain: kind !== "gap" && (!rich || (kind === "change" ? value === null || value === undefined
+        : (kind === "tag" || kind === "signal") && text.length === 0))
+    // Each drawing is made when first shown and then kept, hidden while the
+    // other shows: a new row flips between them without making items.
+    property bool richMade: false
+    property bool plainMade: false
+    readonly property bool richShown: rich !== null && !plain
+
+    onRichShownChanged: if (richShown) richMade = true
+    onPlainChanged: if (plain) plainMade = true
+    Component.onCompleted: {
+        if (richShown)
+            richMade = true
+        if (plain)
+            plainMade = true
+    }
+
     Loader {
         anchors.fill: parent
-        sourceComponent: {
-            switch (cell.column ? cell.column.kind : "") {
-            case "stock": return stockCell
-            case "change": return cell.value === null || cell.value === undefined ? plainCell : changeCell
-            case "tag":
-            case "signal": return cell.text.length > 0 ? tagCell : plainCell
-            case "word": return wordCell
-            case "gap": return null
-            default: return plainCell
-            }
-        }
+        active: cell.richMade
+        visible: cell.richShown
+        sourceComponent: cell.rich
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: cell.plainMade
+        visible: cell.plain
+        sourceComponent: plainCell
     }
 
     Component {

@@ -244,6 +244,8 @@ Item {
                         columns: ScanKit.fitColumns(width, frame.results.columns, frame.results.minFlexWidth)
                         rowHeight: frame.results.rowHeight
                         horizontalPadding: 12
+                        // The card's colour; none while dimmed, where the rows blend.
+                        rowBackground: card.dimmed ? "transparent" : DeskPalette.surface
                         isSelected: row => frame.keyOf(row) === selection.selected
                         rowTap: row => selection.rowTapped(frame.keyOf(row))
                     }

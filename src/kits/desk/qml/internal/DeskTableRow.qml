@@ -18,6 +18,16 @@ Item {
     width: table.width
     height: table.rowHeight
 
+    // Under the cells' area only, clear of the rounded corners of a card.
+    Rectangle {
+        objectName: "rowBackground"
+        visible: rowItem.table.rowBackground.a === 1
+        x: 4 + rowItem.innerPadding
+        width: parent.width - 2 * x
+        height: parent.height
+        color: rowItem.table.rowBackground
+    }
+
     Rectangle {
         objectName: "rowLine"
         visible: !rowItem.last && !rowItem.selected
@@ -46,7 +56,7 @@ Item {
         // Cells outlive a change of the columns: the kept columns keep theirs.
         DeskCellPool {
             anchors.fill: parent
-            columns: rowItem.table.columns
+            columns: rowItem.table.rows.columns
             keyOf: column => column.cell ? (column.cellType.length > 0 ? "cell:" + column.cellType : null) : "text"
             delegate: Component {
                 DeskTableCell {
