@@ -29,10 +29,12 @@ TestCase {
         LiveRefreshFixture.stop()
     }
 
+    property var view: null
+
     function openPage() {
         const router = routerWatch.value
         router.go("/live-refresh-base")
-        const view = createTemporaryObject(viewComponent, testCase, { router: router, width: 412, height: 800 })
+        view = createTemporaryObject(viewComponent, testCase, { router: router, width: 412, height: 800 })
         router.pushPlainPage("PriceVolumePage", {})
         tryVerify(() => findChild(view, "priceVolumePage") !== null && !view.stackView.busy, 3000)
         tryCompare(LiveRefreshFixture, "routeSubscribers", 1, 1000)
@@ -68,6 +70,8 @@ TestCase {
         compare(PvaFakeScans.count, scans + 1, "live again: the minute's refresh is back")
 
         routerWatch.value.pushPlainPage("PriceVolumePage", {})
+        // Covered once the new page has come in and its own first look is over.
+        tryVerify(() => !view.stackView.busy && !pva.value.isScanning, 3000)
         wait(0)
         scans = PvaFakeScans.count
         advance(180000)
