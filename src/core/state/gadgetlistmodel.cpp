@@ -52,8 +52,23 @@ struct GadgetListModel::Plan {
 };
 
 GadgetListModel::GadgetListModel(const QMetaObject &rowType, QMetaType rowMetaType, QObject *parent)
-    : QAbstractListModel(parent), m_rowType(rowType), m_rowMetaType(rowMetaType)
+    : QAbstractListModel(parent),
+      m_rowType(rowType),
+      m_rowMetaType(rowMetaType),
+      m_derived(rowType.propertyCount(), false)
 {
+    // A row type names the properties it derives from the others, which a
+    // diff need not read (they may be costly to make), in its class info:
+    //   Q_CLASSINFO("GadgetListDerived", "map")
+    const int info = rowType.indexOfClassInfo("GadgetListDerived");
+    if (info < 0)
+        return;
+    const QList<QByteArray> names = QByteArray(rowType.classInfo(info).value()).split(',');
+    for (const QByteArray &name : names) {
+        const int property = rowType.indexOfProperty(name.trimmed().constData());
+        if (property >= 0)
+            m_derived[property] = true;
+    }
 }
 
 int GadgetListModel::rowCount(const QModelIndex &parent) const
@@ -255,6 +270,10 @@ void GadgetListModel::markChangedProperties(int row, int index, QList<bool> &cha
     for (int i = 0; i < int(changed.size()); ++i) {
         if (changed[i])
             continue;
+        if (m_derived[i]) {
+            changed[i] = true;
+            continue;
+        }
         const QMetaProperty property = m_rowType.property(i);
         changed[i] = property.readOnGadget(stored) != property.readOnGadget(incoming);
     }

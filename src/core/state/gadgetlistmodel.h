@@ -59,6 +59,8 @@ private:
 
     const QMetaObject &m_rowType;
     QMetaType m_rowMetaType;
+    // By property: derived from the others, so changed whenever its row is.
+    QList<bool> m_derived;
     QList<QString> m_keys; // one per stored row, unique
 };
 

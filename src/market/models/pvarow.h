@@ -34,6 +34,9 @@ struct PvaFields {
 // minute, and two rows are equal when their figures are.
 class PvaRow {
     Q_GADGET
+    // The object is made of the figures when first asked for: a diff of two
+    // rows compares the figures instead.
+    Q_CLASSINFO("GadgetListDerived", "map")
     Q_PROPERTY(QJsonObject map READ map CONSTANT)
     Q_PROPERTY(QString symbol READ symbol CONSTANT)
     Q_PROPERTY(QString companyName READ companyName CONSTANT)

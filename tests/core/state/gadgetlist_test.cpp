@@ -37,6 +37,27 @@ void PrintTo(const Quote &quote, std::ostream *out)
     *out << quote.symbol.toStdString() << ':' << quote.ltp << ':' << quote.volume;
 }
 
+// A row whose `summary` is made of its other members, and counted when read.
+struct Summarised {
+    Q_GADGET
+    Q_CLASSINFO("GadgetListDerived", "summary")
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(double ltp MEMBER ltp)
+    Q_PROPERTY(QString summary READ summary)
+
+public:
+    QString symbol;
+    double ltp = 0;
+    static inline int summaries = 0;
+
+    QString summary() const
+    {
+        ++summaries;
+        return symbol + u' ' + QString::number(ltp);
+    }
+    bool operator==(const Summarised &other) const { return symbol == other.symbol && ltp == other.ltp; }
+};
+
 } // namespace statetest
 
 namespace {
@@ -274,6 +295,31 @@ TEST(GadgetList, NewOrderOfMostOfALongList_ResetsOnce_AFewMovesStayMoves)
     setAndCheck(list, view, rows);
     EXPECT_EQ(view.events, QStringList({"reset"}));
     EXPECT_EQ(view.countChanges, 0);
+}
+
+TEST(GadgetList, ADerivedProperty_IsNeverReadByTheDiff_AndChangesWithItsRow)
+{
+    using statetest::Summarised;
+    GadgetList<Summarised> list(&Summarised::symbol);
+    list.setRows({{QStringLiteral("A"), 1}, {QStringLiteral("B"), 2}, {QStringLiteral("C"), 3}});
+    QList<QPair<int, QList<QByteArray>>> changes;
+    QObject::connect(&list, &QAbstractItemModel::dataChanged,
+        [&](const QModelIndex &first, const QModelIndex &, const QList<int> &roles) {
+            QList<QByteArray> names;
+            for (int role : roles) {
+                if (role != GadgetListModel::ModelDataRole)
+                    names.append(list.roleNames().value(role));
+            }
+            std::sort(names.begin(), names.end());
+            changes.append({first.row(), names});
+        });
+    Summarised::summaries = 0;
+    list.setRows({{QStringLiteral("A"), 1}, {QStringLiteral("B"), 5}, {QStringLiteral("C"), 3}});
+    EXPECT_EQ(Summarised::summaries, 0) << "the diff compares the other members";
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.first().first, 1);
+    EXPECT_EQ(changes.first().second, (QList<QByteArray> {"ltp", "summary"}));
+    EXPECT_EQ(list.data(list.index(1), GadgetListModel::ModelDataRole + 3).toString(), u"B 5");
 }
 
 TEST(GadgetList, KeyFromAFunction_IntegerKeysMatchRows)
