@@ -151,6 +151,7 @@ struct SmShareRow {
     Q_PROPERTY(double pctShare MEMBER pctShare)
     Q_PROPERTY(int tierIndex MEMBER tierIndex)
     Q_PROPERTY(QString tierLabel MEMBER tierLabel)
+    Q_PROPERTY(QString tierChoiceLabel MEMBER tierChoiceLabel)
     Q_PROPERTY(QString tierDescription MEMBER tierDescription)
     Q_PROPERTY(QColor tierColour MEMBER tierColour)
     Q_PROPERTY(QString date READ dateText)

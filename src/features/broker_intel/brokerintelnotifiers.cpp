@@ -83,11 +83,11 @@ void ShareListNotifier::rebuild()
                 shown.append(row);
         }
     }
-    QVariantList table;
+    QList<QStringList> table;
     table.reserve(shown.size());
     for (const auto &row : std::as_const(shown)) {
-        table.append(QVariant(QStringList {
-            row.symbol, row.brokerId, BIFmt::qty(row.quantity), BIFmt::qty(row.totalVolume), row.tierLabel}));
+        table.append(QStringList {
+            row.symbol, row.brokerId, BIFmt::qty(row.quantity), BIFmt::qty(row.totalVolume), row.tierLabel});
     }
     m_tableRows = std::move(table);
     m_rows.setRows(std::move(shown));
@@ -233,11 +233,11 @@ QCoro::Task<> AggressiveHoldingNotifier::loadWith(
     if (!result)
         co_return; // a newer load runs, or the notifier is gone
     if (result->ok()) {
-        QVariantList table;
+        QList<QStringList> table;
         for (const auto &row : result->value()) {
-            table.append(QVariant(QStringList {row.symbol, BIFmt::qty(row.accUnits), biTwoDecimals(row.pbv),
+            table.append(QStringList {row.symbol, BIFmt::qty(row.accUnits), biTwoDecimals(row.pbv),
                 biTwoDecimals(row.eps),
-                row.floatedShares ? BIFmt::qty(qint64(std::trunc(*row.floatedShares))) : QStringLiteral("—")}));
+                row.floatedShares ? BIFmt::qty(qint64(std::trunc(*row.floatedShares))) : QStringLiteral("—")});
         }
         m_tableRows = std::move(table);
         m_rows.setRows(result->value());
@@ -290,13 +290,13 @@ QCoro::Task<> MatchingBuySellNotifier::loadWith(std::optional<QString> sector, s
         co_return; // a newer load runs, or the notifier is gone
     if (result->ok()) {
         QList<MatchingPair> kept;
-        QVariantList table;
+        QList<QStringList> table;
         for (const auto &pair : result->value()) {
             if (!brokerintel::inBand(asked, pair.matchedUnits))
                 continue;
             kept.append(pair);
-            table.append(QVariant(QStringList {pair.symbol, pair.buyBrokerId, pair.sellBrokerId,
-                BIFmt::qty(pair.matchedUnits), brokerintel::rupees(pair.valueRs)}));
+            table.append(QStringList {pair.symbol, pair.buyBrokerId, pair.sellBrokerId,
+                BIFmt::qty(pair.matchedUnits), brokerintel::rupees(pair.valueRs)});
         }
         m_tableRows = std::move(table);
         m_rows.setRows(std::move(kept));

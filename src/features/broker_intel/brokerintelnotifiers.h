@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <QStringList>
 #include <QVariantList>
 
 #include <exception>
@@ -35,7 +36,7 @@ class ShareListNotifier : public StateNotifier {
     // "" when the data has none.
     Q_PROPERTY(QString dateRange READ dateRange NOTIFY stateChanged)
     // The filtered rows as the phone table's texts.
-    Q_PROPERTY(QVariantList tableRows READ tableRows NOTIFY stateChanged)
+    Q_PROPERTY(QList<QStringList> tableRows READ tableRows NOTIFY stateChanged)
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rowsModel CONSTANT)
 public:
     explicit ShareListNotifier(QObject *parent = nullptr);
@@ -49,7 +50,7 @@ public:
     bool hasData() const { return m_data.has_value(); }
     const std::optional<ShareListData> &data() const { return m_data; }
     QString dateRange() const { return m_data && m_data->dateRange ? *m_data->dateRange : QString(); }
-    const QVariantList &tableRows() const { return m_tableRows; }
+    const QList<QStringList> &tableRows() const { return m_tableRows; }
     GadgetList<SmShareRow> *rows() { return &m_rows; }
     GadgetListModel *rowsModel() { return &m_rows; }
     bool isEmpty() const override { return m_rows.size() == 0; }
@@ -92,7 +93,7 @@ private:
     int m_tier = -1;
     std::optional<ShareListData> m_data;
     QHash<CacheKey, ShareListData> m_cache;
-    QVariantList m_tableRows;
+    QList<QStringList> m_tableRows;
     GadgetList<SmShareRow> m_rows {&SmShareRow::key};
     LatestCall m_call;
 };
@@ -148,7 +149,7 @@ class AggressiveHoldingNotifier : public StateNotifier {
     Q_PROPERTY(int threshold READ thresholdIndex NOTIFY stateChanged)
     Q_PROPERTY(int sort READ sortIndex NOTIFY stateChanged)
     Q_PROPERTY(bool hasData READ hasData NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList tableRows READ tableRows NOTIFY stateChanged)
+    Q_PROPERTY(QList<QStringList> tableRows READ tableRows NOTIFY stateChanged)
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rowsModel CONSTANT)
 public:
     explicit AggressiveHoldingNotifier(BrokerIntelApiRepository &repository, QObject *parent = nullptr);
@@ -158,7 +159,7 @@ public:
     int thresholdIndex() const { return int(m_threshold); }
     int sortIndex() const { return int(m_sort); }
     bool hasData() const { return m_hasData; }
-    const QVariantList &tableRows() const { return m_tableRows; }
+    const QList<QStringList> &tableRows() const { return m_tableRows; }
     GadgetList<AggressiveHolding> *rows() { return &m_rows; }
     GadgetListModel *rowsModel() { return &m_rows; }
     bool isEmpty() const override { return m_rows.size() == 0; }
@@ -177,7 +178,7 @@ private:
     HoldingThreshold m_threshold = HoldingThreshold::fiveLakh;
     HoldingSort m_sort = HoldingSort::accUnits;
     bool m_hasData = false;
-    QVariantList m_tableRows;
+    QList<QStringList> m_tableRows;
     GadgetList<AggressiveHolding> m_rows {&AggressiveHolding::symbol};
     LatestCall m_call;
 };
@@ -193,7 +194,7 @@ class MatchingBuySellNotifier : public StateNotifier {
     Q_PROPERTY(int band READ bandIndex NOTIFY stateChanged)
     Q_PROPERTY(QVariant sector READ sectorValue NOTIFY stateChanged)
     Q_PROPERTY(bool hasData READ hasData NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList tableRows READ tableRows NOTIFY stateChanged)
+    Q_PROPERTY(QList<QStringList> tableRows READ tableRows NOTIFY stateChanged)
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rowsModel CONSTANT)
 public:
     explicit MatchingBuySellNotifier(BrokerIntelApiRepository &repository, QObject *parent = nullptr);
@@ -203,7 +204,7 @@ public:
     const std::optional<QString> &sector() const { return m_sector; }
     QVariant sectorValue() const { return m_sector ? QVariant(*m_sector) : QVariant::fromValue(nullptr); }
     bool hasData() const { return m_hasData; }
-    const QVariantList &tableRows() const { return m_tableRows; }
+    const QList<QStringList> &tableRows() const { return m_tableRows; }
     GadgetList<MatchingPair> *rows() { return &m_rows; }
     GadgetListModel *rowsModel() { return &m_rows; }
     bool isEmpty() const override { return m_rows.size() == 0; }
@@ -222,7 +223,7 @@ private:
     MatchingBand m_band = MatchingBand::all;
     std::optional<QString> m_sector;
     bool m_hasData = false;
-    QVariantList m_tableRows;
+    QList<QStringList> m_tableRows;
     GadgetList<MatchingPair> m_rows {&MatchingPair::key};
     LatestCall m_call;
 };

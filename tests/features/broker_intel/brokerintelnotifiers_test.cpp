@@ -232,7 +232,7 @@ TEST(AggressiveAccumulatorsNotifier, TierFilter_IsOnTheDevice_AndCountsStayOverT
     EXPECT_EQ(intel.fulls.size(), 1) << "no request";
     notifier.setTier(-1);
     EXPECT_EQ(notifier.tableRows().size(), 3);
-    EXPECT_EQ(notifier.tableRows()[1].toStringList(), (QStringList {"B", "58", "1.0 K", "10.0 K", "Apex"}));
+    EXPECT_EQ(notifier.tableRows()[1], (QStringList {"B", "58", "1.0 K", "10.0 K", "Apex"}));
 }
 
 TEST(DistributionLeadersNotifier, ReadsTheSellersSide)
@@ -249,8 +249,8 @@ TEST(DistributionLeadersNotifier, ReadsTheSellersSide)
     seller.tier = DistributorTier::distributionPeak;
     intel.leaders.answer(0, BrokerIntelRows<DistributionLeader> {{seller}, std::nullopt});
     ASSERT_EQ(notifier.tableRows().size(), 1);
-    EXPECT_EQ(notifier.tableRows()[0].toStringList()[2], "2.50 L");
-    EXPECT_EQ(notifier.tableRows()[0].toStringList()[4], "Distribution Peak");
+    EXPECT_EQ(notifier.tableRows()[0][2], "2.50 L");
+    EXPECT_EQ(notifier.tableRows()[0][4], "Distribution Peak");
 }
 
 AggressiveHolding holding(const char *symbol)
@@ -278,7 +278,7 @@ TEST(AggressiveHoldingNotifier, SortAndThreshold_AskTheServer_TheLatestLoadWins)
     intel.holdings.answer(1, QList<AggressiveHolding> {holding("OLD")});
     intel.holdings.answer(0, QList<AggressiveHolding> {holding("OLDEST")});
     ASSERT_EQ(notifier.tableRows().size(), 1);
-    EXPECT_EQ(notifier.tableRows()[0].toStringList(), (QStringList {"NEW", "7.50 L", "—", "12.35", "—"}));
+    EXPECT_EQ(notifier.tableRows()[0], (QStringList {"NEW", "7.50 L", "—", "12.35", "—"}));
     EXPECT_FALSE(notifier.loading());
 
     notifier.pickThreshold(int(HoldingThreshold::tenLakh));
@@ -315,7 +315,7 @@ TEST(MatchingBuySellNotifier, BandIsCutOnTheDevice_SectorAndBandKeepEachOther)
     for (const auto &row : notifier.rows()->rows())
         symbols << row.symbol;
     EXPECT_EQ(symbols, (QStringList {"B", "C"}));
-    EXPECT_EQ(notifier.tableRows()[0].toStringList(), (QStringList {"B", "1", "2", "11.0 K", "Rs 1.25 Cr"}));
+    EXPECT_EQ(notifier.tableRows()[0], (QStringList {"B", "1", "2", "11.0 K", "Rs 1.25 Cr"}));
 
     notifier.loadSector(QVariant());
     EXPECT_EQ(intel.pairAsks.last(), (P {std::nullopt, 10000})) << "the band stays";
