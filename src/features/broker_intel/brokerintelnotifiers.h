@@ -228,6 +228,15 @@ private:
     LatestCall m_call;
 };
 
+// QML face of the subsystem's words: BrokerIntelWords.rupees(12500000) -> "Rs 1.25 Cr".
+class BrokerIntelWords : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    Q_INVOKABLE static QString rupees(double value) { return brokerintel::rupees(value); }
+};
+
 inline const auto aggressiveAccumulatorsProvider = construct<AggressiveAccumulatorsNotifier>(
     "aggressiveAccumulatorsProvider", ProviderLifetime::KeepAlive, brokerIntelApiRepositoryProvider);
 inline const auto distributionLeadersProvider = construct<DistributionLeadersNotifier>(

@@ -131,4 +131,74 @@ TestCase {
         screen.reload(null, null, true)
         tryVerify(() => child(page, "biShareTable").visible, 3000)
     }
+
+    function test_holdingAndMatching_renderInBothLayoutsAndThemes_data() {
+        return [
+            { tag: "holding phone", page: "AggressiveHoldingPage", desktop: false, table: "holdingTable" },
+            { tag: "holding desk", page: "AggressiveHoldingPage", desktop: true, table: "smHoldingsTable" },
+            { tag: "matching phone", page: "MatchingBuySellPage", desktop: false, table: "matchingTable" },
+            { tag: "matching desk", page: "MatchingBuySellPage", desktop: true, table: "smMatchingTable" },
+        ]
+    }
+    function test_holdingAndMatching_renderInBothLayoutsAndThemes(data) {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage(data.page, data.desktop)
+            const table = child(page, data.table)
+            tryVerify(() => table.visible, 3000)
+            tryVerify(() => visibleTexts(table).some(t => t.text === "NABIL"), 3000)
+            waitForRendering(page)
+        }
+    }
+
+    function test_phone_holding_missingFiguresAreTertiary_andMarkupIsTyped() {
+        const page = openPage("AggressiveHoldingPage", false)
+        const table = child(page, "holdingTable")
+        tryVerify(() => table.visible, 3000)
+        tryVerify(() => visibleTexts(table).some(t => t.objectName === "holdingFigure"), 3000)
+        const figures = visibleTexts(table).filter(t => t.objectName === "holdingFigure")
+        const dash = figures.find(t => t.text === "—")
+        verify(dash !== undefined, "a zero PBV shows the dash")
+        verify(Qt.colorEqual(dash.color, AppColors.textTertiary))
+        const eps = figures.find(t => t.text === "32.15")
+        verify(Qt.colorEqual(eps.color, AppColors.textPrimary))
+        const marked = visibleTexts(table).find(t => t.text === "<b>X</b>")
+        verify(marked !== undefined, "the symbol keeps its tags")
+        compare(marked.textFormat, Text.PlainText)
+        page.notifier.pickThreshold(2)
+        tryVerify(() => child(page, "biEmpty").visible, 3000)
+        compare(child(page, "biEmptyText").text, "No stocks meet this threshold.")
+        page.notifier.pickThreshold(0)
+        tryVerify(() => table.visible, 3000)
+    }
+
+    function test_matching_bandCutsOnTheDevice_andTheExplainerOpens() {
+        const page = openPage("MatchingBuySellPage", false)
+        const table = child(page, "matchingTable")
+        tryVerify(() => table.visible, 3000)
+        page.notifier.setBand(1) // mid: 11000 to 24999
+        tryCompare(table.rowsModel, "count", 1)
+        tryVerify(() => visibleTexts(table).some(t => t.text === "UPPER"))
+        verify(visibleTexts(table).some(t => t.text === "Rs 24.00 L"))
+        page.notifier.setBand(3)
+        tryCompare(table.rowsModel, "count", 3)
+        verify(visibleTexts(table).some(t => t.text === "Rs 950"))
+        mouseClick(child(page, "matchingAbout"))
+        tryVerify(() => findChild(page, "featureExplainerSheet") !== null, 3000)
+        const sheet = findChild(page, "featureExplainerSheet")
+        const body = findChild(sheet, "featureExplainerBody").text
+        verify(body.startsWith("Matching Buy/Sell highlights stocks"), body)
+        verify(body.indexOf("\n\nUse the threshold chips (10K+ / 25K+ / 50K+)") > 0, "two paragraphs")
+        sheet.close()
+        tryVerify(() => findChild(page, "featureExplainerSheet") === null, 2000)
+    }
+
+    function test_desk_matching_brokerNamesArePlainText() {
+        const page = openPage("MatchingBuySellPage", true)
+        const table = child(page, "smMatchingTable")
+        tryVerify(() => visibleTexts(table).some(t => t.objectName === "smMatchingBuyer"), 3000)
+        const marked = visibleTexts(table).find(t => t.objectName === "smMatchingBuyer" && t.text.indexOf("<b>") >= 0)
+        verify(marked !== undefined)
+        compare(marked.textFormat, Text.PlainText)
+    }
 }
