@@ -56,7 +56,9 @@ QJsonObject biPage(const Request &request, int defaultSize, int maxSize, const Q
 
 QString biBuyerTier(double share)
 {
-    return share >= 25 ? QStringLiteral("apex") : share >= 10 ? QStringLiteral("dominant") : QStringLiteral("aggressive");
+    return share >= 25 ? QStringLiteral("apex")
+        : share >= 10  ? QStringLiteral("dominant")
+                       : QStringLiteral("aggressive");
 }
 
 QString biSellerTier(double share)
@@ -71,7 +73,8 @@ QString biSellerTier(double share)
 QJsonObject shareLeaders(MarketService &market, const Request &request, bool buyers)
 {
     MarketData &data = market.data();
-    const auto [first, last] = routeparams::window(data, request.queryValue(QStringLiteral("duration"), QStringLiteral("1D")));
+    const auto [first, last]
+        = routeparams::window(data, request.queryValue(QStringLiteral("duration"), QStringLiteral("1D")));
     const int sector = biSector(data, request);
     const auto &flows = market.flows(first, last);
     std::map<int, qint64> volume;
@@ -173,13 +176,13 @@ QJsonObject aggressiveHolding(MarketService &market, const Request &request)
     });
     QJsonArray out;
     for (const Row &row : rows) {
-        out.append(QJsonObject {
-            {QStringLiteral("symbol"), data.universe().securities()[std::size_t(row.security)].symbol},
-            {QStringLiteral("accUnits"), row.units}, {QStringLiteral("pbv"), biNumber(row.pbv)},
-            {QStringLiteral("eps"), row.figures.filed ? QJsonValue(round2(row.figures.eps)) : QJsonValue()},
-            {QStringLiteral("floatedShares"), biNumber(biPositive(row.figures.floatedShares))},
-            {QStringLiteral("ltp"), biNumber(biPositive(row.figures.price))},
-            {QStringLiteral("marketCap"), biNumber(biPositive(row.figures.marketCap))}});
+        out.append(
+            QJsonObject {{QStringLiteral("symbol"), data.universe().securities()[std::size_t(row.security)].symbol},
+                {QStringLiteral("accUnits"), row.units}, {QStringLiteral("pbv"), biNumber(row.pbv)},
+                {QStringLiteral("eps"), row.figures.filed ? QJsonValue(round2(row.figures.eps)) : QJsonValue()},
+                {QStringLiteral("floatedShares"), biNumber(biPositive(row.figures.floatedShares))},
+                {QStringLiteral("ltp"), biNumber(biPositive(row.figures.price))},
+                {QStringLiteral("marketCap"), biNumber(biPositive(row.figures.marketCap))}});
     }
     return biPage(request, 500, 500, out, biDateRange(data, first, last));
 }
@@ -234,8 +237,8 @@ QJsonObject matchingPairs(MarketService &market, const Request &request)
             {QStringLiteral("sellBrokerId"), QString::number(stock.seller->broker)},
             {QStringLiteral("sellBrokerName"), biBrokerName(universe, stock.seller->broker)},
             {QStringLiteral("matchedUnits"), matched}, {QStringLiteral("valueRs"), round2(double(matched) * average)},
-            {QStringLiteral("tolerancePct"), std::round(gap * 10000) / 100}, {QStringLiteral("avgPrice"), round2(average)},
-            {QStringLiteral("date"), day}});
+            {QStringLiteral("tolerancePct"), std::round(gap * 10000) / 100},
+            {QStringLiteral("avgPrice"), round2(average)}, {QStringLiteral("date"), day}});
     }
     return biPage(request, 200, 200, out, biDateRange(data, first, last));
 }

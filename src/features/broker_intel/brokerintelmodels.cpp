@@ -4,8 +4,8 @@
 
 #include <QJsonDocument>
 #include <QJsonValue>
-#include <QTimeZone>
 #include <QLocale>
+#include <QTimeZone>
 
 #include <cmath>
 
@@ -16,12 +16,9 @@ namespace brokerintel {
 QString label(AccumulatorTier tier)
 {
     switch (tier) {
-    case AccumulatorTier::aggressive:
-        return QStringLiteral("Aggressive");
-    case AccumulatorTier::dominant:
-        return QStringLiteral("Dominant");
-    case AccumulatorTier::apex:
-        return QStringLiteral("Apex");
+    case AccumulatorTier::aggressive: return QStringLiteral("Aggressive");
+    case AccumulatorTier::dominant: return QStringLiteral("Dominant");
+    case AccumulatorTier::apex: return QStringLiteral("Apex");
     }
     return {};
 }
@@ -29,12 +26,9 @@ QString label(AccumulatorTier tier)
 QString label(DistributorTier tier)
 {
     switch (tier) {
-    case DistributorTier::pressure:
-        return QStringLiteral("Pressure");
-    case DistributorTier::highSupply:
-        return QStringLiteral("High Supply");
-    case DistributorTier::distributionPeak:
-        return QStringLiteral("Distribution Peak");
+    case DistributorTier::pressure: return QStringLiteral("Pressure");
+    case DistributorTier::highSupply: return QStringLiteral("High Supply");
+    case DistributorTier::distributionPeak: return QStringLiteral("Distribution Peak");
     }
     return {};
 }
@@ -42,12 +36,9 @@ QString label(DistributorTier tier)
 QString wire(AccumulatorTier tier)
 {
     switch (tier) {
-    case AccumulatorTier::aggressive:
-        return QStringLiteral("aggressive");
-    case AccumulatorTier::dominant:
-        return QStringLiteral("dominant");
-    case AccumulatorTier::apex:
-        return QStringLiteral("apex");
+    case AccumulatorTier::aggressive: return QStringLiteral("aggressive");
+    case AccumulatorTier::dominant: return QStringLiteral("dominant");
+    case AccumulatorTier::apex: return QStringLiteral("apex");
     }
     return {};
 }
@@ -55,12 +46,9 @@ QString wire(AccumulatorTier tier)
 QString wire(DistributorTier tier)
 {
     switch (tier) {
-    case DistributorTier::pressure:
-        return QStringLiteral("pressure");
-    case DistributorTier::highSupply:
-        return QStringLiteral("high_supply");
-    case DistributorTier::distributionPeak:
-        return QStringLiteral("distribution_peak");
+    case DistributorTier::pressure: return QStringLiteral("pressure");
+    case DistributorTier::highSupply: return QStringLiteral("high_supply");
+    case DistributorTier::distributionPeak: return QStringLiteral("distribution_peak");
     }
     return {};
 }
@@ -98,12 +86,9 @@ std::optional<DistributorTier> distributorTierFromWire(const std::optional<QStri
 QColor colour(AccumulatorTier tier)
 {
     switch (tier) {
-    case AccumulatorTier::aggressive:
-        return QColor(0x22, 0xC5, 0x5E);
-    case AccumulatorTier::dominant:
-        return QColor(0x3B, 0x82, 0xF6);
-    case AccumulatorTier::apex:
-        return QColor(0x8B, 0x5C, 0xF6);
+    case AccumulatorTier::aggressive: return QColor(0x22, 0xC5, 0x5E);
+    case AccumulatorTier::dominant: return QColor(0x3B, 0x82, 0xF6);
+    case AccumulatorTier::apex: return QColor(0x8B, 0x5C, 0xF6);
     }
     return {};
 }
@@ -111,12 +96,9 @@ QColor colour(AccumulatorTier tier)
 QColor colour(DistributorTier tier)
 {
     switch (tier) {
-    case DistributorTier::pressure:
-        return QColor(0xF5, 0x9E, 0x0B);
-    case DistributorTier::highSupply:
-        return QColor(0xFB, 0x71, 0x85);
-    case DistributorTier::distributionPeak:
-        return QColor(0xEF, 0x44, 0x44);
+    case DistributorTier::pressure: return QColor(0xF5, 0x9E, 0x0B);
+    case DistributorTier::highSupply: return QColor(0xFB, 0x71, 0x85);
+    case DistributorTier::distributionPeak: return QColor(0xEF, 0x44, 0x44);
     }
     return {};
 }
@@ -215,12 +197,9 @@ std::optional<QString> optionalText(const QJsonObject &json, const QString &key)
 qint64 units(HoldingThreshold threshold)
 {
     switch (threshold) {
-    case HoldingThreshold::fiveLakh:
-        return 500000;
-    case HoldingThreshold::sevenLakh:
-        return 700000;
-    case HoldingThreshold::tenLakh:
-        return 1000000;
+    case HoldingThreshold::fiveLakh: return 500000;
+    case HoldingThreshold::sevenLakh: return 700000;
+    case HoldingThreshold::tenLakh: return 1000000;
     }
     return 500000;
 }
@@ -228,12 +207,9 @@ qint64 units(HoldingThreshold threshold)
 QString label(HoldingThreshold threshold)
 {
     switch (threshold) {
-    case HoldingThreshold::fiveLakh:
-        return QStringLiteral("5L+");
-    case HoldingThreshold::sevenLakh:
-        return QStringLiteral("7L+");
-    case HoldingThreshold::tenLakh:
-        return QStringLiteral("10L+");
+    case HoldingThreshold::fiveLakh: return QStringLiteral("5L+");
+    case HoldingThreshold::sevenLakh: return QStringLiteral("7L+");
+    case HoldingThreshold::tenLakh: return QStringLiteral("10L+");
     }
     return {};
 }
@@ -241,14 +217,10 @@ QString label(HoldingThreshold threshold)
 QString wire(HoldingSort sort)
 {
     switch (sort) {
-    case HoldingSort::accUnits:
-        return QStringLiteral("acc_units");
-    case HoldingSort::pbvLow:
-        return QStringLiteral("pbv_low");
-    case HoldingSort::epsHigh:
-        return QStringLiteral("eps_high");
-    case HoldingSort::floatedShares:
-        return QStringLiteral("floated_shares");
+    case HoldingSort::accUnits: return QStringLiteral("acc_units");
+    case HoldingSort::pbvLow: return QStringLiteral("pbv_low");
+    case HoldingSort::epsHigh: return QStringLiteral("eps_high");
+    case HoldingSort::floatedShares: return QStringLiteral("floated_shares");
     }
     return {};
 }
@@ -256,14 +228,10 @@ QString wire(HoldingSort sort)
 QString label(HoldingSort sort)
 {
     switch (sort) {
-    case HoldingSort::accUnits:
-        return QStringLiteral("Acc Units");
-    case HoldingSort::pbvLow:
-        return QStringLiteral("PBV Low");
-    case HoldingSort::epsHigh:
-        return QStringLiteral("EPS High");
-    case HoldingSort::floatedShares:
-        return QStringLiteral("Floated Shares");
+    case HoldingSort::accUnits: return QStringLiteral("Acc Units");
+    case HoldingSort::pbvLow: return QStringLiteral("PBV Low");
+    case HoldingSort::epsHigh: return QStringLiteral("EPS High");
+    case HoldingSort::floatedShares: return QStringLiteral("Floated Shares");
     }
     return {};
 }
@@ -271,14 +239,10 @@ QString label(HoldingSort sort)
 qint64 minimumUnits(MatchingBand band)
 {
     switch (band) {
-    case MatchingBand::small:
-        return 4000;
-    case MatchingBand::mid:
-        return 11000;
-    case MatchingBand::high:
-        return 25000;
-    case MatchingBand::all:
-        return 0;
+    case MatchingBand::small: return 4000;
+    case MatchingBand::mid: return 11000;
+    case MatchingBand::high: return 25000;
+    case MatchingBand::all: return 0;
     }
     return 0;
 }
@@ -286,26 +250,19 @@ qint64 minimumUnits(MatchingBand band)
 std::optional<qint64> maximumUnits(MatchingBand band)
 {
     switch (band) {
-    case MatchingBand::small:
-        return 11000;
-    case MatchingBand::mid:
-        return 25000;
-    default:
-        return std::nullopt;
+    case MatchingBand::small: return 11000;
+    case MatchingBand::mid: return 25000;
+    default: return std::nullopt;
     }
 }
 
 QString label(MatchingBand band)
 {
     switch (band) {
-    case MatchingBand::small:
-        return QStringLiteral("Small");
-    case MatchingBand::mid:
-        return QStringLiteral("Mid");
-    case MatchingBand::high:
-        return QStringLiteral("High");
-    case MatchingBand::all:
-        return QStringLiteral("All");
+    case MatchingBand::small: return QStringLiteral("Small");
+    case MatchingBand::mid: return QStringLiteral("Mid");
+    case MatchingBand::high: return QStringLiteral("High");
+    case MatchingBand::all: return QStringLiteral("All");
     }
     return {};
 }
@@ -313,14 +270,10 @@ QString label(MatchingBand band)
 QString rangeLabel(MatchingBand band)
 {
     switch (band) {
-    case MatchingBand::small:
-        return QStringLiteral("4K–11K");
-    case MatchingBand::mid:
-        return QStringLiteral("11K–25K");
-    case MatchingBand::high:
-        return QStringLiteral("25K+");
-    case MatchingBand::all:
-        return QStringLiteral("Any size");
+    case MatchingBand::small: return QStringLiteral("4K–11K");
+    case MatchingBand::mid: return QStringLiteral("11K–25K");
+    case MatchingBand::high: return QStringLiteral("25K+");
+    case MatchingBand::all: return QStringLiteral("Any size");
     }
     return {};
 }
@@ -400,12 +353,30 @@ QVariant biOrNull(const std::optional<double> &value)
 }
 } // namespace
 
-QVariant AggressiveHolding::pbvValue() const { return biOrNull(pbv); }
-QVariant AggressiveHolding::epsValue() const { return biOrNull(eps); }
-QVariant AggressiveHolding::floatedValue() const { return biOrNull(floatedShares); }
-QVariant AggressiveHolding::ltpValue() const { return biOrNull(ltp); }
-QVariant AggressiveHolding::marketCapValue() const { return biOrNull(marketCap); }
-QVariant MatchingPair::avgPriceValue() const { return biOrNull(avgPrice); }
+QVariant AggressiveHolding::pbvValue() const
+{
+    return biOrNull(pbv);
+}
+QVariant AggressiveHolding::epsValue() const
+{
+    return biOrNull(eps);
+}
+QVariant AggressiveHolding::floatedValue() const
+{
+    return biOrNull(floatedShares);
+}
+QVariant AggressiveHolding::ltpValue() const
+{
+    return biOrNull(ltp);
+}
+QVariant AggressiveHolding::marketCapValue() const
+{
+    return biOrNull(marketCap);
+}
+QVariant MatchingPair::avgPriceValue() const
+{
+    return biOrNull(avgPrice);
+}
 
 std::optional<AggressiveHolding> AggressiveHolding::fromJson(const QJsonObject &json)
 {
@@ -443,8 +414,8 @@ QString SmShareRow::dateText() const
 
 SmShareRow SmShareRow::of(const AggressiveAccumulator &row)
 {
-    static const QString descriptions[] = {QStringLiteral("5 to 10% of volume"),
-        QStringLiteral("10 to 25% of volume"), QStringLiteral("Over 25% of volume")};
+    static const QString descriptions[] = {QStringLiteral("5 to 10% of volume"), QStringLiteral("10 to 25% of volume"),
+        QStringLiteral("Over 25% of volume")};
     SmShareRow out;
     out.symbol = row.symbol;
     out.brokerId = row.brokerId;

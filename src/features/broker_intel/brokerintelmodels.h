@@ -7,8 +7,8 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMetaType>
-#include <QVariant>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 

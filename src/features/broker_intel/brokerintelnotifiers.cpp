@@ -118,8 +118,7 @@ void ShareListNotifier::fail(
     finishWith(message);
 }
 
-QCoro::Task<> ShareListNotifier::loadShare(
-    std::optional<QString> sector, AccDistTimeframe timeframe, bool forceRefetch)
+QCoro::Task<> ShareListNotifier::loadShare(std::optional<QString> sector, AccDistTimeframe timeframe, bool forceRefetch)
 {
     if (sector && sector->isEmpty())
         sector.reset();
@@ -235,9 +234,9 @@ QCoro::Task<> AggressiveHoldingNotifier::loadWith(
     if (result->ok()) {
         QList<QStringList> table;
         for (const auto &row : result->value()) {
-            table.append(QStringList {row.symbol, BIFmt::qty(row.accUnits), biTwoDecimals(row.pbv),
-                biTwoDecimals(row.eps),
-                row.floatedShares ? BIFmt::qty(qint64(std::trunc(*row.floatedShares))) : QStringLiteral("—")});
+            table.append(
+                QStringList {row.symbol, BIFmt::qty(row.accUnits), biTwoDecimals(row.pbv), biTwoDecimals(row.eps),
+                    row.floatedShares ? BIFmt::qty(qint64(std::trunc(*row.floatedShares))) : QStringLiteral("—")});
         }
         m_tableRows = std::move(table);
         m_rows.setRows(result->value());
@@ -295,8 +294,8 @@ QCoro::Task<> MatchingBuySellNotifier::loadWith(std::optional<QString> sector, s
             if (!brokerintel::inBand(asked, pair.matchedUnits))
                 continue;
             kept.append(pair);
-            table.append(QStringList {pair.symbol, pair.buyBrokerId, pair.sellBrokerId,
-                BIFmt::qty(pair.matchedUnits), brokerintel::rupees(pair.valueRs)});
+            table.append(QStringList {pair.symbol, pair.buyBrokerId, pair.sellBrokerId, BIFmt::qty(pair.matchedUnits),
+                brokerintel::rupees(pair.valueRs)});
         }
         m_tableRows = std::move(table);
         m_rows.setRows(std::move(kept));

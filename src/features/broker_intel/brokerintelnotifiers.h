@@ -8,8 +8,8 @@
 
 #include <QHash>
 #include <QString>
-#include <QVariant>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 #include <exception>

@@ -195,7 +195,8 @@ QCoro::Task<QList<MatchingPair>> BrokerIntelApiRepository::fetchMatchingPairs(
     std::optional<QString> sector, qint64 threshold)
 {
     Query query {{QStringLiteral("duration"), QStringLiteral("1D")},
-        {QStringLiteral("threshold"), QString::number(threshold)}, {QStringLiteral("tolerance"), QStringLiteral("0.1")}};
+        {QStringLiteral("threshold"), QString::number(threshold)},
+        {QStringLiteral("tolerance"), QStringLiteral("0.1")}};
     if (sector && !sector->isEmpty())
         query.append({QStringLiteral("sector"), *sector});
     QCoro::Task<BrokerIntelRows<MatchingPair>> call

@@ -48,8 +48,7 @@ protected:
     BrokerIntelApiRepository() = default; // a test's fake
 
 private:
-    template <typename Row>
-    QCoro::Task<BrokerIntelRows<Row>> paginated(QString path, Query base, int pageSize);
+    template <typename Row> QCoro::Task<BrokerIntelRows<Row>> paginated(QString path, Query base, int pageSize);
     QCoro::Task<QJsonObject> getPageData(QString path, Query query);
     QCoro::Task<std::optional<QString>> dateRange(Query base, QString path);
 

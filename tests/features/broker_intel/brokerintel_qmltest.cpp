@@ -41,11 +41,13 @@ public:
         if (sector == QStringLiteral("empty"))
             co_return out;
         const QList<std::tuple<const char *, const char *, qint64, double>> rows {
-            {"SHIVM", "<i>Italic</i> Capital", 300000, 14.0}, {"API", "Sunrise", 40000, 6.5}, {"NLIC", "Online", 9000, 2.5}};
+            {"SHIVM", "<i>Italic</i> Capital", 300000, 14.0}, {"API", "Sunrise", 40000, 6.5},
+            {"NLIC", "Online", 9000, 2.5}};
         int id = 1;
         for (const auto &[symbol, name, qty, share] : rows) {
-            out.rows.append(*DistributionLeader::fromJson(QJsonObject {{"symbol", symbol}, {"brokerId", id++},
-                {"brokerName", name}, {"brokerSellQty", qty}, {"totalVolume", qty * 100 / share}, {"pctShare", share}}));
+            out.rows.append(
+                *DistributionLeader::fromJson(QJsonObject {{"symbol", symbol}, {"brokerId", id++}, {"brokerName", name},
+                    {"brokerSellQty", qty}, {"totalVolume", qty * 100 / share}, {"pctShare", share}}));
         }
         co_return out;
     }
@@ -81,7 +83,8 @@ public:
 };
 
 const test::QmlTestOverride cannedIntel("features/broker_intel", [](ProviderContainer &container) {
-    container.overrideWithValue<BrokerIntelApiRepository>(brokerIntelApiRepositoryProvider, std::make_shared<CannedIntel>());
+    container.overrideWithValue<BrokerIntelApiRepository>(
+        brokerIntelApiRepositoryProvider, std::make_shared<CannedIntel>());
 });
 
 } // namespace

@@ -272,8 +272,8 @@ TEST(AggressiveHoldingNotifier, SortAndThreshold_AskTheServer_TheLatestLoadWins)
     notifier.pickThreshold(int(HoldingThreshold::tenLakh));
     using P = std::pair<HoldingSort, HoldingThreshold>;
     EXPECT_EQ(intel.holdingAsks,
-        (QList<P> {{HoldingSort::accUnits, HoldingThreshold::fiveLakh}, {HoldingSort::pbvLow, HoldingThreshold::fiveLakh},
-            {HoldingSort::pbvLow, HoldingThreshold::tenLakh}}));
+        (QList<P> {{HoldingSort::accUnits, HoldingThreshold::fiveLakh},
+            {HoldingSort::pbvLow, HoldingThreshold::fiveLakh}, {HoldingSort::pbvLow, HoldingThreshold::tenLakh}}));
     intel.holdings.answer(2, QList<AggressiveHolding> {holding("NEW")});
     intel.holdings.answer(1, QList<AggressiveHolding> {holding("OLD")});
     intel.holdings.answer(0, QList<AggressiveHolding> {holding("OLDEST")});
@@ -309,8 +309,8 @@ TEST(MatchingBuySellNotifier, BandIsCutOnTheDevice_SectorAndBandKeepEachOther)
     using P = std::pair<std::optional<QString>, qint64>;
     EXPECT_EQ(intel.pairAsks, (QList<P> {{QStringLiteral("hydro"), 4000}, {QStringLiteral("hydro"), 10000}}));
     intel.pairs.answer(0, QList<MatchingPair> {pair("STALE", 12000)});
-    intel.pairs.answer(1,
-        QList<MatchingPair> {pair("A", 10500), pair("B", 11000, 12'500'000), pair("C", 24999), pair("D", 25000)});
+    intel.pairs.answer(
+        1, QList<MatchingPair> {pair("A", 10500), pair("B", 11000, 12'500'000), pair("C", 24999), pair("D", 25000)});
     QStringList symbols;
     for (const auto &row : notifier.rows()->rows())
         symbols << row.symbol;

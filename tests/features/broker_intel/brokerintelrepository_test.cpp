@@ -104,7 +104,8 @@ TEST(BrokerIntelApiRepository, Paging_FollowsTotalPages_WithAPauseBeforeEachLate
     s.server.enqueue(accPath, test::ScriptedResponse::json(200, accPage(2, 1, 3)));
     s.server.enqueue(accPath, test::ScriptedResponse::json(200, accPage(2, 2, 3, "2025-01-01 to 2025-01-05")));
     s.server.enqueue(accPath, test::ScriptedResponse::json(200, accPage(1, 3, 3, "later")));
-    const auto read = s.drive(s.repository.fetchAggressiveAccumulators(QStringLiteral("hydro"), AccDistTimeframe::oneWeek));
+    const auto read
+        = s.drive(s.repository.fetchAggressiveAccumulators(QStringLiteral("hydro"), AccDistTimeframe::oneWeek));
 
     ASSERT_EQ(read.rows.size(), 5);
     EXPECT_EQ(read.rows[0].symbol, "S0P1");
@@ -157,18 +158,16 @@ TEST(BrokerIntelApiRepository, Failures_BecomeTheirSentences)
         {"503: at once, no retry", {test::ScriptedResponse::json(503, "{}")},
             BrokerIntelApiRepository::preparingMessage(), 1},
         {"404", {test::ScriptedResponse::json(404, "{}")}, QStringLiteral("Failed to load (status=404)."), 1},
-        {"a list body", {test::ScriptedResponse::json(200, "[]")}, QStringLiteral("Failed to load (status=200)."),
-            1},
-        {"a second 429",
-            {test::ScriptedResponse::json(429, "{}"), test::ScriptedResponse::json(429, "{}")},
+        {"a list body", {test::ScriptedResponse::json(200, "[]")}, QStringLiteral("Failed to load (status=200)."), 1},
+        {"a second 429", {test::ScriptedResponse::json(429, "{}"), test::ScriptedResponse::json(429, "{}")},
             QStringLiteral("Failed to load (status=429)."), 2},
     };
     for (const auto &c : cases) {
         IntelServer s;
         for (const auto &reply : c.replies)
             s.server.enqueue(accPath, reply);
-        EXPECT_EQ(s.failureOf(s.repository.fetchAggressiveAccumulators(std::nullopt, AccDistTimeframe::oneDay)),
-            c.sentence)
+        EXPECT_EQ(
+            s.failureOf(s.repository.fetchAggressiveAccumulators(std::nullopt, AccDistTimeframe::oneDay)), c.sentence)
             << c.name;
         EXPECT_EQ(s.server.requests().size(), c.requests) << c.name;
     }
@@ -206,8 +205,10 @@ TEST(BrokerIntelApiRepository, MalformedReplies_AreGenericFailures_AndDropEarlie
 TEST(BrokerIntelApiRepository, Requests_CarryEachReadsQuery)
 {
     IntelServer s;
-    s.server.setFallback(test::ScriptedResponse::json(200, R"({"content": [], "dateRange": "2025-02-02 to 2025-02-02"})"));
-    EXPECT_EQ(s.drive(s.repository.fetchDistributionLeadersDateRange(QStringLiteral("banks"), AccDistTimeframe::oneMonth)),
+    s.server.setFallback(
+        test::ScriptedResponse::json(200, R"({"content": [], "dateRange": "2025-02-02 to 2025-02-02"})"));
+    EXPECT_EQ(
+        s.drive(s.repository.fetchDistributionLeadersDateRange(QStringLiteral("banks"), AccDistTimeframe::oneMonth)),
         QStringLiteral("2025-02-02 to 2025-02-02"));
     s.drive(s.repository.fetchAggressiveAccumulators(QString(), AccDistTimeframe::oneDay));
     s.drive(s.repository.fetchAggressiveHolding(HoldingSort::pbvLow, HoldingThreshold::tenLakh));
@@ -219,7 +220,8 @@ TEST(BrokerIntelApiRepository, Requests_CarryEachReadsQuery)
         (QStringList {"/api/broker-intel/distribution-leaders?duration=1M&sector=banks&page=1&size=1",
             "/api/broker-intel/aggressive-accumulators?duration=1D&page=1&size=2000",
             "/api/broker-intel/aggressive-holding?duration=1Y&threshold=1000000&sort=pbv_low&page=1&size=500",
-            "/api/broker-intel/matching-pairs?duration=1D&threshold=10000&tolerance=0.1&sector=hydro&page=1&size=200"}));
+            "/api/broker-intel/"
+            "matching-pairs?duration=1D&threshold=10000&tolerance=0.1&sector=hydro&page=1&size=200"}));
 }
 
 } // namespace

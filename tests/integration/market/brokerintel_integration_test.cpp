@@ -59,8 +59,8 @@ TEST_F(ClosedMarketBrokerIntelTest, Accumulators_AreTheDaysFloorSheetShares)
             << row.symbol.toStdString();
         EXPECT_EQ(row.totalVolume, floorQuantity(stock)) << row.symbol.toStdString();
         EXPECT_GE(row.pctShare, 5.0);
-        EXPECT_EQ(brokerintel::accumulatorTierFromWire(std::nullopt, 100.0 * row.brokerBuyQty / row.totalVolume),
-            row.tier);
+        EXPECT_EQ(
+            brokerintel::accumulatorTierFromWire(std::nullopt, 100.0 * row.brokerBuyQty / row.totalVolume), row.tier);
         EXPECT_FALSE(row.brokerName.isEmpty());
     }
 }

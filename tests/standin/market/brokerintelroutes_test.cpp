@@ -44,8 +44,9 @@ TEST_F(BrokerIntelRoutes, ShareLeaders_AreABrokersShareOfTheStocksVolume_WithThe
         double floor;
         bool buyers;
     };
-    for (const Case c : {Case {"/api/broker-intel/aggressive-accumulators?duration=1W&size=2000", "brokerBuyQty", 5, true},
-             Case {"/api/broker-intel/distribution-leaders?duration=1W&size=2000", "brokerSellQty", 2, false}}) {
+    for (const Case c :
+        {Case {"/api/broker-intel/aggressive-accumulators?duration=1W&size=2000", "brokerBuyQty", 5, true},
+            Case {"/api/broker-intel/distribution-leaders?duration=1W&size=2000", "brokerSellQty", 2, false}}) {
         const Window w = window(QStringLiteral("1W"));
         const QJsonObject reply = getJson(QString::fromLatin1(c.path));
         const QJsonArray rows = reply[u"content"].toArray();
@@ -55,7 +56,8 @@ TEST_F(BrokerIntelRoutes, ShareLeaders_AreABrokersShareOfTheStocksVolume_WithThe
             const qint64 units = c.buyers ? flow.buyQuantity : flow.sellQuantity;
             expected += units > 0 && 100.0 * units / w.volume.at(key.first) >= c.floor ? 1 : 0;
         }
-        EXPECT_EQ(reply[u"pagination"][u"totalItems"].toInt(), expected) << c.path << ": every broker at or above the floor";
+        EXPECT_EQ(reply[u"pagination"][u"totalItems"].toInt(), expected)
+            << c.path << ": every broker at or above the floor";
         double previous = 1000;
         for (const QJsonValue row : rows) {
             const int security = securityOf(row);
@@ -72,7 +74,10 @@ TEST_F(BrokerIntelRoutes, ShareLeaders_AreABrokersShareOfTheStocksVolume_WithThe
             if (c.buyers)
                 EXPECT_EQ(tier.toStdString(), share >= 25 ? "apex" : share >= 10 ? "dominant" : "aggressive") << share;
             else
-                EXPECT_EQ(tier.toStdString(), share >= 10 ? "distribution_peak" : share >= 5 ? "high_supply" : "pressure")
+                EXPECT_EQ(tier.toStdString(),
+                    share >= 10      ? "distribution_peak"
+                        : share >= 5 ? "high_supply"
+                                     : "pressure")
                     << share;
         }
         const auto [first, last] = routeparams::window(data(), QStringLiteral("1W"));
@@ -85,16 +90,20 @@ TEST_F(BrokerIntelRoutes, ShareLeaders_AreABrokersShareOfTheStocksVolume_WithThe
 TEST_F(BrokerIntelRoutes, ShareLeaders_SectorAndPaging)
 {
     const MarketSector &sector = data().universe().sectors()[std::size_t(
-        data().universe().securities()[std::size_t(securityOf(content(
-            QStringLiteral("/api/broker-intel/aggressive-accumulators?duration=1D"))[0]))].sector)];
+        data()
+            .universe()
+            .securities()[std::size_t(
+                securityOf(content(QStringLiteral("/api/broker-intel/aggressive-accumulators?duration=1D"))[0]))]
+            .sector)];
     const QJsonArray inSector
         = content(QStringLiteral("/api/broker-intel/aggressive-accumulators?duration=1D&sector=") + sector.slug);
     ASSERT_FALSE(inSector.isEmpty());
     for (const QJsonValue row : inSector)
-        EXPECT_EQ(data().universe().sectorOf(data().universe().securities()[std::size_t(securityOf(row))]).slug,
-            sector.slug);
+        EXPECT_EQ(
+            data().universe().sectorOf(data().universe().securities()[std::size_t(securityOf(row))]).slug, sector.slug);
 
-    const QJsonObject page2 = getJson(QStringLiteral("/api/broker-intel/distribution-leaders?duration=1D&page=2&size=3"));
+    const QJsonObject page2
+        = getJson(QStringLiteral("/api/broker-intel/distribution-leaders?duration=1D&page=2&size=3"));
     const QJsonArray all = content(QStringLiteral("/api/broker-intel/distribution-leaders?duration=1D&size=2000"));
     ASSERT_GE(all.size(), 6);
     EXPECT_EQ(page2[u"content"].toArray()[0], all[3]);
@@ -107,7 +116,8 @@ TEST_F(BrokerIntelRoutes, AggressiveHolding_IsTheYearsNetBuying_AtOrAboveTheThre
     std::map<int, qint64> accumulated;
     for (const auto &[key, flow] : year.flow)
         accumulated[key.first] += std::max<qint64>(0, flow.net());
-    const QJsonArray rows = content(QStringLiteral("/api/broker-intel/aggressive-holding?duration=1Y&threshold=0&sort=acc_units&size=500"));
+    const QJsonArray rows = content(
+        QStringLiteral("/api/broker-intel/aggressive-holding?duration=1Y&threshold=0&sort=acc_units&size=500"));
     ASSERT_FALSE(rows.isEmpty());
     qint64 previous = std::numeric_limits<qint64>::max();
     for (const QJsonValue row : rows) {
@@ -124,7 +134,8 @@ TEST_F(BrokerIntelRoutes, AggressiveHolding_IsTheYearsNetBuying_AtOrAboveTheThre
         EXPECT_GE(qint64(row[u"accUnits"].toDouble()), cut);
 
     double pbv = 0;
-    for (const QJsonValue row : content(QStringLiteral("/api/broker-intel/aggressive-holding?threshold=0&sort=pbv_low"))) {
+    for (const QJsonValue row :
+        content(QStringLiteral("/api/broker-intel/aggressive-holding?threshold=0&sort=pbv_low"))) {
         if (row[u"pbv"].isNull())
             continue;
         EXPECT_GE(row[u"pbv"].toDouble(), pbv) << "lowest PBV first";
@@ -176,8 +187,8 @@ TEST_F(BrokerIntelRoutes, BadParameters_Answer400WithTheirError)
 
 TEST_F(BrokerIntelRoutes, FaultHook_AnswersTheStatusOnce)
 {
-    const HttpReply hook = postJson(QStringLiteral("/__standin/fail"),
-        {{"path-prefix", "/api/broker-intel/"}, {"status", 429}, {"count", 1}});
+    const HttpReply hook = postJson(
+        QStringLiteral("/__standin/fail"), {{"path-prefix", "/api/broker-intel/"}, {"status", 429}, {"count", 1}});
     ASSERT_EQ(hook.status, 200) << hook.body.toStdString();
     EXPECT_EQ(send("GET", QStringLiteral("/api/broker-intel/aggressive-accumulators")).status, 429);
     EXPECT_EQ(send("GET", QStringLiteral("/api/broker-intel/aggressive-accumulators")).status, 200);
