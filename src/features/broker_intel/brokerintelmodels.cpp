@@ -118,17 +118,19 @@ QString toBrokerId(const QJsonValue &value)
 
 std::optional<QDateTime> toDate(const QJsonValue &value)
 {
-    if (!value.isString() || value.toString().isEmpty())
+    if (!value.isString())
         return std::nullopt;
     const QString text = value.toString();
-    QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!parsed.isValid())
-        parsed = QDateTime::fromString(text, Qt::ISODate);
-    if (!parsed.isValid()) {
+    if (text.isEmpty())
+        return std::nullopt;
+    // The usual form is a bare day; its parse is far cheaper than a date-time's.
+    if (text.size() == 10) {
         const QDate day = QDate::fromString(text, Qt::ISODate);
-        if (day.isValid())
-            parsed = day.startOfDay(Qt::UTC);
+        if (!day.isValid())
+            return std::nullopt;
+        return day.startOfDay(Qt::UTC);
     }
+    const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!parsed.isValid())
         return std::nullopt;
     return parsed;
