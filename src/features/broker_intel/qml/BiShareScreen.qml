@@ -43,7 +43,6 @@ Item {
     AppRouterWatch { id: router }
 
     Component.onCompleted: Qt.callLater(() => { if (screen.notifier) screen.notifier.loadWith(null, screen.timeframe) })
-    onNotifierChanged: if (notifier && !notifier.hasData && !notifier.loading) notifier.loadWith(sector, timeframe)
 
     function reload(nextTimeframe, nextSector, clearSector) {
         if (nextTimeframe !== undefined && nextTimeframe !== null)
