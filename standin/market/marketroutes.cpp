@@ -3,6 +3,7 @@
 #include "standin/core/apiroutes.h"
 #include "standin/core/server.h"
 #include "standin/market/bollingerroutes.h"
+#include "standin/market/brokerintelroutes.h"
 #include "standin/market/chartbars.h"
 #include "standin/market/crossroutes.h"
 #include "standin/market/dowroutes.h"
@@ -221,6 +222,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
         return Response::json(state());
     });
     registerBrokerRoutes(server, market);
+    registerBrokerIntelRoutes(server, market);
     registerOverviewRoutes(server, market);
     registerLevelScanRoutes(server, market);
     registerSwingScanRoutes(server, market);

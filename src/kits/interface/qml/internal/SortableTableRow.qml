@@ -60,6 +60,8 @@ Rectangle {
                     horizontalAlignment: row.table.alignments[cell.index]
                     elide: Text.ElideRight
                     maximumLineCount: 1
+                    // Cells hold server texts (symbols, broker names): never markup.
+                    textFormat: Text.PlainText
                 }
 
                 Loader {
