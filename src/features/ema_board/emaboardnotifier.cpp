@@ -92,7 +92,8 @@ int EmaScannerNotifier::countFor(const QString &filter) const
 QVariantMap EmaScannerNotifier::counts() const
 {
     QVariantMap counts;
-    for (const QString &tab : {QStringLiteral("all"), QStringLiteral("buy"), QStringLiteral("sell"), QStringLiteral("hold")})
+    for (const QString &tab :
+        {QStringLiteral("all"), QStringLiteral("buy"), QStringLiteral("sell"), QStringLiteral("hold")})
         counts.insert(tab, countFor(tab));
     return counts;
 }
