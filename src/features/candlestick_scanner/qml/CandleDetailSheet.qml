@@ -25,7 +25,9 @@ Column {
     readonly property bool hasRange: hit.rangePosition !== null && hit.rangePosition !== undefined
     readonly property color amber: "#C98F0A"
     readonly property int historyShown: Math.min(12, history.value ? history.value.count : 0)
-    readonly property int markedRow: history.value ? history.value.markedRow(key, 12) : -1
+    // Reads count, which notifies with each reply: a call alone would keep
+    // the answer from before the history came in.
+    readonly property int markedRow: history.value && history.value.count > 0 ? history.value.markedRow(key, 12) : -1
 
     objectName: "detailSheet"
     width: parent ? parent.width : 360
