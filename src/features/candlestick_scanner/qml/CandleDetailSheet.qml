@@ -233,7 +233,7 @@ Column {
                         model: sheet.factors
                         delegate: Item {
                             required property string modelData
-                            width: parent.width
+                            width: parent ? parent.width : 0
                             height: factorText.implicitHeight
                             Rectangle { y: DesignMetrics.w(5); width: 4; height: 4; radius: 2; color: sheet.tone }
                             AppText {
@@ -337,7 +337,7 @@ Column {
             Repeater {
                 model: 4
                 delegate: AppShimmer {
-                    width: parent.width
+                    width: parent ? parent.width : 0
                     height: DesignMetrics.w(46)
                     baseColor: AppColors.surface
                     highlightColor: AppColors.card
