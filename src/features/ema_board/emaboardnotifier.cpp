@@ -89,6 +89,15 @@ int EmaScannerNotifier::countFor(const QString &filter) const
     return m_state.response && chosen ? int(m_state.response->counts.forFilter(*chosen)) : 0;
 }
 
+QVariantMap EmaScannerNotifier::counts() const
+{
+    QVariantMap counts;
+    for (const QString &tab :
+        {QStringLiteral("all"), QStringLiteral("buy"), QStringLiteral("sell"), QStringLiteral("hold")})
+        counts.insert(tab, countFor(tab));
+    return counts;
+}
+
 void EmaScannerNotifier::setSearch(const QString &search)
 {
     if (search == m_search)

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
@@ -52,6 +53,7 @@ class EmaScannerNotifier : public StateNotifier {
     Q_PROPERTY(int fast READ fast NOTIFY stateChanged)
     Q_PROPERTY(int slow READ slow NOTIFY stateChanged)
     Q_PROPERTY(int buyCount READ buyCount NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap counts READ counts NOTIFY stateChanged)
     Q_PROPERTY(int sellCount READ sellCount NOTIFY stateChanged)
     Q_PROPERTY(int holdCount READ holdCount NOTIFY stateChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
@@ -74,6 +76,8 @@ public:
     Q_INVOKABLE void setDate(const QVariant &day);
     // The count of a tab ("all" sums the classes); 0 without a board.
     Q_INVOKABLE int countFor(const QString &filter) const;
+    // Every tab's count; bindings read counts[tab] ?? 0, which follows each board.
+    QVariantMap counts() const;
 
     // The search over the class on view; the page's text, shared by both
     // layouts.

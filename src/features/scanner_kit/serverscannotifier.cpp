@@ -121,6 +121,16 @@ int ServerScanNotifier::countFor(const QString &signal) const
     return m_answer ? int(m_answer->countFor(signal)) : 0;
 }
 
+QVariantMap ServerScanNotifier::counts() const
+{
+    QVariantMap counts;
+    if (m_answer) {
+        for (auto it = m_answer->counts.cbegin(); it != m_answer->counts.cend(); ++it)
+            counts.insert(it.key(), int(it.value()));
+    }
+    return counts;
+}
+
 QString ServerScanNotifier::shownSort() const
 {
     const QString &sort = queryFilters().sort;

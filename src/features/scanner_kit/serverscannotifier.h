@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -60,6 +61,8 @@ class ServerScanNotifier : public StateNotifier {
     Q_PROPERTY(QString fallBackNotice READ fallBackNotice NOTIFY stateChanged)
     Q_PROPERTY(QDateTime asOf READ asOf NOTIFY stateChanged)
     Q_PROPERTY(int activeCount READ activeCount NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap counts READ counts NOTIFY stateChanged)
+    Q_PROPERTY(QString shownSort READ shownSort NOTIFY stateChanged)
 public:
     ~ServerScanNotifier() override;
 
@@ -108,10 +111,13 @@ public:
     // The discovery's defaults again, or the built-in query without one; the class stays.
     Q_INVOKABLE void resetFilters();
     // 0 without an answer or a count for the class.
-    Q_INVOKABLE int countFor(const QString &signal) const;
+    int countFor(const QString &signal) const;
+    // The answer's count of every class it counts, empty without one. A
+    // property, not a call, so that bindings (counts[key] ?? 0) follow each answer.
+    QVariantMap counts() const;
     // The query's sort when the discovery lists it (or lists none, or is not
     // here), else its first key.
-    Q_INVOKABLE QString shownSort() const;
+    QString shownSort() const;
 
 protected:
     explicit ServerScanNotifier(QString firstSignal, QObject *parent = nullptr);

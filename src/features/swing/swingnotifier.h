@@ -63,6 +63,8 @@ class SwingNotifier : public StateNotifier {
     Q_PROPERTY(QVariantList sectors READ sectors NOTIFY stateChanged)
     Q_PROPERTY(double strongZoneDeparturePct READ strongZoneDeparturePct NOTIFY stateChanged)
     Q_PROPERTY(QVariantList pulseCounts READ pulseCounts NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList sideCounts READ sideCounts NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList breakTypeCounts READ breakTypeCounts NOTIFY stateChanged)
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
 public:
     static constexpr std::chrono::milliseconds scanPause {280};
@@ -105,9 +107,10 @@ public:
     // The answer's count of a setup (its rows when the count is missing).
     Q_INVOKABLE int countFor(const QString &setup) const;
     // For the current setup: rows per side (both, up, down) and per break
-    // type (all, level, range, line).
-    Q_INVOKABLE QVariantList sideCounts() const;
-    Q_INVOKABLE QVariantList breakTypeCounts() const;
+    // type (all, level, range, line). Properties, so that bindings follow
+    // another setup or answer.
+    QVariantList sideCounts() const;
+    QVariantList breakTypeCounts() const;
     // [{ key, label }] of a section's setups and of the sorts it offers.
     Q_INVOKABLE QVariantList sectionSetups(const QString &section) const;
     Q_INVOKABLE QVariantList sectionSorts(const QString &section) const;

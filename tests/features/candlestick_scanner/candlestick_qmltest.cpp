@@ -6,6 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <qcorotimer.h>
+
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -20,7 +23,7 @@ QJsonValue candlePatternJson(const char *json)
 // Answers at once: three patterns; a live day of two hits (a candle on
 // NABIL, none on HBL) still forming at 64 %; the last session's day list
 // fails; a hammer scan finds NABIL, any other scan nothing; NABIL's history
-// holds 14 hits, the newest day twice.
+// holds 14 hits, the newest day twice, and answers after the sheet is up.
 class CannedCandlePatterns : public CandlestickPatternRepository {
 public:
     QCoro::Task<QList<CandlestickPatternDefinition>> fetchPatternList() override
@@ -52,6 +55,8 @@ public:
     }
     QCoro::Task<QList<CandlestickPatternHit>> fetchSymbolHistory(QString symbol) override
     {
+        // On a later turn of the event loop, as a reply would: the sheet is up first.
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         QJsonArray hits;
         for (int i = 0; i < 14; ++i) {
             const QDate day = i < 2 ? QDate(2025, 12, 4) : QDate(2025, 11, 30).addDays(-3 * i);

@@ -37,6 +37,12 @@ TestCase {
     function cleanup() {
         theme.value.setThemeMode(testCase.lightMode)
         tryCompare(AppColors, "isDark", false)
+        // A sheet left open would hand the next test its loaded history.
+        const left = findChild(Overlay.overlay, "detailSheet")
+        if (left) {
+            sheetOf(left).closeWith(undefined)
+            tryVerify(() => findChild(Overlay.overlay, "detailSheet") === null, 3000, "the sheet closes")
+        }
     }
 
     // The notifier outlives the page: each test starts from the live day, no filters.

@@ -139,6 +139,21 @@ TestCase {
         page.setKind("level")
     }
 
+    // A new scan's counts and the sort asked for show at once, while the
+    // pills' own gate (an answer on view) stays as it was.
+    function test_phone_countsAndSortFollowTheNewScan() {
+        const page = openPage(false)
+        tryCompare(child(page, "dowCards"), "count", 2)
+        const count = () => findChild(child(page, "dowTab_breakout"), "dowTabCount").children[0].text
+        compare(count(), "2")
+        compare(child(page, "dowSort").value, DowKit.sortLabel("strength"))
+        page.notifier.setSort("change")
+        page.notifier.setSector("hydro")
+        tryVerify(() => page.notifier.hasResponse && !page.notifier.isScanning)
+        compare(child(page, "dowSort").value, DowKit.sortLabel("change"))
+        compare(count(), "0")
+    }
+
     function test_phone_trendlineDayReadsTheAnsweredDay() {
         const page = openPage(false)
         tryCompare(child(page, "dowCards"), "count", 2)

@@ -153,6 +153,17 @@ TestCase {
         compare(child(page, "emaResultCount").text, "0 results")
     }
 
+    // The tabs count each new board, not the first one.
+    function test_phone_tabsCountTheNewBoard() {
+        const page = openPage(false)
+        tryVerify(() => cardsOf(page).length === 4, 3000)
+        const allTab = () => child(child(page, "emaTabs"), "pill0").children[0].text
+        compare(allTab(), "All  4")
+        board.value.setSector("Hydro Power")
+        tryVerify(() => board.value.hasResponse && !board.value.isRescanning && cardsOf(page).length === 0, 3000)
+        compare(allTab(), "All  0")
+    }
+
     function test_phone_sheetExplainsTheRow_andDrawsTheChart() {
         const page = openPage(false)
         tryVerify(() => cardsOf(page).length === 4, 3000)

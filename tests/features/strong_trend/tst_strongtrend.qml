@@ -101,6 +101,17 @@ TestCase {
         tryVerify(() => !child(page, "strongEmpty").visible)
     }
 
+    // The direction pills count each new scan, not the first one.
+    function test_phone_directionCountsFollowTheNewScan() {
+        const page = openPage(false)
+        tryVerify(() => strong.value.hasResponse && !strong.value.isScanning)
+        compare(child(page, "strongDirection_strongUptrend").count, 2)
+        strong.value.setSector("hydro")
+        tryVerify(() => strong.value.hasResponse && !strong.value.isScanning)
+        compare(child(page, "strongDirection_strongUptrend").count, 0)
+        compare(child(page, "strongDirection_strongDowntrend").count, 0)
+    }
+
     // The results cross-fade when they show something else, top-aligned:
     // the outgoing state stays on view while it fades; the same filters
     // scanned again do not animate.

@@ -186,6 +186,23 @@ TestCase {
         return found
     }
 
+    // The level counts are the setup's on view, in both layouts: another
+    // setup over the same answer counts its own rows.
+    function test_bothLayouts_levelCountsFollowTheSetup() {
+        const phone = open(phoneComponent)
+        tryVerify(() => visibleChild(phone, "tile_SHIVM-breakoutBullish"), 5000)
+        const desk = open(deskComponent)
+        tryCompare(find(desk, "swingTradesDesktop"), "resultsState", "table", 5000)
+        const phoneCounts = () => ["level", "range", "line"].map(key => find(phone, "filter_" + key).count)
+        const deskCounts = () => find(desk, "levelOptions").options.slice(1).map(option => option.count)
+        compare(phoneCounts(), [1, 1, 0])
+        compare(deskCounts(), [1, 1, 0])
+        swingWatch.value.setChip("breakoutBearish")
+        tryVerify(() => !swingWatch.value.isScanning && swingWatch.value.setup === "breakoutBearish")
+        compare(phoneCounts(), [0, 0, 0])
+        compare(deskCounts(), [0, 0, 0])
+    }
+
     function test_desktop_tableOfTheSetup_withItsInspector() {
         const scope = open(deskComponent)
         const frame = find(scope, "swingTradesDesktop")

@@ -62,6 +62,26 @@ TestCase {
         }
     }
 
+    // A right-aligned figure beside left-aligned text, between two outer columns.
+    Component {
+        id: meetingColumns
+        DeskTable {
+            width: 500
+            height: 200
+            model: prices
+            rowHeight: 40
+            shrinkWrap: false
+            showHeader: true
+            horizontalPadding: 12
+            columns: [
+                DeskColumn { label: "Symbol"; role: "symbol" },
+                DeskColumn { label: "LTP"; role: "ltp"; width: 80; numeric: true },
+                DeskColumn { label: "Sector"; role: "sector"; width: 120 },
+                DeskColumn { label: "Close"; role: "ltp"; width: 90; numeric: true }
+            ]
+        }
+    }
+
     Component {
         id: customEmpty
         AppText { objectName: "customEmpty"; text: "No stocks match"; style: DeskText.bodyMuted }
@@ -369,6 +389,40 @@ TestCase {
         strip.ascending = true
         verify(findChild(strip, "headerCell2").active)
         compare(findChild(findChild(strip, "headerCell2"), "sortMark").name, "chevron-up")
+    }
+
+    // Where two columns meet, neither header nor cell text runs to the
+    // edge: a right-aligned figure keeps clear of the next column's text and
+    // stays under its header; the table's outer edges take no inset.
+    function test_textKeepsClearWhereColumnsMeet() {
+        const table = createTemporaryObject(meetingColumns, testCase.parent)
+        const edges = item => {
+            const at = item.mapToItem(table, 0, 0)
+            return { left: at.x, right: at.x + item.width }
+        }
+        const label = c => edges(findChild(headerCell(table, c), "headerLabel"))
+        const box = c => edges(headerCell(table, c))
+        const texts = []
+        const walk = node => {
+            for (let i = 0; i < node.children.length; ++i) {
+                const child = node.children[i]
+                if (child.objectName === "defaultCell" && child.visible)
+                    texts.push(edges(child))
+                walk(child)
+            }
+        }
+        walk(rowAt(table, 0))
+        const cell = texts.sort((a, b) => a.left - b.left)
+        compare(cell.length, 4)
+        const meetings = [
+            { tag: "header", figure: label(1), text: label(2) },
+            { tag: "cells", figure: cell[1], text: cell[2] },
+        ]
+        for (const m of meetings)
+            verify(m.text.left - m.figure.right >= 8, m.tag + ": " + (m.text.left - m.figure.right) + " px between the columns")
+        compare(label(1).right - cell[1].right, label(3).right - cell[3].right, "header and cell take the same inset")
+        compare(cell[0].left, box(0).left, "the first column's left edge")
+        compare(cell[3].right, box(3).right, "the last column's right edge")
     }
 
     function test_enterOnAFocusedRowAndTheRowPaddingClamp() {

@@ -25,7 +25,9 @@ Column {
     readonly property bool hasRange: hit.rangePosition !== null && hit.rangePosition !== undefined
     readonly property color amber: "#C98F0A"
     readonly property int historyShown: Math.min(12, history.value ? history.value.count : 0)
-    readonly property int markedRow: history.value ? history.value.markedRow(key, 12) : -1
+    // Reads count, which notifies with each reply: a call alone would keep
+    // the answer from before the history came in.
+    readonly property int markedRow: history.value && history.value.count > 0 ? history.value.markedRow(key, 12) : -1
 
     objectName: "detailSheet"
     width: parent ? parent.width : 360
@@ -231,7 +233,7 @@ Column {
                         model: sheet.factors
                         delegate: Item {
                             required property string modelData
-                            width: parent.width
+                            width: parent ? parent.width : 0
                             height: factorText.implicitHeight
                             Rectangle { y: DesignMetrics.w(5); width: 4; height: 4; radius: 2; color: sheet.tone }
                             AppText {
@@ -335,7 +337,7 @@ Column {
             Repeater {
                 model: 4
                 delegate: AppShimmer {
-                    width: parent.width
+                    width: parent ? parent.width : 0
                     height: DesignMetrics.w(46)
                     baseColor: AppColors.surface
                     highlightColor: AppColors.card

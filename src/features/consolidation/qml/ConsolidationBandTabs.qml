@@ -32,7 +32,7 @@ Rectangle {
                 required property int index
                 objectName: "coilTab_" + modelData
                 readonly property bool selected: tabs.n !== null && tabs.n.activeSignal === modelData
-                readonly property int count: tabs.n && tabs.n.hasResponse ? tabs.n.countFor(modelData) : 0
+                readonly property int count: tabs.n && tabs.n.hasResponse ? (tabs.n.counts[modelData] ?? 0) : 0
                 readonly property color tone: tabs.colorOf(modelData)
                 width: tabs.width / Math.max(1, tabs.bands.length)
                 height: 48

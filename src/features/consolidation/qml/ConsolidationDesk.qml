@@ -66,16 +66,16 @@ DeskScannerFrame {
                     width: parent.width
                     visible: frame.n !== null && frame.n.hasResponse && frame.n.total > 0
                     segments: frame.n && frame.n.hasResponse ? [
-                        { label: "Floor", count: frame.n.countFor("lowerBand"), color: frame.tone("lowerBand") },
-                        { label: "Middle", count: frame.n.countFor("midBand"), color: frame.tone("midBand") },
-                        { label: "Ceiling", count: frame.n.countFor("upperBand"), color: frame.tone("upperBand") }] : []
+                        { label: "Floor", count: (frame.n.counts.lowerBand ?? 0), color: frame.tone("lowerBand") },
+                        { label: "Middle", count: (frame.n.counts.midBand ?? 0), color: frame.tone("midBand") },
+                        { label: "Ceiling", count: (frame.n.counts.upperBand ?? 0), color: frame.tone("upperBand") }] : []
                 }
                 DeskSkeleton { width: parent.width; height: 12; visible: frame.n !== null && frame.n.isScanning && !frame.n.hasResponse }
                 DeskOptionList {
                     width: parent.width
                     options: ["upperBand", "midBand", "lowerBand"].map(b => ({
                         value: b, label: ConsolidationKit.bandLabel(b), icon: frame.page.bandIcon(b), color: frame.tone(b),
-                        count: frame.n && frame.n.hasResponse ? frame.n.countFor(b) : undefined }))
+                        count: frame.n && frame.n.hasResponse ? (frame.n.counts[b] ?? 0) : undefined }))
                     selected: frame.band
                     changeAction: b => frame.n.setActiveSignal(b)
                 }

@@ -58,7 +58,7 @@ DeskScannerFrame {
                 options: DowKit.signalTypes(frame.kind).map(t => ({
                     value: t, label: DowKit.signalLabel(t),
                     color: DowKit.isBullish(t) ? DeskPalette.gain : DeskPalette.loss,
-                    count: frame.n && frame.n.hasResponse ? frame.n.countFor(t) : undefined }))
+                    count: frame.n && frame.n.hasResponse ? (frame.n.counts[t] ?? 0) : undefined }))
                 selected: frame.activeType
                 changeAction: t => frame.n.setActiveSignal(t)
             }

@@ -50,7 +50,7 @@ Row {
         width: filters.showsRecency ? (filters.width - filters.spacing) / 2 : filters.width
         icon: "arrow-up-down"
         caption: "Sort"
-        value: filters.n ? DowKit.sortLabel(filters.n.shownSort()) : ""
+        value: filters.n ? DowKit.sortLabel(filters.n.shownSort) : ""
         tapAction: () => filters.pickSort()
         trailingIcon: filters.n && filters.n.direction === "asc" ? "arrow-up-narrow-wide" : "arrow-down-wide-narrow"
         trailingAction: () => {

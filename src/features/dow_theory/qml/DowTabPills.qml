@@ -69,7 +69,7 @@ ListView {
                 AppText {
                     id: countText
                     anchors.centerIn: parent
-                    text: pill.counted ? String(pills.notifier.countFor(pill.modelData)) : ""
+                    text: pill.counted ? String(pills.notifier.counts[pill.modelData] ?? 0) : ""
                     style: AppTextStyle.text11SemiBold.color(pill.selected ? pill.tone : AppColors.textSecondary)
                 }
             }

@@ -62,7 +62,7 @@ DeskScannerFrame {
             DeskOptionList {
                 width: parent.width
                 options: [
-                    { value: "all", label: "All", count: frame.n ? frame.n.countFor("all") : 0 },
+                    { value: "all", label: "All", count: frame.n ? (frame.n.counts.all ?? 0) : 0 },
                     { value: "buy", label: "Buy", color: DeskPalette.gain, count: frame.n ? frame.n.buyCount : 0 },
                     { value: "sell", label: "Sell", color: DeskPalette.loss, count: frame.n ? frame.n.sellCount : 0 },
                     { value: "hold", label: "Hold", color: DeskPalette.amber, count: frame.n ? frame.n.holdCount : 0 }

@@ -168,7 +168,7 @@ Rectangle {
                         width: parent.width - 2 * phone.side
                         values: ["all", "buy", "sell", "hold"]
                         selected: phone.filter
-                        labelOf: f => (f === "all" ? "All" : EmaBoardWords.signalName(f)) + "  " + (phone.n ? phone.n.countFor(f) : 0)
+                        labelOf: f => (f === "all" ? "All" : EmaBoardWords.signalName(f)) + "  " + (phone.n ? (phone.n.counts[f] ?? 0) : 0)
                         colorOf: f => phone.tabColor(f)
                         onSelectionClick: phone.page.selectionClick()
                         onValueSelected: f => phone.n.setFilter(f)

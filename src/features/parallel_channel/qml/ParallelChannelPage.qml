@@ -203,7 +203,7 @@ Rectangle {
                         width: parent.width
                         values: ChannelKit.bands()
                         selected: page.band
-                        labelOf: b => ChannelKit.railLabel(b, page.n && page.n.hasResponse ? page.n.countFor(b) : 0)
+                        labelOf: b => ChannelKit.railLabel(b, page.n && page.n.hasResponse ? (page.n.counts[b] ?? 0) : 0)
                         colorOf: b => page.bandTone(b)
                         onValueSelected: b => page.n.setActiveSignal(b)
                         onLightImpact: page.lightImpact()

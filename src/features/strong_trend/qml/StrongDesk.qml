@@ -70,7 +70,7 @@ DeskScannerFrame {
                 options: ["strongUptrend", "strongDowntrend"].map(c => ({
                     value: c, label: StrongKit.classLabel(c), icon: c === "strongUptrend" ? "trending-up" : "trending-down",
                     color: c === "strongUptrend" ? DeskPalette.gain : DeskPalette.loss,
-                    count: frame.n && frame.n.hasResponse ? frame.n.countFor(c) : undefined }))
+                    count: frame.n && frame.n.hasResponse ? (frame.n.counts[c] ?? 0) : undefined }))
                 selected: frame.activeClass
                 changeAction: c => frame.n.setActiveSignal(c)
             }

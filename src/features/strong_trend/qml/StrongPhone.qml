@@ -156,7 +156,7 @@ Rectangle {
                             required property string modelData
                             width: (parent.width - DesignMetrics.w(10)) / 2
                             cls: modelData
-                            count: phone.n ? phone.n.countFor(modelData) : 0
+                            count: phone.n ? (phone.n.counts[modelData] ?? 0) : 0
                             selected: phone.activeClass === modelData
                             onTapped: {
                                 phone.page.selectionClick()

@@ -98,11 +98,12 @@ DeskScannerFrame {
             visible: frame.hasResult && frame.swing.section === "breakouts"
             title: "Level"
             DeskOptionList {
+                objectName: "levelOptions"
                 dense: true
                 options: {
                     if (!frame.hasResult)
                         return []
-                    const counts = frame.swing.breakTypeCounts()
+                    const counts = frame.swing.breakTypeCounts
                     return SwingKit.breakTypes().map((t, i) => i === 0 ? { value: t.key, label: t.label }
                                                                        : { value: t.key, label: t.label, count: counts[i] ?? 0 })
                 }
@@ -119,7 +120,7 @@ DeskScannerFrame {
                 options: {
                     if (!frame.hasResult)
                         return []
-                    const counts = frame.swing.sideCounts()
+                    const counts = frame.swing.sideCounts
                     return [{ value: "both", label: "Both ways" },
                             { value: "up", label: "Up", count: counts[1] ?? 0, color: DeskPalette.gain },
                             { value: "down", label: "Down", count: counts[2] ?? 0, color: DeskPalette.loss }]

@@ -219,7 +219,7 @@ Rectangle {
                     countOf: key => {
                         if (key === "all")
                             return null
-                        const counts = phone.swing.breakTypeCounts()
+                        const counts = phone.swing.breakTypeCounts
                         const index = ["all", "level", "range", "line"].indexOf(key)
                         return counts[index] ?? 0
                     }
@@ -237,7 +237,7 @@ Rectangle {
                     countOf: key => {
                         if (key === "both")
                             return null
-                        const counts = phone.swing.sideCounts()
+                        const counts = phone.swing.sideCounts
                         return counts[["both", "up", "down"].indexOf(key)] ?? 0
                     }
                     onSelectionClick: phone.selectionClick()

@@ -50,7 +50,7 @@ Row {
                 AppText {
                     objectName: "trendSegmentCount"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: String(switcher.notifier && switcher.notifier.hasResponse ? switcher.notifier.countFor(segment.modelData) : 0)
+                    text: String(switcher.notifier && switcher.notifier.hasResponse ? (switcher.notifier.counts[segment.modelData] ?? 0) : 0)
                     style: segment.selected ? AppTextStyle.text12SemiBold.color(AppColors.withOpacityFactor(segment.tone, 0.9))
                                             : AppTextStyle.text12Medium.textTertiary
                 }

@@ -50,7 +50,7 @@ DeskScannerFrame {
                 width: parent.width
                 options: TrendKit.classes().map(c => ({
                     value: c, label: TrendKit.word(c), icon: frame.iconOf(c), color: frame.toneOf(c),
-                    count: frame.n && frame.n.hasResponse ? frame.n.countFor(c) : undefined }))
+                    count: frame.n && frame.n.hasResponse ? (frame.n.counts[c] ?? 0) : undefined }))
                 selected: frame.activeClass
                 changeAction: c => frame.n.setActiveSignal(c)
             }

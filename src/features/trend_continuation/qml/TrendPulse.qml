@@ -11,9 +11,9 @@ Rectangle {
     required property var notifier
     required property Item page
 
-    readonly property int up: notifier && notifier.hasResponse ? notifier.countFor("uptrend") : 0
-    readonly property int sideways: notifier && notifier.hasResponse ? notifier.countFor("sideways") : 0
-    readonly property int down: notifier && notifier.hasResponse ? notifier.countFor("downtrend") : 0
+    readonly property int up: notifier && notifier.hasResponse ? (notifier.counts.uptrend ?? 0) : 0
+    readonly property int sideways: notifier && notifier.hasResponse ? (notifier.counts.sideways ?? 0) : 0
+    readonly property int down: notifier && notifier.hasResponse ? (notifier.counts.downtrend ?? 0) : 0
     readonly property var shares: TrendKit.pulseShares(up, sideways, down)
 
     implicitHeight: column.implicitHeight + 2 * DesignMetrics.w(14)

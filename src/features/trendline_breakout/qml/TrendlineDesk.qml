@@ -48,7 +48,7 @@ DeskScannerFrame {
                     value: t, label: DowKit.signalLabel(t),
                     icon: !DowKit.isBreak(t) ? "crosshair" : DowKit.isBullish(t) ? "trending-up" : "trending-down",
                     color: DowKit.isBullish(t) ? DeskPalette.gain : DeskPalette.loss,
-                    count: frame.n && frame.n.hasResponse ? frame.n.countFor(t) : undefined }))
+                    count: frame.n && frame.n.hasResponse ? (frame.n.counts[t] ?? 0) : undefined }))
                 selected: frame.activeType
                 changeAction: t => frame.n.setActiveSignal(t)
             }

@@ -172,7 +172,7 @@ Rectangle {
                             objectName: "trendlineTab_" + modelData
                             readonly property bool active: modelData === phone.activeType
                             readonly property color tone: DowKit.isBullish(modelData) ? AppColors.gain : AppColors.loss
-                            readonly property int count: phone.n && phone.n.hasResponse ? phone.n.countFor(modelData) : 0
+                            readonly property int count: phone.n && phone.n.hasResponse ? (phone.n.counts[modelData] ?? 0) : 0
                             width: tabColumn.implicitWidth + DesignMetrics.w(24)
                             height: 64
                             radius: DesignMetrics.w(12)

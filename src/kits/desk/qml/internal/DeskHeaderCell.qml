@@ -20,6 +20,11 @@ Item {
 
     readonly property bool showsMark: sortable && active
     readonly property real padding: sortable ? 2 : 0
+    // The same insets as DeskTableCell's, on the sides that meet another
+    // column, so that a figure stays under its header and clear of the next.
+    readonly property real leadInset: x > 0.5 ? 6 : 0
+    readonly property real trailInset: parent && x + width < parent.width - 0.5 ? 6 : 0
+    readonly property real innerWidth: Math.max(width - leadInset - trailInset, 0)
 
     height: parent ? parent.height : 32
 
@@ -27,8 +32,8 @@ Item {
         id: surface
         objectName: "headerCellSurface"
         anchors.verticalCenter: parent.verticalCenter
-        x: cell.numeric ? cell.width - width : 0
-        width: Math.min(implicitWidth, cell.width)
+        x: cell.numeric ? cell.width - cell.trailInset - width : cell.leadInset
+        width: Math.min(implicitWidth, cell.innerWidth)
         height: implicitHeight
         radius: 4
         horizontalPadding: cell.padding
@@ -48,7 +53,7 @@ Item {
                 objectName: "headerLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 x: cell.numeric ? labelRow.markSpace : 0
-                width: Math.max(Math.min(implicitWidth, cell.width - 2 * cell.padding - labelRow.markSpace), 0)
+                width: Math.max(Math.min(implicitWidth, cell.innerWidth - 2 * cell.padding - labelRow.markSpace), 0)
                 text: cell.label
                 style: cell.active ? DeskText.overline.semiBold.color(DeskPalette.text) : DeskText.overline
                 elide: Text.ElideRight

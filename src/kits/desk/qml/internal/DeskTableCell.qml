@@ -5,7 +5,7 @@ import Tessaron.Desk
 // One cell box of a row: the column's cell component made with the row
 // (its root declares `required property var row`), or the column's role as
 // one line of text. Centre-left, centre-right for numeric columns; a cell
-// wider than its box is narrowed to it.
+// wider than its box (less the insets) is narrowed to it.
 Item {
     id: box
 
@@ -19,6 +19,11 @@ Item {
     // is shown again: a new result redraws only the cells shown.
     property bool parked: false
     property bool stale: false
+    // Text keeps clear of a neighbouring column (the header cell takes the
+    // same): no inset on the table's outer edges.
+    readonly property real leadInset: x > 0.5 ? 6 : 0
+    readonly property real trailInset: parent && x + width < parent.width - 0.5 ? 6 : 0
+    readonly property real innerWidth: Math.max(width - leadInset - trailInset, 0)
 
     function text(value) {
         return value === undefined || value === null ? "" : String(value)
@@ -51,9 +56,10 @@ Item {
             return
         if (customType.length > 0 && "column" in custom)
             custom.column = column
-        custom.width = Qt.binding(() => Math.min(custom.implicitWidth > 0 ? custom.implicitWidth : box.width,
-            box.width))
-        custom.x = Qt.binding(() => box.column && box.column.numeric ? box.width - custom.width : 0)
+        custom.width = Qt.binding(() => Math.min(custom.implicitWidth > 0 ? custom.implicitWidth : box.innerWidth,
+            box.innerWidth))
+        custom.x = Qt.binding(() => box.column && box.column.numeric ? box.width - box.trailInset - custom.width
+                                                                   : box.leadInset)
         custom.y = Qt.binding(() => (box.height - custom.height) / 2)
     }
 
@@ -78,7 +84,8 @@ Item {
         objectName: "defaultCell"
         visible: !box.custom
         anchors.verticalCenter: parent.verticalCenter
-        width: box.width
+        x: box.leadInset
+        width: box.innerWidth
         text: box.custom || box.parked || !box.column || !box.row ? "" : box.text(box.row[box.column.role])
         style: DeskText.body
         horizontalAlignment: box.column && box.column.numeric ? Text.AlignRight : Text.AlignLeft
