@@ -1,0 +1,190 @@
+#include "features/broker_accumulation/accdisttable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaron::accdisttable {
+
+QString formatQty(qint64 quantity)
+{
+    const double n = std::abs(double(quantity));
+    if (n >= 1'000'000)
+        return QString::number(n / 1'000'000, 'f', 2) + QLatin1Char('M');
+    if (n < 1'000)
+        return QString::number(qint64(n));
+    return QString::number(n / 1'000, 'f', 2) + QLatin1Char('K');
+}
+
+QString formatAmount(double amount)
+{
+    const double x = std::abs(amount);
+    if (x >= 10'000'000)
+        return QString::number(x / 10'000'000, 'f', 2) + QStringLiteral(" Cr");
+    if (x >= 100'000)
+        return QString::number(x / 100'000, 'f', 2) + QStringLiteral(" L");
+    if (x >= 1'000)
+        return QString::number(x / 1'000, 'f', 1) + QLatin1Char('K');
+    return QString::number(x, 'f', 0);
+}
+
+QString shortTimeframeLabel(AccDistTimeframe timeframe)
+{
+    switch (timeframe) {
+    case AccDistTimeframe::oneDay:
+        return QStringLiteral("1D");
+    case AccDistTimeframe::threeDay:
+        return QStringLiteral("3D");
+    case AccDistTimeframe::oneWeek:
+        return QStringLiteral("1W");
+    case AccDistTimeframe::oneMonth:
+        return QStringLiteral("1M");
+    case AccDistTimeframe::threeMonth:
+        return QStringLiteral("3M");
+    case AccDistTimeframe::sixMonth:
+        return QStringLiteral("6M");
+    case AccDistTimeframe::oneYear:
+        return QStringLiteral("1Y");
+    }
+    return {};
+}
+
+QString brokerLabel(const AccDistEntry &entry)
+{
+    const QString name = entry.brokerName.trimmed();
+    if (!name.isEmpty())
+        return name;
+    const QString id = entry.brokerId.trimmed();
+    return id.isEmpty() ? QStringLiteral("\u2014") : id;
+}
+
+double accPercent(const AccDistEntry &entry)
+{
+    return entry.buyQty < 1 ? 0 : double(entry.buyQty - entry.sellQty) / double(entry.buyQty) * 100;
+}
+
+double averageBuyRate(const AccDistEntry &entry)
+{
+    return entry.buyQty < 1 ? 0 : entry.buyAmt / double(entry.buyQty);
+}
+
+double averageSellRate(const AccDistEntry &entry)
+{
+    return entry.sellQty < 1 ? 0 : entry.sellAmt / double(entry.sellQty);
+}
+
+QStringList headers(AccDistTableKind kind)
+{
+    switch (kind) {
+    case AccDistTableKind::slow:
+    case AccDistTableKind::accumulation: {
+        QStringList labels {QStringLiteral("BROKER"), QStringLiteral("ACC. QNT"), QStringLiteral("ACC. AMT"),
+            QStringLiteral("ACC. %"), QStringLiteral("AVG. RATE"), QStringLiteral("BUY QNT"), QStringLiteral("BUY AMT"),
+            QStringLiteral("SELL QNT"), QStringLiteral("SELL AMT")};
+        if (kind == AccDistTableKind::accumulation)
+            labels.append(QStringLiteral("BROKER NAME"));
+        return labels;
+    }
+    case AccDistTableKind::distribution:
+        return {QStringLiteral("BROKER"), QStringLiteral("DIST. QNT"), QStringLiteral("DIST. AMT"),
+            QStringLiteral("DIST. %"), QStringLiteral("AVG. RATE"), QStringLiteral("BUY QNT"), QStringLiteral("BUY AMT"),
+            QStringLiteral("SELL QNT"), QStringLiteral("SELL AMT"), QStringLiteral("BROKER NAME")};
+    }
+    return {};
+}
+
+QList<AccDistColumn> columns(AccDistTableKind kind)
+{
+    QList<AccDistColumn> list {AccDistColumn::broker, AccDistColumn::netQty, AccDistColumn::netAmt,
+        AccDistColumn::percent, AccDistColumn::avgRate, AccDistColumn::buyQty, AccDistColumn::buyAmt,
+        AccDistColumn::sellQty, AccDistColumn::sellAmt};
+    if (kind != AccDistTableKind::slow)
+        list.append(AccDistColumn::brokerName);
+    return list;
+}
+
+AccDistTableRow rowOf(const AccDistEntry &entry, AccDistTableKind kind)
+{
+    const qint64 netQty = entry.buyQty - entry.sellQty;
+    const double netAmt = entry.buyAmt - entry.sellAmt;
+    const bool distribution = kind == AccDistTableKind::distribution;
+    const QString sign = distribution ? QStringLiteral("-") : QString();
+    const double percent = distribution ? entry.distPercent() : accPercent(entry);
+    const double rate = distribution ? averageSellRate(entry) : averageBuyRate(entry);
+    QStringList cells {kind == AccDistTableKind::slow ? brokerLabel(entry) : entry.brokerId, sign + formatQty(netQty),
+        sign + formatAmount(netAmt), QString::number(percent, 'f', 2) + QStringLiteral(" %"),
+        QString::number(rate, 'f', 2), formatQty(entry.buyQty), formatAmount(entry.buyAmt), formatQty(entry.sellQty),
+        formatAmount(entry.sellAmt)};
+    if (kind != AccDistTableKind::slow)
+        cells.append(entry.brokerName);
+    return {entry.brokerId + u'|' + entry.symbol, entry.symbol, cells};
+}
+
+namespace {
+
+// Negative, zero or positive as a sorts before, with or after b ascending.
+int compare(const AccDistEntry &a, const AccDistEntry &b, AccDistTableKind kind, AccDistColumn column)
+{
+    const auto number = [](double x, double y) { return x < y ? -1 : y < x ? 1 : 0; };
+    const bool distribution = kind == AccDistTableKind::distribution;
+    switch (column) {
+    case AccDistColumn::symbol:
+        return a.symbol.compare(b.symbol);
+    case AccDistColumn::broker:
+        if (kind == AccDistTableKind::slow)
+            return brokerLabel(a).toLower().compare(brokerLabel(b).toLower());
+        return a.brokerId.compare(b.brokerId);
+    case AccDistColumn::netQty: {
+        const double x = double(a.buyQty - a.sellQty);
+        const double y = double(b.buyQty - b.sellQty);
+        return distribution ? number(std::abs(x), std::abs(y)) : number(x, y);
+    }
+    case AccDistColumn::netAmt: {
+        const double x = a.buyAmt - a.sellAmt;
+        const double y = b.buyAmt - b.sellAmt;
+        return distribution ? number(std::abs(x), std::abs(y)) : number(x, y);
+    }
+    case AccDistColumn::percent:
+        return distribution ? number(a.distPercent(), b.distPercent()) : number(accPercent(a), accPercent(b));
+    case AccDistColumn::avgRate:
+        return distribution ? number(averageSellRate(a), averageSellRate(b))
+                            : number(averageBuyRate(a), averageBuyRate(b));
+    case AccDistColumn::buyQty:
+        return number(double(a.buyQty), double(b.buyQty));
+    case AccDistColumn::buyAmt:
+        return number(a.buyAmt, b.buyAmt);
+    case AccDistColumn::sellQty:
+        return number(double(a.sellQty), double(b.sellQty));
+    case AccDistColumn::sellAmt:
+        return number(a.sellAmt, b.sellAmt);
+    case AccDistColumn::brokerName:
+        return a.brokerName.compare(b.brokerName);
+    }
+    return 0;
+}
+
+} // namespace
+
+QList<AccDistEntry> sorted(
+    QList<AccDistEntry> entries, AccDistTableKind kind, std::optional<AccDistColumn> column, AccDistSortOrder order)
+{
+    if (!column || order == AccDistSortOrder::none)
+        return entries;
+    const bool descending = order == AccDistSortOrder::descending;
+    std::stable_sort(entries.begin(), entries.end(), [&](const AccDistEntry &a, const AccDistEntry &b) {
+        const int c = compare(a, b, kind, *column);
+        return descending ? c > 0 : c < 0;
+    });
+    return entries;
+}
+
+Sort afterTap(Sort current, AccDistColumn tapped, AccDistTableKind kind)
+{
+    if (current.column == tapped)
+        return {tapped,
+            current.order == AccDistSortOrder::ascending ? AccDistSortOrder::descending : AccDistSortOrder::ascending};
+    const bool textFirst = tapped == AccDistColumn::symbol
+        || (kind != AccDistTableKind::slow && tapped == AccDistColumn::brokerName);
+    return {tapped, textFirst ? AccDistSortOrder::ascending : AccDistSortOrder::descending};
+}
+
+} // namespace tessaron::accdisttable
