@@ -19,20 +19,25 @@ AccDistEntry cannedRow(const char *symbol, const char *broker, const char *name,
     return entry;
 }
 
-// Every list answers the same day: accumulating rows (one broker's name
-// holds markup) and a distributing one.
+// Every list answers from the same day: accumulating rows (one broker's
+// name holds markup) and a distributing one; a stock's or a day's list holds both.
 class CannedLists final : public AccumulationDistributionRepository {
 public:
     explicit CannedLists(Lazy<Firestore> store) : AccumulationDistributionRepository(nullptr, std::move(store)) { }
+    // A period's lists hold one side each, as the server's do.
     QCoro::Task<AccDistResponse> fetchAccumulators(
         AccDistTimeframe timeframe, AccDistFilter, int, int, QList<AccDistEntry>) override
     {
-        co_return day(timeframe);
+        AccDistResponse response = day(timeframe);
+        response.entries = response.accumulators();
+        co_return response;
     }
     QCoro::Task<AccDistResponse> fetchDistributors(
         AccDistTimeframe timeframe, AccDistFilter, int, QList<AccDistEntry>) override
     {
-        co_return day(timeframe);
+        AccDistResponse response = day(timeframe);
+        response.entries = response.distributors();
+        co_return response;
     }
     QCoro::Task<AccDistResponse> fetchBySymbol(AccDistTimeframe timeframe, QString, AccDistFilter) override
     {

@@ -112,7 +112,7 @@ Item {
                 }
                 Item { width: 1; height: DesignMetrics.w(4) }
             }
-            SlowAccState {
+            AccDistStateView {
                 y: top.height
                 width: parent.width
                 height: parent.height - top.height
@@ -164,7 +164,7 @@ Item {
                     }
                 }
             ]
-            body: SlowAccState {
+            body: AccDistStateView {
                 notifier: slowPage.notifier
                 table: tableComponent.createObject(null)
             }

@@ -10,6 +10,8 @@ Item {
 
     property var notifier: null
     property string emptyText: "No slow accumulation data found"
+    property string emptyHint: ""
+    property var retryAction: () => view.notifier.refresh()
     property Item table: null
 
     readonly property bool failed: notifier !== null && notifier.error.length > 0
@@ -52,7 +54,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Retry"
             style: AppTextStyle.base.size(13).weight(600).color(AppColors.brandGreen)
-            TapHandler { onTapped: view.notifier.refresh() }
+            TapHandler { onTapped: view.retryAction() }
         }
     }
     Column {
@@ -68,6 +70,15 @@ Item {
             wrapMode: Text.Wrap
             text: view.emptyText
             style: AppTextStyle.base.size(13).weight(500).textSecondary
+        }
+        AppText {
+            objectName: "accEmptyHint"
+            visible: view.emptyHint.length > 0
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: view.emptyHint
+            style: AppTextStyle.base.size(12).textTertiary
         }
     }
 }
