@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace tessaron::accdisttable {
 
@@ -121,60 +122,93 @@ AccDistTableRow rowOf(const AccDistEntry &entry, AccDistTableKind kind)
 
 namespace {
 
-// Negative, zero or positive as a sorts before, with or after b ascending.
-int compare(const AccDistEntry &a, const AccDistEntry &b, AccDistTableKind kind, AccDistColumn column)
+bool isText(AccDistColumn column)
 {
-    const auto number = [](double x, double y) { return x < y ? -1 : y < x ? 1 : 0; };
-    const bool distribution = kind == AccDistTableKind::distribution;
+    return column == AccDistColumn::symbol || column == AccDistColumn::broker || column == AccDistColumn::brokerName;
+}
+
+QString textKey(const AccDistEntry &entry, AccDistTableKind kind, AccDistColumn column)
+{
     switch (column) {
     case AccDistColumn::symbol:
-        return a.symbol.compare(b.symbol);
+        return entry.symbol;
     case AccDistColumn::broker:
-        if (kind == AccDistTableKind::slow)
-            return brokerLabel(a).toLower().compare(brokerLabel(b).toLower());
-        return a.brokerId.compare(b.brokerId);
+        return kind == AccDistTableKind::slow ? brokerLabel(entry).toLower() : entry.brokerId;
+    default:
+        return entry.brokerName;
+    }
+}
+
+double numberKey(const AccDistEntry &entry, AccDistTableKind kind, AccDistColumn column)
+{
+    const bool distribution = kind == AccDistTableKind::distribution;
+    switch (column) {
     case AccDistColumn::netQty: {
-        const double x = double(a.buyQty - a.sellQty);
-        const double y = double(b.buyQty - b.sellQty);
-        return distribution ? number(std::abs(x), std::abs(y)) : number(x, y);
+        const double net = double(entry.buyQty - entry.sellQty);
+        return distribution ? std::abs(net) : net;
     }
     case AccDistColumn::netAmt: {
-        const double x = a.buyAmt - a.sellAmt;
-        const double y = b.buyAmt - b.sellAmt;
-        return distribution ? number(std::abs(x), std::abs(y)) : number(x, y);
+        const double net = entry.buyAmt - entry.sellAmt;
+        return distribution ? std::abs(net) : net;
     }
     case AccDistColumn::percent:
-        return distribution ? number(a.distPercent(), b.distPercent()) : number(accPercent(a), accPercent(b));
+        return distribution ? entry.distPercent() : accPercent(entry);
     case AccDistColumn::avgRate:
-        return distribution ? number(averageSellRate(a), averageSellRate(b))
-                            : number(averageBuyRate(a), averageBuyRate(b));
+        return distribution ? averageSellRate(entry) : averageBuyRate(entry);
     case AccDistColumn::buyQty:
-        return number(double(a.buyQty), double(b.buyQty));
+        return double(entry.buyQty);
     case AccDistColumn::buyAmt:
-        return number(a.buyAmt, b.buyAmt);
+        return entry.buyAmt;
     case AccDistColumn::sellQty:
-        return number(double(a.sellQty), double(b.sellQty));
+        return double(entry.sellQty);
     case AccDistColumn::sellAmt:
-        return number(a.sellAmt, b.sellAmt);
-    case AccDistColumn::brokerName:
-        return a.brokerName.compare(b.brokerName);
+        return entry.sellAmt;
+    default:
+        return 0;
     }
-    return 0;
 }
 
 } // namespace
 
-QList<AccDistEntry> sorted(
-    QList<AccDistEntry> entries, AccDistTableKind kind, std::optional<AccDistColumn> column, AccDistSortOrder order)
+QList<qsizetype> order(
+    const QList<AccDistEntry> &entries, AccDistTableKind kind, std::optional<AccDistColumn> column, AccDistSortOrder order)
 {
+    QList<qsizetype> positions(entries.size());
+    std::iota(positions.begin(), positions.end(), 0);
     if (!column || order == AccDistSortOrder::none)
-        return entries;
+        return positions;
     const bool descending = order == AccDistSortOrder::descending;
-    std::stable_sort(entries.begin(), entries.end(), [&](const AccDistEntry &a, const AccDistEntry &b) {
-        const int c = compare(a, b, kind, *column);
-        return descending ? c > 0 : c < 0;
-    });
-    return entries;
+    // Each key once: a comparison must not build texts.
+    if (isText(*column)) {
+        QStringList keys;
+        keys.reserve(entries.size());
+        for (const auto &entry : entries)
+            keys.append(textKey(entry, kind, *column));
+        std::stable_sort(positions.begin(), positions.end(), [&](qsizetype a, qsizetype b) {
+            const int c = keys[a].compare(keys[b]);
+            return descending ? c > 0 : c < 0;
+        });
+    } else {
+        QList<double> keys;
+        keys.reserve(entries.size());
+        for (const auto &entry : entries)
+            keys.append(numberKey(entry, kind, *column));
+        std::stable_sort(positions.begin(), positions.end(),
+            [&](qsizetype a, qsizetype b) { return descending ? keys[b] < keys[a] : keys[a] < keys[b]; });
+    }
+    return positions;
+}
+
+QList<AccDistEntry> sorted(
+    QList<AccDistEntry> entries, AccDistTableKind kind, std::optional<AccDistColumn> column, AccDistSortOrder sortOrder)
+{
+    if (!column || sortOrder == AccDistSortOrder::none)
+        return entries;
+    QList<AccDistEntry> result;
+    result.reserve(entries.size());
+    for (const qsizetype position : order(entries, kind, column, sortOrder))
+        result.append(entries[position]);
+    return result;
 }
 
 Sort afterTap(Sort current, AccDistColumn tapped, AccDistTableKind kind)

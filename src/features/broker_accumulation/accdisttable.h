@@ -55,6 +55,10 @@ QStringList headers(AccDistTableKind kind);
 QList<AccDistColumn> columns(AccDistTableKind kind);
 
 AccDistTableRow rowOf(const AccDistEntry &entry, AccDistTableKind kind);
+// The entries' positions in the order of the column (each key worked out
+// once); in their own order for no column or order none.
+QList<qsizetype> order(
+    const QList<AccDistEntry> &entries, AccDistTableKind kind, std::optional<AccDistColumn> column, AccDistSortOrder order);
 // A sorted copy; the list unchanged for no column or order none.
 QList<AccDistEntry> sorted(
     QList<AccDistEntry> entries, AccDistTableKind kind, std::optional<AccDistColumn> column, AccDistSortOrder order);

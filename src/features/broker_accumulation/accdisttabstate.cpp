@@ -192,7 +192,7 @@ void AccDistTabState::tapHeader(int column)
         return;
     const AccDistColumn tapped = column == 0 ? AccDistColumn::symbol : columns[column - 1];
     m_sort = accdisttable::afterTap(m_sort, tapped, m_kind);
-    rebuild();
+    applySort();
 }
 
 void AccDistTabState::scrolledNearEnd(double remaining)
@@ -254,13 +254,20 @@ void AccDistTabState::rebuild()
     if (!m_accDist)
         return;
     const bool accumulators = m_kind != AccDistTableKind::distribution;
-    const auto entries = accdisttable::sorted(
-        accdist::filteredEntries(*m_accDist, accumulators, m_filter->state(), m_subIndexMap->value()), m_kind,
-        m_sort.column, m_sort.order);
+    m_entries = accdist::filteredEntries(*m_accDist, accumulators, m_filter->state(), m_subIndexMap->value());
+    m_formatted.clear();
+    m_formatted.reserve(m_entries.size());
+    for (const auto &entry : std::as_const(m_entries))
+        m_formatted.append(accdisttable::rowOf(entry, m_kind));
+    applySort();
+}
+
+void AccDistTabState::applySort()
+{
     QList<AccDistTableRow> rows;
-    rows.reserve(entries.size());
-    for (const auto &entry : entries)
-        rows.append(accdisttable::rowOf(entry, m_kind));
+    rows.reserve(m_formatted.size());
+    for (const qsizetype position : accdisttable::order(m_entries, m_kind, m_sort.column, m_sort.order))
+        rows.append(m_formatted[position]);
     m_rows.setRows(rows);
     Q_EMIT changed();
 }

@@ -102,7 +102,9 @@ private:
     void scheduleFetch();
     void fetchNow();
     QCoro::Task<> fetch();
+    // New rows: their texts once, then the sort.
     void rebuild();
+    void applySort();
 
     std::shared_ptr<AccDistNotifier> m_heldAccDist;
     std::shared_ptr<AccDistSubIndexFilter> m_heldFilter;
@@ -119,6 +121,8 @@ private:
     QString m_sector;
     bool m_fetchScheduled = false;
     accdisttable::Sort m_sort;
+    QList<AccDistEntry> m_entries; // shown, in the server's order
+    QList<AccDistTableRow> m_formatted; // their rows, alike
     GadgetList<AccDistTableRow> m_rows {&AccDistTableRow::key};
     LatestCall m_call;
 };

@@ -131,7 +131,7 @@ void SlowAccumulationNotifier::tapHeader(int column)
         return;
     const AccDistColumn tapped = column == 0 ? AccDistColumn::symbol : columns[column - 1];
     m_sort = accdisttable::afterTap(m_sort, tapped, AccDistTableKind::slow);
-    rebuild();
+    applySort();
 }
 
 void SlowAccumulationNotifier::scrolledNearEnd(double remaining)
@@ -162,11 +162,21 @@ void SlowAccumulationNotifier::follow()
 
 void SlowAccumulationNotifier::rebuild()
 {
-    const auto entries = accdisttable::sorted(sectorEntries(), AccDistTableKind::slow, m_sort.column, m_sort.order);
+    m_entries = sectorEntries();
+    m_formatted.clear();
+    m_formatted.reserve(m_entries.size());
+    for (const auto &entry : std::as_const(m_entries))
+        m_formatted.append(accdisttable::rowOf(entry, AccDistTableKind::slow));
+    applySort();
+}
+
+void SlowAccumulationNotifier::applySort()
+{
     QList<AccDistTableRow> rows;
-    rows.reserve(entries.size());
-    for (const auto &entry : entries)
-        rows.append(accdisttable::rowOf(entry, AccDistTableKind::slow));
+    rows.reserve(m_formatted.size());
+    for (const qsizetype position :
+        accdisttable::order(m_entries, AccDistTableKind::slow, m_sort.column, m_sort.order))
+        rows.append(m_formatted[position]);
     m_rows.setRows(rows);
     notify();
 }

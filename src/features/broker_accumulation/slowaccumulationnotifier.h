@@ -87,7 +87,9 @@ protected:
 
 private:
     void follow();
+    // New rows: their texts once, then the sort.
     void rebuild();
+    void applySort();
 
     AccDistNotifier &m_accDist;
     SubIndexMap &m_subIndexMap;
@@ -96,6 +98,8 @@ private:
     std::optional<AccQtyBand> m_band;
     int m_sector = 0;
     accdisttable::Sort m_sort;
+    QList<AccDistEntry> m_entries; // shown, in the server's order
+    QList<AccDistTableRow> m_formatted; // their rows, alike
     GadgetList<AccDistTableRow> m_rows {&AccDistTableRow::key};
     LatestCall m_call;
 };
