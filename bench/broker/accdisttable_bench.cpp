@@ -55,7 +55,9 @@ void BM_HeaderTap2000(benchmark::State &state)
         benchmark::DoNotOptimize(model);
     }
 }
-BENCHMARK(BM_HeaderTap2000)->Arg(int(AccDistTableKind::slow))->Arg(int(AccDistTableKind::distribution))
+BENCHMARK(BM_HeaderTap2000)
+    ->Arg(int(AccDistTableKind::slow))
+    ->Arg(int(AccDistTableKind::distribution))
     ->Unit(benchmark::kMillisecond);
 
 // The texts of a new answer's 2,000 rows, once per load.

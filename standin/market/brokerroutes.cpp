@@ -190,7 +190,8 @@ QJsonObject flowRow(const MarketUniverse &universe, const BrokerFlow &flow)
 QJsonObject flowPage(MarketService &market, const Request &request, bool accumulation, int broker)
 {
     const bool bothSides = broker == 0
-        && (!request.queryValue(QStringLiteral("symbol")).trimmed().isEmpty() || request.hasQuery(QStringLiteral("start")));
+        && (!request.queryValue(QStringLiteral("symbol")).trimmed().isEmpty()
+            || request.hasQuery(QStringLiteral("start")));
     MarketData &data = market.data();
     const auto [first, last] = analysisWindow(market, request);
     const int page = routeparams::integer(request, QStringLiteral("page"), 1, 1, 1000000);
@@ -207,10 +208,9 @@ QJsonObject flowPage(MarketService &market, const Request &request, bool accumul
     std::vector<const BrokerFlow *> rows;
     for (const BrokerFlow &flow : market.flows(first, last)) {
         const qint64 net = accumulation ? flow.net() : -flow.net();
-        const bool onThisSide = bothSides ? flow.buyQuantity > 0 || flow.sellQuantity > 0
-                                          : net > 0 && net >= minQty && net <= maxQty;
-        if (!onThisSide || (broker && flow.broker != broker)
-            || (security >= 0 && flow.security != security)
+        const bool onThisSide
+            = bothSides ? flow.buyQuantity > 0 || flow.sellQuantity > 0 : net > 0 && net >= minQty && net <= maxQty;
+        if (!onThisSide || (broker && flow.broker != broker) || (security >= 0 && flow.security != security)
             || (sector >= 0 && data.universe().securities()[std::size_t(flow.security)].sector != sector))
             continue;
         rows.push_back(&flow);

@@ -40,9 +40,8 @@ constexpr std::array<MonthRow, BikramSambat::LastYear - BikramSambat::FirstYear 
 // Baisakh 1, 2070 fell on 14 April 2013.
 constexpr int kFirstJulianDay = 2456397;
 
-const char *const kNames[]
-    = {"Baisakh", "Jestha", "Ashadh", "Shrawan", "Bhadra", "Ashwin", "Kartik", "Mangsir", "Poush", "Magh", "Falgun",
-        "Chaitra"};
+const char *const kNames[] = {"Baisakh", "Jestha", "Ashadh", "Shrawan", "Bhadra", "Ashwin", "Kartik", "Mangsir",
+    "Poush", "Magh", "Falgun", "Chaitra"};
 const char *const kNamesNe[]
     = {"बैशाख", "जेठ", "असार", "साउन", "भदौ", "असोज", "कात्तिक", "मंसिर", "पुस", "माघ", "फागुन", "चैत"};
 

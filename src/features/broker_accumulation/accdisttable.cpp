@@ -31,20 +31,13 @@ QString formatAmount(double amount)
 QString shortTimeframeLabel(AccDistTimeframe timeframe)
 {
     switch (timeframe) {
-    case AccDistTimeframe::oneDay:
-        return QStringLiteral("1D");
-    case AccDistTimeframe::threeDay:
-        return QStringLiteral("3D");
-    case AccDistTimeframe::oneWeek:
-        return QStringLiteral("1W");
-    case AccDistTimeframe::oneMonth:
-        return QStringLiteral("1M");
-    case AccDistTimeframe::threeMonth:
-        return QStringLiteral("3M");
-    case AccDistTimeframe::sixMonth:
-        return QStringLiteral("6M");
-    case AccDistTimeframe::oneYear:
-        return QStringLiteral("1Y");
+    case AccDistTimeframe::oneDay: return QStringLiteral("1D");
+    case AccDistTimeframe::threeDay: return QStringLiteral("3D");
+    case AccDistTimeframe::oneWeek: return QStringLiteral("1W");
+    case AccDistTimeframe::oneMonth: return QStringLiteral("1M");
+    case AccDistTimeframe::threeMonth: return QStringLiteral("3M");
+    case AccDistTimeframe::sixMonth: return QStringLiteral("6M");
+    case AccDistTimeframe::oneYear: return QStringLiteral("1Y");
     }
     return {};
 }
@@ -87,8 +80,9 @@ QStringList headers(AccDistTableKind kind)
     }
     case AccDistTableKind::distribution:
         return {QStringLiteral("BROKER"), QStringLiteral("DIST. QNT"), QStringLiteral("DIST. AMT"),
-            QStringLiteral("DIST. %"), QStringLiteral("AVG. RATE"), QStringLiteral("BUY QNT"), QStringLiteral("BUY AMT"),
-            QStringLiteral("SELL QNT"), QStringLiteral("SELL AMT"), QStringLiteral("BROKER NAME")};
+            QStringLiteral("DIST. %"), QStringLiteral("AVG. RATE"), QStringLiteral("BUY QNT"),
+            QStringLiteral("BUY AMT"), QStringLiteral("SELL QNT"), QStringLiteral("SELL AMT"),
+            QStringLiteral("BROKER NAME")};
     }
     return {};
 }
@@ -130,12 +124,9 @@ bool isText(AccDistColumn column)
 QString textKey(const AccDistEntry &entry, AccDistTableKind kind, AccDistColumn column)
 {
     switch (column) {
-    case AccDistColumn::symbol:
-        return entry.symbol;
-    case AccDistColumn::broker:
-        return kind == AccDistTableKind::slow ? brokerLabel(entry).toLower() : entry.brokerId;
-    default:
-        return entry.brokerName;
+    case AccDistColumn::symbol: return entry.symbol;
+    case AccDistColumn::broker: return kind == AccDistTableKind::slow ? brokerLabel(entry).toLower() : entry.brokerId;
+    default: return entry.brokerName;
     }
 }
 
@@ -151,27 +142,20 @@ double numberKey(const AccDistEntry &entry, AccDistTableKind kind, AccDistColumn
         const double net = entry.buyAmt - entry.sellAmt;
         return distribution ? std::abs(net) : net;
     }
-    case AccDistColumn::percent:
-        return distribution ? entry.distPercent() : accPercent(entry);
-    case AccDistColumn::avgRate:
-        return distribution ? averageSellRate(entry) : averageBuyRate(entry);
-    case AccDistColumn::buyQty:
-        return double(entry.buyQty);
-    case AccDistColumn::buyAmt:
-        return entry.buyAmt;
-    case AccDistColumn::sellQty:
-        return double(entry.sellQty);
-    case AccDistColumn::sellAmt:
-        return entry.sellAmt;
-    default:
-        return 0;
+    case AccDistColumn::percent: return distribution ? entry.distPercent() : accPercent(entry);
+    case AccDistColumn::avgRate: return distribution ? averageSellRate(entry) : averageBuyRate(entry);
+    case AccDistColumn::buyQty: return double(entry.buyQty);
+    case AccDistColumn::buyAmt: return entry.buyAmt;
+    case AccDistColumn::sellQty: return double(entry.sellQty);
+    case AccDistColumn::sellAmt: return entry.sellAmt;
+    default: return 0;
     }
 }
 
 } // namespace
 
-QList<qsizetype> order(
-    const QList<AccDistEntry> &entries, AccDistTableKind kind, std::optional<AccDistColumn> column, AccDistSortOrder order)
+QList<qsizetype> order(const QList<AccDistEntry> &entries, AccDistTableKind kind, std::optional<AccDistColumn> column,
+    AccDistSortOrder order)
 {
     QList<qsizetype> positions(entries.size());
     std::iota(positions.begin(), positions.end(), 0);
@@ -216,8 +200,8 @@ Sort afterTap(Sort current, AccDistColumn tapped, AccDistTableKind kind)
     if (current.column == tapped)
         return {tapped,
             current.order == AccDistSortOrder::ascending ? AccDistSortOrder::descending : AccDistSortOrder::ascending};
-    const bool textFirst = tapped == AccDistColumn::symbol
-        || (kind != AccDistTableKind::slow && tapped == AccDistColumn::brokerName);
+    const bool textFirst
+        = tapped == AccDistColumn::symbol || (kind != AccDistTableKind::slow && tapped == AccDistColumn::brokerName);
     return {tapped, textFirst ? AccDistSortOrder::ascending : AccDistSortOrder::descending};
 }
 

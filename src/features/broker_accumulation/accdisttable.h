@@ -15,7 +15,19 @@ namespace tessaron {
 enum class AccDistTableKind { slow, accumulation, distribution };
 
 // The sortable columns in the tables' order; `brokerName` is the tabs' last.
-enum class AccDistColumn { symbol, broker, netQty, netAmt, percent, avgRate, buyQty, buyAmt, sellQty, sellAmt, brokerName };
+enum class AccDistColumn {
+    symbol,
+    broker,
+    netQty,
+    netAmt,
+    percent,
+    avgRate,
+    buyQty,
+    buyAmt,
+    sellQty,
+    sellAmt,
+    brokerName
+};
 enum class AccDistSortOrder { none, ascending, descending };
 
 // One shown row: the symbol of the frozen column, the texts of the data
@@ -57,8 +69,8 @@ QList<AccDistColumn> columns(AccDistTableKind kind);
 AccDistTableRow rowOf(const AccDistEntry &entry, AccDistTableKind kind);
 // The entries' positions in the order of the column (each key worked out
 // once); in their own order for no column or order none.
-QList<qsizetype> order(
-    const QList<AccDistEntry> &entries, AccDistTableKind kind, std::optional<AccDistColumn> column, AccDistSortOrder order);
+QList<qsizetype> order(const QList<AccDistEntry> &entries, AccDistTableKind kind, std::optional<AccDistColumn> column,
+    AccDistSortOrder order);
 // A sorted copy; the list unchanged for no column or order none.
 QList<AccDistEntry> sorted(
     QList<AccDistEntry> entries, AccDistTableKind kind, std::optional<AccDistColumn> column, AccDistSortOrder order);

@@ -51,8 +51,8 @@ public:
 
     // From QML: the shared notifiers come from the engine's container.
     explicit AccDistTabState(QObject *parent = nullptr);
-    AccDistTabState(AccDistNotifier &accDist, AccDistSubIndexFilter &filter, SubIndexMap &subIndexMap,
-        QObject *parent = nullptr);
+    AccDistTabState(
+        AccDistNotifier &accDist, AccDistSubIndexFilter &filter, SubIndexMap &subIndexMap, QObject *parent = nullptr);
     ~AccDistTabState() override;
 
     void classBegin() override { }

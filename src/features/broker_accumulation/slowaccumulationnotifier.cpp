@@ -27,7 +27,8 @@ SlowAccumulationNotifier::~SlowAccumulationNotifier() = default;
 const QList<std::optional<AccQtyBand>> &SlowAccumulationNotifier::bandOptions()
 {
     static const QList<std::optional<AccQtyBand>> options {std::nullopt,
-        AccQtyBand {5000, 11000, QStringLiteral("5K \u2013 11K")}, AccQtyBand {20000, 26000, QStringLiteral("20K \u2013 26K")},
+        AccQtyBand {5000, 11000, QStringLiteral("5K \u2013 11K")},
+        AccQtyBand {20000, 26000, QStringLiteral("20K \u2013 26K")},
         AccQtyBand {40000, 51000, QStringLiteral("40K \u2013 51K")}};
     return options;
 }
@@ -174,8 +175,7 @@ void SlowAccumulationNotifier::applySort()
 {
     QList<AccDistTableRow> rows;
     rows.reserve(m_formatted.size());
-    for (const qsizetype position :
-        accdisttable::order(m_entries, AccDistTableKind::slow, m_sort.column, m_sort.order))
+    for (const qsizetype position : accdisttable::order(m_entries, AccDistTableKind::slow, m_sort.column, m_sort.order))
         rows.append(m_formatted[position]);
     m_rows.setRows(rows);
     notify();

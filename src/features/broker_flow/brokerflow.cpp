@@ -35,12 +35,9 @@ QString withoutZeroTenths(QString text)
 double measureOf(const BrokerStockEntry &entry, BrokerFlow flow)
 {
     switch (flow) {
-    case BrokerFlow::Buy:
-        return entry.buyAmt;
-    case BrokerFlow::Holding:
-        return entry.amount;
-    case BrokerFlow::Sell:
-        return entry.sellAmt;
+    case BrokerFlow::Buy: return entry.buyAmt;
+    case BrokerFlow::Holding: return entry.amount;
+    case BrokerFlow::Sell: return entry.sellAmt;
     }
     return 0;
 }
@@ -132,8 +129,8 @@ VerdictTone verdictTone(qint64 buyQty, qint64 sellQty)
     return VerdictTone::Neutral;
 }
 
-std::optional<QString> brokerShareHint(const BrokerStockEntry &entry, BrokerFlow flow,
-    const QList<BrokerStockEntry> &entries)
+std::optional<QString> brokerShareHint(
+    const BrokerStockEntry &entry, BrokerFlow flow, const QList<BrokerStockEntry> &entries)
 {
     if (entries.size() < 2)
         return std::nullopt;
@@ -177,12 +174,9 @@ QString entrySummary(const BrokerStockEntry &entry, BrokerFlow flow, const QList
 QString roleName(BrokerFlow flow)
 {
     switch (flow) {
-    case BrokerFlow::Buy:
-        return QStringLiteral("Buyer");
-    case BrokerFlow::Holding:
-        return QStringLiteral("Holder");
-    case BrokerFlow::Sell:
-        return QStringLiteral("Seller");
+    case BrokerFlow::Buy: return QStringLiteral("Buyer");
+    case BrokerFlow::Holding: return QStringLiteral("Holder");
+    case BrokerFlow::Sell: return QStringLiteral("Seller");
     }
     return {};
 }
@@ -193,7 +187,9 @@ namespace {
 
 BrokerFlow flowOf(int flow)
 {
-    return flow == BrokerFlow::Holding ? BrokerFlow::Holding : flow == BrokerFlow::Sell ? BrokerFlow::Sell : BrokerFlow::Buy;
+    return flow == BrokerFlow::Holding ? BrokerFlow::Holding
+        : flow == BrokerFlow::Sell     ? BrokerFlow::Sell
+                                       : BrokerFlow::Buy;
 }
 
 } // namespace
@@ -239,12 +235,9 @@ QString BrokerFlowKit::verdictTone(const QJSValue &entry)
 {
     const BrokerStockEntry e = entryOf(entry);
     switch (brokerflow::verdictTone(e.buyQty, e.sellQty)) {
-    case VerdictTone::Good:
-        return QStringLiteral("good");
-    case VerdictTone::Bad:
-        return QStringLiteral("bad");
-    case VerdictTone::Neutral:
-        break;
+    case VerdictTone::Good: return QStringLiteral("good");
+    case VerdictTone::Bad: return QStringLiteral("bad");
+    case VerdictTone::Neutral: break;
     }
     return QStringLiteral("neutral");
 }

@@ -50,8 +50,8 @@ QString brokerVerdict(qint64 buyQty, qint64 sellQty);
 VerdictTone verdictTone(qint64 buyQty, qint64 sellQty);
 // "12% of the buying": the entry's part of the list's side; nothing for a
 // list of one, an empty side or a part that rounds to nothing.
-std::optional<QString> brokerShareHint(const BrokerStockEntry &entry, BrokerFlow flow,
-    const QList<BrokerStockEntry> &entries);
+std::optional<QString> brokerShareHint(
+    const BrokerStockEntry &entry, BrokerFlow flow, const QList<BrokerStockEntry> &entries);
 // Whether it sold dearer or cheaper than it bought; nothing unless it did both.
 std::optional<QString> priceHint(const BrokerStockEntry &entry);
 // The entry sheet's summary: the verdict, the share of the list and the prices.

@@ -84,8 +84,8 @@ QJSValue AppPickers::showAppDatePicker(QQuickItem *anchorItem, const QJSValue &f
             {QStringLiteral("title"), title.isUndefined() ? QStringLiteral("Select date") : title.toString()}});
 }
 
-QJSValue AppPickers::showNepaliDatePicker(QQuickItem *anchorItem, const QString &firstDate,
-    const QString &initialDate, const QString &lastDate, const QJSValue &options)
+QJSValue AppPickers::showNepaliDatePicker(QQuickItem *anchorItem, const QString &firstDate, const QString &initialDate,
+    const QString &lastDate, const QJSValue &options)
 {
     const auto first = BikramSambat::parse(firstDate);
     const auto initial = BikramSambat::parse(initialDate);

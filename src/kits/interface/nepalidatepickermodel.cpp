@@ -51,8 +51,8 @@ void NepaliDatePickerModel::publish()
             continue;
         }
         const BsDate day = *cells[i];
-        days.append({BikramSambat::format(day), day.day, day == selected, today && day == *today,
-            m_calendar.selectable(day)});
+        days.append(
+            {BikramSambat::format(day), day.day, day == selected, today && day == *today, m_calendar.selectable(day)});
     }
     m_days.setRows(days);
     Q_EMIT changed();

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <ostream>
 #include <string>
-#include <ctime>
 
 namespace tessaron {
 void PrintTo(const BsDate &date, std::ostream *out)
@@ -85,8 +85,8 @@ TEST(BikramSambat, DaysOffTheTable_HaveNoDate)
     EXPECT_FALSE(BikramSambat::fromGregorian(start.addDays(-1)));
     EXPECT_FALSE(BikramSambat::fromGregorian(end.addDays(1)));
     EXPECT_FALSE(BikramSambat::fromGregorian(QDate()));
-    const BsDate invalid[] = {{2069, 12, 30}, {2091, 1, 1}, {2081, 13, 1}, {2081, 0, 1}, {2081, 1, 0},
-        {2081, 1, 32}, {2081, 3, 33}, {2082, 12, 31}};
+    const BsDate invalid[] = {{2069, 12, 30}, {2091, 1, 1}, {2081, 13, 1}, {2081, 0, 1}, {2081, 1, 0}, {2081, 1, 32},
+        {2081, 3, 33}, {2082, 12, 31}};
     for (const auto &date : invalid) {
         EXPECT_FALSE(BikramSambat::toGregorian(date)) << BikramSambat::format(date).toStdString();
         EXPECT_FALSE(BikramSambat::isValid(date));

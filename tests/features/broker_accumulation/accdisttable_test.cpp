@@ -7,8 +7,8 @@ using namespace tessaron::accdisttable;
 
 namespace {
 
-AccDistEntry entry(QString symbol, QString brokerId, QString name, qint64 buyQty, double buyAmt, qint64 sellQty,
-    double sellAmt)
+AccDistEntry entry(
+    QString symbol, QString brokerId, QString name, qint64 buyQty, double buyAmt, qint64 sellQty, double sellAmt)
 {
     AccDistEntry e;
     e.symbol = std::move(symbol);
@@ -35,8 +35,17 @@ TEST(AccDistTable, QuantityAndAmountFormatsAtTheirThresholds)
         qint64 quantity;
         const char *text;
     } quantities[] = {
-        {0, "0"}, {950, "950"}, {999, "999"}, {1000, "1.00K"}, {2500, "2.50K"}, {-2500, "2.50K"}, {12345, "12.35K"},
-        {999999, "1000.00K"}, {1000000, "1.00M"}, {1234567, "1.23M"}, {2500000, "2.50M"},
+        {0, "0"},
+        {950, "950"},
+        {999, "999"},
+        {1000, "1.00K"},
+        {2500, "2.50K"},
+        {-2500, "2.50K"},
+        {12345, "12.35K"},
+        {999999, "1000.00K"},
+        {1000000, "1.00M"},
+        {1234567, "1.23M"},
+        {2500000, "2.50M"},
     };
     for (const auto &c : quantities)
         EXPECT_EQ(formatQty(c.quantity), QString::fromLatin1(c.text)) << c.quantity;
@@ -45,8 +54,17 @@ TEST(AccDistTable, QuantityAndAmountFormatsAtTheirThresholds)
         double amount;
         const char *text;
     } amounts[] = {
-        {0, "0"}, {512, "512"}, {999, "999"}, {1000, "1.0K"}, {12340, "12.3K"}, {99999, "100.0K"},
-        {100000, "1.00 L"}, {350000, "3.50 L"}, {-350000, "3.50 L"}, {9999999, "100.00 L"}, {10000000, "1.00 Cr"},
+        {0, "0"},
+        {512, "512"},
+        {999, "999"},
+        {1000, "1.0K"},
+        {12340, "12.3K"},
+        {99999, "100.0K"},
+        {100000, "1.00 L"},
+        {350000, "3.50 L"},
+        {-350000, "3.50 L"},
+        {9999999, "100.00 L"},
+        {10000000, "1.00 Cr"},
         {25000000, "2.50 Cr"},
     };
     for (const auto &c : amounts)
@@ -59,8 +77,12 @@ TEST(AccDistTable, ShortTimeframeLabels)
         AccDistTimeframe timeframe;
         const char *label;
     } cases[] = {
-        {AccDistTimeframe::oneDay, "1D"}, {AccDistTimeframe::threeDay, "3D"}, {AccDistTimeframe::oneWeek, "1W"},
-        {AccDistTimeframe::oneMonth, "1M"}, {AccDistTimeframe::threeMonth, "3M"}, {AccDistTimeframe::sixMonth, "6M"},
+        {AccDistTimeframe::oneDay, "1D"},
+        {AccDistTimeframe::threeDay, "3D"},
+        {AccDistTimeframe::oneWeek, "1W"},
+        {AccDistTimeframe::oneMonth, "1M"},
+        {AccDistTimeframe::threeMonth, "3M"},
+        {AccDistTimeframe::sixMonth, "6M"},
         {AccDistTimeframe::oneYear, "1Y"},
     };
     for (const auto &c : cases)
@@ -144,7 +166,8 @@ TEST(AccDistTable, SortKeysOfEachTable)
         {K::slow, C::sellAmt, O::ascending, {"a", "C", "B"}},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(symbols(sorted(rows, c.kind, c.column, c.order)), c.expected) << int(c.kind) << " column " << int(c.column);
+        EXPECT_EQ(symbols(sorted(rows, c.kind, c.column, c.order)), c.expected)
+            << int(c.kind) << " column " << int(c.column);
     }
     EXPECT_EQ(symbols(sorted(rows, K::slow, std::nullopt, O::descending)), (QStringList {"B", "a", "C"}));
     EXPECT_EQ(symbols(sorted(rows, K::slow, C::symbol, O::none)), (QStringList {"B", "a", "C"}));

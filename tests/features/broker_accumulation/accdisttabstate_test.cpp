@@ -21,16 +21,20 @@ public:
     QCoro::Task<AccDistResponse> fetchAccumulators(
         AccDistTimeframe timeframe, AccDistFilter filter, int page, int, QList<AccDistEntry>) override
     {
-        return held(QStringLiteral("acc %1 %2 p%3").arg(accdisttimeframe::duration(timeframe), filter.sector).arg(page));
+        return held(
+            QStringLiteral("acc %1 %2 p%3").arg(accdisttimeframe::duration(timeframe), filter.sector).arg(page));
     }
     QCoro::Task<AccDistResponse> fetchDistributors(
         AccDistTimeframe timeframe, AccDistFilter filter, int page, QList<AccDistEntry>) override
     {
-        return held(QStringLiteral("dist %1 %2 p%3").arg(accdisttimeframe::duration(timeframe), filter.sector).arg(page));
+        return held(
+            QStringLiteral("dist %1 %2 p%3").arg(accdisttimeframe::duration(timeframe), filter.sector).arg(page));
     }
-    QCoro::Task<AccDistResponse> fetchBySymbol(AccDistTimeframe timeframe, QString symbol, AccDistFilter filter) override
+    QCoro::Task<AccDistResponse> fetchBySymbol(
+        AccDistTimeframe timeframe, QString symbol, AccDistFilter filter) override
     {
-        return held(QStringLiteral("symbol %1 %2 %3").arg(symbol, accdisttimeframe::duration(timeframe), filter.sector));
+        return held(
+            QStringLiteral("symbol %1 %2 %3").arg(symbol, accdisttimeframe::duration(timeframe), filter.sector));
     }
     QCoro::Task<AccDistResponse> fetchByDate(
         QDate date, AccDistTimeframe, int page, QString symbol, AccDistFilter filter, QList<AccDistEntry>) override
@@ -199,7 +203,8 @@ TEST_F(AccDistTabTest, SidesEmptyTextsAndPaging)
     EXPECT_TRUE(distribution->emptyHint().isEmpty());
     distribution->setDateText(QStringLiteral("2025-12-06"));
     EXPECT_EQ(distribution->emptyText(), QStringLiteral("No trading data for this date"));
-    EXPECT_EQ(distribution->emptyHint(), QStringLiteral("NEPSE is closed on Saturdays and public holidays.\nTry another date."));
+    EXPECT_EQ(distribution->emptyHint(),
+        QStringLiteral("NEPSE is closed on Saturdays and public holidays.\nTry another date."));
     EXPECT_EQ(accumulation->emptyText(), QStringLiteral("No accumulation data available"));
 }
 
@@ -208,7 +213,8 @@ TEST_F(AccDistTabTest, SortCycleOfTheTabs)
     auto state = tab(1);
     state->setActive(true);
     endFrame();
-    lists->calls.answer(0, tabAnswer({tabRow("B", "100", 100, 900), tabRow("A", "58", 100, 300), tabRow("C", "7", 0, 500)}));
+    lists->calls.answer(
+        0, tabAnswer({tabRow("B", "100", 100, 900), tabRow("A", "58", 100, 300), tabRow("C", "7", 0, 500)}));
     waitOrFail([&] { return state->ready(); });
     state->tapHeader(2); // DIST. QNT: the most sold first
     EXPECT_EQ(symbols(*state), (QStringList {"B", "C", "A"}));
@@ -232,8 +238,8 @@ TEST_F(AccDistTabTest, ASymbolsListSplitsIntoBothTabs)
         state->setSymbol(QStringLiteral("NABIL"));
     accumulation->setActive(true);
     endFrame();
-    lists->calls.answer(0, tabAnswer({tabRow("NABIL", "58", 900, 100), tabRow("NABIL", "12", 100, 900),
-                               tabRow("NABIL", "7", 300, 300)}));
+    lists->calls.answer(0,
+        tabAnswer({tabRow("NABIL", "58", 900, 100), tabRow("NABIL", "12", 100, 900), tabRow("NABIL", "7", 300, 300)}));
     waitOrFail([&] { return accumulation->ready(); });
     ASSERT_EQ(accumulation->rows()->size(), 1);
     EXPECT_EQ(accumulation->rows()->rows()[0].cells[0], QStringLiteral("58"));

@@ -65,9 +65,7 @@ protected:
     AccDistNotifier accDist {lists, cannedHousesById(container, QList<BrokerHouse> {})};
     QHash<QString, qint64> subIndexOf {{QStringLiteral("HYDRO1"), 5}, {QStringLiteral("BANK1"), 9}};
     SlowAccumulationNotifier::SubIndexMap map {[this] { return subIndexOf; }};
-    SlowAccumulationNotifier::SubIndices sectors {[] {
-        return QList<MarketIndexModel> {};
-    }};
+    SlowAccumulationNotifier::SubIndices sectors {[] { return QList<MarketIndexModel> {}; }};
     SlowAccumulationNotifier page {accDist, map, sectors};
 
     Lazy<Firestore> storeIn(ProviderContainer &c)
@@ -145,8 +143,8 @@ TEST_F(SlowAccumulationTest, TheSectorFiltersLocallyButPagingGoesOn)
     page.scrolledNearEnd(0);
     EXPECT_EQ(lists->calls.waiting(), 1) << "paging never starts twice";
 
-    QList<AccDistEntry> all {row("HYDRO1", "58", 900, 100), row("BANK1", "12", 900, 100), row("UNMAPPED", "7", 900, 100),
-        row("HYDRO1", "99", 800, 100)};
+    QList<AccDistEntry> all {row("HYDRO1", "58", 900, 100), row("BANK1", "12", 900, 100),
+        row("UNMAPPED", "7", 900, 100), row("HYDRO1", "99", 800, 100)};
     lists->calls.answer(1, answer(all, false, 2));
     waitOrFail([&] { return !page.loadingMore(); });
     EXPECT_EQ(shown(), (QStringList {"HYDRO1/Broker 58", "HYDRO1/Broker 99"}));
@@ -182,8 +180,8 @@ TEST_F(SlowAccumulationTest, HeaderTapsSortAndKeepSortingNewRows)
 TEST_F(SlowAccumulationTest, AFailedLoadShowsItsSentence)
 {
     page.refresh();
-    AccDistResponse failed = AccDistResponse::failure(QStringLiteral("1_day"),
-        QStringLiteral("Broker analysis data is being prepared. Please try again shortly."));
+    AccDistResponse failed = AccDistResponse::failure(
+        QStringLiteral("1_day"), QStringLiteral("Broker analysis data is being prepared. Please try again shortly."));
     lists->calls.answer(0, failed);
     waitOrFail([&] { return !page.loading(); });
     EXPECT_EQ(page.error(), QStringLiteral("Broker analysis data is being prepared. Please try again shortly."));

@@ -25,8 +25,18 @@ TEST(BrokerFlowKit, SharesAtEveryThreshold)
         qint64 count;
         const char *text;
     } cases[] = {
-        {0, "0"}, {999, "999"}, {-999, "-999"}, {1000, "1K"}, {1050, "1.1K"}, {-1500, "-1.5K"}, {99999, "100K"},
-        {100000, "1L"}, {1234567, "12.3L"}, {9999999, "100L"}, {10000000, "1Cr"}, {25000000, "2.5Cr"},
+        {0, "0"},
+        {999, "999"},
+        {-999, "-999"},
+        {1000, "1K"},
+        {1050, "1.1K"},
+        {-1500, "-1.5K"},
+        {99999, "100K"},
+        {100000, "1L"},
+        {1234567, "12.3L"},
+        {9999999, "100L"},
+        {10000000, "1Cr"},
+        {25000000, "2.5Cr"},
         {-123456789, "-12.3Cr"},
     };
     for (const auto &c : cases)
@@ -39,10 +49,23 @@ TEST(BrokerFlowKit, RupeesAtEveryThreshold)
         double amount;
         const char *text;
     } cases[] = {
-        {0, "Rs 0"}, {-0.4, "Rs 0"}, {950, "Rs 950"}, {999.4, "Rs 999"}, {999.6, "Rs 1,000"}, {1000, "Rs 1K"},
-        {1050, "Rs 1.05K"}, {1500, "Rs 1.5K"}, {99999, "Rs 100K"}, {100000, "Rs 1L"}, {-250000, "Rs -2.5L"},
-        {1234567, "Rs 12.35L"}, {10000000, "Rs 1Cr"}, {123456789, "Rs 12.35Cr"}, {999999999, "Rs 100Cr"},
-        {1000000000, "Rs 1Ar"}, {2500000000, "Rs 2.5Ar"},
+        {0, "Rs 0"},
+        {-0.4, "Rs 0"},
+        {950, "Rs 950"},
+        {999.4, "Rs 999"},
+        {999.6, "Rs 1,000"},
+        {1000, "Rs 1K"},
+        {1050, "Rs 1.05K"},
+        {1500, "Rs 1.5K"},
+        {99999, "Rs 100K"},
+        {100000, "Rs 1L"},
+        {-250000, "Rs -2.5L"},
+        {1234567, "Rs 12.35L"},
+        {10000000, "Rs 1Cr"},
+        {123456789, "Rs 12.35Cr"},
+        {999999999, "Rs 100Cr"},
+        {1000000000, "Rs 1Ar"},
+        {2500000000, "Rs 2.5Ar"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(brokerRupees(c.amount), QString::fromLatin1(c.text)) << c.amount;
@@ -137,8 +160,7 @@ TEST(BrokerFlowKit, PriceHintsAndSummary)
         {dealt(100, 10000, 100, 10060), QStringLiteral("Sold at a higher average price than it bought.")}, // +0.6 %
         {dealt(100, 10000, 100, 10040), QStringLiteral("Bought and sold at about the same price.")}, // +0.4 %
         {dealt(100, 10000, 50, 4970), QStringLiteral("Sold at a lower average price than it bought.")}, // -0.6 %
-        {dealt(100, 10000, 0, 0), std::nullopt},
-        {dealt(0, 0, 100, 10000), std::nullopt},
+        {dealt(100, 10000, 0, 0), std::nullopt}, {dealt(0, 0, 100, 10000), std::nullopt},
         {dealt(100, 0, 100, 10000), std::nullopt}, // no buying price
     };
     for (const auto &c : cases)

@@ -86,8 +86,13 @@ TEST_F(BrokerAccumulationIntegrationTest, AStocksRowsOnBothSidesAgreeWithItsFloo
 {
     const auto top = standin().request("GET", QStringLiteral("/api/broker-analysis/accumulation?duration=1D&size=1"));
     ASSERT_EQ(top.status, 200);
-    const QString symbol
-        = top.json().value(QStringLiteral("content")).toArray().at(0).toObject().value(QStringLiteral("symbol")).toString();
+    const QString symbol = top.json()
+                               .value(QStringLiteral("content"))
+                               .toArray()
+                               .at(0)
+                               .toObject()
+                               .value(QStringLiteral("symbol"))
+                               .toString();
     ASSERT_FALSE(symbol.isEmpty());
 
     QString day;

@@ -83,9 +83,7 @@ TEST(NepaliDateCalendar, InitialDayIsClampedIntoTheRange)
         BsDate initial;
         BsDate opens;
     } cases[] = {
-        {{2075, 3, 9}, first},
-        {{2078, 5, 5}, {2078, 5, 5}},
-        {{2081, 6, 21}, last},
+        {{2075, 3, 9}, first}, {{2078, 5, 5}, {2078, 5, 5}}, {{2081, 6, 21}, last},
         {{2095, 1, 1}, last}, // off the table
         {{2081, 2, 40}, last}, // not a day
     };

@@ -61,9 +61,8 @@ TEST_F(BrokerFlowRoutes, APeriodsListsHoldOneSideOnly)
 
 TEST_F(BrokerFlowRoutes, AStocksOrADaysListsHoldEveryBrokerOnBothSides)
 {
-    const QString symbol = rows(QStringLiteral("/api/broker-analysis/accumulation?duration=1D"))
-                               .at(0)[u"symbol"]
-                               .toString();
+    const QString symbol
+        = rows(QStringLiteral("/api/broker-analysis/accumulation?duration=1D")).at(0)[u"symbol"].toString();
     ASSERT_FALSE(symbol.isEmpty());
     const QString day = send("GET", QStringLiteral("/api/broker-analysis/accumulation?duration=1D"))
                             .json()
@@ -76,10 +75,8 @@ TEST_F(BrokerFlowRoutes, AStocksOrADaysListsHoldEveryBrokerOnBothSides)
         QStringLiteral("start=%1&end=%1").arg(day),
     };
     for (const QString &query : asked) {
-        const QJsonArray accumulation
-            = rows(QStringLiteral("/api/broker-analysis/accumulation?size=500&") + query);
-        const QJsonArray distribution
-            = rows(QStringLiteral("/api/broker-analysis/distribution?size=500&") + query);
+        const QJsonArray accumulation = rows(QStringLiteral("/api/broker-analysis/accumulation?size=500&") + query);
+        const QJsonArray distribution = rows(QStringLiteral("/api/broker-analysis/distribution?size=500&") + query);
         int buyers = 0;
         int sellers = 0;
         for (const QJsonValue &row : accumulation) {

@@ -130,6 +130,8 @@ Item {
     }
 
     // The frozen symbols: the list that pages and leads the vertical offset.
+    // Delegates ask whether the table is still there: it goes first when a
+    // page is torn down.
     ListView {
         id: frozen
         objectName: "frozenColumn"
@@ -151,7 +153,7 @@ Item {
             required property int index
             required property string symbol
             width: frozen.width
-            height: table.rowHeight
+            height: table ? table.rowHeight : 0
             color: index % 2 ? AppColors.withOpacityFactor(AppColors.card, 0.3) : "transparent"
             AppText {
                 objectName: "symbol-" + index
@@ -172,7 +174,7 @@ Item {
         id: moreFrozen
         Item {
             width: frozen.width
-            height: table.rowHeight
+            height: table ? table.rowHeight : 0
             BusyIndicator {
                 anchors.centerIn: parent
                 width: DesignMetrics.w(20)
@@ -210,7 +212,7 @@ Item {
                 required property int index
                 required property var cells
                 width: rows.width
-                height: table.rowHeight
+                height: table ? table.rowHeight : 0
                 color: index % 2 ? AppColors.withOpacityFactor(AppColors.card, 0.3) : "transparent"
                 Row {
                     Repeater {
@@ -218,17 +220,17 @@ Item {
                         AppText {
                             required property int index
                             required property string modelData
-                            width: DesignMetrics.w(table.widths[index] || 70)
-                            height: table.rowHeight
+                            width: table ? DesignMetrics.w(table.widths[index] || 70) : 0
+                            height: table ? table.rowHeight : 0
                             leftPadding: DesignMetrics.w(6)
                             rightPadding: DesignMetrics.w(6)
                             verticalAlignment: Text.AlignVCenter
-                            horizontalAlignment: table.alignOf(index)
+                            horizontalAlignment: table ? table.alignOf(index) : Text.AlignRight
                             maximumLineCount: 1
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
                             text: modelData
-                            style: table.lookOf(index)
+                            style: table ? table.lookOf(index) : AppTextStyle.base
                         }
                     }
                 }
@@ -240,7 +242,7 @@ Item {
         id: moreData
         Item {
             width: rows.width
-            height: table.rowHeight
+            height: table ? table.rowHeight : 0
             AppText {
                 objectName: "loadingMore"
                 x: DesignMetrics.w(8)
