@@ -185,8 +185,13 @@ QJsonObject flowRow(const MarketUniverse &universe, const BrokerFlow &flow)
 }
 
 // Accumulators (net buyers) or distributors (net sellers), largest net first.
+// Asked for one stock or for days by date, either list holds every broker
+// that traded there, buyers and sellers alike: the device splits them.
 QJsonObject flowPage(MarketService &market, const Request &request, bool accumulation, int broker)
 {
+    const bool bothSides = broker == 0
+        && (!request.queryValue(QStringLiteral("symbol")).trimmed().isEmpty()
+            || request.hasQuery(QStringLiteral("start")));
     MarketData &data = market.data();
     const auto [first, last] = analysisWindow(market, request);
     const int page = routeparams::integer(request, QStringLiteral("page"), 1, 1, 1000000);
@@ -203,8 +208,9 @@ QJsonObject flowPage(MarketService &market, const Request &request, bool accumul
     std::vector<const BrokerFlow *> rows;
     for (const BrokerFlow &flow : market.flows(first, last)) {
         const qint64 net = accumulation ? flow.net() : -flow.net();
-        if (net <= 0 || net < minQty || net > maxQty || (broker && flow.broker != broker)
-            || (security >= 0 && flow.security != security)
+        const bool onThisSide
+            = bothSides ? flow.buyQuantity > 0 || flow.sellQuantity > 0 : net > 0 && net >= minQty && net <= maxQty;
+        if (!onThisSide || (broker && flow.broker != broker) || (security >= 0 && flow.security != security)
             || (sector >= 0 && data.universe().securities()[std::size_t(flow.security)].sector != sector))
             continue;
         rows.push_back(&flow);

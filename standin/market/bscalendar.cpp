@@ -1,44 +1,30 @@
 #include "standin/market/bscalendar.h"
 
+#include "core/time/bikramsambat.h"
+
 #include <array>
 
 namespace tessaron::standin::bscalendar {
 
 namespace {
 
-// Baisakh 1, 2075 fell on 14 April 2018.
-constexpr int kTableFirstYear = 2075;
-const QDate kTableStart(2018, 4, 14);
-
-const std::array<std::array<int, 12>, 9> kMonthDays {{
-    {31, 31, 32, 32, 31, 30, 30, 29, 30, 29, 30, 30}, // 2075
-    {31, 32, 31, 32, 31, 30, 30, 30, 29, 29, 30, 30}, // 2076
-    {31, 32, 31, 32, 31, 30, 30, 30, 29, 30, 29, 31}, // 2077
-    {31, 31, 31, 32, 31, 31, 30, 29, 30, 29, 30, 30}, // 2078
-    {31, 31, 32, 31, 31, 31, 30, 29, 30, 29, 30, 30}, // 2079
-    {31, 32, 31, 32, 31, 30, 30, 30, 29, 29, 30, 30}, // 2080
-    {31, 32, 31, 32, 31, 30, 30, 30, 29, 30, 29, 31}, // 2081
-    {31, 31, 32, 31, 31, 31, 30, 29, 30, 29, 30, 30}, // 2082
-    {31, 31, 32, 31, 31, 30, 30, 30, 29, 30, 30, 30}, // 2083
-}};
+// Years inside the core calendar's table take its months; years outside it
+// take a usual year's, which is close enough for the simulated market.
 constexpr std::array<int, 12> kUsualYear {31, 31, 32, 31, 31, 31, 30, 29, 30, 29, 30, 30};
 
-const char *const kNames[] = {"Baisakh", "Jestha", "Ashadh", "Shrawan", "Bhadra", "Ashwin", "Kartik", "Mangsir",
-    "Poush", "Magh", "Falgun", "Chaitra"};
-const char *const kNamesNe[]
-    = {"बैशाख", "जेठ", "असार", "साउन", "भदौ", "असोज", "कात्तिक", "मंसिर", "पुस", "माघ", "फागुन", "चैत"};
+constexpr int kTableFirstYear = BikramSambat::FirstYear;
 
-const std::array<int, 12> &monthsOf(int year)
+int lengthOf(int year, int month)
 {
-    const int row = year - kTableFirstYear;
-    return row >= 0 && row < int(kMonthDays.size()) ? kMonthDays[std::size_t(row)] : kUsualYear;
+    const int length = BikramSambat::monthLength(year, month);
+    return length > 0 ? length : kUsualYear[std::size_t(month - 1)];
 }
 
 int yearLength(int year)
 {
     int days = 0;
-    for (const int length : monthsOf(year))
-        days += length;
+    for (int month = 1; month <= 12; ++month)
+        days += lengthOf(year, month);
     return days;
 }
 
@@ -46,12 +32,13 @@ int yearLength(int year)
 
 int monthLength(int year, int month)
 {
-    return month >= 1 && month <= 12 ? monthsOf(year)[std::size_t(month - 1)] : 0;
+    return month >= 1 && month <= 12 ? lengthOf(year, month) : 0;
 }
 
 BsDate fromGregorian(QDate date)
 {
-    qint64 offset = kTableStart.daysTo(date);
+    const QDate tableStart = BikramSambat::firstGregorian();
+    qint64 offset = tableStart.daysTo(date);
     int year = kTableFirstYear;
     while (offset < 0)
         offset += yearLength(--year);
@@ -72,17 +59,17 @@ QDate toGregorian(const BsDate &date)
         offset += yearLength(year);
     for (int year = date.year; year < kTableFirstYear; ++year)
         offset -= yearLength(year);
-    return kTableStart.addDays(offset);
+    return BikramSambat::firstGregorian().addDays(offset);
 }
 
 QString monthName(int month)
 {
-    return month >= 1 && month <= 12 ? QString::fromLatin1(kNames[month - 1]) : QString();
+    return BikramSambat::monthName(month);
 }
 
 QString monthNameNe(int month)
 {
-    return month >= 1 && month <= 12 ? QString::fromUtf8(kNamesNe[month - 1]) : QString();
+    return BikramSambat::monthNameNe(month);
 }
 
 } // namespace tessaron::standin::bscalendar

@@ -2,9 +2,11 @@
 
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
+#include "core/time/bikramsambat.h"
 #include "core/time/markettime.h"
 #include "kits/interface/appdatepickermodel.h"
 #include "kits/interface/jsdate.h"
+#include "kits/interface/nepalidatepickermodel.h"
 #include "kits/interface/popuppresenter.h"
 
 #include <QQmlEngine>
@@ -80,6 +82,37 @@ QJSValue AppPickers::showAppDatePicker(QQuickItem *anchorItem, const QJSValue &f
     return open(anchorItem, QStringLiteral("AppDatePickerSheet.qml"),
         {{QStringLiteral("picker"), QVariant::fromValue(model)},
             {QStringLiteral("title"), title.isUndefined() ? QStringLiteral("Select date") : title.toString()}});
+}
+
+QJSValue AppPickers::showNepaliDatePicker(QQuickItem *anchorItem, const QString &firstDate, const QString &initialDate,
+    const QString &lastDate, const QJSValue &options)
+{
+    const auto first = BikramSambat::parse(firstDate);
+    const auto initial = BikramSambat::parse(initialDate);
+    const auto last = BikramSambat::parse(lastDate);
+    if (!first || !initial || !last)
+        return fail(QStringLiteral("showNepaliDatePicker: the first, initial and last dates must be Bikram Sambat "
+                                   "days written yyyy-MM-dd between %1 and %2")
+                        .arg(BikramSambat::format(BikramSambat::first()), BikramSambat::format(BikramSambat::last())));
+    const QJSValue title = options.property(QStringLiteral("title"));
+    auto *model = new NepaliDatePickerModel(NepaliDateCalendar(m_clock, *first, *initial, *last));
+    return open(anchorItem, QStringLiteral("NepaliDatePickerSheet.qml"),
+        {{QStringLiteral("picker"), QVariant::fromValue(model)},
+            {QStringLiteral("title"), title.isUndefined() ? QStringLiteral("Select date") : title.toString()}});
+}
+
+QString AppPickers::nepaliToday() const
+{
+    const auto today = BikramSambat::onDay(m_clock.now());
+    return today ? BikramSambat::format(*today) : BikramSambat::format(BikramSambat::last());
+}
+
+QJSValue AppPickers::nepaliToGregorian(const QString &day) const
+{
+    const auto date = BikramSambat::parse(day);
+    if (!date)
+        return QJSValue(QJSValue::UndefinedValue);
+    return jsDateOf(m_engine, *BikramSambat::toGregorian(*date));
 }
 
 QJSValue AppPickers::showAppTimePicker(QQuickItem *anchorItem, const QJSValue &initialTime)

@@ -46,6 +46,17 @@ public:
     // Nepal's date today, as a JS Date at local midnight.
     Q_INVOKABLE QJSValue today() const;
 
+    // The Bikram Sambat month-grid picker; days are "2081-05-07" texts both
+    // ways. `options`: `title` ("Select date" when absent). The promise gives
+    // the chosen day's text, or undefined when the sheet is dismissed.
+    Q_INVOKABLE QJSValue showNepaliDatePicker(QQuickItem *anchorItem, const QString &firstDate,
+        const QString &initialDate, const QString &lastDate, const QJSValue &options = QJSValue());
+    // Nepal's day today on the Bikram Sambat calendar ("2083-09-04").
+    Q_INVOKABLE QString nepaliToday() const;
+    // The Gregorian day of a Bikram Sambat text as a JS Date at local
+    // midnight; undefined for a text that names no day.
+    Q_INVOKABLE QJSValue nepaliToGregorian(const QString &day) const;
+
 private:
     // The model objects among `properties` go with the sheet.
     QJSValue open(QQuickItem *anchorItem, const QString &file, QVariantMap properties);

@@ -1,0 +1,334 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.Desk
+import Tessaron.DeskFrame
+import Tessaron.Routing
+import Tessaron.Market
+import Tessaron.Home
+import Tessaron.ScannerKit
+import Tessaron.BrokerAccumulation
+
+// "/accumulation-distribution": which brokers bought more than they sold, or
+// sold more than they bought, of which stocks, narrowed to a stock, a period
+// or one Nepali day, and a broker sector. Both layouts share the filters.
+Item {
+    id: screen
+    objectName: "accumulationDistributionScreen"
+
+    property var router: null
+    readonly property var activeRouter: router ? router : appRouter.value
+
+    // The screen's five values; every visit starts from these.
+    property string stockSymbol: ""
+    property int timeframe: 0 // AccDistTimeframes: 0 one day ... 6 one year
+    property int activeTab: 0
+    property string nepaliDate: "" // "2081-05-07"
+    property var sector: null // {slug, displayName}
+
+    readonly property string gregorianDate: {
+        if (nepaliDate === "")
+            return ""
+        const d = AppPickers.nepaliToGregorian(nepaliDate)
+        return d === undefined ? "" : Qt.formatDate(d, "yyyy-MM-dd")
+    }
+    readonly property string sectorSlug: sector ? sector.slug : ""
+    // Every filter in one text: a change gives both tabs anew.
+    readonly property string identity: [timeframe, stockSymbol || "null", gregorianDate || "null",
+        sectorSlug || "null"].join("_")
+    readonly property string dateRange: accDist.value && accDist.value.dateRange.length > 0 ? accDist.value.dateRange : ""
+
+    signal selectionClick()
+
+    AccDistWatch { id: accDist }
+    AppRouterWatch { id: appRouter }
+
+    function openStock(symbol) {
+        if (activeRouter)
+            activeRouter.pushLocation(RouteLocations.stockDetail(symbol))
+    }
+    function selectStock() {
+        return stockPicker.createObject(screen).present().then(stock => {
+            if (stock)
+                screen.stockSymbol = stock.symbol
+        })
+    }
+    function showTimespanSheet() {
+        return TimespanSelectionSheet.show(screen, screen.timeframe, AccDistTimeframes.options()).then(value => {
+            if (value !== undefined)
+                screen.timeframe = value
+        })
+    }
+    function pickNepaliDate() {
+        const today = AppPickers.nepaliToday()
+        return AppPickers.showNepaliDatePicker(screen, "2070-01-01", screen.nepaliDate || today, today)
+            .then(day => {
+                if (day !== undefined)
+                    screen.nepaliDate = day
+            })
+    }
+    function pickSector() {
+        selectionClick()
+        return sectorSheet.createObject(screen, {selectedSlug: screen.sector ? screen.sector.slug : null}).present()
+            .then(result => {
+                if (result !== undefined)
+                    screen.sector = result.sector
+            })
+    }
+
+    Component { id: stockPicker; StockSearchSheet {} }
+    Component { id: sectorSheet; AccDistSectorSheet { destroyOnClose: true } }
+
+    Component {
+        id: tabComponent
+        AccDistTab {
+            timeframe: screen.timeframe
+            symbol: screen.stockSymbol
+            date: screen.gregorianDate
+            sector: screen.sectorSlug
+            onSymbolTapped: symbol => screen.openStock(symbol)
+            onSelectionClick: screen.selectionClick()
+        }
+    }
+
+    component FilterTile: Item {
+        id: filterTile
+        property string icon
+        property string label
+        property bool chosen: false
+        signal tapped()
+        signal cleared()
+        height: DesignMetrics.w(40)
+        Rectangle {
+            anchors.fill: parent
+            radius: DesignMetrics.w(4)
+            color: AppColors.card
+        }
+        CustomTile {
+            anchors.fill: parent
+            label: filterTile.label
+            leading: AppIcon { name: filterTile.icon; size: DesignMetrics.sp(14); color: AppColors.textSecondary }
+            trailing: AppIcon {
+                name: filterTile.chosen ? "x" : "chevron-down"
+                size: DesignMetrics.sp(14)
+                color: AppColors.textSecondary
+                TapHandler { enabled: filterTile.chosen; onTapped: filterTile.cleared() }
+            }
+        }
+        TapHandler { onTapped: filterTile.tapped() }
+    }
+
+    Loader {
+        objectName: "accDistPhoneLoader"
+        anchors.fill: parent
+        active: !screen.DesktopLayout.isActive
+        sourceComponent: Rectangle {
+            color: AppColors.background
+            Column {
+                id: filters
+                width: parent.width
+                spacing: DesignMetrics.w(8)
+                CustomAppBar {
+                    width: parent.width
+                    title: "Accumulation/Distribution"
+                    subtitle: screen.dateRange !== "" ? "(data as per " + screen.dateRange + ")" : ""
+                }
+                Row {
+                    x: DesignMetrics.w(16)
+                    spacing: DesignMetrics.w(8)
+                    readonly property real tileWidth: (filters.width - 2 * DesignMetrics.w(16) - spacing) / 2
+                    FilterTile {
+                        objectName: "stockTile"
+                        width: parent.tileWidth
+                        icon: "search"
+                        label: screen.stockSymbol || "All Stocks"
+                        chosen: screen.stockSymbol !== ""
+                        onTapped: screen.selectStock()
+                        onCleared: screen.stockSymbol = ""
+                    }
+                    FilterTile {
+                        objectName: "timeframeTile"
+                        width: parent.tileWidth
+                        icon: "timer"
+                        label: AccDistTimeframes.label(screen.timeframe)
+                        onTapped: screen.showTimespanSheet()
+                    }
+                }
+                Row {
+                    x: DesignMetrics.w(16)
+                    spacing: DesignMetrics.w(8)
+                    readonly property real tileWidth: (filters.width - 2 * DesignMetrics.w(16) - spacing) / 2
+                    FilterTile {
+                        objectName: "dateTile"
+                        width: parent.tileWidth
+                        icon: "calendar"
+                        label: screen.nepaliDate || "Select Date"
+                        chosen: screen.nepaliDate !== ""
+                        onTapped: screen.pickNepaliDate()
+                        onCleared: screen.nepaliDate = ""
+                    }
+                    FilterTile {
+                        objectName: "sectorTile"
+                        width: parent.tileWidth
+                        icon: "layout-grid"
+                        label: screen.sector ? screen.sector.displayName : "All Sectors"
+                        chosen: screen.sector !== null
+                        onTapped: screen.pickSector()
+                        onCleared: {
+                            screen.selectionClick()
+                            screen.sector = null
+                        }
+                    }
+                }
+            }
+            CustomTabBarWidget {
+                objectName: "accDistTabs"
+                y: filters.height + DesignMetrics.w(8)
+                width: parent.width
+                height: parent.height - y
+                labels: ["Accumulation", "Distribution"]
+                currentIndex: screen.activeTab
+                onChanged: index => { if (index !== screen.activeTab) screen.activeTab = index }
+                Loader {
+                    id: accumulationTab
+                    objectName: "accumulationTab"
+                    property string key: "acc_" + screen.identity
+                    onKeyChanged: { active = false; active = true }
+                    sourceComponent: tabComponent
+                    onLoaded: { item.side = 0; item.isActive = Qt.binding(() => screen.activeTab === 0) }
+                }
+                Loader {
+                    id: distributionTab
+                    objectName: "distributionTab"
+                    property string key: "dist_" + screen.identity
+                    onKeyChanged: { active = false; active = true }
+                    sourceComponent: tabComponent
+                    onLoaded: { item.side = 1; item.isActive = Qt.binding(() => screen.activeTab === 1) }
+                }
+            }
+        }
+    }
+
+    Loader {
+        objectName: "accDistDeskLoader"
+        anchors.fill: parent
+        active: screen.DesktopLayout.isActive
+        sourceComponent: DeskToolLayout {
+            title: "Accumulation/Distribution"
+            icon: DeskToolIcon { icon: "arrow-left-right" }
+            trailing: DeskFreshness { asOf: BIFmt.dataDateRange(screen.dateRange) }
+            side: [
+                DeskPaneSection {
+                    title: "Show"
+                    DeskOptionList {
+                        width: parent.width
+                        options: [{value: 0, label: "Accumulation", color: DeskPalette.gain},
+                                  {value: 1, label: "Distribution", color: DeskPalette.loss}]
+                        selected: screen.activeTab
+                        changeAction: v => screen.activeTab = v
+                    }
+                },
+                DeskPaneSection {
+                    title: "Stock"
+                    Column {
+                        width: parent.width
+                        spacing: DesignMetrics.w(8)
+                        DeskOptionList {
+                            width: parent.width
+                            visible: screen.stockSymbol !== ""
+                            options: [{value: screen.stockSymbol, label: screen.stockSymbol + "  \u00d7 Clear"}]
+                            selected: screen.stockSymbol
+                            changeAction: () => screen.stockSymbol = ""
+                        }
+                        DeskButton {
+                            label: screen.stockSymbol === "" ? "All stocks" : "Search stock"
+                            icon: "search"
+                            pressAction: () => screen.selectStock()
+                        }
+                    }
+                },
+                DeskPaneSection {
+                    title: "Timeframe"
+                    DeskOptionList {
+                        width: parent.width
+                        options: AccDistTimeframes.options().map(o => ({value: o.value, label: o.label.toLowerCase()}))
+                        selected: screen.timeframe
+                        changeAction: v => screen.timeframe = v
+                    }
+                },
+                DeskPaneSection {
+                    title: "Date"
+                    Column {
+                        width: parent.width
+                        spacing: DesignMetrics.w(6)
+                        DeskButton {
+                            objectName: "deskDate"
+                            label: screen.gregorianDate === "" ? "Latest"
+                                   : Qt.formatDate(AppPickers.nepaliToGregorian(screen.nepaliDate), "ddd, MMM d, yyyy")
+                            icon: "calendar"
+                            pressAction: () => screen.pickNepaliDate()
+                        }
+                        DeskButton {
+                            visible: screen.nepaliDate !== ""
+                            label: "Clear"
+                            compact: true
+                            pressAction: () => screen.nepaliDate = ""
+                        }
+                    }
+                },
+                DeskPaneSection {
+                    title: "Sector"
+                    DeskSectorChoices { width: parent.width }
+                }
+            ]
+            body: Item {
+                Loader {
+                    anchors.fill: parent
+                    property string key: (screen.activeTab === 1 ? "dist_" : "acc_") + screen.identity
+                    onKeyChanged: { active = false; active = true }
+                    sourceComponent: tabComponent
+                    onLoaded: { item.side = screen.activeTab; item.isActive = true }
+                }
+            }
+        }
+    }
+
+    component DeskSectorChoices: Item {
+        implicitHeight: failed ? failure.implicitHeight : list.implicitHeight
+        BrokerSectorsWatch { id: deskSectors }
+        readonly property var rows: deskSectors.value ? deskSectors.value.sectors : null
+        readonly property bool failed: deskSectors.value !== null && deskSectors.value.error.length > 0
+                                       && (rows === null || rows.count === 0)
+        AppText {
+            id: failure
+            objectName: "deskSectorsFailed"
+            visible: parent.failed
+            text: "Couldn't load"
+            style: AppTextStyle.base.size(12).textSecondary
+        }
+        DeskOptionList {
+            id: list
+            visible: !parent.failed
+            width: parent.width
+            options: {
+                const result = [{value: "", label: "All sectors"}]
+                const rows = parent.rows
+                for (let i = 0; rows && i < rows.count; ++i)
+                    result.push({value: rows.get(i).slug, label: rows.get(i).displayName})
+                return result
+            }
+            selected: screen.sectorSlug
+            changeAction: slug => {
+                if (slug === "") {
+                    screen.sector = null
+                    return
+                }
+                for (let i = 0; i < parent.rows.count; ++i) {
+                    if (parent.rows.get(i).slug === slug)
+                        screen.sector = {slug: slug, displayName: parent.rows.get(i).displayName}
+                }
+            }
+        }
+    }
+}

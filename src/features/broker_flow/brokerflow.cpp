@@ -1,0 +1,275 @@
+#include "features/broker_flow/brokerflow.h"
+
+#include "kits/interface/popuppresenter.h"
+#include "market/models/brokerstockentry.h"
+
+#include <QLocale>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QVariant>
+
+#include <cmath>
+
+namespace tessaron {
+
+namespace brokerflow {
+
+namespace {
+
+QString grouped(double whole)
+{
+    // Grouping in threes with commas, whatever the device's locale.
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return english.toString(whole, 'f', 0);
+}
+
+// Drops a trailing ".0" of a one-decimal text.
+QString withoutZeroTenths(QString text)
+{
+    if (text.endsWith(QLatin1String(".0")))
+        text.chop(2);
+    return text;
+}
+
+double measureOf(const BrokerStockEntry &entry, BrokerFlow flow)
+{
+    switch (flow) {
+    case BrokerFlow::Buy: return entry.buyAmt;
+    case BrokerFlow::Holding: return entry.amount;
+    case BrokerFlow::Sell: return entry.sellAmt;
+    }
+    return 0;
+}
+
+} // namespace
+
+QString shortBrokerName(const QString &name)
+{
+    static const QRegularExpression suffix(
+        QStringLiteral("[,\\s]*(\\(\\s*p(vt)?\\.?\\s*\\)|pvt\\.?\\s*ltd\\.?|private\\s+limited|co\\.?\\s*ltd\\.?|"
+                       "company\\s+limited|limited|ltd\\.?|pvt\\.?)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString result = name.trimmed();
+    for (int pass = 0; pass < 3; ++pass) {
+        const auto match = suffix.match(result);
+        if (!match.hasMatch())
+            break;
+        result.remove(match.capturedStart(), match.capturedLength());
+        result = result.trimmed();
+    }
+    return result.isEmpty() ? name : result;
+}
+
+QString brokerShares(qint64 count)
+{
+    const double value = double(count);
+    const double magnitude = std::abs(value);
+    if (magnitude >= 10'000'000)
+        return withoutZeroTenths(QString::number(value / 10'000'000, 'f', 1)) + QStringLiteral("Cr");
+    if (magnitude >= 100'000)
+        return withoutZeroTenths(QString::number(value / 100'000, 'f', 1)) + QStringLiteral("L");
+    if (magnitude >= 1'000)
+        return withoutZeroTenths(QString::number(value / 1'000, 'f', 1)) + QStringLiteral("K");
+    return grouped(value);
+}
+
+QString brokerRupees(double amount)
+{
+    const double magnitude = std::abs(amount);
+    const struct {
+        double unit;
+        const char *suffix;
+    } units[] = {{1e9, "Ar"}, {1e7, "Cr"}, {1e5, "L"}, {1e3, "K"}};
+    for (const auto &unit : units) {
+        if (magnitude < unit.unit)
+            continue;
+        QString text = QString::number(amount / unit.unit, 'f', 2);
+        if (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        return QStringLiteral("Rs ") + withoutZeroTenths(text) + QLatin1String(unit.suffix);
+    }
+    // Rounded first, so -0.4 reads 0 rather than -0.
+    const double whole = std::round(amount);
+    return QStringLiteral("Rs ") + grouped(whole == 0 ? 0 : whole);
+}
+
+QString price(double value)
+{
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return english.toString(value, 'f', 2);
+}
+
+QString brokerVerdict(qint64 buyQty, qint64 sellQty)
+{
+    if (buyQty < 1 && sellQty < 1)
+        return QStringLiteral("No trades");
+    if (sellQty < 1)
+        return QStringLiteral("Only bought, did not sell");
+    if (buyQty < 1)
+        return QStringLiteral("Only sold, did not buy");
+    if (buyQty == sellQty)
+        return QStringLiteral("Bought and sold the same");
+    if (sellQty < buyQty) {
+        const double kept = std::round(double(buyQty - sellQty) / double(buyQty) * 100);
+        return QStringLiteral("Kept %1% of what it bought").arg(qint64(kept));
+    }
+    const double ratio = double(sellQty) / double(buyQty);
+    if (ratio < 2)
+        return QStringLiteral("Sold more than it bought");
+    return QStringLiteral("Sold %1x more than it bought").arg(QString::number(ratio, 'f', ratio >= 10 ? 0 : 1));
+}
+
+VerdictTone verdictTone(qint64 buyQty, qint64 sellQty)
+{
+    if (sellQty < buyQty)
+        return VerdictTone::Good;
+    if (buyQty < sellQty)
+        return VerdictTone::Bad;
+    return VerdictTone::Neutral;
+}
+
+std::optional<QString> brokerShareHint(
+    const BrokerStockEntry &entry, BrokerFlow flow, const QList<BrokerStockEntry> &entries)
+{
+    if (entries.size() < 2)
+        return std::nullopt;
+    double total = 0;
+    for (const auto &each : entries)
+        total += measureOf(each, flow);
+    if (!(total > 0))
+        return std::nullopt;
+    const double part = std::round(measureOf(entry, flow) / total * 100);
+    if (part <= 0)
+        return std::nullopt;
+    const char *side = flow == BrokerFlow::Buy ? "buying" : flow == BrokerFlow::Holding ? "holding" : "selling";
+    return QStringLiteral("%1% of the %2").arg(qint64(part)).arg(QLatin1String(side));
+}
+
+std::optional<QString> priceHint(const BrokerStockEntry &entry)
+{
+    if (entry.buyQty <= 0 || entry.sellQty <= 0)
+        return std::nullopt;
+    const double averageBuy = entry.buyAmt / double(entry.buyQty);
+    const double averageSell = entry.sellAmt / double(entry.sellQty);
+    if (!(averageBuy > 0) || !(averageSell > 0))
+        return std::nullopt;
+    const double difference = averageSell - averageBuy;
+    if (std::abs(difference) >= 0.005 * averageBuy)
+        return difference > 0 ? QStringLiteral("Sold at a higher average price than it bought.")
+                              : QStringLiteral("Sold at a lower average price than it bought.");
+    return QStringLiteral("Bought and sold at about the same price.");
+}
+
+QString entrySummary(const BrokerStockEntry &entry, BrokerFlow flow, const QList<BrokerStockEntry> &entries)
+{
+    QStringList sentences {brokerVerdict(entry.buyQty, entry.sellQty) + QLatin1Char('.')};
+    if (const auto share = brokerShareHint(entry, flow, entries))
+        sentences.append(QStringLiteral("It made up %1 on this list.").arg(*share));
+    if (const auto prices = priceHint(entry))
+        sentences.append(*prices);
+    return sentences.join(QLatin1Char(' '));
+}
+
+QString roleName(BrokerFlow flow)
+{
+    switch (flow) {
+    case BrokerFlow::Buy: return QStringLiteral("Buyer");
+    case BrokerFlow::Holding: return QStringLiteral("Holder");
+    case BrokerFlow::Sell: return QStringLiteral("Seller");
+    }
+    return {};
+}
+
+} // namespace brokerflow
+
+namespace {
+
+BrokerFlow flowOf(int flow)
+{
+    return flow == BrokerFlow::Holding ? BrokerFlow::Holding
+        : flow == BrokerFlow::Sell     ? BrokerFlow::Sell
+                                       : BrokerFlow::Buy;
+}
+
+} // namespace
+
+BrokerStockEntry BrokerFlowKit::entryOf(const QJSValue &value)
+{
+    const QVariant variant = value.toVariant();
+    if (variant.metaType() == QMetaType::fromType<BrokerStockEntry>())
+        return variant.value<BrokerStockEntry>();
+    BrokerStockEntry entry;
+    entry.symbol = value.property(QStringLiteral("symbol")).toString();
+    entry.qty = qint64(value.property(QStringLiteral("qty")).toNumber());
+    entry.amount = value.property(QStringLiteral("amount")).toNumber();
+    entry.avgRate = value.property(QStringLiteral("avgRate")).toNumber();
+    entry.buyQty = qint64(value.property(QStringLiteral("buyQty")).toNumber());
+    entry.sellQty = qint64(value.property(QStringLiteral("sellQty")).toNumber());
+    entry.buyAmt = value.property(QStringLiteral("buyAmt")).toNumber();
+    entry.sellAmt = value.property(QStringLiteral("sellAmt")).toNumber();
+    return entry;
+}
+
+QList<BrokerStockEntry> BrokerFlowKit::entriesOf(const QJSValue &value)
+{
+    QList<BrokerStockEntry> entries;
+    const int length = value.property(QStringLiteral("length")).toInt();
+    for (int i = 0; i < length; ++i)
+        entries.append(entryOf(value.property(quint32(i))));
+    return entries;
+}
+
+QString BrokerFlowKit::shares(double count)
+{
+    return brokerflow::brokerShares(qint64(std::llround(count)));
+}
+
+QString BrokerFlowKit::verdict(const QJSValue &entry)
+{
+    const BrokerStockEntry e = entryOf(entry);
+    return brokerflow::brokerVerdict(e.buyQty, e.sellQty);
+}
+
+QString BrokerFlowKit::verdictTone(const QJSValue &entry)
+{
+    const BrokerStockEntry e = entryOf(entry);
+    switch (brokerflow::verdictTone(e.buyQty, e.sellQty)) {
+    case VerdictTone::Good: return QStringLiteral("good");
+    case VerdictTone::Bad: return QStringLiteral("bad");
+    case VerdictTone::Neutral: break;
+    }
+    return QStringLiteral("neutral");
+}
+
+QString BrokerFlowKit::shareHint(const QJSValue &entry, int flow, const QJSValue &entries)
+{
+    return brokerflow::brokerShareHint(entryOf(entry), flowOf(flow), entriesOf(entries)).value_or(QString());
+}
+
+QString BrokerFlowKit::summary(const QJSValue &entry, int flow, const QJSValue &entries)
+{
+    return brokerflow::entrySummary(entryOf(entry), flowOf(flow), entriesOf(entries));
+}
+
+QJSValue BrokerFlowKit::showBrokerEntrySheet(QQuickItem *context, const QString &actionLabel, const QString &subject,
+    const QJSValue &entry, int flow, const QJSValue &entries, int rank, const QString &title, const QString &tag)
+{
+    if (!m_engine)
+        return {};
+    static const QUrl sheetUrl(QStringLiteral("qrc:/qt/qml/Tessaron/BrokerFlow/qml/BrokerEntrySheet.qml"));
+    return presentSheet(*m_engine, context, sheetUrl, "present", {}, u"BrokerFlowKit",
+        {{QStringLiteral("entry"), entry.toVariant()}, {QStringLiteral("flow"), int(flowOf(flow))},
+            {QStringLiteral("entries"), entries.toVariant()}, {QStringLiteral("rank"), rank},
+            {QStringLiteral("title"), title}, {QStringLiteral("tag"), tag}, {QStringLiteral("subject"), subject},
+            {QStringLiteral("actionLabel"), actionLabel}});
+}
+
+QString BrokerFlowKit::roleName(int flow)
+{
+    return brokerflow::roleName(flowOf(flow));
+}
+
+} // namespace tessaron
+
+#include "moc_brokerflow.cpp"

@@ -1,0 +1,70 @@
+#include "core/firebase/firebaseproviders.h"
+#include "market/repositories/marketrecordsproviders.h"
+#include "qmltestoverrides.h"
+
+namespace {
+
+using namespace tessaron;
+
+AccDistEntry cannedRow(const char *symbol, const char *broker, const char *name, qint64 buyQty, qint64 sellQty)
+{
+    AccDistEntry entry;
+    entry.symbol = QString::fromLatin1(symbol);
+    entry.brokerId = QString::fromLatin1(broker);
+    entry.brokerName = QString::fromLatin1(name);
+    entry.buyQty = buyQty;
+    entry.buyAmt = double(buyQty) * 412.5;
+    entry.sellQty = sellQty;
+    entry.sellAmt = double(sellQty) * 418;
+    return entry;
+}
+
+// Every list answers from the same day: accumulating rows (one broker's
+// name holds markup) and a distributing one; a stock's or a day's list holds both.
+class CannedLists final : public AccumulationDistributionRepository {
+public:
+    explicit CannedLists(Lazy<Firestore> store) : AccumulationDistributionRepository(nullptr, std::move(store)) { }
+    // A period's lists hold one side each, as the server's do.
+    QCoro::Task<AccDistResponse> fetchAccumulators(
+        AccDistTimeframe timeframe, AccDistFilter, int, int, QList<AccDistEntry>) override
+    {
+        AccDistResponse response = day(timeframe);
+        response.entries = response.accumulators();
+        co_return response;
+    }
+    QCoro::Task<AccDistResponse> fetchDistributors(
+        AccDistTimeframe timeframe, AccDistFilter, int, QList<AccDistEntry>) override
+    {
+        AccDistResponse response = day(timeframe);
+        response.entries = response.distributors();
+        co_return response;
+    }
+    QCoro::Task<AccDistResponse> fetchBySymbol(AccDistTimeframe timeframe, QString, AccDistFilter) override
+    {
+        co_return day(timeframe);
+    }
+    QCoro::Task<AccDistResponse> fetchByDate(
+        QDate, AccDistTimeframe timeframe, int, QString, AccDistFilter, QList<AccDistEntry>) override
+    {
+        co_return day(timeframe);
+    }
+
+private:
+    static AccDistResponse day(AccDistTimeframe timeframe)
+    {
+        AccDistResponse response = AccDistResponse::empty(accdisttimeframe::key(timeframe));
+        response.success = true;
+        response.dateRange = QStringLiteral("2025-12-04 to 2025-12-04");
+        response.entries = {cannedRow("NABIL", "58", "<b>Bold</b> Securities", 125000, 20000),
+            cannedRow("NHPC", "12", "Twelve Capital", 8400, 1200), cannedRow("UPPER", "7", "", 2600000, 400000),
+            cannedRow("HDL", "21", "Seller Markets", 500, 9000)};
+        return response;
+    }
+};
+
+const test::QmlTestOverride cannedLists("features/broker_accumulation", [](ProviderContainer &container) {
+    container.overrideProvider<AccumulationDistributionRepository>(accumulationDistributionRepositoryProvider,
+        [](Ref &ref) { return std::make_shared<CannedLists>(ref.lazy(firestoreProvider)); });
+});
+
+} // namespace

@@ -1,0 +1,117 @@
+import QtQuick
+import QtTest
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.Desk
+import Tessaron.DeskFrame
+import Tessaron.BrokerAccumulation
+
+// The accumulation and distribution screen over canned lists
+// (brokeraccumulation_qmltest.cpp), in both layouts and themes.
+TestCase {
+    id: testCase
+    name: "AccumulationDistributionScreen"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            id: scope
+            property alias loader: loader
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    function openScreen(desktop) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1440 : 412 })
+        scope.loader.setSource(pages.url("AccumulationDistributionScreen"), {})
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        return scope.loader.item
+    }
+
+    function child(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function tab(screen, name) {
+        return child(screen, name).item
+    }
+
+    function init() {
+        wait(0)
+    }
+
+    function cleanup() {
+        const body = findChild(testCase.Overlay.overlay, "bottomSheetBody")
+        if (body)
+            keyClick(Qt.Key_Escape)
+        theme.value.setThemeMode(lightMode)
+    }
+
+    function test_bothLayoutsAndThemesShowTheRows_data() {
+        return [{tag: "phone-light", desktop: false, mode: lightMode}, {tag: "phone-dark", desktop: false, mode: darkMode},
+                {tag: "desk-light", desktop: true, mode: lightMode}, {tag: "desk-dark", desktop: true, mode: darkMode}]
+    }
+
+    function test_bothLayoutsAndThemesShowTheRows(data) {
+        theme.value.setThemeMode(data.mode)
+        const screen = openScreen(data.desktop)
+        tryVerify(() => { const s = findChild(screen, "symbol-0"); return s !== null && s.visible }, 3000)
+        waitForRendering(screen)
+        verify(kitRenders.save(screen, "AccumulationDistribution-" + data.tag))
+    }
+
+    function test_firstOpenShowsTheDefaults() {
+        const screen = openScreen(false)
+        compare(findChild(child(screen, "stockTile"), "tileLabel").text, "All Stocks")
+        compare(findChild(child(screen, "timeframeTile"), "tileLabel").text, "1 Day")
+        compare(findChild(child(screen, "dateTile"), "tileLabel").text, "Select Date")
+        compare(findChild(child(screen, "sectorTile"), "tileLabel").text, "All Sectors")
+        compare(screen.activeTab, 0)
+    }
+
+    function test_tabsSplitTheSidesAndFiltersRenewThem() {
+        const screen = openScreen(false)
+        const accumulation = tab(screen, "accumulationTab")
+        tryVerify(() => accumulation.tabState.ready, 3000)
+        compare(accumulation.tabState.rows.count, 3)
+        screen.activeTab = 1
+        const distribution = tab(screen, "distributionTab")
+        tryVerify(() => distribution.tabState.ready && distribution.tabState.rows.count === 1, 3000)
+        accumulation.tabState.tapHeader(2)
+        verify(accumulation.tabState.sortColumn === 2)
+        screen.stockSymbol = "NABIL"
+        const renewed = tab(screen, "accumulationTab")
+        verify(renewed !== accumulation, "a filter change gives a fresh tab")
+        compare(renewed.tabState.sortColumn, -1, "unsorted again")
+        compare(renewed.tabState.symbol, "NABIL")
+    }
+
+    function test_aNepaliDayPicksTheGregorianDay() {
+        const screen = openScreen(false)
+        screen.pickNepaliDate()
+        tryVerify(() => findChild(testCase.Overlay.overlay, "useThisDate") !== null, 2000)
+        const body = findChild(testCase.Overlay.overlay, "bottomSheetBody")
+        tryVerify(() => body.sheet.opened, 2000)
+        mouseClick(findChild(testCase.Overlay.overlay, "useThisDate"))
+        tryVerify(() => screen.nepaliDate !== "", 2000)
+        compare(screen.nepaliDate, AppPickers.nepaliToday())
+        verify(/^\d{4}-\d{2}-\d{2}$/.test(screen.gregorianDate))
+        compare(tab(screen, "accumulationTab").tabState.date, screen.gregorianDate)
+        compare(findChild(child(screen, "dateTile"), "tileLabel").text, screen.nepaliDate)
+    }
+}

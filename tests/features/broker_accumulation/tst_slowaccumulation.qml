@@ -1,0 +1,104 @@
+import QtQuick
+import QtTest
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.DeskFrame
+import Tessaron.BrokerAccumulation
+
+// The slow-accumulation page over canned lists (brokeraccumulation_qmltest.cpp)
+// in both layouts and themes.
+TestCase {
+    id: testCase
+    name: "SlowAccumulationPage"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            id: scope
+            property alias loader: loader
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    function openPage(desktop) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1440 : 412 })
+        scope.loader.setSource(pages.url("SlowAccumulationPage"), {})
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        return scope.loader.item
+    }
+
+    function child(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    // The last test's page state goes once the event loop turns, as between
+    // two visits of the page.
+    function init() {
+        wait(0)
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(lightMode)
+    }
+
+    function test_rowsShowInBothLayoutsAndThemes_data() {
+        return [{tag: "phone-light", desktop: false, mode: lightMode}, {tag: "phone-dark", desktop: false, mode: darkMode},
+                {tag: "desk-light", desktop: true, mode: lightMode}, {tag: "desk-dark", desktop: true, mode: darkMode}]
+    }
+
+    function test_rowsShowInBothLayoutsAndThemes(data) {
+        theme.value.setThemeMode(data.mode)
+        const page = openPage(data.desktop)
+        tryVerify(() => page.notifier && page.notifier.ready, 3000, "the first frame fetches")
+        compare(page.notifier.rows.count, 3, "the distributing row is left out")
+        const symbol = child(page, "symbol-0")
+        tryVerify(() => symbol.visible)
+        compare(symbol.text, "NABIL")
+        waitForRendering(page)
+        verify(kitRenders.save(page, "SlowAccumulation-" + data.tag))
+    }
+
+    function test_brokerNamesArePlainText() {
+        const page = openPage(false)
+        tryVerify(() => page.notifier && page.notifier.ready, 3000)
+        const frozen = child(page, "frozenColumn")
+        let found = null
+        const walk = item => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const c = item.children[i]
+                if (c.text === "<b>Bold</b> Securities")
+                    found = c
+                walk(c)
+            }
+        }
+        tryVerify(() => { walk(page); return found !== null }, 2000, "the name shows with its tags")
+        compare(found.textFormat, Text.PlainText)
+    }
+
+    function test_headerTapSortsAndTheBandFetches() {
+        const page = openPage(false)
+        tryVerify(() => page.notifier && page.notifier.ready, 3000)
+        mouseClick(child(page, "header-2")) // ACC. QNT: largest first
+        compare(page.notifier.sortColumn, 2)
+        tryVerify(() => { const s = findChild(page, "symbol-0"); return s !== null && s.text === "UPPER" }, 2000,
+                  "the most kept shares first")
+        page.notifier.bandIndex = 1
+        tryVerify(() => page.notifier.ready, 2000)
+        compare(page.notifier.sortColumn, 2, "the sort stays")
+    }
+}
