@@ -1,5 +1,7 @@
 #include "features/trade_calculators/calculatormodels.h"
 
+#include "decimaltesting.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonObject>
@@ -7,13 +9,9 @@
 #include <stdexcept>
 
 using namespace tessaron;
+using tessaron::test::dec;
 
 namespace {
-
-Decimal dec(const char *text)
-{
-    return Decimal::fromString(QString::fromLatin1(text)).value();
-}
 
 SellCalculationInput sale(const char *sellingPrice, SellerType seller, HoldTime hold)
 {
