@@ -7,6 +7,7 @@
 #include "standin/market/crossroutes.h"
 #include "standin/market/dowroutes.h"
 #include "standin/market/fundamentalroutes.h"
+#include "standin/market/stockdetailroutes.h"
 #include "standin/market/indicatorseries.h"
 #include "standin/market/levelroutes.h"
 #include "standin/market/macdroutes.h"
@@ -234,6 +235,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerPvaScanRoutes(server, market);
     registerFundamentalRoutes(server, market);
     registerPeerRoutes(server, market);
+    registerStockDetailRoutes(server, market);
     registerVolumeScanRoutes(server, market);
     registerSmcScanRoutes(server, market);
 }
