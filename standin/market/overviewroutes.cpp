@@ -21,8 +21,6 @@ namespace tessaron::standin {
 
 namespace {
 
-
-
 qint64 nepalMillis(QDate day, QTime time)
 {
     return QDateTime(day, time, QTimeZone(kNepalOffsetSeconds)).toMSecsSinceEpoch();

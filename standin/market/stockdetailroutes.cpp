@@ -2,11 +2,11 @@
 
 #include "standin/core/apiroutes.h"
 #include "standin/core/server.h"
-#include "standin/market/scanroutes.h"
 #include "standin/market/dividendhistory.h"
 #include "standin/market/marketrandom.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/marketunits.h"
+#include "standin/market/scanroutes.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -59,8 +59,8 @@ QJsonObject stockDetail(MarketService &market, const QString &asked)
     const QDate listedOn = QDate(2000, 1, 1).addDays(qint64(random.below(7000)));
     constexpr double FaceValue = 100;
 
-    QJsonObject performance {{QStringLiteral("eps"), round2(company.eps)},
-        {QStringLiteral("bookValue"), round2(company.bookValue)}};
+    QJsonObject performance {
+        {QStringLiteral("eps"), round2(company.eps)}, {QStringLiteral("bookValue"), round2(company.bookValue)}};
     if (yearAgo > 0)
         performance.insert(QStringLiteral("oneYearYield"), round2((quote.ltp / yearAgo - 1) * 100));
     if (company.eps > 0)

@@ -75,8 +75,12 @@ QVariantMap CalculatorForm::row(const QString &label, const QString &value, cons
 }
 
 BuyCalculatorForm::BuyCalculatorForm(QObject *parent)
-    : CalculatorForm(parent), m_units(addField()), m_price(addField()), m_sebonRate(addField(DefaultSebonPercent)),
-      m_brokerRate(addField(DefaultBrokerPercent)), m_dpFee(addField(DefaultDpFee))
+    : CalculatorForm(parent),
+      m_units(addField()),
+      m_price(addField()),
+      m_sebonRate(addField(DefaultSebonPercent)),
+      m_brokerRate(addField(DefaultBrokerPercent)),
+      m_dpFee(addField(DefaultDpFee))
 {
 }
 
@@ -87,9 +91,9 @@ QString BuyCalculatorForm::calculate()
     if (units <= Decimal() || price <= Decimal())
         return QStringLiteral("Please enter valid units and buying price");
     try {
-        const BuyCalculationResult r = StockCalculatorService::instance().calculateBuy({units, price,
-            percentToFraction(orDefault(m_sebonRate, DefaultSebonPercent)),
-            percentToFraction(orDefault(m_brokerRate, DefaultBrokerPercent)), orDefault(m_dpFee, DefaultDpFee)});
+        const BuyCalculationResult r = StockCalculatorService::instance().calculateBuy(
+            {units, price, percentToFraction(orDefault(m_sebonRate, DefaultSebonPercent)),
+                percentToFraction(orDefault(m_brokerRate, DefaultBrokerPercent)), orDefault(m_dpFee, DefaultDpFee)});
         showRows({
             row(QStringLiteral("Total Share Amount"), money(r.totalShareAmount)),
             row(QStringLiteral("SEBON Commission"), money(r.sebonCommission)),
@@ -106,8 +110,12 @@ QString BuyCalculatorForm::calculate()
 }
 
 SellCalculatorForm::SellCalculatorForm(QObject *parent)
-    : CalculatorForm(parent), m_units(addField()), m_purchasedPrice(addField()), m_sellingPrice(addField()),
-      m_sebonRate(addField(DefaultSebonPercent)), m_brokerRate(addField(DefaultBrokerPercent)),
+    : CalculatorForm(parent),
+      m_units(addField()),
+      m_purchasedPrice(addField()),
+      m_sellingPrice(addField()),
+      m_sebonRate(addField(DefaultSebonPercent)),
+      m_brokerRate(addField(DefaultBrokerPercent)),
       m_dpFee(addField(DefaultDpFee))
 {
 }
@@ -151,11 +159,11 @@ QString SellCalculatorForm::calculate()
     if (units <= Decimal() || bought <= Decimal() || sold <= Decimal())
         return QStringLiteral("Please enter valid units, purchased price, and selling price");
     try {
-        const SellCalculationResult r = StockCalculatorService::instance().calculateSell({units, bought, sold,
-            m_institutional ? SellerType::institutional : SellerType::individual,
-            m_shortHold ? HoldTime::lessThanOneYear : HoldTime::moreThanOneYear,
-            percentToFraction(orDefault(m_sebonRate, DefaultSebonPercent)),
-            percentToFraction(orDefault(m_brokerRate, DefaultBrokerPercent)), orDefault(m_dpFee, DefaultDpFee)});
+        const SellCalculationResult r = StockCalculatorService::instance().calculateSell(
+            {units, bought, sold, m_institutional ? SellerType::institutional : SellerType::individual,
+                m_shortHold ? HoldTime::lessThanOneYear : HoldTime::moreThanOneYear,
+                percentToFraction(orDefault(m_sebonRate, DefaultSebonPercent)),
+                percentToFraction(orDefault(m_brokerRate, DefaultBrokerPercent)), orDefault(m_dpFee, DefaultDpFee)});
         const char *outcome = r.isProfit ? "gain" : "loss";
         QVariantList rows {
             row(QStringLiteral("Total Share Amount"), money(r.totalShareAmount)),
@@ -171,8 +179,8 @@ QString SellCalculatorForm::calculate()
             row(QStringLiteral("Profit/Loss"), money(r.profit), outcome),
         };
         if (!r.profit.isZero())
-            rows.append(row(QStringLiteral("Profit/Loss %"), StockCalculatorService::formatPercentage(r.profitPercentage),
-                outcome));
+            rows.append(row(QStringLiteral("Profit/Loss %"),
+                StockCalculatorService::formatPercentage(r.profitPercentage), outcome));
         showRows(std::move(rows));
     } catch (const std::exception &error) {
         return QStringLiteral("Calculation error: ") + QString::fromUtf8(error.what());

@@ -23,14 +23,15 @@ public:
     }
     RecordText &add(const char *field, bool value)
     {
-        m_parts.append(QString::fromLatin1(field) + QStringLiteral(": ") + (value ? QStringLiteral("true") : QStringLiteral("false")));
+        m_parts.append(QString::fromLatin1(field) + QStringLiteral(": ")
+            + (value ? QStringLiteral("true") : QStringLiteral("false")));
         m_json.insert(QString::fromLatin1(field), value);
         return *this;
     }
     RecordText &addEnum(const char *field, const char *enumName, const QString &valueName)
     {
-        m_parts.append(QString::fromLatin1(field) + QStringLiteral(": ") + QString::fromLatin1(enumName) + u'.'
-            + valueName);
+        m_parts.append(
+            QString::fromLatin1(field) + QStringLiteral(": ") + QString::fromLatin1(enumName) + u'.' + valueName);
         m_json.insert(QString::fromLatin1(field), valueName);
         return *this;
     }
@@ -106,19 +107,55 @@ QString holdTimeName(HoldTime time)
     return time == HoldTime::lessThanOneYear ? QStringLiteral("lessThanOneYear") : QStringLiteral("moreThanOneYear");
 }
 
-QString BuyCalculationInput::toString() const { return buyInputText(*this).text(); }
-QJsonObject BuyCalculationInput::toJson() const { return buyInputText(*this).json(); }
-QString BuyCalculationResult::toString() const { return buyResultText(*this).text(); }
-QJsonObject BuyCalculationResult::toJson() const { return buyResultText(*this).json(); }
-QString SellCalculationInput::toString() const { return sellInputText(*this).text(); }
-QJsonObject SellCalculationInput::toJson() const { return sellInputText(*this).json(); }
-QString SellCalculationResult::toString() const { return sellResultText(*this).text(); }
-QJsonObject SellCalculationResult::toJson() const { return sellResultText(*this).json(); }
+QString BuyCalculationInput::toString() const
+{
+    return buyInputText(*this).text();
+}
+QJsonObject BuyCalculationInput::toJson() const
+{
+    return buyInputText(*this).json();
+}
+QString BuyCalculationResult::toString() const
+{
+    return buyResultText(*this).text();
+}
+QJsonObject BuyCalculationResult::toJson() const
+{
+    return buyResultText(*this).json();
+}
+QString SellCalculationInput::toString() const
+{
+    return sellInputText(*this).text();
+}
+QJsonObject SellCalculationInput::toJson() const
+{
+    return sellInputText(*this).json();
+}
+QString SellCalculationResult::toString() const
+{
+    return sellResultText(*this).text();
+}
+QJsonObject SellCalculationResult::toJson() const
+{
+    return sellResultText(*this).json();
+}
 
-size_t qHash(const BuyCalculationInput &value, size_t seed) { return recordHash(buyInputText(value), seed); }
-size_t qHash(const BuyCalculationResult &value, size_t seed) { return recordHash(buyResultText(value), seed); }
-size_t qHash(const SellCalculationInput &value, size_t seed) { return recordHash(sellInputText(value), seed); }
-size_t qHash(const SellCalculationResult &value, size_t seed) { return recordHash(sellResultText(value), seed); }
+size_t qHash(const BuyCalculationInput &value, size_t seed)
+{
+    return recordHash(buyInputText(value), seed);
+}
+size_t qHash(const BuyCalculationResult &value, size_t seed)
+{
+    return recordHash(buyResultText(value), seed);
+}
+size_t qHash(const SellCalculationInput &value, size_t seed)
+{
+    return recordHash(sellInputText(value), seed);
+}
+size_t qHash(const SellCalculationResult &value, size_t seed)
+{
+    return recordHash(sellResultText(value), seed);
+}
 
 StockCalculatorService &StockCalculatorService::instance()
 {
@@ -162,9 +199,10 @@ SellCalculationResult StockCalculatorService::calculateSell(const SellCalculatio
         const Decimal taxableGain
             = r.totalShareAmount - r.purchasedAmount - r.sebonCommission - r.brokerCommission - r.dpFee;
         if (taxableGain > Decimal()) {
-            r.capitalGainTaxRate = *Decimal::fromString(input.sellerType == SellerType::institutional ? QStringView(u"0.10")
-                    : input.holdTime == HoldTime::moreThanOneYear                                    ? u"0.05"
-                                                                                                     : u"0.075");
+            r.capitalGainTaxRate
+                = *Decimal::fromString(input.sellerType == SellerType::institutional ? QStringView(u"0.10")
+                        : input.holdTime == HoldTime::moreThanOneYear                ? u"0.05"
+                                                                                     : u"0.075");
             r.capitalGainTax = taxableGain * r.capitalGainTaxRate;
         }
         r.totalCharges = r.sebonCommission + r.brokerCommission + r.dpFee + r.capitalGainTax;

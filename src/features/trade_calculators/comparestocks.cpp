@@ -80,7 +80,7 @@ std::optional<QString> CompareFacts::companyName() const
 #define TESSARON_COMPARE_FACT(getter, liveField, fallback)                                                             \
     std::optional<double> CompareFacts::getter() const                                                                 \
     {                                                                                                                  \
-        return liveOr(stock ? stock->liveField : std::nullopt, detail ? (fallback) : std::nullopt);                   \
+        return liveOr(stock ? stock->liveField : std::nullopt, detail ? (fallback) : std::nullopt);                    \
     }
 
 TESSARON_COMPARE_FACT(paidUpCapital, totalPaidupValueMerolagani, detail->general.paidUpCapital)
@@ -194,9 +194,8 @@ void CompareStocksBoard::rebuild()
 {
     QVariantList rows;
     const CompareFacts f[2] = {facts(0), facts(1)};
-    const auto header = [&](const char *title) {
-        rows.append(tableRow(QString::fromLatin1(title), {}, {}, {}, {}, true));
-    };
+    const auto header
+        = [&](const char *title) { rows.append(tableRow(QString::fromLatin1(title), {}, {}, {}, {}, true)); };
     // A live quote field: "--" for a side without a stock.
     const auto live = [&](const char *label, double StockModel::*field, QString (*format)(double), bool toned) {
         QString v[2], t[2];
@@ -254,7 +253,8 @@ void CompareStocksBoard::rebuild()
     {
         QString v[2];
         for (int s = 0; s < 2; ++s)
-            v[s] = m_stock[s] && m_stock[s]->totalTrades ? CompareFormat::whole(double(*m_stock[s]->totalTrades)) : NotAvailable;
+            v[s] = m_stock[s] && m_stock[s]->totalTrades ? CompareFormat::whole(double(*m_stock[s]->totalTrades))
+                                                         : NotAvailable;
         rows.append(tableRow(QStringLiteral("Total Trades"), v[0], v[1]));
     }
     liveCount("Traded Qty", &StockModel::totalTradeQuantity);

@@ -99,9 +99,7 @@ class StockDetailDocumentWatch : public SymbolWatchOf<StockDetailDocument> {
     Q_PROPERTY(QObject *value READ valueObject NOTIFY valueChanged)
 public:
     explicit StockDetailDocumentWatch(QObject *parent = nullptr)
-        : SymbolWatchOf(stockDetailDocumentProvider, parent)
-    {
-    }
+        : SymbolWatchOf(stockDetailDocumentProvider, parent) { }
     QObject *valueObject() const { return value(); }
 };
 

@@ -39,8 +39,8 @@ QString AdjustmentCalculatorForm::calculate()
     try {
         const Decimal base = Hundred + percent;
         // In hundredths: the price of 100 old shares, plus the new ones at Rs 100.
-        const Decimal held = m_type == QStringLiteral("Right Share") ? price * Hundred + percent * Hundred
-                                                                    : price * Hundred;
+        const Decimal held
+            = m_type == QStringLiteral("Right Share") ? price * Hundred + percent * Hundred : price * Hundred;
         m_adjusted = held / base;
     } catch (const std::exception &error) {
         return QStringLiteral("Calculation error: ") + QString::fromUtf8(error.what());
@@ -111,8 +111,7 @@ QVariantMap SipCalculatorForm::footer() const
 {
     if (m_schedule.isEmpty())
         return {};
-    return {{QStringLiteral("period"), QStringLiteral("Total")},
-        {QStringLiteral("sipAmount"), rupees(m_invested, 0)},
+    return {{QStringLiteral("period"), QStringLiteral("Total")}, {QStringLiteral("sipAmount"), rupees(m_invested, 0)},
         {QStringLiteral("returnOnInvestment"), rupees(totalGain(), 0)},
         {QStringLiteral("balanceAmount"), rupees(m_expected, 0)}};
 }

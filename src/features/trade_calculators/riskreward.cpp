@@ -76,7 +76,8 @@ Rating rating(Decimal ratio)
     if (ratio >= at("2"))
         return {QStringLiteral("Good"), QStringLiteral("brand"), favorable};
     if (ratio >= at("1.5"))
-        return {QStringLiteral("Acceptable"), QStringLiteral("amber"), QStringLiteral("Acceptable, but aim for higher.")};
+        return {
+            QStringLiteral("Acceptable"), QStringLiteral("amber"), QStringLiteral("Acceptable, but aim for higher.")};
     if (ratio >= at("1"))
         return {QStringLiteral("Poor"), QStringLiteral("poorLoss"), adjust};
     return {QStringLiteral("Bad"), QStringLiteral("loss"), adjust};
@@ -219,7 +220,8 @@ QString RiskRewardPlanner::calculate()
         {QStringLiteral("ifStopHits"), u'-' + RiskReward::npr(r.maxLoss)},
         {QStringLiteral("lossPill"), r.lossPercent.toFixed(2) + QStringLiteral("% loss")},
         // A net loss at the target keeps its minus instead of a plus.
-        {QStringLiteral("ifTargetHits"), netLoss ? u'-' + RiskReward::npr(-r.netProfit) : u'+' + RiskReward::npr(r.netProfit)},
+        {QStringLiteral("ifTargetHits"),
+            netLoss ? u'-' + RiskReward::npr(-r.netProfit) : u'+' + RiskReward::npr(r.netProfit)},
         {QStringLiteral("profitPill"), r.profitPercent.toFixed(2) + QStringLiteral("% gain")},
     };
     m_result = r;

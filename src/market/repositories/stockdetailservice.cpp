@@ -46,8 +46,7 @@ QCoro::Task<std::optional<StockDetail>> StockDetailService::getDetail(QString sy
     co_return StockDetail::fromJson(reply.data.toObject());
 }
 
-StockDetailDocument::StockDetailDocument(
-    QString symbol, std::shared_ptr<StockDetailService> service, QObject *parent)
+StockDetailDocument::StockDetailDocument(QString symbol, std::shared_ptr<StockDetailService> service, QObject *parent)
     : ResultNotifier(parent), m_symbol(std::move(symbol)), m_service(std::move(service))
 {
     reload();

@@ -196,7 +196,8 @@ TEST(SipCalculatorForm, MonthlyPlanCompoundsOnTheBalanceBeforeEachInstalment)
     QStringList summary;
     for (const QVariant &row : form.summary())
         summary << row.toMap().value(QStringLiteral("value")).toString();
-    EXPECT_EQ(summary, (QStringList {QStringLiteral("Rs 12000.00"), QStringLiteral("Rs 12682.50"), QStringLiteral("Rs 682.50")}));
+    EXPECT_EQ(summary,
+        (QStringList {QStringLiteral("Rs 12000.00"), QStringLiteral("Rs 12682.50"), QStringLiteral("Rs 682.50")}));
     const QVariantMap footer = form.footer();
     EXPECT_EQ(footer.value(QStringLiteral("period")).toString(), QStringLiteral("Total"));
     EXPECT_EQ(footer.value(QStringLiteral("sipAmount")).toString(), QStringLiteral("Rs 12000"));

@@ -68,7 +68,8 @@ TEST(StockCalculatorService, SellTaxesTheGainAfterCharges_AtTheSellersRate)
         EXPECT_EQ(r.profitPercentage, dec(c.percent)) << c.why;
         EXPECT_EQ(r.isProfit, c.isProfit) << c.why;
     }
-    const SellCalculationResult r = service().calculateSell(sale("600", SellerType::individual, HoldTime::moreThanOneYear));
+    const SellCalculationResult r
+        = service().calculateSell(sale("600", SellerType::individual, HoldTime::moreThanOneYear));
     EXPECT_EQ(r.totalShareAmount, dec("60000"));
     EXPECT_EQ(r.purchasedAmount, dec("50000"));
     EXPECT_EQ(r.sebonCommission, dec("0.9"));

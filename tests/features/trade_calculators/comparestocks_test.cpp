@@ -20,7 +20,7 @@ StockDetail compareDocument()
                     "fiftyTwoWeekHigh": 620, "fiftyTwoWeekLow": 450, "average120Days": 510, "average180Days": 505.5},
         "recentDividends": [{"totalDividendPct": 15.5}, 5, "x", {"totalDividendPct": 20}]
     })")
-                                       .object());
+                                     .object());
 }
 
 StockModel liveStock()
@@ -134,8 +134,10 @@ TEST(CompareStocksBoard, OneSidePicked_TheOtherShowsDashesAndNotAvailable)
         EXPECT_EQ(table.value(QString::fromLatin1(row)).value(1), QStringLiteral("N/A")) << row;
     EXPECT_EQ(table.value(QStringLiteral("Total Trades")).value(0), QStringLiteral("N/A")) << "no live trade count";
     EXPECT_EQ(table.value(QStringLiteral("Traded Qty")).value(0), QStringLiteral("1,234,567"));
-    EXPECT_EQ(table.value(QStringLiteral("Change %")), (QStringList {QStringLiteral("+0.00%"), QStringLiteral("--"), QStringLiteral("secondary")}));
-    EXPECT_EQ(table.value(QStringLiteral("Change")), (QStringList {QStringLiteral("Rs -12.50"), QStringLiteral("--"), QStringLiteral("loss")}));
+    EXPECT_EQ(table.value(QStringLiteral("Change %")),
+        (QStringList {QStringLiteral("+0.00%"), QStringLiteral("--"), QStringLiteral("secondary")}));
+    EXPECT_EQ(table.value(QStringLiteral("Change")),
+        (QStringList {QStringLiteral("Rs -12.50"), QStringLiteral("--"), QStringLiteral("loss")}));
 
     board.pick(1, QVariant(QStringLiteral("not a stock")));
     EXPECT_EQ(board.symbol2(), QString()) << "anything but a stock leaves the side";

@@ -165,10 +165,12 @@ TEST(RiskRewardPlanner, ShowsTheWorkedResult_AndWarnsAboutCapitalAndCircuit)
         }
         EXPECT_EQ(titles, c.titles) << c.capital << c.stop;
         if (QString::fromLatin1(c.stop) == QStringLiteral("849.9")) {
-            EXPECT_EQ(texts.value(0), QStringLiteral("Your stop loss (15.01%) exceeds NEPSE's daily circuit limit of 15%."));
+            EXPECT_EQ(
+                texts.value(0), QStringLiteral("Your stop loss (15.01%) exceeds NEPSE's daily circuit limit of 15%."));
         }
         if (QString::fromLatin1(c.capital) == QStringLiteral("1,000")) {
-            EXPECT_EQ(texts.value(0), QStringLiteral("Total investment (NPR 5,000.00) is more than your available capital."));
+            EXPECT_EQ(
+                texts.value(0), QStringLiteral("Total investment (NPR 5,000.00) is more than your available capital."));
         }
     }
 }
@@ -179,7 +181,8 @@ TEST(RiskRewardPlanner, ANetLossAtTheTargetKeepsItsMinus_AndEmptiesTheRewardBar)
     fill(plan, "1000", "100", "90", "101"); // 10 shares: a gain of 10 against 50 in fixed fees
     ASSERT_EQ(plan.calculate(), QString());
     ASSERT_TRUE(plan.lastResult()->netProfit.isNegative());
-    EXPECT_TRUE(shown(plan, "ifTargetHits").startsWith(QStringLiteral("-NPR "))) << shown(plan, "ifTargetHits").toStdString();
+    EXPECT_TRUE(shown(plan, "ifTargetHits").startsWith(QStringLiteral("-NPR ")))
+        << shown(plan, "ifTargetHits").toStdString();
     EXPECT_EQ(plan.result().value(QStringLiteral("rewardFill")).toDouble(), 0.0);
 }
 

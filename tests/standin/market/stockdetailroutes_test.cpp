@@ -64,8 +64,8 @@ TEST_F(StockDetailRoutes, DetailAgreesWithTheQuote_TheSecurityAndItsCorporateAct
 
     const QJsonObject ownership = detail[u"ownership"].toObject();
     EXPECT_EQ(ownership[u"totalListedShares"].toDouble(), double(company.listedShares));
-    EXPECT_EQ(ownership[u"publicShares"].toDouble() + ownership[u"promoterShares"].toDouble(),
-        double(company.listedShares));
+    EXPECT_EQ(
+        ownership[u"publicShares"].toDouble() + ownership[u"promoterShares"].toDouble(), double(company.listedShares));
     EXPECT_NEAR(ownership[u"publicPercentage"].toDouble() + ownership[u"promoterPercentage"].toDouble(), 100, 0.011);
 
     const QJsonObject performance = detail[u"performance"].toObject();
