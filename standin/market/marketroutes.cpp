@@ -20,6 +20,7 @@
 #include "standin/market/rsiroutes.h"
 #include "standin/market/signaldocument.h"
 #include "standin/market/smcroutes.h"
+#include "standin/market/stockdetailroutes.h"
 #include "standin/market/swingroutes.h"
 #include "standin/market/trendroutes.h"
 #include "standin/market/volumeroutes.h"
@@ -236,6 +237,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerPvaScanRoutes(server, market);
     registerFundamentalRoutes(server, market);
     registerPeerRoutes(server, market);
+    registerStockDetailRoutes(server, market);
     registerVolumeScanRoutes(server, market);
     registerSmcScanRoutes(server, market);
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace tessaron::standin {
+
+class MarketService;
+
+// The fiscal years whose dividends the stand-in serves.
+inline constexpr int DividendYears = 5;
+
+// Fiscal years run from Shrawan (the fourth Nepali month); `back` 0 is the
+// last year whose dividends are declared, the one before the current year.
+struct FiscalYear {
+    int startBs = 0;
+    QString bs() const;
+    QString ad() const;
+};
+
+FiscalYear declaredYear(MarketService &market, int back);
+
+struct Dividend {
+    double bonus = 0;
+    double cash = 0;
+    QDate bookClosure;
+};
+
+// Whether and what a company declared for a fiscal year; the same every run.
+std::optional<Dividend> dividendOf(MarketService &market, int security, const FiscalYear &year);
+
+// fiscalYearAd, fiscalYearBs, bonusPct, cashPct, totalDividendPct, bookClosureDateAd.
+QJsonObject dividendFields(const Dividend &dividend, const FiscalYear &year);
+
+} // namespace tessaron::standin
