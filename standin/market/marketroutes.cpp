@@ -17,6 +17,7 @@
 #include "standin/market/pvaroutes.h"
 #include "standin/market/routeparams.h"
 #include "standin/market/rsiroutes.h"
+#include "standin/market/seasonalityroutes.h"
 #include "standin/market/signaldocument.h"
 #include "standin/market/smcroutes.h"
 #include "standin/market/swingroutes.h"
@@ -234,6 +235,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerPvaScanRoutes(server, market);
     registerFundamentalRoutes(server, market);
     registerPeerRoutes(server, market);
+    registerSeasonalityRoutes(server, market);
     registerVolumeScanRoutes(server, market);
     registerSmcScanRoutes(server, market);
 }
