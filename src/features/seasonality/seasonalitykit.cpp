@@ -1,5 +1,6 @@
 #include "features/seasonality/seasonalitykit.h"
 
+#include "features/scanner_kit/learnsheet.h"
 #include "features/seasonality/seasonpoints.h"
 
 #include <QRegularExpression>
@@ -103,19 +104,19 @@ QString seasonBadgeLabel(SeasonalReliability grade, qint64 years)
     return label + QStringLiteral(" \u00B7 ") + QString::number(years) + QLatin1Char('y');
 }
 
-int seasonReliabilityIcon(SeasonalReliability grade)
+QString seasonReliabilityIcon(SeasonalReliability grade)
 {
     switch (grade) {
     case SeasonalReliability::strong:
-        return 0xE1FF;
+        return QStringLiteral("shield-check");
     case SeasonalReliability::moderate:
-        return 0xE158;
+        return QStringLiteral("shield");
     case SeasonalReliability::weak:
-        return 0xE1FE;
+        return QStringLiteral("shield-alert");
     case SeasonalReliability::insufficient:
         break;
     }
-    return 0xE15A;
+    return QStringLiteral("circle-help");
 }
 
 qint64 seasonRoundHalfAway(double value)
@@ -232,7 +233,7 @@ QString SeasonKit::badgeLabel(const QString &grade, qint64 years) const
     return seasonBadgeLabel(parseSeasonalReliability(grade), years);
 }
 
-int SeasonKit::reliabilityIcon(const QString &grade) const
+QString SeasonKit::reliabilityIcon(const QString &grade) const
 {
     return seasonReliabilityIcon(parseSeasonalReliability(grade));
 }
@@ -286,6 +287,54 @@ QString SeasonKit::windowLine(qint64 spanMonths, qint64 years, const QVariant &h
         .arg(spanMonths)
         .arg(years)
         .arg(seasonPctPlain(seasonNumber(hitRatePct), 0));
+}
+
+QVariantMap SeasonKit::education() const
+{
+    ScannerEducation e;
+    e.title = QStringLiteral("Seasonality");
+    e.subtitle = QStringLiteral("What each Nepali month has done before");
+    e.icon = QStringLiteral("calendar");
+    e.whatItIs = QStringLiteral(
+        "This tool lines up years of NEPSE history by Bikram Sambat month. It answers one question: in past years, "
+        "how did this sector finish in Baisakh, in Bhadra, in Poush, and so on. Nothing here looks forward. It only "
+        "counts what already happened.");
+    e.howToRead = QStringLiteral(
+        "Start with the reliability grade, not the return. A big average with a Weak grade is noise, and most months "
+        "are weak. Then check how many years are behind the number. Ten years means ten observations, which is a "
+        "small sample. Last, look at the drift chart. If a month was strong twenty years ago and flat since, the old "
+        "average is the part that is lying to you.");
+    e.newToThis = QStringLiteral(
+        "A month being green in eight of the last ten years does not mean it will be green this year. Each year is "
+        "one roll of the dice, and ten rolls is not enough to be sure of anything. Treat this as background colour, "
+        "never as a reason to buy. If you only remember one thing: ignore any month graded Weak.");
+    e.ifYouTrade = QStringLiteral(
+        "Each month carries a p value and a significance flag from a test against a zero mean. Because twelve months "
+        "are tested across fourteen targets, roughly eight results will look significant by chance alone, so treat "
+        "single flags with suspicion. Median divergence marks months where one outlier year drags the mean, and the "
+        "median is shown in its place. Returns are gross of the roughly 1.4% NEPSE round trip cost, which erases "
+        "most edges under two points. Index figures are also not dividend adjusted and indices are not directly "
+        "tradeable.");
+    e.glossary = {
+        {QStringLiteral("Hit rate"),
+            QStringLiteral("Share of past years where the month finished higher than it started.")},
+        {QStringLiteral("Average vs median"),
+            QStringLiteral("Average is the mean of every year. Median is the middle year. When one year is extreme, "
+                           "the median is the fairer number.")},
+        {QStringLiteral("Reliability"),
+            QStringLiteral("A grade combining sample size and how likely the result is to be chance. Strong is rare. "
+                           "Weak is common and means ignore it.")},
+        {QStringLiteral("Drift"),
+            QStringLiteral("How a month behaved in older eras versus recent ones. A large drift means the old pattern "
+                           "has faded.")},
+        {QStringLiteral("Window"),
+            QStringLiteral("A run of months held together, for example buy at the start of Ashadh and sell at the end "
+                           "of Shrawan.")},
+        {QStringLiteral("Sector data"),
+            QStringLiteral("Individual stocks have too little history for month stats, so the figures shown describe "
+                           "the stock sector index instead.")},
+    };
+    return e.toMap();
 }
 
 } // namespace tessaron

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -27,7 +28,8 @@ QString seasonReliabilityTone(SeasonalReliability grade);
 QString plainSeasonText(const QString &text);
 // "Moderate · 11y"
 QString seasonBadgeLabel(SeasonalReliability grade, qint64 years);
-int seasonReliabilityIcon(SeasonalReliability grade);
+// The line icon of a grade.
+QString seasonReliabilityIcon(SeasonalReliability grade);
 // Rounded to an integer, halves away from zero.
 qint64 seasonRoundHalfAway(double value);
 // Up years of the outcome squares: hit / 100 x years rounded, within 0 .. years.
@@ -59,7 +61,7 @@ public:
     Q_INVOKABLE QString reliabilityTone(const QString &grade) const;
     Q_INVOKABLE QString plainText(const QString &text) const;
     Q_INVOKABLE QString badgeLabel(const QString &grade, qint64 years) const;
-    Q_INVOKABLE int reliabilityIcon(const QString &grade) const;
+    Q_INVOKABLE QString reliabilityIcon(const QString &grade) const;
     Q_INVOKABLE bool isFaint(const QString &grade) const;
     Q_INVOKABLE int upYears(qint64 years, const QVariant &hitRatePct) const;
     Q_INVOKABLE QString reading(const tessaron::SeasonalMonth &month) const { return seasonReading(month); }
@@ -73,6 +75,8 @@ public:
     Q_INVOKABLE bool heatTextWhite(const QVariant &value, double scale) const;
     // "Based on 12 Bikram Sambat years, 2820 trading days."
     Q_INVOKABLE QString coverageLine(const QVariant &years, const QVariant &tradingDays) const;
+    // The learn sheet's content.
+    Q_INVOKABLE QVariantMap education() const;
     // "3 months · 10 years · 73% up"
     Q_INVOKABLE QString windowLine(qint64 spanMonths, qint64 years, const QVariant &hitRatePct) const;
 };

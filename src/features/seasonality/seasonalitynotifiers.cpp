@@ -182,6 +182,10 @@ void SeasonalityPageNotifier::setRecentOnly(bool recent)
 
 void SeasonalityPageNotifier::start(const QString &symbol)
 {
+    // Nothing is kept between visits: each starts at the Month view of the index, all years.
+    m_viewIndex = 0;
+    m_slug = QStringLiteral("nepse");
+    m_recentOnly = false;
     m_symbol = symbol.trimmed();
     m_resolutionNote.clear();
     if (m_symbol.isEmpty()) {

@@ -169,8 +169,9 @@ public:
     bool ready() const { return m_ready; }
     const QString &resolutionNote() const { return m_resolutionNote; }
 
-    // The page's start: a non-blank symbol is turned into its sector's
-    // target first; without one the page is ready at once.
+    // The page's start, from the Month view of the index over all years: a
+    // non-blank symbol is turned into its sector's target first; without one
+    // the page is ready at once.
     Q_INVOKABLE void start(const QString &symbol);
 
 protected:
