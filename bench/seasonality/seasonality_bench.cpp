@@ -36,9 +36,10 @@ SeasonalityGrid benchGrid()
     for (int r = 0; r < 14; ++r) {
         QJsonArray cells;
         for (int m = 1; m <= 12; ++m)
-            cells.append(QJsonObject {{"bsMonth", m}, {"avgPct", 4 * std::sin(r * 1.3 + m)}, {"significant", (r + m) % 7 == 0}});
-        rows.append(QJsonObject {{"name", QStringLiteral("Sector number %1").arg(r)}, {"kind", r == 0 ? "index" : "sector"},
-            {"months", cells}});
+            cells.append(
+                QJsonObject {{"bsMonth", m}, {"avgPct", 4 * std::sin(r * 1.3 + m)}, {"significant", (r + m) % 7 == 0}});
+        rows.append(QJsonObject {{"name", QStringLiteral("Sector number %1").arg(r)},
+            {"kind", r == 0 ? "index" : "sector"}, {"months", cells}});
     }
     return SeasonalityGrid(QJsonObject {{"rows", rows}, {"months", columns}});
 }

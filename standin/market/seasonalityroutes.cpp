@@ -200,7 +200,8 @@ QJsonArray seasonWindows(const std::vector<SeasonalMove> &moves)
             out.append(QJsonObject {
                 {QStringLiteral("entryMonthName"), bscalendar::monthName(entry)},
                 {QStringLiteral("exitMonthName"), bscalendar::monthName((entry - 1 + span - 1) % 12 + 1)},
-                {QStringLiteral("spanMonths"), span}, {QStringLiteral("years"), int(runs.size())},
+                {QStringLiteral("spanMonths"), span},
+                {QStringLiteral("years"), int(runs.size())},
                 {QStringLiteral("avgPct"), round2dp(meanOfMoves(runs))},
                 {QStringLiteral("hitRatePct"), round2dp(hitRateOf(runs))},
                 {QStringLiteral("significant"), stats[u"significant"]},
@@ -356,7 +357,8 @@ QJsonArray columnsJson(const std::vector<int> &columns)
 {
     QJsonArray out;
     for (const int month : columns)
-        out.append(QJsonObject {{QStringLiteral("bsMonth"), month}, {QStringLiteral("monthName"), bscalendar::monthName(month)}});
+        out.append(QJsonObject {
+            {QStringLiteral("bsMonth"), month}, {QStringLiteral("monthName"), bscalendar::monthName(month)}});
     return out;
 }
 
@@ -393,10 +395,10 @@ void registerSeasonalityRoutes(Server &server, MarketService &market)
             targets.append(targetJson(target));
         return QJsonObject {{QStringLiteral("targets"), targets}};
     });
-    registerScanRoute(server, QStringLiteral("/api/seasonality/compare"),
-        [m](const Request &r) { return seasonCompare(*m, r); });
-    registerScanRoute(server, QStringLiteral("/api/seasonality/calendar"),
-        [m](const Request &r) { return seasonCalendar(*m, r); });
+    registerScanRoute(
+        server, QStringLiteral("/api/seasonality/compare"), [m](const Request &r) { return seasonCompare(*m, r); });
+    registerScanRoute(
+        server, QStringLiteral("/api/seasonality/calendar"), [m](const Request &r) { return seasonCalendar(*m, r); });
     registerScanRoute(server, QStringLiteral("/api/seasonality/symbol/{symbol}"),
         [m](const Request &r) { return seasonSymbol(*m, r.param(QStringLiteral("symbol"))); });
     registerScanRoute(server, QStringLiteral("/api/seasonality/{slug}"), [m](const Request &r) {

@@ -13,7 +13,6 @@ namespace tessaron::standin {
 
 namespace {
 
-
 // Continued fraction of the incomplete beta function (modified Lentz).
 double betaFraction(double a, double b, double x)
 {

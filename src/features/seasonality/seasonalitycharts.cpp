@@ -98,8 +98,8 @@ SeasonCanvas::SeasonCanvas(QQuickItem *parent) : QQuickPaintedItem(parent)
     connect(this, &SeasonCanvas::lookChanged, this, [this] { update(); });
 }
 
-void SeasonCanvas::centredText(
-    QPainter &p, const QString &text, QPointF centre, double size, bool bold, const QColor &colour, double spacing) const
+void SeasonCanvas::centredText(QPainter &p, const QString &text, QPointF centre, double size, bool bold,
+    const QColor &colour, double spacing) const
 {
     QFont font = p.font();
     font.setPixelSize(std::max(1, int(std::lround(size))));
@@ -172,8 +172,9 @@ void SeasonYearWheel::paint(QPainter *painter)
         else if (isSelected)
             p.strokePath(wedge, QPen(m_selection, 1.6));
         const double mid = (start + kSweepDegrees / 2) * std::numbers::pi / 180;
-        centredText(p, seasonShortMonth(month.monthName()), QPointF(c.x() + o * std::cos(mid), c.y() + o * std::sin(mid)),
-            9 * s, isToday || isSelected, isToday || isSelected ? m_primary : m_secondary);
+        centredText(p, seasonShortMonth(month.monthName()),
+            QPointF(c.x() + o * std::cos(mid), c.y() + o * std::sin(mid)), 9 * s, isToday || isSelected,
+            isToday || isSelected ? m_primary : m_secondary);
     }
     p.setPen(QPen(m_border, 1));
     p.setBrush(m_card);

@@ -59,12 +59,9 @@ QString seasonPctTone(std::optional<double> value)
 QString seasonReliabilityTone(SeasonalReliability grade)
 {
     switch (grade) {
-    case SeasonalReliability::strong:
-        return QStringLiteral("brand");
-    case SeasonalReliability::moderate:
-        return QStringLiteral("amber");
-    default:
-        return QStringLiteral("tertiary");
+    case SeasonalReliability::strong: return QStringLiteral("brand");
+    case SeasonalReliability::moderate: return QStringLiteral("amber");
+    default: return QStringLiteral("tertiary");
     }
 }
 
@@ -88,18 +85,10 @@ QString seasonBadgeLabel(SeasonalReliability grade, qint64 years)
 {
     QString label;
     switch (grade) {
-    case SeasonalReliability::strong:
-        label = QStringLiteral("Strong");
-        break;
-    case SeasonalReliability::moderate:
-        label = QStringLiteral("Moderate");
-        break;
-    case SeasonalReliability::weak:
-        label = QStringLiteral("Weak");
-        break;
-    case SeasonalReliability::insufficient:
-        label = QStringLiteral("Not enough data");
-        break;
+    case SeasonalReliability::strong: label = QStringLiteral("Strong"); break;
+    case SeasonalReliability::moderate: label = QStringLiteral("Moderate"); break;
+    case SeasonalReliability::weak: label = QStringLiteral("Weak"); break;
+    case SeasonalReliability::insufficient: label = QStringLiteral("Not enough data"); break;
     }
     return label + QStringLiteral(" \u00B7 ") + QString::number(years) + QLatin1Char('y');
 }
@@ -107,14 +96,10 @@ QString seasonBadgeLabel(SeasonalReliability grade, qint64 years)
 QString seasonReliabilityIcon(SeasonalReliability grade)
 {
     switch (grade) {
-    case SeasonalReliability::strong:
-        return QStringLiteral("shield-check");
-    case SeasonalReliability::moderate:
-        return QStringLiteral("shield");
-    case SeasonalReliability::weak:
-        return QStringLiteral("shield-alert");
-    case SeasonalReliability::insufficient:
-        break;
+    case SeasonalReliability::strong: return QStringLiteral("shield-check");
+    case SeasonalReliability::moderate: return QStringLiteral("shield");
+    case SeasonalReliability::weak: return QStringLiteral("shield-alert");
+    case SeasonalReliability::insufficient: break;
     }
     return QStringLiteral("circle-help");
 }
@@ -143,25 +128,24 @@ QString seasonReading(const SeasonalMonth &month)
 {
     const qint64 years = month.years();
     const qint64 ups = shareOfYears(years, month.hitRatePct());
-    QString text = QStringLiteral("Of the last %1 years, this month finished higher in %2 of them.").arg(years).arg(ups);
+    QString text
+        = QStringLiteral("Of the last %1 years, this month finished higher in %2 of them.").arg(years).arg(ups);
     if (isFaint(parseSeasonalReliability(month.reliabilityRaw())))
-        text += QStringLiteral(" That is close to what a coin flip would give over so few years, so do not trade on it.");
+        text += QStringLiteral(
+            " That is close to what a coin flip would give over so few years, so do not trade on it.");
     else
-        text += QStringLiteral(" The result holds up better than most, but %1 years is still a small sample.").arg(years);
+        text += QStringLiteral(" The result holds up better than most, but %1 years is still a small sample.")
+                    .arg(years);
     return text;
 }
 
 QString seasonVerdict(SeasonalReliability grade)
 {
     switch (grade) {
-    case SeasonalReliability::strong:
-        return QStringLiteral("Long history and a result unlikely to be chance.");
-    case SeasonalReliability::moderate:
-        return QStringLiteral("Reasonable history, but the pattern is not decisive.");
-    case SeasonalReliability::weak:
-        return QStringLiteral("Could easily be chance. Treat as background, not a signal.");
-    case SeasonalReliability::insufficient:
-        break;
+    case SeasonalReliability::strong: return QStringLiteral("Long history and a result unlikely to be chance.");
+    case SeasonalReliability::moderate: return QStringLiteral("Reasonable history, but the pattern is not decisive.");
+    case SeasonalReliability::weak: return QStringLiteral("Could easily be chance. Treat as background, not a signal.");
+    case SeasonalReliability::insufficient: break;
     }
     return QStringLiteral("Too few years to say anything useful.");
 }

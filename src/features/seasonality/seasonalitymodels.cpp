@@ -25,14 +25,10 @@ SeasonalReliability parseSeasonalReliability(const QString &text)
 QString seasonalReliabilityName(SeasonalReliability grade)
 {
     switch (grade) {
-    case SeasonalReliability::strong:
-        return QStringLiteral("SeasonalReliability.strong");
-    case SeasonalReliability::moderate:
-        return QStringLiteral("SeasonalReliability.moderate");
-    case SeasonalReliability::weak:
-        return QStringLiteral("SeasonalReliability.weak");
-    case SeasonalReliability::insufficient:
-        break;
+    case SeasonalReliability::strong: return QStringLiteral("SeasonalReliability.strong");
+    case SeasonalReliability::moderate: return QStringLiteral("SeasonalReliability.moderate");
+    case SeasonalReliability::weak: return QStringLiteral("SeasonalReliability.weak");
+    case SeasonalReliability::insufficient: break;
     }
     return QStringLiteral("SeasonalReliability.insufficient");
 }
@@ -167,7 +163,8 @@ QVariant SeasonalityReport::focusDriftAt(int chosen) const
 
 QList<GridMonth> SeasonalityGrid::months() const
 {
-    const QString key = map().contains(QLatin1String("upcoming")) ? QStringLiteral("upcoming") : QStringLiteral("months");
+    const QString key
+        = map().contains(QLatin1String("upcoming")) ? QStringLiteral("upcoming") : QStringLiteral("months");
     return sections<GridMonth>(key);
 }
 

@@ -216,8 +216,8 @@ QCoro::Task<> SeasonalityPageNotifier::load()
         m_slug = target->slug;
     } else {
         // The index stands in; say so rather than show it as the stock's sector.
-        m_resolutionNote = QStringLiteral("Could not find the sector of %1, so the NEPSE index is shown instead.")
-                               .arg(symbol);
+        m_resolutionNote
+            = QStringLiteral("Could not find the sector of %1, so the NEPSE index is shown instead.").arg(symbol);
     }
     m_ready = true;
     finishWith({});

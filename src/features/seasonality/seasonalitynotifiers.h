@@ -223,9 +223,8 @@ class SeasonalityCompareWatch : public ProviderWatchOf<SeasonalityCompareNotifie
     QML_ELEMENT
     Q_PROPERTY(tessaron::SeasonalityCompareNotifier *value READ value NOTIFY valueChanged)
 public:
-    explicit SeasonalityCompareWatch(QObject *parent = nullptr) : ProviderWatchOf(seasonalityCompareProvider, parent)
-    {
-    }
+    explicit SeasonalityCompareWatch(QObject *parent = nullptr)
+        : ProviderWatchOf(seasonalityCompareProvider, parent) { }
 };
 
 class SeasonalityCalendarWatch : public ProviderWatchOf<SeasonalityCalendarNotifier> {
@@ -233,8 +232,7 @@ class SeasonalityCalendarWatch : public ProviderWatchOf<SeasonalityCalendarNotif
     QML_ELEMENT
     Q_PROPERTY(tessaron::SeasonalityCalendarNotifier *value READ value NOTIFY valueChanged)
 public:
-    explicit SeasonalityCalendarWatch(QObject *parent = nullptr)
-        : ProviderWatchOf(seasonalityCalendarProvider, parent)
+    explicit SeasonalityCalendarWatch(QObject *parent = nullptr) : ProviderWatchOf(seasonalityCalendarProvider, parent)
     {
     }
 };

@@ -70,9 +70,9 @@ QCoro::Task<QJsonObject> SeasonalityRepository::get(QString path, QList<QPair<QS
             throw SeasonalityException(QStringLiteral("Seasonality is not available yet."));
         co_return response.data.toObject();
     }
-    throw SeasonalityException(messageFromBody(response.data)
-                                   .value_or(QStringLiteral("Seasonality could not load right now (%1).")
-                                           .arg(response.statusCode)),
+    throw SeasonalityException(
+        messageFromBody(response.data)
+            .value_or(QStringLiteral("Seasonality could not load right now (%1).").arg(response.statusCode)),
         AppException::fromStatusCode(response.statusCode).kind(), response.statusCode);
 }
 
@@ -102,8 +102,8 @@ QCoro::Task<SeasonalityGrid> SeasonalityRepository::fetchCompare(std::optional<i
 
 QCoro::Task<SeasonalityGrid> SeasonalityRepository::fetchCalendar(int monthsAhead)
 {
-    auto call = get(QStringLiteral("/api/seasonality/calendar"),
-        {{QStringLiteral("monthsAhead"), QString::number(monthsAhead)}});
+    auto call = get(
+        QStringLiteral("/api/seasonality/calendar"), {{QStringLiteral("monthsAhead"), QString::number(monthsAhead)}});
     co_return SeasonalityGrid(co_await std::move(call));
 }
 

@@ -114,7 +114,8 @@ TEST(SeasonalityNotifiers, Page_ResolvesASymbolToItsSectorOrSaysTheIndexIsShown)
         QString slug;
         bool noted;
     } cases[] = {
-        {"a sector", [](HeldSeasonality &r) { r.symbolReports.answer(0, reportOf(R"({"target":{"slug":"hydro_power"}})")); },
+        {"a sector",
+            [](HeldSeasonality &r) { r.symbolReports.answer(0, reportOf(R"({"target":{"slug":"hydro_power"}})")); },
             "hydro_power", false},
         {"an empty slug", [](HeldSeasonality &r) { r.symbolReports.answer(0, reportOf(R"({"target":{"slug":" "}})")); },
             "nepse", true},

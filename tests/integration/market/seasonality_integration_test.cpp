@@ -49,8 +49,7 @@ protected:
         std::map<QDate, double> closes;
         const QTimeZone nepal(20700);
         for (const QJsonValue point : reply.json().value(QStringLiteral("points")).toArray()) {
-            const QDate day
-                = QDateTime::fromMSecsSinceEpoch(qint64(point[u"ts"].toDouble()), nepal).date();
+            const QDate day = QDateTime::fromMSecsSinceEpoch(qint64(point[u"ts"].toDouble()), nepal).date();
             closes[day] = point[u"close"].toDouble();
         }
         return closes;
@@ -76,7 +75,8 @@ TEST_F(ClosedMarketSeasonalityTest, ASectorsMonths_AreTheMovesOfItsIndexCloses)
             continue;
         const int m = int(month.bsMonth());
         const QDate start = standin::bscalendar::toGregorian({lastYear, m, 1});
-        const QDate end = standin::bscalendar::toGregorian({lastYear, m, standin::bscalendar::monthLength(lastYear, m)});
+        const QDate end
+            = standin::bscalendar::toGregorian({lastYear, m, standin::bscalendar::monthLength(lastYear, m)});
         auto before = closes.lower_bound(start);
         auto last = closes.upper_bound(end);
         if (before == closes.begin() || last == closes.begin())

@@ -101,8 +101,8 @@ TEST_F(SeasonalityRoutes, List_IsTheIndexThenEverySectorWithASubIndex)
     const QJsonArray targets = getJson(QStringLiteral("/api/seasonality/list"))[u"targets"].toArray();
     ASSERT_FALSE(targets.isEmpty());
     EXPECT_EQ(targets[0].toObject(),
-        (QJsonObject {{QStringLiteral("slug"), QStringLiteral("nepse")}, {QStringLiteral("name"), QStringLiteral("NEPSE")},
-            {QStringLiteral("kind"), QStringLiteral("index")}}));
+        (QJsonObject {{QStringLiteral("slug"), QStringLiteral("nepse")},
+            {QStringLiteral("name"), QStringLiteral("NEPSE")}, {QStringLiteral("kind"), QStringLiteral("index")}}));
     QStringList slugs;
     for (const MarketSector &sector : data().universe().sectors()) {
         if (sector.subIndexId != 0)
@@ -113,7 +113,8 @@ TEST_F(SeasonalityRoutes, List_IsTheIndexThenEverySectorWithASubIndex)
         EXPECT_EQ(targets[i][u"kind"].toString(), QStringLiteral("sector"));
         served.append(targets[i][u"slug"].toString());
         // Every listed slug answers a report.
-        EXPECT_EQ(getJson(QStringLiteral("/api/seasonality/") + served.back())[u"target"][u"slug"], targets[i][u"slug"]);
+        EXPECT_EQ(
+            getJson(QStringLiteral("/api/seasonality/") + served.back())[u"target"][u"slug"], targets[i][u"slug"]);
     }
     EXPECT_EQ(served, slugs);
 }
@@ -175,15 +176,15 @@ TEST_F(SeasonalityRoutes, Symbol_IsAnsweredWithItsSectorOrTheIndex)
     const QJsonObject report = getJson(QStringLiteral("/api/seasonality/symbol/") + bank.symbol);
     EXPECT_EQ(report[u"target"][u"slug"].toString(), QStringLiteral("banking"));
     EXPECT_EQ(report[u"resolvedFrom"].toObject(),
-        (QJsonObject {{QStringLiteral("symbol"), bank.symbol}, {QStringLiteral("sector"), QStringLiteral("Commercial Banks")},
-            {QStringLiteral("why"), QString()}, {QStringLiteral("substituted"), true}}));
+        (QJsonObject {{QStringLiteral("symbol"), bank.symbol},
+            {QStringLiteral("sector"), QStringLiteral("Commercial Banks")}, {QStringLiteral("why"), QString()},
+            {QStringLiteral("substituted"), true}}));
     EXPECT_EQ(report[u"months"], getJson(QStringLiteral("/api/seasonality/banking"))[u"months"]);
 
     // A debenture's sector has no index: the market index stands in, and says why.
     const auto &all = data().universe().securities();
-    const auto bond = std::find_if(all.begin(), all.end(), [&](const Security &s) {
-        return data().universe().sectorOf(s).subIndexId == 0;
-    });
+    const auto bond = std::find_if(
+        all.begin(), all.end(), [&](const Security &s) { return data().universe().sectorOf(s).subIndexId == 0; });
     ASSERT_NE(bond, all.end());
     const QJsonObject fallback = getJson(QStringLiteral("/api/seasonality/symbol/") + bond->symbol);
     EXPECT_EQ(fallback[u"target"][u"slug"].toString(), QStringLiteral("nepse"));
@@ -206,8 +207,7 @@ TEST_F(SeasonalityRoutes, CompareAndCalendar_SetEveryTargetAgainstItsMonths)
 
     for (const int ahead : {1, 4, 12}) {
         SCOPED_TRACE(ahead);
-        const QJsonObject calendar
-            = getJson(QStringLiteral("/api/seasonality/calendar?monthsAhead=%1").arg(ahead));
+        const QJsonObject calendar = getJson(QStringLiteral("/api/seasonality/calendar?monthsAhead=%1").arg(ahead));
         const QJsonArray upcoming = calendar[u"upcoming"].toArray();
         ASSERT_EQ(upcoming.size(), ahead);
         EXPECT_FALSE(calendar.contains(u"months"));
