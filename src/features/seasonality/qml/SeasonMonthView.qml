@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
@@ -99,17 +98,16 @@ Column {
             color: AppColors.textSecondary
             elide: Text.ElideRight
         }
-        Switch {
+        ScannerSwitch {
             id: eraSwitch
             objectName: "seasonEraSwitch"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             checked: view.pageState !== null && view.pageState.recentOnly
-            palette.highlight: AppColors.brandGreen
-            onToggled: {
+            onToggled: on => {
                 view.page.selectionClick()
                 if (view.pageState)
-                    view.pageState.recentOnly = checked
+                    view.pageState.recentOnly = on
             }
         }
     }
