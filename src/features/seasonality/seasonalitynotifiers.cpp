@@ -47,8 +47,14 @@ SeasonalityReportNotifier::SeasonalityReportNotifier(SeasonalityRepository &repo
     : StateNotifier(parent), m_repository(repository)
 {
     setLoading(true);
+    // A query set before the loop turns has asked already.
     QMetaObject::invokeMethod(
-        this, [this] { reload(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (!m_asked)
+                reload();
+        },
+        Qt::QueuedConnection);
 }
 
 void SeasonalityReportNotifier::setSlug(const QString &slug)
@@ -88,6 +94,7 @@ void SeasonalityReportNotifier::invalidate()
 
 QCoro::Task<> SeasonalityReportNotifier::load()
 {
+    m_asked = true;
     const SeasonalityQuery asked = m_query;
     m_held.erase(asked);
     auto result = co_await m_call.run(this, m_repository.fetchTarget(asked.slug, asked.minBsYear));
@@ -103,7 +110,12 @@ SeasonalityGridNotifier::SeasonalityGridNotifier(Read read, SeasonalityRepositor
 {
     setLoading(true);
     QMetaObject::invokeMethod(
-        this, [this] { reload(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (!m_asked)
+                reload();
+        },
+        Qt::QueuedConnection);
 }
 
 void SeasonalityGridNotifier::setMinBsYear(int year)
@@ -135,6 +147,7 @@ void SeasonalityGridNotifier::invalidate()
 
 QCoro::Task<> SeasonalityGridNotifier::load()
 {
+    m_asked = true;
     const int asked = key();
     const std::optional<int> year = m_minBsYear;
     m_held.erase(asked);

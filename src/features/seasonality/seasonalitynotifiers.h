@@ -82,6 +82,7 @@ private:
     SeasonalityRepository &m_repository;
     SeasonalityQuery m_query {QStringLiteral("nepse"), std::nullopt};
     std::map<SeasonalityQuery, SeasonalityReport> m_held;
+    bool m_asked = false;
     LatestCall m_call;
 };
 
@@ -117,6 +118,7 @@ private:
     SeasonalityRepository &m_repository;
     std::optional<int> m_minBsYear;
     std::map<int, SeasonalityGrid> m_held;
+    bool m_asked = false;
     LatestCall m_call;
 };
 

@@ -85,6 +85,16 @@ TEST(SeasonalityNotifiers, Report_AsksPerQueryAndReusesAHeldAnswer)
     EXPECT_EQ(notifier.error(), "Seasonality could not load right now.") << "other failures read the fallback";
 }
 
+TEST(SeasonalityNotifiers, Report_AQuerySetBeforeTheFirstTurnAsksOnce)
+{
+    HeldSeasonality repository;
+    SeasonalityReportNotifier notifier(repository);
+    notifier.setSlug(QStringLiteral("hydro_power"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(repository.asked, (QList<SeasonalityQuery> {{"hydro_power", std::nullopt}}))
+        << "a page that resolved a symbol asks only for its sector";
+}
+
 TEST(SeasonalityNotifiers, Grids_CompareFollowsTheEraTheCalendarAsksForFourMonths)
 {
     HeldSeasonality repository;
