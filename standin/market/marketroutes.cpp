@@ -18,6 +18,7 @@
 #include "standin/market/pvaroutes.h"
 #include "standin/market/routeparams.h"
 #include "standin/market/rsiroutes.h"
+#include "standin/market/seasonalityroutes.h"
 #include "standin/market/signaldocument.h"
 #include "standin/market/smcroutes.h"
 #include "standin/market/stockdetailroutes.h"
@@ -238,6 +239,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerFundamentalRoutes(server, market);
     registerPeerRoutes(server, market);
     registerStockDetailRoutes(server, market);
+    registerSeasonalityRoutes(server, market);
     registerVolumeScanRoutes(server, market);
     registerSmcScanRoutes(server, market);
 }

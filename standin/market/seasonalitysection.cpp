@@ -13,34 +13,6 @@ namespace tessaron::standin {
 
 namespace {
 
-struct MonthMove {
-    int month = 0;
-    double pct = 0;
-};
-
-// The move of every complete month of the history, in percent.
-std::vector<MonthMove> monthMoves(const SignalSeries &s)
-{
-    std::vector<MonthMove> out;
-    if (s.size() == 0)
-        return out;
-    const QDate lastDay = s.days.back();
-    BsDate current = bscalendar::fromGregorian(s.days.front());
-    std::optional<std::size_t> previousEnd;
-    for (std::size_t i = 1; i <= s.size(); ++i) {
-        const BsDate date = i < s.size() ? bscalendar::fromGregorian(s.days[i]) : BsDate {};
-        if (i < s.size() && date.year == current.year && date.month == current.month)
-            continue;
-        const QDate monthEnd = bscalendar::toGregorian(
-            {current.year, current.month, bscalendar::monthLength(current.year, current.month)});
-        if (previousEnd && monthEnd <= lastDay)
-            out.push_back({current.month, (s.close[i - 1] / s.close[*previousEnd] - 1) * 100});
-        previousEnd = i - 1;
-        current = date;
-    }
-    return out;
-}
-
 // Continued fraction of the incomplete beta function (modified Lentz).
 double betaFraction(double a, double b, double x)
 {
@@ -89,7 +61,32 @@ double meanOf(const std::vector<double> &values)
     return values.empty() ? 0 : std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
 }
 
-QJsonObject monthStats(int month, std::vector<double> moves)
+} // namespace
+
+std::vector<SeasonalMove> seasonalMoves(const std::vector<double> &close, const std::vector<QDate> &days)
+{
+    std::vector<SeasonalMove> out;
+    const std::size_t size = std::min(close.size(), days.size());
+    if (size == 0)
+        return out;
+    const QDate lastDay = days[size - 1];
+    BsDate current = bscalendar::fromGregorian(days.front());
+    std::optional<std::size_t> previousEnd;
+    for (std::size_t i = 1; i <= size; ++i) {
+        const BsDate date = i < size ? bscalendar::fromGregorian(days[i]) : BsDate {};
+        if (i < size && date.year == current.year && date.month == current.month)
+            continue;
+        const QDate monthEnd = bscalendar::toGregorian(
+            {current.year, current.month, bscalendar::monthLength(current.year, current.month)});
+        if (previousEnd && monthEnd <= lastDay)
+            out.push_back({current.year, current.month, (close[i - 1] / close[*previousEnd] - 1) * 100});
+        previousEnd = i - 1;
+        current = date;
+    }
+    return out;
+}
+
+QJsonObject seasonalMonthStats(int month, std::vector<double> moves)
 {
     QJsonObject out {{QStringLiteral("bsMonth"), month}, {QStringLiteral("monthName"), bscalendar::monthName(month)},
         {QStringLiteral("monthNameNe"), bscalendar::monthNameNe(month)}, {QStringLiteral("years"), int(moves.size())}};
@@ -125,13 +122,11 @@ QJsonObject monthStats(int month, std::vector<double> moves)
     return out;
 }
 
-} // namespace
-
 QJsonObject seasonalitySection(const SignalSeries &series, const QString &sector)
 {
     std::array<std::vector<double>, 12> byMonth;
-    for (const MonthMove &move : monthMoves(series))
-        byMonth[std::size_t(move.month - 1)].push_back(move.pct);
+    for (const SeasonalMove &move : seasonalMoves(series.close, series.days))
+        byMonth[std::size_t(move.bsMonth - 1)].push_back(move.pct);
     int best = 0;
     for (int month = 1; month <= 12; ++month) {
         const std::vector<double> &moves = byMonth[std::size_t(month - 1)];
@@ -146,9 +141,9 @@ QJsonObject seasonalitySection(const SignalSeries &series, const QString &sector
     out.insert(QStringLiteral("today"),
         QJsonObject {{QStringLiteral("bsYear"), today.year}, {QStringLiteral("bsMonth"), today.month},
             {QStringLiteral("bsDay"), today.day}, {QStringLiteral("monthName"), bscalendar::monthName(today.month)}});
-    out.insert(QStringLiteral("currentMonth"), monthStats(today.month, byMonth[std::size_t(today.month - 1)]));
+    out.insert(QStringLiteral("currentMonth"), seasonalMonthStats(today.month, byMonth[std::size_t(today.month - 1)]));
     if (best > 0)
-        out.insert(QStringLiteral("bestMonth"), monthStats(best, byMonth[std::size_t(best - 1)]));
+        out.insert(QStringLiteral("bestMonth"), seasonalMonthStats(best, byMonth[std::size_t(best - 1)]));
     return out;
 }
 

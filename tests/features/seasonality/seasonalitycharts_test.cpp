@@ -1,0 +1,120 @@
+#include "features/seasonality/seasonalitycharts.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace tessaron;
+
+namespace {
+
+QList<SeasonalMonth> chartMonths(const char *text)
+{
+    return MapView::viewsOf<SeasonalMonth>(QJsonDocument::fromJson(QByteArray(text)).array());
+}
+
+constexpr double kSide = 200;
+
+TEST(SeasonalityCharts, WedgeRadius_FollowsTheMoveWithinItsFloorAndCeiling)
+{
+    const double e = 0.34 * 100, o = 0.8 * 100, s = 1;
+    const struct {
+        double value, scale, radius;
+    } cases[] = {
+        {0, 1, e + 0.12 * (o - 9 * s - e)},
+        {-4, 8, e + 0.5 * (o - 9 * s - e)},
+        {8, 8, o - 9 * s},
+        {0.1, 8, e + 0.12 * (o - 9 * s - e)},
+        {20, 8, o - 9 * s},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(seasonWedgeRadius(c.value, c.scale, kSide, s), c.radius) << c.value << " of " << c.scale;
+    EXPECT_EQ(seasonChartScale(chartMonths(R"([{"avgPct":0},{}])")), 1.0);
+    EXPECT_EQ(
+        seasonChartScale(chartMonths(R"([{"avgPct":-4},{"avgPct":8},{"medianDivergence":true,"avgPct":30}])")), 8.0)
+        << "a diverging month without a median counts as 0";
+}
+
+TEST(SeasonalityCharts, WheelTaps_PickTheSlotOfTheirSector)
+{
+    QList<SeasonalMonth> twelve;
+    for (int m = 1; m <= 12; ++m)
+        twelve.append(SeasonalMonth(QJsonObject {{"bsMonth", m}}));
+    const QList<SeasonalMonth> three = twelve.mid(0, 3);
+    const struct {
+        const char *where;
+        QPointF at;
+        const QList<SeasonalMonth> *months;
+        std::optional<int> month;
+    } cases[] = {
+        {"twelve o'clock", {100, 10}, &twelve, 1},
+        {"three o'clock near the rim", {195, 100}, &twelve, 4},
+        {"just right of six o'clock", {101, 190}, &twelve, 6},
+        {"just left of six o'clock", {99, 190}, &twelve, 7},
+        {"just left of twelve", {99, 10}, &twelve, 12},
+        {"the centre", {100, 100}, &twelve, std::nullopt},
+        {"inside the disc", {100, 70}, &twelve, std::nullopt},
+        {"outside the circle", {195, 195}, &twelve, std::nullopt},
+        {"a slot past the last month", {195, 100}, &three, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(seasonWheelMonthAt(*c.months, c.at, kSide), c.month) << c.where;
+}
+
+TEST(SeasonalityCharts, Bars_HangFromTheZeroLine)
+{
+    const QList<SeasonalMonth> months = chartMonths(R"([{"avgPct":8},{"avgPct":-4},{"avgPct":0}])");
+    const double w = 300, h = 132, y0 = (h - 15) / 2;
+    const QRectF up = seasonBarRect(months, 0, w, h);
+    EXPECT_DOUBLE_EQ(up.top(), y0 - (y0 - 8));
+    EXPECT_DOUBLE_EQ(up.width(), 22) << "bars are at most 22 wide";
+    const QRectF down = seasonBarRect(months, 1, w, h);
+    EXPECT_DOUBLE_EQ(down.top(), y0);
+    EXPECT_DOUBLE_EQ(down.height(), (y0 - 8) / 2);
+    const QRectF flat = seasonBarRect(months, 2, w, h);
+    EXPECT_DOUBLE_EQ(flat.top(), y0) << "a zero move is a sliver below the line";
+    EXPECT_DOUBLE_EQ(flat.height(), 1.5);
+    EXPECT_EQ(seasonBarSlotAt(3, 0, w), 0);
+    EXPECT_EQ(seasonBarSlotAt(3, 150, w), 1);
+    EXPECT_EQ(seasonBarSlotAt(3, 400, w), 2);
+    EXPECT_EQ(seasonBarSlotAt(3, -5, w), 0);
+}
+
+TEST(SeasonalityCharts, HeatCells_TakeTheirSignAndIntensity)
+{
+    const QColor gain(Qt::green), loss(Qt::red), card(Qt::white);
+    EXPECT_EQ(SeasonHeatmap::cellColour(std::nullopt, 4.5, gain, loss, card), card);
+    const QColor largest = SeasonHeatmap::cellColour(-4.5, 4.5, gain, loss, card);
+    EXPECT_EQ(largest.rgb(), loss.rgb());
+    EXPECT_NEAR(largest.alphaF(), 0.72, 0.005);
+    const QColor zero = SeasonHeatmap::cellColour(0.0, 1.0, gain, loss, card);
+    EXPECT_EQ(zero.rgb(), gain.rgb()) << "zero is drawn in the gain colour";
+    EXPECT_NEAR(zero.alphaF(), 0.1, 0.005);
+    EXPECT_NEAR(SeasonHeatmap::cellColour(2.25, 4.5, gain, loss, card).alphaF(),
+        SeasonHeatmap::cellColour(-2.25, 4.5, gain, loss, card).alphaF(), 0.001);
+}
+
+TEST(SeasonalityCharts, Heatmap_IsEmptyWithoutRowsOrColumns_AndMapsTaps)
+{
+    const auto gridOf
+        = [](const char *text) { return SeasonalityGrid(QJsonDocument::fromJson(QByteArray(text)).object()); };
+    SeasonHeatmap heat;
+    heat.setGridValue(gridOf(R"({"months":[{"bsMonth":1}]})"));
+    EXPECT_TRUE(heat.empty());
+    EXPECT_EQ(heat.contentWidth(), 0);
+    heat.setGridValue(gridOf(R"({"rows":[{"name":"A","months":[{"bsMonth":1}]}]})"));
+    EXPECT_TRUE(heat.empty());
+    heat.setGridValue(gridOf(R"({"months":[{"bsMonth":1},{"bsMonth":2}],
+        "rows":[{"name":"A","months":[{"bsMonth":1,"avgPct":1}]},{"name":"B","months":[{"bsMonth":1},{"bsMonth":2}]}]})"));
+    EXPECT_FALSE(heat.empty());
+    EXPECT_EQ(heat.contentWidth(), 84 + 2 * 36);
+    EXPECT_EQ(heat.cellAt(84 + 17, 18 + 15).value("row").value<GridRow>().name(), "A");
+    EXPECT_TRUE(heat.cellAt(84 + 36 + 17, 18 + 15).isEmpty()) << "row A has no second cell";
+    EXPECT_EQ(heat.cellAt(84 + 36 + 17, 18 + 34 + 15).value("cell").value<GridCell>().bsMonth(), 2);
+    EXPECT_TRUE(heat.cellAt(40, 18 + 15).isEmpty()) << "the name column is no cell";
+    EXPECT_TRUE(heat.cellAt(84 + 35, 18 + 15).isEmpty()) << "nor the gap between cells";
+}
+
+} // namespace
