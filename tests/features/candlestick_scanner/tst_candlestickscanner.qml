@@ -141,6 +141,12 @@ TestCase {
             compare(Haptics.heard(testCase, page, c.act, c.heard, c.tag), c.heard, c.tag)
         page.notifier.setLive(true)
         tryVerify(() => !find(page, "candleRefresh").refreshing, 3000)
+        // An earlier refresh's pattern may still be playing (it lasts 170 ms).
+        tryVerify(() => {
+            const heard = successEnd.count
+            wait(250)
+            return successEnd.count === heard
+        }, 3000)
         successEnd.clear()
         find(page, "candleRefresh").show()
         tryCompare(successEnd, "count", 1, 3000, "the success pattern ends a refresh")
