@@ -1,0 +1,56 @@
+#include "core/di/providercontainer.h"
+#include "market/repositories/stocksignalsexception.h"
+#include "market/repositories/stocksignalsproviders.h"
+#include "qmltestoverrides.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <stdexcept>
+
+using namespace tessaron;
+
+namespace {
+
+// A live stock, a settled one, a sparse one, one with nothing to word, one
+// without a document and one whose load breaks.
+class CannedEdgeSignals : public StockSignalsRepository {
+public:
+    QCoro::Task<StockSignals> fetch(QString symbol) const override
+    {
+        if (symbol == QLatin1String("NONE"))
+            throw StockSignalsException(QStringLiteral("No technical data for this stock yet."));
+        if (symbol == QLatin1String("BROKEN"))
+            throw std::runtime_error("socket closed");
+        co_return StockSignals::fromJson(QJsonDocument::fromJson(document(symbol)).object());
+    }
+
+private:
+    static QByteArray document(const QString &symbol)
+    {
+        if (symbol == QLatin1String("LIVE"))
+            return R"({"symbol":"LIVE","companyName":"Live Hydro Ltd","ltp":1234.5,"changePct":10,
+                "asOfDate":"2026-03-05","live":{"isLive":true},"trend":{"trend":"uptrend","highMovePct":12.3},
+                "pva":{"bucket":"bullishConfirmed","volumeRatio":2.4},
+                "sr":{"ladder":[{"kind":"resistance","price":1300,"distancePct":5.3},{"kind":"support","price":1180,"distancePct":-4.4}]},
+                "dow":{"level":[{"kind":"breakout","level":1200,"touches":4,"brokeOn":"2026-03-05","changePct":10,"breakoutMovePct":2.9}],
+                  "swing":[{"kind":"brokeSwingHigh","level":1190,"breakoutMovePct":3.7,"swingAgeDays":14,"changePct":10,
+                    "targets":[{"label":"T1","price":1320,"upsidePct":6.9},{"label":"T2","price":1400,"upsidePct":13.4}]}],
+                  "range":[{"kind":"nearResistance","zone":{"low":1150,"high":1240,"widthPct":7.8},"breakoutMovePct":-0.5,"changePct":10}]}})";
+        if (symbol == QLatin1String("SETTLED"))
+            return R"({"symbol":"SETTLED","companyName":"Settled Bank","ltp":512,"changePct":-1.25,"asOfDate":"2026-03-04",
+                "live":{"isLive":false},"trend":{"trend":"downtrend"},"channel":{"band":"lowerChannel","positionPct":12},
+                "dow":{"trendline":[{"kind":"breaksSupport","projected":520,"breakoutMovePct":1.5,"trendlineAgeDays":40,"changePct":-1.25}]}})";
+        if (symbol == QLatin1String("SPARSE"))
+            return R"({"symbol":"SPARSE","ltp":88,"changePct":0,"dow":{"swing":[{"kind":"nearSwingLow","level":80},
+                {"kind":"brokeSwingLow","level":85},{"kind":"oddCode"}]}})";
+        return R"({"symbol":"EMPTY","ltp":40,"live":{"isLive":true},"capitalization":{"marketCap":1}})";
+    }
+};
+
+const test::QmlTestOverride cannedEdge("features/technical_edge", [](ProviderContainer &container) {
+    container.overrideWithValue<StockSignalsRepository>(
+        stockSignalsRepositoryProvider, std::make_shared<CannedEdgeSignals>());
+});
+
+} // namespace

@@ -1,0 +1,170 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.DeskFrame
+import Tessaron.TechnicalEdge
+
+// The technical edge tab in a test host over canned documents
+// (technicaledge_qmltest.cpp): a live, a settled and a sparse stock, one
+// with nothing to word and two that fail, in both layouts and themes.
+TestCase {
+    id: testCase
+    name: "TechnicalsTabView"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    Component {
+        id: hostComponent
+        DeskScope {
+            id: scope
+            property alias tab: tab
+            property string symbol
+            height: testCase.height
+            availableWidth: width
+            TechnicalsTabView {
+                id: tab
+                symbol: scope.symbol
+                // The desktop frame shows a phone page centred.
+                width: Math.min(scope.width, 412)
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: parent.height
+            }
+        }
+    }
+
+    Component {
+        id: shareHost
+        Item {
+            property alias card: card
+            width: 412
+            height: card.height
+            property EdgeTabState edge
+            EdgeShareCard { id: card; width: 412; edge: parent.edge }
+        }
+    }
+
+    function openTab(symbol, desktop) {
+        const host = createTemporaryObject(hostComponent, testCase,
+                                           { active: desktop, width: desktop ? 1440 : 412, symbol: symbol })
+        return host.tab
+    }
+
+    function child(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function shownSections(tab) {
+        return tab.tabState.sections.filter(key => {
+            const slot = findChild(tab, "section_" + key)
+            return slot !== null && slot.visible
+        })
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(lightMode)
+    }
+
+    function test_documents_showTheirSections_inBothLayoutsAndThemes_data() {
+        return [
+            { tag: "live", symbol: "LIVE", shown: ["summary", "dow-level", "dow-swing", "dow-range"],
+              signals: "3 active", change: "+10.00%", dows: ["level", "swing", "range"] },
+            { tag: "settled", symbol: "SETTLED", shown: ["summary", "dow-trendline"],
+              signals: "1 active", change: "-1.25%", dows: ["trendline"] },
+            { tag: "sparse", symbol: "SPARSE", shown: ["summary", "dow-swing"],
+              signals: "3 active", change: "+0.00%", dows: ["swing"] },
+        ]
+    }
+
+    function test_documents_showTheirSections_inBothLayoutsAndThemes(data) {
+        for (const desktop of [false, true]) {
+            for (const mode of [darkMode, lightMode]) {
+                theme.value.setThemeMode(mode)
+                const tab = openTab(data.symbol, desktop)
+                tryVerify(() => tab.tabState.view === "content", 2000)
+                tryVerify(() => findChild(tab, "edgeSummary") !== null)
+                compare(shownSections(tab), data.shown)
+                compare(child(child(tab, "statChange"), "value").text, data.change)
+                compare(child(child(tab, "statSignals"), "value").text, data.signals)
+                for (const kind of data.dows)
+                    verify(findChild(tab, "dowSection_" + kind) !== null, kind)
+                waitForRendering(tab)
+            }
+        }
+    }
+
+    function test_dowTiles_wordTheirRows() {
+        const tab = openTab("LIVE", false)
+        tryVerify(() => findChild(tab, "dowSection_swing") !== null, 2000)
+        const swing = child(tab, "dowSection_swing")
+        compare(child(swing, "sectionTitle").text, "Swing breakout")
+        compare(child(swing, "dowBadge").text, "Broke high")
+        compare(child(swing, "dowTile0").targets.map(t => t.label + " " + t.price + " " + t.upside),
+                ["T1 Rs 1,320 +6.9%", "T2 Rs 1,400 +13.4%"])
+        const range = child(tab, "dowSection_range")
+        const badge = child(range, "dowBadge")
+        compare(badge.text, "Near ceiling")
+        verify(Qt.colorEqual(badge.tone, AppColors.loss))
+        compare(child(range, "dowArrow").name, "trending-down")
+        const sparse = openTab("SPARSE", false)
+        tryVerify(() => findChild(sparse, "dowTile2") !== null, 2000)
+        compare(child(child(sparse, "dowTile2"), "dowBadge").text, "oddCode")
+    }
+
+    function test_statesOtherThanContent_data() {
+        return [
+            { tag: "nothing to word", symbol: "EMPTY", view: "empty", item: "edgeEmpty", text: "" },
+            { tag: "no document", symbol: "NONE", view: "error", item: "edgeError",
+              text: "No technical data for this stock yet." },
+            { tag: "broken load", symbol: "BROKEN", view: "error", item: "edgeError",
+              text: "Technicals could not load right now." },
+        ]
+    }
+
+    function test_statesOtherThanContent(data) {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const tab = openTab(data.symbol, false)
+            tryVerify(() => tab.tabState.view === data.view, 2000)
+            tryVerify(() => findChild(tab, data.item) !== null)
+            if (data.text.length > 0)
+                compare(child(tab, "edgeErrorText").text, data.text)
+            waitForRendering(tab)
+        }
+    }
+
+    function test_shareCard_showsPriceCircuitAndThreeReads_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const tab = openTab("LIVE", false)
+            tryVerify(() => tab.tabState.view === "content", 2000)
+            verify(child(tab, "edgeShareScope") !== null)
+            const host = createTemporaryObject(shareHost, testCase, { edge: tab.tabState })
+            const card = host.card
+            compare(child(card, "shareCompany").text, "Live Hydro Ltd")
+            verify(child(card, "circuitPill").visible)
+            compare(child(card, "circuitPill").text, "Upper circuit")
+            const reads = child(card, "shareReads")
+            let rows = 0
+            for (let i = 0; i < reads.children.length; ++i)
+                rows += reads.children[i].sentence !== undefined ? 1 : 0
+            compare(rows, 3)
+            waitForRendering(card)
+        }
+        const settled = openTab("SETTLED", false)
+        tryVerify(() => settled.tabState.view === "content", 2000)
+        const host = createTemporaryObject(shareHost, testCase, { edge: settled.tabState })
+        verify(!child(host.card, "circuitPill").visible)
+        compare(child(host.card, "shareArrow").name, "arrow-down")
+    }
+}
