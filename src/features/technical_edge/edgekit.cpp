@@ -3,11 +3,15 @@
 #include "features/dow_theory/dowkit.h"
 #include "features/dow_theory/dowsignals.h"
 #include "features/dow_theory/dowwords.h"
+#include "features/technical_edge/edgeverdict.h"
 #include "features/technical_edge/edgewords.h"
 #include "market/models/fixeddecimals.h"
+#include "market/models/technicalsummary.h"
 
 #include <QJSEngine>
+
 #include <QVariantMap>
+#include <algorithm>
 
 namespace tessaron {
 
@@ -82,6 +86,43 @@ QVariantList EdgeKit::dowTargets(const QString &kind, const QVariant &row) const
             {QStringLiteral("price"), edgeRs(target.price)},
             {QStringLiteral("upside"), QStringLiteral("+") + fixedDecimals(target.upsidePct, 1) + QLatin1Char('%')}});
     return list;
+}
+
+QVariantMap EdgeKit::verdict(const QVariant &summary) const
+{
+    const TechnicalSummary view = summary.value<TechnicalSummary>();
+    const EdgeTug tug = edgeTug(view.bullWeight(), view.bearWeight());
+    QVariantList votes;
+    for (const SummarySignal &signal : view.signalList())
+        votes.append(QVariantMap {{QStringLiteral("label"), signal.label()},
+            {QStringLiteral("lean"), edgeBiasTone(signal.lean())},
+            {QStringLiteral("weight"), std::clamp(signal.weight(), 0.0, 1.0)},
+            {QStringLiteral("weightText"), fixedDecimals(signal.weight(), 1)}});
+    const auto title = [](const QString &text) { return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1); };
+    QVariantList components;
+    const QMap<QString, QString> map = view.components();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const QString tone = it.value() == QLatin1String("bullish")                         ? QStringLiteral("gain")
+            : it.value() == QLatin1String("bearish") || it.value() == QLatin1String("high") ? QStringLiteral("loss")
+                                                                                            : QString();
+        components.append(QVariantMap {{QStringLiteral("name"), title(it.key())},
+            {QStringLiteral("value"), title(it.value())}, {QStringLiteral("tone"), tone}});
+    }
+    const auto position = view.weekPosition();
+    const auto whole = [](std::optional<double> v) { return v ? fixedDecimals(*v, 0) : QString(); };
+    return {{QStringLiteral("score"), view.score()}, {QStringLiteral("sweep"), edgeDialSweep(view.score())},
+        {QStringLiteral("tone"), edgeBiasTone(view.bias())}, {QStringLiteral("word"), edgeBiasWord(view.biasLabel())},
+        {QStringLiteral("sentence"), edgeVerdictSentence(view.bias(), view.contributingCount())},
+        {QStringLiteral("confidence"), edgeConfidenceLine(view.contributingCount())},
+        {QStringLiteral("bullCount"), view.bullCount()}, {QStringLiteral("bearCount"), view.bearCount()},
+        {QStringLiteral("tugBull"), tug.bull}, {QStringLiteral("tugBear"), tug.bear}, {QStringLiteral("votes"), votes},
+        {QStringLiteral("components"), components},
+        {QStringLiteral("hasContext"), view.atr().has_value() || position.has_value()},
+        {QStringLiteral("rangeText"), edgeRangeText(view).value_or(QString())},
+        {QStringLiteral("rangePct"), position ? std::clamp(position->percentOfRange().value_or(0), 0.0, 100.0) : 0.0},
+        {QStringLiteral("low"), position ? whole(position->low()) : QString()},
+        {QStringLiteral("high"), position ? whole(position->high()) : QString()},
+        {QStringLiteral("swingText"), edgeSwingText(view).value_or(QString())}};
 }
 
 } // namespace tessaron

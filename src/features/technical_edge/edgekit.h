@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -31,6 +32,12 @@ public:
     Q_INVOKABLE QVariantList dowMetrics(const QString &kind, const QVariant &row) const;
     // The swing kind's targets: { label, price, upside } texts; none for the other kinds.
     Q_INVOKABLE QVariantList dowTargets(const QString &kind, const QVariant &row) const;
+
+    // The verdict card's figures over a technicalSummary section: score,
+    // sweep, tone, word, sentence, confidence, bullCount, bearCount, tugBull,
+    // tugBear, votes, components, hasContext, rangeText, rangePct, low, high,
+    // swingText.
+    Q_INVOKABLE QVariantMap verdict(const QVariant &summary) const;
 
 private:
     explicit EdgeKit(QObject *parent = nullptr) : QObject(parent) { }

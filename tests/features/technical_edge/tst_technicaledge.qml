@@ -77,9 +77,9 @@ TestCase {
 
     function test_documents_showTheirSections_inBothLayoutsAndThemes_data() {
         return [
-            { tag: "live", symbol: "LIVE", shown: ["summary", "dow-level", "dow-swing", "dow-range"],
+            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "dow-level", "dow-swing", "dow-range"],
               signals: "3 active", change: "+10.00%", dows: ["level", "swing", "range"] },
-            { tag: "settled", symbol: "SETTLED", shown: ["summary", "dow-trendline"],
+            { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "dow-trendline"],
               signals: "1 active", change: "-1.25%", dows: ["trendline"] },
             { tag: "sparse", symbol: "SPARSE", shown: ["summary", "dow-swing"],
               signals: "3 active", change: "+0.00%", dows: ["swing"] },
@@ -166,5 +166,34 @@ TestCase {
         const host = createTemporaryObject(shareHost, testCase, { edge: settled.tabState })
         verify(!child(host.card, "circuitPill").visible)
         compare(child(host.card, "shareArrow").name, "arrow-down")
+    }
+
+    function test_verdict_dialVotesAndContext() {
+        const tab = openTab("LIVE", false)
+        tryVerify(() => findChild(tab, "edgeVerdict") !== null, 2000)
+        const card = child(tab, "edgeVerdict")
+        compare(child(card, "scoreText").text, "72")
+        compare(child(card, "biasWord").text, "Bullish")
+        compare(child(card, "confidenceLine").text, "Built from 5 signals. Broad agreement.")
+        verify(Qt.colorEqual(card.biasColor, AppColors.gain))
+        const bull = child(card, "tugBull"), bear = child(card, "tugBear")
+        fuzzyCompare(bull.width / (bull.width + bear.width), 1.8 / 2.2, 0.002)
+        verify(findChild(card, "voteRow") === null, "the votes start closed")
+        mouseClick(child(card, "votesLink"))
+        tryVerify(() => findChild(card, "voteRow") !== null)
+        verify(findChild(card, "componentChip") !== null)
+        compare(child(card, "rangeText").text, "63% of the way up")
+        compare(child(card, "swingText").text, "Typical daily swing is about 2.4% (moderate volatility)")
+        waitForRendering(card)
+
+        const settled = openTab("SETTLED", false)
+        tryVerify(() => findChild(settled, "edgeVerdict") !== null, 2000)
+        const flat = child(settled, "edgeVerdict")
+        compare(child(flat, "scoreText").text, "130")
+        compare(child(flat, "biasWord").text, "Balanced")
+        compare(child(flat, "verdictSentence").text, "No indicator is giving a clear reading right now.")
+        verify(Qt.colorEqual(flat.biasColor, "#F59E0B"))
+        verify(!child(flat, "tugOfWar").visible, "no votes, no bar")
+        verify(!child(flat, "verdictContext").visible)
     }
 }

@@ -29,6 +29,7 @@ Column {
                 y: slot.gap
                 width: parent.width
                 sourceComponent: slot.modelData === "summary" ? summary
+                               : slot.modelData === "verdict" ? verdict
                                : slot.modelData.startsWith("dow-") ? dow : null
                 onLoaded: if (slot.modelData.startsWith("dow-")) item.kind = slot.modelData.slice(4)
             }
@@ -38,6 +39,10 @@ Column {
     Component {
         id: summary
         EdgeSummaryHeader { edge: sections.edge }
+    }
+    Component {
+        id: verdict
+        EdgeVerdictCard { summary: sections.edge.document.technicalSummary }
     }
     Component {
         id: dow
