@@ -3,9 +3,11 @@
 #include "features/dow_theory/dowkit.h"
 #include "features/dow_theory/dowsignals.h"
 #include "features/dow_theory/dowwords.h"
+#include "features/technical_edge/edgeproof.h"
 #include "features/technical_edge/edgeverdict.h"
 #include "features/technical_edge/edgewords.h"
 #include "market/models/fixeddecimals.h"
+#include "market/models/stocksignals.h"
 #include "market/models/technicalsummary.h"
 
 #include <QJSEngine>
@@ -123,6 +125,20 @@ QVariantMap EdgeKit::verdict(const QVariant &summary) const
         {QStringLiteral("low"), position ? whole(position->low()) : QString()},
         {QStringLiteral("high"), position ? whole(position->high()) : QString()},
         {QStringLiteral("swingText"), edgeSwingText(view).value_or(QString())}};
+}
+
+QVariantList EdgeKit::proofLevels(const QVariant &document) const
+{
+    QVariantList list;
+    for (const EdgeProofLevel &level : edgeProofLevels(document.value<StockSignals>()))
+        list.append(QVariantMap {{QStringLiteral("price"), level.price}, {QStringLiteral("label"), level.label},
+            {QStringLiteral("tone"), level.tone}, {QStringLiteral("short"), edgeShortPrice(level.price)}});
+    return list;
+}
+
+QString EdgeKit::shortPrice(double value) const
+{
+    return edgeShortPrice(value);
 }
 
 } // namespace tessaron

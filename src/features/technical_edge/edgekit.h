@@ -39,6 +39,10 @@ public:
     // swingText.
     Q_INVOKABLE QVariantMap verdict(const QVariant &summary) const;
 
+    // The proof chart's levels of a document: { price, label, tone, short }.
+    Q_INVOKABLE QVariantList proofLevels(const QVariant &document) const;
+    Q_INVOKABLE QString shortPrice(double value) const;
+
 private:
     explicit EdgeKit(QObject *parent = nullptr) : QObject(parent) { }
 };

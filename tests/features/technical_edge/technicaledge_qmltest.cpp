@@ -1,4 +1,5 @@
 #include "core/di/providercontainer.h"
+#include "features/chart/pricechartrepository.h"
 #include "market/repositories/stocksignalsexception.h"
 #include "market/repositories/stocksignalsproviders.h"
 #include "qmltestoverrides.h"
@@ -52,7 +53,24 @@ private:
     }
 };
 
+// Sixty rising closes from 1150, and only three for the sparse stock.
+class CannedEdgePrices : public PriceChartRepository {
+public:
+    QCoro::Task<OhlcSeries> fetchSeries(QString symbol, QString, std::optional<QDateTime>, std::optional<int>) override
+    {
+        OhlcSeries series {symbol, {}};
+        const int count = symbol == QLatin1String("SPARSE") ? 3 : 60;
+        for (int i = 0; i < count; ++i) {
+            const double close = 1150 + i * 1.4 + (i % 5) * 6;
+            series.points.append({QDate(2026, 1, 5).addDays(i), close, close + 4, close - 4, close, 1000, false});
+        }
+        co_return series;
+    }
+};
+
 const test::QmlTestOverride cannedEdge("features/technical_edge", [](ProviderContainer &container) {
+    container.overrideWithValue<PriceChartRepository>(
+        priceChartRepositoryProvider, std::make_shared<CannedEdgePrices>());
     container.overrideWithValue<StockSignalsRepository>(
         stockSignalsRepositoryProvider, std::make_shared<CannedEdgeSignals>());
 });

@@ -77,11 +77,11 @@ TestCase {
 
     function test_documents_showTheirSections_inBothLayoutsAndThemes_data() {
         return [
-            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "dow-level", "dow-swing", "dow-range"],
+            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "proof", "dow-level", "dow-swing", "dow-range"],
               signals: "3 active", change: "+10.00%", dows: ["level", "swing", "range"] },
-            { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "dow-trendline"],
+            { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "proof", "dow-trendline"],
               signals: "1 active", change: "-1.25%", dows: ["trendline"] },
-            { tag: "sparse", symbol: "SPARSE", shown: ["summary", "dow-swing"],
+            { tag: "sparse", symbol: "SPARSE", shown: ["summary", "proof", "dow-swing"],
               signals: "3 active", change: "+0.00%", dows: ["swing"] },
         ]
     }
@@ -195,5 +195,21 @@ TestCase {
         verify(Qt.colorEqual(flat.biasColor, "#F59E0B"))
         verify(!child(flat, "tugOfWar").visible, "no votes, no bar")
         verify(!child(flat, "verdictContext").visible)
+    }
+
+    function test_proofChart_drawsOrFallsBack() {
+        const live = openTab("LIVE", false)
+        tryVerify(() => findChild(live, "proofChart") !== null, 2000)
+        const chart = child(live, "proofChart")
+        compare(chart.levels.map(l => l.label + " " + l.short), ["R 1,300", "S 1,180", "Broke 1,200"])
+        tryVerify(() => child(chart, "proofPlot").visible, 2000)
+        verify(child(chart, "proofLegend").visible)
+        waitForRendering(chart)
+        const sparse = openTab("SPARSE", false)
+        tryVerify(() => findChild(sparse, "proofChart") !== null, 2000)
+        const empty = child(sparse, "proofChart")
+        tryVerify(() => child(empty, "chartFallback").visible, 2000)
+        compare(child(empty, "chartFallbackText").text, "Not enough price history yet.")
+        compare(empty.levels.map(l => l.label + " " + l.short), ["Broke 85.0"])
     }
 }

@@ -30,6 +30,7 @@ Column {
                 width: parent.width
                 sourceComponent: slot.modelData === "summary" ? summary
                                : slot.modelData === "verdict" ? verdict
+                               : slot.modelData === "proof" ? proofChart
                                : slot.modelData.startsWith("dow-") ? dow : null
                 onLoaded: if (slot.modelData.startsWith("dow-")) item.kind = slot.modelData.slice(4)
             }
@@ -43,6 +44,10 @@ Column {
     Component {
         id: verdict
         EdgeVerdictCard { summary: sections.edge.document.technicalSummary }
+    }
+    Component {
+        id: proofChart
+        EdgeProofChart { document: sections.edge.document }
     }
     Component {
         id: dow

@@ -68,6 +68,8 @@ Rectangle {
             }
         }
         Item { width: 1; height: DesignMetrics.w(8) }
+        EdgeProofChart { width: parent.width; share: true; document: card.doc }
+        Item { width: 1; height: DesignMetrics.w(8) }
         Column {
             objectName: "shareReads"
             visible: card.edge !== null && card.edge.reads.length > 0

@@ -24,7 +24,7 @@ Item {
 
     EdgeSignalsWatch { id: watch }
     // An empty symbol names no document: the tab waits for one.
-    Binding { target: watch; property: "symbol"; value: tabView.symbol; when: tabView.symbol.length > 0 }
+    Binding { target: watch; property: "symbol"; value: tabView.symbol; when: tabView.symbol.length > 0; restoreMode: Binding.RestoreNone }
     EdgeTabState { id: tab; notifier: watch.value }
 
     AppRefreshIndicator {
