@@ -3,9 +3,11 @@
 #include "features/dow_theory/dowkit.h"
 #include "features/dow_theory/dowsignals.h"
 #include "features/dow_theory/dowwords.h"
+#include "features/technical_edge/edgeodds.h"
 #include "features/technical_edge/edgeproof.h"
 #include "features/technical_edge/edgeverdict.h"
 #include "features/technical_edge/edgewords.h"
+#include "market/models/candlepredict.h"
 #include "market/models/fixeddecimals.h"
 #include "market/models/stocksignals.h"
 #include "market/models/technicalsummary.h"
@@ -134,6 +136,11 @@ QVariantList EdgeKit::proofLevels(const QVariant &document) const
         list.append(QVariantMap {{QStringLiteral("price"), level.price}, {QStringLiteral("label"), level.label},
             {QStringLiteral("tone"), level.tone}, {QStringLiteral("short"), edgeShortPrice(level.price)}});
     return list;
+}
+
+QVariantMap EdgeKit::odds(const QVariant &candlePredict) const
+{
+    return edgeOdds(candlePredict.value<CandlePredict>());
 }
 
 QString EdgeKit::shortPrice(double value) const

@@ -39,6 +39,8 @@ public:
     // swingText.
     Q_INVOKABLE QVariantMap verdict(const QVariant &summary) const;
 
+    // The next-session odds card's figures over a candlePredict section.
+    Q_INVOKABLE QVariantMap odds(const QVariant &candlePredict) const;
     // The proof chart's levels of a document: { price, label, tone, short }.
     Q_INVOKABLE QVariantList proofLevels(const QVariant &document) const;
     Q_INVOKABLE QString shortPrice(double value) const;

@@ -32,6 +32,8 @@ private:
         if (symbol == QLatin1String("LIVE"))
             return R"({"symbol":"LIVE","companyName":"Live Hydro Ltd","ltp":1234.5,"changePct":10,
                 "asOfDate":"2026-03-05","live":{"isLive":true},
+                "candlePredict":{"headlineProbPct":62,"ciHalfWidthPct":8,"headlineDirection":"up","baseRatePct":52,
+                  "edgePct":10,"trust":"high","sampleSize":140,"source":"Hydro Power"},
                 "technicalSummary":{"score":72,"bias":"bullish","biasLabel":"Bullish","contributingCount":5,
                   "signals":[{"label":"RSI above 50","lean":"bullish","weight":0.8},{"label":"MACD cross","lean":"bullish","weight":1},
                     {"label":"Below upper band","lean":"bearish","weight":0.4}],"components":{"trend":"bullish","volatility":"high"},
@@ -44,7 +46,7 @@ private:
                   "range":[{"kind":"nearResistance","zone":{"low":1150,"high":1240,"widthPct":7.8},"breakoutMovePct":-0.5,"changePct":10}]}})";
         if (symbol == QLatin1String("SETTLED"))
             return R"({"symbol":"SETTLED","companyName":"Settled Bank","ltp":512,"changePct":-1.25,"asOfDate":"2026-03-04",
-                "live":{"isLive":false},"technicalSummary":{"score":130,"bias":"neutral","contributingCount":0},"trend":{"trend":"downtrend"},"channel":{"band":"lowerChannel","positionPct":12},
+                "live":{"isLive":false},"candlePredict":{"insufficient":true},"technicalSummary":{"score":130,"bias":"neutral","contributingCount":0},"trend":{"trend":"downtrend"},"channel":{"band":"lowerChannel","positionPct":12},
                 "dow":{"trendline":[{"kind":"breaksSupport","projected":520,"breakoutMovePct":1.5,"trendlineAgeDays":40,"changePct":-1.25}]}})";
         if (symbol == QLatin1String("SPARSE"))
             return R"({"symbol":"SPARSE","ltp":88,"changePct":0,"dow":{"swing":[{"kind":"nearSwingLow","level":80},

@@ -77,9 +77,9 @@ TestCase {
 
     function test_documents_showTheirSections_inBothLayoutsAndThemes_data() {
         return [
-            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "proof", "dow-level", "dow-swing", "dow-range"],
+            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "proof", "dow-level", "dow-swing", "dow-range", "predict"],
               signals: "3 active", change: "+10.00%", dows: ["level", "swing", "range"] },
-            { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "proof", "dow-trendline"],
+            { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "proof", "dow-trendline", "predict"],
               signals: "1 active", change: "-1.25%", dows: ["trendline"] },
             { tag: "sparse", symbol: "SPARSE", shown: ["summary", "proof", "dow-swing"],
               signals: "3 active", change: "+0.00%", dows: ["swing"] },
@@ -211,5 +211,23 @@ TestCase {
         tryVerify(() => child(empty, "chartFallback").visible, 2000)
         compare(child(empty, "chartFallbackText").text, "Not enough price history yet.")
         compare(empty.levels.map(l => l.label + " " + l.short), ["Broke 85.0"])
+    }
+
+    function test_odds_headlineIntervalAndWarnings() {
+        const tab = openTab("LIVE", false)
+        tryVerify(() => findChild(tab, "edgePredict") !== null, 2000)
+        const card = child(tab, "edgePredict")
+        compare(child(card, "oddsHeadline").text, "62%")
+        compare(child(card, "oddsCaption").text, "chance it closes up")
+        verify(Qt.colorEqual(card.tone, AppColors.gain))
+        compare(child(card, "oddsRange").text, "Range 54% to 70%")
+        compare(child(card, "trustPill").text, "140 samples")
+        verify(child(card, "baseTick").visible)
+        compare(child(card, "oddsEdge").text, "This setup is 10.0 points better than a normal day.")
+        compare(child(card, "oddsSource").text, "Based on Hydro Power history, not this stock alone.")
+        waitForRendering(card)
+        const settled = openTab("SETTLED", false)
+        tryVerify(() => findChild(settled, "edgePredict") !== null, 2000)
+        verify(child(child(settled, "edgePredict"), "oddsInsufficient").visible)
     }
 }

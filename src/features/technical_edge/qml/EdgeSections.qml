@@ -31,6 +31,7 @@ Column {
                 sourceComponent: slot.modelData === "summary" ? summary
                                : slot.modelData === "verdict" ? verdict
                                : slot.modelData === "proof" ? proofChart
+                               : slot.modelData === "predict" ? predict
                                : slot.modelData.startsWith("dow-") ? dow : null
                 onLoaded: if (slot.modelData.startsWith("dow-")) item.kind = slot.modelData.slice(4)
             }
@@ -48,6 +49,10 @@ Column {
     Component {
         id: proofChart
         EdgeProofChart { document: sections.edge.document }
+    }
+    Component {
+        id: predict
+        EdgePredictCard { predict: sections.edge.document.candlePredict }
     }
     Component {
         id: dow
