@@ -1,0 +1,61 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.TechnicalEdge
+
+// The tab's blocks in the document's order (EdgeTabState.sections), 14 units
+// apart and 10 above the capitalization strip.
+Column {
+    id: sections
+
+    property EdgeTabState edge
+    property var openSeasonality: null
+
+    Repeater {
+        model: sections.edge ? sections.edge.sections : []
+        delegate: Item {
+            id: slot
+            required property string modelData
+            required property int index
+            objectName: "section_" + modelData
+            readonly property real gap: index === 0 || !block.item ? 0
+                                      : DesignMetrics.w(modelData === "capitalization" ? 10 : 14)
+            width: sections.width
+            height: block.item ? gap + block.height : 0
+            visible: block.item !== null
+
+            Loader {
+                id: block
+                y: slot.gap
+                width: parent.width
+                sourceComponent: slot.modelData === "summary" ? summary
+                               : slot.modelData === "verdict" ? verdict
+                               : slot.modelData === "proof" ? proofChart
+                               : slot.modelData === "predict" ? predict
+                               : slot.modelData.startsWith("dow-") ? dow : null
+                onLoaded: if (slot.modelData.startsWith("dow-")) item.kind = slot.modelData.slice(4)
+            }
+        }
+    }
+
+    Component {
+        id: summary
+        EdgeSummaryHeader { edge: sections.edge }
+    }
+    Component {
+        id: verdict
+        EdgeVerdictCard { summary: sections.edge.document.technicalSummary }
+    }
+    Component {
+        id: proofChart
+        EdgeProofChart { document: sections.edge.document }
+    }
+    Component {
+        id: predict
+        EdgePredictCard { predict: sections.edge.document.candlePredict }
+    }
+    Component {
+        id: dow
+        EdgeDowSection { document: sections.edge.document }
+    }
+}

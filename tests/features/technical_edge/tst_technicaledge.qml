@@ -1,0 +1,233 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.DeskFrame
+import Tessaron.TechnicalEdge
+
+// The technical edge tab in a test host over canned documents
+// (technicaledge_qmltest.cpp): a live, a settled and a sparse stock, one
+// with nothing to word and two that fail, in both layouts and themes.
+TestCase {
+    id: testCase
+    name: "TechnicalsTabView"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    Component {
+        id: hostComponent
+        DeskScope {
+            id: scope
+            property alias tab: tab
+            property string symbol
+            height: testCase.height
+            availableWidth: width
+            TechnicalsTabView {
+                id: tab
+                symbol: scope.symbol
+                // The desktop frame shows a phone page centred.
+                width: Math.min(scope.width, 412)
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: parent.height
+            }
+        }
+    }
+
+    Component {
+        id: shareHost
+        Item {
+            property alias card: card
+            width: 412
+            height: card.height
+            property EdgeTabState edge
+            EdgeShareCard { id: card; width: 412; edge: parent.edge }
+        }
+    }
+
+    function openTab(symbol, desktop) {
+        const host = createTemporaryObject(hostComponent, testCase,
+                                           { active: desktop, width: desktop ? 1440 : 412, symbol: symbol })
+        return host.tab
+    }
+
+    function child(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function shownSections(tab) {
+        return tab.tabState.sections.filter(key => {
+            const slot = findChild(tab, "section_" + key)
+            return slot !== null && slot.visible
+        })
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(lightMode)
+    }
+
+    function test_documents_showTheirSections_inBothLayoutsAndThemes_data() {
+        return [
+            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "proof", "dow-level", "dow-swing", "dow-range", "predict"],
+              signals: "3 active", change: "+10.00%", dows: ["level", "swing", "range"] },
+            { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "proof", "dow-trendline", "predict"],
+              signals: "1 active", change: "-1.25%", dows: ["trendline"] },
+            { tag: "sparse", symbol: "SPARSE", shown: ["summary", "proof", "dow-swing"],
+              signals: "3 active", change: "+0.00%", dows: ["swing"] },
+        ]
+    }
+
+    function test_documents_showTheirSections_inBothLayoutsAndThemes(data) {
+        for (const desktop of [false, true]) {
+            for (const mode of [darkMode, lightMode]) {
+                theme.value.setThemeMode(mode)
+                const tab = openTab(data.symbol, desktop)
+                tryVerify(() => tab.tabState.view === "content", 2000)
+                tryVerify(() => findChild(tab, "edgeSummary") !== null)
+                compare(shownSections(tab), data.shown)
+                compare(child(child(tab, "statChange"), "value").text, data.change)
+                compare(child(child(tab, "statSignals"), "value").text, data.signals)
+                for (const kind of data.dows)
+                    verify(findChild(tab, "dowSection_" + kind) !== null, kind)
+                waitForRendering(tab)
+            }
+        }
+    }
+
+    function test_dowTiles_wordTheirRows() {
+        const tab = openTab("LIVE", false)
+        tryVerify(() => findChild(tab, "dowSection_swing") !== null, 2000)
+        const swing = child(tab, "dowSection_swing")
+        compare(child(swing, "sectionTitle").text, "Swing breakout")
+        compare(child(swing, "dowBadge").text, "Broke high")
+        compare(child(swing, "dowTile0").targets.map(t => t.label + " " + t.price + " " + t.upside),
+                ["T1 Rs 1,320 +6.9%", "T2 Rs 1,400 +13.4%"])
+        const range = child(tab, "dowSection_range")
+        const badge = child(range, "dowBadge")
+        compare(badge.text, "Near ceiling")
+        verify(Qt.colorEqual(badge.tone, AppColors.loss))
+        compare(child(range, "dowArrow").name, "trending-down")
+        const sparse = openTab("SPARSE", false)
+        tryVerify(() => findChild(sparse, "dowTile2") !== null, 2000)
+        compare(child(child(sparse, "dowTile2"), "dowBadge").text, "oddCode")
+    }
+
+    function test_statesOtherThanContent_data() {
+        return [
+            { tag: "nothing to word", symbol: "EMPTY", view: "empty", item: "edgeEmpty", text: "" },
+            { tag: "no document", symbol: "NONE", view: "error", item: "edgeError",
+              text: "No technical data for this stock yet." },
+            { tag: "broken load", symbol: "BROKEN", view: "error", item: "edgeError",
+              text: "Technicals could not load right now." },
+        ]
+    }
+
+    function test_statesOtherThanContent(data) {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const tab = openTab(data.symbol, false)
+            tryVerify(() => tab.tabState.view === data.view, 2000)
+            tryVerify(() => findChild(tab, data.item) !== null)
+            if (data.text.length > 0)
+                compare(child(tab, "edgeErrorText").text, data.text)
+            waitForRendering(tab)
+        }
+    }
+
+    function test_shareCard_showsPriceCircuitAndThreeReads_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const tab = openTab("LIVE", false)
+            tryVerify(() => tab.tabState.view === "content", 2000)
+            verify(child(tab, "edgeShareScope") !== null)
+            const host = createTemporaryObject(shareHost, testCase, { edge: tab.tabState })
+            const card = host.card
+            compare(child(card, "shareCompany").text, "Live Hydro Ltd")
+            verify(child(card, "circuitPill").visible)
+            compare(child(card, "circuitPill").text, "Upper circuit")
+            const reads = child(card, "shareReads")
+            let rows = 0
+            for (let i = 0; i < reads.children.length; ++i)
+                rows += reads.children[i].sentence !== undefined ? 1 : 0
+            compare(rows, 3)
+            waitForRendering(card)
+        }
+        const settled = openTab("SETTLED", false)
+        tryVerify(() => settled.tabState.view === "content", 2000)
+        const host = createTemporaryObject(shareHost, testCase, { edge: settled.tabState })
+        verify(!child(host.card, "circuitPill").visible)
+        compare(child(host.card, "shareArrow").name, "arrow-down")
+    }
+
+    function test_verdict_dialVotesAndContext() {
+        const tab = openTab("LIVE", false)
+        tryVerify(() => findChild(tab, "edgeVerdict") !== null, 2000)
+        const card = child(tab, "edgeVerdict")
+        compare(child(card, "scoreText").text, "72")
+        compare(child(card, "biasWord").text, "Bullish")
+        compare(child(card, "confidenceLine").text, "Built from 5 signals. Broad agreement.")
+        verify(Qt.colorEqual(card.biasColor, AppColors.gain))
+        const bull = child(card, "tugBull"), bear = child(card, "tugBear")
+        fuzzyCompare(bull.width / (bull.width + bear.width), 1.8 / 2.2, 0.002)
+        verify(findChild(card, "voteRow") === null, "the votes start closed")
+        mouseClick(child(card, "votesLink"))
+        tryVerify(() => findChild(card, "voteRow") !== null)
+        verify(findChild(card, "componentChip") !== null)
+        compare(child(card, "rangeText").text, "63% of the way up")
+        compare(child(card, "swingText").text, "Typical daily swing is about 2.4% (moderate volatility)")
+        waitForRendering(card)
+
+        const settled = openTab("SETTLED", false)
+        tryVerify(() => findChild(settled, "edgeVerdict") !== null, 2000)
+        const flat = child(settled, "edgeVerdict")
+        compare(child(flat, "scoreText").text, "130")
+        compare(child(flat, "biasWord").text, "Balanced")
+        compare(child(flat, "verdictSentence").text, "No indicator is giving a clear reading right now.")
+        verify(Qt.colorEqual(flat.biasColor, "#F59E0B"))
+        verify(!child(flat, "tugOfWar").visible, "no votes, no bar")
+        verify(!child(flat, "verdictContext").visible)
+    }
+
+    function test_proofChart_drawsOrFallsBack() {
+        const live = openTab("LIVE", false)
+        tryVerify(() => findChild(live, "proofChart") !== null, 2000)
+        const chart = child(live, "proofChart")
+        compare(chart.levels.map(l => l.label + " " + l.short), ["R 1,300", "S 1,180", "Broke 1,200"])
+        tryVerify(() => child(chart, "proofPlot").visible, 2000)
+        verify(child(chart, "proofLegend").visible)
+        waitForRendering(chart)
+        const sparse = openTab("SPARSE", false)
+        tryVerify(() => findChild(sparse, "proofChart") !== null, 2000)
+        const empty = child(sparse, "proofChart")
+        tryVerify(() => child(empty, "chartFallback").visible, 2000)
+        compare(child(empty, "chartFallbackText").text, "Not enough price history yet.")
+        compare(empty.levels.map(l => l.label + " " + l.short), ["Broke 85.0"])
+    }
+
+    function test_odds_headlineIntervalAndWarnings() {
+        const tab = openTab("LIVE", false)
+        tryVerify(() => findChild(tab, "edgePredict") !== null, 2000)
+        const card = child(tab, "edgePredict")
+        compare(child(card, "oddsHeadline").text, "62%")
+        compare(child(card, "oddsCaption").text, "chance it closes up")
+        verify(Qt.colorEqual(card.tone, AppColors.gain))
+        compare(child(card, "oddsRange").text, "Range 54% to 70%")
+        compare(child(card, "trustPill").text, "140 samples")
+        verify(child(card, "baseTick").visible)
+        compare(child(card, "oddsEdge").text, "This setup is 10.0 points better than a normal day.")
+        compare(child(card, "oddsSource").text, "Based on Hydro Power history, not this stock alone.")
+        waitForRendering(card)
+        const settled = openTab("SETTLED", false)
+        tryVerify(() => findChild(settled, "edgePredict") !== null, 2000)
+        verify(child(child(settled, "edgePredict"), "oddsInsufficient").visible)
+    }
+}
