@@ -24,6 +24,7 @@ TestCase {
             property alias frame: frame
             property alias page: page
             property string path: "/about-us"
+            property bool pageFramed: false
             width: 1440
             height: 600
             availableWidth: width
@@ -37,6 +38,7 @@ TestCase {
                 Rectangle {
                     id: page
                     readonly property bool desktop: DesktopLayout.isActive
+                    readonly property bool deskFramed: scope.pageFramed
                     parent: frame.contentItem
                     anchors.fill: parent
                     color: AppColors.background
@@ -84,11 +86,14 @@ TestCase {
             {tag: "a full-width page", path: "/live-nepse", width: 1440, column: 1440, framed: false},
             {tag: "the workspace", path: "/workspace", width: 1440, column: 1440, framed: false},
             {tag: "an area narrower than the column", path: "/about-us", width: 700, column: 700, framed: true},
+            {tag: "a full-width page without its desktop view yet", path: "/calculator", width: 1440, column: 960,
+             framed: true, pageFramed: true},
         ]
     }
 
     function test_columnPerPath(data) {
-        const view = createTemporaryObject(shell, testCase.parent, {path: data.path, width: data.width})
+        const view = createTemporaryObject(shell, testCase.parent,
+                                           {path: data.path, width: data.width, pageFramed: data.pageFramed ?? false})
         compare(view.frame.framing, data.framed)
         compare(view.page.width, data.column)
         compare(view.page.height, 600)

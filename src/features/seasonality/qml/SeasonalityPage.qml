@@ -11,6 +11,8 @@ import Tessaron.Seasonality
 Item {
     id: seasonPage
     objectName: "seasonalityPage"
+    // No desktop view yet: the desktop frame centres the phone page.
+    readonly property bool deskFramed: true
 
     property var router: null
     property string symbol: ""

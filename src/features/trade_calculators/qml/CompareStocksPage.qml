@@ -10,6 +10,8 @@ import Tessaron.TradeCalculators
 Item {
     id: comparePage
     objectName: "compareStocksPage"
+    // No desktop view yet: the desktop frame centres the phone page.
+    readonly property bool deskFramed: true
 
     property var router: null
     readonly property alias board: table

@@ -11,6 +11,8 @@ import Tessaron.TradeCalculators
 Item {
     id: rrPage
     objectName: "riskRewardPage"
+    // No desktop view yet: the desktop frame centres the phone page.
+    readonly property bool deskFramed: true
 
     property var router: null
     readonly property alias planner: plan

@@ -6,13 +6,16 @@ import Tessaron.DeskFrame
 // paths fill the area, every other page is centred in a column at most 960
 // wide (520 for the sign-in flow's own pages) between two hairlines. Outside
 // the desktop layout the page fills the frame as if it were not there. The
-// page goes into `contentItem` and measures itself against the column.
+// page goes into `contentItem` and measures itself against the column. A page
+// of a full-width path that has no desktop view yet says so
+// (`readonly property bool deskFramed: true`) and is framed like the others.
 Item {
     id: frame
 
     property string path
 
-    readonly property bool framing: DesktopLayout.isActive && !DeskFramePaths.isFullWidth(path)
+    readonly property bool pageFramed: column.children.length > 0 && column.children[0].deskFramed === true
+    readonly property bool framing: DesktopLayout.isActive && (!DeskFramePaths.isFullWidth(path) || pageFramed)
     readonly property real columnWidth: framing ? Math.min(width, DeskFramePaths.maxWidth(path)) : width
     readonly property alias contentItem: column
 
