@@ -3,12 +3,14 @@
 #include "features/dow_theory/dowkit.h"
 #include "features/dow_theory/dowsignals.h"
 #include "features/dow_theory/dowwords.h"
+#include "features/technical_edge/edgelive.h"
 #include "features/technical_edge/edgeodds.h"
 #include "features/technical_edge/edgeproof.h"
 #include "features/technical_edge/edgeverdict.h"
 #include "features/technical_edge/edgewords.h"
 #include "market/models/candlepredict.h"
 #include "market/models/fixeddecimals.h"
+#include "market/models/liveread.h"
 #include "market/models/stocksignals.h"
 #include "market/models/technicalsummary.h"
 
@@ -141,6 +143,11 @@ QVariantList EdgeKit::proofLevels(const QVariant &document) const
 QVariantMap EdgeKit::odds(const QVariant &candlePredict) const
 {
     return edgeOdds(candlePredict.value<CandlePredict>());
+}
+
+QVariantMap EdgeKit::live(const QVariant &live) const
+{
+    return edgeLive(live.value<LiveRead>());
 }
 
 QString EdgeKit::shortPrice(double value) const

@@ -13,7 +13,8 @@ using namespace tessaron;
 
 namespace {
 
-// A live stock, a settled one, a sparse one, one with nothing to word, one
+// A live stock, a settled one, a sparse one, two live ones (stale; nothing
+// live to read), one with nothing to word, one
 // without a document and one whose load breaks.
 class CannedEdgeSignals : public StockSignalsRepository {
 public:
@@ -31,7 +32,10 @@ private:
     {
         if (symbol == QLatin1String("LIVE"))
             return R"({"symbol":"LIVE","companyName":"Live Hydro Ltd","ltp":1234.5,"changePct":10,
-                "asOfDate":"2026-03-05","live":{"isLive":true},
+                "asOfDate":"2026-03-05",
+                "live":{"isLive":true,"ltp":1234.5,"changePct":0,"fetchedAt":"2026-03-05T08:20:00Z",
+                  "rsi":{"value":50,"zoneLabel":"Neutral","divergence":"bearish","divergenceLabel":"Bearish divergence"},
+                  "bollinger":{"percentB":0.5},"pva":{"bucket":"strong_up","volumeRatio":2.34,"sessionPace":1.1}},
                 "candlePredict":{"headlineProbPct":62,"ciHalfWidthPct":8,"headlineDirection":"up","baseRatePct":52,
                   "edgePct":10,"trust":"high","sampleSize":140,"source":"Hydro Power"},
                 "technicalSummary":{"score":72,"bias":"bullish","biasLabel":"Bullish","contributingCount":5,
@@ -51,6 +55,13 @@ private:
         if (symbol == QLatin1String("SPARSE"))
             return R"({"symbol":"SPARSE","ltp":88,"changePct":0,"dow":{"swing":[{"kind":"nearSwingLow","level":80},
                 {"kind":"brokeSwingLow","level":85},{"kind":"oddCode"}]}})";
+        if (symbol == QLatin1String("STALE"))
+            return R"({"symbol":"STALE","ltp":90,"dow":{"level":[{"kind":"breakout","level":85}]},
+                "live":{"isLive":true,"stale":true,"changePct":-1.5,"rsi":{"value":70,"zoneLabel":"Overbought"},
+                  "bollinger":{"percentB":2,"squeeze":true},"pva":{"volumeRatio":"high"}}})";
+        if (symbol == QLatin1String("QUIET"))
+            return R"({"symbol":"QUIET","ltp":90,"dow":{"level":[{"kind":"breakout","level":85}]},
+                "live":{"isLive":true,"rsi":{"zoneLabel":"Neutral"},"pva":{}}})";
         return R"({"symbol":"EMPTY","ltp":40,"live":{"isLive":true},"capitalization":{"marketCap":1}})";
     }
 };

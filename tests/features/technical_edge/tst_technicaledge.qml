@@ -3,6 +3,7 @@ import QtTest
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
+import Tessaron.Kit
 import Tessaron.DeskFrame
 import Tessaron.TechnicalEdge
 
@@ -73,11 +74,12 @@ TestCase {
 
     function cleanup() {
         theme.value.setThemeMode(lightMode)
+        ReducedMotion.enabled = false
     }
 
     function test_documents_showTheirSections_inBothLayoutsAndThemes_data() {
         return [
-            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "proof", "dow-level", "dow-swing", "dow-range", "predict"],
+            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "live", "proof", "dow-level", "dow-swing", "dow-range", "predict"],
               signals: "3 active", change: "+10.00%", dows: ["level", "swing", "range"] },
             { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "proof", "dow-trendline", "predict"],
               signals: "1 active", change: "-1.25%", dows: ["trendline"] },
@@ -229,5 +231,83 @@ TestCase {
         const settled = openTab("SETTLED", false)
         tryVerify(() => findChild(settled, "edgePredict") !== null, 2000)
         verify(child(child(settled, "edgePredict"), "oddsInsufficient").visible)
+    }
+
+    function test_liveCard_headGaugeStripAndVolume_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const tab = openTab("LIVE", false)
+            tryVerify(() => findChild(tab, "edgeLive") !== null, 2000)
+            const card = child(tab, "edgeLive")
+            compare(child(card, "liveTitle").text, "Live now")
+            verify(Qt.colorEqual(card.accent, "#009E72"))
+            verify(!child(card, "staleNote").visible)
+            compare(child(card, "liveTime").text, "2:05 pm")
+            compare(child(card, "livePrice").text, "1234.50")
+            const change = child(card, "liveChange")
+            compare(change.text, "0.00%")
+            verify(Qt.colorEqual(change.tone, AppColors.gain))
+            compare(child(card, "rsiValue").text, "50.0")
+            verify(Qt.colorEqual(card.rsiColor, AppColors.textSecondary))
+            const bar = child(card, "rsiBar")
+            const marker = child(card, "rsiMarker")
+            fuzzyCompare(marker.x, bar.width / 2 - 2, 0.01)
+            verify(Qt.colorEqual(marker.color, AppColors.textPrimary))
+            verify(child(card, "rsiDivergence").visible)
+            const strip = child(card, "bandStrip")
+            const band = child(card, "bandMarker")
+            fuzzyCompare(band.x + band.width / 2, strip.width / 2, 0.01)
+            verify(!child(card, "squeezeChip").visible)
+            compare(child(card, "livePvaText").text, "Strong Up \u00b7 2.3x its usual volume")
+            verify(child(card, "liveEstimated").visible)
+            waitForRendering(card)
+        }
+    }
+
+    function test_liveCard_staleAndEmpty() {
+        const tab = openTab("STALE", false)
+        tryVerify(() => findChild(tab, "edgeLive") !== null, 2000)
+        const card = child(tab, "edgeLive")
+        compare(child(card, "liveTitle").text, "Live session")
+        verify(Qt.colorEqual(card.accent, "#F59E0B"))
+        verify(Qt.colorEqual(child(card, "liveDot").color, "#F59E0B"))
+        verify(child(card, "staleNote").visible)
+        verify(!child(card, "livePrice").visible)
+        compare(child(card, "liveChange").text, "-1.50%")
+        verify(Qt.colorEqual(child(card, "liveChange").tone, AppColors.loss))
+        verify(Qt.colorEqual(child(card, "rsiMarker").color, AppColors.loss))
+        compare(child(card, "rsiZoneLabel").text, "Overbought")
+        verify(!child(card, "rsiDivergence").visible)
+        const strip = child(card, "bandStrip")
+        const band = child(card, "bandMarker")
+        fuzzyCompare(band.x, strip.width - band.width, 0.01)
+        verify(child(card, "squeezeChip").visible)
+        // A ratio that is not a number leaves a line with nothing to say.
+        compare(child(card, "livePvaText").text, "")
+        verify(!child(card, "liveEstimated").visible)
+
+        const quiet = openTab("QUIET", false)
+        tryVerify(() => quiet.tabState.view === "content", 2000)
+        tryVerify(() => findChild(quiet, "edgeSummary") !== null)
+        compare(shownSections(quiet), ["summary", "proof", "dow-level"])
+        verify(findChild(quiet, "edgeLive") === null)
+    }
+
+    function test_liveDot_pulsesUnlessMotionIsReduced() {
+        const tab = openTab("LIVE", false)
+        tryVerify(() => findChild(tab, "liveDot") !== null, 2000)
+        const dot = child(tab, "liveDot")
+        verify(dot.pulsing)
+        tryVerify(() => dot.opacity < 1, 2000)
+        ReducedMotion.enabled = true
+        verify(!dot.pulsing)
+        const still = dot.opacity
+        wait(50)
+        compare(dot.opacity, still)
+        const calm = openTab("LIVE", false)
+        tryVerify(() => findChild(calm, "liveDot") !== null, 2000)
+        const calmDot = child(calm, "liveDot")
+        verify(!calmDot.pulsing)
+        compare(calmDot.opacity, 1)
     }
 }

@@ -30,6 +30,7 @@ Column {
                 width: parent.width
                 sourceComponent: slot.modelData === "summary" ? summary
                                : slot.modelData === "verdict" ? verdict
+                               : slot.modelData === "live" && EdgeKit.live(sections.edge.document.live).shown ? liveCard
                                : slot.modelData === "proof" ? proofChart
                                : slot.modelData === "predict" ? predict
                                : slot.modelData.startsWith("dow-") ? dow : null
@@ -45,6 +46,10 @@ Column {
     Component {
         id: verdict
         EdgeVerdictCard { summary: sections.edge.document.technicalSummary }
+    }
+    Component {
+        id: liveCard
+        EdgeLiveCard { live: sections.edge.document.live }
     }
     Component {
         id: proofChart
