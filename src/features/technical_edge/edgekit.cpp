@@ -6,11 +6,13 @@
 #include "features/technical_edge/edgelive.h"
 #include "features/technical_edge/edgeodds.h"
 #include "features/technical_edge/edgeproof.h"
+#include "features/technical_edge/edgeseason.h"
 #include "features/technical_edge/edgeverdict.h"
 #include "features/technical_edge/edgewords.h"
 #include "market/models/candlepredict.h"
 #include "market/models/fixeddecimals.h"
 #include "market/models/liveread.h"
+#include "market/models/seasonalitybrief.h"
 #include "market/models/stocksignals.h"
 #include "market/models/technicalsummary.h"
 
@@ -148,6 +150,11 @@ QVariantMap EdgeKit::odds(const QVariant &candlePredict) const
 QVariantMap EdgeKit::live(const QVariant &live) const
 {
     return edgeLive(live.value<LiveRead>());
+}
+
+QVariantMap EdgeKit::seasonality(const QVariant &brief) const
+{
+    return edgeSeasonality(brief.value<SeasonalityBrief>());
 }
 
 QString EdgeKit::shortPrice(double value) const

@@ -41,6 +41,8 @@ public:
 
     // The next-session odds card's figures over a candlePredict section.
     Q_INVOKABLE QVariantMap odds(const QVariant &candlePredict) const;
+    // The seasonality brief card's words over a seasonality section (edgeSeasonality).
+    Q_INVOKABLE QVariantMap seasonality(const QVariant &brief) const;
     // The live card's figures over a live section (edgeLive).
     Q_INVOKABLE QVariantMap live(const QVariant &live) const;
     // The proof chart's levels of a document: { price, label, tone, short }.

@@ -15,7 +15,7 @@ QVariantMap liveOf(const char *json)
     return edgeLive(LiveRead(QJsonDocument::fromJson(QByteArray(json)).object()));
 }
 
-QString text(const QVariantMap &live, const char *key)
+QString liveText(const QVariantMap &live, const char *key)
 {
     return live.value(QLatin1String(key)).toString();
 }
@@ -56,10 +56,10 @@ TEST(EdgeLive, HeadWords)
     };
     for (const Case &c : cases) {
         const QVariantMap live = liveOf(c.json);
-        EXPECT_EQ(text(live, "title"), QLatin1String(c.title)) << c.json;
-        EXPECT_EQ(text(live, "priceText"), QLatin1String(c.price)) << c.json;
-        EXPECT_EQ(text(live, "changeText"), QLatin1String(c.change)) << c.json;
-        EXPECT_EQ(text(live, "changeTone"), QLatin1String(c.tone)) << c.json;
+        EXPECT_EQ(liveText(live, "title"), QLatin1String(c.title)) << c.json;
+        EXPECT_EQ(liveText(live, "priceText"), QLatin1String(c.price)) << c.json;
+        EXPECT_EQ(liveText(live, "changeText"), QLatin1String(c.change)) << c.json;
+        EXPECT_EQ(liveText(live, "changeTone"), QLatin1String(c.tone)) << c.json;
     }
 }
 
@@ -82,9 +82,9 @@ TEST(EdgeLive, RsiZonesAtTheirEdges)
     for (const Case &c : cases) {
         const QVariantMap live = liveOf(c.json);
         EXPECT_TRUE(live.value(QStringLiteral("hasRsi")).toBool()) << c.json;
-        EXPECT_EQ(text(live, "rsiText"), QLatin1String(c.valueText)) << c.json;
-        EXPECT_EQ(text(live, "rsiZone"), QLatin1String(c.zone)) << c.json;
-        EXPECT_EQ(text(live, "divergenceText"), QLatin1String(c.divergence)) << c.json;
+        EXPECT_EQ(liveText(live, "rsiText"), QLatin1String(c.valueText)) << c.json;
+        EXPECT_EQ(liveText(live, "rsiZone"), QLatin1String(c.zone)) << c.json;
+        EXPECT_EQ(liveText(live, "divergenceText"), QLatin1String(c.divergence)) << c.json;
     }
     EXPECT_FALSE(liveOf(R"({"rsi":{"zoneLabel":"Neutral"}})").value(QStringLiteral("hasRsi")).toBool());
 }
@@ -120,7 +120,7 @@ TEST(EdgeLive, PriceVolumeLine)
     for (const Case &c : cases) {
         const QVariantMap live = liveOf(c.json);
         EXPECT_EQ(live.value(QStringLiteral("hasPva")).toBool(), c.shown) << c.json;
-        EXPECT_EQ(text(live, "pvaText"), QString::fromUtf8(c.text)) << c.json;
+        EXPECT_EQ(liveText(live, "pvaText"), QString::fromUtf8(c.text)) << c.json;
         EXPECT_EQ(live.value(QStringLiteral("pvaEstimated")).toBool(), c.estimated) << c.json;
     }
 }

@@ -42,6 +42,10 @@ private:
                   "signals":[{"label":"RSI above 50","lean":"bullish","weight":0.8},{"label":"MACD cross","lean":"bullish","weight":1},
                     {"label":"Below upper band","lean":"bearish","weight":0.4}],"components":{"trend":"bullish","volatility":"high"},
                   "weekPosition":{"percentOfRange":63,"low":900,"high":1400},"atr":{"atrPct":2.4,"volatility":"moderate"}},"trend":{"trend":"uptrend","highMovePct":12.3},
+                "seasonality":{"substituted":true,"sector":"Hydro Power","why":"Too few years of its own.",
+                  "currentMonth":{"bsMonth":11,"monthName":"Falgun","years":9,"hitRatePct":66.7,"avgPct":3.1,"medianPct":1.2,
+                    "medianDivergence":true,"reliability":"weak"},
+                  "bestMonth":{"bsMonth":4,"monthName":"Shrawan","hitRatePct":78,"years":9},"today":{"bsYear":2082,"monthName":"Falgun"}},
                 "pva":{"bucket":"bullishConfirmed","volumeRatio":2.4},
                 "sr":{"ladder":[{"kind":"resistance","price":1300,"distancePct":5.3},{"kind":"support","price":1180,"distancePct":-4.4}]},
                 "dow":{"level":[{"kind":"breakout","level":1200,"touches":4,"brokeOn":"2026-03-05","changePct":10,"breakoutMovePct":2.9}],
@@ -50,7 +54,9 @@ private:
                   "range":[{"kind":"nearResistance","zone":{"low":1150,"high":1240,"widthPct":7.8},"breakoutMovePct":-0.5,"changePct":10}]}})";
         if (symbol == QLatin1String("SETTLED"))
             return R"({"symbol":"SETTLED","companyName":"Settled Bank","ltp":512,"changePct":-1.25,"asOfDate":"2026-03-04",
-                "live":{"isLive":false},"candlePredict":{"insufficient":true},"technicalSummary":{"score":130,"bias":"neutral","contributingCount":0},"trend":{"trend":"downtrend"},"channel":{"band":"lowerChannel","positionPct":12},
+                "live":{"isLive":false},"candlePredict":{"insufficient":true},
+                "seasonality":{"currentMonth":{"bsMonth":11,"monthName":"Falgun","years":14,"hitRatePct":50,"avgPct":-0.8,
+                  "reliability":"moderate"},"bestMonth":{"bsMonth":11,"monthName":"Falgun","hitRatePct":50,"years":14}},"technicalSummary":{"score":130,"bias":"neutral","contributingCount":0},"trend":{"trend":"downtrend"},"channel":{"band":"lowerChannel","positionPct":12},
                 "dow":{"trendline":[{"kind":"breaksSupport","projected":520,"breakoutMovePct":1.5,"trendlineAgeDays":40,"changePct":-1.25}]}})";
         if (symbol == QLatin1String("SPARSE"))
             return R"({"symbol":"SPARSE","ltp":88,"changePct":0,"dow":{"swing":[{"kind":"nearSwingLow","level":80},
@@ -60,7 +66,7 @@ private:
                 "live":{"isLive":true,"stale":true,"changePct":-1.5,"rsi":{"value":70,"zoneLabel":"Overbought"},
                   "bollinger":{"percentB":2,"squeeze":true},"pva":{"volumeRatio":"high"}}})";
         if (symbol == QLatin1String("QUIET"))
-            return R"({"symbol":"QUIET","ltp":90,"dow":{"level":[{"kind":"breakout","level":85}]},
+            return R"({"symbol":"QUIET","ltp":90,"dow":{"level":[{"kind":"breakout","level":85}]},"seasonality":{"bestMonth":{"bsMonth":4}},
                 "live":{"isLive":true,"rsi":{"zoneLabel":"Neutral"},"pva":{}}})";
         return R"({"symbol":"EMPTY","ltp":40,"live":{"isLive":true},"capitalization":{"marketCap":1}})";
     }

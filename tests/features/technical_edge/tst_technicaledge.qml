@@ -29,11 +29,15 @@ TestCase {
             id: scope
             property alias tab: tab
             property string symbol
+            property int opened: 0
+            property int clicks: 0
             height: testCase.height
             availableWidth: width
             TechnicalsTabView {
                 id: tab
                 symbol: scope.symbol
+                openSeasonality: () => { scope.opened += 1 }
+                onSelectionClick: scope.clicks += 1
                 // The desktop frame shows a phone page centred.
                 width: Math.min(scope.width, 412)
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -79,9 +83,9 @@ TestCase {
 
     function test_documents_showTheirSections_inBothLayoutsAndThemes_data() {
         return [
-            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "live", "proof", "dow-level", "dow-swing", "dow-range", "predict"],
+            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "live", "proof", "dow-level", "dow-swing", "dow-range", "seasonality", "predict"],
               signals: "3 active", change: "+10.00%", dows: ["level", "swing", "range"] },
-            { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "proof", "dow-trendline", "predict"],
+            { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "proof", "dow-trendline", "seasonality", "predict"],
               signals: "1 active", change: "-1.25%", dows: ["trendline"] },
             { tag: "sparse", symbol: "SPARSE", shown: ["summary", "proof", "dow-swing"],
               signals: "3 active", change: "+0.00%", dows: ["swing"] },
@@ -309,5 +313,52 @@ TestCase {
         const calmDot = child(calm, "liveDot")
         verify(!calmDot.pulsing)
         compare(calmDot.opacity, 1)
+    }
+
+    function test_seasonalityCard_wordsTheMonthAndOpensThePage_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const tab = openTab("LIVE", false)
+            tryVerify(() => findChild(tab, "edgeSeasonality") !== null, 2000)
+            const card = child(tab, "edgeSeasonality")
+            compare(child(card, "seasonDate").text, "Falgun 2082")
+            const notice = child(card, "seasonSubstitution")
+            verify(notice.visible)
+            compare(notice.symbol, "LIVE")
+            compare(notice.shown, "Hydro Power")
+            compare(child(card, "seasonHeadline").text, "+1.2%")
+            verify(Qt.colorEqual(card.headlineColor, AppColors.gain))
+            compare(child(card, "seasonHeadlineWord").text, "median")
+            compare(child(card, "seasonMonthLine").text, "in Falgun, over 9 years")
+            compare(child(card, "seasonHit").text, "67%")
+            verify(child(card, "seasonOddYear").visible)
+            compare(child(card, "seasonNote").text, "Could easily be chance. Treat as background, not a signal.")
+            verify(child(card, "seasonBest").visible)
+            compare(child(card, "seasonBestText").text, "Best month is Shrawan, up 78% of 9 years")
+            const host = tab.parent
+            const opened = host.opened, clicks = host.clicks
+            // Bring the link into the window before tapping it.
+            const body = child(tab, "edgeBody")
+            const link = child(card, "seasonLink")
+            body.contentY = Math.max(0, Math.min(link.mapToItem(body.contentItem, 0, 0).y - 100,
+                                                 body.contentHeight - body.height))
+            waitForRendering(tab)
+            mouseClick(link)
+            compare(host.clicks, clicks + 1)
+            compare(host.opened, opened + 1)
+            waitForRendering(card)
+        }
+        const settled = openTab("SETTLED", false)
+        tryVerify(() => findChild(settled, "edgeSeasonality") !== null, 2000)
+        const flat = child(settled, "edgeSeasonality")
+        verify(!child(flat, "seasonSubstitution").visible)
+        compare(child(flat, "seasonHeadlineWord").text, "average")
+        verify(Qt.colorEqual(flat.headlineColor, AppColors.loss))
+        verify(!child(flat, "seasonOddYear").visible)
+        verify(!child(flat, "seasonNote").visible)
+        verify(!child(flat, "seasonBest").visible, "the best month is this month")
+        const quiet = openTab("QUIET", false)
+        tryVerify(() => findChild(quiet, "edgeSummary") !== null, 2000)
+        verify(findChild(quiet, "edgeSeasonality") === null)
     }
 }
