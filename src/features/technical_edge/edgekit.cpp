@@ -3,6 +3,7 @@
 #include "features/dow_theory/dowkit.h"
 #include "features/dow_theory/dowsignals.h"
 #include "features/dow_theory/dowwords.h"
+#include "features/technical_edge/edgelevels.h"
 #include "features/technical_edge/edgelive.h"
 #include "features/technical_edge/edgeodds.h"
 #include "features/technical_edge/edgeproof.h"
@@ -155,6 +156,11 @@ QVariantMap EdgeKit::live(const QVariant &live) const
 QVariantMap EdgeKit::seasonality(const QVariant &brief) const
 {
     return edgeSeasonality(brief.value<SeasonalityBrief>());
+}
+
+QVariantMap EdgeKit::levels(const QVariant &document) const
+{
+    return edgeLevels(document.value<StockSignals>());
 }
 
 QString EdgeKit::shortPrice(double value) const

@@ -48,6 +48,7 @@ private:
                   "bestMonth":{"bsMonth":4,"monthName":"Shrawan","hitRatePct":78,"years":9},"today":{"bsYear":2082,"monthName":"Falgun"}},
                 "pva":{"bucket":"bullishConfirmed","volumeRatio":2.4},
                 "sr":{"ladder":[{"kind":"resistance","price":1300,"distancePct":5.3},{"kind":"support","price":1180,"distancePct":-4.4}]},
+                "pivot":{"levels":{"pp":1236,"r1":1262.5,"s1":"1210"}},"fibonacci":{"levels":[{"label":"61.8%","price":1183}]},
                 "dow":{"level":[{"kind":"breakout","level":1200,"touches":4,"brokeOn":"2026-03-05","changePct":10,"breakoutMovePct":2.9}],
                   "swing":[{"kind":"brokeSwingHigh","level":1190,"breakoutMovePct":3.7,"swingAgeDays":14,"changePct":10,
                     "targets":[{"label":"T1","price":1320,"upsidePct":6.9},{"label":"T2","price":1400,"upsidePct":13.4}]}],
@@ -65,6 +66,9 @@ private:
             return R"({"symbol":"STALE","ltp":90,"dow":{"level":[{"kind":"breakout","level":85}]},
                 "live":{"isLive":true,"stale":true,"changePct":-1.5,"rsi":{"value":70,"zoneLabel":"Overbought"},
                   "bollinger":{"percentB":2,"squeeze":true},"pva":{"volumeRatio":"high"}}})";
+        if (symbol == QLatin1String("FLAT"))
+            return R"({"symbol":"FLAT","ltp":90,"dow":{"level":[{"kind":"breakout","level":85}]},
+                "sr":{"ladder":[{"kind":"support","price":90}]}})";
         if (symbol == QLatin1String("QUIET"))
             return R"({"symbol":"QUIET","ltp":90,"dow":{"level":[{"kind":"breakout","level":85}]},"seasonality":{"bestMonth":{"bsMonth":4}},
                 "live":{"isLive":true,"rsi":{"zoneLabel":"Neutral"},"pva":{}}})";

@@ -83,7 +83,7 @@ TestCase {
 
     function test_documents_showTheirSections_inBothLayoutsAndThemes_data() {
         return [
-            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "live", "proof", "dow-level", "dow-swing", "dow-range", "seasonality", "predict"],
+            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "live", "proof", "levels", "dow-level", "dow-swing", "dow-range", "seasonality", "predict"],
               signals: "3 active", change: "+10.00%", dows: ["level", "swing", "range"] },
             { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "proof", "dow-trendline", "seasonality", "predict"],
               signals: "1 active", change: "-1.25%", dows: ["trendline"] },
@@ -360,5 +360,41 @@ TestCase {
         const quiet = openTab("QUIET", false)
         tryVerify(() => findChild(quiet, "edgeSummary") !== null, 2000)
         verify(findChild(quiet, "edgeSeasonality") === null)
+    }
+
+    function test_levelsCard_ladderRoomAndLegend_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const tab = openTab("LIVE", false)
+            tryVerify(() => findChild(tab, "edgeLevels") !== null, 2000)
+            const card = child(tab, "edgeLevels")
+            // The pivot sent as text is no pivot; support 1180 is within 0.35 % of the price of the Fib level.
+            compare(card.lv.levels.map(l => l.word + " " + l.priceText),
+                    ["Resistance 1300.0", "Pivot 1262.5", "Pivot 1236.0", "Fib 1183.0"])
+            compare(child(card, "levelsCount").text, "4 near price")
+            compare(child(child(card, "roomDown"), "roomPct").text, "4.2%")
+            compare(child(child(card, "roomDown"), "roomPrice").text, "1183.0")
+            compare(child(child(card, "roomUp"), "roomPct").text, "0.1%")
+            const ladder = child(card, "levelsLadder")
+            compare(ladder.height, DesignMetrics.w(134))
+            tryVerify(() => ladder.painted, 2000)
+            verify(findChild(card, "legend_resistance") !== null)
+            verify(findChild(card, "legend_support") === null)
+            waitForRendering(card)
+        }
+        const flat = openTab("FLAT", false)
+        tryVerify(() => findChild(flat, "edgeLevels") !== null, 2000)
+        const card = child(flat, "edgeLevels")
+        verify(child(card, "roomDown").visible)
+        verify(!child(card, "roomUp").visible)
+        compare(child(card, "roomDown").width, child(card, "levelsRoom").width)
+        compare(child(child(card, "roomDown"), "roomPct").text, "0.0%")
+        const ladder = child(card, "levelsLadder")
+        compare(ladder.height, DesignMetrics.w(56))
+        waitForRendering(card)
+        verify(!ladder.painted)
+        const sparse = openTab("SPARSE", false)
+        tryVerify(() => findChild(sparse, "edgeSummary") !== null, 2000)
+        verify(findChild(sparse, "edgeLevels") === null)
     }
 }

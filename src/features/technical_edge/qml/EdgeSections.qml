@@ -34,6 +34,7 @@ Column {
                                : slot.modelData === "verdict" ? verdict
                                : slot.modelData === "live" && EdgeKit.live(sections.edge.document.live).shown ? liveCard
                                : slot.modelData === "proof" ? proofChart
+                               : slot.modelData === "levels" && EdgeKit.levels(sections.edge.document).shown ? levels
                                : slot.modelData === "seasonality" && EdgeKit.seasonality(sections.edge.document.seasonality).shown ? seasonality
                                : slot.modelData === "predict" ? predict
                                : slot.modelData.startsWith("dow-") ? dow : null
@@ -57,6 +58,10 @@ Column {
     Component {
         id: proofChart
         EdgeProofChart { document: sections.edge.document }
+    }
+    Component {
+        id: levels
+        EdgeLevelsCard { document: sections.edge.document }
     }
     Component {
         id: seasonality
