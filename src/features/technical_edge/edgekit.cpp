@@ -3,12 +3,17 @@
 #include "features/dow_theory/dowkit.h"
 #include "features/dow_theory/dowsignals.h"
 #include "features/dow_theory/dowwords.h"
+#include "features/technical_edge/edgelevels.h"
+#include "features/technical_edge/edgelive.h"
 #include "features/technical_edge/edgeodds.h"
 #include "features/technical_edge/edgeproof.h"
+#include "features/technical_edge/edgeseason.h"
 #include "features/technical_edge/edgeverdict.h"
 #include "features/technical_edge/edgewords.h"
 #include "market/models/candlepredict.h"
 #include "market/models/fixeddecimals.h"
+#include "market/models/liveread.h"
+#include "market/models/seasonalitybrief.h"
 #include "market/models/stocksignals.h"
 #include "market/models/technicalsummary.h"
 
@@ -141,6 +146,21 @@ QVariantList EdgeKit::proofLevels(const QVariant &document) const
 QVariantMap EdgeKit::odds(const QVariant &candlePredict) const
 {
     return edgeOdds(candlePredict.value<CandlePredict>());
+}
+
+QVariantMap EdgeKit::live(const QVariant &live) const
+{
+    return edgeLive(live.value<LiveRead>());
+}
+
+QVariantMap EdgeKit::seasonality(const QVariant &brief) const
+{
+    return edgeSeasonality(brief.value<SeasonalityBrief>());
+}
+
+QVariantMap EdgeKit::levels(const QVariant &document) const
+{
+    return edgeLevels(document.value<StockSignals>());
 }
 
 QString EdgeKit::shortPrice(double value) const

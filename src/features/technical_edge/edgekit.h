@@ -41,6 +41,12 @@ public:
 
     // The next-session odds card's figures over a candlePredict section.
     Q_INVOKABLE QVariantMap odds(const QVariant &candlePredict) const;
+    // The seasonality brief card's words over a seasonality section (edgeSeasonality).
+    Q_INVOKABLE QVariantMap seasonality(const QVariant &brief) const;
+    // The levels card's figures over a document (edgeLevels).
+    Q_INVOKABLE QVariantMap levels(const QVariant &document) const;
+    // The live card's figures over a live section (edgeLive).
+    Q_INVOKABLE QVariantMap live(const QVariant &live) const;
     // The proof chart's levels of a document: { price, label, tone, short }.
     Q_INVOKABLE QVariantList proofLevels(const QVariant &document) const;
     Q_INVOKABLE QString shortPrice(double value) const;

@@ -13,7 +13,8 @@ using namespace tessaron;
 
 namespace {
 
-// A live stock, a settled one, a sparse one, one with nothing to word, one
+// A live stock, a settled one, a sparse one, two live ones (stale; nothing
+// live to read), one with nothing to word, one
 // without a document and one whose load breaks.
 class CannedEdgeSignals : public StockSignalsRepository {
 public:
@@ -31,26 +32,46 @@ private:
     {
         if (symbol == QLatin1String("LIVE"))
             return R"({"symbol":"LIVE","companyName":"Live Hydro Ltd","ltp":1234.5,"changePct":10,
-                "asOfDate":"2026-03-05","live":{"isLive":true},
+                "asOfDate":"2026-03-05",
+                "live":{"isLive":true,"ltp":1234.5,"changePct":0,"fetchedAt":"2026-03-05T08:20:00Z",
+                  "rsi":{"value":50,"zoneLabel":"Neutral","divergence":"bearish","divergenceLabel":"Bearish divergence"},
+                  "bollinger":{"percentB":0.5},"pva":{"bucket":"strong_up","volumeRatio":2.34,"sessionPace":1.1}},
                 "candlePredict":{"headlineProbPct":62,"ciHalfWidthPct":8,"headlineDirection":"up","baseRatePct":52,
                   "edgePct":10,"trust":"high","sampleSize":140,"source":"Hydro Power"},
                 "technicalSummary":{"score":72,"bias":"bullish","biasLabel":"Bullish","contributingCount":5,
                   "signals":[{"label":"RSI above 50","lean":"bullish","weight":0.8},{"label":"MACD cross","lean":"bullish","weight":1},
                     {"label":"Below upper band","lean":"bearish","weight":0.4}],"components":{"trend":"bullish","volatility":"high"},
                   "weekPosition":{"percentOfRange":63,"low":900,"high":1400},"atr":{"atrPct":2.4,"volatility":"moderate"}},"trend":{"trend":"uptrend","highMovePct":12.3},
+                "seasonality":{"substituted":true,"sector":"Hydro Power","why":"Too few years of its own.",
+                  "currentMonth":{"bsMonth":11,"monthName":"Falgun","years":9,"hitRatePct":66.7,"avgPct":3.1,"medianPct":1.2,
+                    "medianDivergence":true,"reliability":"weak"},
+                  "bestMonth":{"bsMonth":4,"monthName":"Shrawan","hitRatePct":78,"years":9},"today":{"bsYear":2082,"monthName":"Falgun"}},
                 "pva":{"bucket":"bullishConfirmed","volumeRatio":2.4},
                 "sr":{"ladder":[{"kind":"resistance","price":1300,"distancePct":5.3},{"kind":"support","price":1180,"distancePct":-4.4}]},
+                "pivot":{"levels":{"pp":1236,"r1":1262.5,"s1":"1210"}},"fibonacci":{"levels":[{"label":"61.8%","price":1183}]},
                 "dow":{"level":[{"kind":"breakout","level":1200,"touches":4,"brokeOn":"2026-03-05","changePct":10,"breakoutMovePct":2.9}],
                   "swing":[{"kind":"brokeSwingHigh","level":1190,"breakoutMovePct":3.7,"swingAgeDays":14,"changePct":10,
                     "targets":[{"label":"T1","price":1320,"upsidePct":6.9},{"label":"T2","price":1400,"upsidePct":13.4}]}],
                   "range":[{"kind":"nearResistance","zone":{"low":1150,"high":1240,"widthPct":7.8},"breakoutMovePct":-0.5,"changePct":10}]}})";
         if (symbol == QLatin1String("SETTLED"))
             return R"({"symbol":"SETTLED","companyName":"Settled Bank","ltp":512,"changePct":-1.25,"asOfDate":"2026-03-04",
-                "live":{"isLive":false},"candlePredict":{"insufficient":true},"technicalSummary":{"score":130,"bias":"neutral","contributingCount":0},"trend":{"trend":"downtrend"},"channel":{"band":"lowerChannel","positionPct":12},
+                "live":{"isLive":false},"candlePredict":{"insufficient":true},
+                "seasonality":{"currentMonth":{"bsMonth":11,"monthName":"Falgun","years":14,"hitRatePct":50,"avgPct":-0.8,
+                  "reliability":"moderate"},"bestMonth":{"bsMonth":11,"monthName":"Falgun","hitRatePct":50,"years":14}},"technicalSummary":{"score":130,"bias":"neutral","contributingCount":0},"trend":{"trend":"downtrend"},"channel":{"band":"lowerChannel","positionPct":12},
                 "dow":{"trendline":[{"kind":"breaksSupport","projected":520,"breakoutMovePct":1.5,"trendlineAgeDays":40,"changePct":-1.25}]}})";
         if (symbol == QLatin1String("SPARSE"))
             return R"({"symbol":"SPARSE","ltp":88,"changePct":0,"dow":{"swing":[{"kind":"nearSwingLow","level":80},
                 {"kind":"brokeSwingLow","level":85},{"kind":"oddCode"}]}})";
+        if (symbol == QLatin1String("STALE"))
+            return R"({"symbol":"STALE","ltp":90,"dow":{"level":[{"kind":"breakout","level":85}]},
+                "live":{"isLive":true,"stale":true,"changePct":-1.5,"rsi":{"value":70,"zoneLabel":"Overbought"},
+                  "bollinger":{"percentB":2,"squeeze":true},"pva":{"volumeRatio":"high"}}})";
+        if (symbol == QLatin1String("FLAT"))
+            return R"({"symbol":"FLAT","ltp":90,"dow":{"level":[{"kind":"breakout","level":85}]},
+                "sr":{"ladder":[{"kind":"support","price":90}]}})";
+        if (symbol == QLatin1String("QUIET"))
+            return R"({"symbol":"QUIET","ltp":90,"dow":{"level":[{"kind":"breakout","level":85}]},"seasonality":{"bestMonth":{"bsMonth":4}},
+                "live":{"isLive":true,"rsi":{"zoneLabel":"Neutral"},"pva":{}}})";
         return R"({"symbol":"EMPTY","ltp":40,"live":{"isLive":true},"capitalization":{"marketCap":1}})";
     }
 };

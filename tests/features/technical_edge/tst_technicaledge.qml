@@ -3,6 +3,7 @@ import QtTest
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
+import Tessaron.Kit
 import Tessaron.DeskFrame
 import Tessaron.TechnicalEdge
 
@@ -28,11 +29,15 @@ TestCase {
             id: scope
             property alias tab: tab
             property string symbol
+            property int opened: 0
+            property int clicks: 0
             height: testCase.height
             availableWidth: width
             TechnicalsTabView {
                 id: tab
                 symbol: scope.symbol
+                openSeasonality: () => { scope.opened += 1 }
+                onSelectionClick: scope.clicks += 1
                 // The desktop frame shows a phone page centred.
                 width: Math.min(scope.width, 412)
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -73,13 +78,14 @@ TestCase {
 
     function cleanup() {
         theme.value.setThemeMode(lightMode)
+        ReducedMotion.enabled = false
     }
 
     function test_documents_showTheirSections_inBothLayoutsAndThemes_data() {
         return [
-            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "proof", "dow-level", "dow-swing", "dow-range", "predict"],
+            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "live", "proof", "levels", "dow-level", "dow-swing", "dow-range", "seasonality", "predict"],
               signals: "3 active", change: "+10.00%", dows: ["level", "swing", "range"] },
-            { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "proof", "dow-trendline", "predict"],
+            { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "proof", "dow-trendline", "seasonality", "predict"],
               signals: "1 active", change: "-1.25%", dows: ["trendline"] },
             { tag: "sparse", symbol: "SPARSE", shown: ["summary", "proof", "dow-swing"],
               signals: "3 active", change: "+0.00%", dows: ["swing"] },
@@ -229,5 +235,166 @@ TestCase {
         const settled = openTab("SETTLED", false)
         tryVerify(() => findChild(settled, "edgePredict") !== null, 2000)
         verify(child(child(settled, "edgePredict"), "oddsInsufficient").visible)
+    }
+
+    function test_liveCard_headGaugeStripAndVolume_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const tab = openTab("LIVE", false)
+            tryVerify(() => findChild(tab, "edgeLive") !== null, 2000)
+            const card = child(tab, "edgeLive")
+            compare(child(card, "liveTitle").text, "Live now")
+            verify(Qt.colorEqual(card.accent, "#009E72"))
+            verify(!child(card, "staleNote").visible)
+            compare(child(card, "liveTime").text, "2:05 pm")
+            compare(child(card, "livePrice").text, "1234.50")
+            const change = child(card, "liveChange")
+            compare(change.text, "0.00%")
+            verify(Qt.colorEqual(change.tone, AppColors.gain))
+            compare(child(card, "rsiValue").text, "50.0")
+            verify(Qt.colorEqual(card.rsiColor, AppColors.textSecondary))
+            const bar = child(card, "rsiBar")
+            const marker = child(card, "rsiMarker")
+            fuzzyCompare(marker.x, bar.width / 2 - 2, 0.01)
+            verify(Qt.colorEqual(marker.color, AppColors.textPrimary))
+            verify(child(card, "rsiDivergence").visible)
+            const strip = child(card, "bandStrip")
+            const band = child(card, "bandMarker")
+            fuzzyCompare(band.x + band.width / 2, strip.width / 2, 0.01)
+            verify(!child(card, "squeezeChip").visible)
+            compare(child(card, "livePvaText").text, "Strong Up \u00b7 2.3x its usual volume")
+            verify(child(card, "liveEstimated").visible)
+            waitForRendering(card)
+        }
+    }
+
+    function test_liveCard_staleAndEmpty() {
+        const tab = openTab("STALE", false)
+        tryVerify(() => findChild(tab, "edgeLive") !== null, 2000)
+        const card = child(tab, "edgeLive")
+        compare(child(card, "liveTitle").text, "Live session")
+        verify(Qt.colorEqual(card.accent, "#F59E0B"))
+        verify(Qt.colorEqual(child(card, "liveDot").color, "#F59E0B"))
+        verify(child(card, "staleNote").visible)
+        verify(!child(card, "livePrice").visible)
+        compare(child(card, "liveChange").text, "-1.50%")
+        verify(Qt.colorEqual(child(card, "liveChange").tone, AppColors.loss))
+        verify(Qt.colorEqual(child(card, "rsiMarker").color, AppColors.loss))
+        compare(child(card, "rsiZoneLabel").text, "Overbought")
+        verify(!child(card, "rsiDivergence").visible)
+        const strip = child(card, "bandStrip")
+        const band = child(card, "bandMarker")
+        fuzzyCompare(band.x, strip.width - band.width, 0.01)
+        verify(child(card, "squeezeChip").visible)
+        // A ratio that is not a number leaves a line with nothing to say.
+        compare(child(card, "livePvaText").text, "")
+        verify(!child(card, "liveEstimated").visible)
+
+        const quiet = openTab("QUIET", false)
+        tryVerify(() => quiet.tabState.view === "content", 2000)
+        tryVerify(() => findChild(quiet, "edgeSummary") !== null)
+        compare(shownSections(quiet), ["summary", "proof", "dow-level"])
+        verify(findChild(quiet, "edgeLive") === null)
+    }
+
+    function test_liveDot_pulsesUnlessMotionIsReduced() {
+        const tab = openTab("LIVE", false)
+        tryVerify(() => findChild(tab, "liveDot") !== null, 2000)
+        const dot = child(tab, "liveDot")
+        verify(dot.pulsing)
+        tryVerify(() => dot.opacity < 1, 2000)
+        ReducedMotion.enabled = true
+        verify(!dot.pulsing)
+        const still = dot.opacity
+        wait(50)
+        compare(dot.opacity, still)
+        const calm = openTab("LIVE", false)
+        tryVerify(() => findChild(calm, "liveDot") !== null, 2000)
+        const calmDot = child(calm, "liveDot")
+        verify(!calmDot.pulsing)
+        compare(calmDot.opacity, 1)
+    }
+
+    function test_seasonalityCard_wordsTheMonthAndOpensThePage_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const tab = openTab("LIVE", false)
+            tryVerify(() => findChild(tab, "edgeSeasonality") !== null, 2000)
+            const card = child(tab, "edgeSeasonality")
+            compare(child(card, "seasonDate").text, "Falgun 2082")
+            const notice = child(card, "seasonSubstitution")
+            verify(notice.visible)
+            compare(notice.symbol, "LIVE")
+            compare(notice.shown, "Hydro Power")
+            compare(child(card, "seasonHeadline").text, "+1.2%")
+            verify(Qt.colorEqual(card.headlineColor, AppColors.gain))
+            compare(child(card, "seasonHeadlineWord").text, "median")
+            compare(child(card, "seasonMonthLine").text, "in Falgun, over 9 years")
+            compare(child(card, "seasonHit").text, "67%")
+            verify(child(card, "seasonOddYear").visible)
+            compare(child(card, "seasonNote").text, "Could easily be chance. Treat as background, not a signal.")
+            verify(child(card, "seasonBest").visible)
+            compare(child(card, "seasonBestText").text, "Best month is Shrawan, up 78% of 9 years")
+            const host = tab.parent
+            const opened = host.opened, clicks = host.clicks
+            // Bring the link into the window before tapping it.
+            const body = child(tab, "edgeBody")
+            const link = child(card, "seasonLink")
+            body.contentY = Math.max(0, Math.min(link.mapToItem(body.contentItem, 0, 0).y - 100,
+                                                 body.contentHeight - body.height))
+            waitForRendering(tab)
+            mouseClick(link)
+            compare(host.clicks, clicks + 1)
+            compare(host.opened, opened + 1)
+            waitForRendering(card)
+        }
+        const settled = openTab("SETTLED", false)
+        tryVerify(() => findChild(settled, "edgeSeasonality") !== null, 2000)
+        const flat = child(settled, "edgeSeasonality")
+        verify(!child(flat, "seasonSubstitution").visible)
+        compare(child(flat, "seasonHeadlineWord").text, "average")
+        verify(Qt.colorEqual(flat.headlineColor, AppColors.loss))
+        verify(!child(flat, "seasonOddYear").visible)
+        verify(!child(flat, "seasonNote").visible)
+        verify(!child(flat, "seasonBest").visible, "the best month is this month")
+        const quiet = openTab("QUIET", false)
+        tryVerify(() => findChild(quiet, "edgeSummary") !== null, 2000)
+        verify(findChild(quiet, "edgeSeasonality") === null)
+    }
+
+    function test_levelsCard_ladderRoomAndLegend_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const tab = openTab("LIVE", false)
+            tryVerify(() => findChild(tab, "edgeLevels") !== null, 2000)
+            const card = child(tab, "edgeLevels")
+            // The pivot sent as text is no pivot; support 1180 is within 0.35 % of the price of the Fib level.
+            compare(card.lv.levels.map(l => l.word + " " + l.priceText),
+                    ["Resistance 1300.0", "Pivot 1262.5", "Pivot 1236.0", "Fib 1183.0"])
+            compare(child(card, "levelsCount").text, "4 near price")
+            compare(child(child(card, "roomDown"), "roomPct").text, "4.2%")
+            compare(child(child(card, "roomDown"), "roomPrice").text, "1183.0")
+            compare(child(child(card, "roomUp"), "roomPct").text, "0.1%")
+            const ladder = child(card, "levelsLadder")
+            compare(ladder.height, DesignMetrics.w(134))
+            tryVerify(() => ladder.painted, 2000)
+            verify(findChild(card, "legend_resistance") !== null)
+            verify(findChild(card, "legend_support") === null)
+            waitForRendering(card)
+        }
+        const flat = openTab("FLAT", false)
+        tryVerify(() => findChild(flat, "edgeLevels") !== null, 2000)
+        const card = child(flat, "edgeLevels")
+        verify(child(card, "roomDown").visible)
+        verify(!child(card, "roomUp").visible)
+        compare(child(card, "roomDown").width, child(card, "levelsRoom").width)
+        compare(child(child(card, "roomDown"), "roomPct").text, "0.0%")
+        const ladder = child(card, "levelsLadder")
+        compare(ladder.height, DesignMetrics.w(56))
+        waitForRendering(card)
+        verify(!ladder.painted)
+        const sparse = openTab("SPARSE", false)
+        tryVerify(() => findChild(sparse, "edgeSummary") !== null, 2000)
+        verify(findChild(sparse, "edgeLevels") === null)
     }
 }

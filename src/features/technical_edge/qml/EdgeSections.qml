@@ -11,6 +11,8 @@ Column {
     property EdgeTabState edge
     property var openSeasonality: null
 
+    signal selectionClick()
+
     Repeater {
         model: sections.edge ? sections.edge.sections : []
         delegate: Item {
@@ -30,7 +32,10 @@ Column {
                 width: parent.width
                 sourceComponent: slot.modelData === "summary" ? summary
                                : slot.modelData === "verdict" ? verdict
+                               : slot.modelData === "live" && EdgeKit.live(sections.edge.document.live).shown ? liveCard
                                : slot.modelData === "proof" ? proofChart
+                               : slot.modelData === "levels" && EdgeKit.levels(sections.edge.document).shown ? levels
+                               : slot.modelData === "seasonality" && EdgeKit.seasonality(sections.edge.document.seasonality).shown ? seasonality
                                : slot.modelData === "predict" ? predict
                                : slot.modelData.startsWith("dow-") ? dow : null
                 onLoaded: if (slot.modelData.startsWith("dow-")) item.kind = slot.modelData.slice(4)
@@ -47,8 +52,25 @@ Column {
         EdgeVerdictCard { summary: sections.edge.document.technicalSummary }
     }
     Component {
+        id: liveCard
+        EdgeLiveCard { live: sections.edge.document.live }
+    }
+    Component {
         id: proofChart
         EdgeProofChart { document: sections.edge.document }
+    }
+    Component {
+        id: levels
+        EdgeLevelsCard { document: sections.edge.document }
+    }
+    Component {
+        id: seasonality
+        EdgeSeasonalityCard {
+            brief: sections.edge.document.seasonality
+            symbol: sections.edge.document.symbol
+            openSeasonality: sections.openSeasonality
+            onSelectionClick: sections.selectionClick()
+        }
     }
     Component {
         id: predict

@@ -145,6 +145,7 @@ Item {
                 width: scope.width
                 edge: tab
                 openSeasonality: tabView.openSeasonality
+                onSelectionClick: tabView.selectionClick()
             }
         }
     }
