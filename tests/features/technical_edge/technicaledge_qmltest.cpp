@@ -32,6 +32,13 @@ private:
         if (symbol == QLatin1String("LIVE"))
             return R"({"symbol":"LIVE","companyName":"Live Hydro Ltd","ltp":1234.5,"changePct":10,
                 "asOfDate":"2026-03-05","live":{"isLive":true},
+                "capitalization":{"marketCap":24600000000,"tier":"High","listedShares":1000000,"floatedShares":240000},
+                "lastCandle":{"direction":"bullish","bodyPct":62,"upperWickPct":6,"lowerWickPct":32},
+                "candlestick":[{"pattern":"bullish_engulfing","date":"2026-03-05","bias":"bullish","strength":0.82,
+                    "interpretation":"Buyers took over — the day closed above the last one"},
+                  {"pattern":"shooting_star","date":"2026-03-03","bias":"Bearish","confidence":7.5},
+                  {"pattern":"doji"},{"pattern":"hammer"},{"pattern":"harami"},{"pattern":"marubozu"},
+                  {"pattern":"spinning_top"},{"pattern":"morning_star"}],
                 "candlePredict":{"headlineProbPct":62,"ciHalfWidthPct":8,"headlineDirection":"up","baseRatePct":52,
                   "edgePct":10,"trust":"high","sampleSize":140,"source":"Hydro Power"},
                 "technicalSummary":{"score":72,"bias":"bullish","biasLabel":"Bullish","contributingCount":5,
@@ -46,10 +53,12 @@ private:
                   "range":[{"kind":"nearResistance","zone":{"low":1150,"high":1240,"widthPct":7.8},"breakoutMovePct":-0.5,"changePct":10}]}})";
         if (symbol == QLatin1String("SETTLED"))
             return R"({"symbol":"SETTLED","companyName":"Settled Bank","ltp":512,"changePct":-1.25,"asOfDate":"2026-03-04",
-                "live":{"isLive":false},"candlePredict":{"insufficient":true},"technicalSummary":{"score":130,"bias":"neutral","contributingCount":0},"trend":{"trend":"downtrend"},"channel":{"band":"lowerChannel","positionPct":12},
+                "live":{"isLive":false},"capitalization":{"marketCap":250000,"tier":"mid","listedShares":1000000,"floatedShares":250000},
+                "lastCandle":{"direction":"bearish","bodyPct":10,"upperWickPct":60,"lowerWickPct":30},"candlePredict":{"insufficient":true},"technicalSummary":{"score":130,"bias":"neutral","contributingCount":0},"trend":{"trend":"downtrend"},"channel":{"band":"lowerChannel","positionPct":12},
                 "dow":{"trendline":[{"kind":"breaksSupport","projected":520,"breakoutMovePct":1.5,"trendlineAgeDays":40,"changePct":-1.25}]}})";
         if (symbol == QLatin1String("SPARSE"))
-            return R"({"symbol":"SPARSE","ltp":88,"changePct":0,"dow":{"swing":[{"kind":"nearSwingLow","level":80},
+            return R"({"symbol":"SPARSE","ltp":88,"changePct":0,"lastCandle":{"direction":"bullish","bodyPct":20},
+                "candlestick":[{"pattern":"doji","bias":"neutral"}],"dow":{"swing":[{"kind":"nearSwingLow","level":80},
                 {"kind":"brokeSwingLow","level":85},{"kind":"oddCode"}]}})";
         return R"({"symbol":"EMPTY","ltp":40,"live":{"isLive":true},"capitalization":{"marketCap":1}})";
     }

@@ -32,6 +32,8 @@ Column {
                                : slot.modelData === "verdict" ? verdict
                                : slot.modelData === "proof" ? proofChart
                                : slot.modelData === "predict" ? predict
+                               : slot.modelData === "capitalization" ? capitalization
+                               : slot.modelData === "candles" ? candles
                                : slot.modelData.startsWith("dow-") ? dow : null
                 onLoaded: if (slot.modelData.startsWith("dow-")) item.kind = slot.modelData.slice(4)
             }
@@ -53,6 +55,17 @@ Column {
     Component {
         id: predict
         EdgePredictCard { predict: sections.edge.document.candlePredict }
+    }
+    Component {
+        id: capitalization
+        EdgeCapitalizationStrip { capitalization: sections.edge.document.capitalization }
+    }
+    Component {
+        id: candles
+        EdgeCandlesCard {
+            lastCandle: sections.edge.document.lastCandle
+            candlestick: sections.edge.document.candlestick
+        }
     }
     Component {
         id: dow
