@@ -53,7 +53,7 @@ private:
                   "range":[{"kind":"nearResistance","zone":{"low":1150,"high":1240,"widthPct":7.8},"breakoutMovePct":-0.5,"changePct":10}]}})";
         if (symbol == QLatin1String("SETTLED"))
             return R"({"symbol":"SETTLED","companyName":"Settled Bank","ltp":512,"changePct":-1.25,"asOfDate":"2026-03-04",
-                "live":{"isLive":false},"capitalization":{"marketCap":250000,"tier":"mid","listedShares":1000000,"floatedShares":250000},
+                "live":{"isLive":false},"volume":{"evaluation":{"ratio":0.5,"isSpike":true}},"capitalization":{"marketCap":250000,"tier":"mid","listedShares":1000000,"floatedShares":250000},
                 "lastCandle":{"direction":"bearish","bodyPct":10,"upperWickPct":60,"lowerWickPct":30},"candlePredict":{"insufficient":true},"technicalSummary":{"score":130,"bias":"neutral","contributingCount":0},"trend":{"trend":"downtrend"},"channel":{"band":"lowerChannel","positionPct":12},
                 "dow":{"trendline":[{"kind":"breaksSupport","projected":520,"breakoutMovePct":1.5,"trendlineAgeDays":40,"changePct":-1.25}]}})";
         if (symbol == QLatin1String("SPARSE"))

@@ -77,9 +77,9 @@ TestCase {
 
     function test_documents_showTheirSections_inBothLayoutsAndThemes_data() {
         return [
-            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "capitalization", "proof", "candles", "dow-level", "dow-swing", "dow-range", "predict"],
+            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "capitalization", "proof", "candles", "volume", "dow-level", "dow-swing", "dow-range", "predict"],
               signals: "3 active", change: "+10.00%", dows: ["level", "swing", "range"] },
-            { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "capitalization", "proof", "candles", "dow-trendline", "predict"],
+            { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "capitalization", "proof", "candles", "volume", "dow-trendline", "predict"],
               signals: "1 active", change: "-1.25%", dows: ["trendline"] },
             { tag: "sparse", symbol: "SPARSE", shown: ["summary", "proof", "candles", "dow-swing"],
               signals: "3 active", change: "+0.00%", dows: ["swing"] },
@@ -323,5 +323,29 @@ TestCase {
             compare(child(hitRows(card)[0], "hitIcon").name, "minus")
         }
         verify(card.height > 0)
+    }
+
+    function test_volume_ratioBarAndSentence_inBothThemes_data() {
+        return [
+            { tag: "row ratio", symbol: "LIVE", ratio: "2.4x", tone: "#009E72", spike: false, fill: 0.8,
+              sentence: "Trading at 2.4x its usual volume. Heavy interest today." },
+            { tag: "quiet spike", symbol: "SETTLED", ratio: "0.5x", tone: "#F59E0B", spike: true, fill: 0.5 / 3,
+              sentence: "Only 0.5x its usual volume. A quiet day, so moves carry less weight." },
+        ]
+    }
+
+    function test_volume_ratioBarAndSentence_inBothThemes(data) {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const tab = openTab(data.symbol, false)
+            tryVerify(() => findChild(tab, "edgeVolume") !== null, 2000)
+            const card = child(tab, "edgeVolume")
+            compare(child(card, "volumeRatio").text, data.ratio)
+            verify(Qt.colorEqual(card.accent, data.tone))
+            compare(child(card, "spikePill").visible, data.spike)
+            fuzzyCompare(child(card, "volumeFill").width / child(card, "volumeBar").width, data.fill, 0.001)
+            compare(child(card, "volumeSentence").text, data.sentence)
+            waitForRendering(card)
+        }
     }
 }

@@ -34,6 +34,7 @@ Column {
                                : slot.modelData === "predict" ? predict
                                : slot.modelData === "capitalization" ? capitalization
                                : slot.modelData === "candles" ? candles
+                               : slot.modelData === "volume" ? volume
                                : slot.modelData.startsWith("dow-") ? dow : null
                 onLoaded: if (slot.modelData.startsWith("dow-")) item.kind = slot.modelData.slice(4)
             }
@@ -65,6 +66,13 @@ Column {
         EdgeCandlesCard {
             lastCandle: sections.edge.document.lastCandle
             candlestick: sections.edge.document.candlestick
+        }
+    }
+    Component {
+        id: volume
+        EdgeVolumeCard {
+            volume: sections.edge.document.volume
+            pva: sections.edge.document.pva
         }
     }
     Component {
