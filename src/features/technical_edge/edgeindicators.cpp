@@ -1,11 +1,18 @@
 #include "features/technical_edge/edgeindicators.h"
 
+#include "features/seasonality/seasonalitykit.h"
 #include "market/models/bollingerread.h"
 #include "market/models/emaread.h"
 #include "market/models/liveread.h"
 #include "market/models/macdread.h"
 #include "market/models/rsiread.h"
+#include "market/models/stocksignals.h"
 #include "market/utils/jsonreaders.h"
+
+#include <QJSEngine>
+#include <QVariantMap>
+
+#include <cmath>
 
 namespace tessaron {
 
@@ -121,4 +128,45 @@ EdgeIndicatorRow edgeEmaRow(const EmaRead &read)
     return row;
 }
 
+QString edgeChangeText(const std::optional<double> &change)
+{
+    if (!change || std::abs(*change) < 0.05)
+        return {};
+    return (*change > 0 ? QStringLiteral("+") : QString()) + QString::number(*change, 'f', 1);
+}
+
+EdgeIndicators *EdgeIndicators::create(QQmlEngine *, QJSEngine *)
+{
+    static EdgeIndicators indicators;
+    QJSEngine::setObjectOwnership(&indicators, QJSEngine::CppOwnership);
+    return &indicators;
+}
+
+QVariantList EdgeIndicators::rows(const QVariant &document) const
+{
+    const auto doc = document.value<StockSignals>();
+    QVariantList list;
+    const auto add = [&list](const char *kind, const EdgeIndicatorRow &row) {
+        list << QVariantMap {{QStringLiteral("kind"), QLatin1String(kind)}, {QStringLiteral("title"), row.title},
+            {QStringLiteral("value"), row.value}, {QStringLiteral("tone"), row.tone},
+            {QStringLiteral("status"), row.status},
+            {QStringLiteral("interpretation"), plainSeasonText(row.interpretation)},
+            {QStringLiteral("warning"), plainSeasonText(row.warning)}, {QStringLiteral("live"), row.live},
+            {QStringLiteral("changeText"), edgeChangeText(row.change)},
+            {QStringLiteral("changeTone"),
+                row.change && *row.change > 0 ? QStringLiteral("gain") : QStringLiteral("loss")}};
+    };
+    if (doc.rsi())
+        add("rsi", edgeRsiRow(*doc.rsi(), doc.live()));
+    if (doc.macd())
+        add("macd", edgeMacdRow(*doc.macd()));
+    if (doc.bollinger())
+        add("bollinger", edgeBollRow(*doc.bollinger(), doc.live()));
+    if (doc.ema())
+        add("ema", edgeEmaRow(*doc.ema()));
+    return list;
+}
+
 } // namespace tessaron
+
+#include "moc_edgeindicators.cpp"

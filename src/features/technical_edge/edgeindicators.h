@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
+
+class QQmlEngine;
+class QJSEngine;
 
 namespace tessaron {
 
@@ -32,5 +39,23 @@ EdgeIndicatorRow edgeRsiRow(const RsiRead &settled, const std::optional<LiveRead
 EdgeIndicatorRow edgeMacdRow(const MacdRead &read);
 EdgeIndicatorRow edgeBollRow(const BollingerRead &settled, const std::optional<LiveRead> &live);
 EdgeIndicatorRow edgeEmaRow(const EmaRead &read);
+// A live change worth showing (at least 0.05 either way): "+1.3", "-0.3".
+QString edgeChangeText(const std::optional<double> &change);
+
+// QML's EdgeIndicators: the indicator grid's rows of a document, in the
+// order RSI, MACD, Bollinger, EMA: { kind, title, value, tone, status,
+// interpretation, warning, live, changeText, changeTone }.
+class EdgeIndicators : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    static EdgeIndicators *create(QQmlEngine *, QJSEngine *);
+
+    Q_INVOKABLE QVariantList rows(const QVariant &document) const;
+
+private:
+    explicit EdgeIndicators(QObject *parent = nullptr) : QObject(parent) { }
+};
 
 } // namespace tessaron

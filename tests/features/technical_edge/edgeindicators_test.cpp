@@ -112,4 +112,12 @@ TEST(EdgeIndicators, MacdBollingerAndEmaRows)
     }
 }
 
+TEST(EdgeIndicators, LiveChangeText)
+{
+    const std::pair<std::optional<double>, const char *> cases[]
+        = {{0.04, ""}, {-0.04, ""}, {0.05, "+0.1"}, {-0.3, "-0.3"}, {1.25, "+1.3"}, {std::nullopt, ""}};
+    for (const auto &[change, text] : cases)
+        EXPECT_EQ(edgeChangeText(change), QLatin1String(text)) << change.value_or(-99);
+}
+
 } // namespace

@@ -31,7 +31,7 @@ private:
     {
         if (symbol == QLatin1String("LIVE"))
             return R"({"symbol":"LIVE","companyName":"Live Hydro Ltd","ltp":1234.5,"changePct":10,
-                "asOfDate":"2026-03-05","live":{"isLive":true},
+                "asOfDate":"2026-03-05",
                 "capitalization":{"marketCap":24600000000,"tier":"High","listedShares":1000000,"floatedShares":240000},
                 "lastCandle":{"direction":"bullish","bodyPct":62,"upperWickPct":6,"lowerWickPct":32},
                 "candlestick":[{"pattern":"bullish_engulfing","date":"2026-03-05","bias":"bullish","strength":0.82,
@@ -45,6 +45,11 @@ private:
                   "signals":[{"label":"RSI above 50","lean":"bullish","weight":0.8},{"label":"MACD cross","lean":"bullish","weight":1},
                     {"label":"Below upper band","lean":"bearish","weight":0.4}],"components":{"trend":"bullish","volatility":"high"},
                   "weekPosition":{"percentOfRange":63,"low":900,"high":1400},"atr":{"atrPct":2.4,"volatility":"moderate"}},"trend":{"trend":"uptrend","highMovePct":12.3},
+                "live":{"isLive":true,"rsi":{"value":72.4,"rsiChange":1.25},"bollinger":{"squeeze":true}},
+                "rsi":{"value":55,"period":14,"interpretation":"Momentum \u2014 rising","divergence":"bearish",
+                  "divergenceLabel":"Bearish divergence"},
+                "macd":{"histogram":0},"bollinger":{"percentB":-0.12,"period":20,"breakoutDown":true},
+                "ema":{"fast":9,"slow":21,"gapPct":1.26,"direction":"uptrend","daysSinceCross":3},
                 "pva":{"bucket":"bullishConfirmed","volumeRatio":2.4},
                 "sr":{"ladder":[{"kind":"resistance","price":1300,"distancePct":5.3},{"kind":"support","price":1180,"distancePct":-4.4}]},
                 "dow":{"level":[{"kind":"breakout","level":1200,"touches":4,"brokeOn":"2026-03-05","changePct":10,"breakoutMovePct":2.9}],

@@ -77,7 +77,7 @@ TestCase {
 
     function test_documents_showTheirSections_inBothLayoutsAndThemes_data() {
         return [
-            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "capitalization", "proof", "candles", "volume", "dow-level", "dow-swing", "dow-range", "predict"],
+            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "capitalization", "proof", "indicators", "candles", "volume", "dow-level", "dow-swing", "dow-range", "predict"],
               signals: "3 active", change: "+10.00%", dows: ["level", "swing", "range"] },
             { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "capitalization", "proof", "candles", "volume", "dow-trendline", "predict"],
               signals: "1 active", change: "-1.25%", dows: ["trendline"] },
@@ -346,6 +346,38 @@ TestCase {
             fuzzyCompare(child(card, "volumeFill").width / child(card, "volumeBar").width, data.fill, 0.001)
             compare(child(card, "volumeSentence").text, data.sentence)
             waitForRendering(card)
+        }
+    }
+
+    function test_indicators_rowsInOrder_liveAndSettled_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const tab = openTab("LIVE", false)
+            tryVerify(() => findChild(tab, "edgeIndicators") !== null, 2000)
+            const grid = child(tab, "edgeIndicators")
+            compare(grid.rows.map(r => r.kind), ["rsi", "macd", "bollinger", "ema"])
+            const rsi = child(grid, "indicator_rsi")
+            compare(child(rsi, "indicatorValue").text, "72.4")
+            verify(Qt.colorEqual(child(rsi, "indicatorValue").color, AppColors.loss))
+            compare(child(rsi, "indicatorStatus").text, "Overbought")
+            compare(child(rsi, "indicatorChange").text, "+1.3")
+            compare(child(rsi, "modeStamp").text, "LIVE")
+            compare(child(rsi, "indicatorReading").text, "Momentum, rising")
+            verify(child(rsi, "indicatorWarning").visible)
+            verify(!child(rsi, "indicatorDivider").visible, "no divider above the first row")
+            const macd = child(grid, "indicator_macd")
+            compare(child(macd, "indicatorValue").text, "0.00")
+            verify(Qt.colorEqual(child(macd, "indicatorValue").color, AppColors.loss))
+            compare(child(macd, "modeStamp").text, "AT CLOSE")
+            verify(child(macd, "indicatorDivider").visible)
+            verify(!child(macd, "indicatorWarning").visible)
+            // The live section has no %B: the row stays on the settled read.
+            const boll = child(grid, "indicator_bollinger")
+            compare(child(boll, "indicatorValue").text, "-12%")
+            compare(child(boll, "indicatorStatus").text, "Broke down")
+            compare(child(boll, "modeStamp").text, "AT CLOSE")
+            compare(child(child(grid, "indicator_ema"), "indicatorStatus").text, "3d since cross")
+            waitForRendering(grid)
         }
     }
 }

@@ -35,6 +35,7 @@ Column {
                                : slot.modelData === "capitalization" ? capitalization
                                : slot.modelData === "candles" ? candles
                                : slot.modelData === "volume" ? volume
+                               : slot.modelData === "indicators" ? indicators
                                : slot.modelData.startsWith("dow-") ? dow : null
                 onLoaded: if (slot.modelData.startsWith("dow-")) item.kind = slot.modelData.slice(4)
             }
@@ -74,6 +75,10 @@ Column {
             volume: sections.edge.document.volume
             pva: sections.edge.document.pva
         }
+    }
+    Component {
+        id: indicators
+        EdgeIndicatorGrid { document: sections.edge.document }
     }
     Component {
         id: dow
