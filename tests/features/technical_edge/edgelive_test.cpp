@@ -10,7 +10,7 @@ using namespace tessaron;
 
 namespace {
 
-QVariantMap liveOf(const char *json)
+QVariantMap liveCardOf(const char *json)
 {
     return edgeLive(LiveRead(QJsonDocument::fromJson(QByteArray(json)).object()));
 }
@@ -36,7 +36,7 @@ TEST(EdgeLive, ShownOnlyWhenLiveWithSomethingToRead)
         {R"({"isLive":true,"pva":{"sessionPace":1.1}})", true},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(liveOf(c.json).value(QStringLiteral("shown")).toBool(), c.shown) << c.json;
+        EXPECT_EQ(liveCardOf(c.json).value(QStringLiteral("shown")).toBool(), c.shown) << c.json;
 }
 
 TEST(EdgeLive, HeadWords)
@@ -55,7 +55,7 @@ TEST(EdgeLive, HeadWords)
         {R"({"ltp":"n/a"})", "Live now", "", "", "gain"},
     };
     for (const Case &c : cases) {
-        const QVariantMap live = liveOf(c.json);
+        const QVariantMap live = liveCardOf(c.json);
         EXPECT_EQ(liveText(live, "title"), QLatin1String(c.title)) << c.json;
         EXPECT_EQ(liveText(live, "priceText"), QLatin1String(c.price)) << c.json;
         EXPECT_EQ(liveText(live, "changeText"), QLatin1String(c.change)) << c.json;
@@ -80,13 +80,13 @@ TEST(EdgeLive, RsiZonesAtTheirEdges)
         {R"({"rsi":{"value":50,"divergence":"None","divergenceLabel":"No divergence"}})", "50.0", "", ""},
     };
     for (const Case &c : cases) {
-        const QVariantMap live = liveOf(c.json);
+        const QVariantMap live = liveCardOf(c.json);
         EXPECT_TRUE(live.value(QStringLiteral("hasRsi")).toBool()) << c.json;
         EXPECT_EQ(liveText(live, "rsiText"), QLatin1String(c.valueText)) << c.json;
         EXPECT_EQ(liveText(live, "rsiZone"), QLatin1String(c.zone)) << c.json;
         EXPECT_EQ(liveText(live, "divergenceText"), QLatin1String(c.divergence)) << c.json;
     }
-    EXPECT_FALSE(liveOf(R"({"rsi":{"zoneLabel":"Neutral"}})").value(QStringLiteral("hasRsi")).toBool());
+    EXPECT_FALSE(liveCardOf(R"({"rsi":{"zoneLabel":"Neutral"}})").value(QStringLiteral("hasRsi")).toBool());
 }
 
 TEST(EdgeLive, BandPositionClampsToTheStrip)
@@ -118,7 +118,7 @@ TEST(EdgeLive, PriceVolumeLine)
         {R"({"pva":{}})", false, "", false},
     };
     for (const Case &c : cases) {
-        const QVariantMap live = liveOf(c.json);
+        const QVariantMap live = liveCardOf(c.json);
         EXPECT_EQ(live.value(QStringLiteral("hasPva")).toBool(), c.shown) << c.json;
         EXPECT_EQ(liveText(live, "pvaText"), QString::fromUtf8(c.text)) << c.json;
         EXPECT_EQ(live.value(QStringLiteral("pvaEstimated")).toBool(), c.estimated) << c.json;

@@ -36,6 +36,13 @@ private:
                 "live":{"isLive":true,"ltp":1234.5,"changePct":0,"fetchedAt":"2026-03-05T08:20:00Z",
                   "rsi":{"value":50,"zoneLabel":"Neutral","divergence":"bearish","divergenceLabel":"Bearish divergence"},
                   "bollinger":{"percentB":0.5},"pva":{"bucket":"strong_up","volumeRatio":2.34,"sessionPace":1.1}},
+                "capitalization":{"marketCap":24600000000,"tier":"High","listedShares":1000000,"floatedShares":240000},
+                "lastCandle":{"direction":"bullish","bodyPct":62,"upperWickPct":6,"lowerWickPct":32},
+                "candlestick":[{"pattern":"bullish_engulfing","date":"2026-03-05","bias":"bullish","strength":0.82,
+                    "interpretation":"Buyers took over — the day closed above the last one"},
+                  {"pattern":"shooting_star","date":"2026-03-03","bias":"Bearish","confidence":7.5},
+                  {"pattern":"doji"},{"pattern":"hammer"},{"pattern":"harami"},{"pattern":"marubozu"},
+                  {"pattern":"spinning_top"},{"pattern":"morning_star"}],
                 "candlePredict":{"headlineProbPct":62,"ciHalfWidthPct":8,"headlineDirection":"up","baseRatePct":52,
                   "edgePct":10,"trust":"high","sampleSize":140,"source":"Hydro Power"},
                 "technicalSummary":{"score":72,"bias":"bullish","biasLabel":"Bullish","contributingCount":5,
@@ -46,6 +53,10 @@ private:
                   "currentMonth":{"bsMonth":11,"monthName":"Falgun","years":9,"hitRatePct":66.7,"avgPct":3.1,"medianPct":1.2,
                     "medianDivergence":true,"reliability":"weak"},
                   "bestMonth":{"bsMonth":4,"monthName":"Shrawan","hitRatePct":78,"years":9},"today":{"bsYear":2082,"monthName":"Falgun"}},
+                "rsi":{"value":55,"period":14,"interpretation":"Momentum \u2014 rising","divergence":"bearish",
+                  "divergenceLabel":"Bearish divergence"},
+                "macd":{"histogram":0},"bollinger":{"percentB":-0.12,"period":20,"breakoutDown":true},
+                "ema":{"fast":9,"slow":21,"gapPct":1.26,"direction":"uptrend","daysSinceCross":3},
                 "pva":{"bucket":"bullishConfirmed","volumeRatio":2.4},
                 "sr":{"ladder":[{"kind":"resistance","price":1300,"distancePct":5.3},{"kind":"support","price":1180,"distancePct":-4.4}]},
                 "pivot":{"levels":{"pp":1236,"r1":1262.5,"s1":"1210"}},"fibonacci":{"levels":[{"label":"61.8%","price":1183}]},
@@ -53,14 +64,26 @@ private:
                   "swing":[{"kind":"brokeSwingHigh","level":1190,"breakoutMovePct":3.7,"swingAgeDays":14,"changePct":10,
                     "targets":[{"label":"T1","price":1320,"upsidePct":6.9},{"label":"T2","price":1400,"upsidePct":13.4}]}],
                   "range":[{"kind":"nearResistance","zone":{"low":1150,"high":1240,"widthPct":7.8},"breakoutMovePct":-0.5,"changePct":10}]}})";
+        if (symbol == QLatin1String("INDIC")) {
+            QJsonObject live = QJsonDocument::fromJson(document(QStringLiteral("LIVE"))).object();
+            live.insert(QStringLiteral("symbol"), QStringLiteral("INDIC"));
+            live.insert(QStringLiteral("live"),
+                QJsonDocument::fromJson(
+                    R"({"isLive":true,"rsi":{"value":72.4,"rsiChange":1.25},"bollinger":{"squeeze":true}})")
+                    .object());
+            return QJsonDocument(live).toJson(QJsonDocument::Compact);
+        }
         if (symbol == QLatin1String("SETTLED"))
             return R"({"symbol":"SETTLED","companyName":"Settled Bank","ltp":512,"changePct":-1.25,"asOfDate":"2026-03-04",
                 "live":{"isLive":false},"candlePredict":{"insufficient":true},
                 "seasonality":{"currentMonth":{"bsMonth":11,"monthName":"Falgun","years":14,"hitRatePct":50,"avgPct":-0.8,
                   "reliability":"moderate"},"bestMonth":{"bsMonth":11,"monthName":"Falgun","hitRatePct":50,"years":14}},"technicalSummary":{"score":130,"bias":"neutral","contributingCount":0},"trend":{"trend":"downtrend"},"channel":{"band":"lowerChannel","positionPct":12},
+                "volume":{"evaluation":{"ratio":0.5,"isSpike":true}},"capitalization":{"marketCap":250000,"tier":"mid","listedShares":1000000,"floatedShares":250000},
+                "lastCandle":{"direction":"bearish","bodyPct":10,"upperWickPct":60,"lowerWickPct":30},
                 "dow":{"trendline":[{"kind":"breaksSupport","projected":520,"breakoutMovePct":1.5,"trendlineAgeDays":40,"changePct":-1.25}]}})";
         if (symbol == QLatin1String("SPARSE"))
-            return R"({"symbol":"SPARSE","ltp":88,"changePct":0,"dow":{"swing":[{"kind":"nearSwingLow","level":80},
+            return R"({"symbol":"SPARSE","ltp":88,"changePct":0,"lastCandle":{"direction":"bullish","bodyPct":20},
+                "candlestick":[{"pattern":"doji","bias":"neutral"}],"dow":{"swing":[{"kind":"nearSwingLow","level":80},
                 {"kind":"brokeSwingLow","level":85},{"kind":"oddCode"}]}})";
         if (symbol == QLatin1String("STALE"))
             return R"({"symbol":"STALE","ltp":90,"dow":{"level":[{"kind":"breakout","level":85}]},

@@ -83,11 +83,11 @@ TestCase {
 
     function test_documents_showTheirSections_inBothLayoutsAndThemes_data() {
         return [
-            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "live", "proof", "levels", "dow-level", "dow-swing", "dow-range", "seasonality", "predict"],
+            { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "capitalization", "live", "proof", "indicators", "candles", "levels", "volume", "dow-level", "dow-swing", "dow-range", "seasonality", "predict"],
               signals: "3 active", change: "+10.00%", dows: ["level", "swing", "range"] },
-            { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "proof", "dow-trendline", "seasonality", "predict"],
+            { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "capitalization", "proof", "candles", "volume", "dow-trendline", "seasonality", "predict"],
               signals: "1 active", change: "-1.25%", dows: ["trendline"] },
-            { tag: "sparse", symbol: "SPARSE", shown: ["summary", "proof", "dow-swing"],
+            { tag: "sparse", symbol: "SPARSE", shown: ["summary", "proof", "candles", "dow-swing"],
               signals: "3 active", change: "+0.00%", dows: ["swing"] },
         ]
     }
@@ -268,6 +268,74 @@ TestCase {
         }
     }
 
+    function test_capitalization_sizeMoneyAndFloat_inBothThemes_data() {
+        return [
+            { tag: "thin float", symbol: "LIVE", tier: "Large company", money: "Rs 24.6 arba",
+              float: "Only 24% of shares trade freely, so price can move fast on small buying.", amber: true },
+            { tag: "plain float", symbol: "SETTLED", tier: "Mid sized company", money: "Rs 2.5 lakh",
+              float: "25% of shares trade freely.", amber: false },
+        ]
+    }
+
+    function test_capitalization_sizeMoneyAndFloat_inBothThemes(data) {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const tab = openTab(data.symbol, false)
+            tryVerify(() => findChild(tab, "edgeCapitalization") !== null, 2000)
+            const strip = child(tab, "edgeCapitalization")
+            compare(child(strip, "capTier").text, data.tier)
+            compare(child(strip, "capMoney").text, data.money)
+            const line = child(strip, "capFloat")
+            compare(line.text, data.float)
+            verify(Qt.colorEqual(line.tone, data.amber ? "#F59E0B" : AppColors.textTertiary))
+            verify(strip.height > 0)
+            waitForRendering(strip)
+        }
+    }
+
+    function hitRows(card) {
+        const rows = []
+        for (let i = 0; findChild(card, "hitRow" + i) !== null; ++i)
+            rows.push(child(card, "hitRow" + i))
+        return rows
+    }
+
+    function chipTexts(card) {
+        const flow = child(card, "candleChips")
+        const texts = []
+        for (let i = 0; i < flow.children.length; ++i)
+            if (flow.children[i].objectName === "candleChip")
+                texts.push(flow.children[i].text)
+        return texts
+    }
+
+    function test_candles_diagramAndHits_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const tab = openTab("LIVE", false)
+            tryVerify(() => findChild(tab, "edgeCandles") !== null, 2000)
+            const card = child(tab, "edgeCandles")
+            verify(child(card, "candleDiagram").visible)
+            compare(child(card, "candleShape").text, "A solid up bar with little push back.")
+            compare(chipTexts(card), ["Body 62%", "Top wick 6%", "Low wick 32%"])
+            verify(Qt.colorEqual(card.candleColor, AppColors.gain))
+            verify(child(card, "candlesDivider").visible)
+            const rows = hitRows(card)
+            compare(rows.length, 6)
+            compare(child(rows[0], "hitLabel").text, "Bullish Engulfing")
+            compare(child(rows[0], "hitDate").text, "5 Mar")
+            compare(child(rows[0], "hitText").text, "Buyers took over, the day closed above the last one")
+            compare(child(rows[0], "hitScore").text, "82")
+            verify(Qt.colorEqual(child(rows[0], "hitScore").color, AppColors.gain))
+            compare(child(rows[1], "hitIcon").name, "trending-down")
+            compare(child(rows[1], "hitScore").text, "8")
+            verify(!child(rows[2], "hitScore").visible, "no strength, no score")
+            verify(!child(rows[2], "hitText").visible)
+            verify(child(card, "hitsNote").visible)
+            waitForRendering(card)
+        }
+    }
+
     function test_liveCard_staleAndEmpty() {
         const tab = openTab("STALE", false)
         tryVerify(() => findChild(tab, "edgeLive") !== null, 2000)
@@ -396,5 +464,88 @@ TestCase {
         const sparse = openTab("SPARSE", false)
         tryVerify(() => findChild(sparse, "edgeSummary") !== null, 2000)
         verify(findChild(sparse, "edgeLevels") === null)
+    }
+
+    function test_candles_partsMissing_data() {
+        return [
+            { tag: "candle only", symbol: "SETTLED", diagram: true, rows: 0, color: "loss",
+              shape: "Opened and closed at almost the same price. Buyers and sellers ended even." },
+            { tag: "hits only", symbol: "SPARSE", diagram: false, rows: 1, color: "gain", shape: "" },
+        ]
+    }
+
+    function test_candles_partsMissing(data) {
+        const tab = openTab(data.symbol, false)
+        tryVerify(() => findChild(tab, "edgeCandles") !== null, 2000)
+        const card = child(tab, "edgeCandles")
+        compare(child(card, "candleDiagram").visible, data.diagram)
+        compare(child(card, "candleHits").visible, data.rows > 0)
+        verify(!child(card, "candlesDivider").visible)
+        compare(hitRows(card).length, data.rows)
+        if (data.diagram) {
+            compare(child(card, "candleShape").text, data.shape)
+            compare(chipTexts(card), ["Body 10%", "Top wick 60%", "Low wick 30%"])
+            verify(Qt.colorEqual(card.candleColor, data.color === "gain" ? AppColors.gain : AppColors.loss))
+        } else {
+            compare(child(hitRows(card)[0], "hitIcon").name, "minus")
+        }
+        verify(card.height > 0)
+    }
+
+    function test_volume_ratioBarAndSentence_inBothThemes_data() {
+        return [
+            { tag: "row ratio", symbol: "LIVE", ratio: "2.4x", tone: "#009E72", spike: false, fill: 0.8,
+              sentence: "Trading at 2.4x its usual volume. Heavy interest today." },
+            { tag: "quiet spike", symbol: "SETTLED", ratio: "0.5x", tone: "#F59E0B", spike: true, fill: 0.5 / 3,
+              sentence: "Only 0.5x its usual volume. A quiet day, so moves carry less weight." },
+        ]
+    }
+
+    function test_volume_ratioBarAndSentence_inBothThemes(data) {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const tab = openTab(data.symbol, false)
+            tryVerify(() => findChild(tab, "edgeVolume") !== null, 2000)
+            const card = child(tab, "edgeVolume")
+            compare(child(card, "volumeRatio").text, data.ratio)
+            verify(Qt.colorEqual(card.accent, data.tone))
+            compare(child(card, "spikePill").visible, data.spike)
+            fuzzyCompare(child(card, "volumeFill").width / child(card, "volumeBar").width, data.fill, 0.001)
+            compare(child(card, "volumeSentence").text, data.sentence)
+            waitForRendering(card)
+        }
+    }
+
+    function test_indicators_rowsInOrder_liveAndSettled_inBothThemes() {
+        // INDIC: the LIVE document with a live RSI of its own.
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const tab = openTab("INDIC", false)
+            tryVerify(() => findChild(tab, "edgeIndicators") !== null, 2000)
+            const grid = child(tab, "edgeIndicators")
+            compare(grid.rows.map(r => r.kind), ["rsi", "macd", "bollinger", "ema"])
+            const rsi = child(grid, "indicator_rsi")
+            compare(child(rsi, "indicatorValue").text, "72.4")
+            verify(Qt.colorEqual(child(rsi, "indicatorValue").color, AppColors.loss))
+            compare(child(rsi, "indicatorStatus").text, "Overbought")
+            compare(child(rsi, "indicatorChange").text, "+1.3")
+            compare(child(rsi, "modeStamp").text, "LIVE")
+            compare(child(rsi, "indicatorReading").text, "Momentum, rising")
+            verify(child(rsi, "indicatorWarning").visible)
+            verify(!child(rsi, "indicatorDivider").visible, "no divider above the first row")
+            const macd = child(grid, "indicator_macd")
+            compare(child(macd, "indicatorValue").text, "0.00")
+            verify(Qt.colorEqual(child(macd, "indicatorValue").color, AppColors.loss))
+            compare(child(macd, "modeStamp").text, "AT CLOSE")
+            verify(child(macd, "indicatorDivider").visible)
+            verify(!child(macd, "indicatorWarning").visible)
+            // The live section has no %B: the row stays on the settled read.
+            const boll = child(grid, "indicator_bollinger")
+            compare(child(boll, "indicatorValue").text, "-12%")
+            compare(child(boll, "indicatorStatus").text, "Broke down")
+            compare(child(boll, "modeStamp").text, "AT CLOSE")
+            compare(child(child(grid, "indicator_ema"), "indicatorStatus").text, "3d since cross")
+            waitForRendering(grid)
+        }
     }
 }

@@ -37,6 +37,10 @@ Column {
                                : slot.modelData === "levels" && EdgeKit.levels(sections.edge.document).shown ? levels
                                : slot.modelData === "seasonality" && EdgeKit.seasonality(sections.edge.document.seasonality).shown ? seasonality
                                : slot.modelData === "predict" ? predict
+                               : slot.modelData === "capitalization" ? capitalization
+                               : slot.modelData === "candles" ? candles
+                               : slot.modelData === "volume" ? volume
+                               : slot.modelData === "indicators" ? indicators
                                : slot.modelData.startsWith("dow-") ? dow : null
                 onLoaded: if (slot.modelData.startsWith("dow-")) item.kind = slot.modelData.slice(4)
             }
@@ -75,6 +79,28 @@ Column {
     Component {
         id: predict
         EdgePredictCard { predict: sections.edge.document.candlePredict }
+    }
+    Component {
+        id: capitalization
+        EdgeCapitalizationStrip { capitalization: sections.edge.document.capitalization }
+    }
+    Component {
+        id: candles
+        EdgeCandlesCard {
+            lastCandle: sections.edge.document.lastCandle
+            candlestick: sections.edge.document.candlestick
+        }
+    }
+    Component {
+        id: volume
+        EdgeVolumeCard {
+            volume: sections.edge.document.volume
+            pva: sections.edge.document.pva
+        }
+    }
+    Component {
+        id: indicators
+        EdgeIndicatorGrid { document: sections.edge.document }
     }
     Component {
         id: dow
