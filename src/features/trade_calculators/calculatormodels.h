@@ -81,7 +81,7 @@ size_t qHash(const SellCalculationInput &value, size_t seed = 0);
 size_t qHash(const SellCalculationResult &value, size_t seed = 0);
 
 // The buy and sell arithmetic: no state, one shared instance. Nothing is
-// rounded inside (beyond the six places of Decimal); the formats round.
+// rounded inside (beyond the twelve places of Decimal); the formats round.
 class StockCalculatorService {
 public:
     static StockCalculatorService &instance();

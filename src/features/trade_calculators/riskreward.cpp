@@ -35,7 +35,7 @@ std::optional<qint64> maxQuantity(Decimal capital, Decimal entryPrice)
 {
     if (capital <= Decimal() || entryPrice <= Decimal())
         return std::nullopt;
-    // The quotient rounds at its sixth place: step back when it rounded up to a whole share.
+    // The quotient rounds at its last place: step back when it rounded up to a whole share.
     qint64 shares = (capital / entryPrice).floorWhole();
     if (entryPrice * Decimal::fromInt(shares) > capital)
         --shares;

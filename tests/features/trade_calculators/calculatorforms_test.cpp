@@ -86,8 +86,8 @@ TEST(CalculatorForms, InvalidNumbersGiveTheirSentence_AndKeepEverything)
     EXPECT_EQ(sell.calculate(), QStringLiteral("Please enter valid units, purchased price, and selling price"));
 
     BuyCalculatorForm huge;
-    huge.units()->setText(QStringLiteral("9000000000"));
-    huge.price()->setText(QStringLiteral("9000000000"));
+    huge.units()->setText(QStringLiteral("900000000000000"));
+    huge.price()->setText(QStringLiteral("900000000000000"));
     EXPECT_EQ(huge.calculate(), QStringLiteral("Calculation error: the amount is too large"));
     EXPECT_FALSE(huge.showResult());
 }

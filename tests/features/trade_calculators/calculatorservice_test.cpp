@@ -92,7 +92,8 @@ TEST(StockCalculatorService, ABreakEvenSaleIsNoProfit_AndNothingPurchasedGivesNo
 
 TEST(StockCalculatorService, AmountsBeyondTheExactRangeFailInsteadOfWrapping)
 {
-    EXPECT_THROW(service().calculateBuy({dec("9000000000"), dec("9000000000"), Decimal(), Decimal(), Decimal()}),
+    EXPECT_THROW(
+        service().calculateBuy({dec("900000000000000"), dec("900000000000000"), Decimal(), Decimal(), Decimal()}),
         std::overflow_error);
 }
 
