@@ -60,11 +60,12 @@ QJsonObject historyRow(MarketService &market, int security, const BarsAsOf &asOf
 }
 
 // Newest day first; the market-wide list goes day by day through all securities.
+// One stock's pages go up to 2,000 rows, so its closes load in one call.
 QJsonObject historyPage(MarketService &market, const Request &request, int security)
 {
     MarketData &data = market.data();
     const int page = routeparams::integer(request, QStringLiteral("page"), 1, 1, 1000000);
-    const int size = routeparams::integer(request, QStringLiteral("size"), 30, 1, 500);
+    const int size = routeparams::integer(request, QStringLiteral("size"), 30, 1, security >= 0 ? 2000 : 500);
     const qint64 days = qint64(data.days().size());
     const qint64 perDay = security >= 0 ? 1 : qint64(data.universe().securities().size());
     const qint64 total = days * perDay;
