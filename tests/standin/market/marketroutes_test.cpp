@@ -179,7 +179,8 @@ TEST_F(MarketRoutes, PriceHistory_PagesNewestFirst)
     // One stock's closes come in one page of up to 2,000; the market-wide list stays at 500.
     const QJsonObject whole = getJson(path + QStringLiteral("?size=2000"));
     EXPECT_EQ(whole.value(QStringLiteral("content")).toArray().size(),
-        std::min(2000, whole.value(QStringLiteral("pagination")).toObject().value(QStringLiteral("totalItems")).toInt()));
+        std::min(
+            2000, whole.value(QStringLiteral("pagination")).toObject().value(QStringLiteral("totalItems")).toInt()));
     getJson(path + QStringLiteral("?size=2001"), 400);
     getJson(QStringLiteral("/api/price-history?size=501"), 400);
 }
