@@ -14,7 +14,7 @@ using namespace tessaron;
 namespace {
 
 // A live stock, a settled one, a sparse one (series too short to chart), two live ones (stale; nothing
-// live to read), one with nothing to word, one
+// live to read), one whose capitalization has no size, one with nothing to word, one
 // without a document and one whose load breaks.
 class CannedEdgeSignals : public StockSignalsRepository {
 public:
@@ -118,6 +118,9 @@ private:
             return R"({"symbol":"STALE","ltp":90,"dow":{"level":[{"kind":"breakout","level":85}]},
                 "live":{"isLive":true,"stale":true,"changePct":-1.5,"rsi":{"value":70,"zoneLabel":"Overbought"},
                   "bollinger":{"percentB":2,"squeeze":true},"pva":{"volumeRatio":"high"}}})";
+        if (symbol == QLatin1String("NOCAP"))
+            return R"({"symbol":"NOCAP","ltp":90,"capitalization":{"tier":"mid"},
+                "dow":{"level":[{"kind":"breakout","level":85}]}})";
         if (symbol == QLatin1String("FLAT"))
             return R"({"symbol":"FLAT","ltp":90,"dow":{"level":[{"kind":"breakout","level":85}]},
                 "sr":{"ladder":[{"kind":"support","price":90}]}})";

@@ -72,7 +72,7 @@ TestCase {
     function shownSections(tab) {
         return tab.tabState.sections.filter(key => {
             const slot = findChild(tab, "section_" + key)
-            return slot !== null && slot.visible
+            return slot !== null && slot.shown
         })
     }
 
@@ -627,5 +627,36 @@ TestCase {
             const bandY = (1 - (closes[closes.length - 1] - (lo - m)) / (hi - lo + 2 * m)) * band.height
             tryVerify(() => nearColor(band, band.width - 2, bandY, AppColors.textPrimary), 2000, "close marker")
         }
+    }
+
+    function test_hiddenCard_takesNoHeightOrSpacing() {
+        // NOCAP's capitalization section has no size: its strip shows nothing.
+        const tab = openTab("NOCAP", false)
+        tryVerify(() => tab.tabState.view === "content", 2000)
+        tryVerify(() => findChild(tab, "edgeCapitalization") !== null, 2000)
+        verify(tab.tabState.sections.indexOf("capitalization") > 0)
+        const slot = child(tab, "section_capitalization")
+        const strip = child(slot, "edgeCapitalization")
+        verify(!strip.visible)
+        verify(!slot.shown)
+        compare(slot.height, 0)
+        const stack = () => {
+            let bottom = 0
+            for (const key of tab.tabState.sections) {
+                const s = child(tab, "section_" + key)
+                if (s.height === 0)
+                    continue
+                compare(s.y, bottom, key + " follows the previous shown block")
+                bottom = s.y + s.height
+            }
+            compare(slot.parent.height, bottom)
+        }
+        stack()
+        // The card showing again takes its place and gap back.
+        strip.visible = true
+        verify(slot.shown)
+        compare(slot.height, DesignMetrics.w(10) + strip.height)
+        waitForItemPolished(slot.parent)
+        stack()
     }
 }
