@@ -526,6 +526,14 @@ TestCase {
             tryVerify(() => findChild(tab, "edgeIndicators") !== null, 2000)
             const grid = child(tab, "edgeIndicators")
             compare(grid.rows.map(r => r.kind), ["rsi", "macd", "bollinger", "ema"])
+            // The rows sit in the titled "Indicators" card.
+            const section = child(tab, "indicatorsSection")
+            compare(child(section, "sectionTitle").text, "Indicators")
+            verify(Qt.colorEqual(section.color, AppColors.card))
+            tryVerify(() => {
+                const at = grid.mapToItem(section, 0, 0)
+                return at.x > 0 && at.y > 0 && at.y + grid.height < section.height
+            }, 1000, "inside the card")
             const rsi = child(grid, "indicator_rsi")
             compare(child(rsi, "indicatorValue").text, "72.4")
             verify(Qt.colorEqual(child(rsi, "indicatorValue").color, AppColors.loss))

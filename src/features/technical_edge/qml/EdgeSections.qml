@@ -104,7 +104,13 @@ Column {
     }
     Component {
         id: indicators
-        EdgeIndicatorGrid { document: sections.edge.document }
+        EdgeSection {
+            objectName: "indicatorsSection"
+            icon: "activity"
+            title: "Indicators"
+            visible: grid.rows.length > 0
+            EdgeIndicatorGrid { id: grid; width: parent.width; document: sections.edge.document }
+        }
     }
     Component {
         id: dow
