@@ -57,6 +57,7 @@ TEST(EdgeSeriesChart, RsiZonesLineAndNewestMarker)
     values[9] = 95;
     const QImage image = painted(200, 92, [&](QPainter &p, QSizeF s) { paintEdgeRsi(p, s, values, chartColors); });
     EXPECT_TRUE(near(image.pixelColor(199, 1), chartColors.line)) << "newest marker at the right edge, top";
+    EXPECT_TRUE(near(image.pixelColor(196, 1), chartColors.card)) << "the marker's ring in the card colour";
     EXPECT_TRUE(near(image.pixelColor(1, 88), chartColors.line)) << "the oldest value rises from the bottom edge";
     EXPECT_TRUE(near(image.pixelColor(100, 46), chartColors.line)) << "the line through 50";
     // Faint tints: loss above 70, gain below 30, nothing between.
@@ -101,6 +102,7 @@ TEST(EdgeSeriesChart, BandScaleWidensForACloseAboveTheUpperBand)
     const QImage image = painted(200, 104, [&](QPainter &p, QSizeF s) { paintEdgeBand(p, s, series, chartColors); });
     // y(130) = 0.06 / 1.12 * 104 = 5.6: the marker stays inside the canvas.
     EXPECT_TRUE(near(image.pixelColor(199, 6), chartColors.text));
+    EXPECT_TRUE(near(image.pixelColor(196, 5), chartColors.card)) << "the marker's ring, on the newest close";
     // Band fill between the upper (y 52) and lower (y 98) lines, faint in the line colour.
     const QColor fill = image.pixelColor(50, 60);
     EXPECT_GT(fill.alpha(), 0);
