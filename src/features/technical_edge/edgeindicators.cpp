@@ -3,6 +3,7 @@
 #include "features/seasonality/seasonalitykit.h"
 #include "market/models/bollingerread.h"
 #include "market/models/emaread.h"
+#include "market/models/indicatorseries.h"
 #include "market/models/liveread.h"
 #include "market/models/macdread.h"
 #include "market/models/rsiread.h"
@@ -142,12 +143,40 @@ EdgeIndicators *EdgeIndicators::create(QQmlEngine *, QJSEngine *)
     return &indicators;
 }
 
+EdgeIndicatorCharts edgeIndicatorCharts(const std::optional<IndicatorSeries> &series)
+{
+    EdgeIndicatorCharts charts;
+    if (!series)
+        return charts;
+    if (series->rsi().size() >= edgeLineMinimum)
+        charts.rsi = series->rsi();
+    if (series->macdHistogram().size() >= edgeLineMinimum)
+        charts.macd = series->macdHistogram();
+    if (series->bbClose().size() >= edgeLineMinimum && series->bbUpper().size() >= edgeLineMinimum)
+        charts.band = edgeBandSeries(series->bbUpper(), series->bbMiddle(), series->bbLower(), series->bbClose());
+    return charts;
+}
+
+namespace {
+
+QVariantList chartValues(const QList<double> &values)
+{
+    QVariantList list;
+    list.reserve(values.size());
+    for (double v : values)
+        list << v;
+    return list;
+}
+
+} // namespace
+
 QVariantList EdgeIndicators::rows(const QVariant &document) const
 {
     const auto doc = document.value<StockSignals>();
     QVariantList list;
-    const auto add = [&list](const char *kind, const EdgeIndicatorRow &row) {
-        list << QVariantMap {{QStringLiteral("kind"), QLatin1String(kind)}, {QStringLiteral("title"), row.title},
+    const EdgeIndicatorCharts charts = edgeIndicatorCharts(doc.series());
+    const auto add = [&list](const char *kind, const EdgeIndicatorRow &row, const QVariant &chart = {}) {
+        QVariantMap map {{QStringLiteral("kind"), QLatin1String(kind)}, {QStringLiteral("title"), row.title},
             {QStringLiteral("value"), row.value}, {QStringLiteral("tone"), row.tone},
             {QStringLiteral("status"), row.status},
             {QStringLiteral("interpretation"), plainSeasonText(row.interpretation)},
@@ -155,13 +184,22 @@ QVariantList EdgeIndicators::rows(const QVariant &document) const
             {QStringLiteral("changeText"), edgeChangeText(row.change)},
             {QStringLiteral("changeTone"),
                 row.change && *row.change > 0 ? QStringLiteral("gain") : QStringLiteral("loss")}};
+        if (chart.isValid())
+            map.insert(QStringLiteral("chart"), chart);
+        list << map;
     };
     if (doc.rsi())
-        add("rsi", edgeRsiRow(*doc.rsi(), doc.live()));
+        add("rsi", edgeRsiRow(*doc.rsi(), doc.live()),
+            charts.rsi.isEmpty() ? QVariant() : QVariant(chartValues(charts.rsi)));
     if (doc.macd())
-        add("macd", edgeMacdRow(*doc.macd()));
+        add("macd", edgeMacdRow(*doc.macd()), charts.macd.isEmpty() ? QVariant() : QVariant(chartValues(charts.macd)));
     if (doc.bollinger())
-        add("bollinger", edgeBollRow(*doc.bollinger(), doc.live()));
+        add("bollinger", edgeBollRow(*doc.bollinger(), doc.live()),
+            !charts.band ? QVariant()
+                         : QVariant(QVariantMap {{QStringLiteral("upper"), chartValues(charts.band->upper)},
+                             {QStringLiteral("middle"), chartValues(charts.band->middle)},
+                             {QStringLiteral("lower"), chartValues(charts.band->lower)},
+                             {QStringLiteral("close"), chartValues(charts.band->close)}}));
     if (doc.ema())
         add("ema", edgeEmaRow(*doc.ema()));
     return list;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/technical_edge/edgeseries.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -15,6 +17,7 @@ namespace tessaron {
 
 class BollingerRead;
 class EmaRead;
+class IndicatorSeries;
 class LiveRead;
 class MacdRead;
 class RsiRead;
@@ -39,12 +42,23 @@ EdgeIndicatorRow edgeRsiRow(const RsiRead &settled, const std::optional<LiveRead
 EdgeIndicatorRow edgeMacdRow(const MacdRead &read);
 EdgeIndicatorRow edgeBollRow(const BollingerRead &settled, const std::optional<LiveRead> &live);
 EdgeIndicatorRow edgeEmaRow(const EmaRead &read);
+// What the rows chart: the RSI and MACD lists from ten values, the Bollinger
+// lists (cut to their newest shared length) from ten closes and ten upper
+// values; an empty list or none draws no chart.
+struct EdgeIndicatorCharts {
+    QList<double> rsi, macd;
+    std::optional<EdgeBandSeries> band;
+};
+EdgeIndicatorCharts edgeIndicatorCharts(const std::optional<IndicatorSeries> &series);
+
 // A live change worth showing (at least 0.05 either way): "+1.3", "-0.3".
 QString edgeChangeText(const std::optional<double> &change);
 
 // QML's EdgeIndicators: the indicator grid's rows of a document, in the
 // order RSI, MACD, Bollinger, EMA: { kind, title, value, tone, status,
-// interpretation, warning, live, changeText, changeTone }.
+// interpretation, warning, live, changeText, changeTone, chart } where
+// chart is a list of values (RSI, MACD), { upper, middle, lower, close }
+// (Bollinger) or missing.
 class EdgeIndicators : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -79,6 +79,11 @@ QString edgeShortPrice(double value)
     return dowShortPrice(value);
 }
 
+StateNotifier *EdgeProofSeries::source() const
+{
+    return m_source;
+}
+
 void EdgeProofSeries::setSource(StateNotifier *source)
 {
     if (m_source == source)

@@ -41,7 +41,8 @@ class EdgeProofSeries : public QObject {
 public:
     explicit EdgeProofSeries(QObject *parent = nullptr) : QObject(parent) { }
 
-    StateNotifier *source() const { return m_source; }
+    // Out of line: the notifier is only declared here.
+    StateNotifier *source() const;
     void setSource(StateNotifier *source);
     QString body() const;
     const QVariantList &values() const { return m_values; }

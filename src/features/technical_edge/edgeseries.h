@@ -8,6 +8,10 @@ namespace tessaron {
 
 // The indicator charts' geometry, in logical pixels of a W x H canvas.
 
+// The RSI and MACD charts need ten values; the Bollinger chart five in its
+// shortest list (edgeBandSeries).
+inline constexpr qsizetype edgeLineMinimum = 10;
+
 // RSI on a fixed 10..90 scale, values beyond it pinned to the edges.
 double edgeRsiY(double value, double height);
 

@@ -1,10 +1,12 @@
 #include "features/technical_edge/edgeindicators.h"
 #include "market/models/bollingerread.h"
 #include "market/models/emaread.h"
+#include "market/models/indicatorseries.h"
 #include "market/models/liveread.h"
 #include "market/models/macdread.h"
 #include "market/models/rsiread.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -118,6 +120,65 @@ TEST(EdgeIndicators, LiveChangeText)
         = {{0.04, ""}, {-0.04, ""}, {0.05, "+0.1"}, {-0.3, "-0.3"}, {1.25, "+1.3"}, {std::nullopt, ""}};
     for (const auto &[change, text] : cases)
         EXPECT_EQ(edgeChangeText(change), QLatin1String(text)) << change.value_or(-99);
+}
+
+TEST(EdgeIndicators, ChartsNeedTenValuesAndMeetAtTheNewestEnd)
+{
+    const auto chartsOf = [](const char *json) {
+        return edgeIndicatorCharts(
+            json ? std::optional<IndicatorSeries>(IndicatorSeries(indicatorJson(json))) : std::nullopt);
+    };
+    const auto numbers = [](int count, double from) {
+        QList<double> list;
+        for (int i = 0; i < count; ++i)
+            list << from + i;
+        return list;
+    };
+    struct Case {
+        const char *series;
+        int rsi, macd, band; // -1: no band
+    };
+    const Case cases[] = {
+        {nullptr, 0, 0, -1},
+        {R"({"rsi":[1,2,3,4,5,6,7,8,9],"macd":{"histogram":[1,2,3,4,5,6,7,8,9]}})", 0, 0, -1},
+        {R"({"rsi":[1,2,3,4,5,6,7,8,9,10],"macd":{"histogram":[1,2,3,4,5,6,7,8,9,"x",10]}})", 10, 10, -1},
+        // Nine closes, or nine upper values, draw no band.
+        {R"({"bollinger":{"close":[1,2,3,4,5,6,7,8,9],"upper":[1,2,3,4,5,6,7,8,9,10],
+             "middle":[1,2,3,4,5,6,7,8,9,10],"lower":[1,2,3,4,5,6,7,8,9,10]}})",
+            0, 0, -1},
+        {R"({"bollinger":{"close":[1,2,3,4,5,6,7,8,9,10],"upper":[1,2,3,4,5,6,7,8,9],
+             "middle":[1,2,3,4,5,6,7,8,9,10],"lower":[1,2,3,4,5,6,7,8,9,10]}})",
+            0, 0, -1},
+        // A short middle band still draws when it holds five.
+        {R"({"bollinger":{"close":[1,2,3,4,5,6,7,8,9,10],"upper":[1,2,3,4,5,6,7,8,9,10],
+             "middle":[1,2,3,4,5,6],"lower":[1,2,3,4,5,6,7,8,9,10]}})",
+            0, 0, 6},
+    };
+    for (const Case &c : cases) {
+        const EdgeIndicatorCharts charts = chartsOf(c.series);
+        EXPECT_EQ(charts.rsi.size(), c.rsi) << (c.series ? c.series : "none");
+        EXPECT_EQ(charts.macd.size(), c.macd) << (c.series ? c.series : "none");
+        EXPECT_EQ(charts.band ? int(charts.band->close.size()) : -1, c.band) << (c.series ? c.series : "none");
+    }
+
+    // Lengths 30, 30, 28 and 30: each list keeps its newest 28.
+    QJsonObject bands;
+    const auto array = [](const QList<double> &list) {
+        QJsonArray a;
+        for (double v : list)
+            a << v;
+        return a;
+    };
+    bands.insert(QStringLiteral("upper"), array(numbers(30, 100)));
+    bands.insert(QStringLiteral("middle"), array(numbers(30, 50)));
+    bands.insert(QStringLiteral("lower"), array(numbers(28, 0)));
+    bands.insert(QStringLiteral("close"), array(numbers(30, 60)));
+    const auto band = edgeIndicatorCharts(IndicatorSeries(QJsonObject {{QStringLiteral("bollinger"), bands}})).band;
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->upper, numbers(28, 102));
+    EXPECT_EQ(band->middle, numbers(28, 52));
+    EXPECT_EQ(band->lower, numbers(28, 0));
+    EXPECT_EQ(band->close, numbers(28, 62));
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TestCase {
     function shownSections(tab) {
         return tab.tabState.sections.filter(key => {
             const slot = findChild(tab, "section_" + key)
-            return slot !== null && slot.visible
+            return slot !== null && slot.shown
         })
     }
 
@@ -85,9 +85,9 @@ TestCase {
         return [
             { tag: "live", symbol: "LIVE", shown: ["summary", "verdict", "capitalization", "live", "proof", "indicators", "candles", "levels", "volume", "dow-level", "dow-swing", "dow-range", "seasonality", "predict"],
               signals: "3 active", change: "+10.00%", dows: ["level", "swing", "range"] },
-            { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "capitalization", "proof", "candles", "volume", "dow-trendline", "seasonality", "predict"],
+            { tag: "settled", symbol: "SETTLED", shown: ["summary", "verdict", "capitalization", "proof", "indicators", "candles", "volume", "dow-trendline", "seasonality", "predict"],
               signals: "1 active", change: "-1.25%", dows: ["trendline"] },
-            { tag: "sparse", symbol: "SPARSE", shown: ["summary", "proof", "candles", "dow-swing"],
+            { tag: "sparse", symbol: "SPARSE", shown: ["summary", "proof", "indicators", "candles", "dow-swing"],
               signals: "3 active", change: "+0.00%", dows: ["swing"] },
         ]
     }
@@ -405,9 +405,11 @@ TestCase {
             compare(child(card, "seasonBestText").text, "Best month is Shrawan, up 78% of 9 years")
             const host = tab.parent
             const opened = host.opened, clicks = host.clicks
-            // Bring the link into the window before tapping it.
+            // Bring the link into the window before tapping it, once the
+            // blocks above it (charts too) are laid out.
             const body = child(tab, "edgeBody")
             const link = child(card, "seasonLink")
+            waitForRendering(tab)
             body.contentY = Math.max(0, Math.min(link.mapToItem(body.contentItem, 0, 0).y - 100,
                                                  body.contentHeight - body.height))
             waitForRendering(tab)
@@ -524,6 +526,14 @@ TestCase {
             tryVerify(() => findChild(tab, "edgeIndicators") !== null, 2000)
             const grid = child(tab, "edgeIndicators")
             compare(grid.rows.map(r => r.kind), ["rsi", "macd", "bollinger", "ema"])
+            // The rows sit in the titled "Indicators" card.
+            const section = child(tab, "indicatorsSection")
+            compare(child(section, "sectionTitle").text, "Indicators")
+            verify(Qt.colorEqual(section.color, AppColors.card))
+            tryVerify(() => {
+                const at = grid.mapToItem(section, 0, 0)
+                return at.x > 0 && at.y > 0 && at.y + grid.height < section.height
+            }, 1000, "inside the card")
             const rsi = child(grid, "indicator_rsi")
             compare(child(rsi, "indicatorValue").text, "72.4")
             verify(Qt.colorEqual(child(rsi, "indicatorValue").color, AppColors.loss))
@@ -547,5 +557,114 @@ TestCase {
             compare(child(child(grid, "indicator_ema"), "indicatorStatus").text, "3d since cross")
             waitForRendering(grid)
         }
+    }
+
+    // A pixel of an item, on screen, close to a colour (antialiasing aside).
+    // The grab is of the whole window: grabImage crops by the item's own x
+    // and y, not by where it sits in the window.
+    function nearColor(item, x, y, color) {
+        const at = item.mapToItem(null, x, y)
+        const seen = grabImage(testCase).pixel(Math.floor(at.x), Math.floor(at.y))
+        return Math.abs(seen.r - color.r) < 0.12 && Math.abs(seen.g - color.g) < 0.12
+            && Math.abs(seen.b - color.b) < 0.12 && seen.a > 0.8
+    }
+
+    function test_indicatorCharts_drawOrFallBack_inBothThemes_data() {
+        return [
+            { tag: "live", symbol: "LIVE", charts: { rsi: 30, macd: 26, bollinger: 28 } },
+            { tag: "settled", symbol: "SETTLED", charts: { rsi: 20, macd: 20, bollinger: 20 } },
+            // Nine RSI values, three MACD numbers, four upper-band numbers: rows without charts.
+            { tag: "sparse", symbol: "SPARSE", charts: {} },
+        ]
+    }
+
+    function test_indicatorCharts_drawOrFallBack_inBothThemes(data) {
+        const heights = { rsi: 92, macd: 74, bollinger: 104 }
+        const names = { rsi: "rsiSeriesChart", macd: "macdSeriesChart", bollinger: "bollingerSeriesChart" }
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const tab = openTab(data.symbol, false)
+            tryVerify(() => findChild(tab, "edgeIndicators") !== null, 2000)
+            const grid = child(tab, "edgeIndicators")
+            for (const kind of ["rsi", "macd", "bollinger"]) {
+                const row = child(grid, "indicator_" + kind)
+                const slot = child(row, "indicatorChart")
+                const chart = findChild(row, names[kind])
+                if (data.charts[kind] === undefined) {
+                    verify(chart === null || !chart.drawn, kind + " draws no line")
+                    verify(!slot.visible, kind)
+                    compare(slot.height, 0, kind + " leaves no room")
+                    continue
+                }
+                verify(chart !== null, kind)
+                verify(chart.drawn, kind)
+                verify(slot.visible, kind)
+                compare(chart.height, DesignMetrics.w(heights[kind]), kind)
+                compare(slot.height, DesignMetrics.w(8) + chart.height, kind + " sits 8 units below the stamp")
+                compare(chart.width, row.width, kind + " fills the row")
+                const reading = child(row, "indicatorReading")
+                if (reading.visible)
+                    tryVerify(() => reading.y >= slot.y + slot.height, 1000, kind + " reading below the chart")
+            }
+            if (data.charts.bollinger !== undefined)
+                compare(child(grid, "bollingerSeriesChart").pointCount, data.charts.bollinger)
+            const ema = findChild(grid, "indicator_ema")
+            if (ema !== null)
+                verify(!child(ema, "indicatorChart").visible, "EMA has no chart")
+            if (data.charts.rsi === undefined)
+                continue
+            // The newest values' markers at the right edge, in the theme's
+            // colours; the grab takes the window, so the grid is scrolled in.
+            const body = child(tab, "edgeBody")
+            waitForRendering(tab)
+            body.contentY = Math.max(0, Math.min(grid.mapToItem(body.contentItem, 0, 0).y,
+                                                 body.contentHeight - body.height))
+            waitForRendering(tab)
+            const rsi = child(grid, "rsiSeriesChart")
+            const lastRsi = rsi.values[rsi.values.length - 1]
+            const rsiY = (1 - (Math.min(90, Math.max(10, lastRsi)) - 10) / 80) * rsi.height
+            // Re-grabbed until the scrolled frame is the one on screen.
+            tryVerify(() => nearColor(rsi, rsi.width - 2, rsiY, Qt.color("#009E72")), 2000, "RSI marker")
+            const band = child(grid, "bollingerSeriesChart")
+            verify(Qt.colorEqual(band.textColor, AppColors.textPrimary))
+            verify(Qt.colorEqual(band.cardColor, AppColors.card))
+            const closes = band.close.slice(-band.pointCount)
+            const lows = band.lower.slice(-band.pointCount).concat(closes)
+            const highs = band.upper.slice(-band.pointCount).concat(closes)
+            const lo = Math.min(...lows), hi = Math.max(...highs), m = 0.06 * (hi - lo)
+            const bandY = (1 - (closes[closes.length - 1] - (lo - m)) / (hi - lo + 2 * m)) * band.height
+            tryVerify(() => nearColor(band, band.width - 2, bandY, AppColors.textPrimary), 2000, "close marker")
+        }
+    }
+
+    function test_hiddenCard_takesNoHeightOrSpacing() {
+        // NOCAP's capitalization section has no size: its strip shows nothing.
+        const tab = openTab("NOCAP", false)
+        tryVerify(() => tab.tabState.view === "content", 2000)
+        tryVerify(() => findChild(tab, "edgeCapitalization") !== null, 2000)
+        verify(tab.tabState.sections.indexOf("capitalization") > 0)
+        const slot = child(tab, "section_capitalization")
+        const strip = child(slot, "edgeCapitalization")
+        verify(!strip.visible)
+        verify(!slot.shown)
+        compare(slot.height, 0)
+        const stack = () => {
+            let bottom = 0
+            for (const key of tab.tabState.sections) {
+                const s = child(tab, "section_" + key)
+                if (s.height === 0)
+                    continue
+                compare(s.y, bottom, key + " follows the previous shown block")
+                bottom = s.y + s.height
+            }
+            compare(slot.parent.height, bottom)
+        }
+        stack()
+        // The card showing again takes its place and gap back.
+        strip.visible = true
+        verify(slot.shown)
+        compare(slot.height, DesignMetrics.w(10) + strip.height)
+        waitForItemPolished(slot.parent)
+        stack()
     }
 }

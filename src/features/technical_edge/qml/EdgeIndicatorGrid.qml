@@ -4,8 +4,9 @@ import Tessaron.Theme
 import Tessaron.TechnicalEdge
 
 // The indicators section: RSI, MACD, Bollinger and EMA rows, each with its
-// value, status chip, live or at-close stamp, the server's reading and an
-// optional warning; dividers between neighbouring rows.
+// value, status chip, live or at-close stamp, a chart of its recent history
+// (not EMA), the server's reading and an optional warning; dividers between
+// neighbouring rows.
 Item {
     id: grid
     objectName: "edgeIndicators"
@@ -127,6 +128,43 @@ Item {
                         color: parent.tone
                     }
                     AppText { text: parent.text; style: AppTextStyle.text10Medium.letterSpacing(0.8).color(parent.tone) }
+                }
+                Item {
+                    id: chartSlot
+                    objectName: "indicatorChart"
+                    readonly property var chart: entry.modelData.chart
+                    readonly property Item item: chartLoader.item
+                    // The chart's own rule, not its visibility: that reads through this slot.
+                    visible: item !== null && item.drawn
+                    width: parent.width
+                    height: visible ? DesignMetrics.w(8) + item.height : 0
+                    Loader {
+                        id: chartLoader
+                        y: DesignMetrics.w(8)
+                        width: parent.width
+                        height: item ? item.implicitHeight : 0
+                        sourceComponent: chartSlot.chart === undefined ? null
+                                       : entry.modelData.kind === "rsi" ? rsiChart
+                                       : entry.modelData.kind === "macd" ? macdChart
+                                       : entry.modelData.kind === "bollinger" ? bollingerChart : null
+                    }
+                    Component {
+                        id: rsiChart
+                        EdgeRsiSeriesChart { values: chartSlot.chart }
+                    }
+                    Component {
+                        id: macdChart
+                        EdgeMacdSeriesChart { values: chartSlot.chart }
+                    }
+                    Component {
+                        id: bollingerChart
+                        EdgeBollingerSeriesChart {
+                            upper: chartSlot.chart.upper
+                            middle: chartSlot.chart.middle
+                            lower: chartSlot.chart.lower
+                            close: chartSlot.chart.close
+                        }
+                    }
                 }
                 AppText {
                     objectName: "indicatorReading"

@@ -20,10 +20,14 @@ Column {
             required property string modelData
             required property int index
             objectName: "section_" + modelData
-            readonly property real gap: index === 0 || !block.item ? 0
+            // A card may decide to show nothing: the slot then gives up its gap
+            // too. The slot itself stays visible, or the card's visibility would
+            // read false through it for good.
+            readonly property bool shown: block.item !== null && block.item.visible
+            readonly property real gap: index === 0 || !shown ? 0
                                       : DesignMetrics.w(modelData === "capitalization" ? 10 : 14)
             width: sections.width
-            height: block.item ? gap + block.height : 0
+            height: shown ? gap + block.height : 0
             visible: block.item !== null
 
             Loader {
@@ -100,7 +104,13 @@ Column {
     }
     Component {
         id: indicators
-        EdgeIndicatorGrid { document: sections.edge.document }
+        EdgeSection {
+            objectName: "indicatorsSection"
+            icon: "activity"
+            title: "Indicators"
+            visible: grid.rows.length > 0
+            EdgeIndicatorGrid { id: grid; width: parent.width; document: sections.edge.document }
+        }
     }
     Component {
         id: dow
