@@ -124,17 +124,14 @@ Item {
 
     Component { id: selectionSheet; BrokerSelectionSheet { destroyOnClose: true; source: brokerList.value } }
 
-    Component {
-        id: listComponent
-        BrokerStockList {
-            required property int listIndex
+    component FocusList: BrokerStockList {
+            property int listIndex: 0
             width: parent ? parent.width : 0
             model: page.models[listIndex]
             flow: page.flows[listIndex]
             title: page.listTitles[listIndex]
             emptyText: page.emptyTexts[listIndex]
             onOpened: (entry, index, rows) => page.openEntry(entry, flow, index, rows)
-        }
     }
 
     Component {
@@ -191,7 +188,7 @@ Item {
             AppButton {
                 objectName: "focusRetry"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Retry"
+                label: "Retry"
                 onClicked: page.notifier.refresh()
             }
         }
@@ -199,7 +196,7 @@ Item {
 
     // The share picture: the current list as lines of figures.
     Component {
-        id: shareCard
+        id: shareCardComponent
         Column {
             width: 360
             spacing: 6
@@ -247,7 +244,7 @@ Item {
         active: page.notifier !== null && !page.DesktopLayout.isActive
         sourceComponent: BrandedShareScope {
             id: scope
-            shareCard: shareCard
+            shareCard: shareCardComponent
             contentKey: [page.activeList, page.timeframe, page.subjectName, page.currentCount]
             title: "Broker Focus"
             prewarm: false
@@ -300,9 +297,9 @@ Item {
                                  : page.notifier.loading ? loadingState
                                  : page.notifier.error !== "" ? errorState : null
                     tabs: [
-                        Component { Loader { sourceComponent: listComponent; onLoaded: item.listIndex = 0; width: parent ? parent.width : 0 } },
-                        Component { Loader { sourceComponent: listComponent; onLoaded: item.listIndex = 1; width: parent ? parent.width : 0 } },
-                        Component { Loader { sourceComponent: listComponent; onLoaded: item.listIndex = 2; width: parent ? parent.width : 0 } }
+                        Component { FocusList { listIndex: 0 } },
+                        Component { FocusList { listIndex: 1 } },
+                        Component { FocusList { listIndex: 2 } }
                     ]
                 }
             }
