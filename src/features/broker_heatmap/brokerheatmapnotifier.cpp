@@ -124,6 +124,7 @@ BrokerHeatmapNotifier::BrokerHeatmapNotifier(std::shared_ptr<AccumulationDistrib
             aggregateData(kept->second);
     });
     connect(&m_subIndices, &ComputedSignal::changed, this, &BrokerHeatmapNotifier::subIndicesMoved);
+    rebuildChips();
 }
 
 BrokerHeatmapNotifier::~BrokerHeatmapNotifier() = default;
@@ -168,6 +169,7 @@ void BrokerHeatmapNotifier::aggregateData(const QList<AccDistEntry> &rows)
                 m_selected = sector;
         }
     }
+    rebuildChips();
     finishWith(QString());
 }
 
@@ -184,6 +186,7 @@ void BrokerHeatmapNotifier::selectSector(int id)
 
 void BrokerHeatmapNotifier::subIndicesMoved()
 {
+    rebuildChips();
     notify();
 }
 
@@ -230,7 +233,7 @@ QVariantList BrokerHeatmapNotifier::netFlowBarList() const
     return out;
 }
 
-QVariantList BrokerHeatmapNotifier::chips() const
+void BrokerHeatmapNotifier::rebuildChips()
 {
     QVariantList out {QVariantMap {{QStringLiteral("id"), 0}, {QStringLiteral("label"), QStringLiteral("Overview")}}};
     for (const MarketIndexModel &sector : m_subIndices.value()) {
@@ -241,7 +244,10 @@ QVariantList BrokerHeatmapNotifier::chips() const
                 {QStringLiteral("label"), heatmap::shortenSectorName(sector.index)}});
         }
     }
-    return out;
+    if (out == m_chips)
+        return;
+    m_chips = out;
+    Q_EMIT chipsChanged();
 }
 
 } // namespace tessaron

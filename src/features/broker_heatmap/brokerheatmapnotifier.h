@@ -41,7 +41,7 @@ class BrokerHeatmapNotifier : public StateNotifier {
     // [{sectorId, name, netAmount, netQuantity, fraction}]
     Q_PROPERTY(QVariantList netFlowBars READ netFlowBarList NOTIFY stateChanged)
     // [{id, label}]: "Overview" (0), then the sectors with rows, in the sector list's order.
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY chipsChanged)
 
 public:
     using SubIndexMap = ComputedValue<QHash<QString, qint64>>;
@@ -64,7 +64,7 @@ public:
     double totalSell() const;
     QVariantList turnoverSliceList() const;
     QVariantList netFlowBarList() const;
-    QVariantList chips() const;
+    QVariantList chips() const { return m_chips; }
     bool isEmpty() const override { return m_sectors.size() == 0; }
     bool holdsRows(AccDistTimeframe timeframe) const { return m_cache.count(timeframe) > 0; }
 
@@ -72,6 +72,10 @@ public:
     Q_INVOKABLE QCoro::QmlTask setTimeframe(int timeframe);
     // 0 is the overview.
     Q_INVOKABLE void selectSector(int id);
+
+Q_SIGNALS:
+    // Only when the chips differ, so that a row of them is not built anew.
+    void chipsChanged();
 
 protected:
     // refresh(): the chosen period from the network, kept rows or not.
@@ -81,6 +85,7 @@ private:
     QCoro::Task<> fetchData(bool forceRefresh);
     void aggregateData(const QList<AccDistEntry> &rows);
     void subIndicesMoved();
+    void rebuildChips();
 
     std::shared_ptr<AccumulationDistributionRepository> m_repository;
     Lazy<BrokerHousesByIdNotifier> m_houses;
@@ -93,6 +98,7 @@ private:
     GadgetList<SectorBrokerAggregation> m_sectors {&SectorBrokerAggregation::sectorId};
     std::map<AccDistTimeframe, QList<AccDistEntry>> m_cache;
     int m_nonZeroIds = 0;
+    QVariantList m_chips;
     std::map<AccDistTimeframe, LatestCall> m_calls; // one per period
 };
 

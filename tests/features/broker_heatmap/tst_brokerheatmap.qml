@@ -99,6 +99,7 @@ TestCase {
         compare(name.text, "<b>Bold</b> Securities")
         compare(name.textFormat, Text.PlainText)
         compare(page.selected.topAccumulators[0].stockCount, 2)
+        wait(300) // the chips' colour change
         waitForRendering(page)
         verify(kitRenders.save(page, "BrokerHeatmapDetail-" + data.tag))
         mouseClick(child(page, "chip-0"))
