@@ -66,8 +66,8 @@ QCoro::Task<> waitForStocksLoaded(QPointer<BrokerHeatmapNotifier::SubIndexMap> m
     QObject::disconnect(follow);
 }
 
-QCoro::Task<AccDistResponse> heatmapSide(std::shared_ptr<AccumulationDistributionRepository> repository,
-    AccDistTimeframe timeframe, bool accumulators)
+QCoro::Task<AccDistResponse> heatmapSide(
+    std::shared_ptr<AccumulationDistributionRepository> repository, AccDistTimeframe timeframe, bool accumulators)
 {
     try {
         if (accumulators) {
@@ -109,8 +109,12 @@ QCoro::Task<QList<AccDistEntry>> heatmapRows(std::shared_ptr<AccumulationDistrib
 BrokerHeatmapNotifier::BrokerHeatmapNotifier(std::shared_ptr<AccumulationDistributionRepository> repository,
     Lazy<BrokerHousesByIdNotifier> houses, SubIndexMap &subIndexMap, SubIndices &subIndices, Clock &clock,
     QObject *parent)
-    : StateNotifier(parent), m_repository(std::move(repository)), m_houses(std::move(houses)),
-      m_subIndexMap(subIndexMap), m_subIndices(subIndices), m_clock(clock),
+    : StateNotifier(parent),
+      m_repository(std::move(repository)),
+      m_houses(std::move(houses)),
+      m_subIndexMap(subIndexMap),
+      m_subIndices(subIndices),
+      m_clock(clock),
       m_nonZeroIds(heatmap::countNonZero(subIndexMap.value()))
 {
     // Loading until the first publication.
@@ -134,7 +138,9 @@ QCoro::QmlTask BrokerHeatmapNotifier::setTimeframe(int timeframe)
     if (timeframe < 0 || timeframe > int(AccDistTimeframe::oneYear) || timeframe == int(m_timeframe))
         return heatmapNothing();
     m_timeframe = AccDistTimeframe(timeframe);
-    notify();
+    // A kept period publishes at once; only a load shows the change first.
+    if (m_cache.count(m_timeframe) == 0)
+        notify();
     return fetchData(false);
 }
 
@@ -149,8 +155,8 @@ QCoro::Task<> BrokerHeatmapNotifier::fetchData(bool forceRefresh)
     setLoading(true);
     // The lookup reads the houses' provider before its first wait only.
     QCoro::Task<BrokerHousesById> houses = brokerHousesById(m_houses);
-    auto result = co_await m_calls[timeframe].run(this,
-        heatmapRows(m_repository, std::move(houses), QPointer<SubIndexMap>(&m_subIndexMap), m_clock, timeframe));
+    auto result = co_await m_calls[timeframe].run(
+        this, heatmapRows(m_repository, std::move(houses), QPointer<SubIndexMap>(&m_subIndexMap), m_clock, timeframe));
     if (!result)
         co_return; // a newer load of this period runs, or the page is gone
     QList<AccDistEntry> rows = result->ok() ? result->value() : QList<AccDistEntry>();
@@ -170,6 +176,7 @@ void BrokerHeatmapNotifier::aggregateData(const QList<AccDistEntry> &rows)
         }
     }
     rebuildChips();
+    rebuildFigures();
     finishWith(QString());
 }
 
@@ -211,26 +218,29 @@ double BrokerHeatmapNotifier::totalSell() const
     return total;
 }
 
-QVariantList BrokerHeatmapNotifier::turnoverSliceList() const
+void BrokerHeatmapNotifier::rebuildFigures()
 {
-    QVariantList out;
-    for (const auto &slice : heatmap::turnoverSlices(m_sectors.rows())) {
-        out.append(QVariantMap {{QStringLiteral("label"), slice.label}, {QStringLiteral("share"), slice.share},
+    const QList<HeatmapSlice> sliceList = heatmap::turnoverSlices(m_sectors.rows());
+    const QList<HeatmapNetFlowBar> barList = heatmap::netFlowBars(m_sectors.rows());
+    m_sliceRows.setRows(sliceList);
+    m_barRows.setRows(barList);
+    QVariantList slices;
+    for (const auto &slice : sliceList) {
+        slices.append(QVariantMap {{QStringLiteral("label"), slice.label}, {QStringLiteral("share"), slice.share},
             {QStringLiteral("colour"), slice.colour}, {QStringLiteral("sliceLabel"), slice.sliceLabel},
             {QStringLiteral("value"), slice.value}});
     }
-    return out;
-}
-
-QVariantList BrokerHeatmapNotifier::netFlowBarList() const
-{
-    QVariantList out;
-    for (const auto &bar : heatmap::netFlowBars(m_sectors.rows())) {
-        out.append(QVariantMap {{QStringLiteral("sectorId"), bar.sectorId}, {QStringLiteral("name"), bar.name},
+    QVariantList bars;
+    for (const auto &bar : barList) {
+        bars.append(QVariantMap {{QStringLiteral("sectorId"), bar.sectorId}, {QStringLiteral("name"), bar.name},
             {QStringLiteral("netAmount"), bar.netAmount}, {QStringLiteral("netQuantity"), bar.netQuantity},
             {QStringLiteral("fraction"), bar.fraction}});
     }
-    return out;
+    if (slices == m_slices && bars == m_bars)
+        return;
+    m_slices = std::move(slices);
+    m_bars = std::move(bars);
+    Q_EMIT figuresChanged();
 }
 
 void BrokerHeatmapNotifier::rebuildChips()

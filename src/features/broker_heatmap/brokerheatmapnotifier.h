@@ -37,9 +37,12 @@ class BrokerHeatmapNotifier : public StateNotifier {
     Q_PROPERTY(double totalBuy READ totalBuy NOTIFY stateChanged)
     Q_PROPERTY(double totalSell READ totalSell NOTIFY stateChanged)
     // [{label, share, colour, sliceLabel, value}]
-    Q_PROPERTY(QVariantList turnoverSlices READ turnoverSliceList NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList turnoverSlices READ turnoverSliceList NOTIFY figuresChanged)
     // [{sectorId, name, netAmount, netQuantity, fraction}]
-    Q_PROPERTY(QVariantList netFlowBars READ netFlowBarList NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList netFlowBars READ netFlowBarList NOTIFY figuresChanged)
+    // The same figures as rows, updated in place (the legend and the bars).
+    Q_PROPERTY(tessaron::GadgetListModel *sliceRows READ sliceRows CONSTANT)
+    Q_PROPERTY(tessaron::GadgetListModel *barRows READ barRows CONSTANT)
     // [{id, label}]: "Overview" (0), then the sectors with rows, in the sector list's order.
     Q_PROPERTY(QVariantList chips READ chips NOTIFY chipsChanged)
 
@@ -62,8 +65,10 @@ public:
     int sectorCount() const { return m_sectors.size(); }
     double totalBuy() const;
     double totalSell() const;
-    QVariantList turnoverSliceList() const;
-    QVariantList netFlowBarList() const;
+    QVariantList turnoverSliceList() const { return m_slices; }
+    QVariantList netFlowBarList() const { return m_bars; }
+    GadgetList<HeatmapSlice> *sliceRows() { return &m_sliceRows; }
+    GadgetList<HeatmapNetFlowBar> *barRows() { return &m_barRows; }
     QVariantList chips() const { return m_chips; }
     bool isEmpty() const override { return m_sectors.size() == 0; }
     bool holdsRows(AccDistTimeframe timeframe) const { return m_cache.count(timeframe) > 0; }
@@ -76,6 +81,8 @@ public:
 Q_SIGNALS:
     // Only when the chips differ, so that a row of them is not built anew.
     void chipsChanged();
+    // The charts' figures, likewise: their rows are built only when they differ.
+    void figuresChanged();
 
 protected:
     // refresh(): the chosen period from the network, kept rows or not.
@@ -86,6 +93,7 @@ private:
     void aggregateData(const QList<AccDistEntry> &rows);
     void subIndicesMoved();
     void rebuildChips();
+    void rebuildFigures();
 
     std::shared_ptr<AccumulationDistributionRepository> m_repository;
     Lazy<BrokerHousesByIdNotifier> m_houses;
@@ -99,6 +107,10 @@ private:
     std::map<AccDistTimeframe, QList<AccDistEntry>> m_cache;
     int m_nonZeroIds = 0;
     QVariantList m_chips;
+    QVariantList m_slices;
+    QVariantList m_bars;
+    GadgetList<HeatmapSlice> m_sliceRows {&HeatmapSlice::label};
+    GadgetList<HeatmapNetFlowBar> m_barRows {&HeatmapNetFlowBar::sectorId};
     std::map<AccDistTimeframe, LatestCall> m_calls; // one per period
 };
 

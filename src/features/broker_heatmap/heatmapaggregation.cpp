@@ -10,8 +10,8 @@ namespace tessaron {
 
 HeatmapTopBroker HeatmapTopBroker::fromRow(const AccDistEntry &row)
 {
-    return HeatmapTopBroker {row.brokerId, row.brokerName, row.buyQty, row.buyAmt, row.sellQty, row.sellAmt, 1,
-        QStringList {row.symbol}};
+    return HeatmapTopBroker {
+        row.brokerId, row.brokerName, row.buyQty, row.buyAmt, row.sellQty, row.sellAmt, 1, QStringList {row.symbol}};
 }
 
 HeatmapTopBroker HeatmapTopBroker::merge(const AccDistEntry &row) const
@@ -28,12 +28,14 @@ HeatmapTopBroker HeatmapTopBroker::merge(const AccDistEntry &row) const
 
 int SectorBrokerAggregation::accumulatorCount() const
 {
-    return int(std::count_if(entries.begin(), entries.end(), [](const AccDistEntry &e) { return e.buyQty > e.sellQty; }));
+    return int(
+        std::count_if(entries.begin(), entries.end(), [](const AccDistEntry &e) { return e.buyQty > e.sellQty; }));
 }
 
 int SectorBrokerAggregation::distributorCount() const
 {
-    return int(std::count_if(entries.begin(), entries.end(), [](const AccDistEntry &e) { return e.buyQty < e.sellQty; }));
+    return int(
+        std::count_if(entries.begin(), entries.end(), [](const AccDistEntry &e) { return e.buyQty < e.sellQty; }));
 }
 
 double SectorBrokerAggregation::buyShare() const
@@ -92,16 +94,15 @@ QList<HeatmapTopBroker> topBrokers(const QList<AccDistEntry> &entries, bool accu
             merged[*found] = merged[*found].merge(row);
         }
     }
-    std::stable_sort(merged.begin(), merged.end(), [&order](const HeatmapTopBroker &a, const HeatmapTopBroker &b) {
-        return order(a.netAmount(), b.netAmount());
-    });
+    std::stable_sort(merged.begin(), merged.end(),
+        [&order](const HeatmapTopBroker &a, const HeatmapTopBroker &b) { return order(a.netAmount(), b.netAmount()); });
     if (merged.size() > 5)
         merged.resize(5);
     return merged;
 }
 
-QList<SectorBrokerAggregation> aggregate(const QList<AccDistEntry> &rows, const QHash<QString, qint64> &subIndexBySymbol,
-    const QList<MarketIndexModel> &sectors)
+QList<SectorBrokerAggregation> aggregate(const QList<AccDistEntry> &rows,
+    const QHash<QString, qint64> &subIndexBySymbol, const QList<MarketIndexModel> &sectors)
 {
     QList<qint64> order;
     QHash<qint64, QList<AccDistEntry>> groups;
@@ -181,16 +182,18 @@ QList<HeatmapSlice> turnoverSlices(const QList<SectorBrokerAggregation> &sectors
         slices.append(slice);
     }
     if (others > 0)
-        slices.append(HeatmapSlice {QStringLiteral("Others"), others, others / total * 100.0, QColor(0x9C, 0xA3, 0xAF), {}});
+        slices.append(
+            HeatmapSlice {QStringLiteral("Others"), others, others / total * 100.0, QColor(0x9C, 0xA3, 0xAF), {}});
     return slices;
 }
 
 QList<HeatmapNetFlowBar> netFlowBars(const QList<SectorBrokerAggregation> &sectors)
 {
     QList<SectorBrokerAggregation> sorted = sectors;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const SectorBrokerAggregation &a, const SectorBrokerAggregation &b) {
-        return a.netAmount() > b.netAmount();
-    });
+    std::stable_sort(
+        sorted.begin(), sorted.end(), [](const SectorBrokerAggregation &a, const SectorBrokerAggregation &b) {
+            return a.netAmount() > b.netAmount();
+        });
     if (sorted.size() > 12)
         sorted.resize(12);
     double reference = 0;

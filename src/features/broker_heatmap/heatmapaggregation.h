@@ -101,6 +101,14 @@ public:
 
 // One slice of the turnover chart and its legend line.
 struct HeatmapSlice {
+    Q_GADGET
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(double value MEMBER value)
+    Q_PROPERTY(double share MEMBER share)
+    Q_PROPERTY(QColor colour MEMBER colour)
+    Q_PROPERTY(QString sliceLabel MEMBER sliceLabel)
+
+public:
     QString label; // the legend's
     double value = 0;
     double share = 0; // percent
@@ -111,6 +119,14 @@ struct HeatmapSlice {
 
 // One bar of the net flow chart.
 struct HeatmapNetFlowBar {
+    Q_GADGET
+    Q_PROPERTY(qint64 sectorId MEMBER sectorId)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(double netAmount MEMBER netAmount)
+    Q_PROPERTY(qint64 netQuantity MEMBER netQuantity)
+    Q_PROPERTY(double fraction MEMBER fraction)
+
+public:
     qint64 sectorId = 0;
     QString name; // shortened
     double netAmount = 0;
@@ -122,8 +138,8 @@ struct HeatmapNetFlowBar {
 namespace heatmap {
 // Rows grouped by their stock's sub-index (rows of id 0 or of an unmapped
 // symbol are left out), largest turnover first.
-QList<SectorBrokerAggregation> aggregate(const QList<AccDistEntry> &rows, const QHash<QString, qint64> &subIndexBySymbol,
-    const QList<MarketIndexModel> &sectors);
+QList<SectorBrokerAggregation> aggregate(const QList<AccDistEntry> &rows,
+    const QHash<QString, qint64> &subIndexBySymbol, const QList<MarketIndexModel> &sectors);
 // At most five brokers of one side, merged, by net amount (largest buyers
 // or largest sellers first).
 QList<HeatmapTopBroker> topBrokers(const QList<AccDistEntry> &entries, bool accumulators);

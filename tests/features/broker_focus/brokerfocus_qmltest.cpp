@@ -44,16 +44,19 @@ public:
         if (brokerId != QLatin1String("7"))
             response.topBuyStocks = {focusEntry("NABIL", 42000, 1000), focusEntry("UPPER", 9000, 500)};
         response.topHoldingStocks = {focusEntry("NABIL", 42000, 1000)};
-        response.topSellStocks = {focusEntry("HDL", 200, 8800), focusEntry("NHPC", 0, 3100), focusEntry("API", 10, 990)};
+        response.topSellStocks
+            = {focusEntry("HDL", 200, 8800), focusEntry("NHPC", 0, 3100), focusEntry("API", 10, 990)};
         co_return response;
     }
 };
 
 const test::QmlTestOverride cannedFocus("features/broker_focus", [](ProviderContainer &container) {
     container.overrideWithValue<BrokerHousesRepository>(brokerHousesRepositoryProvider,
-        std::make_shared<test::CannedBrokerHouses>(QList {test::brokerHouse(1, QStringLiteral("<b>Bold</b> Securities")),
-            test::brokerHouse(7, QStringLiteral("Seven Capital")), test::brokerHouse(13, QStringLiteral("Thirteen Markets")),
-            test::brokerHouse(58, QStringLiteral("Naasa Securities"))}));
+        std::make_shared<test::CannedBrokerHouses>(
+            QList {test::brokerHouse(1, QStringLiteral("<b>Bold</b> Securities")),
+                test::brokerHouse(7, QStringLiteral("Seven Capital")),
+                test::brokerHouse(13, QStringLiteral("Thirteen Markets")),
+                test::brokerHouse(58, QStringLiteral("Naasa Securities"))}));
     container.overrideProvider<BrokerAnalysisRepository>(brokerAnalysisRepositoryProvider, [](Ref &ref) {
         return std::make_shared<CannedFocus>(ref.lazy(brokerHousesByIdProvider), *ref.watch(clockProvider));
     });

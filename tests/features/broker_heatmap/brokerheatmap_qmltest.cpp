@@ -31,15 +31,16 @@ public:
     {
         AccDistResponse response = day(timeframe);
         response.entries = {heatRow("NABIL", "58", "<b>Bold</b> Securities", 125000, 20000),
-            heatRow("NICA", "58", "<b>Bold</b> Securities", 40000, 1000), heatRow("UPPER", "12", "Twelve Capital", 90000, 4000),
-            heatRow("NHPC", "21", "Sunrise", 8400, 1200)};
+            heatRow("NICA", "58", "<b>Bold</b> Securities", 40000, 1000),
+            heatRow("UPPER", "12", "Twelve Capital", 90000, 4000), heatRow("NHPC", "21", "Sunrise", 8400, 1200)};
         co_return response;
     }
     QCoro::Task<AccDistResponse> fetchDistributors(
         AccDistTimeframe timeframe, AccDistFilter, int, QList<AccDistEntry>) override
     {
         AccDistResponse response = day(timeframe);
-        response.entries = {heatRow("UPPER", "7", "Seller Markets", 500, 61000), heatRow("NABIL", "21", "Sunrise", 100, 3000)};
+        response.entries
+            = {heatRow("UPPER", "7", "Seller Markets", 500, 61000), heatRow("NABIL", "21", "Sunrise", 100, 3000)};
         co_return response;
     }
 
@@ -57,13 +58,13 @@ const test::QmlTestOverride cannedHeatmap("features/broker_heatmap", [](Provider
     container.overrideProvider<AccumulationDistributionRepository>(accumulationDistributionRepositoryProvider,
         [](Ref &ref) { return std::make_shared<CannedHeatmapLists>(ref.lazy(firestoreProvider)); });
     // The stock list's sector ids and the sector names, as if loaded.
-    container.overrideWithValue<ComputedValue<QHash<QString, qint64>>>(symbolToSubIndexMapProvider,
-        std::make_shared<ComputedValue<QHash<QString, qint64>>>([] {
+    container.overrideWithValue<ComputedValue<QHash<QString, qint64>>>(
+        symbolToSubIndexMapProvider, std::make_shared<ComputedValue<QHash<QString, qint64>>>([] {
             return QHash<QString, qint64> {{QStringLiteral("NABIL"), 5}, {QStringLiteral("NICA"), 5},
                 {QStringLiteral("UPPER"), 9}, {QStringLiteral("NHPC"), 9}};
         }));
-    container.overrideWithValue<ComputedValue<QList<MarketIndexModel>>>(accDistAvailableSubIndicesProvider,
-        std::make_shared<ComputedValue<QList<MarketIndexModel>>>([] {
+    container.overrideWithValue<ComputedValue<QList<MarketIndexModel>>>(
+        accDistAvailableSubIndicesProvider, std::make_shared<ComputedValue<QList<MarketIndexModel>>>([] {
             QList<MarketIndexModel> list;
             for (const auto &[id, name] : {std::pair {5, "Banking SubIndex"}, std::pair {9, "Hydro <i>Power</i> Index"},
                      std::pair {12, "Hotels And Tourism"}}) {

@@ -6,6 +6,8 @@
 #include "fakeclock.h"
 #include "heldcalls.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -74,8 +76,8 @@ protected:
     BrokerHeatmapNotifier::SubIndices sectors {[] {
         return QList<MarketIndexModel> {hsector(5, "Banking SubIndex"), hsector(9, "Hydropower Index")};
     }};
-    std::unique_ptr<BrokerHeatmapNotifier> page = std::make_unique<BrokerHeatmapNotifier>(lists,
-        cannedHousesById(container, QList {brokerHouse(58, QStringLiteral("Naasa"))}), map, sectors, clock);
+    std::unique_ptr<BrokerHeatmapNotifier> page = std::make_unique<BrokerHeatmapNotifier>(
+        lists, cannedHousesById(container, QList {brokerHouse(58, QStringLiteral("Naasa"))}), map, sectors, clock);
 
     const QHash<QString, qint64> knownIds {{"NABIL", 5}, {"UPPER", 9}, {"HDL", 9}};
 
@@ -197,6 +199,43 @@ TEST_F(BrokerHeatmapTest, AnOlderPeriodsAnswerIsKeptButNeverShown)
     page->setTimeframe(int(AccDistTimeframe::oneDay));
     EXPECT_EQ(shownIds(), (QList<qint64> {5, 9}));
     EXPECT_EQ(lists->calls.count(), 4);
+}
+
+TEST_F(BrokerHeatmapTest, ASecondRefreshOfAPeriodWinsOverTheFirst)
+{
+    giveIds(knownIds);
+    page->refresh(); // calls 0, 1
+    page->refresh(); // calls 2, 3
+    answerBoth({side("NABIL", "58", 5, 0)}, {});
+    waitOrFail([&] { return !page->loading(); });
+    lists->calls.answer(0, rows(dayBuying));
+    lists->calls.answer(1, rows(daySelling));
+    settle(50ms);
+    EXPECT_EQ(shownIds(), QList<qint64> {5}) << "the older answer is dropped";
+    page->setTimeframe(int(AccDistTimeframe::oneWeek));
+    answerBoth({}, {});
+    waitOrFail([&] { return !page->loading(); });
+    page->setTimeframe(int(AccDistTimeframe::oneDay));
+    EXPECT_EQ(shownIds(), QList<qint64> {5}) << "nor kept";
+}
+
+TEST_F(BrokerHeatmapTest, ChipsChangeOnlyWithTheirSectors)
+{
+    giveIds(knownIds);
+    QSignalSpy chips(page.get(), &BrokerHeatmapNotifier::chipsChanged);
+    page->refresh();
+    answerBoth(dayBuying, daySelling);
+    waitOrFail([&] { return !page->loading(); });
+    ASSERT_EQ(chips.count(), 1);
+    page->selectSector(5);
+    page->refresh();
+    answerBoth({side("NABIL", "58", 1, 0), side("HDL", "9", 2, 0)}, {});
+    waitOrFail([&] { return !page->loading(); });
+    EXPECT_EQ(chips.count(), 1) << "the same two sectors: the row stays";
+    page->setTimeframe(int(AccDistTimeframe::oneWeek));
+    answerBoth({side("NABIL", "58", 1, 0)}, {});
+    waitOrFail([&] { return !page->loading(); });
+    EXPECT_EQ(chips.count(), 2);
 }
 
 TEST_F(BrokerHeatmapTest, AFailedSideIsNoRowsAndTheEmptyResultIsKept)

@@ -45,7 +45,8 @@ TEST(HeatmapAggregation, GroupsBySectorSumsAndOrdersByTurnover)
     const QList<MarketIndexModel> sectors {subIndex(5, "Banking SubIndex"), subIndex(9, "Hydropower Index")};
     const QList<AccDistEntry> rows {hrow("NABIL", "58", 100, 50000, 20, 10000), hrow("UPPER", "58", 10, 3000, 0, 0),
         hrow("NICA", "12", 5, 1000, 40, 9000), hrow("NOSEC", "1", 900, 900000, 0, 0),
-        hrow("GONE", "1", 900, 900000, 0, 0), hrow("NICA", "58", 30, 6000, 30, 6100), hrow("UPPER", "7", 0, 0, 300, 90000)};
+        hrow("GONE", "1", 900, 900000, 0, 0), hrow("NICA", "58", 30, 6000, 30, 6100),
+        hrow("UPPER", "7", 0, 0, 300, 90000)};
 
     const auto result = heatmap::aggregate(rows, map, sectors);
 

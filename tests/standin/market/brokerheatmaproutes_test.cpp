@@ -53,8 +53,8 @@ TEST_F(BrokerHeatmapRoutes, EachPeriodsFirstPagesJoinToSubIndicesOfTheStockList)
     for (const char *duration : {"1D", "1W", "1M"}) {
         QSet<qint64> sectors;
         for (const char *side : {"accumulation", "distribution"}) {
-            const QJsonArray rows = content(
-                QStringLiteral("/api/broker-analysis/%1?page=1&size=100&duration=%2").arg(side, duration));
+            const QJsonArray rows
+                = content(QStringLiteral("/api/broker-analysis/%1?page=1&size=100&duration=%2").arg(side, duration));
             ASSERT_FALSE(rows.isEmpty()) << side << " " << duration;
             EXPECT_LE(rows.size(), 100);
             for (const QJsonValue &row : rows) {

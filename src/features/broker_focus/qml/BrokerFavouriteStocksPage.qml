@@ -271,24 +271,29 @@ Item {
                     onSelectionClick: page.selectionClick()
                     headerSections: [
                         Component {
-                            Row {
-                                x: DesignMetrics.w(16)
-                                width: page.width - 2 * DesignMetrics.w(16)
-                                spacing: DesignMetrics.w(8)
-                                topPadding: DesignMetrics.w(8)
-                                HeaderTile {
-                                    objectName: "brokerTile"
-                                    width: (parent.width - parent.spacing) * 2 / 3
-                                    icon: "briefcase"
-                                    label: page.chosen ? page.chosen.name : "Select Broker"
-                                    onTapped: page.showBrokerSelector()
-                                }
-                                HeaderTile {
-                                    objectName: "timeframeTile"
-                                    width: (parent.width - parent.spacing) / 3
-                                    icon: "timer"
-                                    label: AccDistTimeframes.label(page.timeframe)
-                                    onTapped: page.showTimespanSheet()
+                            // The loader sizes this box; the tiles sit inside its margins.
+                            Item {
+                                implicitHeight: tiles.implicitHeight
+                                Row {
+                                    id: tiles
+                                    x: DesignMetrics.w(16)
+                                    width: parent.width - 2 * DesignMetrics.w(16)
+                                    spacing: DesignMetrics.w(8)
+                                    topPadding: DesignMetrics.w(8)
+                                    HeaderTile {
+                                        objectName: "brokerTile"
+                                        width: (parent.width - parent.spacing) * 2 / 3
+                                        icon: "briefcase"
+                                        label: page.chosen ? page.chosen.name : "Select Broker"
+                                        onTapped: page.showBrokerSelector()
+                                    }
+                                    HeaderTile {
+                                        objectName: "timeframeTile"
+                                        width: (parent.width - parent.spacing) / 3
+                                        icon: "timer"
+                                        label: AccDistTimeframes.label(page.timeframe)
+                                        onTapped: page.showTimespanSheet()
+                                    }
                                 }
                             }
                         }

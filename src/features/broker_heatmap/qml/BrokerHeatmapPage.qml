@@ -165,13 +165,16 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: DesignMetrics.w(4)
                         Repeater {
-                            model: page.notifier.turnoverSlices
+                            model: page.notifier.sliceRows
                             Row {
-                                required property var modelData
+                                id: legendLine
+                                required property string label
+                                required property double share
+                                required property color colour
                                 spacing: DesignMetrics.w(6)
-                                Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; radius: 2; color: parent.modelData.colour }
-                                AppText { width: DesignMetrics.w(110); elide: Text.ElideRight; maximumLineCount: 1; textFormat: Text.PlainText; text: parent.modelData.label; style: AppTextStyle.base.size(11).textSecondary }
-                                AppText { text: parent.modelData.share.toFixed(1) + "%"; style: AppTextStyle.base.size(11).weight(600).textPrimary }
+                                Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; radius: 2; color: legendLine.colour }
+                                AppText { width: DesignMetrics.w(110); elide: Text.ElideRight; maximumLineCount: 1; textFormat: Text.PlainText; text: legendLine.label; style: AppTextStyle.base.size(11).textSecondary }
+                                AppText { text: legendLine.share.toFixed(1) + "%"; style: AppTextStyle.base.size(11).weight(600).textPrimary }
                             }
                         }
                     }
@@ -187,14 +190,18 @@ Item {
                     Row { spacing: 4; Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 10; height: 10; radius: 2; color: page.sellColour } AppText { text: "Net Seller"; style: AppTextStyle.base.size(10).textSecondary } }
                 }
                 Repeater {
-                    model: page.notifier.netFlowBars
+                    model: page.notifier.barRows
                     Item {
-                        required property var modelData
-                        readonly property color barTone: page.tone(modelData.netQuantity > 0)
-                        readonly property string amount: HeatmapKit.formatAmount(Math.abs(modelData.netAmount))
+                        id: flowLine
+                        required property string name
+                        required property double netAmount
+                        required property var netQuantity
+                        required property double fraction
+                        readonly property color barTone: page.tone(netQuantity > 0)
+                        readonly property string amount: HeatmapKit.formatAmount(Math.abs(netAmount))
                         width: parent.width
                         height: DesignMetrics.w(22)
-                        AppText { id: nameText; width: DesignMetrics.w(90); anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; maximumLineCount: 1; textFormat: Text.PlainText; text: parent.modelData.name; style: AppTextStyle.base.size(11).textSecondary }
+                        AppText { id: nameText; width: DesignMetrics.w(90); anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; maximumLineCount: 1; textFormat: Text.PlainText; text: flowLine.name; style: AppTextStyle.base.size(11).textSecondary }
                         Item {
                             id: track
                             anchors.left: nameText.right
@@ -204,14 +211,15 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             Rectangle {
                                 id: barRect
-                                width: track.width * parent.parent.modelData.fraction
+                                objectName: "netFlowBar"
+                                width: track.width * flowLine.fraction
                                 height: parent.height
                                 radius: DesignMetrics.w(4)
-                                color: parent.parent.barTone
-                                AppText { visible: barRect.width > 50; anchors.right: parent.right; anchors.rightMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: parent.parent.parent.amount; style: AppTextStyle.base.size(9).weight(600).color("#FFFFFF") }
+                                color: flowLine.barTone
+                                AppText { visible: barRect.width > 50; anchors.right: parent.right; anchors.rightMargin: 4; anchors.verticalCenter: parent.verticalCenter; text: flowLine.amount; style: AppTextStyle.base.size(9).weight(600).color("#FFFFFF") }
                             }
                         }
-                        AppText { id: amountText; anchors.right: parent.right; width: DesignMetrics.w(55); horizontalAlignment: Text.AlignRight; anchors.verticalCenter: parent.verticalCenter; text: (parent.modelData.netQuantity > 0 ? "+" : "-") + parent.amount; style: AppTextStyle.base.size(11).weight(600).color(parent.barTone) }
+                        AppText { id: amountText; anchors.right: parent.right; width: DesignMetrics.w(55); horizontalAlignment: Text.AlignRight; anchors.verticalCenter: parent.verticalCenter; text: (flowLine.netQuantity > 0 ? "+" : "-") + flowLine.amount; style: AppTextStyle.base.size(11).weight(600).color(flowLine.barTone) }
                     }
                 }
             }

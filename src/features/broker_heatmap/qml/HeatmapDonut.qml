@@ -34,12 +34,12 @@ Item {
             for (const s of donut.slices) {
                 const sweep = s.value / donut.total * 2 * Math.PI
                 const pad = donut.slices.length > 1 ? donut.gap / r : 0
+                // A stroked arc: one slice of the whole still leaves the hole.
                 ctx.beginPath()
-                ctx.arc(cx, cy, r, start + pad / 2, start + sweep - pad / 2, false)
-                ctx.arc(cx, cy, inner, start + sweep - pad / 2, start + pad / 2, true)
-                ctx.closePath()
-                ctx.fillStyle = s.colour
-                ctx.fill()
+                ctx.lineWidth = r - inner
+                ctx.strokeStyle = s.colour
+                ctx.arc(cx, cy, (r + inner) / 2, start + pad / 2, start + Math.max(sweep - pad / 2, pad / 2 + 0.001), false)
+                ctx.stroke()
                 start += sweep
             }
         }
