@@ -1,0 +1,155 @@
+import QtQuick
+import QtTest
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.Desk
+import Tessaron.DeskFrame
+import Tessaron.BrokerFocus
+
+// The broker focus page over canned brokers and lists (brokerfocus_qmltest.cpp),
+// in both layouts and themes.
+TestCase {
+    id: testCase
+    name: "BrokerFocusPage"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            id: scope
+            property alias loader: loader
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    function openPage(desktop, code) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1440 : 412 })
+        scope.loader.setSource(pages.url("BrokerFavouriteStocksPage"), code === undefined ? {} : {brokerCode: code})
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        return scope.loader.item
+    }
+
+    function child(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function sheetBody() {
+        return findChild(testCase.Overlay.overlay, "bottomSheetBody")
+    }
+
+    function waitForLists(page) {
+        tryVerify(() => page.chosen !== null && page.notifier && !page.notifier.loading, 3000)
+    }
+
+    function cleanup() {
+        if (sheetBody())
+            keyClick(Qt.Key_Escape)
+        tryVerify(() => sheetBody() === null, 2000)
+        theme.value.setThemeMode(lightMode)
+    }
+
+    function test_bothLayoutsAndThemesShowTheLists_data() {
+        return [{tag: "phone-light", desktop: false, mode: lightMode}, {tag: "phone-dark", desktop: false, mode: darkMode},
+                {tag: "desk-light", desktop: true, mode: lightMode}, {tag: "desk-dark", desktop: true, mode: darkMode}]
+    }
+
+    function test_bothLayoutsAndThemesShowTheLists(data) {
+        theme.value.setThemeMode(data.mode)
+        const page = openPage(data.desktop, "58")
+        waitForLists(page)
+        if (data.desktop)
+            tryVerify(() => { const t = findChild(page, "flowToolTable"); return t !== null && t.visible }, 3000)
+        else
+            tryVerify(() => { const c = findChild(page, "stockCard-0"); return c !== null && c.visible }, 3000)
+        waitForRendering(page)
+        verify(kitRenders.save(page, "BrokerFocus-" + data.tag))
+    }
+
+    function test_theRouteExtraChoosesTheBroker_data() {
+        return [{tag: "known", code: "58", chosen: 58}, {tag: "unknown", code: "99", chosen: 1},
+                {tag: "none", code: undefined, chosen: 1}]
+    }
+
+    function test_theRouteExtraChoosesTheBroker(data) {
+        const page = openPage(false, data.code)
+        waitForLists(page)
+        compare(page.chosen.memberCode, data.chosen)
+        compare(page.notifier.brokerId, String(data.chosen))
+        compare(page.notifier.topBuyStocks.count, 2)
+    }
+
+    function test_brokerNamesAreDrawnAsPlainText() {
+        const page = openPage(false, "1")
+        waitForLists(page)
+        const label = findChild(child(page, "brokerTile"), "tileLabel")
+        compare(label.text, "<b>Bold</b> Securities")
+        compare(label.textFormat, Text.PlainText)
+    }
+
+    function test_theSheetSearchesByNameOrNumberAndPicks() {
+        const page = openPage(false, "58")
+        waitForLists(page)
+        page.showBrokerSelector()
+        tryVerify(() => sheetBody() !== null && sheetBody().sheet.opened, 2000)
+        const rows = findChild(testCase.Overlay.overlay, "brokerRows")
+        compare(rows.count, 4)
+        const search = findChild(testCase.Overlay.overlay, "brokerSearch")
+        search.text = "3"
+        compare(rows.count, 1, "member 13 only")
+        search.text = "SECUR"
+        compare(rows.count, 2)
+        const picked = findChild(testCase.Overlay.overlay, "broker-1")
+        compare(findChild(picked, "brokerName").textFormat, Text.PlainText)
+        mouseClick(picked)
+        tryVerify(() => page.chosen.memberCode === 1, 2000)
+        tryVerify(() => page.notifier.brokerId === "1", 2000)
+    }
+
+    function test_failedListsShowTheErrorWithRetry() {
+        const page = openPage(false, "13")
+        tryVerify(() => page.notifier && page.notifier.error !== "", 3000)
+        const state = child(page, "focusErrorState")
+        tryVerify(() => state.visible, 2000)
+        compare(child(page, "focusErrorText").text, page.notifier.error)
+        verify(page.notifier.error.length > 0)
+    }
+
+    function test_shareFollowsTheActiveList() {
+        const page = openPage(false, "7")
+        waitForLists(page)
+        const share = child(page, "focusShare")
+        verify(!share.visible, "nothing bought: no share")
+        page.activeList = 1
+        tryVerify(() => share.visible, 2000)
+        compare(child(page, "stockListTitle").text !== "", true)
+    }
+
+    function test_deskPicksOnlyChangeOnANewChoice() {
+        const page = openPage(true, "58")
+        waitForLists(page)
+        const before = page.notifier.lastUpdated
+        page.deskPickBroker({memberCode: 58, name: "Naasa Securities"})
+        verify(!page.notifier.loading, "the same broker loads nothing")
+        page.deskPickTimeframe(0)
+        verify(!page.notifier.loading, "the same period loads nothing")
+        page.deskPickTimeframe(2)
+        compare(page.timeframe, 2)
+        tryVerify(() => page.notifier.timeframe === 2 && !page.notifier.loading, 3000)
+        const lists = child(page, "deskFocusLists")
+        compare(lists.options[2].count, 3)
+    }
+}

@@ -1,0 +1,128 @@
+import QtQuick
+import QtTest
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.Desk
+import Tessaron.DeskFrame
+import Tessaron.BrokerHeatmap
+
+// The broker heatmap over canned rows and sector ids (brokerheatmap_qmltest.cpp),
+// in both layouts and themes.
+TestCase {
+    id: testCase
+    name: "BrokerHeatmapPage"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            id: scope
+            property alias loader: loader
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    function openPage(desktop) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1440 : 412 })
+        scope.loader.setSource(pages.url("BrokerHeatmapPage"), {})
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        const page = scope.loader.item
+        tryVerify(() => page.notifier && !page.notifier.loading && page.notifier.sectorCount > 0, 3000)
+        return page
+    }
+
+    function child(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(lightMode)
+    }
+
+    function test_bothLayoutsAndThemesShowTheSectors_data() {
+        return [{tag: "phone-light", desktop: false, mode: lightMode}, {tag: "phone-dark", desktop: false, mode: darkMode},
+                {tag: "desk-light", desktop: true, mode: lightMode}, {tag: "desk-dark", desktop: true, mode: darkMode}]
+    }
+
+    function test_bothLayoutsAndThemesShowTheSectors(data) {
+        theme.value.setThemeMode(data.mode)
+        const page = openPage(data.desktop)
+        if (data.desktop) {
+            tryVerify(() => child(page, "heatmapDeskTable").visible, 2000)
+            verify(findChild(page, "heatmapOverview") === null, "no phone parts on the desk")
+        } else {
+            tryVerify(() => child(page, "heatmapOverview").visible, 2000)
+        }
+        waitForRendering(page)
+        verify(kitRenders.save(page, "BrokerHeatmap-" + data.tag))
+    }
+
+    function test_chipsNameOnlySectorsWithRows() {
+        const page = openPage(false)
+        const chips = page.notifier.chips
+        compare(chips.map(c => c.label), ["Overview", "Banking", "Hydro <i>Power</i> Index"])
+        const chip = child(page, "chip-9")
+        compare(child(chip, "chipLabel").textFormat, Text.PlainText)
+        verify(findChild(page, "chip-12") === null, "no rows, no chip")
+    }
+
+    function test_theSectorDetailShowsSidesAndTopBrokers_data() {
+        return [{tag: "phone-light", mode: lightMode}, {tag: "phone-dark", mode: darkMode}]
+    }
+
+    function test_theSectorDetailShowsSidesAndTopBrokers(data) {
+        theme.value.setThemeMode(data.mode)
+        const page = openPage(false)
+        mouseClick(child(page, "chip-5"))
+        tryVerify(() => findChild(page, "heatmapDetail") !== null, 2000)
+        const detail = child(page, "heatmapDetail")
+        compare(child(detail, "detailName").text, "Banking SubIndex")
+        // 125000 + 40000 + 100 bought, 20000 + 1000 + 3000 sold
+        compare(child(detail, "detailNetQuantity").text, "+1,41,100")
+        compare(child(detail, "detailPairs").text, "Total: 3 broker-stock pairs")
+        const top = child(detail, "topAccumulators")
+        const name = findChild(top, "tileBrokerName")
+        compare(name.text, "<b>Bold</b> Securities")
+        compare(name.textFormat, Text.PlainText)
+        compare(page.selected.topAccumulators[0].stockCount, 2)
+        wait(300) // the chips' colour change
+        waitForRendering(page)
+        verify(kitRenders.save(page, "BrokerHeatmapDetail-" + data.tag))
+        mouseClick(child(page, "chip-0"))
+        tryVerify(() => findChild(page, "heatmapOverview") !== null, 2000)
+    }
+
+    function test_aKeptPeriodShowsWithoutLoading() {
+        const page = openPage(false)
+        page.pickTimeframe(2)
+        tryVerify(() => page.notifier.timeframe === 2 && !page.notifier.loading, 3000)
+        page.pickTimeframe(0)
+        verify(!page.notifier.loading)
+        compare(page.notifier.sectorCount, 2)
+    }
+
+    function test_theDeskViewSelectsAndRefreshes() {
+        const page = openPage(true)
+        const view = child(page, "smHeatmapView")
+        view.selectAction(9)
+        compare(page.notifier.selectedSectorId, 9)
+        compare(view.selectedSector.sectorId, 9)
+        view.refreshAction()
+        tryVerify(() => !page.notifier.loading, 3000)
+        compare(view.selectedSector.sectorId, 9)
+    }
+}
