@@ -43,8 +43,8 @@ DominanceQuery dominanceQuery(MarketService &market, const Request &request)
 {
     DominanceQuery query;
     try {
-        std::tie(query.first, query.last) = routeparams::window(
-            market.data(), request.queryValue(QStringLiteral("duration"), QStringLiteral("1D")));
+        std::tie(query.first, query.last)
+            = routeparams::window(market.data(), request.queryValue(QStringLiteral("duration"), QStringLiteral("1D")));
     } catch (const ApiError &) {
         throw DominanceRefusal(QStringLiteral("duration must be one of 1D, 3D, 1W, 1M, 3M, 6M, 1Y"));
     }
@@ -72,15 +72,15 @@ QJsonObject dominanceContributor(const MarketUniverse &universe, const BrokerFlo
 {
     const BrokerFirm *broker = universe.broker(flow.broker);
     return {{QStringLiteral("brokerId"), QString::number(flow.broker)},
-        {QStringLiteral("brokerName"), broker ? broker->name : QString()},
-        {QStringLiteral("buyQty"), flow.buyQuantity}, {QStringLiteral("sellQty"), flow.sellQuantity}};
+        {QStringLiteral("brokerName"), broker ? broker->name : QString()}, {QStringLiteral("buyQty"), flow.buyQuantity},
+        {QStringLiteral("sellQty"), flow.sellQuantity}};
 }
 
 // One side of a stock as the symbol-filtered list answers it: every broker
 // that traded, by net (largest first for buyers, most sold first for
 // sellers), cut at the list size; then its N biggest positive quantities.
-std::vector<const BrokerFlow *> dominanceSide(const std::vector<const BrokerFlow *> &traded, bool buyers, int group,
-    qint64 &listTotal)
+std::vector<const BrokerFlow *> dominanceSide(
+    const std::vector<const BrokerFlow *> &traded, bool buyers, int group, qint64 &listTotal)
 {
     std::vector<const BrokerFlow *> list = traded;
     std::stable_sort(list.begin(), list.end(), [buyers](const BrokerFlow *a, const BrokerFlow *b) {
@@ -138,8 +138,8 @@ QJsonObject dominanceList(MarketService &market, const DominanceQuery &query)
             topSellers.append(dominanceContributor(universe, *flow));
         }
         const qint64 other = std::min(bought, sold);
-        const double ratio = other <= 0 ? std::numeric_limits<double>::infinity()
-                                        : double(std::max(bought, sold)) / double(other);
+        const double ratio
+            = other <= 0 ? std::numeric_limits<double>::infinity() : double(std::max(bought, sold)) / double(other);
         const bool sellersLead = bought < sold;
         if (ratio < query.minRatio)
             continue;
@@ -148,15 +148,13 @@ QJsonObject dominanceList(MarketService &market, const DominanceQuery &query)
             continue;
         rows.push_back({ratio, stock.symbol,
             QJsonObject {{QStringLiteral("symbol"), stock.symbol},
-                {QStringLiteral("sector"), universe.sectorOf(stock).name},
-                {QStringLiteral("topBuyersBuyQty"), bought}, {QStringLiteral("topSellersSellQty"), sold},
-                {QStringLiteral("totalVol"), boughtTotal + soldTotal}, {QStringLiteral("topBuyers"), topBuyers},
-                {QStringLiteral("topSellers"), topSellers}}});
+                {QStringLiteral("sector"), universe.sectorOf(stock).name}, {QStringLiteral("topBuyersBuyQty"), bought},
+                {QStringLiteral("topSellersSellQty"), sold}, {QStringLiteral("totalVol"), boughtTotal + soldTotal},
+                {QStringLiteral("topBuyers"), topBuyers}, {QStringLiteral("topSellers"), topSellers}}});
     }
     // The widest gap first; an infinite ratio before any finite one.
-    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
-        return a.ratio != b.ratio ? a.ratio > b.ratio : a.symbol < b.symbol;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+        [](const Row &a, const Row &b) { return a.ratio != b.ratio ? a.ratio > b.ratio : a.symbol < b.symbol; });
     QJsonArray content;
     for (const Row &row : rows)
         content.append(row.json);

@@ -27,8 +27,7 @@ QVariantList bdBrokerRows(const QList<BrokerDominanceContributor> &list, bool bu
         QString otherText;
         if (other > 0)
             otherText = (buyers ? QStringLiteral("also sold ") : QStringLiteral("also bought ")) + BIFmt::qty(other);
-        rows.append(QVariantMap {{QStringLiteral("rank"), ++rank},
-            {QStringLiteral("brokerId"), contributor.brokerId},
+        rows.append(QVariantMap {{QStringLiteral("rank"), ++rank}, {QStringLiteral("brokerId"), contributor.brokerId},
             {QStringLiteral("name"),
                 contributor.brokerName.isEmpty() ? QStringLiteral("Broker ") + contributor.brokerId
                                                  : contributor.brokerName},
@@ -52,12 +51,9 @@ DominanceTone dominanceColor(const BrokerDominanceRow &row)
 QString toneName(DominanceTone tone)
 {
     switch (tone) {
-    case DominanceTone::gain:
-        return QStringLiteral("gain");
-    case DominanceTone::loss:
-        return QStringLiteral("loss");
-    case DominanceTone::neutral:
-        break;
+    case DominanceTone::gain: return QStringLiteral("gain");
+    case DominanceTone::loss: return QStringLiteral("loss");
+    case DominanceTone::neutral: break;
     }
     return QStringLiteral("neutral");
 }
@@ -65,16 +61,11 @@ QString toneName(DominanceTone tone)
 QString dominancePeriodPhrase(AccDistTimeframe timeframe)
 {
     switch (timeframe) {
-    case AccDistTimeframe::oneDay:
-        return QStringLiteral("on the day");
-    case AccDistTimeframe::threeDay:
-        return QStringLiteral("over 3 days");
-    case AccDistTimeframe::oneWeek:
-        return QStringLiteral("over the week");
-    case AccDistTimeframe::oneMonth:
-        return QStringLiteral("over the month");
-    default:
-        break;
+    case AccDistTimeframe::oneDay: return QStringLiteral("on the day");
+    case AccDistTimeframe::threeDay: return QStringLiteral("over 3 days");
+    case AccDistTimeframe::oneWeek: return QStringLiteral("over the week");
+    case AccDistTimeframe::oneMonth: return QStringLiteral("over the month");
+    default: break;
     }
     return QStringLiteral("over ") + accdisttimeframe::label(timeframe).toLower();
 }
@@ -86,7 +77,8 @@ QString headline(const BrokerDominanceRow &row)
 
 QString caption(const BrokerDominanceRow &row)
 {
-    return row.isBalanced() ? QStringLiteral("Neither side in control") : row.sideLabel() + QStringLiteral(" in control");
+    return row.isBalanced() ? QStringLiteral("Neither side in control")
+                            : row.sideLabel() + QStringLiteral(" in control");
 }
 
 QString explanation(const BrokerDominanceRow &row, const QString &periodPhrase)
@@ -125,8 +117,8 @@ QString topShare(const BrokerDominanceRow &row)
 {
     if (row.totalVol <= 0)
         return QStringLiteral("—");
-    const double share = std::clamp(
-        double(row.topBuyersBuyQty + row.topSellersSellQty) / double(row.totalVol) * 100.0, 0.0, 100.0);
+    const double share
+        = std::clamp(double(row.topBuyersBuyQty + row.topSellersSellQty) / double(row.totalVol) * 100.0, 0.0, 100.0);
     return QLocale::c().toString(share, 'f', 0) + QStringLiteral("%");
 }
 

@@ -25,16 +25,11 @@ QString label(BrokerDominanceGroup group)
 double number(DominanceRatioThreshold threshold)
 {
     switch (threshold) {
-    case DominanceRatioThreshold::x1_5:
-        return 1.5;
-    case DominanceRatioThreshold::x2:
-        return 2.0;
-    case DominanceRatioThreshold::x3:
-        return 3.0;
-    case DominanceRatioThreshold::x4:
-        return 4.0;
-    case DominanceRatioThreshold::x5:
-        return 5.0;
+    case DominanceRatioThreshold::x1_5: return 1.5;
+    case DominanceRatioThreshold::x2: return 2.0;
+    case DominanceRatioThreshold::x3: return 3.0;
+    case DominanceRatioThreshold::x4: return 4.0;
+    case DominanceRatioThreshold::x5: return 5.0;
     }
     return 2.0;
 }
@@ -127,8 +122,8 @@ QList<BrokerDominanceContributor> bdTop(
         if (contributor.*quantity > 0)
             kept.append(contributor);
     }
-    std::stable_sort(kept.begin(), kept.end(),
-        [quantity](const auto &a, const auto &b) { return a.*quantity > b.*quantity; });
+    std::stable_sort(
+        kept.begin(), kept.end(), [quantity](const auto &a, const auto &b) { return a.*quantity > b.*quantity; });
     if (kept.size() > count)
         kept.resize(count);
     return kept;

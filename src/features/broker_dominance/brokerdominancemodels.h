@@ -19,9 +19,7 @@ namespace tessaron {
 // screens show unchanged.
 class BrokerDominanceException : public AppException {
 public:
-    explicit BrokerDominanceException(QString message) : AppException(AppExceptionKind::unknown, std::move(message))
-    {
-    }
+    explicit BrokerDominanceException(QString message) : AppException(AppExceptionKind::unknown, std::move(message)) { }
 };
 
 // How many of the biggest buyers and sellers a row weighs, in offer order.

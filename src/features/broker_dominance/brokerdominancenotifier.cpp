@@ -16,8 +16,8 @@ namespace {
 
 const QList<AccDistTimeframe> &bdPeriods()
 {
-    static const QList<AccDistTimeframe> periods {AccDistTimeframe::oneDay, AccDistTimeframe::threeDay,
-        AccDistTimeframe::oneWeek, AccDistTimeframe::oneMonth};
+    static const QList<AccDistTimeframe> periods {
+        AccDistTimeframe::oneDay, AccDistTimeframe::threeDay, AccDistTimeframe::oneWeek, AccDistTimeframe::oneMonth};
     return periods;
 }
 

@@ -79,7 +79,8 @@ QList<BrokerDominanceContributor> bdFlowSide(const RestResponse &reply, const QH
             continue;
         const QJsonObject json = item.toObject();
         const qint64 id = brokerdominance::readInteger(json.value(QLatin1String("brokerId")));
-        list.append({QString::number(id), names.value(id), brokerdominance::readInteger(json.value(QLatin1String("buyQuantity"))),
+        list.append({QString::number(id), names.value(id),
+            brokerdominance::readInteger(json.value(QLatin1String("buyQuantity"))),
             brokerdominance::readInteger(json.value(QLatin1String("sellQuantity")))});
     }
     return list;
@@ -163,7 +164,9 @@ QCoro::Task<StockBrokerFlow> BrokerDominanceRepository::fetchStockFlow(
 
 StockBrokerFlowNotifier::StockBrokerFlowNotifier(QString symbol, AccDistTimeframe timeframe,
     std::shared_ptr<BrokerDominanceRepository> repository, std::shared_ptr<Lazy<BrokerHousesByIdNotifier>> houses)
-    : m_symbol(std::move(symbol)), m_timeframe(timeframe), m_repository(std::move(repository)),
+    : m_symbol(std::move(symbol)),
+      m_timeframe(timeframe),
+      m_repository(std::move(repository)),
       m_houses(std::move(houses))
 {
     reload();
@@ -203,7 +206,8 @@ QString providerKey(const StockBrokerFlowKey &key)
 StockBrokerFlowKeeper::StockBrokerFlowKeeper(
     std::shared_ptr<BrokerDominanceRepository> repository, Lazy<BrokerHousesByIdNotifier> houses, Clock &clock)
     : m_repository(std::move(repository)),
-      m_houses(std::make_shared<Lazy<BrokerHousesByIdNotifier>>(std::move(houses))), m_clock(clock)
+      m_houses(std::make_shared<Lazy<BrokerHousesByIdNotifier>>(std::move(houses))),
+      m_clock(clock)
 {
 }
 

@@ -30,7 +30,8 @@ public:
             r.totalVol = volume;
             r.topBuyers = {{"58", "<b>Bold</b> Securities", bought * 2 / 3, sold / 4}, {"7", "", bought / 3, 0}};
             if (sold > 0)
-                r.topSellers = {{"58", "<b>Bold</b> Securities", bought * 2 / 3, sold / 4}, {"9", "Vision", 0, sold * 3 / 4}};
+                r.topSellers
+                    = {{"58", "<b>Bold</b> Securities", bought * 2 / 3, sold / 4}, {"9", "Vision", 0, sold * 3 / 4}};
             return r;
         };
         out.rows = {row("NABIL", 800000, 0, 1200000), row("UPPER", 120000, 480000, 900000),

@@ -61,10 +61,10 @@ TEST(DominanceBreakdown, VerdictTexts_ForEachKindOfRow)
 
 TEST(DominanceBreakdown, PeriodPhrases_StrengthLine_AndTopShare)
 {
-    const std::pair<AccDistTimeframe, const char *> phrases[] = {{AccDistTimeframe::oneDay, "on the day"},
-        {AccDistTimeframe::threeDay, "over 3 days"}, {AccDistTimeframe::oneWeek, "over the week"},
-        {AccDistTimeframe::oneMonth, "over the month"}, {AccDistTimeframe::threeMonth, "over 3 months"},
-        {AccDistTimeframe::oneYear, "over 1 year"}};
+    const std::pair<AccDistTimeframe, const char *> phrases[]
+        = {{AccDistTimeframe::oneDay, "on the day"}, {AccDistTimeframe::threeDay, "over 3 days"},
+            {AccDistTimeframe::oneWeek, "over the week"}, {AccDistTimeframe::oneMonth, "over the month"},
+            {AccDistTimeframe::threeMonth, "over 3 months"}, {AccDistTimeframe::oneYear, "over 1 year"}};
     for (const auto &[timeframe, phrase] : phrases)
         EXPECT_EQ(brokerdominance::dominancePeriodPhrase(timeframe), QString::fromLatin1(phrase));
 
@@ -115,8 +115,8 @@ TEST(TugOfWarBar, PartsAndTheLabelRule)
 
 TEST(MagnitudeBar, FilledParts)
 {
-    const std::tuple<qint64, qint64, int> cases[] = {
-        {50, 100, 500}, {100, 100, 1000}, {150, 100, 1000}, {-5, 100, 0}, {5, 0, 0}, {1, 3, 333}};
+    const std::tuple<qint64, qint64, int> cases[]
+        = {{50, 100, 500}, {100, 100, 1000}, {150, 100, 1000}, {-5, 100, 0}, {5, 0, 0}, {1, 3, 333}};
     for (const auto &[value, maximum, parts] : cases)
         EXPECT_EQ(brokerflow::magnitudeParts(value, maximum), parts) << value << " of " << maximum;
 }
@@ -126,7 +126,8 @@ TEST(DominanceBreakdown, BrokerLists_MarkBothSides_NameUnnamedBrokers_AndScaleTo
     auto row = rowOf(900, 300, 2000);
     row.topBuyers = {{"58", "Example Securities", 600, 100}, {"7", "", 300, 0}};
     row.topSellers = {{"58", "Example Securities", 600, 100}, {"9", "Other Capital", 0, 200}};
-    const QVariantMap words = brokerdominance::brokerDominanceBreakdown(BrokerDominanceGroup::top10, "over the week", row);
+    const QVariantMap words
+        = brokerdominance::brokerDominanceBreakdown(BrokerDominanceGroup::top10, "over the week", row);
     EXPECT_EQ(words.value("buyersTitle").toString(), "Top 10 buyers");
     EXPECT_EQ(words.value("sellersTitle").toString(), "Top 10 sellers");
     EXPECT_EQ(words.value("sideTitle").toString(), "Buyers Dominance");

@@ -15,9 +15,9 @@ public:
     QCoro::Task<BrokerDominanceFetch> fetch(BrokerDominanceGroup group, DominanceRatioThreshold threshold,
         std::optional<QString> sector, std::optional<DominanceSide> side, AccDistTimeframe timeframe) override
     {
-        asked << accdisttimeframe::duration(timeframe) + QLatin1Char('|') + QString::number(brokerdominance::size(group))
-                + QLatin1Char('|') + brokerdominance::label(threshold) + QLatin1Char('|')
-                + (side ? brokerdominance::wire(*side) : QStringLiteral("-")) + QLatin1Char('|')
+        asked << accdisttimeframe::duration(timeframe) + QLatin1Char('|')
+                + QString::number(brokerdominance::size(group)) + QLatin1Char('|') + brokerdominance::label(threshold)
+                + QLatin1Char('|') + (side ? brokerdominance::wire(*side) : QStringLiteral("-")) + QLatin1Char('|')
                 + (sector ? (sector->isEmpty() ? QStringLiteral("(empty)") : *sector) : QStringLiteral("-"));
         return calls.call();
     }
