@@ -1,8 +1,8 @@
 #include "kits/interface/tablesortkeys.h"
 
 #include <QString>
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tessaron;
 

@@ -69,8 +69,8 @@ TEST_F(DominanceRoutes, EveryRowReachesTheRatio_WithItsSumsFromItsTopLists_Wides
 
 TEST_F(DominanceRoutes, TheSideAndSectorFilters_KeepOnlyTheirRows)
 {
-    const QJsonArray all = getJson(QStringLiteral("/api/broker-dominance?duration=1W&group=5&minRatio=1.5"))[u"content"]
-                               .toArray();
+    const QJsonArray all
+        = getJson(QStringLiteral("/api/broker-dominance?duration=1W&group=5&minRatio=1.5"))[u"content"].toArray();
     const QJsonArray buyers
         = getJson(QStringLiteral("/api/broker-dominance?duration=1W&group=5&minRatio=1.5&side=buyers"))[u"content"]
               .toArray();
