@@ -126,9 +126,10 @@ Page {
                     x: DesignMetrics.w(16)
                     width: parent.width - 2 * x
                     spacing: DesignMetrics.w(10)
+                    // The side's longer labels take the larger part, so none is cut.
                     BISegmentedControl {
                         objectName: "dominanceGroups"
-                        width: (parent.width - parent.spacing) / 2
+                        width: (parent.width - parent.spacing) * 0.42
                         compact: true
                         segments: [0, 1]
                         labelOf: g => g === 0 ? "Top 5" : "Top 10"
@@ -138,7 +139,7 @@ Page {
                     }
                     BISegmentedControl {
                         objectName: "dominanceSides"
-                        width: (parent.width - parent.spacing) / 2
+                        width: (parent.width - parent.spacing) * 0.58
                         compact: true
                         segments: [-1, 0, 1]
                         labelOf: s => s === 0 ? "Buyers" : s === 1 ? "Sellers" : "All"
