@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace tessaron {
@@ -22,15 +23,22 @@ const QList<AccDistTimeframe> &bdPeriods()
 }
 
 // The fetch, filling the cache when it lands whether or not its query is
-// still the one shown.
+// still the one shown; every failure is logged.
 QCoro::Task<BrokerDominanceData> bdFetchInto(BrokerDominanceRepository &repository, DominanceQuery query,
     std::shared_ptr<QHash<DominanceQuery, BrokerDominanceData>> cache)
 {
     QCoro::Task<BrokerDominanceFetch> call
         = repository.fetch(query.group, query.threshold, query.sector, query.side, query.timeframe);
-    BrokerDominanceData data = co_await std::move(call);
-    cache->insert(query, data);
-    co_return data;
+    std::optional<BrokerDominanceData> data;
+    try {
+        data = co_await std::move(call);
+    } catch (...) {
+        // Logged here, where an overtaken load's failure still arrives.
+        AppLogger::e(QStringLiteral("BrokerDominance load failed"), safeErrorMessage(std::current_exception()));
+        throw;
+    }
+    cache->insert(query, *data);
+    co_return std::move(*data);
 }
 
 } // namespace
@@ -163,7 +171,6 @@ QCoro::Task<> BrokerDominanceNotifier::loadQuery(DominanceQuery query, bool forc
         co_return;
     }
     // A failure leaves any older data of this query in the cache.
-    AppLogger::e(QStringLiteral("BrokerDominance load failed"), result->error());
     finish(*result);
 }
 

@@ -129,13 +129,15 @@ TEST(BrokerDominanceNotifier, AFailure_IsShownOnlyForTheCurrentCombination_AndKe
     notifier.setSideIndex(-1);
     repository.calls.fail(1, BrokerDominanceException(QStringLiteral("Request rejected: side.")));
     EXPECT_TRUE(notifier.error().isEmpty()) << "the failed combination is no longer shown";
+    ASSERT_EQ(log.errors.size(), 1) << "but its failure is logged";
+    EXPECT_TRUE(log.errors[0].contains("Request rejected: side."));
     EXPECT_EQ(symbolsOf(notifier), QStringList {"DAY"});
 
     notifier.refresh();
     repository.calls.fail(2, BrokerDominanceException(QStringLiteral("Failed to load (status=404).")));
     EXPECT_EQ(notifier.error(), "Failed to load (status=404).");
     EXPECT_TRUE(notifier.tableRows().isEmpty()) << "no rows in the error state";
-    EXPECT_FALSE(log.errors.isEmpty());
+    EXPECT_EQ(log.errors.size(), 2);
 
     notifier.setThreshold(DominanceRatioThreshold::x3);
     repository.calls.answer(3, answerOf("THREE"));
