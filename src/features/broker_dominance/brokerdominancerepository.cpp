@@ -5,11 +5,13 @@
 #include "core/network/rest/restclient.h"
 #include "core/network/rest/restfailure.h"
 #include "core/network/rest/restrequest.h"
+#include "features/broker_dominance/brokerdominancebreakdown.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QLocale>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -196,6 +198,44 @@ QCoro::Task<StockBrokerFlow> StockBrokerFlowNotifier::fetch()
     }
     QCoro::Task<StockBrokerFlow> call = repository->fetchStockFlow(std::move(names), symbol, timeframe);
     co_return co_await std::move(call);
+}
+
+QVariantMap StockBrokerFlowNotifier::breakdown(int group) const
+{
+    if (!value())
+        return {};
+    const auto chosen = BrokerDominanceGroup(std::clamp(group, 0, 1));
+    const auto row = BrokerDominanceRow::fromBrokerFlow(value()->accumulation, chosen, value()->distribution, m_symbol);
+    return brokerdominance::brokerDominanceBreakdown(chosen, brokerdominance::dominancePeriodPhrase(m_timeframe), row);
+}
+
+void StockBrokerFlowWatch::setSymbol(const QString &symbol)
+{
+    const QString upper = symbol.trimmed().toUpper();
+    if (upper == m_key.symbol)
+        return;
+    m_key.symbol = upper;
+    rewatch();
+}
+
+void StockBrokerFlowWatch::setTimeframe(const QString &duration)
+{
+    for (const auto candidate : accdisttimeframe::apiSupported()) {
+        if (accdisttimeframe::duration(candidate) == duration && candidate != m_key.timeframe) {
+            m_key.timeframe = candidate;
+            rewatch();
+        }
+    }
+}
+
+void StockBrokerFlowWatch::rewatch()
+{
+    if (!m_key.symbol.isEmpty())
+        watch(stockBrokerFlowProvider, m_key);
+    else if (std::exchange(m_watching, false))
+        unwatch(QStringLiteral("stockBrokerFlowProvider: no symbol (an empty symbol names no member)"));
+    m_watching = !m_key.symbol.isEmpty();
+    Q_EMIT keyChanged();
 }
 
 QString providerKey(const StockBrokerFlowKey &key)

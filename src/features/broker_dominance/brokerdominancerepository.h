@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
@@ -63,6 +64,9 @@ public:
     const QString &symbol() const { return m_symbol; }
     AccDistTimeframe timeframe() const { return m_timeframe; }
     bool isEmpty() const override;
+    // The stock's row for a group (BrokerDominanceGroup's index) from the
+    // flow, worded for its period; {} before the flow has loaded.
+    Q_INVOKABLE QVariantMap breakdown(int group) const;
 
 protected:
     QCoro::Task<StockBrokerFlow> fetch() override;
@@ -120,5 +124,31 @@ inline const ProviderFamily<StockBrokerFlowNotifier, StockBrokerFlowKey> stockBr
     "stockBrokerFlowProvider",
     [](Ref &ref, const StockBrokerFlowKey &key) { return ref.watch(stockBrokerFlowKeeperProvider)->obtain(key); },
     ProviderLifetime::AutoDispose};
+
+// QML: StockBrokerFlowWatch { symbol: "NABIL"; timeframe: "1W" } gives value,
+// that stock's flow; an empty symbol names none.
+class StockBrokerFlowWatch : public ProviderWatchOf<StockBrokerFlowNotifier> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tessaron::StockBrokerFlowNotifier *value READ value NOTIFY valueChanged)
+    Q_PROPERTY(QString symbol READ symbol WRITE setSymbol NOTIFY keyChanged)
+    // "1D", "3D", "1W", "1M", "3M", "6M", "1Y".
+    Q_PROPERTY(QString timeframe READ timeframe WRITE setTimeframe NOTIFY keyChanged)
+public:
+    explicit StockBrokerFlowWatch(QObject *parent = nullptr) : ProviderWatchOf(parent) { }
+
+    QString symbol() const { return m_key.symbol; }
+    void setSymbol(const QString &symbol);
+    QString timeframe() const { return accdisttimeframe::duration(m_key.timeframe); }
+    void setTimeframe(const QString &duration);
+
+Q_SIGNALS:
+    void keyChanged();
+
+private:
+    void rewatch();
+    StockBrokerFlowKey m_key;
+    bool m_watching = false;
+};
 
 } // namespace tessaron

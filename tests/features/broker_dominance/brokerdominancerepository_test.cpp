@@ -275,4 +275,27 @@ TEST(StockBrokerFlowProvider, AFailedHouseList_LeavesBrokersUnnamed_AndTheFlowSt
     EXPECT_TRUE(use->isEmpty());
 }
 
+TEST(StockBrokerFlowProvider, TheStocksBreakdown_IsBuiltFromItsFlowForTheChosenGroupAndItsPeriod)
+{
+    FlowContainer c;
+    auto use = c.container.subscribe(stockBrokerFlowProvider(StockBrokerFlowKey {"nica", AccDistTimeframe::oneWeek}));
+    EXPECT_TRUE(use->breakdown(0).isEmpty()) << "nothing before the flow has loaded";
+    c.houses->houses.answer(0, QList<BrokerHouse> {});
+    ASSERT_TRUE(test::waitUntil([&] { return c.flows->asked.size() == 1; }, 2s));
+    StockBrokerFlow flow;
+    for (int i = 1; i <= 6; ++i)
+        flow.accumulation.append({QString::number(i), QString(), 100 * i, 0});
+    flow.distribution.append({"9", QString(), 0, 50});
+    c.flows->flows.answer(0, flow);
+    ASSERT_TRUE(test::waitUntil([&] { return !use->loading(); }, 2s));
+
+    const QVariantMap five = use->breakdown(0);
+    EXPECT_EQ(five.value("symbol").toString(), "NICA");
+    EXPECT_EQ(five.value("buyers").toList().size(), 5);
+    EXPECT_EQ(five.value("headline").toString(), "40.00×") << "2000 against 50";
+    EXPECT_TRUE(five.value("explanation").toString().endsWith("over the week. Buyers are ahead by 40.00×."));
+    EXPECT_EQ(use->breakdown(1).value("buyers").toList().size(), 6);
+    EXPECT_EQ(use->breakdown(1).value("buyersTitle").toString(), "Top 10 buyers");
+}
+
 } // namespace
