@@ -6,6 +6,7 @@
 #include "standin/market/brokerintelroutes.h"
 #include "standin/market/chartbars.h"
 #include "standin/market/crossroutes.h"
+#include "standin/market/dominanceroutes.h"
 #include "standin/market/dowroutes.h"
 #include "standin/market/fundamentalroutes.h"
 #include "standin/market/indicatorseries.h"
@@ -226,6 +227,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
     });
     registerBrokerRoutes(server, market);
     registerBrokerIntelRoutes(server, market);
+    registerDominanceRoutes(server, market);
     registerOverviewRoutes(server, market);
     registerLevelScanRoutes(server, market);
     registerSwingScanRoutes(server, market);

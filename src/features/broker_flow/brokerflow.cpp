@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessaron {
@@ -92,6 +93,29 @@ QString brokerRupees(double amount)
     // Rounded first, so -0.4 reads 0 rather than -0.
     const double whole = std::round(amount);
     return QStringLiteral("Rs ") + grouped(whole == 0 ? 0 : whole);
+}
+
+TugOfWar tugOfWar(qint64 buy, qint64 sell)
+{
+    const double total = double(std::max<qint64>(buy, 0)) + double(std::max<qint64>(sell, 0));
+    const double share = total > 0 ? double(std::max<qint64>(buy, 0)) / total : 0.5;
+    TugOfWar bar;
+    bar.buyParts = std::clamp(int(std::lround(share * 1000)), 1, 1000);
+    bar.sellParts = std::clamp(int(std::lround((1 - share) * 1000)), 1, 1000);
+    // A label only where the part is wide enough to hold it.
+    if (share > 0.18)
+        bar.buyLabel = QString::number(std::lround(share * 100)) + QStringLiteral("%");
+    if (1 - share > 0.18)
+        bar.sellLabel = QString::number(std::lround((1 - share) * 100)) + QStringLiteral("%");
+    return bar;
+}
+
+int magnitudeParts(qint64 value, qint64 maximum)
+{
+    if (maximum <= 0)
+        return 0;
+    const double fraction = std::clamp(double(value) / double(maximum), 0.0, 1.0);
+    return std::clamp(int(std::lround(fraction * 1000)), 0, 1000);
 }
 
 QString price(double value)
@@ -270,6 +294,17 @@ QString BrokerFlowKit::roleName(int flow)
     return brokerflow::roleName(flowOf(flow));
 }
 
+QVariantMap BrokerFlowKit::tugOfWar(double buy, double sell)
+{
+    const auto bar = brokerflow::tugOfWar(qint64(buy), qint64(sell));
+    return {{QStringLiteral("buyParts"), bar.buyParts}, {QStringLiteral("sellParts"), bar.sellParts},
+        {QStringLiteral("buyLabel"), bar.buyLabel}, {QStringLiteral("sellLabel"), bar.sellLabel}};
+}
+
+int BrokerFlowKit::magnitudeParts(double value, double maximum)
+{
+    return brokerflow::magnitudeParts(qint64(value), qint64(maximum));
+}
 } // namespace tessaron
 
 #include "moc_brokerflow.cpp"

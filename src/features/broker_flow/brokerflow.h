@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -59,6 +60,19 @@ QString entrySummary(const BrokerStockEntry &entry, BrokerFlow flow, const QList
 // "Buyer", "Holder", "Seller"
 QString roleName(BrokerFlow flow);
 
+// A buy-against-sell bar: each part's width in thousandths (neither part
+// vanishes) and its percent label, empty when the part is too thin for one.
+struct TugOfWar {
+    int buyParts = 500;
+    int sellParts = 500;
+    QString buyLabel;
+    QString sellLabel;
+};
+TugOfWar tugOfWar(qint64 buy, qint64 sell);
+// The filled thousandths of a bar of value against maximum (0 when the
+// maximum is none).
+int magnitudeParts(qint64 value, qint64 maximum);
+
 } // namespace brokerflow
 
 // QML face of the kit. Entries are BrokerStockEntry values or objects with
@@ -82,6 +96,9 @@ public:
     Q_INVOKABLE static QString shareHint(const QJSValue &entry, int flow, const QJSValue &entries);
     Q_INVOKABLE static QString summary(const QJSValue &entry, int flow, const QJSValue &entries);
     Q_INVOKABLE static QString roleName(int flow);
+    // {buyParts, sellParts, buyLabel, sellLabel} of TugOfWarBar.
+    Q_INVOKABLE static QVariantMap tugOfWar(double buy, double sell);
+    Q_INVOKABLE static int magnitudeParts(double value, double maximum);
 
     // Opens the entry sheet over the window of `context`; the promise gives
     // true when its action button closed it, and undefined otherwise. An

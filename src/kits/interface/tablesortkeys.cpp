@@ -1,6 +1,7 @@
 #include "kits/interface/tablesortkeys.h"
 
 #include <QString>
+#include <limits>
 #include <optional>
 
 namespace tessaron {
@@ -25,6 +26,9 @@ std::optional<double> cleanNumber(QStringView text)
 double parseNumericCell(QStringView text)
 {
     const QStringView t = text.trimmed();
+    // An unbounded ratio sorts beyond every number.
+    if (t.startsWith(u'∞'))
+        return std::numeric_limits<double>::infinity();
     if (t.endsWith(u"Cr"))
         return cleanNumber(t.chopped(2)).value_or(0) * 10'000'000;
     if (t.endsWith(u'L'))

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace tessaron;
 
@@ -24,6 +25,9 @@ TEST(TableSortKeys, NumericCellsReadTheirDisplayedValue)
         {u"Cr", 0},
         {u"5 cr", 5}, // a lower-case suffix is no suffix
         {u"2k", 2},
+        {u"∞", std::numeric_limits<double>::infinity()},
+        {u" ∞× ", std::numeric_limits<double>::infinity()},
+        {u"2.35×", 2.35},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(parseNumericCell(QStringView(c.text)), c.value) << QString::fromUtf16(c.text).toStdString();

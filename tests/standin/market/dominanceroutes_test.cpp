@@ -1,0 +1,110 @@
+#include "closedmarketroutes.h"
+
+#include "standin/market/marketservice.h"
+#include "standin/market/marketuniverse.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+#include <limits>
+
+using namespace tessaron;
+using namespace tessaron::standin;
+using namespace tessaron::standin::harness;
+
+namespace {
+
+class DominanceRoutes : public ClosedMarketRoutes {
+protected:
+    static double ratioOf(const QJsonValue &row)
+    {
+        const qint64 bought = qint64(row[u"topBuyersBuyQty"].toDouble());
+        const qint64 sold = qint64(row[u"topSellersSellQty"].toDouble());
+        const qint64 other = std::min(bought, sold);
+        return other <= 0 ? std::numeric_limits<double>::infinity() : double(std::max(bought, sold)) / double(other);
+    }
+    static qint64 sumOf(const QJsonArray &list, const char16_t *key)
+    {
+        qint64 sum = 0;
+        for (const QJsonValue c : list)
+            sum += qint64(c[QStringView(key)].toDouble());
+        return sum;
+    }
+};
+
+TEST_F(DominanceRoutes, EveryRowReachesTheRatio_WithItsSumsFromItsTopLists_WidestGapFirst)
+{
+    for (const char *path : {"/api/broker-dominance?duration=1W&group=5&minRatio=2.0",
+             "/api/broker-dominance?duration=1M&group=10&minRatio=1.5"}) {
+        const bool ten = QByteArray(path).contains("group=10");
+        const QJsonObject reply = getJson(QString::fromLatin1(path));
+        const QJsonArray rows = reply[u"content"].toArray();
+        ASSERT_FALSE(rows.isEmpty()) << path;
+        EXPECT_TRUE(reply[u"dateRange"].toString().contains(" to ")) << path;
+        double previous = std::numeric_limits<double>::infinity();
+        for (const QJsonValue row : rows) {
+            const double ratio = ratioOf(row);
+            EXPECT_GE(ratio, ten ? 1.5 : 2.0) << path;
+            EXPECT_LE(ratio, previous) << path << ": the widest gap first";
+            previous = ratio;
+            const QJsonArray buyers = row[u"topBuyers"].toArray();
+            const QJsonArray sellers = row[u"topSellers"].toArray();
+            EXPECT_LE(buyers.size(), ten ? 10 : 5);
+            EXPECT_LE(sellers.size(), ten ? 10 : 5);
+            EXPECT_EQ(sumOf(buyers, u"buyQty"), qint64(row[u"topBuyersBuyQty"].toDouble()));
+            EXPECT_EQ(sumOf(sellers, u"sellQty"), qint64(row[u"topSellersSellQty"].toDouble()));
+            EXPECT_GE(qint64(row[u"totalVol"].toDouble()),
+                qint64(row[u"topBuyersBuyQty"].toDouble()) + qint64(row[u"topSellersSellQty"].toDouble()));
+            EXPECT_GE(securityOf(row), 0);
+            EXPECT_FALSE(row[u"sector"].toString().isEmpty());
+            double last = std::numeric_limits<double>::infinity();
+            for (const QJsonValue b : buyers) {
+                EXPECT_GT(b[u"buyQty"].toDouble(), 0);
+                EXPECT_LE(b[u"buyQty"].toDouble(), last) << "biggest buyer first";
+                last = b[u"buyQty"].toDouble();
+            }
+        }
+    }
+}
+
+TEST_F(DominanceRoutes, TheSideAndSectorFilters_KeepOnlyTheirRows)
+{
+    const QJsonArray all
+        = getJson(QStringLiteral("/api/broker-dominance?duration=1W&group=5&minRatio=1.5"))[u"content"].toArray();
+    const QJsonArray buyers
+        = getJson(QStringLiteral("/api/broker-dominance?duration=1W&group=5&minRatio=1.5&side=buyers"))[u"content"]
+              .toArray();
+    const QJsonArray sellers
+        = getJson(QStringLiteral("/api/broker-dominance?duration=1W&group=5&minRatio=1.5&side=sellers"))[u"content"]
+              .toArray();
+    EXPECT_EQ(buyers.size() + sellers.size(), all.size()) << "each row has one leading side";
+    for (const QJsonValue row : buyers)
+        EXPECT_GE(row[u"topBuyersBuyQty"].toDouble(), row[u"topSellersSellQty"].toDouble());
+    for (const QJsonValue row : sellers)
+        EXPECT_LT(row[u"topBuyersBuyQty"].toDouble(), row[u"topSellersSellQty"].toDouble());
+
+    const MarketSector &sector = data().universe().sectors().at(1);
+    ASSERT_FALSE(sector.slug.isEmpty());
+    const QJsonArray inSector = getJson(
+        QStringLiteral("/api/broker-dominance?duration=1W&group=5&minRatio=1.5&sector=") + sector.slug)[u"content"]
+                                    .toArray();
+    int expected = 0;
+    for (const QJsonValue row : all)
+        expected += row[u"sector"].toString() == sector.name ? 1 : 0;
+    EXPECT_EQ(inSector.size(), expected);
+    for (const QJsonValue row : inSector)
+        EXPECT_EQ(row[u"sector"].toString(), sector.name);
+}
+
+TEST_F(DominanceRoutes, BadParameters_Answer400_WithTheReasonAsText)
+{
+    for (const char *query : {"duration=2D&group=5&minRatio=2.0", "duration=1D&group=7&minRatio=2.0",
+             "duration=1D&group=5&minRatio=abc", "duration=1D&group=5&minRatio=0.5",
+             "duration=1D&group=5&minRatio=2.0&side=both", "duration=1D&group=5&minRatio=2.0&sector=no-such-sector"}) {
+        const QJsonObject body = getJson(QStringLiteral("/api/broker-dominance?") + QString::fromLatin1(query), 400);
+        EXPECT_TRUE(body[u"error"].isString()) << query;
+        EXPECT_FALSE(body[u"error"].toString().isEmpty()) << query;
+    }
+}
+
+} // namespace
