@@ -48,6 +48,10 @@ Item {
         if (activeRouter)
             activeRouter.pushLocation(RouteLocations.stockDetail(symbol))
     }
+    function openBroker(brokerId) {
+        if (activeRouter)
+            activeRouter.pushLocation("/broker-favourite-stocks", brokerId) // the broker number as extra
+    }
     function selectStock() {
         return stockPicker.createObject(screen).present().then(stock => {
             if (stock)
@@ -214,11 +218,17 @@ Item {
         objectName: "accDistDeskLoader"
         anchors.fill: parent
         active: screen.DesktopLayout.isActive
-        sourceComponent: DeskToolLayout {
-            title: "Accumulation/Distribution"
-            icon: DeskToolIcon { icon: "arrow-left-right" }
-            trailing: DeskFreshness { asOf: BIFmt.dataDateRange(screen.dateRange) }
-            side: [
+        sourceComponent: DeskAccDistTool {
+            distribution: screen.activeTab === 1
+            timeframe: screen.timeframe
+            symbol: screen.stockSymbol
+            date: screen.gregorianDate
+            sector: screen.sectorSlug
+            dateRange: screen.dateRange
+            brokerAction: brokerId => screen.openBroker(brokerId)
+            onSymbolTapped: symbol => screen.openStock(symbol)
+            onSelectionClick: screen.selectionClick()
+            filterPane: [
                 DeskPaneSection {
                     title: "Show"
                     DeskOptionList {
@@ -282,15 +292,6 @@ Item {
                     DeskSectorChoices { width: parent.width }
                 }
             ]
-            body: Item {
-                Loader {
-                    anchors.fill: parent
-                    property string key: (screen.activeTab === 1 ? "dist_" : "acc_") + screen.identity
-                    onKeyChanged: { active = false; active = true }
-                    sourceComponent: tabComponent
-                    onLoaded: { item.side = screen.activeTab; item.isActive = true }
-                }
-            }
         }
     }
 
