@@ -146,4 +146,36 @@ TestCase {
         tool.openBroker("")
         compare(pushed.length, 1, "no broker, no page")
     }
+
+    // The desktop stock filter is a search field with suggestions; a picked
+    // stock shows as a card whose "Clear" gives all stocks back.
+    function test_theDesktopStockFilterSearchesInPlace_data() {
+        return [{tag: "light", mode: lightMode}, {tag: "dark", mode: darkMode}]
+    }
+
+    function test_theDesktopStockFilterSearchesInPlace(data) {
+        theme.value.setThemeMode(data.mode)
+        const screen = openScreen(true)
+        const search = child(screen, "deskStockFilter")
+        compare(search.hint, "All stocks")
+        compare(findChild(screen, "deskPickedStockCard").visible, false)
+        search.pick({symbol: "<b>NABIL</b>"})
+        compare(screen.stockSymbol, "<b>NABIL</b>")
+        compare(search.hint, "Search stock")
+        compare(search.width, 340 > search.parent.width ? search.parent.width : 340)
+        const card = child(screen, "deskPickedStockCard")
+        verify(card.visible)
+        const symbol = child(card, "deskPickedStockSymbol")
+        compare(symbol.text, "<b>NABIL</b>")
+        compare(symbol.textFormat, Text.PlainText)
+        tryVerify(() => { const t = findChild(child(screen, "deskAccDistTool"), "deskAccDistTable"); return t && t.item
+                          && t.item.tabState.symbol === "<b>NABIL</b>" }, 2000, "the table follows the stock")
+        tryVerify(() => !search.suggestions.visible, 2000)
+        waitForRendering(card)
+        verify(kitRenders.save(screen, "AccumulationDistribution-pickedStock-" + data.tag))
+        mouseClick(child(card, "deskPickedStockClear"))
+        compare(screen.stockSymbol, "")
+        verify(!card.visible)
+        compare(search.hint, "All stocks")
+    }
 }

@@ -244,17 +244,18 @@ Item {
                     Column {
                         width: parent.width
                         spacing: DesignMetrics.w(8)
-                        DeskOptionList {
-                            width: parent.width
+                        DeskPickedStockCard {
                             visible: screen.stockSymbol !== ""
-                            options: [{value: screen.stockSymbol, label: screen.stockSymbol + "  \u00d7 Clear"}]
-                            selected: screen.stockSymbol
-                            changeAction: () => screen.stockSymbol = ""
+                            width: parent.width
+                            symbol: screen.stockSymbol
+                            clearAction: () => screen.stockSymbol = ""
                         }
-                        DeskButton {
-                            label: screen.stockSymbol === "" ? "All stocks" : "Search stock"
-                            icon: "search"
-                            pressAction: () => screen.selectStock()
+                        DeskStockAutocomplete {
+                            objectName: "deskStockFilter"
+                            width: Math.min(340, parent.width)
+                            fieldHeight: 36
+                            hint: screen.stockSymbol === "" ? "All stocks" : "Search stock"
+                            pickAction: stock => screen.stockSymbol = stock.symbol
                         }
                     }
                 },
