@@ -25,7 +25,8 @@ Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 // Scrolling the accumulation table with 2,000 loaded rows in a desktop-sized
 // window, the frozen symbol column and the data rows moving together, one
 // drawn frame per wheel notch (goal: every frame within 16 ms; the counters
-// give the slowest and the mean frame of a pass).
+// give the slowest and the mean frame of a pass, and the frames over 16 ms;
+// BENCH_SLOW_FRAMES=1 prints where each of those was).
 namespace {
 
 using namespace tessaron;
