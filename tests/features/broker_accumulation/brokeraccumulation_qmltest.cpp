@@ -4,6 +4,7 @@
 #include "market/repositories/marketrecordsproviders.h"
 #include "qmltestoverrides.h"
 
+#include <QQmlEngine>
 #include <QtQml/qqml.h>
 
 #include <memory>
@@ -96,6 +97,8 @@ public:
             rows.append(accdisttable::rowOf(entry, AccDistTableKind::slow));
         }
         list->setRows(rows);
+        // The fixture owns the lists: QML would otherwise collect them too.
+        QQmlEngine::setObjectOwnership(list.get(), QQmlEngine::CppOwnership);
         m_lists.push_back(std::move(list));
         return m_lists.back().get();
     }
