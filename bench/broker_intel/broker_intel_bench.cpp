@@ -51,8 +51,11 @@ void BM_ReadAndClassify2000RowPage(benchmark::State &state)
 {
     const QJsonObject page = QJsonDocument::fromJson(pageOf2000()).object();
     for (auto _ : state) {
+        // As the repository and the notifier read it: the lists sized once.
+        const QJsonArray items = page.value(QLatin1String("content")).toArray();
         ShareListData data;
-        for (const QJsonValue item : page.value(QLatin1String("content")).toArray()) {
+        data.rows.reserve(items.size());
+        for (const QJsonValue item : items) {
             if (auto row = AggressiveAccumulator::fromJson(item.toObject()))
                 data.rows.append(SmShareRow::of(*row));
         }

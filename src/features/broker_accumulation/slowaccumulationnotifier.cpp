@@ -49,6 +49,11 @@ void SlowAccumulationNotifier::setPeriodIndex(int index)
     reload();
 }
 
+void SlowAccumulationNotifier::selectTimeframe(int value)
+{
+    setPeriodIndex(int(periods().indexOf(AccDistTimeframe(value))));
+}
+
 QStringList SlowAccumulationNotifier::periodLabels() const
 {
     QStringList labels;
@@ -166,8 +171,12 @@ void SlowAccumulationNotifier::rebuild()
     m_entries = sectorEntries();
     m_formatted.clear();
     m_formatted.reserve(m_entries.size());
-    for (const auto &entry : std::as_const(m_entries))
+    m_deskEntries.clear();
+    m_deskEntries.reserve(m_entries.size());
+    for (const auto &entry : std::as_const(m_entries)) {
         m_formatted.append(accdisttable::rowOf(entry, AccDistTableKind::slow));
+        m_deskEntries.append(QVariant::fromValue(entry));
+    }
     applySort();
 }
 

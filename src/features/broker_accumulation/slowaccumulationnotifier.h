@@ -38,6 +38,10 @@ class SlowAccumulationNotifier : public StateNotifier {
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY stateChanged)
     Q_PROPERTY(QString dateRange READ dateRange NOTIFY stateChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY stateChanged)
+    // The desktop view's: the period as an AccDistTimeframe number, and the
+    // shown entries (AccDistEntry values) in the server's order.
+    Q_PROPERTY(int timeframe READ timeframeValue NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList deskEntries READ deskEntries NOTIFY stateChanged)
 
 public:
     using SubIndexMap = ComputedValue<QHash<QString, qint64>>;
@@ -77,6 +81,10 @@ public:
     QList<AccDistEntry> sectorEntries() const;
     AccDistTimeframe timeframe() const { return m_timeframe; }
     std::optional<AccQtyBand> band() const { return m_band; }
+    int timeframeValue() const { return int(m_timeframe); }
+    QVariantList deskEntries() const { return m_deskEntries; }
+    // A period of this page by its AccDistTimeframe number; others are ignored.
+    Q_INVOKABLE void selectTimeframe(int value);
 
     Q_INVOKABLE void tapHeader(int column);
     // The table was scrolled to `remaining` pixels from its end.
@@ -100,6 +108,7 @@ private:
     accdisttable::Sort m_sort;
     QList<AccDistEntry> m_entries; // shown, in the server's order
     QList<AccDistTableRow> m_formatted; // their rows, alike
+    QVariantList m_deskEntries; // m_entries, for QML
     GadgetList<AccDistTableRow> m_rows {&AccDistTableRow::key};
     LatestCall m_call;
 };

@@ -1,5 +1,8 @@
 #include "features/broker_flow/brokerflow.h"
 
+#include "features/broker_flow/brokershare.h"
+#include "market/utils/marketindexutils.h"
+
 #include "kits/interface/popuppresenter.h"
 #include "market/models/brokerstockentry.h"
 
@@ -232,6 +235,8 @@ BrokerStockEntry BrokerFlowKit::entryOf(const QJSValue &value)
     entry.sellQty = qint64(value.property(QStringLiteral("sellQty")).toNumber());
     entry.buyAmt = value.property(QStringLiteral("buyAmt")).toNumber();
     entry.sellAmt = value.property(QStringLiteral("sellAmt")).toNumber();
+    if (value.hasProperty(QStringLiteral("sector")))
+        entry.sector = value.property(QStringLiteral("sector")).toString();
     return entry;
 }
 
@@ -242,6 +247,88 @@ QList<BrokerStockEntry> BrokerFlowKit::entriesOf(const QJSValue &value)
     for (int i = 0; i < length; ++i)
         entries.append(entryOf(value.property(quint32(i))));
     return entries;
+}
+
+namespace {
+
+BrokerRowSubject subjectOf(int subject)
+{
+    return subject == BrokerRowSubject::Broker ? BrokerRowSubject::Broker : BrokerRowSubject::Stock;
+}
+
+std::optional<QDateTime> timeOf(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull() || !value.canConvert<QDateTime>())
+        return std::nullopt;
+    const QDateTime time = value.toDateTime();
+    return time.isValid() ? std::optional<QDateTime>(time) : std::nullopt;
+}
+
+} // namespace
+
+QString BrokerFlowKit::brokersTitle(int flow)
+{
+    return brokershare::brokersTitle(flowOf(flow));
+}
+
+QString BrokerFlowKit::stocksTitle(int flow)
+{
+    return brokershare::stocksTitle(flowOf(flow));
+}
+
+QString BrokerFlowKit::shareTitle(int flow, int subject, const QString &context)
+{
+    return brokershare::title(flowOf(flow), subjectOf(subject), context);
+}
+
+QString BrokerFlowKit::shareKey(int flow, int subject, const QString &context, const QString &period,
+    const QVariant &dataTime, const QJSValue &rows)
+{
+    return brokershare::contentKey(
+        flowOf(flow), subjectOf(subject), context, period, timeOf(dataTime), entriesOf(rows));
+}
+
+QString BrokerFlowKit::shareSummary(
+    int flow, int subject, const QString &context, const QJSValue &rows, const QVariant &dataTime, const QString &link)
+{
+    return brokershare::summary(flowOf(flow), subjectOf(subject), context, entriesOf(rows), timeOf(dataTime), link);
+}
+
+QString BrokerFlowKit::shareQty(double quantity)
+{
+    return brokershare::qty(qint64(std::llround(quantity)));
+}
+
+QString BrokerFlowKit::shareRowLabel(const QJSValue &row, int subject)
+{
+    return brokershare::rowLabel(entryOf(row), subjectOf(subject));
+}
+
+QString BrokerFlowKit::shareBarLabel(const QJSValue &row, int subject)
+{
+    const BrokerStockEntry entry = entryOf(row);
+    return subjectOf(subject) == BrokerRowSubject::Broker ? brokershare::brokerShort(entry) : entry.symbol;
+}
+
+QString BrokerFlowKit::shareDataDate(const QVariant &dataTime)
+{
+    const auto time = timeOf(dataTime);
+    return time ? brokershare::dataDate(*time) : QString();
+}
+
+QList<double> BrokerFlowKit::shareFractions(const QJSValue &rows)
+{
+    return brokershare::barFractions(entriesOf(rows));
+}
+
+double BrokerFlowKit::shareBarOpacity(int index)
+{
+    return brokershare::barOpacity(index);
+}
+
+QString BrokerFlowKit::turnover(double amount)
+{
+    return MarketIndexUtils::formatTurnover(amount);
 }
 
 QString BrokerFlowKit::shares(double count)

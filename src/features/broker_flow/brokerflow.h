@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -99,6 +100,24 @@ public:
     // {buyParts, sellParts, buyLabel, sellLabel} of TugOfWarBar.
     Q_INVOKABLE static QVariantMap tugOfWar(double buy, double sell);
     Q_INVOKABLE static int magnitudeParts(double value, double maximum);
+
+    // The share picture of a ranked list (brokershare.h); `dataTime` is a
+    // date-time or nothing.
+    Q_INVOKABLE static QString brokersTitle(int flow);
+    Q_INVOKABLE static QString stocksTitle(int flow);
+    Q_INVOKABLE static QString shareTitle(int flow, int subject, const QString &context);
+    Q_INVOKABLE static QString shareKey(int flow, int subject, const QString &context, const QString &period,
+        const QVariant &dataTime, const QJSValue &rows);
+    Q_INVOKABLE static QString shareSummary(int flow, int subject, const QString &context, const QJSValue &rows,
+        const QVariant &dataTime, const QString &link);
+    Q_INVOKABLE static QString shareQty(double quantity);
+    Q_INVOKABLE static QString shareRowLabel(const QJSValue &row, int subject);
+    Q_INVOKABLE static QString shareBarLabel(const QJSValue &row, int subject);
+    // Empty without a date.
+    Q_INVOKABLE static QString shareDataDate(const QVariant &dataTime);
+    Q_INVOKABLE static QList<double> shareFractions(const QJSValue &rows);
+    Q_INVOKABLE static double shareBarOpacity(int index);
+    Q_INVOKABLE static QString turnover(double amount);
 
     // Opens the entry sheet over the window of `context`; the promise gives
     // true when its action button closed it, and undefined otherwise. An

@@ -123,12 +123,17 @@ std::optional<QDateTime> toDate(const QJsonValue &value)
     const QString text = value.toString();
     if (text.isEmpty())
         return std::nullopt;
-    // The usual form is a bare day; its parse is far cheaper than a date-time's.
+    // The usual form is a bare day; its parse is far cheaper than a date-time's,
+    // and the rows of one page mostly share it: the last one is kept.
     if (text.size() == 10) {
+        thread_local QString lastText;
+        thread_local std::optional<QDateTime> lastDay;
+        if (text == lastText)
+            return lastDay;
         const QDate day = QDate::fromString(text, Qt::ISODate);
-        if (!day.isValid())
-            return std::nullopt;
-        return day.startOfDay(Qt::UTC);
+        lastText = text;
+        lastDay = day.isValid() ? std::optional<QDateTime>(day.startOfDay(Qt::UTC)) : std::nullopt;
+        return lastDay;
     }
     const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!parsed.isValid())
@@ -190,10 +195,13 @@ QString toText(const QJsonObject &json, const QString &key)
 
 std::optional<QString> optionalText(const QJsonObject &json, const QString &key)
 {
+    // One look-up: a page reads this for every row.
     const QJsonValue value = json.value(key);
     if (value.isUndefined() || value.isNull())
         return std::nullopt;
-    return toText(json, key);
+    if (!value.isString())
+        throw JsonReadError(key, QStringLiteral("expected a text"));
+    return value.toString();
 }
 
 qint64 units(HoldingThreshold threshold)

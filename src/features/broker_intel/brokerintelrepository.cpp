@@ -125,6 +125,8 @@ QCoro::Task<BrokerIntelRows<Row>> BrokerIntelApiRepository::paginated(QString pa
         if (!content.isUndefined() && !content.isNull() && !content.isArray())
             throw JsonReadError(QStringLiteral("content"), QStringLiteral("expected a list"));
         const QJsonArray items = content.toArray();
+        if (result.rows.isEmpty())
+            result.rows.reserve(items.size()); // later pages grow it as usual
         for (const QJsonValue &item : items) {
             if (!item.isObject())
                 continue;

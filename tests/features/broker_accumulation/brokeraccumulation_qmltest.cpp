@@ -1,6 +1,14 @@
 #include "core/firebase/firebaseproviders.h"
+#include "core/state/gadgetlist.h"
+#include "features/broker_accumulation/accdisttable.h"
 #include "market/repositories/marketrecordsproviders.h"
 #include "qmltestoverrides.h"
+
+#include <QQmlEngine>
+#include <QtQml/qqml.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -67,4 +75,44 @@ const test::QmlTestOverride cannedLists("features/broker_accumulation", [](Provi
         [](Ref &ref) { return std::make_shared<CannedLists>(ref.lazy(firestoreProvider)); });
 });
 
+// Long tables for the scrolling tests:
+//   import Tessaron.AccumulationTesting
+//   AccDistTableFixture.rows(400)   // rows "S0".., broker "Broker 0".., in order
+class AccDistTableFixture : public QObject {
+    Q_OBJECT
+public:
+    static AccDistTableFixture &instance()
+    {
+        static AccDistTableFixture fixture;
+        return fixture;
+    }
+    Q_INVOKABLE QObject *rows(int count)
+    {
+        auto list = std::make_unique<GadgetList<AccDistTableRow>>(&AccDistTableRow::key);
+        QList<AccDistTableRow> rows;
+        for (int i = 0; i < count; ++i) {
+            AccDistEntry entry = cannedRow("", "", "", 1000 + i, i);
+            entry.symbol = QStringLiteral("S%1").arg(i);
+            entry.brokerName = QStringLiteral("Broker %1").arg(i);
+            rows.append(accdisttable::rowOf(entry, AccDistTableKind::slow));
+        }
+        list->setRows(rows);
+        // The fixture owns the lists: QML would otherwise collect them too.
+        QQmlEngine::setObjectOwnership(list.get(), QQmlEngine::CppOwnership);
+        m_lists.push_back(std::move(list));
+        return m_lists.back().get();
+    }
+
+private:
+    std::vector<std::unique_ptr<GadgetList<AccDistTableRow>>> m_lists;
+};
+
+const test::QmlTestOverride tableFixture("features/broker_accumulation", [](ProviderContainer &) {
+    static const int registered = qmlRegisterSingletonInstance(
+        "Tessaron.AccumulationTesting", 1, 0, "AccDistTableFixture", &AccDistTableFixture::instance());
+    Q_UNUSED(registered);
+});
+
 } // namespace
+
+#include "brokeraccumulation_qmltest.moc"

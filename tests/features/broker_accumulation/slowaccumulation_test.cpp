@@ -1,5 +1,7 @@
 #include "features/broker_accumulation/slowaccumulationnotifier.h"
 
+#include "features/broker_accumulation/accdistdeskrows.h"
+
 #include "../../market/repositories/cannedbrokerhouses.h"
 #include "../../market/repositories/cannedfirestore.h"
 #include "asynctesting.h"
@@ -175,6 +177,73 @@ TEST_F(SlowAccumulationTest, HeaderTapsSortAndKeepSortingNewRows)
     lists->calls.answer(lists->calls.last(), answer({row("D", "4", 150, 100), row("E", "5", 900, 0)}));
     waitOrFail([&] { return !page.loading(); });
     EXPECT_EQ(shown(), (QStringList {"D/Broker 4", "E/Broker 5"})) << "the sort stays with the page";
+}
+
+// The desktop view gets the sector's entries unsorted, as the server sent
+// them, and sorts them on its own; the page's sort does not leak into them.
+TEST_F(SlowAccumulationTest, TheDesktopViewGetsTheSectorsEntriesUnsortedAndSortsThemItself)
+{
+    open({row("HYDRO1", "2", 300, 100), row("BANK1", "1", 900, 100), row("HYDRO1", "3", 500, 100),
+        row("BANK1", "9", 100, 900)});
+    page.tapHeader(0);
+    page.setSector(5);
+
+    AccDistDeskRows desk;
+    desk.setEntries(page.deskEntries());
+    auto brokers = [&] {
+        QStringList list;
+        for (const auto &r : desk.rows()->rows())
+            list << r.symbol + QLatin1Char('/') + r.cells[0];
+        return list;
+    };
+    EXPECT_EQ(brokers(), (QStringList {"HYDRO1/Broker 2", "HYDRO1/Broker 3"})) << "the server's order, one sector";
+    EXPECT_EQ(desk.sortColumn(), -1);
+
+    const struct {
+        int column;
+        int sortColumn;
+        bool ascending;
+        QStringList rows;
+    } taps[] = {
+        {2, 2, false, {"HYDRO1/Broker 3", "HYDRO1/Broker 2"}}, // ACC. QNT: largest first
+        {2, 2, true, {"HYDRO1/Broker 2", "HYDRO1/Broker 3"}}, {0, 0, true, {"HYDRO1/Broker 2", "HYDRO1/Broker 3"}},
+        {42, 0, true, {"HYDRO1/Broker 2", "HYDRO1/Broker 3"}}, // no such column: nothing changes
+    };
+    for (const auto &t : taps) {
+        desk.tapHeader(t.column);
+        EXPECT_EQ(desk.sortColumn(), t.sortColumn) << t.column;
+        EXPECT_EQ(desk.sortAscending(), t.ascending) << t.column;
+        EXPECT_EQ(brokers(), t.rows) << t.column;
+    }
+
+    page.setSector(0);
+    desk.tapHeader(2); // largest first, kept for new entries
+    desk.setEntries(page.deskEntries());
+    EXPECT_EQ(brokers(), (QStringList {"BANK1/Broker 1", "HYDRO1/Broker 3", "HYDRO1/Broker 2"}))
+        << "a distributing row is no desktop row either";
+    desk.setEntries({QVariant(42), QVariant(QStringLiteral("row"))});
+    EXPECT_EQ(desk.count(), 0) << "anything but an entry is no row";
+}
+
+TEST_F(SlowAccumulationTest, TheDesktopPeriodIsOneOfThePagesTimeframes)
+{
+    open({row("HYDRO1", "2", 300, 100)});
+    const struct {
+        AccDistTimeframe chosen;
+        AccDistTimeframe kept;
+        int fetches;
+    } cases[] = {
+        {AccDistTimeframe::oneWeek, AccDistTimeframe::oneWeek, 2},
+        {AccDistTimeframe::threeMonth, AccDistTimeframe::oneWeek, 2}, // not this page's: ignored
+        {AccDistTimeframe::oneMonth, AccDistTimeframe::oneMonth, 3},
+        {AccDistTimeframe::oneDay, AccDistTimeframe::oneDay, 4},
+    };
+    for (const auto &c : cases) {
+        page.selectTimeframe(int(c.chosen));
+        EXPECT_EQ(page.timeframeValue(), int(c.kept)) << int(c.chosen);
+        EXPECT_EQ(lists->asked.size(), c.fetches) << int(c.chosen);
+    }
+    EXPECT_EQ(lists->asked.last(), QStringLiteral("1D page 1"));
 }
 
 TEST_F(SlowAccumulationTest, AFailedLoadShowsItsSentence)

@@ -114,4 +114,68 @@ TestCase {
         compare(tab(screen, "accumulationTab").tabState.date, screen.gregorianDate)
         compare(findChild(child(screen, "dateTile"), "tileLabel").text, screen.nepaliDate)
     }
+
+    // The desktop body is the named tool over the screen's filters: the side,
+    // the period, the stock, the day and the sector reach its table, and a
+    // broker opens that broker's page with the number as the route's extra.
+    function test_theDesktopToolTakesTheScreensFilters() {
+        const screen = openScreen(true)
+        const pushed = []
+        screen.router = {pushLocation: (location, extra) => pushed.push([location, extra])}
+        const tool = child(screen, "deskAccDistTool")
+        const table = () => child(tool, "deskAccDistTable").item
+        tryVerify(() => table() && table().tabState.ready, 3000)
+        compare(tool.distribution, false)
+        compare(table().tabState.rows.count, 3)
+        compare(tool.dateRange, "2025-12-04 to 2025-12-04")
+
+        screen.activeTab = 1
+        compare(tool.distribution, true)
+        tryVerify(() => table().tabState.ready && table().tabState.rows.count === 1, 3000, "the distributing side")
+        screen.stockSymbol = "NABIL"
+        screen.timeframe = 2
+        screen.sector = {slug: "banks", displayName: "Banks"}
+        compare(table().tabState.symbol, "NABIL")
+        compare(table().tabState.timeframe, 2)
+        compare(table().tabState.sector, "banks")
+
+        tool.brokerAction("58")
+        compare(pushed.length, 1)
+        compare(pushed[0][0], "/broker-favourite-stocks")
+        compare(pushed[0][1], "58")
+        tool.openBroker("")
+        compare(pushed.length, 1, "no broker, no page")
+    }
+
+    // The desktop stock filter is a search field with suggestions; a picked
+    // stock shows as a card whose "Clear" gives all stocks back.
+    function test_theDesktopStockFilterSearchesInPlace_data() {
+        return [{tag: "light", mode: lightMode}, {tag: "dark", mode: darkMode}]
+    }
+
+    function test_theDesktopStockFilterSearchesInPlace(data) {
+        theme.value.setThemeMode(data.mode)
+        const screen = openScreen(true)
+        const search = child(screen, "deskStockFilter")
+        compare(search.hint, "All stocks")
+        compare(findChild(screen, "deskPickedStockCard").visible, false)
+        search.pick({symbol: "<b>NABIL</b>"})
+        compare(screen.stockSymbol, "<b>NABIL</b>")
+        compare(search.hint, "Search stock")
+        compare(search.width, 340 > search.parent.width ? search.parent.width : 340)
+        const card = child(screen, "deskPickedStockCard")
+        verify(card.visible)
+        const symbol = child(card, "deskPickedStockSymbol")
+        compare(symbol.text, "<b>NABIL</b>")
+        compare(symbol.textFormat, Text.PlainText)
+        tryVerify(() => { const t = findChild(child(screen, "deskAccDistTool"), "deskAccDistTable"); return t && t.item
+                          && t.item.tabState.symbol === "<b>NABIL</b>" }, 2000, "the table follows the stock")
+        tryVerify(() => !search.suggestions.visible, 2000)
+        waitForRendering(card)
+        verify(kitRenders.save(screen, "AccumulationDistribution-pickedStock-" + data.tag))
+        mouseClick(child(card, "deskPickedStockClear"))
+        compare(screen.stockSymbol, "")
+        verify(!card.visible)
+        compare(search.hint, "All stocks")
+    }
 }

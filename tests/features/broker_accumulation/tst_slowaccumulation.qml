@@ -101,4 +101,35 @@ TestCase {
         tryVerify(() => page.notifier.ready, 2000)
         compare(page.notifier.sortColumn, 2, "the sort stays")
     }
+
+    // The desktop body is the named view over the page's one state: its
+    // choices go back to the page, and it sorts on its own.
+    function test_theDesktopViewShowsThePagesStateAndHandsChoicesBack() {
+        const page = openPage(true)
+        tryVerify(() => page.notifier && page.notifier.ready, 3000)
+        const view = child(page, "smSlowAccumulationView")
+        compare(view.rows.length, 3, "the accumulating entries, unsorted")
+        compare(view.timeframe, 0)
+        compare(view.dateRange, page.notifier.dateRange)
+        verify(!view.loading)
+        compare(view.bandOptions.length, 4)
+        compare(view.bandOptions[0].band, null)
+
+        const first = () => findChild(page, "symbol-0")
+        tryVerify(() => first() !== null && first().visible, 2000)
+        compare(first().text, "NABIL", "the server's order")
+        mouseClick(child(page, "header-2")) // ACC. QNT: largest first
+        tryVerify(() => first() !== null && first().text === "UPPER", 2000, "the most kept shares first")
+        compare(page.notifier.sortColumn, -1, "the view's sort is its own")
+
+        view.timeframeAction(3)
+        compare(page.notifier.periodIndex, 2, "one month")
+        tryVerify(() => page.notifier.ready, 2000)
+        compare(view.timeframe, 3)
+        view.bandAction(2)
+        compare(page.notifier.bandIndex, 2)
+        tryVerify(() => page.notifier.ready, 2000)
+        compare(child(view, "smSlowBands").options[2].label, "20K to 26K")
+        compare(child(view, "smSlowBands").options[0].label, "Any amount")
+    }
 }

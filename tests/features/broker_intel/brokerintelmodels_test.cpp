@@ -42,6 +42,36 @@ TEST(BrokerIntelTiers, WireValueWinsExactly_ElseTheShareBand_HighestFirst)
     }
 }
 
+// A page's rows mostly share one day; each text still reads as itself when
+// days repeat, alternate or turn bad in between.
+TEST(BrokerIntelReaders, RepeatedAndAlternatingDaysEachReadAsThemselves)
+{
+    const struct {
+        const char *text;
+        QDate day; // invalid: no date
+    } sequence[] = {
+        {"2025-01-05", QDate(2025, 1, 5)},
+        {"2025-01-05", QDate(2025, 1, 5)},
+        {"2025-01-06", QDate(2025, 1, 6)},
+        {"2025-01-05", QDate(2025, 1, 5)},
+        {"2025-13-05", QDate()},
+        {"2025-13-05", QDate()},
+        {"2025-01-05", QDate(2025, 1, 5)},
+        {"2025-01-05T23:30:00Z", QDate(2025, 1, 5)},
+        {"2024-02-29", QDate(2024, 2, 29)},
+    };
+    for (const auto &step : sequence) {
+        const auto read = brokerintel::toDate(QJsonValue(QString::fromLatin1(step.text)));
+        if (!step.day.isValid()) {
+            EXPECT_EQ(read, std::nullopt) << step.text;
+            continue;
+        }
+        ASSERT_TRUE(read) << step.text;
+        EXPECT_EQ(read->date(), step.day) << step.text;
+        EXPECT_EQ(read->timeSpec(), Qt::UTC) << step.text;
+    }
+}
+
 TEST(BrokerIntelReaders, BrokerIdsDatesAndMissingFigures)
 {
     EXPECT_EQ(brokerintel::toBrokerId(QJsonValue(58)), "58");

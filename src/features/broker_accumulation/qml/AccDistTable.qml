@@ -32,6 +32,11 @@ Item {
     readonly property real dataWidth: widths.reduce((sum, w) => sum + DesignMetrics.w(w), 0)
     readonly property int count: model ? model.count : 0
 
+    // Per column, worked out once for every row.
+    readonly property var cellWidths: widths.map(w => DesignMetrics.w(w || 70))
+    readonly property var cellAlignments: widths.map((w, i) => alignOf(i))
+    readonly property var cellStyles: widths.map((w, i) => lookOf(i))
+
     function lookOf(column) {
         const look = looks[column] || "primary medium"
         let style = look.indexOf("bold") >= 0 ? AppTextStyle.base.size(12).weight(700)
@@ -215,22 +220,24 @@ Item {
                 height: table ? table.rowHeight : 0
                 color: index % 2 ? AppColors.withOpacityFactor(AppColors.card, 0.3) : "transparent"
                 Row {
+                    // One cell per column, kept when the row is reused for
+                    // another entry: only the texts change while scrolling.
                     Repeater {
-                        model: dataRow.cells
+                        model: table ? table.widths.length : 0
                         AppText {
                             required property int index
-                            required property string modelData
-                            width: table ? DesignMetrics.w(table.widths[index] || 70) : 0
+                            objectName: "cell-" + dataRow.index + "-" + index
+                            width: table ? table.cellWidths[index] : 0
                             height: table ? table.rowHeight : 0
                             leftPadding: DesignMetrics.w(6)
                             rightPadding: DesignMetrics.w(6)
                             verticalAlignment: Text.AlignVCenter
-                            horizontalAlignment: table ? table.alignOf(index) : Text.AlignRight
+                            horizontalAlignment: table ? table.cellAlignments[index] : Text.AlignRight
                             maximumLineCount: 1
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
-                            text: modelData
-                            style: table ? table.lookOf(index) : AppTextStyle.base
+                            text: dataRow.cells[index] || ""
+                            style: table ? table.cellStyles[index] : AppTextStyle.base
                         }
                     }
                 }

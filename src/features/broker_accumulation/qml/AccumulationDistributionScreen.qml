@@ -48,6 +48,10 @@ Item {
         if (activeRouter)
             activeRouter.pushLocation(RouteLocations.stockDetail(symbol))
     }
+    function openBroker(brokerId) {
+        if (activeRouter)
+            activeRouter.pushLocation("/broker-favourite-stocks", brokerId) // the broker number as extra
+    }
     function selectStock() {
         return stockPicker.createObject(screen).present().then(stock => {
             if (stock)
@@ -214,11 +218,17 @@ Item {
         objectName: "accDistDeskLoader"
         anchors.fill: parent
         active: screen.DesktopLayout.isActive
-        sourceComponent: DeskToolLayout {
-            title: "Accumulation/Distribution"
-            icon: DeskToolIcon { icon: "arrow-left-right" }
-            trailing: DeskFreshness { asOf: BIFmt.dataDateRange(screen.dateRange) }
-            side: [
+        sourceComponent: DeskAccDistTool {
+            distribution: screen.activeTab === 1
+            timeframe: screen.timeframe
+            symbol: screen.stockSymbol
+            date: screen.gregorianDate
+            sector: screen.sectorSlug
+            dateRange: screen.dateRange
+            brokerAction: brokerId => screen.openBroker(brokerId)
+            onSymbolTapped: symbol => screen.openStock(symbol)
+            onSelectionClick: screen.selectionClick()
+            filterPane: [
                 DeskPaneSection {
                     title: "Show"
                     DeskOptionList {
@@ -234,17 +244,18 @@ Item {
                     Column {
                         width: parent.width
                         spacing: DesignMetrics.w(8)
-                        DeskOptionList {
-                            width: parent.width
+                        DeskPickedStockCard {
                             visible: screen.stockSymbol !== ""
-                            options: [{value: screen.stockSymbol, label: screen.stockSymbol + "  \u00d7 Clear"}]
-                            selected: screen.stockSymbol
-                            changeAction: () => screen.stockSymbol = ""
+                            width: parent.width
+                            symbol: screen.stockSymbol
+                            clearAction: () => screen.stockSymbol = ""
                         }
-                        DeskButton {
-                            label: screen.stockSymbol === "" ? "All stocks" : "Search stock"
-                            icon: "search"
-                            pressAction: () => screen.selectStock()
+                        DeskStockAutocomplete {
+                            objectName: "deskStockFilter"
+                            width: Math.min(340, parent.width)
+                            fieldHeight: 36
+                            hint: screen.stockSymbol === "" ? "All stocks" : "Search stock"
+                            pickAction: stock => screen.stockSymbol = stock.symbol
                         }
                     }
                 },
@@ -282,15 +293,6 @@ Item {
                     DeskSectorChoices { width: parent.width }
                 }
             ]
-            body: Item {
-                Loader {
-                    anchors.fill: parent
-                    property string key: (screen.activeTab === 1 ? "dist_" : "acc_") + screen.identity
-                    onKeyChanged: { active = false; active = true }
-                    sourceComponent: tabComponent
-                    onLoaded: { item.side = screen.activeTab; item.isActive = true }
-                }
-            }
         }
     }
 

@@ -126,48 +126,24 @@ Item {
         objectName: "slowDeskLoader"
         anchors.fill: parent
         active: slowPage.notifier !== null && slowPage.DesktopLayout.isActive
-        sourceComponent: DeskToolLayout {
-            title: "Slow Accumulation"
-            icon: DeskToolIcon { icon: "trending-up" }
-            trailing: DeskFreshness { asOf: BIFmt.dataDateRange(slowPage.notifier.dateRange) }
-            actions: [
-                DeskButton { label: "Refresh"; icon: "refresh-cw"; pressAction: () => slowPage.notifier.refresh() }
-            ]
-            side: [
-                DeskPaneSection {
-                    title: "Period"
-                    DeskOptionList {
-                        width: parent.width
-                        options: [{value: 0, label: "1 day"}, {value: 1, label: "1 week"}, {value: 2, label: "1 month"}]
-                        selected: slowPage.notifier.periodIndex
-                        changeAction: i => slowPage.notifier.periodIndex = i
-                    }
-                },
-                DeskPaneSection {
-                    title: "Shares kept"
-                    DeskOptionList {
-                        width: parent.width
-                        options: slowPage.notifier.bandLabels.map((label, i) => ({
-                            value: i, label: i === 0 ? "Any amount" : label.replace(" \u2013 ", " to ")}))
-                        selected: slowPage.notifier.bandIndex
-                        changeAction: i => slowPage.notifier.bandIndex = i
-                    }
-                },
-                DeskPaneSection {
-                    title: "Sector"
-                    DeskOptionList {
-                        width: parent.width
-                        options: slowPage.notifier.sectorOptions.map(o => ({
-                            value: o.id, label: o.id === 0 ? "All sectors" : o.name}))
-                        selected: slowPage.notifier.sector
-                        changeAction: id => slowPage.notifier.sector = id
-                    }
-                }
-            ]
-            body: AccDistStateView {
-                notifier: slowPage.notifier
-                table: tableComponent.createObject(null)
-            }
+        sourceComponent: SmSlowAccumulationView {
+            loading: !slowPage.notifier.ready && slowPage.notifier.error === ""
+            error: slowPage.notifier.error
+            refreshAction: () => slowPage.notifier.refresh()
+            rows: slowPage.notifier.deskEntries
+            timeframe: slowPage.notifier.timeframe
+            timeframeAction: value => slowPage.notifier.selectTimeframe(value)
+            bandOptions: slowPage.notifier.bandLabels.map((label, i) => ({band: i === 0 ? null : label, label: label}))
+            bandIndex: slowPage.notifier.bandIndex
+            bandAction: i => slowPage.notifier.bandIndex = i
+            sectors: slowPage.notifier.sectorOptions.slice(1).map(o => ({id: o.id, index: o.name}))
+            sectorId: slowPage.notifier.sector
+            sectorAction: id => slowPage.notifier.sector = id
+            hasMore: slowPage.notifier.sector === 0 && slowPage.notifier.hasMore
+            loadingMore: slowPage.notifier.loadingMore
+            loadMoreAction: () => slowPage.notifier.scrolledNearEnd(0)
+            dateRange: slowPage.notifier.dateRange
+            onSymbolTapped: symbol => slowPage.openStock(symbol)
         }
     }
 }

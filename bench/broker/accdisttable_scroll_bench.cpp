@@ -1,0 +1,152 @@
+#include "../offscreenbenchmain.h"
+#include "core/state/gadgetlist.h"
+#include "features/broker_accumulation/accdisttable.h"
+
+#include "core/ui/appfonts.h"
+
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Tessaron_BrokerAccumulationPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
+
+// Scrolling the accumulation table with 2,000 loaded rows in a desktop-sized
+// window, the frozen symbol column and the data rows moving together, one
+// drawn frame per wheel notch (goal: every frame within 16 ms; the counters
+// give the slowest and the mean frame of a pass, and the frames over 16 ms;
+// BENCH_SLOW_FRAMES=1 prints where each of those was).
+namespace {
+
+using namespace tessaron;
+
+QList<AccDistTableRow> loadedRows(int count)
+{
+    QList<AccDistTableRow> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        AccDistEntry entry;
+        entry.symbol = QStringLiteral("SYM%1").arg(i % 250);
+        entry.brokerId = QString::number(1 + i % 90);
+        entry.brokerName = QStringLiteral("Broker House %1 Limited").arg(i % 90);
+        entry.buyQty = 1000 + qint64(std::abs(std::sin(i * 0.7)) * 900000);
+        entry.sellQty = qint64(entry.buyQty * std::abs(std::cos(i * 0.3)) * 0.9);
+        entry.buyAmt = double(entry.buyQty) * (300 + i % 40);
+        entry.sellAmt = double(entry.sellQty) * (305 + i % 35);
+        rows.append(accdisttable::rowOf(entry, AccDistTableKind::slow));
+    }
+    return rows;
+}
+
+class ScrollingAccDistTable {
+public:
+    explicit ScrollingAccDistTable(int rows)
+    {
+        m_list.setRows(loadedRows(rows));
+        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&m_engine);
+        // The slow-accumulation page's columns and looks.
+        component.setData(R"(
+            import QtQuick
+            import Tessaron.Theme
+            import Tessaron.BrokerAccumulation
+            Rectangle {
+                property alias model: table.model
+                property alias table: table
+                color: AppColors.background
+                AccDistTable {
+                    id: table
+                    anchors.fill: parent
+                    headers: ["BROKER", "ACC. QNT", "ACC. AMT", "ACC. %", "AVG. RATE", "BUY QNT", "BUY AMT",
+                        "SELL QNT", "SELL AMT"]
+                    widths: [70, 75, 80, 70, 80, 75, 80, 75, 80]
+                    looks: ["primary bold", "gain medium", "gain medium", "primary bold", "primary medium",
+                        "secondary bold", "secondary bold", "secondary bold", "secondary bold"]
+                    alignments: ["left", "right", "right", "right", "right", "right", "right", "right", "right"]
+                    sortColumn: 2
+                    showsMoreRow: true
+                }
+            })",
+            QUrl::fromLocalFile(QStringLiteral("ScrollingAccDistTable.qml")));
+        if (!component.isReady())
+            qFatal("the table page does not load: %s", qPrintable(component.errorString()));
+        m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+            {{QStringLiteral("model"), QVariant::fromValue(static_cast<QObject *>(&m_list))}})));
+        if (!m_root)
+            qFatal("the table page is no item");
+        m_window.resize(1100, 700);
+        m_root->setParentItem(m_window.contentItem());
+        m_root->setSize(m_window.size());
+        m_window.show();
+        frame();
+        m_view = m_root->findChild<QQuickItem *>(QStringLiteral("frozenColumn"));
+        if (!m_view)
+            qFatal("the table has no frozen column");
+    }
+
+    // Lays out and draws one frame, as the window would show it.
+    void frame() { benchmark::DoNotOptimize(m_window.grabWindow()); }
+    QQuickItem *view() const { return m_view; }
+
+private:
+    GadgetList<AccDistTableRow> m_list {&AccDistTableRow::key};
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_root;
+    QQuickItem *m_view = nullptr;
+};
+
+// One pass from the top to the bottom in steps of a wheel notch (three rows).
+void BM_AccDistTable_ScrollAllRows(benchmark::State &state)
+{
+    ScrollingAccDistTable page(int(state.range(0)));
+    QQuickItem *view = page.view();
+    const qreal end = view->property("contentHeight").toReal() - view->height();
+    const qreal notch = 3 * view->property("contentHeight").toReal() / qreal(state.range(0));
+    double slowest = 0;
+    double total = 0;
+    int frames = 0;
+    int over = 0;
+    for (auto _ : state) {
+        view->setProperty("contentY", 0);
+        page.frame();
+        for (qreal y = notch; y < end + notch; y += notch) {
+            QElapsedTimer timer;
+            timer.start();
+            view->setProperty("contentY", std::min(y, end));
+            page.frame();
+            const double ms = timer.nsecsElapsed() / 1e6;
+            slowest = std::max(slowest, ms);
+            if (ms > 16) {
+                ++over;
+                if (qEnvironmentVariableIsSet("BENCH_SLOW_FRAMES"))
+                    qInfo("frame at %.0f of %.0f: %.1f ms", y, end, ms);
+            }
+            total += ms;
+            ++frames;
+        }
+    }
+    state.counters["slowest_frame_ms"] = slowest;
+    state.counters["mean_frame_ms"] = frames > 0 ? total / frames : 0;
+    state.counters["frames"] = frames;
+    state.counters["frames_over_16ms"] = over;
+}
+BENCHMARK(BM_AccDistTable_ScrollAllRows)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return tessaron::bench::runOffscreenBenchmarks(argc, argv, loadAppFonts);
+}
