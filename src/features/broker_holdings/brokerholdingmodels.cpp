@@ -1,0 +1,252 @@
+#include "features/broker_holdings/brokerholdingmodels.h"
+
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QLocale>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaron {
+
+namespace {
+
+// Reply keys and record fields, in period order: rising, then falling.
+struct PeriodKeys {
+    const char *risingKey;
+    const char *fallingKey;
+    const char *risingField;
+    const char *fallingField;
+    QList<BrokerHoldingEntry> SymbolBrokerHolding::*rising;
+    QList<BrokerHoldingEntry> SymbolBrokerHolding::*falling;
+};
+
+const PeriodKeys kPeriodKeys[] = {
+    {"one_day", "one_day_asc", "oneDay", "oneDayAsc", &SymbolBrokerHolding::oneDay, &SymbolBrokerHolding::oneDayAsc},
+    {"one_week", "one_week_asc", "oneWeek", "oneWeekAsc", &SymbolBrokerHolding::oneWeek,
+        &SymbolBrokerHolding::oneWeekAsc},
+    {"one_month", "one_month_asc", "oneMonth", "oneMonthAsc", &SymbolBrokerHolding::oneMonth,
+        &SymbolBrokerHolding::oneMonthAsc},
+    {"six_month", "six_month_asc", "sixMonth", "sixMonthAsc", &SymbolBrokerHolding::sixMonth,
+        &SymbolBrokerHolding::sixMonthAsc},
+};
+
+const PeriodKeys &keysOf(BrokerHoldingPeriod period)
+{
+    return kPeriodKeys[std::clamp(int(period), 0, 3)];
+}
+
+QString kindOf(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool: return QStringLiteral("a boolean");
+    case QJsonValue::Double: return QStringLiteral("a number");
+    case QJsonValue::String: return QStringLiteral("text");
+    case QJsonValue::Array: return QStringLiteral("a list");
+    case QJsonValue::Object: return QStringLiteral("an object");
+    default: return QStringLiteral("null");
+    }
+}
+
+QList<BrokerHoldingEntry> entries(const QJsonValue &list, const char *key)
+{
+    QList<BrokerHoldingEntry> out;
+    if (!list.isArray())
+        return out;
+    const QJsonArray array = list.toArray();
+    out.reserve(array.size());
+    for (const QJsonValue &element : array) {
+        if (!element.isObject())
+            throw BrokerHoldingFormatError(
+                QStringLiteral("An entry of \"%1\" is %2, not an object").arg(QLatin1String(key), kindOf(element)).toStdString());
+        out.append(BrokerHoldingEntry::fromJson(element.toObject()));
+    }
+    return out;
+}
+
+QJsonArray entriesJson(const QList<BrokerHoldingEntry> &list)
+{
+    QJsonArray out;
+    for (const BrokerHoldingEntry &entry : list)
+        out.append(entry.toJson());
+    return out;
+}
+
+QString entriesText(const QList<BrokerHoldingEntry> &list)
+{
+    QStringList parts;
+    for (const BrokerHoldingEntry &entry : list)
+        parts << entry.toString();
+    return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+QVariantList shown(const SymbolBrokerHolding &holding, bool rising)
+{
+    QVariantList periods;
+    for (BrokerHoldingPeriod period : kBrokerHoldingPeriods) {
+        const QList<BrokerHoldingEntry> &list = rising ? holding.risingList(period) : holding.fallingList(period);
+        QVariantList rows;
+        for (const BrokerHoldingEntry &entry : list.first(std::min<qsizetype>(list.size(), holding.ShownEntries)))
+            rows.append(QVariantMap {{QStringLiteral("broker"), entry.broker},
+                {QStringLiteral("change"), formatHoldingChange(entry.value, rising)}});
+        periods.append(QVariant(rows));
+    }
+    return periods;
+}
+
+} // namespace
+
+QString shortLabel(BrokerHoldingPeriod period)
+{
+    static const char *const labels[] = {"1D", "1W", "1M", "6M"};
+    return QString::fromLatin1(labels[std::clamp(int(period), 0, 3)]);
+}
+
+QString longLabel(BrokerHoldingPeriod period)
+{
+    static const char *const labels[] = {"Day", "Week", "Month", "6 Months"};
+    return QString::fromLatin1(labels[std::clamp(int(period), 0, 3)]);
+}
+
+BrokerHoldingEntry BrokerHoldingEntry::fromJson(const QJsonObject &json)
+{
+    BrokerHoldingEntry entry;
+    const QJsonValue broker = json.value(QLatin1String("broker"));
+    if (broker.isString())
+        entry.broker = broker.toString();
+    else if (!broker.isNull() && !broker.isUndefined())
+        throw BrokerHoldingFormatError(
+            QStringLiteral("\"broker\" is %1, not text").arg(kindOf(broker)).toStdString());
+    const QJsonValue value = json.value(QLatin1String("value"));
+    if (value.isDouble()) {
+        const double number = std::trunc(value.toDouble());
+        if (!std::isfinite(number) || std::abs(number) > 9.0e18)
+            throw BrokerHoldingFormatError("\"value\" is out of range");
+        entry.value = qint64(number);
+    } else if (!value.isNull() && !value.isUndefined()) {
+        throw BrokerHoldingFormatError(QStringLiteral("\"value\" is %1, not a number").arg(kindOf(value)).toStdString());
+    }
+    return entry;
+}
+
+QJsonObject BrokerHoldingEntry::toJson() const
+{
+    return {{QStringLiteral("broker"), broker}, {QStringLiteral("value"), value}};
+}
+
+QString BrokerHoldingEntry::toString() const
+{
+    return QStringLiteral("BrokerHoldingEntry(broker: %1, value: %2)").arg(broker).arg(value);
+}
+
+SymbolBrokerHolding SymbolBrokerHolding::fromApiResponse(const QString &symbol, const QJsonObject &json)
+{
+    SymbolBrokerHolding holding;
+    holding.symbol = symbol;
+    for (const PeriodKeys &keys : kPeriodKeys) {
+        holding.*keys.rising = entries(json.value(QLatin1String(keys.risingKey)), keys.risingKey);
+        holding.*keys.falling = entries(json.value(QLatin1String(keys.fallingKey)), keys.fallingKey);
+    }
+    return holding;
+}
+
+QJsonObject SymbolBrokerHolding::toJson() const
+{
+    QJsonObject json {{QStringLiteral("symbol"), symbol}};
+    for (const PeriodKeys &keys : kPeriodKeys)
+        json.insert(QLatin1String(keys.risingField), entriesJson(this->*keys.rising));
+    for (const PeriodKeys &keys : kPeriodKeys)
+        json.insert(QLatin1String(keys.fallingField), entriesJson(this->*keys.falling));
+    return json;
+}
+
+QString SymbolBrokerHolding::toString() const
+{
+    QStringList parts {QStringLiteral("symbol: ") + symbol};
+    for (const PeriodKeys &keys : kPeriodKeys)
+        parts << QLatin1String(keys.risingField) + QStringLiteral(": ") + entriesText(this->*keys.rising);
+    for (const PeriodKeys &keys : kPeriodKeys)
+        parts << QLatin1String(keys.fallingField) + QStringLiteral(": ") + entriesText(this->*keys.falling);
+    return QStringLiteral("SymbolBrokerHolding(") + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+const QList<BrokerHoldingEntry> &SymbolBrokerHolding::risingList(BrokerHoldingPeriod period) const
+{
+    return this->*keysOf(period).rising;
+}
+
+const QList<BrokerHoldingEntry> &SymbolBrokerHolding::fallingList(BrokerHoldingPeriod period) const
+{
+    return this->*keysOf(period).falling;
+}
+
+QVariantList SymbolBrokerHolding::shownRising() const
+{
+    return shown(*this, true);
+}
+
+QVariantList SymbolBrokerHolding::shownFalling() const
+{
+    return shown(*this, false);
+}
+
+BrokerHoldingsResult BrokerHoldingsResult::fromApiResponse(const QJsonObject &data)
+{
+    BrokerHoldingsResult result;
+    result.holdings.reserve(data.size());
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        if (it.value().isObject())
+            result.holdings.append(SymbolBrokerHolding::fromApiResponse(it.key(), it.value().toObject()));
+    }
+    // QString's operator< compares UTF-16 code units: "ADBL" < "NABIL" < "nabil".
+    std::stable_sort(result.holdings.begin(), result.holdings.end(),
+        [](const SymbolBrokerHolding &a, const SymbolBrokerHolding &b) { return a.symbol < b.symbol; });
+    return result;
+}
+
+QJsonObject BrokerHoldingsResult::toJson() const
+{
+    QJsonArray list;
+    for (const SymbolBrokerHolding &holding : holdings)
+        list.append(holding.toJson());
+    return {{QStringLiteral("holdings"), list}};
+}
+
+QString BrokerHoldingsResult::toString() const
+{
+    QStringList parts;
+    for (const SymbolBrokerHolding &holding : holdings)
+        parts << holding.toString();
+    return QStringLiteral("BrokerHoldingsResult(holdings: [") + parts.join(QStringLiteral(", ")) + QStringLiteral("])");
+}
+
+size_t qHash(const BrokerHoldingEntry &entry, size_t seed)
+{
+    return qHashMulti(seed, entry.broker, entry.value);
+}
+
+size_t qHash(const SymbolBrokerHolding &holding, size_t seed)
+{
+    seed = qHash(holding.symbol, seed);
+    for (const PeriodKeys &keys : kPeriodKeys) {
+        seed = qHashRange((holding.*keys.rising).begin(), (holding.*keys.rising).end(), seed);
+        seed = qHashRange((holding.*keys.falling).begin(), (holding.*keys.falling).end(), seed);
+    }
+    return seed;
+}
+
+size_t qHash(const BrokerHoldingsResult &result, size_t seed)
+{
+    return qHashRange(result.holdings.begin(), result.holdings.end(), seed);
+}
+
+QString formatHoldingChange(qint64 value, bool rising)
+{
+    const quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    return QLatin1Char(rising ? '+' : '-') + english.toString(magnitude);
+}
+
+} // namespace tessaron
