@@ -98,6 +98,42 @@ QVariantList shown(const SymbolBrokerHolding &holding, bool rising)
 
 } // namespace
 
+const QList<MarketIndexOption> &marketIndexOptions()
+{
+    static const QList<MarketIndexOption> options {
+        {"nepse", "NEPSE", "Nepal Stock Exchange Index", true},
+        {"sensitive", "Sensitive", "Sensitive Index"},
+        {"float", "Float", "Float Index"},
+        {"sensitive_float", "Sensitive Float", "Sensitive Float Index"},
+        {"finance", "Finance", "Finance Index"},
+        {"trading", "Trading", "Trading Index"},
+        {"investment", "Investment", "Investment Index"},
+        {"hotel_tourism", "Hotel and Tourism", "Hotels and Tourism Index"},
+        {"others", "Others", "Others Index"},
+        {"hydro_power", "Hydro Power", "Hydro Power Index"},
+        {"microfinance", "Microfinance", "Microfinance Index"},
+        {"mutual_fund", "Mutual Fund", "Mutual Fund Index"},
+        {"life_insurance", "Life Insurance", "Life Insurance Index"},
+        {"non_life_insurance", "Non Life Insurance", "Non Life Insurance Index"},
+        {"development_bank", "Development Bank", "Development Bank Index"},
+        {"manufacturing", "Manufacturing And Processing", "Manufacturing And Processing Index"},
+    };
+    return options;
+}
+
+QVariantList brokerHoldingSectorOptions()
+{
+    static const QStringList marketWide {QStringLiteral("nepse"), QStringLiteral("sensitive"), QStringLiteral("float"),
+        QStringLiteral("sensitive_float")};
+    QVariantList out;
+    for (const MarketIndexOption &option : marketIndexOptions()) {
+        if (!marketWide.contains(QLatin1String(option.key)))
+            out.append(QVariantMap {{QStringLiteral("key"), QString::fromLatin1(option.key)},
+                {QStringLiteral("label"), QString::fromLatin1(option.label)}});
+    }
+    return out;
+}
+
 QString shortLabel(BrokerHoldingPeriod period)
 {
     static const char *const labels[] = {"1D", "1W", "1M", "6M"};

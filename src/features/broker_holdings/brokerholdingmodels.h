@@ -22,6 +22,21 @@ QString shortLabel(BrokerHoldingPeriod period);
 // "Day", "Week", "Month", "6 Months".
 QString longLabel(BrokerHoldingPeriod period);
 
+// One choice of the market index list: a key, its label and full name; only
+// the first is the primary one.
+struct MarketIndexOption {
+    const char *key;
+    const char *label;
+    const char *fullName;
+    bool isPrimary = false;
+};
+
+// The sixteen market indices, the four market-wide ones first.
+const QList<MarketIndexOption> &marketIndexOptions();
+// The sectors a holdings load may ask for: the list without the market-wide
+// indices, as {key, label} maps in order.
+QVariantList brokerHoldingSectorOptions();
+
 // A reply member of the wrong kind; its text describes what was found.
 class BrokerHoldingFormatError : public std::runtime_error {
 public:

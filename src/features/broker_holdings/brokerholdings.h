@@ -68,6 +68,8 @@ class BrokerHoldingsNotifier : public StateNotifier {
     // The sector key of the last load asked, "" for all sectors.
     Q_PROPERTY(QString selectedSector READ selectedSectorText NOTIFY stateChanged)
     Q_PROPERTY(QStringList periodLabels READ periodLabels CONSTANT)
+    // The sectors of the sector field, {key, label}.
+    Q_PROPERTY(QVariantList sectorOptions READ sectorOptions CONSTANT)
 public:
     explicit BrokerHoldingsNotifier(BrokerHoldingRepository &repository, QObject *parent = nullptr);
 
@@ -75,6 +77,7 @@ public:
     const std::optional<QString> &selectedSector() const { return m_sector; }
     QString selectedSectorText() const { return m_sector.value_or(QString()); }
     QStringList periodLabels() const;
+    QVariantList sectorOptions() const { return brokerHoldingSectorOptions(); }
     bool isEmpty() const override { return m_holdings.size() == 0; }
 
     QCoro::Task<> fetchHoldings(std::optional<QString> sector);

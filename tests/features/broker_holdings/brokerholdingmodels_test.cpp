@@ -183,3 +183,22 @@ TEST(BrokerHoldingPeriods, LabelsInTabOrder)
     EXPECT_EQ(shorts, (QStringList {"1D", "1W", "1M", "6M"}));
     EXPECT_EQ(longs, (QStringList {"Day", "Week", "Month", "6 Months"}));
 }
+
+TEST(BrokerHoldingSectors, TheTwelveSectorsWithoutTheMarketWideIndices)
+{
+    QStringList keys, labels;
+    for (const QVariant &option : brokerHoldingSectorOptions()) {
+        keys << option.toMap().value("key").toString();
+        labels << option.toMap().value("label").toString();
+    }
+    EXPECT_EQ(keys, (QStringList {"finance", "trading", "investment", "hotel_tourism", "others", "hydro_power",
+                        "microfinance", "mutual_fund", "life_insurance", "non_life_insurance", "development_bank",
+                        "manufacturing"}));
+    EXPECT_EQ(labels.at(3), "Hotel and Tourism");
+    EXPECT_EQ(labels.last(), "Manufacturing And Processing");
+    EXPECT_EQ(marketIndexOptions().size(), 16);
+    EXPECT_TRUE(marketIndexOptions().first().isPrimary);
+    EXPECT_EQ(std::count_if(marketIndexOptions().begin(), marketIndexOptions().end(),
+                  [](const MarketIndexOption &o) { return o.isPrimary; }),
+        1);
+}
