@@ -38,30 +38,61 @@ const PeriodKeys &keysOf(BrokerHoldingPeriod period)
     return kPeriodKeys[std::clamp(int(period), 0, 3)];
 }
 
-QString kindOf(const QJsonValue &value)
+// The plain values of a decoded reply: maps, lists, text, numbers, booleans
+// and null (an invalid or null variant).
+bool isNull(const QVariant &value)
 {
-    switch (value.type()) {
-    case QJsonValue::Bool: return QStringLiteral("a boolean");
-    case QJsonValue::Double: return QStringLiteral("a number");
-    case QJsonValue::String: return QStringLiteral("text");
-    case QJsonValue::Array: return QStringLiteral("a list");
-    case QJsonValue::Object: return QStringLiteral("an object");
-    default: return QStringLiteral("null");
+    return !value.isValid() || value.isNull();
+}
+
+bool isNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+    case QMetaType::Double: return true;
+    default: return false;
     }
 }
 
-QList<BrokerHoldingEntry> entries(const QJsonValue &list, const char *key)
+QString kindOf(const QVariant &value)
+{
+    if (isNull(value))
+        return QStringLiteral("null");
+    if (isNumber(value))
+        return QStringLiteral("a number");
+    switch (value.typeId()) {
+    case QMetaType::Bool: return QStringLiteral("a boolean");
+    case QMetaType::QString: return QStringLiteral("text");
+    case QMetaType::QVariantList: return QStringLiteral("a list");
+    case QMetaType::QVariantMap: return QStringLiteral("an object");
+    default: return QString::fromLatin1(value.typeName());
+    }
+}
+
+template <typename T> const T *as(const QVariant &value, QMetaType::Type type)
+{
+    return value.typeId() == type ? static_cast<const T *>(value.constData()) : nullptr;
+}
+
+QList<BrokerHoldingEntry> entries(const QVariant &list, const char *key)
 {
     QList<BrokerHoldingEntry> out;
-    if (!list.isArray())
+    const QVariantList *elements = as<QVariantList>(list, QMetaType::QVariantList);
+    if (!elements)
         return out;
-    const QJsonArray array = list.toArray();
-    out.reserve(array.size());
-    for (const QJsonValue &element : array) {
-        if (!element.isObject())
+    out.reserve(elements->size());
+    for (const QVariant &element : *elements) {
+        const QVariantMap *entry = as<QVariantMap>(element, QMetaType::QVariantMap);
+        if (!entry)
             throw BrokerHoldingFormatError(
                 QStringLiteral("An entry of \"%1\" is %2, not an object").arg(QLatin1String(key), kindOf(element)).toStdString());
-        out.append(BrokerHoldingEntry::fromJson(element.toObject()));
+        out.append(BrokerHoldingEntry::fromJson(*entry));
     }
     return out;
 }
@@ -148,20 +179,26 @@ QString longLabel(BrokerHoldingPeriod period)
 
 BrokerHoldingEntry BrokerHoldingEntry::fromJson(const QJsonObject &json)
 {
+    return fromJson(json.toVariantMap());
+}
+
+BrokerHoldingEntry BrokerHoldingEntry::fromJson(const QVariantMap &json)
+{
     BrokerHoldingEntry entry;
-    const QJsonValue broker = json.value(QLatin1String("broker"));
-    if (broker.isString())
-        entry.broker = broker.toString();
-    else if (!broker.isNull() && !broker.isUndefined())
-        throw BrokerHoldingFormatError(
-            QStringLiteral("\"broker\" is %1, not text").arg(kindOf(broker)).toStdString());
-    const QJsonValue value = json.value(QLatin1String("value"));
-    if (value.isDouble()) {
+    const QVariant broker = json.value(QStringLiteral("broker"));
+    if (const QString *text = as<QString>(broker, QMetaType::QString))
+        entry.broker = *text;
+    else if (!isNull(broker))
+        throw BrokerHoldingFormatError(QStringLiteral("\"broker\" is %1, not text").arg(kindOf(broker)).toStdString());
+    const QVariant value = json.value(QStringLiteral("value"));
+    if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int) {
+        entry.value = value.toLongLong();
+    } else if (isNumber(value)) {
         const double number = std::trunc(value.toDouble());
         if (!std::isfinite(number) || std::abs(number) > 9.0e18)
             throw BrokerHoldingFormatError("\"value\" is out of range");
         entry.value = qint64(number);
-    } else if (!value.isNull() && !value.isUndefined()) {
+    } else if (!isNull(value)) {
         throw BrokerHoldingFormatError(QStringLiteral("\"value\" is %1, not a number").arg(kindOf(value)).toStdString());
     }
     return entry;
@@ -179,11 +216,16 @@ QString BrokerHoldingEntry::toString() const
 
 SymbolBrokerHolding SymbolBrokerHolding::fromApiResponse(const QString &symbol, const QJsonObject &json)
 {
+    return fromApiResponse(symbol, json.toVariantMap());
+}
+
+SymbolBrokerHolding SymbolBrokerHolding::fromApiResponse(const QString &symbol, const QVariantMap &json)
+{
     SymbolBrokerHolding holding;
     holding.symbol = symbol;
     for (const PeriodKeys &keys : kPeriodKeys) {
-        holding.*keys.rising = entries(json.value(QLatin1String(keys.risingKey)), keys.risingKey);
-        holding.*keys.falling = entries(json.value(QLatin1String(keys.fallingKey)), keys.fallingKey);
+        holding.*keys.rising = entries(json.value(QString::fromLatin1(keys.risingKey)), keys.risingKey);
+        holding.*keys.falling = entries(json.value(QString::fromLatin1(keys.fallingKey)), keys.fallingKey);
     }
     return holding;
 }
@@ -230,11 +272,16 @@ QVariantList SymbolBrokerHolding::shownFalling() const
 
 BrokerHoldingsResult BrokerHoldingsResult::fromApiResponse(const QJsonObject &data)
 {
+    return fromApiResponse(data.toVariantMap());
+}
+
+BrokerHoldingsResult BrokerHoldingsResult::fromApiResponse(const QVariantMap &data)
+{
     BrokerHoldingsResult result;
     result.holdings.reserve(data.size());
     for (auto it = data.begin(); it != data.end(); ++it) {
-        if (it.value().isObject())
-            result.holdings.append(SymbolBrokerHolding::fromApiResponse(it.key(), it.value().toObject()));
+        if (const QVariantMap *member = as<QVariantMap>(it.value(), QMetaType::QVariantMap))
+            result.holdings.append(SymbolBrokerHolding::fromApiResponse(it.key(), *member));
     }
     // QString's operator< compares UTF-16 code units: "ADBL" < "NABIL" < "nabil".
     std::stable_sort(result.holdings.begin(), result.holdings.end(),

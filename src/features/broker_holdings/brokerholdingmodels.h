@@ -6,6 +6,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <stdexcept>
 
@@ -55,6 +56,7 @@ public:
     // "broker" text or null, "value" a number or null (cut toward zero);
     // another kind throws BrokerHoldingFormatError.
     static BrokerHoldingEntry fromJson(const QJsonObject &json);
+    static BrokerHoldingEntry fromJson(const QVariantMap &json);
     QJsonObject toJson() const;
     QString toString() const;
     bool operator==(const BrokerHoldingEntry &) const = default;
@@ -78,6 +80,7 @@ public:
     // A list member that is missing, null or not a list is empty; an element
     // that is not an object, or a bad entry, throws BrokerHoldingFormatError.
     static SymbolBrokerHolding fromApiResponse(const QString &symbol, const QJsonObject &json);
+    static SymbolBrokerHolding fromApiResponse(const QString &symbol, const QVariantMap &json);
     QJsonObject toJson() const;
     QString toString() const;
 
@@ -94,6 +97,8 @@ struct BrokerHoldingsResult {
 
     // Members whose value is not an object are left out.
     static BrokerHoldingsResult fromApiResponse(const QJsonObject &data);
+    // The same over the callable client's plain values, read where they lie.
+    static BrokerHoldingsResult fromApiResponse(const QVariantMap &data);
     QJsonObject toJson() const;
     QString toString() const;
     bool operator==(const BrokerHoldingsResult &) const = default;

@@ -4,7 +4,6 @@
 #include "core/firebase/firebaseexception.h"
 #include "core/firebase/firebasefunctions.h"
 
-#include <QJsonValue>
 #include <QVariantMap>
 
 namespace tessaron {
@@ -51,20 +50,23 @@ QString brokerHoldingsErrorText(const std::exception_ptr &error)
 
 BrokerHoldingsResult parseBrokerHoldings(const QVariant &result)
 {
-    // Through JSON, so that every number and nested value is a plain one.
-    const QJsonValue reply = QJsonValue::fromVariant(result);
-    if (!reply.isObject())
+    // The callable client hands over plain values (maps, lists, text,
+    // numbers), so they are read where they lie rather than through a
+    // second JSON pass.
+    if (result.typeId() != QMetaType::QVariantMap)
         throw BrokerHoldingFormatError("The reply is not an object");
-    const QJsonObject object = reply.toObject();
-    const QJsonValue data = object.value(QLatin1String("data"));
-    if (object.value(QLatin1String("success")) == QJsonValue(true) && !data.isNull() && !data.isUndefined()) {
-        if (!data.isObject())
+    const QVariantMap &reply = *static_cast<const QVariantMap *>(result.constData());
+    const QVariant success = reply.value(QStringLiteral("success"));
+    const QVariant data = reply.value(QStringLiteral("data"));
+    const bool hasData = data.isValid() && !data.isNull();
+    if (success.typeId() == QMetaType::Bool && success.toBool() && hasData) {
+        if (data.typeId() != QMetaType::QVariantMap)
             throw BrokerHoldingFormatError("\"data\" is not an object");
-        return BrokerHoldingsResult::fromApiResponse(data.toObject());
+        return BrokerHoldingsResult::fromApiResponse(*static_cast<const QVariantMap *>(data.constData()));
     }
-    const QJsonValue message = object.value(QLatin1String("message"));
-    throw BrokerHoldingsException(
-        message.isString() ? message.toString() : QStringLiteral("Failed to fetch broker holdings"));
+    const QVariant message = reply.value(QStringLiteral("message"));
+    throw BrokerHoldingsException(message.typeId() == QMetaType::QString ? message.toString()
+                                                                          : QStringLiteral("Failed to fetch broker holdings"));
 }
 
 BrokerHoldingRepository::BrokerHoldingRepository(std::shared_ptr<FirebaseFunctions> functions)

@@ -109,6 +109,8 @@ TEST(BrokerHoldingsReply, FailuresCarryTheirTextForm)
             "\"broker\" is a number, not text"},
         {"value text", reply(R"({"success": true, "data": {"A": {"six_month_asc": [{"value": "12"}]}}})"),
             "\"value\" is text, not a number"},
+        {"value a boolean", reply(R"({"success": true, "data": {"A": {"one_day": [{"broker": "1", "value": true}]}}})"),
+            "\"value\" is a boolean, not a number"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(failureOf(c.result), c.error) << c.name;
