@@ -52,8 +52,8 @@ void BM_DecodeReplyFromItsText(benchmark::State &state)
 {
     const QByteArray body = replyForEverySymbol();
     for (auto _ : state) {
-        const QVariant result
-            = HttpFirebaseFunctions::decodeResult(QJsonDocument::fromJson(body).object().value(QLatin1String("result")));
+        const QVariant result = HttpFirebaseFunctions::decodeResult(
+            QJsonDocument::fromJson(body).object().value(QLatin1String("result")));
         BrokerHoldingsResult holdings = parseBrokerHoldings(result);
         benchmark::DoNotOptimize(holdings);
     }

@@ -90,7 +90,8 @@ void addBrokerHoldingFunctions(FunctionRegistry &registry, MarketService &market
                 return QJsonValue(QJsonObject {{QStringLiteral("success"), false},
                     {QStringLiteral("message"), QStringLiteral("Unknown sector \"%1\"").arg(slug.left(40))}});
         }
-        return QJsonValue(QJsonObject {{QStringLiteral("success"), true}, {QStringLiteral("data"), holdings(*m, sector)}});
+        return QJsonValue(
+            QJsonObject {{QStringLiteral("success"), true}, {QStringLiteral("data"), holdings(*m, sector)}});
     });
 }
 

@@ -90,8 +90,9 @@ QList<BrokerHoldingEntry> entries(const QVariant &list, const char *key)
     for (const QVariant &element : *elements) {
         const QVariantMap *entry = as<QVariantMap>(element, QMetaType::QVariantMap);
         if (!entry)
-            throw BrokerHoldingFormatError(
-                QStringLiteral("An entry of \"%1\" is %2, not an object").arg(QLatin1String(key), kindOf(element)).toStdString());
+            throw BrokerHoldingFormatError(QStringLiteral("An entry of \"%1\" is %2, not an object")
+                                               .arg(QLatin1String(key), kindOf(element))
+                                               .toStdString());
         out.append(BrokerHoldingEntry::fromJson(*entry));
     }
     return out;
@@ -199,7 +200,8 @@ BrokerHoldingEntry BrokerHoldingEntry::fromJson(const QVariantMap &json)
             throw BrokerHoldingFormatError("\"value\" is out of range");
         entry.value = qint64(number);
     } else if (!isNull(value)) {
-        throw BrokerHoldingFormatError(QStringLiteral("\"value\" is %1, not a number").arg(kindOf(value)).toStdString());
+        throw BrokerHoldingFormatError(
+            QStringLiteral("\"value\" is %1, not a number").arg(kindOf(value)).toStdString());
     }
     return entry;
 }

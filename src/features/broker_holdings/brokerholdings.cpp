@@ -65,8 +65,9 @@ BrokerHoldingsResult parseBrokerHoldings(const QVariant &result)
         return BrokerHoldingsResult::fromApiResponse(*static_cast<const QVariantMap *>(data.constData()));
     }
     const QVariant message = reply.value(QStringLiteral("message"));
-    throw BrokerHoldingsException(message.typeId() == QMetaType::QString ? message.toString()
-                                                                          : QStringLiteral("Failed to fetch broker holdings"));
+    throw BrokerHoldingsException(message.typeId() == QMetaType::QString
+            ? message.toString()
+            : QStringLiteral("Failed to fetch broker holdings"));
 }
 
 BrokerHoldingRepository::BrokerHoldingRepository(std::shared_ptr<FirebaseFunctions> functions)

@@ -60,7 +60,8 @@ void MyBrokersActions::launchUrl(const QString &address)
 {
     const QUrl url(terminalAddress(address), QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty()) {
-        AppLogger::i(QStringLiteral("Error launching URL: ") + (url.isValid() ? QStringLiteral("no host") : url.errorString()));
+        AppLogger::i(
+            QStringLiteral("Error launching URL: ") + (url.isValid() ? QStringLiteral("no host") : url.errorString()));
         return;
     }
     try {

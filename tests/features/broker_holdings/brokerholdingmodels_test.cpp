@@ -1,5 +1,5 @@
-#include "features/broker_holdings/brokerholdingmodels.h"
 #include "core/firebase/functionsexception.h"
+#include "features/broker_holdings/brokerholdingmodels.h"
 #include "features/broker_holdings/brokerholdings.h"
 
 #include <QJsonArray>
@@ -91,15 +91,12 @@ TEST(BrokerHoldingsReply, FailuresCarryTheirTextForm)
         QString error;
     };
     const Case cases[] = {
-        {"refused without message", reply(R"({"success": false})"),
-            "Exception: Failed to fetch broker holdings"},
+        {"refused without message", reply(R"({"success": false})"), "Exception: Failed to fetch broker holdings"},
         {"refused with message", reply(R"({"success": false, "message": "Sector not found"})"),
             "Exception: Sector not found"},
         {"success without data", reply(R"({"success": true})"), "Exception: Failed to fetch broker holdings"},
-        {"success with null data", reply(R"({"success": true, "data": null, "message": "busy"})"),
-            "Exception: busy"},
-        {"success as text", reply(R"({"success": "true", "data": {}})"),
-            "Exception: Failed to fetch broker holdings"},
+        {"success with null data", reply(R"({"success": true, "data": null, "message": "busy"})"), "Exception: busy"},
+        {"success as text", reply(R"({"success": "true", "data": {}})"), "Exception: Failed to fetch broker holdings"},
         {"data a list", reply(R"({"success": true, "data": []})"), "\"data\" is not an object"},
         {"reply a list", reply("[1]"), "The reply is not an object"},
         {"no reply", QVariant(), "The reply is not an object"},
@@ -193,9 +190,9 @@ TEST(BrokerHoldingSectors, TheTwelveSectorsWithoutTheMarketWideIndices)
         keys << option.toMap().value("key").toString();
         labels << option.toMap().value("label").toString();
     }
-    EXPECT_EQ(keys, (QStringList {"finance", "trading", "investment", "hotel_tourism", "others", "hydro_power",
-                        "microfinance", "mutual_fund", "life_insurance", "non_life_insurance", "development_bank",
-                        "manufacturing"}));
+    EXPECT_EQ(keys,
+        (QStringList {"finance", "trading", "investment", "hotel_tourism", "others", "hydro_power", "microfinance",
+            "mutual_fund", "life_insurance", "non_life_insurance", "development_bank", "manufacturing"}));
     EXPECT_EQ(labels.at(3), "Hotel and Tourism");
     EXPECT_EQ(labels.last(), "Manufacturing And Processing");
     EXPECT_EQ(marketIndexOptions().size(), 16);

@@ -37,8 +37,8 @@ public:
         adbl.oneDayAsc = brokerList({{"34", -12345}, {"17", 8}});
         SymbolBrokerHolding nabil;
         nabil.symbol = QStringLiteral("NABIL");
-        nabil.oneDay = brokerList({{"58", 1234567}, {"<b>44</b>", -250}, {"3", 300}, {"4", 200}, {"5", 100}, {"6", 50},
-            {"7", 10}});
+        nabil.oneDay = brokerList(
+            {{"58", 1234567}, {"<b>44</b>", -250}, {"3", 300}, {"4", 200}, {"5", 100}, {"6", 50}, {"7", 10}});
         nabil.oneDayAsc = brokerList({{"9", -900}});
         nabil.oneWeek = brokerList({{"11", 77000}});
         SymbolBrokerHolding quiet;

@@ -60,8 +60,8 @@ TEST(BrokerHoldingRepository, SendsOnlyANonEmptySector)
     functions->setResult(QStringLiteral("get_broker_holdings"),
         QJsonDocument::fromJson(R"({"success": true, "data": {"NABIL": {}}})").toVariant());
     BrokerHoldingRepository repository(functions);
-    const std::pair<std::optional<QString>, QVariantMap> cases[] = {
-        {std::nullopt, {}}, {QString(), {}}, {finance, {{"sector", "finance"}}}};
+    const std::pair<std::optional<QString>, QVariantMap> cases[]
+        = {{std::nullopt, {}}, {QString(), {}}, {finance, {{"sector", "finance"}}}};
     for (const auto &[sector, args] : cases) {
         const BrokerHoldingsResult result = test::waitFor(repository.fetchBrokerHoldings(sector));
         EXPECT_EQ(result.holdings.size(), 1);
@@ -106,8 +106,8 @@ TEST(BrokerHoldingsNotifier, RefreshLoadsTheSectorOfTheLastLoadAsked)
     notifier.refresh();
     notifier.updateSector(QStringLiteral("hydro_power"));
     notifier.updateSector(QString());
-    EXPECT_EQ(repository.sectors, (QList<std::optional<QString>> {allSectors, finance, allSectors, allSectors, hydro,
-                                      allSectors}));
+    EXPECT_EQ(repository.sectors,
+        (QList<std::optional<QString>> {allSectors, finance, allSectors, allSectors, hydro, allSectors}));
 }
 
 TEST(BrokerHoldingsNotifier, AFailedLoadKeepsTheEarlierHoldingsBesideItsError)

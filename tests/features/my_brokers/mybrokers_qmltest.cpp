@@ -54,8 +54,8 @@ public:
                 {"tmsUrl", "tms58.example.com"}, {"contactPerson", "Ram Sharma"}, {"isActive", true}},
             {{"id", 1}, {"name", "Kumari Securities Pvt. Ltd."}, {"isActive", true}},
             {{"id", 21}, {"name", "Inactive Capital"}, {"phone", "01-1"}, {"isActive", false}},
-            {{"id", 17}, {"name", "Sunrise Capital"}, {"phone", "+977 1 5550000"}, {"tmsUrl", "https://tms17.example.com"},
-                {"isActive", true}},
+            {{"id", 17}, {"name", "Sunrise Capital"}, {"phone", "+977 1 5550000"},
+                {"tmsUrl", "https://tms17.example.com"}, {"isActive", true}},
         };
         for (const QJsonObject &row : rows)
             houses.append(BrokerHouse::fromJson(row));

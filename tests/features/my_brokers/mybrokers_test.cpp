@@ -89,8 +89,8 @@ TEST(MyBrokersActions, ACallOpensTheTelAddress_AFailureIsOnlyLogged)
         << "the number as stored";
     directory.launcher.throws = true;
     directory.actions.makePhoneCall(QStringLiteral("01-5550000"));
-    EXPECT_EQ(log.withPrefix(QStringLiteral("Error launching phone call: ")),
-        (QStringList {"no handler for the scheme"}));
+    EXPECT_EQ(
+        log.withPrefix(QStringLiteral("Error launching phone call: ")), (QStringList {"no handler for the scheme"}));
     EXPECT_FALSE(directory.snackBar.showing()) << "the user sees nothing";
 }
 
@@ -120,8 +120,8 @@ TEST(MyBrokersActions, TheTerminalOpensInTheBrowser_ABadAddressOpensNothing)
 TEST(MyBrokersActions, ACopyFillsTheClipboardAndSaysWhatWasCopied)
 {
     Directory directory;
-    const std::pair<const char *, const char *> cases[] = {
-        {"Phone", "01-4123456 (office)"}, {"Contact Person", "<b>Ram</b> Sharma"}};
+    const std::pair<const char *, const char *> cases[]
+        = {{"Phone", "01-4123456 (office)"}, {"Contact Person", "<b>Ram</b> Sharma"}};
     for (const auto &[label, value] : cases) {
         directory.actions.copyDetail(QString::fromLatin1(label), QString::fromLatin1(value));
         EXPECT_EQ(directory.clipboard.copied.last(), QString::fromLatin1(value)) << "copied as stored";

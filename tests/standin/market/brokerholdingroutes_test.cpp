@@ -80,8 +80,9 @@ TEST_F(BrokerHoldingRoutes, EachPeriodsListsAreTheStocksLargestNetChangesOfTheAc
             SCOPED_TRACE(symbol.toStdString() + " " + period.duration);
             // Asked for one stock, the accumulation rows are every broker that traded it.
             QList<std::pair<QString, qint64>> gains, losses;
-            for (const QJsonValue &row : rows(QStringLiteral("/api/broker-analysis/accumulation?symbol=%1&duration=%2&size=500")
-                                                  .arg(symbol, QLatin1String(period.duration)))) {
+            for (const QJsonValue &row :
+                rows(QStringLiteral("/api/broker-analysis/accumulation?symbol=%1&duration=%2&size=500")
+                         .arg(symbol, QLatin1String(period.duration)))) {
                 const qint64 net = row[u"netQuantity"].toInteger();
                 if (net > 0)
                     gains.append({row[u"brokerId"].toString(), net});
@@ -129,7 +130,8 @@ TEST_F(BrokerHoldingRoutes, ASectorNarrowsTheSymbols_AnUnknownOneIsRefused)
     QSet<QString> traded;
     for (const char *side : {"accumulation", "distribution"}) {
         for (const QJsonValue &row :
-            rows(QStringLiteral("/api/broker-analysis/%1?sector=trading&duration=6M&size=500").arg(QLatin1String(side))))
+            rows(
+                QStringLiteral("/api/broker-analysis/%1?sector=trading&duration=6M&size=500").arg(QLatin1String(side))))
             traded.insert(row[u"symbol"].toString());
     }
     ASSERT_FALSE(traded.isEmpty());
@@ -150,7 +152,8 @@ TEST_F(BrokerHoldingRoutes, ASectorNarrowsTheSymbols_AnUnknownOneIsRefused)
     };
     for (const Case &c : cases) {
         const QJsonObject reply = holdings(c.args);
-        EXPECT_EQ(reply[u"success"].toBool(), c.success) << QJsonDocument(QJsonObject {{"a", c.args}}).toJson().constData();
+        EXPECT_EQ(reply[u"success"].toBool(), c.success)
+            << QJsonDocument(QJsonObject {{"a", c.args}}).toJson().constData();
         if (c.success) {
             EXPECT_EQ(reply[u"data"].toObject(), all);
         } else {
