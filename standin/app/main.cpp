@@ -26,6 +26,7 @@
 #include "standin/firestore/firestoreroutes.h"
 #endif
 #ifdef TESSARON_STANDIN_WITH_MARKET
+#include "standin/market/brokerholdingroutes.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/overviewroutes.h"
 #include "standin/market/volumealertroutes.h"
@@ -91,6 +92,7 @@ int main(int argc, char **argv)
     marketOptions.openMinute = line.openMinute;
     MarketService market(backend.server(), backend.market(), clock, marketOptions);
     addOverviewFunctions(backend.functions(), market);
+    addBrokerHoldingFunctions(backend.functions(), market);
     registerVolumeAlertRoutes(backend.server(), market, backend.verifier(), backend.dataDir());
 #endif
     if (!backend.listen(line.port, &error)) {

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QHashFunctions>
+#include <QJsonObject>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <stdexcept>
+
+namespace tessaron {
+
+// The look-back periods of one reply; each picks a rising and a falling list.
+enum class BrokerHoldingPeriod { oneDay, oneWeek, oneMonth, sixMonth };
+
+inline constexpr BrokerHoldingPeriod kBrokerHoldingPeriods[] = {BrokerHoldingPeriod::oneDay,
+    BrokerHoldingPeriod::oneWeek, BrokerHoldingPeriod::oneMonth, BrokerHoldingPeriod::sixMonth};
+
+// "1D", "1W", "1M", "6M": the period tabs.
+QString shortLabel(BrokerHoldingPeriod period);
+// "Day", "Week", "Month", "6 Months".
+QString longLabel(BrokerHoldingPeriod period);
+
+// One choice of the market index list: a key, its label and full name; only
+// the first is the primary one.
+struct MarketIndexOption {
+    const char *key;
+    const char *label;
+    const char *fullName;
+    bool isPrimary = false;
+};
+
+// The sixteen market indices, the four market-wide ones first.
+const QList<MarketIndexOption> &marketIndexOptions();
+// The sectors a holdings load may ask for: the list without the market-wide
+// indices, as {key, label} maps in order.
+QVariantList brokerHoldingSectorOptions();
+
+// A reply member of the wrong kind; its text describes what was found.
+class BrokerHoldingFormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One broker in one list: its number and its net change over the period.
+struct BrokerHoldingEntry {
+    Q_GADGET
+    Q_PROPERTY(QString broker MEMBER broker)
+    Q_PROPERTY(qint64 value MEMBER value)
+public:
+    QString broker;
+    qint64 value = 0;
+
+    // "broker" text or null, "value" a number or null (cut toward zero);
+    // another kind throws BrokerHoldingFormatError.
+    static BrokerHoldingEntry fromJson(const QJsonObject &json);
+    static BrokerHoldingEntry fromJson(const QVariantMap &json);
+    QJsonObject toJson() const;
+    QString toString() const;
+    bool operator==(const BrokerHoldingEntry &) const = default;
+};
+
+// One symbol: per period the brokers that raised and that lowered their holding, in the reply's order.
+struct SymbolBrokerHolding {
+    Q_GADGET
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    // Per period index, the first shown entries as {broker, change} with the
+    // column's sign ("+12,345"); derived, for the cards.
+    Q_PROPERTY(QVariantList rising READ shownRising)
+    Q_PROPERTY(QVariantList falling READ shownFalling)
+public:
+    QString symbol;
+    QList<BrokerHoldingEntry> oneDay, oneWeek, oneMonth, sixMonth;
+    QList<BrokerHoldingEntry> oneDayAsc, oneWeekAsc, oneMonthAsc, sixMonthAsc;
+
+    static constexpr int ShownEntries = 5;
+
+    // A list member that is missing, null or not a list is empty; an element
+    // that is not an object, or a bad entry, throws BrokerHoldingFormatError.
+    static SymbolBrokerHolding fromApiResponse(const QString &symbol, const QJsonObject &json);
+    static SymbolBrokerHolding fromApiResponse(const QString &symbol, const QVariantMap &json);
+    QJsonObject toJson() const;
+    QString toString() const;
+
+    const QList<BrokerHoldingEntry> &risingList(BrokerHoldingPeriod period) const;
+    const QList<BrokerHoldingEntry> &fallingList(BrokerHoldingPeriod period) const;
+    QVariantList shownRising() const;
+    QVariantList shownFalling() const;
+    bool operator==(const SymbolBrokerHolding &) const = default;
+};
+
+struct BrokerHoldingsResult {
+    // By symbol in character-code order (upper case before lower case).
+    QList<SymbolBrokerHolding> holdings;
+
+    // Members whose value is not an object are left out.
+    static BrokerHoldingsResult fromApiResponse(const QJsonObject &data);
+    // The same over the callable client's plain values, read where they lie.
+    static BrokerHoldingsResult fromApiResponse(const QVariantMap &data);
+    QJsonObject toJson() const;
+    QString toString() const;
+    bool operator==(const BrokerHoldingsResult &) const = default;
+};
+
+size_t qHash(const BrokerHoldingEntry &entry, size_t seed = 0);
+size_t qHash(const SymbolBrokerHolding &holding, size_t seed = 0);
+size_t qHash(const BrokerHoldingsResult &result, size_t seed = 0);
+
+// The change as a card shows it: the column's sign and the magnitude with a
+// comma every three digits ("+1,234,567"), whatever the value's own sign.
+QString formatHoldingChange(qint64 value, bool rising);
+
+} // namespace tessaron
+
+Q_DECLARE_METATYPE(tessaron::BrokerHoldingEntry)
+Q_DECLARE_METATYPE(tessaron::SymbolBrokerHolding)
