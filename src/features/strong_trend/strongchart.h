@@ -164,7 +164,6 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
-
     StrongRow m_row;
     QList<StrongPivot> m_highs;
     QList<StrongPivot> m_lows;
