@@ -345,27 +345,6 @@ void StrongRunPreview::setProgress(double progress)
     Q_EMIT progressChanged();
 }
 
-// A hidden item is painted all the same: the rows of a table waiting in
-// their view's pool would paint every colour change of the page. A hidden
-// preview keeps what it drew and paints once it shows again.
-QSGNode *StrongRunPreview::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
-{
-    if (oldNode && !isVisible()) {
-        m_stale = true;
-        return oldNode;
-    }
-    return QQuickPaintedItem::updatePaintNode(oldNode, data);
-}
-
-void StrongRunPreview::itemChange(ItemChange change, const ItemChangeData &value)
-{
-    if (change == ItemVisibleHasChanged && value.boolValue && m_stale) {
-        m_stale = false;
-        update();
-    }
-    QQuickPaintedItem::itemChange(change, value);
-}
-
 void StrongRunPreview::paint(QPainter *painter)
 {
     const StrongPreviewPlan plan = strongPreviewPlan(m_highs, m_lows, QSizeF(width(), height()), m_progress);

@@ -159,17 +159,12 @@ Q_SIGNALS:
     void colorChanged();
     void progressChanged();
 
-protected:
-    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
-    void itemChange(ItemChange change, const ItemChangeData &value) override;
-
 private:
     StrongRow m_row;
     QList<StrongPivot> m_highs;
     QList<StrongPivot> m_lows;
     QColor m_colour {0x16, 0xA3, 0x4A};
     double m_progress = 1;
-    bool m_stale = false; // changed while hidden
 };
 
 // QML: StrongSeriesWatch { symbol: "NABIL" } gives six months of daily

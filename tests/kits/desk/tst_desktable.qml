@@ -334,36 +334,6 @@ TestCase {
         verify(!list.visible)
     }
 
-    // Rows waiting in the list's pool are hidden, so nothing in them draws
-    // (a painted cell paints a change of the page even when culled); a row
-    // taken from the pool shows again with its new row.
-    function test_rowsWaitingInThePoolAreHidden() {
-        gadgetListFixture.show("NABIL:510 API:245.5")
-        const table = makeTable({ model: gadgetListFixture.quotes })
-        waitForRendering(table)
-        const rows = () => {
-            const found = []
-            const children = table.list.contentItem.children
-            for (let i = 0; i < children.length; ++i) {
-                if (children[i].sourceRow !== undefined)
-                    found.push(children[i])
-            }
-            return found
-        }
-        for (const show of ["NICA:812 HBL:201", "NABIL:510 API:245.5"]) {
-            gadgetListFixture.show(show)
-            waitForRendering(table)
-            const onShow = [rowAt(table, 0), rowAt(table, 1)]
-            const waiting = rows().filter(row => onShow.indexOf(row) < 0)
-            verify(waiting.length > 0, show + ": the replaced rows wait in the pool")
-            for (const row of waiting)
-                verify(!row.visible, show + ": a waiting row is hidden")
-            for (const row of onShow)
-                verify(row.visible, show + ": a row on show is visible")
-        }
-        compare(findChild(rowAt(table, 0), "priceCell").text, "510.00")
-    }
-
     function test_emptyTablesKeepTheirHeader() {
         const cases = [
             { properties: { model: nothing }, name: "emptyText", text: "Nothing to show" },

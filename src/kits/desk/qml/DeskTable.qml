@@ -30,9 +30,7 @@ import Tessaron.Desk
 // GadgetListModel hands its gadgets), else an object of the model's roles.
 // With shrinkWrap false give the table a height: the rows scroll, built on
 // demand at a fixed height, below the header; with shrinkWrap true it is as
-// tall as its header and all its rows. Rows the list keeps for reuse are
-// hidden: a cell that paints itself (a QQuickPaintedItem) best skips its
-// painting while hidden, since Qt paints hidden items all the same.
+// tall as its header and all its rows.
 Item {
     id: tableRoot
 

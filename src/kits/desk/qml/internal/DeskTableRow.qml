@@ -17,10 +17,6 @@ Item {
 
     width: table.width
     height: table.rowHeight
-    // A row waiting in the list's pool is hidden, not only left undrawn, so
-    // what draws itself in its cells (a painted item) waits until it shows.
-    ListView.onPooled: visible = false
-    ListView.onReused: visible = true
 
     // Under the cells' area only, clear of the rounded corners of a card.
     Rectangle {
