@@ -191,7 +191,10 @@ void BM_Strong_ClassSwitchRedrawsTheTable(benchmark::State &state)
                         StrongRunPreview {
                             anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
                             width: 88; height: 24; row: parent.row; progress: 1
-                            color: page.isUp ? DeskPalette.gain : DeskPalette.loss
+                            // From its row, as the page's Run column: a row waiting in the
+                            // list's pool keeps its colour, so it does not paint again.
+                            color: parent.row && parent.row.trend === "strongDowntrend" ? DeskPalette.loss
+                                : parent.row && parent.row.isUp ? DeskPalette.gain : DeskPalette.textMuted
                         }
                     }
                 }

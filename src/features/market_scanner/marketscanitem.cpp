@@ -57,9 +57,10 @@ MarketScanItem MarketScanItem::fromRow(MarketScannerKind kind, const MarketScann
         const QString nearest = asString(json.value(QLatin1String("nearestLevel")));
         item.nearest = scanwords::pivotLevelLabel(nearest);
         item.nearestTone = scanwords::pivotLevelTone(nearest);
-        if (const auto away = deskPivotAway(row))
+        const auto price = pivotLevelPrice(json.value(QLatin1String("levels")), nearest.toLower());
+        if (const auto away = deskPivotAway(row, price))
             item.pivotAway = *away;
-        if (const auto price = pivotLevelPrice(json.value(QLatin1String("levels")), nearest.toLower()))
+        if (price)
             item.levelPrice = *price;
         break;
     }

@@ -216,11 +216,16 @@ QList<std::pair<QString, double>> pivotLevelMap(const QJsonValue &value)
 
 std::optional<double> pivotLevelPrice(const QJsonValue &levels, const QString &key)
 {
-    for (const auto &[name, price] : pivotLevelMap(levels)) {
-        if (name == key)
-            return price;
+    // As the level map answers (the last positive price of the key wins),
+    // without building the map: a table reads this for every row.
+    std::optional<double> found;
+    const QJsonObject map = asMap(levels);
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const auto price = asDouble(it.value());
+        if (price && *price > 0 && it.key().toLower() == key)
+            found = *price;
     }
-    return std::nullopt;
+    return found;
 }
 
 QString pivotZoneKey(const MarketScannerRow &row)
@@ -407,12 +412,16 @@ std::optional<PivotSignal> deskPivotSignal(const MarketScannerRow &row)
 
 std::optional<double> deskPivotAway(const MarketScannerRow &row)
 {
-    const auto price
-        = pivotLevelPrice(row.json.value(QLatin1String("levels")), textOf(row.json, "nearestLevel").toLower());
+    return deskPivotAway(
+        row, pivotLevelPrice(row.json.value(QLatin1String("levels")), textOf(row.json, "nearestLevel").toLower()));
+}
+
+std::optional<double> deskPivotAway(const MarketScannerRow &row, std::optional<double> levelPrice)
+{
     const double ltp = row.ltp();
-    if (!price || !(ltp > 0))
+    if (!levelPrice || !(ltp > 0))
         return std::nullopt;
-    return std::abs(*price - ltp) / ltp * 100;
+    return std::abs(*levelPrice - ltp) / ltp * 100;
 }
 
 SrNear deskSrNear(const MarketScannerRow &row)

@@ -118,6 +118,8 @@ struct PivotSignal {
 std::optional<PivotSignal> deskPivotSignal(const MarketScannerRow &row);
 // |nearest level price - ltp| / ltp in percent.
 std::optional<double> deskPivotAway(const MarketScannerRow &row);
+// The same from the nearest level's price, read already.
+std::optional<double> deskPivotAway(const MarketScannerRow &row, std::optional<double> levelPrice);
 
 struct SrNear {
     bool support = true;

@@ -1,4 +1,5 @@
 #include "features/market_scanner/marketlevelpainter.h"
+#include "features/market_scanner/marketscanitem.h"
 #include "features/market_scanner/marketscannerreaders.h"
 #include "features/market_scanner/marketscannerwording.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 using namespace tessaron;
 using namespace tessaron::scanrows;
@@ -236,6 +238,41 @@ TEST(MarketScanRows, DeskPivotSignalAndAway)
     EXPECT_EQ(deskPivotSignal(test::scanRow(R"({"near":"yes"})")), std::nullopt);
     EXPECT_DOUBLE_EQ(*deskPivotAway(test::scanRow(R"({"ltp":100,"nearestLevel":"R1","levels":{"r1":105}})")), 5);
     EXPECT_FALSE(deskPivotAway(test::scanRow(R"({"ltp":0,"nearestLevel":"r1","levels":{"r1":105}})")));
+}
+
+// A row's level price and distance, as the level map reads the levels: any
+// letter case, positive prices only, the later of two spellings of a level.
+TEST(MarketScanRows, PivotLevelPrice_ReadsTheLevelsAsTheLevelMap)
+{
+    struct Case {
+        const char *levels;
+        const char *key;
+        std::optional<double> price;
+    };
+    const Case cases[] = {
+        {R"({"r1":105,"pp":100})", "r1", 105},
+        {R"({"R1":105})", "r1", 105},
+        {R"({"PP":100,"pp":102})", "pp", 102},
+        {R"({"PP":100,"pp":0})", "pp", 100},
+        {R"({"s1":-4,"pp":100})", "s1", std::nullopt},
+        {R"({"pp":100})", "r1", std::nullopt},
+        {R"("not levels")", "pp", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        const MarketScannerRow row = test::scanRow(
+            QStringLiteral(R"({"ltp":50,"nearestLevel":"%1","levels":%2})").arg(c.key, c.levels).toUtf8().constData());
+        const QJsonValue levels = row.json.value(QLatin1String("levels"));
+        EXPECT_EQ(pivotLevelPrice(levels, QString::fromLatin1(c.key)), c.price) << c.levels;
+        std::optional<double> mapped;
+        for (const auto &[name, price] : pivotLevelMap(levels)) {
+            if (name == QLatin1String(c.key))
+                mapped = price;
+        }
+        EXPECT_EQ(mapped, c.price) << c.levels << ": the level map reads the same";
+        const MarketScanItem item = MarketScanItem::fromRow(MarketScannerKind::pivot, row, QDateTime());
+        EXPECT_EQ(item.levelPrice, c.price ? QVariant(*c.price) : QVariant()) << c.levels;
+        EXPECT_EQ(item.pivotAway, c.price ? QVariant(std::abs(*c.price - 50) / 50 * 100) : QVariant()) << c.levels;
+    }
 }
 
 TEST(MarketScanRows, DeskSrNear_PicksTheSideAndZone)

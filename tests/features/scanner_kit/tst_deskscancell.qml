@@ -16,6 +16,7 @@ TestCase {
 
     DeskScanColumn { id: zone; kind: "tag"; label: "Zone"; role: "zone" }
     DeskScanColumn { id: change; kind: "change"; role: "change" }
+    DeskScanColumn { id: later; kind: "number"; format: v => v === undefined || v === null ? "none" : "n" + v }
 
     Component {
         id: cellComponent
@@ -70,6 +71,29 @@ TestCase {
                 compare(drawing.visible, c.texts[i] !== "-", c.column.kind + " " + i)
             }
             verify(find(cell, c.drawing) === drawing, c.column.kind + ": the drawing is kept, not made again")
+        }
+    }
+
+    // A column reads the member its role names, the symbol for a stock
+    // column without one, and follows a role or kind set after it was made.
+    function test_aColumnReadsTheMemberItsRoleAndKindName() {
+        const row = { symbol: "NABIL", ltp: 512.5, rsi: 71.2 }
+        const cell = createTemporaryObject(cellComponent, testCase, { column: later, row: row })
+        const cases = [
+            { kind: "number", role: "", value: null, text: "none" },
+            { kind: "number", role: "rsi", value: 71.2, text: "n71.2" },
+            { kind: "number", role: "ltp", value: 512.5, text: "n512.5" },
+            { kind: "stock", role: "", value: "NABIL", text: "NABIL" },
+            { kind: "text", role: "", value: null, text: "" }
+        ]
+        for (const c of cases) {
+            later.kind = c.kind
+            later.role = c.role
+            const name = c.kind + " " + c.role
+            compare(later.valueOf(row), c.value, name)
+            compare(later.textOf(row), c.text, name)
+            compare(cell.value, c.value, name + ": the cell")
+            compare(cell.text, c.text, name + ": the cell")
         }
     }
 }

@@ -12,7 +12,7 @@ Item {
     property var column: null
 
     readonly property var value: column ? column.valueOf(row) : null
-    readonly property string text: column ? column.textOf(row) : ""
+    readonly property string text: column ? column.textOfValue(value) : ""
     readonly property var tint: column && typeof column.colorOf === "function" ? column.colorOf(row) : null
     readonly property var iconName: column && typeof column.iconOf === "function" ? column.iconOf(row) : null
     readonly property string hint: column && typeof column.tooltipOf === "function" ? (column.tooltipOf(row) ?? "") : ""
@@ -30,8 +30,11 @@ Item {
     // change without a value and a tag without text.
     readonly property Component rich: ({ stock: stockCell, change: changeCell, tag: tagCell, signal: tagCell,
                                          word: wordCell })[kind] ?? null
-    readonly property bool plain: kind !== "gap" && (!rich || (kind === "change" ? value === null || value === undefined
-        : (kind === "tag" || kind === "signal") && text.length === 0))
+    readonly property bool plain: {
+        const k = column ? column.kindKey : ""
+        return k !== "gap" && (!rich || (k === "change" ? value === null || value === undefined
+            : (k === "tag" || k === "signal") && text.length === 0))
+    }
     // Each drawing is made when first shown and then kept, hidden while the
     // other shows: a new row flips between them without making items.
     property bool richMade: false
@@ -68,7 +71,10 @@ Item {
             readonly property bool numberStyle: cell.column.numeric
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: numberStyle ? Text.AlignRight : Text.AlignLeft
-            text: cell.text.length > 0 ? cell.text : "-"
+            text: {
+                const text = cell.text
+                return text.length > 0 ? text : "-"
+            }
             elide: Text.ElideRight
             maximumLineCount: 1
             style: {
@@ -128,7 +134,10 @@ Item {
                 id: wordText
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, wordRow.room)
-                text: cell.text.length > 0 ? cell.text : "-"
+                text: {
+                    const text = cell.text
+                    return text.length > 0 ? text : "-"
+                }
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 style: cell.tint ? DeskText.label.weight(600).color(cell.tint) : DeskText.label.weight(500)

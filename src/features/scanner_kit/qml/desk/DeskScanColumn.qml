@@ -33,19 +33,27 @@ DeskColumn {
     // row => the cell's own tooltip text ("" for none).
     property var tooltipOf: null
 
+    // The kind and the row's member read, kept as script values: a table
+    // asks them of every cell of every row, and a text property read from
+    // script is a new string each time.
+    readonly property var kindKey: kind
+    readonly property var rowKey: role.length > 0 ? role : kind === "stock" ? "symbol" : null
+
     function valueOf(row) {
         if (!row)
             return null
         if (typeof value === "function")
             return value(row)
-        if (kind === "stock")
-            return row[role.length > 0 ? role : "symbol"]
-        return role.length > 0 ? row[role] : null
+        return rowKey === null ? null : row[rowKey]
     }
 
     function textOf(row) {
-        const v = valueOf(row)
-        switch (kind) {
+        return textOfValue(valueOf(row))
+    }
+
+    // The text of a value read already (valueOf).
+    function textOfValue(v) {
+        switch (kindKey) {
         case "ltp": return DeskFormat.price(v)
         case "volume": return v === null || v === undefined || v === 0 ? "-" : DeskFormat.compact(v, 2)
         case "turnover": return v === null || v === undefined || v === 0 ? "-" : DeskFormat.rupees(v, 2)
@@ -60,7 +68,8 @@ DeskColumn {
     numeric: ["ltp", "change", "number", "volume", "turnover"].indexOf(kind) >= 0
     sortKey: kind === "gap" ? undefined : (row => {
         const v = scanColumn.valueOf(row)
-        return (kind === "text" || kind === "tag" || kind === "word" || kind === "signal") && (v === "" || v === null)
+        const k = scanColumn.kindKey
+        return (k === "text" || k === "tag" || k === "word" || k === "signal") && (v === "" || v === null)
             ? null : v
     })
     // Cells of the same drawing pass between columns when the columns change.
