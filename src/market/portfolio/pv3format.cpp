@@ -41,7 +41,10 @@ QString signedRupees(Decimal value)
 
 QString percent(Decimal value, int decimals)
 {
-    return (value.isNegative() ? QString() : QStringLiteral("+")) + value.toFixed(decimals) + QLatin1Char('%');
+    // The sign is the value's own, so a small loss keeps its minus at 0.00.
+    const bool negative = value.isNegative();
+    return (negative ? QStringLiteral("-") : QStringLiteral("+")) + (negative ? -value : value).toFixed(decimals)
+        + QLatin1Char('%');
 }
 
 QString date(QDate day)

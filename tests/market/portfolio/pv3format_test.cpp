@@ -57,6 +57,7 @@ TEST(Pv3Format, UnitsRupeesSignedRupeesAndPercent)
         {Pv3Format::percent(dec("3.456")), "+3.46%"},
         {Pv3Format::percent(dec("-1.2")), "-1.20%"},
         {Pv3Format::percent(dec("0")), "+0.00%"},
+        {Pv3Format::percent(dec("-0.001")), "-0.00%"},
         {Pv3Format::percent(dec("12345.6"), 1), "+12345.6%"},
         {Pv3Format::percent(dec("28.45"), 0), "+28%"},
     };
