@@ -36,6 +36,9 @@ namespace {
 
 struct Replayed {
     Decimal units;
+    // The units as a whole number when they are one and small enough for the
+    // exact integer product below.
+    std::optional<qint64> wholeUnits;
     Decimal cost;
     Decimal lastClose;
     const CloseSeries *series = nullptr;
@@ -44,9 +47,42 @@ struct Replayed {
 };
 
 struct Dated {
-    QDate day;
+    qint64 msecs; // since the epoch: QDateTime compares slowly
+    QDate day; // in Nepal
     const StockTransaction *row;
 };
+
+QDate nepalDayOf(qint64 msecs)
+{
+    constexpr qint64 MsecsPerDay = 86'400'000;
+    constexpr qint64 EpochJulianDay = 2'440'588;
+    const qint64 local = msecs + qint64(MarketTime::NepalOffsetSeconds) * 1000;
+    const qint64 days = local >= 0 ? local / MsecsPerDay : -((-local + MsecsPerDay - 1) / MsecsPerDay);
+    return QDate::fromJulianDay(EpochJulianDay + days);
+}
+
+// Whole units times a price is exact in integers: the replay multiplies
+// every held symbol on every day, and a decimal product divides each time.
+constexpr qint64 LargestWholeUnits = 1'000'000'000;
+const Decimal::Count LargestPriceCount = Decimal::Count(1'000'000'000) * Decimal::Scale;
+
+std::optional<qint64> wholeUnitsOf(Decimal units)
+{
+    const Decimal::Count count = units.count();
+    if (count % Decimal::Scale != 0)
+        return std::nullopt;
+    const Decimal::Count whole = count / Decimal::Scale;
+    if (whole > LargestWholeUnits || whole < -LargestWholeUnits)
+        return std::nullopt;
+    return qint64(whole);
+}
+
+Decimal decimalOfCount(Decimal::Count count)
+{
+    const Decimal::Count whole = count / Decimal::Scale;
+    const qint64 rest = qint64(count % Decimal::Scale);
+    return Decimal::fromInt(qint64(whole)) + Decimal::fromInt(rest) / Decimal::fromInt(Decimal::Scale);
+}
 
 void apply(Replayed &state, const StockTransaction &row)
 {
@@ -66,6 +102,7 @@ void apply(Replayed &state, const StockTransaction &row)
     }
     case TransactionType::Dividend: break;
     }
+    state.wholeUnits = wholeUnitsOf(state.units);
 }
 
 } // namespace
@@ -79,10 +116,11 @@ QList<PortfolioPoint> build(const ClosesBySymbol &closes, const QHash<QString, D
         return {};
     std::vector<Dated> rows;
     rows.reserve(size_t(transactions.size()));
-    for (const StockTransaction &row : transactions)
-        rows.push_back({MarketTime::toNepal(row.date).date(), &row});
-    std::stable_sort(
-        rows.begin(), rows.end(), [](const Dated &a, const Dated &b) { return a.row->date < b.row->date; });
+    for (const StockTransaction &row : transactions) {
+        const qint64 msecs = row.date.toMSecsSinceEpoch();
+        rows.push_back({msecs, nepalDayOf(msecs), &row});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Dated &a, const Dated &b) { return a.msecs < b.msecs; });
 
     const QDate start = rows.front().day;
     const QDate today = MarketTime::toNepal(now).date();
@@ -114,6 +152,7 @@ QList<PortfolioPoint> build(const ClosesBySymbol &closes, const QHash<QString, D
         if (day < firstShown)
             continue;
         PortfolioPoint point {day, {}, {}};
+        Decimal::Count wholeValue = 0;
         const bool isToday = day == today;
         for (Replayed &state : states) {
             if (!(state.units > Decimal()))
@@ -129,8 +168,13 @@ QList<PortfolioPoint> build(const ClosesBySymbol &closes, const QHash<QString, D
                     state.lastClose = series.at(state.cursor).close;
             }
             const Decimal price = isToday && state.live ? *state.live : state.lastClose;
-            point.value += state.units * price;
+            const Decimal::Count priceCount = price.count();
+            if (state.wholeUnits && priceCount < LargestPriceCount && priceCount > -LargestPriceCount)
+                wholeValue += Decimal::Count(*state.wholeUnits) * priceCount;
+            else
+                point.value += state.units * price;
         }
+        point.value += decimalOfCount(wholeValue);
         if (point.invested < Decimal())
             point.invested = Decimal();
         points.append(point);
