@@ -195,11 +195,19 @@ TEST(PortfolioHealthConcentration, StocksAndSectorsFromAQuarter)
             {worth("A", "1", "20"), worth("B", "1", "20"), worth("C", "1", "20"), worth("D", "1", "20"),
                 worth("E", "1", "20")},
             {}, {}, 0},
-        {"a stock and its sector at the same share: the stock first",
+        {"a held stock worth nothing does not make a sector",
             {worth("NABIL", "1", "30"), worth("NICA", "1", "0"), worth("A", "1", "24"), worth("B", "1", "23"),
                 worth("C", "1", "23")},
             {{QStringLiteral("NABIL"), QStringLiteral("Banking")}, {QStringLiteral("NICA"), QStringLiteral("Banking")}},
             {{QStringLiteral("NABIL"), dec("30"), dec("30"), false}}, 1},
+        {"a stock and a sector at the same share: the stock first",
+            {worth("A", "1", "50"), worth("NABIL", "1", "25"), worth("NICA", "1", "25")},
+            {{QStringLiteral("NABIL"), QStringLiteral("Banking")}, {QStringLiteral("NICA"), QStringLiteral("Banking")}},
+            {{QStringLiteral("A"), dec("50"), dec("50"), false},
+                {QStringLiteral("Banking"), dec("50"), dec("50"), true},
+                {QStringLiteral("NABIL"), dec("25"), dec("25"), false},
+                {QStringLiteral("NICA"), dec("25"), dec("25"), false}},
+            1},
     };
     for (const auto &c : cases) {
         const PortfolioAnalysis a = analyse(c.holdings, NoCharges, sectors(c.sectorNames));
