@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/base/decimal.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace tessaron {
+
+struct Holding;
+struct StockTransaction;
+
+// The sums of a portfolio's holdings. Open holdings make the value figures;
+// every holding, open or closed, its booked profit and dividends.
+struct PortfolioTotals {
+    Decimal invested;
+    Decimal marketValue;
+    Decimal realisable;
+    Decimal unrealised;
+    Decimal booked;
+    Decimal dividends;
+    Decimal today;
+    Decimal exitCharges;
+    int openCount = 0;
+    int closedCount = 0;
+    bool hasMissingPrice = false;
+    // Open holdings without a missing price over all open holdings; 1 when
+    // nothing is open.
+    Decimal pricedFraction = Decimal::fromInt(1);
+    bool awaitingPrices = false;
+
+    friend bool operator==(const PortfolioTotals &, const PortfolioTotals &) = default;
+};
+
+// Derives holdings from stored transactions and sums them. Pure: no storage,
+// no clock of its own.
+namespace HoldingEngine {
+
+// One holding per symbol, in the order each symbol first occurs; default
+// settings and no price.
+QList<Holding> deriveAll(const QList<StockTransaction> &transactions);
+// The holding of one symbol from that symbol's transactions, in any order.
+Holding fromTransactions(const QString &symbol, const QList<StockTransaction> &transactions);
+PortfolioTotals totalsFor(const QList<Holding> &holdings, const QDateTime &now);
+
+} // namespace HoldingEngine
+} // namespace tessaron

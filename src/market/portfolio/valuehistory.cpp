@@ -1,0 +1,199 @@
+#include "market/portfolio/valuehistory.h"
+
+#include "core/time/markettime.h"
+#include "market/models/portfoliorecords.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tessaron {
+
+QString historyRangeLabel(HistoryRange range)
+{
+    switch (range) {
+    case HistoryRange::OneMonth: return QStringLiteral("1M");
+    case HistoryRange::ThreeMonths: return QStringLiteral("3M");
+    case HistoryRange::SixMonths: return QStringLiteral("6M");
+    case HistoryRange::OneYear: return QStringLiteral("1Y");
+    case HistoryRange::All: break;
+    }
+    return QStringLiteral("All");
+}
+
+std::optional<int> historyRangeWindowDays(HistoryRange range)
+{
+    switch (range) {
+    case HistoryRange::OneMonth: return 30;
+    case HistoryRange::ThreeMonths: return 90;
+    case HistoryRange::SixMonths: return 180;
+    case HistoryRange::OneYear: return 365;
+    case HistoryRange::All: break;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+struct Replayed {
+    Decimal units;
+    // The units as a whole number when they are one and small enough for the
+    // exact integer product below.
+    std::optional<qint64> wholeUnits;
+    Decimal cost;
+    Decimal lastClose;
+    const CloseSeries *series = nullptr;
+    qsizetype cursor = 0;
+    std::optional<Decimal> live;
+};
+
+struct Dated {
+    qint64 msecs; // since the epoch: QDateTime compares slowly
+    QDate day; // in Nepal
+    const StockTransaction *row;
+};
+
+QDate nepalDayOf(qint64 msecs)
+{
+    constexpr qint64 MsecsPerDay = 86'400'000;
+    constexpr qint64 EpochJulianDay = 2'440'588;
+    const qint64 local = msecs + qint64(MarketTime::NepalOffsetSeconds) * 1000;
+    const qint64 days = local >= 0 ? local / MsecsPerDay : -((-local + MsecsPerDay - 1) / MsecsPerDay);
+    return QDate::fromJulianDay(EpochJulianDay + days);
+}
+
+// Whole units times a price is exact in integers: the replay multiplies
+// every held symbol on every day, and a decimal product divides each time.
+constexpr qint64 LargestWholeUnits = 1'000'000'000;
+const Decimal::Count LargestPriceCount = Decimal::Count(1'000'000'000) * Decimal::Scale;
+
+std::optional<qint64> wholeUnitsOf(Decimal units)
+{
+    const Decimal::Count count = units.count();
+    if (count % Decimal::Scale != 0)
+        return std::nullopt;
+    const Decimal::Count whole = count / Decimal::Scale;
+    if (whole > LargestWholeUnits || whole < -LargestWholeUnits)
+        return std::nullopt;
+    return qint64(whole);
+}
+
+Decimal decimalOfCount(Decimal::Count count)
+{
+    const Decimal::Count whole = count / Decimal::Scale;
+    const qint64 rest = qint64(count % Decimal::Scale);
+    return Decimal::fromInt(qint64(whole)) + Decimal::fromInt(rest) / Decimal::fromInt(Decimal::Scale);
+}
+
+void apply(Replayed &state, const StockTransaction &row)
+{
+    switch (row.type) {
+    case TransactionType::Buy:
+        state.units += row.units;
+        state.cost += row.units * row.price + row.commission;
+        break;
+    case TransactionType::Bonus: state.units += row.units; break;
+    case TransactionType::Sell: {
+        const Decimal held = state.units;
+        const Decimal average = held > Decimal() ? state.cost / held : Decimal();
+        state.units = held - row.units;
+        // Overselling removes all of the cost and leaves negative units.
+        state.cost -= std::min(row.units, held) * average;
+        break;
+    }
+    case TransactionType::Dividend: break;
+    }
+    state.wholeUnits = wholeUnitsOf(state.units);
+}
+
+} // namespace
+
+namespace PortfolioHistoryBuilder {
+
+QList<PortfolioPoint> build(const ClosesBySymbol &closes, const QHash<QString, Decimal> &live, HistoryRange range,
+    const QList<StockTransaction> &transactions, const QDateTime &now)
+{
+    if (transactions.isEmpty())
+        return {};
+    std::vector<Dated> rows;
+    rows.reserve(size_t(transactions.size()));
+    for (const StockTransaction &row : transactions) {
+        const qint64 msecs = row.date.toMSecsSinceEpoch();
+        rows.push_back({msecs, nepalDayOf(msecs), &row});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Dated &a, const Dated &b) { return a.msecs < b.msecs; });
+
+    const QDate start = rows.front().day;
+    const QDate today = MarketTime::toNepal(now).date();
+    const std::optional<int> window = historyRangeWindowDays(range);
+    const QDate firstShown = window ? std::max(start, today.addDays(-*window)) : start;
+
+    QHash<QString, qsizetype> slotOf;
+    std::vector<Replayed> states;
+    QList<PortfolioPoint> points;
+    points.reserve(qsizetype(std::max<qint64>(0, firstShown.daysTo(today) + 1)));
+    size_t next = 0;
+    for (QDate day = start; day <= today; day = day.addDays(1)) {
+        for (; next < rows.size() && rows[next].day <= day; ++next) {
+            const StockTransaction &row = *rows[next].row;
+            auto found = slotOf.constFind(row.symbol);
+            if (found == slotOf.constEnd()) {
+                Replayed fresh;
+                const auto series = closes.constFind(row.symbol);
+                if (series != closes.constEnd())
+                    fresh.series = &series.value();
+                const auto price = live.constFind(row.symbol);
+                if (price != live.constEnd())
+                    fresh.live = price.value();
+                found = slotOf.insert(row.symbol, qsizetype(states.size()));
+                states.push_back(fresh);
+            }
+            apply(states[size_t(*found)], row);
+        }
+        if (day < firstShown)
+            continue;
+        PortfolioPoint point {day, {}, {}};
+        Decimal::Count wholeValue = 0;
+        const bool isToday = day == today;
+        for (Replayed &state : states) {
+            if (!(state.units > Decimal()))
+                continue;
+            point.invested += state.cost;
+            if (state.series) {
+                // Only a close on this very day counts; the cursor skips the rest.
+                const CloseSeries &series = *state.series;
+                while (state.cursor < series.size() && series.at(state.cursor).day < day)
+                    ++state.cursor;
+                if (state.cursor < series.size() && series.at(state.cursor).day == day
+                    && series.at(state.cursor).close > Decimal())
+                    state.lastClose = series.at(state.cursor).close;
+            }
+            const Decimal price = isToday && state.live ? *state.live : state.lastClose;
+            const Decimal::Count priceCount = price.count();
+            if (state.wholeUnits && priceCount < LargestPriceCount && priceCount > -LargestPriceCount)
+                wholeValue += Decimal::Count(*state.wholeUnits) * priceCount;
+            else
+                point.value += state.units * price;
+        }
+        point.value += decimalOfCount(wholeValue);
+        if (point.invested < Decimal())
+            point.invested = Decimal();
+        points.append(point);
+    }
+
+    const auto firstValued
+        = std::find_if(points.cbegin(), points.cend(), [](const PortfolioPoint &p) { return p.value > Decimal(); });
+    if (firstValued != points.cend())
+        points.erase(points.cbegin(), firstValued);
+    return points;
+}
+
+QList<PortfolioPoint> fromLoadedCloses(const std::optional<ClosesBySymbol> &closes, const QHash<QString, Decimal> &live,
+    HistoryRange range, const QList<StockTransaction> &transactions, const QDateTime &now)
+{
+    if (!closes || closes->isEmpty())
+        return {};
+    return build(*closes, live, range, transactions, now);
+}
+
+} // namespace PortfolioHistoryBuilder
+} // namespace tessaron
