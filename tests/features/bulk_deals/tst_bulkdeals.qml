@@ -38,6 +38,19 @@ TestCase {
     Component { id: brokerCard; BulkBrokerCard { width: 380 } }
     Component { id: summaryCard; BulkSummaryCard { width: 380 } }
     Component { id: hintChips; BulkHintChips { width: 380 } }
+    Component { id: dealsModel; ListModel {} }
+    Component {
+        id: scrollingDeals
+        Flickable {
+            id: flick
+            property alias tab: tab
+            width: 380
+            height: 400
+            contentHeight: tab.y + tab.implicitHeight
+            Item { width: 1; height: 120 } // a header above the tab, as a tab page has
+            BulkDealsTab { id: tab; y: 120; width: flick.width }
+        }
+    }
 
     function cleanup() {
         theme.value.setThemeMode(lightMode)
@@ -183,6 +196,36 @@ TestCase {
         compare(tints[3], AppColors.textSecondary)
     }
 
+    // 60 deals in a 400-high page: only the cards in view are made, and a
+    // scroll to the end shows the last deal in view.
+    function test_dealsTab_makesOnlyTheCardsInView() {
+        const model = createTemporaryObject(dealsModel, testCase)
+        for (let i = 0; i < 60; ++i)
+            model.append({ index: i, symbol: "S" + i, companyName: "", amount: 1e7, rate: 500, quantity: 20000,
+                           time: "1:05 PM", buyerId: "1", buyerName: "A", sellerId: "2", sellerName: "B" })
+        const fake = { deals: model, dealsBiggestFirst: model, pricesRevision: 0,
+                       hints: i => i % 2 ? [{ text: "Same broker bought and sold", tone: "neutral" }] : [] }
+        const page = createTemporaryObject(scrollingDeals, testCase)
+        page.tab.notifier = fake
+        const cards = child(page, "dealCards")
+        tryVerify(() => cards.itemAtIndex(0) !== null, 1000)
+        const made = () => Array.from(cards.contentItem.children).filter(c => c.objectName === "bulkDealCard" && c.visible).length
+        tryVerify(() => made() > 1 && made() < 10, 1000, "cards made at the top: " + made())
+        tryVerify(() => page.tab.height > 60 * 100, 1000, "the tab is as tall as all its cards")
+        // Scrolled to the end until the list's estimate of its height settles.
+        tryVerify(() => {
+            const end = page.contentHeight - page.height
+            const settled = page.contentY === end && cards.itemAtIndex(59) !== null
+            page.contentY = end
+            return settled
+        }, 2000, "the last card is made")
+        const last = cards.itemAtIndex(59)
+        const inPage = last.mapToItem(page, 0, 0).y
+        verify(inPage >= 0 && inPage + last.height <= page.height + 1, "the last card is in view: " + inPage)
+        verify(made() < 10, "cards made at the end: " + made())
+        compare(last.deal.symbol, "S59")
+    }
+
     function test_page_rendersInBothLayoutsAndThemes_data() {
         return [
             { tag: "phone light", desktop: false, mode: lightMode },
@@ -210,13 +253,11 @@ TestCase {
         compare(child(page, "dealsCount").text, "5 DEALS")
         const firstSymbol = () => {
             const cards = child(page, "dealCards")
-            waitForItemPolished(child(page, "bulkDealsTab"))
             const list = []
-            for (let i = 0; i < cards.count; ++i) {
-                if (i > 0)
-                    verify(cards.itemAt(i).y > cards.itemAt(i - 1).y, "cards stack in list order")
-                list.push(cards.itemAt(i).deal.symbol)
-            }
+            for (let i = 0; i < cards.count; ++i)
+                list.push(cards.model.get(i).symbol)
+            tryVerify(() => cards.itemAtIndex(0) !== null && cards.itemAtIndex(0).deal.symbol === list[0], 1000,
+                      "the first card shows the first deal")
             return list
         }
         compare(firstSymbol(), ["NABIL", "HIDCL", "NABIL", "UPPER", ""])

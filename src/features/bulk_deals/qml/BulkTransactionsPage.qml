@@ -131,84 +131,13 @@ Page {
 
     Component {
         id: dealsTab
-        Column {
-            objectName: "bulkDealsTab"
-            spacing: DesignMetrics.w(10)
-            padding: DesignMetrics.w(12)
-            Item {
-                width: parent.width - 2 * parent.padding
-                height: orderPill.height
-                AppText {
-                    objectName: "dealsCount"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: root.notifier.deals.count + " DEALS"
-                    style: AppTextStyle.base.size(12).weight(600).letterSpacing(1.2).color(AppColors.textTertiary)
-                }
-                Rectangle {
-                    id: orderPill
-                    objectName: "dealsOrder"
-                    anchors.right: parent.right
-                    width: orderRow.implicitWidth + 2 * DesignMetrics.w(10)
-                    height: orderRow.implicitHeight + 2 * DesignMetrics.w(6)
-                    radius: height / 2
-                    color: AppColors.card
-                    border.width: 1
-                    border.color: AppColors.border
-                    Row {
-                        id: orderRow
-                        anchors.centerIn: parent
-                        spacing: DesignMetrics.w(4)
-                        AppIcon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: "arrow-up-down"
-                            size: DesignMetrics.sp(12)
-                            color: AppColors.textSecondary
-                        }
-                        // The two labels cross-fade over 180 ms.
-                        Item {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: Math.max(newest.implicitWidth, biggest.implicitWidth)
-                            height: newest.implicitHeight
-                            AppText {
-                                id: newest
-                                objectName: "orderNewest"
-                                anchors.right: parent.right
-                                opacity: root.biggestFirst ? 0 : 1
-                                Behavior on opacity { NumberAnimation { duration: 180 } }
-                                text: "Newest first"
-                                style: AppTextStyle.base.size(12).weight(500).textSecondary
-                            }
-                            AppText {
-                                id: biggest
-                                objectName: "orderBiggest"
-                                anchors.right: parent.right
-                                opacity: root.biggestFirst ? 1 : 0
-                                Behavior on opacity { NumberAnimation { duration: 180 } }
-                                text: "Biggest first"
-                                style: AppTextStyle.base.size(12).weight(500).textSecondary
-                            }
-                        }
-                    }
-                    TapHandler {
-                        onTapped: {
-                            root.selectionClick()
-                            root.biggestFirst = !root.biggestFirst
-                        }
-                    }
-                }
-            }
-            Repeater {
-                objectName: "dealCards"
-                model: root.biggestFirst ? root.notifier.dealsBiggestFirst : root.notifier.deals
-                delegate: BulkDealCard {
-                    required property var model
-                    width: parent.width - 2 * parent.padding
-                    deal: model
-                    hints: root.notifier.pricesRevision, root.notifier.hints(model.index)
-                    tapAction: () => root.openStock(model.symbol)
-                    onLightImpact: root.lightImpact()
-                }
-            }
+        BulkDealsTab {
+            notifier: root.notifier
+            biggestFirst: root.biggestFirst
+            openStock: symbol => root.openStock(symbol)
+            onOrderToggled: root.biggestFirst = !root.biggestFirst
+            onSelectionClick: root.selectionClick()
+            onLightImpact: root.lightImpact()
         }
     }
 

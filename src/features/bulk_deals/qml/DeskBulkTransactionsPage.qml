@@ -81,11 +81,22 @@ DeskToolLayout {
             title: "No bulk transactions"
             message: "Bulk deals will appear here once the market trades."
         }
+        BulkSummaryCard {
+            id: summaryCard
+            x: DesignMetrics.w(16)
+            y: DesignMetrics.w(16)
+            width: parent.width - 2 * x
+            visible: list.visible
+            summary: view.notifier ? view.notifier.summary : ({})
+            openStock: symbol => view.openStock(symbol)
+        }
         ListView {
             id: list
             objectName: "deskBulkList"
-            anchors.fill: parent
-            anchors.margins: DesignMetrics.w(16)
+            x: DesignMetrics.w(16)
+            y: summaryCard.y + summaryCard.height + DesignMetrics.w(10)
+            width: parent.width - 2 * x
+            height: parent.height - y
             visible: !view.waiting && !view.failed && view.hasDay && !view.notifier.isEmpty
             clip: true
             spacing: DesignMetrics.w(10)
@@ -93,16 +104,7 @@ DeskToolLayout {
                  : view.tabIndex === 1 ? view.notifier.stocks
                  : view.tabIndex === 2 ? view.notifier.brokers
                  : view.biggestFirst ? view.notifier.dealsBiggestFirst : view.notifier.deals
-            header: Item {
-                width: list.width
-                height: summaryCard.implicitHeight + DesignMetrics.w(10)
-                BulkSummaryCard {
-                    id: summaryCard
-                    width: parent.width
-                    summary: view.notifier ? view.notifier.summary : ({})
-                    openStock: symbol => view.openStock(symbol)
-                }
-            }
+            footer: Item { width: 1; height: DesignMetrics.w(16) }
             delegate: Loader {
                 required property var model
                 required property int index
