@@ -102,21 +102,39 @@ Column {
             objectName: "dealCards"
             // Where the cards start in the page's content, and how far the
             // page has scrolled past that: the list shows the cards from
-            // there. Set, not bound: making cards moves the list's origin.
+            // there, scrolled by as much as the page. Made cards refine the
+            // list's estimate of its origin; scrolling by the page's steps
+            // keeps the cards in view where they are, and the ends are met
+            // exactly.
             readonly property real start: tab.flick ? (tab.flick.contentY, window.mapToItem(tab.flick.contentItem, 0, 0).y) : 0
             readonly property real offset: tab.flick ? Math.max(0, tab.flick.contentY - start) : 0
-            property bool following: false
-            function follow() {
-                if (following)
-                    return
-                following = true
-                // Making cards may move the origin again; a few rounds settle it.
-                for (let i = 0; i < 4 && contentY !== originY + offset; ++i)
-                    contentY = originY + offset
-                following = false
+            property real followed: 0
+            property bool snapping: false
+            readonly property bool atTop: offset <= 0
+            readonly property bool atEnd: offset > 0 && offset >= window.height - height
+            // At an end the list meets it exactly, again when made cards
+            // refine the estimate.
+            function snap() {
+                if (snapping || (!atTop && !atEnd))
+                    return false
+                snapping = true
+                for (let i = 0; i < 4; ++i) {
+                    const target = atTop ? originY : originY + contentHeight - height
+                    if (contentY === target)
+                        break
+                    contentY = target
+                }
+                snapping = false
+                return true
             }
-            onOffsetChanged: follow()
-            onOriginYChanged: follow()
+            onOffsetChanged: {
+                const step = offset - followed
+                followed = offset
+                if (!snap())
+                    contentY += step
+            }
+            onOriginYChanged: snap()
+            onContentHeightChanged: snap()
             y: offset
             width: window.width
             height: tab.flick ? tab.flick.height : window.height
