@@ -52,8 +52,7 @@ void BM_DecodeReplyFromItsText(benchmark::State &state)
 {
     const QByteArray body = replyForEverySymbol();
     for (auto _ : state) {
-        const QVariant result = HttpFirebaseFunctions::decodeResult(
-            QJsonDocument::fromJson(body).object().value(QLatin1String("result")));
+        const QVariant result = HttpFirebaseFunctions::readReply(body).result;
         BrokerHoldingsResult holdings = parseBrokerHoldings(result);
         benchmark::DoNotOptimize(holdings);
     }
@@ -65,8 +64,7 @@ BENCHMARK(BM_DecodeReplyFromItsText)->Unit(benchmark::kMillisecond)->ComputeStat
 // The repository's share: the client's result to the sorted records.
 void BM_ReadDecodedResult(benchmark::State &state)
 {
-    const QVariant result = HttpFirebaseFunctions::decodeResult(
-        QJsonDocument::fromJson(replyForEverySymbol()).object().value(QLatin1String("result")));
+    const QVariant result = HttpFirebaseFunctions::readReply(replyForEverySymbol()).result;
     for (auto _ : state) {
         BrokerHoldingsResult holdings = parseBrokerHoldings(result);
         benchmark::DoNotOptimize(holdings);

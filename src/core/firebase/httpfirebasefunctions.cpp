@@ -14,6 +14,12 @@
 #include <QNetworkReply>
 
 #include <qcoronetworkreply.h>
+#include <simdjson.h>
+
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tessaron {
 
@@ -36,6 +42,79 @@ FunctionsException errorFromObject(const QJsonObject &error, int status)
     const QJsonValue message = error.value(QLatin1String("message"));
     return FunctionsException(code, message.isString() ? message.toString() : QStringLiteral("Request failed"),
         error.value(QLatin1String("details")).toVariant());
+}
+
+QString utf8Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Map keys repeat in every element of a list: each distinct key is made once
+// and shared.
+class KeyTexts {
+public:
+    QString text(std::string_view key)
+    {
+        for (const auto &[seen, text] : m_keys) {
+            if (seen == key)
+                return text;
+        }
+        QString text = utf8Text(key);
+        if (m_keys.size() < MaxKept)
+            m_keys.emplace_back(key, text);
+        return text;
+    }
+
+private:
+    static constexpr size_t MaxKept = 32;
+    std::vector<std::pair<std::string_view, QString>> m_keys;
+};
+
+// Lists and maps rebuilt; integers stay whole (beyond 64 bits they become
+// doubles); a 64-bit integer object ({"@type": "...Int64Value", "value":
+// "..."}) is read as its whole number.
+QVariant decodeElement(simdjson::dom::element element, KeyTexts &keys)
+{
+    using Type = simdjson::dom::element_type;
+    switch (element.type()) {
+    case Type::ARRAY: {
+        const simdjson::dom::array array = element.get_array().value_unsafe();
+        QVariantList list;
+        list.reserve(qsizetype(array.size()));
+        for (simdjson::dom::element item : array)
+            list.append(decodeElement(item, keys));
+        return list;
+    }
+    case Type::OBJECT: {
+        const simdjson::dom::object object = element.get_object().value_unsafe();
+        std::string_view type;
+        if (object["@type"].get(type) == simdjson::SUCCESS && type.ends_with("Int64Value")) {
+            simdjson::dom::element raw;
+            if (object["value"].get(raw) != simdjson::SUCCESS)
+                return QVariant();
+            std::string_view digits;
+            const QString text = raw.get(digits) == simdjson::SUCCESS ? utf8Text(digits)
+                                                                       : QString::fromStdString(simdjson::to_string(raw));
+            bool ok = false;
+            if (const qlonglong number = text.toLongLong(&ok); ok)
+                return number;
+            if (const qulonglong number = text.toULongLong(&ok); ok)
+                return number;
+            return decodeElement(raw, keys);
+        }
+        QVariantMap map;
+        for (const simdjson::dom::key_value_pair field : object)
+            map.insert(keys.text(field.key), decodeElement(field.value, keys));
+        return map;
+    }
+    case Type::STRING: return utf8Text(element.get_string().value_unsafe());
+    case Type::INT64: return qlonglong(element.get_int64().value_unsafe());
+    case Type::UINT64: return double(element.get_uint64().value_unsafe());
+    case Type::DOUBLE: return element.get_double().value_unsafe();
+    case Type::BOOL: return element.get_bool().value_unsafe();
+    case Type::NULL_VALUE: return QVariant::fromValue(nullptr);
+    }
+    return QVariant();
 }
 
 } // namespace
@@ -95,35 +174,32 @@ QString HttpFirebaseFunctions::codeForStatus(int status)
     }
 }
 
-QVariant HttpFirebaseFunctions::decodeResult(const QJsonValue &value)
+HttpFirebaseFunctions::CallableReply HttpFirebaseFunctions::readReply(QByteArrayView body)
 {
-    if (value.isArray()) {
-        QVariantList list;
-        const QJsonArray array = value.toArray();
-        list.reserve(array.size());
-        for (const QJsonValue &element : array)
-            list.append(decodeResult(element));
-        return list;
+    // Replies up to this size reuse the thread's parser; a larger one gets its
+    // own, so one huge reply does not keep its buffers for the run.
+    constexpr qsizetype KeptParserBytes = 4 << 20;
+    thread_local simdjson::dom::parser kept;
+    std::optional<simdjson::dom::parser> own;
+    simdjson::dom::parser &parser = body.size() <= KeptParserBytes ? kept : own.emplace();
+    CallableReply reply;
+    simdjson::dom::element root;
+    if (parser.parse(body.data(), size_t(body.size())).get(root) != simdjson::SUCCESS
+        || root.type() != simdjson::dom::element_type::OBJECT)
+        return reply;
+    reply.isObject = true;
+    const simdjson::dom::object object = root.get_object().value_unsafe();
+    simdjson::dom::element member;
+    if (object["error"].get(member) == simdjson::SUCCESS && member.is_object()) {
+        reply.hasError = true;
+        return reply;
     }
-    if (!value.isObject())
-        return value.toVariant();
-
-    const QJsonObject object = value.toObject();
-    const QJsonValue type = object.value(QLatin1String("@type"));
-    if (type.isString() && type.toString().endsWith(QLatin1String("Int64Value"))) {
-        const QJsonValue raw = object.value(QLatin1String("value"));
-        const QString text = raw.isString() ? raw.toString() : raw.toVariant().toString();
-        bool ok = false;
-        if (const qlonglong number = text.toLongLong(&ok); ok)
-            return number;
-        if (const qulonglong number = text.toULongLong(&ok); ok)
-            return number;
-        return raw.toVariant();
+    if (object["result"].get(member) == simdjson::SUCCESS || object["data"].get(member) == simdjson::SUCCESS)
+        {
+        KeyTexts keys;
+        reply.result = decodeElement(member, keys);
     }
-    QVariantMap map;
-    for (auto it = object.begin(); it != object.end(); ++it)
-        map.insert(it.key(), decodeResult(it.value()));
-    return map;
+    return reply;
 }
 
 QCoro::Task<QVariant> HttpFirebaseFunctions::call(QString name, QVariant args, HttpsCallableOptions options)
@@ -172,17 +248,14 @@ QCoro::Task<QVariant> HttpFirebaseFunctions::call(QString name, QVariant args, H
         status = statusAttribute.toInt();
     }
 
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(payload, &parseError);
-    if (parseError.error == QJsonParseError::NoError && document.isObject()) {
-        const QJsonObject object = document.object();
-        if (const QJsonValue error = object.value(QLatin1String("error")); error.isObject())
-            throw errorFromObject(error.toObject(), status);
-        if (status == 200) {
-            co_return decodeResult(object.contains(QLatin1String("result")) ? object.value(QLatin1String("result"))
-                                                                            : object.value(QLatin1String("data")));
-        }
+    CallableReply decoded = readReply(payload);
+    if (decoded.hasError) {
+        // Error replies are small: read them with the document reader.
+        const QJsonObject error = QJsonDocument::fromJson(payload).object().value(QLatin1String("error")).toObject();
+        throw errorFromObject(error, status);
     }
+    if (decoded.isObject && status == 200)
+        co_return std::move(decoded.result);
     throw FunctionsException(codeForStatus(status), QStringLiteral("Request failed (%1)").arg(status));
 }
 

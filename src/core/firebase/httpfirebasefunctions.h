@@ -3,7 +3,7 @@
 #include "core/firebase/firebasefunctions.h"
 #include "core/network/boundedreply.h"
 
-#include <QJsonValue>
+#include <QByteArrayView>
 #include <QUrl>
 
 #include <memory>
@@ -40,10 +40,16 @@ public:
 
     QCoro::Task<QVariant> call(QString name, QVariant args, HttpsCallableOptions options) override;
 
-    // The callable protocol's result decoding: lists and maps rebuilt, and
-    // 64-bit integer objects ({"@type": "...Int64Value", "value": "..."}) read
-    // as whole numbers.
-    static QVariant decodeResult(const QJsonValue &value);
+    // A reply body of the callable protocol: whether it is a JSON object,
+    // whether it carries an "error" object, and its "result" (else "data")
+    // decoded: lists and maps rebuilt, 64-bit integer objects ({"@type":
+    // "...Int64Value", "value": "..."}) read as whole numbers.
+    struct CallableReply {
+        bool isObject = false;
+        bool hasError = false;
+        QVariant result;
+    };
+    static CallableReply readReply(QByteArrayView body);
     // The callable code of an HTTP status.
     static QString codeForStatus(int status);
 
