@@ -28,7 +28,8 @@ QList<TopBrokerRow> topBrokerRows(const QList<TopBrokerEntry> &entries, qsizetyp
 
 } // namespace
 
-TopBrokersNotifier::TopBrokersNotifier(TopBrokersKey key, std::shared_ptr<AccumulationDistributionRepository> repository)
+TopBrokersNotifier::TopBrokersNotifier(
+    TopBrokersKey key, std::shared_ptr<AccumulationDistributionRepository> repository)
     : m_key(key), m_repository(std::move(repository))
 {
     reload();

@@ -34,8 +34,8 @@ public:
         BrokerAnalysisResponse response;
         response.success = true;
         response.timeframe = accdisttimeframe::key(timeframe);
-        response.topBuyStocks = {brokerRow("<b>Bold</b> Securities Pvt. Ltd.", "58", 12000, 2000),
-            brokerRow("Broker", "", 3000, 0)};
+        response.topBuyStocks
+            = {brokerRow("<b>Bold</b> Securities Pvt. Ltd.", "58", 12000, 2000), brokerRow("Broker", "", 3000, 0)};
         response.topHoldingStocks = {brokerRow("<b>Bold</b> Securities Pvt. Ltd.", "58", 12000, 2000)};
         co_return response;
     }

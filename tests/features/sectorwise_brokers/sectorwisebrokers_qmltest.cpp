@@ -22,10 +22,9 @@ AccDistEntry sectorwiseRow(const char *symbol, const char *broker, const char *n
 // Two accumulating rows (one broker name holds markup) and a distributing one.
 class CannedSectorwise final : public AccumulationDistributionRepository {
 public:
-    explicit CannedSectorwise(Lazy<Firestore> store) : AccumulationDistributionRepository(nullptr, std::move(store))
-    {
-    }
-    QCoro::Task<AccDistResponse> fetchAccumulators(AccDistTimeframe, AccDistFilter, int, int, QList<AccDistEntry>) override
+    explicit CannedSectorwise(Lazy<Firestore> store) : AccumulationDistributionRepository(nullptr, std::move(store)) { }
+    QCoro::Task<AccDistResponse> fetchAccumulators(
+        AccDistTimeframe, AccDistFilter, int, int, QList<AccDistEntry>) override
     {
         co_return reply({sectorwiseRow("NABIL", "58", "<b>Bold</b> Securities", 125000, 20000),
             sectorwiseRow("UPPER", "7", "", 2600000, 400000)});

@@ -61,8 +61,9 @@ protected:
     ProviderContainer container;
     std::shared_ptr<HeldSides> server = makeServer();
     SectorwiseBrokerDataNotifier page {server,
-        cannedHousesById(container, QList<BrokerHouse> {BrokerHouse::fromJson(QJsonObject {
-                                        {QStringLiteral("id"), 58}, {QStringLiteral("name"), QStringLiteral("Fifty Eight Capital")}})})};
+        cannedHousesById(container,
+            QList<BrokerHouse> {BrokerHouse::fromJson(QJsonObject {
+                {QStringLiteral("id"), 58}, {QStringLiteral("name"), QStringLiteral("Fifty Eight Capital")}})})};
 
     std::shared_ptr<HeldSides> makeServer()
     {

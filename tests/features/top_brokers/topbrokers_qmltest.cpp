@@ -9,9 +9,7 @@ using namespace tessaron;
 // Seven buyers (one name holds markup) and three sellers for every period.
 class CannedTopBrokers final : public AccumulationDistributionRepository {
 public:
-    explicit CannedTopBrokers(Lazy<Firestore> store) : AccumulationDistributionRepository(nullptr, std::move(store))
-    {
-    }
+    explicit CannedTopBrokers(Lazy<Firestore> store) : AccumulationDistributionRepository(nullptr, std::move(store)) { }
     QCoro::Task<TopBrokersResponse> fetchTopBrokers(int, AccDistTimeframe) override
     {
         TopBrokersResponse response;

@@ -71,14 +71,10 @@ TEST(TopBrokersPaging, EachStepRevealsFiveThenAsksForTwentyMore)
         int loaded, limit, visible;
         TopBrokersPaginationDecision next;
     } cases[] = {
-        {20, 20, 5, {10, 20}},
-        {20, 20, 15, {20, 20}},
-        {20, 20, 20, {25, 40}}, // all shown, the server may hold more
+        {20, 20, 5, {10, 20}}, {20, 20, 15, {20, 20}}, {20, 20, 20, {25, 40}}, // all shown, the server may hold more
         {23, 40, 25, {23, 40}}, // fewer than asked: the list is whole
         {7, 20, 5, {7, 20}}, // capped at the loaded rows
-        {0, 20, 5, {0, 20}},
-        {40, 40, 40, {45, 60}},
-        {19, 20, 19, {19, 20}}, // loaded below the limit never asks again
+        {0, 20, 5, {0, 20}}, {40, 40, 40, {45, 60}}, {19, 20, 19, {19, 20}}, // loaded below the limit never asks again
     };
     for (const auto &c : cases) {
         EXPECT_EQ(nextTopBrokersPagination(c.loaded, c.limit, c.visible), c.next)
@@ -92,8 +88,13 @@ TEST(TopBrokersPaging, ViewMoreShowsWhileRowsAreHiddenOrTheServerMayHoldMore)
         int loaded, limit, visible;
         bool shown;
     } cases[] = {
-        {0, 20, 5, false}, {20, 20, 5, true}, {20, 20, 20, true}, {19, 20, 19, false}, {23, 40, 25, false},
-        {12, 20, 10, true}, {12, 20, 12, false},
+        {0, 20, 5, false},
+        {20, 20, 5, true},
+        {20, 20, 20, true},
+        {19, 20, 19, false},
+        {23, 40, 25, false},
+        {12, 20, 10, true},
+        {12, 20, 12, false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(topbrokers::showsViewMore(c.loaded, c.limit, c.visible), c.shown) << c.loaded << "/" << c.visible;
@@ -105,8 +106,16 @@ TEST(TopBrokersAmount, ThresholdsTakeTheirUnit)
         double amount;
         const char *text;
     } cases[] = {
-        {123'400'000, "12.34 Cr"}, {250'000, "2.50 L"}, {4'560, "4.6K"}, {999, "999"}, {999.4, "999"},
-        {1'000, "1.0K"}, {99'999, "100.0K"}, {100'000, "1.00 L"}, {10'000'000, "1.00 Cr"}, {-5'000, "-5000"},
+        {123'400'000, "12.34 Cr"},
+        {250'000, "2.50 L"},
+        {4'560, "4.6K"},
+        {999, "999"},
+        {999.4, "999"},
+        {1'000, "1.0K"},
+        {99'999, "100.0K"},
+        {100'000, "1.00 L"},
+        {10'000'000, "1.00 Cr"},
+        {-5'000, "-5000"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(topbrokers::formatAmount(c.amount), QLatin1String(c.text)) << c.amount;
