@@ -63,7 +63,7 @@ TestCase {
         theme.value.setThemeMode(data.mode)
         const page = openPage(data.desktop)
         compare(page.symbol, "BBC")
-        tryVerify(() => page.analysis && !page.analysis.loading && page.analysis.topBuyStocks.count === 2, 3000)
+        tryVerify(() => !page.waiting && page.analysis.topBuyStocks.count === 2, 3000)
         if (data.desktop) {
             tryVerify(() => findChild(page, "brokerFlowName-0") !== null, 2000)
             const name = child(page, "brokerFlowName-0")
@@ -85,7 +85,7 @@ TestCase {
 
     function test_desktopEmptySellersSayZeroSellers() {
         const page = openPage(true)
-        tryVerify(() => page.analysis && !page.analysis.loading, 3000)
+        tryVerify(() => !page.waiting, 3000)
         page.setTab(2)
         tryCompare(child(page, "brokerFlowEmpty"), "visible", true)
         compare(child(page, "brokerFlowEmpty").title, "0 sellers")
@@ -93,9 +93,32 @@ TestCase {
 
     function test_aStockPickedOnAnotherPeriodLoadsThatPeriod() {
         const page = openPage(true)
-        tryVerify(() => page.analysis && !page.analysis.loading, 3000)
+        tryVerify(() => !page.waiting, 3000)
         page.pickTimeframe(2)
         page.pickStock("NABIL")
         tryVerify(() => page.analysis && page.analysis.timeframe === 2, 3000, "the new stock's notifier left one day")
+    }
+
+    function test_aBrokerWithoutANumberHasNoTag_AndTheSameStockLoadsNothing() {
+        const page = openPage(false)
+        tryVerify(() => !page.waiting && page.analysis.topBuyStocks.count === 2, 3000)
+        tryVerify(() => findChild(page, "brokerCard-0-1") !== null, 2000)
+        compare(child(page, "brokerCard-0-0").tag, "#58")
+        compare(child(page, "brokerCard-0-1").tag, "")
+        const before = page.analysis
+        page.pickStock("BBC")
+        compare(page.analysis, before, "the stock shown keeps its notifier")
+        verify(!page.analysis.loading)
+    }
+
+    function test_switchingListsShowsEachAtOnce() {
+        const page = openPage(true)
+        tryVerify(() => !page.waiting, 3000)
+        const counts = [[0, "2 buyers"], [1, "1 holders"], [2, "0 sellers"]]
+        for (const [index, caption] of counts) {
+            page.setTab(index)
+            verify(!page.analysis.loading, "a list switch loads nothing")
+            compare(child(page, "brokerFlowCaption").text, caption)
+        }
     }
 }

@@ -37,8 +37,8 @@ QByteArray seededDigest(MarketData &data)
             add(bars[d].trades);
         }
     }
-    for (const auto &trades : {tradebook::floorSheet(data, data.lastDayIndex()),
-             tradebook::bulkTrades(data, data.lastDayIndex())}) {
+    for (const auto &trades :
+        {tradebook::floorSheet(data, data.lastDayIndex()), tradebook::bulkTrades(data, data.lastDayIndex())}) {
         for (const Trade &trade : trades) {
             if (securities[std::size_t(trade.security)].symbol == QLatin1String("BBC"))
                 continue;

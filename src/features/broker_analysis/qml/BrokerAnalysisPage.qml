@@ -26,6 +26,11 @@ Page {
     property int activeList: 0
 
     readonly property var analysis: watch.value
+    // A new stock's notifier starts its first load a turn after it is made,
+    // not loading and empty: until its state first changes it counts as
+    // loading.
+    property var settledFor: null
+    readonly property bool waiting: !analysis || analysis.loading || settledFor !== analysis
     readonly property var lists: analysis ? [analysis.topBuyStocks, analysis.topHoldingStocks, analysis.topSellStocks]
                                           : [null, null, null]
     readonly property var activeRows: lists[activeList]
@@ -48,6 +53,13 @@ Page {
     Connections {
         target: watch
         function onValueChanged() { root.followTimeframe() }
+    }
+    Connections {
+        target: root.analysis
+        function onStateChanged() {
+            if (!root.analysis.loading)
+                root.settledFor = root.analysis
+        }
     }
     function followTimeframe() {
         if (watch.value && watch.value.timeframe !== root.timeframe)
@@ -105,14 +117,14 @@ Page {
         anchors.fill: parent
         active: root.DesktopLayout.isActive
         sourceComponent: DeskBrokerFlowTool {
-            readonly property bool settled: root.analysis !== null && !root.analysis.loading && root.analysis.error === ""
+            readonly property bool settled: !root.waiting && root.analysis.error === ""
             title: "Broker Activity"
             icon: DeskToolIcon { icon: "users" }
             subtitle: BIFmt.dataDateRange(root.dateRange)
             flow: root.flows[root.activeList]
             rows: root.activeRows
-            loading: !root.analysis || root.analysis.loading
-            error: root.analysis ? root.analysis.error : ""
+            loading: root.waiting
+            error: root.analysis && !root.waiting ? root.analysis.error : ""
             refreshAction: () => root.analysis.refresh()
             subject: root.symbol
             countText: settled && root.activeRows ? root.activeRows.count + " " + root.nouns[root.activeList] : ""
@@ -147,7 +159,7 @@ Page {
                     DeskOptionList {
                         objectName: "brokerAnalysisShow"
                         width: parent.width
-                        readonly property bool counted: root.analysis !== null && !root.analysis.loading && root.analysis.error === ""
+                        readonly property bool counted: !root.waiting && root.analysis.error === ""
                         options: [{value: 0, label: "Top buyers", color: DeskPalette.gain, count: counted ? root.lists[0].count : undefined},
                                   {value: 1, label: "Top holders", color: DeskPalette.blue, count: counted ? root.lists[1].count : undefined},
                                   {value: 2, label: "Top sellers", color: DeskPalette.loss, count: counted ? root.lists[2].count : undefined}]
@@ -190,7 +202,7 @@ Page {
                 initialIndex: root.activeList
                 headerSections: [tilesSection]
                 tabs: [buyersTab, holdersTab, sellersTab]
-                placeholder: !root.analysis || root.analysis.loading || root.analysis.error !== "" ? placeholderView : null
+                placeholder: root.waiting || root.analysis.error !== "" ? brokerPlaceholder : null
                 onChanged: index => root.setTab(index)
                 onSelectionClick: root.selectionClick()
             }
@@ -243,17 +255,17 @@ Page {
     Component { id: sellersTab; BrokerList { listIndex: 2 } }
 
     Component {
-        id: placeholderView
+        id: brokerPlaceholder
         Item {
             height: DesignMetrics.w(300)
             BusyIndicator {
                 anchors.centerIn: parent
-                visible: !root.analysis || root.analysis.loading
+                visible: root.waiting
                 running: visible
             }
             Column {
                 objectName: "brokerAnalysisError"
-                visible: root.analysis !== null && !root.analysis.loading && root.analysis.error !== ""
+                visible: !root.waiting && root.analysis.error !== ""
                 anchors.centerIn: parent
                 width: parent.width - DesignMetrics.w(32)
                 spacing: DesignMetrics.w(8)
