@@ -211,24 +211,28 @@ Page {
 
     Component {
         id: tilesSection
-        Row {
-            x: DesignMetrics.w(16)
-            width: root.width - 2 * DesignMetrics.w(16)
+        // The frame sizes each section to its width: the row sits inside.
+        Item {
             height: DesignMetrics.w(52)
-            spacing: DesignMetrics.w(8)
-            Tile {
-                objectName: "stockTile"
-                width: (parent.width - parent.spacing) * 2 / 3
-                icon: "candlestick-chart"
-                label: root.symbol
-                onTapped: root.showStockSelector()
-            }
-            Tile {
-                objectName: "timeframeTile"
-                width: (parent.width - parent.spacing) / 3
-                icon: "timer"
-                label: AccDistTimeframes.label(root.timeframe)
-                onTapped: root.showTimespanSheet()
+            Row {
+                x: DesignMetrics.w(16)
+                width: parent.width - 2 * DesignMetrics.w(16)
+                height: parent.height
+                spacing: DesignMetrics.w(8)
+                Tile {
+                    objectName: "stockTile"
+                    width: (parent.width - parent.spacing) * 2 / 3
+                    icon: "candlestick-chart"
+                    label: root.symbol
+                    onTapped: root.showStockSelector()
+                }
+                Tile {
+                    objectName: "timeframeTile"
+                    width: (parent.width - parent.spacing) / 3
+                    icon: "timer"
+                    label: AccDistTimeframes.label(root.timeframe)
+                    onTapped: root.showTimespanSheet()
+                }
             }
         }
     }

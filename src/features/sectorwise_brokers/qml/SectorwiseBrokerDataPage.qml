@@ -27,7 +27,7 @@ Page {
     SectorwiseBrokerDataWatch { id: watch }
     AppRouterWatch { id: router }
     BrokerSectorsWatch { id: sectors }
-    AccDistDateRangeWatch { id: dateRange; timeframe: root.data ? root.data.timeframe : 0 }
+    AccDistDateRangeWatch { id: dateRangeWatch; timeframe: root.data ? root.data.timeframe : 0 }
 
     Component.onCompleted: Qt.callLater(() => { if (watch.value) watch.value.refresh() })
 
@@ -142,7 +142,7 @@ Page {
             sectors: root.sectorList
             sectorAction: slug => root.deskPickSector(slug)
             refreshAction: () => root.data.deskRefresh()
-            dateRange: dateRange.value ? dateRange.value.dateRange : ""
+            dateRange: dateRangeWatch.value ? dateRangeWatch.value.dateRange : ""
             openAction: symbol => root.openStock(symbol)
         }
     }

@@ -164,6 +164,7 @@ Page {
                             visible: !root.waiting && root.tops.showsViewMore
                             width: parent.width
                             label: "View More"
+                            textStyle: AppTextStyle.base.size(14).weight(600).color("white")
                             onPressed: {
                                 root.lightImpact()
                                 root.tops.viewMore()
