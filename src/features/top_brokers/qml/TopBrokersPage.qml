@@ -187,6 +187,12 @@ Page {
         color: AppColors.surface
         border.color: AppColors.divider
         clip: true
+        Gradient {
+            id: headerGradient
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: root.accent }
+            GradientStop { position: 1; color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.75) }
+        }
         Column {
             id: column
             width: parent.width
@@ -194,10 +200,13 @@ Page {
                 width: parent.width
                 height: DesignMetrics.w(34)
                 radius: 10
-                gradient: Gradient {
-                    orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: root.accent }
-                    GradientStop { position: 1; color: Qt.rgba(root.accent.r, root.accent.g, root.accent.b, 0.75) }
+                gradient: headerGradient
+                // Square lower corners under the rounded top ones.
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: parent.radius
+                    gradient: headerGradient
                 }
                 Row {
                     anchors.fill: parent
