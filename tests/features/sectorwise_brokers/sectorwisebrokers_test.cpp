@@ -233,3 +233,28 @@ TEST_F(SectorwiseTest, RowsShowFiftyAtATimeAsTheListNearsItsEnd)
     EXPECT_EQ(page.visibleCount(), 50) << "clearing the stock starts the side over";
     EXPECT_EQ(page.allRows()->rowCount(), 130);
 }
+
+TEST_F(SectorwiseTest, TheDesktopsCurrentSectorDoesNothing_TheSheetsReloadsFromTheCache)
+{
+    page.pickSector(QStringLiteral("finance"), QStringLiteral("Finance"));
+    answerBoth({entryOf("FIN", 3, 1)});
+    const struct {
+        bool desk;
+        const char *slug;
+        int asked;
+        const char *name;
+    } picks[] = {
+        {true, "finance", 2, "Finance"}, // the current slug on the desktop
+        {false, "finance", 2, "Finance"}, // the sheet's same pick: the cache answers
+        {true, "", 4, ""}, // all sectors, not loaded yet
+    };
+    for (const auto &pick : picks) {
+        if (pick.desk)
+            page.deskPickSector(QLatin1String(pick.slug), QLatin1String(pick.name));
+        else
+            page.pickSector(QLatin1String(pick.slug), QLatin1String(pick.name));
+        EXPECT_EQ(server->asked.size(), pick.asked) << pick.slug;
+        EXPECT_EQ(page.sectorName(), QLatin1String(pick.name));
+    }
+    EXPECT_TRUE(page.loading());
+}

@@ -307,7 +307,7 @@ Page {
             topPadding: DesignMetrics.w(8)
             horizontalAlignment: Text.AlignHCenter
             text: root.titles[list.listIndex]
-            style: AppTextStyle.base.size(14).weight(700).textPrimary
+            style: AppTextStyle.base.size(14).weight(700).spaceGrotesk.textPrimary
         }
         Repeater {
             model: list.rows
