@@ -3,10 +3,10 @@
 #include "standin/market/marketrandom.h"
 
 #include <QSet>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
-#include <QStringList>
 
 namespace tessaron::standin {
 
