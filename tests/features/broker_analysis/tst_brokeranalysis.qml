@@ -121,4 +121,15 @@ TestCase {
             compare(child(page, "brokerFlowCaption").text, caption)
         }
     }
+
+    function test_shareShowsForAListWithRowsOnly() {
+        const page = openPage(false)
+        const share = child(page, "brokerAnalysisShare")
+        tryVerify(() => !page.waiting, 3000)
+        const cases = [[0, true], [1, true], [2, false]]
+        for (const [index, shown] of cases) {
+            page.setTab(index)
+            compare(share.visible, shown, "list " + index)
+        }
+    }
 }

@@ -28,9 +28,11 @@ Page {
     readonly property var analysis: watch.value
     // A new stock's notifier starts its first load a turn after it is made,
     // not loading and empty: until its state first changes it counts as
-    // loading.
+    // loading. One kept from an earlier visit shows what it holds.
     property var settledFor: null
-    readonly property bool waiting: !analysis || analysis.loading || settledFor !== analysis
+    readonly property bool waiting: !analysis || analysis.loading
+                                    || (settledFor !== analysis && analysis.isEmpty && analysis.error === ""
+                                        && isNaN(analysis.lastUpdated.getTime()))
     readonly property var lists: analysis ? [analysis.topBuyStocks, analysis.topHoldingStocks, analysis.topSellStocks]
                                           : [null, null, null]
     readonly property var activeRows: lists[activeList]
@@ -185,12 +187,39 @@ Page {
         objectName: "brokerAnalysisPhone"
         anchors.fill: parent
         active: !root.DesktopLayout.isActive
-        sourceComponent: Item {
+        // The share picture stands in for the stock page's broker share scope.
+        sourceComponent: BrandedShareScope {
+            objectName: "brokerAnalysisShareScope"
+            title: "Broker Activity"
+            symbol: root.symbol
+            prewarm: false
+            contentKey: [root.symbol, root.timeframe, root.activeList, root.activeRows ? root.activeRows.count : 0,
+                         root.analysis ? String(root.analysis.lastUpdated) : ""]
+            shareCard: Component {
+                BrokerAnalysisShareCard {
+                    subject: root.symbol
+                    listTitle: root.titles[root.activeList]
+                    timeframeLabel: AccDistTimeframes.label(root.analysis ? root.analysis.timeframe : root.timeframe)
+                    asOf: root.analysis ? root.analysis.lastUpdated : undefined
+                    flow: root.flows[root.activeList]
+                    rows: root.arrayOf(root.activeRows)
+                }
+            }
             CustomAppBar {
                 id: bar
                 width: parent.width
                 title: "Broker Activity"
                 subtitle: root.dateRange
+                actions: [
+                    Item {
+                        objectName: "brokerAnalysisShare"
+                        readonly property bool shown: !root.waiting && root.activeRows !== null && root.activeRows.count > 0
+                        visible: shown
+                        width: shown ? shareButton.implicitWidth + DesignMetrics.w(8) : 0
+                        height: shareButton.implicitHeight
+                        BrandedShareButton { id: shareButton }
+                    }
+                ]
             }
             SlidingToggleScrollTabs {
                 id: tabs
