@@ -5,6 +5,9 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tessaron::standin {
 
 namespace {
@@ -70,6 +73,7 @@ MarketUniverse::MarketUniverse(std::uint64_t seed)
 {
     buildSectors();
     buildSecurities(seed);
+    buildLateListings(seed);
     buildBrokers(seed);
 }
 
@@ -176,6 +180,33 @@ void MarketUniverse::buildSecurities(std::uint64_t seed)
             ++debentures;
         }
     }
+}
+
+void MarketUniverse::buildLateListings(std::uint64_t seed)
+{
+    // Listed after the seeded securities, each from a stream of its own, so
+    // no seeded security's id, history or trades moved when one was added.
+    // "BBC" is the broker pages' default stock.
+    m_firstLateListing = int(m_securities.size());
+    int nextId = 0;
+    for (const Security &security : m_securities)
+        nextId = std::max(nextId, security.id + 1);
+    const int trading = sectorBySlug(QStringLiteral("trading"));
+    const SectorPlan &plan = kPlans[trading];
+    MarketRandom random(MarketRandom::derive(seed, QStringLiteral("listing:BBC")));
+    Security security;
+    security.id = nextId;
+    security.sector = trading;
+    security.symbol = QStringLiteral("BBC");
+    security.companyName = QStringLiteral("Bhotahiti Bazar Company Limited");
+    security.listingPrice = random.uniform(plan.priceLow, plan.priceHigh);
+    security.drift = plan.drift + random.normal() * 0.04;
+    security.volatility = plan.volatility * random.uniform(0.75, 1.3);
+    security.baseTrades = std::exp(random.normal() * 0.7) * 110.0;
+    security.listedShares = qint64(random.uniform(2e6, 9e7));
+    security.eps = security.listingPrice / random.uniform(12, 45);
+    security.bookValue = random.uniform(100, 320);
+    m_securities.push_back(security);
 }
 
 void MarketUniverse::buildBrokers(std::uint64_t seed)

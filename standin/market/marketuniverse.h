@@ -60,15 +60,20 @@ public:
     const BrokerFirm *broker(int id) const;
     // -1 when no sector has that slug.
     int sectorBySlug(const QString &slug) const;
+    // Securities from this index on were listed after the seeded ones: the
+    // seeded draws (bulk deals, contract numbers) leave them out.
+    int firstLateListing() const { return m_firstLateListing; }
 
 private:
     void buildSectors();
     void buildSecurities(std::uint64_t seed);
+    void buildLateListings(std::uint64_t seed);
     void buildBrokers(std::uint64_t seed);
 
     std::vector<MarketSector> m_sectors;
     std::vector<Security> m_securities;
     std::vector<BrokerFirm> m_brokers;
+    int m_firstLateListing = 0;
 };
 
 } // namespace tessaron::standin

@@ -6,6 +6,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <numeric>
 
@@ -81,13 +82,27 @@ std::vector<Trade> floorSheet(MarketData &data, int day)
             trades.push_back(trade);
         }
     }
-    std::sort(trades.begin(), trades.end(), [](const Trade &a, const Trade &b) {
+    // The seeded securities' trades are ordered and numbered as if no late
+    // listing traded (a sort of the whole day would reorder their ties), then
+    // the late listings' trades are merged in and numbered after them.
+    const auto byTime = [](const Trade &a, const Trade &b) {
         return a.second != b.second ? a.second < b.second : a.security < b.security;
-    });
+    };
+    const auto late = std::stable_partition(
+        trades.begin(), trades.end(), [&](const Trade &t) { return t.security < universe.firstLateListing(); });
+    std::vector<Trade> lateTrades(late, trades.end());
+    trades.erase(late, trades.end());
+    std::sort(trades.begin(), trades.end(), byTime);
+    std::sort(lateTrades.begin(), lateTrades.end(), byTime);
     const qint64 base = contractBase(data.days()[std::size_t(day)]);
     for (std::size_t i = 0; i < trades.size(); ++i)
         trades[i].contractId = base + qint64(i) + 1;
-    return trades;
+    for (std::size_t i = 0; i < lateTrades.size(); ++i)
+        lateTrades[i].contractId = base + qint64(trades.size() + i) + 1;
+    std::vector<Trade> merged;
+    merged.reserve(trades.size() + lateTrades.size());
+    std::merge(trades.begin(), trades.end(), lateTrades.begin(), lateTrades.end(), std::back_inserter(merged), byTime);
+    return merged;
 }
 
 std::vector<Trade> bulkTrades(MarketData &data, int day)
@@ -97,7 +112,7 @@ std::vector<Trade> bulkTrades(MarketData &data, int day)
     MarketRandom random(MarketRandom::derive(data.seed(), QStringLiteral("bulk"), std::uint64_t(day)));
     const int count = 3 + random.below(18);
     std::vector<Trade> trades;
-    const int securities = int(universe.securities().size());
+    const int securities = universe.firstLateListing();
     for (int i = 0; i < count; ++i) {
         Trade trade;
         trade.security = random.below(securities);

@@ -50,7 +50,7 @@ public:
     // The document-store list ordered by accumulated amount, 100 at a time.
     virtual QCoro::Task<AccDistResponse> fetchAll(
         AccDistTimeframe timeframe, std::optional<QString> cursor = {}, QList<AccDistEntry> existingEntries = {});
-    QCoro::Task<TopBrokersResponse> fetchTopBrokers(int limit, AccDistTimeframe timeframe);
+    virtual QCoro::Task<TopBrokersResponse> fetchTopBrokers(int limit, AccDistTimeframe timeframe);
 
     // Throws TooManyRowsError for a list past maxReplyRows().
     static AccDistResponse parseBrokerAnalysisResponse(

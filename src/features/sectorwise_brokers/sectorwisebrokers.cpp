@@ -1,0 +1,243 @@
+#include "features/sectorwise_brokers/sectorwisebrokers.h"
+
+#include "market/notifiers/accdistnotifier.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaron {
+
+namespace {
+
+// Both sides of one period and sector, named from the broker houses when
+// they can be read. `houses` is read before the first wait only: the page
+// may be gone by the time the replies land.
+QCoro::Task<QList<AccDistEntry>> fetchBothSides(std::shared_ptr<AccumulationDistributionRepository> repository,
+    const Lazy<BrokerHousesByIdNotifier> &houses, AccDistTimeframe timeframe, QString slug)
+{
+    const AccDistFilter filter {slug, std::nullopt, std::nullopt};
+    QCoro::Task<BrokerHousesById> names = brokerHousesById(houses);
+    QCoro::Task<AccDistResponse> accumulation = repository->fetchAccumulators(timeframe, filter);
+    QCoro::Task<AccDistResponse> distribution = repository->fetchDistributors(timeframe, filter);
+    AccDistResponse accumulators = co_await std::move(accumulation);
+    AccDistResponse distributors = co_await std::move(distribution);
+    BrokerHousesById byId;
+    try {
+        byId = co_await std::move(names);
+    } catch (...) {
+        // Rows keep the names their replies carry.
+    }
+    QList<AccDistEntry> rows = enrichAccDistWithBrokerNames(accumulators, byId).entries;
+    rows.append(enrichAccDistWithBrokerNames(distributors, byId).entries);
+    co_return rows;
+}
+
+double accPercentOf(const AccDistEntry &entry)
+{
+    return entry.buyQty < 1 ? 0 : double(entry.buyQty - entry.sellQty) / double(entry.buyQty) * 100;
+}
+
+} // namespace
+
+namespace sectorwise {
+
+QString amountText(double amount)
+{
+    const QLocale c = QLocale::c();
+    const double x = std::abs(amount);
+    if (x >= 10'000'000)
+        return c.toString(x / 10'000'000, 'f', 2) + QStringLiteral(" Cr");
+    if (x >= 100'000)
+        return c.toString(x / 100'000, 'f', 2) + QStringLiteral(" L");
+    if (x >= 1'000)
+        return c.toString(x / 1'000, 'f', 1) + QStringLiteral("K");
+    return c.toString(x, 'f', 0);
+}
+
+QString quantityText(qint64 quantity)
+{
+    const QLocale c = QLocale::c();
+    const qint64 q = quantity < 0 ? -quantity : quantity;
+    if (q >= 1'000'000)
+        return c.toString(double(q) / 1'000'000, 'f', 2) + QStringLiteral("M");
+    if (q < 1'000)
+        return QString::number(q);
+    return c.toString(double(q) / 1'000, 'f', 2) + QStringLiteral("K");
+}
+
+QString indianGrouped(double value)
+{
+    const qint64 whole = qint64(std::llround(std::abs(value)));
+    QString digits = QString::number(whole);
+    QString grouped;
+    if (digits.size() > 3) {
+        grouped = digits.right(3);
+        digits.chop(3);
+        while (digits.size() > 2) {
+            grouped.prepend(digits.right(2) + QLatin1Char(','));
+            digits.chop(2);
+        }
+        grouped.prepend(digits + QLatin1Char(','));
+    } else {
+        grouped = digits;
+    }
+    return value < 0 && whole != 0 ? QLatin1Char('-') + grouped : grouped;
+}
+
+} // namespace sectorwise
+
+SectorwiseRow SectorwiseRow::of(const AccDistEntry &entry, bool accumulation, int key)
+{
+    using namespace sectorwise;
+    SectorwiseRow row;
+    row.key = key;
+    row.symbol = entry.symbol;
+    row.brokerId = entry.brokerId;
+    row.brokerName = entry.brokerName;
+    const double percent = accumulation ? accPercentOf(entry) : entry.distPercent();
+    row.percent = QLocale::c().toString(percent, 'f', 1) + QLatin1Char('%');
+    const QString sign = accumulation ? QStringLiteral("+") : QStringLiteral("-");
+    row.netAmount = sign + QStringLiteral("Rs ") + amountText(entry.buyAmt - entry.sellAmt);
+    row.netQuantity = sign + quantityText(entry.buyQty - entry.sellQty) + QStringLiteral(" qty");
+    row.buyQuantity = quantityText(entry.buyQty);
+    row.buyAmount = amountText(entry.buyAmt);
+    row.sellQuantity = quantityText(entry.sellQty);
+    row.sellAmount = amountText(entry.sellAmt);
+    const qint64 net = entry.buyQty - entry.sellQty;
+    row.holdingGains = net >= 1;
+    row.holding = (row.holdingGains ? QStringLiteral("+") : QString()) + quantityText(net);
+    const qint64 quantity = accumulation ? entry.buyQty : entry.sellQty;
+    const double amount = accumulation ? entry.buyAmt : entry.sellAmt;
+    row.average = QStringLiteral("Avg ") + indianGrouped(quantity < 1 ? 0 : amount / double(quantity));
+    return row;
+}
+
+SectorwiseBrokerDataNotifier::SectorwiseBrokerDataNotifier(
+    std::shared_ptr<AccumulationDistributionRepository> repository, Lazy<BrokerHousesByIdNotifier> houses,
+    QObject *parent)
+    : StateNotifier(parent), m_repository(std::move(repository)), m_houses(std::move(houses))
+{
+    setLoading(true); // the first frame shows progress until both replies land
+}
+
+SectorwiseBrokerDataNotifier::~SectorwiseBrokerDataNotifier() = default;
+
+int SectorwiseBrokerDataNotifier::accumulatorCount() const
+{
+    return int(std::count_if(m_entries.cbegin(), m_entries.cend(), [](const auto &e) { return e.isAccumulator(); }));
+}
+
+int SectorwiseBrokerDataNotifier::distributorCount() const
+{
+    return int(std::count_if(m_entries.cbegin(), m_entries.cend(), [](const auto &e) { return e.isDistributor(); }));
+}
+
+QString SectorwiseBrokerDataNotifier::cacheKey() const
+{
+    return accdisttimeframe::key(m_timeframe) + QLatin1Char('|') + m_sectorSlug;
+}
+
+void SectorwiseBrokerDataNotifier::setTimeframe(int timeframe)
+{
+    if (timeframe < 0 || timeframe > int(AccDistTimeframe::oneYear) || timeframe == int(m_timeframe))
+        return;
+    m_timeframe = AccDistTimeframe(timeframe);
+    reload();
+}
+
+void SectorwiseBrokerDataNotifier::pickSector(const QString &slug, const QString &name)
+{
+    m_sectorSlug = slug;
+    m_sectorName = slug.isEmpty() ? QString() : name;
+    reload();
+}
+
+void SectorwiseBrokerDataNotifier::deskPickSector(const QString &slug, const QString &name)
+{
+    if (slug != m_sectorSlug)
+        pickSector(slug, name);
+}
+
+void SectorwiseBrokerDataNotifier::setSide(bool accumulation)
+{
+    if (accumulation == m_accumulation)
+        return;
+    m_accumulation = accumulation;
+    applyFilters();
+}
+
+void SectorwiseBrokerDataNotifier::selectStock(const QString &symbol)
+{
+    m_stock = symbol.trimmed();
+    applyFilters();
+}
+
+void SectorwiseBrokerDataNotifier::scrolledNearEnd(double remaining)
+{
+    if (remaining <= 300)
+        loadMore();
+}
+
+void SectorwiseBrokerDataNotifier::loadMore()
+{
+    if (m_visible >= m_filtered.size())
+        return;
+    m_visible = int(std::min<qsizetype>(m_visible + sectorwise::kPageRows, m_filtered.size()));
+    m_rows.setRows(m_allRows.rows().first(m_visible));
+    notify();
+}
+
+void SectorwiseBrokerDataNotifier::deskRefresh()
+{
+    m_cache.clear();
+    reload();
+}
+
+QCoro::Task<> SectorwiseBrokerDataNotifier::load()
+{
+    const QString key = cacheKey();
+    const auto cached = m_cache.constFind(key);
+    if (cached != m_cache.constEnd()) {
+        m_entries = *cached;
+        applyFilters();
+        co_return;
+    }
+    setLoading(true);
+    notify();
+    auto result = co_await m_call.run(this, fetchBothSides(m_repository, m_houses, m_timeframe, m_sectorSlug));
+    if (!result)
+        co_return; // a newer load runs, or the page is gone
+    m_cache.insert(key, result->ok() ? result->value() : QList<AccDistEntry>());
+    // A cached choice made meanwhile made no call: its rows stay.
+    if (key != cacheKey())
+        co_return;
+    m_entries = m_cache.value(key);
+    applyFilters();
+}
+
+void SectorwiseBrokerDataNotifier::applyFilters()
+{
+    m_filtered.clear();
+    for (const AccDistEntry &entry : std::as_const(m_entries)) {
+        if (m_accumulation ? !entry.isAccumulator() : !entry.isDistributor())
+            continue;
+        if (!m_stock.isEmpty() && entry.symbol.compare(m_stock, Qt::CaseInsensitive) != 0)
+            continue;
+        m_filtered.append(entry);
+    }
+    QList<SectorwiseRow> rows;
+    rows.reserve(m_filtered.size());
+    for (qsizetype i = 0; i < m_filtered.size(); ++i)
+        rows.append(SectorwiseRow::of(m_filtered[i], m_accumulation, int(i)));
+    m_visible = int(std::min<qsizetype>(sectorwise::kPageRows, rows.size()));
+    m_allRows.setRows(rows);
+    m_rows.setRows(rows.first(m_visible));
+    finishWith(QString());
+    notify();
+}
+
+} // namespace tessaron
+
+#include "moc_sectorwisebrokers.cpp"

@@ -1,0 +1,135 @@
+import QtQuick
+import QtTest
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.DeskFrame
+import Tessaron.BrokerAnalysis
+
+// The broker analysis page over canned lists (brokeranalysis_qmltest.cpp) in
+// both layouts and themes.
+TestCase {
+    id: testCase
+    name: "BrokerAnalysisPage"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            id: scope
+            property alias loader: loader
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    function openPage(desktop) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1440 : 412 })
+        scope.loader.setSource(pages.url("BrokerAnalysisPage"), {})
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        return scope.loader.item
+    }
+
+    function child(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function init() {
+        wait(0)
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(lightMode)
+    }
+
+    function test_rendersInBothLayoutsAndThemes_data() {
+        return [{tag: "phone-light", desktop: false, mode: lightMode}, {tag: "phone-dark", desktop: false, mode: darkMode},
+                {tag: "desk-light", desktop: true, mode: lightMode}, {tag: "desk-dark", desktop: true, mode: darkMode}]
+    }
+
+    function test_rendersInBothLayoutsAndThemes(data) {
+        theme.value.setThemeMode(data.mode)
+        const page = openPage(data.desktop)
+        compare(page.symbol, "BBC")
+        tryVerify(() => !page.waiting && page.analysis.topBuyStocks.count === 2, 3000)
+        if (data.desktop) {
+            tryVerify(() => findChild(page, "brokerFlowName-0") !== null, 2000)
+            const name = child(page, "brokerFlowName-0")
+            verify(name.text.indexOf("<b>") >= 0, "a server name is plain text: " + name.text)
+            compare(name.textFormat, Text.PlainText)
+            compare(child(page, "brokerFlowCaption").text, "2 buyers")
+            verify(child(page, "brokerFlowOpen-0").visible)
+            verify(!child(page, "brokerFlowOpen-1").visible, "no broker number, no open action")
+        } else {
+            compare(child(page, "timeframeTile").label, "1 Day")
+            tryVerify(() => findChild(page, "listTitle-0") !== null && findChild(page, "listTitle-0").visible, 2000)
+            compare(child(page, "listTitle-0").text, "TOP BUYERS")
+            const title = child(child(page, "brokerCard-0-0"), "entryTitle")
+            verify(title.text.indexOf("<b>") >= 0, "a server name is plain text: " + title.text)
+        }
+        waitForRendering(page)
+        verify(kitRenders.save(page, "BrokerAnalysis-" + data.tag))
+    }
+
+    function test_desktopEmptySellersSayZeroSellers() {
+        const page = openPage(true)
+        tryVerify(() => !page.waiting, 3000)
+        page.setTab(2)
+        tryCompare(child(page, "brokerFlowEmpty"), "visible", true)
+        compare(child(page, "brokerFlowEmpty").title, "0 sellers")
+    }
+
+    function test_aStockPickedOnAnotherPeriodLoadsThatPeriod() {
+        const page = openPage(true)
+        tryVerify(() => !page.waiting, 3000)
+        page.pickTimeframe(2)
+        page.pickStock("NABIL")
+        tryVerify(() => page.analysis && page.analysis.timeframe === 2, 3000, "the new stock's notifier left one day")
+    }
+
+    function test_aBrokerWithoutANumberHasNoTag_AndTheSameStockLoadsNothing() {
+        const page = openPage(false)
+        tryVerify(() => !page.waiting && page.analysis.topBuyStocks.count === 2, 3000)
+        tryVerify(() => findChild(page, "brokerCard-0-1") !== null, 2000)
+        compare(child(page, "brokerCard-0-0").tag, "#58")
+        compare(child(page, "brokerCard-0-1").tag, "")
+        const before = page.analysis
+        page.pickStock("BBC")
+        compare(page.analysis, before, "the stock shown keeps its notifier")
+        verify(!page.analysis.loading)
+    }
+
+    function test_switchingListsShowsEachAtOnce() {
+        const page = openPage(true)
+        tryVerify(() => !page.waiting, 3000)
+        const counts = [[0, "2 buyers"], [1, "1 holders"], [2, "0 sellers"]]
+        for (const [index, caption] of counts) {
+            page.setTab(index)
+            verify(!page.analysis.loading, "a list switch loads nothing")
+            compare(child(page, "brokerFlowCaption").text, caption)
+        }
+    }
+
+    function test_shareShowsForAListWithRowsOnly() {
+        const page = openPage(false)
+        const share = child(page, "brokerAnalysisShare")
+        tryVerify(() => !page.waiting, 3000)
+        const cases = [[0, true], [1, true], [2, false]]
+        for (const [index, shown] of cases) {
+            page.setTab(index)
+            compare(share.visible, shown, "list " + index)
+        }
+    }
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import QtTest
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.DeskFrame
+import Tessaron.SectorwiseBrokers
+
+// The sector-wise page over canned rows (sectorwisebrokers_qmltest.cpp) in
+// both layouts and themes.
+TestCase {
+    id: testCase
+    name: "SectorwiseBrokerDataPage"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            id: scope
+            property alias loader: loader
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    function openPage(desktop) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1440 : 412 })
+        scope.loader.setSource(pages.url("SectorwiseBrokerDataPage"), {})
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        return scope.loader.item
+    }
+
+    function child(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function init() {
+        wait(0)
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(lightMode)
+    }
+
+    function test_rendersInBothLayoutsAndThemes_data() {
+        return [{tag: "phone-light", desktop: false, mode: lightMode}, {tag: "phone-dark", desktop: false, mode: darkMode},
+                {tag: "desk-light", desktop: true, mode: lightMode}, {tag: "desk-dark", desktop: true, mode: darkMode}]
+    }
+
+    function test_rendersInBothLayoutsAndThemes(data) {
+        theme.value.setThemeMode(data.mode)
+        const page = openPage(data.desktop)
+        tryVerify(() => page.data && !page.data.loading, 3000)
+        compare(page.data.filteredCount, 2)
+        if (data.desktop) {
+            const broker = child(page, "deskSectorwiseBroker-0")
+            tryVerify(() => broker.visible)
+            compare(broker.text, "<b>Bold</b> Securities  #58")
+            compare(broker.textFormat, Text.PlainText)
+        } else {
+            compare(child(page, "stockTile").label, "All Stocks")
+            compare(child(page, "timeframeTile").label, "1 Day")
+            compare(child(page, "sectorTile").label, "All Sectors")
+            tryVerify(() => findChild(page, "cardBroker-0") !== null, 2000, "the list makes its cards")
+            const broker = child(page, "cardBroker-0")
+            tryVerify(() => broker.visible)
+            compare(broker.text, "<b>Bold</b> Securities")
+            compare(broker.textFormat, Text.PlainText)
+        }
+        waitForRendering(page)
+        verify(kitRenders.save(page, "Sectorwise-" + data.tag))
+    }
+
+    function test_distributionSideShowsItsRowsInTheLossColour() {
+        const page = openPage(false)
+        tryVerify(() => page.data && !page.data.loading, 3000)
+        mouseClick(child(page, "distributionButton"))
+        compare(page.data.accumulation, false)
+        compare(page.data.filteredCount, 1)
+        tryCompare(child(page, "cardSymbol-0"), "text", "HDL")
+        compare(child(page, "cardHolding-0").text, "8.50K")
+        compare(child(page, "sortCaption").text, "Sorted by Dist. Amount")
+    }
+}
