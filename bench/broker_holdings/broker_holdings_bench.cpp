@@ -46,14 +46,14 @@ QByteArray replyForEverySymbol()
         .toJson(QJsonDocument::Compact);
 }
 
-// The whole way: the body's text, the callable client's decoding to plain
-// values (its own code), and the reader.
+// The whole way, as the repository reads it: the body's text, the callable
+// client's cut of the result's text, and the reader.
 void BM_DecodeReplyFromItsText(benchmark::State &state)
 {
     const QByteArray body = replyForEverySymbol();
     for (auto _ : state) {
-        const QVariant result = HttpFirebaseFunctions::readReply(body).result;
-        BrokerHoldingsResult holdings = parseBrokerHoldings(result);
+        const QByteArray result = HttpFirebaseFunctions::readReply(body, HttpFirebaseFunctions::ResultForm::Text).text;
+        BrokerHoldingsResult holdings = BrokerHoldingsResult::fromReplyText(result);
         benchmark::DoNotOptimize(holdings);
     }
     state.counters["symbols"] = 350;
@@ -61,16 +61,17 @@ void BM_DecodeReplyFromItsText(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeReplyFromItsText)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
-// The repository's share: the client's result to the sorted records.
-void BM_ReadDecodedResult(benchmark::State &state)
+// The repository's share: the result's text to the sorted records.
+void BM_ReadResultText(benchmark::State &state)
 {
-    const QVariant result = HttpFirebaseFunctions::readReply(replyForEverySymbol()).result;
+    const QByteArray result
+        = HttpFirebaseFunctions::readReply(replyForEverySymbol(), HttpFirebaseFunctions::ResultForm::Text).text;
     for (auto _ : state) {
-        BrokerHoldingsResult holdings = parseBrokerHoldings(result);
+        BrokerHoldingsResult holdings = BrokerHoldingsResult::fromReplyText(result);
         benchmark::DoNotOptimize(holdings);
     }
 }
-BENCHMARK(BM_ReadDecodedResult)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
+BENCHMARK(BM_ReadResultText)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 
 } // namespace
 

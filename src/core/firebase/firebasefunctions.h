@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
@@ -26,6 +27,10 @@ public:
 
     // Arguments and results are maps, lists, scalars or null (an invalid QVariant).
     virtual QCoro::Task<QVariant> call(QString name, QVariant args, HttpsCallableOptions options) = 0;
+    // The result as compact JSON text, for readers of large replies that
+    // parse it themselves; fails as call() does. By default call()'s result
+    // written as JSON.
+    virtual QCoro::Task<QByteArray> callForText(QString name, QVariant args, HttpsCallableOptions options);
 };
 
 // One server function with its call options.
@@ -40,6 +45,10 @@ public:
     const HttpsCallableOptions &options() const { return m_options; }
 
     QCoro::Task<QVariant> call(const QVariant &args = {}) const { return m_functions->call(m_name, args, m_options); }
+    QCoro::Task<QByteArray> callForText(const QVariant &args = {}) const
+    {
+        return m_functions->callForText(m_name, args, m_options);
+    }
 
 private:
     FirebaseFunctions *m_functions;

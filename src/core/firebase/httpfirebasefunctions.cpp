@@ -93,8 +93,9 @@ QVariant decodeElement(simdjson::dom::element element, KeyTexts &keys)
             if (object["value"].get(raw) != simdjson::SUCCESS)
                 return QVariant();
             std::string_view digits;
-            const QString text = raw.get(digits) == simdjson::SUCCESS ? utf8Text(digits)
-                                                                       : QString::fromStdString(simdjson::to_string(raw));
+            const QString text = raw.get(digits) == simdjson::SUCCESS
+                ? utf8Text(digits)
+                : QString::fromStdString(simdjson::to_string(raw));
             bool ok = false;
             if (const qlonglong number = text.toLongLong(&ok); ok)
                 return number;
@@ -174,7 +175,7 @@ QString HttpFirebaseFunctions::codeForStatus(int status)
     }
 }
 
-HttpFirebaseFunctions::CallableReply HttpFirebaseFunctions::readReply(QByteArrayView body)
+HttpFirebaseFunctions::CallableReply HttpFirebaseFunctions::readReply(QByteArrayView body, ResultForm form)
 {
     // Replies up to this size reuse the thread's parser; a larger one gets its
     // own, so one huge reply does not keep its buffers for the run.
@@ -194,8 +195,12 @@ HttpFirebaseFunctions::CallableReply HttpFirebaseFunctions::readReply(QByteArray
         reply.hasError = true;
         return reply;
     }
-    if (object["result"].get(member) == simdjson::SUCCESS || object["data"].get(member) == simdjson::SUCCESS)
-        {
+    const bool hasResult
+        = object["result"].get(member) == simdjson::SUCCESS || object["data"].get(member) == simdjson::SUCCESS;
+    if (form == ResultForm::Text) {
+        const std::string text = hasResult ? simdjson::minify(member) : std::string("null");
+        reply.text = QByteArray(text.data(), qsizetype(text.size()));
+    } else if (hasResult) {
         KeyTexts keys;
         reply.result = decodeElement(member, keys);
     }
@@ -203,6 +208,19 @@ HttpFirebaseFunctions::CallableReply HttpFirebaseFunctions::readReply(QByteArray
 }
 
 QCoro::Task<QVariant> HttpFirebaseFunctions::call(QString name, QVariant args, HttpsCallableOptions options)
+{
+    CallableReply reply = co_await post(std::move(name), std::move(args), options, ResultForm::Values);
+    co_return std::move(reply.result);
+}
+
+QCoro::Task<QByteArray> HttpFirebaseFunctions::callForText(QString name, QVariant args, HttpsCallableOptions options)
+{
+    CallableReply reply = co_await post(std::move(name), std::move(args), options, ResultForm::Text);
+    co_return std::move(reply.text);
+}
+
+QCoro::Task<HttpFirebaseFunctions::CallableReply> HttpFirebaseFunctions::post(
+    QString name, QVariant args, HttpsCallableOptions options, ResultForm form)
 {
     QNetworkRequest request(endpoint(name));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
@@ -248,14 +266,14 @@ QCoro::Task<QVariant> HttpFirebaseFunctions::call(QString name, QVariant args, H
         status = statusAttribute.toInt();
     }
 
-    CallableReply decoded = readReply(payload);
+    CallableReply decoded = readReply(payload, form);
     if (decoded.hasError) {
         // Error replies are small: read them with the document reader.
         const QJsonObject error = QJsonDocument::fromJson(payload).object().value(QLatin1String("error")).toObject();
         throw errorFromObject(error, status);
     }
     if (decoded.isObject && status == 200)
-        co_return std::move(decoded.result);
+        co_return decoded;
     throw FunctionsException(codeForStatus(status), QStringLiteral("Request failed (%1)").arg(status));
 }
 

@@ -39,22 +39,27 @@ public:
     void setMaxReplySize(qint64 bytes) { m_maxReplySize = bytes; }
 
     QCoro::Task<QVariant> call(QString name, QVariant args, HttpsCallableOptions options) override;
+    QCoro::Task<QByteArray> callForText(QString name, QVariant args, HttpsCallableOptions options) override;
 
     // A reply body of the callable protocol: whether it is a JSON object,
     // whether it carries an "error" object, and its "result" (else "data")
     // decoded: lists and maps rebuilt, 64-bit integer objects ({"@type":
     // "...Int64Value", "value": "..."}) read as whole numbers.
+    // With the Text form the result is kept as compact JSON text instead.
+    enum class ResultForm { Values, Text };
     struct CallableReply {
         bool isObject = false;
         bool hasError = false;
         QVariant result;
+        QByteArray text;
     };
-    static CallableReply readReply(QByteArrayView body);
+    static CallableReply readReply(QByteArrayView body, ResultForm form = ResultForm::Values);
     // The callable code of an HTTP status.
     static QString codeForStatus(int status);
 
 private:
     QNetworkAccessManager &network();
+    QCoro::Task<CallableReply> post(QString name, QVariant args, HttpsCallableOptions options, ResultForm form);
 
     QString m_projectId;
     std::shared_ptr<IdTokenSource> m_tokens;

@@ -1,6 +1,7 @@
 #include "features/broker_holdings/brokerholdingmodels.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonValue>
 #include <QLocale>
 #include <QStringList>
@@ -8,6 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
+
+#include <simdjson.h>
 
 namespace tessaron {
 
@@ -38,64 +43,119 @@ const PeriodKeys &keysOf(BrokerHoldingPeriod period)
     return kPeriodKeys[std::clamp(int(period), 0, 3)];
 }
 
-// The plain values of a decoded reply: maps, lists, text, numbers, booleans
-// and null (an invalid or null variant).
-bool isNull(const QVariant &value)
-{
-    return !value.isValid() || value.isNull();
-}
+namespace dom = simdjson::dom;
 
-bool isNumber(const QVariant &value)
+QString kindOf(dom::element value)
 {
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Float:
-    case QMetaType::Double: return true;
-    default: return false;
+    switch (value.type()) {
+    case dom::element_type::NULL_VALUE: return QStringLiteral("null");
+    case dom::element_type::INT64:
+    case dom::element_type::UINT64:
+    case dom::element_type::DOUBLE: return QStringLiteral("a number");
+    case dom::element_type::BOOL: return QStringLiteral("a boolean");
+    case dom::element_type::STRING: return QStringLiteral("text");
+    case dom::element_type::ARRAY: return QStringLiteral("a list");
+    case dom::element_type::OBJECT: return QStringLiteral("an object");
     }
+    return QStringLiteral("unknown");
 }
 
-QString kindOf(const QVariant &value)
+QString textOf(std::string_view utf8)
 {
-    if (isNull(value))
-        return QStringLiteral("null");
-    if (isNumber(value))
-        return QStringLiteral("a number");
-    switch (value.typeId()) {
-    case QMetaType::Bool: return QStringLiteral("a boolean");
-    case QMetaType::QString: return QStringLiteral("text");
-    case QMetaType::QVariantList: return QStringLiteral("a list");
-    case QMetaType::QVariantMap: return QStringLiteral("an object");
-    default: return QString::fromLatin1(value.typeName());
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+BrokerHoldingEntry entryOf(dom::object json)
+{
+    BrokerHoldingEntry entry;
+    dom::element broker;
+    if (json["broker"].get(broker) == simdjson::SUCCESS) {
+        if (broker.is_string())
+            entry.broker = textOf(broker.get_string().value_unsafe());
+        else if (!broker.is_null())
+            throw BrokerHoldingFormatError(
+                QStringLiteral("\"broker\" is %1, not text").arg(kindOf(broker)).toStdString());
     }
+    dom::element value;
+    if (json["value"].get(value) != simdjson::SUCCESS || value.is_null())
+        return entry;
+    if (value.is_int64()) {
+        entry.value = value.get_int64().value_unsafe();
+    } else if (value.is_number()) {
+        const double number = std::trunc(value.get_double().value_unsafe());
+        if (!std::isfinite(number) || std::abs(number) > 9.0e18)
+            throw BrokerHoldingFormatError("\"value\" is out of range");
+        entry.value = qint64(number);
+    } else {
+        throw BrokerHoldingFormatError(
+            QStringLiteral("\"value\" is %1, not a number").arg(kindOf(value)).toStdString());
+    }
+    return entry;
 }
 
-template <typename T> const T *as(const QVariant &value, QMetaType::Type type)
-{
-    return value.typeId() == type ? static_cast<const T *>(value.constData()) : nullptr;
-}
-
-QList<BrokerHoldingEntry> entries(const QVariant &list, const char *key)
+QList<BrokerHoldingEntry> entriesOf(dom::object member, const char *key)
 {
     QList<BrokerHoldingEntry> out;
-    const QVariantList *elements = as<QVariantList>(list, QMetaType::QVariantList);
-    if (!elements)
+    dom::array elements;
+    if (member[key].get(elements) != simdjson::SUCCESS)
         return out;
-    out.reserve(elements->size());
-    for (const QVariant &element : *elements) {
-        const QVariantMap *entry = as<QVariantMap>(element, QMetaType::QVariantMap);
-        if (!entry)
+    out.reserve(qsizetype(elements.size()));
+    for (dom::element element : elements) {
+        if (!element.is_object())
             throw BrokerHoldingFormatError(QStringLiteral("An entry of \"%1\" is %2, not an object")
                                                .arg(QLatin1String(key), kindOf(element))
                                                .toStdString());
-        out.append(BrokerHoldingEntry::fromJson(*entry));
+        out.append(entryOf(element.get_object().value_unsafe()));
     }
     return out;
+}
+
+SymbolBrokerHolding holdingOf(const QString &symbol, dom::object member)
+{
+    SymbolBrokerHolding holding;
+    holding.symbol = symbol;
+    for (const PeriodKeys &keys : kPeriodKeys) {
+        holding.*keys.rising = entriesOf(member, keys.risingKey);
+        holding.*keys.falling = entriesOf(member, keys.fallingKey);
+    }
+    return holding;
+}
+
+BrokerHoldingsResult resultOf(dom::object data)
+{
+    BrokerHoldingsResult result;
+    result.holdings.reserve(qsizetype(data.size()));
+    for (const dom::key_value_pair field : data) {
+        if (field.value.is_object())
+            result.holdings.append(holdingOf(textOf(field.key), field.value.get_object().value_unsafe()));
+    }
+    // QString's operator< compares UTF-16 code units: "ADBL" < "NABIL" < "nabil".
+    std::stable_sort(result.holdings.begin(), result.holdings.end(),
+        [](const SymbolBrokerHolding &a, const SymbolBrokerHolding &b) { return a.symbol < b.symbol; });
+    return result;
+}
+
+// Replies up to this size reuse the thread's parser.
+constexpr qsizetype KeptParserBytes = 4 << 20;
+
+// Reads JSON text with `read` over its root; text that is not JSON throws.
+template <typename Read> auto readText(QByteArrayView utf8, Read &&read)
+{
+    thread_local dom::parser kept;
+    std::optional<dom::parser> own;
+    dom::parser &parser = utf8.size() <= KeptParserBytes ? kept : own.emplace();
+    dom::element root;
+    if (parser.parse(utf8.data(), size_t(utf8.size())).get(root) != simdjson::SUCCESS)
+        throw BrokerHoldingFormatError("The reply is not JSON");
+    return read(root);
+}
+
+// The plain-value and document forms are read as their JSON text, so that
+// one reader holds every rule.
+template <typename Read> auto readObject(const QJsonObject &json, Read &&read)
+{
+    return readText(QJsonDocument(json).toJson(QJsonDocument::Compact),
+        [&](dom::element root) { return read(root.get_object().value_unsafe()); });
 }
 
 QJsonArray entriesJson(const QList<BrokerHoldingEntry> &list)
@@ -129,6 +189,11 @@ QVariantList shown(const SymbolBrokerHolding &holding, bool rising)
 }
 
 } // namespace
+
+BrokerHoldingsException::BrokerHoldingsException(QString message)
+    : m_message(std::move(message)), m_what(m_message.toUtf8())
+{
+}
 
 const QList<MarketIndexOption> &marketIndexOptions()
 {
@@ -180,30 +245,12 @@ QString longLabel(BrokerHoldingPeriod period)
 
 BrokerHoldingEntry BrokerHoldingEntry::fromJson(const QJsonObject &json)
 {
-    return fromJson(json.toVariantMap());
+    return readObject(json, [](dom::object object) { return entryOf(object); });
 }
 
 BrokerHoldingEntry BrokerHoldingEntry::fromJson(const QVariantMap &json)
 {
-    BrokerHoldingEntry entry;
-    const QVariant broker = json.value(QStringLiteral("broker"));
-    if (const QString *text = as<QString>(broker, QMetaType::QString))
-        entry.broker = *text;
-    else if (!isNull(broker))
-        throw BrokerHoldingFormatError(QStringLiteral("\"broker\" is %1, not text").arg(kindOf(broker)).toStdString());
-    const QVariant value = json.value(QStringLiteral("value"));
-    if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int) {
-        entry.value = value.toLongLong();
-    } else if (isNumber(value)) {
-        const double number = std::trunc(value.toDouble());
-        if (!std::isfinite(number) || std::abs(number) > 9.0e18)
-            throw BrokerHoldingFormatError("\"value\" is out of range");
-        entry.value = qint64(number);
-    } else if (!isNull(value)) {
-        throw BrokerHoldingFormatError(
-            QStringLiteral("\"value\" is %1, not a number").arg(kindOf(value)).toStdString());
-    }
-    return entry;
+    return fromJson(QJsonObject::fromVariantMap(json));
 }
 
 QJsonObject BrokerHoldingEntry::toJson() const
@@ -218,18 +265,12 @@ QString BrokerHoldingEntry::toString() const
 
 SymbolBrokerHolding SymbolBrokerHolding::fromApiResponse(const QString &symbol, const QJsonObject &json)
 {
-    return fromApiResponse(symbol, json.toVariantMap());
+    return readObject(json, [&](dom::object object) { return holdingOf(symbol, object); });
 }
 
 SymbolBrokerHolding SymbolBrokerHolding::fromApiResponse(const QString &symbol, const QVariantMap &json)
 {
-    SymbolBrokerHolding holding;
-    holding.symbol = symbol;
-    for (const PeriodKeys &keys : kPeriodKeys) {
-        holding.*keys.rising = entries(json.value(QString::fromLatin1(keys.risingKey)), keys.risingKey);
-        holding.*keys.falling = entries(json.value(QString::fromLatin1(keys.fallingKey)), keys.fallingKey);
-    }
-    return holding;
+    return fromApiResponse(symbol, QJsonObject::fromVariantMap(json));
 }
 
 QJsonObject SymbolBrokerHolding::toJson() const
@@ -274,21 +315,12 @@ QVariantList SymbolBrokerHolding::shownFalling() const
 
 BrokerHoldingsResult BrokerHoldingsResult::fromApiResponse(const QJsonObject &data)
 {
-    return fromApiResponse(data.toVariantMap());
+    return readObject(data, [](dom::object object) { return resultOf(object); });
 }
 
 BrokerHoldingsResult BrokerHoldingsResult::fromApiResponse(const QVariantMap &data)
 {
-    BrokerHoldingsResult result;
-    result.holdings.reserve(data.size());
-    for (auto it = data.begin(); it != data.end(); ++it) {
-        if (const QVariantMap *member = as<QVariantMap>(it.value(), QMetaType::QVariantMap))
-            result.holdings.append(SymbolBrokerHolding::fromApiResponse(it.key(), *member));
-    }
-    // QString's operator< compares UTF-16 code units: "ADBL" < "NABIL" < "nabil".
-    std::stable_sort(result.holdings.begin(), result.holdings.end(),
-        [](const SymbolBrokerHolding &a, const SymbolBrokerHolding &b) { return a.symbol < b.symbol; });
-    return result;
+    return fromApiResponse(QJsonObject::fromVariantMap(data));
 }
 
 QJsonObject BrokerHoldingsResult::toJson() const
@@ -305,6 +337,29 @@ QString BrokerHoldingsResult::toString() const
     for (const SymbolBrokerHolding &holding : holdings)
         parts << holding.toString();
     return QStringLiteral("BrokerHoldingsResult(holdings: [") + parts.join(QStringLiteral(", ")) + QStringLiteral("])");
+}
+
+BrokerHoldingsResult BrokerHoldingsResult::fromReplyText(QByteArrayView utf8)
+{
+    return readText(utf8, [](dom::element root) {
+        if (!root.is_object())
+            throw BrokerHoldingFormatError("The reply is not an object");
+        const dom::object reply = root.get_object().value_unsafe();
+        dom::element success;
+        dom::element data;
+        const bool succeeded = reply["success"].get(success) == simdjson::SUCCESS && success.is_bool()
+            && success.get_bool().value_unsafe();
+        const bool hasData = reply["data"].get(data) == simdjson::SUCCESS && !data.is_null();
+        if (succeeded && hasData) {
+            if (!data.is_object())
+                throw BrokerHoldingFormatError("\"data\" is not an object");
+            return resultOf(data.get_object().value_unsafe());
+        }
+        dom::element message;
+        throw BrokerHoldingsException(reply["message"].get(message) == simdjson::SUCCESS && message.is_string()
+                ? textOf(message.get_string().value_unsafe())
+                : QStringLiteral("Failed to fetch broker holdings"));
+    });
 }
 
 size_t qHash(const BrokerHoldingEntry &entry, size_t seed)

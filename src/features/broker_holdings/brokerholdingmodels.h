@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHashFunctions>
 #include <QJsonObject>
 #include <QList>
@@ -8,6 +10,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <exception>
 #include <stdexcept>
 
 namespace tessaron {
@@ -37,6 +40,20 @@ const QList<MarketIndexOption> &marketIndexOptions();
 // The sectors a holdings load may ask for: the list without the market-wide
 // indices, as {key, label} maps in order.
 QVariantList brokerHoldingSectorOptions();
+
+// A refused reply of "get_broker_holdings"; its text form is "Exception: " and the message.
+class BrokerHoldingsException : public std::exception {
+public:
+    explicit BrokerHoldingsException(QString message);
+
+    const QString &message() const { return m_message; }
+    QString toString() const { return QStringLiteral("Exception: ") + m_message; }
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_what;
+};
 
 // A reply member of the wrong kind; its text describes what was found.
 class BrokerHoldingFormatError : public std::runtime_error {
@@ -97,8 +114,11 @@ struct BrokerHoldingsResult {
 
     // Members whose value is not an object are left out.
     static BrokerHoldingsResult fromApiResponse(const QJsonObject &data);
-    // The same over the callable client's plain values, read where they lie.
     static BrokerHoldingsResult fromApiResponse(const QVariantMap &data);
+    // A whole reply's text ({"success", "data", "message"}): a refusal throws
+    // BrokerHoldingsException with the server's message, a malformed reply
+    // BrokerHoldingFormatError.
+    static BrokerHoldingsResult fromReplyText(QByteArrayView utf8);
     QJsonObject toJson() const;
     QString toString() const;
     bool operator==(const BrokerHoldingsResult &) const = default;

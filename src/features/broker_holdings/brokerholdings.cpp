@@ -4,6 +4,8 @@
 #include "core/firebase/firebaseexception.h"
 #include "core/firebase/firebasefunctions.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QVariantMap>
 
 namespace tessaron {
@@ -16,9 +18,10 @@ const QString kFunction = QStringLiteral("get_broker_holdings");
 QCoro::Task<BrokerHoldingsResult> fetchFrom(std::shared_ptr<FirebaseFunctions> functions, QVariantMap args)
 {
     try {
-        QCoro::Task<QVariant> call = functions->httpsCallable(kFunction).call(args);
-        const QVariant result = co_await std::move(call);
-        co_return parseBrokerHoldings(result);
+        // A reply for every symbol is large: it is read from its text in one pass.
+        QCoro::Task<QByteArray> call = functions->httpsCallable(kFunction).callForText(args);
+        const QByteArray result = co_await std::move(call);
+        co_return BrokerHoldingsResult::fromReplyText(result);
     } catch (...) {
         AppLogger::e(QStringLiteral("[BrokerHoldings] Error fetching broker holdings: ")
             + brokerHoldingsErrorText(std::current_exception()));
@@ -27,11 +30,6 @@ QCoro::Task<BrokerHoldingsResult> fetchFrom(std::shared_ptr<FirebaseFunctions> f
 }
 
 } // namespace
-
-BrokerHoldingsException::BrokerHoldingsException(QString message)
-    : m_message(std::move(message)), m_what(m_message.toUtf8())
-{
-}
 
 QString brokerHoldingsErrorText(const std::exception_ptr &error)
 {
@@ -50,24 +48,10 @@ QString brokerHoldingsErrorText(const std::exception_ptr &error)
 
 BrokerHoldingsResult parseBrokerHoldings(const QVariant &result)
 {
-    // The callable client hands over plain values (maps, lists, text,
-    // numbers), so they are read where they lie rather than through a
-    // second JSON pass.
     if (result.typeId() != QMetaType::QVariantMap)
         throw BrokerHoldingFormatError("The reply is not an object");
-    const QVariantMap &reply = *static_cast<const QVariantMap *>(result.constData());
-    const QVariant success = reply.value(QStringLiteral("success"));
-    const QVariant data = reply.value(QStringLiteral("data"));
-    const bool hasData = data.isValid() && !data.isNull();
-    if (success.typeId() == QMetaType::Bool && success.toBool() && hasData) {
-        if (data.typeId() != QMetaType::QVariantMap)
-            throw BrokerHoldingFormatError("\"data\" is not an object");
-        return BrokerHoldingsResult::fromApiResponse(*static_cast<const QVariantMap *>(data.constData()));
-    }
-    const QVariant message = reply.value(QStringLiteral("message"));
-    throw BrokerHoldingsException(message.typeId() == QMetaType::QString
-            ? message.toString()
-            : QStringLiteral("Failed to fetch broker holdings"));
+    return BrokerHoldingsResult::fromReplyText(
+        QJsonDocument(QJsonObject::fromVariantMap(result.toMap())).toJson(QJsonDocument::Compact));
 }
 
 BrokerHoldingRepository::BrokerHoldingRepository(std::shared_ptr<FirebaseFunctions> functions)

@@ -20,24 +20,11 @@ namespace tessaron {
 
 class FirebaseFunctions;
 
-// A refused reply of "get_broker_holdings"; its text form is "Exception: " and the message.
-class BrokerHoldingsException : public std::exception {
-public:
-    explicit BrokerHoldingsException(QString message);
-
-    const QString &message() const { return m_message; }
-    QString toString() const { return QStringLiteral("Exception: ") + m_message; }
-    const char *what() const noexcept override { return m_what.constData(); }
-
-private:
-    QString m_message;
-    QByteArray m_what;
-};
-
 // What a failed load leaves in the state: the failure's text form.
 QString brokerHoldingsErrorText(const std::exception_ptr &error);
 
-// Reads a reply of "get_broker_holdings" (the callable's result data).
+// Reads a reply of "get_broker_holdings" (the callable's result data); the
+// repository reads the result's text (BrokerHoldingsResult::fromReplyText).
 BrokerHoldingsResult parseBrokerHoldings(const QVariant &result);
 
 class BrokerHoldingRepository {

@@ -1,6 +1,7 @@
 #include "core/firebase/functionsexception.h"
 #include "core/firebase/httpfirebasefunctions.h"
 #include "core/firebase/testing/fakefirebaseauth.h"
+#include "core/firebase/testing/fakefirebasefunctions.h"
 
 #include "asynctesting.h"
 #include "dripping.h"
@@ -149,6 +150,52 @@ TEST_F(HttpFunctionsTest, Reply_IsTurnedIntoResultOrError)
             EXPECT_EQ(error.message(), c.message);
         }
     }
+}
+
+TEST_F(HttpFunctionsTest, ResultText_IsTheResultAsCompactJson_AndFailsAsTheCallDoes)
+{
+    const struct {
+        int status;
+        const char *body;
+        QByteArray text; // empty: fails with `code`
+        QString code;
+    } cases[] = {
+        {200, R"({"result": {"a": [1, 2.5, "x\u00e9", null, true], "b": {}}})",
+            QByteArray(R"({"a":[1,2.5,"x)") + "\xc3\xa9" + R"(",null,true],"b":{}})", {}},
+        {200, R"({"data": 5})", "5", {}},
+        {200, R"({})", "null", {}},
+        {200, R"({"error":{"status":"FAILED_PRECONDITION","message":"x"}, "result": 1})", {},
+            QStringLiteral("failed-precondition")},
+        {403, R"({"error":{"status":"PERMISSION_DENIED","message":"Admins only"}})", {},
+            QStringLiteral("permission-denied")},
+        {503, "busy", {}, QStringLiteral("unavailable")},
+        {200, "[1]", {}, QStringLiteral("internal")},
+    };
+    int index = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.body);
+        const QString name = QStringLiteral("t%1").arg(index++);
+        server.enqueue("/" + name.toLatin1(), test::ScriptedResponse::json(c.status, c.body));
+        if (c.code.isEmpty()) {
+            EXPECT_EQ(test::waitFor(functions->httpsCallable(name).callForText()), c.text);
+            continue;
+        }
+        try {
+            test::waitFor(functions->httpsCallable(name).callForText());
+            ADD_FAILURE() << "the call succeeded";
+        } catch (const FunctionsException &error) {
+            EXPECT_EQ(error.code(), c.code);
+        }
+    }
+}
+
+TEST(FunctionsResultText, ByDefaultTheCallsResultWrittenAsJson)
+{
+    FakeFirebaseFunctions fake;
+    fake.setResult(QStringLiteral("map"), QVariantMap {{QStringLiteral("n"), 2}, {QStringLiteral("s"), "t"}});
+    fake.setResult(QStringLiteral("scalar"), QStringLiteral("x"));
+    EXPECT_EQ(test::waitFor(fake.httpsCallable(QStringLiteral("map")).callForText()), QByteArray(R"({"n":2,"s":"t"})"));
+    EXPECT_EQ(test::waitFor(fake.httpsCallable(QStringLiteral("scalar")).callForText()), QByteArray(R"("x")"));
 }
 
 TEST_F(HttpFunctionsTest, ErrorDetails_AreKept)
