@@ -8,7 +8,7 @@
 
 #include <stdexcept>
 
-namespace tessaron::testing {
+namespace tessaron::test {
 
 namespace {
 
@@ -131,4 +131,4 @@ QByteArray workbookOfRows(const QList<QStringList> &rows)
     return workbook.bytes();
 }
 
-} // namespace tessaron::testing
+} // namespace tessaron::test

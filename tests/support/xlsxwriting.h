@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace tessaron::testing {
+namespace tessaron::test {
 
 // A zip archive of the named parts, written with QuaZip.
 QByteArray zipParts(const QList<QPair<QString, QByteArray>> &parts);
@@ -32,4 +32,4 @@ struct TestWorkbook {
 // numbers, other texts as inline strings, empty texts not at all.
 QByteArray workbookOfRows(const QList<QStringList> &rows);
 
-} // namespace tessaron::testing
+} // namespace tessaron::test

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace tessaron;
-using tessaron::testing::TestWorkbook;
-using tessaron::testing::zipParts;
+using tessaron::test::TestWorkbook;
+using tessaron::test::zipParts;
 
 namespace {
 
