@@ -71,12 +71,21 @@ QHash<QString, Relationship> readRelationships(const QByteArray &bytes, const QS
     return result;
 }
 
+// An element's name without its prefix, so that a sheet read without
+// namespace processing (the faster way) matches prefixed and plain names.
+QStringView localName(const QXmlStreamReader &xml)
+{
+    const QStringView name = xml.name();
+    const qsizetype colon = name.lastIndexOf(u':');
+    return colon < 0 ? name : name.mid(colon + 1);
+}
+
 // The text of a string item (<si> or <is>): its own <t> and those of its
 // runs; phonetic readings (<rPh>) are not part of the value.
 QString readStringItem(QXmlStreamReader &xml)
 {
     QString text;
-    const QString end = xml.name().toString();
+    const QString end = localName(xml).toString();
     int depth = 0;
     bool skipping = false;
     int skipDepth = 0;
@@ -86,15 +95,15 @@ QString readStringItem(QXmlStreamReader &xml)
             ++depth;
             if (skipping)
                 continue;
-            if (xml.name() == u"rPh") {
+            if (localName(xml) == u"rPh") {
                 skipping = true;
                 skipDepth = depth;
-            } else if (xml.name() == u"t") {
+            } else if (localName(xml) == u"t") {
                 text += xml.readElementText();
                 --depth;
             }
         } else if (token == QXmlStreamReader::EndElement) {
-            if (depth == 0 && xml.name() == end)
+            if (depth == 0 && localName(xml) == end)
                 break;
             if (skipping && depth == skipDepth)
                 skipping = false;
@@ -413,22 +422,23 @@ QList<XlsxRow> XlsxReader::rows(int sheetIndex) const
     };
 
     QXmlStreamReader xml(bytes);
+    xml.setNamespaceProcessing(false);
     int rowNumber = 0;
     int column = -1;
     bool inSheetData = false;
     while (!xml.atEnd()) {
         const auto token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement && xml.name() == u"sheetData")
+        if (token == QXmlStreamReader::EndElement && localName(xml) == u"sheetData")
             inSheetData = false;
         if (token != QXmlStreamReader::StartElement)
             continue;
-        if (xml.name() == u"sheetData") {
+        if (localName(xml) == u"sheetData") {
             inSheetData = true;
             continue;
         }
         if (!inSheetData)
             continue;
-        if (xml.name() == u"row") {
+        if (localName(xml) == u"row") {
             bool ok = false;
             const int number = xml.attributes().value(QLatin1String("r")).toInt(&ok);
             // Rows come in order; one without a number is the next.
@@ -437,7 +447,7 @@ QList<XlsxRow> XlsxReader::rows(int sheetIndex) const
             openRow(rowNumber);
             continue;
         }
-        if (xml.name() != u"c")
+        if (localName(xml) != u"c")
             continue;
         if (rowNumber == 0)
             openRow(rowNumber = 1);
@@ -456,16 +466,16 @@ QList<XlsxRow> XlsxReader::rows(int sheetIndex) const
         bool hasValue = false;
         while (!xml.atEnd()) {
             const auto inner = xml.readNext();
-            if (inner == QXmlStreamReader::EndElement && xml.name() == u"c")
+            if (inner == QXmlStreamReader::EndElement && localName(xml) == u"c")
                 break;
             if (inner != QXmlStreamReader::StartElement)
                 continue;
-            if (xml.name() == u"v") {
+            if (localName(xml) == u"v") {
                 value = xml.readElementText();
                 hasValue = true;
-            } else if (xml.name() == u"f") {
+            } else if (localName(xml) == u"f") {
                 cell.formula = xml.readElementText();
-            } else if (xml.name() == u"is") {
+            } else if (localName(xml) == u"is") {
                 value = readStringItem(xml);
                 hasValue = true;
             }

@@ -1,6 +1,6 @@
 #include "market/portfolio_import/portfolioimportgrammar.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace tessaron {
 
@@ -75,39 +75,67 @@ std::optional<Decimal> parseImportNumber(QStringView cell)
     text.remove(u',');
     text.remove(QStringLiteral("rs."));
     text.remove(QStringLiteral("rs"));
-    text = text.trimmed();
-    if (text.isEmpty())
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (trimmed.isEmpty())
         return std::nullopt;
-    static const QRegularExpression number(QStringLiteral(R"(^([+-]?)([0-9]*)(?:\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?$)"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QString whole = match.captured(2);
-    const QString fraction = match.captured(3);
-    if (whole.isEmpty() && fraction.isEmpty())
-        return std::nullopt; // ".", "+", "e5"
-    // The exponent moves the point within the digits, so the value is exact.
-    QString digits = whole + fraction;
-    const qsizetype firstDigit = digits.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
-    if (firstDigit < 0)
-        return Decimal();
-    qint64 point = whole.size();
-    if (!match.captured(4).isEmpty()) {
-        bool ok = false;
-        const qint64 exponent = match.captured(4).toLongLong(&ok);
-        if (!ok || exponent > 100)
-            return std::nullopt; // far past the range
-        if (exponent < -100)
-            return Decimal(); // far below the twelfth place
-        point += exponent;
+
+    // [+-] digits [. digits] [(e|E) [+-] digits], with digits on one side of the point at least.
+    qsizetype i = 0;
+    const qsizetype size = trimmed.size();
+    const auto isDigit = [&](qsizetype at) { return at < size && trimmed[at] >= u'0' && trimmed[at] <= u'9'; };
+    QString sign;
+    if (trimmed[0] == u'+' || trimmed[0] == u'-') {
+        if (trimmed[0] == u'-')
+            sign = QStringLiteral("-");
+        ++i;
     }
+    QString digits;
+    while (isDigit(i))
+        digits.append(trimmed[i++]);
+    qint64 point = digits.size();
+    bool fractionDigits = false;
+    if (i < size && trimmed[i] == u'.') {
+        ++i;
+        while (isDigit(i)) {
+            digits.append(trimmed[i++]);
+            fractionDigits = true;
+        }
+    }
+    if (point == 0 && !fractionDigits)
+        return std::nullopt; // ".", "+", "e5"
+    if (i < size && (trimmed[i] == u'e' || trimmed[i] == u'E')) {
+        ++i;
+        bool negative = false;
+        if (i < size && (trimmed[i] == u'+' || trimmed[i] == u'-'))
+            negative = trimmed[i++] == u'-';
+        if (!isDigit(i))
+            return std::nullopt;
+        qint64 exponent = 0;
+        while (isDigit(i)) {
+            exponent = std::min<qint64>(exponent * 10 + (trimmed[i++].unicode() - u'0'), 1'000'000);
+        }
+        // The exponent moves the point within the digits, so the value stays exact.
+        point += negative ? -exponent : exponent;
+    }
+    if (i != size)
+        return std::nullopt;
+    qsizetype firstDigit = 0;
+    while (firstDigit < digits.size() && digits[firstDigit] == u'0')
+        ++firstDigit;
+    if (firstDigit == digits.size())
+        return Decimal();
+    // Far past the range, or far below the twelfth place.
+    if (point - firstDigit > 40)
+        return std::nullopt;
+    if (point < -40)
+        return Decimal();
     if (point > digits.size())
         digits.append(QString(point - digits.size(), u'0'));
     if (point < 0) {
         digits.prepend(QString(-point, u'0'));
         point = 0;
     }
-    QString plain = match.captured(1) + (point == 0 ? QStringLiteral("0") : digits.left(point));
+    QString plain = sign + (point == 0 ? QStringLiteral("0") : digits.left(point));
     if (point < digits.size())
         plain += u'.' + digits.mid(point);
     return Decimal::fromString(plain);

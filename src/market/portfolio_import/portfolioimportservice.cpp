@@ -62,15 +62,26 @@ PortfolioImportFormat detectFormat(const HeaderColumns &columns)
     return PortfolioImportFormat::Unknown;
 }
 
-// The first listed key the header holds whose column the row reaches gives
-// the cell, even an empty one.
-QString readByHeaders(const QStringList &row, const HeaderColumns &columns, std::initializer_list<const char *> keys)
+// The columns of the listed keys that the header holds, in the keys' order.
+using Columns = QList<int>;
+
+Columns columnsOf(const HeaderColumns &header, const QList<const char *> &keys)
 {
+    Columns columns;
     for (const char *key : keys) {
-        const auto found = columns.constFind(QLatin1String(key));
-        if (found != columns.cend() && *found < row.size())
-            return row[*found];
+        const auto found = header.constFind(QLatin1String(key));
+        if (found != header.cend())
+            columns.append(*found);
     }
+    return columns;
+}
+
+// The first listed column that the row reaches gives the cell, even an empty one.
+QString readByHeaders(const QStringList &row, const Columns &columns)
+{
+    for (const int column : columns)
+        if (column < row.size())
+            return row[column];
     return QString();
 }
 
@@ -82,9 +93,9 @@ bool isUsableSymbol(const QString &symbol)
 }
 
 struct FormatKeys {
-    std::initializer_list<const char *> symbol;
-    std::initializer_list<const char *> quantity;
-    std::initializer_list<const char *> price;
+    QList<const char *> symbol;
+    QList<const char *> quantity;
+    QList<const char *> price;
 };
 
 const FormatKeys &keysOf(PortfolioImportFormat format)
@@ -125,13 +136,14 @@ private:
 void readHistoryRows(
     const QList<QStringList> &rows, const HeaderMatch &header, EntryMap &entries, QStringList &warnings)
 {
+    const Columns symbolColumns = columnsOf(header.columns, {"scrip"});
+    const Columns quantityColumns = columnsOf(header.columns, {"balanceaftertransaction", "balance"});
     for (int i = header.rowIndex + 1; i < rows.size(); ++i) {
         const QStringList &row = rows[i];
-        const QString symbol = readByHeaders(row, header.columns, {"scrip"}).trimmed().toUpper();
+        const QString symbol = readByHeaders(row, symbolColumns).trimmed().toUpper();
         if (!isUsableSymbol(symbol) || entries.find(symbol))
             continue;
-        const auto quantity
-            = parseImportNumber(readByHeaders(row, header.columns, {"balanceaftertransaction", "balance"}));
+        const auto quantity = parseImportNumber(readByHeaders(row, quantityColumns));
         // A balance of 0 or less leaves the symbol to a later row.
         if (!quantity || *quantity <= Decimal())
             continue;
@@ -146,15 +158,18 @@ void readHoldingRows(const QList<QStringList> &rows, const HeaderMatch &header, 
     EntryMap &entries, QStringList &warnings)
 {
     const FormatKeys &keys = keysOf(format);
+    const Columns symbolColumns = columnsOf(header.columns, keys.symbol);
+    const Columns quantityColumns = columnsOf(header.columns, keys.quantity);
+    const Columns priceColumns = columnsOf(header.columns, keys.price);
     for (int i = header.rowIndex + 1; i < rows.size(); ++i) {
         const QStringList &row = rows[i];
-        const QString symbol = readByHeaders(row, header.columns, keys.symbol).trimmed().toUpper();
+        const QString symbol = readByHeaders(row, symbolColumns).trimmed().toUpper();
         if (!isUsableSymbol(symbol))
             continue;
-        const auto quantity = parseImportNumber(readByHeaders(row, header.columns, keys.quantity));
+        const auto quantity = parseImportNumber(readByHeaders(row, quantityColumns));
         if (!quantity || *quantity <= Decimal())
             continue;
-        const Decimal price = parseImportNumber(readByHeaders(row, header.columns, keys.price)).value_or(Decimal());
+        const Decimal price = parseImportNumber(readByHeaders(row, priceColumns)).value_or(Decimal());
         const PortfolioImportEntryRef stored = entries.find(symbol);
         if (!stored) {
             entries.put(

@@ -147,6 +147,10 @@ TEST(XlsxReader, RowsAndCellsMissingBetweenStoredOnesReadEmpty)
             {{"1", "2"}, {"", "3", "4"}}},
         {R"(<row r="1"><c r="AA1"><v>7</v></c></row>)", {QStringList(26, QString()) << "7"}},
         {R"(<row r="1"><c r="A1" s="0"/><c r="B1"><v>5</v></c></row>)", {{"", "5"}}},
+        // Elements under a prefix of the sheet's namespace.
+        {R"(<x:row r="1" xmlns:x="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><x:c r="B1" t="inlineStr">)"
+         R"(<x:is><x:t>y</x:t></x:is></x:c><x:c r="C1"><x:v>5</x:v></x:c></x:row>)",
+            {{"", "y", "5"}}},
         {"", {}},
     };
     for (const auto &c : cases)
