@@ -171,6 +171,39 @@ TEST(XlsxReader, ListsSheetsInWorkbookOrderAndReadsEachOne)
     EXPECT_TRUE(empty.sheetNames().isEmpty());
 }
 
+TEST(XlsxReader, FollowsThePackageRelationshipsToPartsOutsideTheUsualPlaces)
+{
+    const QByteArray relationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    const QByteArray package = "http://schemas.openxmlformats.org/package/2006/relationships";
+    const QByteArray main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
+    const QList<QPair<QString, QByteArray>> parts = {
+        {QStringLiteral("_rels/.rels"),
+            "<Relationships xmlns=\"" + package + "\"><Relationship Id=\"a\" Type=\"" + relationships
+                + "/officeDocument\" Target=\"book/main.xml\"/></Relationships>"},
+        {QStringLiteral("book/main.xml"),
+            "<workbook xmlns=\"" + main + "\" xmlns:rel=\"" + relationships
+                + "\"><workbookPr date1904=\"true\"/><sheets><sheet name=\"Only\" rel:id=\"s\"/></sheets></workbook>"},
+        {QStringLiteral("book/_rels/main.xml.rels"),
+            "<Relationships xmlns=\"" + package + "\"><Relationship Id=\"s\" Type=\"" + relationships
+                + "/worksheet\" Target=\"../data/one.xml\"/><Relationship Id=\"t\" Type=\"" + relationships
+                + "/sharedStrings\" Target=\"/text/strings.xml\"/><Relationship Id=\"y\" Type=\"" + relationships
+                + "/styles\" Target=\"look.xml\"/></Relationships>"},
+        {QStringLiteral("data/one.xml"),
+            "<worksheet xmlns=\"" + main
+                + "\"><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" s=\"1\"><v>0</v></c></row>"
+                  "</sheetData></worksheet>"},
+        {QStringLiteral("text/strings.xml"), "<sst xmlns=\"" + main + "\"><si><t>moved</t></si></sst>"},
+        {QStringLiteral("book/look.xml"),
+            "<styleSheet xmlns=\"" + main
+                + "\"><cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/></cellXfs></styleSheet>"},
+    };
+    XlsxReader reader(zipParts(parts));
+    EXPECT_EQ(reader.sheetNames(), QStringList({QStringLiteral("Only")}));
+    EXPECT_TRUE(reader.uses1904Dates());
+    EXPECT_EQ(
+        reader.textRows(0), QList<QStringList>({{QStringLiteral("moved"), QStringLiteral("1904-01-01T00:00:00.000")}}));
+}
+
 TEST(XlsxReader, DamagedWorkbooksFailWithAClearError)
 {
     const QByteArray good = oneSheet(QStringLiteral(R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)")).bytes();
@@ -181,6 +214,8 @@ TEST(XlsxReader, DamagedWorkbooksFailWithAClearError)
         flipped[i] = char(flipped[i] ^ 0x5a);
     auto withoutWorkbook = oneSheet(QString()).parts();
     withoutWorkbook.removeIf([](const auto &part) { return part.first == QStringLiteral("xl/workbook.xml"); });
+    auto withoutSheet = oneSheet(QString()).parts();
+    withoutSheet.removeIf([](const auto &part) { return part.first == QStringLiteral("xl/worksheets/sheet1.xml"); });
 
     const struct {
         const char *name;
@@ -192,6 +227,7 @@ TEST(XlsxReader, DamagedWorkbooksFailWithAClearError)
         {"cut short", good.left(good.size() / 2), "not a zip archive"},
         {"flipped bytes", flipped, "damaged"},
         {"no workbook part", zipParts(withoutWorkbook), "has no part xl/workbook.xml"},
+        {"no sheet part", zipParts(withoutSheet), "has no part xl/worksheets/sheet1.xml"},
         {"malformed sheet",
             zipParts(replacedPart(oneSheet(QString()).parts(), QStringLiteral("xl/worksheets/sheet1.xml"),
                 "<worksheet><sheetData><row>")),
