@@ -32,6 +32,8 @@ declare -A seeds=(
   [records_fuzzer]="fuzz/records/corpus fuzz/market/corpus fuzz/market/corpus_floorsheet"
   [signals_fuzzer]="fuzz/signals/corpus"
   [sse_parser_fuzzer]="fuzz/sse/corpus"
+  [import_csv_fuzzer]="fuzz/portfolio_import/corpus_csv"
+  [xlsx_reader_fuzzer]="fuzz/portfolio_import/corpus_xlsx"
 )
 
 bin=build/fuzz/bin

@@ -10,7 +10,7 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
   qml6-module-qtquick-templates qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qttest
   qml6-module-qtquick-dialogs qml6-module-qt-labs-settings
-  libqrencode-dev libsimdjson-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  libqrencode-dev libsimdjson-dev libsqlite3-dev libquazip1-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   clang-14 libclang-rt-14-dev jq
 )
 missing=()
