@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import QtQuick.Controls
+import Tessaron.BrokerFlow
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
@@ -127,9 +128,15 @@ TestCase {
         const share = child(page, "brokerAnalysisShare")
         tryVerify(() => !page.waiting, 3000)
         const cases = [[0, true], [1, true], [2, false]]
+        const scope = child(page, "brokerAnalysisShareScope")
         for (const [index, shown] of cases) {
             page.setTab(index)
             compare(share.visible, shown, "list " + index)
+            // The picture is the kit's broker list of the tab on view.
+            compare(scope.flow, page.flows[index])
+            compare(scope.rows.length, page.activeRows.count)
         }
+        compare(scope.subject, BrokerFlows.Broker)
+        compare(scope.context, page.symbol)
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import QtQuick.Controls
+import Tessaron.BrokerFlow
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
@@ -136,6 +137,12 @@ TestCase {
         page.activeList = 1
         tryVerify(() => share.visible, 2000)
         compare(child(page, "stockListTitle").text !== "", true)
+        // The picture is the kit's broker list: the held stocks of this broker.
+        const scope = child(page, "focusPhoneLoader").item
+        compare(scope.flow, BrokerFlows.Holding)
+        compare(scope.subject, BrokerFlows.Stock)
+        compare(scope.rows.length, page.currentCount)
+        compare(scope.context, page.subjectName)
     }
 
     function test_deskPicksOnlyChangeOnANewChoice() {

@@ -187,24 +187,15 @@ Page {
         objectName: "brokerAnalysisPhone"
         anchors.fill: parent
         active: !root.DesktopLayout.isActive
-        // The share picture stands in for the stock page's broker share scope.
-        sourceComponent: BrandedShareScope {
+        // The share picture is the active list; a reload (same count, new rows) renews it.
+        sourceComponent: BrokerShareScope {
             objectName: "brokerAnalysisShareScope"
-            title: "Broker Activity"
-            symbol: root.symbol
-            prewarm: false
-            contentKey: [root.symbol, root.timeframe, root.activeList, root.activeRows ? root.activeRows.count : 0,
-                         root.analysis ? String(root.analysis.lastUpdated) : ""]
-            shareCard: Component {
-                BrokerAnalysisShareCard {
-                    subject: root.symbol
-                    listTitle: root.titles[root.activeList]
-                    timeframeLabel: AccDistTimeframes.label(root.analysis ? root.analysis.timeframe : root.timeframe)
-                    asOf: root.analysis ? root.analysis.lastUpdated : undefined
-                    flow: root.flows[root.activeList]
-                    rows: root.arrayOf(root.activeRows)
-                }
-            }
+            flow: root.flows[root.activeList]
+            subject: BrokerFlows.Broker
+            context: root.symbol
+            rows: root.analysis && root.analysis.lastUpdated !== undefined ? root.arrayOf(root.activeRows) : []
+            dataTime: root.analysis ? root.analysis.lastUpdated : null
+            period: AccDistTimeframes.label(root.analysis ? root.analysis.timeframe : root.timeframe)
             CustomAppBar {
                 id: bar
                 width: parent.width

@@ -41,6 +41,15 @@ Item {
                                            : [null, null, null]
     readonly property var currentModel: models[activeList]
     readonly property int currentCount: currentModel ? currentModel.count : 0
+    // The current list as values for the share picture; a reload renews it.
+    readonly property var shareRows: {
+        const rows = []
+        if (notifier && notifier.lastUpdated !== undefined) {
+            for (let i = 0; currentModel && i < currentModel.count; ++i)
+                rows.push(currentModel.get(i))
+        }
+        return rows
+    }
     readonly property string subjectName: chosen ? chosen.name : "Broker"
     readonly property bool listsReady: chosen !== null && notifier !== null && !notifier.loading
                                        && notifier.error === ""
@@ -194,34 +203,6 @@ Item {
         }
     }
 
-    // The share picture: the current list as lines of figures.
-    Component {
-        id: shareCardComponent
-        Column {
-            width: 360
-            spacing: 6
-            padding: 16
-            AppText {
-                textFormat: Text.PlainText
-                text: page.subjectName + " \u00b7 " + page.listTitles[page.activeList] + " \u00b7 "
-                      + AccDistTimeframes.label(page.timeframe)
-                style: AppTextStyle.base.size(14).weight(700).textPrimary
-            }
-            Repeater {
-                model: page.currentModel
-                AppText {
-                    required property int index
-                    required property string symbol
-                    required property double qty
-                    required property double amount
-                    textFormat: Text.PlainText
-                    text: (index + 1) + ". " + symbol + "  " + BrokerFlowKit.shares(qty) + "  " + BrokerFlowKit.rupees(amount)
-                    style: AppTextStyle.base.size(12).textPrimary
-                }
-            }
-        }
-    }
-
     component HeaderTile: Item {
         id: headerTile
         property string icon
@@ -242,12 +223,14 @@ Item {
         objectName: "focusPhoneLoader"
         anchors.fill: parent
         active: page.notifier !== null && !page.DesktopLayout.isActive
-        sourceComponent: BrandedShareScope {
+        sourceComponent: BrokerShareScope {
             id: scope
-            shareCard: shareCardComponent
-            contentKey: [page.activeList, page.timeframe, page.subjectName, page.currentCount]
-            title: "Broker Focus"
-            prewarm: false
+            flow: page.flows[page.activeList]
+            subject: BrokerFlows.Stock
+            context: page.subjectName
+            rows: page.shareRows
+            dataTime: page.notifier && page.chosen ? page.notifier.lastUpdated : null
+            period: AccDistTimeframes.label(page.timeframe)
             Rectangle {
                 width: page.width
                 height: page.height
