@@ -119,11 +119,12 @@ struct Parser {
             return unaryFilter(inner);
         if (kind != QLatin1String("compositeFilter"))
             return fail(QStringLiteral("unknown filter \"%1\"").arg(kind));
-        if (inner.value(QLatin1String("op")).toString() != QLatin1String("AND"))
-            return fail(QStringLiteral("composite filters support the AND operator only"));
+        const QString op = inner.value(QLatin1String("op")).toString();
+        if (op != QLatin1String("AND") && op != QLatin1String("OR"))
+            return fail(QStringLiteral("unknown composite filter operator \"%1\"").arg(op));
         QueryFilter composite;
         composite.kind = QueryFilter::Kind::Composite;
-        composite.op = QueryFilter::Op::And;
+        composite.op = op == QLatin1String("OR") ? QueryFilter::Op::Or : QueryFilter::Op::And;
         for (const QJsonValue &child : inner.value(QLatin1String("filters")).toArray()) {
             auto parsed = filter(child, depth + 1);
             if (!parsed)
