@@ -195,8 +195,8 @@ TEST_F(Storage, List_GivesFoldersAndItemsUnderAPrefixPageByPage)
 
     const HttpReply folder = list(QStringLiteral("prefix=%1&delimiter=%2").arg(encoded(own), encoded("/")), ownerToken);
     ASSERT_EQ(folder.status, 200) << folder.body.toStdString();
-    EXPECT_EQ(names(folder.json()), QStringList({own + "docs/", own + "photos/", own + "a.png", own + "b.png",
-                                        own + "c%_.txt"}));
+    EXPECT_EQ(names(folder.json()),
+        QStringList({own + "docs/", own + "photos/", own + "a.png", own + "b.png", own + "c%_.txt"}));
     EXPECT_EQ(folder.json().value(QStringLiteral("items")).toArray().first().toObject().value(QStringLiteral("bucket")),
         Bucket);
     EXPECT_FALSE(folder.json().contains(QStringLiteral("nextPageToken")));
