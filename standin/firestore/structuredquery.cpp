@@ -189,6 +189,29 @@ void collectInequalityFields(const QueryFilter &filter, QList<FieldPath> *fields
     }
 }
 
+// The terms of the filter in disjunctive normal form, as the database counts
+// them against its limit: each IN or ARRAY_CONTAINS_ANY value is one, an AND
+// multiplies its terms' counts, an OR adds them. Capped to stay finite.
+qint64 disjunctions(const QueryFilter &filter)
+{
+    constexpr qint64 cap = 1'000'000;
+    if (filter.kind != QueryFilter::Kind::Composite) {
+        if (filter.op != QueryFilter::Op::In && filter.op != QueryFilter::Op::ArrayContainsAny)
+            return 1;
+        return filter.value.value(QLatin1String("arrayValue"))
+            .toObject()
+            .value(QLatin1String("values"))
+            .toArray()
+            .size();
+    }
+    qint64 total = filter.op == QueryFilter::Op::Or ? 0 : 1;
+    for (const QueryFilter &child : filter.filters) {
+        const qint64 n = disjunctions(child);
+        total = std::min(cap, filter.op == QueryFilter::Op::Or ? total + n : total * n);
+    }
+    return total;
+}
+
 } // namespace
 
 std::optional<StructuredQuery> StructuredQuery::parse(
@@ -216,6 +239,11 @@ std::optional<StructuredQuery> StructuredQuery::parse(
         if (!where)
             return std::nullopt;
         query.where = *where;
+        const qint64 terms = disjunctions(*where);
+        if (terms > maxDisjunctionValues)
+            return parser.fail(QStringLiteral("the filter has %1 disjunctions in normal form, more than the %2 allowed")
+                                   .arg(terms)
+                                   .arg(maxDisjunctionValues));
     }
     for (const QJsonValue &order : object.value(QLatin1String("orderBy")).toArray()) {
         auto field = parser.fieldRef(order.toObject().value(QLatin1String("field")));

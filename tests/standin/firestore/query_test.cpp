@@ -124,6 +124,27 @@ TEST_F(QueryTest, OrFilters_MatchAnyBranchAndNestWithAnd)
     };
     for (const auto &c : cases)
         EXPECT_EQ(run(QStringLiteral(R"("where": %1)").arg(c.where)), c.expected) << c.where.toStdString();
+
+    // The database takes at most 30 terms in disjunctive normal form: an AND of ORs multiplies out.
+    const auto in = [](int first, int count) {
+        QStringList values;
+        for (int i = first; i < first + count; ++i)
+            values.append(QStringLiteral(R"({"integerValue": "%1"})").arg(i));
+        return QStringLiteral(
+            R"({"fieldFilter": {"field": {"fieldPath": "rank"}, "op": "IN", "value": {"arrayValue": {"values": [%1]}}}})")
+            .arg(values.join(QLatin1Char(',')));
+    };
+    const struct {
+        QString where;
+        int status;
+    } limits[] = {
+        {op("OR", {in(0, 15), in(100, 15)}), 200},
+        {op("OR", {in(0, 15), in(100, 16)}), 400},
+        {op("AND", {op("OR", {rankOne, symbolAdbl}), in(0, 15)}), 200},
+        {op("AND", {op("OR", {rankOne, symbolAdbl}), in(0, 16)}), 400},
+    };
+    for (const auto &c : limits)
+        EXPECT_EQ(query(QStringLiteral(R"("where": %1)").arg(c.where)).status, c.status) << c.where.toStdString();
 }
 
 TEST_F(QueryTest, Cursors_OffsetAndLimit_PageThroughTheOrder)
