@@ -51,7 +51,8 @@ QString submitterOf(const QJsonObject &fields)
 }
 
 // Whether the filter pins `field` to the text `value` for every document it
-// lets through: an equality on the field, alone or as one term of an AND.
+// lets through: an equality on the field, alone, as one term of an AND, or
+// in every branch of an OR.
 bool pinsText(const QueryFilter *filter, const QString &field, const QString &value)
 {
     if (!filter)
