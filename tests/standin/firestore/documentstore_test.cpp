@@ -267,6 +267,12 @@ TEST_F(DocumentStoreTest, ParseCommit_RejectsBadWritesBeforeApplying)
         R"({"writes": [{"update": {"name": "projects/demo/databases/(default)/documents/a/b"},
             "updateTransforms": [{"fieldPath": "x", "setToServerValue": "NOW"}]}]})",
         R"({"writes": [{"delete": "projects/demo/databases/(default)/documents/a/b", "currentDocument": {"exists": "yes"}}]})",
+        R"({"writes": [{"update": {"name": "projects/demo/databases/(default)/documents/a/b"},
+            "updateTransforms": [{"fieldPath": "x", "maximum": {"stringValue": "9"}}]}]})",
+        R"({"writes": [{"update": {"name": "projects/demo/databases/(default)/documents/a/b"},
+            "updateTransforms": [{"fieldPath": "x", "appendMissingElements": [{"integerValue": "1"}]}]}]})",
+        R"({"writes": [{"update": {"name": "projects/demo/databases/(default)/documents/a/b"},
+            "updateTransforms": [{"fieldPath": "x", "removeAllFromArray": {"values": [{"arrayValue": {}}]}}]}]})",
     };
     for (const char *c : cases) {
         QString error;

@@ -264,6 +264,21 @@ TEST_F(QueryTest, SumAndAverage_OfTheNumbersAFieldHolds)
     };
     for (const auto &c : cases)
         EXPECT_EQ(aggregate(c.aggregations, c.parent), text(json(c.expected))) << c.aggregations;
+
+    const char *refused[] = {
+        R"({"alias": "s", "sum": {}})",
+        R"({"alias": "m", "max": {"field": {"fieldPath": "rank"}}})",
+        R"({"alias": "a", "count": {}}, {"alias": "a", "avg": {"field": {"fieldPath": "rank"}}})",
+        R"({"count": {}}, {"count": {}}, {"count": {}}, {"count": {}}, {"count": {}}, {"count": {}})",
+    };
+    for (const char *aggregations : refused) {
+        const QByteArray body = QStringLiteral(R"({"structuredAggregationQuery": {"structuredQuery": {
+            "from": [{"collectionId": "paper_settlements"}]}, "aggregations": [%1]}})")
+                                    .arg(QLatin1String(aggregations))
+                                    .toUtf8();
+        EXPECT_EQ(call(QStringLiteral("POST"), "documents/users/u1:runAggregationQuery", body).status, 400)
+            << aggregations;
+    }
 }
 
 TEST_F(QueryTest, MalformedQueries_AreInvalidArguments)
