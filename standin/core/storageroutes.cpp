@@ -5,6 +5,7 @@
 #include "standin/core/storageuploads.h"
 #include "standin/core/tokenverifier.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -59,6 +60,73 @@ bool tokenMatches(const StoredObject &object, const QString &token)
     if (token.isEmpty())
         return false;
     return object.downloadTokens.split(QLatin1Char(',')).contains(token);
+}
+
+// GET /v0/b/{bucket}/o?prefix=&delimiter=: the objects under a prefix and,
+// with a delimiter, the folders one level down, both in byte order and paged
+// together (maxResults, 1 to 1000, counts both; the token names the last
+// entry given). Only who may read everything under the prefix may list it.
+Response listObjects(const Request &request, const TokenVerifier &verifier, const StorageService &storage)
+{
+    const QString bucket = request.param(QStringLiteral("bucket"));
+    if (!StorageService::isValidBucket(bucket))
+        throw StorageError(400, QStringLiteral("Invalid bucket name."));
+    const QString prefix = request.queryValue(QStringLiteral("prefix"));
+    const QString delimiter = request.queryValue(QStringLiteral("delimiter"));
+    int maxResults = 1000;
+    if (request.hasQuery(QStringLiteral("maxResults"))) {
+        bool ok = false;
+        maxResults = request.queryValue(QStringLiteral("maxResults")).toInt(&ok);
+        if (!ok || maxResults < 1 || maxResults > 1000)
+            throw StorageError(400, QStringLiteral("maxResults must be a whole number from 1 to 1000."));
+    }
+    QString after;
+    if (request.hasQuery(QStringLiteral("pageToken"))) {
+        const auto decoded = QByteArray::fromBase64Encoding(request.queryValue(QStringLiteral("pageToken")).toLatin1(),
+            QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            throw StorageError(400, QStringLiteral("Invalid page token."));
+        after = QString::fromUtf8(*decoded);
+    }
+    const auto claims = caller(request, verifier);
+    if (!(claims && claims->admin) && !StorageService::canWrite(claims, prefix))
+        throw StorageError(403, QStringLiteral("Permission denied."));
+
+    QJsonArray prefixes;
+    QJsonArray items;
+    QString last;
+    int given = 0;
+    bool more = false;
+    for (const QString &name : storage.names(bucket, prefix)) {
+        QString entry = name;
+        bool folder = false;
+        if (!delimiter.isEmpty()) {
+            const qsizetype at = name.indexOf(delimiter, prefix.size());
+            if (at >= 0) {
+                entry = name.left(at + delimiter.size());
+                folder = true;
+            }
+        }
+        // Byte order, as the names come, and as the token was written.
+        if (entry == last || (!after.isEmpty() && entry.toUtf8() <= after.toUtf8()))
+            continue;
+        if (given == maxResults) {
+            more = true;
+            break;
+        }
+        if (folder)
+            prefixes.append(entry);
+        else
+            items.append(QJsonObject {{QStringLiteral("name"), entry}, {QStringLiteral("bucket"), bucket}});
+        last = entry;
+        ++given;
+    }
+    QJsonObject body {{QStringLiteral("prefixes"), prefixes}, {QStringLiteral("items"), items}};
+    if (more)
+        body.insert(QStringLiteral("nextPageToken"),
+            QString::fromLatin1(
+                last.toUtf8().toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)));
+    return Response::json(body);
 }
 
 // POST /v0/b/{bucket}/o: uploads by each protocol of the service, chosen by
@@ -293,6 +361,8 @@ void registerStorageRoutes(Server &server, const TokenVerifier &verifier, Storag
         guarded([&verifier, &storage](const Request &request) {
             const QString bucket = request.param(QStringLiteral("bucket"));
             const QString name = request.rest;
+            if (name.isEmpty() && request.rawPath.endsWith("/o"))
+                return listObjects(request, verifier, storage);
             checkNames(bucket, name);
             const auto claims = caller(request, verifier);
             const auto object = storage.find(bucket, name);

@@ -251,6 +251,23 @@ std::optional<StoredObject> StorageService::find(const QString &bucket, const QS
     return readObject(query);
 }
 
+QStringList StorageService::names(const QString &bucket, const QString &prefix) const
+{
+    QSqlQuery query(QSqlDatabase::database(m_connection));
+    // substr, not LIKE: a prefix may hold '%' and '_'. The default collation orders by bytes.
+    query.prepare(
+        QStringLiteral("SELECT name FROM objects WHERE bucket = ? AND substr(name, 1, length(?)) = ? ORDER BY name"));
+    query.addBindValue(bucket);
+    query.addBindValue(prefix);
+    query.addBindValue(prefix);
+    if (!query.exec())
+        throw databaseError(query);
+    QStringList out;
+    while (query.next())
+        out.append(query.value(0).toString());
+    return out;
+}
+
 void StorageService::save(const StoredObject &object)
 {
     QSqlQuery query(QSqlDatabase::database(m_connection));

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <optional>
@@ -76,6 +77,8 @@ public:
     static bool canWrite(const std::optional<AuthClaims> &caller, const QString &name);
 
     std::optional<StoredObject> find(const QString &bucket, const QString &name) const;
+    // The names of the bucket's objects that start with `prefix`, in byte order.
+    QStringList names(const QString &bucket, const QString &prefix) const;
     // Where the bytes of uploads are written before put() takes them: on the
     // same file system as the stored files.
     QString incomingFolder() const;

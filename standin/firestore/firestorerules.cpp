@@ -1,6 +1,10 @@
 #include "standin/firestore/firestorerules.h"
 
+#include "standin/firestore/structuredquery.h"
+
 #include <QSet>
+
+#include <algorithm>
 
 namespace tessaron::standin {
 
@@ -44,6 +48,24 @@ bool isAdmin(const std::optional<Caller> &caller)
 QString submitterOf(const QJsonObject &fields)
 {
     return fields.value(QLatin1String("userId")).toObject().value(QLatin1String("stringValue")).toString();
+}
+
+// Whether the filter pins `field` to the text `value` for every document it
+// lets through: an equality on the field, alone, as one term of an AND, or
+// in every branch of an OR.
+bool pinsText(const QueryFilter *filter, const QString &field, const QString &value)
+{
+    if (!filter)
+        return false;
+    if (filter->kind == QueryFilter::Kind::Composite) {
+        if (filter->op != QueryFilter::Op::And)
+            return std::all_of(filter->filters.begin(), filter->filters.end(),
+                [&](const QueryFilter &branch) { return pinsText(&branch, field, value); });
+        return std::any_of(filter->filters.begin(), filter->filters.end(),
+            [&](const QueryFilter &term) { return pinsText(&term, field, value); });
+    }
+    return filter->kind == QueryFilter::Kind::Field && filter->op == QueryFilter::Op::Equal
+        && filter->field == FieldPath({field}) && filter->value == QJsonObject {{QStringLiteral("stringValue"), value}};
 }
 
 } // namespace
@@ -112,19 +134,26 @@ bool FirestoreRules::canWrite(
     return false;
 }
 
-FirestoreRules::Decision FirestoreRules::canList(
-    const std::optional<Caller> &caller, const ResourcePath &parent, const QString &collectionId, bool allDescendants)
+FirestoreRules::Decision FirestoreRules::canList(const std::optional<Caller> &caller, const ResourcePath &parent,
+    const QString &collectionId, bool allDescendants, const QueryFilter *where)
 {
     if (allDescendants) {
+        // Only a user's own tree is readable at every depth; no rule covers a
+        // collection's name wherever it appears, so a group query elsewhere
+        // is refused even when the caller's own documents are all it finds.
         const QStringList &segments = parent.segments();
         const bool inOwnTree
             = segments.size() >= 2 && segments[0] == QLatin1String("users") && isOwner(caller, segments[1]);
-        return inOwnTree ? Decision::Allow : Decision::PerDocument;
+        return inOwnTree ? Decision::Allow : Decision::Deny;
     }
     // An empty id stands for "any document of the collection": it equals no user id.
     QStringList segments = parent.segments();
     segments << collectionId << QString();
-    return readDecision(caller, segments);
+    const Decision decision = readDecision(caller, segments);
+    if (decision != Decision::PerDocument)
+        return decision;
+    // The rule reads the sender: the query must ask for the caller's own submissions only.
+    return caller && pinsText(where, QStringLiteral("userId"), caller->uid) ? Decision::Allow : Decision::Deny;
 }
 
 } // namespace tessaron::standin

@@ -9,6 +9,8 @@
 
 namespace tessaron::standin {
 
+struct QueryFilter;
+
 // Who asks: the verified token's user id and admin claim; none when signed out.
 struct Caller {
     QString uid;
@@ -28,10 +30,12 @@ public:
     // `after` is the document's fields as the write leaves them.
     static bool canWrite(
         const std::optional<Caller> &caller, const ResourcePath &document, Write write, const QJsonObject &after);
-    // A query of `collectionId` under `parent`: allowed, denied, or to be
-    // decided on every document it returns (all must be readable).
+    // A query of `collectionId` under `parent`, judged by its constraints
+    // alone, before any document is read: allowed only when every document
+    // it could ever return is readable, whatever the data holds now. Never
+    // PerDocument. `where` is the query's filter, or null.
     static Decision canList(const std::optional<Caller> &caller, const ResourcePath &parent,
-        const QString &collectionId, bool allDescendants);
+        const QString &collectionId, bool allDescendants, const QueryFilter *where);
 
 private:
     // The read rule of a path whose last id may be unknown (empty).

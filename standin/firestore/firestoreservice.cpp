@@ -359,19 +359,15 @@ std::optional<FirestoreResponse> FirestoreService::queryDocuments(
     const Context &context, const StructuredQuery &query, QList<StoredDocument> *out) const
 {
     const std::optional<Caller> &caller = context.request.caller;
-    const auto decision = FirestoreRules::canList(caller, query.parent, query.collectionId, query.allDescendants);
-    if (decision == FirestoreRules::Decision::Deny)
+    // Rules are not filters: the query is judged by what it could return, before
+    // any document is read, so the answer never tells what others have stored.
+    const auto decision = FirestoreRules::canList(
+        caller, query.parent, query.collectionId, query.allDescendants, query.where ? &*query.where : nullptr);
+    if (decision != FirestoreRules::Decision::Allow)
         return answer(FirestoreError::permissionDenied());
     QList<StoredDocument> found
         = QueryEngine(context.root)
               .run(query, m_store.collection(query.parent, query.collectionId, query.allDescendants));
-    // Rules are not filters: a query that would return one unreadable document is refused.
-    if (decision == FirestoreRules::Decision::PerDocument) {
-        for (const StoredDocument &document : found) {
-            if (!FirestoreRules::canRead(caller, document.path, &document.fields))
-                return answer(FirestoreError::permissionDenied());
-        }
-    }
     if (query.select)
         QueryEngine::project(found, *query.select);
     *out = found;
@@ -409,26 +405,65 @@ FirestoreResponse FirestoreService::runAggregationQuery(const Context &context, 
     const QJsonArray aggregations = aggregation.value(QLatin1String("aggregations")).toArray();
     if (aggregations.isEmpty())
         return answer(FirestoreError::invalidArgument(QStringLiteral("at least one aggregation is required")));
+    // The database takes at most five aggregations in one query.
+    if (aggregations.size() > 5)
+        return answer(FirestoreError::invalidArgument(QStringLiteral("a query takes at most 5 aggregations")));
+    struct Aggregate {
+        enum class Kind { Count, Sum, Average } kind;
+        QString alias;
+        qint64 upTo = 0; // counts only; 0 for none
+        FieldPath field;
+    };
+    QList<Aggregate> wanted;
+    QSet<QString> aliases;
+    for (qsizetype i = 0; i < aggregations.size(); ++i) {
+        const QJsonObject item = aggregations[i].toObject();
+        Aggregate aggregate {Aggregate::Kind::Count, {}, 0, {}};
+        aggregate.alias = item.value(QLatin1String("alias")).toString(QStringLiteral("field_%1").arg(i + 1));
+        if (aggregate.alias.isEmpty() || aliases.contains(aggregate.alias))
+            return answer(FirestoreError::invalidArgument(QStringLiteral("aggregation aliases must be unique")));
+        aliases.insert(aggregate.alias);
+        const bool isSum = item.value(QLatin1String("sum")).isObject();
+        const bool isAverage = item.value(QLatin1String("avg")).isObject();
+        if (item.value(QLatin1String("count")).isObject()) {
+            const QJsonValue upTo = item.value(QLatin1String("count")).toObject().value(QLatin1String("upTo"));
+            if (!upTo.isUndefined()) {
+                aggregate.upTo = upTo.isString() ? upTo.toString().toLongLong() : upTo.toInteger();
+                if (aggregate.upTo < 1)
+                    return answer(FirestoreError::invalidArgument(QStringLiteral("count.upTo must be at least 1")));
+            }
+        } else if (isSum || isAverage) {
+            aggregate.kind = isSum ? Aggregate::Kind::Sum : Aggregate::Kind::Average;
+            const QJsonValue ref = item.value(isSum ? QLatin1String("sum") : QLatin1String("avg"))
+                                       .toObject()
+                                       .value(QLatin1String("field"));
+            auto field = FieldPath::parse(ref.toObject().value(QLatin1String("fieldPath")).toString(), &error);
+            if (!field)
+                return answer(FirestoreError::invalidArgument(error));
+            aggregate.field = *field;
+        } else {
+            return answer(FirestoreError::invalidArgument(QStringLiteral("an aggregation needs count, sum or avg")));
+        }
+        wanted.append(aggregate);
+    }
     QList<StoredDocument> documents;
     if (auto refused = queryDocuments(context, *query, &documents))
         return *refused;
     QJsonObject fields;
-    for (qsizetype i = 0; i < aggregations.size(); ++i) {
-        const QJsonObject item = aggregations[i].toObject();
-        if (!item.value(QLatin1String("count")).isObject())
-            return answer(FirestoreError::invalidArgument(QStringLiteral("only count aggregations are supported")));
-        const QString alias = item.value(QLatin1String("alias")).toString(QStringLiteral("field_%1").arg(i + 1));
-        if (alias.isEmpty() || fields.contains(alias))
-            return answer(FirestoreError::invalidArgument(QStringLiteral("aggregation aliases must be unique")));
-        qint64 count = documents.size();
-        const QJsonValue upTo = item.value(QLatin1String("count")).toObject().value(QLatin1String("upTo"));
-        if (!upTo.isUndefined()) {
-            const qint64 limit = upTo.isString() ? upTo.toString().toLongLong() : upTo.toInteger();
-            if (limit < 1)
-                return answer(FirestoreError::invalidArgument(QStringLiteral("count.upTo must be at least 1")));
-            count = std::min(count, limit);
+    for (const Aggregate &aggregate : wanted) {
+        switch (aggregate.kind) {
+        case Aggregate::Kind::Count: {
+            qint64 count = documents.size();
+            if (aggregate.upTo > 0)
+                count = std::min(count, aggregate.upTo);
+            fields.insert(aggregate.alias, ValueCodec::integer(count));
+            break;
         }
-        fields.insert(alias, ValueCodec::integer(count));
+        case Aggregate::Kind::Sum: fields.insert(aggregate.alias, QueryEngine::sum(documents, aggregate.field)); break;
+        case Aggregate::Kind::Average:
+            fields.insert(aggregate.alias, QueryEngine::average(documents, aggregate.field));
+            break;
+        }
     }
     const QJsonObject result {{QStringLiteral("result"), QJsonObject {{QStringLiteral("aggregateFields"), fields}}},
         {QStringLiteral("readTime"), PreciseTime::fromDateTime(m_clock.now()).toString()}};

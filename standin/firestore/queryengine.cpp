@@ -45,9 +45,11 @@ std::optional<QJsonObject> QueryEngine::valueOf(const StoredDocument &document, 
 bool QueryEngine::matches(const QueryFilter &filter, const StoredDocument &document) const
 {
     using Op = QueryFilter::Op;
-    if (filter.kind == QueryFilter::Kind::Composite)
-        return std::all_of(filter.filters.begin(), filter.filters.end(),
-            [&](const QueryFilter &child) { return matches(child, document); });
+    if (filter.kind == QueryFilter::Kind::Composite) {
+        const auto holds = [&](const QueryFilter &child) { return matches(child, document); };
+        return filter.op == QueryFilter::Op::Or ? std::any_of(filter.filters.begin(), filter.filters.end(), holds)
+                                                : std::all_of(filter.filters.begin(), filter.filters.end(), holds);
+    }
     // A filter never matches a document without the field, whatever the operator.
     const auto found = valueOf(document, filter.field);
     if (!found)
@@ -84,7 +86,8 @@ bool QueryEngine::matches(const QueryFilter &filter, const StoredDocument &docum
     case Op::IsNotNull: return !isNull(v);
     case Op::IsNan: return isNan(v);
     case Op::IsNotNan: return !isNan(v);
-    case Op::And: return false;
+    case Op::And:
+    case Op::Or: return false;
     }
     return false;
 }
@@ -136,6 +139,53 @@ QList<StoredDocument> QueryEngine::run(const StructuredQuery &query, QList<Store
     if (query.limit && *query.limit < kept.size())
         kept.resize(*query.limit);
     return kept;
+}
+
+QJsonObject QueryEngine::sum(const QList<StoredDocument> &documents, const FieldPath &field)
+{
+    qint64 whole = 0;
+    bool real = false;
+    double total = 0;
+    for (const StoredDocument &document : documents) {
+        const auto value = field.get(document.fields);
+        if (!value || !ValueCodec::isNumber(*value))
+            continue;
+        if (value->contains(QLatin1String("integerValue"))) {
+            const qint64 n = ValueCodec::integerOf(*value);
+            if (real) {
+                total += double(n);
+            } else if (__builtin_add_overflow(whole, n, &whole)) {
+                // The wrapped sum is off by 2^64 (that is, total - wrapped = n's sign * 2^64).
+                real = true;
+                total = double(whole) + (n > 0 ? 0x1p64 : -0x1p64);
+            }
+            continue;
+        }
+        if (!real) {
+            real = true;
+            total = double(whole);
+        }
+        total += ValueCodec::doubleOf(*value);
+    }
+    return real ? ValueCodec::real(total) : ValueCodec::integer(whole);
+}
+
+QJsonObject QueryEngine::average(const QList<StoredDocument> &documents, const FieldPath &field)
+{
+    long double total = 0;
+    qint64 count = 0;
+    for (const StoredDocument &document : documents) {
+        const auto value = field.get(document.fields);
+        if (!value || !ValueCodec::isNumber(*value))
+            continue;
+        total += value->contains(QLatin1String("integerValue"))
+            ? static_cast<long double>(ValueCodec::integerOf(*value))
+            : ValueCodec::doubleOf(*value);
+        ++count;
+    }
+    if (count == 0)
+        return QJsonObject {{QStringLiteral("nullValue"), QJsonValue::Null}};
+    return ValueCodec::real(double(total / count));
 }
 
 void QueryEngine::project(QList<StoredDocument> &documents, const QList<FieldPath> &fields)

@@ -15,6 +15,11 @@ public:
     QList<StoredDocument> run(const StructuredQuery &query, QList<StoredDocument> candidates) const;
     // Keeps only the given fields of each document.
     static void project(QList<StoredDocument> &documents, const QList<FieldPath> &fields);
+    // Aggregations over the numbers a field holds (other values and missing
+    // fields are passed over): the sum stays an integer until a double joins
+    // or it overflows; the average is a double, null over no numbers.
+    static QJsonObject sum(const QList<StoredDocument> &documents, const FieldPath &field);
+    static QJsonObject average(const QList<StoredDocument> &documents, const FieldPath &field);
     bool matches(const QueryFilter &filter, const StoredDocument &document) const;
     // A field's value, the document name (as a reference) for "__name__".
     std::optional<QJsonObject> valueOf(const StoredDocument &document, const FieldPath &field) const;

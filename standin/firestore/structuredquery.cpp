@@ -119,11 +119,12 @@ struct Parser {
             return unaryFilter(inner);
         if (kind != QLatin1String("compositeFilter"))
             return fail(QStringLiteral("unknown filter \"%1\"").arg(kind));
-        if (inner.value(QLatin1String("op")).toString() != QLatin1String("AND"))
-            return fail(QStringLiteral("composite filters support the AND operator only"));
+        const QString op = inner.value(QLatin1String("op")).toString();
+        if (op != QLatin1String("AND") && op != QLatin1String("OR"))
+            return fail(QStringLiteral("unknown composite filter operator \"%1\"").arg(op));
         QueryFilter composite;
         composite.kind = QueryFilter::Kind::Composite;
-        composite.op = QueryFilter::Op::And;
+        composite.op = op == QLatin1String("OR") ? QueryFilter::Op::Or : QueryFilter::Op::And;
         for (const QJsonValue &child : inner.value(QLatin1String("filters")).toArray()) {
             auto parsed = filter(child, depth + 1);
             if (!parsed)
@@ -188,6 +189,29 @@ void collectInequalityFields(const QueryFilter &filter, QList<FieldPath> *fields
     }
 }
 
+// The terms of the filter in disjunctive normal form, as the database counts
+// them against its limit: each IN or ARRAY_CONTAINS_ANY value is one, an AND
+// multiplies its terms' counts, an OR adds them. Capped to stay finite.
+qint64 disjunctions(const QueryFilter &filter)
+{
+    constexpr qint64 cap = 1'000'000;
+    if (filter.kind != QueryFilter::Kind::Composite) {
+        if (filter.op != QueryFilter::Op::In && filter.op != QueryFilter::Op::ArrayContainsAny)
+            return 1;
+        return filter.value.value(QLatin1String("arrayValue"))
+            .toObject()
+            .value(QLatin1String("values"))
+            .toArray()
+            .size();
+    }
+    qint64 total = filter.op == QueryFilter::Op::Or ? 0 : 1;
+    for (const QueryFilter &child : filter.filters) {
+        const qint64 n = disjunctions(child);
+        total = std::min(cap, filter.op == QueryFilter::Op::Or ? total + n : total * n);
+    }
+    return total;
+}
+
 } // namespace
 
 std::optional<StructuredQuery> StructuredQuery::parse(
@@ -215,6 +239,11 @@ std::optional<StructuredQuery> StructuredQuery::parse(
         if (!where)
             return std::nullopt;
         query.where = *where;
+        const qint64 terms = disjunctions(*where);
+        if (terms > maxDisjunctionValues)
+            return parser.fail(QStringLiteral("the filter has %1 disjunctions in normal form, more than the %2 allowed")
+                                   .arg(terms)
+                                   .arg(maxDisjunctionValues));
     }
     for (const QJsonValue &order : object.value(QLatin1String("orderBy")).toArray()) {
         auto field = parser.fieldRef(order.toObject().value(QLatin1String("field")));

@@ -28,6 +28,7 @@ struct QueryFilter {
         IsNan,
         IsNotNan,
         And,
+        Or,
     };
     Kind kind = Kind::Field;
     Op op = Op::Equal;

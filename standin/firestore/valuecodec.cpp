@@ -92,6 +92,9 @@ std::optional<QJsonObject> normaliseAt(const QJsonValue &value, int depth, bool 
         const QString text = inner.toString();
         if (text == QLatin1String("NaN") || text == QLatin1String("Infinity") || text == QLatin1String("-Infinity"))
             return object;
+        // JSON writers print -0 as 0, so the web clients send it as a text.
+        if (text == QLatin1String("-0"))
+            return ValueCodec::real(-0.0);
         return bad(QStringLiteral("must be a number"));
     }
     if (kind == QLatin1String("timestampValue")) {
@@ -212,6 +215,9 @@ QJsonObject ValueCodec::real(double value)
     if (std::isinf(value))
         return QJsonObject {
             {QStringLiteral("doubleValue"), value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity")}};
+    // Kept as a text: a stored number -0 would read back as 0.
+    if (value == 0 && std::signbit(value))
+        return QJsonObject {{QStringLiteral("doubleValue"), QStringLiteral("-0")}};
     return QJsonObject {{QStringLiteral("doubleValue"), value}};
 }
 
@@ -240,6 +246,8 @@ double ValueCodec::doubleOf(const QJsonObject &value)
         return std::numeric_limits<double>::infinity();
     if (text == QLatin1String("-Infinity"))
         return -std::numeric_limits<double>::infinity();
+    if (text == QLatin1String("-0"))
+        return -0.0;
     return std::numeric_limits<double>::quiet_NaN();
 }
 

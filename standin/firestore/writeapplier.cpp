@@ -1,7 +1,10 @@
 #include "standin/firestore/writeapplier.h"
 
 #include "standin/firestore/valuecodec.h"
+#include "standin/firestore/valueorder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <QJsonDocument>
@@ -59,13 +62,23 @@ std::optional<FirestoreError> WriteApplier::apply(
         }
     }
     for (const FieldTransform &transform : op.transforms) {
+        const std::optional<QJsonObject> current = transform.path.get(after.fields);
         QJsonObject value;
-        if (transform.kind == FieldTransform::Kind::RequestTime)
-            value = ValueCodec::timestamp(commitTime.toString());
-        else
-            value = increment(transform.path.get(after.fields), transform.operand);
+        // The array transforms report null, the others the value they leave.
+        QJsonObject reported;
+        switch (transform.kind) {
+        case FieldTransform::Kind::RequestTime: value = ValueCodec::timestamp(commitTime.toString()); break;
+        case FieldTransform::Kind::Increment: value = increment(current, transform.operand); break;
+        case FieldTransform::Kind::Maximum: value = extreme(current, transform.operand, true); break;
+        case FieldTransform::Kind::Minimum: value = extreme(current, transform.operand, false); break;
+        case FieldTransform::Kind::AppendMissing:
+        case FieldTransform::Kind::RemoveAll:
+            value = arraySet(current, transform.operand, transform.kind == FieldTransform::Kind::AppendMissing);
+            reported = QJsonObject {{QStringLiteral("nullValue"), QJsonValue::Null}};
+            break;
+        }
         transform.path.set(after.fields, value);
-        result->transformResults.append(value);
+        result->transformResults.append(reported.isEmpty() ? value : reported);
     }
     const qint64 size = ValueCodec::storedDocumentSize(op.path.segments(), after.fields);
     if (size > MaxDocumentBytes) {
@@ -80,6 +93,50 @@ std::optional<FirestoreError> WriteApplier::apply(
         after.updateTime = commitTime;
     result->state = after;
     return std::nullopt;
+}
+
+QJsonObject WriteApplier::extreme(const std::optional<QJsonObject> &current, const QJsonObject &operand, bool maximum)
+{
+    if (!current || !ValueCodec::isNumber(*current))
+        return operand;
+    const auto isNan = [](const QJsonObject &v) {
+        return v.contains(QLatin1String("doubleValue")) && std::isnan(ValueCodec::doubleOf(v));
+    };
+    // NaN wins either way; equal values (3 and 3.0, 0 and -0.0) keep what is stored.
+    if (isNan(*current))
+        return *current;
+    if (isNan(operand))
+        return operand;
+    const int c = ValueOrder::compare(operand, *current);
+    return (maximum ? c > 0 : c < 0) ? operand : *current;
+}
+
+QJsonObject WriteApplier::arraySet(const std::optional<QJsonObject> &current, const QJsonObject &operand, bool append)
+{
+    const auto valuesOf = [](const QJsonObject &array) {
+        return array.value(QLatin1String("arrayValue")).toObject().value(QLatin1String("values")).toArray();
+    };
+    const auto holds = [](const QJsonArray &list, const QJsonValue &element) {
+        return std::any_of(list.begin(), list.end(),
+            [&](const QJsonValue &v) { return ValueOrder::equals(v.toObject(), element.toObject()); });
+    };
+    // A field that is not an array starts as an empty one.
+    QJsonArray values = current && current->contains(QLatin1String("arrayValue")) ? valuesOf(*current) : QJsonArray();
+    const QJsonArray elements = valuesOf(operand);
+    if (append) {
+        for (const QJsonValue &element : elements) {
+            if (!holds(values, element))
+                values.append(element);
+        }
+    } else {
+        QJsonArray kept;
+        for (const QJsonValue &value : values) {
+            if (!holds(elements, value))
+                kept.append(value);
+        }
+        values = kept;
+    }
+    return QJsonObject {{QStringLiteral("arrayValue"), QJsonObject {{QStringLiteral("values"), values}}}};
 }
 
 QJsonObject WriteApplier::increment(const std::optional<QJsonObject> &current, const QJsonObject &operand)

@@ -30,6 +30,12 @@ public:
     // 64-bit limits; anything with a double is a double; a field that is not
     // a number takes the increment itself.
     static QJsonObject increment(const std::optional<QJsonObject> &current, const QJsonObject &operand);
+    // The larger (or smaller) number, by value across integers and doubles;
+    // a field that is not a number takes the operand.
+    static QJsonObject extreme(const std::optional<QJsonObject> &current, const QJsonObject &operand, bool maximum);
+    // The array with the operand's elements added when missing, or with every
+    // element equal to one of them removed.
+    static QJsonObject arraySet(const std::optional<QJsonObject> &current, const QJsonObject &operand, bool append);
 };
 
 } // namespace tessaron::standin

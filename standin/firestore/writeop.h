@@ -19,10 +19,11 @@ struct Precondition {
 
 // A value the server computes while it applies a write.
 struct FieldTransform {
-    enum class Kind { RequestTime, Increment };
+    enum class Kind { RequestTime, Increment, Maximum, Minimum, AppendMissing, RemoveAll };
     FieldPath path;
     Kind kind = Kind::RequestTime;
-    QJsonObject operand; // the increment, a canonical number
+    // A canonical number (increment, maximum, minimum) or arrayValue (the array transforms).
+    QJsonObject operand;
 };
 
 // One checked write of a commit. A verify changes nothing: it only holds the

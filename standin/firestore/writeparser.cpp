@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <utility>
+
 namespace tessaron::standin {
 
 std::optional<QList<WriteOp>> WriteParser::parseCommit(const QJsonValue &body, QString *error) const
@@ -192,6 +194,39 @@ std::optional<FieldTransform> WriteParser::parseTransform(const QJsonValue &valu
             return std::nullopt;
         }
         transform.kind = FieldTransform::Kind::Increment;
+        transform.operand = *operand;
+        return transform;
+    }
+    for (const auto &[key, kind] :
+        {std::pair {"maximum", FieldTransform::Kind::Maximum}, std::pair {"minimum", FieldTransform::Kind::Minimum}}) {
+        if (!object.contains(QLatin1String(key)))
+            continue;
+        auto operand = ValueCodec::normalise(object.value(QLatin1String(key)), error);
+        if (!operand)
+            return std::nullopt;
+        if (!ValueCodec::isNumber(*operand)) {
+            *error = QStringLiteral("%1 needs an integer or double value").arg(QLatin1String(key));
+            return std::nullopt;
+        }
+        transform.kind = kind;
+        transform.operand = *operand;
+        return transform;
+    }
+    for (const auto &[key, kind] : {std::pair {"appendMissingElements", FieldTransform::Kind::AppendMissing},
+             std::pair {"removeAllFromArray", FieldTransform::Kind::RemoveAll}}) {
+        if (!object.contains(QLatin1String(key)))
+            continue;
+        // The operand is an array's body ({"values": [...]}), checked as an array value.
+        const QJsonValue elements = object.value(QLatin1String(key));
+        auto operand = elements.isObject()
+            ? ValueCodec::normalise(QJsonObject {{QStringLiteral("arrayValue"), elements}}, error)
+            : std::nullopt;
+        if (!operand) {
+            if (!elements.isObject())
+                *error = QStringLiteral("%1 needs an array value").arg(QLatin1String(key));
+            return std::nullopt;
+        }
+        transform.kind = kind;
         transform.operand = *operand;
         return transform;
     }

@@ -173,6 +173,78 @@ TEST_F(Storage, WriteRules_OwnFoldersForUsers_BannersForAdmins)
         EXPECT_EQ(upload(c.name, "x", c.token).status, c.status) << c.who;
 }
 
+TEST_F(Storage, List_GivesFoldersAndItemsUnderAPrefixPageByPage)
+{
+    const QString own = QStringLiteral("users/%1/").arg(ownerUid);
+    for (const QString &name : {QStringLiteral("b.png"), QStringLiteral("a.png"), QStringLiteral("photos/1.png"),
+             QStringLiteral("photos/2.png"), QStringLiteral("docs/x/y.pdf"), QStringLiteral("c%_.txt")})
+        ASSERT_EQ(upload(own + name, "x", ownerToken).status, 200) << name.toStdString();
+    ASSERT_EQ(upload(QStringLiteral("banners/outside.png"), "x", adminToken).status, 200);
+    const auto list = [&](const QString &query, const QString &token) {
+        return send("GET", QStringLiteral("/v0/b/%1/o?%2").arg(Bucket, query), {}, auth(token));
+    };
+    const auto encoded = [](const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
+    const auto names = [](const QJsonObject &body) {
+        QStringList out;
+        for (const QJsonValue &prefix : body.value(QStringLiteral("prefixes")).toArray())
+            out.append(prefix.toString());
+        for (const QJsonValue &item : body.value(QStringLiteral("items")).toArray())
+            out.append(item.toObject().value(QStringLiteral("name")).toString());
+        return out;
+    };
+
+    const HttpReply folder = list(QStringLiteral("prefix=%1&delimiter=%2").arg(encoded(own), encoded("/")), ownerToken);
+    ASSERT_EQ(folder.status, 200) << folder.body.toStdString();
+    EXPECT_EQ(names(folder.json()),
+        QStringList({own + "docs/", own + "photos/", own + "a.png", own + "b.png", own + "c%_.txt"}));
+    EXPECT_EQ(folder.json().value(QStringLiteral("items")).toArray().first().toObject().value(QStringLiteral("bucket")),
+        Bucket);
+    EXPECT_FALSE(folder.json().contains(QStringLiteral("nextPageToken")));
+    // Without a delimiter every object below the prefix.
+    EXPECT_EQ(names(list(QStringLiteral("prefix=%1").arg(encoded(own + "photos/")), ownerToken).json()),
+        QStringList({own + "photos/1.png", own + "photos/2.png"}));
+    EXPECT_EQ(names(list(QStringLiteral("prefix=%1").arg(encoded(own + "c%_")), ownerToken).json()),
+        QStringList({own + "c%_.txt"}));
+
+    // Pages of two, folders and items counted together, until no token comes back.
+    QStringList paged;
+    QString token;
+    for (int page = 0; page < 5; ++page) {
+        QString query = QStringLiteral("prefix=%1&delimiter=%2&maxResults=2").arg(encoded(own), encoded("/"));
+        if (!token.isEmpty())
+            query += QStringLiteral("&pageToken=") + encoded(token);
+        const QJsonObject body = list(query, ownerToken).json();
+        EXPECT_LE(names(body).size(), 2);
+        paged += names(body);
+        token = body.value(QStringLiteral("nextPageToken")).toString();
+        if (token.isEmpty())
+            break;
+    }
+    // Each page lists its folders before its items: compare what all pages gave.
+    QStringList whole = names(folder.json());
+    paged.sort();
+    whole.sort();
+    EXPECT_EQ(paged.join(QLatin1Char(' ')).toStdString(), whole.join(QLatin1Char(' ')).toStdString());
+
+    const struct {
+        const char *what;
+        QString query;
+        QString token;
+        int status;
+    } refusals[] = {
+        {"stranger", QStringLiteral("prefix=%1&delimiter=%2").arg(encoded(own), encoded("/")), strangerToken, 403},
+        {"signed out", QStringLiteral("prefix=%1").arg(encoded(own)), QString(), 403},
+        {"the whole bucket", QStringLiteral("delimiter=%2").arg(encoded("/")), ownerToken, 403},
+        {"a prefix wider than the own folder", QStringLiteral("prefix=users%2F") + ownerUid, ownerToken, 403},
+        {"admin", QStringLiteral("prefix=%1").arg(encoded(own)), adminToken, 200},
+        {"maxResults 0", QStringLiteral("prefix=%1&maxResults=0").arg(encoded(own)), ownerToken, 400},
+        {"maxResults 1001", QStringLiteral("prefix=%1&maxResults=1001").arg(encoded(own)), ownerToken, 400},
+        {"bad page token", QStringLiteral("prefix=%1&pageToken=!!!").arg(encoded(own)), ownerToken, 400},
+    };
+    for (const auto &c : refusals)
+        EXPECT_EQ(list(c.query, c.token).status, c.status) << c.what;
+}
+
 TEST_F(Storage, NamesThatCouldLeaveTheBucketFolder_AreRefused)
 {
     const QString home = QStringLiteral("users/%1/").arg(ownerUid);

@@ -3,6 +3,7 @@
 #include "standin/firestore/writeparser.h"
 
 #include <atomic>
+#include <cmath>
 #include <limits>
 
 #include <thread>
@@ -100,6 +101,55 @@ TEST_F(DocumentStoreTest, Increment_FollowsNumberRules)
     for (const auto &c : cases)
         EXPECT_EQ(WriteApplier::increment(c.current, c.operand), c.expected)
             << c.expected.begin().value().toVariant().toString().toStdString();
+}
+
+TEST_F(DocumentStoreTest, ArrayAndExtremeTransforms_FollowTheDatabase)
+{
+    const struct {
+        const char *stored; // plain JSON of the field "f", or null for none
+        const char *transform;
+        const char *expected; // plain JSON
+        const char *reported; // typed
+    } cases[] = {
+        {R"([1, "a"])",
+            R"("appendMissingElements": {"values": [{"doubleValue": 1.0}, {"stringValue": "b"}, {"stringValue": "b"}]})",
+            R"([1, "a", "b"])", R"({"nullValue":null})"},
+        {nullptr, R"("appendMissingElements": {"values": [{"integerValue": "3"}]})", "[3]", R"({"nullValue":null})"},
+        {R"("text")", R"("appendMissingElements": {"values": [{"integerValue": "3"}]})", "[3]",
+            R"({"nullValue":null})"},
+        {R"([1, 2, 1, "x"])", R"("removeAllFromArray": {"values": [{"doubleValue": 1.0}, {"stringValue": "y"}]})",
+            R"([2, "x"])", R"({"nullValue":null})"},
+        {"5", R"("removeAllFromArray": {"values": [{"integerValue": "5"}]})", "[]", R"({"nullValue":null})"},
+        {"3", R"("maximum": {"doubleValue": 4.5})", "4.5", R"({"doubleValue":4.5})"},
+        {"3", R"("maximum": {"integerValue": "2"})", "3", R"({"integerValue":"3"})"},
+        // Equal values keep the stored one, with its kind.
+        {"3", R"("maximum": {"doubleValue": 3.0})", "3", R"({"integerValue":"3"})"},
+        {"3", R"("minimum": {"doubleValue": 2.5})", "2.5", R"({"doubleValue":2.5})"},
+        {"3", R"("minimum": {"integerValue": "7"})", "3", R"({"integerValue":"3"})"},
+        {R"("text")", R"("minimum": {"integerValue": "7"})", "7", R"({"integerValue":"7"})"},
+        {nullptr, R"("maximum": {"integerValue": "-1"})", "-1", R"({"integerValue":"-1"})"},
+        {"3", R"("maximum": {"doubleValue": "NaN"})", R"("nan")", R"({"doubleValue":"NaN"})"},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        const QString path = QStringLiteral("users/u1/arrays/d%1").arg(++n);
+        if (c.stored)
+            seed(path, QStringLiteral(R"({"f": %1})").arg(QLatin1String(c.stored)).toUtf8().constData());
+        const CommitOutcome outcome
+            = commit(QStringLiteral(R"({"writes": [{"update": {"name": "%1/%2", "fields": {}}, "updateMask": {},
+                "updateTransforms": [{"fieldPath": "f", %3}]}]})")
+                         .arg(kRoot, path, QLatin1String(c.transform))
+                         .toUtf8()
+                         .constData());
+        ASSERT_FALSE(outcome.error) << c.transform << ": " << outcome.error->message().toStdString();
+        QJsonObject expected = ValueCodec::fieldsFromPlain(
+            json(QStringLiteral(R"({"f": %1})").arg(QLatin1String(c.expected)).toUtf8().constData()));
+        if (QLatin1String(c.expected) == QLatin1String(R"("nan")"))
+            expected = QJsonObject {{QStringLiteral("f"), ValueCodec::real(std::nan(""))}};
+        EXPECT_EQ(text(fieldsOf(path)), text(expected)) << c.transform;
+        ASSERT_EQ(outcome.results.size(), 1);
+        EXPECT_EQ(text(outcome.results[0].transformResults[0].toObject()), text(json(c.reported))) << c.transform;
+    }
 }
 
 TEST_F(DocumentStoreTest, Commit_CreateOfExistingDocument_FailsAlreadyExists)
@@ -217,6 +267,12 @@ TEST_F(DocumentStoreTest, ParseCommit_RejectsBadWritesBeforeApplying)
         R"({"writes": [{"update": {"name": "projects/demo/databases/(default)/documents/a/b"},
             "updateTransforms": [{"fieldPath": "x", "setToServerValue": "NOW"}]}]})",
         R"({"writes": [{"delete": "projects/demo/databases/(default)/documents/a/b", "currentDocument": {"exists": "yes"}}]})",
+        R"({"writes": [{"update": {"name": "projects/demo/databases/(default)/documents/a/b"},
+            "updateTransforms": [{"fieldPath": "x", "maximum": {"stringValue": "9"}}]}]})",
+        R"({"writes": [{"update": {"name": "projects/demo/databases/(default)/documents/a/b"},
+            "updateTransforms": [{"fieldPath": "x", "appendMissingElements": [{"integerValue": "1"}]}]}]})",
+        R"({"writes": [{"update": {"name": "projects/demo/databases/(default)/documents/a/b"},
+            "updateTransforms": [{"fieldPath": "x", "removeAllFromArray": {"values": [{"arrayValue": {}}]}}]}]})",
     };
     for (const char *c : cases) {
         QString error;

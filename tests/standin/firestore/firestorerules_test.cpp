@@ -1,4 +1,5 @@
 #include "standin/firestore/firestorerules.h"
+#include "standin/firestore/structuredquery.h"
 #include "standin/firestore/valuecodec.h"
 
 #include <QJsonDocument>
@@ -116,30 +117,68 @@ TEST(FirestoreRulesTest, Writes_FollowTheFixedRules)
     }
 }
 
-TEST(FirestoreRulesTest, Lists_AreDecidedByCollectionOrPerDocument)
+QueryFilter senderIs(const char *uid, QueryFilter::Op op = QueryFilter::Op::Equal)
 {
+    QueryFilter filter;
+    filter.op = op;
+    filter.field = FieldPath({QStringLiteral("userId")});
+    filter.value = QJsonObject {{QStringLiteral("stringValue"), QString::fromUtf8(uid)}};
+    return filter;
+}
+
+QueryFilter composite(QueryFilter::Op op, QList<QueryFilter> filters)
+{
+    QueryFilter filter;
+    filter.kind = QueryFilter::Kind::Composite;
+    filter.op = op;
+    filter.filters = std::move(filters);
+    return filter;
+}
+
+TEST(FirestoreRulesTest, Lists_AreDecidedByTheQueryAlone)
+{
+    using Op = QueryFilter::Op;
+    QueryFilter rating;
+    rating.field = FieldPath({QStringLiteral("rating")});
+    rating.value = ValueCodec::integer(5);
+    const std::optional<QueryFilter> none;
     const struct {
         std::optional<Caller> caller;
         const char *parent;
         const char *collection;
         bool allDescendants;
+        std::optional<QueryFilter> where;
         Decision decision;
     } cases[] = {
-        {alice, "users/alice", "transactions", false, Decision::Allow},
-        {alice, "users/bob", "transactions", false, Decision::Deny},
-        {signedOut, "users/alice", "transactions", false, Decision::Deny},
-        {alice, "", "users", false, Decision::Deny},
-        {admin, "", "users", false, Decision::Allow},
-        {signedOut, "", "paper_leaderboard", false, Decision::Allow},
-        {alice, "", "device_sessions", false, Decision::Deny},
-        {alice, "", "app_reviews", false, Decision::PerDocument},
-        {admin, "", "feedback", false, Decision::Allow},
-        {signedOut, "", "feedback", false, Decision::Deny},
-        {alice, "users/alice", "holdings", true, Decision::Allow},
-        {alice, "", "holdings", true, Decision::PerDocument},
+        {alice, "users/alice", "transactions", false, none, Decision::Allow},
+        {alice, "users/bob", "transactions", false, none, Decision::Deny},
+        {signedOut, "users/alice", "transactions", false, none, Decision::Deny},
+        {alice, "", "users", false, none, Decision::Deny},
+        {admin, "", "users", false, none, Decision::Allow},
+        {signedOut, "", "paper_leaderboard", false, none, Decision::Allow},
+        {alice, "", "device_sessions", false, none, Decision::Deny},
+        {admin, "", "feedback", false, none, Decision::Allow},
+        {signedOut, "", "feedback", false, none, Decision::Deny},
+        // Submissions: only a query pinned to the caller's own uid can never return another's.
+        {alice, "", "app_reviews", false, none, Decision::Deny},
+        {alice, "", "app_reviews", false, senderIs("alice"), Decision::Allow},
+        {alice, "", "app_reviews", false, senderIs("bob"), Decision::Deny},
+        {alice, "", "app_reviews", false, senderIs("alice", Op::NotEqual), Decision::Deny},
+        {alice, "", "app_reviews", false, rating, Decision::Deny},
+        {alice, "", "app_reviews", false, composite(Op::And, {rating, senderIs("alice")}), Decision::Allow},
+        {alice, "", "app_reviews", false, composite(Op::Or, {rating, senderIs("alice")}), Decision::Deny},
+        {alice, "", "app_reviews", false,
+            composite(Op::Or, {composite(Op::And, {rating, senderIs("alice")}), senderIs("alice")}), Decision::Allow},
+        {signedOut, "", "feedback", false, senderIs(""), Decision::Deny},
+        // A collection group is readable only inside the caller's own tree, whatever it filters on.
+        {alice, "users/alice", "holdings", true, none, Decision::Allow},
+        {alice, "", "holdings", true, none, Decision::Deny},
+        {alice, "", "app_reviews", true, senderIs("alice"), Decision::Deny},
+        {alice, "users/bob", "holdings", true, none, Decision::Deny},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(FirestoreRules::canList(c.caller, path(c.parent), QString::fromUtf8(c.collection), c.allDescendants),
+        EXPECT_EQ(FirestoreRules::canList(c.caller, path(c.parent), QString::fromUtf8(c.collection), c.allDescendants,
+                      c.where ? &*c.where : nullptr),
             c.decision)
             << who(c.caller) << " lists " << c.parent << "/" << c.collection;
     }

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace tessaron::standin::test {
 namespace {
 
@@ -222,6 +224,87 @@ TEST_F(FirestoreServiceTest, Queries_AreRefusedWhenTheyWouldReturnUnreadableDocu
     const QByteArray others = R"({"structuredQuery": {"from": [{"collectionId": "notes"}]}})";
     EXPECT_EQ(call(QStringLiteral("POST"), "documents/users/u2:runQuery", others).status, 403);
     EXPECT_EQ(call(QStringLiteral("POST"), "documents/users/u1:runQuery", others, std::nullopt).status, 403);
+}
+
+TEST_F(FirestoreServiceTest, Queries_AnswerTheSameWhateverOtherUsersHaveStored)
+{
+    // A query is judged by what it could return: the answers must not tell
+    // whether another account holds matching documents.
+    const auto where = [](const char *field, const char *value) {
+        return QStringLiteral(
+            R"(, "where": {"fieldFilter": {"field": {"fieldPath": "%1"}, "op": "EQUAL", "value": {"stringValue": "%2"}}})")
+            .arg(QLatin1String(field), QLatin1String(value));
+    };
+    const struct {
+        const char *what;
+        QByteArray parent;
+        QString from;
+        QString where;
+        int status;
+    } cases[] = {
+        {"group, unfiltered", "documents", R"({"collectionId": "items", "allDescendants": true})", {}, 403},
+        {"group, filter matching the other's", "documents", R"({"collectionId": "items", "allDescendants": true})",
+            where("label", "theirs"), 403},
+        {"group, filter matching nothing", "documents", R"({"collectionId": "items", "allDescendants": true})",
+            where("label", "nobody"), 403},
+        {"group, own tree", "documents/users/u1", R"({"collectionId": "items", "allDescendants": true})", {}, 200},
+        {"own items", "documents/users/u1", R"({"collectionId": "items"})", {}, 200},
+        {"reviews, unfiltered", "documents", R"({"collectionId": "app_reviews"})", {}, 403},
+        {"reviews, by rating", "documents", R"({"collectionId": "app_reviews"})", where("rating", "good"), 403},
+        {"reviews, own", "documents", R"({"collectionId": "app_reviews"})", where("userId", "u1"), 200},
+        {"reviews, another's", "documents", R"({"collectionId": "app_reviews"})", where("userId", "u2"), 403},
+    };
+    const auto answers = [&] {
+        QList<int> statuses;
+        for (const auto &c : cases) {
+            const QByteArray body
+                = QStringLiteral(R"({"structuredQuery": {"from": [%1]%2}})").arg(c.from, c.where).toUtf8();
+            statuses.append(call(QStringLiteral("POST"), c.parent + ":runQuery", body).status);
+        }
+        return statuses;
+    };
+    seed(QStringLiteral("users/u1/items/mine"), R"({"label": "mine"})");
+    seed(QStringLiteral("app_reviews/r1"), R"({"userId": "u1", "rating": "good"})");
+    const QList<int> alone = answers();
+    seed(QStringLiteral("users/u2/items/theirs"), R"({"label": "theirs"})");
+    seed(QStringLiteral("app_reviews/r2"), R"({"userId": "u2", "rating": "good"})");
+    const QList<int> withOthers = answers();
+    for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i) {
+        EXPECT_EQ(alone[i], cases[i].status) << cases[i].what << ", only own documents";
+        EXPECT_EQ(withOthers[i], cases[i].status) << cases[i].what << ", another user's documents too";
+    }
+}
+
+TEST_F(FirestoreServiceTest, NegativeZero_IsTakenKeptAndOrderedAsZero)
+{
+    const FirestoreResponse written
+        = call(QStringLiteral("PATCH"), "documents/users/u1/marks/z", R"({"fields": {"x": {"doubleValue": "-0"}}})");
+    ASSERT_EQ(written.status, 200) << written.body.toJson().toStdString();
+    seed(QStringLiteral("users/u1/marks/neg"), R"({"x": -1})");
+    seed(QStringLiteral("users/u1/marks/pos"), R"({"x": 0.5})");
+    seed(QStringLiteral("users/u1/marks/int"), R"({"x": 0})");
+    const QJsonValue stored = call(QStringLiteral("GET"), "documents/users/u1/marks/z")
+                                  .body.object()
+                                  .value(QLatin1String("fields"))
+                                  .toObject()
+                                  .value(QLatin1String("x"));
+    EXPECT_EQ(stored.toObject(), json(R"({"doubleValue": "-0"})"));
+    EXPECT_TRUE(std::signbit(ValueCodec::doubleOf(stored.toObject())));
+    const auto query = [&](const char *clauses) {
+        return ids(call(QStringLiteral("POST"), "documents/users/u1:runQuery",
+            QStringLiteral(R"({"structuredQuery": {"from": [{"collectionId": "marks"}], %1}})")
+                .arg(QLatin1String(clauses))
+                .toUtf8()));
+    };
+    // Equal to 0: the name breaks the tie between the integer 0 and -0.0.
+    EXPECT_EQ(query(R"("orderBy": [{"field": {"fieldPath": "x"}}])"), QStringList({"neg", "int", "z", "pos"}));
+    EXPECT_EQ(
+        query(R"("where": {"fieldFilter": {"field": {"fieldPath": "x"}, "op": "EQUAL", "value": {"doubleValue": 0}}})"),
+        QStringList({"int", "z"}));
+    EXPECT_EQ(
+        query(
+            R"("where": {"fieldFilter": {"field": {"fieldPath": "x"}, "op": "LESS_THAN", "value": {"integerValue": "0"}}})"),
+        QStringList({"neg"}));
 }
 
 TEST_F(FirestoreServiceTest, UnknownDatabaseOrMethod_AnswersNotFound)

@@ -97,6 +97,56 @@ TEST_F(QueryTest, CompositeAndUnaryFilters_AllMustHold)
         run(R"("where": {"unaryFilter": {"field": {"fieldPath": "units"}, "op": "IS_NULL"}})"), QStringList({"e"}));
 }
 
+TEST_F(QueryTest, OrFilters_MatchAnyBranchAndNestWithAnd)
+{
+    const QString pending
+        = R"({"fieldFilter": {"field": {"fieldPath": "status"}, "op": "EQUAL", "value": {"stringValue": "pending"}}})";
+    const QString rankOne
+        = R"({"fieldFilter": {"field": {"fieldPath": "rank"}, "op": "EQUAL", "value": {"integerValue": "1"}}})";
+    const QString symbolAdbl
+        = R"({"fieldFilter": {"field": {"fieldPath": "symbol"}, "op": "EQUAL", "value": {"stringValue": "ADBL"}}})";
+    const QString rankAboveTwo
+        = R"({"fieldFilter": {"field": {"fieldPath": "rank"}, "op": "GREATER_THAN", "value": {"integerValue": "2"}}})";
+    const auto op = [](const char *name, const QStringList &filters) {
+        return QStringLiteral(R"({"compositeFilter": {"op": "%1", "filters": [%2]}})")
+            .arg(QLatin1String(name), filters.join(QLatin1Char(',')));
+    };
+    const struct {
+        QString where;
+        QStringList expected;
+    } cases[] = {
+        {op("OR", {rankOne, symbolAdbl}), {"b", "c"}},
+        {op("OR", {pending}), {"a", "c", "d"}},
+        // An inequality in one branch orders the whole result by its field.
+        {op("OR", {symbolAdbl, rankAboveTwo}), {"a", "e"}},
+        {op("AND", {pending, op("OR", {rankOne, symbolAdbl, rankAboveTwo})}), {"a"}},
+        {op("OR", {op("AND", {pending, rankAboveTwo}), rankOne}), {"b", "a"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(run(QStringLiteral(R"("where": %1)").arg(c.where)), c.expected) << c.where.toStdString();
+
+    // The database takes at most 30 terms in disjunctive normal form: an AND of ORs multiplies out.
+    const auto in = [](int first, int count) {
+        QStringList values;
+        for (int i = first; i < first + count; ++i)
+            values.append(QStringLiteral(R"({"integerValue": "%1"})").arg(i));
+        return QStringLiteral(
+            R"({"fieldFilter": {"field": {"fieldPath": "rank"}, "op": "IN", "value": {"arrayValue": {"values": [%1]}}}})")
+            .arg(values.join(QLatin1Char(',')));
+    };
+    const struct {
+        QString where;
+        int status;
+    } limits[] = {
+        {op("OR", {in(0, 15), in(100, 15)}), 200},
+        {op("OR", {in(0, 15), in(100, 16)}), 400},
+        {op("AND", {op("OR", {rankOne, symbolAdbl}), in(0, 15)}), 200},
+        {op("AND", {op("OR", {rankOne, symbolAdbl}), in(0, 16)}), 400},
+    };
+    for (const auto &c : limits)
+        EXPECT_EQ(query(QStringLiteral(R"("where": %1)").arg(c.where)).status, c.status) << c.where.toStdString();
+}
+
 TEST_F(QueryTest, Cursors_OffsetAndLimit_PageThroughTheOrder)
 {
     const QString order = QStringLiteral(R"("orderBy": [{"field": {"fieldPath": "rank"}}])");
@@ -173,6 +223,62 @@ TEST_F(QueryTest, Count_HonoursFiltersOrdersAndLimit)
         count(
             R"("where": {"fieldFilter": {"field": {"fieldPath": "symbol"}, "op": "EQUAL", "value": {"stringValue": "none"}}})"),
         QStringLiteral("0"));
+}
+
+TEST_F(QueryTest, SumAndAverage_OfTheNumbersAFieldHolds)
+{
+    const auto aggregate = [&](const char *aggregations, const QByteArray &parent = "documents/users/u1") {
+        const QByteArray body = QStringLiteral(R"({"structuredAggregationQuery": {"structuredQuery": {
+            "from": [{"collectionId": "paper_settlements"}]}, "aggregations": [%1]}})")
+                                    .arg(QLatin1String(aggregations))
+                                    .toUtf8();
+        const FirestoreResponse response = call(QStringLiteral("POST"), parent + ":runAggregationQuery", body);
+        EXPECT_EQ(response.status, 200) << response.body.toJson().toStdString();
+        return text(response.body.array()
+                        .first()
+                        .toObject()
+                        .value(QLatin1String("result"))
+                        .toObject()
+                        .value(QLatin1String("aggregateFields"))
+                        .toObject());
+    };
+    seed(QStringLiteral("users/u1/portfolios/big/paper_settlements/b1"), R"({"units": 9223372036854775807})");
+    seed(QStringLiteral("users/u1/portfolios/big/paper_settlements/b2"), R"({"units": 9223372036854775807})");
+    const struct {
+        const char *aggregations;
+        const char *expected;
+        QByteArray parent = "documents/users/u1";
+    } cases[] = {
+        // Integers stay integers; the text "ten", null and a missing field are passed over.
+        {R"({"alias": "s", "sum": {"field": {"fieldPath": "rank"}}})", R"({"s":{"integerValue":"10"}})"},
+        {R"({"alias": "s", "sum": {"field": {"fieldPath": "units"}}})", R"({"s":{"doubleValue":22.5}})"},
+        {R"({"alias": "a", "avg": {"field": {"fieldPath": "rank"}}})", R"({"a":{"doubleValue":2.5}})"},
+        {R"({"alias": "a", "avg": {"field": {"fieldPath": "units"}}})", R"({"a":{"doubleValue":7.5}})"},
+        {R"({"alias": "s", "sum": {"field": {"fieldPath": "none"}}}, {"alias": "a", "avg": {"field": {"fieldPath": "none"}}})",
+            R"({"a":{"nullValue":null},"s":{"integerValue":"0"}})"},
+        {R"({"alias": "n", "count": {}}, {"alias": "s", "sum": {"field": {"fieldPath": "rank"}}})",
+            R"({"n":{"integerValue":"5"},"s":{"integerValue":"10"}})"},
+        // An overflowing integer sum becomes a double.
+        {R"({"alias": "s", "sum": {"field": {"fieldPath": "units"}}})", R"({"s":{"doubleValue":18446744073709552000}})",
+            "documents/users/u1/portfolios/big"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(aggregate(c.aggregations, c.parent), text(json(c.expected))) << c.aggregations;
+
+    const char *refused[] = {
+        R"({"alias": "s", "sum": {}})",
+        R"({"alias": "m", "max": {"field": {"fieldPath": "rank"}}})",
+        R"({"alias": "a", "count": {}}, {"alias": "a", "avg": {"field": {"fieldPath": "rank"}}})",
+        R"({"count": {}}, {"count": {}}, {"count": {}}, {"count": {}}, {"count": {}}, {"count": {}})",
+    };
+    for (const char *aggregations : refused) {
+        const QByteArray body = QStringLiteral(R"({"structuredAggregationQuery": {"structuredQuery": {
+            "from": [{"collectionId": "paper_settlements"}]}, "aggregations": [%1]}})")
+                                    .arg(QLatin1String(aggregations))
+                                    .toUtf8();
+        EXPECT_EQ(call(QStringLiteral("POST"), "documents/users/u1:runAggregationQuery", body).status, 400)
+            << aggregations;
+    }
 }
 
 TEST_F(QueryTest, MalformedQueries_AreInvalidArguments)

@@ -34,6 +34,8 @@ TEST(ValueCodecTest, Normalise_GivesCanonicalForms)
         {R"({"integerValue": 5})", R"({"integerValue": "5"})"},
         {R"({"integerValue": "-9223372036854775808"})", R"({"integerValue": "-9223372036854775808"})"},
         {R"({"doubleValue": "NaN"})", R"({"doubleValue": "NaN"})"},
+        // JSON has no -0, so it comes (and is kept) as a text.
+        {R"({"doubleValue": "-0"})", R"({"doubleValue": "-0"})"},
         {R"({"nullValue": "NULL_VALUE"})", R"({"nullValue": null})"},
         {R"({"timestampValue": "2024-01-02T08:49:05.5+05:45"})", R"({"timestampValue": "2024-01-02T03:04:05.500Z"})"},
         {R"({"timestampValue": "2024-01-02T03:04:05.123456789Z"})",
