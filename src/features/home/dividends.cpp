@@ -88,18 +88,6 @@ DividendLeaderboardResult DividendLeaderboardResult::fromJson(const QJsonObject 
     return result;
 }
 
-DividendEntry DividendEntry::fromJson(const QJsonObject &json)
-{
-    DividendEntry entry;
-    entry.fiscalYearAd = text(json, "fiscalYearAd");
-    entry.fiscalYearBs = text(json, "fiscalYearBs");
-    entry.bonusPct = number(json, "bonusPct");
-    entry.cashPct = number(json, "cashPct");
-    entry.totalDividendPct = number(json, "totalDividendPct");
-    entry.bookClosureDateAd = optionalText(json, "bookClosureDateAd");
-    return entry;
-}
-
 DividendService::DividendService(std::shared_ptr<RestClient> client) : m_client(std::move(client)) { }
 
 DividendService::~DividendService() = default;

@@ -5,6 +5,7 @@
 #include "core/network/rest/restproviders.h"
 #include "core/state/gadgetlist.h"
 #include "core/state/statenotifier.h"
+#include "market/models/dividendentry.h"
 #include "market/repositories/resultnotifier.h"
 
 #include <QJsonObject>
@@ -60,28 +61,6 @@ struct DividendLeaderboardResult {
 
     // Throws AppException when "entries" is neither an array nor absent.
     static DividendLeaderboardResult fromJson(const QJsonObject &json);
-};
-
-// One dividend of one stock, from its corporate actions.
-struct DividendEntry {
-    Q_GADGET
-    Q_PROPERTY(QString fiscalYearAd MEMBER fiscalYearAd)
-    Q_PROPERTY(QString fiscalYearBs MEMBER fiscalYearBs)
-    Q_PROPERTY(double bonusPct MEMBER bonusPct)
-    Q_PROPERTY(double cashPct MEMBER cashPct)
-    Q_PROPERTY(double totalDividendPct MEMBER totalDividendPct)
-    Q_PROPERTY(QString bookClosureDateAd READ bookClosureDateText)
-public:
-    QString fiscalYearAd;
-    QString fiscalYearBs;
-    double bonusPct = 0;
-    double cashPct = 0;
-    double totalDividendPct = 0;
-    std::optional<QString> bookClosureDateAd;
-
-    static DividendEntry fromJson(const QJsonObject &json);
-    QString bookClosureDateText() const { return bookClosureDateAd.value_or(QString()); }
-    bool operator==(const DividendEntry &) const = default;
 };
 
 // The dividend leaderboard and a stock's recent dividends. A refused reply is
