@@ -79,7 +79,8 @@ QJsonObject financials(MarketService &market, const QString &asked)
         for (std::size_t back = 0; back < periods.size(); ++back) {
             const FiledPeriod &period = periods[periods.size() - 1 - back];
             // Older filings drift from the latest one; the latest is the scan's own.
-            MarketRandom random(MarketRandom::derive(data.seed(), company.symbol + QStringLiteral("/financials"), back));
+            MarketRandom random(
+                MarketRandom::derive(data.seed(), company.symbol + QStringLiteral("/financials"), back));
             const double drift = back == 0 ? 1 : 1 - 0.03 * double(back) + random.uniform(-0.05, 0.05);
             const double eps = round2(figures.eps * drift);
             QJsonObject entry {
@@ -95,8 +96,9 @@ QJsonObject financials(MarketService &market, const QString &asked)
                 {QStringLiteral("submittedDate"), period.submitted.toString(Qt::ISODate)},
             };
             // At the current price, as the scan reads it.
-            const std::optional<double> pe
-                = back == 0 ? figures.pe : eps > 0 ? std::optional<double>(figures.price / eps) : std::nullopt;
+            const std::optional<double> pe = back == 0 ? figures.pe
+                : eps > 0                              ? std::optional<double>(figures.price / eps)
+                                                       : std::nullopt;
             entry.insert(QStringLiteral("peValue"), pe ? QJsonValue(round2(*pe)) : QJsonValue::Null);
             entries.append(entry);
         }

@@ -25,8 +25,7 @@ QString largeRupees(double value)
     } units[] = {{1e12, "Tr"}, {1e9, "Ar"}, {1e7, "Cr"}, {1e5, "L"}, {1e3, "K"}};
     for (const auto &unit : units) {
         if (value >= unit.size)
-            return QStringLiteral("Rs ") + QString::number(value / unit.size, 'f', 2) + u' '
-                + QLatin1String(unit.name);
+            return QStringLiteral("Rs ") + QString::number(value / unit.size, 'f', 2) + u' ' + QLatin1String(unit.name);
     }
     return rupees(value);
 }

@@ -126,7 +126,8 @@ QCoro::Task<QList<FundamentalReport>> FundamentalsService::getFinancials(QString
         co_return {}; // names no company
     }
     try {
-        QCoro::Task<RestResponse> call = client->get(QStringLiteral("/api/stocks/") + segment + QStringLiteral("/financials"));
+        QCoro::Task<RestResponse> call
+            = client->get(QStringLiteral("/api/stocks/") + segment + QStringLiteral("/financials"));
         const RestResponse reply = co_await std::move(call);
         if (reply.statusCode == 404)
             co_return {};
@@ -147,7 +148,8 @@ QCoro::Task<QList<FundamentalReport>> FundamentalsService::getFinancials(QString
     }
 }
 
-FundamentalsDocument::FundamentalsDocument(QString symbol, std::shared_ptr<FundamentalsService> service, QObject *parent)
+FundamentalsDocument::FundamentalsDocument(
+    QString symbol, std::shared_ptr<FundamentalsService> service, QObject *parent)
     : ResultNotifier(parent), m_symbol(std::move(symbol)), m_service(std::move(service))
 {
     reload();

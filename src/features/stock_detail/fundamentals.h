@@ -5,9 +5,9 @@
 #include "market/repositories/resultnotifier.h"
 
 #include <QJsonObject>
-#include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>

@@ -140,8 +140,8 @@ void FundamentalsTab::rebuild()
     if (m_sorted.isEmpty())
         m_rows.clear();
     else
-        m_rows.setRows(fundamentalstab::metricRows(
-            m_sorted[shown], shown + 1 < m_sorted.size() ? &m_sorted[shown + 1] : nullptr));
+        m_rows.setRows(
+            fundamentalstab::metricRows(m_sorted[shown], shown + 1 < m_sorted.size() ? &m_sorted[shown + 1] : nullptr));
     if (!m_sorted.isEmpty() && shown != m_selected) {
         // The list got shorter: the clamped choice is stored once this frame is drawn.
         QTimer::singleShot(0, this, [this] { m_selected = selectedIndex(); });

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/state/gadgetlist.h"
 #include "core/di/providerwatch.h"
+#include "core/state/gadgetlist.h"
 #include "features/stock_detail/fundamentals.h"
 
 #include <QList>

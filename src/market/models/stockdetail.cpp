@@ -33,9 +33,9 @@ std::optional<double> detailReal(const QJsonObject &json, const char16_t *key)
 
 bool StockDetailGeneral::hasAnyData() const
 {
-    const std::optional<double> figures[] = {marketCapitalization, marketCapitalizationFloat, paidUpCapital, faceValue,
-        fiftyTwoWeekHigh, fiftyTwoWeekLow, fiftyTwoWeekHighAdj, fiftyTwoWeekLowAdj, average120Days, average180Days,
-        allTimeHigh, allTimeLow};
+    const std::optional<double> figures[]
+        = {marketCapitalization, marketCapitalizationFloat, paidUpCapital, faceValue, fiftyTwoWeekHigh, fiftyTwoWeekLow,
+            fiftyTwoWeekHighAdj, fiftyTwoWeekLowAdj, average120Days, average180Days, allTimeHigh, allTimeLow};
     for (const auto &figure : figures) {
         if (figure)
             return true;

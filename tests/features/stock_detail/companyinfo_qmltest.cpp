@@ -27,13 +27,14 @@ public:
             general = R"({"listingDate": "<b>2000-01-01</b>"})";
         else
             co_return std::nullopt;
-        co_return StockDetail::fromJson(QJsonObject {{QStringLiteral("symbol"), upper},
-            {QStringLiteral("general"), QJsonDocument::fromJson(general).object()}});
+        co_return StockDetail::fromJson(QJsonObject {
+            {QStringLiteral("symbol"), upper}, {QStringLiteral("general"), QJsonDocument::fromJson(general).object()}});
     }
 };
 
 const test::QmlTestOverride cannedCompanyDetails("features/stock_detail", [](ProviderContainer &container) {
-    container.overrideWithValue<StockDetailService>(stockDetailServiceProvider, std::make_shared<CannedCompanyDetails>());
+    container.overrideWithValue<StockDetailService>(
+        stockDetailServiceProvider, std::make_shared<CannedCompanyDetails>());
 });
 
 } // namespace

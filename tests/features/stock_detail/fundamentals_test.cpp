@@ -69,7 +69,8 @@ TEST(FundamentalReport, ShortFiscalYear)
         {std::nullopt, "—"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(fundamentals::shortFiscalYear(c.year), QString::fromUtf8(c.shortYear)) << c.year.value_or("<none>").toStdString();
+        EXPECT_EQ(fundamentals::shortFiscalYear(c.year), QString::fromUtf8(c.shortYear))
+            << c.year.value_or("<none>").toStdString();
 }
 
 TEST(FundamentalReport, ColumnLabels)
@@ -78,7 +79,8 @@ TEST(FundamentalReport, ColumnLabels)
         const char *json;
         const char *label;
     } cases[] = {
-        {R"({"fiscalYearNepali": "2080-2081", "quarter": "  Second Quarter ", "reportType": "Quarterly"})", "2080-81 Q2"},
+        {R"({"fiscalYearNepali": "2080-2081", "quarter": "  Second Quarter ", "reportType": "Quarterly"})",
+            "2080-81 Q2"},
         {R"({"fiscalYearNepali": "2080-81", "quarter": "Annual", "reportType": "Annual Report"})", "2080-81 Annual"},
         {R"({"fiscalYearNepali": "2080-81", "quarter": "Annual"})", "2080-81"},
         {R"({"fyName": "2079-80", "quarterShort": "Q3"})", "2079-80 Q3"},

@@ -100,14 +100,15 @@ TEST(FundamentalsRows, SevenRowsInOrder_ChangesOnlyForTheFiveFigures)
     older.netWorthPerShare = 200;
     const QList<FundamentalMetricRow> rows = fundamentalstab::metricRows(selected, &older);
     EXPECT_EQ(rows,
-        (QList<FundamentalMetricRow> {{"EPS", "12.00", "(250.00%)", "gain"}, {"P/E Ratio", "40.00", "(0.00%)", "neutral"},
-            {"Net Worth / Share", "—", {}, {}}, {"Profit (Rs)", "1,234,567.89", {}, {}},
-            {"Paid-up Capital (Rs)", "—", {}, {}}, {"Report Type", "Quarterly", {}, {}},
-            {"Submitted", "2081-10-15", {}, {}}}));
+        (QList<FundamentalMetricRow> {{"EPS", "12.00", "(250.00%)", "gain"},
+            {"P/E Ratio", "40.00", "(0.00%)", "neutral"}, {"Net Worth / Share", "—", {}, {}},
+            {"Profit (Rs)", "1,234,567.89", {}, {}}, {"Paid-up Capital (Rs)", "—", {}, {}},
+            {"Report Type", "Quarterly", {}, {}}, {"Submitted", "2081-10-15", {}, {}}}));
 
     const QList<FundamentalMetricRow> oldest = fundamentalstab::metricRows(older, nullptr);
     for (const FundamentalMetricRow &row : oldest)
-        EXPECT_TRUE(row.changeText.isEmpty()) << row.label.toStdString() << ": the oldest report has nothing to compare";
+        EXPECT_TRUE(row.changeText.isEmpty())
+            << row.label.toStdString() << ": the oldest report has nothing to compare";
     EXPECT_EQ(fundamentalstab::metricRows(filed(nullptr, 6), &selected).front().changeTone, QStringLiteral("loss"));
     EXPECT_EQ(fundamentalstab::metricRows(filed(nullptr, 6), &selected).back().value, QStringLiteral("—"));
 }
@@ -124,8 +125,7 @@ TEST(FundamentalsTab, NewestFirst_SelectionAndAShorterRefresh)
         QList<FundamentalReport> {filed("2081-04-10", 3, "Q3"), filed(nullptr, 9, "Q4"), filed("2081-10-15", 1, "Q1"),
             filed("2081-07-15", 2, "Q2")});
     EXPECT_EQ(tab.view(), QStringLiteral("reports"));
-    EXPECT_EQ(tab.periodLabels(),
-        (QStringList {"2081-82 Q1", "2081-82 Q2", "2081-82 Q3", "2081-82 Q4"}))
+    EXPECT_EQ(tab.periodLabels(), (QStringList {"2081-82 Q1", "2081-82 Q2", "2081-82 Q3", "2081-82 Q4"}))
         << "newest first, a report without a date last";
     EXPECT_EQ(valuesOf(tab).front(), QStringLiteral("1.00"));
     EXPECT_EQ(tab.rows()->rows().front().changeText, QStringLiteral("(-50.00%)")) << "against the next older report";

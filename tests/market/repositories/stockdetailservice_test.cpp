@@ -63,7 +63,8 @@ TEST_F(StockDetailOverServer, TheSymbolIsOneUpperCasedSegment_ANameOfNoStockIsNe
     EXPECT_FALSE(test::waitFor(service.getDetail(QStringLiteral(".."))).has_value());
     EXPECT_FALSE(test::waitFor(service.getDetail(QStringLiteral("  "))).has_value());
     EXPECT_EQ(targets(),
-        (QStringList {"/api/stocks/ABC/detail", "/api/stocks/A%2FB%3FC%23D/detail", "/api/stocks/X%2F..%2FLIST/detail"}))
+        (QStringList {
+            "/api/stocks/ABC/detail", "/api/stocks/A%2FB%3FC%23D/detail", "/api/stocks/X%2F..%2FLIST/detail"}))
         << "a linked symbol cannot reach another resource";
     ASSERT_TRUE(abc.has_value());
     EXPECT_EQ(abc->symbol, QStringLiteral("SERVER")) << "the document keeps the reply's own symbol";
@@ -85,8 +86,7 @@ TEST_F(StockDetailOverServer, RepliesOtherThanADocument)
         server.setFallback(c.reply);
         const int before = log.count(QStringLiteral("StockDetailService: detail non-200"));
         EXPECT_FALSE(test::waitFor(service.getDetail(QStringLiteral("nabil"))).has_value()) << c.name;
-        EXPECT_EQ(log.count(QStringLiteral("StockDetailService: detail non-200")) - before, c.warned ? 1 : 0)
-            << c.name;
+        EXPECT_EQ(log.count(QStringLiteral("StockDetailService: detail non-200")) - before, c.warned ? 1 : 0) << c.name;
     }
     EXPECT_EQ(log.withPrefix(QStringLiteral("StockDetailService: detail non-200 (")).value(0),
         QStringLiteral("400) for NABIL"));

@@ -74,7 +74,8 @@ TEST_F(StockDetailRoutes, DetailAgreesWithTheQuote_TheSecurityAndItsCorporateAct
     EXPECT_EQ(
         ownership[u"publicShares"].toDouble() + ownership[u"promoterShares"].toDouble(), double(company.listedShares));
     EXPECT_NEAR(ownership[u"publicPercentage"].toDouble() + ownership[u"promoterPercentage"].toDouble(), 100, 0.011);
-    EXPECT_NEAR(general[u"marketCapitalizationFloat"].toDouble(), ownership[u"publicShares"].toDouble() * quote.ltp, 0.01)
+    EXPECT_NEAR(
+        general[u"marketCapitalizationFloat"].toDouble(), ownership[u"publicShares"].toDouble() * quote.ltp, 0.01)
         << "the float is the public's part";
 
     const QJsonObject performance = detail[u"performance"].toObject();
