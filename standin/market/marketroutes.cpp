@@ -8,6 +8,7 @@
 #include "standin/market/crossroutes.h"
 #include "standin/market/dominanceroutes.h"
 #include "standin/market/dowroutes.h"
+#include "standin/market/financialsroutes.h"
 #include "standin/market/fundamentalroutes.h"
 #include "standin/market/indicatorseries.h"
 #include "standin/market/levelroutes.h"
@@ -242,6 +243,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerFundamentalRoutes(server, market);
     registerPeerRoutes(server, market);
     registerStockDetailRoutes(server, market);
+    registerFinancialsRoutes(server, market);
     registerSeasonalityRoutes(server, market);
     registerVolumeScanRoutes(server, market);
     registerSmcScanRoutes(server, market);

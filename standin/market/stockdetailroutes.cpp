@@ -52,11 +52,20 @@ QJsonObject stockDetail(MarketService &market, const QString &asked)
         low = low == 0 ? rupees(bars[i].low) : std::min(low, rupees(bars[i].low));
     }
     const double yearAgo = bars.empty() ? 0 : rupees(bars[yearStart].close);
+    // The served history carries no price adjustments, so the adjusted range is the plain one.
+    double allTimeHigh = 0, allTimeLow = 0;
+    for (const DailyBar &bar : bars) {
+        allTimeHigh = std::max(allTimeHigh, rupees(bar.high));
+        allTimeLow = allTimeLow == 0 ? rupees(bar.low) : std::min(allTimeLow, rupees(bar.low));
+    }
 
     MarketRandom random(MarketRandom::derive(data.seed(), symbol + QStringLiteral("/detail")));
     const double promoterPct = round2(random.uniform(30, 70));
     const double listed = double(company.listedShares);
     const QDate listedOn = QDate(2000, 1, 1).addDays(qint64(random.below(7000)));
+    // Promoter shares unlock three years after listing.
+    const QDate unlocksOn = listedOn.addYears(3);
+    const double promoterShares = std::round(listed * promoterPct / 100);
     constexpr double FaceValue = 100;
 
     QJsonObject performance {
@@ -81,8 +90,8 @@ QJsonObject stockDetail(MarketService &market, const QString &asked)
         {QStringLiteral("performance"), performance},
         {QStringLiteral("ownership"),
             QJsonObject {{QStringLiteral("totalListedShares"), listed},
-                {QStringLiteral("promoterShares"), std::round(listed * promoterPct / 100)},
-                {QStringLiteral("publicShares"), listed - std::round(listed * promoterPct / 100)},
+                {QStringLiteral("promoterShares"), promoterShares},
+                {QStringLiteral("publicShares"), listed - promoterShares},
                 {QStringLiteral("promoterPercentage"), promoterPct},
                 {QStringLiteral("publicPercentage"), round2(100 - promoterPct)}}},
         {QStringLiteral("general"),
@@ -90,8 +99,12 @@ QJsonObject stockDetail(MarketService &market, const QString &asked)
                 {QStringLiteral("sector"), data.universe().sectorOf(company).name},
                 {QStringLiteral("listingDate"), listedOn.toString(Qt::ISODate)},
                 {QStringLiteral("faceValue"), FaceValue}, {QStringLiteral("paidUpCapital"), listed * FaceValue},
+                {QStringLiteral("unlockingDate"), unlocksOn.toString(Qt::ISODate)},
                 {QStringLiteral("marketCapitalization"), round2(listed * quote.ltp)},
+                {QStringLiteral("marketCapitalizationFloat"), round2((listed - promoterShares) * quote.ltp)},
                 {QStringLiteral("fiftyTwoWeekHigh"), high}, {QStringLiteral("fiftyTwoWeekLow"), low},
+                {QStringLiteral("fiftyTwoWeekHighAdj"), high}, {QStringLiteral("fiftyTwoWeekLowAdj"), low},
+                {QStringLiteral("allTimeHigh"), allTimeHigh}, {QStringLiteral("allTimeLow"), allTimeLow},
                 {QStringLiteral("average120Days"), averageClose(bars, 120)},
                 {QStringLiteral("average180Days"), averageClose(bars, 180)}}},
         {QStringLiteral("recentDividends"), dividends},

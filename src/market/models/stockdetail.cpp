@@ -1,9 +1,9 @@
 #include "market/models/stockdetail.h"
 
+#include "market/utils/jsonreaders.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
-
-#include <cmath>
 
 namespace tessaron {
 
@@ -14,88 +14,82 @@ QJsonObject detailPart(const QJsonValue &value)
     return value.isObject() ? value.toObject() : QJsonObject();
 }
 
+// A text as sent; any other value in its text form (5 gives "5").
 std::optional<QString> detailText(const QJsonValue &value)
 {
     if (value.isUndefined() || value.isNull())
         return std::nullopt;
     if (value.isString())
         return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'g', 17);
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return std::nullopt;
+    return asString(value);
 }
 
-std::optional<double> detailReal(const QJsonValue &value)
+std::optional<double> detailReal(const QJsonObject &json, const char16_t *key)
 {
-    if (value.isDouble())
-        return value.toDouble();
-    if (!value.isString())
-        return std::nullopt;
-    bool ok = false;
-    const double number = value.toString().trimmed().toDouble(&ok);
-    return ok && std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
-}
-
-// Whole numbers are taken, other numbers truncated; texts only as plain integers.
-std::optional<qint64> detailInteger(const QJsonValue &value)
-{
-    if (value.isDouble()) {
-        const double number = std::trunc(value.toDouble());
-        if (!std::isfinite(number) || std::fabs(number) >= 9.2e18)
-            return std::nullopt;
-        return qint64(number);
-    }
-    if (!value.isString())
-        return std::nullopt;
-    bool ok = false;
-    const qint64 number = value.toString().trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(number) : std::nullopt;
+    return asDouble(json.value(QStringView(key)));
 }
 
 } // namespace
 
+bool StockDetailGeneral::hasAnyData() const
+{
+    const std::optional<double> figures[]
+        = {marketCapitalization, marketCapitalizationFloat, paidUpCapital, faceValue, fiftyTwoWeekHigh, fiftyTwoWeekLow,
+            fiftyTwoWeekHighAdj, fiftyTwoWeekLowAdj, average120Days, average180Days, allTimeHigh, allTimeLow};
+    for (const auto &figure : figures) {
+        if (figure)
+            return true;
+    }
+    return (listingDate && !listingDate->isEmpty()) || (unlockingDate && !unlockingDate->isEmpty());
+}
+
+StockDetailGeneral StockDetailGeneral::fromJson(const QJsonObject &json)
+{
+    StockDetailGeneral g;
+    g.companyName = detailText(json.value(u"companyName"));
+    g.sector = detailText(json.value(u"sector"));
+    g.marketCapitalization = detailReal(json, u"marketCapitalization");
+    g.marketCapitalizationFloat = detailReal(json, u"marketCapitalizationFloat");
+    g.paidUpCapital = detailReal(json, u"paidUpCapital");
+    g.faceValue = detailReal(json, u"faceValue");
+    g.fiftyTwoWeekHigh = detailReal(json, u"fiftyTwoWeekHigh");
+    g.fiftyTwoWeekLow = detailReal(json, u"fiftyTwoWeekLow");
+    g.fiftyTwoWeekHighAdj = detailReal(json, u"fiftyTwoWeekHighAdj");
+    g.fiftyTwoWeekLowAdj = detailReal(json, u"fiftyTwoWeekLowAdj");
+    g.average120Days = detailReal(json, u"average120Days");
+    g.average180Days = detailReal(json, u"average180Days");
+    g.allTimeHigh = detailReal(json, u"allTimeHigh");
+    g.allTimeLow = detailReal(json, u"allTimeLow");
+    g.listingDate = detailText(json.value(u"listingDate"));
+    g.unlockingDate = detailText(json.value(u"unlockingDate"));
+    return g;
+}
+
 std::optional<double> StockDetail::latestDividendPct() const
 {
-    return recentDividends.isEmpty() ? std::nullopt : recentDividends.front().totalDividendPct;
+    return recentDividends.isEmpty() ? std::nullopt : std::optional<double>(recentDividends.front().totalDividendPct);
 }
 
 StockDetail StockDetail::fromJson(const QJsonObject &json)
 {
     StockDetail d;
     d.symbol = detailText(json.value(u"symbol")).value_or(QString());
-    d.totalTrades = detailInteger(detailPart(json.value(u"today")).value(u"totalTrades"));
+    d.today.totalTrades = asInt(detailPart(json.value(u"today")).value(u"totalTrades"));
 
     const QJsonObject performance = detailPart(json.value(u"performance"));
-    d.performance = {detailReal(performance.value(u"oneYearYield")), detailReal(performance.value(u"eps")),
-        detailReal(performance.value(u"peRatio")), detailReal(performance.value(u"bookValue")),
-        detailReal(performance.value(u"pbv"))};
+    d.performance = {detailReal(performance, u"oneYearYield"), detailReal(performance, u"eps"),
+        detailReal(performance, u"peRatio"), detailReal(performance, u"bookValue"), detailReal(performance, u"pbv")};
 
     const QJsonObject ownership = detailPart(json.value(u"ownership"));
-    d.ownership = {detailReal(ownership.value(u"publicShares")), detailReal(ownership.value(u"promoterShares")),
-        detailReal(ownership.value(u"totalListedShares")), detailReal(ownership.value(u"publicPercentage")),
-        detailReal(ownership.value(u"promoterPercentage"))};
+    d.ownership = {detailReal(ownership, u"publicShares"), detailReal(ownership, u"promoterShares"),
+        detailReal(ownership, u"totalListedShares"), detailReal(ownership, u"publicPercentage"),
+        detailReal(ownership, u"promoterPercentage")};
 
-    const QJsonObject general = detailPart(json.value(u"general"));
-    d.general.companyName = detailText(general.value(u"companyName"));
-    d.general.sector = detailText(general.value(u"sector"));
-    d.general.listingDate = detailText(general.value(u"listingDate"));
-    d.general.paidUpCapital = detailReal(general.value(u"paidUpCapital"));
-    d.general.faceValue = detailReal(general.value(u"faceValue"));
-    d.general.marketCapitalization = detailReal(general.value(u"marketCapitalization"));
-    d.general.fiftyTwoWeekHigh = detailReal(general.value(u"fiftyTwoWeekHigh"));
-    d.general.fiftyTwoWeekLow = detailReal(general.value(u"fiftyTwoWeekLow"));
-    d.general.average120Days = detailReal(general.value(u"average120Days"));
-    d.general.average180Days = detailReal(general.value(u"average180Days"));
+    d.general = StockDetailGeneral::fromJson(detailPart(json.value(u"general")));
 
     for (const QJsonValue &item : json.value(u"recentDividends").toArray()) {
-        if (!item.isObject())
-            continue;
-        const QJsonObject entry = item.toObject();
-        d.recentDividends.append({detailText(entry.value(u"fiscalYearAd")), detailText(entry.value(u"fiscalYearBs")),
-            detailText(entry.value(u"bookClosureDateAd")), detailReal(entry.value(u"bonusPct")),
-            detailReal(entry.value(u"cashPct")), detailReal(entry.value(u"totalDividendPct"))});
+        if (item.isObject())
+            d.recentDividends.append(DividendEntry::fromJson(item.toObject()));
     }
     return d;
 }

@@ -3,8 +3,9 @@
 #include "core/base/applogger.h"
 #include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
+#include "core/network/rest/restrequest.h"
 
-#include <QUrl>
+#include <stdexcept>
 
 namespace tessaron {
 
@@ -26,8 +27,13 @@ QCoro::Task<std::optional<StockDetail>> StockDetailService::getDetail(QString sy
 {
     const std::shared_ptr<RestClient> client = m_client;
     const QString upper = symbol.trimmed().toUpper();
-    const QString path = QStringLiteral("/api/stocks/") + QString::fromLatin1(QUrl::toPercentEncoding(upper))
-        + QStringLiteral("/detail");
+    QString segment;
+    try {
+        segment = restPathSegment(upper); // a linked symbol stays inside its segment
+    } catch (const std::invalid_argument &) {
+        co_return std::nullopt; // names no stock: nothing to ask for
+    }
+    const QString path = QStringLiteral("/api/stocks/") + segment + QStringLiteral("/detail");
     RestResponse reply;
     try {
         QCoro::Task<RestResponse> call = client->get(path);

@@ -60,13 +60,23 @@ TEST_F(StockDetailRoutes, DetailAgreesWithTheQuote_TheSecurityAndItsCorporateAct
     EXPECT_GE(general[u"fiftyTwoWeekHigh"].toDouble(), quote.ltp);
     EXPECT_LE(general[u"fiftyTwoWeekLow"].toDouble(), general[u"average120Days"].toDouble());
     EXPECT_GE(general[u"fiftyTwoWeekHigh"].toDouble(), general[u"average180Days"].toDouble());
-    EXPECT_TRUE(QDate::fromString(general[u"listingDate"].toString(), Qt::ISODate).isValid());
+    const QDate listedOn = QDate::fromString(general[u"listingDate"].toString(), Qt::ISODate);
+    EXPECT_TRUE(listedOn.isValid());
+    EXPECT_EQ(QDate::fromString(general[u"unlockingDate"].toString(), Qt::ISODate), listedOn.addYears(3));
+    EXPECT_EQ(general[u"fiftyTwoWeekHighAdj"], general[u"fiftyTwoWeekHigh"]);
+    EXPECT_EQ(general[u"fiftyTwoWeekLowAdj"], general[u"fiftyTwoWeekLow"]);
+    EXPECT_GE(general[u"allTimeHigh"].toDouble(), general[u"fiftyTwoWeekHigh"].toDouble());
+    EXPECT_LE(general[u"allTimeLow"].toDouble(), general[u"fiftyTwoWeekLow"].toDouble());
+    EXPECT_GT(general[u"allTimeLow"].toDouble(), 0);
 
     const QJsonObject ownership = detail[u"ownership"].toObject();
     EXPECT_EQ(ownership[u"totalListedShares"].toDouble(), double(company.listedShares));
     EXPECT_EQ(
         ownership[u"publicShares"].toDouble() + ownership[u"promoterShares"].toDouble(), double(company.listedShares));
     EXPECT_NEAR(ownership[u"publicPercentage"].toDouble() + ownership[u"promoterPercentage"].toDouble(), 100, 0.011);
+    EXPECT_NEAR(
+        general[u"marketCapitalizationFloat"].toDouble(), ownership[u"publicShares"].toDouble() * quote.ltp, 0.01)
+        << "the float is the public's part";
 
     const QJsonObject performance = detail[u"performance"].toObject();
     EXPECT_NEAR(performance[u"eps"].toDouble(), company.eps, 0.005);

@@ -1,0 +1,154 @@
+#include "features/stock_detail/fundamentalstab.h"
+
+#include <QLocale>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaron {
+
+namespace fundamentalstab {
+
+QList<FundamentalReport> sortNewestFirst(QList<FundamentalReport> reports)
+{
+    std::stable_sort(reports.begin(), reports.end(), [](const FundamentalReport &a, const FundamentalReport &b) {
+        return a.submittedDate.value_or(QString()) > b.submittedDate.value_or(QString());
+    });
+    return reports;
+}
+
+QString formatRatio(const std::optional<double> &value)
+{
+    return value ? QString::number(*value, 'f', 2) : QStringLiteral("—");
+}
+
+QString formatThousands(const std::optional<double> &value)
+{
+    if (!value)
+        return QStringLiteral("—");
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QString text = english.toString(*value / 1000, 'f', 2);
+    // At most two decimals, trailing zeros dropped.
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+QString formatReportType(const std::optional<QString> &type)
+{
+    if (!type || type->isEmpty())
+        return QStringLiteral("—");
+    const QString lower = type->toLower();
+    if (lower.contains(QLatin1String("annual")))
+        return QStringLiteral("Annual");
+    if (lower.contains(QLatin1String("quarter")))
+        return QStringLiteral("Quarterly");
+    return *type;
+}
+
+std::optional<double> pctChange(const std::optional<double> &current, const std::optional<double> &older)
+{
+    if (!current || !older || *older == 0)
+        return std::nullopt;
+    return (*current - *older) / std::fabs(*older) * 100;
+}
+
+QList<FundamentalMetricRow> metricRows(const FundamentalReport &selected, const FundamentalReport *older)
+{
+    using Field = std::optional<double> FundamentalReport::*;
+    QList<FundamentalMetricRow> rows;
+    const auto figure = [&](const char *label, Field field, QString (*format)(const std::optional<double> &)) {
+        FundamentalMetricRow row {QLatin1String(label), format(selected.*field), {}, {}};
+        if (const auto change = pctChange(selected.*field, older ? older->*field : std::nullopt)) {
+            row.changeText = u'(' + QString::number(*change, 'f', 2) + QStringLiteral("%)");
+            row.changeTone = *change > 0 ? QStringLiteral("gain")
+                : *change < 0            ? QStringLiteral("loss")
+                                         : QStringLiteral("neutral");
+        }
+        rows.append(row);
+    };
+    figure("EPS", &FundamentalReport::eps, formatRatio);
+    figure("P/E Ratio", &FundamentalReport::peValue, formatRatio);
+    figure("Net Worth / Share", &FundamentalReport::netWorthPerShare, formatRatio);
+    figure("Profit (Rs)", &FundamentalReport::profitAmount, formatThousands);
+    figure("Paid-up Capital (Rs)", &FundamentalReport::paidUpCapital, formatThousands);
+    rows.append({QStringLiteral("Report Type"), formatReportType(selected.reportType), {}, {}});
+    rows.append({QStringLiteral("Submitted"), selected.submittedDate.value_or(QStringLiteral("—")), {}, {}});
+    return rows;
+}
+
+} // namespace fundamentalstab
+
+FundamentalsTab::FundamentalsTab(QObject *parent) : QObject(parent) { }
+
+FundamentalsTab::~FundamentalsTab() = default;
+
+QObject *FundamentalsTab::document() const
+{
+    return m_document;
+}
+
+void FundamentalsTab::setDocument(QObject *document)
+{
+    auto *typed = qobject_cast<FundamentalsDocument *>(document);
+    if (typed == m_document)
+        return;
+    disconnect(m_link);
+    m_document = typed;
+    if (m_document)
+        m_link = connect(m_document, &StateNotifier::stateChanged, this, &FundamentalsTab::rebuild);
+    Q_EMIT documentChanged();
+    rebuild();
+}
+
+QString FundamentalsTab::errorText() const
+{
+    return m_document ? m_document->error() : QString();
+}
+
+int FundamentalsTab::selectedIndex() const
+{
+    return m_sorted.isEmpty() ? 0 : std::clamp(m_selected, 0, int(m_sorted.size()) - 1);
+}
+
+void FundamentalsTab::select(int position)
+{
+    if (position < 0 || position >= m_sorted.size() || position == m_selected)
+        return;
+    m_selected = position;
+    rebuild();
+}
+
+void FundamentalsTab::rebuild()
+{
+    const bool loaded = m_document && m_document->value().has_value();
+    m_sorted = loaded ? fundamentalstab::sortNewestFirst(*m_document->value()) : QList<FundamentalReport>();
+    if (m_document && !m_document->loading() && !m_document->error().isEmpty())
+        m_view = QStringLiteral("error");
+    else if (!loaded)
+        m_view = QStringLiteral("loading");
+    else
+        m_view = m_sorted.isEmpty() ? QStringLiteral("empty") : QStringLiteral("reports");
+
+    m_labels.clear();
+    for (const FundamentalReport &report : m_sorted)
+        m_labels.append(report.columnLabel());
+    const int shown = selectedIndex();
+    if (m_sorted.isEmpty())
+        m_rows.clear();
+    else
+        m_rows.setRows(
+            fundamentalstab::metricRows(m_sorted[shown], shown + 1 < m_sorted.size() ? &m_sorted[shown + 1] : nullptr));
+    if (!m_sorted.isEmpty() && shown != m_selected) {
+        // The list got shorter: the clamped choice is stored once this frame is drawn.
+        QTimer::singleShot(0, this, [this] { m_selected = selectedIndex(); });
+    }
+    Q_EMIT changed();
+}
+
+} // namespace tessaron
+
+#include "moc_fundamentalstab.cpp"

@@ -1,0 +1,3 @@
+#include "features/stock_detail/stockdocumentwatch.h"
+
+#include "moc_stockdocumentwatch.cpp"

@@ -1,0 +1,100 @@
+#include "features/stock_detail/companyinfo.h"
+
+#include "heldcalls.h"
+#include "market/models/stockdetail.h"
+#include "market/repositories/stockdetailservice.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+
+#include <memory>
+
+using namespace tessaron;
+
+namespace {
+
+StockDetailGeneral generalOf(const char *json)
+{
+    return StockDetailGeneral::fromJson(QJsonDocument::fromJson(json).object());
+}
+
+class HeldGeneralDetails : public StockDetailService {
+public:
+    QCoro::Task<std::optional<StockDetail>> getDetail(QString) override { return calls.call(); }
+    test::HeldCalls<std::optional<StockDetail>> calls;
+};
+
+} // namespace
+
+TEST(CompanyInfoFormat, AmountsInTheirLargestUnit_FromTheLargestDown)
+{
+    const struct {
+        double value;
+        const char *large;
+        const char *plain;
+    } cases[] = {
+        {1e12, "Rs 1.00 Tr", "Rs 1,000,000,000,000.00"},
+        {138500000000, "Rs 138.50 Ar", "Rs 138,500,000,000.00"},
+        {1e9, "Rs 1.00 Ar", "Rs 1,000,000,000.00"},
+        {1e7, "Rs 1.00 Cr", "Rs 10,000,000.00"},
+        {9999999, "Rs 100.00 L", "Rs 9,999,999.00"}, // rounded within its unit
+        {1e5, "Rs 1.00 L", "Rs 100,000.00"},
+        {1234.5, "Rs 1.23 K", "Rs 1,234.50"},
+        {999.994, "Rs 999.99", "Rs 999.99"},
+        {0, "Rs 0.00", "Rs 0.00"},
+        {-2e7, "Rs -20,000,000.00", "Rs -20,000,000.00"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(companyinfo::largeRupees(c.value), QLatin1String(c.large)) << c.value;
+        EXPECT_EQ(companyinfo::rupees(c.value), QLatin1String(c.plain)) << c.value;
+    }
+}
+
+TEST(CompanyInfoRows, PresentFiguresInOrder_NeitherThePlainRangeNorTheAverages)
+{
+    const QList<CompanyInfoRow> all = companyinfo::rows(generalOf(R"({
+        "companyName": "Nabil Bank", "sector": "Banks", "marketCapitalization": 138500000000,
+        "marketCapitalizationFloat": 60000000000, "paidUpCapital": 27050000000, "faceValue": 100,
+        "fiftyTwoWeekHigh": 620, "fiftyTwoWeekLow": 450, "fiftyTwoWeekHighAdj": 610.5, "fiftyTwoWeekLowAdj": 440,
+        "average120Days": 510, "average180Days": 505.5, "allTimeHigh": 2300, "allTimeLow": 120,
+        "listingDate": "1986-01-01", "unlockingDate": "<b>2082-04-01</b>"})"));
+    EXPECT_EQ(all,
+        (QList<CompanyInfoRow> {{"Market Capitalization", "Rs 138.50 Ar"}, {"Market Cap (Float)", "Rs 60.00 Ar"},
+            {"Paid-up Capital", "Rs 27.05 Ar"}, {"Face Value", "Rs 100.00"}, {"52W High (Adj)", "Rs 610.50"},
+            {"52W Low (Adj)", "Rs 440.00"}, {"All Time High", "Rs 2,300.00"}, {"All Time Low", "Rs 120.00"},
+            {"Listing Date", "1986-01-01"}, {"Unlocking Date", "<b>2082-04-01</b>"}}))
+        << "dates are the server's text, unchanged";
+
+    const QList<CompanyInfoRow> few = companyinfo::rows(generalOf(R"({"faceValue": "n/a", "allTimeLow": 0,
+        "listingDate": "", "unlockingDate": "2082-04-01"})"));
+    EXPECT_EQ(few, (QList<CompanyInfoRow> {{"All Time Low", "Rs 0.00"}, {"Unlocking Date", "2082-04-01"}}))
+        << "an unreadable figure and an empty date are left out, a zero is shown";
+}
+
+TEST(CompanyInfoModel, ShownOnceTheDocumentHasAReferenceFigure)
+{
+    auto details = std::make_shared<HeldGeneralDetails>();
+    StockDetailDocument document(QStringLiteral("NABIL"), details);
+    CompanyInfoModel model;
+    model.setDocument(&document);
+    EXPECT_FALSE(model.shown()) << "not while loading";
+
+    StockDetail bare;
+    bare.general = generalOf(R"({"companyName": "Nabil Bank", "sector": "Banks"})");
+    details->calls.answer(0, std::optional<StockDetail>(bare));
+    EXPECT_FALSE(model.shown()) << "a name and a sector are no reference figures";
+
+    document.refresh();
+    StockDetail full;
+    full.general = generalOf(R"({"faceValue": 100})");
+    details->calls.answer(1, std::optional<StockDetail>(full));
+    EXPECT_TRUE(model.shown());
+    ASSERT_EQ(model.rows()->size(), 1);
+    EXPECT_EQ(model.rows()->rows().front().value, QStringLiteral("Rs 100.00"));
+
+    document.refresh();
+    details->calls.answer(2, std::optional<StockDetail>());
+    EXPECT_FALSE(model.shown()) << "a refresh that finds no document hides the block";
+    EXPECT_EQ(model.rows()->size(), 0);
+}
