@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace tessaron {
+
+struct FloorSheetState;
 
 // The texts of the floor sheet view: totals, row numbers and the date filter.
 namespace floorsheetformat {
@@ -19,6 +25,13 @@ qint64 rowNumber(qint64 page, qint64 pageSize, int index);
 // A Bikram Sambat day ("2081-04-05") as its Gregorian day "yyyy-MM-dd";
 // empty for a text that names no day.
 QString gregorianOf(const QString &bsDay);
+// A page's table: SN, SYM, BB, SB, Qty, Rate, Amount, built in one pass so
+// that a page of trades is laid out within a frame.
+QList<QStringList> tableRows(const FloorSheetState &state);
+// The table column of the state's sort, -1 for none.
+int sortColumn(const FloorSheetState &state);
+// The sort field of a table column, none for SN or no column.
+std::optional<int> sortField(int column);
 } // namespace floorsheetformat
 
 class FloorSheetFormat : public QObject {

@@ -4,7 +4,6 @@
 #include "features/stock_detail/floorsheetformat.h"
 #include "kits/interface/tablesort.h"
 #include "market/models/dividendentry.h"
-#include "market/models/floorsheetstate.h"
 #include "market/models/pricehistorymodel.h"
 #include "market/notifiers/floorsheetnotifier.h"
 #include "market/notifiers/pricehistorynotifier.h"
@@ -13,8 +12,6 @@ namespace tessaron {
 
 namespace {
 
-// Table columns 1-6 are the sort fields in their order; 0 (SN) has none.
-constexpr int FirstSortColumn = 1;
 constexpr int NoFieldForColumn = -2;
 
 QString percentText(double value)
@@ -25,35 +22,6 @@ QString percentText(double value)
 } // namespace
 
 namespace stocktabrows {
-
-QList<QStringList> floorSheet(const FloorSheetState &state)
-{
-    const qint64 pageSize = state.pagination ? state.pagination->pageSize : 20;
-    QList<QStringList> rows;
-    rows.reserve(state.items.size());
-    const QString none = QStringLiteral("-");
-    for (int i = 0; i < state.items.size(); ++i) {
-        const FloorSheetItem &item = state.items[i];
-        rows.append({QString::number(floorsheetformat::rowNumber(state.currentPage, pageSize, i)), item.symbol,
-            item.buyerBroker ? item.buyerBroker->id : none, item.sellerBroker ? item.sellerBroker->id : none,
-            QString::number(item.quantity), QString::number(item.rate, 'f', 2),
-            floorsheetformat::groupedAmount(item.amount)});
-    }
-    return rows;
-}
-
-int floorSheetSortColumn(const FloorSheetState &state)
-{
-    return state.sort ? int(state.sort->field) + FirstSortColumn : -1;
-}
-
-std::optional<int> floorSheetSortField(int column)
-{
-    const int field = column - FirstSortColumn;
-    if (field < int(FloorSheetSortField::symbol) || field > int(FloorSheetSortField::amount))
-        return std::nullopt;
-    return field;
-}
 
 QList<QStringList> priceHistory(const QList<PriceHistoryModel> &days)
 {
@@ -78,12 +46,12 @@ QList<QStringList> dividends(const QList<DividendEntry> &entries)
 
 QList<QStringList> StockTabRows::floorSheet(FloorSheetNotifier *notifier) const
 {
-    return notifier ? stocktabrows::floorSheet(notifier->state()) : QList<QStringList> {};
+    return notifier ? floorsheetformat::tableRows(notifier->state()) : QList<QStringList> {};
 }
 
 int StockTabRows::floorSheetSortColumn(FloorSheetNotifier *notifier) const
 {
-    return notifier ? stocktabrows::floorSheetSortColumn(notifier->state()) : -1;
+    return notifier ? floorsheetformat::sortColumn(notifier->state()) : -1;
 }
 
 bool StockTabRows::floorSheetSortDescending(FloorSheetNotifier *notifier) const
@@ -95,7 +63,7 @@ int StockTabRows::floorSheetSortField(int column, int order) const
 {
     if (column < 0 || order == int(TableSortOrder::none))
         return FloorSheetNotifier::NoSort;
-    return stocktabrows::floorSheetSortField(column).value_or(NoFieldForColumn);
+    return floorsheetformat::sortField(column).value_or(NoFieldForColumn);
 }
 
 QList<QStringList> StockTabRows::priceHistory(PriceHistoryNotifier *notifier) const

@@ -5,12 +5,9 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-#include <optional>
-
 namespace tessaron {
 
 struct DividendEntry;
-struct FloorSheetState;
 struct PriceHistoryModel;
 class FloorSheetNotifier;
 class PriceHistoryNotifier;
@@ -22,12 +19,6 @@ Q_MOC_INCLUDE("features/home/dividends.h")
 // The stock page's tables as rows of texts, built in one pass in C++ so that
 // a page of trades is laid out within a frame.
 namespace stocktabrows {
-// SN, SYM, BB, SB, Qty, Rate, Amount; numbering runs on across pages.
-QList<QStringList> floorSheet(const FloorSheetState &state);
-// The table column of the state's sort, -1 for none.
-int floorSheetSortColumn(const FloorSheetState &state);
-// The sort field of a table column, none for SN or no column.
-std::optional<int> floorSheetSortField(int column);
 // DATE, VOLUME, CH%, CLOSE, TURNOVER.
 QList<QStringList> priceHistory(const QList<PriceHistoryModel> &days);
 // FY, Bonus, Cash, Total, Book Closure ("—" when the date is absent).

@@ -1,5 +1,8 @@
 #include "features/stock_detail/floorsheetformat.h"
 
+#include "market/models/floorsheetquery.h"
+#include "market/models/floorsheetstate.h"
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -33,4 +36,43 @@ TEST(FloorSheetFormat, TheDateFilterIsTheGregorianDayOfTheNepaliOne)
         {QStringLiteral("not a day"), QString()}};
     for (const auto &[bs, ad] : days)
         EXPECT_EQ(floorsheetformat::gregorianOf(bs), ad) << bs.toStdString();
+}
+
+TEST(FloorSheetFormat, TableRows_NumberOnFromThePage_AndMarkAMissingBroker)
+{
+    FloorSheetState state;
+    FloorSheetItem bought;
+    bought.symbol = QStringLiteral("NABIL");
+    bought.sellerBroker = BrokerInfo {QStringLiteral("58"), QStringLiteral("Broker 58")};
+    bought.quantity = 1500;
+    bought.rate = 1234.5;
+    bought.amount = 1851750;
+    FloorSheetItem both = bought;
+    both.buyerBroker = BrokerInfo {QStringLiteral("21"), QString()};
+    state.items = {bought, both};
+    state.currentPage = 3;
+    state.pagination = FloorSheetPagination {3, 5, 500, 100};
+    const QList<QStringList> rows = floorsheetformat::tableRows(state);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], (QStringList {"201", "NABIL", "-", "58", "1500", "1234.50", "1,851,750.00"}))
+        << "share counts are plain digits, amounts grouped";
+    EXPECT_EQ(rows[1][0], QStringLiteral("202"));
+    EXPECT_EQ(rows[1][2], QStringLiteral("21"));
+
+    state.pagination.reset();
+    state.currentPage = 2;
+    EXPECT_EQ(floorsheetformat::tableRows(state)[0][0], QStringLiteral("21")) << "20 a page without pagination";
+}
+
+TEST(FloorSheetFormat, SortColumnsMapToTheServersFields)
+{
+    const std::pair<int, std::optional<int>> columns[] = {{0, std::nullopt}, {1, int(FloorSheetSortField::symbol)},
+        {2, int(FloorSheetSortField::buyer)}, {4, int(FloorSheetSortField::quantity)},
+        {6, int(FloorSheetSortField::amount)}, {7, std::nullopt}, {-1, std::nullopt}};
+    for (const auto &[column, field] : columns)
+        EXPECT_EQ(floorsheetformat::sortField(column), field) << column;
+    FloorSheetState state;
+    EXPECT_EQ(floorsheetformat::sortColumn(state), -1);
+    state.sort = FloorSheetSort {FloorSheetSortField::rate, true};
+    EXPECT_EQ(floorsheetformat::sortColumn(state), 5);
 }
