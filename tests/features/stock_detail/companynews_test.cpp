@@ -1,10 +1,14 @@
 #include "features/stock_detail/companynews.h"
 
+#include "core/di/providercontainer.h"
+#include "features/stock_detail/marketdepth.h"
+
 #include "asynctesting.h"
 #include "core/errors/appexception.h"
 #include "core/firebase/testing/fakefirebasefunctions.h"
 #include "heldcalls.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QVariantMap>
 
@@ -157,4 +161,23 @@ TEST(CompanyNewsNotifier, TheNewestFetchWins_AndAFailureShowsItsText)
     notifier.refresh();
     service->calls.fail(2, AppException(AppExceptionKind::unknown, QStringLiteral("Exception: Unknown symbol")));
     EXPECT_EQ(notifier.error(), QStringLiteral("Exception: Unknown symbol"));
+}
+
+TEST(CompanyNewsProvider, AStocksNewsIsFetchedOncePerRun_WhileTheBookIsLoadedAnewOnEachWatch)
+{
+    auto functions = std::make_shared<FakeFirebaseFunctions>();
+    functions->setResult(QStringLiteral("get_company_news"), newsJson(R"({"data": {"news": []}})"));
+    functions->setResult(QStringLiteral("get_market_depth"), newsJson(R"({"data": {}})"));
+    ProviderContainer container;
+    container.overrideWithValue<FirebaseFunctions>(firebaseFunctionsProvider, functions);
+    for (int visit = 0; visit < 2; ++visit) {
+        {
+            auto news = container.subscribe(companyNewsProvider(QStringLiteral("NABIL")));
+            auto depth = container.subscribe(marketDepthProvider(QStringLiteral("NABIL")));
+            test::waitFor(news.get()->result());
+        }
+        QCoreApplication::processEvents(); // an unwatched provider goes at the next turn
+    }
+    EXPECT_EQ(functions->callCount(QStringLiteral("get_company_news")), 1) << "the list is kept for the run";
+    EXPECT_EQ(functions->callCount(QStringLiteral("get_market_depth")), 2) << "a released book loads afresh";
 }

@@ -151,13 +151,13 @@ TestCase {
         compare(findChild(view, "itemsText").text, "300 items")
         verify(!findChild(view, "prevButton").active)
         verify(findChild(view, "nextButton").active)
-        const table = findChild(findChild(view, "floorsheetTable").item, "floorsheetRows")
+        const table = findChild(view, "floorsheetTable").item
         compare(table.rowsModel.rowAt(0), ["1", "NABIL", "-", "58", "150", "1234.50", "185,175.00"])
         compare(table.rowsModel.rowAt(2)[1], "<b>X</b>", "a server text keeps its tags")
 
         view.sheet.nextPage()
         tryVerify(() => !view.loading && view.currentPage === 2)
-        const second = findChild(findChild(view, "floorsheetTable").item, "floorsheetRows")
+        const second = findChild(view, "floorsheetTable").item
         compare(second.rowsModel.rowAt(0)[0], "101", "numbering runs on across pages")
         verify(findChild(view, "prevButton").active)
     }
@@ -177,7 +177,7 @@ TestCase {
 
         view.onSortChanged(4, TableSortOrders.TableSortOrder.descending)
         tryVerify(() => !view.loading)
-        const table = findChild(findChild(view, "floorsheetTable").item, "floorsheetRows")
+        const table = findChild(view, "floorsheetTable").item
         compare(table.sortColumn, 4, "the table shows the notifier's sort")
         compare(table.sortOrder, TableSortOrders.TableSortOrder.descending)
 
@@ -186,7 +186,7 @@ TestCase {
         compare(findChild(view, "buyerField").text, "")
         compare(findChild(view, "dateLabel").text, "Date")
         compare(view.sheet.buyerFilter, "")
-        compare(findChild(findChild(view, "floorsheetTable").item, "floorsheetRows").sortColumn, -1)
+        compare(findChild(view, "floorsheetTable").item.sortColumn, -1)
     }
 
     function test_floorSheetErrorAndEmpty() {

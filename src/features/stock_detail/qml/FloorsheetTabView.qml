@@ -229,32 +229,25 @@ Rectangle {
                 anchors.fill: parent
                 // Made anew for every page so that it shows the page's sort.
                 active: !view.loading && view.sheet.error === "" && !view.sheet.isEmpty
+                // Only the rows in sight are built (the table's own list under
+                // its header): a page of 100 trades turns within a frame.
                 sourceComponent: Component {
-                    Flickable {
-                        objectName: "floorsheetScroller"
-                        clip: true
-                        contentWidth: width
-                        contentHeight: table.height
-                        boundsBehavior: Flickable.StopAtBounds
-                        SortableUniversalTable {
-                            id: table
-                            objectName: "floorsheetRows"
-                            width: parent.width
-                            shrinkWrap: true
-                            headers: ["SN", "SYM", "BB", "SB", "Qty", "Rate", "Amount"]
-                            rows: StockTabRows.floorSheet(view.sheet)
-                            columnFlex: ({0: 0.7, 5: 1.2, 6: 1.7})
-                            sortableColumns: [{columnIndex: 1, type: SortTypes.SortType.string},
-                                {columnIndex: 2, type: SortTypes.SortType.numeric},
-                                {columnIndex: 3, type: SortTypes.SortType.numeric},
-                                {columnIndex: 4, type: SortTypes.SortType.numeric},
-                                {columnIndex: 5, type: SortTypes.SortType.numeric},
-                                {columnIndex: 6, type: SortTypes.SortType.numeric}]
-                            initialSortColumn: StockTabRows.floorSheetSortColumn(view.sheet)
-                            initialSortOrder: StockTabRows.floorSheetSortDescending(view.sheet)
-                                ? TableSortOrders.TableSortOrder.descending : TableSortOrders.TableSortOrder.ascending
-                            onSortChanged: (column, order) => view.onSortChanged(column, order)
-                        }
+                    SortableUniversalTable {
+                        objectName: "floorsheetRows"
+                        shrinkWrap: false
+                        headers: ["SN", "SYM", "BB", "SB", "Qty", "Rate", "Amount"]
+                        rows: StockTabRows.floorSheet(view.sheet)
+                        columnFlex: ({0: 0.7, 5: 1.2, 6: 1.7})
+                        sortableColumns: [{columnIndex: 1, type: SortTypes.SortType.string},
+                            {columnIndex: 2, type: SortTypes.SortType.numeric},
+                            {columnIndex: 3, type: SortTypes.SortType.numeric},
+                            {columnIndex: 4, type: SortTypes.SortType.numeric},
+                            {columnIndex: 5, type: SortTypes.SortType.numeric},
+                            {columnIndex: 6, type: SortTypes.SortType.numeric}]
+                        initialSortColumn: StockTabRows.floorSheetSortColumn(view.sheet)
+                        initialSortOrder: StockTabRows.floorSheetSortDescending(view.sheet)
+                            ? TableSortOrders.TableSortOrder.descending : TableSortOrders.TableSortOrder.ascending
+                        onSortChanged: (column, order) => view.onSortChanged(column, order)
                     }
                 }
             }
