@@ -57,6 +57,16 @@ TestCase {
         verify(!findChild(tab, "depthRefreshButton").parent.visible)
     }
 
+    function test_depthPulledWhileClosed_loadsTheBookOnce() {
+        const tab = createTemporaryObject(depthTab, testCase.parent, {stock: testCase.nabil})
+        let settled = false
+        tab.refresh().then(() => settled = true)
+        tryVerify(() => settled)
+        compare(tab.closedLoads, 1)
+        verify(findChild(tab, "marketClosed").visible, "the book stays hidden while closed")
+        compare(tab.depth, null)
+    }
+
     function test_depthWhileOpen_fiveLevelsAndTheServersTotals() {
         const tab = createTemporaryObject(depthTab, testCase.parent, {stock: testCase.nabil, marketOpen: true})
         tryVerify(() => tab.depth !== null && !tab.depth.loading)
@@ -189,6 +199,14 @@ TestCase {
         compare(findChild(view, "floorsheetTable").item.sortColumn, -1)
     }
 
+    function test_floorSheetWithoutASymbol_isTheWholeMarkets() {
+        const view = createTemporaryObject(floorView, testCase.parent, {})
+        tryVerify(() => !view.loading)
+        verify(view.sheet !== null)
+        compare(findChild(view, "floorsheetTable").item.rowsModel.count, 3)
+        compare(findChild(findChild(view, "tradesFigure"), "figureValue").text, "321")
+    }
+
     function test_floorSheetErrorAndEmpty() {
         const failed = createTemporaryObject(floorView, testCase.parent, {symbol: "FAIL"})
         tryVerify(() => !failed.loading)
@@ -225,6 +243,9 @@ TestCase {
         verify(!findChild(second, "typeBadge").visible, "OTHERS shows no badge")
         verify(!findChild(second, "newsBody").visible, "all markup, no body line")
         compare(findChild(second, "newsDate").text, "2024-05-01")
+        const third = list.itemAtIndex(2)
+        compare(findChild(third, "newsHeadline").text, "", "an item without a headline is kept")
+        verify(!findChild(third, "newsTopRow").visible, "no source, date or type: no top row")
     }
 
     function test_newsEmptyAndFailed() {
@@ -244,6 +265,10 @@ TestCase {
             const dark = mode === testCase.darkMode
             theme.value.setThemeMode(mode)
             tryCompare(AppColors, "isDark", dark)
+            const wide = createTemporaryObject(floorView, testCase.parent, {symbol: "NABIL", width: 1100, height: 700})
+            tryVerify(() => !wide.loading)
+            verify(kitRenders.save(wide, "FloorsheetView-desktop" + (dark ? "-dark" : "-light")))
+            wide.destroy()
             for (const [component, properties, name] of tabs) {
                 const tab = createTemporaryObject(component, testCase.parent, properties)
                 wait(50)

@@ -30,6 +30,8 @@ Rectangle {
         spacing: DesignMetrics.w(6)
 
         Item {
+            objectName: "newsTopRow"
+            visible: card.source !== "" || card.displayDate !== "" || card.showsType
             width: parent.width
             height: Math.max(sourceBadge.height, typeBadge.height, dateText.height)
             Row {

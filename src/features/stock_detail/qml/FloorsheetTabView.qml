@@ -15,7 +15,7 @@ Rectangle {
     objectName: "floorsheetView"
 
     property string symbol
-    readonly property FloorSheetNotifier sheet: symbol !== "" ? symbolWatch.value : marketLoader.item ? marketLoader.item.value : null
+    readonly property FloorSheetNotifier sheet: watchLoader.item ? watchLoader.item.value : null
     // The chosen Bikram Sambat day ("2081-04-05"), or "".
     property string nepaliDate: ""
     readonly property bool loading: sheet === null || sheet.loading
@@ -25,13 +25,13 @@ Rectangle {
 
     color: AppColors.background
 
-    SymbolFloorSheetWatch { id: symbolWatch; symbol: view.symbol }
-    // The market-wide notifier only when no symbol is given.
+    // The stock's notifier, or the market-wide one when no symbol is given.
     Loader {
-        id: marketLoader
-        active: view.symbol === ""
-        sourceComponent: Component { FloorSheetWatch {} }
+        id: watchLoader
+        sourceComponent: view.symbol !== "" ? symbolWatch : marketWatch
     }
+    Component { id: symbolWatch; SymbolFloorSheetWatch { symbol: view.symbol } }
+    Component { id: marketWatch; FloorSheetWatch {} }
 
     function applyFilters() {
         if (!sheet)
@@ -124,9 +124,16 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: DesignMetrics.w(56)
                 placeholderText: "BB"
+                placeholderTextColor: AppColors.textTertiary
                 horizontalAlignment: TextInput.AlignHCenter
                 inputMethodHints: Qt.ImhNoPredictiveText
                 color: AppColors.textPrimary
+                background: Rectangle {
+                    radius: DesignMetrics.w(6)
+                    color: AppColors.container
+                    border.width: 1
+                    border.color: AppColors.border
+                }
             }
             TextField {
                 id: sellerField
@@ -134,9 +141,16 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: DesignMetrics.w(56)
                 placeholderText: "SB"
+                placeholderTextColor: AppColors.textTertiary
                 horizontalAlignment: TextInput.AlignHCenter
                 inputMethodHints: Qt.ImhNoPredictiveText
                 color: AppColors.textPrimary
+                background: Rectangle {
+                    radius: DesignMetrics.w(6)
+                    color: AppColors.container
+                    border.width: 1
+                    border.color: AppColors.border
+                }
             }
             Rectangle {
                 objectName: "dateButton"

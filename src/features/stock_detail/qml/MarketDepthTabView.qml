@@ -28,11 +28,28 @@ Rectangle {
     function refresh() {
         if (tab.depth)
             return tab.depth.refresh()
-        // Closed: a watch of its own for the one load.
+        // Closed: a watch of its own, kept until its one load has landed.
         const once = oneLoad.createObject(tab, {symbol: tab.symbol})
-        const done = once.value ? once.value.refresh() : Promise.resolve()
-        return done.then(() => once.destroy(), () => once.destroy())
+        const notifier = once.value
+        if (!notifier) {
+            once.destroy()
+            return Promise.resolve()
+        }
+        return new Promise(resolve => {
+            const landed = () => {
+                if (notifier.loading)
+                    return
+                notifier.stateChanged.disconnect(landed)
+                tab.closedLoads += 1
+                once.destroy()
+                resolve()
+            }
+            notifier.stateChanged.connect(landed)
+            landed()
+        })
     }
+    // Loads run by pulling while the market is closed.
+    property int closedLoads: 0
 
     Component { id: oneLoad; MarketDepthWatch {} }
 
