@@ -207,6 +207,26 @@ TestCase {
         compare(findChild(findChild(view, "tradesFigure"), "figureValue").text, "321")
     }
 
+    function test_floorSheetHeaderTaps_sortOnTheServer() {
+        const view = createTemporaryObject(floorView, testCase.parent, {symbol: "NABIL"})
+        tryVerify(() => !view.loading)
+        const cases = [
+            {column: 4, sorted: 4, descending: true, why: "a number column sorts descending first"},
+            {column: 1, sorted: 1, descending: false, why: "a text column ascending"},
+            {column: 1, sorted: 1, descending: true, why: "a second tap reverses"},
+            {column: 0, sorted: 1, descending: true, why: "SN sorts nothing"},
+        ]
+        for (const c of cases) {
+            findChild(view, "floorsheetTable").item.rowsModel.tapHeader(c.column)
+            tryVerify(() => !view.loading)
+            compare(StockTabRows.floorSheetSortColumn(view.sheet), c.sorted, c.why)
+            compare(StockTabRows.floorSheetSortDescending(view.sheet), c.descending, c.why)
+        }
+        findChild(view, "floorsheetTable").item.rowsModel.clearSort()
+        tryVerify(() => !view.loading)
+        compare(StockTabRows.floorSheetSortColumn(view.sheet), -1, "Clear Sort returns to the server's order")
+    }
+
     function test_floorSheetErrorAndEmpty() {
         const failed = createTemporaryObject(floorView, testCase.parent, {symbol: "FAIL"})
         tryVerify(() => !failed.loading)
