@@ -68,7 +68,7 @@ QByteArray floorSheetReply(int rows, int page)
 // scroll view, as the floor sheet view shows a page.
 class FloorSheetTable {
 public:
-    explicit FloorSheetTable(bool allRows)
+    FloorSheetTable(bool allRows, bool anew) : m_anew(anew)
     {
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&m_engine);
@@ -77,34 +77,41 @@ public:
             import Tessaron.Theme
             import Tessaron.Kit
             Rectangle {
-                property alias rows: table.rows
-                color: AppColors.background
+                id: root
+                property var rows: []
                 property bool allRows
-                Flickable {
+                // The table made anew for each page that lands, rather than kept.
+                property bool anew
+                color: AppColors.background
+                Loader {
                     anchors.fill: parent
-                    contentHeight: table.height
-                    interactive: allRows
-                    SortableUniversalTable {
-                        id: table
-                        width: parent.width
-                        height: allRows ? implicitHeight : parent.height
-                        shrinkWrap: allRows
-                        headers: ["SN", "SYM", "BB", "SB", "Qty", "Rate", "Amount"]
-                        sortableColumns: [{columnIndex: 1, type: SortTypes.SortType.string},
-                            {columnIndex: 2, type: SortTypes.SortType.numeric},
-                            {columnIndex: 3, type: SortTypes.SortType.numeric},
-                            {columnIndex: 4, type: SortTypes.SortType.numeric},
-                            {columnIndex: 5, type: SortTypes.SortType.numeric},
-                            {columnIndex: 6, type: SortTypes.SortType.numeric}]
-                        columnFlex: ({0: 0.7, 5: 1.2, 6: 1.7})
+                    active: !root.anew || root.rows.length > 0
+                    sourceComponent: Flickable {
+                        contentHeight: table.height
+                        interactive: root.allRows
+                        SortableUniversalTable {
+                            id: table
+                            width: parent.width
+                            height: root.allRows ? implicitHeight : parent.height
+                            shrinkWrap: root.allRows
+                            rows: root.rows
+                            headers: ["SN", "SYM", "BB", "SB", "Qty", "Rate", "Amount"]
+                            sortableColumns: [{columnIndex: 1, type: SortTypes.SortType.string},
+                                {columnIndex: 2, type: SortTypes.SortType.numeric},
+                                {columnIndex: 3, type: SortTypes.SortType.numeric},
+                                {columnIndex: 4, type: SortTypes.SortType.numeric},
+                                {columnIndex: 5, type: SortTypes.SortType.numeric},
+                                {columnIndex: 6, type: SortTypes.SortType.numeric}]
+                            columnFlex: ({0: 0.7, 5: 1.2, 6: 1.7})
+                        }
                     }
                 }
             })",
             QUrl::fromLocalFile(QStringLiteral("FloorSheetTable.qml")));
         if (!component.isReady())
             qFatal("the floor sheet table does not load: %s", qPrintable(component.errorString()));
-        m_root.reset(
-            qobject_cast<QQuickItem *>(component.createWithInitialProperties({{QStringLiteral("allRows"), allRows}})));
+        m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+            {{QStringLiteral("allRows"), allRows}, {QStringLiteral("anew"), anew}})));
         if (!m_root)
             qFatal("the floor sheet table is no item");
         m_window.resize(412, 860);
@@ -114,23 +121,32 @@ public:
         frame();
     }
 
-    void show(const QList<QStringList> &rows) { m_root->setProperty("rows", QVariant::fromValue(rows)); }
+    // Made anew: the loading state between two pages drops the table, then
+    // the page's rows make a new one. Kept: the rows change in place.
+    void show(const QList<QStringList> &rows)
+    {
+        if (m_anew)
+            m_root->setProperty("rows", QVariant::fromValue(QList<QStringList> {}));
+        m_root->setProperty("rows", QVariant::fromValue(rows));
+    }
     void frame() { benchmark::DoNotOptimize(m_window.grabWindow()); }
 
 private:
+    bool m_anew = false;
     QQmlEngine m_engine;
     QQuickWindow m_window;
     std::unique_ptr<QQuickItem> m_root;
 };
 
 // One page turn: decode the bytes, build the rows, lay out and draw. The
-// second argument: 1 lays every row out (a table as tall as its rows in the
-// page's scroll view), 0 only the rows in sight (the table's own list).
+// second argument: 0 the view's way (the table kept, only the rows in sight
+// built, in its own list), 1 every row laid out in the page's scroll view,
+// 2 only the rows in sight but the table made anew for each page.
 void BM_FloorSheetPage_DecodedAndDrawn(benchmark::State &state)
 {
     const int rows = int(state.range(0));
     const QByteArray pages[] = {floorSheetReply(rows, 1), floorSheetReply(rows, 2)};
-    FloorSheetTable table(state.range(1) != 0);
+    FloorSheetTable table(state.range(1) == 1, state.range(1) == 2);
     int turn = 0;
     for (auto _ : state) {
         const QByteArray &bytes = pages[turn++ % 2];
@@ -146,15 +162,16 @@ void BM_FloorSheetPage_DecodedAndDrawn(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FloorSheetPage_DecodedAndDrawn)
-    ->Args({100, 1})
     ->Args({100, 0})
+    ->Args({100, 1})
+    ->Args({100, 2})
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", fastest);
 
 // A frame with nothing changed: the window's drawing and read-back alone.
 void BM_FloorSheetPage_RedrawOnly(benchmark::State &state)
 {
-    FloorSheetTable table(false);
+    FloorSheetTable table(false, false);
     FloorSheetState page;
     page.items = FloorSheetPageScanner::scan(floorSheetReply(100, 1))->items;
     table.show(floorsheetformat::tableRows(page));

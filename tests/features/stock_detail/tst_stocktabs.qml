@@ -161,13 +161,14 @@ TestCase {
         compare(findChild(view, "itemsText").text, "300 items")
         verify(!findChild(view, "prevButton").active)
         verify(findChild(view, "nextButton").active)
-        const table = findChild(view, "floorsheetTable").item
+        const table = findChild(view, "floorsheetTable")
         compare(table.rowsModel.rowAt(0), ["1", "NABIL", "-", "58", "150", "1234.50", "185,175.00"])
         compare(table.rowsModel.rowAt(2)[1], "<b>X</b>", "a server text keeps its tags")
 
         view.sheet.nextPage()
         tryVerify(() => !view.loading && view.currentPage === 2)
-        const second = findChild(view, "floorsheetTable").item
+        const second = findChild(view, "floorsheetTable")
+        verify(second === table, "the table is kept across pages: made anew a page takes several frames")
         compare(second.rowsModel.rowAt(0)[0], "101", "numbering runs on across pages")
         verify(findChild(view, "prevButton").active)
     }
@@ -187,7 +188,7 @@ TestCase {
 
         view.onSortChanged(4, TableSortOrders.TableSortOrder.descending)
         tryVerify(() => !view.loading)
-        const table = findChild(view, "floorsheetTable").item
+        const table = findChild(view, "floorsheetTable")
         compare(table.sortColumn, 4, "the table shows the notifier's sort")
         compare(table.sortOrder, TableSortOrders.TableSortOrder.descending)
 
@@ -196,14 +197,14 @@ TestCase {
         compare(findChild(view, "buyerField").text, "")
         compare(findChild(view, "dateLabel").text, "Date")
         compare(view.sheet.buyerFilter, "")
-        compare(findChild(view, "floorsheetTable").item.sortColumn, -1)
+        compare(findChild(view, "floorsheetTable").sortColumn, -1)
     }
 
     function test_floorSheetWithoutASymbol_isTheWholeMarkets() {
         const view = createTemporaryObject(floorView, testCase.parent, {})
         tryVerify(() => !view.loading)
         verify(view.sheet !== null)
-        compare(findChild(view, "floorsheetTable").item.rowsModel.count, 3)
+        compare(findChild(view, "floorsheetTable").rowsModel.count, 3)
         compare(findChild(findChild(view, "tradesFigure"), "figureValue").text, "321")
     }
 
@@ -217,12 +218,12 @@ TestCase {
             {column: 0, sorted: 1, descending: true, why: "SN sorts nothing"},
         ]
         for (const c of cases) {
-            findChild(view, "floorsheetTable").item.rowsModel.tapHeader(c.column)
+            findChild(view, "floorsheetTable").rowsModel.tapHeader(c.column)
             tryVerify(() => !view.loading)
             compare(StockTabRows.floorSheetSortColumn(view.sheet), c.sorted, c.why)
             compare(StockTabRows.floorSheetSortDescending(view.sheet), c.descending, c.why)
         }
-        findChild(view, "floorsheetTable").item.rowsModel.clearSort()
+        findChild(view, "floorsheetTable").rowsModel.clearSort()
         tryVerify(() => !view.loading)
         compare(StockTabRows.floorSheetSortColumn(view.sheet), -1, "Clear Sort returns to the server's order")
     }

@@ -33,6 +33,29 @@ Rectangle {
     Component { id: symbolWatch; SymbolFloorSheetWatch { symbol: view.symbol } }
     Component { id: marketWatch; FloorSheetWatch {} }
 
+    // A landed page's rows, and the notifier's sort shown by the table (a
+    // refresh drops it; a notifier kept for the run may hold one already).
+    property bool syncingSort: false
+    function showPage() {
+        if (!sheet || sheet.loading)
+            return
+        table.rows = StockTabRows.floorSheet(sheet)
+        const column = StockTabRows.floorSheetSortColumn(sheet)
+        const order = StockTabRows.floorSheetSortDescending(sheet) ? TableSortOrders.TableSortOrder.descending
+            : TableSortOrders.TableSortOrder.ascending
+        view.syncingSort = true
+        if (column === -1 && table.sortColumn !== -1)
+            table.rowsModel.clearSort()
+        for (let tap = 0; column !== -1 && tap < 2 && (table.sortColumn !== column || table.sortOrder !== order); ++tap)
+            table.rowsModel.tapHeader(column)
+        view.syncingSort = false
+    }
+    onSheetChanged: showPage()
+    Connections {
+        target: view.sheet
+        function onStateChanged() { view.showPage() }
+    }
+
     function applyFilters() {
         if (!sheet)
             return null
@@ -53,6 +76,8 @@ Rectangle {
         return sheet ? sheet.refresh() : null
     }
     function onSortChanged(column, order) {
+        if (view.syncingSort)
+            return
         const field = StockTabRows.floorSheetSortField(column, order)
         if (field === -2 || !sheet)
             return
@@ -237,33 +262,24 @@ Rectangle {
                 text: "No floor sheet data available"
                 style: AppTextStyle.text14Medium.textSecondary
             }
-            Loader {
-                id: tableLoader
+            // Kept for the view's life and hidden while a page loads: a page of
+            // 100 trades then turns within a frame (made anew it takes several).
+            // Only the rows in sight are built, in the table's own list.
+            SortableUniversalTable {
+                id: table
                 objectName: "floorsheetTable"
                 anchors.fill: parent
-                // Made anew for every page so that it shows the page's sort.
-                active: !view.loading && view.sheet.error === "" && !view.sheet.isEmpty
-                // Only the rows in sight are built (the table's own list under
-                // its header): a page of 100 trades turns within a frame.
-                sourceComponent: Component {
-                    SortableUniversalTable {
-                        objectName: "floorsheetRows"
-                        shrinkWrap: false
-                        headers: ["SN", "SYM", "BB", "SB", "Qty", "Rate", "Amount"]
-                        rows: StockTabRows.floorSheet(view.sheet)
-                        columnFlex: ({0: 0.7, 5: 1.2, 6: 1.7})
-                        sortableColumns: [{columnIndex: 1, type: SortTypes.SortType.string},
-                            {columnIndex: 2, type: SortTypes.SortType.numeric},
-                            {columnIndex: 3, type: SortTypes.SortType.numeric},
-                            {columnIndex: 4, type: SortTypes.SortType.numeric},
-                            {columnIndex: 5, type: SortTypes.SortType.numeric},
-                            {columnIndex: 6, type: SortTypes.SortType.numeric}]
-                        initialSortColumn: StockTabRows.floorSheetSortColumn(view.sheet)
-                        initialSortOrder: StockTabRows.floorSheetSortDescending(view.sheet)
-                            ? TableSortOrders.TableSortOrder.descending : TableSortOrders.TableSortOrder.ascending
-                        onSortChanged: (column, order) => view.onSortChanged(column, order)
-                    }
-                }
+                visible: !view.loading && view.sheet.error === "" && !view.sheet.isEmpty
+                shrinkWrap: false
+                headers: ["SN", "SYM", "BB", "SB", "Qty", "Rate", "Amount"]
+                columnFlex: ({0: 0.7, 5: 1.2, 6: 1.7})
+                sortableColumns: [{columnIndex: 1, type: SortTypes.SortType.string},
+                    {columnIndex: 2, type: SortTypes.SortType.numeric},
+                    {columnIndex: 3, type: SortTypes.SortType.numeric},
+                    {columnIndex: 4, type: SortTypes.SortType.numeric},
+                    {columnIndex: 5, type: SortTypes.SortType.numeric},
+                    {columnIndex: 6, type: SortTypes.SortType.numeric}]
+                onSortChanged: (column, order) => view.onSortChanged(column, order)
             }
         }
 
