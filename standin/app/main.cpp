@@ -29,6 +29,7 @@
 #include "standin/market/brokerholdingroutes.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/overviewroutes.h"
+#include "standin/market/stockbookfunctions.h"
 #include "standin/market/volumealertroutes.h"
 #endif
 
@@ -93,6 +94,7 @@ int main(int argc, char **argv)
     MarketService market(backend.server(), backend.market(), clock, marketOptions);
     addOverviewFunctions(backend.functions(), market);
     addBrokerHoldingFunctions(backend.functions(), market);
+    addStockBookFunctions(backend.functions(), market);
     registerVolumeAlertRoutes(backend.server(), market, backend.verifier(), backend.dataDir());
 #endif
     if (!backend.listen(line.port, &error)) {
