@@ -36,6 +36,7 @@ CustomContainer {
                 verticalCenter: parent.verticalCenter
             }
             text: tile.label
+            textFormat: Text.PlainText
             style: AppTextStyle.text13SemiBold.poppins.color(tile.labelColor)
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -48,6 +49,7 @@ CustomContainer {
                 verticalCenter: parent.verticalCenter
             }
             text: tile.value
+            textFormat: Text.PlainText
             style: AppTextStyle.text14SemiBold.poppins.color(tile.valueColor)
         }
     }
