@@ -1,12 +1,18 @@
 #include "features/stock_detail/stockpage.h"
 
+#include "core/base/detached.h"
+#include "core/di/providerwatch.h"
+#include "core/services/analyticsservice.h"
+#include "core/services/serviceproviders.h"
 #include "market/notifiers/stockdetailnotifier.h"
 #include "market/notifiers/stocknotifier.h"
 
+#include <QQmlEngine>
+
 namespace tessaron {
 
-std::optional<StockModel> mergeLiveStock(const std::optional<StockModel> &document,
-    const std::optional<StockModel> &live)
+std::optional<StockModel> mergeLiveStock(
+    const std::optional<StockModel> &document, const std::optional<StockModel> &live)
 {
     if (!document)
         return live;
@@ -95,6 +101,18 @@ void StockPageState::retry()
 {
     if (m_detail)
         m_detail->refresh();
+}
+
+void StockPageState::recordVisit()
+{
+    if (m_visited)
+        return;
+    ProviderContainer *container = ProviderWatchBase::container(qmlEngine(this));
+    if (!container)
+        return;
+    m_visited = true;
+    // The service logs and swallows its own failures.
+    startDetached(container->read(analyticsServiceProvider)->logStockDetailViewed(m_symbol));
 }
 
 void StockPageState::update()

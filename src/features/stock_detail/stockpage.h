@@ -1,6 +1,8 @@
 #pragma once
 
 #include "market/models/stockmodel.h"
+#include "market/notifiers/stockdetailnotifier.h"
+#include "market/notifiers/stocknotifier.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,14 +13,11 @@
 
 namespace tessaron {
 
-class StockDetailNotifier;
-class StockNotifier;
-
 // The stock page's record: the fetched one with the live list's quote laid
 // over it, so every tab follows the price while the record loads once. A
 // live price of 0 or below is no quote and leaves the record untouched.
-std::optional<StockModel> mergeLiveStock(const std::optional<StockModel> &document,
-    const std::optional<StockModel> &live);
+std::optional<StockModel> mergeLiveStock(
+    const std::optional<StockModel> &document, const std::optional<StockModel> &live);
 
 // The security of `symbol` in the live list, matched without regard to case.
 std::optional<StockModel> liveStockIn(const QList<StockModel> &stocks, const QString &symbol);
@@ -69,6 +68,8 @@ public:
 
     // Fetches the record again.
     Q_INVOKABLE void retry();
+    // Records the page's visit with the analytics service, once per page.
+    Q_INVOKABLE void recordVisit();
 
 Q_SIGNALS:
     void sourcesChanged();
@@ -87,6 +88,7 @@ private:
     std::optional<StockModel> m_stock;
     QString m_view = QStringLiteral("loading");
     QString m_error;
+    bool m_visited = false;
 };
 
 } // namespace tessaron

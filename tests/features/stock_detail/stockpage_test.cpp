@@ -1,4 +1,7 @@
 #include "../../market/notifiers/stocknotifiertesting.h"
+#include "core/di/providerwatch.h"
+#include "core/services/analyticsbackend.h"
+#include "core/services/serviceproviders.h"
 #include "core/storage/storageproviders.h"
 #include "features/stock_detail/stockpage.h"
 #include "market/notifiers/stockproviders.h"
@@ -6,6 +9,8 @@
 #include "asynctesting.h"
 #include "logcapture.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -234,4 +239,44 @@ TEST_F(StockPageStateTest, TheNotFoundTitleUpperCasesTheSymbol_AndTheRangeNeedsA
         ranged.setDetail(detail.get());
         EXPECT_EQ(ranged.hasRange(), c.range) << c.low.value_or(-1) << " " << c.high.value_or(-1);
     }
+}
+
+namespace {
+
+class RecordingAnalytics final : public AnalyticsBackend {
+public:
+    QList<QPair<QString, QVariantMap>> events;
+    QCoro::Task<> logEvent(QString name, QVariantMap parameters) override
+    {
+        events.append({name, parameters});
+        co_return;
+    }
+    QCoro::Task<> logLogin(QString) override { co_return; }
+    QCoro::Task<> logSignUp(QString) override { co_return; }
+    QCoro::Task<> logScreenView(QString) override { co_return; }
+    QCoro::Task<> setUserId(std::optional<QString>) override { co_return; }
+    QCoro::Task<> setUserProperty(QString, std::optional<QString>) override { co_return; }
+};
+
+} // namespace
+
+TEST(StockPageVisit, RecordedOncePerPageWithTheSymbolAsItCame)
+{
+    ProviderContainer container;
+    auto analytics = std::make_shared<RecordingAnalytics>();
+    container.overrideWithValue<AnalyticsBackend>(analyticsBackendProvider, analytics);
+    QQmlEngine engine;
+    ProviderWatchBase::setContainer(engine, &container);
+
+    for (int page = 0; page < 2; ++page) {
+        StockPageState state;
+        QQmlEngine::setContextForObject(&state, engine.rootContext());
+        state.setSymbol("nabil");
+        state.recordVisit();
+        state.recordVisit(); // a rebuild or a tab change records nothing more
+    }
+    test::settle(20ms);
+    ASSERT_EQ(analytics->events.size(), 2);
+    EXPECT_EQ(analytics->events[0].first, "stock_detail_viewed");
+    EXPECT_EQ(analytics->events[0].second.value("symbol").toString(), "nabil");
 }

@@ -34,6 +34,8 @@ Item {
         symbol: stockPage.symbol
         detail: detailWatch.value
         list: listWatch.value
+        // Once per page, in either layout.
+        Component.onCompleted: Qt.callLater(recordVisit)
     }
 
     readonly property var activeRouter: stockPage.router ? stockPage.router : routerWatch.value
