@@ -32,8 +32,8 @@ QVariantMap row(const QString &label, const QString &value)
     return {{QStringLiteral("label"), label}, {QStringLiteral("value"), value}};
 }
 
-QVariantMap shadedRow(const QString &label, const QString &value, const QString &shade, const QVariant &tone = {},
-    bool toned = false)
+QVariantMap shadedRow(
+    const QString &label, const QString &value, const QString &shade, const QVariant &tone = {}, bool toned = false)
 {
     QVariantMap r = row(label, value);
     r.insert(QStringLiteral("shade"), shade);
@@ -71,8 +71,7 @@ bool generalHasData(const StockDetailGeneral &g)
 {
     const auto text = [](const std::optional<QString> &t) { return t && !t->isEmpty(); };
     return text(g.companyName) || text(g.sector) || text(g.listingDate) || g.paidUpCapital || g.faceValue
-        || g.marketCapitalization || g.fiftyTwoWeekHigh || g.fiftyTwoWeekLow || g.average120Days
-        || g.average180Days;
+        || g.marketCapitalization || g.fiftyTwoWeekHigh || g.fiftyTwoWeekLow || g.average120Days || g.average180Days;
 }
 
 } // namespace
@@ -189,6 +188,8 @@ void StockInfoSections::rebuildQuote()
     m_chips = std::move(chips);
     m_today = std::move(today);
     m_financial = std::move(financial);
+    m_todayModel.setRows(m_today);
+    m_financialModel.setRows(m_financial);
     Q_EMIT quoteChanged();
 }
 
@@ -208,6 +209,8 @@ void StockInfoSections::rebuildDocument()
     m_ownership = ownershipRowsOf(document);
     m_bar = ownershipBarOf(document);
     m_company = companyRowsOf(document);
+    m_companyModel.setRows(m_company);
+    m_ownershipModel.setRows(m_ownership);
     Q_EMIT documentStateChanged();
 }
 
@@ -245,8 +248,8 @@ QVariantList StockInfoSections::todayRowsOf(const StockModel &s, const StockDeta
     QVariantList rows;
     rows << shadedRow(QStringLiteral("LTP/Close Price"), price(s.ltp), tint, toneOf(s.change));
     rows << shadedRow(QStringLiteral("Change"), signedText(s.change) + price(s.change), tint, toneOf(s.change), true);
-    rows << shadedRow(QStringLiteral("Change Percent"), signedText(s.changePercent) + twoDecimals(s.changePercent) + '%',
-        tint, toneOf(s.changePercent), true);
+    rows << shadedRow(QStringLiteral("Change Percent"),
+        signedText(s.changePercent) + twoDecimals(s.changePercent) + '%', tint, toneOf(s.changePercent), true);
     rows << shadedRow(QStringLiteral("Previous Closing Price"), price(s.previousClose), background);
     rows << shadedRow(QStringLiteral("Total Traded Quantity"), whole(static_cast<double>(s.totalTradeQuantity)), card);
     std::optional<qint64> trades = s.totalTrades;
@@ -273,9 +276,9 @@ QVariantList StockInfoSections::financialRowsOf(const StockModel &s, const Stock
     static const StockDetail none;
     const StockDetailPerformance &p = (document ? *document : none).performance;
     const StockDetailGeneral &g = (document ? *document : none).general;
-    const bool shown = s.eps || s.peRatio || s.bookValue || s.pbv || s.dividendPercent || s.oneYearYield
-        || s.avg120Day || s.avg180Day || s.marketCapMerolagani || s.sharesOutstanding || p.eps || p.peRatio
-        || p.bookValue || p.pbv || p.oneYearYield;
+    const bool shown = s.eps || s.peRatio || s.bookValue || s.pbv || s.dividendPercent || s.oneYearYield || s.avg120Day
+        || s.avg180Day || s.marketCapMerolagani || s.sharesOutstanding || p.eps || p.peRatio || p.bookValue || p.pbv
+        || p.oneYearYield;
     if (!shown)
         return {};
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/stock_detail/stockinforowmodel.h"
 #include "market/models/stockmodel.h"
 
 #include <QObject>
@@ -55,6 +56,11 @@ class StockInfoSections : public QObject {
     Q_PROPERTY(QVariantList ownershipRows READ ownershipRows NOTIFY documentStateChanged)
     // {publicWeight, promoterWeight, publicLabel, promoterLabel}, empty without a bar.
     Q_PROPERTY(QVariantMap ownershipBar READ ownershipBar NOTIFY documentStateChanged)
+    // The same rows as models that change in place on a live tick.
+    Q_PROPERTY(tessaron::StockInfoRowModel *todayModel READ todayModel CONSTANT)
+    Q_PROPERTY(tessaron::StockInfoRowModel *financialModel READ financialModel CONSTANT)
+    Q_PROPERTY(tessaron::StockInfoRowModel *companyModel READ companyModel CONSTANT)
+    Q_PROPERTY(tessaron::StockInfoRowModel *ownershipModel READ ownershipModel CONSTANT)
 public:
     explicit StockInfoSections(QObject *parent = nullptr);
     ~StockInfoSections() override;
@@ -73,6 +79,10 @@ public:
     const QString &ownershipView() const { return m_ownershipView; }
     const QVariantList &ownershipRows() const { return m_ownership; }
     const QVariantMap &ownershipBar() const { return m_bar; }
+    StockInfoRowModel *todayModel() { return &m_todayModel; }
+    StockInfoRowModel *financialModel() { return &m_financialModel; }
+    StockInfoRowModel *companyModel() { return &m_companyModel; }
+    StockInfoRowModel *ownershipModel() { return &m_ownershipModel; }
 
     // Builders over plain values, for the tests and the section above.
     static QString titleOf(const StockModel &stock);
@@ -105,6 +115,10 @@ private:
     QString m_ownershipView = QStringLiteral("loading");
     QVariantList m_ownership;
     QVariantMap m_bar;
+    StockInfoRowModel m_todayModel;
+    StockInfoRowModel m_financialModel;
+    StockInfoRowModel m_companyModel;
+    StockInfoRowModel m_ownershipModel;
 };
 
 } // namespace tessaron

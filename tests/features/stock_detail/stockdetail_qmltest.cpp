@@ -91,7 +91,8 @@ public:
         d.general.paidUpCapital = 2.7e10;
         d.general.marketCapitalization = 1.38e11;
         d.general.faceValue = 100;
-        d.general.listingDate = symbol == QLatin1String("TAGS") ? QStringLiteral("<b>2010</b>") : QStringLiteral("2010-05-01");
+        d.general.listingDate
+            = symbol == QLatin1String("TAGS") ? QStringLiteral("<b>2010</b>") : QStringLiteral("2010-05-01");
         co_return d;
     }
 };

@@ -72,7 +72,8 @@ TEST(StockInfoFormats, BarWeightsKeepASliver)
     const struct {
         double part, total;
         int weight;
-    } cases[] = {{70, 100, 700}, {30, 100, 300}, {100, 100, 1000}, {0, 100, 1}, {60, 90, 667}, {30, 90, 333}, {0, 0, 1}};
+    } cases[]
+        = {{70, 100, 700}, {30, 100, 300}, {100, 100, 1000}, {0, 100, 1}, {60, 90, 667}, {30, 90, 333}, {0, 0, 1}};
     for (const auto &c : cases)
         EXPECT_EQ(stockinfo::barWeight(c.part, c.total), c.weight) << c.part << "/" << c.total;
 }
@@ -159,7 +160,8 @@ TEST(StockInfoSections, FinancialData_QuoteFirstDocumentFillsAndCountsAreNotRupe
         std::optional<QString> year;
         std::optional<qint64> quarter;
         const char *label;
-    } labels[] = {{"2081/82", 2, "EPS (2081/82 Q2)"}, {"2081/82", std::nullopt, "EPS (2081/82)"}, {std::nullopt, 2, "EPS"}};
+    } labels[]
+        = {{"2081/82", 2, "EPS (2081/82 Q2)"}, {"2081/82", std::nullopt, "EPS (2081/82)"}, {std::nullopt, 2, "EPS"}};
     for (const auto &c : labels) {
         StockModel e = quoteOf("NABIL");
         e.eps = 1;
@@ -209,8 +211,9 @@ TEST(StockInfoSections, OwnershipRowsLockAndBar)
         d.ownership.promoterPercentage = c.promoterPct;
         const QVariantList rows = StockInfoSections::ownershipRowsOf(&d);
         ASSERT_EQ(rows.size(), 5) << c.name;
-        EXPECT_EQ(labelsOf(rows), (QStringList {"Listed Shares", "Paid-up Capital", "Market Capitalization",
-                                      "Public Shares", "Promoter Shares"}));
+        EXPECT_EQ(labelsOf(rows),
+            (QStringList {
+                "Listed Shares", "Paid-up Capital", "Market Capitalization", "Public Shares", "Promoter Shares"}));
         EXPECT_EQ(valueOf(rows, "Listed Shares"), "\u2014") << c.name;
         EXPECT_EQ(valueOf(rows, "Promoter Shares"), QString::fromUtf8(c.promoterText)) << c.name;
         EXPECT_EQ(rows[4].toMap().value("locked").toBool(), c.locked) << c.name;

@@ -54,7 +54,8 @@ protected:
         state->setSymbol(symbol);
         state->setDetail(details.back().get());
         state->setList(list.get());
-        EXPECT_TRUE(test::waitUntil([&] { return state->view() != QLatin1String("loading"); }, std::chrono::seconds(10)))
+        EXPECT_TRUE(
+            test::waitUntil([&] { return state->view() != QLatin1String("loading"); }, std::chrono::seconds(10)))
             << symbol.toStdString();
         return state;
     }

@@ -6,10 +6,10 @@ import Tessaron.Kit
 Column {
     id: list
     property string title
-    property var rows: []
+    property var rows: null
 
     spacing: 12
-    visible: rows.length > 0
+    visible: rows !== null && rows.count > 0
 
     CustomTitleWidget { title: list.title; width: list.width }
     Column {
@@ -18,11 +18,11 @@ Column {
         Repeater {
             model: list.rows
             KeyValueTile {
-                required property var modelData
+                required property var model
                 required property int index
                 width: list.width
-                label: modelData.label
-                value: modelData.value
+                label: model.label
+                value: model.value
                 backgroundColor: index % 2 === 0 ? AppColors.card : AppColors.background
             }
         }

@@ -109,16 +109,16 @@ Item {
                     width: parent.width
                     spacing: 4
                     Repeater {
-                        model: sections.todayRows
+                        model: sections.todayModel
                         KeyValueTile {
-                            required property var modelData
+                            required property var model
                             width: parent.width
-                            label: modelData.label
-                            value: modelData.value
-                            backgroundColor: modelData.shade === "tint" ? tab.tint(tab.toneColor(modelData.tone))
-                                           : modelData.shade === "card" ? AppColors.card : AppColors.background
-                            valueColor: modelData.toned ? tab.toneColor(modelData.tone)
-                                      : modelData.shade === "tint" ? AppColors.textSecondary : AppColors.textPrimary
+                            label: model.label
+                            value: model.value
+                            backgroundColor: model.shade === "tint" ? tab.tint(tab.toneColor(model.tone))
+                                           : model.shade === "card" ? AppColors.card : AppColors.background
+                            valueColor: model.toned ? tab.toneColor(model.tone)
+                                      : model.shade === "tint" ? AppColors.textSecondary : AppColors.textPrimary
                         }
                     }
                 }
@@ -127,13 +127,13 @@ Item {
                     objectName: "infoFinancial"
                     width: parent.width
                     title: "Financial Data"
-                    rows: sections.financialRows
+                    rows: sections.financialModel
                 }
                 StockInfoRows {
                     objectName: "infoCompany"
                     width: parent.width
                     title: "Company Info"
-                    rows: sections.companyRows
+                    rows: sections.companyModel
                 }
 
                 StockOwnershipSection {

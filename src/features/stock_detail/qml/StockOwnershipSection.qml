@@ -114,11 +114,12 @@ Column {
         spacing: 4
         visible: section.view === "rows"
         Repeater {
-            model: section.view === "rows" ? section.sections.ownershipRows : []
+            model: section.sections.ownershipModel
             Rectangle {
                 id: ownershipRow
-                required property var modelData
+                required property var model
                 required property int index
+                readonly property var modelData: model
                 width: section.width
                 height: 45
                 color: index % 2 === 0 ? AppColors.card : AppColors.background
