@@ -191,6 +191,49 @@ TestCase {
         compare(desk.currentTab, 9)
     }
 
+    function test_desktop_brokerTradesFilterTheFloorSheetUntilAnotherTab() {
+        const page = openPage("NABIL", true)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const desk = child(page, "desktopStockPage")
+        desk.select(4)
+        desk.showBrokerTrades("58", undefined)
+        compare(desk.currentTab, 3)
+        compare(desk.buyerFilter, "58")
+        compare(desk.sellerFilter, "")
+        compare(child(desk, "stockTab3").buyerFilter, "58")
+        desk.showBrokerTrades(undefined, "21")
+        compare([desk.buyerFilter, desk.sellerFilter], ["", "21"])
+        compare(child(desk, "stockTab3").sellerFilter, "21")
+        waitForRendering(page)
+        mouseClick(child(desk, "deskStockTab3"))
+        compare(desk.sellerFilter, "21", "the current tab keeps its filter")
+        desk.select(5)
+        desk.select(3)
+        compare([desk.buyerFilter, desk.sellerFilter], ["", ""])
+    }
+
+    Component {
+        id: headerComponent
+        DeskStockHeader { }
+    }
+
+    function test_desktop_headerLayoutFollowsItsWidth() {
+        const page = openPage("NABIL", true)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const cases = [
+            { width: 1100, wide: true, chart: "Advanced chart" },
+            { width: 1099, wide: false, chart: "Advanced chart" },
+            { width: 900, wide: false, chart: "Advanced chart" },
+            { width: 899, wide: false, chart: "Chart" }
+        ]
+        for (const c of cases) {
+            const header = createTemporaryObject(headerComponent, testCase, { pageState: page.pageState, width: c.width })
+            compare(header.wide, c.wide, c.width)
+            compare(child(header, "deskHeaderChart").label, c.chart, c.width)
+            compare(child(header, "deskHeaderAlert").visible, c.wide, c.width)
+        }
+    }
+
     function test_desktop_unknownSymbolIsNotFound_andALowerCaseSymbolFindsItsQuote() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

@@ -16,13 +16,31 @@ Rectangle {
     readonly property var pageState: page.pageState
     property int initialTab: 0
     property int currentTab: initialTab
+    // The floor sheet's broker filters, set from the brokers tab.
+    property string buyerFilter: ""
+    property string sellerFilter: ""
+    readonly property int floorSheetTab: 3
     readonly property alias keys: keys
 
     signal priceAlertRequested(string name, string symbol, real price)
 
+    // A new tab drops the floor sheet's filters; the current one keeps them.
     function select(index) {
-        if (index !== desk.currentTab)
-            desk.currentTab = index
+        if (index === desk.currentTab)
+            return
+        desk.buyerFilter = ""
+        desk.sellerFilter = ""
+        desk.currentTab = index
+    }
+
+    // The floor sheet of one broker's trades, whatever tab is current.
+    function showBrokerTrades(buyer, seller) {
+        desk.buyerFilter = buyer ? buyer : ""
+        desk.sellerFilter = seller ? seller : ""
+        if (desk.currentTab === desk.floorSheetTab)
+            body.reload()
+        else
+            desk.currentTab = desk.floorSheetTab
     }
 
     color: DeskPalette.background
@@ -108,7 +126,11 @@ Rectangle {
             // Keyed by the tab: a new tab is a fresh body.
             sourceComponent: tabFrame
             property int shownTab: desk.currentTab
-            onShownTabChanged: { active = false; active = Qt.binding(() => desk.pageState.hasStock) }
+            onShownTabChanged: reload()
+            function reload() {
+                active = false
+                active = Qt.binding(() => desk.pageState.hasStock)
+            }
         }
     }
 
@@ -119,6 +141,8 @@ Rectangle {
                 anchors.fill: parent
                 tabIndex: desk.currentTab
                 page: desk.page
+                buyerFilter: desk.buyerFilter
+                sellerFilter: desk.sellerFilter
             }
         }
     }

@@ -10,6 +10,9 @@ Loader {
 
     required property int tabIndex
     required property Item page
+    // The desktop floor sheet's broker filters.
+    property string buyerFilter: ""
+    property string sellerFilter: ""
 
     readonly property var pageState: page.pageState
 
