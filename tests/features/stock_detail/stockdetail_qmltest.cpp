@@ -1,11 +1,16 @@
 #include "core/di/providercontainer.h"
 #include "market/models/stockdetail.h"
 #include "market/repositories/marketindexliststream.h"
+#include "market/repositories/marketrepositoryproviders.h"
+#include "market/repositories/marketsummarystream.h"
 #include "market/repositories/stockdetailservice.h"
 #include "market/repositories/stockliststream.h"
 #include "market/repositories/stockrepository.h"
 #include "market/repositories/stockrepositoryproviders.h"
 #include "qmltestoverrides.h"
+
+#include <QCoreApplication>
+#include <QtQml/qqml.h>
 
 namespace {
 
@@ -41,12 +46,13 @@ StockModel record(const QString &symbol, double ltp)
 // stock only the live list knows (its record fetch finds nothing).
 class StockPageMarket final : public StockRepository {
 public:
-    QCoro::Task<QList<StockModel>> fetchAllStocks() override
+    QCoro::Task<QList<StockModel>> fetchAllStocks() override { co_return liveList(); }
+    QList<StockModel> liveList() const
     {
         StockModel live = record(QStringLiteral("NABIL"), 512);
         live.change = -3;
         live.changePercent = -0.58;
-        co_return QList<StockModel> {live, record(QStringLiteral("LIVEONLY"), 210)};
+        return {live, record(QStringLiteral("LIVEONLY"), 210)};
     }
     QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString symbol) override
     {
@@ -97,9 +103,46 @@ public:
     }
 };
 
+// QML: StockPageFixture.setMarketOpen(true) opens the market and streams
+// the live list; false closes it again.
+class StockPageFixture : public QObject {
+    Q_OBJECT
+public:
+    static StockPageFixture &instance()
+    {
+        static StockPageFixture fixture;
+        return fixture;
+    }
+    Q_INVOKABLE void setMarketOpen(bool open)
+    {
+        if (!m_container)
+            return;
+        MarketSummary summary;
+        summary.marketStatus = open ? QStringLiteral("open") : QStringLiteral("closed");
+        summary.asOf = QStringLiteral("2026-12-17");
+        m_container->read(marketSummaryStreamProvider)->deliver(summary);
+        QCoreApplication::processEvents();
+        if (open)
+            market->getAllStocksStream()->publish(market->liveList());
+    }
+    void attach(ProviderContainer &container) { m_container = &container; }
+
+    std::shared_ptr<StockPageMarket> market = std::make_shared<StockPageMarket>();
+
+private:
+    ProviderContainer *m_container = nullptr;
+};
+
 const test::QmlTestOverride stockPageFakes("features/stock_detail", [](ProviderContainer &container) {
-    container.overrideWithValue<StockRepository>(stockRepositoryProvider, std::make_shared<StockPageMarket>());
+    StockPageFixture &fixture = StockPageFixture::instance();
+    fixture.attach(container);
+    static const int registered
+        = qmlRegisterSingletonInstance("Tessaron.StockDetailTesting", 1, 0, "StockPageFixture", &fixture);
+    Q_UNUSED(registered);
+    container.overrideWithValue<StockRepository>(stockRepositoryProvider, fixture.market);
     container.overrideWithValue<StockDetailService>(stockDetailServiceProvider, std::make_shared<StockPageDocuments>());
 });
 
 } // namespace
+
+#include "stockdetail_qmltest.moc"

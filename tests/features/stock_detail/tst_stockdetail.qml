@@ -6,6 +6,7 @@ import Tessaron.Desk
 import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.StockDetail
+import Tessaron.StockDetailTesting
 
 // The stock page as its route opens it, over canned records and a canned
 // live list (stockdetail_qmltest.cpp): the phone page with its information
@@ -79,6 +80,24 @@ TestCase {
 
     function cleanup() {
         theme.value.setThemeMode(lightMode)
+        StockPageFixture.setMarketOpen(false)
+    }
+
+    function test_openMarket_bothLayoutsFollowTheStream_inBothThemes() {
+        StockPageFixture.setMarketOpen(true)
+        for (const desktop of [false, true]) {
+            for (const mode of [darkMode, lightMode]) {
+                theme.value.setThemeMode(mode)
+                const page = openPage("NABIL", desktop)
+                tryCompare(page.pageState, "view", "content", 3000)
+                tryVerify(() => page.pageState.stock.ltp === 512, 3000)
+                if (desktop)
+                    tryCompare(child(page, "deskHeaderFreshness"), "live", true, 3000)
+                waitForRendering(page)
+                verify(kitRenders.save(page, "StockDetail-open-" + (desktop ? "desk-" : "phone-")
+                                       + (mode === darkMode ? "dark" : "light")))
+            }
+        }
     }
 
     function test_phone_informationFollowsTheLiveQuote_inBothThemes() {
