@@ -1,4 +1,5 @@
 #include "core/di/providercontainer.h"
+#include "core/errors/appexception.h"
 #include "market/models/stockdetail.h"
 #include "market/repositories/marketindexliststream.h"
 #include "market/repositories/marketrepositoryproviders.h"
@@ -58,6 +59,8 @@ public:
     {
         if (symbol == QLatin1String("NABIL"))
             co_return record(symbol, 500);
+        if (symbol == QLatin1String("BROKEN"))
+            throw AppException::ofKind(AppExceptionKind::timeout);
         if (symbol == QLatin1String("TAGS")) {
             StockModel tagged = record(symbol, 100);
             tagged.securityName = QStringLiteral("<b>Bold</b> Hydro");

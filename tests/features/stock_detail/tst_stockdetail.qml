@@ -141,6 +141,23 @@ TestCase {
         }
     }
 
+    function test_aFailedFetchWithoutAQuoteOffersRetry_inBothLayouts() {
+        const phone = openPage("BROKEN", false)
+        tryCompare(phone.pageState, "view", "error", 3000)
+        compare(child(phone, "stockPageFailureText").text, "Error: " + phone.pageState.error)
+        verify(phone.pageState.error.length > 0)
+        verify(child(phone, "stockPageRetry").visible)
+        verify(!child(phone, "stockPager").visible, "no tab spins under the failure")
+
+        const desk = openPage("BROKEN", true)
+        tryCompare(desk.pageState, "view", "error", 3000)
+        const error = child(desk, "deskStockError")
+        verify(error.visible)
+        compare(error.title, "Couldn't load")
+        compare(error.actionLabel, "Retry")
+        verify(!child(desk, "deskStockLoaded").visible)
+    }
+
     function test_phone_stripAndPagerMoveTogether() {
         const page = openPage("NABIL", false)
         tryCompare(page.pageState, "view", "content", 3000)
