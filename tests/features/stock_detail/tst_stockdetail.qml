@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
@@ -268,6 +269,37 @@ TestCase {
             compare(child(header, "deskHeaderChart").label, c.chart, c.width)
             compare(child(header, "deskHeaderAlert").visible, c.wide, c.width)
         }
+    }
+
+    Component {
+        id: navigatorComponent
+        DeskScope {
+            property alias stack: stack
+            width: 1440
+            height: testCase.height
+            availableWidth: width
+            active: true
+            StackView { id: stack; anchors.fill: parent }
+        }
+    }
+
+    function test_desktop_onlyTheTopPageOfANavigatorTakesTheKeys() {
+        const navigator = createTemporaryObject(navigatorComponent, testCase)
+        const lower = navigator.stack.push(pages.url("StockDetailPage"), { symbol: "NABIL" }, StackView.Immediate)
+        const upper = navigator.stack.push(pages.url("StockDetailPage"), { symbol: "LIVEONLY" }, StackView.Immediate)
+        tryCompare(upper.pageState, "view", "content", 3000)
+        tryCompare(lower.pageState, "view", "content", 3000)
+        const lowerDesk = child(lower, "desktopStockPage")
+        const upperDesk = child(upper, "desktopStockPage")
+        verify(!lowerDesk.keys.enabled)
+        verify(upperDesk.keys.enabled)
+        keyClick(Qt.Key_Right, Qt.ControlModifier)
+        compare(upperDesk.currentTab, 1)
+        compare(lowerDesk.currentTab, 0)
+        navigator.stack.pop(StackView.Immediate)
+        tryVerify(() => lowerDesk.keys.enabled, 2000)
+        keyClick(Qt.Key_Right, Qt.ControlModifier)
+        compare(lowerDesk.currentTab, 1)
     }
 
     function test_desktop_unknownSymbolIsNotFound_andALowerCaseSymbolFindsItsQuote() {

@@ -45,13 +45,22 @@ Rectangle {
 
     color: DeskPalette.background
 
+    // Whether the navigator entry holding the page is its top one (the entry
+    // may wrap the page in a frame); true outside any navigator.
+    function onTop() {
+        for (let item = desk.page; item; item = item.parent) {
+            if (item.StackView.view)
+                return item.StackView.status === StackView.Active
+        }
+        return true
+    }
+
     DeskStockKeys {
         id: keys
         current: desk.currentTab
         count: desk.page.deskTabLabels.length
         // Only the top page of its navigator takes the keys.
-        enabled: desk.visible && desk.page.visible
-                 && (desk.page.StackView.view === null || desk.page.StackView.status === StackView.Active)
+        enabled: desk.visible && desk.onTop()
         onSelected: (index) => desk.select(index)
     }
 
