@@ -59,6 +59,8 @@ public:
     {
         if (symbol == QLatin1String("NABIL"))
             co_return record(symbol, 500);
+        if (symbol == QLatin1String("BADDOC"))
+            co_return record(symbol, 80);
         if (symbol == QLatin1String("BROKEN"))
             throw AppException::ofKind(AppExceptionKind::timeout);
         if (symbol == QLatin1String("TAGS")) {
@@ -87,6 +89,8 @@ class StockPageDocuments final : public StockDetailService {
 public:
     QCoro::Task<std::optional<StockDetail>> getDetail(QString symbol) override
     {
+        if (symbol == QLatin1String("BADDOC"))
+            throw AppException::ofKind(AppExceptionKind::timeout);
         if (symbol != QLatin1String("NABIL") && symbol != QLatin1String("TAGS"))
             co_return std::nullopt;
         StockDetail d;

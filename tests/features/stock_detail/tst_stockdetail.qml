@@ -159,6 +159,44 @@ TestCase {
         verify(!child(desk, "deskStockLoaded").visible)
     }
 
+    function test_phone_theTabStandsOnTheQuoteWhenTheDocumentFailsOrIsMissing_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const failed = openPage("BADDOC", false)
+            tryCompare(failed.pageState, "view", "content", 3000)
+            const info = child(failed, "stockInformationTab")
+            tryCompare(child(info, "ownershipError"), "visible", true, 3000)
+            compare(tileValue(info, "Total Trades"), "-")
+            verify(!child(info, "infoCompany").visible)
+            verify(child(info, "infoFinancial").visible, "the quote's own figures stay")
+            waitForRendering(failed)
+            verify(kitRenders.save(failed, "StockDetail-phone-nodocument-" + (mode === darkMode ? "dark" : "light")))
+
+            const missing = openPage("LIVEONLY", false)
+            tryCompare(missing.pageState, "view", "content", 3000)
+            tryCompare(child(missing, "ownershipEmpty"), "visible", true, 3000)
+            verify(!child(missing, "ownershipRows").visible)
+        }
+    }
+
+    Component {
+        id: deskLoadingComponent
+        DeskStockLoading { width: 1440; height: 900 }
+    }
+
+    function test_desktop_loadingPage_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const loading = createTemporaryObject(deskLoadingComponent, testCase)
+            const skeleton = child(loading, "deskPanelSkeleton")
+            compare(skeleton.lines, 7)
+            compare(skeleton.height, 7 * 28)
+            compare(child(loading, "deskLoadingChart").height, 320)
+            waitForRendering(loading)
+            verify(kitRenders.save(loading, "StockDetail-desk-loading-" + (mode === darkMode ? "dark" : "light")))
+        }
+    }
+
     function test_phone_stripAndPagerMoveTogether() {
         const page = openPage("NABIL", false)
         tryCompare(page.pageState, "view", "content", 3000)

@@ -3,8 +3,9 @@ import Tessaron.Kit
 import Tessaron.Desk
 
 // The desktop stock page before its record: the loaded page's outline.
-Item {
+Rectangle {
     objectName: "deskStockLoading"
+    color: DeskPalette.background
 
     Column {
         anchors.fill: parent
@@ -45,8 +46,10 @@ Item {
                 width: parent.parent.width - 32 - 16 - 340
                 title: "Price chart"
                 Item {
+                    objectName: "deskLoadingChart"
                     width: parent.width
                     height: 320
+                    implicitHeight: 320
                     ProgressRing {
                         anchors.centerIn: parent
                         width: 22
