@@ -1,0 +1,73 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Market
+import Tessaron.Routing
+import Tessaron.DeskFrame
+import Tessaron.StockDetail
+
+// "/stock-detail?symbol=": one listed security. The page loads only its
+// record; the live list's quote is laid over it so every tab follows the
+// price. A window as wide as the desktop shows the desktop page instead, and
+// crossing that width while open swaps the two.
+Item {
+    id: stockPage
+    objectName: "stockDetailPage"
+
+    property var router: null
+    // The route's text unchanged: every tab gets this same symbol.
+    property string symbol: ""
+    readonly property alias pageState: state
+    // The ten tabs, in the phone's and the desktop's words.
+    readonly property var tabLabels: ["Stock Information", "Technical Edge", "Market Depth", "Floor Sheet",
+        "Broker Activity", "Price History", "Fundamentals", "Compare Stocks", "Dividends", "Company News"]
+    readonly property var deskTabLabels: ["Overview", "Technicals", "Market depth", "Floor sheet", "Brokers",
+        "Price history", "Fundamentals", "Compare", "Dividends", "News"]
+
+    // For the host that opens the desktop price alert.
+    signal priceAlertRequested(string name, string symbol, real price)
+
+    StockDetailWatch { id: detailWatch; symbol: stockPage.symbol }
+    StockWatch { id: listWatch }
+    AppRouterWatch { id: routerWatch }
+    StockPageState {
+        id: state
+        symbol: stockPage.symbol
+        detail: detailWatch.value
+        list: listWatch.value
+        // Once per page, in either layout.
+        Component.onCompleted: Qt.callLater(recordVisit)
+    }
+
+    readonly property var activeRouter: stockPage.router ? stockPage.router : routerWatch.value
+
+    function openLocation(location) {
+        if (stockPage.activeRouter)
+            stockPage.activeRouter.pushLocation(location)
+    }
+    function openSeasonality() {
+        stockPage.openLocation("/seasonality?symbol=" + encodeURIComponent(stockPage.symbol))
+    }
+    function goBack() {
+        if (stockPage.activeRouter)
+            stockPage.activeRouter.pop()
+    }
+
+    Loader {
+        id: layout
+        objectName: "stockPageLayout"
+        anchors.fill: parent
+        sourceComponent: stockPage.DesktopLayout.isActive ? desk : phone
+    }
+
+    Component {
+        id: phone
+        StockPagePhone { page: stockPage }
+    }
+    Component {
+        id: desk
+        DesktopStockDetailPage {
+            page: stockPage
+            onPriceAlertRequested: (name, symbol, price) => stockPage.priceAlertRequested(name, symbol, price)
+        }
+    }
+}

@@ -1,0 +1,146 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.StockDetail
+
+// "Stock Information": the live quote first, the detail document filling its
+// gaps: name and chips, the price chart, today's figures, financial data,
+// company information and the ownership structure. Pulling down fetches the
+// document again.
+Item {
+    id: tab
+    objectName: "stockInformationTab"
+
+    property bool hasStock: false
+    property var stock
+    readonly property alias sections: sections
+
+    signal lightImpact()
+    signal mediumImpact()
+
+    function toneColor(tone) {
+        return tone > 0 ? AppColors.gain : tone < 0 ? AppColors.loss : AppColors.textSecondary
+    }
+    function tint(c) { return Qt.rgba(c.r, c.g, c.b, 0.15) }
+
+    StockInfoDocumentWatch { id: documentWatch }
+    // No stock names no document: the tab waits for one.
+    Binding {
+        target: documentWatch
+        property: "symbol"
+        value: tab.stock ? tab.stock.symbol : ""
+        when: tab.hasStock && !!tab.stock && tab.stock.symbol.length > 0
+        restoreMode: Binding.RestoreNone
+    }
+    StockInfoSections {
+        id: sections
+        stock: tab.stock
+        document: documentWatch.value
+    }
+
+    ProgressRing {
+        objectName: "infoLoading"
+        anchors.centerIn: parent
+        color: AppColors.brandGreen
+        visible: !tab.hasStock
+    }
+
+    AppRefreshIndicator {
+        objectName: "infoRefresh"
+        anchors.fill: parent
+        visible: tab.hasStock
+        refreshAction: () => documentWatch.value ? documentWatch.value.refresh() : null
+        onMediumImpact: tab.mediumImpact()
+        onLightImpact: tab.lightImpact()
+
+        Flickable {
+            id: flick
+            objectName: "infoBody"
+            anchors.fill: parent
+            contentHeight: column.height + 32
+            boundsBehavior: Flickable.DragOverBounds
+            flickableDirection: Flickable.VerticalFlick
+            clip: true
+
+            Column {
+                id: column
+                x: 16
+                y: 12
+                width: flick.width - 32
+                spacing: 12
+
+                Column {
+                    width: parent.width
+                    spacing: 6
+                    AppText {
+                        objectName: "infoTitle"
+                        width: parent.width
+                        text: sections.title
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        style: AppTextStyle.text16Bold
+                    }
+                    Flow {
+                        width: parent.width
+                        spacing: 6
+                        visible: sections.chips.length > 0
+                        Repeater {
+                            model: sections.chips
+                            StockMetaChip {
+                                required property var modelData
+                                label: modelData.label
+                                kind: modelData.kind
+                            }
+                        }
+                    }
+                }
+
+                // The price chart card goes here.
+                Item {
+                    objectName: "infoChartSlot"
+                    width: parent.width
+                    height: 0
+                }
+
+                CustomTitleWidget { title: "Today's data"; width: parent.width }
+                Column {
+                    objectName: "infoToday"
+                    width: parent.width
+                    spacing: 4
+                    Repeater {
+                        model: sections.todayModel
+                        KeyValueTile {
+                            required property var model
+                            width: parent.width
+                            label: model.label
+                            value: model.value
+                            backgroundColor: model.shade === "tint" ? tab.tint(tab.toneColor(model.tone))
+                                           : model.shade === "card" ? AppColors.card : AppColors.background
+                            valueColor: model.toned ? tab.toneColor(model.tone)
+                                      : model.shade === "tint" ? AppColors.textSecondary : AppColors.textPrimary
+                        }
+                    }
+                }
+
+                StockInfoRows {
+                    objectName: "infoFinancial"
+                    width: parent.width
+                    title: "Financial Data"
+                    rows: sections.financialModel
+                }
+                StockInfoRows {
+                    objectName: "infoCompany"
+                    width: parent.width
+                    title: "Company Info"
+                    rows: sections.companyModel
+                }
+
+                StockOwnershipSection {
+                    width: parent.width
+                    sections: sections
+                }
+            }
+        }
+    }
+}

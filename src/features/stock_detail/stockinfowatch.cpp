@@ -1,0 +1,3 @@
+#include "features/stock_detail/stockinfowatch.h"
+
+#include "moc_stockinfowatch.cpp"

@@ -1,0 +1,378 @@
+import QtQuick
+import QtTest
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.Routing
+import Tessaron.DeskFrame
+import Tessaron.StockDetail
+import Tessaron.StockDetailTesting
+
+// The stock page as its route opens it, over canned records and a canned
+// live list (stockdetail_qmltest.cpp): the phone page with its information
+// tab and the desktop page with its header, tabs and keys, in both themes.
+TestCase {
+    id: testCase
+    name: "StockDetailPage"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+    AppRouterWatch { id: routerWatch }
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            property alias loader: loader
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    function openPage(symbol, desktop) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1440 : 412 })
+        scope.loader.setSource(pages.url("StockDetailPage"), { router: routerWatch.value, symbol: symbol })
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        return scope.loader.item
+    }
+
+    function child(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function visibleChild(root, name) {
+        const found = []
+        const walk = (item) => {
+            if (item.objectName === name && item.visible)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(root)
+        verify(found.length > 0, name)
+        return found[0]
+    }
+
+    function tileValue(root, label) {
+        const tile = tileOf(root, label)
+        return tile ? tile.value : "<no tile " + label + ">"
+    }
+
+    function tileOf(root, label) {
+        const found = []
+        const walk = (item) => {
+            if (item.label === label && item.value !== undefined && item.backgroundColor !== undefined)
+                found.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+        }
+        walk(root)
+        return found.length > 0 ? found[0] : null
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(lightMode)
+        StockPageFixture.setMarketOpen(false)
+    }
+
+    function test_openMarket_bothLayoutsFollowTheStream_inBothThemes() {
+        StockPageFixture.setMarketOpen(true)
+        for (const desktop of [false, true]) {
+            for (const mode of [darkMode, lightMode]) {
+                theme.value.setThemeMode(mode)
+                const page = openPage("NABIL", desktop)
+                tryCompare(page.pageState, "view", "content", 3000)
+                tryVerify(() => page.pageState.stock.ltp === 512, 3000)
+                if (desktop)
+                    tryCompare(child(page, "deskHeaderFreshness"), "live", true, 3000)
+                waitForRendering(page)
+                verify(kitRenders.save(page, "StockDetail-open-" + (desktop ? "desk-" : "phone-")
+                                       + (mode === darkMode ? "dark" : "light")))
+            }
+        }
+    }
+
+    function test_phone_informationFollowsTheLiveQuote_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage("NABIL", false)
+            tryCompare(page.pageState, "view", "content", 3000)
+            const info = child(page, "stockInformationTab")
+            tryCompare(child(info, "ownershipRows"), "visible", true, 3000)
+            // The live list's price and change over the fetched record.
+            tryVerify(() => tileValue(info, "LTP/Close Price") === "Rs 512.00", 3000)
+            compare(tileValue(info, "Change"), "Rs -3.00")
+            compare(tileValue(info, "Total Trades"), "1,234")
+            compare(tileValue(info, "Shares Outstanding"), "27.00 Cr")
+            compare(tileValue(info, "Listed Shares"), "27.05 Cr units")
+            compare(visibleChild(info, "ownershipLockedValue").text, "8.12 Cr units (30.00%)")
+            compare(child(info, "ownershipPublicLegend").text, "Public 70.00%")
+            compare(child(info, "infoTitle").text, "NABIL Bank Limited")
+            verify(child(page, "stockTabStrip").visible)
+            waitForRendering(page)
+            verify(kitRenders.save(page, "StockDetail-phone-" + (mode === darkMode ? "dark" : "light")))
+        }
+    }
+
+    function test_phone_aQuoteStandsInForAnEmptyFetch_andNeitherIsNotFound() {
+        const live = openPage("LIVEONLY", false)
+        tryCompare(live.pageState, "view", "content", 3000)
+        compare(live.pageState.stock.ltp, 210)
+        verify(!child(live, "stockPageLoading").visible)
+
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage("NOPE", false)
+            tryCompare(page.pageState, "view", "notFound", 3000)
+            verify(child(page, "stockPageRetry").visible)
+            compare(child(page, "stockPageFailureText").text, "NOPE not found")
+            verify(!child(page, "stockPageLoading").visible)
+            verify(child(page, "stockTabStrip").visible, "the strip stays")
+            waitForRendering(page)
+            verify(kitRenders.save(page, "StockDetail-phone-unknown-" + (mode === darkMode ? "dark" : "light")))
+        }
+    }
+
+    function test_aFailedFetchWithoutAQuoteOffersRetry_inBothLayouts() {
+        const phone = openPage("BROKEN", false)
+        tryCompare(phone.pageState, "view", "error", 3000)
+        compare(child(phone, "stockPageFailureText").text, "Error: " + phone.pageState.error)
+        verify(phone.pageState.error.length > 0)
+        verify(child(phone, "stockPageRetry").visible)
+        verify(!child(phone, "stockPager").visible, "no tab spins under the failure")
+
+        const desk = openPage("BROKEN", true)
+        tryCompare(desk.pageState, "view", "error", 3000)
+        const error = child(desk, "deskStockError")
+        verify(error.visible)
+        compare(error.title, "Couldn't load")
+        compare(error.actionLabel, "Retry")
+        verify(!child(desk, "deskStockLoaded").visible)
+    }
+
+    function test_phone_theTabStandsOnTheQuoteWhenTheDocumentFailsOrIsMissing_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const failed = openPage("BADDOC", false)
+            tryCompare(failed.pageState, "view", "content", 3000)
+            const info = child(failed, "stockInformationTab")
+            tryCompare(child(info, "ownershipError"), "visible", true, 3000)
+            compare(tileValue(info, "Total Trades"), "-")
+            verify(!child(info, "infoCompany").visible)
+            verify(child(info, "infoFinancial").visible, "the quote's own figures stay")
+            waitForRendering(failed)
+            verify(kitRenders.save(failed, "StockDetail-phone-nodocument-" + (mode === darkMode ? "dark" : "light")))
+
+            const missing = openPage("LIVEONLY", false)
+            tryCompare(missing.pageState, "view", "content", 3000)
+            tryCompare(child(missing, "ownershipEmpty"), "visible", true, 3000)
+            verify(!child(missing, "ownershipRows").visible)
+        }
+    }
+
+    Component {
+        id: deskLoadingComponent
+        DeskStockLoading { width: 1440; height: 900 }
+    }
+
+    function test_desktop_loadingPage_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const loading = createTemporaryObject(deskLoadingComponent, testCase)
+            const skeleton = child(loading, "deskPanelSkeleton")
+            compare(skeleton.lines, 7)
+            compare(skeleton.height, 7 * 28)
+            compare(child(loading, "deskLoadingChart").height, 320)
+            waitForRendering(loading)
+            verify(kitRenders.save(loading, "StockDetail-desk-loading-" + (mode === darkMode ? "dark" : "light")))
+        }
+    }
+
+    function test_phone_stripAndPagerMoveTogether() {
+        const page = openPage("NABIL", false)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const strip = child(page, "stockTabStrip")
+        const pager = child(page, "stockPager")
+        compare(pager.currentIndex, 0)
+        strip.tabChanged(9)
+        compare(pager.currentIndex, 9)
+        tryCompare(strip, "currentIndex", 9)
+        pager.setCurrentIndex(3)
+        compare(strip.currentIndex, 3)
+        tryVerify(() => findChild(page, "stockTab3") !== null, 2000)
+    }
+
+    function test_serverTextsArePlainText() {
+        const page = openPage("TAGS", false)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const info = child(page, "stockInformationTab")
+        const title = child(info, "infoTitle")
+        compare(title.text, "<b>Bold</b> Hydro")
+        compare(title.textFormat, Text.PlainText)
+        const chip = child(info, "infoChipLabel")
+        compare(chip.text, "<i>Hydro</i>")
+        compare(chip.textFormat, Text.PlainText)
+        tryCompare(child(info, "infoCompany"), "visible", true, 3000)
+        const listed = tileOf(info, "Listing Date")
+        verify(listed !== null)
+        compare(listed.value, "<b>2010</b>")
+        compare(child(listed, "value").textFormat, Text.PlainText)
+
+        const desk = openPage("TAGS", true)
+        tryCompare(desk.pageState, "view", "content", 3000)
+        const name = child(desk, "deskHeaderName")
+        compare(name.text, "<b>Bold</b> Hydro")
+        compare(name.textFormat, Text.PlainText)
+    }
+
+    function test_desktop_headerTabsAndKeys_inBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage("NABIL", true)
+            tryCompare(page.pageState, "view", "content", 3000)
+            const desk = child(page, "desktopStockPage")
+            compare(child(desk, "deskHeaderSymbol").text, "NABIL")
+            tryCompare(child(desk, "deskHeaderPrice"), "text", DeskFormat.price(512), 3000)
+            verify(child(desk, "deskHeaderRange").visible)
+            compare(desk.currentTab, 0)
+            verify(findChild(desk, "deskPhoneTabFrame") !== null)
+            waitForRendering(page)
+            verify(kitRenders.save(page, "StockDetail-desk-" + (mode === darkMode ? "dark" : "light")))
+        }
+        const page = openPage("NABIL", true)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const desk = child(page, "desktopStockPage")
+        waitForRendering(page)
+        mouseClick(child(desk, "deskStockTab7"))
+        compare(desk.currentTab, 7)
+        compare(child(desk, "stockTabPlaceholder").label, "Compare Stocks")
+        keyClick(Qt.Key_Right, Qt.ControlModifier)
+        compare(desk.currentTab, 8)
+        keyClick(Qt.Key_Right, Qt.ControlModifier)
+        keyClick(Qt.Key_Right, Qt.ControlModifier)
+        compare(desk.currentTab, 9, "the last tab does not wrap")
+        keyClick(Qt.Key_Left, Qt.ControlModifier | Qt.ShiftModifier)
+        compare(desk.currentTab, 9)
+        keyClick(Qt.Key_Left)
+        compare(desk.currentTab, 9)
+    }
+
+    function test_desktop_brokerTradesFilterTheFloorSheetUntilAnotherTab() {
+        const page = openPage("NABIL", true)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const desk = child(page, "desktopStockPage")
+        desk.select(4)
+        desk.showBrokerTrades("58", undefined)
+        compare(desk.currentTab, 3)
+        compare(desk.buyerFilter, "58")
+        compare(desk.sellerFilter, "")
+        compare(child(desk, "stockTab3").buyerFilter, "58")
+        desk.showBrokerTrades(undefined, "21")
+        compare([desk.buyerFilter, desk.sellerFilter], ["", "21"])
+        compare(child(desk, "stockTab3").sellerFilter, "21")
+        waitForRendering(page)
+        mouseClick(child(desk, "deskStockTab3"))
+        compare(desk.sellerFilter, "21", "the current tab keeps its filter")
+        desk.select(5)
+        desk.select(3)
+        compare([desk.buyerFilter, desk.sellerFilter], ["", ""])
+    }
+
+    Component {
+        id: headerComponent
+        DeskStockHeader { }
+    }
+
+    function test_desktop_headerLayoutFollowsItsWidth() {
+        const page = openPage("NABIL", true)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const cases = [
+            { width: 1100, wide: true, chart: "Advanced chart" },
+            { width: 1099, wide: false, chart: "Advanced chart" },
+            { width: 900, wide: false, chart: "Advanced chart" },
+            { width: 899, wide: false, chart: "Chart" }
+        ]
+        for (const c of cases) {
+            const header = createTemporaryObject(headerComponent, testCase, { pageState: page.pageState, width: c.width })
+            compare(header.wide, c.wide, c.width)
+            compare(child(header, "deskHeaderChart").label, c.chart, c.width)
+            compare(child(header, "deskHeaderAlert").visible, c.wide, c.width)
+        }
+    }
+
+    Component {
+        id: navigatorComponent
+        DeskScope {
+            property alias stack: stack
+            width: 1440
+            height: testCase.height
+            availableWidth: width
+            active: true
+            StackView { id: stack; anchors.fill: parent }
+        }
+    }
+
+    function test_desktop_onlyTheTopPageOfANavigatorTakesTheKeys() {
+        const navigator = createTemporaryObject(navigatorComponent, testCase)
+        const lower = navigator.stack.push(pages.url("StockDetailPage"), { symbol: "NABIL" }, StackView.Immediate)
+        const upper = navigator.stack.push(pages.url("StockDetailPage"), { symbol: "LIVEONLY" }, StackView.Immediate)
+        tryCompare(upper.pageState, "view", "content", 3000)
+        tryCompare(lower.pageState, "view", "content", 3000)
+        const lowerDesk = child(lower, "desktopStockPage")
+        const upperDesk = child(upper, "desktopStockPage")
+        verify(!lowerDesk.keys.enabled)
+        verify(upperDesk.keys.enabled)
+        keyClick(Qt.Key_Right, Qt.ControlModifier)
+        compare(upperDesk.currentTab, 1)
+        compare(lowerDesk.currentTab, 0)
+        navigator.stack.pop(StackView.Immediate)
+        tryVerify(() => lowerDesk.keys.enabled, 2000)
+        keyClick(Qt.Key_Right, Qt.ControlModifier)
+        compare(lowerDesk.currentTab, 1)
+    }
+
+    function test_desktop_unknownSymbolIsNotFound_andALowerCaseSymbolFindsItsQuote() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage("nope", true)
+            tryCompare(page.pageState, "view", "notFound", 3000)
+            const empty = child(page, "deskStockNotFound")
+            verify(empty.visible)
+            compare(empty.title, "NOPE not found")
+            compare(empty.actionLabel, "Go back")
+            verify(!child(page, "deskStockLoaded").visible)
+            waitForRendering(page)
+            verify(kitRenders.save(page, "StockDetail-desk-unknown-" + (mode === darkMode ? "dark" : "light")))
+        }
+        const lower = openPage("liveonly", true)
+        tryCompare(lower.pageState, "view", "content", 3000)
+        compare(child(lower, "deskHeaderSymbol").text, "LIVEONLY")
+    }
+
+    Component {
+        id: skeletonComponent
+        DeskPanelSkeleton { width: 300 }
+    }
+
+    function test_panelSkeletonWidthsFollowTheLine() {
+        const skeleton = createTemporaryObject(skeletonComponent, testCase, { lines: 7 })
+        const lefts = []
+        const rights = []
+        for (let i = 0; i < 7; ++i) {
+            lefts.push(skeleton.leftWidth(i))
+            rights.push(skeleton.rightWidth(i))
+        }
+        compare(lefts, [80, 103, 126, 99, 122, 95, 118])
+        compare(rights, [50, 67, 54, 71, 58, 75, 62])
+        compare(createTemporaryObject(skeletonComponent, testCase, { lines: 0 }).height, 0)
+    }
+}
