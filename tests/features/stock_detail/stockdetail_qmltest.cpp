@@ -13,6 +13,11 @@
 #include <QCoreApplication>
 #include <QtQml/qqml.h>
 
+namespace tessaron::test {
+std::optional<StockDetail> companyInfoDetail(const QString &symbol);
+QCoro::Task<PriceHistoryResult> cannedPriceHistory(std::optional<QString> symbol, std::optional<int> cursor);
+} // namespace tessaron::test
+
 namespace {
 
 using namespace tessaron;
@@ -74,9 +79,9 @@ public:
     StockListStream *getAllStocksStream() override { return &m_stocks; }
     MarketIndexListStream *getMarketIndicesStream() override { return &m_indices; }
     MarketIndexListStream *getSectorsStream() override { return &m_sectors; }
-    QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString>, std::optional<int>) override
+    QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString> symbol, std::optional<int> cursor) override
     {
-        co_return PriceHistoryResult {};
+        return test::cannedPriceHistory(std::move(symbol), cursor);
     }
 
 private:
@@ -89,6 +94,8 @@ class StockPageDocuments final : public StockDetailService {
 public:
     QCoro::Task<std::optional<StockDetail>> getDetail(QString symbol) override
     {
+        if (auto companyInfo = test::companyInfoDetail(symbol))
+            co_return companyInfo;
         if (symbol == QLatin1String("BADDOC"))
             throw AppException::ofKind(AppExceptionKind::timeout);
         if (symbol != QLatin1String("NABIL") && symbol != QLatin1String("TAGS"))

@@ -135,46 +135,38 @@ PriceHistoryModel day(int n, double changePercent, qint64 volume)
 
 // NABIL's history: two pages of 30 days, the first with the edge figures;
 // BROKEN's second page fails.
-class CannedHistory final : public StockRepository {
-public:
-    QCoro::Task<QList<StockModel>> fetchAllStocks() override { co_return {}; }
-    QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString) override { co_return std::nullopt; }
-    StockListStream *getAllStocksStream() override { return &m_stocks; }
-    MarketIndexListStream *getMarketIndicesStream() override { return &m_indices; }
-    MarketIndexListStream *getSectorsStream() override { return &m_sectors; }
-    QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString> symbol, std::optional<int> cursor) override
-    {
-        const int page = cursor.value_or(1);
-        if (symbol == u"BROKEN" && page == 2)
-            throw AppException(AppExceptionKind::unknown, QStringLiteral("Server error"));
-        if (symbol != u"NABIL" && symbol != u"BROKEN")
-            co_return PriceHistoryResult {};
-        PriceHistoryResult result;
-        const double changes[] = {0.0, -0.5, 1.25};
-        const qint64 volumes[] = {99999, 100000, 10000000};
-        for (int i = 0; i < 30; ++i) {
-            const int n = (page - 1) * 30 + i;
-            result.rows.append(day(n, i < 3 ? changes[i] : 0.1, i < 3 ? volumes[i] : 500));
-        }
-        result.hasMore = page < 2;
-        if (result.hasMore)
-            result.nextCursor = page + 1;
-        co_return result;
-    }
-
-private:
-    StockListStream m_stocks;
-    MarketIndexListStream m_indices;
-    MarketIndexListStream m_sectors;
-};
-
 const test::QmlTestOverride stockTabFakes("features/stock_detail", [](ProviderContainer &container) {
     container.overrideWithValue<MarketDepthService>(marketDepthServiceProvider, std::make_shared<CannedDepth>());
     container.overrideWithValue<CompanyNewsService>(companyNewsServiceProvider, std::make_shared<CannedNews>());
     container.overrideWithValue<DividendService>(dividendServiceProvider, std::make_shared<CannedStockDividends>());
-    container.overrideWithValue<StockRepository>(stockRepositoryProvider, std::make_shared<CannedHistory>());
     container.overrideWithValue<FloorSheetRepository>(
         floorSheetRepositoryProvider, std::make_shared<CannedFloorSheet>());
 });
 
 } // namespace
+
+namespace tessaron::test {
+
+// The folder's one stock repository (stockdetail_qmltest.cpp) reads its
+// price history here.
+QCoro::Task<PriceHistoryResult> cannedPriceHistory(std::optional<QString> symbol, std::optional<int> cursor)
+{
+    const int page = cursor.value_or(1);
+    if (symbol == u"BROKEN" && page == 2)
+        throw AppException(AppExceptionKind::unknown, QStringLiteral("Server error"));
+    if (symbol != u"NABIL" && symbol != u"BROKEN")
+        co_return PriceHistoryResult {};
+    PriceHistoryResult result;
+    const double changes[] = {0.0, -0.5, 1.25};
+    const qint64 volumes[] = {99999, 100000, 10000000};
+    for (int i = 0; i < 30; ++i) {
+        const int n = (page - 1) * 30 + i;
+        result.rows.append(day(n, i < 3 ? changes[i] : 0.1, i < 3 ? volumes[i] : 500));
+    }
+    result.hasMore = page < 2;
+    if (result.hasMore)
+        result.nextCursor = page + 1;
+    co_return result;
+}
+
+} // namespace tessaron::test

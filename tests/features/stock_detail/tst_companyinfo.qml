@@ -50,7 +50,7 @@ TestCase {
 
     function test_everyFigure_inBothThemes(data) {
         theme.value.setThemeMode(data.mode)
-        const section = open("NABIL")
+        const section = open("INFOFULL")
         tryVerify(() => section.visible, 2000, "shown once the document is in")
         compare(section.rowCount, 10)
         const expected = [
@@ -71,7 +71,7 @@ TestCase {
 
     function test_hiddenWithoutAReferenceFigure_data() {
         return [
-            { tag: "a name and sector only", symbol: "BARE" },
+            { tag: "a name and sector only", symbol: "INFOBARE" },
             { tag: "no document", symbol: "NOSUCH" },
         ]
     }
@@ -84,7 +84,7 @@ TestCase {
     }
 
     function test_serverTextShowsItsTags() {
-        const section = open("TAGS")
+        const section = open("INFOTAGS")
         tryVerify(() => section.visible, 2000)
         const tile = findChild(section, "companyInfo_Listing Date")
         verify(tile !== null)
