@@ -4,8 +4,8 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QVariant>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
