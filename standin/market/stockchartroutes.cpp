@@ -47,7 +47,7 @@ const closes = @DATA@;
 window.tessaronChartCalls = [];
 function record(name, arg) {
   window.tessaronChartCalls.push(arg === undefined ? name : name + "(" + arg + ")");
-  fetch("/__standin/web-chart/calls", {method: "POST", headers: {"Content-Type": "application/json"},
+  fetch("/chart/" + encodeURIComponent(symbol) + "/calls", {method: "POST", headers: {"Content-Type": "application/json"},
     body: JSON.stringify({symbol: symbol, call: name, argument: arg === undefined ? null : arg})}).catch(() => {});
 }
 function draw() {
@@ -142,7 +142,8 @@ void registerWebChartRoutes(Server &server, MarketService &market)
         return Response::text(
             200, webChartPage(shown, closes, theme == QLatin1String("dark")), "text/html; charset=utf-8");
     });
-    server.addRoute(QStringLiteral("POST"), QStringLiteral("/__standin/web-chart/calls"), [calls](const Request &r) {
+    // Posted by the page itself, so not under the test hooks, which refuse web pages.
+    server.addRoute(QStringLiteral("POST"), QStringLiteral("/chart/{symbol}/calls"), [calls](const Request &r) {
         const std::optional<QJsonObject> body = r.jsonObject();
         if (!body || !(*body)[QLatin1String("call")].isString())
             return Response::error(400, QStringLiteral("a call needs \"call\""));

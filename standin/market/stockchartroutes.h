@@ -16,7 +16,7 @@ QJsonObject stockChartByRange(MarketService &market, const QString &range, int s
 
 // The web chart page "/chart/{symbol}?theme=dark|light": the security's daily
 // closes drawn on a canvas, with the page functions setTessaronChartTheme and
-// saveTessaronChart. Each call of them is posted back and listed by
+// saveTessaronChart. Each call of them is posted back ("/chart/{symbol}/calls") and listed by
 // GET "/__standin/web-chart/calls" (POST ".../clear" empties it).
 void registerWebChartRoutes(Server &server, MarketService &market);
 

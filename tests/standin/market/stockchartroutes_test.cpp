@@ -92,14 +92,16 @@ TEST_F(StockChartRoutes, WebChartPage_DefinesBothFunctions_AndRecordsCalls)
         EXPECT_TRUE(page.body.contains(c.bodyClass));
         EXPECT_TRUE(page.body.contains("window.setTessaronChartTheme = function"));
         EXPECT_TRUE(page.body.contains("window.saveTessaronChart = function"));
+        EXPECT_TRUE(page.body.contains("fetch(\"/chart/\" + encodeURIComponent(symbol) + \"/calls\""))
+            << "the page posts its calls where a web page may";
     }
     EXPECT_EQ(send("GET", QStringLiteral("/chart/NOSUCH?theme=dark")).status, 404);
 
     // What the page posts back is listed until emptied.
     const QJsonObject call {{QStringLiteral("symbol"), symbol},
         {QStringLiteral("call"), QStringLiteral("saveTessaronChart")}, {QStringLiteral("argument"), QJsonValue::Null}};
-    EXPECT_EQ(postJson(QStringLiteral("/__standin/web-chart/calls"), call).status, 204);
-    EXPECT_EQ(postJson(QStringLiteral("/__standin/web-chart/calls"), QJsonObject {}).status, 400);
+    EXPECT_EQ(postJson(QStringLiteral("/chart/%1/calls").arg(symbol), call).status, 204);
+    EXPECT_EQ(postJson(QStringLiteral("/chart/%1/calls").arg(symbol), QJsonObject {}).status, 400);
     const HttpReply listed = send("GET", QStringLiteral("/__standin/web-chart/calls"));
     EXPECT_EQ(QJsonDocument::fromJson(listed.body).array(), QJsonArray {call});
     EXPECT_EQ(postJson(QStringLiteral("/__standin/web-chart/calls/clear"), {}).status, 204);
