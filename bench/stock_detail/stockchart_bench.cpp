@@ -59,8 +59,15 @@ void BM_StockChart_LineFrame(benchmark::State &state)
     window.resize(412, 300);
     window.show();
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Tessaron.Kit\nCustomLineChart { width: 388; height: 232 }",
-        QUrl::fromLocalFile(QStringLiteral("StockChartBench.qml")));
+    // Arg 2: the plot alone, without the chart's axis labels.
+    const QByteArray probe = qgetenv("STOCK_CHART_BENCH_QML");
+    if (!probe.isEmpty())
+        component.setData(probe, QUrl::fromLocalFile(QStringLiteral("StockChartBench.qml")));
+    else
+        component.setData(state.range(0) == 2
+                ? "import QtQuick\nimport Tessaron.Kit\nLineChartPlot { width: 388; height: 232 }"
+                : "import QtQuick\nimport Tessaron.Kit\nCustomLineChart { width: 388; height: 232 }",
+            QUrl::fromLocalFile(QStringLiteral("StockChartBench.qml")));
     if (!component.isReady())
         qFatal("the line chart does not load: %s", qPrintable(component.errorString()));
     std::unique_ptr<QQuickItem> chart(qobject_cast<QQuickItem *>(component.create()));
@@ -71,17 +78,21 @@ void BM_StockChart_LineFrame(benchmark::State &state)
     for (const QPointF &point : line.points)
         spots.append(point);
     chart->setProperty("spots", spots);
-    chart->setProperty("bottomInterval", 60);
+    chart->setProperty("bottomInterval", 60.0);
     benchmark::DoNotOptimize(window.grabWindow());
     double last = line.points.last().y();
+    const bool moving = state.range(0) != 0;
     for (auto _ : state) {
-        last += 0.1;
-        spots.last() = QPointF(239, last);
-        chart->setProperty("spots", spots);
+        if (moving) {
+            last += 0.1;
+            spots.last() = QPointF(239, last);
+            chart->setProperty("spots", spots);
+        }
         benchmark::DoNotOptimize(window.grabWindow());
     }
 }
-BENCHMARK(BM_StockChart_LineFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
+// 1: the last minute moves every frame; 0: the same line drawn again.
+BENCHMARK(BM_StockChart_LineFrame)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
 
