@@ -60,14 +60,10 @@ void BM_StockChart_LineFrame(benchmark::State &state)
     window.show();
     QQmlComponent component(&engine);
     // Arg 2: the plot alone, without the chart's axis labels.
-    const QByteArray probe = qgetenv("STOCK_CHART_BENCH_QML");
-    if (!probe.isEmpty())
-        component.setData(probe, QUrl::fromLocalFile(QStringLiteral("StockChartBench.qml")));
-    else
-        component.setData(state.range(0) == 2
-                ? "import QtQuick\nimport Tessaron.Kit\nLineChartPlot { width: 388; height: 232 }"
-                : "import QtQuick\nimport Tessaron.Kit\nCustomLineChart { width: 388; height: 232 }",
-            QUrl::fromLocalFile(QStringLiteral("StockChartBench.qml")));
+    component.setData(state.range(0) == 2
+            ? "import QtQuick\nimport Tessaron.Kit\nLineChartPlot { width: 388; height: 232 }"
+            : "import QtQuick\nimport Tessaron.Kit\nCustomLineChart { width: 388; height: 232 }",
+        QUrl::fromLocalFile(QStringLiteral("StockChartBench.qml")));
     if (!component.isReady())
         qFatal("the line chart does not load: %s", qPrintable(component.errorString()));
     std::unique_ptr<QQuickItem> chart(qobject_cast<QQuickItem *>(component.create()));
@@ -78,7 +74,10 @@ void BM_StockChart_LineFrame(benchmark::State &state)
     for (const QPointF &point : line.points)
         spots.append(point);
     chart->setProperty("spots", spots);
+    // As the price chart card gives them: fixed bounds, a label every quarter.
     chart->setProperty("bottomInterval", 60.0);
+    chart->setProperty("minY", 505.0);
+    chart->setProperty("maxY", 530.0);
     benchmark::DoNotOptimize(window.grabWindow());
     double last = line.points.last().y();
     const bool moving = state.range(0) != 0;

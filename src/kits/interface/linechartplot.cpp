@@ -203,15 +203,27 @@ void LineChartPlot::rebuild()
         m_touchedIndex = -1;
         Q_EMIT touchedIndexChanged();
     }
-    Q_EMIT layoutChanged();
+    // A live point that leaves the axes and labels as they were redraws the
+    // line only: the labels' delegates are not made again.
+    if (QVariantList layout = layoutSnapshot(); layout != m_announcedLayout) {
+        m_announcedLayout = std::move(layout);
+        Q_EMIT layoutChanged();
+    }
     Q_EMIT touchedPointChanged();
     update();
+}
+
+QVariantList LineChartPlot::layoutSnapshot() const
+{
+    return {gridLines(), bottomLabels(), plotRect(), rangeLow(), rangeHigh(), gridInterval(), kitePlaced(), kiteTip(),
+        QVariant::fromValue(kitePoints())};
 }
 
 void LineChartPlot::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
+        m_announcedLayout = layoutSnapshot();
         Q_EMIT layoutChanged();
         Q_EMIT touchedPointChanged();
     }
@@ -282,7 +294,10 @@ void LineChartPlot::paint(QPainter *painter)
         area.lineTo(run.last().x(), plot.bottom());
         area.lineTo(run.first().x(), plot.bottom());
         area.closeSubpath();
+        // The line covers the area's top edge, so the area needs no antialiasing.
+        painter->setRenderHint(QPainter::Antialiasing, false);
         painter->fillPath(area, fade);
+        painter->setRenderHint(QPainter::Antialiasing, true);
         painter->setPen(Qt::NoPen);
         painter->setBrush(m_lineColor);
         painter->drawPolygon(lineRibbon(run, m_lineWidth), Qt::WindingFill);
