@@ -51,8 +51,7 @@ void failStartOnFatal(QtMsgType type, const QMessageLogContext &context, const Q
 void startWebEngine()
 {
 #ifdef Q_OS_UNIX
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    PrepareWebEngineSandbox(geteuid() == 0);
 #endif
     QtWebEngineQuick::initialize();
 }
