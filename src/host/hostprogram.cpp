@@ -9,6 +9,7 @@
 #include "host/processsetup.h"
 
 #include <QGuiApplication>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #ifdef TESSARON_HAVE_QT_WIDGETS
 #include <QApplication>
 #endif
@@ -16,6 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace tessaron {
 
@@ -41,8 +46,19 @@ void failStartOnFatal(QtMsgType type, const QMessageLogContext &context, const Q
     std::_Exit(1);
 }
 
+// The web engine must start before the application object. Chromium refuses
+// to run its sandbox as root, so only then is the sandbox turned off.
+void startWebEngine()
+{
+#ifdef Q_OS_UNIX
+    PrepareWebEngineSandbox(geteuid() == 0);
+#endif
+    QtWebEngineQuick::initialize();
+}
+
 std::unique_ptr<QGuiApplication> makeApplication(int &argc, char **argv)
 {
+    startWebEngine();
     s_previousHandler = qInstallMessageHandler(failStartOnFatal);
 #ifdef TESSARON_HAVE_QT_WIDGETS
     // The tray icon's menu is a widget menu.
@@ -51,6 +67,8 @@ std::unique_ptr<QGuiApplication> makeApplication(int &argc, char **argv)
     auto application = std::make_unique<QGuiApplication>(argc, argv);
 #endif
     qInstallMessageHandler(s_previousHandler);
+    // Read by the app's web views: without it they show no page.
+    application->setProperty("tessaronWebEngineStarted", true);
     return application;
 }
 

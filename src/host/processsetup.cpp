@@ -58,4 +58,10 @@ void UninitializeCom()
 #endif
 }
 
+void PrepareWebEngineSandbox(bool runningAsRoot)
+{
+    if (runningAsRoot && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
 } // namespace tessaron

@@ -12,4 +12,9 @@ void PrepareConsole();
 long InitializeCom();
 void UninitializeCom();
 
+// Chromium will not run its sandbox as root: for root the web engine's
+// sandbox is turned off (QTWEBENGINE_DISABLE_SANDBOX), unless that is set
+// already; for anyone else nothing changes.
+void PrepareWebEngineSandbox(bool runningAsRoot);
+
 } // namespace tessaron

@@ -23,6 +23,7 @@
 #include "standin/market/seasonalityroutes.h"
 #include "standin/market/signaldocument.h"
 #include "standin/market/smcroutes.h"
+#include "standin/market/stockchartroutes.h"
 #include "standin/market/stockdetailroutes.h"
 #include "standin/market/swingroutes.h"
 #include "standin/market/trendroutes.h"
@@ -195,7 +196,11 @@ void registerMarketRoutes(Server &server, MarketService &market)
     // Refusals carry the machine code the chart reads ({"error":"invalid_timeframe"}).
     server.addRoute(QStringLiteral("GET"), QStringLiteral("/api/stocks/{symbol}/chart"), [m](const Request &r) {
         try {
-            return Response::json(priceChart(*m, r, securityOf(*m, r.param(QStringLiteral("symbol")))));
+            const int security = securityOf(*m, r.param(QStringLiteral("symbol")));
+            // "range" asks for the stock page's price line; "timeframe" keeps the chart engine's bars.
+            if (const QString range = r.queryValue(QStringLiteral("range")); !range.isEmpty())
+                return Response::json(stockChartByRange(*m, range, security));
+            return Response::json(priceChart(*m, r, security));
         } catch (const ApiError &error) {
             return Response::json(error.status(), QJsonObject {{QStringLiteral("error"), error.message()}});
         }
@@ -244,6 +249,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerPeerRoutes(server, market);
     registerStockDetailRoutes(server, market);
     registerFinancialsRoutes(server, market);
+    registerWebChartRoutes(server, market);
     registerSeasonalityRoutes(server, market);
     registerVolumeScanRoutes(server, market);
     registerSmcScanRoutes(server, market);

@@ -9,6 +9,11 @@ QString RouteLocations::stockDetail(const QString &symbol)
     return StockDetailRoute(symbol).location();
 }
 
+QString RouteLocations::advanceChart(const QString &symbol)
+{
+    return AdvanceChartRoute(symbol).location();
+}
+
 } // namespace tessaron
 
 #include "moc_routelocations.cpp"

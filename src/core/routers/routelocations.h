@@ -20,6 +20,8 @@ public:
 
     // The stock page of the symbol, taken as given (a blank symbol is kept).
     Q_INVOKABLE static QString stockDetail(const QString &symbol);
+    // The full-screen web chart of the symbol, taken as given.
+    Q_INVOKABLE static QString advanceChart(const QString &symbol);
 };
 
 } // namespace tessaron

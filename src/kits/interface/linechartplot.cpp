@@ -203,19 +203,62 @@ void LineChartPlot::rebuild()
         m_touchedIndex = -1;
         Q_EMIT touchedIndexChanged();
     }
-    Q_EMIT layoutChanged();
+    // A live point that leaves the axes and labels as they were redraws the
+    // line only: the labels' delegates are not made again.
+    if (QVariantList layout = layoutSnapshot(); layout != m_announcedLayout) {
+        m_announcedLayout = std::move(layout);
+        Q_EMIT layoutChanged();
+    }
     Q_EMIT touchedPointChanged();
     update();
+}
+
+QVariantList LineChartPlot::layoutSnapshot() const
+{
+    return {gridLines(), bottomLabels(), plotRect(), rangeLow(), rangeHigh(), gridInterval(), kitePlaced(), kiteTip(),
+        QVariant::fromValue(kitePoints())};
 }
 
 void LineChartPlot::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
+        m_announcedLayout = layoutSnapshot();
         Q_EMIT layoutChanged();
         Q_EMIT touchedPointChanged();
     }
 }
+
+namespace {
+
+// The line as a filled ribbon of its width: the raster engine fills one
+// polygon several times faster than it strokes a wide antialiased polyline
+// (a day of minutes). Joins are mitred, the mitre held to twice the width.
+QPolygonF lineRibbon(const QPolygonF &run, double width)
+{
+    const qsizetype n = run.size();
+    QPolygonF ribbon(2 * n);
+    const double half = width / 2;
+    const auto unitNormal = [](QPointF from, QPointF to) {
+        const QPointF d = to - from;
+        const double length = std::hypot(d.x(), d.y());
+        return length > 0 ? QPointF(-d.y() / length, d.x() / length) : QPointF(0, -1);
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF before = i > 0 ? unitNormal(run[i - 1], run[i]) : unitNormal(run[i], run[i + 1]);
+        const QPointF after = i + 1 < n ? unitNormal(run[i], run[i + 1]) : before;
+        QPointF normal = before + after;
+        const double length = std::hypot(normal.x(), normal.y());
+        normal = length > 1e-9 ? normal / length : before;
+        const double cosine = normal.x() * after.x() + normal.y() * after.y();
+        const QPointF offset = normal * (half / std::max(cosine, 0.5));
+        ribbon[i] = run[i] + offset;
+        ribbon[2 * n - 1 - i] = run[i] - offset;
+    }
+    return ribbon;
+}
+
+} // namespace
 
 void LineChartPlot::paint(QPainter *painter)
 {
@@ -243,8 +286,6 @@ void LineChartPlot::paint(QPainter *painter)
     QLinearGradient fade(plot.topLeft(), plot.bottomLeft());
     fade.setColorAt(0, m_areaColor);
     fade.setColorAt(1, withAlpha(m_areaColor, 0));
-    QPen line(m_lineColor, m_lineWidth);
-    line.setJoinStyle(Qt::RoundJoin);
     for (const QPolygonF &run : runs) {
         if (run.size() < 2)
             continue;
@@ -253,10 +294,13 @@ void LineChartPlot::paint(QPainter *painter)
         area.lineTo(run.last().x(), plot.bottom());
         area.lineTo(run.first().x(), plot.bottom());
         area.closeSubpath();
+        // The line covers the area's top edge, so the area needs no antialiasing.
+        painter->setRenderHint(QPainter::Antialiasing, false);
         painter->fillPath(area, fade);
-        painter->setPen(line);
-        painter->setBrush(Qt::NoBrush);
-        painter->drawPolyline(run);
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(m_lineColor);
+        painter->drawPolygon(lineRibbon(run, m_lineWidth), Qt::WindingFill);
     }
 
     // The touched point shows whole, also on the plot's edge.

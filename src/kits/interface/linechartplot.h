@@ -115,6 +115,8 @@ private:
     void rebuildLater();
     void rebuild();
     LineChartGeometry geometry() const;
+    // What layoutChanged announces, to tell QML only of a change.
+    QVariantList layoutSnapshot() const;
 
     QList<QPointF> m_spots;
     QVariant m_minY;
@@ -129,6 +131,7 @@ private:
 
     LineChartConfig m_config;
     std::optional<LineChartKitePlacement> m_kite;
+    QVariantList m_announcedLayout;
 };
 
 } // namespace tessaron

@@ -74,6 +74,8 @@ Rectangle {
             objectName: "title"
             width: parent.width
             text: bar.title
+            // Titles may be outside text (a symbol from a link): never markup.
+            textFormat: Text.PlainText
             style: AppTextStyle.text16Bold.spaceGrotesk.color(bar.foregroundColor)
             elide: Text.ElideRight
             maximumLineCount: 1
@@ -83,6 +85,7 @@ Rectangle {
             width: parent.width
             visible: bar.subtitle !== ""
             text: bar.subtitle
+            textFormat: Text.PlainText
             style: AppTextStyle.text12Regular.poppins.textTertiary
             elide: Text.ElideRight
             maximumLineCount: 1
