@@ -103,6 +103,7 @@ QCoro::Task<QList<Portfolio>> PortfolioRepository::getPortfolios()
     const QDateTime now = m_clock->now();
     if (uid.isEmpty())
         co_return PortfolioMocks::portfolios(now);
+    QString failure;
     try {
         const QuerySnapshot answer = co_await collection(uid, "portfolios").orderBy(QStringLiteral("createdAt")).get();
         QList<Portfolio> portfolios;
@@ -111,8 +112,9 @@ QCoro::Task<QList<Portfolio>> PortfolioRepository::getPortfolios()
         co_return portfolios;
     } catch (const std::exception &error) {
         AppLogger::e(QStringLiteral("Error fetching portfolios"), textOf(error));
+        failure = textOf(error);
     }
-    co_return PortfolioMocks::portfolios(now);
+    throw PortfolioException(QStringLiteral("Failed to load portfolios: ") + failure);
 }
 
 QCoro::Task<QList<PortfolioItem>> PortfolioRepository::getPortfolioItems(QString portfolioId)
@@ -120,6 +122,7 @@ QCoro::Task<QList<PortfolioItem>> PortfolioRepository::getPortfolioItems(QString
     const QString uid = userId();
     if (uid.isEmpty())
         co_return PortfolioMocks::holdings(portfolioId);
+    QString failure;
     try {
         const QuerySnapshot answer = co_await collection(uid, "holdings")
                                          .where(QStringLiteral("portfolioId"), FilterOperator::Equal, portfolioId)
@@ -130,8 +133,9 @@ QCoro::Task<QList<PortfolioItem>> PortfolioRepository::getPortfolioItems(QString
         co_return items;
     } catch (const std::exception &error) {
         AppLogger::e(QStringLiteral("Error fetching portfolio items"), textOf(error));
+        failure = textOf(error);
     }
-    co_return PortfolioMocks::holdings(portfolioId);
+    throw PortfolioException(QStringLiteral("Failed to load holdings: ") + failure);
 }
 
 QCoro::Task<QList<StockTransaction>> PortfolioRepository::readTransactions(
@@ -154,12 +158,14 @@ QCoro::Task<QList<StockTransaction>> PortfolioRepository::getTransactions(QStrin
     const QString uid = userId();
     if (uid.isEmpty())
         co_return PortfolioMocks::transactions(portfolioId, symbol, m_clock->now());
+    QString failure;
     try {
         co_return co_await readTransactions(uid, portfolioId, symbol);
     } catch (const std::exception &error) {
         AppLogger::e(QStringLiteral("Error fetching transactions"), textOf(error));
+        failure = textOf(error);
     }
-    co_return PortfolioMocks::transactions(portfolioId, symbol, m_clock->now());
+    throw PortfolioException(QStringLiteral("Failed to load transactions: ") + failure);
 }
 
 QCoro::Task<QList<StockTransaction>> PortfolioRepository::getAllTransactions(QString portfolioId)
@@ -167,12 +173,14 @@ QCoro::Task<QList<StockTransaction>> PortfolioRepository::getAllTransactions(QSt
     const QString uid = userId();
     if (uid.isEmpty())
         co_return {};
+    QString failure;
     try {
         co_return co_await readTransactions(uid, portfolioId, std::nullopt);
     } catch (const std::exception &error) {
         AppLogger::e(QStringLiteral("Error fetching all transactions"), textOf(error));
+        failure = textOf(error);
     }
-    co_return {};
+    throw PortfolioException(QStringLiteral("Failed to load transactions: ") + failure);
 }
 
 // ---- Portfolio writes
@@ -396,7 +404,9 @@ QCoro::Task<> PortfolioRepository::deletePortfolioItem(QString portfolioId, QStr
 QCoro::Task<> PortfolioRepository::recalculateHolding(QString uid, QString portfolioId, QString symbol)
 {
     const DocumentReference document = holdingDocument(uid, portfolioId, symbol);
-    const QList<StockTransaction> transactions = co_await getTransactions(portfolioId, symbol);
+    // Straight from the store: a failed read fails the rebuild, so it is
+    // never taken for an empty ledger that deletes the holding.
+    const QList<StockTransaction> transactions = co_await readTransactions(uid, portfolioId, symbol);
     const auto holding = HoldingRules::rebuild(portfolioId, symbol, transactions);
     if (!holding) {
         co_await document.remove();

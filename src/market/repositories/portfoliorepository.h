@@ -33,7 +33,8 @@ public:
     virtual ~PortfolioRepository();
 
     // Reads. Signed out they give the sample portfolios, their holdings and
-    // transactions (nothing for getAllTransactions).
+    // transactions (nothing for getAllTransactions); signed in, a failed read
+    // throws PortfolioException ("Failed to load ..."), never the samples.
     virtual QCoro::Task<QList<Portfolio>> getPortfolios(); // oldest first
     virtual QCoro::Task<QList<PortfolioItem>> getPortfolioItems(QString portfolioId);
     virtual QCoro::Task<QList<StockTransaction>> getTransactions(QString portfolioId, QString symbol); // newest first

@@ -333,3 +333,75 @@ TEST_F(PortfolioStore, ASymbolThatIsNotOneIdSegmentReachesNoOtherDocument)
 
 } // namespace
 } // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+TEST_F(PortfolioStore, AFailedLedgerReadNeverDeletesOrRewritesTheHolding)
+{
+    putTransaction(QStringLiteral("NABIL"), TransactionType::Buy, "10", "100");
+    const QString kept = putTransaction(QStringLiteral("NABIL"), TransactionType::Buy, "10", "200");
+    test::waitFor(repo.syncHoldingsFromTransactions(QStringLiteral("p1")));
+    const QVariantMap before = *store.document(path("holdings", QStringLiteral("p1_NABIL")));
+    StockTransaction edited
+        = test::waitFor(repo.getTransactions(QStringLiteral("p1"), QStringLiteral("NABIL"))).first();
+    edited.units = num("1");
+
+    const struct {
+        const char *what;
+        std::function<QCoro::Task<>()> call;
+        const char *prefix;
+    } writes[] = {
+        {"edit", [&] { return repo.updateTransaction(edited); }, "Failed to update transaction: "},
+        {"delete", [&] { return repo.deleteTransaction(kept, QStringLiteral("p1"), QStringLiteral("NABIL")); },
+            "Failed to delete transaction: "},
+    };
+    for (const auto &w : writes) {
+        store.failNext(Op::Query, QStringLiteral("unavailable"));
+        EXPECT_TRUE(failureOf(w.call()).startsWith(QString::fromLatin1(w.prefix))) << w.what;
+        EXPECT_EQ(store.document(path("holdings", QStringLiteral("p1_NABIL"))), before) << w.what;
+    }
+}
+
+TEST_F(PortfolioStore, SignedIn_AFailedReadIsAnError_NeverTheSamplesShownAsTheUsersOwn)
+{
+    const struct {
+        const char *what;
+        std::function<QCoro::Task<int>()> read; // the number of records read
+        const char *prefix;
+    } reads[] = {
+        {"portfolios", [&]() -> QCoro::Task<int> { co_return int((co_await repo.getPortfolios()).size()); },
+            "Failed to load portfolios: "},
+        {"holdings",
+            [&]() -> QCoro::Task<int> {
+                co_return int((co_await repo.getPortfolioItems(QStringLiteral("mock_portfolio_1"))).size());
+            },
+            "Failed to load holdings: "},
+        {"transactions",
+            [&]() -> QCoro::Task<int> {
+                co_return int(
+                    (co_await repo.getTransactions(QStringLiteral("mock_portfolio_1"), QStringLiteral("NABIL")))
+                        .size());
+            },
+            "Failed to load transactions: "},
+        {"all transactions",
+            [&]() -> QCoro::Task<int> {
+                co_return int((co_await repo.getAllTransactions(QStringLiteral("mock_portfolio_1"))).size());
+            },
+            "Failed to load transactions: "},
+    };
+    for (const auto &r : reads) {
+        store.failNext(Op::Query, QStringLiteral("unavailable"));
+        EXPECT_TRUE(failureOf(r.read()).startsWith(QString::fromLatin1(r.prefix))) << r.what;
+        EXPECT_EQ(test::waitFor(r.read()), 0) << r.what << ": the store answers again, with nothing";
+    }
+
+    store.failNext(Op::Query, QStringLiteral("unavailable"));
+    EXPECT_TRUE(failureOf(repo.createPortfolio(QStringLiteral("Main"), Portfolio::DefaultColor))
+                    .startsWith(QStringLiteral("Failed to load portfolios: ")));
+    EXPECT_TRUE(store.paths().isEmpty()) << "no portfolio created on a list it could not read";
+    EXPECT_TRUE(test::waitFor(repo.createPortfolio(QStringLiteral("Main"), Portfolio::DefaultColor)).isDefault);
+}
+
+} // namespace
+} // namespace tessaron
