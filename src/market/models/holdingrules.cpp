@@ -43,11 +43,15 @@ PortfolioItem firstHolding(const StockTransaction &transaction)
     case TransactionType::Buy:
         holding.currentUnits = transaction.units;
         holding.investment = amountOf(transaction) + transaction.commission;
-        holding.wacc = holding.investment / transaction.units;
-        break;
-    case TransactionType::Bonus: holding.currentUnits = transaction.units; break;
+        // A buy of no units has a cost but no cost per unit.
+        holding.wacc = transaction.units > Decimal() ? holding.investment / transaction.units : Decimal();
+        return holding;
+    case TransactionType::Bonus: holding.currentUnits = transaction.units; return holding;
     case TransactionType::Sell:
-    case TransactionType::Dividend: break;
+    case TransactionType::Dividend:
+        // Its units, proceeds, tax or dividend count from the start, as a
+        // rebuild of the ledger would count them.
+        return applyTransaction(holding, transaction);
     }
     return holding;
 }

@@ -18,7 +18,9 @@ namespace HoldingRules {
 // A holding of every figure 0, named by its symbol.
 PortfolioItem emptyHolding(const QString &portfolioId, const QString &symbol);
 
-// The holding a stock's first transaction creates when it has none stored.
+// The holding a stock's first transaction creates when it has none stored:
+// a buy's cost (no cost per unit for no units), a bonus's units, a sale's or
+// dividend's figures as the incremental rule gives them from nothing.
 PortfolioItem firstHolding(const StockTransaction &transaction);
 
 // The holding moved by one more transaction (the incremental rule). Symbol,

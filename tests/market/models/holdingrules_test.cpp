@@ -170,3 +170,31 @@ TEST(HoldingRules, SameHoldingComparesTheSevenFiguresWithinATenThousandth)
         EXPECT_EQ(HoldingRules::sameHolding(changed, holding), c.same) << c.why;
     }
 }
+
+TEST(HoldingRules, AFirstTransactionRecordsWhatItCarries_AsTheRebuildWould)
+{
+    const struct {
+        const char *why;
+        StockTransaction transaction;
+        QStringList figures;
+    } cases[] = {
+        {"a first sale: its units, proceeds and tax", sale("5", "150", "10"),
+            texts({"-5", "5", "0", "0", "740", "0", "56.25"})},
+        {"a first sale at its own cost", sale("5", "150", "10", "140"),
+            texts({"-5", "5", "0", "0", "740", "0", "3.75"})},
+        {"a first dividend", trade(TransactionType::Dividend, "1", "200"),
+            texts({"0", "0", "0", "0", "0", "200", "0"})},
+        {"a first bonus", trade(TransactionType::Bonus, "5", "0"), texts({"5", "0", "0", "0", "0", "0", "0"})},
+        {"a first buy of no units: its cost, and no cost per unit", trade(TransactionType::Buy, "0", "100", "5"),
+            texts({"0", "0", "5", "0", "0", "0", "0"})},
+        {"a first buy of negative units", trade(TransactionType::Buy, "-2", "100"),
+            texts({"-2", "0", "-200", "0", "0", "0", "0"})},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(figures(HoldingRules::firstHolding(c.transaction)), c.figures) << c.why;
+        if (c.transaction.units > Decimal() || c.transaction.type != TransactionType::Buy) {
+            const auto rebuilt = HoldingRules::rebuild(QStringLiteral("p1"), QStringLiteral("NABIL"), {c.transaction});
+            EXPECT_EQ(figures(HoldingRules::firstHolding(c.transaction)), figures(*rebuilt)) << c.why;
+        }
+    }
+}
