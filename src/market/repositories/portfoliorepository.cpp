@@ -4,6 +4,7 @@
 #include "core/base/clock.h"
 #include "core/firebase/fieldvalue.h"
 #include "core/firebase/firebaseauth.h"
+#include "core/firebase/firebaseexception.h"
 #include "core/firebase/firestore.h"
 #include "market/models/holdingrules.h"
 #include "market/repositories/portfolioexception.h"
@@ -277,15 +278,44 @@ QCoro::Task<> PortfolioRepository::addTransaction(StockTransaction transaction)
     }
     std::optional<QString> failure;
     try {
-        const DocumentReference holding = holdingDocument(uid, transaction.portfolioId, transaction.symbol);
-        co_await collection(uid, "transactions").add(transaction.toJson());
-        AppLogger::i(QStringLiteral("Transaction added for ") + transaction.symbol);
-        const DocumentSnapshot stored = co_await holding.get();
-        if (!stored.exists())
-            co_await addPortfolioItem(HoldingRules::firstHolding(transaction));
-        else
-            co_await updatePortfolioItem(
-                HoldingRules::applyTransaction(PortfolioItem::fromJson(recordFields(stored)), transaction));
+        const DocumentReference holdingRef = holdingDocument(uid, transaction.portfolioId, transaction.symbol);
+        const DocumentReference ledgerRef = collection(uid, "transactions").doc();
+        // The transaction and its moved holding in one commit, held to the
+        // holding as it was read: a failure stores neither, and an add that
+        // lands in between (another device, a second quick submit) makes this
+        // one read again rather than overwrite it.
+        for (int attempt = 1;; ++attempt) {
+            const DocumentSnapshot stored = co_await holdingRef.get();
+            const bool exists = stored.exists();
+            const PortfolioItem holding = exists
+                ? HoldingRules::applyTransaction(PortfolioItem::fromJson(recordFields(stored)), transaction)
+                : HoldingRules::firstHolding(transaction);
+            const Precondition unchanged = !exists ? Precondition::mustExist(false)
+                : stored.updateTime().isEmpty()    ? Precondition::mustExist(true)
+                                                   : Precondition::updatedAt(stored.updateTime());
+            WriteBatch batch = m_firestore->batch();
+            batch.set(ledgerRef, transaction.toJson());
+            batch.set(holdingRef, holding.toJson(), {}, unchanged);
+            bool conflict = false;
+            try {
+                co_await batch.commit();
+            } catch (const FirebaseException &error) {
+                const bool raced = error.code() == QLatin1String("failed-precondition")
+                    || error.code() == QLatin1String("already-exists");
+                if (!raced || attempt >= MaxAddAttempts)
+                    throw;
+                conflict = true;
+            }
+            if (conflict) {
+                AppLogger::w(QStringLiteral("Holding changed while adding, reading it again: ") + transaction.symbol);
+                continue;
+            }
+            AppLogger::i(QStringLiteral("Transaction added for ") + transaction.symbol);
+            AppLogger::i(exists ? QStringLiteral("Portfolio item updated: ") + holding.symbol
+                                : QStringLiteral("Portfolio item added: ") + holding.symbol + QStringLiteral(" to ")
+                        + holding.portfolioId);
+            break;
+        }
     } catch (const std::exception &error) {
         AppLogger::e(QStringLiteral("Error adding transaction"), textOf(error));
         failure = textOf(error);

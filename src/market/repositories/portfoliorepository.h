@@ -28,6 +28,8 @@ class Firestore;
 class PortfolioRepository {
 public:
     static constexpr int MaxPortfolios = 10;
+    // Reads of the holding before a classic add gives up on a busy holding.
+    static constexpr int MaxAddAttempts = 5;
 
     PortfolioRepository(Firestore &firestore, FirebaseAuth &auth, Clock &clock);
     virtual ~PortfolioRepository();
@@ -48,6 +50,9 @@ public:
     virtual QCoro::Task<> deletePortfolio(QString portfolioId);
 
     // Transaction and holding writes.
+    // The transaction ("id" as it carries it) and its holding moved by the
+    // incremental rule, in one commit conditioned on the holding as read;
+    // retried when another write changed the holding in between.
     virtual QCoro::Task<> addTransaction(StockTransaction transaction);
     virtual QCoro::Task<> updateTransaction(StockTransaction transaction);
     virtual QCoro::Task<> deleteTransaction(QString transactionId, QString portfolioId, QString symbol);

@@ -4,6 +4,7 @@
 #include "core/firebase/timestamp.h"
 #include "fakeclock.h"
 #include "logcapture.h"
+#include "market/models/holdingrules.h"
 #include "market/repositories/portfolioexception.h"
 #include "market/repositories/portfoliorepository.h"
 
@@ -401,6 +402,113 @@ TEST_F(PortfolioStore, SignedIn_AFailedReadIsAnError_NeverTheSamplesShownAsTheUs
                     .startsWith(QStringLiteral("Failed to load portfolios: ")));
     EXPECT_TRUE(store.paths().isEmpty()) << "no portfolio created on a list it could not read";
     EXPECT_TRUE(test::waitFor(repo.createPortfolio(QStringLiteral("Main"), Portfolio::DefaultColor)).isDefault);
+}
+
+} // namespace
+} // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+// The in-memory database with a hook that runs right after a document read
+// returns, before the reader goes on: another writer landing in between.
+class InterleavingFirestore final : public Firestore {
+public:
+    explicit InterleavingFirestore(FakeFirestore &inner) : m_inner(inner) { }
+
+    std::function<QCoro::Task<>()> afterRead;
+    bool everyRead = false;
+
+    QCoro::Task<DocumentSnapshot> getDocument(QString path) override
+    {
+        const DocumentSnapshot snapshot = co_await m_inner.getDocument(path);
+        if (afterRead) {
+            auto hook = everyRead ? afterRead : std::exchange(afterRead, {});
+            co_await hook();
+        }
+        co_return snapshot;
+    }
+    QCoro::Task<> setDocument(QString path, QVariantMap data, SetOptions options) override
+    {
+        return m_inner.setDocument(path, data, options);
+    }
+    QCoro::Task<> updateDocument(QString path, QVariantMap fields) override
+    {
+        return m_inner.updateDocument(path, fields);
+    }
+    QCoro::Task<> deleteDocument(QString path) override { return m_inner.deleteDocument(path); }
+    QCoro::Task<QuerySnapshot> runQuery(QueryDefinition query) override { return m_inner.runQuery(query); }
+    QCoro::Task<qint64> runCountQuery(QueryDefinition query) override { return m_inner.runCountQuery(query); }
+    QCoro::Task<> commitWrites(QList<WriteOperation> writes) override { return m_inner.commitWrites(writes); }
+    ListenerRegistration listenDocument(
+        QString path, DocumentSnapshotCallback onSnapshot, ListenErrorCallback onError, ListenOptions options) override
+    {
+        return m_inner.listenDocument(path, onSnapshot, onError, options);
+    }
+    ListenerRegistration listenQuery(QueryDefinition query, QuerySnapshotCallback onSnapshot,
+        ListenErrorCallback onError, ListenOptions options) override
+    {
+        return m_inner.listenQuery(query, onSnapshot, onError, options);
+    }
+
+private:
+    FakeFirestore &m_inner;
+};
+
+TEST_F(PortfolioStore, ClassicAddIsOneCommit_AFailureStoresNeitherDocument)
+{
+    for (const Op failing : {Op::Get, Op::Commit}) {
+        store.failNext(failing, QStringLiteral("unavailable"));
+        EXPECT_TRUE(failureOf(repo.addTransaction(buy(QStringLiteral("NABIL"), "10", "100")))
+                        .startsWith(QStringLiteral("Failed to add transaction: ")))
+            << int(failing);
+        EXPECT_TRUE(store.paths().isEmpty()) << int(failing) << ": no transaction without its holding";
+    }
+    test::waitFor(repo.addTransaction(buy(QStringLiteral("NABIL"), "10", "100")));
+    EXPECT_EQ(store.paths().size(), 2);
+    const auto stored = test::waitFor(repo.getTransactions(QStringLiteral("p1"), QStringLiteral("NABIL")));
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(store.document(path("transactions", stored.first().id))->value(QStringLiteral("id")).toString(),
+        QStringLiteral("1735000000000"))
+        << "the stored id is the one the record carried";
+}
+
+TEST_F(PortfolioStore, TwoOverlappingAddsOfOneHoldingKeepBoth)
+{
+    InterleavingFirestore racing(store);
+    PortfolioRepository first(racing, auth, clock);
+    // The second add lands between the first one's read of the holding and
+    // its write.
+    racing.afterRead
+        = [&]() -> QCoro::Task<> { co_await repo.addTransaction(buy(QStringLiteral("NABIL"), "10", "200")); };
+    test::waitFor(first.addTransaction(buy(QStringLiteral("NABIL"), "10", "100")));
+
+    EXPECT_EQ(test::waitFor(repo.getTransactions(QStringLiteral("p1"), QStringLiteral("NABIL"))).size(), 2);
+    EXPECT_EQ(figures(*holding(QStringLiteral("p1_NABIL"))), texts({"20", "0", "3000", "150", "0", "0", "0"}));
+
+    // A third add over the stored holding, raced by a fourth.
+    racing.afterRead
+        = [&]() -> QCoro::Task<> { co_await repo.addTransaction(buy(QStringLiteral("NABIL"), "5", "150")); };
+    test::waitFor(first.addTransaction(buy(QStringLiteral("NABIL"), "5", "150")));
+    EXPECT_EQ(figures(*holding(QStringLiteral("p1_NABIL"))), texts({"30", "0", "4500", "150", "0", "0", "0"}));
+}
+
+TEST_F(PortfolioStore, AHoldingThatKeepsChangingEndsTheAddWithNothingStored)
+{
+    InterleavingFirestore racing(store);
+    PortfolioRepository adder(racing, auth, clock);
+    int changes = 0;
+    racing.everyRead = true;
+    racing.afterRead = [&]() -> QCoro::Task<> {
+        PortfolioItem other = HoldingRules::emptyHolding(QStringLiteral("p1"), QStringLiteral("NABIL"));
+        other.currentUnits = Decimal::fromInt(++changes);
+        store.putDocument(path("holdings", QStringLiteral("p1_NABIL")), other.toJson());
+        co_return;
+    };
+    EXPECT_TRUE(failureOf(adder.addTransaction(buy(QStringLiteral("NABIL"), "10", "100")))
+                    .startsWith(QStringLiteral("Failed to add transaction: ")));
+    EXPECT_EQ(changes, PortfolioRepository::MaxAddAttempts);
+    EXPECT_EQ(store.paths(), QStringList {path("holdings", QStringLiteral("p1_NABIL"))});
 }
 
 } // namespace
