@@ -513,3 +513,51 @@ TEST_F(PortfolioStore, AHoldingThatKeepsChangingEndsTheAddWithNothingStored)
 
 } // namespace
 } // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+TEST_F(PortfolioStore, DeletingAPortfolioTakesItsHoldingsAndTransactionsOnly)
+{
+    putTransaction(QStringLiteral("NABIL"), TransactionType::Buy, "10", "100");
+    putTransaction(QStringLiteral("NABIL"), TransactionType::Buy, "1", "100", "0", QStringLiteral("p2"));
+    test::waitFor(repo.syncHoldingsFromTransactions(QStringLiteral("p1")));
+    test::waitFor(repo.syncHoldingsFromTransactions(QStringLiteral("p2")));
+    for (const char *id : {"p1", "p2"})
+        store.putDocument(
+            path("portfolios", QString::fromLatin1(id)), {{QStringLiteral("name"), QString::fromLatin1(id)}});
+
+    test::waitFor(repo.deletePortfolio(QStringLiteral("p1")));
+    EXPECT_EQ(store.paths(),
+        (QStringList {path("holdings", QStringLiteral("p2_NABIL")), path("portfolios", QStringLiteral("p2")),
+            path("transactions", QStringLiteral("t2"))}));
+    EXPECT_TRUE(log.infos.contains(QStringLiteral("Portfolio deleted: p1")));
+}
+
+TEST_F(PortfolioStore, HoldingAndColourWrites)
+{
+    PortfolioItem item = HoldingRules::emptyHolding(QStringLiteral("p1"), QStringLiteral("NABIL"));
+    item.currentUnits = num("5");
+    EXPECT_TRUE(
+        failureOf(repo.updatePortfolioItem(item)).startsWith(QStringLiteral("Failed to update portfolio item: ")))
+        << "an update needs the document";
+    test::waitFor(repo.addPortfolioItem(item));
+    item.currentUnits = num("7");
+    test::waitFor(repo.updatePortfolioItem(item));
+    EXPECT_EQ(holding(QStringLiteral("p1_NABIL"))->currentUnits, num("7"));
+    EXPECT_EQ(store.document(path("holdings", QStringLiteral("p1_NABIL")))->size(), 10) << "the ten stored keys";
+
+    EXPECT_FALSE(failureOf(repo.updatePortfolioColor(QStringLiteral("p9"), 0xFF000000)).isEmpty())
+        << "no such portfolio";
+    store.putDocument(path("portfolios", QStringLiteral("p1")), {{QStringLiteral("name"), QStringLiteral("Main")}});
+    test::waitFor(repo.updatePortfolioColor(QStringLiteral("p1"), 0xFFEF4444));
+    EXPECT_EQ(
+        store.document(path("portfolios", QStringLiteral("p1")))->value(QStringLiteral("colorValue")).toLongLong(),
+        qint64(0xFFEF4444));
+    test::waitFor(repo.updatePortfolio(QStringLiteral("p1"), QStringLiteral("Renamed")));
+    EXPECT_EQ(store.document(path("portfolios", QStringLiteral("p1")))->value(QStringLiteral("name")).toString(),
+        QStringLiteral("Renamed"));
+}
+
+} // namespace
+} // namespace tessaron
