@@ -13,6 +13,11 @@
 #include "standin/firestore/documentstore.h"
 #include "standin/firestore/valuecodec.h"
 #endif
+#ifdef TESSARON_STANDIN_WITH_PORTFOLIOS
+#include "standin/market/marketdata.h"
+#include "standin/market/marketservice.h"
+#include "standin/portfolio/demoportfolios.h"
+#endif
 
 namespace tessaron::standin {
 
@@ -84,8 +89,20 @@ bool seedDocuments(
         {QStringLiteral("termsAndConditionsUrl"), QStringLiteral("https://tessaron.app/terms")},
         {QStringLiteral("aboutUsUrl"), QStringLiteral("https://tessaron.app/about")},
     };
-    return createDocument(
-        store, options.projectId, QStringLiteral("app_config/settings"), settings, {QStringLiteral("updatedAt")});
+    if (!createDocument(
+            store, options.projectId, QStringLiteral("app_config/settings"), settings, {QStringLiteral("updatedAt")}))
+        return false;
+#ifdef TESSARON_STANDIN_WITH_PORTFOLIOS
+    // The demo user's portfolios, priced from the market the server serves.
+    MarketData market(MarketOptions().seed, QDate(2025, 12, 31));
+    const DemoLedger ledger = demoLedger(market);
+    const QString root = QStringLiteral("projects/%1/databases/(default)/documents").arg(options.projectId);
+    for (const DemoAccount &account : accounts) {
+        if (!account.admin && !seedDemoLedger(store, root, account.uid, ledger))
+            return false;
+    }
+#endif
+    return true;
 }
 #endif
 

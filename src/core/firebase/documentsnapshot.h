@@ -37,6 +37,17 @@ public:
     const QVariantMap &data() const { return m_data; }
     QVariant value(const QString &field) const { return m_data.value(field); }
     const SnapshotMetadata &metadata() const { return m_metadata; }
+    // The server's time of the document's last write, as it wrote it; empty
+    // when unknown or the document does not exist. A write can be made to
+    // require it unchanged (Precondition::updatedAt).
+    const QString &updateTime() const { return m_updateTime; }
+
+    DocumentSnapshot withUpdateTime(QString updateTime) const
+    {
+        DocumentSnapshot copy = *this;
+        copy.m_updateTime = m_exists ? std::move(updateTime) : QString();
+        return copy;
+    }
 
     DocumentSnapshot withMetadata(SnapshotMetadata metadata) const
     {
@@ -52,6 +63,7 @@ private:
     bool m_exists = false;
     QVariantMap m_data;
     SnapshotMetadata m_metadata;
+    QString m_updateTime;
 };
 
 } // namespace tessaron

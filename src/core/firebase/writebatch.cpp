@@ -24,19 +24,22 @@ WriteBatch &WriteBatch::add(WriteOperation operation, const DocumentReference &d
     return *this;
 }
 
-WriteBatch &WriteBatch::set(const DocumentReference &document, const QVariantMap &data, SetOptions options)
+WriteBatch &WriteBatch::set(
+    const DocumentReference &document, const QVariantMap &data, SetOptions options, Precondition precondition)
 {
-    return add(WriteOperation {WriteOperation::Kind::Set, {}, data, options.merge}, document);
+    return add(WriteOperation {WriteOperation::Kind::Set, {}, data, options.merge, precondition}, document);
 }
 
-WriteBatch &WriteBatch::update(const DocumentReference &document, const QVariantMap &fields)
+WriteBatch &WriteBatch::update(const DocumentReference &document, const QVariantMap &fields, Precondition precondition)
 {
-    return add(WriteOperation {WriteOperation::Kind::Update, {}, fields, false}, document);
+    if (precondition.exists == false)
+        throw FirestoreException::invalidArgument(QStringLiteral("An update needs its document to exist"));
+    return add(WriteOperation {WriteOperation::Kind::Update, {}, fields, false, precondition}, document);
 }
 
-WriteBatch &WriteBatch::remove(const DocumentReference &document)
+WriteBatch &WriteBatch::remove(const DocumentReference &document, Precondition precondition)
 {
-    return add(WriteOperation {WriteOperation::Kind::Delete, {}, {}, false}, document);
+    return add(WriteOperation {WriteOperation::Kind::Delete, {}, {}, false, precondition}, document);
 }
 
 QCoro::Task<> WriteBatch::commit()

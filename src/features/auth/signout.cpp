@@ -12,6 +12,7 @@
 #include "features/device_sessions/devicesessiongateway.h"
 #include "features/device_sessions/devicesessiongatewayfactory.h"
 #include "kits/interface/popuppresenter.h"
+#include "market/repositories/portfolioproviders.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -45,6 +46,17 @@ QCoro::Task<> runStep(std::function<QCoro::Task<>()> step)
 }
 
 } // namespace
+
+std::shared_ptr<SignOutSteps> makeSignOutSteps(Ref &ref)
+{
+    auto steps = std::make_shared<SignOutSteps>();
+    QPointer<ProviderContainer> container(&ref.container());
+    steps->invalidateUserProviders = [container] {
+        if (container)
+            container->invalidate(portfolioRepositoryProvider);
+    };
+    return steps;
+}
 
 QCoro::Task<> performLogout(ProviderContainer &container)
 {

@@ -28,12 +28,16 @@ struct SignOutSteps {
     // The push set-up; it handles its own failures.
     std::function<QCoro::Task<>()> clearPushSetUp;
     // Providers holding the user's data, so the next account starts empty.
+    // Starts with the portfolio store, which resets every portfolio provider
+    // built on it; others chain onto it.
     std::function<void()> invalidateUserProviders;
     // The installation's push token; waited for at most PushTokenLimit.
     std::function<QCoro::Task<>()> deletePushToken;
 };
 
-inline const auto signOutStepsProvider = construct<SignOutSteps>("signOutStepsProvider", ProviderLifetime::KeepAlive);
+std::shared_ptr<SignOutSteps> makeSignOutSteps(Ref &ref);
+inline const Provider<SignOutSteps> signOutStepsProvider {
+    "signOutStepsProvider", makeSignOutSteps, ProviderLifetime::KeepAlive};
 
 inline constexpr std::chrono::milliseconds SlotReleaseLimit {4000};
 inline constexpr std::chrono::milliseconds PushTokenLimit {3000};

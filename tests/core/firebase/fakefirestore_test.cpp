@@ -155,3 +155,51 @@ TEST_F(FakeFirestoreTest, HeldOperations_WaitForRelease)
     test::waitFor(std::move(write));
     EXPECT_TRUE(db.document(QStringLiteral("users/u1")));
 }
+
+TEST_F(FakeFirestoreTest, BatchPreconditions_HoldTheWholeCommitToWhatWasRead)
+{
+    const auto held = db.doc(QStringLiteral("users/u1/holdings/p1_NABIL"));
+    const auto ledger = db.doc(QStringLiteral("users/u1/transactions/t1"));
+    EXPECT_TRUE(test::waitFor(held.get()).updateTime().isEmpty()) << "a missing document has no update time";
+    test::waitFor(held.set({{QStringLiteral("units"), 10}}));
+    const DocumentSnapshot read = test::waitFor(held.get());
+    ASSERT_FALSE(read.updateTime().isEmpty());
+    EXPECT_EQ(test::waitFor(db.collection(QStringLiteral("users/u1/holdings")).get()).documents().first().updateTime(),
+        read.updateTime())
+        << "a query reports the same time";
+
+    // The same data written again is still a new version.
+    test::waitFor(held.set({{QStringLiteral("units"), 10}}));
+    const QString stale = read.updateTime();
+    const QString current = test::waitFor(held.get()).updateTime();
+    EXPECT_NE(current, stale);
+
+    const struct {
+        const char *why;
+        Precondition precondition;
+        QString code; // "" when the commit goes through
+    } cases[] = {
+        {"changed since the read", Precondition::updatedAt(stale), QStringLiteral("failed-precondition")},
+        {"must not exist yet", Precondition::mustExist(false), QStringLiteral("already-exists")},
+        {"unchanged since the read", Precondition::updatedAt(current), QString()},
+    };
+    for (const auto &c : cases) {
+        WriteBatch batch = db.batch();
+        batch.set(ledger, {{QStringLiteral("units"), 5}});
+        batch.set(held, {{QStringLiteral("units"), 15}}, {}, c.precondition);
+        EXPECT_EQ(errorCode(batch.commit()), c.code) << c.why;
+        EXPECT_EQ(db.document(ledger.path()).has_value(), c.code.isEmpty()) << c.why << ": all or nothing";
+    }
+
+    const auto fresh = db.doc(QStringLiteral("users/u1/holdings/p1_HDL"));
+    WriteBatch create = db.batch();
+    create.set(fresh, {{QStringLiteral("units"), 1}}, {}, Precondition::mustExist(false));
+    EXPECT_EQ(errorCode(create.commit()), QString());
+    WriteBatch removeMissing = db.batch();
+    removeMissing.remove(db.doc(QStringLiteral("users/u1/holdings/none")), Precondition::mustExist(true));
+    EXPECT_EQ(errorCode(removeMissing.commit()), QStringLiteral("not-found"));
+    WriteBatch updateMissing = db.batch();
+    updateMissing.update(db.doc(QStringLiteral("users/u1/holdings/none")), {{QStringLiteral("units"), 1}},
+        Precondition::updatedAt(current));
+    EXPECT_EQ(errorCode(updateMissing.commit()), QStringLiteral("failed-precondition"));
+}

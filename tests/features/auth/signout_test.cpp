@@ -10,6 +10,7 @@
 #include "features/device_sessions/devicesessiongatewayfactory.h"
 #include "heldcalls.h"
 #include "logcapture.h"
+#include "market/repositories/portfolioproviders.h"
 
 #include "../../core/firebase/qtprinters.h"
 
@@ -172,6 +173,43 @@ TEST_F(SignOut, AFailedReleaseGoesOn_AFailedSignOutEndsTheFlow)
         (QStringList {QStringLiteral("wipe credentials"), QStringLiteral("clear push"), QStringLiteral("invalidate"),
             QStringLiteral("release slot"), QStringLiteral("sign out")}));
     EXPECT_FALSE(user()->hasUser());
+}
+
+// A portfolio store without a database, and a provider built on it as the
+// portfolio notifiers are.
+class BlankPortfolioStore final : public PortfolioRepository { };
+
+TEST(SignOutSteps, ResettingTheUsersProvidersResetsThePortfolioStoreAndWhatIsBuiltOnIt)
+{
+    ProviderContainer container;
+    int stores = 0;
+    container.overrideProvider<PortfolioRepository>(portfolioRepositoryProvider, [&stores](Ref &) {
+        ++stores;
+        return std::make_shared<BlankPortfolioStore>();
+    });
+    int builds = 0;
+    const Provider<int> holdingsOfTheUser {"holdingsOfTheUser",
+        [&builds](Ref &ref) {
+            ref.watch(portfolioRepositoryProvider);
+            return std::make_shared<int>(++builds);
+        },
+        ProviderLifetime::KeepAlive};
+    EXPECT_EQ(*container.read(holdingsOfTheUser), 1);
+
+    container.read(signOutStepsProvider)->invalidateUserProviders();
+    EXPECT_EQ(*container.read(holdingsOfTheUser), 2) << "the next account's portfolio starts afresh";
+    EXPECT_EQ(stores, 2);
+
+    // Another subsystem's step chained on keeps the portfolio reset.
+    auto steps = container.read(signOutStepsProvider);
+    bool chained = false;
+    steps->invalidateUserProviders = [before = steps->invalidateUserProviders, &chained] {
+        before();
+        chained = true;
+    };
+    steps->invalidateUserProviders();
+    EXPECT_TRUE(chained);
+    EXPECT_EQ(*container.read(holdingsOfTheUser), 3);
 }
 
 } // namespace

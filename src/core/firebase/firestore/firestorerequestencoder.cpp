@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 
+#include <optional>
+
 namespace tessaron {
 
 namespace {
@@ -153,11 +155,34 @@ QJsonObject FirestoreRequestEncoder::countQuery(const QueryDefinition &query) co
             {QStringLiteral("aggregations"), QJsonArray {aggregation}}}}};
 }
 
+namespace {
+
+// The write's "currentDocument": its own precondition, else "exists" for an
+// update; none otherwise.
+std::optional<QJsonObject> currentDocumentOf(const WriteOperation &operation)
+{
+    const Precondition &precondition = operation.precondition;
+    if (!precondition.updateTime.isEmpty())
+        return QJsonObject {{QStringLiteral("updateTime"), precondition.updateTime}};
+    if (precondition.exists)
+        return QJsonObject {{QStringLiteral("exists"), *precondition.exists}};
+    if (operation.kind == WriteOperation::Kind::Update)
+        return QJsonObject {{QStringLiteral("exists"), true}};
+    return std::nullopt;
+}
+
+} // namespace
+
 QJsonObject FirestoreRequestEncoder::write(const WriteOperation &operation) const
 {
     const QString name = m_codec.documentName(operation.path);
-    if (operation.kind == WriteOperation::Kind::Delete)
-        return QJsonObject {{QStringLiteral("delete"), name}};
+    const auto precondition = currentDocumentOf(operation);
+    if (operation.kind == WriteOperation::Kind::Delete) {
+        QJsonObject write {{QStringLiteral("delete"), name}};
+        if (precondition)
+            write.insert(QStringLiteral("currentDocument"), *precondition);
+        return write;
+    }
 
     QVariantMap fields;
     QJsonArray transforms;
@@ -197,8 +222,8 @@ QJsonObject FirestoreRequestEncoder::write(const WriteOperation &operation) cons
     // An empty mask still matters: without one the document is replaced.
     if (operation.merge || operation.kind == WriteOperation::Kind::Update)
         write.insert(QStringLiteral("updateMask"), QJsonObject {{QStringLiteral("fieldPaths"), mask}});
-    if (operation.kind == WriteOperation::Kind::Update)
-        write.insert(QStringLiteral("currentDocument"), QJsonObject {{QStringLiteral("exists"), true}});
+    if (precondition)
+        write.insert(QStringLiteral("currentDocument"), *precondition);
     if (!transforms.isEmpty())
         write.insert(QStringLiteral("updateTransforms"), transforms);
     return write;

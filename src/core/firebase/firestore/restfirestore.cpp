@@ -70,7 +70,7 @@ QCoro::Task<DocumentSnapshot> RestFirestore::getDocument(QString path)
     checkDocumentPath(path);
     const std::shared_ptr<FirestoreClient> client = m_client;
     const FirestoreClient::Version version = co_await client->fetchDocument(path, false);
-    co_return DocumentSnapshot(path, version.exists, version.data);
+    co_return DocumentSnapshot(path, version.exists, version.data).withUpdateTime(version.updateTime);
 }
 
 QCoro::Task<> RestFirestore::setDocument(QString path, QVariantMap data, SetOptions options)
@@ -95,7 +95,7 @@ QCoro::Task<QuerySnapshot> RestFirestore::runQuery(QueryDefinition query)
     QList<DocumentSnapshot> documents;
     documents.reserve(versions.size());
     for (const auto &version : versions)
-        documents.append(DocumentSnapshot(version.path, true, version.data));
+        documents.append(DocumentSnapshot(version.path, true, version.data).withUpdateTime(version.updateTime));
     co_return QuerySnapshot(documents);
 }
 

@@ -24,6 +24,23 @@ FakeFirestore::Operation operationOf(WriteOperation::Kind kind)
     return FakeFirestore::Operation::Set;
 }
 
+// Throws as the database does when a write's precondition fails.
+void checkPrecondition(const WriteOperation &write, bool exists, const QString &updateTime)
+{
+    const Precondition &precondition = write.precondition;
+    if (!precondition.updateTime.isEmpty() && (!exists || precondition.updateTime != updateTime)) {
+        throw FirestoreException(QStringLiteral("failed-precondition"),
+            QStringLiteral("The document %1 was changed since the given update time").arg(write.path));
+    }
+    if (precondition.exists == true && !exists)
+        throw FirestoreException(
+            QStringLiteral("not-found"), QStringLiteral("No document to update: %1").arg(write.path));
+    if (precondition.exists == false && exists) {
+        throw FirestoreException(
+            QStringLiteral("already-exists"), QStringLiteral("Document already exists: %1").arg(write.path));
+    }
+}
+
 } // namespace
 
 FakeFirestore::FakeFirestore(Clock &clock, QObject *parent) : QObject(parent), m_clock(clock) { }
@@ -38,17 +55,28 @@ Timestamp FakeFirestore::serverTime() const
     return Timestamp::fromDateTime(m_clock.now());
 }
 
+QString FakeFirestore::nextUpdateTime()
+{
+    // The clock's second, and a sequence in the nanoseconds: every write is
+    // told apart even on a fake clock that does not move.
+    ++m_writeSequence;
+    return m_clock.now().toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QLatin1Char('.')
+        + QStringLiteral("%1").arg(m_writeSequence % 1'000'000'000, 9, 10, QLatin1Char('0')) + QLatin1Char('Z');
+}
+
 void FakeFirestore::putDocument(const QString &path, const QVariantMap &data)
 {
     checkDocumentPath(path);
     m_documents.insert(
         path, *DocumentWriter::apply(std::nullopt, {WriteOperation::Kind::Set, path, data, false}, serverTime()));
+    m_updateTimes.insert(path, nextUpdateTime());
     notifyListeners();
 }
 
 void FakeFirestore::removeDocument(const QString &path)
 {
     m_documents.remove(path);
+    m_updateTimes.remove(path);
     notifyListeners();
 }
 
@@ -118,30 +146,36 @@ DocumentSnapshot FakeFirestore::snapshotOf(const QString &path) const
     return DocumentSnapshot(path, true, found.value());
 }
 
-QuerySnapshot FakeFirestore::answer(const QueryDefinition &query) const
+QuerySnapshot FakeFirestore::answer(const QueryDefinition &query, bool withUpdateTimes) const
 {
     QList<DocumentSnapshot> candidates;
     const QString prefix = query.collectionPath + QLatin1Char('/');
-    for (auto it = m_documents.lowerBound(prefix); it != m_documents.constEnd() && it.key().startsWith(prefix); ++it)
-        candidates.append(DocumentSnapshot(it.key(), true, it.value()));
+    for (auto it = m_documents.lowerBound(prefix); it != m_documents.constEnd() && it.key().startsWith(prefix); ++it) {
+        DocumentSnapshot candidate(it.key(), true, it.value());
+        candidates.append(withUpdateTimes ? candidate.withUpdateTime(m_updateTimes.value(it.key())) : candidate);
+    }
     return QuerySnapshot(QueryEvaluator::evaluate(query, candidates));
 }
 
 QCoro::Task<DocumentSnapshot> FakeFirestore::getDocument(QString path)
 {
     co_await begin(Operation::Get, path);
-    co_return snapshotOf(path);
+    co_return snapshotOf(path).withUpdateTime(m_updateTimes.value(path));
 }
 
 QCoro::Task<> FakeFirestore::write(Operation operation, WriteOperation write)
 {
     co_await begin(operation, write.path);
+    checkPrecondition(write, m_documents.contains(write.path), m_updateTimes.value(write.path));
     const auto written = DocumentWriter::apply(document(write.path), write, serverTime());
     m_writes.append(Write {operation, write.path, write.data, write.merge});
-    if (written)
+    if (written) {
         m_documents.insert(write.path, *written);
-    else
+        m_updateTimes.insert(write.path, nextUpdateTime());
+    } else {
         m_documents.remove(write.path);
+        m_updateTimes.remove(write.path);
+    }
     notifyListeners();
 }
 
@@ -163,7 +197,7 @@ QCoro::Task<> FakeFirestore::deleteDocument(QString path)
 QCoro::Task<QuerySnapshot> FakeFirestore::runQuery(QueryDefinition query)
 {
     co_await begin(Operation::Query, {});
-    co_return answer(query);
+    co_return answer(query, true);
 }
 
 QCoro::Task<qint64> FakeFirestore::runCountQuery(QueryDefinition query)
@@ -181,18 +215,24 @@ QCoro::Task<> FakeFirestore::commitWrites(QList<WriteOperation> writes)
     }
     // All or nothing: apply to a copy, keep it only when every write passed.
     QMap<QString, QVariantMap> documents = m_documents;
+    QMap<QString, QString> updateTimes = m_updateTimes;
     const Timestamp now = serverTime();
     for (const WriteOperation &write : writes) {
         checkDocumentPath(write.path);
         const auto found = documents.constFind(write.path);
-        const auto written
-            = DocumentWriter::apply(found == documents.constEnd() ? std::nullopt : std::optional(*found), write, now);
-        if (written)
+        const bool exists = found != documents.constEnd();
+        checkPrecondition(write, exists, updateTimes.value(write.path));
+        const auto written = DocumentWriter::apply(exists ? std::optional(*found) : std::nullopt, write, now);
+        if (written) {
             documents.insert(write.path, *written);
-        else
+            updateTimes.insert(write.path, nextUpdateTime());
+        } else {
             documents.remove(write.path);
+            updateTimes.remove(write.path);
+        }
     }
     m_documents = documents;
+    m_updateTimes = updateTimes;
     for (const WriteOperation &write : writes)
         m_writes.append(Write {operationOf(write.kind), write.path, write.data, write.merge});
     notifyListeners();

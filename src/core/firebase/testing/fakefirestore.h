@@ -21,7 +21,9 @@ class Clock;
 // listeners follow the real database's rules. Listeners get their first
 // snapshot from the event loop, then one after every change that alters what
 // they see (server-side changes made with putDocument/removeDocument too).
-// Tests can make operations fail and hold them pending.
+// Tests can make operations fail and hold them pending. Every write gives its
+// document a new update time (unique even while the clock stands still), which
+// reads report and preconditions check.
 class FakeFirestore final : public QObject, public Firestore {
     Q_OBJECT
 public:
@@ -41,6 +43,8 @@ public:
     void putDocument(const QString &path, const QVariantMap &data);
     void removeDocument(const QString &path);
     std::optional<QVariantMap> document(const QString &path) const;
+    // Empty for a document that does not exist.
+    QString updateTime(const QString &path) const { return m_updateTimes.value(path); }
     QStringList paths() const { return m_documents.keys(); }
 
     // The next operation of that kind fails with the code (in order given).
@@ -89,13 +93,16 @@ private:
     QCoro::Task<> write(Operation operation, WriteOperation write);
     Timestamp serverTime() const;
     DocumentSnapshot snapshotOf(const QString &path) const;
-    QuerySnapshot answer(const QueryDefinition &query) const;
+    QuerySnapshot answer(const QueryDefinition &query, bool withUpdateTimes = false) const;
+    QString nextUpdateTime();
     ListenerRegistration addListener(Listener listener);
     void notifyListeners();
     void notify(quint64 id);
 
     Clock &m_clock;
     QMap<QString, QVariantMap> m_documents;
+    QMap<QString, QString> m_updateTimes;
+    quint64 m_writeSequence = 0;
     QMap<Operation, std::deque<std::pair<QString, QString>>> m_failures;
     QString m_failAll;
     bool m_held = false;

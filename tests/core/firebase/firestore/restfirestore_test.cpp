@@ -197,6 +197,55 @@ TEST_F(RestFirestoreTest, Batch_CommitsEveryWriteInOneRequest)
     EXPECT_EQ(server.requests().size(), 1);
 }
 
+TEST_F(RestFirestoreTest, Preconditions_TheReadUpdateTimeAndEachWritesCurrentDocument)
+{
+    server.enqueue(path("/users/u1/holdings/p1_NABIL"),
+        test::ScriptedResponse::json(200,
+            document(
+                "users/u1/holdings/p1_NABIL", R"({"units":{"integerValue":"10"}})", "2025-03-01T06:30:00.123456Z")));
+    const auto held = db->doc(QStringLiteral("users/u1/holdings/p1_NABIL"));
+    const DocumentSnapshot read = test::waitFor(held.get());
+    EXPECT_EQ(read.updateTime(), QStringLiteral("2025-03-01T06:30:00.123456Z")) << "as the server wrote it";
+
+    server.enqueue(path(":commit"),
+        test::ScriptedResponse::json(200, R"({"writeResults":[{},{},{},{},{}],"commitTime":"2025-03-01T06:31:00Z"})"));
+    server.enqueue(path(":commit"),
+        test::ScriptedResponse::json(
+            400, R"({"error":{"code":400,"message":"The document was changed","status":"FAILED_PRECONDITION"}})"));
+    WriteBatch batch = db->batch();
+    batch.set(db->doc(QStringLiteral("users/u1/transactions/t1")), {{QStringLiteral("units"), 5}})
+        .set(held, {{QStringLiteral("units"), 15}}, {}, Precondition::updatedAt(read.updateTime()))
+        .set(db->doc(QStringLiteral("users/u1/holdings/p1_HDL")), {{QStringLiteral("units"), 1}}, {},
+            Precondition::mustExist(false))
+        .update(db->doc(QStringLiteral("users/u1/portfolios/p1")), {{QStringLiteral("name"), QStringLiteral("x")}})
+        .remove(db->doc(QStringLiteral("users/u1/holdings/p1_OLD")), Precondition::mustExist(true));
+    test::waitFor(batch.commit());
+    const QJsonArray writes = commitBody().value(QStringLiteral("writes")).toArray();
+    ASSERT_EQ(writes.size(), 5);
+    const QJsonValue expected[] = {
+        QJsonValue(),
+        QJsonObject {{QStringLiteral("updateTime"), QStringLiteral("2025-03-01T06:30:00.123456Z")}},
+        QJsonObject {{QStringLiteral("exists"), false}},
+        QJsonObject {{QStringLiteral("exists"), true}},
+        QJsonObject {{QStringLiteral("exists"), true}},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const QJsonObject write = writes.at(i).toObject();
+        EXPECT_EQ(
+            write.contains(QStringLiteral("currentDocument")), !expected[i].isUndefined() && !expected[i].isNull())
+            << "write " << i;
+        if (write.contains(QStringLiteral("currentDocument"))) {
+            EXPECT_EQ(write.value(QStringLiteral("currentDocument")), expected[i]) << "write " << i;
+        }
+    }
+
+    WriteBatch stale = db->batch();
+    stale.set(held, {{QStringLiteral("units"), 20}}, {}, Precondition::updatedAt(read.updateTime()));
+    EXPECT_EQ(failure(stale.commit()).code(), QStringLiteral("failed-precondition"));
+    EXPECT_THROW(db->batch().update(held, {}, Precondition::mustExist(false)), FirestoreException)
+        << "an update cannot ask for a missing document";
+}
+
 TEST_F(RestFirestoreTest, Query_SendsTheStructuredQueryAndDecodesTheAnswer)
 {
     const QByteArray answer = "[" + QByteArray(R"({"document":)")
