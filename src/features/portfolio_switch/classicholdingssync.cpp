@@ -2,7 +2,8 @@
 
 #include "core/base/applogger.h"
 #include "core/base/detached.h"
-
+#include "core/base/timelimit.h"
+#include "core/errors/timeouterror.h"
 
 namespace tessaron {
 
@@ -22,9 +23,18 @@ struct RunEnd {
 };
 } // namespace
 
-ClassicHoldingsSync::ClassicHoldingsSync(ClassicHoldingsSource &source, QObject *parent)
-    : QObject(parent), m_source(source)
+ClassicHoldingsSync::ClassicHoldingsSync(ClassicHoldingsSource &source, Clock &clock, QObject *parent)
+    : QObject(parent), m_source(source), m_clock(clock)
 {
+}
+
+QCoro::Task<> ClassicHoldingsSync::runForSwitch(std::chrono::milliseconds limit)
+{
+    try {
+        co_await withTimeLimit(m_clock, limit, run(true));
+    } catch (const TimeoutError &) {
+        AppLogger::w(QStringLiteral("Classic holdings sync still running after switch"));
+    }
 }
 
 QCoro::Task<> ClassicHoldingsSync::run(bool force)

@@ -3,15 +3,20 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <coroutine>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include <qcoroqmltask.h>
 #include <qcorotask.h>
 
 namespace tessaron {
+
+class Clock;
 
 // What the classic holdings rebuild needs of the classic store and state:
 // the user's portfolios in order, the rebuild of one portfolio's stored
@@ -32,10 +37,20 @@ public:
 // tries again.
 class ClassicHoldingsSync : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from ClassicHoldingsSyncWatch")
 public:
-    explicit ClassicHoldingsSync(ClassicHoldingsSource &source, QObject *parent = nullptr);
+    // How long a switch to the classic style waits for the forced rebuild.
+    static constexpr std::chrono::milliseconds SwitchWait {6000};
+
+    ClassicHoldingsSync(ClassicHoldingsSource &source, Clock &clock, QObject *parent = nullptr);
 
     QCoro::Task<> run(bool force = false);
+    Q_INVOKABLE QCoro::QmlTask start() { return run(false); }
+    // The forced rebuild of a switch to classic, waited for at most `limit`;
+    // past it the switch goes on with a warning while the rebuild carries on.
+    QCoro::Task<> runForSwitch(std::chrono::milliseconds limit = SwitchWait);
+    Q_INVOKABLE QCoro::QmlTask switchRun(int limitMs) { return runForSwitch(std::chrono::milliseconds(limitMs)); }
     bool synced() const { return m_synced; }
     bool running() const { return m_running; }
 
@@ -48,6 +63,7 @@ private:
     void release();
 
     ClassicHoldingsSource &m_source;
+    Clock &m_clock;
     bool m_synced = false;
     bool m_running = false;
     // The callers of the run in flight, resumed when it ends.

@@ -28,7 +28,7 @@ inline const Provider<ClassicHoldingsSource> classicHoldingsSourceProvider {"cla
 
 // The synced flag and the rebuild in flight live as long as the application.
 inline const auto classicHoldingsSyncProvider = construct<ClassicHoldingsSync>(
-    "classicHoldingsSyncProvider", ProviderLifetime::KeepAlive, classicHoldingsSourceProvider);
+    "classicHoldingsSyncProvider", ProviderLifetime::KeepAlive, classicHoldingsSourceProvider, clockProvider);
 
 // One per new portfolio screen: it goes with the screen.
 inline const auto portfolioStyleCheckInProvider = construct<PortfolioStyleCheckIn>("portfolioStyleCheckInProvider",
@@ -41,6 +41,17 @@ class PortfolioStyleWatch : public ProviderWatchOf<PortfolioStyleNotifier> {
     Q_PROPERTY(tessaron::PortfolioStyleNotifier *value READ value NOTIFY valueChanged)
 public:
     explicit PortfolioStyleWatch(QObject *parent = nullptr) : ProviderWatchOf(portfolioStyleProvider, parent) { }
+};
+
+// QML: ClassicHoldingsSyncWatch { id: sync } gives sync.value, the rebuild.
+class ClassicHoldingsSyncWatch : public ProviderWatchOf<ClassicHoldingsSync> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tessaron::ClassicHoldingsSync *value READ value NOTIFY valueChanged)
+public:
+    explicit ClassicHoldingsSyncWatch(QObject *parent = nullptr) : ProviderWatchOf(classicHoldingsSyncProvider, parent)
+    {
+    }
 };
 
 // QML: PortfolioStyleCheckInWatch { id: checkIn } for the new portfolio screen.

@@ -1,3 +1,4 @@
+#include "fakeclock.h"
 #include "features/portfolio_switch/classicholdingssync.h"
 #include "heldcalls.h"
 #include "logcapture.h"
@@ -36,7 +37,8 @@ QCoro::Task<> call(ClassicHoldingsSync &sync, Caller &caller, bool force = false
 class ClassicSync : public ::testing::Test {
 protected:
     HeldClassicStore store;
-    ClassicHoldingsSync sync {store};
+    test::FakeClock clock;
+    ClassicHoldingsSync sync {store, clock};
 };
 
 TEST_F(ClassicSync, QuickCallsShareOneRun_ThatRebuildsEveryPortfolioInOrder_ThenTheNextReturnsAtOnce)
@@ -90,6 +92,38 @@ TEST_F(ClassicSync, AFailure_IsLogged_EndsTheCallsNormally_AndTheNextCallTriesAg
     store.lists.answer(1, QStringList {});
     EXPECT_TRUE(second.done);
     EXPECT_TRUE(sync.synced());
+}
+
+QCoro::Task<> switchCall(ClassicHoldingsSync &sync, Caller &caller)
+{
+    co_await sync.runForSwitch();
+    caller.done = true;
+}
+
+// A switch waits six seconds for the forced rebuild, then goes on with a
+// warning while the rebuild finishes in the background; one in time is quiet.
+TEST_F(ClassicSync, SwitchWaitsSixSecondsForTheRebuild_ThenGoesOnWithAWarning)
+{
+    test::LogCapture log;
+    Caller switched;
+    auto a = switchCall(sync, switched);
+    store.lists.answer(0, QStringList {QStringLiteral("main")});
+    clock.advance(std::chrono::milliseconds(5999));
+    EXPECT_FALSE(switched.done);
+    clock.advance(std::chrono::milliseconds(1));
+    EXPECT_TRUE(switched.done);
+    EXPECT_EQ(log.warnings, QStringList {QStringLiteral("Classic holdings sync still running after switch")});
+    EXPECT_TRUE(sync.running());
+    store.syncs.answer(0, 1);
+    store.refreshes.answer(0);
+    EXPECT_TRUE(sync.synced()) << "the rebuild carried on";
+
+    Caller again;
+    auto b = switchCall(sync, again);
+    store.lists.answer(1, QStringList {});
+    EXPECT_TRUE(again.done) << "forced, and in time";
+    EXPECT_EQ(log.warnings.size(), 1);
+    EXPECT_EQ(clock.pendingTimers(), 0);
 }
 
 } // namespace

@@ -113,7 +113,8 @@ TEST(PortfolioStyleNotifier, FailedWrites_AreWarnings_AndTheStateStillChanges)
         EXPECT_EQ(notifier.style(), PortfolioStyle::classic) << c.name;
         EXPECT_EQ(openPortfolioPath(&notifier, boxes), QStringLiteral("/portfolio")) << c.name;
         EXPECT_EQ(openPortfolioPath(nullptr, boxes), QStringLiteral("/portfolio-v3")) << c.name;
-        EXPECT_EQ(log.withPrefix(QStringLiteral("PortfolioStyleStore.write failed: ")), QStringList {QLatin1String(c.cause)})
+        EXPECT_EQ(
+            log.withPrefix(QStringLiteral("PortfolioStyleStore.write failed: ")), QStringList {QLatin1String(c.cause)})
             << c.name;
         EXPECT_EQ(log.withPrefix(QStringLiteral("PortfolioStyleStore.markCheckInDone failed: ")),
             QStringList {QLatin1String(c.cause)})
