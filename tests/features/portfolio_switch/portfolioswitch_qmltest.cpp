@@ -3,7 +3,7 @@
 //   import Tessaron.PortfolioSwitchTesting
 //   PortfolioSwitchFixture.useStyle("classic")   // the style in force
 //   PortfolioSwitchFixture.rebuilds               // forced rebuilds started
-//   PortfolioSwitchFixture.finishRebuilds()
+//   PortfolioSwitchFixture.finishRebuilds(); PortfolioSwitchFixture.freshRebuild()
 #include "features/portfolio_switch/portfolioswitchproviders.h"
 #include "heldcalls.h"
 #include "memoryboxes.h"
@@ -47,6 +47,12 @@ public:
         auto done = notifier->set(portfolioStyleFromStorage(style));
         Q_UNUSED(done);
         boxes->values.clear();
+    }
+    // A rebuild that has not run yet in this run of the application.
+    Q_INVOKABLE void freshRebuild()
+    {
+        finishRebuilds();
+        m_container->invalidate(classicHoldingsSyncProvider);
     }
     Q_INVOKABLE void finishRebuilds()
     {

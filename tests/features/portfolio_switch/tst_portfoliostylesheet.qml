@@ -105,6 +105,7 @@ TestCase {
 
     function test_keepingTheCheckInOnlyMarksItDoneAndClosesWithTheNewStyle() {
         PortfolioSwitchFixture.useStyle("fresh")
+        const rebuildsBefore = PortfolioSwitchFixture.rebuilds
         const opened = open(checkInSheet)
         compare(findChild(button(opened.sheet), "pv3PrimaryLabel").text, "Keep the new one")
         verify(!PortfolioSwitchFixture.checkInDone)
@@ -113,7 +114,7 @@ TestCase {
         compare(opened.value, "fresh")
         verify(PortfolioSwitchFixture.checkInDone)
         compare(PortfolioSwitchFixture.storedStyle, "", "keeping stores no style")
-        compare(PortfolioSwitchFixture.rebuilds, 0)
+        compare(PortfolioSwitchFixture.rebuilds, rebuildsBefore)
     }
 
     // A switch to classic whose rebuild outlasts the wait still closes with

@@ -36,6 +36,8 @@ PreviewFrame {
             objectName: "previewLine"
             width: parent.width
             height: Math.max(0, parent.height - y - 2 * (DesignMetrics.w(12) + parent.spacing))
+            // The software renderer cannot draw a painted item under a pixel.
+            visible: width >= 1 && height >= 1
             color: AppColors.gain
             NumberAnimation on progress {
                 id: rise

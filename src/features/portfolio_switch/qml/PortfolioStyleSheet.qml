@@ -162,8 +162,10 @@ Pv3SheetScaffold {
                         color: AppColors.brandGreen
                         border.width: 2
                         border.color: AppColors.background
-                        scale: option.isSelected ? 1 : 0
-                        Behavior on scale { NumberAnimation { duration: 280; easing.type: Easing.OutBack } }
+                        // The curve overshoots below 0 on the way out; a badge is never mirrored.
+                        property real grown: option.isSelected ? 1 : 0
+                        Behavior on grown { NumberAnimation { duration: 280; easing.type: Easing.OutBack } }
+                        scale: Math.max(0, grown)
                         AppIcon { anchors.centerIn: parent; name: "check"; size: DesignMetrics.w(12); color: "white" }
                     }
                 }
