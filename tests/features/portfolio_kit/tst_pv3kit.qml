@@ -257,7 +257,6 @@ TestCase {
         fuzzyCompare(sheet.host.barrierColor.a, 0.55, 0.01)
         compare(findChild(sheet.frame, "pv3SheetBox").color, AppColors.background)
         compare(findChild(sheet.frame, "pv3SheetTitle").text, "Sheet")
-        waitForRendering(sheet.frame)
         mouseClick(findChild(sheet.frame, data.button))
         tryVerify(() => sheet.value !== pending, 2000, "the promise settles")
         compare(sheet.value, data.value)
