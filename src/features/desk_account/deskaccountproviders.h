@@ -11,13 +11,21 @@
 #include "features/desk_account/deskaccountflows.h"
 #include "features/desk_account/deskaccountstate.h"
 #include "features/desk_notifications/desknotificationsproviders.h"
+#include "features/portfolio_switch/portfolioswitchproviders.h"
 #include "kits/snackbar/snackbarproviders.h"
 
 namespace tessaron {
 
 // The flows the accounts feature lends the window; it fills them in at start-up.
+// A switch to the classic style runs the forced classic holdings rebuild.
 inline const Provider<DeskAccountFlows> deskAccountFlowsProvider {"deskAccountFlowsProvider",
-    [](Ref &) { return std::make_shared<DeskAccountFlows>(); }, ProviderLifetime::KeepAlive};
+    [](Ref &ref) {
+        auto flows = std::make_shared<DeskAccountFlows>();
+        auto sync = ref.watch(classicHoldingsSyncProvider);
+        flows->setClassicHoldingsSync([sync] { return sync->run(true); });
+        return flows;
+    },
+    ProviderLifetime::KeepAlive};
 
 // The state of the open account window; it goes with the window.
 inline const auto deskAccountStateProvider = construct<DeskAccountState>("deskAccountStateProvider",

@@ -9,6 +9,7 @@ import Tessaron.SnackBar
 import Tessaron.DeskFrame
 import Tessaron.DeskUpdate
 import Tessaron.Home
+import Tessaron.PortfolioSwitch
 
 // The first page a signed-in user sees: the market's sections in one
 // scrolling column under a bar with news, notifications and search. In both
@@ -152,8 +153,9 @@ Rectangle {
                     onOpenLocation: location => page.push(location)
                 }
                 PortfolioHomeCard {
+                    id: portfolioCard
                     width: parent.width
-                    onOpened: page.push("/portfolio")
+                    onOpened: page.push(portfolioCard.portfolioPath)
                 }
                 HomeGainersLosersSlider { width: parent.width }
                 HomeTurnoverVolumeSlider { width: parent.width }

@@ -3,10 +3,10 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
 
-// The home page's way into the portfolio.
+// The home page's way into the portfolio, on either side of the home card
+// until each style has a summary card of its own.
 Rectangle {
     id: card
-    objectName: "portfolioHomeCard"
 
     signal opened()
 
