@@ -8,9 +8,10 @@ import Tessaron.StockDetail
 
 // One stock's bulk deals as cards under a summary of the loaded ones; the
 // next page loads near the end of the list.
-Item {
+Rectangle {
     id: view
     objectName: "stockBulkDealsView"
+    color: AppColors.background
 
     property string symbol
 
