@@ -27,6 +27,25 @@ public:
         BulkTransactionsResult result;
         if (symbol == QLatin1String("EMPTY"))
             co_return result;
+        if (symbol == QLatin1String("MANY")) {
+            // 45 deals, 20 a page.
+            result.currentPage = page;
+            result.totalPages = 3;
+            result.totalItems = 45;
+            result.hasMore = page < 3;
+            for (int i = (page - 1) * 20; i < std::min(45, page * 20); ++i) {
+                BulkTransactionModel d;
+                d.contractId = 1000 + i;
+                d.symbol = QStringLiteral("MANY");
+                d.quantity = 100;
+                d.rate = 100 + i;
+                d.amount = 100.0 * d.rate;
+                d.buyerBrokerId = QString::number(i % 7);
+                d.sellerBrokerId = QString::number(i % 5);
+                result.items.append(d);
+            }
+            co_return result;
+        }
         if (symbol != QLatin1String("NABIL"))
             throw FetchStatusError(QStringLiteral("Bulk transactions fetch failed: status=500"));
         result.currentPage = page;

@@ -66,6 +66,18 @@ TestCase {
         tryCompare(child(view, "bulkDeal-0").deal, "contractId", 500)
     }
 
+    function test_scrollingToTheEndLoadsTheNextPage() {
+        const view = createTemporaryObject(viewComponent, testCase, { symbol: "MANY", height: 600 })
+        tryVerify(() => view.notifier && !view.notifier.loading && !view.notifier.isEmpty, 3000)
+        compare(child(view, "bulkCount").text, "45 DEALS")
+        compare(child(view, "bulkFootnote").text, "Totals cover the 20 deals loaded so far.")
+        const list = child(view, "bulkList")
+        list.positionViewAtEnd()
+        tryVerify(() => view.notifier.transactions.count === 40, 3000, "the second page")
+        tryVerify(() => list.count === 40)
+        compare(child(view, "bulkFootnote").text, "Totals cover the 40 deals loaded so far.")
+    }
+
     function test_failedAndEmpty_data() {
         return [{tag: "failed", symbol: "FAIL", shown: "bulkError"}, {tag: "empty", symbol: "EMPTY", shown: "bulkEmpty"}]
     }
