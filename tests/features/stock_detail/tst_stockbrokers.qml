@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.BrokerFlow
 import Tessaron.StockDetail
 import Tessaron.StockDetailTesting
 
@@ -55,6 +56,13 @@ TestCase {
         compare(name.textFormat, Text.PlainText)
         compare(child(first, "brokerFigure-0").text, "1.23M")
         compare(child(first, "brokerNoOtherSide").text, "No sold transactions")
+        const scope = child(view, "brokerShareScope")
+        compare(scope.shownRows.length, 10, "the picture takes the first ten")
+        compare(scope.shareTitle, "Top Buyers \u00b7 NABIL")
+        const lines = scope.shareText.split("\n")
+        compare(lines[0], "Top Buyers \u00b7 NABIL \u00b7 NEPSE")
+        compare(lines[1], "1. Broker 58 \u00b7 <b>Bold</b> Securities  12.35 L  Rs " + BrokerFlowKit.turnover(1234567 * 500))
+        verify(lines.indexOf("Data as of Dec 05, 2025") > 0, "the Nepal day in the summary")
         waitForRendering(view)
         verify(kitRenders.save(view, "TopBrokersTab-" + data.tag))
     }
@@ -70,6 +78,15 @@ TestCase {
         view.listIndex = 1
         tryVerify(() => findChild(view, "topBroker-0") !== null, 2000)
         verify(!child(child(view, "topBroker-0"), "brokerOtherSide").visible, "holders have no strip")
+    }
+
+    function test_topBrokersNewTimespanReloads() {
+        const view = createTemporaryObject(topComponent, testCase, { symbol: "NABIL" })
+        tryVerify(() => view.rows.length === 20, 3000)
+        view.pickTimeframe(3)
+        tryVerify(() => !view.notifier.loading && view.rows.length === 20, 3000)
+        compare(view.notifier.timeframe, 3)
+        compare(view.timeframe, 3)
     }
 
     function test_topBrokersError() {
