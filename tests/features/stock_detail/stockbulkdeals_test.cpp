@@ -1,5 +1,8 @@
 #include "features/stock_detail/stockbulkdeals.h"
+#include "heldcalls.h"
 #include "market/models/stockmodel.h"
+#include "market/notifiers/symbolbulktransactionsnotifier.h"
+#include "market/repositories/bulktransactionsrepository.h"
 
 #include <QTimeZone>
 
@@ -46,6 +49,25 @@ QList<qint64> cardOrder(const StockBulkDealsBoard &board)
     for (const QVariant &card : board.cards())
         ids << card.toMap().value(QStringLiteral("contractId")).toLongLong();
     return ids;
+}
+
+// Pages answered when the test says so.
+class HeldSymbolPages : public BulkTransactionsRepository {
+public:
+    HeldSymbolPages() : BulkTransactionsRepository(nullptr) { }
+    QCoro::Task<BulkTransactionsResult> fetchBulkTransactions(int, int, QString, QString) override
+    {
+        return pages.call();
+    }
+    test::HeldCalls<BulkTransactionsResult> pages;
+};
+
+BulkTransactionsResult heldPage(QList<BulkTransactionModel> deals)
+{
+    BulkTransactionsResult result;
+    result.totalItems = deals.size();
+    result.items = std::move(deals);
+    return result;
 }
 
 TEST(StockBulkDominanceHint, MoreThanHalfTheLoadedDealsOnOneSide)
@@ -217,6 +239,24 @@ TEST(StockBulkDealsBoard, TodaysPriceInAnyLetterCase)
     EXPECT_FALSE(hintTexts().contains(QStringLiteral("today's price")));
     board.setTodaysPrice(612);
     EXPECT_TRUE(hintTexts().contains(QStringLiteral("above today's price"))) << hintTexts().toStdString();
+}
+
+// The view's symbol changed: the earlier stock's late page must not show.
+TEST(StockBulkDealsBoard, FollowsOnlyTheNotifierItWasLastGiven)
+{
+    auto earlier = std::make_shared<HeldSymbolPages>();
+    auto later = std::make_shared<HeldSymbolPages>();
+    SymbolBulkTransactionsNotifier first(QStringLiteral("NABIL"), earlier);
+    SymbolBulkTransactionsNotifier second(QStringLiteral("HIDCL"), later);
+    StockBulkDealsBoard board;
+    board.setNotifier(&first);
+    board.setNotifier(&second);
+    ASSERT_EQ(later->pages.count(), 1);
+    later->pages.answer(0, heldPage({bulkDeal(7, 100, "58", "34")}));
+    ASSERT_EQ(earlier->pages.count(), 1);
+    earlier->pages.answer(0, heldPage({bulkDeal(1, 100, "58", "34"), bulkDeal(2, 90, "58", "34")}));
+    EXPECT_EQ(cardOrder(board), (QList<qint64> {7}));
+    EXPECT_EQ(board.countLabel(), QStringLiteral("1 DEAL"));
 }
 
 } // namespace
