@@ -2,12 +2,18 @@
 #include "core/storage/inmemorysecurestore.h"
 #include "core/storage/storageproviders.h"
 #include "core/time/markettime.h"
+#include "features/broker_flow/brokershare.h"
+#include "features/stock_detail/stockbrokers.h"
 #include "features/stock_detail/stockbulkdeals.h"
+#include "market/notifiers/brokeranalysisproviders.h"
+#include "market/notifiers/stockbrokeranalysisnotifier.h"
 #include "market/notifiers/symbolbulktransactionsnotifier.h"
 #include "market/repositories/marketrecordsproviders.h"
 
 #include "asynctesting.h"
 #include "standintest.h"
+
+#include "core/state/gadgetlist.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -15,6 +21,8 @@
 #include <QLocale>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace tessaron;
 
@@ -114,4 +122,33 @@ TEST_F(StockBrokersIntegrationTest, AnUnknownStockHasNoBulkDeals)
     EXPECT_TRUE(board.cards().isEmpty());
     EXPECT_EQ(board.countLabel(), QStringLiteral("0 DEALS"));
     EXPECT_FALSE(deals.error().isEmpty()) << "the server does not know the stock";
+}
+
+TEST_F(StockBrokersIntegrationTest, TopBrokersOfOneStockAreLabelledByNumberAndDatedByTheServersLastDay)
+{
+    const QString symbol = busiestSymbol();
+    ASSERT_FALSE(symbol.isEmpty());
+    const auto reply = standin().request(
+        "GET", QStringLiteral("/api/broker-analysis/accumulation?duration=1D&size=20&symbol=") + symbol);
+    ASSERT_EQ(reply.status, 200);
+    const QString range = reply.json().value(QStringLiteral("dateRange")).toString();
+    const QDate lastDay = QDate::fromString(range.right(10), Qt::ISODate);
+    ASSERT_TRUE(lastDay.isValid()) << range.toStdString();
+
+    StockBrokerAnalysisNotifier analysis(symbol, container.read(brokerAnalysisRepositoryProvider));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return !analysis.isEmpty() || !analysis.error().isEmpty(); }, std::chrono::seconds(10)));
+    ASSERT_EQ(analysis.error(), QString());
+    // The device runs in another zone; the data's day is the market's.
+    EXPECT_EQ(brokershare::dataDate(analysis.lastUpdated()),
+        QLocale(QLocale::English, QLocale::UnitedStates).toString(lastDay, QStringLiteral("MMM dd, yyyy")));
+
+    const auto &buyers = static_cast<GadgetList<BrokerStockEntry> *>(analysis.topBuyStocks())->rows();
+    ASSERT_FALSE(buyers.isEmpty());
+    for (const BrokerStockEntry &row : buyers) {
+        const QString label = stockbrokers::barLabel(row.sector);
+        EXPECT_FALSE(label.isEmpty()) << row.symbol.toStdString();
+        EXPECT_TRUE(std::all_of(label.cbegin(), label.cend(), [](QChar c) { return c.isDigit(); }))
+            << label.toStdString();
+    }
 }
