@@ -1,0 +1,63 @@
+#include "features/stock_detail/stockbrokers.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+using namespace tessaron::stockbrokers;
+
+namespace {
+
+TEST(StockBrokerFigures, QuantitiesAndAmountsShortenAtTheirSteps)
+{
+    struct QtyCase {
+        qint64 quantity;
+        QString text;
+    };
+    for (const QtyCase &c : QList<QtyCase> {{1'000'000, "1.00M"}, {999'999, "1000.00K"}, {1'000, "1.00K"}, {999, "999"},
+             {0, "0"}, {-1'500'000, "-1,500,000"}, {1'234'567, "1.23M"}})
+        EXPECT_EQ(formatQty(c.quantity), c.text) << c.quantity;
+
+    struct AmountCase {
+        double amount;
+        QString text;
+    };
+    for (const AmountCase &c : QList<AmountCase> {{10'000'000, "1.00 Cr"}, {9'999'999, "100.00 L"}, {100'000, "1.00 L"},
+             {1'000, "1.00 K"}, {999, "999"}, {-25'000'000, "-25,000,000"}})
+        EXPECT_EQ(formatAmount(c.amount), c.text) << c.amount;
+
+    EXPECT_EQ(decimal(1234.5), QStringLiteral("1,234.50"));
+}
+
+TEST(StockBrokerFigures, BarLabelsAreTheBrokerNumbersDigits)
+{
+    struct Case {
+        QString sector, label;
+    };
+    for (const Case &c : QList<Case> {{"58", "58"}, {"#58 ", "58"}, {"Broker", "Broker"}, {"", ""}})
+        EXPECT_EQ(barLabel(c.sector), c.label) << c.sector.toStdString();
+}
+
+TEST(MiniBarChart, ScaleTooltipAndLabels)
+{
+    struct TopCase {
+        QList<double> values;
+        double top;
+    };
+    for (const TopCase &c : QList<TopCase> {{{0, 0}, 1}, {{100, 50}, 110}, {{}, 1}, {{7}, 7.7}})
+        EXPECT_DOUBLE_EQ(chartTop(c.values), c.top) << c.values.size();
+
+    struct ValueCase {
+        double value;
+        QString text;
+    };
+    for (const ValueCase &c : QList<ValueCase> {
+             {1'234'567, "1.23M"}, {999, "999"}, {999.9, "999"}, {1'000, "1.00K"}, {999'999, "1000.00K"}, {0, "0"}})
+        EXPECT_EQ(barValue(c.value), c.text) << c.value;
+
+    const QStringList labels {"58", "12"};
+    EXPECT_EQ(labelAt(labels, 1), QStringLiteral("12"));
+    EXPECT_EQ(labelAt(labels, 2), QString()) << "more values than labels";
+    EXPECT_EQ(labelAt(labels, -1), QString());
+}
+
+} // namespace
