@@ -254,7 +254,7 @@ TestCase {
         waitForRendering(page)
         mouseClick(child(desk, "deskStockTab7"))
         compare(desk.currentTab, 7)
-        compare(child(desk, "stockTabPlaceholder").label, "Compare Stocks")
+        verify(child(desk, "compareStocksTabView"), "the compare tab shows its view")
         keyClick(Qt.Key_Right, Qt.ControlModifier)
         compare(desk.currentTab, 8)
         keyClick(Qt.Key_Right, Qt.ControlModifier)

@@ -96,11 +96,10 @@ Item {
                     }
                 }
 
-                // The price chart card goes here.
-                Item {
+                StockInfoChartCard {
                     objectName: "infoChartSlot"
                     width: parent.width
-                    height: 0
+                    symbol: tab.stock ? tab.stock.symbol : ""
                 }
 
                 CustomTitleWidget { title: "Today's data"; width: parent.width }

@@ -2,8 +2,7 @@ import QtQuick
 import Tessaron.TechnicalEdge
 import Tessaron.StockDetail
 
-// One tab's view of the stock page, the same in both layouts. Tabs whose
-// views live elsewhere show a placeholder until they are swapped in here.
+// One tab's view of the stock page, the same in both layouts.
 Loader {
     id: body
     objectName: "stockTab" + tabIndex
@@ -16,7 +15,10 @@ Loader {
 
     readonly property var pageState: page.pageState
 
-    sourceComponent: tabIndex === 0 ? information : tabIndex === 1 ? technicals : placeholder
+    readonly property string symbol: page.symbol
+    readonly property var views: [information, technicals, depth, floorSheet, brokers, history, fundamentals, compare,
+        dividends, news]
+    sourceComponent: views[tabIndex] ?? null
 
     Component {
         id: information
@@ -33,7 +35,38 @@ Loader {
         }
     }
     Component {
-        id: placeholder
-        StockTabPlaceholder { label: body.page.tabLabels[body.tabIndex] }
+        id: depth
+        MarketDepthTabView { stock: body.pageState.stock }
+    }
+    Component {
+        id: floorSheet
+        FloorSheetTabFrame {
+            symbol: body.symbol
+            bulkTransactions: Component { StockBulkDealsView { symbol: body.symbol } }
+        }
+    }
+    Component {
+        id: brokers
+        BrokerAnalysisTabView { symbol: body.symbol }
+    }
+    Component {
+        id: history
+        PriceHistoryTabView { symbol: body.symbol }
+    }
+    Component {
+        id: fundamentals
+        FundamentalsTabView { symbol: body.symbol }
+    }
+    Component {
+        id: compare
+        CompareStocksTabView { stock: body.pageState.stock }
+    }
+    Component {
+        id: dividends
+        DividendsTabView { symbol: body.symbol }
+    }
+    Component {
+        id: news
+        CompanyNewsTabView { symbol: body.symbol }
     }
 }
