@@ -42,6 +42,50 @@ private:
     std::vector<int> m_ids;
 };
 
+// A stock's few lead brokers on each side for one day or window, and the
+// share of that side they take: most stocks' sides are spread over the
+// market, some have one side bought or sold by a handful of brokers.
+struct Leads {
+    std::vector<int> buyers, sellers;
+    double buyShare = 0, sellShare = 0;
+};
+
+Leads drawLeads(const BrokerPicker &picker, double leadChance, MarketRandom &random)
+{
+    Leads leads;
+    const auto pickSide = [&](std::vector<int> &side, const std::vector<int> &other) {
+        const int wanted = 1 + random.below(3);
+        for (int tries = 0; int(side.size()) < wanted && tries < 20; ++tries) {
+            const int id = picker.pick(random);
+            if (std::find(side.begin(), side.end(), id) == side.end()
+                && std::find(other.begin(), other.end(), id) == other.end())
+                side.push_back(id);
+        }
+    };
+    pickSide(leads.buyers, {});
+    pickSide(leads.sellers, leads.buyers);
+    if (random.chance(leadChance)) {
+        // One side leads: its brokers take most of it, the other side stays spread.
+        const double strong = random.uniform(0.6, 0.95), weak = random.uniform(0.0, 0.1);
+        const bool buyersLead = random.chance(0.5);
+        leads.buyShare = buyersLead ? strong : weak;
+        leads.sellShare = buyersLead ? weak : strong;
+    } else {
+        leads.buyShare = random.uniform(0.0, 0.25);
+        leads.sellShare = random.uniform(0.0, 0.25);
+    }
+    return leads;
+}
+
+// The lead broker a trade of `share` goes to, or `spread` (the market-share pick).
+int leadOr(int spread, const std::vector<int> &leads, double share, MarketRandom &random)
+{
+    if (leads.empty() || !random.chance(share))
+        return spread;
+    // The first lead takes most of the leads' trades.
+    return random.chance(0.7) ? leads.front() : leads[std::size_t(random.below(int(leads.size())))];
+}
+
 qint64 contractBase(const QDate &day)
 {
     return qint64(day.year() * 10000 + day.month() * 100 + day.day()) * 1000000;
@@ -53,13 +97,20 @@ std::vector<Trade> floorSheet(MarketData &data, int day)
 {
     const MarketUniverse &universe = data.universe();
     const BrokerPicker picker(universe.brokers());
+    // How many stocks have a leading side varies from day to day.
+    const double leadChance
+        = MarketRandom(MarketRandom::derive(data.seed(), QStringLiteral("brokers"), std::uint64_t(day))).uniform(0.06, 0.2);
     std::vector<Trade> trades;
     const int count = int(universe.securities().size());
     for (int s = 0; s < count; ++s) {
         const DailyBar &bar = data.bars(s)[std::size_t(day)];
         const std::vector<std::int32_t> path = data.minutePath(s, day);
-        MarketRandom random(MarketRandom::derive(
-            data.seed(), QStringLiteral("floor:") + universe.securities()[std::size_t(s)].symbol, std::uint64_t(day)));
+        const QString &symbol = universe.securities()[std::size_t(s)].symbol;
+        MarketRandom random(MarketRandom::derive(data.seed(), QStringLiteral("floor:") + symbol, std::uint64_t(day)));
+        // The brokers draw from a stream of their own, so the trades' quantities,
+        // times and rates stay as they were drawn before the brokers had leads.
+        MarketRandom brokers(MarketRandom::derive(data.seed(), QStringLiteral("brokers:") + symbol, std::uint64_t(day)));
+        const Leads leads = drawLeads(picker, leadChance, brokers);
         std::vector<double> weights(std::size_t(bar.trades));
         for (double &weight : weights)
             weight = std::exp(random.normal() * 0.9);
@@ -77,8 +128,10 @@ std::vector<Trade> floorSheet(MarketData &data, int day)
             const int minute = random.below(MarketData::SessionMinutes);
             trade.second = minute * 60 + random.below(60);
             trade.rate = std::clamp(path[std::size_t(minute)] + random.below(3) - 1, bar.low, bar.high);
-            trade.buyer = picker.pick(random);
-            trade.seller = picker.pick(random);
+            const int spreadBuyer = picker.pick(random);
+            const int spreadSeller = picker.pick(random);
+            trade.buyer = leadOr(spreadBuyer, leads.buyers, leads.buyShare, brokers);
+            trade.seller = leadOr(spreadSeller, leads.sellers, leads.sellShare, brokers);
             trades.push_back(trade);
         }
     }

@@ -3,7 +3,9 @@
 #include "standin/market/marketservice.h"
 #include "standin/market/marketuniverse.h"
 
+#include <QDateTime>
 #include <QJsonArray>
+#include <QSet>
 
 #include <cmath>
 #include <limits>
@@ -94,6 +96,31 @@ TEST_F(DominanceRoutes, TheSideAndSectorFilters_KeepOnlyTheirRows)
     EXPECT_EQ(inSector.size(), expected);
     for (const QJsonValue row : inSector)
         EXPECT_EQ(row[u"sector"].toString(), sector.name);
+}
+
+// The page's default view reads one day: on most days a few stocks have one
+// side bought or sold by a handful of brokers, some by buyers, some by sellers.
+TEST_F(DominanceRoutes, TheDefaultOneDayView_ListsAFewStocksOnMostDays_LedByEitherSide)
+{
+    QSet<QString> days;
+    int listedDays = 0, buyerLed = 0, sellerLed = 0;
+    for (QDate date(2024, 12, 8); date <= QDate(2025, 1, 9); date = date.addDays(1)) {
+        clock.setNow(QDateTime(date, QTime(12, 0), Qt::UTC));
+        const QJsonObject reply = getJson(QStringLiteral("/api/broker-dominance?duration=1D&group=5&minRatio=2"));
+        const QString range = reply[u"dateRange"].toString();
+        if (days.contains(range))
+            continue;
+        days.insert(range);
+        const QJsonArray rows = reply[u"content"].toArray();
+        for (const QJsonValue row : rows)
+            ++(row[u"topBuyersBuyQty"].toDouble() >= row[u"topSellersSellQty"].toDouble() ? buyerLed : sellerLed);
+        EXPECT_LE(rows.size(), 60) << range.toStdString() << ": concentration is the exception";
+        listedDays += rows.size() >= 5 ? 1 : 0;
+    }
+    ASSERT_GE(days.size(), 15);
+    EXPECT_GE(listedDays, days.size() * 3 / 4) << "days listing at least five stocks";
+    EXPECT_GT(buyerLed, 0);
+    EXPECT_GT(sellerLed, 0);
 }
 
 TEST_F(DominanceRoutes, BadParameters_Answer400_WithTheReasonAsText)

@@ -67,7 +67,7 @@ TEST(LateListing, TheSeededSecuritiesAndTheirTradesAreAsBefore)
     MarketData data(20190101, kLastDay);
     const SeededDigests digests = seededDigests(data);
     EXPECT_EQ(digests.market.toStdString(), "aa44df03f449a984082fe8b6ea3aaf0cb707c1f270219c91445c0227af940ed3");
-    EXPECT_EQ(digests.brokers.toStdString(), "8efb66e26b7149461dcf31ea3b4cbb92f2654e4aa6dbf953d007eda9934be93b");
+    EXPECT_EQ(digests.brokers.toStdString(), "8853059e0c886524262c7fe7b60285522e3f725e082de8e763f7b6efa5a10a97");
 }
 
 namespace {
