@@ -86,6 +86,23 @@ int leadOr(int spread, const std::vector<int> &leads, double share, MarketRandom
     return random.chance(0.7) ? leads.front() : leads[std::size_t(random.below(int(leads.size())))];
 }
 
+// Gives the leads `share` of a side's weights (the first lead most of it), the
+// spread brokers the rest; the side's sum stays as it was.
+void concentrate(std::vector<double> &weights, double sum, const std::vector<int> &ids, const std::vector<int> &leads,
+    double share)
+{
+    if (sum <= 0 || leads.empty())
+        return;
+    for (double &weight : weights)
+        weight *= 1.0 - share;
+    for (std::size_t i = 0; i < leads.size(); ++i) {
+        const auto at = std::find(ids.begin(), ids.end(), leads[i]);
+        if (at != ids.end())
+            weights[std::size_t(at - ids.begin())]
+                += sum * share * ((i == 0 ? 0.7 : 0.0) + 0.3 / double(leads.size()));
+    }
+}
+
 qint64 contractBase(const QDate &day)
 {
     return qint64(day.year() * 10000 + day.month() * 100 + day.day()) * 1000000;
@@ -212,6 +229,9 @@ std::vector<BrokerFlow> syntheticFlows(MarketData &data, int first, int last)
     const MarketUniverse &universe = data.universe();
     const BrokerPicker picker(universe.brokers());
     const std::vector<int> &ids = picker.ids();
+    const std::uint64_t salt = std::uint64_t(first) * 100000 + std::uint64_t(last);
+    const double leadChance
+        = MarketRandom(MarketRandom::derive(data.seed(), QStringLiteral("leads"), salt)).uniform(0.06, 0.2);
     std::vector<BrokerFlow> result;
     const int count = int(universe.securities().size());
     for (int s = 0; s < count; ++s) {
@@ -225,9 +245,8 @@ std::vector<BrokerFlow> syntheticFlows(MarketData &data, int first, int last)
         if (volume <= 0)
             continue;
         const double average = turnover / double(volume);
-        MarketRandom random(
-            MarketRandom::derive(data.seed(), QStringLiteral("flows:") + universe.securities()[std::size_t(s)].symbol,
-                std::uint64_t(first) * 100000 + std::uint64_t(last)));
+        const QString &symbol = universe.securities()[std::size_t(s)].symbol;
+        MarketRandom random(MarketRandom::derive(data.seed(), QStringLiteral("flows:") + symbol, salt));
         // Each side spreads over the brokers with skewed weights; some brokers stay out.
         std::vector<double> buyWeights(ids.size()), sellWeights(ids.size());
         double buySum = 0, sellSum = 0;
@@ -238,6 +257,12 @@ std::vector<BrokerFlow> syntheticFlows(MarketData &data, int first, int last)
             buySum += buyWeights[b];
             sellSum += sellWeights[b];
         }
+        // Then the window's lead brokers take their share of a side, from a
+        // stream of their own, as a day's leads take theirs of its trades.
+        MarketRandom leadRandom(MarketRandom::derive(data.seed(), QStringLiteral("leads:") + symbol, salt));
+        const Leads leads = drawLeads(picker, leadChance, leadRandom);
+        concentrate(buyWeights, buySum, ids, leads.buyers, leads.buyShare);
+        concentrate(sellWeights, sellSum, ids, leads.sellers, leads.sellShare);
         for (std::size_t b = 0; b < ids.size(); ++b) {
             BrokerFlow flow;
             flow.security = s;

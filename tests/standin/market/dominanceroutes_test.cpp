@@ -2,13 +2,17 @@
 
 #include "standin/market/marketservice.h"
 #include "standin/market/marketuniverse.h"
+#include "standin/market/tradebook.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QSet>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <map>
+#include <utility>
 
 using namespace tessaron;
 using namespace tessaron::standin;
@@ -121,6 +125,44 @@ TEST_F(DominanceRoutes, TheDefaultOneDayView_ListsAFewStocksOnMostDays_LedByEith
     EXPECT_GE(listedDays, days.size() * 3 / 4) << "days listing at least five stocks";
     EXPECT_GT(buyerLed, 0);
     EXPECT_GT(sellerLed, 0);
+}
+
+// Longer windows have lead brokers of their own: the default group and ratio
+// list a few stocks for each window too.
+TEST_F(DominanceRoutes, EachLongerWindow_ListsAFewStocks)
+{
+    for (const char *duration : {"3D", "1W", "1M", "3M"}) {
+        const QJsonArray rows = getJson(QStringLiteral("/api/broker-dominance?duration=%1&group=5&minRatio=2")
+                                            .arg(QLatin1String(duration)))[u"content"]
+                                    .toArray();
+        EXPECT_GE(rows.size(), 5) << duration;
+        EXPECT_LE(rows.size(), 60) << duration;
+    }
+}
+
+// However a window's leads take their side, each side still adds up to the
+// window's volume (each broker's quantity rounded on its own).
+TEST_F(DominanceRoutes, AWindowsSidesEachAddUpToItsVolume)
+{
+    MarketData &market = data();
+    const int last = market.lastDayIndex();
+    const std::size_t brokers = market.universe().brokers().size();
+    for (const int days : {3, 5, 21, 63}) {
+        const int first = last - days + 1;
+        std::map<int, std::pair<qint64, qint64>> sides;
+        for (const BrokerFlow &flow : tradebook::syntheticFlows(market, first, last)) {
+            sides[flow.security].first += flow.buyQuantity;
+            sides[flow.security].second += flow.sellQuantity;
+        }
+        ASSERT_FALSE(sides.empty());
+        for (const auto &[security, side] : sides) {
+            qint64 volume = 0;
+            for (int d = first; d <= last; ++d)
+                volume += market.bars(security)[std::size_t(d)].volume;
+            EXPECT_LE(std::abs(side.first - volume), qint64(brokers)) << days << " days, security " << security;
+            EXPECT_LE(std::abs(side.second - volume), qint64(brokers)) << days << " days, security " << security;
+        }
+    }
 }
 
 TEST_F(DominanceRoutes, BadParameters_Answer400_WithTheReasonAsText)
