@@ -88,8 +88,8 @@ int leadOr(int spread, const std::vector<int> &leads, double share, MarketRandom
 
 // Gives the leads `share` of a side's weights (the first lead most of it), the
 // spread brokers the rest; the side's sum stays as it was.
-void concentrate(std::vector<double> &weights, double sum, const std::vector<int> &ids, const std::vector<int> &leads,
-    double share)
+void concentrate(
+    std::vector<double> &weights, double sum, const std::vector<int> &ids, const std::vector<int> &leads, double share)
 {
     if (sum <= 0 || leads.empty())
         return;
@@ -98,8 +98,7 @@ void concentrate(std::vector<double> &weights, double sum, const std::vector<int
     for (std::size_t i = 0; i < leads.size(); ++i) {
         const auto at = std::find(ids.begin(), ids.end(), leads[i]);
         if (at != ids.end())
-            weights[std::size_t(at - ids.begin())]
-                += sum * share * ((i == 0 ? 0.7 : 0.0) + 0.3 / double(leads.size()));
+            weights[std::size_t(at - ids.begin())] += sum * share * ((i == 0 ? 0.7 : 0.0) + 0.3 / double(leads.size()));
     }
 }
 
@@ -116,7 +115,8 @@ std::vector<Trade> floorSheet(MarketData &data, int day)
     const BrokerPicker picker(universe.brokers());
     // How many stocks have a leading side varies from day to day.
     const double leadChance
-        = MarketRandom(MarketRandom::derive(data.seed(), QStringLiteral("brokers"), std::uint64_t(day))).uniform(0.06, 0.2);
+        = MarketRandom(MarketRandom::derive(data.seed(), QStringLiteral("brokers"), std::uint64_t(day)))
+              .uniform(0.06, 0.2);
     std::vector<Trade> trades;
     const int count = int(universe.securities().size());
     for (int s = 0; s < count; ++s) {
@@ -126,7 +126,8 @@ std::vector<Trade> floorSheet(MarketData &data, int day)
         MarketRandom random(MarketRandom::derive(data.seed(), QStringLiteral("floor:") + symbol, std::uint64_t(day)));
         // The brokers draw from a stream of their own, so the trades' quantities,
         // times and rates stay as they were drawn before the brokers had leads.
-        MarketRandom brokers(MarketRandom::derive(data.seed(), QStringLiteral("brokers:") + symbol, std::uint64_t(day)));
+        MarketRandom brokers(
+            MarketRandom::derive(data.seed(), QStringLiteral("brokers:") + symbol, std::uint64_t(day)));
         const Leads leads = drawLeads(picker, leadChance, brokers);
         std::vector<double> weights(std::size_t(bar.trades));
         for (double &weight : weights)
