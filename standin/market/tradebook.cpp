@@ -42,6 +42,66 @@ private:
     std::vector<int> m_ids;
 };
 
+// A stock's few lead brokers on each side for one day or window, and the
+// share of that side they take: most stocks' sides are spread over the
+// market, some have one side bought or sold by a handful of brokers.
+struct Leads {
+    std::vector<int> buyers, sellers;
+    double buyShare = 0, sellShare = 0;
+};
+
+Leads drawLeads(const BrokerPicker &picker, double leadChance, MarketRandom &random)
+{
+    Leads leads;
+    const auto pickSide = [&](std::vector<int> &side, const std::vector<int> &other) {
+        const int wanted = 1 + random.below(3);
+        for (int tries = 0; int(side.size()) < wanted && tries < 20; ++tries) {
+            const int id = picker.pick(random);
+            if (std::find(side.begin(), side.end(), id) == side.end()
+                && std::find(other.begin(), other.end(), id) == other.end())
+                side.push_back(id);
+        }
+    };
+    pickSide(leads.buyers, {});
+    pickSide(leads.sellers, leads.buyers);
+    if (random.chance(leadChance)) {
+        // One side leads: its brokers take most of it, the other side stays spread.
+        const double strong = random.uniform(0.6, 0.95), weak = random.uniform(0.0, 0.1);
+        const bool buyersLead = random.chance(0.5);
+        leads.buyShare = buyersLead ? strong : weak;
+        leads.sellShare = buyersLead ? weak : strong;
+    } else {
+        leads.buyShare = random.uniform(0.0, 0.25);
+        leads.sellShare = random.uniform(0.0, 0.25);
+    }
+    return leads;
+}
+
+// The lead broker a trade of `share` goes to, or `spread` (the market-share pick).
+int leadOr(int spread, const std::vector<int> &leads, double share, MarketRandom &random)
+{
+    if (leads.empty() || !random.chance(share))
+        return spread;
+    // The first lead takes most of the leads' trades.
+    return random.chance(0.7) ? leads.front() : leads[std::size_t(random.below(int(leads.size())))];
+}
+
+// Gives the leads `share` of a side's weights (the first lead most of it), the
+// spread brokers the rest; the side's sum stays as it was.
+void concentrate(
+    std::vector<double> &weights, double sum, const std::vector<int> &ids, const std::vector<int> &leads, double share)
+{
+    if (sum <= 0 || leads.empty())
+        return;
+    for (double &weight : weights)
+        weight *= 1.0 - share;
+    for (std::size_t i = 0; i < leads.size(); ++i) {
+        const auto at = std::find(ids.begin(), ids.end(), leads[i]);
+        if (at != ids.end())
+            weights[std::size_t(at - ids.begin())] += sum * share * ((i == 0 ? 0.7 : 0.0) + 0.3 / double(leads.size()));
+    }
+}
+
 qint64 contractBase(const QDate &day)
 {
     return qint64(day.year() * 10000 + day.month() * 100 + day.day()) * 1000000;
@@ -53,13 +113,22 @@ std::vector<Trade> floorSheet(MarketData &data, int day)
 {
     const MarketUniverse &universe = data.universe();
     const BrokerPicker picker(universe.brokers());
+    // How many stocks have a leading side varies from day to day.
+    const double leadChance
+        = MarketRandom(MarketRandom::derive(data.seed(), QStringLiteral("brokers"), std::uint64_t(day)))
+              .uniform(0.06, 0.2);
     std::vector<Trade> trades;
     const int count = int(universe.securities().size());
     for (int s = 0; s < count; ++s) {
         const DailyBar &bar = data.bars(s)[std::size_t(day)];
         const std::vector<std::int32_t> path = data.minutePath(s, day);
-        MarketRandom random(MarketRandom::derive(
-            data.seed(), QStringLiteral("floor:") + universe.securities()[std::size_t(s)].symbol, std::uint64_t(day)));
+        const QString &symbol = universe.securities()[std::size_t(s)].symbol;
+        MarketRandom random(MarketRandom::derive(data.seed(), QStringLiteral("floor:") + symbol, std::uint64_t(day)));
+        // The brokers draw from a stream of their own, so the trades' quantities,
+        // times and rates stay as they were drawn before the brokers had leads.
+        MarketRandom brokers(
+            MarketRandom::derive(data.seed(), QStringLiteral("brokers:") + symbol, std::uint64_t(day)));
+        const Leads leads = drawLeads(picker, leadChance, brokers);
         std::vector<double> weights(std::size_t(bar.trades));
         for (double &weight : weights)
             weight = std::exp(random.normal() * 0.9);
@@ -77,8 +146,10 @@ std::vector<Trade> floorSheet(MarketData &data, int day)
             const int minute = random.below(MarketData::SessionMinutes);
             trade.second = minute * 60 + random.below(60);
             trade.rate = std::clamp(path[std::size_t(minute)] + random.below(3) - 1, bar.low, bar.high);
-            trade.buyer = picker.pick(random);
-            trade.seller = picker.pick(random);
+            const int spreadBuyer = picker.pick(random);
+            const int spreadSeller = picker.pick(random);
+            trade.buyer = leadOr(spreadBuyer, leads.buyers, leads.buyShare, brokers);
+            trade.seller = leadOr(spreadSeller, leads.sellers, leads.sellShare, brokers);
             trades.push_back(trade);
         }
     }
@@ -159,6 +230,9 @@ std::vector<BrokerFlow> syntheticFlows(MarketData &data, int first, int last)
     const MarketUniverse &universe = data.universe();
     const BrokerPicker picker(universe.brokers());
     const std::vector<int> &ids = picker.ids();
+    const std::uint64_t salt = std::uint64_t(first) * 100000 + std::uint64_t(last);
+    const double leadChance
+        = MarketRandom(MarketRandom::derive(data.seed(), QStringLiteral("leads"), salt)).uniform(0.06, 0.2);
     std::vector<BrokerFlow> result;
     const int count = int(universe.securities().size());
     for (int s = 0; s < count; ++s) {
@@ -172,9 +246,8 @@ std::vector<BrokerFlow> syntheticFlows(MarketData &data, int first, int last)
         if (volume <= 0)
             continue;
         const double average = turnover / double(volume);
-        MarketRandom random(
-            MarketRandom::derive(data.seed(), QStringLiteral("flows:") + universe.securities()[std::size_t(s)].symbol,
-                std::uint64_t(first) * 100000 + std::uint64_t(last)));
+        const QString &symbol = universe.securities()[std::size_t(s)].symbol;
+        MarketRandom random(MarketRandom::derive(data.seed(), QStringLiteral("flows:") + symbol, salt));
         // Each side spreads over the brokers with skewed weights; some brokers stay out.
         std::vector<double> buyWeights(ids.size()), sellWeights(ids.size());
         double buySum = 0, sellSum = 0;
@@ -185,6 +258,12 @@ std::vector<BrokerFlow> syntheticFlows(MarketData &data, int first, int last)
             buySum += buyWeights[b];
             sellSum += sellWeights[b];
         }
+        // Then the window's lead brokers take their share of a side, from a
+        // stream of their own, as a day's leads take theirs of its trades.
+        MarketRandom leadRandom(MarketRandom::derive(data.seed(), QStringLiteral("leads:") + symbol, salt));
+        const Leads leads = drawLeads(picker, leadChance, leadRandom);
+        concentrate(buyWeights, buySum, ids, leads.buyers, leads.buyShare);
+        concentrate(sellWeights, sellSum, ids, leads.sellers, leads.sellShare);
         for (std::size_t b = 0; b < ids.size(); ++b) {
             BrokerFlow flow;
             flow.security = s;

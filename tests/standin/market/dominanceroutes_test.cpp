@@ -2,11 +2,17 @@
 
 #include "standin/market/marketservice.h"
 #include "standin/market/marketuniverse.h"
+#include "standin/market/tradebook.h"
 
+#include <QDateTime>
 #include <QJsonArray>
+#include <QSet>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <map>
+#include <utility>
 
 using namespace tessaron;
 using namespace tessaron::standin;
@@ -94,6 +100,69 @@ TEST_F(DominanceRoutes, TheSideAndSectorFilters_KeepOnlyTheirRows)
     EXPECT_EQ(inSector.size(), expected);
     for (const QJsonValue row : inSector)
         EXPECT_EQ(row[u"sector"].toString(), sector.name);
+}
+
+// The page's default view reads one day: on most days a few stocks have one
+// side bought or sold by a handful of brokers, some by buyers, some by sellers.
+TEST_F(DominanceRoutes, TheDefaultOneDayView_ListsAFewStocksOnMostDays_LedByEitherSide)
+{
+    QSet<QString> days;
+    int listedDays = 0, buyerLed = 0, sellerLed = 0;
+    for (QDate date(2024, 12, 8); date <= QDate(2025, 1, 9); date = date.addDays(1)) {
+        clock.setNow(QDateTime(date, QTime(12, 0), Qt::UTC));
+        const QJsonObject reply = getJson(QStringLiteral("/api/broker-dominance?duration=1D&group=5&minRatio=2"));
+        const QString range = reply[u"dateRange"].toString();
+        if (days.contains(range))
+            continue;
+        days.insert(range);
+        const QJsonArray rows = reply[u"content"].toArray();
+        for (const QJsonValue row : rows)
+            ++(row[u"topBuyersBuyQty"].toDouble() >= row[u"topSellersSellQty"].toDouble() ? buyerLed : sellerLed);
+        EXPECT_LE(rows.size(), 60) << range.toStdString() << ": concentration is the exception";
+        listedDays += rows.size() >= 5 ? 1 : 0;
+    }
+    ASSERT_GE(days.size(), 15);
+    EXPECT_GE(listedDays, days.size() * 3 / 4) << "days listing at least five stocks";
+    EXPECT_GT(buyerLed, 0);
+    EXPECT_GT(sellerLed, 0);
+}
+
+// Longer windows have lead brokers of their own: the default group and ratio
+// list a few stocks for each window too.
+TEST_F(DominanceRoutes, EachLongerWindow_ListsAFewStocks)
+{
+    for (const char *duration : {"3D", "1W", "1M", "3M"}) {
+        const QJsonArray rows = getJson(QStringLiteral("/api/broker-dominance?duration=%1&group=5&minRatio=2")
+                                            .arg(QLatin1String(duration)))[u"content"]
+                                    .toArray();
+        EXPECT_GE(rows.size(), 5) << duration;
+        EXPECT_LE(rows.size(), 60) << duration;
+    }
+}
+
+// However a window's leads take their side, each side still adds up to the
+// window's volume (each broker's quantity rounded on its own).
+TEST_F(DominanceRoutes, AWindowsSidesEachAddUpToItsVolume)
+{
+    MarketData &market = data();
+    const int last = market.lastDayIndex();
+    const std::size_t brokers = market.universe().brokers().size();
+    for (const int days : {3, 5, 21, 63}) {
+        const int first = last - days + 1;
+        std::map<int, std::pair<qint64, qint64>> sides;
+        for (const BrokerFlow &flow : tradebook::syntheticFlows(market, first, last)) {
+            sides[flow.security].first += flow.buyQuantity;
+            sides[flow.security].second += flow.sellQuantity;
+        }
+        ASSERT_FALSE(sides.empty());
+        for (const auto &[security, side] : sides) {
+            qint64 volume = 0;
+            for (int d = first; d <= last; ++d)
+                volume += market.bars(security)[std::size_t(d)].volume;
+            EXPECT_LE(std::abs(side.first - volume), qint64(brokers)) << days << " days, security " << security;
+            EXPECT_LE(std::abs(side.second - volume), qint64(brokers)) << days << " days, security " << security;
+        }
+    }
 }
 
 TEST_F(DominanceRoutes, BadParameters_Answer400_WithTheReasonAsText)

@@ -16,11 +16,19 @@ using namespace tessaron::standin::harness;
 
 namespace {
 
-// A digest of every seeded security's listing, the last month's bars and the
-// last day's floor sheet and bulk deals, leaving out "BBC".
-QByteArray seededDigest(MarketData &data)
+// Digests of every seeded security's listing, the last month's bars and the
+// last day's floor sheet and bulk deals, leaving out "BBC": one of everything
+// but the trades' brokers, and one of the brokers alone, so that a change of
+// how brokers are drawn cannot move a quantity, time, rate or bar unseen.
+struct SeededDigests {
+    QByteArray market;
+    QByteArray brokers;
+};
+
+SeededDigests seededDigests(MarketData &data)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
+    QCryptographicHash brokers(QCryptographicHash::Sha256);
     const auto add = [&](qint64 value) { hash.addData(QByteArray::number(value) + ','); };
     const auto &securities = data.universe().securities();
     for (std::size_t s = 0; s < securities.size(); ++s) {
@@ -43,12 +51,13 @@ QByteArray seededDigest(MarketData &data)
             if (securities[std::size_t(trade.security)].symbol == QLatin1String("BBC"))
                 continue;
             hash.addData(securities[std::size_t(trade.security)].symbol.toUtf8());
-            for (const qint64 value : {trade.contractId, qint64(trade.second), qint64(trade.buyer),
-                     qint64(trade.seller), qint64(trade.quantity), qint64(trade.rate)})
+            for (const qint64 value :
+                {trade.contractId, qint64(trade.second), qint64(trade.quantity), qint64(trade.rate)})
                 add(value);
+            brokers.addData(QByteArray::number(trade.buyer) + '>' + QByteArray::number(trade.seller) + ',');
         }
     }
-    return hash.result().toHex();
+    return {hash.result().toHex(), brokers.result().toHex()};
 }
 
 } // namespace
@@ -56,7 +65,9 @@ QByteArray seededDigest(MarketData &data)
 TEST(LateListing, TheSeededSecuritiesAndTheirTradesAreAsBefore)
 {
     MarketData data(20190101, kLastDay);
-    EXPECT_EQ(seededDigest(data).toStdString(), "1586a6170341f2ac9a56fac0b9dc742747a760e2a9679b503cf13ceb1b1999d5");
+    const SeededDigests digests = seededDigests(data);
+    EXPECT_EQ(digests.market.toStdString(), "aa44df03f449a984082fe8b6ea3aaf0cb707c1f270219c91445c0227af940ed3");
+    EXPECT_EQ(digests.brokers.toStdString(), "8853059e0c886524262c7fe7b60285522e3f725e082de8e763f7b6efa5a10a97");
 }
 
 namespace {
