@@ -69,8 +69,8 @@ TestCase {
         advance(60000)
         compare(PvaFakeScans.count, scans + 1, "live again: the minute's refresh is back")
 
-        routerWatch.value.pushPlainPage("PriceVolumePage", {})
-        // Covered once the new page has come in and its own first look is over.
+        // A page without a refresh of its own covers this one.
+        routerWatch.value.pushPlainPage("CalculatorPage", {})
         tryVerify(() => !view.stackView.busy && !pva.value.isScanning, 3000)
         wait(0)
         scans = PvaFakeScans.count
