@@ -224,7 +224,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, GadgetListDiff,
         DiffCase {"MovedRowAlsoUpdated", "A B C", "C:2 A B", {"move 2 to 0", "change 0 (ltp)"}},
         DiffCase {
             "Mixed", "A B C D E", "E A:2 X C", {"remove 3", "remove 1", "move 2 to 0", "insert 2", "change 1 (ltp)"}},
-        DiffCase {"ReplaceEveryRow", "A B", "X Y", {"remove 0-1", "insert 0-1"}},
+        // No row in common: a new list, one reset.
+        DiffCase {"ReplaceEveryRow", "A B", "X Y", {"reset"}},
+        DiffCase {"ReplaceEveryRowByFewer", "A B C", "X", {"reset"}},
+        DiffCase {"KeepOneRowReplaceTheRest", "A B C", "X B Y", {"remove 2", "remove 0", "insert 0", "insert 2"}},
         DiffCase {"Unchanged", "A B C", "A B C", {}}, DiffCase {"EmptyToRows", "", "A B", {"insert 0-1"}},
         DiffCase {"RowsToEmpty", "A B", "", {"remove 0-1"}}, DiffCase {"EmptyToEmpty", "", "", {}},
         // The second A is a row of its own, matched with the second A before.
