@@ -65,6 +65,17 @@ public:
         applyIncoming(std::move(keys));
         m_incoming = QList<T>(); // clear() would allocate a shared list's capacity anew
     }
+    // A new list whole: one reset, for rows a view is to draw afresh anyway.
+    void resetRows(QList<T> rows)
+    {
+        QList<QString> keys;
+        keys.reserve(rows.size());
+        for (const T &row : std::as_const(rows))
+            keys.append(m_key(row));
+        m_incoming = std::move(rows);
+        resetIncoming(std::move(keys));
+        m_incoming = QList<T>();
+    }
     void clear() { setRows({}); }
     const QList<T> &rows() const { return m_rows; }
     int size() const { return int(m_rows.size()); }

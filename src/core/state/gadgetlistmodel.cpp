@@ -172,6 +172,12 @@ void GadgetListModel::applyIncoming(QList<QString> keys)
         Q_EMIT countChanged();
 }
 
+void GadgetListModel::resetIncoming(QList<QString> keys)
+{
+    QHash<QString, qsizetype> incomingIndex;
+    resetTo(uniqueKeys(std::move(keys), incomingIndex));
+}
+
 void GadgetListModel::resetTo(QList<QString> keys)
 {
     const qsizetype before = m_keys.size();

@@ -371,6 +371,28 @@ TEST(GadgetList, Clear_RemovesEveryRow)
     EXPECT_EQ(view.countChanges, 1);
 }
 
+// A list taken whole is one reset, whatever it shares with the one before;
+// a later diff still finds a repeated key's rows one to one.
+TEST(GadgetList, ResetRows_TakesTheListWholeInOneReset)
+{
+    GadgetList<Quote> list(&Quote::symbol);
+    list.setRows(quotes(QStringLiteral("A B C")));
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ViewMirror view(list);
+
+    const QList<Quote> reordered = quotes(QStringLiteral("C A A:2 B"));
+    list.resetRows(reordered);
+    EXPECT_EQ(list.rows(), reordered);
+    EXPECT_EQ(view.rows(), reordered);
+    EXPECT_EQ(view.readByRole(), reordered);
+    EXPECT_EQ(view.events, QStringList({"reset"}));
+    EXPECT_EQ(view.countChanges, 1);
+
+    view.events.clear();
+    setAndCheck(list, view, quotes(QStringLiteral("C A A:3 B")));
+    EXPECT_EQ(view.events, QStringList({"change 2 (ltp)"}));
+}
+
 // How many rows of the new list had a row with the same key before, with
 // another value; the n-th repeat of a symbol is matched with the n-th before.
 int valuesChangedByKey(const QList<Quote> &before, const QList<Quote> &after)
