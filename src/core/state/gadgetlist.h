@@ -19,7 +19,7 @@ namespace tessaron {
 // ones inserted, reordered ones moved and rows whose value changed (operator==)
 // updated, so a view keeps its delegates, current item and scroll position.
 // Only a new order for most of a list (over 16 steps, touching more than half
-// of its rows) is one reset instead.
+// of its rows) and a list with no row in common are one reset instead.
 // A key that repeats in one list names its first row; its n-th occurrence is
 // a key of its own ("the second A"), so every row is still shown.
 template <typename T> class GadgetList final : public GadgetListModel {
@@ -64,6 +64,17 @@ public:
         m_incoming = std::move(rows);
         applyIncoming(std::move(keys));
         m_incoming = QList<T>(); // clear() would allocate a shared list's capacity anew
+    }
+    // A new list whole: one reset, for rows a view is to draw afresh anyway.
+    void resetRows(QList<T> rows)
+    {
+        QList<QString> keys;
+        keys.reserve(rows.size());
+        for (const T &row : std::as_const(rows))
+            keys.append(m_key(row));
+        m_incoming = std::move(rows);
+        resetIncoming(std::move(keys));
+        m_incoming = QList<T>();
     }
     void clear() { setRows({}); }
     const QList<T> &rows() const { return m_rows; }

@@ -103,8 +103,9 @@ QVariant GadgetListModel::get(int row) const
     return QVariant(m_rowMetaType, storedRow(row));
 }
 
-// The common case, the same keys in the same order, only compares rows. Else
-// vanished rows are removed (from the back, a run at a time), the rows off a
+// The common case, the same keys in the same order, only compares rows. A
+// list with no key in common, or a new order for most of a long list, is a
+// reset. Else vanished rows are removed (from the back, a run at a time), the rows off a
 // longest run already in the new order are moved next to their new
 // predecessor, new rows are inserted (a run at a time), and the rows that
 // stayed but compare unequal are changed in place.
@@ -151,6 +152,13 @@ void GadgetListModel::applyIncoming(QList<QString> keys)
     for (qsizetype i = 0; i < keys.size(); ++i)
         plan.insertRuns += plan.isNew[i] && (i == 0 || !plan.isNew[i - 1]) ? 1 : 0;
 
+    // A list with no row in common is a new list: one reset tells a view
+    // that, where removing every row and inserting the new ones would have
+    // it put away every item on show and make it again.
+    if (survivorTargets.isEmpty() && !keys.isEmpty()) {
+        resetTo(std::move(keys));
+        return;
+    }
     if (plan.steps() > ResetAboveSteps && plan.steps() * 2 > std::max(m_keys.size(), keys.size())) {
         resetTo(std::move(keys));
         return;
@@ -162,6 +170,12 @@ void GadgetListModel::applyIncoming(QList<QString> keys)
     updateChanged(keys, plan.isNew);
     if (m_keys.size() != before)
         Q_EMIT countChanged();
+}
+
+void GadgetListModel::resetIncoming(QList<QString> keys)
+{
+    QHash<QString, qsizetype> incomingIndex;
+    resetTo(uniqueKeys(std::move(keys), incomingIndex));
 }
 
 void GadgetListModel::resetTo(QList<QString> keys)

@@ -35,6 +35,8 @@ protected:
     // Turns the stored rows into the incoming ones, whose keys are given in
     // order, through removes, moves, inserts and changes (see the .cpp).
     void applyIncoming(QList<QString> keys);
+    // Takes the incoming rows whole, as one reset.
+    void resetIncoming(QList<QString> keys);
     // The keys of the stored rows, in order.
     const QList<QString> &storedKeys() const { return m_keys; }
 

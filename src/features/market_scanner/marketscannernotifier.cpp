@@ -189,14 +189,15 @@ void MarketScannerNotifier::setResponse(std::optional<MarketScannerResponse> res
             items.append(MarketScanItem::fromRow(m_kind, row, now));
     }
     // A table redraws its shown rows on every change signal, so a new set or
-    // order (a filter's answer) goes in whole rather than as a move or
-    // removal per row; the same rows in the same order update in place.
+    // order (a filter's answer) goes in whole, as one reset, rather than as a
+    // move or removal per row; the same rows in the same order update in place.
     const QList<MarketScanItem> &shown = m_rows.rows();
     const bool sameRows = std::equal(shown.cbegin(), shown.cend(), items.cbegin(), items.cend(),
         [](const MarketScanItem &a, const MarketScanItem &b) { return a.symbol == b.symbol; });
-    if (!sameRows)
-        m_rows.clear();
-    m_rows.setRows(std::move(items));
+    if (sameRows)
+        m_rows.setRows(std::move(items));
+    else
+        m_rows.resetRows(std::move(items));
     Q_EMIT responseChanged();
 }
 

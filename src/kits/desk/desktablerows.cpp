@@ -316,38 +316,86 @@ void DeskTableRows::publish(const SourceChange &change)
             held.append(change.map(row));
         const DeskShownChanges plan = deskShownChanges(held, order, sourceRows);
         // A new order for most rows (a re-sort) is cheaper redrawn in place
-        // than as a move per row.
-        if (plan.steps() <= 16 || plan.steps() * 2 <= std::max(before, int(order.size()))) {
-            QList<int> wasAt = m_order;
-            m_order = std::move(held);
-            reshape(order, wasAt);
-            const bool data = change.kind == SourceChange::Kind::data;
-            const auto rolesAt = [&](int position) {
-                const int row = m_order.at(position);
-                if (data && row >= change.first && row <= change.last && wasAt.at(position) != FreshRow)
-                    return QList<int> {RowRole, SourceRowRole};
-                if (wasAt.at(position) != row && wasAt.at(position) != FreshRow)
-                    return QList<int> {SourceRowRole};
-                return QList<int>();
-            };
-            for (int first = 0; first < count();) {
-                const QList<int> roles = rolesAt(first);
-                int last = first;
-                while (last + 1 < count() && rolesAt(last + 1) == roles)
-                    ++last;
-                if (!roles.isEmpty())
-                    Q_EMIT dataChanged(index(first), index(last), roles);
-                first = last + 1;
-            }
-            if (count() != before)
-                Q_EMIT countChanged();
+        // than as a move per row, and so is a screenful of rows that leave or
+        // join (a new list, or one replaced row by row): as removals and
+        // insertions a view would put every row on show away and make it again.
+        const bool inPlace = (plan.steps() > 16 && plan.steps() * 2 > std::max(before, int(order.size())))
+            || plan.removedRows + plan.insertedRows > 16;
+        if (inPlace) {
+            updateInPlace(change, held, std::move(order));
             return;
         }
+        QList<int> wasAt = m_order;
+        m_order = std::move(held);
+        reshape(order, wasAt);
+        const bool data = change.kind == SourceChange::Kind::data;
+        const auto rolesAt = [&](int position) {
+            const int row = m_order.at(position);
+            if (data && row >= change.first && row <= change.last && wasAt.at(position) != FreshRow)
+                return QList<int> {RowRole, SourceRowRole};
+            if (wasAt.at(position) != row && wasAt.at(position) != FreshRow)
+                return QList<int> {SourceRowRole};
+            return QList<int>();
+        };
+        for (int first = 0; first < count();) {
+            const QList<int> roles = rolesAt(first);
+            int last = first;
+            while (last + 1 < count() && rolesAt(last + 1) == roles)
+                ++last;
+            if (!roles.isEmpty())
+                Q_EMIT dataChanged(index(first), index(last), roles);
+            first = last + 1;
+        }
+        if (count() != before)
+            Q_EMIT countChanged();
+        return;
     }
 
     const int after = int(order.size());
     // Positions kept are updated in place, so a view keeps its delegates and
     // scroll position through live updates and re-sorts.
+    resize(std::move(order));
+    if (const int kept = std::min(before, after); kept > 0)
+        Q_EMIT dataChanged(index(0), index(kept - 1), {RowRole, SourceRowRole});
+    if (after != before)
+        Q_EMIT countChanged();
+}
+
+void DeskTableRows::updateInPlace(const SourceChange &change, const QList<int> &held, QList<int> order)
+{
+    const int before = count();
+    const int after = int(order.size());
+    const QList<int> wasAt = m_order;
+    resize(std::move(order));
+    // Only the positions that show another row, a changed row or a row the
+    // source moved are told.
+    const bool data = change.kind == SourceChange::Kind::data;
+    const auto rolesAt = [&](int position) {
+        const int row = m_order.at(position);
+        if (held.at(position) != row || (data && row >= change.first && row <= change.last))
+            return QList<int> {RowRole, SourceRowRole};
+        if (wasAt.at(position) != row)
+            return QList<int> {SourceRowRole};
+        return QList<int>();
+    };
+    const int kept = std::min(before, after);
+    for (int first = 0; first < kept;) {
+        const QList<int> roles = rolesAt(first);
+        int last = first;
+        while (last + 1 < kept && rolesAt(last + 1) == roles)
+            ++last;
+        if (!roles.isEmpty())
+            Q_EMIT dataChanged(index(first), index(last), roles);
+        first = last + 1;
+    }
+    if (after != before)
+        Q_EMIT countChanged();
+}
+
+void DeskTableRows::resize(QList<int> order)
+{
+    const int before = count();
+    const int after = int(order.size());
     if (after < before) {
         beginRemoveRows({}, after, before - 1);
         m_order = std::move(order);
@@ -359,10 +407,6 @@ void DeskTableRows::publish(const SourceChange &change)
     } else {
         m_order = std::move(order);
     }
-    if (const int kept = std::min(before, after); kept > 0)
-        Q_EMIT dataChanged(index(0), index(kept - 1), {RowRole, SourceRowRole});
-    if (after != before)
-        Q_EMIT countChanged();
 }
 
 void DeskTableRows::reshape(const QList<int> &order, QList<int> &wasAt)

@@ -28,9 +28,12 @@ class DeskColumn;
 // the order are removed or inserted, rows that changed place are moved, and
 // only rows whose data changed are updated (or only their "sourceRow" when a
 // change elsewhere shifted it). A view so keeps the delegates of untouched
-// rows and redraws only the cells that changed. A reset, a new layout, a new
-// sort, a new sort column or limit update every row shown in place; new
-// columns that keep the sort column change no row.
+// rows and redraws only the cells that changed. A change that has more than
+// 16 rows leave or join (a screenful: a new list, or one shifted by a page)
+// updates the positions in place instead, with rows added or cut at the end,
+// telling only the positions that now show another or a changed row. A
+// reset, a new layout, a new sort, a new sort column or limit update every
+// row shown in place; new columns that keep the sort column change no row.
 //
 // The sort state is the table's own and lives as long as this model:
 // initialSortColumn / initialAscending are read once when the model is
@@ -126,6 +129,11 @@ private:
     // Rebuilds the shown order and tells views what changed.
     void publish() { publish(SourceChange()); }
     void publish(const SourceChange &change);
+    // Shows `order` at the positions held (`held`: the shown rows' source
+    // indices after the change), with rows added or cut at the end.
+    void updateInPlace(const SourceChange &change, const QList<int> &held, QList<int> order);
+    // Takes `order`, inserting or removing the rows at the end.
+    void resize(QList<int> order);
     // Turns the shown order into `order` by removals, moves and insertions;
     // `wasAt` follows each shown row's source index before the change.
     void reshape(const QList<int> &order, QList<int> &wasAt);

@@ -53,6 +53,7 @@ DeskShownChanges deskShownChanges(const QList<int> &held, const QList<int> &orde
     for (int row : held) {
         const bool leaves = row < 0 || row >= sourceRows || target.at(row) < 0;
         changes.removedRuns += leaves && !removing ? 1 : 0;
+        changes.removedRows += leaves ? 1 : 0;
         removing = leaves;
         if (!leaves) {
             targets.append(target.at(row));
@@ -61,8 +62,10 @@ DeskShownChanges deskShownChanges(const QList<int> &held, const QList<int> &orde
     }
     const QList<bool> inRun = longestIncreasing(targets);
     changes.moves = int(std::count(inRun.cbegin(), inRun.cend(), false));
-    for (int i = 0; i < order.size(); ++i)
+    for (int i = 0; i < order.size(); ++i) {
         changes.insertedRuns += !shown.at(i) && (i == 0 || shown.at(i - 1)) ? 1 : 0;
+        changes.insertedRows += shown.at(i) ? 0 : 1;
+    }
     return changes;
 }
 

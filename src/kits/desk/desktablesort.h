@@ -24,11 +24,13 @@ QList<int> deskSortedOrder(const QList<QVariant> &keys, bool ascending, std::opt
 
 // The steps that turn the rows shown (`held`: source rows, -1 for a row the
 // source removed) into `order` (source rows below `sourceRows`): runs of rows
-// removed, rows moved, runs of rows inserted.
+// removed, rows moved, runs of rows inserted, and the rows that leave and join.
 struct DeskShownChanges {
     int removedRuns = 0;
     int moves = 0;
     int insertedRuns = 0;
+    int removedRows = 0;
+    int insertedRows = 0;
 
     int steps() const { return removedRuns + moves + insertedRuns; }
 };

@@ -224,7 +224,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, GadgetListDiff,
         DiffCase {"MovedRowAlsoUpdated", "A B C", "C:2 A B", {"move 2 to 0", "change 0 (ltp)"}},
         DiffCase {
             "Mixed", "A B C D E", "E A:2 X C", {"remove 3", "remove 1", "move 2 to 0", "insert 2", "change 1 (ltp)"}},
-        DiffCase {"ReplaceEveryRow", "A B", "X Y", {"remove 0-1", "insert 0-1"}},
+        // No row in common: a new list, one reset.
+        DiffCase {"ReplaceEveryRow", "A B", "X Y", {"reset"}},
+        DiffCase {"ReplaceEveryRowByFewer", "A B C", "X", {"reset"}},
+        DiffCase {"KeepOneRowReplaceTheRest", "A B C", "X B Y", {"remove 2", "remove 0", "insert 0", "insert 2"}},
         DiffCase {"Unchanged", "A B C", "A B C", {}}, DiffCase {"EmptyToRows", "", "A B", {"insert 0-1"}},
         DiffCase {"RowsToEmpty", "A B", "", {"remove 0-1"}}, DiffCase {"EmptyToEmpty", "", "", {}},
         // The second A is a row of its own, matched with the second A before.
@@ -366,6 +369,28 @@ TEST(GadgetList, Clear_RemovesEveryRow)
     EXPECT_TRUE(list.rows().isEmpty());
     EXPECT_EQ(view.events, QStringList({"remove 0-2"}));
     EXPECT_EQ(view.countChanges, 1);
+}
+
+// A list taken whole is one reset, whatever it shares with the one before;
+// a later diff still finds a repeated key's rows one to one.
+TEST(GadgetList, ResetRows_TakesTheListWholeInOneReset)
+{
+    GadgetList<Quote> list(&Quote::symbol);
+    list.setRows(quotes(QStringLiteral("A B C")));
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ViewMirror view(list);
+
+    const QList<Quote> reordered = quotes(QStringLiteral("C A A:2 B"));
+    list.resetRows(reordered);
+    EXPECT_EQ(list.rows(), reordered);
+    EXPECT_EQ(view.rows(), reordered);
+    EXPECT_EQ(view.readByRole(), reordered);
+    EXPECT_EQ(view.events, QStringList({"reset"}));
+    EXPECT_EQ(view.countChanges, 1);
+
+    view.events.clear();
+    setAndCheck(list, view, quotes(QStringLiteral("C A A:3 B")));
+    EXPECT_EQ(view.events, QStringList({"change 2 (ltp)"}));
 }
 
 // How many rows of the new list had a row with the same key before, with

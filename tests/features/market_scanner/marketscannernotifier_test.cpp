@@ -234,13 +234,15 @@ TEST_F(NotifierOverHeldCalls, ANewOrderGoesInWhole_WhileTheSameRowsUpdateInPlace
     QSignalSpy moved(notifier->rows(), &QAbstractItemModel::rowsMoved);
     QSignalSpy removed(notifier->rows(), &QAbstractItemModel::rowsRemoved);
     QSignalSpy changed(notifier->rows(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(notifier->rows(), &QAbstractItemModel::modelReset);
 
     auto reordered = notifier->scan();
     repository.scans.answer(
         1, test::scanResponse(R"({"results":[{"symbol":"HBL","ltp":201},{"symbol":"NABIL","ltp":501}]})"));
     EXPECT_EQ(shownSymbols(), (QStringList {"HBL", "NABIL"}));
     EXPECT_EQ(moved.count(), 0) << "a table redraws on every move: a new order is one change, not a move per row";
-    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.count(), 0) << "nor an emptied list refilled";
+    EXPECT_EQ(reset.count(), 1);
 
     removed.clear();
     changed.clear();
@@ -249,6 +251,7 @@ TEST_F(NotifierOverHeldCalls, ANewOrderGoesInWhole_WhileTheSameRowsUpdateInPlace
         2, test::scanResponse(R"({"results":[{"symbol":"HBL","ltp":202},{"symbol":"NABIL","ltp":502}]})"));
     EXPECT_EQ(removed.count(), 0) << "the same rows in the same order keep their places";
     EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(reset.count(), 1);
     EXPECT_DOUBLE_EQ(notifier->rows()->rows().at(0).ltp, 202);
 }
 

@@ -361,4 +361,64 @@ TEST(DeskTableRows, RowsOfANotifiersListAreItsGadgets)
     EXPECT_EQ(rows.rowAt(1).value<Quote>().symbol, "NICA");
 }
 
+// A screenful of rows leaving or joining (a new list, or a list shifted by
+// a page) is told in place: as removals and insertions a view would put away
+// every row on show and make it again. Fewer stay removals and insertions.
+TEST(DeskTableRows, AScreenfulOfRowsLeavingOrJoiningIsToldInPlace)
+{
+    const auto named = [](const char *prefix, int from, int to) {
+        QList<Quote> quotes;
+        for (int i = from; i < to; ++i)
+            quotes.append({QStringLiteral("%1%2").arg(prefix).arg(i, 2, 10, QLatin1Char('0')), double(i)});
+        return quotes;
+    };
+    struct Case {
+        const char *name;
+        QList<Quote> after;
+        QStringList heard;
+    };
+    const QList<Case> cases {
+        {"a page leaves at the top, as many join at the end", named("S", 20, 60),
+            {"removed 20-39", "row 0-19", "inserted 20-39"}},
+        {"a page joins at the top", named("N", 0, 20) + named("S", 0, 40), {"inserted 40-59", "row 0-39"}},
+        {"a page joins at the end", named("S", 0, 40) + named("N", 0, 20), {"inserted 40-59"}},
+        {"a few leave at the top", named("S", 3, 40), {"removed 0-2", "sourceRow 0-36"}},
+        {"a new list of as many rows", named("N", 0, 40), {"row 0-39"}},
+        {"a new, shorter list", named("N", 0, 30), {"removed 30-39", "row 0-29"}},
+    };
+    for (const Case &c : cases) {
+        GadgetList<Quote> quotes(&Quote::symbol);
+        quotes.setRows(named("S", 0, 40));
+        DeskTableRows table;
+        table.setSource(&quotes);
+        table.componentComplete();
+        QAbstractItemModelTester checked(&table, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QStringList heard;
+        QObject::connect(&table, &QAbstractItemModel::dataChanged,
+            [&](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                heard.append(QStringLiteral("%1 %2-%3")
+                                 .arg(roles.contains(DeskTableRows::RowRole) ? "row" : "sourceRow")
+                                 .arg(from.row())
+                                 .arg(to.row()));
+            });
+        QObject::connect(&table, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
+            heard.append(QStringLiteral("inserted %1-%2").arg(first).arg(last));
+        });
+        QObject::connect(&table, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex &, int first, int last) {
+            heard.append(QStringLiteral("removed %1-%2").arg(first).arg(last));
+        });
+        QObject::connect(&table, &QAbstractItemModel::rowsMoved,
+            [&](const QModelIndex &, int first, int, const QModelIndex &, int before) {
+                heard.append(QStringLiteral("moved %1 to %2").arg(first).arg(before));
+            });
+        quotes.setRows(c.after);
+        EXPECT_EQ(heard.join(", ").toStdString(), c.heard.join(", ").toStdString()) << c.name;
+        ASSERT_EQ(table.count(), c.after.size()) << c.name;
+        for (int i = 0; i < table.count(); ++i) {
+            EXPECT_EQ(table.rowAt(i).value<Quote>().symbol, c.after.at(i).symbol) << c.name;
+            EXPECT_EQ(table.data(table.index(i), DeskTableRows::SourceRowRole).toInt(), i) << c.name;
+        }
+    }
+}
+
 #include "desktablerows_test.moc"
