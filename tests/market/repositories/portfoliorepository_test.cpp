@@ -128,6 +128,8 @@ TEST_F(PortfolioStore, CreatesUpToTenPortfolios_TheFirstDefault_ThePaperOneCount
     EXPECT_EQ(portfolios.first().id, first.id);
     EXPECT_EQ(portfolios.first().virtualCapital, Decimal());
 
+    // Later than the first, so the oldest-first order never rests on the ids.
+    clock.advance(std::chrono::seconds(1));
     store.putDocument(path("portfolios", QStringLiteral("paper")),
         {{QStringLiteral("name"), QStringLiteral("Paper Trading")}, {QStringLiteral("type"), QStringLiteral("paper")},
             {QStringLiteral("createdAt"), QVariant::fromValue(Timestamp::fromDateTime(clock.now()))},
