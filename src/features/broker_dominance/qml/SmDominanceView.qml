@@ -153,19 +153,19 @@ DeskToolLayout {
             columns: [
                 DeskColumn {
                     label: "Stock"; width: 110; role: "symbol"
-                    cell: Component { BiDeskText { required property var row; verticalAlignment: Text.AlignVCenter; textFormat: Text.PlainText; text: row.symbol; style: DeskText.label } }
+                    cell: Component { DeskCellText { required property var row; verticalAlignment: Text.AlignVCenter; textFormat: Text.PlainText; text: row.symbol; style: DeskText.label } }
                 },
                 DeskColumn {
                     label: "Top buy"; flex: 1; numeric: true; role: "topBuyersBuyQty"
-                    cell: Component { BiDeskText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.topBuyersBuyQty); style: DeskText.number.color(DeskPalette.gain) } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.topBuyersBuyQty); style: DeskText.number.color(DeskPalette.gain) } }
                 },
                 DeskColumn {
                     label: "Top sell"; flex: 1; numeric: true; role: "topSellersSellQty"
-                    cell: Component { BiDeskText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.topSellersSellQty); style: DeskText.number.color(DeskPalette.loss) } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.topSellersSellQty); style: DeskText.number.color(DeskPalette.loss) } }
                 },
                 DeskColumn {
                     label: "Ratio"; width: 90; numeric: true; role: "ratio"
-                    cell: Component { BiDeskText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.ratioText; style: DeskText.number.weight(700) } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.ratioText; style: DeskText.number.weight(700) } }
                 },
                 DeskColumn {
                     label: "Side"; width: 100; role: "sideLabel"

@@ -98,23 +98,23 @@ DeskToolLayout {
             columns: [
                 DeskColumn {
                     label: tool.rowSubject === BrokerFlows.Stock ? "Stock" : "Broker"; flex: 2; role: "symbol"; sortRole: "symbol"
-                    cell: Component { FocusDeskText { required property var row; labelName: "flowRowSymbol"; text: row.symbol; style: DeskText.label } }
+                    cell: Component { DeskCellText { required property var row; labelName: "flowRowSymbol"; text: row.symbol; style: DeskText.label } }
                 },
                 DeskColumn {
                     label: "Quantity"; width: 110; numeric: true; role: "qty"; sortRole: "qty"
-                    cell: Component { FocusDeskText { required property var row; horizontalAlignment: Text.AlignRight; text: BrokerFlowKit.shares(row.qty); style: DeskText.number.color(tool.flowColor) } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: BrokerFlowKit.shares(row.qty); style: DeskText.number.color(tool.flowColor) } }
                 },
                 DeskColumn {
                     label: "Amount"; width: 120; numeric: true; role: "amount"; sortRole: "amount"
-                    cell: Component { FocusDeskText { required property var row; horizontalAlignment: Text.AlignRight; text: BrokerFlowKit.rupees(row.amount); style: DeskText.number } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: BrokerFlowKit.rupees(row.amount); style: DeskText.number } }
                 },
                 DeskColumn {
                     label: "Avg rate"; width: 100; numeric: true; role: "avgRate"; sortRole: "avgRate"
-                    cell: Component { FocusDeskText { required property var row; horizontalAlignment: Text.AlignRight; text: BrokerFlowKit.price(row.avgRate); style: DeskText.number } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: BrokerFlowKit.price(row.avgRate); style: DeskText.number } }
                 },
                 DeskColumn {
                     label: ""; width: 150
-                    cell: Component { FocusDeskText { required property var row; text: tool.openLabel ? tool.openLabel(row) : ""; style: DeskText.caption } }
+                    cell: Component { DeskCellText { required property var row; text: tool.openLabel ? tool.openLabel(row) : ""; style: DeskText.caption } }
                 }
             ]
         }

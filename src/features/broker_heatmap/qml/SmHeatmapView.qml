@@ -81,23 +81,23 @@ DeskToolLayout {
             columns: [
                 DeskColumn {
                     label: "Sector"; flex: 3; role: "sectorName"; sortRole: "sectorName"
-                    cell: Component { HeatDeskText { required property var row; text: row.sectorName; style: DeskText.label } }
+                    cell: Component { DeskCellText { required property var row; text: row.sectorName; style: DeskText.label } }
                 },
                 DeskColumn {
                     label: "Turnover"; width: 110; numeric: true; role: "turnover"; sortRole: "turnover"
-                    cell: Component { HeatDeskText { required property var row; horizontalAlignment: Text.AlignRight; text: "Rs " + HeatmapKit.formatAmount(row.turnover); style: DeskText.number } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: "Rs " + HeatmapKit.formatAmount(row.turnover); style: DeskText.number } }
                 },
                 DeskColumn {
                     label: "Net"; width: 110; numeric: true; role: "netAmount"; sortRole: "netAmount"
-                    cell: Component { HeatDeskText { required property var row; horizontalAlignment: Text.AlignRight; text: (row.isNetBuyer ? "+" : "-") + HeatmapKit.formatAmount(Math.abs(row.netAmount)); style: DeskText.number.color(row.isNetBuyer ? DeskPalette.gain : DeskPalette.loss) } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: (row.isNetBuyer ? "+" : "-") + HeatmapKit.formatAmount(Math.abs(row.netAmount)); style: DeskText.number.color(row.isNetBuyer ? DeskPalette.gain : DeskPalette.loss) } }
                 },
                 DeskColumn {
                     label: "Acc / Dist"; width: 100; numeric: true; role: "accumulatorCount"; sortRole: "accumulatorCount"
-                    cell: Component { HeatDeskText { required property var row; horizontalAlignment: Text.AlignRight; text: row.accumulatorCount + " / " + row.distributorCount; style: DeskText.number } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: row.accumulatorCount + " / " + row.distributorCount; style: DeskText.number } }
                 },
                 DeskColumn {
                     label: "Brokers"; width: 80; numeric: true; role: "brokerCount"; sortRole: "brokerCount"
-                    cell: Component { HeatDeskText { required property var row; horizontalAlignment: Text.AlignRight; text: String(row.brokerCount); style: DeskText.number } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: String(row.brokerCount); style: DeskText.number } }
                 }
             ]
         }

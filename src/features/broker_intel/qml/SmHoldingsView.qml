@@ -80,31 +80,31 @@ DeskToolLayout {
             columns: [
                 DeskColumn {
                     label: "Stock"; width: 110; role: "symbol"
-                    cell: Component { BiDeskText { required property var row; verticalAlignment: Text.AlignVCenter; textFormat: Text.PlainText; text: row.symbol; style: DeskText.label } }
+                    cell: Component { DeskCellText { required property var row; verticalAlignment: Text.AlignVCenter; textFormat: Text.PlainText; text: row.symbol; style: DeskText.label } }
                 },
                 DeskColumn {
                     label: "Units kept"; flex: 2; numeric: true; role: "accUnits"
-                    cell: Component { BiDeskText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.accUnits); style: DeskText.number.color(DeskPalette.gain) } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.accUnits); style: DeskText.number.color(DeskPalette.gain) } }
                 },
                 DeskColumn {
                     label: "PBV"; width: 80; numeric: true; role: "pbv"
-                    cell: Component { BiDeskText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: view.figure(row.pbv, 2); style: DeskText.number } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: view.figure(row.pbv, 2); style: DeskText.number } }
                 },
                 DeskColumn {
                     label: "EPS"; width: 80; numeric: true; role: "eps"
-                    cell: Component { BiDeskText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: view.figure(row.eps, 2); style: DeskText.number } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: view.figure(row.eps, 2); style: DeskText.number } }
                 },
                 DeskColumn {
                     label: "Float"; width: 90; numeric: true; role: "floatedShares"
-                    cell: Component { BiDeskText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.floatedShares === null ? "—" : BIFmt.qty(Math.trunc(row.floatedShares)); style: DeskText.number } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.floatedShares === null ? "—" : BIFmt.qty(Math.trunc(row.floatedShares)); style: DeskText.number } }
                 },
                 DeskColumn {
                     label: "LTP"; width: 90; numeric: true; role: "ltp"
-                    cell: Component { BiDeskText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: view.figure(row.ltp, 2); style: DeskText.number } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: view.figure(row.ltp, 2); style: DeskText.number } }
                 },
                 DeskColumn {
                     label: "Market cap"; width: 110; numeric: true; role: "marketCap"
-                    cell: Component { BiDeskText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.marketCap === null ? "—" : "Rs " + BIFmt.qty(Math.trunc(row.marketCap)); style: DeskText.number } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.marketCap === null ? "—" : "Rs " + BIFmt.qty(Math.trunc(row.marketCap)); style: DeskText.number } }
                 }
             ]
         }

@@ -97,27 +97,27 @@ DeskToolLayout {
             columns: [
                 DeskColumn {
                     label: "Stock"; width: 96; role: "symbol"; sortRole: "symbol"
-                    cell: Component { BiDeskText { required property var row; verticalAlignment: Text.AlignVCenter; textFormat: Text.PlainText; text: row.symbol; style: DeskText.label } }
+                    cell: Component { DeskCellText { required property var row; verticalAlignment: Text.AlignVCenter; textFormat: Text.PlainText; text: row.symbol; style: DeskText.label } }
                 },
                 DeskColumn {
                     label: "Buyer"; flex: 2; role: "buyBrokerName"
-                    cell: Component { BiDeskText { labelName: "smMatchingBuyer"; required property var row; verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; textFormat: Text.PlainText; text: view.broker(row.buyBrokerId, row.buyBrokerName); style: DeskText.body.color(DeskPalette.gain) } }
+                    cell: Component { DeskCellText { labelName: "smMatchingBuyer"; required property var row; verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; textFormat: Text.PlainText; text: view.broker(row.buyBrokerId, row.buyBrokerName); style: DeskText.body.color(DeskPalette.gain) } }
                 },
                 DeskColumn {
                     label: "Seller"; flex: 2; role: "sellBrokerName"
-                    cell: Component { BiDeskText { required property var row; verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; textFormat: Text.PlainText; text: view.broker(row.sellBrokerId, row.sellBrokerName); style: DeskText.body.color(DeskPalette.loss) } }
+                    cell: Component { DeskCellText { required property var row; verticalAlignment: Text.AlignVCenter; elide: Text.ElideRight; textFormat: Text.PlainText; text: view.broker(row.sellBrokerId, row.sellBrokerName); style: DeskText.body.color(DeskPalette.loss) } }
                 },
                 DeskColumn {
                     label: "Units"; width: 90; numeric: true; role: "matchedUnits"; sortRole: "matchedUnits"
-                    cell: Component { BiDeskText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.matchedUnits); style: DeskText.number } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.matchedUnits); style: DeskText.number } }
                 },
                 DeskColumn {
                     label: "Value"; width: 110; numeric: true; role: "valueRs"; sortRole: "valueRs"
-                    cell: Component { BiDeskText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BrokerIntelWords.rupees(row.valueRs); style: DeskText.number } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BrokerIntelWords.rupees(row.valueRs); style: DeskText.number } }
                 },
                 DeskColumn {
                     label: "Avg price"; width: 90; numeric: true; role: "avgPrice"
-                    cell: Component { BiDeskText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.avgPrice === null ? "—" : Number(row.avgPrice).toFixed(2); style: DeskText.number } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.avgPrice === null ? "—" : Number(row.avgPrice).toFixed(2); style: DeskText.number } }
                 }
             ]
         }

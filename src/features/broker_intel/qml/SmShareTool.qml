@@ -134,12 +134,12 @@ DeskToolLayout {
             columns: [
                 DeskColumn {
                     label: "Stock"; width: 96; role: "symbol"; sortRole: "symbol"
-                    cell: Component { BiDeskText { required property var row; verticalAlignment: Text.AlignVCenter; textFormat: Text.PlainText; text: row.symbol; style: DeskText.label } }
+                    cell: Component { DeskCellText { required property var row; verticalAlignment: Text.AlignVCenter; textFormat: Text.PlainText; text: row.symbol; style: DeskText.label } }
                 },
                 DeskColumn {
                     label: "Broker"; flex: 3; role: "brokerName"; sortRole: "brokerId"
                     cell: Component {
-                        BiDeskText {
+                        DeskCellText {
                             labelName: "smShareBroker"
                             required property var row
                             verticalAlignment: Text.AlignVCenter
@@ -152,15 +152,15 @@ DeskToolLayout {
                 },
                 DeskColumn {
                     label: tool.buyers ? "Bought" : "Sold"; width: 100; numeric: true; role: "quantity"; sortRole: "quantity"
-                    cell: Component { BiDeskText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.quantity); style: DeskText.number.color(tool.buyers ? DeskPalette.gain : DeskPalette.loss) } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.quantity); style: DeskText.number.color(tool.buyers ? DeskPalette.gain : DeskPalette.loss) } }
                 },
                 DeskColumn {
                     label: "Volume"; width: 100; numeric: true; role: "totalVolume"; sortRole: "totalVolume"
-                    cell: Component { BiDeskText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.totalVolume); style: DeskText.number } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: BIFmt.qty(row.totalVolume); style: DeskText.number } }
                 },
                 DeskColumn {
                     label: "Share"; width: 80; numeric: true; role: "pctShare"; sortRole: "pctShare"
-                    cell: Component { BiDeskText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.pctShare.toFixed(1) + "%"; style: DeskText.number } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.pctShare.toFixed(1) + "%"; style: DeskText.number } }
                 },
                 DeskColumn {
                     label: "Tier"; width: 130; role: "tierIndex"; sortRole: "tierIndex"; tooltip: "Share of the stock's volume"
