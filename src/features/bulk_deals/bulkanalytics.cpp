@@ -1,6 +1,7 @@
 #include "features/bulk_deals/bulkanalytics.h"
 
 #include <QLocale>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <cmath>
@@ -162,6 +163,18 @@ BulkDay::BulkDay(
 }
 
 namespace bulkdeals {
+
+QVariantList hintValues(const QList<BulkHint> &hints)
+{
+    static const QString tones[]
+        = {QStringLiteral("good"), QStringLiteral("bad"), QStringLiteral("info"), QStringLiteral("neutral")};
+    QVariantList values;
+    values.reserve(hints.size());
+    for (const BulkHint &hint : hints)
+        values.append(
+            QVariantMap {{QStringLiteral("text"), hint.text}, {QStringLiteral("tone"), tones[int(hint.tone)]}});
+    return values;
+}
 
 QString ratioText(double value)
 {

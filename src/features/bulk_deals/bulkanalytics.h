@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QVariantList>
 
 #include <limits>
 #include <optional>
@@ -119,6 +120,9 @@ namespace bulkdeals {
 // against the day, and a broker on both sides.
 QList<BulkHint> bulkDealHints(
     const BulkTransactionModel &deal, std::optional<double> todaysPrice, const BulkDaySummary &summary);
+// The hints as the chips read them: {text, tone}, the tone "good", "bad",
+// "info" or "neutral".
+QVariantList hintValues(const QList<BulkHint> &hints);
 bool isSameBrokerDeal(const BulkTransactionModel &deal);
 // "Bought 3.0x more than it sold" and the like.
 QString bulkBrokerVerdict(const BulkBrokerRollup &broker);

@@ -21,17 +21,6 @@ const QLocale &englishLocale()
     return english;
 }
 
-QString toneName(BulkHintTone tone)
-{
-    switch (tone) {
-    case BulkHintTone::good: return QStringLiteral("good");
-    case BulkHintTone::bad: return QStringLiteral("bad");
-    case BulkHintTone::info: return QStringLiteral("info");
-    case BulkHintTone::neutral: break;
-    }
-    return QStringLiteral("neutral");
-}
-
 BulkStockRow stockRow(const BulkStockRollup &rollup)
 {
     BulkStockRow row;
@@ -188,11 +177,8 @@ QVariantList BulkDayNotifier::hints(int index) const
         return {};
     const BulkTransactionModel &deal = m_day->deals()[index];
     const auto price = m_prices.constFind(deal.symbol);
-    QVariantList list;
-    for (const BulkHint &hint : bulkdeals::bulkDealHints(
-             deal, price == m_prices.cend() ? std::nullopt : std::optional<double>(*price), m_day->summary()))
-        list.append(QVariantMap {{QStringLiteral("text"), hint.text}, {QStringLiteral("tone"), toneName(hint.tone)}});
-    return list;
+    return bulkdeals::hintValues(bulkdeals::bulkDealHints(
+        deal, price == m_prices.cend() ? std::nullopt : std::optional<double>(*price), m_day->summary()));
 }
 
 QString BulkDealsKit::pctOf(double part, double whole)

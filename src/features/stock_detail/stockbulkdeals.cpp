@@ -20,17 +20,6 @@ const QLocale &usEnglish()
     return english;
 }
 
-QString bulkToneName(BulkHintTone tone)
-{
-    switch (tone) {
-    case BulkHintTone::good: return QStringLiteral("good");
-    case BulkHintTone::bad: return QStringLiteral("bad");
-    case BulkHintTone::info: return QStringLiteral("info");
-    case BulkHintTone::neutral: break;
-    }
-    return QStringLiteral("neutral");
-}
-
 QVariantMap tile(const std::optional<BulkBrokerAmount> &broker, double totalAmount)
 {
     if (!broker)
@@ -257,10 +246,7 @@ void StockBulkDealsBoard::rebuild()
             [](const BulkTransactionModel *a, const BulkTransactionModel *b) { return a->amount > b->amount; });
     m_cards.clear();
     for (const BulkTransactionModel *deal : std::as_const(order)) {
-        QVariantList hints;
-        for (const BulkHint &h : bulkdeals::bulkDealHints(*deal, m_price, day))
-            hints.append(
-                QVariantMap {{QStringLiteral("text"), h.text}, {QStringLiteral("tone"), bulkToneName(h.tone)}});
+        const QVariantList hints = bulkdeals::hintValues(bulkdeals::bulkDealHints(*deal, m_price, day));
         m_cards.append(QVariantMap {
             {QStringLiteral("contractId"), deal->contractId},
             {QStringLiteral("amount"), brokerflow::brokerRupees(deal->amount)},
