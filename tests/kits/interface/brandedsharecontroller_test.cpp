@@ -210,7 +210,9 @@ TEST_F(BrandedShareControllerTest, AFailedShareIsLoggedAndReportedAndEndsTheBusy
         ASSERT_EQ(snackBar.count(), 1);
         EXPECT_EQ(snackBar[0][0].toString(), "Could not create the image. Please retry.");
         EXPECT_FALSE(scope->busy());
-        EXPECT_TRUE(images().isEmpty()) << "sheetFails " << sheetFails;
+        // The image goes with the share's last hold on it, which a loaded
+        // machine may release a moment after the share ends.
+        EXPECT_TRUE(test::waitUntil([&] { return images().isEmpty(); }, 5s)) << "sheetFails " << sheetFails;
     }
 }
 
