@@ -120,6 +120,8 @@ TestCase {
         verify(window === account, "the same account window")
         tryVerify(() => Qt.colorEqual(window.color, DeskPalette.background), 2000, "the window is restyled")
 
+        // The pages take no pointer input while one is still moving in.
+        tryVerify(() => !findChild(root, "routerView").stackView.busy, 3000, "the account window is in place")
         mouseClick(findChild(window, "sectionItem" + DeskAccountSection.Appearance))
         compare(window.account.section, DeskAccountSection.Appearance)
         mouseClick(builtChild(window, "themeTile" + testCase.darkMode))

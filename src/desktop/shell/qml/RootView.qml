@@ -48,6 +48,7 @@ Rectangle {
                     NotificationNudgeHost {
                         anchors.fill: parent
                         RouterView {
+                            objectName: "routerView"
                             anchors.fill: parent
                             router: routerWatch.value
                             pageFrame: Component { DeskRouteFrame {} }
