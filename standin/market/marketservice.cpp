@@ -256,6 +256,7 @@ void MarketService::tick()
         return;
     ++m_tick;
     ++m_forcedMinute;
+    Q_EMIT ticked();
     if (m_stream.clientCount() == 0)
         return;
     m_stream.publishJson(

@@ -100,6 +100,11 @@ public:
     const std::vector<Trade> &floorSheet(int day);
     const std::vector<BrokerFlow> &flows(int first, int last);
 
+Q_SIGNALS:
+    // The session moved on a step (whether or not anyone listens to the
+    // stream): services that watch prices check them here.
+    void ticked();
+
 private:
     // The market day's bar now: the session so far while it runs, else whole.
     DailyBar sessionBar(int security);
