@@ -13,6 +13,7 @@
 
 #include "core/base/clock.h"
 #include "standin/core/backend.h"
+#include "standin/core/inboxstore.h"
 #include "standin/core/server.h"
 #include "standin/core/standinlogging.h"
 
@@ -92,6 +93,10 @@ int main(int argc, char **argv)
     marketOptions.mode = MarketOptions::parseMode(line.market).value_or(MarketMode::Auto);
     marketOptions.openMinute = line.openMinute;
     MarketService market(backend.server(), backend.market(), clock, marketOptions);
+    QStringList listed;
+    for (const Security &security : market.data().universe().securities())
+        listed.append(security.symbol);
+    backend.inbox().setListedSymbols(listed);
     addOverviewFunctions(backend.functions(), market);
     addBrokerHoldingFunctions(backend.functions(), market);
     addStockBookFunctions(backend.functions(), market);

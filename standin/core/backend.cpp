@@ -6,6 +6,7 @@
 #include "standin/core/authservice.h"
 #include "standin/core/functionregistry.h"
 #include "standin/core/googleidp.h"
+#include "standin/core/inboxstore.h"
 #include "standin/core/notificationroutes.h"
 #include "standin/core/outbox.h"
 #include "standin/core/passwordhasher.h"
@@ -37,6 +38,7 @@ struct Backend::Parts {
     std::unique_ptr<ActionCodeService> codes;
     std::unique_ptr<GoogleIdp> google;
     std::unique_ptr<StorageService> storage;
+    std::unique_ptr<InboxStore> inbox;
     FunctionRegistry functions;
     std::unique_ptr<SseBroadcaster> market;
 };
@@ -87,7 +89,8 @@ bool Backend::open(QString *error)
     registerAuthRoutes(*server, *parts.auth, *parts.codes, *parts.google, *parts.outbox);
     registerStorageRoutes(*server, *parts.verifier, *parts.storage);
     registerRemoteConfigRoutes(*server, m_dataDir.remoteConfigFile());
-    registerNotificationRoutes(*server, *parts.verifier, m_clock);
+    parts.inbox = std::make_unique<InboxStore>(m_dataDir.inboxFolder(), m_clock);
+    registerNotificationRoutes(*server, *parts.verifier, *parts.inbox);
     addPingFunction(parts.functions);
     registerFunctionRoutes(*server, *parts.verifier, parts.functions);
     parts.market
@@ -131,6 +134,11 @@ SseBroadcaster &Backend::market()
 StorageService &Backend::storage()
 {
     return *m_parts->storage;
+}
+
+InboxStore &Backend::inbox()
+{
+    return *m_parts->inbox;
 }
 
 Outbox &Backend::outbox()

@@ -15,6 +15,7 @@ namespace tessaron::standin {
 
 class AuthService;
 class FunctionRegistry;
+class InboxStore;
 class Outbox;
 class Server;
 class SseBroadcaster;
@@ -52,6 +53,8 @@ public:
     FunctionRegistry &functions();
     SseBroadcaster &market();
     StorageService &storage();
+    // Each user's notifications; services leave theirs through inbox().sink().
+    InboxStore &inbox();
     Outbox &outbox();
     const DataDir &dataDir() const { return m_dataDir; }
     const QString &projectId() const { return m_options.projectId; }

@@ -27,6 +27,7 @@ public:
     QString storageDatabase() const { return path(QStringLiteral("storage.sqlite")); }
     QString storageRoot() const { return path(QStringLiteral("storage")); }
     QString outbox() const { return path(QStringLiteral("outbox")); }
+    QString inboxFolder() const { return path(QStringLiteral("inbox")); }
     QString remoteConfigFile() const { return path(QStringLiteral("remote_config.json")); }
     QString signingKeyFile() const { return path(QStringLiteral("token-signing.key")); }
 

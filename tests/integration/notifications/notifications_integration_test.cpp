@@ -59,8 +59,9 @@ TEST_F(NotificationsIntegrationTest, Attach_PollsTheSignedInUsersInbox_AndCounts
     EXPECT_EQ(latest.first().id, uid + QStringLiteral("-market-open"));
     for (const AppNotification &notification : latest)
         EXPECT_EQ(notification.userId, uid) << "only the signed-in user's inbox";
-    // The stand-in's inbox: 10 minutes, 2 hours and 20 hours old, then days.
-    EXPECT_EQ(controller->unreadCount(), 3);
+    // The stand-in's inbox: seven within the last day (10 minutes to 22 hours
+    // old), the rest a day or more.
+    EXPECT_EQ(controller->unreadCount(), 7);
     EXPECT_TRUE(toasts->shown.isEmpty()) << "the first page announces nothing";
     EXPECT_TRUE(container.read(preferencesProvider)->contains(DeskNotificationsController::seenAtKey(uid)));
     controller->detach();
