@@ -24,7 +24,7 @@ Item {
     }
     function tint(c) { return Qt.rgba(c.r, c.g, c.b, 0.15) }
 
-    StockInfoDocumentWatch { id: documentWatch }
+    StockDocumentWatch { id: documentWatch }
     // No stock names no document: the tab waits for one.
     Binding {
         target: documentWatch
@@ -128,11 +128,10 @@ Item {
                     title: "Financial Data"
                     rows: sections.financialModel
                 }
-                StockInfoRows {
+                CompanyInfoSection {
                     objectName: "infoCompany"
                     width: parent.width
-                    title: "Company Info"
-                    rows: sections.companyModel
+                    document: documentWatch.value
                 }
 
                 StockOwnershipSection {
