@@ -287,6 +287,41 @@ TestCase {
         compare([desk.buyerFilter, desk.sellerFilter], ["", ""])
     }
 
+    function test_desktop_aBrokersTradesNarrowTheFloorSheet_data() {
+        return [
+            { tag: "buyer", buyer: "21", seller: undefined, column: 2, rows: 1 },
+            { tag: "seller", buyer: undefined, seller: "58", column: 3, rows: 2 },
+        ]
+    }
+
+    function test_desktop_aBrokersTradesNarrowTheFloorSheet(data) {
+        const page = openPage("NABIL", true)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const desk = child(page, "desktopStockPage")
+        desk.select(4)
+        desk.showBrokerTrades(data.buyer, data.seller)
+        const broker = data.buyer !== undefined ? data.buyer : data.seller
+        const view = child(desk, "floorsheetInner")
+        tryVerify(() => view.sheet !== null && !view.loading, 3000)
+        compare(view.sheet.buyerFilter, data.buyer !== undefined ? data.buyer : "")
+        compare(view.sheet.sellerFilter, data.seller !== undefined ? data.seller : "")
+        compare(child(view, data.buyer !== undefined ? "buyerField" : "sellerField").text, broker,
+                "the filter field shows the broker")
+        const rows = child(view, "floorsheetTable").rowsModel
+        compare(rows.count, data.rows)
+        for (let i = 0; i < rows.count; ++i)
+            compare(rows.rowAt(i)[data.column], broker, "row " + i)
+
+        desk.select(5)
+        // The old view goes, then, a turn later, the sheet nobody watches.
+        tryVerify(() => findChild(desk, "floorsheetInner") === null, 2000)
+        wait(0)
+        desk.select(3)
+        const whole = child(desk, "floorsheetInner")
+        tryVerify(() => whole.sheet !== null && !whole.loading, 3000)
+        compare(child(whole, "floorsheetTable").rowsModel.count, 3, "another tab and back: the whole sheet")
+    }
+
     Component {
         id: headerComponent
         DeskStockHeader { }

@@ -15,6 +15,9 @@ Rectangle {
     property Component bulkTransactions: null
     property int currentIndex: 0
     property real bottomInset: 0
+    // The desktop page's broker filters for the floor sheet.
+    property string buyerFilter: ""
+    property string sellerFilter: ""
 
     color: AppColors.background
 
@@ -28,6 +31,8 @@ Rectangle {
             anchors.fill: parent
             visible: frame.currentIndex === 0
             symbol: frame.symbol
+            buyerFilter: frame.buyerFilter
+            sellerFilter: frame.sellerFilter
         }
         Loader {
             objectName: "bulkInner"

@@ -42,6 +42,8 @@ Loader {
         id: floorSheet
         FloorSheetTabFrame {
             symbol: body.symbol
+            buyerFilter: body.buyerFilter
+            sellerFilter: body.sellerFilter
             bulkTransactions: Component { StockBulkDealsView { symbol: body.symbol } }
         }
     }
