@@ -322,6 +322,82 @@ TestCase {
         compare(child(whole, "floorsheetTable").rowsModel.count, 3, "another tab and back: the whole sheet")
     }
 
+    SignalSpy { id: alertSuccess; signalName: "toldSuccess" }
+    SignalSpy { id: alertError; signalName: "toldError" }
+
+    function test_desktop_priceAlert_data() {
+        return [
+            { tag: "no sheet installed: the alerts page", installed: false, accepted: false,
+              location: "/target-alerts?symbol=NABIL", success: 0, error: 0 },
+            { tag: "saved", installed: true, accepted: true, location: "", success: 1, error: 0 },
+            { tag: "refused", installed: true, accepted: false, location: "", success: 0, error: 1 },
+        ]
+    }
+
+    function test_desktop_priceAlert(data) {
+        StockPageFixture.installAlertSheet(data.installed, data.accepted)
+        const page = openPage("NABIL", true)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const desk = child(page, "desktopStockPage")
+        const alert = child(desk, "deskPriceAlert")
+        alertSuccess.clear(); alertSuccess.target = alert
+        alertError.clear(); alertError.target = alert
+        const before = routerWatch.value.currentLocation
+        tryCompare(child(desk, "deskHeaderPrice"), "text", DeskFormat.price(512), 3000)
+        waitForRendering(page)
+        mouseClick(child(desk, "deskHeaderAlert"))
+        if (data.location !== "") {
+            tryCompare(routerWatch.value, "currentLocation", data.location, 2000)
+            routerWatch.value.pop()
+        } else {
+            compare(routerWatch.value.currentLocation, before, "the sheet opens over the page")
+            compare(StockPageFixture.alertSheets(), ["NABIL Bank Limited|NABIL|537.6"],
+                    "the display name, the symbol and a level 5 % above the live price")
+        }
+        tryCompare(alertSuccess, "count", data.success, 2000)
+        compare(alertError.count, data.error)
+        if (data.success)
+            compare(alertSuccess.signalArguments[0][0], "Alert set for NABIL")
+        if (data.error)
+            compare(alertError.signalArguments[0][0], "Could not save the alert. Try again.")
+        StockPageFixture.installAlertSheet(false, false)
+    }
+
+    function test_desktop_chartActionOpensTheAdvanceChart() {
+        const page = openPage("NABIL", true)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const desk = child(page, "desktopStockPage")
+        const router = routerWatch.value
+        waitForRendering(page)
+        mouseClick(child(desk, "deskHeaderChart"))
+        tryCompare(router, "currentLocation", "/advance-chart?symbol=NABIL", 2000)
+        router.pop()
+    }
+
+    function test_desktop_watchlistAndPortfolioWaitForTheirFeatures() {
+        const page = openPage("NABIL", true)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const desk = child(page, "desktopStockPage")
+        for (const name of ["deskHeaderWatchlist", "deskHeaderWatchlistIcon", "deskHeaderPortfolio",
+                            "deskHeaderPortfolioIcon"])
+            verify(!child(desk, name).visible, name + " hidden while no feature owns it")
+
+        const calls = []
+        desk.watchlistAction = (name, symbol) => calls.push("watchlist " + name + " " + symbol)
+        desk.portfolioAction = (symbol) => calls.push("portfolio " + symbol)
+        const watchlist = child(desk, "deskHeaderWatchlist")
+        const portfolio = child(desk, "deskHeaderPortfolio")
+        verify(watchlist.visible)
+        verify(portfolio.visible, "the wide header has the labelled button")
+        compare(watchlist.label, "Watchlist")
+        desk.watchlistSaved = true
+        compare(watchlist.label, "In watchlist")
+        waitForRendering(page)
+        mouseClick(watchlist)
+        mouseClick(portfolio)
+        compare(calls, ["watchlist NABIL Bank Limited NABIL", "portfolio NABIL"])
+    }
+
     Component {
         id: headerComponent
         DeskStockHeader { }

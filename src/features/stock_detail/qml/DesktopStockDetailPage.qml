@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.SnackBar
+import Tessaron.ScannerKit
 import Tessaron.StockDetail
 
 // The desktop stock page: the header with the live quote, a strip of ten
@@ -21,8 +23,28 @@ Rectangle {
     property string sellerFilter: ""
     readonly property int floorSheetTab: 3
     readonly property alias keys: keys
+    // The header's watchlist and add-to-portfolio actions, hidden while unset
+    // (see DeskStockHeader).
+    property var watchlistAction: null
+    property bool watchlistSaved: false
+    property var portfolioAction: null
 
-    signal priceAlertRequested(string name, string symbol, real price)
+    // The price-alert sheet once the alerts feature has installed one; until
+    // then the alerts page, as on the phone.
+    function openPriceAlert(name, symbol, price) {
+        if (!priceAlert.open(name, symbol, price))
+            desk.page.openLocation("/target-alerts?symbol=" + encodeURIComponent(symbol))
+    }
+    function openChart(symbol) {
+        desk.page.openLocation("/advance-chart?symbol=" + encodeURIComponent(symbol))
+    }
+
+    DeskPriceAlert {
+        id: priceAlert
+        objectName: "deskPriceAlert"
+        onToldSuccess: (text) => SnackBar.showSuccessSnackBar(desk, text)
+        onToldError: (text) => SnackBar.showErrorSnackBar(desk, text)
+    }
 
     // A new tab drops the floor sheet's filters; the current one keeps them.
     function select(index) {
@@ -74,8 +96,11 @@ Rectangle {
             id: header
             width: parent.width
             pageState: desk.pageState
-            onPriceAlertRequested: (name, symbol, price) => desk.priceAlertRequested(name, symbol, price)
-            onChartRequested: (symbol) => desk.page.openLocation("/advance-chart?symbol=" + encodeURIComponent(symbol))
+            watchlistAction: desk.watchlistAction
+            watchlistSaved: desk.watchlistSaved
+            portfolioAction: desk.portfolioAction
+            onPriceAlertRequested: (name, symbol, price) => desk.openPriceAlert(name, symbol, price)
+            onChartRequested: (symbol) => desk.openChart(symbol)
         }
 
         Rectangle {

@@ -23,9 +23,6 @@ Item {
     readonly property var deskTabLabels: ["Overview", "Technicals", "Market depth", "Floor sheet", "Brokers",
         "Price history", "Fundamentals", "Compare", "Dividends", "News"]
 
-    // For the host that opens the desktop price alert.
-    signal priceAlertRequested(string name, string symbol, real price)
-
     StockDetailWatch { id: detailWatch; symbol: stockPage.symbol }
     StockWatch { id: listWatch }
     AppRouterWatch { id: routerWatch }
@@ -65,9 +62,6 @@ Item {
     }
     Component {
         id: desk
-        DesktopStockDetailPage {
-            page: stockPage
-            onPriceAlertRequested: (name, symbol, price) => stockPage.priceAlertRequested(name, symbol, price)
-        }
+        DesktopStockDetailPage { page: stockPage }
     }
 }
