@@ -13,6 +13,7 @@
 #include "qmltestoverrides.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QtQml/qqml.h>
 
 #include <stdexcept>
@@ -20,6 +21,7 @@
 namespace tessaron::test {
 std::optional<StockDetail> companyInfoDetail(const QString &symbol);
 QCoro::Task<PriceHistoryResult> cannedPriceHistory(std::optional<QString> symbol, std::optional<int> cursor);
+int stockChartFetches(const QString &symbol);
 } // namespace tessaron::test
 
 namespace {
@@ -96,8 +98,10 @@ private:
 
 class StockPageDocuments final : public StockDetailService {
 public:
+    QHash<QString, int> fetches;
     QCoro::Task<std::optional<StockDetail>> getDetail(QString symbol) override
     {
+        ++fetches[symbol];
         if (auto companyInfo = test::companyInfoDetail(symbol))
             co_return companyInfo;
         if (symbol == QLatin1String("BADDOC"))
@@ -174,6 +178,11 @@ public:
         };
     }
     Q_INVOKABLE QStringList alertSheets() const { return sheets; }
+    // How often a symbol's detail document and its price line were asked for.
+    Q_INVOKABLE int documentFetches(const QString &symbol) const { return documents->fetches.value(symbol); }
+    Q_INVOKABLE int chartFetches(const QString &symbol) const { return test::stockChartFetches(symbol); }
+
+    std::shared_ptr<StockPageDocuments> documents = std::make_shared<StockPageDocuments>();
 
     std::shared_ptr<DeskPriceAlertHooks> alertHooks = std::make_shared<DeskPriceAlertHooks>();
     QStringList sheets;
@@ -191,7 +200,7 @@ const test::QmlTestOverride stockPageFakes("features/stock_detail", [](ProviderC
         = qmlRegisterSingletonInstance("Tessaron.StockDetailTesting", 1, 0, "StockPageFixture", &fixture);
     Q_UNUSED(registered);
     container.overrideWithValue<StockRepository>(stockRepositoryProvider, fixture.market);
-    container.overrideWithValue<StockDetailService>(stockDetailServiceProvider, std::make_shared<StockPageDocuments>());
+    container.overrideWithValue<StockDetailService>(stockDetailServiceProvider, fixture.documents);
     container.overrideWithValue<DeskPriceAlertHooks>(deskPriceAlertHooksProvider, fixture.alertHooks);
 });
 

@@ -8,6 +8,7 @@ import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.StockDetail
 import Tessaron.StockDetailTesting
+import Tessaron.KitTesting
 
 // The stock page as its route opens it, over canned records and a canned
 // live list (stockdetail_qmltest.cpp): the phone page with its information
@@ -320,6 +321,73 @@ TestCase {
         const whole = child(desk, "floorsheetInner")
         tryVerify(() => whole.sheet !== null && !whole.loading, 3000)
         compare(child(whole, "floorsheetTable").rowsModel.count, 3, "another tab and back: the whole sheet")
+    }
+
+    SignalSpy { id: mediumSpy; signalName: "mediumImpact" }
+    SignalSpy { id: lightSpy; signalName: "lightImpact" }
+
+    function test_phone_pullingTheInformationTabReloadsTheDocumentAndTheChart() {
+        const page = openPage("NABIL", false)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const info = child(page, "stockInformationTab")
+        const chart = child(info, "infoChartSlot")
+        tryVerify(() => chart.chart !== null && chart.chart.hasData && !chart.chart.loading, 3000)
+        tryCompare(child(info, "infoCompany"), "visible", true, 3000)
+        const documents = StockPageFixture.documentFetches("NABIL")
+        const charts = StockPageFixture.chartFetches("NABIL")
+        mediumSpy.clear(); mediumSpy.target = info
+        lightSpy.clear(); lightSpy.target = info
+        const refresh = child(info, "infoRefresh")
+        refresh.show()
+        compare(mediumSpy.count, 1, "a medium tick as the pull starts")
+        tryVerify(() => !refresh.refreshing, 3000)
+        compare(StockPageFixture.documentFetches("NABIL"), documents + 1)
+        compare(StockPageFixture.chartFetches("NABIL"), charts + 1)
+        compare(lightSpy.count, 1, "a light tick once the chart is in")
+    }
+
+    function test_phone_aPullsTicksReachThePage_data() {
+        return [
+            { tag: "information", tab: 0, refresh: "infoRefresh" },
+            { tag: "market depth", tab: 2, refresh: "depthRefresh" },
+            { tag: "dividends", tab: 8, refresh: "dividendsRefresh" },
+        ]
+    }
+
+    function test_phone_aPullsTicksReachThePage(data) {
+        const page = openPage("NABIL", false)
+        tryCompare(page.pageState, "view", "content", 3000)
+        child(page, "stockPager").setCurrentIndex(data.tab)
+        tryVerify(() => findChild(page, "stockTab" + data.tab) !== null
+                  && findChild(findChild(page, "stockTab" + data.tab), data.refresh) !== null, 3000)
+        const refresh = child(child(page, "stockTab" + data.tab), data.refresh)
+        mediumSpy.clear(); mediumSpy.target = page
+        lightSpy.clear(); lightSpy.target = page
+        refresh.show()
+        compare(mediumSpy.count, 1, "medium as the pull starts")
+        tryVerify(() => !refresh.refreshing, 3000)
+        compare(lightSpy.count, 1, "light once it has ended")
+    }
+
+    function test_phone_theFestiveBandsRoomIsKeptByTheBottomBars_data() {
+        return [
+            { tag: "floor sheet", tab: 3, bar: "innerTabBar" },
+            { tag: "broker activity", tab: 4, bar: "brokerBottomBar" },
+        ]
+    }
+
+    function test_phone_theFestiveBandsRoomIsKeptByTheBottomBars(data) {
+        const page = openPage("NABIL", false)
+        tryCompare(page.pageState, "view", "content", 3000)
+        child(page, "stockPager").setCurrentIndex(data.tab)
+        tryVerify(() => findChild(page, "stockTab" + data.tab) !== null
+                  && findChild(findChild(page, "stockTab" + data.tab), data.bar) !== null, 3000)
+        const bar = child(child(page, "stockTab" + data.tab), data.bar)
+        const plain = bar.height
+        FestiveSeasonFixture.enabled = true
+        tryCompare(bar, "height", plain + 100, 3000)
+        FestiveSeasonFixture.enabled = false
+        tryCompare(bar, "height", plain, 3000)
     }
 
     SignalSpy { id: alertSuccess; signalName: "toldSuccess" }

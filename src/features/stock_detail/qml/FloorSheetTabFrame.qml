@@ -19,6 +19,10 @@ Rectangle {
     property string buyerFilter: ""
     property string sellerFilter: ""
 
+    // The bulk view's haptic ticks, passed on.
+    signal mediumImpact()
+    signal lightImpact()
+
     color: AppColors.background
 
     Item {
@@ -35,11 +39,18 @@ Rectangle {
             sellerFilter: frame.sellerFilter
         }
         Loader {
+            id: bulkLoader
             objectName: "bulkInner"
             anchors.fill: parent
             visible: frame.currentIndex === 1
             active: frame.currentIndex === 1
             sourceComponent: frame.bulkTransactions
+            Connections {
+                target: bulkLoader.item
+                ignoreUnknownSignals: true
+                function onMediumImpact() { frame.mediumImpact() }
+                function onLightImpact() { frame.lightImpact() }
+            }
         }
     }
 

@@ -20,6 +20,11 @@ Item {
     // The ten tabs, in the phone's and the desktop's words.
     readonly property var tabLabels: ["Stock Information", "Technical Edge", "Market Depth", "Floor Sheet",
         "Broker Activity", "Price History", "Fundamentals", "Compare Stocks", "Dividends", "Company News"]
+    // Haptics where the platform has them: the tabs' ticks (a refresh's
+    // medium and light) reach the host here.
+    signal mediumImpact()
+    signal lightImpact()
+    signal selectionClick()
     readonly property var deskTabLabels: ["Overview", "Technicals", "Market depth", "Floor sheet", "Brokers",
         "Price history", "Fundamentals", "Compare", "Dividends", "News"]
 

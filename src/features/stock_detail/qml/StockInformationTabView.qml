@@ -18,6 +18,7 @@ Item {
 
     signal lightImpact()
     signal mediumImpact()
+    signal selectionClick()
 
     function toneColor(tone) {
         return tone > 0 ? AppColors.gain : tone < 0 ? AppColors.loss : AppColors.textSecondary
@@ -50,7 +51,12 @@ Item {
         objectName: "infoRefresh"
         anchors.fill: parent
         visible: tab.hasStock
-        refreshAction: () => documentWatch.value ? documentWatch.value.refresh() : null
+        // The document loads anew on its own; the spinner waits for the line chart.
+        refreshAction: () => {
+            if (documentWatch.value)
+                documentWatch.value.refresh()
+            return chartCard.chart ? chartCard.chart.refresh() : null
+        }
         onMediumImpact: tab.mediumImpact()
         onLightImpact: tab.lightImpact()
 
@@ -97,6 +103,8 @@ Item {
                 }
 
                 StockInfoChartCard {
+                    id: chartCard
+                    onSelectionClick: tab.selectionClick()
                     objectName: "infoChartSlot"
                     width: parent.width
                     symbol: tab.stock ? tab.stock.symbol : ""

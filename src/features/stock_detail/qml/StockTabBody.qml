@@ -12,6 +12,8 @@ Loader {
     // The desktop floor sheet's broker filters.
     property string buyerFilter: ""
     property string sellerFilter: ""
+    // The bottom view padding the tab views keep clear (the phone's festive band).
+    property real bottomInset: 0
 
     readonly property var pageState: page.pageState
 
@@ -19,6 +21,15 @@ Loader {
     readonly property var views: [information, technicals, depth, floorSheet, brokers, history, fundamentals, compare,
         dividends, news]
     sourceComponent: views[tabIndex] ?? null
+
+    // The views' haptic ticks go to the page.
+    Connections {
+        target: body.item
+        ignoreUnknownSignals: true
+        function onMediumImpact() { body.page.mediumImpact() }
+        function onLightImpact() { body.page.lightImpact() }
+        function onSelectionClick() { body.page.selectionClick() }
+    }
 
     Component {
         id: information
@@ -36,7 +47,7 @@ Loader {
     }
     Component {
         id: depth
-        MarketDepthTabView { stock: body.pageState.stock }
+        MarketDepthTabView { stock: body.pageState.stock; bottomInset: body.bottomInset }
     }
     Component {
         id: floorSheet
@@ -44,16 +55,17 @@ Loader {
             symbol: body.symbol
             buyerFilter: body.buyerFilter
             sellerFilter: body.sellerFilter
+            bottomInset: body.bottomInset
             bulkTransactions: Component { StockBulkDealsView { symbol: body.symbol } }
         }
     }
     Component {
         id: brokers
-        BrokerAnalysisTabView { symbol: body.symbol }
+        BrokerAnalysisTabView { symbol: body.symbol; bottomInset: body.bottomInset }
     }
     Component {
         id: history
-        PriceHistoryTabView { symbol: body.symbol }
+        PriceHistoryTabView { symbol: body.symbol; bottomInset: body.bottomInset }
     }
     Component {
         id: fundamentals
@@ -61,11 +73,11 @@ Loader {
     }
     Component {
         id: compare
-        CompareStocksTabView { stock: body.pageState.stock }
+        CompareStocksTabView { stock: body.pageState.stock; bottomInset: body.bottomInset }
     }
     Component {
         id: dividends
-        DividendsTabView { symbol: body.symbol }
+        DividendsTabView { symbol: body.symbol; bottomInset: body.bottomInset }
     }
     Component {
         id: news
