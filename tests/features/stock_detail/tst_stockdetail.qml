@@ -390,6 +390,24 @@ TestCase {
         tryCompare(bar, "height", plain, 3000)
     }
 
+    function test_desktop_theOverviewChartKeepsItsPeriodAcrossTabs() {
+        const page = openPage("NABIL", true)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const desk = child(page, "desktopStockPage")
+        const periods = child(child(desk, "stockTab0"), "stockChartPeriods")
+        periods.changed("1M")
+        compare(desk.chartTimeframe, "1M")
+        desk.select(5)
+        desk.select(0)
+        const card = child(child(desk, "stockTab0"), "infoChartSlot")
+        compare(card.model.timeframe, "1M", "the overview opens again at the period picked")
+        tryVerify(() => card.chart !== null && card.chart.timeframe === "1M", 2000)
+
+        const phone = openPage("NABIL", false)
+        tryCompare(phone.pageState, "view", "content", 3000)
+        compare(child(phone, "infoChartSlot").model.timeframe, "1D", "a phone page starts at 1D")
+    }
+
     SignalSpy { id: alertSuccess; signalName: "toldSuccess" }
     SignalSpy { id: alertError; signalName: "toldError" }
 

@@ -21,6 +21,8 @@ Rectangle {
     // The floor sheet's broker filters, set from the brokers tab.
     property string buyerFilter: ""
     property string sellerFilter: ""
+    // The overview chart's period, kept while the page lives.
+    property string chartTimeframe: "1D"
     readonly property int floorSheetTab: 3
     readonly property alias keys: keys
     // The header's watchlist and add-to-portfolio actions, hidden while unset
@@ -177,6 +179,8 @@ Rectangle {
                 page: desk.page
                 buyerFilter: desk.buyerFilter
                 sellerFilter: desk.sellerFilter
+                chartTimeframe: desk.chartTimeframe
+                onTimeframeChosen: (timeframe) => desk.chartTimeframe = timeframe
             }
         }
     }

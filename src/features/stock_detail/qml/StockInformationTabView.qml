@@ -14,6 +14,9 @@ Item {
 
     property bool hasStock: false
     property var stock
+    // The chart's period to open at, and each one picked (the desktop page keeps it).
+    property string chartTimeframe: ""
+    signal timeframeChosen(string timeframe)
     readonly property alias sections: sections
 
     signal lightImpact()
@@ -105,6 +108,8 @@ Item {
                 StockInfoChartCard {
                     id: chartCard
                     onSelectionClick: tab.selectionClick()
+                    initialTimeframe: tab.chartTimeframe
+                    onTimeframeChosen: (timeframe) => tab.timeframeChosen(timeframe)
                     objectName: "infoChartSlot"
                     width: parent.width
                     symbol: tab.stock ? tab.stock.symbol : ""

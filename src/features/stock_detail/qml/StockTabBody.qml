@@ -14,6 +14,9 @@ Loader {
     property string sellerFilter: ""
     // The bottom view padding the tab views keep clear (the phone's festive band).
     property real bottomInset: 0
+    // The information chart's period, kept by the desktop page across tabs.
+    property string chartTimeframe: ""
+    signal timeframeChosen(string timeframe)
 
     readonly property var pageState: page.pageState
 
@@ -36,6 +39,8 @@ Loader {
         StockInformationTabView {
             hasStock: body.pageState.hasStock
             stock: body.pageState.stock
+            chartTimeframe: body.chartTimeframe
+            onTimeframeChosen: (timeframe) => body.timeframeChosen(timeframe)
         }
     }
     Component {
