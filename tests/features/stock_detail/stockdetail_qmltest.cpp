@@ -158,8 +158,8 @@ public:
         *alertHooks = {};
         if (!installed)
             return;
-        alertHooks->openSheet = [this](StockModel initial, QList<double> prices,
-                                    DeskPriceAlertHooks::Submit submit) -> QCoro::Task<> {
+        alertHooks->openSheet
+            = [this](StockModel initial, QList<double> prices, DeskPriceAlertHooks::Submit submit) -> QCoro::Task<> {
             QStringList levels;
             for (double p : prices)
                 levels << QString::number(p);

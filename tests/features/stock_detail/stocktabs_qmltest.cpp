@@ -117,9 +117,7 @@ public:
             trade(page * 10 + 2, "NABIL", "21", "7", 20, 1240), trade(page * 10 + 3, "<b>X</b>", "4", "58", 5, 1000)};
         // The server's broker filters.
         result.items.removeIf([&request](const FloorSheetItem &item) {
-            const auto member = [](const std::optional<BrokerInfo> &broker) {
-                return broker ? broker->id : QString();
-            };
+            const auto member = [](const std::optional<BrokerInfo> &broker) { return broker ? broker->id : QString(); };
             return (!request.buyerMemberId.isEmpty() && member(item.buyerBroker) != request.buyerMemberId)
                 || (!request.sellerMemberId.isEmpty() && member(item.sellerBroker) != request.sellerMemberId);
         });

@@ -408,6 +408,48 @@ TestCase {
         compare(child(phone, "infoChartSlot").model.timeframe, "1D", "a phone page starts at 1D")
     }
 
+    // Each tab's view and an item it shows only with the fakes' data.
+    readonly property var tabShows: [
+        ["stockInformationTab", "infoToday"], ["technicalsTab", "edgeBody"], ["marketDepthTab", "marketClosed"],
+        ["floorSheetTab", "floorsheetTable"], ["brokerAnalysisTabView", "topBrokersLists"],
+        ["priceHistoryTab", "historyTable"], ["fundamentalsTabView", "fundamentalsMetrics"],
+        ["compareStocksTabView", "compareScroll"], ["dividendsTab", "pillValue"], ["companyNewsTab", "newsList"],
+    ]
+
+    function shownIn(root, name) {
+        const walk = (item) => {
+            if (item.objectName === name && item.visible && item.width > 0 && item.height > 0)
+                return true
+            for (let i = 0; i < item.children.length; ++i) {
+                if (walk(item.children[i]))
+                    return true
+            }
+            return false
+        }
+        return root !== null && walk(root)
+    }
+
+    function test_everyTabShowsItsView_inBothLayouts_data() {
+        return [ { tag: "phone", desktop: false }, { tag: "desktop", desktop: true } ]
+    }
+
+    function test_everyTabShowsItsView_inBothLayouts(data) {
+        const page = openPage("NABIL", data.desktop)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const desk = data.desktop ? child(page, "desktopStockPage") : null
+        waitForRendering(page)
+        for (let index = 0; index < tabShows.length; ++index) {
+            if (desk)
+                mouseClick(child(desk, "deskStockTab" + index))
+            else
+                child(page, "stockPager").setCurrentIndex(index)
+            const [view, shows] = tabShows[index]
+            tryVerify(() => shownIn(findChild(page, "stockTab" + index), view), 3000, view)
+            tryVerify(() => shownIn(findChild(findChild(page, "stockTab" + index), view), shows), 3000,
+                      view + " shows " + shows)
+        }
+    }
+
     SignalSpy { id: alertSuccess; signalName: "toldSuccess" }
     SignalSpy { id: alertError; signalName: "toldError" }
 
