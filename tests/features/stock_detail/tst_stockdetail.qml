@@ -447,6 +447,12 @@ TestCase {
             tryVerify(() => shownIn(findChild(page, "stockTab" + index), view), 3000, view)
             tryVerify(() => shownIn(findChild(findChild(page, "stockTab" + index), view), shows), 3000,
                       view + " shows " + shows)
+            if (!desk) {
+                const lane = child(page, "stockPager").contentItem
+                tryVerify(() => Math.abs(lane.contentX - index * lane.width) < 1, 3000, "the pager has arrived")
+            }
+            waitForRendering(page)
+            verify(kitRenders.save(page, "StockDetail-" + data.tag + "-tab" + index))
         }
     }
 
