@@ -84,7 +84,8 @@ QJsonObject stockRow(MarketService &market, int index, bool details)
         {QStringLiteral("sectorId"), sector.id},
         {QStringLiteral("subIndexId"), sector.subIndexId},
         {QStringLiteral("instrumentType"), sector.instrumentType},
-        {QStringLiteral("status"), QStringLiteral("A")},
+        // The backend's tradability word: "Yes" for a stock that trades.
+        {QStringLiteral("status"), QStringLiteral("Yes")},
         {QStringLiteral("openPrice"), quote.open},
         {QStringLiteral("highPrice"), quote.high},
         {QStringLiteral("lowPrice"), quote.low},

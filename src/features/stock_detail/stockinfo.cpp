@@ -67,13 +67,6 @@ std::optional<double> roundedWhole(const std::optional<double> &value)
     return std::round(*value); // half away from zero
 }
 
-bool generalHasData(const StockDetailGeneral &g)
-{
-    const auto text = [](const std::optional<QString> &t) { return t && !t->isEmpty(); };
-    return text(g.companyName) || text(g.sector) || text(g.listingDate) || g.paidUpCapital || g.faceValue
-        || g.marketCapitalization || g.fiftyTwoWeekHigh || g.fiftyTwoWeekLow || g.average120Days || g.average180Days;
-}
-
 } // namespace
 
 namespace stockinfo {
@@ -208,8 +201,6 @@ void StockInfoSections::rebuildDocument()
     m_ownershipView = view;
     m_ownership = ownershipRowsOf(document);
     m_bar = ownershipBarOf(document);
-    m_company = companyRowsOf(document);
-    m_companyModel.setRows(m_company);
     m_ownershipModel.setRows(m_ownership);
     Q_EMIT documentStateChanged();
 }
@@ -315,23 +306,6 @@ QVariantList StockInfoSections::financialRowsOf(const StockModel &s, const Stock
     add(QStringLiteral("Listed Shares"), s.listedSharesMerolagani, largeCount);
     add(QStringLiteral("Face Value"), s.paidupValueMerolagani, price);
     add(QStringLiteral("Paid Up Capital"), s.totalPaidupValueMerolagani, largeAmount);
-    return rows;
-}
-
-QVariantList StockInfoSections::companyRowsOf(const StockDetail *document)
-{
-    if (!document || !generalHasData(document->general))
-        return {};
-    const StockDetailGeneral &g = document->general;
-    QVariantList rows;
-    if (g.marketCapitalization)
-        rows << row(QStringLiteral("Market Capitalization"), largeAmount(*g.marketCapitalization));
-    if (g.paidUpCapital)
-        rows << row(QStringLiteral("Paid-up Capital"), largeAmount(*g.paidUpCapital));
-    if (g.faceValue)
-        rows << row(QStringLiteral("Face Value"), rs + twoDecimals(*g.faceValue));
-    if (g.listingDate && !g.listingDate->isEmpty())
-        rows << row(QStringLiteral("Listing Date"), *g.listingDate);
     return rows;
 }
 

@@ -49,7 +49,6 @@ class StockInfoSections : public QObject {
     Q_PROPERTY(QVariantList todayRows READ todayRows NOTIFY quoteChanged)
     // {label, value}; shading by position.
     Q_PROPERTY(QVariantList financialRows READ financialRows NOTIFY quoteChanged)
-    Q_PROPERTY(QVariantList companyRows READ companyRows NOTIFY documentStateChanged)
     // "loading", "error", "empty" or "rows".
     Q_PROPERTY(QString ownershipView READ ownershipView NOTIFY documentStateChanged)
     // {label, value, locked}
@@ -59,7 +58,6 @@ class StockInfoSections : public QObject {
     // The same rows as models that change in place on a live tick.
     Q_PROPERTY(tessaron::StockInfoRowModel *todayModel READ todayModel CONSTANT)
     Q_PROPERTY(tessaron::StockInfoRowModel *financialModel READ financialModel CONSTANT)
-    Q_PROPERTY(tessaron::StockInfoRowModel *companyModel READ companyModel CONSTANT)
     Q_PROPERTY(tessaron::StockInfoRowModel *ownershipModel READ ownershipModel CONSTANT)
 public:
     explicit StockInfoSections(QObject *parent = nullptr);
@@ -75,13 +73,11 @@ public:
     const QVariantList &chips() const { return m_chips; }
     const QVariantList &todayRows() const { return m_today; }
     const QVariantList &financialRows() const { return m_financial; }
-    const QVariantList &companyRows() const { return m_company; }
     const QString &ownershipView() const { return m_ownershipView; }
     const QVariantList &ownershipRows() const { return m_ownership; }
     const QVariantMap &ownershipBar() const { return m_bar; }
     StockInfoRowModel *todayModel() { return &m_todayModel; }
     StockInfoRowModel *financialModel() { return &m_financialModel; }
-    StockInfoRowModel *companyModel() { return &m_companyModel; }
     StockInfoRowModel *ownershipModel() { return &m_ownershipModel; }
 
     // Builders over plain values, for the tests and the section above.
@@ -89,7 +85,6 @@ public:
     static QVariantList chipsOf(const StockModel &stock);
     static QVariantList todayRowsOf(const StockModel &stock, const StockDetail *document);
     static QVariantList financialRowsOf(const StockModel &stock, const StockDetail *document);
-    static QVariantList companyRowsOf(const StockDetail *document);
     static QVariantList ownershipRowsOf(const StockDetail *document);
     static QVariantMap ownershipBarOf(const StockDetail *document);
 
@@ -111,13 +106,11 @@ private:
     QVariantList m_chips;
     QVariantList m_today;
     QVariantList m_financial;
-    QVariantList m_company;
     QString m_ownershipView = QStringLiteral("loading");
     QVariantList m_ownership;
     QVariantMap m_bar;
     StockInfoRowModel m_todayModel;
     StockInfoRowModel m_financialModel;
-    StockInfoRowModel m_companyModel;
     StockInfoRowModel m_ownershipModel;
 };
 

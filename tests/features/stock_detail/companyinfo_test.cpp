@@ -98,3 +98,30 @@ TEST(CompanyInfoModel, ShownOnceTheDocumentHasAReferenceFigure)
     EXPECT_FALSE(model.shown()) << "a refresh that finds no document hides the block";
     EXPECT_EQ(model.rows()->size(), 0);
 }
+
+// The information tab shows this block; these are the cases it once checked
+// with rows of its own.
+TEST(CompanyInfoModel, AnEmptyDateIsNoFigure_ADateOrAnAmountIs)
+{
+    const struct {
+        const char *general;
+        QList<CompanyInfoRow> rows; // empty: the block is hidden
+    } cases[] = {
+        {R"({"listingDate": ""})", {}},
+        {R"({"unlockingDate": ""})", {}},
+        {R"({"listingDate": "2010-05-01", "paidUpCapital": 1.2e10})",
+            {{"Paid-up Capital", "Rs 12.00 Ar"}, {"Listing Date", "2010-05-01"}}},
+        {R"({"unlockingDate": "2082-04-01"})", {{"Unlocking Date", "2082-04-01"}}},
+    };
+    for (const auto &c : cases) {
+        auto details = std::make_shared<HeldGeneralDetails>();
+        StockDetailDocument document(QStringLiteral("NABIL"), details);
+        CompanyInfoModel model;
+        model.setDocument(&document);
+        StockDetail detail;
+        detail.general = generalOf(c.general);
+        details->calls.answer(0, std::optional<StockDetail>(detail));
+        EXPECT_EQ(model.shown(), !c.rows.isEmpty()) << c.general;
+        EXPECT_EQ(model.rows()->rows(), c.rows) << c.general;
+    }
+}

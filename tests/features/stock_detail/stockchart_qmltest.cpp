@@ -2,11 +2,14 @@
 #include "qmltestoverrides.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QTimeZone>
 
 namespace {
 
 using namespace tessaron;
+
+QHash<QString, int> chartFetches;
 
 // Price lines by symbol: "EMPTY" has none, "DOWN" always fails, any other
 // symbol has a rising line (60 five-minute points at "1D", a close a day
@@ -15,6 +18,7 @@ class CannedStockCharts : public StockChartService {
 public:
     QCoro::Task<StockChartDataResponse> getStockPriceGraph(QString symbol, QString range) override
     {
+        ++chartFetches[symbol];
         if (symbol == u"DOWN")
             throw StockChartException(
                 QStringLiteral("Stock chart fetch failed: status=500, symbol=DOWN, range=") + range);
@@ -38,3 +42,11 @@ const test::QmlTestOverride cannedStockCharts([](ProviderContainer &container) {
 });
 
 } // namespace
+
+namespace tessaron::test {
+// How often a symbol's price line was asked for.
+int stockChartFetches(const QString &symbol)
+{
+    return chartFetches.value(symbol);
+}
+} // namespace tessaron::test

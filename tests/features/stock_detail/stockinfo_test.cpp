@@ -175,20 +175,6 @@ TEST(StockInfoSections, FinancialData_QuoteFirstDocumentFillsAndCountsAreNotRupe
     EXPECT_TRUE(StockInfoSections::financialRowsOf(listedOnly, nullptr).isEmpty());
 }
 
-TEST(StockInfoSections, CompanyInfoNeedsAFigure)
-{
-    StockDetail emptyDate;
-    emptyDate.general.listingDate = "";
-    EXPECT_TRUE(StockInfoSections::companyRowsOf(&emptyDate).isEmpty());
-    EXPECT_TRUE(StockInfoSections::companyRowsOf(nullptr).isEmpty());
-
-    StockDetail listed;
-    listed.general.listingDate = "2010-05-01";
-    listed.general.paidUpCapital = 1.2e10;
-    EXPECT_EQ(labelsOf(StockInfoSections::companyRowsOf(&listed)), (QStringList {"Paid-up Capital", "Listing Date"}));
-    EXPECT_EQ(valueOf(StockInfoSections::companyRowsOf(&listed), "Paid-up Capital"), "Rs 12.00 Ar");
-}
-
 TEST(StockInfoSections, OwnershipRowsLockAndBar)
 {
     const struct {

@@ -115,6 +115,12 @@ public:
             co_return result;
         result.items = {trade(page * 10 + 1, "NABIL", nullptr, "58", 150, 1234.5),
             trade(page * 10 + 2, "NABIL", "21", "7", 20, 1240), trade(page * 10 + 3, "<b>X</b>", "4", "58", 5, 1000)};
+        // The server's broker filters.
+        result.items.removeIf([&request](const FloorSheetItem &item) {
+            const auto member = [](const std::optional<BrokerInfo> &broker) { return broker ? broker->id : QString(); };
+            return (!request.buyerMemberId.isEmpty() && member(item.buyerBroker) != request.buyerMemberId)
+                || (!request.sellerMemberId.isEmpty() && member(item.sellerBroker) != request.sellerMemberId);
+        });
         result.summary = {5000000, 12345678, 321};
         result.pagination = {page, 3, 300, 100};
         co_return result;

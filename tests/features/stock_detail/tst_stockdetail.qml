@@ -8,6 +8,7 @@ import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.StockDetail
 import Tessaron.StockDetailTesting
+import Tessaron.KitTesting
 
 // The stock page as its route opens it, over canned records and a canned
 // live list (stockdetail_qmltest.cpp): the phone page with its information
@@ -285,6 +286,250 @@ TestCase {
         desk.select(5)
         desk.select(3)
         compare([desk.buyerFilter, desk.sellerFilter], ["", ""])
+    }
+
+    function test_desktop_aBrokersTradesNarrowTheFloorSheet_data() {
+        return [
+            { tag: "buyer", buyer: "21", seller: undefined, column: 2, rows: 1 },
+            { tag: "seller", buyer: undefined, seller: "58", column: 3, rows: 2 },
+        ]
+    }
+
+    function test_desktop_aBrokersTradesNarrowTheFloorSheet(data) {
+        const page = openPage("NABIL", true)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const desk = child(page, "desktopStockPage")
+        desk.select(4)
+        desk.showBrokerTrades(data.buyer, data.seller)
+        const broker = data.buyer !== undefined ? data.buyer : data.seller
+        const view = child(desk, "floorsheetInner")
+        tryVerify(() => view.sheet !== null && !view.loading, 3000)
+        compare(view.sheet.buyerFilter, data.buyer !== undefined ? data.buyer : "")
+        compare(view.sheet.sellerFilter, data.seller !== undefined ? data.seller : "")
+        compare(child(view, data.buyer !== undefined ? "buyerField" : "sellerField").text, broker,
+                "the filter field shows the broker")
+        const rows = child(view, "floorsheetTable").rowsModel
+        compare(rows.count, data.rows)
+        for (let i = 0; i < rows.count; ++i)
+            compare(rows.rowAt(i)[data.column], broker, "row " + i)
+
+        desk.select(5)
+        // The old view goes, then, a turn later, the sheet nobody watches.
+        tryVerify(() => findChild(desk, "floorsheetInner") === null, 2000)
+        wait(0)
+        desk.select(3)
+        const whole = child(desk, "floorsheetInner")
+        tryVerify(() => whole.sheet !== null && !whole.loading, 3000)
+        compare(child(whole, "floorsheetTable").rowsModel.count, 3, "another tab and back: the whole sheet")
+    }
+
+    SignalSpy { id: mediumSpy; signalName: "mediumImpact" }
+    SignalSpy { id: lightSpy; signalName: "lightImpact" }
+
+    function test_phone_pullingTheInformationTabReloadsTheDocumentAndTheChart() {
+        const page = openPage("NABIL", false)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const info = child(page, "stockInformationTab")
+        const chart = child(info, "infoChartSlot")
+        tryVerify(() => chart.chart !== null && chart.chart.hasData && !chart.chart.loading, 3000)
+        tryCompare(child(info, "infoCompany"), "visible", true, 3000)
+        const documents = StockPageFixture.documentFetches("NABIL")
+        const charts = StockPageFixture.chartFetches("NABIL")
+        mediumSpy.clear(); mediumSpy.target = info
+        lightSpy.clear(); lightSpy.target = info
+        const refresh = child(info, "infoRefresh")
+        refresh.show()
+        compare(mediumSpy.count, 1, "a medium tick as the pull starts")
+        tryVerify(() => !refresh.refreshing, 3000)
+        compare(StockPageFixture.documentFetches("NABIL"), documents + 1)
+        compare(StockPageFixture.chartFetches("NABIL"), charts + 1)
+        compare(lightSpy.count, 1, "a light tick once the chart is in")
+    }
+
+    function test_phone_aPullsTicksReachThePage_data() {
+        return [
+            { tag: "information", tab: 0, refresh: "infoRefresh" },
+            { tag: "market depth", tab: 2, refresh: "depthRefresh" },
+            { tag: "dividends", tab: 8, refresh: "dividendsRefresh" },
+        ]
+    }
+
+    function test_phone_aPullsTicksReachThePage(data) {
+        const page = openPage("NABIL", false)
+        tryCompare(page.pageState, "view", "content", 3000)
+        child(page, "stockPager").setCurrentIndex(data.tab)
+        tryVerify(() => findChild(page, "stockTab" + data.tab) !== null
+                  && findChild(findChild(page, "stockTab" + data.tab), data.refresh) !== null, 3000)
+        const refresh = child(child(page, "stockTab" + data.tab), data.refresh)
+        mediumSpy.clear(); mediumSpy.target = page
+        lightSpy.clear(); lightSpy.target = page
+        refresh.show()
+        compare(mediumSpy.count, 1, "medium as the pull starts")
+        tryVerify(() => !refresh.refreshing, 3000)
+        compare(lightSpy.count, 1, "light once it has ended")
+    }
+
+    function test_phone_theFestiveBandsRoomIsKeptByTheBottomBars_data() {
+        return [
+            { tag: "floor sheet", tab: 3, bar: "innerTabBar" },
+            { tag: "broker activity", tab: 4, bar: "brokerBottomBar" },
+        ]
+    }
+
+    function test_phone_theFestiveBandsRoomIsKeptByTheBottomBars(data) {
+        const page = openPage("NABIL", false)
+        tryCompare(page.pageState, "view", "content", 3000)
+        child(page, "stockPager").setCurrentIndex(data.tab)
+        tryVerify(() => findChild(page, "stockTab" + data.tab) !== null
+                  && findChild(findChild(page, "stockTab" + data.tab), data.bar) !== null, 3000)
+        const bar = child(child(page, "stockTab" + data.tab), data.bar)
+        const plain = bar.height
+        FestiveSeasonFixture.enabled = true
+        tryCompare(bar, "height", plain + 100, 3000)
+        FestiveSeasonFixture.enabled = false
+        tryCompare(bar, "height", plain, 3000)
+    }
+
+    function test_desktop_theOverviewChartKeepsItsPeriodAcrossTabs() {
+        const page = openPage("NABIL", true)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const desk = child(page, "desktopStockPage")
+        const periods = child(child(desk, "stockTab0"), "stockChartPeriods")
+        periods.changed("1M")
+        compare(desk.chartTimeframe, "1M")
+        desk.select(5)
+        desk.select(0)
+        const card = child(child(desk, "stockTab0"), "infoChartSlot")
+        compare(card.model.timeframe, "1M", "the overview opens again at the period picked")
+        tryVerify(() => card.chart !== null && card.chart.timeframe === "1M", 2000)
+
+        const phone = openPage("NABIL", false)
+        tryCompare(phone.pageState, "view", "content", 3000)
+        compare(child(phone, "infoChartSlot").model.timeframe, "1D", "a phone page starts at 1D")
+    }
+
+    // Each tab's view and an item it shows only with the fakes' data.
+    readonly property var tabShows: [
+        ["stockInformationTab", "infoToday"], ["technicalsTab", "edgeBody"], ["marketDepthTab", "marketClosed"],
+        ["floorSheetTab", "floorsheetTable"], ["brokerAnalysisTabView", "topBrokersLists"],
+        ["priceHistoryTab", "historyTable"], ["fundamentalsTabView", "fundamentalsMetrics"],
+        ["compareStocksTabView", "compareScroll"], ["dividendsTab", "pillValue"], ["companyNewsTab", "newsList"],
+    ]
+
+    function shownIn(root, name) {
+        const walk = (item) => {
+            if (item.objectName === name && item.visible && item.width > 0 && item.height > 0)
+                return true
+            for (let i = 0; i < item.children.length; ++i) {
+                if (walk(item.children[i]))
+                    return true
+            }
+            return false
+        }
+        return root !== null && walk(root)
+    }
+
+    function test_everyTabShowsItsView_inBothLayouts_data() {
+        return [ { tag: "phone", desktop: false }, { tag: "desktop", desktop: true } ]
+    }
+
+    function test_everyTabShowsItsView_inBothLayouts(data) {
+        const page = openPage("NABIL", data.desktop)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const desk = data.desktop ? child(page, "desktopStockPage") : null
+        waitForRendering(page)
+        for (let index = 0; index < tabShows.length; ++index) {
+            if (desk)
+                mouseClick(child(desk, "deskStockTab" + index))
+            else
+                child(page, "stockPager").setCurrentIndex(index)
+            const [view, shows] = tabShows[index]
+            tryVerify(() => shownIn(findChild(page, "stockTab" + index), view), 3000, view)
+            tryVerify(() => shownIn(findChild(findChild(page, "stockTab" + index), view), shows), 3000,
+                      view + " shows " + shows)
+            if (!desk) {
+                const lane = child(page, "stockPager").contentItem
+                tryVerify(() => Math.abs(lane.contentX - index * lane.width) < 1, 3000, "the pager has arrived")
+            }
+            waitForRendering(page)
+            verify(kitRenders.save(page, "StockDetail-" + data.tag + "-tab" + index))
+        }
+    }
+
+    SignalSpy { id: alertSuccess; signalName: "toldSuccess" }
+    SignalSpy { id: alertError; signalName: "toldError" }
+
+    function test_desktop_priceAlert_data() {
+        return [
+            { tag: "no sheet installed: the alerts page", installed: false, accepted: false,
+              location: "/target-alerts?symbol=NABIL", success: 0, error: 0 },
+            { tag: "saved", installed: true, accepted: true, location: "", success: 1, error: 0 },
+            { tag: "refused", installed: true, accepted: false, location: "", success: 0, error: 1 },
+        ]
+    }
+
+    function test_desktop_priceAlert(data) {
+        StockPageFixture.installAlertSheet(data.installed, data.accepted)
+        const page = openPage("NABIL", true)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const desk = child(page, "desktopStockPage")
+        const alert = child(desk, "deskPriceAlert")
+        alertSuccess.clear(); alertSuccess.target = alert
+        alertError.clear(); alertError.target = alert
+        const before = routerWatch.value.currentLocation
+        tryCompare(child(desk, "deskHeaderPrice"), "text", DeskFormat.price(512), 3000)
+        waitForRendering(page)
+        mouseClick(child(desk, "deskHeaderAlert"))
+        if (data.location !== "") {
+            tryCompare(routerWatch.value, "currentLocation", data.location, 2000)
+            routerWatch.value.pop()
+        } else {
+            compare(routerWatch.value.currentLocation, before, "the sheet opens over the page")
+            compare(StockPageFixture.alertSheets(), ["NABIL Bank Limited|NABIL|537.6"],
+                    "the display name, the symbol and a level 5 % above the live price")
+        }
+        tryCompare(alertSuccess, "count", data.success, 2000)
+        compare(alertError.count, data.error)
+        if (data.success)
+            compare(alertSuccess.signalArguments[0][0], "Alert set for NABIL")
+        if (data.error)
+            compare(alertError.signalArguments[0][0], "Could not save the alert. Try again.")
+        StockPageFixture.installAlertSheet(false, false)
+    }
+
+    function test_desktop_chartActionOpensTheAdvanceChart() {
+        const page = openPage("NABIL", true)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const desk = child(page, "desktopStockPage")
+        const router = routerWatch.value
+        waitForRendering(page)
+        mouseClick(child(desk, "deskHeaderChart"))
+        tryCompare(router, "currentLocation", "/advance-chart?symbol=NABIL", 2000)
+        router.pop()
+    }
+
+    function test_desktop_watchlistAndPortfolioWaitForTheirFeatures() {
+        const page = openPage("NABIL", true)
+        tryCompare(page.pageState, "view", "content", 3000)
+        const desk = child(page, "desktopStockPage")
+        for (const name of ["deskHeaderWatchlist", "deskHeaderWatchlistIcon", "deskHeaderPortfolio",
+                            "deskHeaderPortfolioIcon"])
+            verify(!child(desk, name).visible, name + " hidden while no feature owns it")
+
+        const calls = []
+        desk.watchlistAction = (name, symbol) => calls.push("watchlist " + name + " " + symbol)
+        desk.portfolioAction = (symbol) => calls.push("portfolio " + symbol)
+        const watchlist = child(desk, "deskHeaderWatchlist")
+        const portfolio = child(desk, "deskHeaderPortfolio")
+        verify(watchlist.visible)
+        verify(portfolio.visible, "the wide header has the labelled button")
+        compare(watchlist.label, "Watchlist")
+        desk.watchlistSaved = true
+        compare(watchlist.label, "In watchlist")
+        waitForRendering(page)
+        mouseClick(watchlist)
+        mouseClick(portfolio)
+        compare(calls, ["watchlist NABIL Bank Limited NABIL", "portfolio NABIL"])
     }
 
     Component {

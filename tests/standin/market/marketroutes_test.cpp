@@ -75,6 +75,9 @@ TEST_F(MarketRoutes, StocksAndIndices_CarryTheFieldsTheAppReads)
              "highPrice", "lowPrice", "openPrice", "closePrice", "totalTradeQuantity", "totalTradeValue", "totalTrades",
              "fiftyTwoWeekHigh", "fiftyTwoWeekLow", "businessDate"})
         EXPECT_TRUE(row.contains(QLatin1String(key))) << key;
+    for (const QJsonValue &stock : stocks)
+        EXPECT_EQ(stock.toObject().value(QStringLiteral("status")).toString(), QStringLiteral("Yes"))
+            << "every listed stock trades; the app reads \"Yes\" as tradable";
     // Sunday's session has begun, so its (whole) day is the one shown.
     EXPECT_EQ(row.value(QStringLiteral("businessDate")).toString(), QStringLiteral("2025-01-05"));
 

@@ -17,6 +17,10 @@ Rectangle {
     property real bottomInset: 0
     readonly property int currentIndex: bar.currentIndex
 
+    // The shown view's haptic ticks, passed on.
+    signal mediumImpact()
+    signal lightImpact()
+
     Loader {
         id: viewArea
         objectName: "brokerViewArea"
@@ -24,6 +28,12 @@ Rectangle {
         anchors.bottom: bottomBar.top
         width: parent.width
         sourceComponent: bar.currentIndex === 1 ? accDict : bar.currentIndex === 2 ? dominance : topBrokers
+    }
+    Connections {
+        target: viewArea.item
+        ignoreUnknownSignals: true
+        function onMediumImpact() { tab.mediumImpact() }
+        function onLightImpact() { tab.lightImpact() }
     }
 
     Rectangle {

@@ -15,6 +15,8 @@ Rectangle {
 
     // The page's StockModel (or its object); nothing while the page has none.
     property var stock: null
+    // The bottom view padding (the festive band's room on a phone), below the content.
+    property real bottomInset: 0
     readonly property alias board: table
     readonly property bool hasStock: !!stock && (stock.symbol || "") !== ""
 
@@ -137,7 +139,7 @@ Rectangle {
         anchors.fill: parent
         visible: tab.hasStock
         clip: true
-        contentHeight: body.implicitHeight
+        contentHeight: body.implicitHeight + tab.bottomInset
         Column {
             id: body
             width: scroll.width

@@ -19,6 +19,14 @@ Rectangle {
                                          : stock.companyName ? stock.companyName : stock.symbol
     readonly property bool tradable: (stock.status ? stock.status : "Yes").toLowerCase() === "yes"
 
+    // The watchlist and add-to-portfolio actions stay hidden until the
+    // features that own them set these: watchlistAction(name, symbol) toggles
+    // the stock, watchlistSaved says whether it is saved, portfolioAction(symbol)
+    // starts adding it to a portfolio.
+    property var watchlistAction: null
+    property bool watchlistSaved: false
+    property var portfolioAction: null
+
     signal priceAlertRequested(string name, string symbol, real price)
     signal chartRequested(string symbol)
 
@@ -76,6 +84,21 @@ Rectangle {
         Row {
         spacing: 8
         DeskIconButton {
+            objectName: "deskHeaderWatchlistIcon"
+            visible: header.narrow && typeof header.watchlistAction === "function"
+            icon: "star"
+            active: header.watchlistSaved
+            tooltip: header.watchlistSaved ? "Remove from watchlist" : "Add to watchlist"
+            pressAction: () => header.watchlistAction(header.displayName, header.stock.symbol)
+        }
+        DeskButton {
+            objectName: "deskHeaderWatchlist"
+            visible: !header.narrow && typeof header.watchlistAction === "function"
+            icon: "star"
+            label: header.watchlistSaved ? "In watchlist" : "Watchlist"
+            pressAction: () => header.watchlistAction(header.displayName, header.stock.symbol)
+        }
+        DeskIconButton {
             objectName: "deskHeaderAlertIcon"
             visible: !header.wide
             icon: "bell"
@@ -88,6 +111,20 @@ Rectangle {
             icon: "bell"
             label: "Set alert"
             pressAction: () => header.priceAlertRequested(header.displayName, header.stock.symbol, header.stock.ltp)
+        }
+        DeskIconButton {
+            objectName: "deskHeaderPortfolioIcon"
+            visible: !header.wide && typeof header.portfolioAction === "function"
+            icon: "briefcase"
+            tooltip: "Add to portfolio"
+            pressAction: () => header.portfolioAction(header.stock.symbol)
+        }
+        DeskButton {
+            objectName: "deskHeaderPortfolio"
+            visible: header.wide && typeof header.portfolioAction === "function"
+            icon: "briefcase"
+            label: "Add to portfolio"
+            pressAction: () => header.portfolioAction(header.stock.symbol)
         }
         DeskButton {
             objectName: "deskHeaderChart"

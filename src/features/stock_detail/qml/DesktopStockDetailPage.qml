@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.SnackBar
+import Tessaron.ScannerKit
 import Tessaron.StockDetail
 
 // The desktop stock page: the header with the live quote, a strip of ten
@@ -19,10 +21,32 @@ Rectangle {
     // The floor sheet's broker filters, set from the brokers tab.
     property string buyerFilter: ""
     property string sellerFilter: ""
+    // The overview chart's period, kept while the page lives.
+    property string chartTimeframe: "1D"
     readonly property int floorSheetTab: 3
     readonly property alias keys: keys
+    // The header's watchlist and add-to-portfolio actions, hidden while unset
+    // (see DeskStockHeader).
+    property var watchlistAction: null
+    property bool watchlistSaved: false
+    property var portfolioAction: null
 
-    signal priceAlertRequested(string name, string symbol, real price)
+    // The price-alert sheet once the alerts feature has installed one; until
+    // then the alerts page, as on the phone.
+    function openPriceAlert(name, symbol, price) {
+        if (!priceAlert.open(name, symbol, price))
+            desk.page.openLocation("/target-alerts?symbol=" + encodeURIComponent(symbol))
+    }
+    function openChart(symbol) {
+        desk.page.openLocation("/advance-chart?symbol=" + encodeURIComponent(symbol))
+    }
+
+    DeskPriceAlert {
+        id: priceAlert
+        objectName: "deskPriceAlert"
+        onToldSuccess: (text) => SnackBar.showSuccessSnackBar(desk, text)
+        onToldError: (text) => SnackBar.showErrorSnackBar(desk, text)
+    }
 
     // A new tab drops the floor sheet's filters; the current one keeps them.
     function select(index) {
@@ -74,8 +98,11 @@ Rectangle {
             id: header
             width: parent.width
             pageState: desk.pageState
-            onPriceAlertRequested: (name, symbol, price) => desk.priceAlertRequested(name, symbol, price)
-            onChartRequested: (symbol) => desk.page.openLocation("/advance-chart?symbol=" + encodeURIComponent(symbol))
+            watchlistAction: desk.watchlistAction
+            watchlistSaved: desk.watchlistSaved
+            portfolioAction: desk.portfolioAction
+            onPriceAlertRequested: (name, symbol, price) => desk.openPriceAlert(name, symbol, price)
+            onChartRequested: (symbol) => desk.openChart(symbol)
         }
 
         Rectangle {
@@ -152,6 +179,8 @@ Rectangle {
                 page: desk.page
                 buyerFilter: desk.buyerFilter
                 sellerFilter: desk.sellerFilter
+                chartTimeframe: desk.chartTimeframe
+                onTimeframeChosen: (timeframe) => desk.chartTimeframe = timeframe
             }
         }
     }

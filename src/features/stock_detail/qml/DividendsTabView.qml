@@ -14,6 +14,11 @@ Rectangle {
     objectName: "dividendsTab"
 
     property string symbol
+    // Haptics where the platform has them: a pull's medium and light ticks.
+    signal mediumImpact()
+    signal lightImpact()
+    // The bottom view padding (the festive band's room on a phone), below the content.
+    property real bottomInset: 0
     readonly property SymbolDividendsNotifier dividends: watch.value
     readonly property bool waiting: dividends === null || (dividends.loading && dividends.isEmpty)
     readonly property bool failed: !waiting && dividends.error !== ""
@@ -50,13 +55,15 @@ Rectangle {
         anchors.fill: parent
         color: "#009E72"
         refreshAction: () => tab.refresh()
+        onMediumImpact: tab.mediumImpact()
+        onLightImpact: tab.lightImpact()
 
         Flickable {
             id: scroller
             anchors.fill: parent
             clip: true
             contentWidth: width
-            contentHeight: Math.max(height + 1, tab.latest ? body.height : tab.stateBoxHeight)
+            contentHeight: Math.max(height + 1, (tab.latest ? body.height : tab.stateBoxHeight) + tab.bottomInset)
             boundsBehavior: Flickable.DragOverBounds
 
             Item {

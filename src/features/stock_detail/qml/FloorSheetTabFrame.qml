@@ -15,6 +15,13 @@ Rectangle {
     property Component bulkTransactions: null
     property int currentIndex: 0
     property real bottomInset: 0
+    // The desktop page's broker filters for the floor sheet.
+    property string buyerFilter: ""
+    property string sellerFilter: ""
+
+    // The bulk view's haptic ticks, passed on.
+    signal mediumImpact()
+    signal lightImpact()
 
     color: AppColors.background
 
@@ -28,13 +35,22 @@ Rectangle {
             anchors.fill: parent
             visible: frame.currentIndex === 0
             symbol: frame.symbol
+            buyerFilter: frame.buyerFilter
+            sellerFilter: frame.sellerFilter
         }
         Loader {
+            id: bulkLoader
             objectName: "bulkInner"
             anchors.fill: parent
             visible: frame.currentIndex === 1
             active: frame.currentIndex === 1
             sourceComponent: frame.bulkTransactions
+            Connections {
+                target: bulkLoader.item
+                ignoreUnknownSignals: true
+                function onMediumImpact() { frame.mediumImpact() }
+                function onLightImpact() { frame.lightImpact() }
+            }
         }
     }
 

@@ -15,6 +15,10 @@ Rectangle {
     objectName: "floorsheetView"
 
     property string symbol
+    // Broker filters to open with (the desktop brokers tab's broker); the
+    // fields show them and the first page asked for is the filtered one.
+    property string buyerFilter: ""
+    property string sellerFilter: ""
     readonly property FloorSheetNotifier sheet: watchLoader.item ? watchLoader.item.value : null
     // The chosen Bikram Sambat day ("2081-04-05"), or "".
     property string nepaliDate: ""
@@ -50,7 +54,14 @@ Rectangle {
             table.rowsModel.tapHeader(column)
         view.syncingSort = false
     }
-    onSheetChanged: showPage()
+    onSheetChanged: {
+        if (sheet && (view.buyerFilter !== "" || view.sellerFilter !== "")) {
+            buyerField.text = view.buyerFilter
+            sellerField.text = view.sellerFilter
+            view.applyFilters()
+        }
+        showPage()
+    }
     Connections {
         target: view.sheet
         function onStateChanged() { view.showPage() }

@@ -10,6 +10,7 @@ import Tessaron.StockDetail
 //   FundamentalsTabView { symbol: "NABIL" }
 Item {
     id: root
+    objectName: "fundamentalsTabView"
 
     property string symbol
     readonly property alias tab: tab

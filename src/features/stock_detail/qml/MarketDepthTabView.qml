@@ -16,6 +16,11 @@ Rectangle {
 
     // The page's StockModel, or null while it loads.
     property var stock: null
+    // Haptics where the platform has them: a pull's medium and light ticks.
+    signal mediumImpact()
+    signal lightImpact()
+    // The bottom view padding (the festive band's room on a phone), below the content.
+    property real bottomInset: 0
     readonly property bool hasStock: stock !== null && stock !== undefined
     readonly property string symbol: hasStock ? stock.symbol : ""
     property bool marketOpen: summaryWatch.value !== null && summaryWatch.value.isOpen
@@ -67,13 +72,15 @@ Rectangle {
         anchors.fill: parent
         visible: tab.hasStock
         refreshAction: () => tab.refresh()
+        onMediumImpact: tab.mediumImpact()
+        onLightImpact: tab.lightImpact()
 
         Flickable {
             id: scroller
             anchors.fill: parent
             clip: true
             contentWidth: width
-            contentHeight: Math.max(height + 1, content.height + DesignMetrics.w(16))
+            contentHeight: Math.max(height + 1, content.height + DesignMetrics.w(16) + tab.bottomInset)
             boundsBehavior: Flickable.DragOverBounds
 
             Column {

@@ -13,6 +13,8 @@ Rectangle {
     objectName: "priceHistoryTab"
 
     property string symbol
+    // The bottom view padding (the festive band's room on a phone), below the content.
+    property real bottomInset: 0
     readonly property PriceHistoryNotifier history: watch.value
     readonly property bool firstLoading: history === null || (history.loading && history.isEmpty)
     readonly property bool failed: history !== null && !firstLoading && history.error !== ""
@@ -72,7 +74,7 @@ Rectangle {
         visible: !tab.firstLoading && !tab.failed && !tab.history.isEmpty
         clip: true
         contentWidth: width
-        contentHeight: body.height
+        contentHeight: body.height + tab.bottomInset
         boundsBehavior: Flickable.StopAtBounds
         onMovementEnded: tab.scrollEnded()
 

@@ -20,11 +20,13 @@ Item {
     // The ten tabs, in the phone's and the desktop's words.
     readonly property var tabLabels: ["Stock Information", "Technical Edge", "Market Depth", "Floor Sheet",
         "Broker Activity", "Price History", "Fundamentals", "Compare Stocks", "Dividends", "Company News"]
+    // Haptics where the platform has them: the tabs' ticks (a refresh's
+    // medium and light) reach the host here.
+    signal mediumImpact()
+    signal lightImpact()
+    signal selectionClick()
     readonly property var deskTabLabels: ["Overview", "Technicals", "Market depth", "Floor sheet", "Brokers",
         "Price history", "Fundamentals", "Compare", "Dividends", "News"]
-
-    // For the host that opens the desktop price alert.
-    signal priceAlertRequested(string name, string symbol, real price)
 
     StockDetailWatch { id: detailWatch; symbol: stockPage.symbol }
     StockWatch { id: listWatch }
@@ -65,9 +67,6 @@ Item {
     }
     Component {
         id: desk
-        DesktopStockDetailPage {
-            page: stockPage
-            onPriceAlertRequested: (name, symbol, price) => stockPage.priceAlertRequested(name, symbol, price)
-        }
+        DesktopStockDetailPage { page: stockPage }
     }
 }

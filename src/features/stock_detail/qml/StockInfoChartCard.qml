@@ -26,8 +26,15 @@ Rectangle {
     readonly property var chart: line.value
     readonly property bool candle: style.value ? style.value.candle : false
 
+    // The period to open at ("1M"; empty: the card's own start), and each
+    // period the user picks, for a page that keeps it across its tabs.
+    property string initialTimeframe: ""
+    signal timeframeChosen(string timeframe)
+
     // A selection click for haptic feedback where the platform has one.
     signal selectionClick()
+
+    Component.onCompleted: if (initialTimeframe !== "") cardModel.selectTimeframe(initialTimeframe)
 
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 24
@@ -86,7 +93,10 @@ Rectangle {
                 compact: true
                 segments: cardModel.timeframes
                 selected: cardModel.timeframe
-                onChanged: value => cardModel.selectTimeframe(value)
+                onChanged: value => {
+                    cardModel.selectTimeframe(value)
+                    card.timeframeChosen(cardModel.timeframe)
+                }
             }
             ChartStyleToggle {
                 id: toggle

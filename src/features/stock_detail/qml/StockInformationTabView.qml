@@ -14,17 +14,21 @@ Item {
 
     property bool hasStock: false
     property var stock
+    // The chart's period to open at, and each one picked (the desktop page keeps it).
+    property string chartTimeframe: ""
+    signal timeframeChosen(string timeframe)
     readonly property alias sections: sections
 
     signal lightImpact()
     signal mediumImpact()
+    signal selectionClick()
 
     function toneColor(tone) {
         return tone > 0 ? AppColors.gain : tone < 0 ? AppColors.loss : AppColors.textSecondary
     }
     function tint(c) { return Qt.rgba(c.r, c.g, c.b, 0.15) }
 
-    StockInfoDocumentWatch { id: documentWatch }
+    StockDocumentWatch { id: documentWatch }
     // No stock names no document: the tab waits for one.
     Binding {
         target: documentWatch
@@ -50,7 +54,12 @@ Item {
         objectName: "infoRefresh"
         anchors.fill: parent
         visible: tab.hasStock
-        refreshAction: () => documentWatch.value ? documentWatch.value.refresh() : null
+        // The document loads anew on its own; the spinner waits for the line chart.
+        refreshAction: () => {
+            if (documentWatch.value)
+                documentWatch.value.refresh()
+            return chartCard.chart ? chartCard.chart.refresh() : null
+        }
         onMediumImpact: tab.mediumImpact()
         onLightImpact: tab.lightImpact()
 
@@ -97,6 +106,10 @@ Item {
                 }
 
                 StockInfoChartCard {
+                    id: chartCard
+                    onSelectionClick: tab.selectionClick()
+                    initialTimeframe: tab.chartTimeframe
+                    onTimeframeChosen: (timeframe) => tab.timeframeChosen(timeframe)
                     objectName: "infoChartSlot"
                     width: parent.width
                     symbol: tab.stock ? tab.stock.symbol : ""
@@ -128,11 +141,10 @@ Item {
                     title: "Financial Data"
                     rows: sections.financialModel
                 }
-                StockInfoRows {
+                CompanyInfoSection {
                     objectName: "infoCompany"
                     width: parent.width
-                    title: "Company Info"
-                    rows: sections.companyModel
+                    document: documentWatch.value
                 }
 
                 StockOwnershipSection {

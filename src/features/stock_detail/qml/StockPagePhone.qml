@@ -57,6 +57,7 @@ Rectangle {
     Binding { target: strip; property: "currentIndex"; value: pager.currentIndex }
 
     DashainBandOverlay {
+        id: overlay
         anchors.top: top.bottom
         anchors.bottom: parent.bottom
         width: parent.width
@@ -116,6 +117,7 @@ Rectangle {
                         sourceComponent: StockTabBody {
                             tabIndex: index
                             page: phone.page
+                            bottomInset: overlay.bottomInset
                         }
                     }
                 }

@@ -12,6 +12,11 @@ Loader {
     // The desktop floor sheet's broker filters.
     property string buyerFilter: ""
     property string sellerFilter: ""
+    // The bottom view padding the tab views keep clear (the phone's festive band).
+    property real bottomInset: 0
+    // The information chart's period, kept by the desktop page across tabs.
+    property string chartTimeframe: ""
+    signal timeframeChosen(string timeframe)
 
     readonly property var pageState: page.pageState
 
@@ -20,11 +25,22 @@ Loader {
         dividends, news]
     sourceComponent: views[tabIndex] ?? null
 
+    // The views' haptic ticks go to the page.
+    Connections {
+        target: body.item
+        ignoreUnknownSignals: true
+        function onMediumImpact() { body.page.mediumImpact() }
+        function onLightImpact() { body.page.lightImpact() }
+        function onSelectionClick() { body.page.selectionClick() }
+    }
+
     Component {
         id: information
         StockInformationTabView {
             hasStock: body.pageState.hasStock
             stock: body.pageState.stock
+            chartTimeframe: body.chartTimeframe
+            onTimeframeChosen: (timeframe) => body.timeframeChosen(timeframe)
         }
     }
     Component {
@@ -36,22 +52,25 @@ Loader {
     }
     Component {
         id: depth
-        MarketDepthTabView { stock: body.pageState.stock }
+        MarketDepthTabView { stock: body.pageState.stock; bottomInset: body.bottomInset }
     }
     Component {
         id: floorSheet
         FloorSheetTabFrame {
             symbol: body.symbol
+            buyerFilter: body.buyerFilter
+            sellerFilter: body.sellerFilter
+            bottomInset: body.bottomInset
             bulkTransactions: Component { StockBulkDealsView { symbol: body.symbol } }
         }
     }
     Component {
         id: brokers
-        BrokerAnalysisTabView { symbol: body.symbol }
+        BrokerAnalysisTabView { symbol: body.symbol; bottomInset: body.bottomInset }
     }
     Component {
         id: history
-        PriceHistoryTabView { symbol: body.symbol }
+        PriceHistoryTabView { symbol: body.symbol; bottomInset: body.bottomInset }
     }
     Component {
         id: fundamentals
@@ -59,11 +78,11 @@ Loader {
     }
     Component {
         id: compare
-        CompareStocksTabView { stock: body.pageState.stock }
+        CompareStocksTabView { stock: body.pageState.stock; bottomInset: body.bottomInset }
     }
     Component {
         id: dividends
-        DividendsTabView { symbol: body.symbol }
+        DividendsTabView { symbol: body.symbol; bottomInset: body.bottomInset }
     }
     Component {
         id: news

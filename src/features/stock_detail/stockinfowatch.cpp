@@ -1,3 +1,0 @@
-#include "features/stock_detail/stockinfowatch.h"
-
-#include "moc_stockinfowatch.cpp"
