@@ -196,6 +196,44 @@ TestCase {
         compare(tints[3], AppColors.textSecondary)
     }
 
+    // A card the list reuses is handed another deal's hints: its chips take
+    // them in order, those beyond them hidden; no chip is made again unless
+    // there are more hints than chips.
+    function test_hintChips_followNewHintsWithTheChipsMade_data() {
+        const up = { text: "2.0% above today's price", tone: "good" }
+        const big = { text: "3.1x a normal bulk deal", tone: "info" }
+        const same = { text: "Same broker bought and sold", tone: "neutral" }
+        const down = { text: "1.5% below today's price", tone: "bad" }
+        return [
+            { tag: "fewer", first: [up, big, same], then: [same] },
+            { tag: "none", first: [up, same], then: [] },
+            { tag: "more", first: [same], then: [down, big, same] },
+            { tag: "others", first: [up, big], then: [down, same] },
+        ]
+    }
+    function test_hintChips_followNewHintsWithTheChipsMade(data) {
+        const chips = createTemporaryObject(hintChips, testCase, { hints: data.first })
+        const made = () => Array.from(chips.children).filter(c => c.objectName === "bulkHint")
+        const shownChips = () => made().filter(c => c.visible)
+        compare(shownChips().map(c => c.text), data.first.map(h => h.text))
+        const before = made()
+        chips.hints = data.then
+        waitForRendering(chips)
+        compare(shownChips().map(c => c.text), data.then.map(h => h.text))
+        const tint = { good: AppColors.success, bad: Qt.color("#EF4444"), info: AppColors.info,
+                       neutral: AppColors.textSecondary }
+        compare(shownChips().map(c => c.tint.toString()), data.then.map(h => tint[h.tone].toString()))
+        if (data.then.length <= data.first.length) {
+            for (let i = 0; i < before.length; ++i)
+                verify(made()[i] === before[i], "chip " + i + " is kept")
+        }
+        compare(made().length, Math.max(data.first.length, data.then.length))
+        let bottom = 0
+        for (const c of shownChips())
+            bottom = Math.max(bottom, c.y + c.height)
+        compare(chips.implicitHeight, bottom, "hidden chips take no room")
+    }
+
     // 60 deals in a 400-high page: only the cards in view are made, and a
     // scroll to the end shows the last deal in view.
     function test_dealsTab_makesOnlyTheCardsInView() {
