@@ -51,6 +51,18 @@ TestCase {
             BulkDealsTab { id: tab; y: 120; width: flick.width }
         }
     }
+    // The tab made with its day already loaded, as a switch to it makes it.
+    Component {
+        id: scrollingLoadedDeals
+        Flickable {
+            id: flick
+            property var day: null
+            width: 380
+            height: 400
+            contentHeight: tab.y + tab.implicitHeight
+            BulkDealsTab { id: tab; objectName: "loadedTab"; y: 120; width: flick.width; notifier: flick.day }
+        }
+    }
 
     function cleanup() {
         theme.value.setThemeMode(lightMode)
@@ -236,13 +248,16 @@ TestCase {
 
     // 60 deals in a 400-high page: only the cards in view are made, and a
     // scroll to the end shows the last deal in view.
-    function test_dealsTab_makesOnlyTheCardsInView() {
+    function fakeDay(deals) {
         const model = createTemporaryObject(dealsModel, testCase)
-        for (let i = 0; i < 60; ++i)
+        for (let i = 0; i < deals; ++i)
             model.append({ index: i, symbol: "S" + i, companyName: "", amount: 1e7, rate: 500, quantity: 20000,
                            time: "1:05 PM", buyerId: "1", buyerName: "A", sellerId: "2", sellerName: "B" })
-        const fake = { deals: model, dealsBiggestFirst: model, pricesRevision: 0,
-                       hints: i => i % 2 ? [{ text: "Same broker bought and sold", tone: "neutral" }] : [] }
+        return { deals: model, dealsBiggestFirst: model, pricesRevision: 0,
+                 hints: i => i % 2 ? [{ text: "Same broker bought and sold", tone: "neutral" }] : [] }
+    }
+    function test_dealsTab_makesOnlyTheCardsInView() {
+        const fake = fakeDay(60)
         const page = createTemporaryObject(scrollingDeals, testCase)
         page.tab.notifier = fake
         const cards = child(page, "dealCards")
@@ -262,6 +277,18 @@ TestCase {
         verify(inPage >= 0 && inPage + last.height <= page.height + 1, "the last card is in view: " + inPage)
         verify(made() < 10, "cards made at the end: " + made())
         compare(last.deal.symbol, "S59")
+    }
+
+    // Opened on a loaded day, the tab makes the cards in view, not every card
+    // that would fill a list as tall as all of them.
+    function test_dealsTab_openedOnALoadedDay_makesOnlyTheCardsInView() {
+        let made = 0
+        const page = createTemporaryObject(scrollingLoadedDeals, testCase, { day: fakeDay(300) })
+        const cards = child(page, "dealCards")
+        tryVerify(() => cards.itemAtIndex(0) !== null, 1000)
+        for (let i = 0; i < 300; ++i)
+            made += cards.itemAtIndex(i) !== null ? 1 : 0
+        verify(made > 1 && made < 10, "cards made: " + made)
     }
 
     function test_page_rendersInBothLayoutsAndThemes_data() {

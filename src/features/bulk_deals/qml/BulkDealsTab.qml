@@ -13,8 +13,16 @@ Column {
     property var notifier: null
     property bool biggestFirst: false
     property var openStock: null
-    // The Flickable the tab scrolls in; found among its ancestors.
-    property Flickable flick: null
+    // The Flickable the tab scrolls in, the nearest of its ancestors: found
+    // before the list first fills, which without it would be as tall as all
+    // its cards and make them all.
+    property Flickable flick: {
+        for (let p = parent; p; p = p.parent) {
+            if (p instanceof Flickable)
+                return p
+        }
+        return null
+    }
 
     signal orderToggled()
     signal selectionClick()
@@ -22,12 +30,6 @@ Column {
 
     spacing: DesignMetrics.w(10)
     padding: DesignMetrics.w(12)
-
-    Component.onCompleted: {
-        for (let p = parent; p && !flick; p = p.parent)
-            if (p instanceof Flickable)
-                flick = p
-    }
 
     Item {
         width: tab.width - 2 * tab.padding
