@@ -279,6 +279,31 @@ TestCase {
         compare(last.deal.symbol, "S59")
     }
 
+    // Scrolled through, the tab shows each deal on one of the few cards it
+    // made, handed on as they leave the view.
+    function test_dealsTab_scrolledThrough_reusesItsCards() {
+        const page = createTemporaryObject(scrollingDeals, testCase)
+        page.tab.notifier = fakeDay(60)
+        const cards = child(page, "dealCards")
+        tryVerify(() => cards.itemAtIndex(0) !== null, 1000)
+        tryVerify(() => page.tab.height > 60 * 100, 1000, "the tab is as tall as all its cards")
+        const seen = new Set()
+        let shown = 0
+        for (let y = 0; y < page.contentHeight - page.height; y += 90) {
+            page.contentY = y
+            for (let i = 0; i < 60; ++i) {
+                const card = cards.itemAtIndex(i)
+                if (card === null)
+                    continue
+                compare(card.deal.symbol, "S" + i)
+                seen.add(card)
+                shown = Math.max(shown, i)
+            }
+        }
+        verify(shown > 50, "scrolled to deal " + shown)
+        verify(seen.size < 15, "cards made: " + seen.size)
+    }
+
     // Opened on a loaded day, the tab makes the cards in view, not every card
     // that would fill a list as tall as all of them.
     function test_dealsTab_openedOnALoadedDay_makesOnlyTheCardsInView() {
