@@ -4,7 +4,9 @@
 #include "features/bulk_deals/bulkdaynotifier.h"
 #include "market/repositories/bulktransactionsrepository.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(Tessaron_BulkDealsPlugin)
@@ -27,8 +30,8 @@ Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 // A full day of bulk deals (2,000): its rollups and summary built at once
 // (goal: under 2 ms), and the deals tab scrolled from top to bottom with each
 // card's hints, one drawn frame per step (goal: every frame within 16 ms; the
-// counters give the slowest and the mean frame of a pass after a warming one,
-// and how many frames took longer).
+// counters give the slowest, the 99th percentile and the mean frame of a pass
+// after a warming one, and how many frames took longer).
 namespace {
 
 using namespace tessaron;
@@ -130,7 +133,15 @@ public:
         m_flick = m_root->property("flick").value<QQuickItem *>();
     }
 
-    void frame() { benchmark::DoNotOptimize(m_window.grabWindow()); }
+    // A frame as the application's event loop gives it: first what the last
+    // one let go (cards and chips the list released are deleted later; never
+    // deleted, they would stay in the script heap and every collection would
+    // mark them all), then the drawing.
+    void frame()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benchmark::DoNotOptimize(m_window.grabWindow());
+    }
     QQuickItem *flick() const { return m_flick; }
 
 private:
@@ -152,10 +163,7 @@ void BM_DealsTab_ScrollAllDeals(benchmark::State &state)
         flick->setProperty("contentY", y);
         page.frame();
     }
-    double slowest = 0;
-    double total = 0;
-    int frames = 0;
-    int late = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         flick->setProperty("contentY", 0);
         page.frame();
@@ -166,19 +174,20 @@ void BM_DealsTab_ScrollAllDeals(benchmark::State &state)
             timer.start();
             flick->setProperty("contentY", std::min(y, end));
             page.frame();
-            const double ms = timer.nsecsElapsed() / 1e6;
-            slowest = std::max(slowest, ms);
-            total += ms;
-            ++frames;
-            late += ms > 16 ? 1 : 0;
+            times.push_back(timer.nsecsElapsed() / 1e6);
             if (y >= end)
                 break;
         }
     }
-    state.counters["slowest_frame_ms"] = slowest;
-    state.counters["mean_frame_ms"] = frames > 0 ? total / frames : 0;
+    if (times.empty())
+        return;
+    std::sort(times.begin(), times.end());
+    const auto frames = double(times.size());
+    state.counters["slowest_frame_ms"] = times.back();
+    state.counters["p99_frame_ms"] = times[std::min(times.size() - 1, std::size_t(frames * 0.99))];
+    state.counters["mean_frame_ms"] = std::accumulate(times.begin(), times.end(), 0.0) / frames;
     state.counters["frames"] = frames;
-    state.counters["frames_over_16ms"] = late;
+    state.counters["frames_over_16ms"] = double(times.end() - std::upper_bound(times.begin(), times.end(), 16.0));
 }
 BENCHMARK(BM_DealsTab_ScrollAllDeals)->Arg(2000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -51,6 +51,18 @@ TestCase {
             BulkDealsTab { id: tab; y: 120; width: flick.width }
         }
     }
+    // The tab made with its day already loaded, as a switch to it makes it.
+    Component {
+        id: scrollingLoadedDeals
+        Flickable {
+            id: flick
+            property var day: null
+            width: 380
+            height: 400
+            contentHeight: tab.y + tab.implicitHeight
+            BulkDealsTab { id: tab; objectName: "loadedTab"; y: 120; width: flick.width; notifier: flick.day }
+        }
+    }
 
     function cleanup() {
         theme.value.setThemeMode(lightMode)
@@ -196,15 +208,56 @@ TestCase {
         compare(tints[3], AppColors.textSecondary)
     }
 
+    // A card the list reuses is handed another deal's hints: its chips take
+    // them in order, those beyond them hidden; no chip is made again unless
+    // there are more hints than chips.
+    function test_hintChips_followNewHintsWithTheChipsMade_data() {
+        const up = { text: "2.0% above today's price", tone: "good" }
+        const big = { text: "3.1x a normal bulk deal", tone: "info" }
+        const same = { text: "Same broker bought and sold", tone: "neutral" }
+        const down = { text: "1.5% below today's price", tone: "bad" }
+        return [
+            { tag: "fewer", first: [up, big, same], then: [same] },
+            { tag: "none", first: [up, same], then: [] },
+            { tag: "more", first: [same], then: [down, big, same] },
+            { tag: "others", first: [up, big], then: [down, same] },
+        ]
+    }
+    function test_hintChips_followNewHintsWithTheChipsMade(data) {
+        const chips = createTemporaryObject(hintChips, testCase, { hints: data.first })
+        const made = () => Array.from(chips.children).filter(c => c.objectName === "bulkHint")
+        const shownChips = () => made().filter(c => c.visible)
+        compare(shownChips().map(c => c.text), data.first.map(h => h.text))
+        const before = made()
+        chips.hints = data.then
+        waitForRendering(chips)
+        compare(shownChips().map(c => c.text), data.then.map(h => h.text))
+        const tint = { good: AppColors.success, bad: Qt.color("#EF4444"), info: AppColors.info,
+                       neutral: AppColors.textSecondary }
+        compare(shownChips().map(c => c.tint.toString()), data.then.map(h => tint[h.tone].toString()))
+        if (data.then.length <= data.first.length) {
+            for (let i = 0; i < before.length; ++i)
+                verify(made()[i] === before[i], "chip " + i + " is kept")
+        }
+        compare(made().length, Math.max(data.first.length, data.then.length))
+        let bottom = 0
+        for (const c of shownChips())
+            bottom = Math.max(bottom, c.y + c.height)
+        compare(chips.implicitHeight, bottom, "hidden chips take no room")
+    }
+
     // 60 deals in a 400-high page: only the cards in view are made, and a
     // scroll to the end shows the last deal in view.
-    function test_dealsTab_makesOnlyTheCardsInView() {
+    function fakeDay(deals) {
         const model = createTemporaryObject(dealsModel, testCase)
-        for (let i = 0; i < 60; ++i)
+        for (let i = 0; i < deals; ++i)
             model.append({ index: i, symbol: "S" + i, companyName: "", amount: 1e7, rate: 500, quantity: 20000,
                            time: "1:05 PM", buyerId: "1", buyerName: "A", sellerId: "2", sellerName: "B" })
-        const fake = { deals: model, dealsBiggestFirst: model, pricesRevision: 0,
-                       hints: i => i % 2 ? [{ text: "Same broker bought and sold", tone: "neutral" }] : [] }
+        return { deals: model, dealsBiggestFirst: model, pricesRevision: 0,
+                 hints: i => i % 2 ? [{ text: "Same broker bought and sold", tone: "neutral" }] : [] }
+    }
+    function test_dealsTab_makesOnlyTheCardsInView() {
+        const fake = fakeDay(60)
         const page = createTemporaryObject(scrollingDeals, testCase)
         page.tab.notifier = fake
         const cards = child(page, "dealCards")
@@ -224,6 +277,43 @@ TestCase {
         verify(inPage >= 0 && inPage + last.height <= page.height + 1, "the last card is in view: " + inPage)
         verify(made() < 10, "cards made at the end: " + made())
         compare(last.deal.symbol, "S59")
+    }
+
+    // Scrolled through, the tab shows each deal on one of the few cards it
+    // made, handed on as they leave the view.
+    function test_dealsTab_scrolledThrough_reusesItsCards() {
+        const page = createTemporaryObject(scrollingDeals, testCase)
+        page.tab.notifier = fakeDay(60)
+        const cards = child(page, "dealCards")
+        tryVerify(() => cards.itemAtIndex(0) !== null, 1000)
+        tryVerify(() => page.tab.height > 60 * 100, 1000, "the tab is as tall as all its cards")
+        const seen = new Set()
+        let shown = 0
+        for (let y = 0; y < page.contentHeight - page.height; y += 90) {
+            page.contentY = y
+            for (let i = 0; i < 60; ++i) {
+                const card = cards.itemAtIndex(i)
+                if (card === null)
+                    continue
+                compare(card.deal.symbol, "S" + i)
+                seen.add(card)
+                shown = Math.max(shown, i)
+            }
+        }
+        verify(shown > 50, "scrolled to deal " + shown)
+        verify(seen.size < 15, "cards made: " + seen.size)
+    }
+
+    // Opened on a loaded day, the tab makes the cards in view, not every card
+    // that would fill a list as tall as all of them.
+    function test_dealsTab_openedOnALoadedDay_makesOnlyTheCardsInView() {
+        let made = 0
+        const page = createTemporaryObject(scrollingLoadedDeals, testCase, { day: fakeDay(300) })
+        const cards = child(page, "dealCards")
+        tryVerify(() => cards.itemAtIndex(0) !== null, 1000)
+        for (let i = 0; i < 300; ++i)
+            made += cards.itemAtIndex(i) !== null ? 1 : 0
+        verify(made > 1 && made < 10, "cards made: " + made)
     }
 
     function test_page_rendersInBothLayoutsAndThemes_data() {

@@ -28,15 +28,28 @@ Flow {
 
     spacing: DesignMetrics.w(6)
 
+    // A card in a list is handed another deal's hints as the list reuses it:
+    // the chips made stay and take the new hints, those beyond them hidden;
+    // only more hints than chips make the chips again.
+    property int made: 0
+    function makeEnough() {
+        if (hints.length > made)
+            made = hints.length
+    }
+    onHintsChanged: makeEnough()
+    Component.onCompleted: makeEnough()
+
     Repeater {
-        model: chips.hints
+        model: chips.made
         delegate: BrokerChip {
-            required property var modelData
+            required property int index
+            readonly property var hint: index < chips.hints.length ? chips.hints[index] : null
             objectName: "bulkHint"
+            visible: hint !== null
             maxWidth: chips.width
-            text: modelData.text
-            tint: chips.toneColor(modelData.tone)
-            icon: chips.toneIcon(modelData.tone)
+            text: hint ? hint.text : ""
+            tint: chips.toneColor(hint ? hint.tone : "")
+            icon: chips.toneIcon(hint ? hint.tone : "")
         }
     }
 }

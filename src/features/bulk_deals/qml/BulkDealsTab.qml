@@ -13,8 +13,16 @@ Column {
     property var notifier: null
     property bool biggestFirst: false
     property var openStock: null
-    // The Flickable the tab scrolls in; found among its ancestors.
-    property Flickable flick: null
+    // The Flickable the tab scrolls in, the nearest of its ancestors: found
+    // before the list first fills, which without it would be as tall as all
+    // its cards and make them all.
+    property Flickable flick: {
+        for (let p = parent; p; p = p.parent) {
+            if (p instanceof Flickable)
+                return p
+        }
+        return null
+    }
 
     signal orderToggled()
     signal selectionClick()
@@ -22,12 +30,6 @@ Column {
 
     spacing: DesignMetrics.w(10)
     padding: DesignMetrics.w(12)
-
-    Component.onCompleted: {
-        for (let p = parent; p && !flick; p = p.parent)
-            if (p instanceof Flickable)
-                flick = p
-    }
 
     Item {
         width: tab.width - 2 * tab.padding
@@ -97,58 +99,66 @@ Column {
         width: tab.width - 2 * tab.padding
         height: cards.contentHeight
 
-        ListView {
-            id: cards
-            objectName: "dealCards"
-            // Where the cards start in the page's content, and how far the
-            // page has scrolled past that: the list shows the cards from
-            // there, scrolled by as much as the page. Made cards refine the
-            // list's estimate of its origin; scrolling by the page's steps
-            // keeps the cards in view where they are, and the ends are met
-            // exactly.
-            readonly property real start: tab.flick ? (tab.flick.contentY, window.mapToItem(tab.flick.contentItem, 0, 0).y) : 0
-            readonly property real offset: tab.flick ? Math.max(0, tab.flick.contentY - start) : 0
-            property real followed: 0
-            property bool snapping: false
-            readonly property bool atTop: offset <= 0
-            readonly property bool atEnd: offset > 0 && offset >= window.height - height
-            // At an end the list meets it exactly, again when made cards
-            // refine the estimate.
-            function snap() {
-                if (snapping || (!atTop && !atEnd))
-                    return false
-                snapping = true
-                for (let i = 0; i < 4; ++i) {
-                    const target = atTop ? originY : originY + contentHeight - height
-                    if (contentY === target)
-                        break
-                    contentY = target
-                }
-                snapping = false
-                return true
-            }
-            onOffsetChanged: {
-                const step = offset - followed
-                followed = offset
-                if (!snap())
-                    contentY += step
-            }
-            onOriginYChanged: snap()
-            onContentHeightChanged: snap()
-            y: offset
+        // The list follows the page's scroll inside this item: a list that
+        // moves itself empties its pool of cards to reuse at every move, and
+        // would make each card anew.
+        Item {
+            y: cards.offset
             width: window.width
-            height: tab.flick ? tab.flick.height : window.height
-            interactive: false
-            spacing: DesignMetrics.w(10)
-            reuseItems: true
-            model: !tab.notifier ? null : tab.biggestFirst ? tab.notifier.dealsBiggestFirst : tab.notifier.deals
-            delegate: BulkDealCard {
-                required property var model
-                width: cards.width
-                deal: model
-                hints: tab.notifier.pricesRevision, tab.notifier.hints(model.index)
-                tapAction: () => { if (tab.openStock) tab.openStock(model.symbol) }
-                onLightImpact: tab.lightImpact()
+            height: cards.height
+
+            ListView {
+                id: cards
+                objectName: "dealCards"
+                // Where the cards start in the page's content, and how far the
+                // page has scrolled past that: the list shows the cards from
+                // there, scrolled by as much as the page. Made cards refine the
+                // list's estimate of its origin; scrolling by the page's steps
+                // keeps the cards in view where they are, and the ends are met
+                // exactly.
+                readonly property real start: tab.flick ? (tab.flick.contentY, window.mapToItem(tab.flick.contentItem, 0, 0).y) : 0
+                readonly property real offset: tab.flick ? Math.max(0, tab.flick.contentY - start) : 0
+                property real followed: 0
+                property bool snapping: false
+                // At an end the list meets it exactly, again when made cards
+                // refine the estimate. Read at once, not from bindings: the
+                // list tells of its origin and height one after the other.
+                function snap() {
+                    const atTop = offset <= 0
+                    if (snapping || (!atTop && offset < contentHeight - height))
+                        return false
+                    snapping = true
+                    for (let i = 0; i < 4; ++i) {
+                        const target = atTop ? originY : originY + contentHeight - height
+                        if (contentY === target)
+                            break
+                        contentY = target
+                    }
+                    snapping = false
+                    return true
+                }
+                onOffsetChanged: {
+                    const step = offset - followed
+                    followed = offset
+                    if (!snap())
+                        contentY += step
+                }
+                onOriginYChanged: snap()
+                onContentHeightChanged: snap()
+                width: window.width
+                height: tab.flick ? tab.flick.height : window.height
+                interactive: false
+                spacing: DesignMetrics.w(10)
+                reuseItems: true
+                model: !tab.notifier ? null : tab.biggestFirst ? tab.notifier.dealsBiggestFirst : tab.notifier.deals
+                delegate: BulkDealCard {
+                    required property var model
+                    width: cards.width
+                    deal: model
+                    hints: tab.notifier.pricesRevision, tab.notifier.hints(model.index)
+                    tapAction: () => { if (tab.openStock) tab.openStock(model.symbol) }
+                    onLightImpact: tab.lightImpact()
+                }
             }
         }
     }
