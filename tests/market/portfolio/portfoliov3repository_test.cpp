@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QThread>
 
 #include <functional>
 
@@ -40,8 +41,10 @@ template <typename T> QString failureOf(QCoro::Task<T> task)
 // Runs the event loop until the condition holds, at most a second.
 bool settle(const std::function<bool()> &done)
 {
-    for (int i = 0; i < 1000 && !done(); ++i)
+    for (int i = 0; i < 1000 && !done(); ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QThread::msleep(1);
+    }
     return done();
 }
 
