@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace tessaron {
 
@@ -128,18 +130,27 @@ QList<Portfolio> PortfolioV3Repository::portfoliosOf(const QuerySnapshot &snapsh
 
 QList<StockTransaction> PortfolioV3Repository::transactionsOf(const QuerySnapshot &snapshot, const QDateTime &now)
 {
-    QList<StockTransaction> list;
-    list.reserve(snapshot.size());
+    // Read in place (no copy of each document's fields to add its id) and
+    // ordered by each date's milliseconds, read once: a portfolio's whole
+    // ledger comes with every snapshot.
+    QList<StockTransaction> read;
+    read.reserve(snapshot.size());
+    std::vector<std::pair<qint64, qsizetype>> order;
+    order.reserve(size_t(snapshot.size()));
     for (const DocumentSnapshot &document : snapshot.documents()) {
         try {
-            list.append(StockTransaction::fromJson(withId(document), now));
+            read.append(StockTransaction::fromDocument(document.id(), document.data(), now));
+            order.emplace_back(read.last().date.toMSecsSinceEpoch(), read.size() - 1);
         } catch (const JsonReadError &error) {
             AppLogger::w(QStringLiteral("Unreadable transaction ") + document.id() + QStringLiteral(": ")
                 + QString::fromUtf8(error.what()));
         }
     }
-    std::stable_sort(
-        list.begin(), list.end(), [](const StockTransaction &a, const StockTransaction &b) { return a.date < b.date; });
+    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<StockTransaction> list;
+    list.reserve(read.size());
+    for (const auto &[when, index] : order)
+        list.append(std::move(read[index]));
     return list;
 }
 
