@@ -1,8 +1,8 @@
-#include "../../features/portfolio_switch/memoryboxes.h"
 #include "asynctesting.h"
 #include "core/firebase/testing/fakefirebaseauth.h"
 #include "core/firebase/testing/fakefirestore.h"
 #include "core/network/rest/restclient.h"
+#include "core/storage/boxstore.h"
 #include "fakeclock.h"
 #include "market/portfolio/portfoliov3providers.h"
 #include "market/portfolio/portfoliov3repository.h"
@@ -10,6 +10,8 @@
 #include "scriptedhttpserver.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QJsonValue>
 #include <QThread>
 
 #include <functional>
@@ -18,6 +20,36 @@
 
 namespace tessaron {
 namespace {
+
+// A box store in memory whose writes complete at once; closable.
+class SettingsBoxes final : public BoxStore {
+public:
+    bool open_ = true;
+    QHash<QString, QJsonValue> values;
+
+    bool isAvailable() const override { return open_; }
+    QCoro::Task<bool> open(const QStringList &) override { co_return open_; }
+    bool isBoxOpen(const QString &) const override { return open_; }
+    std::optional<QJsonValue> get(const QString &, const QString &key) const override
+    {
+        return values.contains(key) ? std::optional(values.value(key)) : std::nullopt;
+    }
+    QCoro::Task<bool> put(const QString &, const QString &key, const QJsonValue &value) override
+    {
+        values.insert(key, value);
+        co_return true;
+    }
+    QCoro::Task<bool> remove(const QString &, const QString &key) override
+    {
+        values.remove(key);
+        co_return true;
+    }
+    QCoro::Task<bool> clear(const QString &) override
+    {
+        values.clear();
+        co_return true;
+    }
+};
 
 Decimal amountOf(const char *text)
 {
@@ -299,7 +331,7 @@ TEST_F(PortfolioV3Graph, NoPortfolioIsAnEmptyLoadedPortfolio)
 
 TEST(PortfolioV3State, SettingsAreReadOnce_PublishedFirst_ThenStored)
 {
-    test::MemoryBoxes boxes;
+    SettingsBoxes boxes;
     boxes.values.insert(QLatin1String(CalculationSettings::StoreKey),
         QStringLiteral(R"({"taxpayerType":"institution","deductExitCharges":false,"assumeLongTerm":true})"));
     CalculationSettingsNotifier notifier(boxes);
