@@ -142,6 +142,15 @@ TransactionHistoryRoute TransactionHistoryRoute::fromRoute(const Route &route)
     return TransactionHistoryRoute(text(route, 0));
 }
 
+Route ImportStocksRoute::route() const
+{
+    return make({m_portfolioId, optionalValue(m_portfolioName)});
+}
+ImportStocksRoute ImportStocksRoute::fromRoute(const Route &route)
+{
+    return ImportStocksRoute(text(route, 0), optionalText(route, 1));
+}
+
 Route CreateEditNoteRoute::route() const
 {
     return make({}, m_note);

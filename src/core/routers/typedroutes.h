@@ -256,6 +256,30 @@ private:
     QString m_symbol;
 };
 
+// The classic import into one portfolio, opened from the classic page,
+// which refreshes when the page closes with true.
+class ImportStocksRoute : public TypedRoute<ImportStocksRoute> {
+public:
+    static constexpr RouteParam params[] {{"portfolio-id", RouteParamKind::RequiredText, "portfolioId"},
+        {"portfolio-name", RouteParamKind::OptionalText, "portfolioName"}};
+    static constexpr RouteSpec spec {
+        .path = "/portfolio/import", .name = "ImportStocksRoute", .page = "ImportStocksPage", .params = params};
+
+    explicit ImportStocksRoute(QString portfolioId, std::optional<QString> portfolioName = {})
+        : m_portfolioId(std::move(portfolioId)), m_portfolioName(std::move(portfolioName))
+    {
+    }
+    const QString &portfolioId() const { return m_portfolioId; }
+    const std::optional<QString> &portfolioName() const { return m_portfolioName; }
+    Route route() const;
+    static ImportStocksRoute fromRoute(const Route &route);
+    bool operator==(const ImportStocksRoute &) const = default;
+
+private:
+    QString m_portfolioId;
+    std::optional<QString> m_portfolioName;
+};
+
 // Without a note the page creates a new one.
 class CreateEditNoteRoute : public TypedRoute<CreateEditNoteRoute> {
 public:

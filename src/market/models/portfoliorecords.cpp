@@ -84,8 +84,11 @@ public:
         if (!isNumber(v))
             fail(key, QStringLiteral("not a number"));
         std::optional<Decimal> number;
-        if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)
+        const int type = v.metaType().id();
+        if (type == QMetaType::Double || type == QMetaType::Float)
             number = Decimal::fromDouble(v.toDouble());
+        else if (type == QMetaType::LongLong || type == QMetaType::Int)
+            number = Decimal::fromInt(v.toLongLong()); // the store's integers, without a trip through text
         else
             number = Decimal::fromString(v.toString());
         if (!number)
@@ -280,14 +283,22 @@ QColor Portfolio::color() const
 
 Decimal StockTransaction::defaultCgtRate()
 {
-    return Decimal::fromInt(75) / Decimal::fromInt(1000);
+    // Made once: every transaction read starts from it.
+    static const Decimal rate = Decimal::fromInt(75) / Decimal::fromInt(1000);
+    return rate;
 }
 
 StockTransaction StockTransaction::fromJson(const QVariantMap &json, const QDateTime &now)
 {
     const RecordReader read(json, "_StockTransaction");
+    return fromDocument(read.requiredText(QStringLiteral("id")), json, now);
+}
+
+StockTransaction StockTransaction::fromDocument(const QString &id, const QVariantMap &json, const QDateTime &now)
+{
+    const RecordReader read(json, "_StockTransaction");
     StockTransaction t;
-    t.id = read.requiredText(QStringLiteral("id"));
+    t.id = id;
     t.symbol = read.requiredText(QStringLiteral("symbol"));
     t.portfolioId = read.requiredText(QStringLiteral("portfolioId"));
     const auto type = read.optionalEnum<TransactionType>(QStringLiteral("type"), TransactionTypeTexts);

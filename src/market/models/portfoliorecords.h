@@ -77,6 +77,8 @@ struct StockTransaction {
     std::optional<Decimal> customWacc; // cost per unit for one sale
 
     static StockTransaction fromJson(const QVariantMap &json, const QDateTime &now);
+    // A stored document's fields, its id given apart (as fromJson with "id" set).
+    static StockTransaction fromDocument(const QString &id, const QVariantMap &fields, const QDateTime &now);
     QVariantMap toJson() const;
     QString toString() const;
     StockTransaction withId(const QString &newId) const;

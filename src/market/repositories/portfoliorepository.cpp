@@ -13,7 +13,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <exception>
+#include <functional>
 
 namespace tessaron {
 
@@ -556,6 +558,86 @@ QCoro::Task<> PortfolioRepository::addTransactions(QList<StockTransaction> trans
         AppLogger::i(QStringLiteral("Batch transactions added: %1").arg(transactions.size()));
     } catch (const std::exception &error) {
         AppLogger::e(QStringLiteral("Error bulk adding transactions"), textOf(error));
+        failure = textOf(error);
+    }
+    if (failure)
+        throw PortfolioException(QStringLiteral("Failed to bulk add transactions: ") + *failure);
+}
+
+QCoro::Task<> PortfolioRepository::importTransactions(
+    QString portfolioId, QStringList replaced, QList<StockTransaction> transactions)
+{
+    const QString uid = userId();
+    if (uid.isEmpty()) {
+        AppLogger::w(QStringLiteral("Cannot import transactions: User not logged in"));
+        co_return;
+    }
+    std::optional<QString> failure;
+    try {
+        const CollectionReference ledger = collection(uid, "transactions");
+        const QSet<QString> replacing(replaced.cbegin(), replaced.cend());
+        QList<std::pair<QString, QList<StockTransaction>>> groups = bySymbol(transactions);
+        // A replaced symbol without a new transaction still loses its old ones.
+        for (const QString &symbol : replaced) {
+            const bool present
+                = std::any_of(groups.cbegin(), groups.cend(), [&](const auto &group) { return group.first == symbol; });
+            if (!present)
+                groups.append({symbol, {}});
+        }
+        // Each symbol's writes, gathered before anything is committed.
+        QList<QList<std::function<void(WriteBatch &)>>> perSymbol;
+        for (const auto &[symbol, group] : groups) {
+            const DocumentReference holdingRef = holdingDocument(uid, portfolioId, symbol);
+            QList<std::function<void(WriteBatch &)>> writes;
+            PortfolioItem holding = HoldingRules::emptyHolding(portfolioId, symbol);
+            if (replacing.contains(symbol)) {
+                const QuerySnapshot old
+                    = co_await ledger.where(QStringLiteral("portfolioId"), FilterOperator::Equal, portfolioId)
+                          .where(QStringLiteral("symbol"), FilterOperator::Equal, symbol)
+                          .get();
+                for (const DocumentSnapshot &document : old.documents()) {
+                    const DocumentReference stale = m_firestore->doc(document.path());
+                    writes.append([stale](WriteBatch &batch) { batch.remove(stale); });
+                }
+            } else {
+                const DocumentSnapshot stored = co_await holdingRef.get();
+                if (stored.exists())
+                    holding = PortfolioItem::fromJson(recordFields(stored));
+            }
+            for (const StockTransaction &transaction : group) {
+                const DocumentReference document = ledger.doc();
+                const QVariantMap fields = transaction.withId(document.id()).toJson();
+                writes.append([document, fields](WriteBatch &batch) { batch.set(document, fields); });
+                holding = HoldingRules::applyTransaction(holding, transaction);
+            }
+            if (group.isEmpty()) {
+                writes.append([holdingRef](WriteBatch &batch) { batch.remove(holdingRef); });
+            } else {
+                const QVariantMap fields = holding.toJson();
+                writes.append([holdingRef, fields](WriteBatch &batch) { batch.set(holdingRef, fields); });
+            }
+            if (writes.size() > WriteBatch::MaxWrites)
+                throw PortfolioException(QStringLiteral("%1 has too many transactions to replace at once").arg(symbol));
+            perSymbol.append(writes);
+        }
+        std::optional<WriteBatch> batch;
+        for (const auto &writes : perSymbol) {
+            if (batch && batch->size() + writes.size() > WriteBatch::MaxWrites) {
+                co_await batch->commit();
+                batch.reset();
+            }
+            if (!batch)
+                batch.emplace(m_firestore->batch());
+            for (const auto &write : writes)
+                write(*batch);
+        }
+        if (batch)
+            co_await batch->commit();
+        AppLogger::i(QStringLiteral("Import written: %1 transactions, %2 replaced")
+                         .arg(transactions.size())
+                         .arg(replaced.size()));
+    } catch (const std::exception &error) {
+        AppLogger::e(QStringLiteral("Error importing transactions"), textOf(error));
         failure = textOf(error);
     }
     if (failure)

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -59,6 +60,12 @@ public:
     // One batch: every transaction (its document id in "id") and each
     // symbol's holding, moved by the incremental rule.
     virtual QCoro::Task<> addTransactions(QList<StockTransaction> transactions);
+    // A file import: every transaction as addTransactions writes it, and for
+    // each symbol in `replaced` its earlier transactions and holding go in
+    // the same commit as its new ones, so a failure loses none of them. A
+    // symbol's writes are never split; commits hold whole symbols.
+    virtual QCoro::Task<> importTransactions(
+        QString portfolioId, QStringList replaced, QList<StockTransaction> transactions);
     virtual QCoro::Task<> addPortfolioItem(PortfolioItem item);
     virtual QCoro::Task<> updatePortfolioItem(PortfolioItem item);
     virtual QCoro::Task<> deletePortfolioItem(QString portfolioId, QString symbol);

@@ -384,7 +384,7 @@ TEST(AppRouterProvider, OneRouter_OnTheAppTable_WithTheSignInCheckItWasMadeWith)
     const std::shared_ptr<Router> router = container.read(appRouterProvider);
     EXPECT_EQ(container.read(appRouterProvider), router);
     EXPECT_EQ(&router->table(), container.read(appRouteTableProvider).get());
-    EXPECT_EQ(router->table().routes().size(), 150);
+    EXPECT_EQ(router->table().routes().size(), 151);
 
     router->go(QStringLiteral("/home"));
     EXPECT_EQ(router->currentLocation(), QStringLiteral("/splash")); // nobody is signed in by default

@@ -49,20 +49,20 @@ using AppRouteClasses = RouteClasses<SplashRoute, LoginRoute, SignupRoute, AuthA
     HighestDividendRoute, DividendLeaderboardRoute, TopLosersRoute, TopTransactionsRoute, TopTurnoverRoute,
     MyBrokersRoute, StockAlertsRoute, TargetAlertsRoute, NotesRoute, HotTrendingStocksRoute, IpoResultRoute,
     MeroShareRoute, FloorSheetRoute, PriceHistoryRoute, SearchRoute, TopTradersRoute, TransactionHistoryRoute,
-    CreateEditNoteRoute, AlertRoute, EducationRoute, TradeableStocksRoute, BrokerHoldingsRoute, TrendingStocksRoute,
-    TradingJournalRoute, CreateEditTradingJournalRoute, AdminDashboardRoute, AdminWeeklySummaryRoute,
-    AdminNepseNewsRoute, AdminWeeklyWatchlistRoute, AdminBreakoutAlertsRoute, AdminEducationRoute, AdminUsersRoute,
-    AdminBrokersRoute, AdminStocksNearSupportRoute, AdminBreakableResistanceRoute, AdminStrongConsolidationRoute,
-    AdminBreakoutStockRoute, AdminWeeklyTradeSetupRoute, AdminSipStocksRoute, AdminInvestmentStocksRoute,
-    AdminAccumulationDistributionRoute, PremiumInsightsRoute, WeeklySummaryDetailRoute, NepseNewsDetailRoute,
-    BreakoutAlertDetailRoute, StocksNearSupportRoute, BreakableResistanceRoute, StrongConsolidationRoute,
-    BreakoutStockRoute, WeeklyTradeSetupRoute, SipStocksRoute, InvestmentStocksRoute, AdminAppSettingsRoute,
-    AdminPromoBannersRoute, AboutUsRoute, BrokerAnalysisRoute, BrokerFavouriteStocksRoute, PaperTradingRoute,
-    PaperLeaderboardRoute, PaperHoldingsRoute, PaperPortfolioRoute, PaperHistoryRoute, PendingSettlementsRoute,
-    TorvaPaperTradingRoute, RiskRewardRoute, PromoterUnlockRoute, AdminPromoterUnlockRoute, IpoPipelineRoute,
-    IpoAlertRoute, CredentialsRoute, ApplyHistoryRoute, JourneyRoute, AdminIpoPipelineRoute, AdminHoldingInfoRoute,
-    AdminBroadcastNotificationRoute, AdminReviewsRoute, AdminFeedbackRoute, SmartPortfolioRoute, NotificationRoute,
-    SeasonalityRoute>;
+    ImportStocksRoute, CreateEditNoteRoute, AlertRoute, EducationRoute, TradeableStocksRoute, BrokerHoldingsRoute,
+    TrendingStocksRoute, TradingJournalRoute, CreateEditTradingJournalRoute, AdminDashboardRoute,
+    AdminWeeklySummaryRoute, AdminNepseNewsRoute, AdminWeeklyWatchlistRoute, AdminBreakoutAlertsRoute,
+    AdminEducationRoute, AdminUsersRoute, AdminBrokersRoute, AdminStocksNearSupportRoute, AdminBreakableResistanceRoute,
+    AdminStrongConsolidationRoute, AdminBreakoutStockRoute, AdminWeeklyTradeSetupRoute, AdminSipStocksRoute,
+    AdminInvestmentStocksRoute, AdminAccumulationDistributionRoute, PremiumInsightsRoute, WeeklySummaryDetailRoute,
+    NepseNewsDetailRoute, BreakoutAlertDetailRoute, StocksNearSupportRoute, BreakableResistanceRoute,
+    StrongConsolidationRoute, BreakoutStockRoute, WeeklyTradeSetupRoute, SipStocksRoute, InvestmentStocksRoute,
+    AdminAppSettingsRoute, AdminPromoBannersRoute, AboutUsRoute, BrokerAnalysisRoute, BrokerFavouriteStocksRoute,
+    PaperTradingRoute, PaperLeaderboardRoute, PaperHoldingsRoute, PaperPortfolioRoute, PaperHistoryRoute,
+    PendingSettlementsRoute, TorvaPaperTradingRoute, RiskRewardRoute, PromoterUnlockRoute, AdminPromoterUnlockRoute,
+    IpoPipelineRoute, IpoAlertRoute, CredentialsRoute, ApplyHistoryRoute, JourneyRoute, AdminIpoPipelineRoute,
+    AdminHoldingInfoRoute, AdminBroadcastNotificationRoute, AdminReviewsRoute, AdminFeedbackRoute, SmartPortfolioRoute,
+    NotificationRoute, SeasonalityRoute>;
 const QStringList classPaths = AppRouteClasses::paths();
 
 // A value for every parameter that needs escaping in both query and path.
@@ -98,8 +98,8 @@ QVariant sampleExtra(const RouteDescriptor &route)
 TEST(RouteTable, AppRoutes_ListEveryRouteClassInTableOrder)
 {
     const QList<RouteDescriptor> &routes = appRoutes();
-    ASSERT_EQ(routes.size(), 149);
-    ASSERT_EQ(classPaths.size(), 149);
+    ASSERT_EQ(routes.size(), 150);
+    ASSERT_EQ(classPaths.size(), 150);
     QSet<QString> paths;
     QSet<QString> names;
     for (qsizetype i = 0; i < routes.size(); ++i) {
@@ -109,14 +109,14 @@ TEST(RouteTable, AppRoutes_ListEveryRouteClassInTableOrder)
         paths.insert(routes[i].path);
         names.insert(routes[i].name);
     }
-    EXPECT_EQ(paths.size(), 149);
-    EXPECT_EQ(names.size(), 149);
+    EXPECT_EQ(paths.size(), 150);
+    EXPECT_EQ(names.size(), 150);
 }
 
 TEST(RouteTable, RouteClasses_AreNamedAsTheyDeclare)
 {
     const auto names = AppRouteClasses::names() + RouteClasses<DeskWorkspaceRoute>::names();
-    ASSERT_EQ(names.size(), 150);
+    ASSERT_EQ(names.size(), 151);
     for (const auto &[className, declared] : names)
         EXPECT_EQ(declared, className);
 }
@@ -155,7 +155,7 @@ TEST(RouteTable, SpecialRows_BuildTheirOwnPages)
 TEST(RouteTable, DesktopTable_FramesEveryRouteButSearchAndWorkspace)
 {
     const QList<RouteDescriptor> routes = desktopRouteTable().routes();
-    ASSERT_EQ(routes.size(), 150);
+    ASSERT_EQ(routes.size(), 151);
     EXPECT_EQ(routes.last().path, QStringLiteral("/workspace"));
     EXPECT_EQ(routes.last().page, QStringLiteral("DeskWorkspacePage"));
     EXPECT_EQ(DeskWorkspaceRoute::path(), QStringLiteral("/workspace"));
@@ -205,6 +205,8 @@ TEST(RouteWriting, Locations_FollowTheWritingRules)
         {CreateEditNoteRoute(QVariant::fromValue(fake::NoteModel {"n"})).location(), "/notes/edit"},
         {SeasonalityRoute().location(), "/seasonality"},
         {HomePageRoute().location(), "/home"},
+        {ImportStocksRoute("p1", "Main & Co").location(),
+            "/portfolio/import?portfolio-id=p1&portfolio-name=Main%20%26%20Co"},
     };
     for (const auto &[actual, expected] : cases)
         EXPECT_EQ(actual, expected);

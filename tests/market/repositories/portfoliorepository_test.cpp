@@ -266,6 +266,73 @@ TEST_F(PortfolioStore, BulkAddStoresTransactionsWithTheirIdsAndHoldingsInOneComm
     EXPECT_EQ(int(store.paths().size()), documents) << "a failed commit stores nothing";
 }
 
+// An import that replaces a stock: its old transactions and holding leave in
+// the commit that writes the imported buy, so a failed write keeps them.
+TEST_F(PortfolioStore, AnImportReplacesAStockInTheCommitThatWritesIt_AFailureKeepsTheOldOnes)
+{
+    putTransaction(QStringLiteral("NABIL"), TransactionType::Buy, "10", "100");
+    putTransaction(QStringLiteral("NABIL"), TransactionType::Sell, "4", "150");
+    putTransaction(QStringLiteral("HDL"), TransactionType::Buy, "5", "400");
+    putTransaction(QStringLiteral("NABIL"), TransactionType::Buy, "7", "90", "0", QStringLiteral("p2"));
+    test::waitFor(repo.syncHoldingsFromTransactions(QStringLiteral("p1")));
+    test::waitFor(repo.syncHoldingsFromTransactions(QStringLiteral("p2")));
+    const QList<StockTransaction> imported {buy(QStringLiteral("NABIL"), "25", "500"),
+        buy(QStringLiteral("HDL"), "5", "600"), buy(QStringLiteral("UPPER"), "2", "300")};
+    const QStringList replaced {QStringLiteral("NABIL")};
+
+    const int commitsBefore = store.count(Op::Commit);
+    const QStringList pathsBefore = store.paths();
+    const QStringList nabilBefore = figures(*holding(QStringLiteral("p1_NABIL")));
+    ASSERT_EQ(nabilBefore.first(), QStringLiteral("6"));
+    for (const Op failing : {Op::Query, Op::Get, Op::Commit}) {
+        store.failNext(failing, QStringLiteral("unavailable"));
+        EXPECT_TRUE(failureOf(repo.importTransactions(QStringLiteral("p1"), replaced, imported))
+                        .startsWith(QStringLiteral("Failed to bulk add transactions: ")))
+            << int(failing);
+        EXPECT_EQ(store.paths(), pathsBefore) << int(failing) << ": the old transactions and holding stay";
+        EXPECT_EQ(figures(*holding(QStringLiteral("p1_NABIL"))), nabilBefore) << int(failing);
+    }
+    EXPECT_EQ(store.count(Op::Delete), 0) << "nothing is deleted outside the commit";
+
+    test::waitFor(repo.importTransactions(QStringLiteral("p1"), replaced, imported));
+    EXPECT_EQ(store.count(Op::Commit), commitsBefore + 2) << "the failed one and one that holds everything";
+    const auto nabil = test::waitFor(repo.getTransactions(QStringLiteral("p1"), QStringLiteral("NABIL")));
+    ASSERT_EQ(nabil.size(), 1);
+    EXPECT_EQ(nabil.first().units, num("25"));
+    EXPECT_EQ(figures(*holding(QStringLiteral("p1_NABIL"))), texts({"25", "0", "12500", "500", "0", "0", "0"}))
+        << "exactly the imported units at the imported price";
+    EXPECT_EQ(figures(*holding(QStringLiteral("p1_HDL"))), texts({"10", "0", "5000", "500", "0", "0", "0"}))
+        << "a merged stock adds a buy to its holding";
+    EXPECT_EQ(figures(*holding(QStringLiteral("p1_UPPER"))), texts({"2", "0", "600", "300", "0", "0", "0"}));
+    EXPECT_EQ(figures(*holding(QStringLiteral("p2_NABIL"))), texts({"7", "0", "630", "90", "0", "0", "0"}))
+        << "another portfolio's stock of the same symbol is left alone";
+    EXPECT_EQ(test::waitFor(repo.getTransactions(QStringLiteral("p2"), QStringLiteral("NABIL"))).size(), 1);
+}
+
+// More writes than one commit takes: commits hold whole stocks, so no stock
+// is ever left with its old transactions gone and its import unwritten.
+TEST_F(PortfolioStore, AnImportTooLargeForOneCommitNeverSplitsAStock)
+{
+    for (int i = 0; i < 300; ++i) {
+        putTransaction(QStringLiteral("NABIL"), TransactionType::Buy, "1", "100");
+        putTransaction(QStringLiteral("HDL"), TransactionType::Buy, "1", "100");
+    }
+    const QList<StockTransaction> imported {
+        buy(QStringLiteral("HDL"), "2", "10"), buy(QStringLiteral("NABIL"), "3", "10")};
+    test::waitFor(repo.importTransactions(QStringLiteral("p1"), texts({"NABIL", "HDL"}), imported));
+    ASSERT_EQ(store.count(Op::Commit), 2);
+    EXPECT_EQ(test::waitFor(repo.getAllTransactions(QStringLiteral("p1"))).size(), 2);
+    EXPECT_EQ(holding(QStringLiteral("p1_NABIL"))->currentUnits, num("3"));
+
+    for (int i = 0; i < 500; ++i)
+        putTransaction(QStringLiteral("NABIL"), TransactionType::Buy, "1", "100");
+    const QStringList pathsBefore = store.paths();
+    EXPECT_EQ(failureOf(repo.importTransactions(QStringLiteral("p1"), texts({"NABIL"}), imported)),
+        QStringLiteral(
+            "Failed to bulk add transactions: Exception: NABIL has too many transactions to replace at once"));
+    EXPECT_EQ(store.paths(), pathsBefore) << "refused before anything is written";
+}
+
 TEST_F(PortfolioStore, DeletingTransactionsRebuildsOrRemovesTheHolding)
 {
     const QString a = putTransaction(QStringLiteral("NABIL"), TransactionType::Buy, "10", "100");
