@@ -60,6 +60,20 @@ QList<PriceLevel> mergedLevels(const TargetAlert &alert, const QList<Decimal> &p
     return levels;
 }
 
+QList<TargetAlert> filterTargetAlerts(const QList<TargetAlert> &alerts, const QString &status)
+{
+    QList<TargetAlert> shown;
+    for (const TargetAlert &alert : alerts) {
+        const bool passes = status == u"active" ? alert.enabled && !alert.allTriggered()
+            : status == u"paused"               ? !alert.enabled
+            : status == u"hit"                  ? alert.allTriggered()
+                                                : true;
+        if (passes)
+            shown.append(alert);
+    }
+    return shown;
+}
+
 std::shared_ptr<TargetAlertNotifier> makeTargetAlertNotifier(Ref &ref)
 {
     ref.read(targetAlertSignOutLinkProvider);
@@ -78,9 +92,20 @@ QCoro::Task<> TargetAlertNotifier::load()
     auto result = co_await m_load.run(this, m_repository.getTargetAlerts());
     if (!result)
         co_return; // a newer load runs, or the notifier is gone
-    if (result->ok())
+    if (result->ok()) {
         m_alerts.setRows(result->value());
+        m_shown.setRows(filterTargetAlerts(m_alerts.rows(), m_status));
+    }
     finish(*result);
+}
+
+void TargetAlertNotifier::setStatus(const QString &status)
+{
+    if (status == m_status)
+        return;
+    m_status = status;
+    m_shown.setRows(filterTargetAlerts(m_alerts.rows(), m_status));
+    notify();
 }
 
 QCoro::Task<> TargetAlertNotifier::afterWrite(QCoro::Task<> write)

@@ -18,6 +18,10 @@ namespace tessaron {
 // price is a new untriggered level.
 QList<PriceLevel> mergedLevels(const TargetAlert &alert, const QList<Decimal> &prices);
 
+// The desktop page's status filter: "all", "active" (on, a level still to
+// reach), "paused" (off) or "hit" (every level reached); anything else is all.
+QList<TargetAlert> filterTargetAlerts(const QList<TargetAlert> &alerts, const QString &status);
+
 // The user's target alerts in the server's order. Every command goes to the
 // server first and then reloads the whole list; nothing is changed ahead of
 // the server. A failed command throws the repository's error and reloads
@@ -29,12 +33,18 @@ class TargetAlertNotifier : public StateNotifier {
     Q_PROPERTY(tessaron::GadgetListModel *alerts READ alertsModel CONSTANT)
     // The stock groups of the mobile page: {symbol, stockName, alerts: [TargetAlert]}.
     Q_PROPERTY(QVariantList groups READ qmlGroups NOTIFY stateChanged)
+    // The alerts that pass the status filter, for the desktop table.
+    Q_PROPERTY(tessaron::GadgetListModel *shown READ shownModel CONSTANT)
+    Q_PROPERTY(QString status READ status WRITE setStatus NOTIFY stateChanged)
 public:
     explicit TargetAlertNotifier(TargetAlertRepository &repository, QObject *parent = nullptr);
 
     QList<TargetAlert> alerts() const { return m_alerts.rows(); }
     GadgetList<TargetAlert> *alertsModel() { return &m_alerts; }
     bool isEmpty() const override { return m_alerts.size() == 0; }
+    GadgetList<TargetAlert> *shownModel() { return &m_shown; }
+    const QString &status() const { return m_status; }
+    void setStatus(const QString &status);
 
     // Completes once stored and reloaded, whatever the reload's outcome.
     QCoro::Task<> addAlert(QString symbol, QString stockName, TargetAlertType type, QList<Decimal> prices);
@@ -61,6 +71,8 @@ private:
 
     TargetAlertRepository &m_repository;
     GadgetList<TargetAlert> m_alerts {&TargetAlert::id};
+    GadgetList<TargetAlert> m_shown {&TargetAlert::id};
+    QString m_status = QStringLiteral("all");
     LatestCall m_load;
 };
 
