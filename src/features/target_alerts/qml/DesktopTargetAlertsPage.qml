@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
+import Tessaron.PushPermission
 import Tessaron.TargetAlerts
 
 // The desktop target alerts: a status filter beside one table row per alert
@@ -12,11 +13,12 @@ DeskToolLayout {
     id: tool
     objectName: "desktopTargetAlertsPage"
 
-    property var permissionGuard: null
+    property var permissionGuard: path => permission.requireFor("targetAlerts", path)
     readonly property var alerts: watch.value
     readonly property bool waiting: alerts === null || alerts.loading
 
     TargetAlertWatch { id: watch }
+    NotificationPermissionHost { id: permission; page: tool }
 
     TargetAlertActions {
         id: actions

@@ -4,6 +4,7 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
 import Tessaron.DeskFrame
+import Tessaron.PushPermission
 import Tessaron.TargetAlerts
 
 // "/target-alerts": the user's target and stop-loss alerts grouped by stock,
@@ -16,10 +17,11 @@ Page {
 
     readonly property var alerts: watch.value
     readonly property bool waiting: alerts === null || alerts.loading
-    // Set by whoever asks for the notification permission first.
-    property var permissionGuard: null
+    // Asked before an alert is created, changed or switched on.
+    property var permissionGuard: path => permission.requireFor("targetAlerts", path)
 
     TargetAlertWatch { id: watch }
+    NotificationPermissionHost { id: permission; page: root }
 
     TargetAlertActions {
         id: actions
@@ -42,7 +44,7 @@ Page {
         objectName: "deskBody"
         anchors.fill: parent
         active: root.DesktopLayout.isActive
-        sourceComponent: DesktopTargetAlertsPage { permissionGuard: root.permissionGuard }
+        sourceComponent: DesktopTargetAlertsPage { permissionGuard: path => root.permissionGuard(path) }
     }
 
     Item {
