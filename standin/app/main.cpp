@@ -31,6 +31,9 @@
 #include "standin/market/overviewroutes.h"
 #include "standin/market/stockbookfunctions.h"
 #include "standin/market/volumealertroutes.h"
+#ifdef TESSARON_STANDIN_WITH_ALERTS
+#include "standin/alerts/targetalertroutes.h"
+#endif
 #endif
 
 using namespace tessaron;
@@ -96,6 +99,14 @@ int main(int argc, char **argv)
     addBrokerHoldingFunctions(backend.functions(), market);
     addStockBookFunctions(backend.functions(), market);
     registerVolumeAlertRoutes(backend.server(), market, backend.verifier(), backend.dataDir());
+#ifdef TESSARON_STANDIN_WITH_ALERTS
+    // Reached levels are only logged until the inbox store takes them.
+    TargetAlertService targetAlerts(backend.server(), market, backend.verifier(), backend.dataDir(), clock,
+        [](const QString &, const QJsonObject &notification) {
+            qCInfo(lcStandin).noquote() << "Target alert reached:"
+                                        << notification.value(QLatin1String("title")).toString();
+        });
+#endif
 #endif
     if (!backend.listen(line.port, &error)) {
         qCCritical(lcStandin).noquote() << error;
