@@ -321,4 +321,31 @@ TestCase {
         tryCompare(TargetAlertsFixture, "deleted", ["1"])
         tryCompare(tool.alerts.shown, "count", 3)
     }
+
+    Component {
+        id: stockPageComponent
+        Item {
+            property alias priceAlert: priceAlert
+            width: 412
+            height: testCase.height
+            TargetAlertQuickAddHost { id: priceAlert }
+        }
+    }
+
+    function test_aStockPagesPriceAlertOpensTheSheetOnTheStock() {
+        const page = createTemporaryObject(stockPageComponent, testCase)
+        page.priceAlert.open("Nabil Bank <b>Ltd</b>", "NABIL", 500)
+        const sheet = openSheet()
+        compare(child(sheet, "stockSelectorText").text, "NABIL")
+        compare(child(sheet, "stockSelectorName").text, "Nabil Bank <b>Ltd</b>")
+        compare(child(sheet, "stockSelectorName").textFormat, Text.PlainText)
+        compare(all(sheet, "levelField").map(f => f.text), ["525.00"], "5 % above the price")
+        mouseClick(child(sheet, "saveAlert"))
+        tryVerify(() => TargetAlertsFixture.posts.length === 1, 2000)
+        const body = JSON.parse(TargetAlertsFixture.posts[0])
+        compare(body.symbol, "NABIL")
+        compare(body.alertType, "target")
+        compare(body.priceLevels.map(l => l.price), [525])
+        tryVerify(() => all(overlay(), "addTargetAlertSheet").length === 0, 2000)
+    }
 }

@@ -4,6 +4,7 @@ import Tessaron.Market
 import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.StockDetail
+import Tessaron.TargetAlerts
 
 // "/stock-detail?symbol=": one listed security. The page loads only its
 // record; the live list's quote is laid over it so every tab follows the
@@ -25,6 +26,9 @@ Item {
 
     // For the host that opens the desktop price alert.
     signal priceAlertRequested(string name, string symbol, real price)
+    onPriceAlertRequested: (name, symbol, price) => priceAlert.open(name, symbol, price)
+
+    TargetAlertQuickAddHost { id: priceAlert; page: stockPage }
 
     StockDetailWatch { id: detailWatch; symbol: stockPage.symbol }
     StockWatch { id: listWatch }
