@@ -4,6 +4,7 @@
 #include "core/errors/appexception.h"
 #include "core/network/rest/restclient.h"
 #include "fakeclock.h"
+#include "features/auth/signout.h"
 #include "heldcalls.h"
 #include "logcapture.h"
 #include "scriptedhttpserver.h"
@@ -357,6 +358,26 @@ TEST(TargetAlertNotifier, QmlCommandsSettleWithTheSentence_PricesReadExactly)
     notifier.add(QStringLiteral("HBL"), QStringLiteral("H"), QStringLiteral("TARGET"), {1});
     notifier.add(QStringLiteral("HBL"), QStringLiteral("H"), QStringLiteral("target"), {QStringLiteral("1e3")});
     EXPECT_EQ(repository.sent.size(), 2) << "an unknown alert, type or price sends nothing";
+}
+
+TEST(TargetAlertProvider, SignOut_DropsTheAlerts_AfterTheStepsAlreadyThere)
+{
+    ProviderContainer container;
+    auto alerts = std::make_shared<HeldAlerts>();
+    container.overrideWithValue<TargetAlertRepository>(targetAlertRepositoryProvider, alerts);
+    int earlier = 0;
+    container.read(signOutStepsProvider)->invalidateUserProviders = [&earlier] { ++earlier; };
+
+    auto watch = container.subscribe(targetAlertProvider);
+    EXPECT_EQ(alerts->lists.count(), 1);
+    container.read(signOutStepsProvider)->invalidateUserProviders();
+    EXPECT_EQ(earlier, 1) << "the step already there still runs";
+    container.read(targetAlertProvider);
+    EXPECT_EQ(alerts->lists.count(), 2) << "the next reader loads the next user's alerts";
+
+    auto later = container.subscribe(targetAlertProvider);
+    container.read(signOutStepsProvider)->invalidateUserProviders();
+    EXPECT_EQ(earlier, 2) << "chained once, however often the alerts are made";
 }
 
 } // namespace
