@@ -32,6 +32,9 @@
 #include "standin/market/overviewroutes.h"
 #include "standin/market/stockbookfunctions.h"
 #include "standin/market/volumealertroutes.h"
+#ifdef TESSARON_STANDIN_WITH_ALERTS
+#include "standin/alerts/targetalertroutes.h"
+#endif
 #endif
 
 using namespace tessaron;
@@ -101,6 +104,10 @@ int main(int argc, char **argv)
     addBrokerHoldingFunctions(backend.functions(), market);
     addStockBookFunctions(backend.functions(), market);
     registerVolumeAlertRoutes(backend.server(), market, backend.verifier(), backend.dataDir());
+#ifdef TESSARON_STANDIN_WITH_ALERTS
+    TargetAlertService targetAlerts(
+        backend.server(), market, backend.verifier(), backend.dataDir(), clock, backend.inbox().sink());
+#endif
 #endif
     if (!backend.listen(line.port, &error)) {
         qCCritical(lcStandin).noquote() << error;

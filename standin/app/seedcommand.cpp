@@ -13,6 +13,12 @@
 #include "standin/firestore/documentstore.h"
 #include "standin/firestore/valuecodec.h"
 #endif
+#ifdef TESSARON_STANDIN_WITH_ALERTS
+#include "core/base/clock.h"
+#include "standin/alerts/targetalertroutes.h"
+#include "standin/market/marketdata.h"
+#include "standin/market/marketservice.h"
+#endif
 #ifdef TESSARON_STANDIN_WITH_PORTFOLIOS
 #include "standin/market/marketdata.h"
 #include "standin/market/marketservice.h"
@@ -131,6 +137,18 @@ int runSeed(const BackendOptions &options, Clock &clock)
     }
 #else
     out << "The document database is not built in: no documents written.\n";
+#endif
+#ifdef TESSARON_STANDIN_WITH_ALERTS
+    {
+        // Priced from the market the server serves.
+        MarketData market(MarketOptions().seed, QDate(2025, 12, 31));
+        for (const DemoAccount &account : accounts) {
+            if (!account.admin && !seedDemoTargetAlerts(backend.dataDir(), account.uid, market, clock.now())) {
+                qCCritical(lcStandin) << "Cannot write the demo target alerts";
+                return 1;
+            }
+        }
+    }
 #endif
     if (!writeEmptyRemoteConfig(backend.dataDir().remoteConfigFile())) {
         qCCritical(lcStandin) << "Cannot write remote_config.json";

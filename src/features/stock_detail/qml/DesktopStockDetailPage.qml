@@ -34,7 +34,7 @@ Rectangle {
     // The price-alert sheet once the alerts feature has installed one; until
     // then the alerts page, as on the phone.
     function openPriceAlert(name, symbol, price) {
-        if (!priceAlert.open(name, symbol, price))
+        if (!priceAlert.open(name, symbol, price) && !desk.page.openPriceAlert(name, symbol, price))
             desk.page.openLocation("/target-alerts?symbol=" + encodeURIComponent(symbol))
     }
     function openChart(symbol) {

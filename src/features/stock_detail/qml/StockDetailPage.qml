@@ -4,6 +4,7 @@ import Tessaron.Market
 import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.StockDetail
+import Tessaron.TargetAlerts
 
 // "/stock-detail?symbol=": one listed security. The page loads only its
 // record; the live list's quote is laid over it so every tab follows the
@@ -27,6 +28,16 @@ Item {
     signal selectionClick()
     readonly property var deskTabLabels: ["Overview", "Technicals", "Market depth", "Floor sheet", "Brokers",
         "Price history", "Fundamentals", "Compare", "Dividends", "News"]
+
+    // The target-alert sheet on this stock; true when the alerts feature
+    // could open it.
+    function openPriceAlert(name, symbol, price) {
+        if (!priceAlertHost.quick)
+            return false
+        priceAlertHost.open(name, symbol, price)
+        return true
+    }
+    TargetAlertQuickAddHost { id: priceAlertHost; page: stockPage }
 
     StockDetailWatch { id: detailWatch; symbol: stockPage.symbol }
     StockWatch { id: listWatch }
