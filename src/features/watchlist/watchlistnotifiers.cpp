@@ -84,6 +84,16 @@ QCoro::Task<> WatchlistsNotifier::reloaded()
     co_await load();
 }
 
+QVariantList WatchlistsNotifier::entries() const
+{
+    QVariantList out;
+    for (const Watchlist &list : m_lists.value_or(QList<Watchlist>())) {
+        out.append(QVariantMap {{QStringLiteral("value"), list.id}, {QStringLiteral("label"), list.name},
+            {QStringLiteral("icon"), list.isDefault ? QStringLiteral("star") : QStringLiteral("list")}});
+    }
+    return out;
+}
+
 QCoro::Task<Watchlist> WatchlistsNotifier::createWatchlist(QString name)
 {
     name = name.trimmed();

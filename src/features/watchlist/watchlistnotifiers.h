@@ -34,6 +34,8 @@ class WatchlistsNotifier : public StateNotifier {
     Q_PROPERTY(tessaron::GadgetListModel *lists READ listRows CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY stateChanged)
     Q_PROPERTY(bool canCreate READ canCreate NOTIFY stateChanged)
+    // {value: id, label: name, icon} per list, for option lists.
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY stateChanged)
 public:
     explicit WatchlistsNotifier(WatchlistRepository &repository, QObject *parent = nullptr);
 
@@ -43,6 +45,7 @@ public:
     int count() const { return m_lists ? int(m_lists->size()) : 0; }
     bool canCreate() const { return m_lists && m_lists->size() < kMaxWatchlists; }
     bool isEmpty() const override { return count() == 0; }
+    QVariantList entries() const;
 
     // The commands answer {"id"} or {"error"} for QML; the C++ forms throw.
     Q_INVOKABLE QCoro::QmlTask create(const QString &name);
@@ -93,8 +96,8 @@ public:
     std::optional<Watchlist> selectedWatchlist() const;
     QString selectedName() const;
     // An empty id clears the selection.
-    void select(const QString &id);
-    void clear();
+    Q_INVOKABLE void select(const QString &id);
+    Q_INVOKABLE void clear();
     // The list to select when `id` goes: the default among the others, else
     // the first other; empty when there is none.
     Q_INVOKABLE QString successorOf(const QString &id) const;

@@ -288,9 +288,11 @@ QCoro::Task<QList<WatchlistItem>> WatchlistRepository::getStockAlerts()
         std::exception_ptr firstFailure;
         for (auto &load : loads) {
             try {
-                for (WatchlistItem &item : co_await std::move(load)) {
+                // Held in a local: a range-for over a co_await loses its temporary here.
+                const QList<WatchlistItem> items = co_await std::move(load);
+                for (const WatchlistItem &item : items) {
                     if (item.alertEnabled)
-                        alerts.append(std::move(item));
+                        alerts.append(item);
                 }
             } catch (...) {
                 if (!firstFailure)

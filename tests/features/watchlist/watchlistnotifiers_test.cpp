@@ -288,3 +288,26 @@ TEST(WatchlistTable, Join_KeepsListedSymbolsInStockOrder_AndSortsByTheColumn)
 }
 
 } // namespace
+
+namespace {
+
+// Only the two reads answered: the stock alerts are gathered through them.
+class TwoReads : public WatchlistRepository {
+public:
+    QCoro::Task<QList<Watchlist>> getWatchlists() override { co_return QList<Watchlist> {list("a"), list("b")}; }
+    QCoro::Task<QList<WatchlistItem>> getWatchlistItems(QString id) override
+    {
+        co_return QList<WatchlistItem> {item(id.toLatin1().constData(), "ON", true), item("x", "OFF")};
+    }
+};
+
+TEST(AlertNotifier, StockAlertsComeThroughTheListAndItemReads)
+{
+    TwoReads repo;
+    AlertNotifier alerts(repo);
+    test::waitUntil([&] { return !alerts.loading(); });
+    ASSERT_EQ(alerts.alerts().size(), 2) << alerts.error().toStdString();
+    EXPECT_EQ(alerts.alerts()[1].key(), "b_ON");
+}
+
+} // namespace
