@@ -31,6 +31,9 @@
 #include "standin/market/overviewroutes.h"
 #include "standin/market/stockbookfunctions.h"
 #include "standin/market/volumealertroutes.h"
+#ifdef TESSARON_STANDIN_WITH_WATCHLISTS
+#include "standin/watchlists/watchlistservice.h"
+#endif
 #endif
 
 using namespace tessaron;
@@ -96,6 +99,13 @@ int main(int argc, char **argv)
     addBrokerHoldingFunctions(backend.functions(), market);
     addStockBookFunctions(backend.functions(), market);
     registerVolumeAlertRoutes(backend.server(), market, backend.verifier(), backend.dataDir());
+#ifdef TESSARON_STANDIN_WITH_WATCHLISTS
+    // Until the inbox store takes them, triggered alerts are only logged.
+    registerWatchlistRoutes(backend.server(), market, backend.verifier(), backend.dataDir(), clock,
+        [](const QString &, const QJsonObject &notification) {
+            qCInfo(lcStandin).noquote() << "Watchlist alert:" << notification.value(u"title").toString();
+        });
+#endif
 #endif
     if (!backend.listen(line.port, &error)) {
         qCCritical(lcStandin).noquote() << error;
