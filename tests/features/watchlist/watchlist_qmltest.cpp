@@ -69,7 +69,12 @@ public:
         hbl.alertType = AlertType::volumeChange;
         m_items = {nabil, hbl, WatchlistItem::of("w1", "NICA", ""), WatchlistItem::of("w2", "UNLISTED", "")};
     }
-    QCoro::Task<QList<Watchlist>> getWatchlists() override { co_return m_lists; }
+    // A copy first: this compiler moves a member named in co_return.
+    QCoro::Task<QList<Watchlist>> getWatchlists() override
+    {
+        QList<Watchlist> copy = m_lists;
+        co_return copy;
+    }
     QCoro::Task<Watchlist> createWatchlist(QString name) override
     {
         Watchlist list;
@@ -96,15 +101,6 @@ public:
         QList<WatchlistItem> out;
         for (const WatchlistItem &item : m_items) {
             if (item.watchlistId == id)
-                out.append(item);
-        }
-        co_return out;
-    }
-    QCoro::Task<QList<WatchlistItem>> getStockAlerts() override
-    {
-        QList<WatchlistItem> out;
-        for (const WatchlistItem &item : m_items) {
-            if (item.alertEnabled)
                 out.append(item);
         }
         co_return out;

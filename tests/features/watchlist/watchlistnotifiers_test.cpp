@@ -311,3 +311,45 @@ TEST(AlertNotifier, StockAlertsComeThroughTheListAndItemReads)
 }
 
 } // namespace
+
+namespace {
+
+// Lists and items kept as members, answered at once.
+class KeptReads : public WatchlistRepository {
+public:
+    KeptReads()
+    {
+        lists = {list("w1", true), list("w2")};
+        items = {item("w1", "NABIL", true), item("w1", "HBL", true), item("w1", "NICA"), item("w2", "UNLISTED")};
+    }
+    // A copy first: this compiler moves a member named in co_return.
+    QCoro::Task<QList<Watchlist>> getWatchlists() override
+    {
+        QList<Watchlist> copy = lists;
+        co_return copy;
+    }
+    QCoro::Task<QList<WatchlistItem>> getWatchlistItems(QString id) override
+    {
+        QList<WatchlistItem> out;
+        for (const WatchlistItem &i : items) {
+            if (i.watchlistId == id)
+                out.append(i);
+        }
+        co_return out;
+    }
+    QList<Watchlist> lists;
+    QList<WatchlistItem> items;
+};
+
+TEST(AlertNotifier, StockAlertsOfKeptLists_AreTheEnabledItemsInListOrder)
+{
+    KeptReads repo;
+    const QList<WatchlistItem> direct = test::waitFor(repo.getStockAlerts());
+    EXPECT_EQ(direct.size(), 2);
+    AlertNotifier alerts(repo);
+    test::waitUntil([&] { return !alerts.loading(); });
+    ASSERT_EQ(alerts.alerts().size(), 2) << alerts.error().toStdString();
+    EXPECT_EQ(alerts.alerts()[0].key(), "w1_NABIL");
+}
+
+} // namespace
