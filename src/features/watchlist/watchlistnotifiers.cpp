@@ -283,6 +283,14 @@ std::optional<WatchlistItem> WatchlistNotifier::itemFor(const QString &symbol) c
     return std::nullopt;
 }
 
+QStringList WatchlistNotifier::symbols() const
+{
+    QStringList out;
+    for (const WatchlistItem &item : m_rows.rows())
+        out.append(item.symbol.toUpper());
+    return out;
+}
+
 QVariant WatchlistNotifier::item(const QString &symbol) const
 {
     const std::optional<WatchlistItem> found = itemFor(symbol);

@@ -118,6 +118,8 @@ class WatchlistNotifier : public StateNotifier {
     QML_ELEMENT
     QML_UNCREATABLE("from WatchlistItemsWatch")
     Q_PROPERTY(tessaron::GadgetListModel *items READ itemRows CONSTANT)
+    // The items' symbols, upper-cased, for panes that mark listed stocks.
+    Q_PROPERTY(QStringList symbols READ symbols NOTIFY stateChanged)
 public:
     WatchlistNotifier(
         WatchlistRepository &repository, SelectedWatchlistIdNotifier &selection, QObject *parent = nullptr);
@@ -127,6 +129,7 @@ public:
     bool isEmpty() const override { return m_rows.size() == 0; }
     // The item of a symbol in the list; the later one when two share it.
     std::optional<WatchlistItem> itemFor(const QString &symbol) const;
+    QStringList symbols() const;
     Q_INVOKABLE QVariant item(const QString &symbol) const;
 
     // QML forms: answer an error sentence, empty on success.

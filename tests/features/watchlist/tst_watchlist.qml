@@ -5,6 +5,7 @@ import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.Routing
 import Tessaron.DeskFrame
+import Tessaron.ScannerKit
 import Tessaron.Watchlist
 
 // The watchlist and alert pages as their routes open them, over lists kept in
@@ -35,6 +36,11 @@ TestCase {
             availableWidth: width
             Loader { id: loader; anchors.fill: parent }
         }
+    }
+
+    Component {
+        id: quickViewComponent
+        DeskStockQuickView { width: 320; height: 700 }
     }
 
     property var shownScope: null
@@ -181,5 +187,19 @@ TestCase {
         tryVerify(() => desk.lists && desk.lists.count === 2, 3000)
         desk.selection.select("w2")
         tryVerify(() => child(desk, "deskWatchlistEmpty").visible, 3000)
+    }
+
+    // The quick view's star takes a listed stock out of the selected list and puts it back.
+    function test_quickViewStar_togglesTheStockInTheSelectedList() {
+        tryVerify(() => items.value && items.value.symbols.length > 0, 3000)
+        const view = createTemporaryObject(quickViewComponent, testCase, { symbol: "nica" })
+        const star = child(view, "quickViewWatchlist")
+        tryCompare(star, "active", true)
+        star.pressAction()
+        tryVerify(() => items.value.symbols.indexOf("NICA") < 0, 3000, "taken out")
+        tryCompare(star, "active", false)
+        star.pressAction()
+        tryVerify(() => items.value.symbols.indexOf("NICA") >= 0, 3000, "put back")
+        compare(view.watchlistError, "")
     }
 }
