@@ -118,7 +118,7 @@ AnimatedScaffold {
                 objectName: "alertsEmpty"
                 anchors.centerIn: parent
                 spacing: 8
-                AppText { anchors.horizontalCenter: parent.horizontalCenter; text: "\uD83D\uDD15"; style: AppTextStyle.text18Bold }
+                AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "bell-off"; size: 56; color: AppColors.textSecondary }
                 AppText { anchors.horizontalCenter: parent.horizontalCenter; text: "No Alerts Set"; style: AppTextStyle.text16SemiBold }
                 AppText { anchors.horizontalCenter: parent.horizontalCenter; text: "Add alerts to get notified about price changes"; style: AppTextStyle.text13Regular.textSecondary }
             }
@@ -163,10 +163,15 @@ AnimatedScaffold {
                     width: list.width
                     height: 48
                     onClicked: page.editAlert(modelData)
+                    padding: 0
+                    background: Rectangle {
+                        color: row.pressed ? AppColors.surface : AppColors.background
+                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: AppColors.divider }
+                    }
                     swipe.left: Rectangle {
                         width: parent.width; height: parent.height
                         color: AppColors.danger
-                        AppText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "\uD83D\uDDD1"; color: "white" }
+                        AppIcon { x: 16; anchors.verticalCenter: parent.verticalCenter; name: "trash-2"; size: 18; color: "white" }
                     }
                     swipe.onCompleted: page.confirmRemove(row.modelData).then(yes => {
                         if (yes === true)
@@ -187,6 +192,7 @@ AnimatedScaffold {
                                 horizontalAlignment: index === 2 ? Text.AlignRight : Text.AlignLeft
                                 textFormat: Text.PlainText
                                 text: modelData
+                                color: AppColors.textPrimary
                                 style: AppTextStyle.text13Medium
                             }
                         }

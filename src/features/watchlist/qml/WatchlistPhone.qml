@@ -27,7 +27,7 @@ AnimatedScaffold {
     ]
     readonly property string state_: !items || (items.loading && items.isEmpty) ? "loading"
         : items.error !== "" ? "error"
-        : table && table.stocksLoading ? "loading"
+        : table && table.stocksLoading && table.rows.count === 0 ? "loading"
         : items.isEmpty || !table || table.rows.count === 0 ? "empty" : "rows"
 
     title: selection && selection.hasSelection && selection.selectedName !== "" ? selection.selectedName : "My Watchlist"
@@ -168,6 +168,7 @@ AnimatedScaffold {
                 objectName: "watchlistEmpty"
                 anchors.centerIn: parent
                 spacing: 8
+                AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "eye"; size: 56; color: AppColors.textSecondary }
                 AppText { anchors.horizontalCenter: parent.horizontalCenter; text: "Your watchlist is empty"; style: AppTextStyle.text16SemiBold }
                 AppText { anchors.horizontalCenter: parent.horizontalCenter; text: "Add stocks to keep track of their performance"; style: AppTextStyle.text13Regular.textSecondary }
                 AppButton { objectName: "watchlistAddStocks"; anchors.horizontalCenter: parent.horizontalCenter; label: "+ Add Stocks"; onClicked: phone.addStock() }
@@ -183,14 +184,24 @@ AnimatedScaffold {
                 width: parent.width
                 height: 36
                 AppText { x: 12; anchors.verticalCenter: parent.verticalCenter; text: "Tap column header to sort"; style: AppTextStyle.text12Regular.textSecondary }
-                AppButton {
+                Rectangle {
                     objectName: "clearSort"
                     visible: phone.table && phone.table.sortColumn !== "none"
                     anchors.right: parent.right
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
-                    label: "\u2715 Clear Sort"
-                    onClicked: { phone.page.selectionClick(); phone.table.clearSort() }
+                    width: clearRow.implicitWidth + 16
+                    height: 24
+                    radius: 12
+                    color: AppColors.container
+                    Row {
+                        id: clearRow
+                        anchors.centerIn: parent
+                        spacing: 4
+                        AppIcon { name: "x"; size: 12; color: AppColors.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+                        AppText { text: "Clear Sort"; style: AppTextStyle.text11Medium.textSecondary }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: { phone.page.selectionClick(); phone.table.clearSort() } }
                 }
             }
             // Cells placed by index: the widths follow the page's.
@@ -224,7 +235,7 @@ AnimatedScaffold {
                         }
                     }
                 }
-                AppText { x: header.width - 36; width: 36; height: header.height; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter; text: "\uD83D\uDD14"; style: AppTextStyle.text11Regular }
+                AppIcon { x: header.width - 36 + (36 - size) / 2; y: (header.height - size) / 2; name: "bell"; size: 14; color: AppColors.textSecondary }
             }
             ListView {
                 id: rows
@@ -287,12 +298,13 @@ AnimatedScaffold {
                                 if (item)
                                     phone.showAlertSettings(item)
                             }
-                            contentItem: AppText {
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
-                                text: row.alertEnabled ? "\uD83D\uDD14" : "\uD83D\uDD15"
-                                color: row.alertEnabled ? AppColors.brandGreen : AppColors.textSecondary
-                                style: AppTextStyle.text12Regular
+                            contentItem: Item {
+                                AppIcon {
+                                    anchors.centerIn: parent
+                                    name: row.alertEnabled ? "bell" : "bell-off"
+                                    size: 16
+                                    color: row.alertEnabled ? AppColors.brandGreen : AppColors.textSecondary
+                                }
                             }
                         }
                     }
