@@ -202,4 +202,27 @@ TestCase {
         tryVerify(() => items.value.symbols.indexOf("NICA") >= 0, 3000, "put back")
         compare(view.watchlistError, "")
     }
+
+    // A blank name keeps the form open and sends nothing; a name with spaces
+    // around it is created trimmed and becomes the selected list.
+    function test_switcher_createsATrimmedList_andSelectsIt() {
+        const page = openPage("WatchlistPage", false)
+        tryVerify(() => findChild(page, "addWatchlist") !== null && findChild(page, "addWatchlist").visible, 3000)
+        const lists = child(page, "watchlistSwitcher").lists
+        const before = lists.count
+        mouseClick(child(page, "addWatchlist"))
+        tryVerify(() => findChild(testCase.parent, "watchlistNameForm") !== null, 2000)
+        const form = findChild(testCase.parent, "watchlistNameForm")
+        const field = child(form, "watchlistNameField")
+        field.text = "   "
+        mouseClick(child(form, "nameConfirm"))
+        verify(findChild(testCase.parent, "watchlistNameForm") !== null, "a blank name keeps the form")
+        compare(lists.count, before)
+        field.text = "  Growth  "
+        mouseClick(child(form, "nameConfirm"))
+        tryCompare(lists, "count", before + 1, 3000)
+        const made = lists.entries[lists.entries.length - 1]
+        compare(made.label, "Growth")
+        tryCompare(selection.value, "selectedId", made.value, 3000)
+    }
 }
