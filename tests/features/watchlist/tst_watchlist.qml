@@ -215,11 +215,11 @@ TestCase {
         const form = findChild(testCase.parent, "watchlistNameForm")
         const field = child(form, "watchlistNameField")
         field.text = "   "
-        mouseClick(child(form, "nameConfirm"))
+        child(form, "nameConfirm").clicked()
         verify(findChild(testCase.parent, "watchlistNameForm") !== null, "a blank name keeps the form")
         compare(lists.count, before)
         field.text = "  Growth  "
-        mouseClick(child(form, "nameConfirm"))
+        child(form, "nameConfirm").clicked()
         tryCompare(lists, "count", before + 1, 3000)
         const made = lists.entries[lists.entries.length - 1]
         compare(made.label, "Growth")
