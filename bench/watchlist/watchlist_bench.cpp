@@ -34,8 +34,8 @@ void BM_WatchlistTick(benchmark::State &state)
 {
     QList<WatchlistItem> items;
     for (int i = 0; i < 60; ++i)
-        items.append(WatchlistItem::of(QStringLiteral("w1"), QStringLiteral("S%1").arg(i * 6, 3, 10, QLatin1Char('0')),
-            QString()));
+        items.append(WatchlistItem::of(
+            QStringLiteral("w1"), QStringLiteral("S%1").arg(i * 6, 3, 10, QLatin1Char('0')), QString()));
     // Ticks prepared ahead: the figure is the join, the sort and the row diff.
     std::vector<QList<StockModel>> ticks;
     for (int t = 0; t < 16; ++t)
