@@ -35,6 +35,9 @@
 #ifdef TESSARON_STANDIN_WITH_ALERTS
 #include "standin/alerts/targetalertroutes.h"
 #endif
+#ifdef TESSARON_STANDIN_WITH_WATCHLISTS
+#include "standin/watchlists/watchlistservice.h"
+#endif
 #endif
 
 using namespace tessaron;
@@ -106,6 +109,10 @@ int main(int argc, char **argv)
     registerVolumeAlertRoutes(backend.server(), market, backend.verifier(), backend.dataDir());
 #ifdef TESSARON_STANDIN_WITH_ALERTS
     TargetAlertService targetAlerts(
+        backend.server(), market, backend.verifier(), backend.dataDir(), clock, backend.inbox().sink());
+#endif
+#ifdef TESSARON_STANDIN_WITH_WATCHLISTS
+    registerWatchlistRoutes(
         backend.server(), market, backend.verifier(), backend.dataDir(), clock, backend.inbox().sink());
 #endif
 #endif

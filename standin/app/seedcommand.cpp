@@ -19,6 +19,12 @@
 #include "standin/market/marketdata.h"
 #include "standin/market/marketservice.h"
 #endif
+#ifdef TESSARON_STANDIN_WITH_WATCHLISTS
+#include "core/base/clock.h"
+#include "standin/market/marketdata.h"
+#include "standin/market/marketservice.h"
+#include "standin/watchlists/watchlistservice.h"
+#endif
 #ifdef TESSARON_STANDIN_WITH_PORTFOLIOS
 #include "standin/market/marketdata.h"
 #include "standin/market/marketservice.h"
@@ -154,6 +160,21 @@ int runSeed(const BackendOptions &options, Clock &clock)
         qCCritical(lcStandin) << "Cannot write remote_config.json";
         return 1;
     }
+#if defined(TESSARON_STANDIN_WITH_WATCHLISTS)
+    {
+        // The demo user's lists over the market the server serves.
+        const MarketData market(MarketOptions().seed, QDate(2025, 12, 31));
+        QStringList symbols;
+        for (const Security &security : market.universe().securities())
+            symbols.append(security.symbol);
+        for (const DemoAccount &account : accounts) {
+            if (!account.admin && !seedDemoWatchlists(backend.dataDir(), account.uid, symbols, clock.now())) {
+                qCCritical(lcStandin) << "Cannot write the demo watchlists";
+                return 1;
+            }
+        }
+    }
+#endif
     for (const DemoAccount &account : accounts)
         out << "seeded " << (account.admin ? "admin" : "user") << ' ' << account.email << " (uid " << account.uid
             << ")\n";

@@ -231,6 +231,30 @@ void registerMarketRoutes(Server &server, MarketService &market)
         m->setMode(*mode);
         return Response::json(state());
     });
+    // Pins one security's last price: {"symbol", "ltp"} in rupees (tenths
+    // kept); "ltp" null clears that pin, {"clear": true} every pin.
+    server.addRoute(QStringLiteral("POST"), QStringLiteral("/__standin/market/price"), [m](const Request &r) {
+        const std::optional<QJsonObject> body = r.jsonObject();
+        if (body && body->value(QStringLiteral("clear")).toBool()) {
+            m->clearPins();
+            return Response::json(QJsonObject {{QStringLiteral("cleared"), true}});
+        }
+        const QString symbol = body ? body->value(QStringLiteral("symbol")).toString().trimmed().toUpper() : QString();
+        const int security = m->data().universe().indexOfSymbol(symbol);
+        if (security < 0)
+            return Response::error(400, QStringLiteral("\"symbol\" must name a listed security"));
+        const QJsonValue ltp = body->value(QStringLiteral("ltp"));
+        if (ltp.isNull()) {
+            m->clearPin(security);
+            return Response::json(
+                QJsonObject {{QStringLiteral("symbol"), symbol}, {QStringLiteral("ltp"), QJsonValue()}});
+        }
+        if (!ltp.isDouble() || !(ltp.toDouble() > 0) || ltp.toDouble() > 1e6)
+            return Response::error(400, QStringLiteral("\"ltp\" must be a positive price in rupees"));
+        const auto tenths = std::int32_t(std::llround(ltp.toDouble() * 10));
+        m->pinPrice(security, tenths);
+        return Response::json(QJsonObject {{QStringLiteral("symbol"), symbol}, {QStringLiteral("ltp"), tenths / 10.0}});
+    });
     registerBrokerRoutes(server, market);
     registerBrokerIntelRoutes(server, market);
     registerDominanceRoutes(server, market);

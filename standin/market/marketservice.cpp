@@ -171,8 +171,33 @@ DailyBar MarketService::sessionBar(int security)
 {
     MarketData &market = data();
     const DailyBar &bar = market.bars(security)[std::size_t(market.lastDayIndex())];
-    if (!isOpen())
-        return bar;
+    DailyBar now = isOpen() ? liveBar(security, bar) : bar;
+    if (const auto pin = m_pins.find(security); pin != m_pins.end()) {
+        now.close = pin->second;
+        now.high = std::max(now.high, pin->second);
+        now.low = std::min(now.low, pin->second);
+    }
+    return now;
+}
+
+void MarketService::pinPrice(int security, std::int32_t tenths)
+{
+    m_pins[security] = tenths;
+}
+
+void MarketService::clearPin(int security)
+{
+    m_pins.erase(security);
+}
+
+void MarketService::clearPins()
+{
+    m_pins.clear();
+}
+
+DailyBar MarketService::liveBar(int security, const DailyBar &bar)
+{
+    MarketData &market = data();
     const std::vector<std::int32_t> &minutes = sessionPath(security);
     const int minute = sessionMinute();
     MarketRandom jitter(

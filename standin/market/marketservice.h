@@ -96,6 +96,12 @@ public:
     // Every live event once (used by the timer).
     void tick();
 
+    // Holds a security's last price at `tenths` (the day's high and low
+    // stretch to take it) in every route until cleared or the run ends.
+    void pinPrice(int security, std::int32_t tenths);
+    void clearPin(int security);
+    void clearPins();
+
     // Shared pieces of the replies.
     const std::vector<Trade> &floorSheet(int day);
     const std::vector<BrokerFlow> &flows(int first, int last);
@@ -108,6 +114,8 @@ Q_SIGNALS:
 private:
     // The market day's bar now: the session so far while it runs, else whole.
     DailyBar sessionBar(int security);
+    // The session so far of a running session.
+    DailyBar liveBar(int security, const DailyBar &bar);
     void publishStatus();
 
     Server &m_server;
@@ -117,6 +125,7 @@ private:
     MarketMode m_mode;
     std::unique_ptr<MarketData> m_data;
     std::map<int, std::vector<std::int32_t>> m_paths;
+    std::map<int, std::int32_t> m_pins;
     std::map<int, std::vector<Trade>> m_floorSheets;
     std::map<std::pair<int, int>, std::vector<BrokerFlow>> m_flows;
     std::unique_ptr<ClockTimer> m_timer;

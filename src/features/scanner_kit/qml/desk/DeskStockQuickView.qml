@@ -6,6 +6,7 @@ import Tessaron.Desk
 import Tessaron.Market
 import Tessaron.Routing
 import Tessaron.ScannerKit
+import Tessaron.Watchlist
 
 // The inspector pane of a selected stock beside a list: live quote, the
 // three actions, a candle chart with its timeframe switch, an optional
@@ -14,8 +15,10 @@ import Tessaron.ScannerKit
 // live data while it is open; a host may hand it other sources.
 //   DeskStockQuickView { symbol: row.symbol; closeAction: () => selection = ""
 //                        onWatchlistToggled: (symbol, name) => ... }
-// The watchlist and the alert sheet belong to the host: the pane reports the
-// clicks and shows `savedSymbols` (upper-cased) as the watchlist's state.
+// The alert sheet belongs to the host: the pane reports the click. Without
+// `savedSymbols` the star adds the stock to the selected watchlist or takes
+// it out; a host that keeps its own list gives `savedSymbols` (upper-cased)
+// and handles watchlistToggled.
 Flickable {
     id: view
 
@@ -23,7 +26,12 @@ Flickable {
     property Component extraSection: null
     property string extraSectionTitle: ""
     property var closeAction: null
-    property var savedSymbols: []
+    property var savedSymbols: null
+    readonly property bool ownsWatchlist: savedSymbols === null
+    readonly property var shownSymbols: !ownsWatchlist ? savedSymbols
+                                        : watchlistItems.value ? watchlistItems.value.symbols : []
+    // Why the last toggle did nothing, or empty.
+    property string watchlistError: ""
 
     // Sources, from the application's watches unless the host gives others.
     property var stocks: stockWatch.value ? stockWatch.value.stocks : null
@@ -31,6 +39,16 @@ Flickable {
                                   ? summaryWatch.value.summary.marketStatus : ""
 
     readonly property alias quickFacts: facts
+
+    WatchlistItemsWatch { id: watchlistItems }
+    function toggleWatchlist(name) {
+        const items = watchlistItems.value
+        if (!items)
+            return
+        const item = items.item(view.symbol.toUpperCase())
+        const done = item ? items.removeItem(item.watchlistId, item.symbol) : items.add(view.symbol.toUpperCase(), name ?? "")
+        done.then(error => view.watchlistError = error)
+    }
 
     // After the first frame and after each new symbol, for linked panes.
     signal published(string symbol)
@@ -55,7 +73,7 @@ Flickable {
         id: facts
         symbol: view.symbol
         stocks: view.stocks
-        savedSymbols: view.savedSymbols
+        savedSymbols: view.shownSymbols
         marketStatus: view.marketStatus
         onPublished: symbol => view.published(symbol)
     }
@@ -158,8 +176,13 @@ Flickable {
                 boxSize: 34
                 iconSize: 17
                 active: facts.watchlisted
-                tooltip: facts.watchlisted ? "Remove from watchlist" : "Add to watchlist"
-                pressAction: () => view.watchlistToggled(view.symbol, facts.name)
+                tooltip: view.watchlistError !== "" ? view.watchlistError
+                         : facts.watchlisted ? "Remove from watchlist" : "Add to watchlist"
+                pressAction: () => {
+                    view.watchlistToggled(view.symbol, facts.name)
+                    if (view.ownsWatchlist)
+                        view.toggleWatchlist(facts.name)
+                }
             }
             DeskIconButton {
                 id: alert

@@ -1,0 +1,52 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Routing
+import Tessaron.DeskFrame
+import Tessaron.Watchlist
+
+// "/watchlist": the selected watchlist's stocks at live prices. The phone
+// table with the switcher below it, or the desktop page.
+Item {
+    id: watchPage
+    objectName: "watchlistPage"
+
+    property var router: null
+    readonly property var activeRouter: router ? router : appRouter.value
+    // Asked before an alert is switched on: a function giving a promise of
+    // true to go on. Without one nothing is asked.
+    property var permissionGuard: null
+
+    signal selectionClick()
+    signal lightImpact()
+    signal mediumImpact()
+
+    AppRouterWatch { id: appRouter }
+
+    function openStock(symbol) {
+        if (activeRouter)
+            activeRouter.pushLocation(RouteLocations.stockDetail(symbol))
+    }
+    // The picked stock, or undefined.
+    function pickStock() {
+        return activeRouter ? activeRouter.pushLocation("/select-stock") : Promise.resolve(undefined)
+    }
+    function allowAlert(enabled, type) {
+        if (!enabled || type === "none" || typeof permissionGuard !== "function")
+            return Promise.resolve(true)
+        return Promise.resolve(permissionGuard("watchlistAlerts", "/watchlist"))
+    }
+
+    Loader {
+        objectName: "watchlistLayout"
+        anchors.fill: parent
+        sourceComponent: watchPage.DesktopLayout.isActive ? desk : phone
+    }
+    Component {
+        id: desk
+        DesktopWatchlistPage { page: watchPage }
+    }
+    Component {
+        id: phone
+        WatchlistPhone { page: watchPage }
+    }
+}

@@ -1,0 +1,3 @@
+#include "features/watchlist/watchlistproviders.h"
+
+#include "moc_watchlistproviders.cpp"

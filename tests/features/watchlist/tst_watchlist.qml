@@ -1,0 +1,228 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.Routing
+import Tessaron.DeskFrame
+import Tessaron.ScannerKit
+import Tessaron.Watchlist
+
+// The watchlist and alert pages as their routes open them, over lists kept in
+// memory and three listed stocks (watchlist_qmltest.cpp), in both layouts
+// and both themes.
+TestCase {
+    id: testCase
+    name: "WatchlistPages"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 800
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+    AppRouterWatch { id: routerWatch }
+    SelectedWatchlistWatch { id: selection }
+    WatchlistItemsWatch { id: items }
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            id: scope
+            property alias loader: loader
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    Component {
+        id: quickViewComponent
+        DeskStockQuickView { width: 320; height: 700 }
+    }
+
+    property var shownScope: null
+    function openPage(name, desktop) {
+        if (shownScope)
+            shownScope.destroy()
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1280 : 412 })
+        scope.loader.setSource(pages.url(name), { router: routerWatch.value })
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        shownScope = scope
+        return scope.loader.item
+    }
+
+    function child(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(lightMode)
+        if (selection.value)
+            selection.value.select("w1")
+    }
+
+    // Rows in the order the phone list shows them.
+    function shownSymbols(list) {
+        const out = []
+        for (let i = 0; i < list.count; ++i)
+            out.push(list.model.get(i).symbol)
+        return out
+    }
+
+    function test_phone_liveRowsSortByChangeFirst_andHeadersResort() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage("WatchlistPage", false)
+            tryVerify(() => findChild(page, "watchlistRows") !== null, 3000)
+            const list = child(page, "watchlistRows")
+            tryCompare(list, "count", 3)
+            compare(shownSymbols(list), ["NABIL", "NICA", "HBL"])
+            tryVerify(() => child(page, "watchlistPhone").title === "Banks")
+            waitForRendering(page)
+        }
+        const page = openPage("WatchlistPage", false)
+        tryVerify(() => findChild(page, "watchlistRows") !== null, 3000)
+        const list = child(page, "watchlistRows")
+        tryCompare(list, "count", 3)
+        mouseClick(child(page, "header_symbol"))
+        tryVerify(() => shownSymbols(list).join() === "HBL,NABIL,NICA")
+        mouseClick(child(page, "header_symbol"))
+        tryVerify(() => shownSymbols(list).join() === "NICA,NABIL,HBL")
+        mouseClick(child(page, "header_ltp"))
+        tryVerify(() => shownSymbols(list).join() === "NICA,NABIL,HBL")
+        verify(child(page, "clearSort").visible)
+        mouseClick(child(page, "clearSort"))
+        tryVerify(() => shownSymbols(list).join() === "NABIL,HBL,NICA", 2000, "the stock list's order")
+        tryVerify(() => !child(page, "clearSort").visible)
+    }
+
+    function test_phone_aListOfUnlistedSymbolsShowsTheEmptyView_andChipsSwitch() {
+        const page = openPage("WatchlistPage", false)
+        tryVerify(() => findChild(page, "chip_w2") !== null, 3000)
+        mouseClick(child(page, "chip_w2"))
+        tryVerify(() => findChild(page, "watchlistEmpty") !== null, 3000)
+        tryVerify(() => child(page, "watchlistPhone").title === "Hydro")
+        verify(child(page, "addWatchlist").visible, "two lists: room for more")
+    }
+
+    function test_alertSheet_validatesTheValue_andSavesIt() {
+        const page = openPage("WatchlistPage", false)
+        tryVerify(() => findChild(page, "bell_HBL") !== null, 3000)
+        mouseClick(child(page, "bell_HBL"))
+        tryVerify(() => findChild(testCase.parent, "alertSettingsSheet") !== null, 2000)
+        const sheet = findChild(testCase.parent, "alertSettingsSheet")
+        compare(sheet.alertType, "volumeChange")
+        compare(child(sheet, "alertValueField").text, "", "a volume alert without a value")
+        const cases = [
+            { text: "", error: "Enter an alert value" },
+            { text: "   ", error: "Enter an alert value" },
+            { text: "abc", error: "Enter a valid number" }
+        ]
+        for (const c of cases) {
+            child(sheet, "alertValueField").text = c.text
+            sheet.save()
+            compare(sheet.errorText, c.error, JSON.stringify(c.text))
+        }
+        child(sheet, "alertValueField").text = " 25000 "
+        sheet.save()
+        compare(sheet.errorText, "")
+        tryVerify(() => findChild(testCase.parent, "alertSettingsSheet") === null, 3000, "saving closes the sheet")
+        tryVerify(() => items.value.item("HBL").hasAlertValue && items.value.item("HBL").alertValue === 25000, 3000)
+    }
+
+    function test_alertSheet_opensWithTheStoredValue_withOneDecimalForWholeNumbers() {
+        const sheetComponent = Qt.createComponent("qrc:/qt/qml/Tessaron/Watchlist/qml/AlertSettingsSheet.qml")
+        const cases = [
+            { item: { symbol: "A", alertEnabled: true, alertType: "priceAbove", hasAlertValue: true, alertValue: 500 }, text: "500.0" },
+            { item: { symbol: "A", alertEnabled: true, alertType: "priceBelow", hasAlertValue: true, alertValue: 450.25 }, text: "450.25" },
+            { item: { symbol: "A", alertEnabled: false, alertType: "none", hasAlertValue: false, alertValue: 0 }, text: "" }
+        ]
+        for (const c of cases) {
+            const sheet = sheetComponent.status === Component.Ready
+                ? createTemporaryObject(sheetComponent, testCase, { item: c.item }) : null
+            verify(sheet !== null, sheetComponent.errorString())
+            compare(child(sheet, "alertValueField").text, c.text)
+            compare(child(sheet, "alertTypeSection").visible, c.item.alertEnabled)
+        }
+    }
+
+    function test_alertsPage_listsEnabledAlertsWithTheirThresholds() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage("AlertPage", false)
+            tryVerify(() => findChild(page, "alertRows") !== null, 3000)
+            const list = child(page, "alertRows")
+            tryCompare(list, "count", 2)
+            compare(list.model.get(0).symbol, "NABIL")
+            compare(page.threshold(list.model.get(0)), "Rs 1,234.50")
+            waitForRendering(page)
+        }
+        const page = openPage("AlertPage", false)
+        const cases = [
+            { item: { hasAlertValue: false, alertValue: 0 }, text: "N/A" },
+            { item: { hasAlertValue: true, alertValue: 5 }, text: "Rs 5.00" },
+            { item: { hasAlertValue: true, alertValue: 1234567.891 }, text: "Rs 1,234,567.89" }
+        ]
+        for (const c of cases)
+            compare(page.threshold(c.item), c.text)
+    }
+
+    function test_desktop_listsInTheSidePane_liveRowsInTheTable() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const page = openPage("WatchlistPage", true)
+            tryVerify(() => findChild(page, "desktopWatchlistPage") !== null, 3000)
+            const desk = child(page, "desktopWatchlistPage")
+            verify(findChild(page, "watchlistPhone") === null, "the desktop page only")
+            tryVerify(() => desk.table && desk.table.rows.count === 3, 3000)
+            tryVerify(() => child(page, "deskWatchlistTable").visible)
+            waitForRendering(page)
+        }
+        const desk = child(openPage("WatchlistPage", true), "desktopWatchlistPage")
+        tryVerify(() => desk.lists && desk.lists.count === 2, 3000)
+        desk.selection.select("w2")
+        tryVerify(() => child(desk, "deskWatchlistEmpty").visible, 3000)
+    }
+
+    // The quick view's star takes a listed stock out of the selected list and puts it back.
+    function test_quickViewStar_togglesTheStockInTheSelectedList() {
+        tryVerify(() => items.value && items.value.symbols.length > 0, 3000)
+        const view = createTemporaryObject(quickViewComponent, testCase, { symbol: "nica" })
+        const star = child(view, "quickViewWatchlist")
+        tryCompare(star, "active", true)
+        star.pressAction()
+        tryVerify(() => items.value.symbols.indexOf("NICA") < 0, 3000, "taken out")
+        tryCompare(star, "active", false)
+        star.pressAction()
+        tryVerify(() => items.value.symbols.indexOf("NICA") >= 0, 3000, "put back")
+        compare(view.watchlistError, "")
+    }
+
+    // A blank name keeps the form open and sends nothing; a name with spaces
+    // around it is created trimmed and becomes the selected list.
+    function test_switcher_createsATrimmedList_andSelectsIt() {
+        const page = openPage("WatchlistPage", false)
+        tryVerify(() => findChild(page, "addWatchlist") !== null && findChild(page, "addWatchlist").visible, 3000)
+        const lists = child(page, "watchlistSwitcher").lists
+        const before = lists.count
+        mouseClick(child(page, "addWatchlist"))
+        tryVerify(() => findChild(testCase.parent, "watchlistNameForm") !== null, 2000)
+        const form = findChild(testCase.parent, "watchlistNameForm")
+        const field = child(form, "watchlistNameField")
+        field.text = "   "
+        child(form, "nameConfirm").clicked()
+        verify(findChild(testCase.parent, "watchlistNameForm") !== null, "a blank name keeps the form")
+        compare(lists.count, before)
+        field.text = "  Growth  "
+        child(form, "nameConfirm").clicked()
+        tryCompare(lists, "count", before + 1, 3000)
+        const made = lists.entries[lists.entries.length - 1]
+        compare(made.label, "Growth")
+        tryCompare(selection.value, "selectedId", made.value, 3000)
+    }
+}
