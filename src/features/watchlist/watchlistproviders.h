@@ -13,9 +13,9 @@ namespace tessaron {
 inline const auto watchlistRepositoryProvider = construct<WatchlistRepository>(
     "watchlistRepositoryProvider", ProviderLifetime::KeepAlive, tessaronApiClientProvider);
 // The lists, the selection and the selected list's items live for the run;
-// signing out invalidates them so the next account starts afresh.
-inline const auto watchlistsProvider
-    = construct<WatchlistsNotifier>("watchlistsProvider", ProviderLifetime::KeepAlive, watchlistRepositoryProvider);
+// signing out invalidates them (making the lists chains that step) so the
+// next account starts afresh.
+extern const Provider<WatchlistsNotifier> watchlistsProvider;
 inline const auto selectedWatchlistIdProvider = construct<SelectedWatchlistIdNotifier>(
     "selectedWatchlistIdProvider", ProviderLifetime::KeepAlive, watchlistsProvider);
 inline const auto watchlistProvider = construct<WatchlistNotifier>(

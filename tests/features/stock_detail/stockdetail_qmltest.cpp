@@ -1,7 +1,5 @@
 #include "core/di/providercontainer.h"
 #include "core/errors/appexception.h"
-#include "features/scanner_kit/deskpricealert.h"
-#include "features/scanner_kit/deskquickviewalert.h"
 #include "market/models/stockdetail.h"
 #include "market/repositories/marketindexliststream.h"
 #include "market/repositories/marketrepositoryproviders.h"
@@ -149,43 +147,11 @@ public:
     }
     void attach(ProviderContainer &container) { m_container = &container; }
 
-    // The alerts feature as it may be installed: no sheet, or a sheet that
-    // saves the level it was offered once and closes, the backend taking the
-    // alert or not. Each sheet is noted as "name|symbol|offered levels".
-    Q_INVOKABLE void installAlertSheet(bool installed, bool accepted)
-    {
-        sheets.clear();
-        *alertHooks = {};
-        if (!installed)
-            return;
-        alertHooks->openSheet
-            = [this](StockModel initial, QList<double> prices, DeskPriceAlertHooks::Submit submit) -> QCoro::Task<> {
-            QStringList levels;
-            for (double p : prices)
-                levels << QString::number(p);
-            sheets << initial.securityName + u'|' + initial.symbol + u'|' + levels.join(u',');
-            DeskAlertSubmission save;
-            save.symbol = initial.symbol;
-            save.stockName = initial.securityName;
-            save.alertType = QStringLiteral("target");
-            save.prices = prices;
-            co_await submit(save);
-        };
-        alertHooks->addAlert = [accepted](DeskAlertSubmission) -> QCoro::Task<> {
-            if (!accepted)
-                throw std::runtime_error("status 500");
-            co_return;
-        };
-    }
-    Q_INVOKABLE QStringList alertSheets() const { return sheets; }
     // How often a symbol's detail document and its price line were asked for.
     Q_INVOKABLE int documentFetches(const QString &symbol) const { return documents->fetches.value(symbol); }
     Q_INVOKABLE int chartFetches(const QString &symbol) const { return test::stockChartFetches(symbol); }
 
     std::shared_ptr<StockPageDocuments> documents = std::make_shared<StockPageDocuments>();
-
-    std::shared_ptr<DeskPriceAlertHooks> alertHooks = std::make_shared<DeskPriceAlertHooks>();
-    QStringList sheets;
 
     std::shared_ptr<StockPageMarket> market = std::make_shared<StockPageMarket>();
 
@@ -201,7 +167,6 @@ const test::QmlTestOverride stockPageFakes("features/stock_detail", [](ProviderC
     Q_UNUSED(registered);
     container.overrideWithValue<StockRepository>(stockRepositoryProvider, fixture.market);
     container.overrideWithValue<StockDetailService>(stockDetailServiceProvider, fixture.documents);
-    container.overrideWithValue<DeskPriceAlertHooks>(deskPriceAlertHooksProvider, fixture.alertHooks);
 });
 
 } // namespace

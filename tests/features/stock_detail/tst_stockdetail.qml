@@ -456,45 +456,27 @@ TestCase {
         }
     }
 
-    SignalSpy { id: alertSuccess; signalName: "toldSuccess" }
-    SignalSpy { id: alertError; signalName: "toldError" }
 
-    function test_desktop_priceAlert_data() {
-        return [
-            { tag: "no sheet installed: the alerts page", installed: false, accepted: false,
-              location: "/target-alerts?symbol=NABIL", success: 0, error: 0 },
-            { tag: "saved", installed: true, accepted: true, location: "", success: 1, error: 0 },
-            { tag: "refused", installed: true, accepted: false, location: "", success: 0, error: 1 },
-        ]
-    }
-
-    function test_desktop_priceAlert(data) {
-        StockPageFixture.installAlertSheet(data.installed, data.accepted)
+    // The header's alert action opens the alerts feature's sheet over the
+    // page, on the stock, with a level 5 % above the live price.
+    function test_desktop_priceAlertOpensTheTargetAlertSheetOnTheStock() {
         const page = openPage("NABIL", true)
         tryCompare(page.pageState, "view", "content", 3000)
         const desk = child(page, "desktopStockPage")
-        const alert = child(desk, "deskPriceAlert")
-        alertSuccess.clear(); alertSuccess.target = alert
-        alertError.clear(); alertError.target = alert
         const before = routerWatch.value.currentLocation
         tryCompare(child(desk, "deskHeaderPrice"), "text", DeskFormat.price(512), 3000)
         waitForRendering(page)
         mouseClick(child(desk, "deskHeaderAlert"))
-        if (data.location !== "") {
-            tryCompare(routerWatch.value, "currentLocation", data.location, 2000)
-            routerWatch.value.pop()
-        } else {
-            compare(routerWatch.value.currentLocation, before, "the sheet opens over the page")
-            compare(StockPageFixture.alertSheets(), ["NABIL Bank Limited|NABIL|537.6"],
-                    "the display name, the symbol and a level 5 % above the live price")
-        }
-        tryCompare(alertSuccess, "count", data.success, 2000)
-        compare(alertError.count, data.error)
-        if (data.success)
-            compare(alertSuccess.signalArguments[0][0], "Alert set for NABIL")
-        if (data.error)
-            compare(alertError.signalArguments[0][0], "Could not save the alert. Try again.")
-        StockPageFixture.installAlertSheet(false, false)
+        const windowContent = testCase.Window.window.contentItem
+        tryVerify(() => findChild(windowContent, "addTargetAlertSheet") !== null, 3000, "the sheet opens")
+        const sheet = findChild(windowContent, "addTargetAlertSheet")
+        compare(routerWatch.value.currentLocation, before, "the sheet opens over the page")
+        tryCompare(findChild(sheet, "stockSelectorText"), "text", "NABIL", 2000)
+        const level = findChild(sheet, "levelField")
+        verify(level !== null)
+        compare(level.text, "537.60")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => findChild(windowContent, "addTargetAlertSheet") === null, 3000, "the sheet closes")
     }
 
     function test_desktop_chartActionOpensTheAdvanceChart() {

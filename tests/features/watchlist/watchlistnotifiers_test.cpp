@@ -1,4 +1,6 @@
+#include "features/auth/signout.h"
 #include "features/watchlist/watchlistnotifiers.h"
+#include "features/watchlist/watchlistproviders.h"
 #include "features/watchlist/watchlistrepository.h"
 #include "features/watchlist/watchlisttable.h"
 
@@ -353,3 +355,24 @@ TEST(AlertNotifier, StockAlertsOfKeptLists_AreTheEnabledItemsInListOrder)
 }
 
 } // namespace
+
+TEST(WatchlistProviders, SignOut_DropsTheListsAndAlerts_AfterTheStepsAlreadyThere)
+{
+    ProviderContainer container;
+    auto repository = std::make_shared<HeldWatchlists>();
+    container.overrideWithValue<WatchlistRepository>(watchlistRepositoryProvider, repository);
+    int earlier = 0;
+    container.read(signOutStepsProvider)->invalidateUserProviders = [&earlier] { ++earlier; };
+
+    auto lists = container.subscribe(watchlistsProvider);
+    auto alerts = container.subscribe(alertProvider);
+    const qsizetype listReads = repository->lists.count();
+    const qsizetype alertReads = repository->alerts.count();
+    EXPECT_GE(listReads, 1);
+    container.read(signOutStepsProvider)->invalidateUserProviders();
+    EXPECT_EQ(earlier, 1) << "the step already there still runs";
+    container.read(watchlistsProvider);
+    container.read(alertProvider);
+    EXPECT_GT(repository->lists.count(), listReads) << "the next reader loads the next user's lists";
+    EXPECT_GT(repository->alerts.count(), alertReads) << "and their alerts";
+}

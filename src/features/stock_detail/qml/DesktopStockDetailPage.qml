@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
-import Tessaron.SnackBar
 import Tessaron.ScannerKit
 import Tessaron.StockDetail
 
@@ -31,21 +30,14 @@ Rectangle {
     property bool watchlistSaved: false
     property var portfolioAction: null
 
-    // The price-alert sheet once the alerts feature has installed one; until
-    // then the alerts page, as on the phone.
+    // The target-alert sheet on the stock; the alerts page when the alerts
+    // feature cannot open it.
     function openPriceAlert(name, symbol, price) {
-        if (!priceAlert.open(name, symbol, price) && !desk.page.openPriceAlert(name, symbol, price))
+        if (!desk.page.openPriceAlert(name, symbol, price))
             desk.page.openLocation("/target-alerts?symbol=" + encodeURIComponent(symbol))
     }
     function openChart(symbol) {
         desk.page.openLocation("/advance-chart?symbol=" + encodeURIComponent(symbol))
-    }
-
-    DeskPriceAlert {
-        id: priceAlert
-        objectName: "deskPriceAlert"
-        onToldSuccess: (text) => SnackBar.showSuccessSnackBar(desk, text)
-        onToldError: (text) => SnackBar.showErrorSnackBar(desk, text)
     }
 
     // A new tab drops the floor sheet's filters; the current one keeps them.
