@@ -314,6 +314,38 @@ TestCase {
         }
     }
 
+    // Rows that show other rows, or change in place, repaint under an opaque
+    // row fill as they do without one.
+    ListModel {
+        id: moving
+        ListElement { symbol: "NABIL"; ltp: 510; sector: "Banking" }
+        ListElement { symbol: "NICA"; ltp: 812; sector: "Banking" }
+        ListElement { symbol: "API"; ltp: 245.5; sector: "Hydropower" }
+    }
+
+    function test_rowsShowingOtherRowsUnderAnOpaqueFillLookTheSame() {
+        const tables = [makeTable({ model: moving }), makeTable({ model: moving, rowBackground: DeskPalette.background })]
+        const pictures = []
+        for (const table of tables) {
+            for (const other of tables)
+                other.visible = other === table
+            waitForRendering(table)
+            pictures.push(grabImage(table))
+        }
+        verify(pictures[1].equals(pictures[0]), "before the change")
+        // The backed table is on show, drawn: its rows change under it.
+        moving.move(2, 0, 1)
+        moving.setProperty(1, "ltp", 1234.5)
+        moving.setProperty(2, "sector", "Finance")
+        waitForRendering(tables[1])
+        const backed = grabImage(tables[1])
+        tables[1].visible = false
+        tables[0].visible = true
+        waitForRendering(tables[0])
+        verify(backed.equals(grabImage(tables[0])), "after the change")
+        verify(!backed.equals(pictures[1]), "the rows changed")
+    }
+
     // A notifier's list with no row in common is removed, then inserted:
     // the rows stay on show through it; a list left empty shows the empty
     // state by the next frame.
