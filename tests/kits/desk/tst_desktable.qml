@@ -277,6 +277,27 @@ TestCase {
         }
     }
 
+    // A column that stays, past one that changed, keeps its cell on show at
+    // its width through the change: it is not hidden and narrowed on the way.
+    function test_aKeptColumnPastAChangedOneKeepsItsCellOnShow() {
+        const table = makeTable()
+        waitForRendering(table)
+        const symbol = table.columns[0]
+        const ltp = table.columns[2]
+        const cell = findChild(rowAt(table, 0), "priceCell")
+        const box = cell.parent
+        const width = cell.width
+        const hidden = createTemporaryObject(signalSpy, testCase, { target: box, signalName: "visibleChanged" })
+        const narrowed = createTemporaryObject(signalSpy, testCase, { target: cell, signalName: "widthChanged" })
+        table.columns = [symbol, testCase.typedA, ltp]
+        waitForRendering(table)
+        compare(visibleTexts(rowAt(table, 0)), ["NABIL", "A:NABIL", "510.00"])
+        verify(findChild(rowAt(table, 0), "priceCell") === cell, "the column keeps its cell")
+        compare(hidden.count, 0)
+        compare(narrowed.count, 0)
+        compare(cell.width, width)
+    }
+
     // A list is written one column at a time; once the table is drawn, the
     // rows and the header take only the list as it stands at the next frame.
     function test_aNewColumnListReachesTheRowsWholeByTheNextFrame() {
