@@ -26,7 +26,16 @@ void DowNotifier::adoptDefaults(const ScanDiscovery *discovery)
 
 void DowNotifier::showRows()
 {
-    m_rows.setRows(answer() ? answer()->listFor<DowSignal>(activeSignal()) : QList<DowSignal>());
+    QList<DowSignal> rows = answer() ? answer()->listFor<DowSignal>(activeSignal()) : QList<DowSignal>();
+    // Another type's list goes in whole, as one reset: a table redraws its
+    // shown rows either way, and diffing two lists row by row costs more than
+    // the frame has. A new answer for the type on view updates it in place.
+    if (m_shownSignal == activeSignal()) {
+        m_rows.setRows(std::move(rows));
+    } else {
+        m_shownSignal = activeSignal();
+        m_rows.resetRows(std::move(rows));
+    }
 }
 
 void DowNotifier::setRecency(int days)

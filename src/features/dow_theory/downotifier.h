@@ -55,6 +55,7 @@ private:
     DowRepository &m_repository;
     DowQuery m_query = DowQuery::builtIn();
     GadgetList<DowSignal> m_rows {&DowSignal::symbol};
+    QString m_shownSignal; // the type whose list the rows hold
 };
 
 inline const auto dowProvider

@@ -34,9 +34,7 @@ MarketScanItem MarketScanItem::fromRow(MarketScannerKind kind, const MarketScann
         item.badgeLabel = badge->label;
         item.badgeTone = badge->tone;
     }
-    for (const Metric &metric : metricsFor(kind, row))
-        item.metrics.append(
-            QVariantMap {{QStringLiteral("label"), metric.label}, {QStringLiteral("value"), metric.value}});
+    item.kind = kind;
     item.changePct = numberOrNull(json, "changePct");
 
     switch (kind) {
@@ -125,6 +123,14 @@ MarketScanItem MarketScanItem::fromRow(MarketScannerKind kind, const MarketScann
     }
     }
     return item;
+}
+
+QVariantList MarketScanItem::metrics() const
+{
+    QVariantList list;
+    for (const scanrows::Metric &metric : scanrows::metricsFor(kind, MarketScannerRow(json)))
+        list.append(QVariantMap {{QStringLiteral("label"), metric.label}, {QStringLiteral("value"), metric.value}});
+    return list;
 }
 
 } // namespace tessaron

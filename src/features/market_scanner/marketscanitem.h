@@ -16,6 +16,10 @@ namespace tessaron {
 // does not have is null.
 struct MarketScanItem {
     Q_GADGET
+    // The metrics are worked out from the row when read (the cards read
+    // them; the desktop table never does): a diff counts them changed with
+    // their row.
+    Q_CLASSINFO("GadgetListDerived", "metrics")
     Q_PROPERTY(QString symbol MEMBER symbol)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString subtitle MEMBER subtitle)
@@ -25,7 +29,7 @@ struct MarketScanItem {
     Q_PROPERTY(QString accent MEMBER accent)
     Q_PROPERTY(QString badgeLabel MEMBER badgeLabel)
     Q_PROPERTY(QString badgeTone MEMBER badgeTone)
-    Q_PROPERTY(QVariantList metrics MEMBER metrics)
+    Q_PROPERTY(QVariantList metrics READ metrics)
     Q_PROPERTY(QVariant changePct MEMBER changePct)
     Q_PROPERTY(QString pivotZone MEMBER pivotZone)
     Q_PROPERTY(QString signalKind MEMBER signalKind)
@@ -71,7 +75,7 @@ public:
     QString accent;
     QString badgeLabel; // empty: no badge
     QString badgeTone;
-    QVariantList metrics; // {label, value}
+    MarketScannerKind kind = MarketScannerKind::pivot; // what the metrics are of
     QVariant changePct;
     // Pivot.
     QString pivotZone;
@@ -109,6 +113,8 @@ public:
     QString nearTone;
 
     QJsonObject jsonObject() const { return json.toObject(); }
+    // {label, value} for each of the kind's metrics.
+    QVariantList metrics() const;
 
     // Everything is worked out from the kind and the JSON.
     bool operator==(const MarketScanItem &other) const

@@ -98,6 +98,36 @@ TEST(DowNotifier, AnswersShowTheActiveType_AndChangingTypeNeverScans)
     EXPECT_EQ(dow.scans.count(), 1);
 }
 
+// A table redraws every shown row for another type's list anyway: the switch
+// hands it over as one reset, while a new answer for the type on view keeps
+// the rows that stayed (a live refresh).
+TEST(DowNotifier, AnotherTypeIsOneReset_ANewAnswerOfTheTypeOnViewUpdatesInPlace)
+{
+    HeldDow dow;
+    DowNotifier notifier(DowKind::level, dow);
+    QCoreApplication::processEvents();
+    dow.discoveries.answer(0, ScanDiscovery());
+    dow.scans.answer(0, answerOf(R"({"lists": {"breakout": [{"symbol": "ABC"}, {"symbol": "XYZ"}],
+        "breakdown": [{"symbol": "XYZ"}, {"symbol": "LOW"}]}})"));
+    GadgetListModel &rows = *notifier.signalRows();
+    QStringList events;
+    QObject::connect(&rows, &QAbstractItemModel::modelReset, [&] { events << "reset"; });
+    QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, [&] { events << "remove"; });
+    QObject::connect(&rows, &QAbstractItemModel::rowsInserted, [&] { events << "insert"; });
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged, [&] { events << "change"; });
+
+    notifier.setActiveSignal("breakdown");
+    EXPECT_EQ(shownSymbols(notifier), (QStringList {"XYZ", "LOW"}));
+    EXPECT_EQ(events, QStringList {"reset"}) << "not a removal, an insertion and a change";
+
+    events.clear();
+    notifier.refresh();
+    dow.scans.answer(1, answerOf(R"({"lists": {"breakdown": [{"symbol": "XYZ"}, {"symbol": "LOW"},
+        {"symbol": "NEW"}]}})"));
+    EXPECT_EQ(shownSymbols(notifier), (QStringList {"XYZ", "LOW", "NEW"}));
+    EXPECT_EQ(events, QStringList {"insert"}) << "the rows on view stay";
+}
+
 TEST(DowNotifier, FilterCommands_ScanAtOnce_AndOnlyTheNewestAnswerLands)
 {
     HeldDow dow;

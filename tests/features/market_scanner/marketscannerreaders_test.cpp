@@ -1,3 +1,4 @@
+#include "core/state/gadgetlist.h"
 #include "features/market_scanner/marketlevelpainter.h"
 #include "features/market_scanner/marketscanitem.h"
 #include "features/market_scanner/marketscannerreaders.h"
@@ -273,6 +274,35 @@ TEST(MarketScanRows, PivotLevelPrice_ReadsTheLevelsAsTheLevelMap)
         EXPECT_EQ(item.levelPrice, c.price ? QVariant(*c.price) : QVariant()) << c.levels;
         EXPECT_EQ(item.pivotAway, c.price ? QVariant(std::abs(*c.price - 50) / 50 * 100) : QVariant()) << c.levels;
     }
+}
+
+// The cards read an item's metrics as a role of the rows: a list of
+// {label, value}, those of the item's kind.
+TEST(MarketScanRows, ItemMetrics_AsTheRowsHandThem)
+{
+    const MarketScannerRow row = test::scanRow(R"({"symbol":"ABC","ltp":50,"nearestLevel":"pp","distancePct":0.0125,
+        "levels":{"pp":52}})");
+    GadgetList<MarketScanItem> rows(&MarketScanItem::symbol);
+    rows.setRows({MarketScanItem::fromRow(MarketScannerKind::pivot, row, QDateTime())});
+    const int role = rows.roleNames().key("metrics");
+    const QVariantList metrics = rows.data(rows.index(0), role).toList();
+    const QList<Metric> expected = metricsFor(MarketScannerKind::pivot, row);
+    ASSERT_EQ(metrics.size(), expected.size());
+    ASSERT_EQ(metrics.size(), 3);
+    for (qsizetype i = 0; i < metrics.size(); ++i) {
+        const QVariantMap metric = metrics[i].toMap();
+        EXPECT_EQ(metric.value("label").toString(), expected[i].label);
+        EXPECT_EQ(metric.value("value").toString(), expected[i].value);
+    }
+
+    QList<QList<int>> changes;
+    QObject::connect(&rows, &QAbstractItemModel::dataChanged,
+        [&](const QModelIndex &, const QModelIndex &, const QList<int> &roles) { changes.append(roles); });
+    rows.setRows({MarketScanItem::fromRow(MarketScannerKind::pivot,
+        test::scanRow(R"({"symbol":"ABC","ltp":51,"nearestLevel":"pp","distancePct":0.0125,"levels":{"pp":52}})"),
+        QDateTime())});
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_TRUE(changes.first().contains(role)) << "a changed row's metrics change with it";
 }
 
 TEST(MarketScanRows, DeskSrNear_PicksTheSideAndZone)

@@ -277,6 +277,27 @@ TestCase {
         }
     }
 
+    // A column that stays, past one that changed, keeps its cell on show at
+    // its width through the change: it is not hidden and narrowed on the way.
+    function test_aKeptColumnPastAChangedOneKeepsItsCellOnShow() {
+        const table = makeTable()
+        waitForRendering(table)
+        const symbol = table.columns[0]
+        const ltp = table.columns[2]
+        const cell = findChild(rowAt(table, 0), "priceCell")
+        const box = cell.parent
+        const width = cell.width
+        const hidden = createTemporaryObject(signalSpy, testCase, { target: box, signalName: "visibleChanged" })
+        const narrowed = createTemporaryObject(signalSpy, testCase, { target: cell, signalName: "widthChanged" })
+        table.columns = [symbol, testCase.typedA, ltp]
+        waitForRendering(table)
+        compare(visibleTexts(rowAt(table, 0)), ["NABIL", "A:NABIL", "510.00"])
+        verify(findChild(rowAt(table, 0), "priceCell") === cell, "the column keeps its cell")
+        compare(hidden.count, 0)
+        compare(narrowed.count, 0)
+        compare(cell.width, width)
+    }
+
     // A list is written one column at a time; once the table is drawn, the
     // rows and the header take only the list as it stands at the next frame.
     function test_aNewColumnListReachesTheRowsWholeByTheNextFrame() {
@@ -312,6 +333,38 @@ TestCase {
             verify(grabImage(backed).equals(before), "mode " + mode)
             backed.visible = false
         }
+    }
+
+    // Rows that show other rows, or change in place, repaint under an opaque
+    // row fill as they do without one.
+    ListModel {
+        id: moving
+        ListElement { symbol: "NABIL"; ltp: 510; sector: "Banking" }
+        ListElement { symbol: "NICA"; ltp: 812; sector: "Banking" }
+        ListElement { symbol: "API"; ltp: 245.5; sector: "Hydropower" }
+    }
+
+    function test_rowsShowingOtherRowsUnderAnOpaqueFillLookTheSame() {
+        const tables = [makeTable({ model: moving }), makeTable({ model: moving, rowBackground: DeskPalette.background })]
+        const pictures = []
+        for (const table of tables) {
+            for (const other of tables)
+                other.visible = other === table
+            waitForRendering(table)
+            pictures.push(grabImage(table))
+        }
+        verify(pictures[1].equals(pictures[0]), "before the change")
+        // The backed table is on show, drawn: its rows change under it.
+        moving.move(2, 0, 1)
+        moving.setProperty(1, "ltp", 1234.5)
+        moving.setProperty(2, "sector", "Finance")
+        waitForRendering(tables[1])
+        const backed = grabImage(tables[1])
+        tables[1].visible = false
+        tables[0].visible = true
+        waitForRendering(tables[0])
+        verify(backed.equals(grabImage(tables[0])), "after the change")
+        verify(!backed.equals(pictures[1]), "the rows changed")
     }
 
     // A notifier's list with no row in common is removed, then inserted:

@@ -20,25 +20,19 @@ Item {
     property var spareColumns: []
     property bool ready: false
 
-    function place(item, column, position) {
-        item.position = position
-        item.visible = true
-        placed.push(item)
-        placedColumns.push(column)
-    }
-
-    // The spare item of that column, else one of the same key, else a new one.
-    function take(column, position) {
-        let at = spareColumns.indexOf(column)
+    // The spare item of that column, else one of the same key, else a new
+    // one; `free` and `freeColumns` lose the item taken.
+    function take(column, position, free, freeColumns) {
+        let at = freeColumns.indexOf(column)
         if (at < 0 && column) {
             const key = keyOf(column)
             if (key !== null)
-                at = spareColumns.findIndex(c => c && keyOf(c) === key)
+                at = freeColumns.findIndex(c => c && keyOf(c) === key)
         }
         if (at < 0)
             return delegate.createObject(pool, { column: column, position: position })
-        const item = spare.splice(at, 1)[0]
-        if (spareColumns.splice(at, 1)[0] !== column)
+        const item = free.splice(at, 1)[0]
+        if (freeColumns.splice(at, 1)[0] !== column)
             item.column = column
         return item
     }
@@ -54,17 +48,38 @@ Item {
         while (kept < placed.length && kept < count && placedColumns[kept] === wanted[kept])
             ++kept
         // Positions past the kept ones go spare, then the rest is placed:
-        // the shown columns keep their items wherever they move.
+        // the shown columns keep their items wherever they move. The items
+        // are sorted first and moved after, so one shown again is never
+        // hidden and narrowed to nothing on the way.
+        const free = spare.slice()
+        const freeColumns = spareColumns.slice()
         for (let i = placed.length - 1; i >= kept; --i) {
-            placed[i].position = -1
-            placed[i].visible = false
-            spare.push(placed[i])
-            spareColumns.push(placedColumns[i])
+            free.push(placed[i])
+            freeColumns.push(placedColumns[i])
         }
-        placed.length = kept
-        placedColumns.length = kept
+        const items = placed.slice(0, kept)
         for (let i = kept; i < count; ++i)
-            place(take(wanted[i], i), wanted[i], i)
+            items.push(take(wanted[i], i, free, freeColumns))
+        for (const item of free) {
+            item.position = -1
+            item.visible = false
+        }
+        for (let i = kept; i < count; ++i) {
+            items[i].position = i
+            items[i].visible = true
+        }
+        placed.length = 0
+        placedColumns.length = 0
+        spare.length = 0
+        spareColumns.length = 0
+        for (let i = 0; i < count; ++i) {
+            placed.push(items[i])
+            placedColumns.push(wanted[i])
+        }
+        for (let i = 0; i < free.length; ++i) {
+            spare.push(free[i])
+            spareColumns.push(freeColumns[i])
+        }
     }
 
     Component.onCompleted: {

@@ -18,8 +18,10 @@ Item {
     width: table.width
     height: table.rowHeight
 
-    // Under the cells' area only, clear of the rounded corners of a card.
-    Rectangle {
+    // Under the cells' area only, clear of the rounded corners of a card. A
+    // new row, or new columns, repaint the row as one area.
+    DeskRowFill {
+        id: fill
         objectName: "rowBackground"
         visible: rowItem.table.rowBackground.a === 1
         x: 4 + rowItem.innerPadding
@@ -27,6 +29,7 @@ Item {
         height: parent.height
         color: rowItem.table.rowBackground
     }
+    onRowChanged: if (fill.visible) fill.repaintWhole()
 
     Rectangle {
         objectName: "rowLine"
