@@ -3,6 +3,7 @@ import Tessaron.Core
 import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.Watchlist
+import Tessaron.PushPermission
 
 // "/watchlist": the selected watchlist's stocks at live prices. The phone
 // table with the switcher below it, or the desktop page.
@@ -13,8 +14,10 @@ Item {
     property var router: null
     readonly property var activeRouter: router ? router : appRouter.value
     // Asked before an alert is switched on: a function giving a promise of
-    // true to go on. Without one nothing is asked.
-    property var permissionGuard: null
+    // true to go on; the notification permission's guard unless set.
+    property var permissionGuard: (context, path) => permission.requireFor(context, path)
+
+    NotificationPermissionHost { id: permission; page: watchPage }
 
     signal selectionClick()
     signal lightImpact()
