@@ -71,6 +71,13 @@ public:
         return write("deleteItem " + portfolioId + "/" + symbol);
     }
     QCoro::Task<> recalculateAllHoldings(QString portfolioId) override { return write("recalculate " + portfolioId); }
+    HeldCalls<int> syncs;
+    QStringList syncedIds;
+    QCoro::Task<int> syncHoldingsFromTransactions(QString portfolioId) override
+    {
+        syncedIds << portfolioId;
+        return syncs.call();
+    }
 
 private:
     QCoro::Task<> write(QString what)
