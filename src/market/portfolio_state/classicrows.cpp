@@ -1,6 +1,6 @@
 #include "market/portfolio_state/classicrows.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace tessaron {
 namespace {
@@ -40,7 +40,8 @@ QString amount(Decimal value, int decimals)
     const QString fraction = dot < 0 ? QString() : fixed.mid(dot);
     const QString grouped = groupDigits(whole) + fraction;
     // Only a figure that still shows a digit other than 0 keeps its minus.
-    const bool showsNothing = !fixed.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool showsNothing
+        = std::none_of(fixed.cbegin(), fixed.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
     return value.isNegative() && !showsNothing ? QLatin1Char('-') + grouped : grouped;
 }
 
