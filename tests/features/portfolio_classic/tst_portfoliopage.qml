@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtTest
 import Tessaron.Theme
 import Tessaron.Desk
@@ -47,7 +48,20 @@ TestCase {
         tryVerify(() => findChild(page, "holding_main_NABIL") !== null, 5000)
     }
 
+    function dialogPart(name) {
+        let content = null
+        tryVerify(() => {
+            content = findChild(T.Overlay.overlay, "appDialogContent")
+            return content !== null && content.parent.opacity === 1 && content.parent.scale === 1
+        }, 2000, "the dialog is open")
+        return findChild(content, name)
+    }
+    function dialogClosed() {
+        tryVerify(() => findChild(T.Overlay.overlay, "appDialogContent") === null, 2000, "the dialog is gone")
+    }
+
     function cleanup() {
+        dialogClosed()
         addSpy.clear()
         theme.value.setThemeMode(darkMode)
     }
@@ -120,6 +134,28 @@ TestCase {
         compare(stock.listed, false)
         // A listed one: the stock list's own.
         page.openHoldingSheet({ symbol: "NABIL", name: "Nabil", priceText: "1" })
+    }
+
+    // A swipe asks first: "Cancel" puts the card back and deletes nothing;
+    // "Delete" removes the holding through the store and the list reloads.
+    function test_swipingAHoldingAwayAsksBeforeDeleting() {
+        const page = openPage("holdings")
+        holdingsShown(page)
+        waitForRendering(page)
+        const swipe = findChild(page, "holding_main_SOLD")
+        const card = findChild(swipe, "portfolioItemCard")
+        mouseDrag(card, card.width - 20, 40, -card.width * 0.7, 0)
+        compare(dialogPart("appDialogTitle").text, "Delete SOLD?")
+        mouseClick(dialogPart("appDialogSecondary"))
+        dialogClosed()
+        tryCompare(card, "x", 0)
+        compare(ClassicFixture.deleted, [])
+
+        mouseDrag(card, card.width - 20, 40, -card.width * 0.7, 0)
+        mouseClick(dialogPart("appDialogPrimary"))
+        tryCompare(ClassicFixture, "deleted", ["SOLD"])
+        tryVerify(() => findChild(page, "holding_main_SOLD") === null, 5000)
+        verify(findChild(page, "holding_main_NABIL") !== null)
     }
 
     function test_createTrimsTheNameSelectsTheNewPortfolioAndRefusesBlanks() {
