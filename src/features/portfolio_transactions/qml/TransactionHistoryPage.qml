@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    property var router: null
+    property string symbol: ""
+}
