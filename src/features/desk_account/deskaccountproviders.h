@@ -28,10 +28,11 @@ inline const Provider<DeskAccountFlows> deskAccountFlowsProvider {"deskAccountFl
     ProviderLifetime::KeepAlive};
 
 // The state of the open account window; it goes with the window.
-inline const auto deskAccountStateProvider = construct<DeskAccountState>("deskAccountStateProvider",
-    ProviderLifetime::AutoDispose, userProvider, lazy(authRepositoryProvider), lazy(firebaseAuthProvider),
-    clockProvider, appSnackBarProvider, boxStoreProvider, deskNotificationSettingsProvider, deskSystemToastsProvider,
-    urlLauncherProvider, lazy(appConfigProvider), lazy(remoteConfigServiceProvider), deskAccountFlowsProvider);
+inline const auto deskAccountStateProvider
+    = construct<DeskAccountState>("deskAccountStateProvider", ProviderLifetime::AutoDispose, userProvider,
+        lazy(authRepositoryProvider), lazy(firebaseAuthProvider), clockProvider, appSnackBarProvider, boxStoreProvider,
+        portfolioStyleProvider, deskNotificationSettingsProvider, deskSystemToastsProvider, urlLauncherProvider,
+        lazy(appConfigProvider), lazy(remoteConfigServiceProvider), deskAccountFlowsProvider);
 
 // QML: DeskAccountWatch { id: account } gives account.value, the window's state.
 class DeskAccountWatch : public ProviderWatchOf<DeskAccountState> {

@@ -13,6 +13,7 @@
 #include "features/desk_account/deskaccountflows.h"
 #include "features/desk_notifications/desknotificationsettings.h"
 #include "features/desk_notifications/systemtoasts.h"
+#include "features/portfolio_switch/portfoliostylenotifier.h"
 #include "features/portfolio_switch/portfoliostylestore.h"
 #include "kits/desk/deskpalette.h"
 #include "kits/snackbar/snackbarextension.h"
@@ -38,9 +39,9 @@ QString trimmedName(const std::optional<UserModel> &user)
 } // namespace
 
 DeskAccountState::DeskAccountState(UserNotifier &user, Lazy<AuthRepository> auth, Lazy<FirebaseAuth> firebaseAuth,
-    Clock &clock, AppSnackBar &snackBar, BoxStore &store, DeskNotificationSettingsStore &notificationSettings,
-    SystemToasts &toasts, UrlLauncher &launcher, Lazy<AppConfigNotifier> appConfig,
-    Lazy<RemoteConfigService> remoteConfig, DeskAccountFlows &flows, QObject *parent)
+    Clock &clock, AppSnackBar &snackBar, BoxStore &store, PortfolioStyleNotifier &portfolioStyle,
+    DeskNotificationSettingsStore &notificationSettings, SystemToasts &toasts, UrlLauncher &launcher,
+    Lazy<AppConfigNotifier> appConfig, Lazy<RemoteConfigService> remoteConfig, DeskAccountFlows &flows, QObject *parent)
     : QObject(parent),
       m_user(user),
       m_auth(std::move(auth)),
@@ -54,8 +55,10 @@ DeskAccountState::DeskAccountState(UserNotifier &user, Lazy<AuthRepository> auth
       m_appConfig(std::move(appConfig)),
       m_remoteConfig(std::move(remoteConfig)),
       m_flows(flows),
-      m_style(tessaron::portfolioStyle(store))
+      m_portfolioStyle(portfolioStyle)
 {
+    // The one style of the running application: a switch made elsewhere shows here too.
+    connect(&m_portfolioStyle, &PortfolioStyleNotifier::styleChanged, this, &DeskAccountState::portfolioStyleChanged);
     connect(&m_user, &UserNotifier::stateChanged, this, [this] {
         Q_EMIT userChanged();
         startDetached(readAdminClaim());
@@ -178,12 +181,12 @@ bool DeskAccountState::showsPasswordRow() const
 
 QString DeskAccountState::portfolioStyle() const
 {
-    return m_style;
+    return m_portfolioStyle.styleName();
 }
 
 QString DeskAccountState::portfolioPath() const
 {
-    return currentPortfolioPath(m_store);
+    return m_portfolioStyle.path();
 }
 
 bool DeskAccountState::bannersOn() const
@@ -370,7 +373,7 @@ QCoro::Task<> DeskAccountState::sendPasswordResetTask(QString email)
 
 void DeskAccountState::switchPortfolioStyle(const QString &style)
 {
-    if (m_switching || style == m_style)
+    if (m_switching || style == portfolioStyle())
         return;
     if (style != QLatin1String("fresh") && style != QLatin1String("classic"))
         return;
@@ -383,7 +386,8 @@ QCoro::Task<> DeskAccountState::switchStyleTask(QString style)
     QPointer<DeskAccountState> self(this);
     bool stored = false;
     try {
-        stored = co_await setPortfolioStyle(m_store, style);
+        co_await m_portfolioStyle.set(portfolioStyleFromStorage(style));
+        stored = true;
     } catch (const std::exception &error) {
         AppLogger::w(QStringLiteral("Portfolio style switch failed"), QString::fromUtf8(error.what()));
     }
@@ -393,8 +397,6 @@ QCoro::Task<> DeskAccountState::switchStyleTask(QString style)
         setBusy(m_switching, false); // a failed switch only clears the busy flag
         co_return;
     }
-    m_style = style;
-    Q_EMIT portfolioStyleChanged();
     const bool classic = style == QLatin1String("classic");
     if (classic && m_flows.classicHoldingsSync()) {
         try {

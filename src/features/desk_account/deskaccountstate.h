@@ -26,6 +26,7 @@ class Clock;
 class DeskAccountFlows;
 class DeskNotificationSettingsStore;
 class FirebaseAuth;
+class PortfolioStyleNotifier;
 class RemoteConfigService;
 class SystemToasts;
 class UrlLauncher;
@@ -78,9 +79,10 @@ public:
     static constexpr std::chrono::seconds ClassicSyncWait {6};
 
     DeskAccountState(UserNotifier &user, Lazy<AuthRepository> auth, Lazy<FirebaseAuth> firebaseAuth, Clock &clock,
-        AppSnackBar &snackBar, BoxStore &store, DeskNotificationSettingsStore &notificationSettings,
-        SystemToasts &toasts, UrlLauncher &launcher, Lazy<AppConfigNotifier> appConfig,
-        Lazy<RemoteConfigService> remoteConfig, DeskAccountFlows &flows, QObject *parent = nullptr);
+        AppSnackBar &snackBar, BoxStore &store, PortfolioStyleNotifier &portfolioStyle,
+        DeskNotificationSettingsStore &notificationSettings, SystemToasts &toasts, UrlLauncher &launcher,
+        Lazy<AppConfigNotifier> appConfig, Lazy<RemoteConfigService> remoteConfig, DeskAccountFlows &flows,
+        QObject *parent = nullptr);
     ~DeskAccountState() override;
 
     // The capitals of the first two words of the name.
@@ -194,7 +196,7 @@ private:
     bool m_refreshing = false;
     bool m_switching = false;
     bool m_syncRunningOn = false; // the rebuild outlived the switch's wait
-    QString m_style;
+    PortfolioStyleNotifier &m_portfolioStyle;
 };
 
 } // namespace tessaron

@@ -7,11 +7,12 @@
 #include "features/portfolio_switch/classicholdingssync.h"
 #include "features/portfolio_switch/portfoliostylecheckin.h"
 #include "features/portfolio_switch/portfoliostylenotifier.h"
+#include "features/portfolio_switch/storeclassicholdings.h"
+#include "market/portfolio_state/classicportfolioproviders.h"
 
 namespace tessaron {
 
-// Until the classic store plugs in its portfolios and rebuild (override this
-// provider), there is nothing to rebuild.
+// A source with nothing to rebuild, for tests that need no store.
 class NoClassicHoldings final : public ClassicHoldingsSource {
 public:
     QCoro::Task<QStringList> portfolioIds() override { co_return QStringList {}; }
@@ -23,8 +24,13 @@ inline const Provider<PortfolioStyleNotifier> portfolioStyleProvider {"portfolio
     [](Ref &ref) { return std::make_shared<PortfolioStyleNotifier>(*ref.watch(boxStoreProvider)); },
     ProviderLifetime::KeepAlive};
 
+// The classic store and state, made only when a rebuild runs.
 inline const Provider<ClassicHoldingsSource> classicHoldingsSourceProvider {"classicHoldingsSourceProvider",
-    [](Ref &) { return std::make_shared<NoClassicHoldings>(); }, ProviderLifetime::KeepAlive};
+    [](Ref &ref) {
+        return std::make_shared<StoreClassicHoldings>(
+            ref.lazy(portfolioRepositoryProvider), ref.lazy(portfolioProvider));
+    },
+    ProviderLifetime::KeepAlive};
 
 // The synced flag and the rebuild in flight live as long as the application.
 inline const auto classicHoldingsSyncProvider = construct<ClassicHoldingsSync>(

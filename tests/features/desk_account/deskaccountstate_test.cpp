@@ -1,4 +1,5 @@
 #include "accounttesting.h"
+#include "asynctesting.h"
 #include "core/firebase/testing/fakefirebaseauth.h"
 #include "core/storage/preferences.h"
 #include "core/storage/sqliteboxstore.h"
@@ -236,6 +237,24 @@ TEST_F(AccountWindow, PortfolioStyle_SwitchStoresIt_AndTheSameStyleDoesNothing)
     EXPECT_EQ(state->portfolioStyle(), QStringLiteral("classic"));
     EXPECT_EQ(state->portfolioPath(), QStringLiteral("/portfolio"));
     EXPECT_EQ(snack(), QStringLiteral("Switched to the classic portfolio"));
+}
+
+// The window switches the one style of the running application: the home
+// card and the portfolio opener follow it, and a switch made elsewhere shows
+// in the window.
+TEST_F(AccountWindow, PortfolioStyle_GoesThroughTheApplicationsStyle)
+{
+    auto style = container.read(portfolioStyleProvider);
+    state->switchPortfolioStyle(QStringLiteral("classic"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !state->switchingStyle(); }, 2000));
+    EXPECT_TRUE(style->isClassic());
+
+    int changes = 0;
+    QObject::connect(state.get(), &DeskAccountState::portfolioStyleChanged, [&] { ++changes; });
+    (void)test::waitFor(style->set(PortfolioStyle::fresh));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(state->portfolioStyle(), QStringLiteral("fresh"));
+    EXPECT_EQ(state->portfolioPath(), QStringLiteral("/portfolio-v3"));
 }
 
 } // namespace

@@ -1,0 +1,145 @@
+#include "market/portfolio_state/classicrows.h"
+
+#include <QRegularExpression>
+
+namespace tessaron {
+namespace {
+
+int signOf(Decimal value)
+{
+    return value > Decimal() ? 1 : (value < Decimal() ? -1 : 0);
+}
+
+QString groupDigits(const QString &digits)
+{
+    QString out;
+    out.reserve(digits.size() + digits.size() / 3);
+    const qsizetype lead = digits.size() % 3;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (i - lead) % 3 == 0)
+            out += QLatin1Char(',');
+        out += digits[i];
+    }
+    return out;
+}
+
+Decimal absolute(Decimal value)
+{
+    return value.isNegative() ? -value : value;
+}
+
+} // namespace
+
+namespace ClassicFormat {
+
+QString amount(Decimal value, int decimals)
+{
+    QString fixed = absolute(value).toFixed(decimals);
+    const qsizetype dot = fixed.indexOf(QLatin1Char('.'));
+    const QString whole = dot < 0 ? fixed : fixed.left(dot);
+    const QString fraction = dot < 0 ? QString() : fixed.mid(dot);
+    const QString grouped = groupDigits(whole) + fraction;
+    // Only a figure that still shows a digit other than 0 keeps its minus.
+    const bool showsNothing = !fixed.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return value.isNegative() && !showsNothing ? QLatin1Char('-') + grouped : grouped;
+}
+
+QString wholeUnits(Decimal units)
+{
+    const Decimal::Count whole = units.count() / Decimal::Scale; // towards zero
+    return amount(Decimal::fromInt(qint64(whole)), 0);
+}
+
+QString gainBadge(Decimal gain, Decimal investment)
+{
+    if (investment <= Decimal())
+        return QStringLiteral("-");
+    const Decimal percent = absolute(gain) / investment * Decimal::fromInt(100);
+    return (gain.isNegative() ? QStringLiteral("-") : QStringLiteral("+")) + percent.toFixed(1) + QLatin1Char('%');
+}
+
+} // namespace ClassicFormat
+
+ClassicPortfolioRow ClassicPortfolioRow::of(const Portfolio &portfolio)
+{
+    return {portfolio.id, portfolio.name, portfolio.isDefault, portfolio.color()};
+}
+
+ClassicHoldingRow ClassicHoldingRow::of(const PortfolioItem &item)
+{
+    using namespace ClassicFormat;
+    ClassicHoldingRow row;
+    row.symbol = item.symbol;
+    row.name = item.name;
+    row.portfolioId = item.portfolioId;
+    row.held = item.currentUnits > Decimal();
+    row.up = !item.estimatedGainLoss.isNegative();
+    row.changeSign = signOf(item.change);
+    row.todaySign = signOf(item.todaysGain);
+    row.realSign = signOf(item.realGain);
+    row.unitsText = wholeUnits(item.currentUnits);
+    row.soldUnitsText = wholeUnits(item.soldUnits);
+    row.waccText = amount(item.wacc);
+    row.investmentText = amount(item.investment);
+    row.currentValueText = amount(item.currentValue);
+    row.ltpText = amount(item.lastTradedPrice);
+    row.changeText = amount(item.change);
+    row.changePercentText = item.changePercentage.toFixed(1) + QLatin1Char('%');
+    row.gainLossText = amount(absolute(item.estimatedGainLoss));
+    row.gainBadgeText = gainBadge(item.estimatedGainLoss, item.investment);
+    row.todaysGainText = amount(item.todaysGain);
+    row.realGainText = amount(item.realGain);
+    row.receivableText = amount(item.receivableAmount);
+    row.dividendText = amount(item.dividend);
+    return row;
+}
+
+ClassicSummaryFigures ClassicSummaryFigures::of(const PortfolioSummary &summary, int heldCount)
+{
+    using namespace ClassicFormat;
+    ClassicSummaryFigures figures;
+    figures.gain = !summary.estimatedGainLoss.isNegative();
+    figures.todaySign = signOf(summary.todaysGain);
+    figures.realSign = signOf(summary.realGain);
+    figures.pnlSign = signOf(summary.totalPnL);
+    figures.investmentText = amount(summary.investment);
+    figures.currentValueText = amount(summary.currentValue);
+    figures.gainLossText = amount(absolute(summary.estimatedGainLoss));
+    figures.returnText = (figures.gain ? QStringLiteral("+") : QStringLiteral("-"))
+        + absolute(summary.gainLossPercentage).toFixed(2) + QLatin1Char('%');
+    figures.todaysGainText = amount(summary.todaysGain);
+    figures.realGainText = amount(summary.realGain);
+    figures.unrealGainText = amount(summary.unrealGainLoss);
+    figures.totalPnLText = amount(summary.totalPnL);
+    figures.receivableText = amount(summary.receivableAmount);
+    figures.dividendText = amount(summary.dividend);
+    figures.soldValueText = amount(summary.soldValue);
+    figures.heldCount = heldCount;
+    return figures;
+}
+
+ClassicSectorRow ClassicSectorRow::of(const SectorAllocation &allocation)
+{
+    return {allocation.sector, ClassicFormat::amount(allocation.currentValue),
+        allocation.percentage.toFixed(1) + QLatin1Char('%'), allocation.percentage.toDouble() / 100.0,
+        allocation.stockCount};
+}
+
+ClassicTransactionRow ClassicTransactionRow::of(const StockTransaction &transaction)
+{
+    using namespace ClassicFormat;
+    ClassicTransactionRow row;
+    row.id = transaction.id;
+    row.symbol = transaction.symbol;
+    row.portfolioId = transaction.portfolioId;
+    row.type = storedText(transaction.type);
+    row.unitsText = transaction.units.toString();
+    row.priceText = amount(transaction.price);
+    row.totalText = amount(transaction.units * transaction.price);
+    row.commissionText = amount(transaction.commission);
+    row.date = transaction.date;
+    row.reason = transaction.reason;
+    return row;
+}
+
+} // namespace tessaron
