@@ -1,14 +1,20 @@
 #include "features/portfolio_transactions/transactionentry.h"
 
 #include "core/base/clock.h"
+#include "core/di/clockprovider.h"
+#include "core/di/providerwatch.h"
 #include "core/time/markettime.h"
 #include "features/portfolio_transactions/transactionformat.h"
 #include "features/portfolio_transactions/transactionrow.h"
 #include "market/models/commissionutils.h"
+#include "market/portfolio_state/classicportfolioproviders.h"
+
+#include <QQmlEngine>
 
 #include <QTimeZone>
 
 #include <exception>
+#include <utility>
 
 namespace tessaron {
 
@@ -72,6 +78,25 @@ QString fieldText(Decimal value)
     return TransactionFormat::units(value);
 }
 
+// The application's transactions of the written symbol.
+class ContainerEntryTarget final : public TransactionEntryTarget {
+public:
+    explicit ContainerEntryTarget(ProviderContainer &container) : m_container(container) { }
+    QCoro::Task<> addTransaction(StockTransaction transaction) override
+    {
+        auto notifier = m_container.read(transactionsProvider(transaction.symbol));
+        co_await notifier->addTransaction(std::move(transaction));
+    }
+    QCoro::Task<> updateTransaction(StockTransaction transaction) override
+    {
+        auto notifier = m_container.read(transactionsProvider(transaction.symbol));
+        co_await notifier->updateTransaction(std::move(transaction));
+    }
+
+private:
+    ProviderContainer &m_container;
+};
+
 } // namespace
 
 TransactionEntryForm::TransactionEntryForm(QObject *parent) : QObject(parent) { }
@@ -130,10 +155,32 @@ void TransactionEntryForm::chooseCgt(bool lower)
     recalculate();
 }
 
+void TransactionEntryForm::setHoldings(PortfolioNotifier *holdings)
+{
+    if (m_holdings)
+        disconnect(m_holdings, nullptr, this, nullptr);
+    m_holdings = holdings;
+    if (m_holdings)
+        connect(m_holdings, &StateNotifier::stateChanged, this, &TransactionEntryForm::changed);
+    Q_EMIT changed();
+}
+
 void TransactionEntryForm::setCurrentWacc(std::optional<Decimal> wacc)
 {
     m_currentWacc = wacc;
     Q_EMIT changed();
+}
+
+std::optional<Decimal> TransactionEntryForm::heldWacc() const
+{
+    const QString held = symbol();
+    if (held.isEmpty() || !m_holdings || !m_holdings->items())
+        return std::nullopt;
+    for (const PortfolioItem &item : *m_holdings->items()) {
+        if (item.symbol == held)
+            return item.wacc;
+    }
+    return std::nullopt;
 }
 
 void TransactionEntryForm::setCurrentWaccText(const QString &wacc)
@@ -241,7 +288,8 @@ QString TransactionEntryForm::symbol() const
 
 QString TransactionEntryForm::waccHint() const
 {
-    return m_currentWacc ? m_currentWacc->toFixed(2) : QStringLiteral("e.g. 725.69");
+    const std::optional<Decimal> wacc = m_currentWacc ? m_currentWacc : heldWacc();
+    return wacc ? wacc->toFixed(2) : QStringLiteral("e.g. 725.69");
 }
 
 void TransactionEntryForm::recalculate()
@@ -306,9 +354,21 @@ QCoro::Task<QVariantMap> TransactionEntryForm::submit()
 
 void TransactionEntryForm::componentComplete()
 {
-    // Wired to the application's transactions where QML makes the form.
-    if (!m_date.isValid())
-        m_date = QDateTime::currentDateTimeUtc();
+    // Made by QML: the application's clock, transactions and holdings.
+    ProviderContainer *container = m_target ? nullptr : ProviderWatchBase::container(qmlEngine(this));
+    if (container) {
+        auto clock = container->read(clockProvider);
+        auto holdings = container->read(portfolioProvider);
+        m_clock = clock.get();
+        m_ownTarget = std::make_unique<ContainerEntryTarget>(*container);
+        m_target = m_ownTarget.get();
+        m_held = std::make_shared<std::pair<std::shared_ptr<Clock>, std::shared_ptr<PortfolioNotifier>>>(
+            std::move(clock), holdings);
+        setHoldings(holdings.get());
+    }
+    if (!m_date.isValid() && !m_existing)
+        m_date = m_clock ? m_clock->now() : QDateTime::currentDateTimeUtc();
+    Q_EMIT changed();
 }
 
 } // namespace tessaron

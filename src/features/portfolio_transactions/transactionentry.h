@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
 #include <QVariantMap>
@@ -18,6 +19,7 @@
 namespace tessaron {
 
 class Clock;
+class PortfolioNotifier;
 class TransactionRow;
 
 // The field checks and the charges preview of the classic entry sheet.
@@ -89,7 +91,9 @@ public:
     // The day picked in the date picker (local midnight of a JS Date).
     Q_INVOKABLE void pickDay(const QDate &day);
     Q_INVOKABLE void chooseCgt(bool lower);
-    // The current average cost of the stock, for the custom WACC hint.
+    // The current average cost of the stock, for the custom WACC hint: the
+    // first loaded holding of the symbol, or a figure given here.
+    void setHoldings(PortfolioNotifier *holdings);
     void setCurrentWacc(std::optional<Decimal> wacc);
     Q_INVOKABLE void setCurrentWaccText(const QString &wacc);
 
@@ -136,6 +140,7 @@ Q_SIGNALS:
 
 private:
     void recalculate();
+    std::optional<Decimal> heldWacc() const;
 
     Clock *m_clock = nullptr;
     TransactionEntryTarget *m_target = nullptr;
@@ -154,6 +159,7 @@ private:
     QString m_reason;
     QString m_customWacc;
     std::optional<Decimal> m_currentWacc;
+    QPointer<PortfolioNotifier> m_holdings;
     bool m_unitsChecked = false;
     bool m_priceChecked = false;
 };
