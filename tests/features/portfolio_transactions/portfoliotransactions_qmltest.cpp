@@ -39,7 +39,7 @@ public:
     QCoro::Task<QList<Portfolio>> getPortfolios() override
     {
         co_await QCoro::sleepFor(std::chrono::milliseconds(1));
-        co_return portfolios;
+        co_return QList<Portfolio>(portfolios); // a copy: the store keeps its list
     }
     QCoro::Task<QList<PortfolioItem>> getPortfolioItems(QString portfolioId) override
     {
@@ -70,7 +70,10 @@ public:
         std::stable_sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.date > b.date; });
         co_return out;
     }
-    QCoro::Task<QList<StockTransaction>> getAllTransactions(QString) override { co_return transactions; }
+    QCoro::Task<QList<StockTransaction>> getAllTransactions(QString) override
+    {
+        co_return QList<StockTransaction>(transactions);
+    }
     QCoro::Task<Portfolio> createPortfolio(QString name, quint32 colorValue) override
     {
         refuseIfAsked(QStringLiteral("Failed to create portfolio: "));

@@ -4,6 +4,7 @@ import QtTest
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.PortfolioTransactions
+import Tessaron.PortfolioTransactionsTesting
 
 TestCase {
     id: testCase
@@ -136,5 +137,28 @@ TestCase {
         verify(findChild(sheet.contentItem, "cgtChoice5%").selected)
         verify(!findChild(sheet.contentItem, "cgtChoice7.5%").selected)
         verify(sheet.form.lowerCgt)
+    }
+
+    function test_aNewBuyIsWrittenAndAFailureKeepsTheSheet() {
+        ClassicStoreFixture.reset(1)
+        ClassicStoreFixture.failWrites = "offline"
+        const sheet = open({selectedStock: {symbol: "NABIL", securityName: "", sectorName: "", ltp: 0, change: 0,
+                                            changePercent: 0}})
+        type(sheet, "unitsField", "100")
+        type(sheet, "priceField", "500")
+        sheet.submit()
+        wait(100)
+        verify(sheet.opened, "a refused write keeps the sheet")
+        compare(sheet.form.unitsText, "100")
+        compare(ClassicStoreFixture.transactionCount(), 0)
+
+        ClassicStoreFixture.failWrites = ""
+        sheet.submit()
+        tryVerify(() => findChild(testCase, "addTransactionSheet") === null, 2000, "a written transaction closes it")
+        compare(ClassicStoreFixture.written.join("|"), "add p1/NABIL")
+        const stored = ClassicStoreFixture.storedText(0)
+        verify(stored.indexOf("units: 100") > 0, stored)
+        verify(stored.indexOf("commission: 212.5") > 0, stored)
+        verify(stored.indexOf("source: TransactionSource.secondaryBuy") > 0, stored)
     }
 }

@@ -30,11 +30,13 @@ T.Popup {
         })
     }
     function confirm() {
-        if (!PortfolioSwitcherActions.acceptsName(input.text, dialog.current))
+        if (!rules.acceptsName(input.text, dialog.current))
             return
         answer = input.text.trim()
         close()
     }
+
+    PortfolioSwitcherActions { id: rules }
 
     parent: Overlay.overlay
     modal: true
