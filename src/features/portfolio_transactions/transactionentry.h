@@ -74,8 +74,6 @@ class TransactionEntryForm : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString symbol READ symbol NOTIFY changed)
     Q_PROPERTY(QString waccHint READ waccHint NOTIFY changed)
 public:
-    static constexpr qint64 NoWacc = -1;
-
     explicit TransactionEntryForm(QObject *parent = nullptr);
     TransactionEntryForm(Clock &clock, TransactionEntryTarget &target, QObject *parent = nullptr);
     ~TransactionEntryForm() override;

@@ -1,6 +1,8 @@
 #include "../../market/portfolio_state/classicstatetesting.h"
 #include "asynctesting.h"
+#include "fakeclock.h"
 #include "features/portfolio_transactions/portfolioswitcher.h"
+#include "features/portfolio_transactions/transactionentry.h"
 #include "features/portfolio_transactions/transactionhistory.h"
 
 #include <QCoreApplication>
@@ -202,6 +204,35 @@ TEST_F(ClassicScreens, RenameTrimsAndReportsAFailure)
     EXPECT_EQ(store->written.last(), QStringLiteral("rename p2 Dad's account"));
     store->writes.fail(store->writes.last(), PortfolioException(QStringLiteral("Failed to rename: offline")));
     EXPECT_TRUE(waitFor(std::move(renamed)).startsWith(QStringLiteral("Failed to rename portfolio: ")));
+}
+
+class NoTarget final : public TransactionEntryTarget {
+public:
+    QCoro::Task<> addTransaction(StockTransaction) override { co_return; }
+    QCoro::Task<> updateTransaction(StockTransaction) override { co_return; }
+};
+
+TEST(ClassicEntrySheet, TheCustomCostHintIsTheLoadedHoldingsAverageCost)
+{
+    ClassicStateFixture f;
+    auto portfolios = f.container.subscribe(portfoliosProvider);
+    auto selection = f.container.subscribe(selectedPortfolioIdProvider);
+    auto holdings = f.container.subscribe(portfolioProvider);
+    test::FakeClock clock;
+    NoTarget target;
+    TransactionEntryForm form(clock, target);
+    form.setHoldings(holdings.get());
+    form.chooseStock(QStringLiteral("NABIL"));
+    EXPECT_EQ(form.waccHint(), QStringLiteral("e.g. 725.69")) << "nothing loaded yet";
+
+    f.store->portfolios.answer(f.store->portfolios.last(), QList<Portfolio> {portfolio(QStringLiteral("p1"))});
+    QCoreApplication::processEvents();
+    f.store->items.answer(f.store->items.last(),
+        QList<PortfolioItem> {test::holding(QStringLiteral("NICA"), "10", "900", "9000"),
+            test::holding(QStringLiteral("NABIL"), "10", "725.505", "7255.05")});
+    EXPECT_EQ(form.waccHint(), QStringLiteral("725.51"));
+    form.chooseStock(QStringLiteral("HIDCL"));
+    EXPECT_EQ(form.waccHint(), QStringLiteral("e.g. 725.69")) << "a stock the portfolio does not hold";
 }
 
 } // namespace
