@@ -2,7 +2,28 @@
 
 #include <QMetaObject>
 
+#include <map>
+#include <vector>
+
 namespace tessaron {
+namespace {
+
+// The names an invalidation is dropping, per container, told only once the
+// whole cascade has run: a user that takes a value anew on hearing of one
+// would otherwise build it on a dependency that is about to go, and that
+// value would outlive the invalidation.
+struct InvalidationCascade {
+    int depth = 0;
+    std::vector<QString> names;
+};
+
+std::map<const ProviderContainer *, InvalidationCascade> &cascades()
+{
+    static std::map<const ProviderContainer *, InvalidationCascade> running;
+    return running;
+}
+
+} // namespace
 
 void Ref::onDispose(std::function<void()> callback)
 {
@@ -168,8 +189,16 @@ void ProviderContainer::invalidate(const ProviderBase &provider)
     if (it == m_entries.end() || !it->second.value)
         return;
     const QString name = it->second.name;
+    ++cascades()[this].depth;
     disposeValue(key, false);
-    Q_EMIT invalidated(name);
+    InvalidationCascade &cascade = cascades()[this];
+    cascade.names.push_back(name);
+    if (--cascade.depth > 0)
+        return;
+    const std::vector<QString> names = std::move(cascade.names);
+    cascades().erase(this);
+    for (const QString &dropped : names)
+        Q_EMIT invalidated(dropped);
 }
 
 void ProviderContainer::disposeValue(const ProviderKey &keyRef, bool erase)
@@ -186,7 +215,11 @@ void ProviderContainer::disposeValue(const ProviderKey &keyRef, bool erase)
         if (m_entries.contains(dependent) && m_entries[dependent].value) {
             const QString name = m_entries[dependent].name;
             disposeValue(dependent, false);
-            if (!m_destroying)
+            if (m_destroying)
+                continue;
+            if (auto cascade = cascades().find(this); cascade != cascades().end() && cascade->second.depth > 0)
+                cascade->second.names.push_back(name);
+            else
                 Q_EMIT invalidated(name);
         }
     }

@@ -146,8 +146,10 @@ QCoro::QmlTask PortfoliosNotifier::recolor(const QString &portfolioId, quint32 c
 SelectedPortfolioIdNotifier::SelectedPortfolioIdNotifier(PortfoliosNotifier &portfolios, QObject *parent)
     : QObject(parent), m_portfolios(portfolios)
 {
-    // Changes only: a list already loaded selects nothing until it is published again.
     connect(&m_portfolios, &PortfoliosNotifier::listPublished, this, &SelectedPortfolioIdNotifier::onListPublished);
+    // A list that came before this notifier (a read answered at once) counts
+    // as published now.
+    onListPublished();
 }
 
 void SelectedPortfolioIdNotifier::select(const QString &portfolioId)
@@ -216,11 +218,35 @@ QList<StockModel> PortfolioNotifier::stocks() const
     return m_lastStocks.value_or(QList<StockModel>());
 }
 
+QVariantList PortfolioNotifier::previewRows() const
+{
+    QVariantList rows;
+    for (const ClassicHoldingRow &row : m_preview)
+        rows.append(QVariant::fromValue(row));
+    return rows;
+}
+
+void PortfolioNotifier::updatePreview()
+{
+    QList<ClassicHoldingRow> held;
+    QList<ClassicHoldingRow> soldOut;
+    for (const PortfolioItem &item : m_items.value_or(QList<PortfolioItem>()))
+        (item.currentUnits > Decimal() ? held : soldOut).append(ClassicHoldingRow::of(item));
+    held.append(soldOut);
+    QList<ClassicHoldingRow> preview = held.mid(0, 2);
+    // Only a change redraws the home card's rows.
+    if (preview == m_preview)
+        return;
+    m_preview = std::move(preview);
+    Q_EMIT previewRowsChanged();
+}
+
 void PortfolioNotifier::onSelectionChanged()
 {
     // Another portfolio's holdings are not shown while this one's load.
     m_items.reset();
     m_rows.setRows({});
+    updatePreview();
     m_keepCache = true;
     reload();
 }
@@ -261,6 +287,7 @@ QCoro::Task<> PortfolioNotifier::load()
     } else {
         m_items.reset();
         m_rows.setRows({});
+        updatePreview();
     }
     finish(*result);
 }
@@ -277,6 +304,7 @@ void PortfolioNotifier::publish(const QList<PortfolioItem> &stored)
         rows.append(ClassicHoldingRow::of(item));
     m_items = std::move(valued);
     m_rows.setRows(rows);
+    updatePreview();
 }
 
 void PortfolioNotifier::onStocksPublished()

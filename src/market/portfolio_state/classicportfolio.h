@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -135,6 +136,8 @@ class PortfolioNotifier : public StateNotifier {
     QML_UNCREATABLE("from ClassicHoldingsWatch")
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
     Q_PROPERTY(bool hasValue READ hasValue NOTIFY stateChanged)
+    // The home card's two rows: held holdings first, then sold-out ones.
+    Q_PROPERTY(QVariantList previewRows READ previewRows NOTIFY previewRowsChanged)
 public:
     PortfolioNotifier(PortfolioRepository &repository, SelectedPortfolioIdNotifier &selection, StockPriceFeed &stocks,
         QObject *parent = nullptr);
@@ -147,6 +150,7 @@ public:
     // The stock list the holdings were last valued against.
     QList<StockModel> stocks() const;
     const std::optional<QString> &cachedFor() const { return m_cachedFor; }
+    QVariantList previewRows() const;
 
     // Forgets the cache and reads again, without waiting.
     void refreshHoldings();
@@ -156,10 +160,14 @@ public:
     Q_INVOKABLE QCoro::QmlTask removeHolding(const QString &portfolioId, const QString &symbol);
     Q_INVOKABLE QCoro::QmlTask recalculate();
 
+Q_SIGNALS:
+    void previewRowsChanged();
+
 protected:
     QCoro::Task<> load() override;
 
 private:
+    void updatePreview();
     void onSelectionChanged();
     void onStocksPublished();
     void publish(const QList<PortfolioItem> &stored);
@@ -174,6 +182,7 @@ private:
     bool m_keepCache = false;
     std::optional<QList<PortfolioItem>> m_items;
     GadgetList<ClassicHoldingRow> m_rows {&ClassicHoldingRow::symbol};
+    QList<ClassicHoldingRow> m_preview;
     LatestCall m_call;
     LatestCall m_write;
 };

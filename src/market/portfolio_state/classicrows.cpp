@@ -1,6 +1,6 @@
 #include "market/portfolio_state/classicrows.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace tessaron {
 namespace {
@@ -40,7 +40,8 @@ QString amount(Decimal value, int decimals)
     const QString fraction = dot < 0 ? QString() : fixed.mid(dot);
     const QString grouped = groupDigits(whole) + fraction;
     // Only a figure that still shows a digit other than 0 keeps its minus.
-    const bool showsNothing = !fixed.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool showsNothing
+        = std::none_of(fixed.cbegin(), fixed.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
     return value.isNegative() && !showsNothing ? QLatin1Char('-') + grouped : grouped;
 }
 
@@ -56,6 +57,17 @@ QString gainBadge(Decimal gain, Decimal investment)
         return QStringLiteral("-");
     const Decimal percent = absolute(gain) / investment * Decimal::fromInt(100);
     return (gain.isNegative() ? QStringLiteral("-") : QStringLiteral("+")) + percent.toFixed(1) + QLatin1Char('%');
+}
+
+QString exactUnits(Decimal units)
+{
+    const QString text = units.toString();
+    return text.contains(QLatin1Char('.')) ? text : text + QStringLiteral(".0");
+}
+
+QString shortPercent(Decimal percent)
+{
+    return absolute(percent).rounded(2).toString();
 }
 
 } // namespace ClassicFormat
@@ -91,6 +103,19 @@ ClassicHoldingRow ClassicHoldingRow::of(const PortfolioItem &item)
     row.realGainText = amount(item.realGain);
     row.receivableText = amount(item.receivableAmount);
     row.dividendText = amount(item.dividend);
+    row.exactUnitsText = exactUnits(item.currentUnits);
+    row.exactSoldUnitsText = exactUnits(item.soldUnits);
+    row.priceText = item.lastTradedPrice > Decimal() ? amount(item.lastTradedPrice) : QStringLiteral("0");
+    row.changeLineText = (item.change > Decimal() ? QStringLiteral("+") : QString()) + item.change.toFixed(2)
+        + QStringLiteral(" (") + item.changePercentage.toFixed(2) + QStringLiteral("%)");
+    const QString returnFigure = item.investment > Decimal()
+        ? (absolute(item.estimatedGainLoss) / item.investment * Decimal::fromInt(100)).toFixed(2)
+        : QStringLiteral("0.00");
+    row.returnText = (row.up ? QStringLiteral("+") : QStringLiteral("-")) + returnFigure + QLatin1Char('%');
+    row.estimatedText = amount(item.estimatedGainLoss);
+    row.unrealText = amount(item.unrealGainLoss);
+    row.unrealSign = signOf(item.unrealGainLoss);
+    row.soldValueText = amount(item.soldValue);
     return row;
 }
 
@@ -115,6 +140,12 @@ ClassicSummaryFigures ClassicSummaryFigures::of(const PortfolioSummary &summary,
     figures.dividendText = amount(summary.dividend);
     figures.soldValueText = amount(summary.soldValue);
     figures.heldCount = heldCount;
+    figures.currentUnitsText = exactUnits(summary.currentUnits);
+    figures.soldUnitsText = exactUnits(summary.soldUnits);
+    figures.percentText = (figures.gain ? QString() : QStringLiteral("-")) + shortPercent(summary.gainLossPercentage)
+        + QLatin1Char('%');
+    figures.estimatedText = amount(summary.estimatedGainLoss);
+    figures.unrealSign = signOf(summary.unrealGainLoss);
     return figures;
 }
 

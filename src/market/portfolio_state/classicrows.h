@@ -20,6 +20,10 @@ QString amount(Decimal value, int decimals = 2);
 QString wholeUnits(Decimal units);
 // A holding's badge: "+12.3%", "-4.0%", or "-" without investment.
 QString gainBadge(Decimal gain, Decimal investment);
+// The shortest text, always with a fraction: "10.0", "2.5".
+QString exactUnits(Decimal units);
+// At most two places, no grouping, no sign: "12.5", "7", "4.25".
+QString shortPercent(Decimal percent);
 } // namespace ClassicFormat
 
 // One portfolio as QML shows it.
@@ -65,6 +69,15 @@ struct ClassicHoldingRow {
     Q_PROPERTY(QString realGainText MEMBER realGainText)
     Q_PROPERTY(QString receivableText MEMBER receivableText)
     Q_PROPERTY(QString dividendText MEMBER dividendText)
+    Q_PROPERTY(QString exactUnitsText MEMBER exactUnitsText)
+    Q_PROPERTY(QString exactSoldUnitsText MEMBER exactSoldUnitsText)
+    Q_PROPERTY(QString priceText MEMBER priceText)
+    Q_PROPERTY(QString changeLineText MEMBER changeLineText)
+    Q_PROPERTY(QString returnText MEMBER returnText)
+    Q_PROPERTY(QString estimatedText MEMBER estimatedText)
+    Q_PROPERTY(QString unrealText MEMBER unrealText)
+    Q_PROPERTY(int unrealSign MEMBER unrealSign)
+    Q_PROPERTY(QString soldValueText MEMBER soldValueText)
 public:
     QString symbol;
     QString name;
@@ -88,6 +101,16 @@ public:
     QString realGainText;
     QString receivableText;
     QString dividendText;
+    // The page's card.
+    QString exactUnitsText;
+    QString exactSoldUnitsText;
+    QString priceText; // "1,200.00", "0" without a live price
+    QString changeLineText; // "+20.00 (1.69%)", "-3.20 (-1.50%)"
+    QString returnText; // "+7.32%", "+0.00%" without investment
+    QString estimatedText; // signed: "-1,234.50"
+    QString unrealText;
+    int unrealSign = 0;
+    QString soldValueText;
 
     static ClassicHoldingRow of(const PortfolioItem &item);
     friend bool operator==(const ClassicHoldingRow &, const ClassicHoldingRow &) = default;
@@ -112,6 +135,11 @@ struct ClassicSummaryFigures {
     Q_PROPERTY(QString dividendText MEMBER dividendText)
     Q_PROPERTY(QString soldValueText MEMBER soldValueText)
     Q_PROPERTY(int heldCount MEMBER heldCount)
+    Q_PROPERTY(QString currentUnitsText MEMBER currentUnitsText)
+    Q_PROPERTY(QString soldUnitsText MEMBER soldUnitsText)
+    Q_PROPERTY(QString percentText MEMBER percentText)
+    Q_PROPERTY(QString estimatedText MEMBER estimatedText)
+    Q_PROPERTY(int unrealSign MEMBER unrealSign)
 public:
     bool gain = true; // estimated gain 0 or more
     int todaySign = 0;
@@ -129,6 +157,12 @@ public:
     QString dividendText = QStringLiteral("0.00");
     QString soldValueText = QStringLiteral("0.00");
     int heldCount = 0;
+    // The page's card.
+    QString currentUnitsText = QStringLiteral("0.0");
+    QString soldUnitsText = QStringLiteral("0.0");
+    QString percentText = QStringLiteral("0%"); // "-4.25%", "12.5%"
+    QString estimatedText = QStringLiteral("0.00"); // signed
+    int unrealSign = 0;
 
     static ClassicSummaryFigures of(const PortfolioSummary &summary, int heldCount);
     friend bool operator==(const ClassicSummaryFigures &, const ClassicSummaryFigures &) = default;

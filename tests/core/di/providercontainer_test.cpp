@@ -111,6 +111,22 @@ TEST_F(ProviderContainerTest, Invalidate_RebuildsItAndItsWatchers)
     EXPECT_EQ(g_created, 2);
 }
 
+// A user that takes the value anew whenever it hears of an invalidation (as
+// a QML watch does) gets one built on the new dependency, and the next
+// invalidation reaches that value too.
+TEST_F(ProviderContainerTest, Invalidate_AUserResubscribingOnTheSignalGetsAValueBuiltAfresh)
+{
+    ProviderContainer c;
+    auto use = c.subscribe(derivedProvider);
+    QObject::connect(&c, &ProviderContainer::invalidated, [&] { use = c.subscribe(derivedProvider); });
+
+    c.invalidate(baseProvider);
+    EXPECT_EQ(use->value, 20);
+    c.invalidate(baseProvider);
+    EXPECT_EQ(use->value, 30) << "the value taken during the first invalidation went with the second";
+    EXPECT_EQ(g_created, 3);
+}
+
 TEST_F(ProviderContainerTest, Watch_KeepsDependencyAliveUntilWatcherGoes)
 {
     ProviderContainer c;

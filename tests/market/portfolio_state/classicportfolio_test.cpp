@@ -77,6 +77,16 @@ TEST_F(ClassicState, TheDefaultSelectionIsDeferredAndYieldsToOneMadeMeanwhile)
     EXPECT_EQ(selection->selectedIdText(), QStringLiteral("new"));
 }
 
+TEST_F(ClassicState, AListLoadedBeforeTheSelectionExistedStillSelectsItsFirst)
+{
+    portfolios = container.subscribe(portfoliosProvider);
+    store->portfolios.answer(0, QList<Portfolio> {portfolio("old"), portfolio("new")});
+    selection = container.subscribe(selectedPortfolioIdProvider);
+    EXPECT_FALSE(selection->hasSelection());
+    runPosted();
+    EXPECT_EQ(selection->selectedIdText(), QStringLiteral("old"));
+}
+
 TEST_F(ClassicState, SignedInAFailedReadIsAnErrorNeverTheSamplePortfolios)
 {
     portfolios = container.subscribe(portfoliosProvider);

@@ -213,6 +213,12 @@ TEST(ClassicFormat, GroupsByThreesAndCutsUnits)
         {ClassicFormat::gainBadge(dec("-50"), dec("1000")), "-5.0%"},
         {ClassicFormat::gainBadge(dec("808.75"), dec("11050")), "+7.3%"},
         {ClassicFormat::gainBadge(dec("5"), dec("0")), "-"},
+        {ClassicFormat::exactUnits(dec("10")), "10.0"},
+        {ClassicFormat::exactUnits(dec("2.5")), "2.5"},
+        {ClassicFormat::shortPercent(dec("12.5")), "12.5"},
+        {ClassicFormat::shortPercent(dec("7")), "7"},
+        {ClassicFormat::shortPercent(dec("-4.25")), "4.25"},
+        {ClassicFormat::shortPercent(dec("0.2455661664")), "0.25"},
     };
     for (const Case &c : table)
         EXPECT_EQ(c.got, c.expected);
@@ -231,6 +237,45 @@ TEST(ClassicRows, SummaryFiguresCarryTheSignApart)
     EXPECT_EQ(figures.returnText, QStringLiteral("-12.35%"));
     EXPECT_EQ(figures.todaysGainText, QStringLiteral("-20.00"));
     EXPECT_EQ(figures.todaySign, -1);
+}
+
+TEST(ClassicRows, TheHoldingCardsTexts)
+{
+    struct Case {
+        const char *name, *ltp, *change, *changePercent, *investment, *gain;
+        const char *price, *changeLine, *returnText, *estimated;
+    } const table[] = {
+        {"a loss", "1000", "-3.2", "-1.5", "10000", "-1234.5", "1,000.00", "-3.20 (-1.50%)", "-12.35%", "-1,234.50"},
+        {"a gain", "1200", "20", "1.69", "11050", "808.75", "1,200.00", "+20.00 (1.69%)", "+7.32%", "808.75"},
+        {"no price, nothing invested", "0", "0", "0", "0", "0", "0", "0.00 (0.00%)", "+0.00%", "0.00"},
+    };
+    for (const Case &c : table) {
+        SCOPED_TRACE(c.name);
+        PortfolioItem item = holding("X", "10", "1", c.investment);
+        item.lastTradedPrice = dec(c.ltp);
+        item.change = dec(c.change);
+        item.changePercentage = dec(c.changePercent);
+        item.estimatedGainLoss = dec(c.gain);
+        const ClassicHoldingRow row = ClassicHoldingRow::of(item);
+        EXPECT_EQ(row.priceText, QString::fromLatin1(c.price));
+        EXPECT_EQ(row.changeLineText, QString::fromLatin1(c.changeLine));
+        EXPECT_EQ(row.returnText, QString::fromLatin1(c.returnText));
+        EXPECT_EQ(row.estimatedText, QString::fromLatin1(c.estimated));
+        EXPECT_EQ(row.exactUnitsText, QStringLiteral("10.0"));
+    }
+}
+
+TEST(ClassicRows, TheSummaryCardsPercentTakesItsSignFromTheGain)
+{
+    struct Case {
+        const char *gain, *percent, *expected;
+    } const table[] = {{"10", "12.5", "12.5%"}, {"10", "7", "7%"}, {"-10", "-4.25", "-4.25%"}};
+    for (const Case &c : table) {
+        PortfolioSummary sum;
+        sum.estimatedGainLoss = dec(c.gain);
+        sum.gainLossPercentage = dec(c.percent);
+        EXPECT_EQ(ClassicSummaryFigures::of(sum, 0).percentText, QString::fromLatin1(c.expected));
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@ import Tessaron.DeskFrame
 import Tessaron.DeskUpdate
 import Tessaron.Home
 import Tessaron.PortfolioSwitch
+import Tessaron.PortfolioClassic
 
 // The first page a signed-in user sees: the market's sections in one
 // scrolling column under a bar with news, notifications and search. In both
@@ -155,7 +156,9 @@ Rectangle {
                 PortfolioHomeCard {
                     id: portfolioCard
                     width: parent.width
+                    classicCard: Component { PortfolioSummaryWidget {} }
                     onOpened: page.push(portfolioCard.portfolioPath)
+                    onHistoryOpened: symbol => page.push("/transactions/" + encodeURIComponent(symbol))
                 }
                 HomeGainersLosersSlider { width: parent.width }
                 HomeTurnoverVolumeSlider { width: parent.width }

@@ -5,7 +5,9 @@ import Tessaron.PortfolioSwitch
 // the new screen's card otherwise, cross-fading in 320 ms when the style
 // changes (both stacked at the top centre meanwhile). After its first frame,
 // with the classic style, it starts the classic holdings rebuild (not forced,
-// not awaited). `opened` asks for the portfolio at `portfolioPath`.
+// not awaited). `opened` asks for the portfolio at `portfolioPath`. The home
+// screen hands in the classic summary as `classicCard` (it lives in the
+// classic feature); until then the classic side is a plain link card.
 Item {
     id: card
     objectName: "portfolioHomeCard"
@@ -15,7 +17,11 @@ Item {
     // The side now shown: "classic" or "new".
     readonly property string side: classic ? "classic" : "new"
 
+    property Component classicCard: linkCard
+
     signal opened()
+    // A classic holding's row asked for its transactions.
+    signal historyOpened(string symbol)
 
     implicitHeight: Math.max(classicSide.opacity > 0 ? classicSide.implicitHeight : 0,
                              newSide.opacity > 0 ? newSide.implicitHeight : 0)
@@ -33,7 +39,12 @@ Item {
         }
     }
 
-    PortfolioLinkCard {
+    Component {
+        id: linkCard
+        PortfolioLinkCard {}
+    }
+
+    Loader {
         id: classicSide
         objectName: "classicHomeCard"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -41,10 +52,19 @@ Item {
         opacity: card.classic ? 1 : 0
         visible: opacity > 0
         z: card.classic ? 1 : 0
+        // Made only while shown: the classic summary reads the classic store.
+        active: card.classic || opacity > 0
+        sourceComponent: card.classicCard
+        onLoaded: item.width = Qt.binding(() => classicSide.width)
         Behavior on opacity {
             NumberAnimation { duration: 320; easing.type: card.classic ? Easing.OutCubic : Easing.InQuad }
         }
-        onOpened: card.opened()
+        Connections {
+            target: classicSide.item
+            ignoreUnknownSignals: true
+            function onOpened() { card.opened() }
+            function onHistoryOpened(symbol) { card.historyOpened(symbol) }
+        }
     }
     PortfolioLinkCard {
         id: newSide

@@ -1,0 +1,31 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Theme
+
+// One labelled figure of the classic cards: a small label over a bold value
+// on one line, cut with an ellipsis.
+Column {
+    id: figure
+
+    property string label
+    property string value
+    property color valueColor: AppColors.textPrimary
+    property bool strong: true
+
+    spacing: 2
+    AppText {
+        width: figure.width
+        style: AppTextStyle.text11Regular
+        color: AppColors.textSecondary
+        elide: Text.ElideRight
+        text: figure.label
+    }
+    AppText {
+        objectName: "value"
+        width: figure.width
+        style: figure.strong ? AppTextStyle.text13SemiBold : AppTextStyle.text13Medium
+        color: figure.valueColor
+        elide: Text.ElideRight
+        text: figure.value
+    }
+}

@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.DeskFrame
+import Tessaron.PortfolioClassicTesting
+
+// The classic page as "/portfolio" opens it, over a canned classic store
+// (portfolioclassic_qmltest.cpp), on a phone and in the desktop route frame,
+// in both themes.
+TestCase {
+    id: testCase
+    name: "PortfolioPage"
+    when: windowShown
+    width: 1280
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    Component {
+        id: scoped
+        DeskScope {
+            property alias loader: loader
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent; source: pages.url("PortfolioPage") }
+        }
+    }
+
+    SignalSpy { id: addSpy; signalName: "addTransactionRequested" }
+
+    function openPage(scenario, desktop, width, height) {
+        ClassicFixture.reset(scenario)
+        const scope = createTemporaryObject(scoped, testCase.parent,
+                                            { width: width || 412, height: height || 900, active: !!desktop })
+        tryCompare(scope.loader, "status", Loader.Ready)
+        return scope.loader.item
+    }
+    function shown(root, name) {
+        const item = findChild(root, name)
+        return item !== null && item.visible
+    }
+    function holdingsShown(page) {
+        tryVerify(() => findChild(page, "holding_main_NABIL") !== null, 5000)
+    }
+
+    function cleanup() {
+        addSpy.clear()
+        theme.value.setThemeMode(darkMode)
+    }
+
+    // The body, the app-bar actions and the strip follow the portfolio list.
+    function test_bodyFollowsThePortfolioList_data() {
+        return [
+            { tag: "holdings", scenario: "holdings", body: "overview", actions: true },
+            { tag: "no portfolio", scenario: "none", body: "noPortfolios", actions: false },
+            { tag: "failed list", scenario: "failing", body: "portfoliosError", actions: false },
+        ]
+    }
+    function test_bodyFollowsThePortfolioList(data) {
+        const page = openPage(data.scenario)
+        if (data.body === "overview")
+            tryVerify(() => shown(page, "overview"), 5000)
+        else
+            tryVerify(() => shown(page, data.body), 5000)
+        compare(shown(page, "addStockAction"), data.actions)
+        compare(shown(page, "menuAction"), data.actions)
+        compare(shown(page, "classicPortfolioStrip"), data.actions)
+    }
+
+    // The oldest portfolio is selected; its holdings show in stored order with
+    // their live figures, the summary above them.
+    function test_overviewShowsTheSelectedPortfolio() {
+        const page = openPage("holdings")
+        holdingsShown(page)
+        tryCompare(page, "selectedId", "main")
+        verify(findChild(page, "chip_main").selected)
+        const rows = findChild(page, "holdingRows")
+        const nabil = findChild(findChild(page, "holding_main_NABIL"), "portfolioItemCard")
+        compare(findChild(nabil, "price").text, "Rs 1,200.00")
+        compare(findChild(nabil, "changeText").text, "+20.00 (1.69%)")
+        compare(findChild(findChild(nabil, "estimated"), "value").text, "Rs 808.75")
+        compare(findChild(findChild(nabil, "estimated"), "value").color, AppColors.gain)
+        const hidcl = findChild(findChild(page, "holding_main_HIDCL"), "portfolioItemCard")
+        compare(findChild(hidcl, "price").text, "Rs 240.00")
+        verify(!findChild(hidcl, "changeLine").visible, "no change without a live price")
+        compare(findChild(findChild(hidcl, "estimated"), "value").text, "Rs -218.75")
+        compare(findChild(findChild(hidcl, "estimated"), "value").color, AppColors.loss)
+        const summary = findChild(page, "portfolioSummaryCard")
+        compare(findChild(findChild(summary, "estimated"), "value").text, "Rs 90.00")
+        compare(findChild(findChild(summary, "percent"), "value").text, "0.25%")
+        verify(findChild(page, "chip_main") !== null)
+
+        // A live tick revalues the rows in place.
+        ClassicFixture.publishPrices()
+        tryCompare(findChild(nabil, "price"), "text", "Rs 1,300.00")
+    }
+
+    function test_addActionsAskForTheSheetOfTheSelectedPortfolio() {
+        const page = openPage("holdings")
+        holdingsShown(page)
+        addSpy.target = page
+        page.showAddStock()
+        compare(addSpy.count, 1)
+        compare(addSpy.signalArguments[0][0], "main")
+        compare(addSpy.signalArguments[0][1], null)
+
+        // A tap on an unlisted holding's card: a stock made from the holding.
+        const sold = findChild(findChild(page, "holding_main_SOLD"), "portfolioItemCard")
+        mouseClick(sold, sold.width / 2, sold.height - 60)
+        compare(addSpy.count, 2)
+        const stock = addSpy.signalArguments[1][1]
+        compare(stock.symbol, "SOLD")
+        compare(stock.securityName, "SOLD Ltd")
+        compare(stock.ltp, "0")
+        compare(stock.listed, false)
+        // A listed one: the stock list's own.
+        page.openHoldingSheet({ symbol: "NABIL", name: "Nabil", priceText: "1" })
+    }
+
+    function test_createTrimsTheNameSelectsTheNewPortfolioAndRefusesBlanks() {
+        const page = openPage("holdings")
+        holdingsShown(page)
+        verify(!page.createPortfolio("   "))
+        compare(ClassicFixture.created, [])
+        verify(page.createPortfolio("  Swing  "))
+        tryCompare(page, "selectedId", "swing", 5000)
+        compare(ClassicFixture.created, ["Swing"])
+        tryVerify(() => shown(page, "emptyHoldings"), 5000)
+    }
+
+    function test_importAndAddNeedAPortfolio() {
+        const page = openPage("none")
+        tryVerify(() => shown(page, "noPortfolios"), 5000)
+        addSpy.target = page
+        page.showAddStock()
+        page.openImport()
+        compare(addSpy.count, 0)
+    }
+
+    function test_rendersBothLayoutsInBothThemes() {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            const suffix = mode === darkMode ? "dark" : "light"
+            const phone = openPage("holdings", false, 412, 915)
+            holdingsShown(phone)
+            waitForRendering(phone)
+            verify(kitRenders.save(phone, "PortfolioPage-phone-" + suffix))
+            const desk = openPage("holdings", true, 1280, 900)
+            holdingsShown(desk)
+            const frame = findChild(findChild(desk, "overview"), "portfolioSummaryCard")
+            verify(frame.width <= 760, "the phone layout stands centred at desktop width")
+            waitForRendering(desk)
+            verify(kitRenders.save(desk, "PortfolioPage-desktop-" + suffix))
+        }
+    }
+}
