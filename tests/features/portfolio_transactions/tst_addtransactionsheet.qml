@@ -161,4 +161,16 @@ TestCase {
         verify(stored.indexOf("commission: 212.5") > 0, stored)
         verify(stored.indexOf("source: TransactionSource.secondaryBuy") > 0, stored)
     }
+
+    function test_theStockBoxOpensTheSearchAndTakesThePick() {
+        const sheet = open()
+        tap(sheet, "stockBox")
+        let search = null
+        tryVerify(() => (search = findChild(sheet, "stockSearchSheet")) !== null && search.opened, 2000,
+                  "the stock search opens")
+        search.pick({symbol: "NICA", securityName: "NIC Asia Bank", sectorName: "Commercial Banks", ltp: 0,
+                     change: 0, changePercent: 0})
+        tryCompare(findChild(sheet.contentItem, "stockSymbol"), "text", "NICA", 2000)
+        compare(sheet.form.symbol, "NICA")
+    }
 }

@@ -4,7 +4,6 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
 import Tessaron.SnackBar
-import Tessaron.Home
 import Tessaron.PortfolioTransactions
 
 // The classic add or edit transaction sheet, 85 % of the window high:
@@ -54,12 +53,17 @@ AppBottomSheet {
     }
     onCurrentWaccChanged: entry.setCurrentWaccText(currentWacc)
 
-    Component { id: stockSearch; StockSearchSheet {} }
+    // The stock search sheet of the market overview, found by its address so
+    // that the pages hosting this sheet need not link the overview.
+    readonly property url stockSearchUrl: "qrc:/qt/qml/Tessaron/Home/qml/search/StockSearchSheet.qml"
 
     function selectStock() {
         if (editing)
             return
-        stockSearch.createObject(sheet).present().then(stock => {
+        const search = Qt.createComponent(stockSearchUrl)
+        if (search.status !== Component.Ready)
+            return
+        search.createObject(sheet.contentItem).present().then(stock => {
             if (!sheet.shown || !stock)
                 return
             sheet.chosenStock = stock
