@@ -218,14 +218,6 @@ QList<StockModel> PortfolioNotifier::stocks() const
     return m_lastStocks.value_or(QList<StockModel>());
 }
 
-QVariantList PortfolioNotifier::previewRows() const
-{
-    QVariantList rows;
-    for (const ClassicHoldingRow &row : m_preview)
-        rows.append(QVariant::fromValue(row));
-    return rows;
-}
-
 void PortfolioNotifier::updatePreview()
 {
     QList<ClassicHoldingRow> held;
@@ -233,12 +225,8 @@ void PortfolioNotifier::updatePreview()
     for (const PortfolioItem &item : m_items.value_or(QList<PortfolioItem>()))
         (item.currentUnits > Decimal() ? held : soldOut).append(ClassicHoldingRow::of(item));
     held.append(soldOut);
-    QList<ClassicHoldingRow> preview = held.mid(0, 2);
-    // Only a change redraws the home card's rows.
-    if (preview == m_preview)
-        return;
-    m_preview = std::move(preview);
-    Q_EMIT previewRowsChanged();
+    // Keyed rows: a live tick updates the shown rows in place.
+    m_preview.setRows(held.mid(0, 2));
 }
 
 void PortfolioNotifier::onSelectionChanged()

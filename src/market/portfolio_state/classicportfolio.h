@@ -9,7 +9,6 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -137,7 +136,7 @@ class PortfolioNotifier : public StateNotifier {
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
     Q_PROPERTY(bool hasValue READ hasValue NOTIFY stateChanged)
     // The home card's two rows: held holdings first, then sold-out ones.
-    Q_PROPERTY(QVariantList previewRows READ previewRows NOTIFY previewRowsChanged)
+    Q_PROPERTY(tessaron::GadgetListModel *previewRows READ previewRows CONSTANT)
 public:
     PortfolioNotifier(PortfolioRepository &repository, SelectedPortfolioIdNotifier &selection, StockPriceFeed &stocks,
         QObject *parent = nullptr);
@@ -150,7 +149,7 @@ public:
     // The stock list the holdings were last valued against.
     QList<StockModel> stocks() const;
     const std::optional<QString> &cachedFor() const { return m_cachedFor; }
-    QVariantList previewRows() const;
+    GadgetListModel *previewRows() { return &m_preview; }
 
     // Forgets the cache and reads again, without waiting.
     void refreshHoldings();
@@ -159,9 +158,6 @@ public:
 
     Q_INVOKABLE QCoro::QmlTask removeHolding(const QString &portfolioId, const QString &symbol);
     Q_INVOKABLE QCoro::QmlTask recalculate();
-
-Q_SIGNALS:
-    void previewRowsChanged();
 
 protected:
     QCoro::Task<> load() override;
@@ -182,7 +178,7 @@ private:
     bool m_keepCache = false;
     std::optional<QList<PortfolioItem>> m_items;
     GadgetList<ClassicHoldingRow> m_rows {&ClassicHoldingRow::symbol};
-    QList<ClassicHoldingRow> m_preview;
+    GadgetList<ClassicHoldingRow> m_preview {&ClassicHoldingRow::symbol};
     LatestCall m_call;
     LatestCall m_write;
 };

@@ -110,6 +110,7 @@ TestCase {
 
         // A tap on an unlisted holding's card: a stock made from the holding.
         const sold = findChild(findChild(page, "holding_main_SOLD"), "portfolioItemCard")
+        waitForRendering(page)
         mouseClick(sold, sold.width / 2, sold.height - 60)
         compare(addSpy.count, 2)
         const stock = addSpy.signalArguments[1][1]

@@ -72,6 +72,7 @@ TestCase {
         verify(!findChild(findChild(widget, "holdingRow_HIDCL"), "changePercent").visible)
 
         historySpy.target = widget
+        waitForRendering(widget) // the rows laid out, one under the other
         const row = findChild(widget, "holdingRow_NABIL")
         mouseClick(row, row.width / 2, row.height - 10)
         compare(historySpy.count, 1)

@@ -215,7 +215,7 @@ Item {
 
                 Repeater {
                     objectName: "previewRows"
-                    model: widget.holdings ? widget.holdings.previewRows : []
+                    model: widget.holdings ? widget.holdings.previewRows : null
                     Column {
                         id: rowItem
                         required property var modelData
