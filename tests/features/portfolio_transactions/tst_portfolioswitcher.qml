@@ -29,6 +29,8 @@ TestCase {
         PortfolioSwitcher { width: testCase.width; y: testCase.height - height }
     }
 
+    Component { id: sheetsComponent; ClassicPortfolioSheets { context: testCase } }
+
     function child(root, name) {
         const item = findChild(root, name)
         verify(item !== null, name)
@@ -166,5 +168,22 @@ TestCase {
         tryVerify(() => shown !== "", 2000)
         verify(shown.indexOf("Failed to create portfolio: ") === 0, shown)
         verify(shown.indexOf("offline") > 0, shown)
+    }
+
+    function test_aPageAsksForTheEntrySheetOfItsPortfolio() {
+        ClassicStoreFixture.reset(2)
+        const sheets = createTemporaryObject(sheetsComponent, testCase)
+        let saved = "pending"
+        sheets.openAddTransaction("p2", {symbol: "NICA", securityName: "", sectorName: "", ltp: 0, change: 0,
+                                         changePercent: 0}).then(answer => saved = answer)
+        let entry = null
+        tryVerify(() => (entry = findChild(testCase, "addTransactionSheet")) !== null && entry.opened, 2000)
+        compare(entry.portfolioId, "p2")
+        compare(entry.form.symbol, "NICA")
+        entry.form.unitsText = "10"
+        entry.form.priceText = "100"
+        entry.submit()
+        tryVerify(() => saved === true, 2000, "the sheet closes with true once written")
+        compare(ClassicStoreFixture.written.join("|"), "add p2/NICA")
     }
 }

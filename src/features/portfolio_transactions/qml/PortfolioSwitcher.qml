@@ -16,64 +16,25 @@ Rectangle {
 
     // The bottom system inset the strip keeps clear of; none on the desktop.
     property real safeAreaBottom: 0
-    readonly property alias actions: actions
-    property bool shown: true
 
     implicitHeight: DesignMetrics.w(56) + safeAreaBottom
     color: AppColors.surface
-    Component.onDestruction: shown = false
 
     ClassicPortfoliosWatch { id: portfoliosWatch }
     SelectedPortfolioIdWatch { id: selectionWatch }
-    PortfolioSwitcherActions {
-        id: actions
-        portfolios: portfoliosWatch.value
-        selection: selectionWatch.value
-    }
+    ClassicPortfolioSheets { id: sheets; context: strip }
+    readonly property var actions: sheets.actions
     readonly property var list: portfoliosWatch.value
     readonly property string selectedId: selectionWatch.value ? selectionWatch.value.selectedId : ""
 
-    Component { id: nameDialog; PortfolioNameDialog {} }
-    Component { id: actionSheet; PortfolioActionSheet {} }
-
-    function report(error) {
-        if (strip.shown && error !== "")
-            SnackBar.showErrorSnackBar(strip, error)
-    }
-    function showCreateDialog() {
-        nameDialog.createObject(strip, {title: "Create Portfolio", confirmText: "Create"}).present().then(name => {
-            if (name !== undefined)
-                actions.createTask(name).then(strip.report)
-        })
-    }
     function select(id) {
         if (selectionWatch.value)
             selectionWatch.value.selectedId = id
     }
-    function showActions(portfolio) {
-        const deletable = actions.count > 1
-        actionSheet.createObject(strip, {name: portfolio.name, deletable: deletable}).present().then(choice => {
-            if (choice === "rename")
-                strip.showRenameDialog(portfolio)
-            else if (choice === "delete")
-                strip.showDeleteConfirmation(portfolio)
-        })
-    }
-    function showRenameDialog(portfolio) {
-        nameDialog.createObject(strip, {title: "Rename Portfolio", confirmText: "Rename", current: portfolio.name})
-            .present().then(name => {
-                if (name !== undefined)
-                    actions.renameTask(portfolio.id, name).then(strip.report)
-            })
-    }
-    function showDeleteConfirmation(portfolio) {
-        const message = "Are you sure you want to delete \"" + portfolio.name
-                      + "\"? This will also delete all holdings and transactions in this portfolio. This action cannot be undone."
-        AppDialogs.showDeleteConfirmation(strip, message, "Delete Portfolio").then(sure => {
-            if (sure === true)
-                actions.removeTask(portfolio.id).then(strip.report)
-        })
-    }
+    function showCreateDialog() { sheets.showCreateDialog() }
+    function showActions(id) { sheets.showActions(id) }
+    function showRenameDialog(portfolio) { sheets.showRenameDialog(portfolio) }
+    function showDeleteConfirmation(portfolio) { sheets.showDeleteConfirmation(portfolio) }
 
     Rectangle { width: parent.width; height: 1; color: AppColors.border }
 
@@ -120,7 +81,7 @@ Rectangle {
                 isDefault: modelData.isDefault
                 selected: modelData.id === strip.selectedId
                 onTapped: strip.select(modelData.id)
-                onLongPressed: strip.showActions(modelData)
+                onLongPressed: strip.showActions(modelData.id)
             }
         }
         Rectangle {
