@@ -14,6 +14,12 @@ QString RouteLocations::advanceChart(const QString &symbol)
     return AdvanceChartRoute(symbol).location();
 }
 
+QString RouteLocations::importStocks(const QString &portfolioId, const QString &portfolioName)
+{
+    return ImportStocksRoute(portfolioId, portfolioName.isEmpty() ? std::nullopt : std::optional(portfolioName))
+        .location();
+}
+
 } // namespace tessaron
 
 #include "moc_routelocations.cpp"

@@ -22,6 +22,8 @@ public:
     Q_INVOKABLE static QString stockDetail(const QString &symbol);
     // The full-screen web chart of the symbol, taken as given.
     Q_INVOKABLE static QString advanceChart(const QString &symbol);
+    // The classic import into a portfolio; an empty name is left out.
+    Q_INVOKABLE static QString importStocks(const QString &portfolioId, const QString &portfolioName);
 };
 
 } // namespace tessaron

@@ -121,6 +121,11 @@ TestCase {
         compare(addSpy.count, 1)
         compare(addSpy.signalArguments[0][0], "main")
         compare(addSpy.signalArguments[0][1], null)
+        // The page opens the add-transaction sheet itself; closed again here.
+        tryVerify(() => findChild(page, "addTransactionSheet") !== null, 2000, "the sheet opens")
+        compare(findChild(page, "addTransactionSheet").portfolioId, "main")
+        findChild(page, "addTransactionSheet").closeWith(false)
+        tryVerify(() => findChild(page, "addTransactionSheet") === null, 3000, "the sheet closes")
 
         // A tap on an unlisted holding's card: a stock made from the holding.
         const sold = findChild(findChild(page, "holding_main_SOLD"), "portfolioItemCard")

@@ -9,6 +9,7 @@ import Tessaron.Market
 import Tessaron.PortfolioState
 import Tessaron.PortfolioSwitch
 import Tessaron.PortfolioClassic
+import Tessaron.PortfolioTransactions
 
 // "/portfolio": the classic portfolio screen. Everything shown comes from the
 // classic state; every change goes through its notifiers. On a wide window
@@ -56,6 +57,19 @@ Item {
     signal lightImpact()
     signal mediumImpact()
     signal heavyImpact()
+
+    // The page's own hosts: the transaction sheets, a portfolio's actions and
+    // the import, which refreshes the holdings when it closes with true.
+    ClassicPortfolioSheets { id: sheets; context: page }
+    onAddTransactionRequested: (portfolioId, stock) => sheets.openAddTransaction(portfolioId, stock)
+    onPortfolioActionsRequested: portfolioId => sheets.showActions(portfolioId)
+    onImportRequested: portfolioId => {
+        if (!activeRouter)
+            return
+        const name = selectedPortfolio && selectedPortfolio.present ? selectedPortfolio.portfolio.name : ""
+        Promise.resolve(activeRouter.pushLocation(RouteLocations.importStocks(portfolioId, name)))
+            .then(result => page.importClosed(result))
+    }
 
     ClassicPortfoliosWatch { id: portfoliosWatch }
     ClassicHoldingsWatch { id: holdingsWatch }

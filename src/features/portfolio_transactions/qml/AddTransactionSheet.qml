@@ -217,7 +217,8 @@ AppBottomSheet {
             Row {
                 visible: sheet.effectiveStock !== null && sheet.effectiveStock.ltp > 0
                 spacing: DesignMetrics.w(8)
-                readonly property real change: sheet.effectiveStock ? sheet.effectiveStock.change : 0
+                // A stock made from a holding carries no change of the day.
+                readonly property real change: sheet.effectiveStock ? Number(sheet.effectiveStock.change ?? 0) : 0
                 readonly property color moveColor: change > 0 ? AppColors.gain : AppColors.loss
                 AppText {
                     objectName: "stockLtp"
