@@ -7,6 +7,7 @@
 #include "features/desk_notifications/desknotificationscontroller.h"
 #include "features/desk_notifications/desktrayhoststate.h"
 #include "features/desk_notifications/notificationrepository.h"
+#include "features/desk_notifications/paginatednotifications.h"
 #include "features/desk_notifications/platformtoasts.h"
 #include "features/desk_notifications/systemtoasts.h"
 
@@ -110,6 +111,11 @@ const Provider<DeskNotificationsController> deskNotificationsProvider {"deskNoti
         hooks.focusNotification = [focus](const QString &id) { focus->setNotificationId(id); };
         hooks.openSection = [navigation](const QString &location) { navigation->openSection(location); };
         hooks.focusWindow = [navigation] { navigation->focusWindow(); };
+        // Only a list someone has opened is reloaded; the poll never makes one.
+        hooks.refreshInbox = [&container = ref.container()] {
+            if (container.exists(paginatedNotificationsProvider))
+                container.read(paginatedNotificationsProvider)->refreshList();
+        };
         auto controller = std::make_shared<DeskNotificationsController>(
             *clock, *repository, std::move(hooks), preferences.get(), settings.get(), toasts.get());
         return std::shared_ptr<DeskNotificationsController>(controller.get(),

@@ -6,6 +6,7 @@
 #include "fakeclock.h"
 #include "features/desk_notifications/desknotificationscontroller.h"
 #include "features/desk_notifications/desknotificationsproviders.h"
+#include "features/desk_notifications/paginatednotifications.h"
 #include "notificationtesting.h"
 
 #include <QSignalSpy>
@@ -135,4 +136,19 @@ TEST_F(NotificationProviders, UnreadCount_FollowsThePoller_AndSeenAtIsKeptPerUse
     EXPECT_EQ(unread->count(), 2);
     EXPECT_GE(changes.count(), 1);
     EXPECT_TRUE(container.read(preferencesProvider)->contains(DeskNotificationsController::seenAtKey(signedInUid)));
+}
+
+TEST_F(NotificationProviders, ArrivalsRefreshTheInboxList_OnlyOnceSomeoneOpenedIt)
+{
+    signIn();
+    polled({QStringLiteral("n1")});
+    EXPECT_FALSE(container.exists(paginatedNotificationsProvider)) << "the poll never makes the list";
+
+    auto list = container.subscribe(paginatedNotificationsProvider);
+    const int before = inbox->calls.count();
+    inbox->calls.answer(inbox->calls.last(), test::pageOf({}));
+    clock->advance(std::chrono::seconds(60));
+    inbox->calls.answer(inbox->calls.last(), test::pageOf({test::notification(QStringLiteral("n9"), clock->now())}));
+    ASSERT_EQ(inbox->calls.count(), before + 2) << "the poll, then the list's first page anew";
+    EXPECT_EQ(inbox->limits.last(), 30);
 }
