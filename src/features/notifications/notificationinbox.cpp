@@ -114,10 +114,11 @@ QString NotificationInbox::filterLabel() const
     return notificationFilterLabel(notificationFilters[m_filter]);
 }
 
-QVariantList NotificationInbox::filters() const
+namespace {
+
+QVariantList filtersOf(const QList<AppNotification> &all)
 {
     QVariantList out;
-    const QList<AppNotification> &all = m_list.notifications();
     for (int i = 0; i < int(std::size(notificationFilters)); ++i) {
         const NotificationFilter filter = notificationFilters[i];
         const auto count = std::count_if(
@@ -128,6 +129,8 @@ QVariantList NotificationInbox::filters() const
     }
     return out;
 }
+
+} // namespace
 
 bool NotificationInbox::caughtUp() const
 {
@@ -157,6 +160,11 @@ void NotificationInbox::rebuild()
     }
     m_rows.setRows(std::move(rows));
     Q_EMIT rowsChanged();
+    QVariantList filters = filtersOf(m_list.notifications());
+    if (filters != m_filters) {
+        m_filters = std::move(filters);
+        Q_EMIT filtersChanged();
+    }
 }
 
 const AppNotification *NotificationInbox::find(const QString &id) const

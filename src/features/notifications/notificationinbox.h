@@ -84,7 +84,7 @@ class NotificationInbox : public QObject {
     QML_UNCREATABLE("from NotificationInboxWatch")
     Q_PROPERTY(int filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
-    Q_PROPERTY(QVariantList filters READ filters NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList filters READ filters NOTIFY filtersChanged)
     Q_PROPERTY(QString filterLabel READ filterLabel NOTIFY filterChanged)
     Q_PROPERTY(bool caughtUp READ caughtUp NOTIFY rowsChanged)
     Q_PROPERTY(tessaron::PaginatedNotifications *list READ list CONSTANT)
@@ -98,7 +98,7 @@ public:
     void setFilter(int filter);
     GadgetListModel *rows() { return &m_rows; }
     const QList<NotificationRow> &rowList() const { return m_rows.rows(); }
-    QVariantList filters() const;
+    QVariantList filters() const { return m_filters; }
     QString filterLabel() const;
     // The list is at its end and holds at least a page.
     bool caughtUp() const;
@@ -117,6 +117,7 @@ public:
 Q_SIGNALS:
     void filterChanged();
     void rowsChanged();
+    void filtersChanged(); // a count changed
     void pushRequested(const QString &location);
     void pushPageRequested(const QString &page);
     void detailRequested(const QString &id);
@@ -130,6 +131,7 @@ private:
     std::function<QString()> m_portfolioPath;
     Clock &m_clock;
     int m_filter = 0;
+    QVariantList m_filters;
     GadgetList<NotificationRow> m_rows {&NotificationRow::id};
 };
 
