@@ -151,7 +151,7 @@ QString linkedNotificationHtml(
     for (const NotificationLink &link : links) {
         html += escapedText(QStringView(text).mid(from, linkStart(link) - from));
         const QString shown = std::visit([](const auto &l) { return l.text; }, link);
-        html += QStringLiteral("<a href=\"%1\" style=\"color:%2;font-weight:600;text-decoration:none\">%3</a>")
+        html += QStringLiteral("<a href=\"%1\"><font color=\"%2\"><b>%3</b></font></a>")
                     .arg(linkHref(link).toHtmlEscaped(), linkColor.toHtmlEscaped(), shown.toHtmlEscaped());
         from = linkEnd(link);
     }

@@ -106,11 +106,12 @@ TEST(NotificationLinks, RichText_EscapesEveryPieceOfServerText)
 {
     const QString html = linkedNotificationHtml(
         QStringLiteral("<b>NABIL</b> & <i>rsi_filter</i>\nnext"), QJsonObject {}, listed, QStringLiteral("#009E72"));
-    EXPECT_FALSE(html.contains(QStringLiteral("<b>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<b>NABIL</b></font></a></b>")));
+    EXPECT_EQ(html.count(QStringLiteral("<b>")), 2) << "only the two links are bold";
     EXPECT_FALSE(html.contains(QStringLiteral("<i>")));
     EXPECT_TRUE(html.startsWith(QStringLiteral("&lt;b&gt;<a href=\"symbol:NABIL\""))) << qPrintable(html);
-    EXPECT_TRUE(html.contains(QStringLiteral(">NABIL</a>&lt;/b&gt; &amp; &lt;i&gt;")));
-    EXPECT_TRUE(html.contains(QStringLiteral(">RSI Filter</a>&lt;/i&gt;<br>next")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<b>NABIL</b></font></a>&lt;/b&gt; &amp; &lt;i&gt;"))) << qPrintable(html);
+    EXPECT_TRUE(html.contains(QStringLiteral("<b>RSI Filter</b></font></a>&lt;/i&gt;<br>next")));
 
     const QString plain = linkedNotificationHtml(QStringLiteral("a < b & c"), {}, {}, QStringLiteral("#009E72"));
     EXPECT_EQ(plain, QStringLiteral("a &lt; b &amp; c"));

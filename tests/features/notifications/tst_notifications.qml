@@ -75,10 +75,10 @@ TestCase {
         tryVerify(() => findChild(page, "notificationRow_broadcast") !== null, 3000)
         const row = child(page, "notificationRow_broadcast")
         const title = child(row, "rowTitle")
-        compare(title.textFormat, Text.RichText)
+        compare(title.textFormat, Text.StyledText)
         verify(title.text.indexOf("<b>Bold") < 0, "server markup is escaped: " + title.text)
         verify(title.text.indexOf("&lt;b&gt;Bold") >= 0)
-        verify(child(row, "rowBody").text.indexOf(">RSI Filter</a>") >= 0, "a tool key is a link")
+        verify(child(row, "rowBody").text.indexOf("<b>RSI Filter</b></font></a>") >= 0, "a tool key is a link")
 
         waitForRendering(page)
         mouseClick(child(page, "filterChip3")) // IPO

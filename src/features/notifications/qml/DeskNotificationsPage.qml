@@ -202,32 +202,34 @@ DeskToolLayout {
                     selected: index === view.selectedIndex
                     tapAction: () => { view.selectedId = deskRow.id; view.forceActiveFocus() }
                     doubleTapAction: () => view.open(view.inbox.row(deskRow.id))
-                    AppIcon {
-                        x: 10; y: 12
-                        name: deskRow.deskIcon; size: 15
-                        color: view.colors ? view.colors.desk(deskRow.deskColor) : DeskPalette.textMuted
-                    }
-                    AppText {
-                        x: 34; y: 9
-                        width: parent.width - x - rowTime.implicitWidth - 16
-                        text: deskRow.deskTitle
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        style: DeskText.title.size(13)
-                    }
-                    AppText {
-                        id: rowTime
-                        anchors.right: parent.right; anchors.rightMargin: 10; y: 10
-                        text: deskRow.time
-                        style: DeskText.numberSmall.size(11.5).color(DeskPalette.textMuted)
-                    }
-                    AppText {
-                        x: 34; y: 30
-                        width: parent.width - x - 10
-                        text: deskRow.deskBody
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        style: DeskText.bodyMuted.size(12.5)
+                    Item {
+                        AppIcon {
+                            x: 10; y: 12
+                            name: deskRow.deskIcon; size: 15
+                            color: view.colors ? view.colors.desk(deskRow.deskColor) : DeskPalette.textMuted
+                        }
+                        AppText {
+                            x: 34; y: 9
+                            width: parent.width - x - rowTime.implicitWidth - 16
+                            text: deskRow.deskTitle
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            style: DeskText.title.size(13)
+                        }
+                        AppText {
+                            id: rowTime
+                            anchors.right: parent.right; anchors.rightMargin: 10; y: 10
+                            text: deskRow.time
+                            style: DeskText.numberSmall.size(11.5).color(DeskPalette.textMuted)
+                        }
+                        AppText {
+                            x: 34; y: 30
+                            width: parent.width - x - 10
+                            text: deskRow.deskBody
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            style: DeskText.bodyMuted.size(12.5)
+                        }
                     }
                 }
                 footer: Item {
@@ -299,8 +301,8 @@ DeskToolLayout {
                         width: parent.width
                         html: view.selected.titleHtml || ""
                         style: DeskText.h1.size(22)
+                        lineHeightMode: Text.ProportionalHeight
                         lineHeight: 1.3
-                        font.letterSpacing: -0.3
                         linkAction: href => view.inbox.openLink(href)
                     }
                     LinkedNotificationText {
@@ -308,6 +310,7 @@ DeskToolLayout {
                         width: parent.width
                         html: view.selected.bodyHtml || ""
                         style: DeskText.body.size(15.5).color(Qt.alpha(DeskPalette.text, 0.9))
+                        lineHeightMode: Text.ProportionalHeight
                         lineHeight: 1.6
                         linkAction: href => view.inbox.openLink(href)
                     }

@@ -3,7 +3,7 @@ import Tessaron.Core
 import Tessaron.Theme
 
 // A notification's title or body with its stock and tool links. `html` is
-// the inbox's rich text, in which every piece of server text is escaped;
+// the inbox's styled text, in which every piece of server text is escaped;
 // a link asks `linkAction(href)` after `beforeNavigate`.
 AppText {
     id: root
@@ -12,7 +12,7 @@ AppText {
     property var beforeNavigate: null
 
     text: html
-    textFormat: Text.RichText
+    textFormat: Text.StyledText
     wrapMode: Text.Wrap
     onLinkActivated: href => {
         if (root.beforeNavigate) root.beforeNavigate()

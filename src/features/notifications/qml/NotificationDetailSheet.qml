@@ -31,6 +31,7 @@ ColumnLayout {
         Layout.fillWidth: true
         html: root.sheet.bodyHtml || ""
         font.pixelSize: DesignMetrics.sp(14)
+        lineHeightMode: Text.ProportionalHeight
         lineHeight: 1.45
         color: AppColors.textSecondary
         linkAction: root.linkAction
