@@ -41,8 +41,9 @@ TestCase {
         inboxList.value.fetchInitial()
     }
 
-    function openPage(desktop) {
-        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1440 : 412 })
+    function openPage(desktop, width) {
+        const scope = createTemporaryObject(scopeComponent, testCase,
+                                            { active: desktop, width: width || (desktop ? 1440 : 412) })
         scope.loader.setSource(pages.url("NotificationPage"))
         tryVerify(() => scope.loader.status === Loader.Ready, 2000)
         return scope.loader.item
@@ -144,5 +145,17 @@ TestCase {
         desk.focusOn("not_loaded_yet")
         compare(desk.selectedIndex, 0, "an id not loaded yet shows the first row")
         compare(desk.selectedId, "not_loaded_yet", "and stays selected for when it arrives")
+    }
+
+    function test_desk_narrowWindowMovesSettingsIntoTheHeader_data() {
+        return [ { tag: "narrow", width: 860, side: false }, { tag: "wide", width: 1440, side: true } ]
+    }
+    function test_desk_narrowWindowMovesSettingsIntoTheHeader(data) {
+        const page = openPage(true, data.width)
+        const desk = child(page, "deskNotificationsPage")
+        tryVerify(() => findChild(page, "deskNotificationRow_broadcast") !== null, 3000)
+        compare(desk.sideShown, data.side)
+        compare(child(desk, "deskNotificationsSettings").visible, !data.side)
+        compare(child(desk, "deskNotificationFilterMenu").visible, !data.side)
     }
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
+import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.DeskNotifications
 import Tessaron.Notifications
@@ -83,9 +84,19 @@ DeskToolLayout {
         else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) { view.open(view.selected); event.accepted = true }
     }
 
+    // The filters move into the header below 900.
+    showSide: width >= 900
     title: "Notifications"
     icon: DeskToolIcon { icon: "bell" }
     actions: [
+        DeskDropdown {
+            objectName: "deskNotificationFilterMenu"
+            visible: !view.sideShown
+            options: (view.inbox ? view.inbox.filters : []).map(f => ({ value: f.value, label: f.label, icon: f.icon }))
+            selected: view.inbox ? view.inbox.filter : 0
+            changeAction: v => view.selectFilter(v)
+        },
+        BulkMuteToggleButton { visible: view.inbox !== null && view.inbox.filter === 4 },
         DeskIconButton {
             objectName: "deskNotificationsSettings"
             visible: !view.sideShown
