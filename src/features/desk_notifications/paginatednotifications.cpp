@@ -4,6 +4,7 @@
 #include "core/base/detached.h"
 #include "core/base/errortext.h"
 #include "core/network/rest/restproviders.h"
+#include "features/auth/signout.h"
 #include "features/desk_notifications/desknotificationsproviders.h"
 #include "features/desk_notifications/notificationrepository.h"
 
@@ -117,8 +118,38 @@ QCoro::Task<> NotificationNotifier::clear()
     }
 }
 
+namespace {
+
+// The sign-out routine's notification steps, chained once per container onto
+// whatever steps are there already: the push set-up is cleared, and the next
+// account opens a new inbox list.
+struct NotificationsSignOutLink { };
+
+const Provider<NotificationsSignOutLink> notificationsSignOutLinkProvider {"notificationsSignOutLinkProvider",
+    [](Ref &ref) {
+        const auto steps = ref.watch(signOutStepsProvider);
+        QPointer<ProviderContainer> container(&ref.container());
+        steps->clearPushSetUp = [before = steps->clearPushSetUp, container]() -> QCoro::Task<> {
+            if (before)
+                co_await before();
+            if (container)
+                co_await container->read(notificationProvider)->clear();
+        };
+        steps->invalidateUserProviders = [before = steps->invalidateUserProviders, container] {
+            if (before)
+                before();
+            if (container)
+                container->invalidate(paginatedNotificationsProvider);
+        };
+        return std::make_shared<NotificationsSignOutLink>();
+    },
+    ProviderLifetime::KeepAlive};
+
+} // namespace
+
 const Provider<PaginatedNotifications> paginatedNotificationsProvider {"paginatedNotificationsProvider",
     [](Ref &ref) {
+        ref.read(notificationsSignOutLinkProvider);
         auto repository = ref.watch(notificationRepositoryProvider);
         auto notifier = std::make_shared<PaginatedNotifications>(*repository);
         return std::shared_ptr<PaginatedNotifications>(
@@ -138,6 +169,7 @@ const Provider<ClearNotificationConfig> clearNotificationConfigProvider {"clearN
 
 const Provider<NotificationNotifier> notificationProvider {"notificationProvider",
     [](Ref &ref) {
+        ref.read(notificationsSignOutLinkProvider);
         auto clearConfig = ref.watch(clearNotificationConfigProvider);
         auto storage = ref.watch(notificationStorageServiceProvider);
         auto notifier = std::make_shared<NotificationNotifier>(*clearConfig, *storage);

@@ -1,4 +1,7 @@
 #include "asynctesting.h"
+#include "features/auth/signout.h"
+#include "features/desk_notifications/desknotificationsproviders.h"
+#include "features/desk_notifications/notificationrepository.h"
 #include "features/desk_notifications/paginatednotifications.h"
 #include "notificationtesting.h"
 
@@ -213,4 +216,31 @@ TEST(NotificationNotifier, Clear_RunsThePushCleanUp_AndNeverFails)
     QSignalSpy failedChanges(&failing, &NotificationNotifier::stateChanged);
     EXPECT_NO_THROW(test::waitFor(failing.clear()));
     EXPECT_EQ(failedChanges.count(), 0) << "a failed clean-up leaves the state";
+}
+
+TEST(NotificationsSignOut, ClearsThePushSetUp_AndTheNextAccountLoadsANewList)
+{
+    ProviderContainer container;
+    auto inbox = std::make_shared<test::HeldInbox>();
+    container.overrideWithValue<NotificationRepository>(notificationRepositoryProvider, inbox);
+    int cleared = 0;
+    container.overrideWithValue(
+        clearNotificationConfigProvider, std::make_shared<ClearNotificationConfig>([&cleared]() -> QCoro::Task<> {
+            ++cleared;
+            co_return;
+        }));
+    container.read(paginatedNotificationsProvider);
+    inbox->calls.answer(0, page(items(QStringLiteral("a"), 2)));
+    ASSERT_FALSE(container.read(paginatedNotificationsProvider)->state().isLoading);
+
+    const SignOutSteps steps = *container.read(signOutStepsProvider);
+    ASSERT_TRUE(steps.clearPushSetUp);
+    test::waitFor(steps.clearPushSetUp());
+    EXPECT_EQ(cleared, 1);
+    steps.invalidateUserProviders();
+    EXPECT_FALSE(container.exists(paginatedNotificationsProvider));
+
+    auto next = container.read(paginatedNotificationsProvider);
+    EXPECT_TRUE(next->state().isLoading) << "a new first page";
+    EXPECT_EQ(inbox->calls.count(), 2);
 }
