@@ -74,7 +74,10 @@ DeskToolLayout {
         target: focusWatch.value
         function onNotificationIdChanged() { view.focusOn(focusWatch.value.notificationId) }
     }
-    Component.onCompleted: if (focusWatch.value) focusOn(focusWatch.value.notificationId)
+    Component.onCompleted: {
+        view.forceActiveFocus()
+        if (focusWatch.value) focusOn(focusWatch.value.notificationId)
+    }
 
     focus: true
     Keys.onPressed: event => {
