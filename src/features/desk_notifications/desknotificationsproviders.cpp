@@ -7,8 +7,11 @@
 #include "features/desk_notifications/desknotificationscontroller.h"
 #include "features/desk_notifications/desktrayhoststate.h"
 #include "features/desk_notifications/notificationrepository.h"
+#include "features/desk_notifications/notificationtypes.h"
+#include "features/desk_notifications/paginatednotifications.h"
 #include "features/desk_notifications/platformtoasts.h"
 #include "features/desk_notifications/systemtoasts.h"
+#include "features/portfolio_switch/portfoliostylestore.h"
 
 namespace tessaron {
 
@@ -72,7 +75,22 @@ const Provider<DeskNotificationsUser> deskNotificationsUserProvider {"deskNotifi
     ProviderLifetime::KeepAlive};
 
 const Provider<DeskNotificationTarget> deskOpenNotificationTargetProvider {"deskOpenNotificationTargetProvider",
-    [](Ref &) { return std::make_shared<DeskNotificationTarget>([](const AppNotification &) { return false; }); },
+    [](Ref &ref) {
+        auto navigation = ref.watch(deskNotificationNavigationProvider);
+        auto focus = ref.watch(deskNotificationFocusProvider);
+        auto store = std::make_shared<Lazy<BoxStore>>(ref.lazy(boxStoreProvider));
+        NotificationOpenActions actions;
+        actions.push = [navigation](const QString &location) { navigation->push(location); };
+        actions.portfolioPath = [store] { return currentPortfolioPath(*store->get()); };
+        // In full: the notifications page selects it.
+        actions.showDetail = [navigation, focus](const AppNotification &notification) {
+            focus->setNotificationId(notification.id);
+            navigation->openSection(QStringLiteral("/notifications"));
+        };
+        return std::make_shared<DeskNotificationTarget>([actions](const AppNotification &notification) {
+            return deskOpenNotificationTarget(notification, actions);
+        });
+    },
     ProviderLifetime::KeepAlive};
 
 const Provider<DeskNotificationFocus> deskNotificationFocusProvider {"deskNotificationFocusProvider",
@@ -110,6 +128,11 @@ const Provider<DeskNotificationsController> deskNotificationsProvider {"deskNoti
         hooks.focusNotification = [focus](const QString &id) { focus->setNotificationId(id); };
         hooks.openSection = [navigation](const QString &location) { navigation->openSection(location); };
         hooks.focusWindow = [navigation] { navigation->focusWindow(); };
+        // Only a list someone has opened is reloaded; the poll never makes one.
+        hooks.refreshInbox = [&container = ref.container()] {
+            if (container.exists(paginatedNotificationsProvider))
+                container.read(paginatedNotificationsProvider)->refreshList();
+        };
         auto controller = std::make_shared<DeskNotificationsController>(
             *clock, *repository, std::move(hooks), preferences.get(), settings.get(), toasts.get());
         return std::shared_ptr<DeskNotificationsController>(controller.get(),

@@ -6,6 +6,7 @@
 #include "fakeclock.h"
 #include "features/desk_notifications/desknotificationscontroller.h"
 #include "features/desk_notifications/desknotificationsproviders.h"
+#include "features/desk_notifications/paginatednotifications.h"
 #include "notificationtesting.h"
 
 #include <QSignalSpy>
@@ -135,4 +136,44 @@ TEST_F(NotificationProviders, UnreadCount_FollowsThePoller_AndSeenAtIsKeptPerUse
     EXPECT_EQ(unread->count(), 2);
     EXPECT_GE(changes.count(), 1);
     EXPECT_TRUE(container.read(preferencesProvider)->contains(DeskNotificationsController::seenAtKey(signedInUid)));
+}
+
+TEST_F(NotificationProviders, ArrivalsRefreshTheInboxList_OnlyOnceSomeoneOpenedIt)
+{
+    signIn();
+    polled({QStringLiteral("n1")});
+    EXPECT_FALSE(container.exists(paginatedNotificationsProvider)) << "the poll never makes the list";
+
+    auto list = container.subscribe(paginatedNotificationsProvider);
+    const int before = inbox->calls.count();
+    inbox->calls.answer(inbox->calls.last(), test::pageOf({}));
+    clock->advance(std::chrono::seconds(60));
+    inbox->calls.answer(inbox->calls.last(), test::pageOf({test::notification(QStringLiteral("n9"), clock->now())}));
+    ASSERT_EQ(inbox->calls.count(), before + 2) << "the poll, then the list's first page anew";
+    EXPECT_EQ(inbox->limits.last(), 30);
+}
+
+TEST_F(NotificationProviders, Target_OpensThroughTheTable_BroadcastsGoToTheNotificationsPage)
+{
+    signIn();
+    DeskNotificationsController &poller = polled({QStringLiteral("n1")});
+    auto navigation = container.read(deskNotificationNavigationProvider);
+    QSignalSpy pushes(navigation.get(), &DeskNotificationNavigation::pushRequested);
+    QSignalSpy sections(navigation.get(), &DeskNotificationNavigation::openSectionRequested);
+
+    AppNotification alert = test::notification(QStringLiteral("t1"), clock->now());
+    alert.type = QStringLiteral("target_alert");
+    poller.open(alert);
+    ASSERT_EQ(pushes.count(), 1);
+    EXPECT_EQ(pushes.at(0).at(0).toString(), QStringLiteral("/target-alerts"));
+    EXPECT_EQ(sections.count(), 0);
+    EXPECT_TRUE(container.read(deskNotificationFocusProvider)->notificationId().isEmpty());
+
+    AppNotification broadcast = test::notification(QStringLiteral("b1"), clock->now());
+    broadcast.type = QStringLiteral("broadcast");
+    poller.open(broadcast);
+    EXPECT_EQ(pushes.count(), 1);
+    EXPECT_EQ(container.read(deskNotificationFocusProvider)->notificationId(), QStringLiteral("b1"));
+    ASSERT_EQ(sections.count(), 1);
+    EXPECT_EQ(sections.at(0).at(0).toString(), QStringLiteral("/notifications"));
 }

@@ -1,0 +1,161 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.DeskFrame
+import Tessaron.DeskNotifications
+import Tessaron.Notifications
+import Tessaron.NotificationsTest
+
+// The notifications page as its route opens it over a canned inbox
+// (notifications_qmltest.cpp), on the phone and the desktop in both themes.
+TestCase {
+    id: testCase
+    name: "Notifications"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+    PaginatedNotificationsWatch { id: inboxList }
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            property alias loader: loader
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(lightMode)
+        InboxMode.mode = ""
+        // The list outlives pages; start each test from a fresh first page.
+        inboxList.value.fetchInitial()
+    }
+
+    function openPage(desktop, width) {
+        const scope = createTemporaryObject(scopeComponent, testCase,
+                                            { active: desktop, width: width || (desktop ? 1440 : 412) })
+        scope.loader.setSource(pages.url("NotificationPage"))
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        return scope.loader.item
+    }
+    function child(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function test_page_rendersInBothLayoutsAndThemes_data() {
+        return [
+            { tag: "phone light", desktop: false, mode: lightMode },
+            { tag: "phone dark", desktop: false, mode: darkMode },
+            { tag: "desk light", desktop: true, mode: lightMode },
+            { tag: "desk dark", desktop: true, mode: darkMode },
+        ]
+    }
+    function test_page_rendersInBothLayoutsAndThemes(data) {
+        theme.value.setThemeMode(data.mode)
+        const page = openPage(data.desktop)
+        compare(findChild(page, "deskNotificationsPage") !== null, data.desktop)
+        const rowName = data.desktop ? "deskNotificationRow_broadcast" : "notificationRow_broadcast"
+        tryVerify(() => findChild(page, rowName) !== null, 3000, "rows show")
+        waitForRendering(page)
+    }
+
+    function test_phone_filtersEmptyAndMarkupShownAsTyped() {
+        const page = openPage(false)
+        tryVerify(() => findChild(page, "notificationRow_broadcast") !== null, 3000)
+        const row = child(page, "notificationRow_broadcast")
+        const title = child(row, "rowTitle")
+        compare(title.textFormat, Text.StyledText)
+        verify(title.text.indexOf("<b>Bold") < 0, "server markup is escaped: " + title.text)
+        verify(title.text.indexOf("&lt;b&gt;Bold") >= 0)
+        verify(child(row, "rowBody").text.indexOf("<b>RSI Filter</b></font></a>") >= 0, "a tool key is a link")
+
+        waitForRendering(page)
+        mouseClick(child(page, "filterChip3")) // IPO
+        tryCompare(page.inbox, "filter", 3)
+        tryCompare(child(page, "notificationRows"), "count", 1)
+        mouseClick(child(page, "filterChip4")) // Bulk
+        tryCompare(child(page, "notificationRows"), "count", 0)
+        const empty = child(page, "notificationsEmpty")
+        verify(empty.visible)
+    }
+
+    function test_phone_tapOpensTheDetailSheet_forATypeWithoutAScreen() {
+        const page = openPage(false)
+        tryVerify(() => findChild(page, "notificationRow_broadcast") !== null, 3000)
+        mouseClick(child(page, "notificationRow_broadcast"), 5, 5)
+        tryVerify(() => findChild(page, "notificationDetailSheet") !== null, 2000, "the sheet opens")
+        const sheet = findChild(page, "notificationDetailSheet")
+        compare(child(sheet, "sheetAction").label, "Open RSI Filter")
+    }
+
+    function test_phone_failureShowsRetry() {
+        InboxMode.mode = "fail"
+        inboxList.value.fetchInitial()
+        const page = openPage(false)
+        tryVerify(() => child(page, "notificationsError").visible, 3000)
+        InboxMode.mode = ""
+        mouseClick(child(page, "notificationsRetry"))
+        tryVerify(() => findChild(page, "notificationRow_broadcast") !== null, 3000)
+    }
+
+    function test_desk_keysSelect_filterKeepsAcrossLayouts_andEmptyFilterOffersShowAll() {
+        const page = openPage(true)
+        tryVerify(() => findChild(page, "deskNotificationRow_broadcast") !== null, 3000)
+        const desk = child(page, "deskNotificationsPage")
+        compare(desk.selectedIndex, 0)
+        compare(child(desk, "deskDetailAction").label, "Open price alerts")
+        desk.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        compare(desk.selectedId, "broadcast")
+        compare(child(desk, "deskDetailType").text, "Announcement")
+        compare(child(desk, "deskDetailAction").label, "Open RSI Filter")
+        for (let i = 0; i < 10; ++i)
+            keyClick(Qt.Key_Down)
+        compare(desk.selectedId, "market_status", "the last row stays selected")
+
+        desk.selectFilter(4)
+        compare(desk.selectedId, "")
+        const empty = child(desk, "deskNotificationsEmpty")
+        tryVerify(() => empty.visible)
+        compare(empty.title, "No Bulk notifications")
+        compare(empty.actionLabel, "Show all")
+    }
+
+    function test_desk_toastFocusSelectsTheNotification() {
+        const page = openPage(true)
+        tryVerify(() => findChild(page, "deskNotificationRow_broadcast") !== null, 3000)
+        const desk = child(page, "deskNotificationsPage")
+        desk.selectFilter(3)
+        desk.focusOn("market_status")
+        compare(page.inbox.filter, 0, "a focused notification shows under All")
+        compare(desk.selectedId, "market_status")
+        compare(child(desk, "deskDetailType").text, "Market")
+        desk.focusOn("not_loaded_yet")
+        compare(desk.selectedIndex, 0, "an id not loaded yet shows the first row")
+        compare(desk.selectedId, "not_loaded_yet", "and stays selected for when it arrives")
+    }
+
+    function test_desk_narrowWindowMovesSettingsIntoTheHeader_data() {
+        return [ { tag: "narrow", width: 860, side: false }, { tag: "wide", width: 1440, side: true } ]
+    }
+    function test_desk_narrowWindowMovesSettingsIntoTheHeader(data) {
+        const page = openPage(true, data.width)
+        const desk = child(page, "deskNotificationsPage")
+        tryVerify(() => findChild(page, "deskNotificationRow_broadcast") !== null, 3000)
+        compare(desk.sideShown, data.side)
+        compare(child(desk, "deskNotificationsSettings").visible, !data.side)
+        compare(child(desk, "deskNotificationFilterMenu").visible, !data.side)
+    }
+}
