@@ -164,7 +164,12 @@ TEST(NotificationInbox, Open_AsksForTheTablesTarget_OrTheDetail)
 
     const QVariantMap sheet = inbox.sheet(QStringLiteral("b"));
     EXPECT_EQ(sheet.value(QStringLiteral("linkLabel")).toString(), QStringLiteral("View NABIL"));
-    EXPECT_FALSE(sheet.value(QStringLiteral("titleHtml")).toString().contains(QStringLiteral("<b>")));
+    // The server's markup is escaped; the symbol's link is the only markup.
+    const QString titleHtml = sheet.value(QStringLiteral("titleHtml")).toString();
+    EXPECT_TRUE(titleHtml.contains(QStringLiteral("&lt;b&gt;"))) << titleHtml.toStdString();
+    EXPECT_TRUE(titleHtml.contains(QStringLiteral("&amp; more"))) << titleHtml.toStdString();
+    EXPECT_EQ(titleHtml.count(QStringLiteral("<b>")), titleHtml.count(QStringLiteral("<a ")))
+        << titleHtml.toStdString();
     EXPECT_EQ(sheet.value(QStringLiteral("title")).toString(), QStringLiteral("<b>NABIL</b> & more"));
     const QVariantMap row = inbox.row(QStringLiteral("b"));
     EXPECT_EQ(row.value(QStringLiteral("actionLabel")).toString(), QString());
