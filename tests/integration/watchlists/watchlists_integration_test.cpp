@@ -2,6 +2,9 @@
 #include "core/di/providercontainer.h"
 #include "core/errors/appexception.h"
 #include "core/network/rest/coreproviders.h"
+#include "features/desk_notifications/desknotificationsproviders.h"
+#include "features/desk_notifications/notificationrepository.h"
+#include "features/target_alerts/targetalertrepository.h"
 #include "features/watchlist/watchlistproviders.h"
 
 #include "signedintokens.h"
@@ -34,10 +37,25 @@ protected:
             tokens->token = idToken;
             container.overrideWithValue<IdTokenSource>(idTokenSourceProvider, tokens);
             repository = container.read(watchlistRepositoryProvider);
+            targets = container.read(targetAlertRepositoryProvider);
+            inbox = container.read(notificationRepositoryProvider);
         }
         std::shared_ptr<test::SignedInTokens> tokens = std::make_shared<test::SignedInTokens>();
         ProviderContainer container;
         std::shared_ptr<WatchlistRepository> repository;
+        std::shared_ptr<TargetAlertRepository> targets;
+        std::shared_ptr<NotificationRepository> inbox;
+
+        // The titles of the newest inbox notifications of a type.
+        QStringList inboxTitles(const QString &type)
+        {
+            QStringList titles;
+            for (const AppNotification &n : test::waitFor(inbox->fetchNotifications(100)).items) {
+                if (n.type == type)
+                    titles.append(n.title);
+            }
+            return titles;
+        }
     };
 
     static QString newUserToken(const QString &email)
@@ -103,6 +121,64 @@ TEST_F(WatchlistsIntegrationTest, ListsAndItems_RoundTrip_AndAPinnedPriceTrigger
     test::waitFor(demo.repository->deleteWatchlistItem(created.id, symbol));
     test::waitFor(demo.repository->deleteWatchlist(created.id));
     EXPECT_EQ(test::waitFor(demo.repository->getWatchlists()).size(), 2);
+}
+
+// A pinned price reaches an item alert and a target alert in the same step;
+// each leaves its notification in its owner's inbox and nobody else's.
+TEST_F(WatchlistsIntegrationTest, APinnedPriceTriggersBothKinds_AndTheOwnersInboxShowsThem)
+{
+    Client owner(newUserToken(QStringLiteral("alerts-owner@example.com")));
+    Client other(newUserToken(QStringLiteral("alerts-other@example.com")));
+    const qsizetype seeded = test::waitFor(other.inbox->fetchNotifications(100)).items.size();
+
+    // A listed symbol, from the demo user's seeded list.
+    Client demo(signInDemo().value(QStringLiteral("idToken")).toString());
+    const QList<Watchlist> demoLists = test::waitFor(demo.repository->getWatchlists());
+    ASSERT_FALSE(demoLists.isEmpty());
+    const QString symbol = test::waitFor(demo.repository->getWatchlistItems(demoLists[0].id)).value(0).symbol;
+    ASSERT_FALSE(symbol.isEmpty());
+
+    const Watchlist list = test::waitFor(owner.repository->createWatchlist(QStringLiteral("Alerts")));
+    test::waitFor(owner.repository->addWatchlistItem(WatchlistItem::of(list.id, symbol, QString())));
+    const double ltp = *test::waitFor(owner.repository->getWatchlistItems(list.id)).value(0).lastTradedPrice;
+    const Decimal level = *Decimal::fromDouble(std::round(ltp * 10 + 7) / 10);
+    test::waitFor(owner.repository->updateAlertSettings(list.id, symbol, true, AlertType::priceAbove, level));
+    TargetAlert target;
+    target.symbol = symbol;
+    target.stockName = symbol;
+    target.alertType = TargetAlertType::target;
+    target.priceLevels = {PriceLevel {level, false, std::nullopt}};
+    test::waitFor(owner.targets->addTargetAlert(target));
+
+    const auto pinned = standin().postJson(QStringLiteral("/__standin/market/price"),
+        {{QStringLiteral("symbol"), symbol}, {QStringLiteral("ltp"), level.toDouble()}});
+    ASSERT_EQ(pinned.status, 200) << pinned.body.toStdString();
+    QList<AppNotification> added;
+    const bool both = QTest::qWaitFor(
+        [&] {
+            added.clear();
+            for (const AppNotification &n : test::waitFor(owner.inbox->fetchNotifications(100)).items) {
+                if (n.data.value(QStringLiteral("symbol")).toString() == symbol
+                    && (n.type == QLatin1String("watchlist_alert") || n.type == QLatin1String("target_alert"))
+                    && n.createdAt > QDateTime::currentDateTimeUtc().addSecs(-120))
+                    added.append(n);
+            }
+            return added.size() >= 2;
+        },
+        20000);
+    standin().postJson(QStringLiteral("/__standin/market/price"), {{QStringLiteral("clear"), true}});
+    ASSERT_TRUE(both) << standin().log().right(2000).toStdString();
+    QStringList types;
+    for (const AppNotification &n : added)
+        types.append(n.type);
+    types.sort();
+    types.removeDuplicates();
+    EXPECT_EQ(types, QStringList({QStringLiteral("target_alert"), QStringLiteral("watchlist_alert")}));
+    const QList<TargetAlert> stored = test::waitFor(owner.targets->getTargetAlerts());
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_TRUE(stored[0].priceLevels.value(0).triggered);
+    EXPECT_EQ(test::waitFor(other.inbox->fetchNotifications(100)).items.size(), seeded)
+        << "another user's inbox holds only its seeded notifications";
 }
 
 } // namespace
