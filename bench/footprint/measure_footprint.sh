@@ -12,7 +12,8 @@
 # bin/tessaron, bin/data/app.so and bin/tessaron-standin. The application and
 # the stand-in run pinned to CPUS (default 11-12); MARKETS ("open closed")
 # picks the sessions. Everything runs in a throw-away folder: a seeded
-# stand-in on a loopback port and a profile of the application's own.
+# stand-in on a loopback port and a profile of the application's own;
+# LOGS=DIR keeps each case's application log there.
 set -euo pipefail
 
 build=${1:-build/bench}
@@ -53,15 +54,17 @@ trap 'stop; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
 ticks=$(getconf CLK_TCK)
 
-# As scripts/screens.sh: a fresh demo password, a seeded data folder.
+# As scripts/screens.sh: a fresh demo password; each case gets a freshly
+# seeded data folder, so that no case sees what an earlier one left there
+# (its device among them).
 TESSARON_STANDIN_DEMO_PASSWORD=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
 export TESSARON_STANDIN_DEMO_PASSWORD
-taskset -c "$cpus" "$bin/tessaron-standin" seed --data "$work/standin" --password-iterations 1000 \
-  >"$work/standin.log" 2>&1
 
-start_standin() { # market
+start_standin() { # market data
   rm -f "$work/port"
-  taskset -c "$cpus" "$bin/tessaron-standin" --data "$work/standin" --port-file "$work/port" \
+  taskset -c "$cpus" "$bin/tessaron-standin" seed --data "$2" --password-iterations 1000 \
+    >"$work/standin.log" 2>&1
+  taskset -c "$cpus" "$bin/tessaron-standin" --data "$2" --port-file "$work/port" \
     --market "$1" --open-at 13:30 --new-devices admit >>"$work/standin.log" 2>&1 &
   standin=$!
   for _ in $(seq 1 300); do
@@ -92,7 +95,7 @@ run_case() { # market display
   local market=$1 display=$2 case=$work/$1-$2
   mkdir -p "$case/profile" "$case/out"
   printf 'output %s\naccount demo@tessaron.app\nhold home\n' "$case/out" >"$case/plan"
-  start_standin "$market"
+  start_standin "$market" "$case/standin"
   local launcher=()
   [[ $display == window ]] && launcher=(xvfb-run -a -s "-screen 0 1600x1000x24")
   local start_us=${EPOCHREALTIME/[.,]/}
@@ -140,6 +143,10 @@ run_case() { # market display
   cpu=$(awk -v a="$cpu_from" -v b="$cpu_to" -v t="$ticks" -v s=$((quiet_to - quiet_from)) \
     'BEGIN { printf "%.1f", (b - a) / t / s * 100 }')
   stop
+  if [[ -n ${LOGS:-} ]]; then
+    mkdir -p "$LOGS"
+    cp "$case/app.log" "$LOGS/$market-$display.log"
+  fi
 
   local frame= home=
   if line=$(grep -m1 '^tessaron-startup first-frame-epoch-ms ' "$case/app.log"); then
