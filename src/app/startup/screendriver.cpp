@@ -17,6 +17,7 @@
 #include "market/repositories/stockrepositoryproviders.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -104,6 +105,15 @@ public:
 private:
     QCoro::Task<> run()
     {
+        if (m_plan.holdHome) {
+            try {
+                co_await holdHome();
+            } catch (...) {
+                fault(QStringLiteral("home"), errorText(std::current_exception()));
+            }
+            takeWarnings();
+            co_return; // stays open until it is told to end
+        }
         try {
             co_await picture();
         } catch (...) {
@@ -156,6 +166,27 @@ private:
                 }
             }
         }
+    }
+
+    QCoro::Task<> holdHome()
+    {
+        QQuickWindow &window = m_host.window();
+        if (!co_await waitUntil(
+                [&window] { return window.contentItem()->findChild<QObject *>(QStringLiteral("appView")); },
+                StartLimit)) {
+            fault(QStringLiteral("start-up"), QStringLiteral("the root view did not appear"));
+            co_return;
+        }
+        co_await signIn();
+        setLabel(QStringLiteral("home"));
+        auto router = m_container.read(appRouterProvider);
+        returnToHome(*router);
+        const QStringList pending = co_await settle(*window.contentItem());
+        if (!pending.isEmpty())
+            fault(QStringLiteral("home"),
+                QStringLiteral("did not settle within %1 s: %2").arg(SettleLimit.count()).arg(pending.join(u"; ")));
+        else
+            note(QStringLiteral("home shown at epoch ms %1").arg(QDateTime::currentMSecsSinceEpoch()));
     }
 
     QCoro::Task<> signIn()

@@ -259,6 +259,10 @@ std::optional<ScreenPlan> ScreenPlan::parse(const QString &text, QString &error)
                 if (!plan.themes.contains(mode))
                     plan.themes << mode;
             }
+        } else if (key == QLatin1String("hold")) {
+            if (value != QLatin1String("home"))
+                return fault(QStringLiteral("\"hold\" takes \"home\", not \"%1\"").arg(value));
+            plan.holdHome = true;
         } else {
             return fault(QStringLiteral("unknown setting \"%1\"").arg(key));
         }

@@ -35,6 +35,9 @@ class RouteTable;
 //                       that object name shows ("/services#grid:Stock Scanner")
 //   themes NAME...      the looks to picture in, "light" and/or "dark" (both
 //                       by default)
+//   hold home           no pictures: signs in, shows home in the window's own
+//                       size, notes when it has settled and stays open (the
+//                       footprint benchmark measures the running application)
 struct ScreenPlan {
     enum class Selection { Registered, All, Named };
 
@@ -43,6 +46,7 @@ struct ScreenPlan {
     Selection selection = Selection::Registered;
     QStringList named;
     QList<ThemeMode> themes {ThemeMode::light, ThemeMode::dark};
+    bool holdHome = false;
 
     // The plan in the text; none with the first fault (and its line) in error.
     static std::optional<ScreenPlan> parse(const QString &text, QString &error);

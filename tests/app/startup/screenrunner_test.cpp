@@ -104,6 +104,11 @@ TEST(ScreenPlanTest, ReadsThePlanAndNamesTheLineOfAFault)
     plan = ScreenPlan::parse(QStringLiteral("output o\naccount a\nthemes  dark dark\n"), error);
     ASSERT_TRUE(plan) << error.toStdString();
     EXPECT_EQ(plan->themes, QList<ThemeMode> {ThemeMode::dark});
+    EXPECT_FALSE(plan->holdHome);
+
+    plan = ScreenPlan::parse(QStringLiteral("output o\naccount a\nhold home\n"), error);
+    ASSERT_TRUE(plan) << error.toStdString();
+    EXPECT_TRUE(plan->holdHome);
 
     const std::pair<const char *, const char *> faults[] = {
         {"output o\naccount a\nroutes some", "line 3: \"routes\" is \"registered\" or \"all\", not \"some\""},
@@ -111,6 +116,7 @@ TEST(ScreenPlanTest, ReadsThePlanAndNamesTheLineOfAFault)
             "line 4: \"routes\" cannot follow route lines or another \"routes\""},
         {"output o\naccount a\nroutes all\nroute /home", "line 4: route lines cannot follow \"routes\""},
         {"output o\nsize 10", "line 2: unknown setting \"size\""},
+        {"output o\naccount a\nhold stock-detail", "line 3: \"hold\" takes \"home\", not \"stock-detail\""},
         {"output o\naccount a\nthemes light system", "line 3: a theme is \"light\" or \"dark\", not \"system\""},
         {"output\naccount a", "line 1: \"output\" needs a value"},
         {"account a", "the plan names no output folder"},

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Tessaron.Core
 import Tessaron.Theme
@@ -20,6 +21,35 @@ TestCase {
     Component { id: skeletonComponent; DeskSkeleton { width: 120; height: 12 } }
     Component { id: rowsComponent; DeskSkeletonRows { width: 360 } }
     Component { id: dotComponent; DeskLiveDot { size: 6 } }
+    Component {
+        id: pageComponent
+        Item {
+            property alias dot: pageDot
+            property alias block: pageBlock
+            DeskLiveDot { id: pageDot; size: 6 }
+            DeskSkeleton { id: pageBlock; y: 20; width: 120 }
+        }
+    }
+    Component { id: coverComponent; Rectangle { color: "white" } }
+    Component { id: stackComponent; StackView { width: 300; height: 200 } }
+    Component {
+        id: hiddenWindowComponent
+        Window {
+            property alias dot: windowDot
+            property alias block: windowBlock
+            width: 100; height: 60
+            DeskLiveDot { id: windowDot; size: 6 }
+            DeskSkeleton { id: windowBlock; y: 20; width: 60 }
+        }
+    }
+
+    // Frames the window draws, counted only while `counting`.
+    property bool counting: false
+    property int frames: 0
+    Connections {
+        target: testCase.Window.window
+        function onFrameSwapped() { if (testCase.counting) ++testCase.frames }
+    }
 
     Component {
         id: sample
@@ -122,6 +152,54 @@ TestCase {
         verify(!dot.pulsing)
         dot.animate = true
         verify(dot.pulsing)
+    }
+
+    // A window with nothing but a live dot stays idle between the pulse's
+    // steps: a few frames a cycle, not one every vsync.
+    function test_liveDotLeavesTheWindowIdleBetweenSteps() {
+        const dot = createTemporaryObject(dotComponent, testCase.parent)
+        verify(dot.pulsing)
+        let wraps = 0
+        let last = dot.pulse
+        const watch = () => { if (dot.pulse < last) ++wraps; last = dot.pulse }
+        dot.pulseChanged.connect(watch)
+        tryVerify(() => wraps >= 1, 5000, "the pulse starts a cycle")
+        frames = 0
+        counting = true
+        tryVerify(() => wraps >= 3, 10000, "two whole cycles")
+        counting = false
+        dot.pulseChanged.disconnect(watch)
+        verify(frames > 0, "the pulse is drawn")
+        verify(frames <= 2 * 2 * 7, "frames drawn over two cycles: " + frames)
+    }
+
+    function test_coveredPageHoldsItsPulsesStill() {
+        const stack = createTemporaryObject(stackComponent, testCase.parent)
+        const page = stack.push(pageComponent, {}, StackView.Immediate)
+        verify(page.dot.pulsing)
+        verify(page.block.pulsing)
+        stack.push(coverComponent, {}, StackView.Immediate)
+        tryVerify(() => !page.visible, 2000)
+        verify(!page.dot.pulsing, "the live dot")
+        verify(!page.block.pulsing, "the placeholder")
+        stack.pop(StackView.Immediate)
+        tryVerify(() => page.visible, 2000)
+        verify(page.dot.pulsing)
+        verify(page.block.pulsing)
+    }
+
+    function test_pulsesRunOnlyInAShownWindow() {
+        const window = createTemporaryObject(hiddenWindowComponent, testCase)
+        verify(!window.dot.pulsing, "a window not shown")
+        verify(!window.block.pulsing, "a window not shown")
+        window.show()
+        tryVerify(() => window.dot.pulsing, 2000)
+        verify(window.block.pulsing)
+        window.showMinimized()
+        tryVerify(() => !window.dot.pulsing, 2000, "a minimised window")
+        verify(!window.block.pulsing, "a minimised window")
+        window.hide()
+        verify(!window.dot.pulsing)
     }
 
     function test_haloReachesTheSquareAndVanishes() {

@@ -12,7 +12,7 @@ Row {
     spacing: 7
 
     NumberAnimation on t {
-        running: !dots.still
+        running: !dots.still && dots.visible && dots.Window.visibility !== Window.Hidden && dots.Window.visibility !== Window.Minimized
         from: 0
         to: 1
         duration: 1400

@@ -114,7 +114,7 @@ Item {
                     height: parent.height * 0.42
                     color: AppColors.brandGreen
                     SequentialAnimation on opacity {
-                        running: caret.visible
+                        running: caret.visible && caret.Window.visibility !== Window.Hidden && caret.Window.visibility !== Window.Minimized
                         loops: Animation.Infinite
                         NumberAnimation { from: 1; to: 0; duration: 500 }
                         NumberAnimation { from: 0; to: 1; duration: 500 }

@@ -16,7 +16,7 @@ Rectangle {
     scale: 0.85 + 0.15 * phase
 
     SequentialAnimation on phase {
-        running: !dot.still
+        running: !dot.still && dot.visible && dot.Window.visibility !== Window.Hidden && dot.Window.visibility !== Window.Minimized
         loops: Animation.Infinite
         NumberAnimation { from: 0; to: 1; duration: 1100; easing.type: Easing.InOutQuad }
         NumberAnimation { from: 1; to: 0; duration: 1100; easing.type: Easing.InOutQuad }

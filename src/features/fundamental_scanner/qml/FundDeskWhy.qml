@@ -63,7 +63,7 @@ DeskScanWhy {
             radius: 1
             color: "#009E72"
             NumberAnimation on x {
-                running: runner.parent.visible
+                running: runner.visible && runner.Window.visibility !== Window.Hidden && runner.Window.visibility !== Window.Minimized
                 from: -runner.width
                 to: runner.parent.width
                 duration: 1100

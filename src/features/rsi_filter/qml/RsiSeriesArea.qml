@@ -34,7 +34,7 @@ Item {
         color: "transparent"
         border.width: 2
         border.color: AppColors.brandGreen
-        RotationAnimation on rotation { running: spinner.running; loops: Animation.Infinite; from: 0; to: 360; duration: 900 }
+        RotationAnimation on rotation { running: spinner.running && spinner.visible && spinner.Window.visibility !== Window.Hidden && spinner.Window.visibility !== Window.Minimized; loops: Animation.Infinite; from: 0; to: 360; duration: 900 }
         Rectangle { width: 5; height: 5; radius: 2.5; color: AppColors.background; x: parent.width / 2 - 2.5; y: -1 }
     }
 

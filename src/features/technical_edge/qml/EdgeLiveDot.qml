@@ -14,11 +14,18 @@ Rectangle {
     radius: width / 2
     opacity: !pulse.running && phase === 0 ? 1 : 0.35 + 0.65 * phase
 
-    SequentialAnimation on phase {
+    // Eleven steps a cycle, not one a frame: the window stays idle between
+    // steps. Still while hidden or while the window is not shown.
+    property int beat: 0
+    Timer {
         id: pulse
-        running: !ReducedMotion.enabled
-        loops: Animation.Infinite
-        NumberAnimation { to: 1; duration: 1100 }
-        NumberAnimation { to: 0; duration: 1100 }
+        interval: 200
+        repeat: true
+        running: !ReducedMotion.enabled && dot.visible && dot.Window.visibility !== Window.Hidden
+                 && dot.Window.visibility !== Window.Minimized
+        onTriggered: {
+            dot.beat = (dot.beat + 1) % 11
+            dot.phase = 1 - Math.abs(1 - 2 * dot.beat / 11)
+        }
     }
 }

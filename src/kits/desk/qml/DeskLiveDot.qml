@@ -2,7 +2,7 @@ import QtQuick
 import Tessaron.Desk
 
 // Marks live data: a solid dot with a halo that grows to 2.2 times its size
-// and fades out, every 1400 ms while animate is on.
+// and fades out, every 1400 ms while animate is on and it is shown.
 Item {
     id: root
 
@@ -12,7 +12,7 @@ Item {
 
     // 0 to 1 over one cycle.
     property real pulse: 0
-    readonly property bool pulsing: wave.running && !wave.paused
+    readonly property bool pulsing: wave.running
 
     implicitWidth: size * 2.2
     implicitHeight: size * 2.2
@@ -36,14 +36,14 @@ Item {
         color: root.color
     }
 
-    NumberAnimation on pulse {
+    // Seven steps a cycle, not one a frame: the window stays idle between
+    // steps. Still while hidden (a covered page) or while the window is not shown.
+    Timer {
         id: wave
-        from: 0
-        to: 1
-        duration: 1400
-        loops: Animation.Infinite
-        running: root.animate
-        // A hidden page holds its dots still.
-        paused: running && !root.visible
+        interval: 200
+        repeat: true
+        running: root.animate && root.visible && root.Window.visibility !== Window.Hidden
+                 && root.Window.visibility !== Window.Minimized
+        onTriggered: root.pulse = (Math.round(root.pulse * 7) + 1) % 7 / 7
     }
 }

@@ -22,8 +22,9 @@ Rectangle {
     SequentialAnimation on pulse {
         id: wave
         loops: Animation.Infinite
-        // A hidden page holds its placeholders still.
-        paused: running && !root.visible
+        // A hidden page, or a window not shown, holds its placeholders still.
+        paused: running && !(root.visible && root.Window.visibility !== Window.Hidden
+                             && root.Window.visibility !== Window.Minimized)
         NumberAnimation { from: 0; to: 1; duration: 1100 }
         NumberAnimation { from: 1; to: 0; duration: 1100 }
     }

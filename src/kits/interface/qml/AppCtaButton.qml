@@ -74,7 +74,7 @@ Item {
         // One sweep, then a pause: once every 2,600 ms.
         SequentialAnimation {
             objectName: "sheenAnimation"
-            running: sheen.visible
+            running: sheen.visible && sheen.Window.visibility !== Window.Hidden && sheen.Window.visibility !== Window.Minimized
             loops: Animation.Infinite
             NumberAnimation { target: sheen; property: "progress"; from: 0; to: 1; duration: 1100; easing.type: Easing.InOutSine }
             PauseAnimation { duration: 1500 }

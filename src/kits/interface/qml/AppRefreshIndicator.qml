@@ -166,7 +166,7 @@ Item {
             startAngle: d.refreshing ? spin : 180 * Math.min(1.5, d.pull / root.triggerDistance)
 
             NumberAnimation on spin {
-                running: d.refreshing
+                running: d.refreshing && arc.visible && arc.Window.visibility !== Window.Hidden && arc.Window.visibility !== Window.Minimized
                 from: 0
                 to: 360
                 duration: 1000

@@ -41,7 +41,7 @@ Item {
         highlightColor: root.highlightColor
 
         NumberAnimation on progress {
-            running: root.running
+            running: root.running && root.visible && root.Window.visibility !== Window.Hidden && root.Window.visibility !== Window.Minimized
             from: 0
             to: 1
             duration: 1500

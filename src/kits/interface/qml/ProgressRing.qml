@@ -14,7 +14,7 @@ ArcStroke {
     spanAngle: 270
 
     NumberAnimation on startAngle {
-        running: ring.visible
+        running: ring.visible && ring.Window.visibility !== Window.Hidden && ring.Window.visibility !== Window.Minimized
         from: 0
         to: 360
         duration: 1333
@@ -22,7 +22,7 @@ ArcStroke {
     }
 
     SequentialAnimation on spanAngle {
-        running: ring.visible
+        running: ring.visible && ring.Window.visibility !== Window.Hidden && ring.Window.visibility !== Window.Minimized
         loops: Animation.Infinite
         NumberAnimation { from: 270; to: 30; duration: 666; easing.type: Easing.InOutCubic }
         NumberAnimation { from: 30; to: 270; duration: 666; easing.type: Easing.InOutCubic }

@@ -34,7 +34,7 @@ Rectangle {
         color: DeskPalette.brandGreen
 
         NumberAnimation on x {
-            running: sweep.visible && bar.width > 0
+            running: sweep.visible && bar.width > 0 && sweep.Window.visibility !== Window.Hidden && sweep.Window.visibility !== Window.Minimized
             from: -sweep.width
             to: bar.width
             duration: 1200

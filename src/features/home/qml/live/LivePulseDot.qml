@@ -17,10 +17,18 @@ Rectangle {
     opacity: 0.35 + 0.65 * phase
     scale: 0.85 + 0.15 * phase
 
-    SequentialAnimation on phase {
-        running: !dot.still
-        loops: Animation.Infinite
-        NumberAnimation { from: 0; to: 1; duration: 1100; easing.type: Easing.InOutQuad }
-        NumberAnimation { from: 1; to: 0; duration: 1100; easing.type: Easing.InOutQuad }
+    // Eleven steps a cycle, not one a frame: the window stays idle between
+    // steps. Still while hidden or while the window is not shown.
+    property int beat: 0
+    Timer {
+        interval: 200
+        repeat: true
+        running: !dot.still && dot.visible && dot.Window.visibility !== Window.Hidden
+                 && dot.Window.visibility !== Window.Minimized
+        onTriggered: {
+            dot.beat = (dot.beat + 1) % 11
+            const u = 1 - Math.abs(1 - 2 * dot.beat / 11)
+            dot.phase = u < 0.5 ? 2 * u * u : 1 - 2 * (1 - u) * (1 - u)
+        }
     }
 }

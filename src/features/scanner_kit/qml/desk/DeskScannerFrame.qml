@@ -265,7 +265,7 @@ Item {
                     height: 2
                     color: DeskPalette.brandGreen
                     NumberAnimation on x {
-                        running: card.dimmed
+                        running: card.dimmed && runner.visible && runner.Window.visibility !== Window.Hidden && runner.Window.visibility !== Window.Minimized
                         from: -runner.width
                         to: card.width
                         duration: 1100

@@ -14,10 +14,18 @@ Rectangle {
     radius: size / 2
     color: AppColors.gain
 
-    SequentialAnimation on opacity {
-        running: dot.visible
-        loops: Animation.Infinite
-        NumberAnimation { from: 1; to: 0.35; duration: 1400; easing.type: Easing.InOutQuad }
-        NumberAnimation { from: 0.35; to: 1; duration: 1400; easing.type: Easing.InOutQuad }
+    // Fourteen steps a cycle, not one a frame: the window stays idle between
+    // steps. Still while hidden or while the window is not shown.
+    property int beat: 0
+    Timer {
+        interval: 200
+        repeat: true
+        running: dot.visible && dot.Window.visibility !== Window.Hidden
+                 && dot.Window.visibility !== Window.Minimized
+        onTriggered: {
+            dot.beat = (dot.beat + 1) % 14
+            const u = 1 - Math.abs(1 - 2 * dot.beat / 14)
+            dot.opacity = 1 - 0.65 * (u < 0.5 ? 2 * u * u : 1 - 2 * (1 - u) * (1 - u))
+        }
     }
 }

@@ -29,7 +29,7 @@ Item {
 
         NumberAnimation on progress {
             id: sweep
-            running: !ReducedMotion.enabled && shimmer.visible
+            running: !ReducedMotion.enabled && shimmer.visible && shimmer.Window.visibility !== Window.Hidden && shimmer.Window.visibility !== Window.Minimized
             from: 0
             to: 1
             duration: 1400

@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# The running application's footprint: the demo user signed in on home, the
+# stand-in's market open (live events every 3 s), then closed; offscreen and,
+# with WINDOW=1, also in a window under Xvfb with software rendering. Prints,
+# for each case: first frame and home shown (ms from process start), resident
+# memory at 10/30/60/120 s, its peak, the thread count, and the CPU used over
+# the quiet minute from 60 to 120 s (% of one core).
+#
+#   bench/footprint/measure_footprint.sh [BUILD_DIR]
+#
+# Builds nothing: BUILD_DIR (default build/bench, the bench preset) must hold
+# bin/tessaron, bin/data/app.so and bin/tessaron-standin. The application and
+# the stand-in run pinned to CPUS (default 11-12); MARKETS ("open closed")
+# picks the sessions. Everything runs in a throw-away folder: a seeded
+# stand-in on a loopback port and a profile of the application's own;
+# LOGS=DIR keeps each case's application log there.
+set -euo pipefail
+
+build=${1:-build/bench}
+bin=$build/bin
+cpus=${CPUS:-11-12}
+markets=${MARKETS:-open closed}
+displays=offscreen
+[[ ${WINDOW:-0} == 1 ]] && displays="offscreen window"
+samples=(10 30 60 120)
+quiet_from=60
+quiet_to=120
+
+for program in "$bin/tessaron" "$bin/tessaron-standin"; do
+  if [[ ! -x $program ]]; then
+    echo "no $program (cmake --preset bench && cmake --build --preset bench --target tessaron app tessaron-standin)" >&2
+    exit 2
+  fi
+done
+if [[ $displays == *window* ]] && ! command -v xvfb-run >/dev/null; then
+  echo "WINDOW=1 needs xvfb-run (bash scripts/install-deps.sh)" >&2
+  exit 2
+fi
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tessaron-footprint.XXXXXX")
+standin=
+app=
+app_pid=
+stop() {
+  for pid in $app_pid $app $standin; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  app_pid=
+  app=
+  standin=
+}
+trap 'stop; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM
+ticks=$(getconf CLK_TCK)
+
+# As scripts/screens.sh: a fresh demo password; each case gets a freshly
+# seeded data folder, so that no case sees what an earlier one left there
+# (its device among them).
+TESSARON_STANDIN_DEMO_PASSWORD=$(head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
+export TESSARON_STANDIN_DEMO_PASSWORD
+
+start_standin() { # market data
+  rm -f "$work/port"
+  taskset -c "$cpus" "$bin/tessaron-standin" seed --data "$2" --password-iterations 1000 \
+    >"$work/standin.log" 2>&1
+  taskset -c "$cpus" "$bin/tessaron-standin" --data "$2" --port-file "$work/port" \
+    --market "$1" --open-at 13:30 --new-devices admit >>"$work/standin.log" 2>&1 &
+  standin=$!
+  for _ in $(seq 1 300); do
+    [[ -s $work/port ]] && break
+    kill -0 "$standin" 2>/dev/null || { echo "the stand-in did not start; see its log:" >&2; cat "$work/standin.log" >&2; exit 1; }
+    sleep 0.1
+  done
+  [[ -s $work/port ]] || { echo "the stand-in did not start within 30 s" >&2; exit 1; }
+  local host=127.0.0.1:$(cat "$work/port")
+  for service in AUTH FIRESTORE STORAGE REMOTE_CONFIG FUNCTIONS; do
+    export "TESSARON_${service}_EMULATOR_HOST=$host"
+  done
+  export TESSARON_API_BASE_URL=http://$host
+  export TESSARON_GOOGLE_OAUTH_BASE=http://$host/__standin/google
+}
+
+field() { # pid name: a /proc/PID/status value (kB for memory)
+  awk -v name="$2:" '$1 == name { print $2 }' "/proc/$1/status"
+}
+cpu_ticks() { # pid: user + system time of the process, all its threads
+  awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"
+}
+since_start_ms() { # epoch ms, start in us
+  awk -v e="$1" -v s="$2" 'BEGIN { printf "%.0f", e - s / 1000 }'
+}
+
+run_case() { # market display
+  local market=$1 display=$2 case=$work/$1-$2
+  mkdir -p "$case/profile" "$case/out"
+  printf 'output %s\naccount demo@tessaron.app\nhold home\n' "$case/out" >"$case/plan"
+  start_standin "$market" "$case/standin"
+  local launcher=()
+  [[ $display == window ]] && launcher=(xvfb-run -a -s "-screen 0 1600x1000x24")
+  local start_us=${EPOCHREALTIME/[.,]/}
+  (
+    unset DBUS_SESSION_BUS_ADDRESS
+    export HOME=$case/profile XDG_DATA_HOME=$case/profile/data XDG_CONFIG_HOME=$case/profile/config
+    export XDG_CACHE_HOME=$case/profile/cache APPDATA=$case/profile/appdata
+    export TESSARON_SCREENS=$case/plan TESSARON_STARTUP_TRACE=1
+    if [[ $display == window ]]; then
+      export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
+    else
+      export QT_QPA_PLATFORM=offscreen
+    fi
+    exec "${launcher[@]}" taskset -c "$cpus" "$bin/tessaron"
+  ) >"$case/app.log" 2>&1 &
+  app=$!
+  # Under xvfb-run the application is a child of the wrapper.
+  app_pid=$app
+  if [[ $display == window ]]; then
+    app_pid=
+    for _ in $(seq 1 300); do
+      app_pid=$(pgrep -x tessaron -P "$app" || true)
+      [[ -n $app_pid ]] && break
+      sleep 0.1
+    done
+    [[ -n $app_pid ]] || { echo "$market/$display: the application did not start; see its log:" >&2; cat "$case/app.log" >&2; exit 1; }
+  fi
+  local pid=$app_pid
+
+  local rss=() cpu_from= cpu_to= elapsed
+  for at in "${samples[@]}"; do
+    while :; do
+      elapsed=$(((${EPOCHREALTIME/[.,]/} - start_us) / 1000000))
+      ((elapsed >= at)) && break
+      kill -0 "$pid" 2>/dev/null || { echo "$market/$display: the application ended; see its log:" >&2; cat "$case/app.log" >&2; exit 1; }
+      sleep 0.2
+    done
+    rss+=("$(($(field "$pid" VmRSS) / 1024))")
+    ((at == quiet_from)) && cpu_from=$(cpu_ticks "$pid")
+    ((at == quiet_to)) && cpu_to=$(cpu_ticks "$pid")
+  done
+  local peak=$(($(field "$pid" VmHWM) / 1024)) threads
+  threads=$(field "$pid" Threads)
+  local cpu
+  cpu=$(awk -v a="$cpu_from" -v b="$cpu_to" -v t="$ticks" -v s=$((quiet_to - quiet_from)) \
+    'BEGIN { printf "%.1f", (b - a) / t / s * 100 }')
+  stop
+  if [[ -n ${LOGS:-} ]]; then
+    mkdir -p "$LOGS"
+    cp "$case/app.log" "$LOGS/$market-$display.log"
+  fi
+
+  local frame= home=
+  if line=$(grep -m1 '^tessaron-startup first-frame-epoch-ms ' "$case/app.log"); then
+    frame=$(since_start_ms "${line##* }" "$start_us")
+  fi
+  if line=$(grep -m1 '^home shown at epoch ms ' "$case/out/report.txt" 2>/dev/null); then
+    home=$(since_start_ms "${line##* }" "$start_us")
+  fi
+  if grep -q '^fault ' "$case/out/report.txt" 2>/dev/null; then
+    echo "$market/$display: the application reported faults:" >&2
+    grep '^fault ' "$case/out/report.txt" >&2
+  fi
+  printf '%-7s %-9s first frame %5s ms  home shown %5s ms  RSS MB %s  peak %s MB  threads %s  CPU %s %%\n' \
+    "$market" "$display" "${frame:-?}" "${home:-?}" "$(IFS=/; echo "${rss[*]}")" "$peak" "$threads" "$cpu"
+}
+
+echo "RSS at ${samples[*]} s; CPU over ${quiet_from}-${quiet_to} s, % of one core; pinned to $cpus"
+for market in $markets; do
+  for display in $displays; do
+    run_case "$market" "$display"
+  done
+done
