@@ -7,6 +7,7 @@
 #include "core/firebase/firebaseproviders.h"
 #include "core/storage/preferences.h"
 #include "core/storage/storageproviders.h"
+#include "features/workspace/wssplitmath.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -116,6 +117,16 @@ QVariantMap DeskWorkspaceNotifier::activeMap() const
         {QStringLiteral("layout"), wsLayoutName(workspace.layout)}, {QStringLiteral("linked"), workspace.linked},
         {QStringLiteral("ratios"), ratios}, {QStringLiteral("panes"), panes},
         {QStringLiteral("paneCount"), wsLayoutPaneCount(workspace.layout)}};
+}
+
+QStringList DeskWorkspaceNotifier::paneIds() const
+{
+    QStringList ids;
+    for (const Workspace &workspace : m_book.items) {
+        for (const WsPane &pane : workspace.panes)
+            ids << pane.id;
+    }
+    return ids;
 }
 
 void DeskWorkspaceNotifier::ensureLoaded()
@@ -297,6 +308,12 @@ void DeskWorkspaceNotifier::publish(WsLink link, const QString &symbol)
     if (!changed)
         return;
     updateWorkspace(workspace.id, [&](const Workspace &) { return workspace; });
+}
+
+QVariantMap DeskWorkspaceNotifier::arrangement(bool twoColumn) const
+{
+    const Workspace &workspace = m_book.active();
+    return wsArrangementTree(workspace.layout, twoColumn, workspace.ratios);
 }
 
 void DeskWorkspaceNotifier::flush()

@@ -31,6 +31,8 @@ class DeskWorkspaceNotifier : public QObject {
     // The shown workspace: {id, name, layout, linked, ratios, panes: [{id, kind, symbol, tf, style, location,
     // title, link}]}, hidden panes included.
     Q_PROPERTY(QVariantMap active READ activeMap NOTIFY bookChanged)
+    // The ids of every pane of every workspace.
+    Q_PROPERTY(QStringList paneIds READ paneIds NOTIFY bookChanged)
 public:
     static constexpr auto KeyPrefix = "desk_workspaces_v1_";
     // Where a saved text that could not be read is kept before the first save replaces it.
@@ -47,6 +49,7 @@ public:
     QString activeId() const { return m_book.activeId; }
     QVariantList workspaces() const;
     QVariantMap activeMap() const;
+    QStringList paneIds() const;
 
     Q_INVOKABLE void ensureLoaded();
     Q_INVOKABLE void add();
@@ -69,6 +72,9 @@ public:
     {
         publish(wsLinkFromName(link), symbol);
     }
+
+    // The active workspace's arrangement with its fractions (see wsArrangementTree).
+    Q_INVOKABLE QVariantMap arrangement(bool twoColumn) const;
 
     // Writes a pending text now (disposal does the same).
     void flush();
