@@ -287,6 +287,18 @@ void DeskWorkspaceNotifier::clearPane(const QString &paneId)
     }
 }
 
+void DeskWorkspaceNotifier::setPageLocation(const QString &paneId, const QString &location)
+{
+    const auto old = pane(paneId);
+    if (!old)
+        return;
+    const std::optional<QString> next = location.isEmpty() ? std::nullopt : std::optional<QString>(location);
+    const std::optional<QString> title = next == old->location ? old->title : std::nullopt;
+    if (next == old->location && title == old->title)
+        return;
+    updatePane(paneId, [&](const WsPane &p) { return p.copyWith({}, {}, {}, next, title); });
+}
+
 void DeskWorkspaceNotifier::openChartIn(const QString &paneId, const QString &symbol)
 {
     if (const auto old = pane(paneId))

@@ -66,6 +66,9 @@ public:
     void updatePane(const QString &paneId, const std::function<WsPane(const WsPane &)> &change);
     void replacePane(const QString &paneId, const WsPane &pane);
     Q_INVOKABLE void clearPane(const QString &paneId);
+    // A page pane's shown location ("" for its start page); its title stays
+    // only while the location is the stored one.
+    Q_INVOKABLE void setPageLocation(const QString &paneId, const QString &location);
     Q_INVOKABLE void openChartIn(const QString &paneId, const QString &symbol);
     void publish(WsLink link, const QString &symbol);
     Q_INVOKABLE void publishByName(const QString &link, const QString &symbol)

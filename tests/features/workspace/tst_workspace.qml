@@ -218,6 +218,38 @@ TestCase {
         render(page, "DeskWorkspacePage-tabs")
     }
 
+    function test_aPagePaneBrowsesOnItsOwnRouterAndKeepsItsPlace() {
+        const page = openPage(1440).page
+        const id = page.visiblePanes[1].id // an empty page pane after the reset
+        tryVerify(() => findChild(page, "pane_" + id) !== null)
+        const pane = findChild(page, "pane_" + id)
+        verify(findChild(pane, "startPage").visible)
+        compare(findChild(pane, "paneTitle").text, "Pages")
+        const mainDepth = routerWatch.value.depth
+        mouseClick(findChild(pane, "tile_Watchlist"))
+        tryCompare(pane.paneRouter, "location", "/watchlist", 2000)
+        compare(page.paneData(id).location, "/watchlist")
+        compare(routerWatch.value.depth, mainDepth, "the main window stays")
+        pane.paneRouter.open("/news")
+        tryCompare(pane.paneRouter, "location", "/news", 2000)
+        pane.paneRouter.back()
+        tryCompare(pane.paneRouter, "location", "/watchlist", 2000)
+        verify(pane.paneRouter.canForward)
+        compare(page.paneData(id).location, "/watchlist")
+        render(page, "DeskWorkspacePage-pages")
+        pane.paneRouter.back()
+        tryCompare(pane.paneRouter, "location", "", 2000)
+        compare(page.paneData(id).location, undefined, "the start page clears the stored location")
+
+        // A chart from the start page: a chart pane of the pane's colour.
+        const link = page.paneData(id).link
+        mouseClick(findChild(pane, "tile_Chart"))
+        const chart = page.visiblePanes[1]
+        compare(chart.kind, "chart")
+        compare(chart.link, link)
+        verify(chart.id !== id)
+    }
+
     function render(page, name) {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

@@ -75,7 +75,9 @@ Rectangle {
     function paneItem(id) {
         let item = paneItems[id]
         if (!item) {
-            item = paneComponent.createObject(page, { paneId: id, visible: false })
+            const data = paneData(id)
+            const component = data && data.kind === "page" ? pagePaneComponent : paneComponent
+            item = component.createObject(page, { paneId: id, visible: false })
             paneItems[id] = item
         }
         return item
@@ -135,7 +137,21 @@ Rectangle {
             focused: page.focusId === paneId
             maximised: page.maximisedPaneId === paneId
             linked: page.active ? page.active.linked : false
-            linkedSymbol: pane && pane.kind === "page" ? page.linkedSymbol(pane) : ""
+            store: page.book
+            focusAction: () => page.focusPane(paneId)
+            maximiseAction: () => page.toggleMaximised(paneId)
+        }
+    }
+
+    Component {
+        id: pagePaneComponent
+        WsPagePane {
+            required property string paneId
+            pane: page.paneData(paneId)
+            focused: page.focusId === paneId
+            maximised: page.maximisedPaneId === paneId
+            linked: page.active ? page.active.linked : false
+            linkedSymbol: pane ? page.linkedSymbol(pane) : "NEPSE"
             store: page.book
             focusAction: () => page.focusPane(paneId)
             maximiseAction: () => page.toggleMaximised(paneId)

@@ -12,7 +12,6 @@ Rectangle {
     property bool focused: false
     property bool maximised: false
     property bool linked: true
-    property string linkedSymbol: ""
     property var store: null
     property var focusAction: null
     property var maximiseAction: null
@@ -88,7 +87,7 @@ Rectangle {
         objectName: "paneBody"
         anchors.centerIn: parent
         text: !frame.pane ? "" : frame.pane.kind === "chart" ? frame.pane.symbol
-                          : frame.pane.location ? frame.pane.location + " · " + frame.linkedSymbol : "Empty pane"
+                          : ""
         style: DeskText.caption
     }
 }
