@@ -66,6 +66,10 @@ public:
     void updatePane(const QString &paneId, const std::function<WsPane(const WsPane &)> &change);
     void replacePane(const QString &paneId, const WsPane &pane);
     Q_INVOKABLE void clearPane(const QString &paneId);
+    Q_INVOKABLE void setPaneLink(const QString &paneId, const QString &link)
+    {
+        updatePane(paneId, [&](const WsPane &p) { return p.copyWith({}, {}, {}, {}, {}, wsLinkFromName(link)); });
+    }
     // A page pane's shown location ("" for its start page); its title stays
     // only while the location is the stored one.
     Q_INVOKABLE void setPageLocation(const QString &paneId, const QString &location);

@@ -250,6 +250,23 @@ TestCase {
         verify(chart.id !== id)
     }
 
+    function test_aPublishedSymbolSwitchesTheChartsOfItsColour() {
+        const page = openPage(1440).page
+        const book = store.value
+        book.openChartIn(book.active.panes[3].id, "ADBL")
+        book.setPaneLink(book.active.panes[0].id, "green")
+        book.setPaneLink(book.active.panes[3].id, "blue")
+        const green = page.visiblePanes[0].id
+        const blue = page.visiblePanes[3].id
+        tryVerify(() => findChild(findChild(page, "pane_" + green), "paneChart") !== null, 2000)
+        tryVerify(() => findChild(findChild(page, "pane_" + blue), "paneChart") !== null, 2000)
+        book.publishByName("green", "NABIL")
+        compare(findChild(findChild(page, "pane_" + green), "paneChart").symbol, "NABIL")
+        compare(findChild(findChild(page, "pane_" + blue), "paneChart").symbol, "ADBL")
+        compare(findChild(findChild(page, "pane_" + green), "paneTitle").text, "NABIL")
+        render(page, "DeskWorkspacePage-charts")
+    }
+
     function render(page, name) {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

@@ -1,8 +1,9 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.Chart
 
-// A pane's frame: a header with its link colour and title over its body. A
+// A chart pane's frame: a header with its link colour and title over its body. A
 // click focuses it; a double click on the header maximises it or returns it.
 Rectangle {
     id: frame
@@ -83,11 +84,27 @@ Rectangle {
         color: DeskPalette.hairline
     }
 
-    AppText {
-        objectName: "paneBody"
-        anchors.centerIn: parent
-        text: !frame.pane ? "" : frame.pane.kind === "chart" ? frame.pane.symbol
-                          : ""
-        style: DeskText.caption
+    // A chart pane's candles; the chart shows its own loading, empty and failed states.
+    Item {
+        id: body
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; topMargin: 1 }
+        clip: true
+        readonly property string symbol: frame.pane && frame.pane.kind === "chart" ? frame.pane.symbol.toUpperCase() : ""
+        // Kept while the pane is out of the shown workspace, so no chart is asked for no symbol.
+        property string shownSymbol: ""
+        onSymbolChanged: if (symbol !== "") shownSymbol = symbol
+        Component.onCompleted: shownSymbol = symbol
+        Loader {
+            active: body.shownSymbol !== ""
+            sourceComponent: CandleChart {
+                objectName: "paneChart"
+                width: body.width
+                chartHeight: Math.max(0, body.height - 12)
+                y: 6
+                symbol: body.shownSymbol
+                showTimeframes: body.width >= 360
+                showStyleToggle: body.width >= 360
+            }
+        }
     }
 }
