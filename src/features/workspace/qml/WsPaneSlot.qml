@@ -5,24 +5,28 @@ import QtQuick
 Item {
     id: slot
 
-    property var workspace: null
+    property Item workspace: null
     property string paneId: ""
-    property var held: null
+    property Item held: null
 
     function claim() {
         release()
-        if (!workspace || paneId === "")
+        if (workspace === null || paneId === "")
             return
         const item = workspace.paneItem(paneId)
         item.parent = slot
-        item.anchors.fill = slot
+        item.x = 0
+        item.y = 0
+        item.width = Qt.binding(() => slot.width)
+        item.height = Qt.binding(() => slot.height)
         item.visible = true
         held = item
     }
 
     function release() {
-        if (held && held.parent === slot) {
-            held.anchors.fill = undefined
+        if (held !== null && held.parent === slot) {
+            held.width = 0
+            held.height = 0
             held.visible = false
             held.parent = workspace
         }
