@@ -98,7 +98,9 @@ Rectangle {
             active: body.shownSymbol !== ""
             sourceComponent: CandleChart {
                 objectName: "paneChart"
-                width: body.width
+                // Its controls row reaches its right edge: an inset keeps them off the frame.
+                x: 6
+                width: Math.max(0, body.width - 12)
                 chartHeight: Math.max(0, body.height - 12)
                 y: 6
                 symbol: body.shownSymbol
