@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Desk
+
+// One workspace's tab: a click shows it, a double click renames it in place,
+// the right button opens its menu.
+DeskHover {
+    id: chip
+    objectName: "tab_" + name
+
+    property string workspaceId
+    property string name
+    property bool active: false
+    property bool closable: false
+    property var store: null
+    property bool renaming: false
+
+    height: 30
+    width: row.implicitWidth
+    radius: 8
+    color: active ? DeskPalette.surface : null
+    tapAction: () => store.select(workspaceId)
+    doubleTapAction: () => startRename()
+    secondaryTapAction: () => menu.popup()
+
+    function startRename() {
+        menu.close()
+        editor.text = name
+        editor.selectAll()
+        renaming = true
+        Qt.callLater(() => { if (chip.renaming) editor.forceActiveFocus() })
+    }
+
+    function commit() {
+        if (!renaming)
+            return
+        renaming = false
+        store.rename(workspaceId, editor.text)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: chip.active
+        radius: 8
+        color: "transparent"
+        border.color: DeskPalette.border
+    }
+
+    Row {
+        id: row
+        height: 30
+        leftPadding: 10
+        rightPadding: 10
+        spacing: 7
+
+        AppIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "layout-dashboard"
+            size: 13
+            color: chip.active ? DeskPalette.brandGreen : DeskPalette.textMuted
+        }
+        AppText {
+            objectName: "tabName"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !chip.renaming
+            text: chip.name
+            maximumLineCount: 1
+            style: chip.active ? DeskText.label.size(12.5).weight(600).color(DeskPalette.text)
+                               : DeskText.label.size(12.5).weight(500).color(DeskPalette.textSecondary)
+        }
+        TextInput {
+            id: editor
+            objectName: "tabEditor"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: chip.renaming
+            width: 120
+            color: DeskPalette.text
+            selectionColor: DeskPalette.selected
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            clip: true
+            onAccepted: chip.commit()
+            onActiveFocusChanged: if (!activeFocus) chip.commit()
+            Keys.onEscapePressed: chip.renaming = false
+        }
+        DeskIconButton {
+            objectName: "tabClose"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: chip.closable && (chip.hovering || chip.active)
+            icon: "x"
+            tooltip: "Close"
+            boxSize: 16
+            iconSize: 11
+            pressAction: () => chip.store.close(chip.workspaceId)
+        }
+    }
+
+    Menu {
+        id: menu
+        objectName: "tabMenu"
+        width: 190
+        MenuItem {
+            objectName: "menuRename"
+            text: "Rename"
+            icon.name: "pencil"
+            onTriggered: chip.startRename()
+        }
+        MenuItem {
+            objectName: "menuDuplicate"
+            text: "Duplicate"
+            onTriggered: chip.store.duplicate(chip.workspaceId)
+        }
+        MenuSeparator {}
+        MenuItem {
+            objectName: "menuClose"
+            text: "Close"
+            enabled: chip.closable
+            onTriggered: chip.store.close(chip.workspaceId)
+        }
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace tessaron {
+
+class Router;
+
+// A page pane's own router over the application's routes in the desktop
+// frame ("/workspace" left out: it cannot nest), with Back and Forward. No
+// location is the pane's start page; Back from the first page returns to it.
+class WsPaneRouter : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(tessaron::Router *router READ router NOTIFY routerChanged)
+    // The shown location with its query; empty on the start page.
+    Q_PROPERTY(QString location READ location NOTIFY changed)
+    Q_PROPERTY(bool canBack READ canBack NOTIFY changed)
+    Q_PROPERTY(bool canForward READ canForward NOTIFY changed)
+public:
+    explicit WsPaneRouter(QObject *parent = nullptr);
+    ~WsPaneRouter() override;
+
+    // For tests and for code that has its router at hand.
+    void setRouter(std::shared_ptr<Router> router);
+
+    Router *router() const { return m_router.get(); }
+    QString location() const { return m_location; }
+    bool canBack() const { return !m_location.isEmpty(); }
+    bool canForward() const { return !m_forward.isEmpty(); }
+    QStringList forwardStack() const { return m_forward; }
+
+    // A new page on top: the forward stack empties.
+    Q_INVOKABLE void open(const QString &location);
+    Q_INVOKABLE void back();
+    Q_INVOKABLE void forward();
+
+    void classBegin() override { }
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void routerChanged();
+    void changed();
+
+private:
+    void push(const QString &location);
+    void follow();
+
+    std::shared_ptr<Router> m_router;
+    QString m_location;
+    int m_depth = 0; // router pages above the start page
+    QStringList m_forward;
+    bool m_navigating = false;
+};
+
+} // namespace tessaron

@@ -1,0 +1,277 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Routing
+import Tessaron.Workspace
+
+// The workspace page as its route opens it: tabs, the arrangement per width,
+// the narrow pane chooser, the pane keys and the dividers, in both themes.
+TestCase {
+    id: testCase
+    name: "DeskWorkspacePage"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    AppRouterWatch { id: routerWatch }
+    ThemeWatch { id: theme }
+    DeskWorkspaceWatch { id: store }
+
+    Component {
+        id: viewComponent
+        RouterView {}
+    }
+
+    Component {
+        id: fieldComponent
+        TextInput { width: 100; height: 20; text: "x" }
+    }
+
+    // The last test's view goes with a deferred delete: its page must be gone
+    // before the next one takes keys.
+    property var lastView: null
+
+    function shownPage(item) {
+        if (item.objectName === "deskWorkspacePage")
+            return item.visible ? item : null
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = shownPage(item.children[i])
+            if (found !== null)
+                return found
+        }
+        return null
+    }
+
+    function openPage(width) {
+        tryVerify(() => lastView === null, 2000, "the last view is gone")
+        // The stack first, so the view builds one page from it.
+        routerWatch.value.go("/workspace")
+        const view = createTemporaryObject(viewComponent, testCase,
+                                           { router: routerWatch.value, width: width, height: testCase.height })
+        tryVerify(() => findChild(view, "deskWorkspacePage") !== null, 3000)
+        tryCompare(view.stackView, "busy", false, 2000)
+        // A page left on the router's stack by the last test may sit hidden below.
+        tryVerify(() => shownPage(view) !== null, 2000)
+        const page = shownPage(view)
+        tryVerify(() => page.loaded, 2000)
+        lastView = view
+        return { view: view, page: page }
+    }
+
+    // A single workspace in the starter's shape, whatever earlier tests left.
+    function reset() {
+        const book = store.value
+        book.ensureLoaded()
+        book.add()
+        const keep = book.activeId
+        for (const w of book.workspaces.slice()) {
+            if (w.id !== keep)
+                book.close(w.id)
+        }
+        book.setLayoutByName("grid4")
+        book.setLinked(true)
+        book.openChartIn(book.active.panes[0].id, "NEPSE")
+    }
+
+    function init() {
+        reset()
+    }
+
+    function grid(page) {
+        return findChild(page, "workspaceGrid")
+    }
+
+    function test_arrangementPerWidth_data() {
+        return [
+            { tag: "three columns at 1000", layout: "cols3", width: 1000, key: "cols3-2col/r" },
+            { tag: "2 x 3 at 1000", layout: "grid6", width: 1000, key: "grid6-2col/r" },
+            { tag: "2 x 2 at 1000", layout: "grid4", width: 1000, key: "grid4/r" },
+            { tag: "1 + 2 at 1000", layout: "bigLeft", width: 1000, key: "bigLeft/r" },
+            { tag: "2 x 3 at 1440", layout: "grid6", width: 1440, key: "grid6/r" },
+        ]
+    }
+
+    function test_arrangementPerWidth(data) {
+        const opened = openPage(data.width)
+        store.value.setLayoutByName(data.layout)
+        tryVerify(() => grid(opened.page) !== null && grid(opened.page).node.key === data.key, 2000)
+        const count = { cols3: 3, grid6: 6, grid4: 4, bigLeft: 3 }[data.layout]
+        for (let i = 0; i < count; ++i)
+            tryVerify(() => findChild(opened.page, "pane_" + opened.page.visiblePanes[i].id).visible, 1000, "pane " + i)
+    }
+
+    function test_narrowShowsTheFocusedPaneAndItsChooser() {
+        const opened = openPage(700)
+        const page = opened.page
+        verify(grid(page) === null)
+        const chooser = findChild(page, "paneChooser")
+        verify(chooser.visible)
+        compare(chooser.options.length, 4)
+        compare(chooser.options[0].label, "1  NEPSE")
+        compare(chooser.options[1].label, "2  Empty")
+        chooser.changeAction(chooser.options[2].value)
+        const third = page.visiblePanes[2].id
+        compare(findChild(page, "workspaceSolo").paneId, third)
+        tryVerify(() => findChild(page, "pane_" + third).visible)
+        render(page, "DeskWorkspacePage-narrow")
+    }
+
+    function test_paneKeys() {
+        const page = openPage(1440).page
+        const ctrlAlt = Qt.ControlModifier | Qt.AltModifier
+        verify(page.onTop)
+        keyClick(Qt.Key_2, ctrlAlt)
+        compare(page.focusId, page.visiblePanes[1].id)
+        keyClick(Qt.Key_5, ctrlAlt) // only four panes: taken, nothing changes
+        compare(page.focusId, page.visiblePanes[1].id)
+        page.toggleMaximised(page.visiblePanes[3].id)
+        keyClick(Qt.Key_1, ctrlAlt)
+        compare(page.maximisedPaneId, page.visiblePanes[0].id)
+        compare(findChild(page, "workspaceSolo").paneId, page.visiblePanes[0].id)
+        page.toggleMaximised(page.visiblePanes[0].id)
+        compare(page.maximisedPaneId, "")
+
+        // A text field keeps the keys: AltGr arrives as Ctrl+Alt on some systems.
+        const field = createTemporaryObject(fieldComponent, testCase)
+        field.forceActiveFocus()
+        tryVerify(() => field.activeFocus)
+        keyClick(Qt.Key_3, ctrlAlt)
+        compare(page.focusId, page.visiblePanes[0].id)
+    }
+
+    function test_leavingTheLayoutEndsTheMaximisedView() {
+        const page = openPage(1440).page
+        page.toggleMaximised(page.visiblePanes[3].id)
+        compare(page.maximisedPaneId, page.visiblePanes[3].id)
+        store.value.setLayoutByName("single")
+        compare(page.maximisedPaneId, "")
+        compare(page.focusId, page.visiblePanes[0].id)
+    }
+
+    function test_aPaneKeepsItsItemAcrossViews() {
+        const page = openPage(1440).page
+        const id = page.visiblePanes[2].id
+        tryVerify(() => findChild(page, "pane_" + id) !== null)
+        const item = findChild(page, "pane_" + id)
+        page.toggleMaximised(id)
+        tryVerify(() => item.visible && item.width > 1000)
+        page.toggleMaximised(id)
+        tryVerify(() => item.visible && item.width < 800)
+        compare(findChild(page, "pane_" + id), item)
+        store.value.setLayoutByName("grid6")
+        store.value.setLayoutByName("grid4")
+        tryVerify(() => item.visible)
+        compare(findChild(page, "pane_" + id), item)
+    }
+
+    function test_aDividerDragSavesOnceOnRelease() {
+        const page = openPage(1440).page
+        tryVerify(() => grid(page) !== null)
+        const box = grid(page)
+        const divider = findChild(box, "divider_0")
+        verify(divider !== null)
+        const before = box.fractions[0]
+        mousePress(divider, 6, divider.height / 2)
+        mouseMove(divider, 6, divider.height / 2 - 100)
+        mouseMove(divider, 6, divider.height / 2 - 5000)
+        verify(box.liveFractions !== null)
+        compare(store.value.active.ratios["grid4/r"], undefined, "nothing saved while dragging")
+        mouseRelease(divider, 6, divider.height / 2 - 5000)
+        const saved = store.value.active.ratios["grid4/r"]
+        verify(saved !== undefined)
+        fuzzyCompare(saved[0] * box.room, 150, 0.5, "the top row keeps 150 px")
+        verify(saved[0] < before)
+        mouseDoubleClickSequence(divider, 6, divider.height / 2)
+        compare(store.value.active.ratios["grid4/r"], undefined)
+    }
+
+    function test_tabs() {
+        const page = openPage(1440).page
+        const book = store.value
+        compare(findChild(page, "tabClose").visible, false, "a single tab has no close button")
+        book.add()
+        const added = book.workspaces[book.workspaces.length - 1]
+        compare(book.activeId, added.id)
+        const chip = findChild(page, "tab_" + added.name)
+        verify(chip !== null)
+        chip.startRename()
+        const editor = findChild(chip, "tabEditor")
+        tryVerify(() => editor.activeFocus)
+        editor.text = "   "
+        keyClick(Qt.Key_Return)
+        compare(book.workspaces[book.workspaces.length - 1].name, added.name, "blanks keep the old name")
+        chip.startRename()
+        tryVerify(() => editor.activeFocus)
+        editor.text = "Trading"
+        keyClick(Qt.Key_Escape)
+        compare(book.workspaces[book.workspaces.length - 1].name, added.name, "Escape keeps the old name")
+        chip.startRename()
+        tryVerify(() => editor.activeFocus)
+        editor.text = "  Swing  "
+        editor.focus = false
+        tryCompare(book.workspaces[book.workspaces.length - 1], "name", "Swing")
+        render(page, "DeskWorkspacePage-tabs")
+    }
+
+    function test_aPagePaneBrowsesOnItsOwnRouterAndKeepsItsPlace() {
+        const page = openPage(1440).page
+        const id = page.visiblePanes[1].id // an empty page pane after the reset
+        tryVerify(() => findChild(page, "pane_" + id) !== null)
+        const pane = findChild(page, "pane_" + id)
+        verify(findChild(pane, "startPage").visible)
+        compare(findChild(pane, "paneTitle").text, "Pages")
+        const mainDepth = routerWatch.value.depth
+        mouseClick(findChild(pane, "tile_Watchlist"))
+        tryCompare(pane.paneRouter, "location", "/watchlist", 2000)
+        compare(page.paneData(id).location, "/watchlist")
+        compare(routerWatch.value.depth, mainDepth, "the main window stays")
+        pane.paneRouter.open("/news")
+        tryCompare(pane.paneRouter, "location", "/news", 2000)
+        pane.paneRouter.back()
+        tryCompare(pane.paneRouter, "location", "/watchlist", 2000)
+        verify(pane.paneRouter.canForward)
+        compare(page.paneData(id).location, "/watchlist")
+        render(page, "DeskWorkspacePage-pages")
+        pane.paneRouter.back()
+        tryCompare(pane.paneRouter, "location", "", 2000)
+        compare(page.paneData(id).location, undefined, "the start page clears the stored location")
+
+        // A chart from the start page: a chart pane of the pane's colour.
+        const link = page.paneData(id).link
+        mouseClick(findChild(pane, "tile_Chart"))
+        const chart = page.visiblePanes[1]
+        compare(chart.kind, "chart")
+        compare(chart.link, link)
+        verify(chart.id !== id)
+    }
+
+    function test_aPublishedSymbolSwitchesTheChartsOfItsColour() {
+        const page = openPage(1440).page
+        const book = store.value
+        book.openChartIn(book.active.panes[3].id, "ADBL")
+        book.setPaneLink(book.active.panes[0].id, "green")
+        book.setPaneLink(book.active.panes[3].id, "blue")
+        const green = page.visiblePanes[0].id
+        const blue = page.visiblePanes[3].id
+        tryVerify(() => findChild(findChild(page, "pane_" + green), "paneChart") !== null, 2000)
+        tryVerify(() => findChild(findChild(page, "pane_" + blue), "paneChart") !== null, 2000)
+        book.publishByName("green", "NABIL")
+        compare(findChild(findChild(page, "pane_" + green), "paneChart").symbol, "NABIL")
+        compare(findChild(findChild(page, "pane_" + blue), "paneChart").symbol, "ADBL")
+        compare(findChild(findChild(page, "pane_" + green), "paneTitle").text, "NABIL")
+        render(page, "DeskWorkspacePage-charts")
+    }
+
+    function render(page, name) {
+        for (const mode of [darkMode, lightMode]) {
+            theme.value.setThemeMode(mode)
+            tryCompare(AppColors, "isDark", mode === darkMode)
+            verify(kitRenders.save(page, name + "-" + (mode === darkMode ? "dark" : "light")), name)
+        }
+    }
+}
