@@ -490,12 +490,15 @@ TestCase {
         router.pop()
     }
 
-    function test_desktop_watchlistAndPortfolioWaitForTheirFeatures() {
+    // The watchlist action is the watchlist feature's; add to portfolio waits
+    // for the portfolio screens, hidden while nothing owns it.
+    function test_desktop_watchlistOwned_portfolioWaitsForItsFeature() {
         const page = openPage("NABIL", true)
         tryCompare(page.pageState, "view", "content", 3000)
         const desk = child(page, "desktopStockPage")
-        for (const name of ["deskHeaderWatchlist", "deskHeaderWatchlistIcon", "deskHeaderPortfolio",
-                            "deskHeaderPortfolioIcon"])
+        verify(child(desk, "deskHeaderWatchlist").visible, "the watchlist feature owns the action")
+        compare(typeof desk.watchlistAction, "function")
+        for (const name of ["deskHeaderPortfolio", "deskHeaderPortfolioIcon"])
             verify(!child(desk, name).visible, name + " hidden while no feature owns it")
 
         const calls = []

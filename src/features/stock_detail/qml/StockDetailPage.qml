@@ -5,6 +5,8 @@ import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.StockDetail
 import Tessaron.TargetAlerts
+import Tessaron.Watchlist
+import Tessaron.SnackBar
 
 // "/stock-detail?symbol=": one listed security. The page loads only its
 // record; the live list's quote is laid over it so every tab follows the
@@ -76,8 +78,28 @@ Item {
         id: phone
         StockPagePhone { page: stockPage }
     }
+    // The header's watchlist action: the stock in or out of the selected list.
+    WatchlistItemsWatch { id: watchlistItems }
+    readonly property bool inWatchlist: watchlistItems.value !== null
+        && watchlistItems.value.symbols.indexOf(stockPage.symbol.toUpperCase()) >= 0
+    function toggleWatchlist(name, symbol) {
+        const items = watchlistItems.value
+        if (!items)
+            return
+        const item = items.item(symbol.toUpperCase())
+        const done = item ? items.removeItem(item.watchlistId, item.symbol) : items.add(symbol.toUpperCase(), name ?? "")
+        done.then(error => {
+            if (error !== "" && stockPage.visible)
+                SnackBar.showErrorSnackBar(stockPage, error)
+        })
+    }
+
     Component {
         id: desk
-        DesktopStockDetailPage { page: stockPage }
+        DesktopStockDetailPage {
+            page: stockPage
+            watchlistAction: (name, symbol) => stockPage.toggleWatchlist(name, symbol)
+            watchlistSaved: stockPage.inWatchlist
+        }
     }
 }
