@@ -1,0 +1,47 @@
+#include "features/desk_market/deskmarketsingleton.h"
+
+#include "features/desk_market/deskmarketclock.h"
+#include "features/desk_market/deskstockcolumns.h"
+
+#include <QVariantMap>
+
+namespace tessaron {
+
+namespace {
+
+std::optional<double> numberOf(const QVariant &value)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return value.isValid() && !value.isNull() && ok ? std::optional(number) : std::nullopt;
+}
+
+} // namespace
+
+QVariantList DeskMarketSingleton::breadthSegments(int up, int flat, int down) const
+{
+    QVariantList segments;
+    for (const DeskBreadthSegment &segment : deskBreadthSegments(up, flat, down)) {
+        const QString kind = segment.kind == DeskBreadthSegment::up ? QStringLiteral("up")
+            : segment.kind == DeskBreadthSegment::flat              ? QStringLiteral("flat")
+                                                                    : QStringLiteral("down");
+        segments.append(QVariantMap {{QStringLiteral("kind"), kind}, {QStringLiteral("flex"), segment.flex},
+            {QStringLiteral("gapBefore"), segment.gapBefore}});
+    }
+    return segments;
+}
+
+int DeskMarketSingleton::circuit(double ltp, double previousClose) const
+{
+    return deskCircuit(ltp, previousClose);
+}
+
+QVariant DeskMarketSingleton::rangePosition(const QVariant &low, const QVariant &high, double value) const
+{
+    const auto position = deskRangePosition(numberOf(low), numberOf(high), value);
+    return position ? QVariant(*position) : QVariant();
+}
+
+} // namespace tessaron
+
+#include "moc_deskmarketsingleton.cpp"
