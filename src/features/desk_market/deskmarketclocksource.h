@@ -6,11 +6,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "features/desk_market/deskmarketclock.h"
+#include "market/repositories/marketindexliststream.h"
+#include "market/repositories/marketsummarystream.h"
 
 namespace tessaron {
-
-class MarketSummaryStream;
-class MarketIndexListStream;
 
 // The market clock of the live summary and the index list, for the
 // freshness chips: the market pages' (`time` while open, `day` after) and the

@@ -20,6 +20,12 @@ public:
     Q_INVOKABLE int circuit(double ltp, double previousClose) const;
     // A number in 0..1, or undefined without a valid range.
     Q_INVOKABLE QVariant rangePosition(const QVariant &low, const QVariant &high, double value) const;
+    // The row a key (a Qt.Key_ value) moves to, or -1 when the key is no move.
+    Q_INVOKABLE int keyTarget(int key, int current, int count, int pageSize) const;
+    // visibleHeight below 0: not laid out yet.
+    Q_INVOKABLE int pageSize(double visibleHeight, double rowHeight) const;
+    Q_INVOKABLE double revealOffset(
+        int index, double rowHeight, double offset, double viewHeight, double maxOffset) const;
 };
 
 } // namespace tessaron

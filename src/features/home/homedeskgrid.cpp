@@ -1,5 +1,6 @@
 #include "features/home/homedeskgrid.h"
 
+#include <QUrl>
 #include <QVariantMap>
 
 #include <cmath>
@@ -82,6 +83,14 @@ QVariantList HomeDeskGrid::rows(double contentWidth) const
         rows.append(QVariantMap {{QStringLiteral("height"), row.height}, {QStringLiteral("cells"), cells}});
     }
     return rows;
+}
+
+bool homeNewsOpensReader(const QString &url)
+{
+    const QUrl address(url.trimmed(), QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    return address.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        && !address.host().isEmpty();
 }
 
 QString HomeDeskGrid::arrangement(double contentWidth) const

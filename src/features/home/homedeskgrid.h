@@ -31,6 +31,11 @@ QList<HomeRow> homeGrid(HomeArrangement arrangement);
 // cell takes what remains.
 QList<std::pair<double, double>> homeCellBoxes(double width, const QList<HomeCell> &cells);
 
+// A news item opens in the in-app reader only for an http(s) address with a
+// host; any other text (a bare path, javascript:, file:, mailto:) opens the
+// item's detail sheet instead.
+bool homeNewsOpensReader(const QString &url);
+
 // QML: HomeDeskGrid.rows(width) gives [{height, cells: [{panel, limit,
 // columns, x, width}]}].
 class HomeDeskGrid : public QObject {
@@ -41,6 +46,7 @@ public:
     using QObject::QObject;
     Q_INVOKABLE QVariantList rows(double contentWidth) const;
     Q_INVOKABLE QString arrangement(double contentWidth) const;
+    Q_INVOKABLE bool newsOpensReader(const QString &url) const { return homeNewsOpensReader(url); }
 };
 
 } // namespace tessaron

@@ -73,3 +73,26 @@ TEST(HomeDeskGridTest, CellsOnTwelveColumnsWithTheLastTakingTheRest)
         homeCellBoxes(std::numeric_limits<double>::infinity(), homeGrid(HomeArrangement::wide).at(1).cells))
         EXPECT_GE(box.second, 0);
 }
+
+TEST(HomeDeskGridTest, OnlyWebAddressesOpenTheReader)
+{
+    struct Case {
+        const char *url;
+        bool reader;
+    };
+    const QList<Case> cases {
+        {"https://example.com/story/1", true},
+        {"  http://example.com/a?b=c  ", true},
+        {"HTTPS://EXAMPLE.COM", true},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"mailto:desk@example.com", false},
+        {"/news/12", false},
+        {"https://", false},
+        {"", false},
+        {"   ", false},
+        {"ftp://example.com/x", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(homeNewsOpensReader(QString::fromLatin1(c.url)), c.reader) << c.url;
+}
