@@ -8,11 +8,14 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 
 #include <qcorotask.h>
+
+class QTimer;
 
 namespace tessaron {
 
@@ -55,6 +58,12 @@ public:
         QObject *parent = nullptr);
     ~ListHub() override;
 
+    // Cache writes at most once per `interval`: a list published sooner is
+    // held and only the newest one held is written when the interval ends. A
+    // restart then reads a list at most that old (REST replaces it at once);
+    // zero (the default) writes every list.
+    void setCacheWriteInterval(std::chrono::milliseconds interval);
+
     bool isStarted() const { return m_started; }
     bool isDisposed() const { return m_disposed; }
 
@@ -88,6 +97,8 @@ private:
     void attachLive();
     QCoro::Task<> handleLiveEvent(QString data);
     void emitList(QList<T> list, bool persist = true);
+    void scheduleWrite(QList<T> list);
+    void writeHeld();
     QCoro::Task<> persistNow(QList<T> list);
     QCoro::Task<> writeCache(QList<T> list);
     QCoro::Task<bool> openBox();
@@ -100,6 +111,10 @@ private:
     Clock &m_clock;
     std::shared_ptr<PerformanceService> m_performance;
     LatestSnapshotWriteQueue<QList<T>> m_persistQueue;
+    std::chrono::milliseconds m_cacheWriteInterval {0};
+    // Started by each write; a list published while it runs waits for it.
+    QTimer *m_writeTimer = nullptr;
+    std::optional<QList<T>> m_heldWrite;
     SnapshotLifecycleGuard m_guard;
     std::unique_ptr<SseEventStream> m_liveEvents;
     bool m_started = false;

@@ -17,6 +17,7 @@ TestCase {
     DeskScanColumn { id: zone; kind: "tag"; label: "Zone"; role: "zone" }
     DeskScanColumn { id: change; kind: "change"; role: "change" }
     DeskScanColumn { id: later; kind: "number"; format: v => v === undefined || v === null ? "none" : "n" + v }
+    DeskScanColumn { id: hinted; kind: "number"; role: "rsi"; tooltipOf: row => row.rsi > 70 ? "Overbought" : "" }
 
     Component {
         id: cellComponent
@@ -50,6 +51,27 @@ TestCase {
         }
         walk(item)
         return texts
+    }
+
+    // Only a column with a tooltipOf watches the pointer, and its cell shows
+    // the row's hint on hover; cells of other columns make no watcher.
+    function test_onlyAColumnWithATooltipWatchesThePointer() {
+        const plain = createTemporaryObject(cellComponent, testCase, { column: change, row: { change: 1 } })
+        const plainHint = find(plain, item => item.objectName === "cellHint")
+        verify(plainHint, "the hint holder")
+        compare(plainHint.item, null)
+
+        const cell = createTemporaryObject(cellComponent, testCase, { column: hinted, row: { rsi: 75 } })
+        const hint = find(cell, item => item.objectName === "cellHint")
+        verify(hint && hint.item, "the hint of a column with a tooltipOf")
+        mouseMove(cell, 20, 20)
+        tryVerify(() => hint.item.hovered, 5000, "hovered")
+        tryVerify(() => hint.item.tipShown, 5000, "the tooltip shows")
+        compare(hint.item.tipText, "Overbought")
+        mouseMove(testCase, 290, 95)
+        cell.row = { rsi: 40 }
+        compare(hint.item.tipText, "")
+        verify(!hint.item.tipShown)
     }
 
     function test_aNewRowFlipsBetweenTheDashAndTheDrawingItKeeps() {

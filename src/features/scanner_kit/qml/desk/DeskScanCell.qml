@@ -19,11 +19,22 @@ Item {
 
     implicitHeight: 44
 
-    // Only a column with a tooltipOf watches the pointer.
-    HoverHandler { id: hover; enabled: cell.hint.length > 0 }
-    ToolTip.visible: hover.hovered && cell.hint.length > 0
-    ToolTip.text: cell.hint
-    ToolTip.delay: 500
+    // Only a column with a tooltipOf watches the pointer: a hover handler
+    // and a tooltip in every cell were a good part of a table's first show.
+    Loader {
+        objectName: "cellHint"
+        anchors.fill: parent
+        active: !!cell.column && typeof cell.column.tooltipOf === "function"
+        sourceComponent: Item {
+            readonly property bool hovered: hover.hovered
+            readonly property bool tipShown: ToolTip.visible
+            readonly property string tipText: ToolTip.text
+            HoverHandler { id: hover; enabled: cell.hint.length > 0 }
+            ToolTip.visible: hover.hovered && cell.hint.length > 0
+            ToolTip.text: cell.hint
+            ToolTip.delay: 500
+        }
+    }
 
     readonly property string kind: column ? column.kind : ""
     // The drawing of the column's kind; the plain text stands in for a
