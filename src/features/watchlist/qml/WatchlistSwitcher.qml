@@ -90,9 +90,10 @@ Rectangle {
         }
     }
 
-    // The repository's own sentences already say what failed.
+    // The repository's sentences start with their own "Failed to …: ";
+    // the strip's lead replaces it so the reader sees one.
     function failure(prefix, error) {
-        return error.startsWith("Failed to") ? error : prefix + error
+        return prefix + error.replace(/^Failed to [^:]*: /, "")
     }
 
     property string actionId: ""
