@@ -7,6 +7,7 @@ import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.ScannerKit
 import Tessaron.Watchlist
+import Tessaron.SnackBar
 
 // The watchlist and alert pages as their routes open them, over lists kept in
 // memory and three listed stocks (watchlist_qmltest.cpp), in both layouts
@@ -224,5 +225,58 @@ TestCase {
         const made = lists.entries[lists.entries.length - 1]
         compare(made.label, "Growth")
         tryCompare(selection.value, "selectedId", made.value, 3000)
+    }
+
+    function nicaPrice(list) {
+        for (let i = 0; i < list.count; ++i) {
+            if (list.model.get(i).symbol === "NICA")
+                return list.model.get(i).ltp
+        }
+        return NaN
+    }
+
+    // Each pull reloads the stock list as well as the items (every fetch of
+    // the fake quotes higher), and a second pull works like the first.
+    function test_phone_pullToRefresh_reloadsThePricesToo() {
+        const page = openPage("WatchlistPage", false)
+        tryVerify(() => findChild(page, "watchlistRows") !== null, 3000)
+        const list = child(page, "watchlistRows")
+        tryCompare(list, "count", 3)
+        for (const pull of [1, 2]) {
+            const before = nicaPrice(list)
+            list.contentY = -100
+            tryVerify(() => nicaPrice(list) > before, 3000, "pull " + pull + " reloads the prices")
+            tryVerify(() => !list.refreshing, 3000)
+            list.contentY = 0
+        }
+        compare(list.count, 3)
+    }
+
+    // The repository's "Failed to …: " is not said twice, and a rename says
+    // rename, not the repository's update.
+    function test_switcher_failuresSayWhatFailedOnce_data() {
+        return [
+            { tag: "create, repository sentence", id: "", name: "Refused", text: "Failed to create watchlist: refused" },
+            { tag: "create, bare sentence", id: "", name: "Unsaid", text: "Failed to create watchlist: the server said no" },
+            { tag: "rename, repository sentence", id: "w2", name: "Refused", text: "Failed to rename watchlist: refused" },
+            { tag: "rename, bare sentence", id: "w2", name: "Unsaid", text: "Failed to rename watchlist: the server said no" },
+        ]
+    }
+    function test_switcher_failuresSayWhatFailedOnce(data) {
+        const page = openPage("WatchlistPage", false)
+        tryVerify(() => findChild(page, "watchlistSwitcher") !== null, 3000)
+        const switcher = child(page, "watchlistSwitcher")
+        tryVerify(() => switcher.lists && switcher.lists.count >= 2, 3000)
+        const before = switcher.lists.count
+        SnackBar.bar.clearQueue()
+        switcher.askName(data.id, data.id === "" ? "" : "Hydro")
+        tryVerify(() => findChild(testCase.parent, "watchlistNameForm") !== null, 2000)
+        const form = findChild(testCase.parent, "watchlistNameForm")
+        child(form, "watchlistNameField").text = data.name
+        child(form, "nameConfirm").clicked()
+        tryVerify(() => SnackBar.bar.showing, 3000, "an error snack bar")
+        compare(SnackBar.bar.message, data.text)
+        compare(switcher.lists.count, before)
+        SnackBar.bar.clearQueue()
     }
 }

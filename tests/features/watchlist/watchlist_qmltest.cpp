@@ -1,3 +1,4 @@
+#include "core/errors/appexception.h"
 #include "features/watchlist/watchlistproviders.h"
 #include "market/repositories/marketindexliststream.h"
 #include "market/repositories/stockliststream.h"
@@ -10,10 +11,12 @@ namespace {
 using namespace tessaron;
 
 // Three listed stocks; UNLISTED is in a watchlist but not in the stock list.
+// Each fetch quotes every price one rupee higher, so a reload shows.
 class WatchlistMarket final : public StockRepository {
 public:
     QCoro::Task<QList<StockModel>> fetchAllStocks() override
     {
+        const double raise = m_fetches++;
         QList<StockModel> stocks;
         const struct {
             const char *symbol;
@@ -23,7 +26,7 @@ public:
             StockModel s;
             s.symbol = r.symbol;
             s.securityName = QString::fromLatin1(r.symbol) + " Limited";
-            s.ltp = r.ltp;
+            s.ltp = r.ltp + raise;
             s.highPrice = r.ltp + 4;
             s.lowPrice = r.ltp - 4;
             s.change = r.change;
@@ -42,6 +45,7 @@ public:
     }
 
 private:
+    int m_fetches = 0;
     StockListStream m_stocks;
     MarketIndexListStream m_indices;
     MarketIndexListStream m_sectors;
@@ -77,6 +81,7 @@ public:
     }
     QCoro::Task<Watchlist> createWatchlist(QString name) override
     {
+        refuse(name, "create");
         Watchlist list;
         list.id = "w" + QString::number(m_lists.size() + 1);
         list.name = name;
@@ -85,6 +90,7 @@ public:
     }
     QCoro::Task<> updateWatchlist(QString id, std::optional<QString> name, std::optional<bool>) override
     {
+        refuse(name.value_or(QString()), "update");
         for (Watchlist &list : m_lists) {
             if (list.id == id && name)
                 list.name = *name;
@@ -129,6 +135,17 @@ public:
     }
 
 private:
+    // Names that fail as the server would: "Refused" with the repository's
+    // own sentence, "Unsaid" with a bare one.
+    static void refuse(const QString &name, const char *verb)
+    {
+        if (name == u"Refused")
+            throw AppException(
+                AppExceptionKind::unknown, QStringLiteral("Failed to %1 watchlist: refused").arg(QLatin1String(verb)));
+        if (name == u"Unsaid")
+            throw AppException(AppExceptionKind::unknown, QStringLiteral("the server said no"));
+    }
+
     QList<Watchlist> m_lists;
     QList<WatchlistItem> m_items;
 };

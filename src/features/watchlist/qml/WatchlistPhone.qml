@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Market
 import Tessaron.SnackBar
 import Tessaron.Watchlist
 
@@ -17,6 +18,7 @@ AnimatedScaffold {
     WatchlistItemsWatch { id: itemsWatch }
     SelectedWatchlistWatch { id: selectionWatch }
     WatchlistTableWatch { id: tableWatch }
+    StockWatch { id: stockWatch }
     readonly property var items: itemsWatch.value
     readonly property var selection: selectionWatch.value
     readonly property var table: tableWatch.value
@@ -246,7 +248,10 @@ AnimatedScaffold {
                 clip: true
                 boundsBehavior: Flickable.DragOverBounds
                 model: phone.table ? phone.table.rows : null
-                onContentYChanged: if (contentY < -80 && !refreshing) { refreshing = true; phone.pullToRefresh() }
+                onContentYChanged: if (contentY < -80 && !refreshing) {
+                    refreshing = true
+                    phone.pullToRefresh(() => rows.refreshing = false)
+                }
                 property bool refreshing: false
                 delegate: Rectangle {
                     id: row
@@ -315,8 +320,14 @@ AnimatedScaffold {
         }
     }
 
-    function pullToRefresh() {
+    // The prices reload beside the items; the shown rows stay meanwhile.
+    function pullToRefresh(done) {
         phone.page.mediumImpact()
-        phone.items.refresh().then(() => phone.page.lightImpact())
+        if (stockWatch.value)
+            stockWatch.value.refresh()
+        phone.items.refresh().then(() => {
+            done()
+            phone.page.lightImpact()
+        })
     }
 }
