@@ -275,24 +275,27 @@ AnimatedScaffold {
                     }
                     Item {
                         anchors.fill: parent
-                        Repeater {
-                            model: [row.symbol, row.ltp.toFixed(2), row.high.toFixed(2), row.low.toFixed(2),
-                                    row.change.toFixed(2), row.changePercent.toFixed(2) + "%"]
-                            AppText {
-                                required property var modelData
-                                required property int index
-                                x: index * width
-                                width: (row.width - 36) / 6
-                                height: row.height
-                                verticalAlignment: Text.AlignVCenter
-                                horizontalAlignment: Text.AlignHCenter
-                                elide: Text.ElideRight
-                                textFormat: Text.PlainText
-                                text: modelData
-                                color: index === 0 ? AppColors.brandGreen : index >= 4 ? row.moveColor : AppColors.textPrimary
-                                style: index === 0 ? AppTextStyle.text12SemiBold : AppTextStyle.text12Regular
-                            }
+                        // One cell per column, each bound to its own value: a
+                        // repeater over an array of the values would make all
+                        // six anew on every live price.
+                        component Cell: AppText {
+                            required property int column
+                            x: column * width
+                            width: (row.width - 36) / 6
+                            height: row.height
+                            verticalAlignment: Text.AlignVCenter
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            color: column === 0 ? AppColors.brandGreen : column >= 4 ? row.moveColor : AppColors.textPrimary
+                            style: column === 0 ? AppTextStyle.text12SemiBold : AppTextStyle.text12Regular
                         }
+                        Cell { column: 0; text: row.symbol }
+                        Cell { column: 1; text: row.ltp.toFixed(2) }
+                        Cell { column: 2; text: row.high.toFixed(2) }
+                        Cell { column: 3; text: row.low.toFixed(2) }
+                        Cell { column: 4; text: row.change.toFixed(2) }
+                        Cell { column: 5; text: row.changePercent.toFixed(2) + "%" }
                         AbstractButton {
                             objectName: "bell_" + row.symbol
                             x: row.width - 36
