@@ -4,29 +4,47 @@ import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.DeskMarket
 import Tessaron.Home
+import Tessaron.Market
 
-// The strongest buy and sell orders side by side.
+// The strongest buy and sell orders side by side, while the market is open:
+// closed, the panel asks for nothing (the lists exist only during trading).
 DeskPanel {
     id: panel
     objectName: "homeSupplyDemandPanel"
 
     property int limit: 10
     property var openLocation: location => {}
-    readonly property var notifier: watch.value
+    readonly property bool marketOpen: summaryWatch.value !== null && summaryWatch.value.isOpen
+    readonly property var notifier: watchLoader.item ? watchLoader.item.value : null
 
     expand: true
     title: "Supply & demand"
     padding: 10
 
-    SupplyDemandWatch { id: watch }
+    MarketSummaryStreamWatch { id: summaryWatch }
 
     Item {
+        // Inside the body: the panel takes its first child item as content.
+        Loader {
+            id: watchLoader
+            active: panel.marketOpen
+            sourceComponent: Component { SupplyDemandWatch {} }
+        }
+        DeskEmpty {
+            objectName: "homeSupplyDemandClosed"
+            anchors.centerIn: parent
+            visible: !panel.marketOpen
+            compact: true
+            icon: "layout-grid"
+            title: "Shown while the market is open"
+        }
         HomeTableSkeleton {
             anchors.fill: parent
             visible: panel.notifier !== null && panel.notifier.loading && panel.notifier.isEmpty
         }
         RowLayout {
             anchors.fill: parent
+            visible: panel.marketOpen
             spacing: 16
             Repeater {
                 model: [["Demand", panel.notifier ? panel.notifier.demand : null, "homeDemandList"],
