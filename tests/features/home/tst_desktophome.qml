@@ -95,6 +95,17 @@ TestCase {
             compare(part(home, data.lone).width, data.width - 48)
     }
 
+    // Supply and demand exist only during trading: closed (as here), the
+    // panel says so and holds no notifier, so it asks the server for nothing.
+    function test_supplyDemandPanel_closedMarket_asksForNothing() {
+        const page = open(true, 1440)
+        const home = part(page, "desktopHomeLoader").item
+        const panel = part(home, "homeSupplyDemandPanel")
+        verify(!panel.marketOpen)
+        compare(panel.notifier, null)
+        verify(part(panel, "homeSupplyDemandClosed").visible)
+    }
+
     function test_refreshRunsOnceAtATime() {
         const page = open(true, 1440)
         const home = part(page, "desktopHomeLoader").item
