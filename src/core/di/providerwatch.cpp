@@ -1,7 +1,11 @@
 #include "core/di/providerwatch.h"
 
+#include "core/base/errortext.h"
+
 #include <QQmlEngine>
 #include <QQmlInfo>
+
+#include <exception>
 
 namespace tessaron {
 
@@ -54,7 +58,15 @@ void ProviderWatchBase::resolve()
     if (!m_invalidated)
         m_invalidated = connect(container, &ProviderContainer::invalidated, this, [this] { resolve(); });
     // The new use first, so a value used by both is never disposed between.
-    Use next = m_subscriber ? m_subscriber(*container) : Use {};
+    // A provider that fails to build leaves the watch empty: the error must
+    // not unwind through the QML engine, which is creating the component.
+    Use next;
+    try {
+        if (m_subscriber)
+            next = m_subscriber(*container);
+    } catch (...) {
+        qmlWarning(this) << "the watched value could not be made: " << errorText(std::current_exception());
+    }
     const bool changed = next.object != m_object;
     m_object = next.object;
     m_subscription = std::move(next.subscription);

@@ -80,6 +80,7 @@ Rectangle {
     Rectangle {
         id: bar
         objectName: "homeAppBar"
+        visible: !page.DesktopLayout.isActive
         width: parent.width
         height: 56
         color: AppColors.card
@@ -118,6 +119,7 @@ Rectangle {
     AppRefreshIndicator {
         id: refresher
         objectName: "homeRefresh"
+        visible: !page.DesktopLayout.isActive
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         flickable: scroller
         refreshAction: () => {
@@ -165,6 +167,19 @@ Rectangle {
                 HomeSupplyDemandSection { width: parent.width }
                 HomeMarketSummary { width: parent.width }
             }
+        }
+    }
+
+    // The desktop dashboard in place of the phone's column.
+    Loader {
+        id: deskLoader
+        objectName: "desktopHomeLoader"
+        anchors.fill: parent
+        z: 2
+        active: page.DesktopLayout.isActive
+        sourceComponent: DesktopHomePage {
+            homeState: page.homeState
+            openLocation: location => page.push(location)
         }
     }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tessaron {
+
+// The dashboard's panels in a 12-column grid of fixed-height rows: wide from
+// a content width of 1600, medium from 1100, narrow below.
+enum class HomeArrangement { wide, medium, narrow };
+HomeArrangement homeArrangement(double contentWidth);
+
+struct HomeCell {
+    int span = 12;
+    QString panel; // "index", "pulse", "portfolio", "gainers", ...
+    int limit = 0; // rows, stocks or items the panel shows; 0 for none
+    int columns = 0; // the news panel's columns
+};
+
+struct HomeRow {
+    double height = 0;
+    QList<HomeCell> cells;
+};
+
+QList<HomeRow> homeGrid(HomeArrangement arrangement);
+
+// Each cell's x and width in a row `width` wide: 16 px gutters, the last
+// cell takes what remains.
+QList<std::pair<double, double>> homeCellBoxes(double width, const QList<HomeCell> &cells);
+
+// A news item opens in the in-app reader only for an http(s) address with a
+// host; any other text (a bare path, javascript:, file:, mailto:) opens the
+// item's detail sheet instead.
+bool homeNewsOpensReader(const QString &url);
+
+// QML: HomeDeskGrid.rows(width) gives [{height, cells: [{panel, limit,
+// columns, x, width}]}].
+class HomeDeskGrid : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    Q_INVOKABLE QVariantList rows(double contentWidth) const;
+    Q_INVOKABLE QString arrangement(double contentWidth) const;
+    Q_INVOKABLE bool newsOpensReader(const QString &url) const { return homeNewsOpensReader(url); }
+};
+
+} // namespace tessaron

@@ -1,0 +1,81 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Desk
+import Tessaron.DeskMarket
+import Tessaron.Market
+
+// The largest stocks by turnover as a compact treemap; a tile opens the stock.
+DeskPanel {
+    id: panel
+    objectName: "homeHeatmapPanel"
+
+    property int limit: 80
+    property var openLocation: location => {}
+    readonly property var notifier: stocksWatch.value
+
+    expand: true
+    title: "Heatmap"
+    padding: 10
+    viewAllAction: () => panel.openLocation("/market-heatmap")
+
+    StockWatch { id: stocksWatch }
+
+    Item {
+        HomeTableSkeleton {
+            anchors.fill: parent
+            visible: treemap.tileCount === 0 && panel.notifier !== null && panel.notifier.loading
+        }
+        DeskEmpty {
+            anchors.centerIn: parent
+            visible: treemap.tileCount === 0 && !(panel.notifier !== null && panel.notifier.loading)
+            compact: true
+            icon: "layout-grid"
+            title: "No trades yet"
+        }
+        HomeTreemap {
+            id: treemap
+            objectName: "homeTreemap"
+            anchors.fill: parent
+            stocks: panel.notifier
+            limit: panel.limit
+            onTileClicked: symbol => panel.openLocation(RouteLocations.stockDetail(symbol))
+        }
+        DeskSurface {
+            objectName: "homeTreemapTip"
+            visible: treemap.hovered >= 0
+            x: treemap.tooltipAt.x
+            y: treemap.tooltipAt.y
+            width: 170
+            height: 64
+            radius: 8
+            borderWidth: 1
+            shadowStrength: 1.4
+            color: DeskPalette.isDark ? "#1C2738" : "white"
+            Column {
+                x: 10
+                y: 10
+                width: parent.width - 20
+                spacing: 3
+                Item {
+                    width: parent.width
+                    height: tipSymbol.implicitHeight
+                    AppText { id: tipSymbol; text: treemap.hoveredSymbol; style: DeskText.title; textFormat: Text.PlainText }
+                    AppText {
+                        anchors.right: parent.right
+                        text: DeskFormat.percent(treemap.hoveredPercent)
+                        style: DeskText.number.color(treemap.hoveredPercent > 0 ? DeskPalette.gain
+                            : treemap.hoveredPercent < 0 ? DeskPalette.loss : DeskPalette.neutral)
+                    }
+                }
+                AppText {
+                    width: parent.width
+                    text: treemap.hoveredCaption
+                    style: DeskText.caption
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    textFormat: Text.PlainText
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+
+// The latest market news.
+HomeSeamPanel {
+    objectName: "homeNewsPanel"
+    title: "News"
+    icon: "newspaper"
+    emptyTitle: "No news yet"
+    location: "/news"
+}

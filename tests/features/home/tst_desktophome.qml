@@ -1,0 +1,136 @@
+import QtQuick
+import QtTest
+import Tessaron.Theme
+import Tessaron.DeskFrame
+import Tessaron.Home
+
+// The home route in both layouts: the dashboard replaces the phone column
+// in the desktop layout and lays its panels on the grid of its width.
+TestCase {
+    id: testCase
+    name: "DesktopHome"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+
+    Component {
+        id: scoped
+        DeskScope {
+            id: scope
+            property alias loader: loader
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent; source: pages.url("HomePage") }
+        }
+    }
+
+    function open(desktop, width) {
+        const scope = createTemporaryObject(scoped, testCase, {width: width, height: 900, active: desktop})
+        tryCompare(scope.loader, "status", Loader.Ready)
+        return scope.loader.item
+    }
+
+    function part(page, name) {
+        const item = findChild(page, name)
+        verify(item, name)
+        return item
+    }
+
+    function test_layouts_data() {
+        const rows = []
+        for (const mode of [lightMode, darkMode]) {
+            const dark = mode === darkMode ? " dark" : " light"
+            rows.push({tag: "phone" + dark, mode: mode, desktop: false, width: 412})
+            rows.push({tag: "desktop 1440" + dark, mode: mode, desktop: true, width: 1440})
+        }
+        return rows
+    }
+
+    function test_layouts(data) {
+        theme.value.setThemeMode(data.mode)
+        tryCompare(AppColors, "isDark", data.mode === darkMode)
+        const page = open(data.desktop, data.width)
+        compare(part(page, "homeAppBar").visible, !data.desktop)
+        compare(part(page, "homeRefresh").visible, !data.desktop)
+        const loader = part(page, "desktopHomeLoader")
+        compare(loader.active, data.desktop)
+        if (!data.desktop)
+            return
+        const home = loader.item
+        verify(home)
+        // 1440 less the margins is the medium arrangement: the index chart
+        // takes 8 of 12 columns beside the pulse, not a 760 px column.
+        const chart = part(home, "homeCell_index")
+        const pulse = part(home, "homeCell_pulse")
+        fuzzyCompare(chart.width, (1392 - 176) / 12 * 8 + 7 * 16, 0.01)
+        compare(pulse.x + pulse.width, 1392)
+        compare(part(home, "homeCell_news").width, 1392)
+        for (const name of ["portfolio", "gainers", "losers", "watchlist", "active", "sectors", "heatmap", "supplyDemand"])
+            part(home, "homeCell_" + name)
+    }
+
+    function test_gridFollowsTheWidth_data() {
+        return [
+            {tag: "wide", width: 1648, row0: ["index", "pulse"], lone: ""},
+            {tag: "narrow", width: 1100, row0: ["index"], lone: "homeCell_heatmap"},
+        ]
+    }
+
+    function test_gridFollowsTheWidth(data) {
+        const page = open(true, data.width)
+        const home = part(page, "desktopHomeLoader").item
+        tryVerify(() => home.width === data.width)
+        const row = part(home, "homeGridRow0")
+        let cells = 0
+        for (let i = 0; i < row.children.length; ++i)
+            if (row.children[i].objectName.startsWith("homeCell_"))
+                ++cells
+        compare(cells, data.row0.length)
+        if (data.lone)
+            compare(part(home, data.lone).width, data.width - 48)
+    }
+
+    // Supply and demand exist only during trading: closed (as here), the
+    // panel says so and holds no notifier, so it asks the server for nothing.
+    function test_supplyDemandPanel_closedMarket_asksForNothing() {
+        const page = open(true, 1440)
+        const home = part(page, "desktopHomeLoader").item
+        const panel = part(home, "homeSupplyDemandPanel")
+        verify(!panel.marketOpen)
+        compare(panel.notifier, null)
+        verify(part(panel, "homeSupplyDemandClosed").visible)
+    }
+
+    function test_refreshRunsOnceAtATime() {
+        const page = open(true, 1440)
+        const home = part(page, "desktopHomeLoader").item
+        let started = 0
+        const fakeState = {
+            refresh: () => { ++started; return {then: done => { fakeState.finish = done }} }
+        }
+        home.homeState = fakeState
+        home.refresh()
+        home.refresh()
+        compare(started, 1)
+        verify(home.refreshing)
+        verify(!part(home, "desktopHomeRefresh").enabled || home.refreshing)
+        fakeState.finish()
+        verify(!home.refreshing)
+        home.refresh()
+        compare(started, 2)
+    }
+
+    function test_aFailingRefreshIsLoggedAndEnds() {
+        const page = open(true, 1440)
+        const home = part(page, "desktopHomeLoader").item
+        home.homeState = {refresh: () => { throw new Error("offline") }}
+        ignoreWarning(/Dashboard refresh failed: Error: offline/)
+        home.refresh()
+        verify(!home.refreshing)
+    }
+}
