@@ -128,16 +128,26 @@ private:
         finish();
     }
 
-    QCoro::Task<> picture()
+    // The root view up and the plan's account signed in; false (a fault
+    // noted) when the view never appears.
+    QCoro::Task<bool> startSignedIn()
     {
         QQuickWindow &window = m_host.window();
         if (!co_await waitUntil(
                 [&window] { return window.contentItem()->findChild<QObject *>(QStringLiteral("appView")); },
                 StartLimit)) {
             fault(QStringLiteral("start-up"), QStringLiteral("the root view did not appear"));
-            co_return;
+            co_return false;
         }
         co_await signIn();
+        co_return true;
+    }
+
+    QCoro::Task<> picture()
+    {
+        QQuickWindow &window = m_host.window();
+        if (!co_await startSignedIn())
+            co_return;
         takeWarnings();
 
         auto router = m_container.read(appRouterProvider);
@@ -171,13 +181,8 @@ private:
     QCoro::Task<> holdHome()
     {
         QQuickWindow &window = m_host.window();
-        if (!co_await waitUntil(
-                [&window] { return window.contentItem()->findChild<QObject *>(QStringLiteral("appView")); },
-                StartLimit)) {
-            fault(QStringLiteral("start-up"), QStringLiteral("the root view did not appear"));
+        if (!co_await startSignedIn())
             co_return;
-        }
-        co_await signIn();
         setLabel(QStringLiteral("home"));
         auto router = m_container.read(appRouterProvider);
         returnToHome(*router);
