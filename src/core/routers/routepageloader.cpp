@@ -3,6 +3,8 @@
 #include "core/base/applogger.h"
 #include "core/base/crashlog.h"
 
+#include "core/routers/router.h"
+#include "core/routers/routerwatch.h"
 #include "core/routers/routinglog.h"
 
 #include <QQmlComponent>
@@ -142,12 +144,18 @@ void RoutePageLoader::create()
         return;
     }
 
-    QQmlContext *context = qmlContext(this);
+    // The page's own context names its router, so what the page makes pushes
+    // on the view it sits in; it lives as long as the page.
+    auto *context = new QQmlContext(qmlContext(this), this);
+    AppRouterWatch::markContext(
+        *context, qobject_cast<Router *>(m_pageProperties.value(QStringLiteral("router")).value<QObject *>()));
     QObject *object = m_component->beginCreate(context);
     if (!object) {
+        delete context;
         showError(m_component->errorString());
         return;
     }
+    context->setParent(object);
     const QMetaObject *meta = object->metaObject();
     const auto declares = [meta](const QString &name) { return meta->indexOfProperty(name.toUtf8().constData()) >= 0; };
     QVariantMap initial;

@@ -7,6 +7,7 @@
 #include "core/routers/routetable.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -89,6 +90,10 @@ public:
 
     RouterStackModel *stack() const { return m_model; }
     const PageRegistry &pages() const { return *m_pages; }
+    // What a router shown inside another view (a workspace pane) offers the
+    // pages on it; none for the main window's.
+    QObject *embedding() const { return m_embedding.data(); }
+    void setEmbedding(QObject *embedding) { m_embedding = embedding; }
     const RouteTable &table() const { return *m_table; }
 
 Q_SIGNALS:
@@ -113,6 +118,7 @@ private:
     std::vector<Slot> m_entries;
     std::vector<std::shared_ptr<RouteObserver>> m_observers;
     RouterStackModel *m_model;
+    QPointer<QObject> m_embedding;
     int m_nextId = 1;
 };
 

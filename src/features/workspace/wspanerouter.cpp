@@ -34,9 +34,21 @@ void WsPaneRouter::setRouter(std::shared_ptr<Router> router)
     if (m_router)
         disconnect(m_router.get(), nullptr, this, nullptr);
     m_router = std::move(router);
-    if (m_router)
+    if (m_router) {
+        m_router->setEmbedding(m_embedding);
         connect(m_router.get(), &Router::stackChanged, this, &WsPaneRouter::follow);
+    }
     Q_EMIT routerChanged();
+}
+
+void WsPaneRouter::setEmbedding(QObject *embedding)
+{
+    if (m_embedding == embedding)
+        return;
+    m_embedding = embedding;
+    if (m_router)
+        m_router->setEmbedding(embedding);
+    Q_EMIT embeddingChanged();
 }
 
 void WsPaneRouter::open(const QString &location)

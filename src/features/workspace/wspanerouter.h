@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -23,6 +24,9 @@ class WsPaneRouter : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString location READ location NOTIFY changed)
     Q_PROPERTY(bool canBack READ canBack NOTIFY changed)
     Q_PROPERTY(bool canForward READ canForward NOTIFY changed)
+    // What the pane offers its pages (their publish(symbol)); pages on this
+    // router are embedded.
+    Q_PROPERTY(QObject *embedding READ embedding WRITE setEmbedding NOTIFY embeddingChanged)
 public:
     explicit WsPaneRouter(QObject *parent = nullptr);
     ~WsPaneRouter() override;
@@ -35,6 +39,8 @@ public:
     bool canBack() const { return !m_location.isEmpty(); }
     bool canForward() const { return !m_forward.isEmpty(); }
     QStringList forwardStack() const { return m_forward; }
+    QObject *embedding() const { return m_embedding; }
+    void setEmbedding(QObject *embedding);
 
     // A new page on top: the forward stack empties.
     Q_INVOKABLE void open(const QString &location);
@@ -47,6 +53,7 @@ public:
 Q_SIGNALS:
     void routerChanged();
     void changed();
+    void embeddingChanged();
 
 private:
     void push(const QString &location);
@@ -56,6 +63,7 @@ private:
     QString m_location;
     int m_depth = 0; // router pages above the start page
     QStringList m_forward;
+    QPointer<QObject> m_embedding;
     bool m_navigating = false;
 };
 

@@ -299,3 +299,22 @@ TEST(RouteLocations, StockDetail_WritesTheSymbolAsGivenAndReadsItBack)
         EXPECT_EQ(read->symbol(), symbol);
     }
 }
+
+TEST_F(RouterViewTest, APagesRouterWatch_NamesTheRouterOfItsView_AlsoInWhatThePageMakes)
+{
+    // No provider container here: a watch that fell back to the application's
+    // router would be empty.
+    addPage(QStringLiteral("NotesPage"),
+        "import QtQuick\nimport Tessaron.Routing\n"
+        "Item { objectName: 'asksItsRouter'\n"
+        "  readonly property var own: watch.value\n"
+        "  readonly property var made: inner.item ? inner.item.asked : null\n"
+        "  AppRouterWatch { id: watch }\n"
+        "  Loader { id: inner; sourceComponent: Item {\n"
+        "    readonly property var asked: innerWatch.value\n"
+        "    AppRouterWatch { id: innerWatch } } } }\n");
+    router.push(QStringLiteral("/notes"));
+    ASSERT_TRUE(showsPage(QStringLiteral("asksItsRouter")));
+    EXPECT_EQ(page()->property("own").value<QObject *>(), &router);
+    EXPECT_EQ(page()->property("made").value<QObject *>(), &router);
+}

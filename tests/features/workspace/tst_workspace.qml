@@ -3,6 +3,7 @@ import QtTest
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Routing
+import Tessaron.Desk
 import Tessaron.Workspace
 
 // The workspace page as its route opens it: tabs, the arrangement per width,
@@ -265,6 +266,53 @@ TestCase {
         compare(findChild(findChild(page, "pane_" + blue), "paneChart").symbol, "ADBL")
         compare(findChild(findChild(page, "pane_" + green), "paneTitle").text, "NABIL")
         render(page, "DeskWorkspacePage-charts")
+    }
+
+    // The page a page pane shows, as its router view made it.
+    function panePage(pane) {
+        const view = findChild(pane, "paneRouterView")
+        const host = view ? view.stackView.currentItem : null
+        return host ? host.item : null
+    }
+
+    function test_pagesInAPaneAreEmbeddedAndPublishToTheirColour() {
+        const page = openPage(1440).page
+        const book = store.value
+        book.setPaneLink(book.active.panes[0].id, "green")
+        book.openChartIn(book.active.panes[2].id, "ADBL")
+        book.setPaneLink(book.active.panes[2].id, "blue")
+        const id = page.visiblePanes[1].id
+        book.setPaneLink(id, "green")
+        tryVerify(() => findChild(page, "pane_" + id) !== null)
+        const pane = findChild(page, "pane_" + id)
+        mouseClick(findChild(pane, "tile_Watchlist"))
+        tryVerify(() => panePage(pane) !== null, 3000)
+        const shown = panePage(pane)
+        verify(DeskEmbedded.of(shown), "a page in a pane")
+        verify(!DeskEmbedded.of(page), "the workspace page itself is in the main window")
+
+        // What the page pushes opens in the pane, not the main window.
+        const mainDepth = routerWatch.value.depth
+        verify(shown.router !== routerWatch.value)
+        shown.router.pushLocation("/news")
+        tryCompare(pane.paneRouter, "location", "/news", 2000)
+        compare(routerWatch.value.depth, mainDepth)
+        tryVerify(() => panePage(pane) !== null && panePage(pane) !== shown, 3000)
+
+        const green = page.visiblePanes[0].id
+        const blue = page.visiblePanes[2].id
+        DeskWorkspaceLink.publish(panePage(pane), "SAGBL")
+        compare(page.paneData(green).symbol, "SAGBL")
+        compare(page.paneData(blue).symbol, "ADBL")
+
+        // Unlinked, a pane's page changes no chart.
+        book.setLinked(false)
+        DeskWorkspaceLink.publish(panePage(pane), "PHEBL")
+        compare(page.paneData(green).symbol, "SAGBL")
+        // Nor does a page of the main window (no dialog, no pane).
+        book.setLinked(true)
+        DeskWorkspaceLink.publish(page, "PHEBL")
+        compare(page.paneData(green).symbol, "SAGBL")
     }
 
     function render(page, name) {

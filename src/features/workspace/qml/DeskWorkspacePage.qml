@@ -63,6 +63,19 @@ Rectangle {
         return "NEPSE"
     }
 
+    // A stock shown in a dialog over the workspace (opened outside any pane)
+    // goes to the charts of the focused page pane's colour.
+    function publishFromDialog(symbol) {
+        if (!onTop || !active || !active.linked)
+            return
+        const focused = paneData(focusId)
+        if (focused && focused.kind === "page" && focused.link !== "none")
+            store.value.publishByName(focused.link, symbol)
+    }
+    readonly property var dialogPublisher: symbol => page.publishFromDialog(symbol)
+    Component.onCompleted: DeskWorkspaceLink.setDialogPublisher(dialogPublisher)
+    Component.onDestruction: DeskWorkspaceLink.clearDialogPublisher(dialogPublisher)
+
     function focusPane(id) {
         focusedId = id
     }

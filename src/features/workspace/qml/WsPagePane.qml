@@ -47,8 +47,19 @@ Rectangle {
                           : DeskPalette.border
     clip: true
 
+    // What pages on the pane's router reach: the stock they show goes to the
+    // charts of the pane's colour while the workspace is linked.
+    QtObject {
+        id: paneScope
+        function publish(symbol) {
+            if (frame.linked && frame.pane && frame.pane.link !== "none" && frame.store)
+                frame.store.publishByName(frame.pane.link, String(symbol))
+        }
+    }
+
     WsPaneRouter {
         id: paneRouter
+        embedding: paneScope
         onChanged: {
             frame.pendingLocation = ""
             if (frame.store && frame.pane)

@@ -16,7 +16,8 @@ Rectangle {
     property Item icon: null
     property list<Item> actions
     property Item trailing: null
-    property bool embedded: false
+    // Compact inside a workspace pane.
+    property bool embedded: DeskEmbedded.of(header)
 
     readonly property real leftInset: embedded ? 12 : 20
     readonly property real rightInset: embedded ? 10 : 16

@@ -28,7 +28,8 @@ Rectangle {
     property real initialSideWidth: 264
     property bool showSide: true
     // Inside a workspace pane: the compact header.
-    property bool embedded: false
+    // Compact inside a workspace pane.
+    property bool embedded: DeskEmbedded.of(layout)
 
     readonly property bool split: DeskTool.usesSplit(showSide, side.length)
     readonly property bool sideShown: split && splitView.item !== null && splitView.item.sideShown

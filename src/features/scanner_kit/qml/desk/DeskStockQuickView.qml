@@ -75,7 +75,10 @@ Flickable {
         stocks: view.stocks
         savedSymbols: view.shownSymbols
         marketStatus: view.marketStatus
-        onPublished: symbol => view.published(symbol)
+        onPublished: symbol => {
+            view.published(symbol)
+            DeskWorkspaceLink.publish(view, symbol)
+        }
     }
 
     function openStock() {
