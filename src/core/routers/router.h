@@ -37,6 +37,7 @@ class Router : public QObject {
     Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
     Q_PROPERTY(QStringList matchedPaths READ matchedPaths NOTIFY stackChanged)
     Q_PROPERTY(tessaron::RouterStackModel *stack READ stack CONSTANT)
+    Q_PROPERTY(QObject *embedding READ embedding NOTIFY embeddingChanged)
 
 public:
     static constexpr int RedirectLimit = 5;
@@ -93,11 +94,16 @@ public:
     // What a router shown inside another view (a workspace pane) offers the
     // pages on it; none for the main window's.
     QObject *embedding() const { return m_embedding.data(); }
-    void setEmbedding(QObject *embedding) { m_embedding = embedding; }
+    void setEmbedding(QObject *embedding)
+    {
+        m_embedding = embedding;
+        Q_EMIT embeddingChanged();
+    }
     const RouteTable &table() const { return *m_table; }
 
 Q_SIGNALS:
     void stackChanged();
+    void embeddingChanged();
 
 private:
     struct Slot {

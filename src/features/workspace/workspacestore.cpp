@@ -287,16 +287,27 @@ void DeskWorkspaceNotifier::clearPane(const QString &paneId)
     }
 }
 
-void DeskWorkspaceNotifier::setPageLocation(const QString &paneId, const QString &location)
+void DeskWorkspaceNotifier::setPageLocation(const QString &paneId, const QString &location, const QString &shownTitle)
 {
     const auto old = pane(paneId);
     if (!old)
         return;
     const std::optional<QString> next = location.isEmpty() ? std::nullopt : std::optional<QString>(location);
-    const std::optional<QString> title = next == old->location ? old->title : std::nullopt;
+    std::optional<QString> title = next == old->location ? old->title : std::nullopt;
+    if (next && !shownTitle.isEmpty())
+        title = shownTitle;
     if (next == old->location && title == old->title)
         return;
     updatePane(paneId, [&](const WsPane &p) { return p.copyWith({}, {}, {}, next, title); });
+}
+
+void DeskWorkspaceNotifier::setChartSymbol(const QString &paneId, const QString &symbol)
+{
+    const QString wanted = symbol.trimmed().toUpper();
+    const auto old = pane(paneId);
+    if (!old || wanted.isEmpty() || old->symbol == wanted)
+        return;
+    updatePane(paneId, [&](const WsPane &p) { return p.copyWith(wanted); });
 }
 
 void DeskWorkspaceNotifier::openChartIn(const QString &paneId, const QString &symbol)

@@ -70,9 +70,11 @@ public:
     {
         updatePane(paneId, [&](const WsPane &p) { return p.copyWith({}, {}, {}, {}, {}, wsLinkFromName(link)); });
     }
-    // A page pane's shown location ("" for its start page); its title stays
-    // only while the location is the stored one.
-    Q_INVOKABLE void setPageLocation(const QString &paneId, const QString &location);
+    // A page pane's shown location ("" for its start page) and the title its
+    // header gives it; without one the stored title stays only while the
+    // location is the stored one.
+    Q_INVOKABLE void setPageLocation(const QString &paneId, const QString &location, const QString &title = {});
+    Q_INVOKABLE void setChartSymbol(const QString &paneId, const QString &symbol);
     Q_INVOKABLE void openChartIn(const QString &paneId, const QString &symbol);
     void publish(WsLink link, const QString &symbol);
     Q_INVOKABLE void publishByName(const QString &link, const QString &symbol)

@@ -2,6 +2,7 @@
 
 #include "core/di/providerwatch.h"
 #include "core/routers/approutes.h"
+#include "core/routers/routedescriptor.h"
 #include "core/routers/router.h"
 #include "core/routers/routerproviders.h"
 #include "core/routers/routetable.h"
@@ -21,12 +22,23 @@ void WsPaneRouter::componentComplete()
     ProviderContainer *container = ProviderWatchBase::container(qmlEngine(this));
     if (!container)
         return;
-    auto table = std::make_shared<RouteTable>(deskWrapRoutes(appRoutes()));
-    // No sign-in redirect in a pane: the main window's router owns that.
-    auto router = std::make_shared<Router>(
-        table, [] { return true; }, container->read(pageRegistryProvider));
+    auto router = makeRouter(container->read(pageRegistryProvider));
     QQmlEngine::setObjectOwnership(router.get(), QQmlEngine::CppOwnership);
     setRouter(std::move(router));
+}
+
+std::shared_ptr<Router> WsPaneRouter::makeRouter(std::shared_ptr<const PageRegistry> pages)
+{
+    RouteDescriptor start;
+    start.path = startLocation;
+    start.name = QStringLiteral("WsStartRoute");
+    start.page = QStringLiteral("WsStartPage");
+    auto table = std::make_shared<RouteTable>(QList<RouteDescriptor> {start} + deskWrapRoutes(appRoutes()));
+    // No sign-in redirect in a pane: the main window's router owns that.
+    auto router = std::make_shared<Router>(
+        table, [] { return true; }, std::move(pages));
+    router->go(startLocation);
+    return router;
 }
 
 void WsPaneRouter::setRouter(std::shared_ptr<Router> router)
@@ -53,52 +65,41 @@ void WsPaneRouter::setEmbedding(QObject *embedding)
 
 void WsPaneRouter::open(const QString &location)
 {
-    push(location);
-}
-
-void WsPaneRouter::push(const QString &location)
-{
-    if (!m_router || location.isEmpty())
-        return;
-    if (m_depth == 0) {
-        m_depth = -1; // the first page replaces the router's own start
-        m_router->go(location);
-    } else {
+    if (m_router && !location.isEmpty())
         m_router->pushLocation(location);
-    }
 }
 
 void WsPaneRouter::back()
 {
-    if (m_location.isEmpty() || !m_router)
+    if (!m_router || m_depth < 2)
         return;
     m_forward << m_location;
     m_navigating = true;
-    if (m_router->canPop()) {
-        m_router->pop();
-        return;
-    }
-    m_navigating = false;
-    m_location.clear();
-    m_depth = 0;
-    Q_EMIT changed();
+    m_router->pop();
 }
 
 void WsPaneRouter::forward()
 {
-    if (m_forward.isEmpty())
+    if (m_forward.isEmpty() || !m_router)
         return;
     const QString location = m_forward.takeLast();
     m_navigating = true;
-    push(location);
+    m_router->pushLocation(location);
 }
 
 void WsPaneRouter::follow()
 {
-    if (m_depth == 0)
-        return; // the router's own start, before any page of the pane
-    const QString top = m_router->currentLocation();
-    const int depth = m_router->depth();
+    // The top routed page and how many there are; plain pages count for neither.
+    QString top;
+    int depth = 0;
+    for (const RouterEntry &entry : m_router->entries()) {
+        if (entry.plain)
+            continue;
+        top = entry.location;
+        ++depth;
+    }
+    if (top == startLocation)
+        top.clear();
     if (top == m_location && depth == m_depth)
         return;
     // Somewhere new (not by Back or Forward): what lay ahead is gone.

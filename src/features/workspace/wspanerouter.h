@@ -10,11 +10,14 @@
 
 namespace tessaron {
 
+class PageRegistry;
 class Router;
 
 // A page pane's own router over the application's routes in the desktop
-// frame ("/workspace" left out: it cannot nest), with Back and Forward. No
-// location is the pane's start page; Back from the first page returns to it.
+// frame ("/workspace" left out: it cannot nest), with Back and Forward. Its
+// first page is the pane's start page ("/workspace-pane", shown as no
+// location); Back from the first page returns to it. Plain pages a tool
+// pushes open in the pane but change neither its location nor its depth.
 class WsPaneRouter : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -31,16 +34,21 @@ public:
     explicit WsPaneRouter(QObject *parent = nullptr);
     ~WsPaneRouter() override;
 
+    // A pane's router on its start page: the start route, then the
+    // application's routes in the desktop frame.
+    static std::shared_ptr<Router> makeRouter(std::shared_ptr<const PageRegistry> pages = {});
     // For tests and for code that has its router at hand.
     void setRouter(std::shared_ptr<Router> router);
 
     Router *router() const { return m_router.get(); }
     QString location() const { return m_location; }
-    bool canBack() const { return !m_location.isEmpty(); }
+    bool canBack() const { return m_depth >= 2; }
     bool canForward() const { return !m_forward.isEmpty(); }
     QStringList forwardStack() const { return m_forward; }
     QObject *embedding() const { return m_embedding; }
     void setEmbedding(QObject *embedding);
+
+    static inline const QString startLocation = QStringLiteral("/workspace-pane");
 
     // A new page on top: the forward stack empties.
     Q_INVOKABLE void open(const QString &location);
@@ -56,12 +64,11 @@ Q_SIGNALS:
     void embeddingChanged();
 
 private:
-    void push(const QString &location);
     void follow();
 
     std::shared_ptr<Router> m_router;
     QString m_location;
-    int m_depth = 0; // router pages above the start page
+    int m_depth = 1; // routed pages, the start page included
     QStringList m_forward;
     QPointer<QObject> m_embedding;
     bool m_navigating = false;

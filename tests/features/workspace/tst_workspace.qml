@@ -244,6 +244,8 @@ TestCase {
 
         // A chart from the start page: a chart pane of the pane's colour.
         const link = page.paneData(id).link
+        // The start page takes clicks once it is back on top.
+        tryCompare(findChild(pane, "paneRouterView").stackView, "busy", false, 2000)
         mouseClick(findChild(pane, "tile_Chart"))
         const chart = page.visiblePanes[1]
         compare(chart.kind, "chart")
@@ -313,6 +315,99 @@ TestCase {
         book.setLinked(true)
         DeskWorkspaceLink.publish(page, "PHEBL")
         compare(page.paneData(green).symbol, "SAGBL")
+    }
+
+    function test_aLinkButtonOffersTheColoursAndEscapeKeepsTheLink() {
+        const page = openPage(1440).page
+        const book = store.value
+        const id = page.visiblePanes[0].id
+        book.setPaneLink(id, "none")
+        const pane = findChild(page, "pane_" + id)
+        const button = findChild(pane, "linkButton")
+        const surface = findChild(button, "linkButtonSurface")
+        compare(surface.tooltip, "Link")
+        book.setPaneLink(id, "purple")
+        compare(surface.tooltip, "Purple link")
+
+        mouseClick(surface)
+        tryVerify(() => button.contentItem !== null && button.panel.opened, 2000)
+        render(page.Window.window.contentItem, "DeskWorkspacePage-linkMenu")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !button.panel.visible, 2000)
+        verify(!button.controller.isOpen)
+        compare(page.paneData(id).link, "purple")
+
+        mouseClick(surface)
+        tryVerify(() => button.contentItem !== null && button.panel.opened, 2000)
+        const blue = findChild(button.contentItem, "menuItem_Blue")
+        mouseClick(blue)
+        compare(page.paneData(id).link, "blue")
+        tryVerify(() => !button.panel.visible, 2000)
+
+        book.setLinked(false)
+        verify(!button.visible, "no link button in an unlinked workspace")
+    }
+
+    function test_thePagePickerSearchesWithTheKeysAndOpensInThePane() {
+        const page = openPage(1440).page
+        const id = page.visiblePanes[1].id
+        tryVerify(() => findChild(page, "pane_" + id) !== null)
+        const pane = findChild(page, "pane_" + id)
+        const title = findChild(pane, "paneTitleButton")
+        mouseClick(findChild(pane, "paneTitle"))
+        tryVerify(() => title.contentItem !== null && title.panel.opened, 2000)
+        const picker = title.contentItem
+        compare(picker.rows[0].item.chart, true, "a page pane's picker starts with a chart")
+        render(page.Window.window.contentItem, "DeskWorkspacePage-pagePicker")
+
+        keyClick("r"); keyClick("s"); keyClick("i")
+        tryCompare(picker, "query", "rsi")
+        const headers = picker.shown.filter(e => e.header !== undefined).map(e => e.header)
+        verify(headers.indexOf("Stock Scanner") >= 0, headers)
+        verify(headers.indexOf("Pages") < 0, headers)
+        verify(picker.rows.some(r => r.item.title === "RSI Filter"))
+        // The highlight stays within the rows.
+        for (let i = 0; i < picker.rows.length + 2; ++i)
+            keyClick(Qt.Key_Down)
+        compare(picker.highlighted, picker.rows.length - 1)
+        for (let i = 0; i < picker.rows.length + 2; ++i)
+            keyClick(Qt.Key_Up)
+        compare(picker.highlighted, 0)
+        // Enter right after typing picks the first row of the new list.
+        for (let i = 0; i < 3; ++i)
+            keyClick(Qt.Key_Backspace)
+        for (const c of "floor") keyClick(c)
+        tryCompare(picker, "query", "floor")
+        const first = picker.rows[0].item.title
+        compare(first, "Floor Sheet")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => pane.paneRouter.location !== "", 3000)
+        tryVerify(() => !title.panel.visible, 2000)
+        compare(findChild(pane, "paneTitle").text, first, "the tool opened names its page")
+        compare(page.paneData(id).title, first)
+
+        // Nothing matches: no rows, and the keys do nothing.
+        mouseClick(findChild(pane, "paneTitle"))
+        tryVerify(() => title.contentItem !== null && title.panel.opened, 2000)
+        for (const c of "zzzq") keyClick(c)
+        tryCompare(title.contentItem, "query", "zzzq")
+        verify(findChild(title.contentItem, "noMatches").visible)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !title.panel.visible, 2000)
+    }
+
+    function test_aPressInAPaneBodyFocusesItAndADoubleClickOnItsHeaderMaximisesIt() {
+        const page = openPage(1440).page
+        const second = page.visiblePanes[2].id
+        const pane = findChild(page, "pane_" + second)
+        verify(page.focusId !== second)
+        mouseClick(findChild(pane, "paneBody"), 20, 60)
+        compare(page.focusId, second)
+        mouseDoubleClickSequence(findChild(pane, "paneHeader"), 300, 18)
+        compare(page.maximisedPaneId, second)
+        mouseDoubleClickSequence(findChild(pane, "paneHeader"), 300, 18)
+        compare(page.maximisedPaneId, "")
     }
 
     function render(page, name) {

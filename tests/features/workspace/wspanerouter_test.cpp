@@ -13,8 +13,7 @@ class PaneRouter : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        router
-            = std::make_shared<Router>(std::make_shared<RouteTable>(deskWrapRoutes(appRoutes())), [] { return true; });
+        router = WsPaneRouter::makeRouter();
         pane.setRouter(router);
     }
 
@@ -64,8 +63,21 @@ TEST_F(PaneRouter, APageReplacingItselfClearsWhatLiesAhead)
 
 TEST_F(PaneRouter, TheWorkspaceCannotNestInAPane)
 {
-    for (const RouteDescriptor &route : deskWrapRoutes(appRoutes()))
-        EXPECT_NE(route.path, QLatin1String("/workspace"));
+    EXPECT_EQ(router->table().find(QStringLiteral("/workspace")), nullptr);
+    pane.open(QStringLiteral("/workspace"));
+    EXPECT_TRUE(router->top().isError()) << "the not-found page, inside the pane";
+}
+
+TEST_F(PaneRouter, APlainPageOpensInThePaneAndLeavesItsPlace)
+{
+    pane.open(QStringLiteral("/watchlist"));
+    pane.open(QStringLiteral("/news"));
+    pane.back();
+    ASSERT_TRUE(pane.canForward());
+    router->pushPage(QStringLiteral("CandlestickScannerPage"));
+    EXPECT_EQ(router->depth(), 3);
+    EXPECT_EQ(pane.location(), QLatin1String("/watchlist"));
+    EXPECT_TRUE(pane.canForward()) << "no new location: what lay ahead stays";
 }
 
 } // namespace

@@ -144,7 +144,7 @@ Rectangle {
 
     Component {
         id: paneComponent
-        WsPaneFrame {
+        WsChartPane {
             required property string paneId
             pane: page.paneData(paneId)
             focused: page.focusId === paneId

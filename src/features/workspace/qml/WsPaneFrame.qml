@@ -1,13 +1,14 @@
 import QtQuick
+import QtQuick.Layouts
 import Tessaron.Core
 import Tessaron.Desk
-import Tessaron.Chart
 
-// A chart pane's frame: a header with its link colour and title over its body. A
-// click focuses it; a double click on the header maximises it or returns it.
-Rectangle {
+// The card every pane is drawn in: a 36 px header row (`header`, left to
+// right) over the body (the frame's children). A press anywhere focuses the
+// pane and still reaches what is under it; a double click on the header
+// maximises the pane or ends the maximised view.
+Item {
     id: frame
-    objectName: "pane_" + (pane ? pane.id : "")
 
     property var pane: null
     property bool focused: false
@@ -16,97 +17,87 @@ Rectangle {
     property var store: null
     property var focusAction: null
     property var maximiseAction: null
+    property alias header: headerRow.data
+    default property alias body: bodyHolder.data
 
-    readonly property var linkColours: ({ green: "#22c55e", blue: "#3b82f6", purple: "#a855f7", orange: "#f97316" })
-    readonly property string title: !pane ? "" : pane.kind === "chart" ? pane.symbol
-                                                : (pane.title ? pane.title : (pane.location ? pane.location : "Empty"))
-
-    color: DeskPalette.surface
-    radius: 10
-    border.color: focused ? Qt.rgba(DeskPalette.brandGreen.r, DeskPalette.brandGreen.g, DeskPalette.brandGreen.b, 0.7)
-                          : DeskPalette.border
-    border.width: 1
-    clip: true
-
-    TapHandler {
-        gesturePolicy: TapHandler.DragThreshold
-        onTapped: if (frame.focusAction) frame.focusAction()
+    DeskSurface {
+        anchors.fill: parent
+        radius: 10
+        color: DeskPalette.surface
+        shadowStrength: DeskPalette.isDark ? 0 : 0.5
     }
+
 
     Item {
-        id: header
-        objectName: "paneHeader"
-        anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: 32
-
-        TapHandler {
-            onDoubleTapped: if (frame.maximiseAction) frame.maximiseAction()
-        }
-
-        Row {
-            anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
-            spacing: 8
-            Rectangle {
-                objectName: "linkDot"
-                anchors.verticalCenter: parent.verticalCenter
-                readonly property var tint: frame.pane ? frame.linkColours[frame.pane.link] : undefined
-                width: 9
-                height: 9
-                radius: 4.5
-                color: tint !== undefined ? tint : "transparent"
-                opacity: frame.linked ? 1 : 0.4
-                border.color: tint !== undefined ? tint : DeskPalette.textMuted
-                border.width: tint !== undefined ? 0 : 1.5
-            }
-            AppText {
-                objectName: "paneTitle"
-                anchors.verticalCenter: parent.verticalCenter
-                text: frame.title
-                maximumLineCount: 1
-                style: DeskText.label.weight(600).color(DeskPalette.text)
-            }
-        }
-
-        DeskIconButton {
-            objectName: "paneMaximise"
-            anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
-            icon: frame.maximised ? "minimize-2" : "maximize-2"
-            tooltip: frame.maximised ? "Restore" : "Maximise"
-            boxSize: 24
-            iconSize: 13
-            pressAction: () => frame.maximiseAction()
-        }
-    }
-
-    Rectangle {
-        anchors { left: parent.left; right: parent.right; top: header.bottom }
-        height: 1
-        color: DeskPalette.hairline
-    }
-
-    // A chart pane's candles; the chart shows its own loading, empty and failed states.
-    Item {
-        id: body
-        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom; topMargin: 1 }
+        id: card
+        anchors.fill: parent
         clip: true
-        readonly property string symbol: frame.pane && frame.pane.kind === "chart" ? frame.pane.symbol.toUpperCase() : ""
-        // Kept while the pane is out of the shown workspace, so no chart is asked for no symbol.
-        property string shownSymbol: ""
-        onSymbolChanged: if (symbol !== "") shownSymbol = symbol
-        Component.onCompleted: shownSymbol = symbol
-        Loader {
-            active: body.shownSymbol !== ""
-            sourceComponent: CandleChart {
-                objectName: "paneChart"
-                // Its controls row reaches its right edge: an inset keeps them off the frame.
-                x: 6
-                width: Math.max(0, body.width - 12)
-                chartHeight: Math.max(0, body.height - 12)
-                y: 6
-                symbol: body.shownSymbol
-                showTimeframes: body.width >= 360
-                showStyleToggle: body.width >= 360
+
+        Item {
+            id: headerArea
+            objectName: "paneHeader"
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 36
+
+            RowLayout {
+                id: headerRow
+                anchors { fill: parent; leftMargin: 6; rightMargin: 6 }
+                spacing: 0
+            }
+            // Over the header's buttons, watching only: they keep their clicks.
+            Item {
+                anchors.fill: parent
+                z: 1
+                // Two presses close in time and place make a double click.
+                PointHandler {
+                    property double lastAt: 0
+                    property point lastPoint
+                    onActiveChanged: {
+                        if (!active)
+                            return
+                        const now = Date.now()
+                        const p = point.position
+                        const again = now - lastAt < Qt.styleHints.mouseDoubleClickInterval
+                                      && Math.abs(p.x - lastPoint.x) < 6 && Math.abs(p.y - lastPoint.y) < 6
+                        lastAt = again ? 0 : now
+                        lastPoint = p
+                        if (again && frame.maximiseAction)
+                            frame.maximiseAction()
+                    }
+                }
             }
         }
+        Rectangle {
+            anchors { left: parent.left; right: parent.right; top: headerArea.bottom }
+            height: 1
+            color: DeskPalette.hairline
+        }
+        Item {
+            id: bodyHolder
+            objectName: "paneBody"
+            anchors { left: parent.left; right: parent.right; top: headerArea.bottom; bottom: parent.bottom; topMargin: 1 }
+            clip: true
+        }
+    }
+
+    // Above everything, so it sees a press before what is under it takes it;
+    // it only watches.
+    Item {
+        anchors.fill: parent
+        z: 1
+        PointHandler {
+            onActiveChanged: if (active && !frame.focused && frame.focusAction) frame.focusAction()
+        }
+    }
+
+    DeskShape {
+        objectName: "paneBorder"
+        anchors.fill: parent
+        radius: 10
+        color: "transparent"
+        borderColor: frame.focused ? Qt.rgba(DeskPalette.brandGreen.r, DeskPalette.brandGreen.g, DeskPalette.brandGreen.b,
+                                             DeskPalette.isDark ? 0.55 : 0.6)
+                                   : DeskPalette.border
+        borderWidth: frame.focused ? 1.4 : 1
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
+import Tessaron.Workspace
 
 // One workspace's tab: a click shows it, a double click renames it in place,
 // the right button opens its menu.
@@ -22,7 +23,7 @@ DeskHover {
     color: active ? DeskPalette.surface : null
     tapAction: () => store.select(workspaceId)
     doubleTapAction: () => startRename()
-    secondaryTapAction: () => menu.popup()
+    secondaryTapAction: point => menu.open(point)
 
     function startRename() {
         menu.close()
@@ -96,27 +97,22 @@ DeskHover {
         }
     }
 
-    Menu {
-        id: menu
-        objectName: "tabMenu"
-        width: 190
-        MenuItem {
-            objectName: "menuRename"
-            text: "Rename"
-            icon.name: "pencil"
-            onTriggered: chip.startRename()
-        }
-        MenuItem {
-            objectName: "menuDuplicate"
-            text: "Duplicate"
-            onTriggered: chip.store.duplicate(chip.workspaceId)
-        }
-        MenuSeparator {}
-        MenuItem {
-            objectName: "menuClose"
-            text: "Close"
-            enabled: chip.closable
-            onTriggered: chip.store.close(chip.workspaceId)
+    WsPopoverController { id: menu }
+    // The menu hangs from the click point.
+    WsPopover {
+        anchors.fill: parent
+        controller: menu
+        panelWidth: 190
+        maximumHeight: 460
+        content: WsMenu {
+            objectName: "tabMenu"
+            entries: [
+                { label: "Rename", icon: "pencil", action: () => { menu.close(); chip.startRename() } },
+                { label: "Duplicate", icon: "copy", action: () => { menu.close(); chip.store.duplicate(chip.workspaceId) } },
+                null,
+                { label: "Close", icon: "x", enabled: chip.closable,
+                  action: () => { menu.close(); chip.store.close(chip.workspaceId) } }
+            ]
         }
     }
 }

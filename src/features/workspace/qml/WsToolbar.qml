@@ -77,87 +77,55 @@ Item {
             pressAction: () => bar.book.setLinked(!linked)
         }
 
-        DeskHover {
-            id: layoutButton
-            objectName: "layoutButton"
+        WsPopover {
+            id: layoutPopover
             anchors.verticalCenter: parent.verticalCenter
-            height: 30
-            radius: 6
-            tooltip: "Layout"
-            selected: picker.opened
-            tapAction: () => picker.opened ? picker.close() : picker.open()
-
-            Row {
-                spacing: 6
-                leftPadding: 8
-                rightPadding: 8
-                height: 30
-                WsLayoutGlyph {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 18
-                    height: 14
-                    layout: bar.active ? bar.active.layout : "grid4"
-                    color: DeskPalette.textSecondary
-                }
-                AppText {
-                    objectName: "layoutLabel"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: bar.active ? WsSplitMath.layouts().find(l => l.name === bar.active.layout).label : ""
-                    style: DeskText.label.weight(600).color(DeskPalette.text)
-                }
-                AppIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "chevron-down"
-                    size: 12
-                    color: DeskPalette.textMuted
+            controller: WsPopoverController { id: picker }
+            panelWidth: 342
+            maximumHeight: 460
+            rightAligned: true
+            content: WsLayoutPicker {
+                current: bar.active ? bar.active.layout : "grid4"
+                pick: name => {
+                    picker.close()
+                    bar.book.setLayoutByName(name)
                 }
             }
 
-            Popup {
-                id: picker
-                objectName: "layoutPicker"
-                y: layoutButton.height + 4
-                x: layoutButton.width - width
-                width: 342
-                height: Math.min(460, implicitHeight)
-                padding: 10
-                background: Rectangle {
-                    color: DeskPalette.surface
-                    border.color: DeskPalette.border
-                    radius: 10
-                }
-                contentItem: Flow {
-                    spacing: 8
-                    Repeater {
-                        model: WsSplitMath.layouts()
-                        delegate: DeskHover {
-                            required property var modelData
-                            objectName: "layout_" + modelData.name
-                            width: 100
-                            height: 74
-                            radius: 8
-                            selected: bar.active && bar.active.layout === modelData.name
-                            tapAction: () => {
-                                picker.close()
-                                bar.book.setLayoutByName(modelData.name)
-                            }
-                            Column {
-                                anchors.centerIn: parent
-                                spacing: 6
-                                WsLayoutGlyph {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    width: 44
-                                    height: 32
-                                    layout: modelData.name
-                                    color: DeskPalette.textSecondary
-                                }
-                                AppText {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    text: modelData.label
-                                    style: DeskText.caption
-                                }
-                            }
-                        }
+            DeskHover {
+                id: layoutButton
+                objectName: "layoutButton"
+                height: 30
+                width: layoutRow.implicitWidth
+                radius: 6
+                tooltip: "Layout"
+                selected: picker.isOpen
+                tapAction: () => picker.toggle()
+
+                Row {
+                    id: layoutRow
+                    spacing: 6
+                    leftPadding: 8
+                    rightPadding: 8
+                    height: 30
+                    WsLayoutGlyph {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18
+                        height: 14
+                        layout: bar.active ? bar.active.layout : "grid4"
+                        color: DeskPalette.textSecondary
+                    }
+                    AppText {
+                        objectName: "layoutLabel"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: bar.active ? WsSplitMath.layouts().find(l => l.name === bar.active.layout).label : ""
+                        style: DeskText.label.weight(600).color(DeskPalette.text)
+                    }
+                    AppIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "chevron-down"
+                        size: 12
+                        color: DeskPalette.textMuted
                     }
                 }
             }

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/di/providerwatch.h"
+#include "market/models/marketindexmodel.h"
+#include "market/models/stockmodel.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace tessaron {
+
+class MarketIndexListStream;
+class StockNotifier;
+
+// Stocks for a query: symbols starting with it first (shortest, then
+// alphabetical), then symbols, company or security names holding it, in
+// list order; at most `limit`.
+QList<StockModel> wsMatchStocks(const QList<StockModel> &stocks, const QString &query, int limit);
+
+// The symbol picker's entries, {header} or {item: {symbol, name, change,
+// isIndex}}: with no query the indices, then the sectors; with one the
+// matching stocks, then at most 8 matching indices.
+QVariantList wsSymbolEntries(const QString &query, const QList<MarketIndexModel> &indices,
+    const QList<MarketIndexModel> &sectors, const QList<StockModel> &stocks);
+
+// An index's pane title: "NEPSE", a sector's long name, else its name.
+QString wsIndexName(const MarketIndexModel &index);
+
+// The lists the symbol picker searches, as they stand.
+class WsSymbolSource : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from WsSymbolSourceWatch")
+public:
+    WsSymbolSource(StockNotifier &stocks, MarketIndexListStream &indices, MarketIndexListStream &sectors,
+        QObject *parent = nullptr);
+
+    Q_INVOKABLE QVariantList entries(const QString &query) const;
+    // {title, isIndex} for a pane's symbol.
+    Q_INVOKABLE QVariantMap describe(const QString &symbol) const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QList<MarketIndexModel> listOf(const MarketIndexListStream &stream) const;
+
+    StockNotifier &m_stocks;
+    MarketIndexListStream &m_indices;
+    MarketIndexListStream &m_sectors;
+};
+
+class WsSymbolSourceWatch : public ProviderWatchOf<WsSymbolSource> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tessaron::WsSymbolSource *value READ value NOTIFY valueChanged)
+public:
+    explicit WsSymbolSourceWatch(QObject *parent = nullptr);
+};
+
+} // namespace tessaron
