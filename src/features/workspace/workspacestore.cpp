@@ -310,6 +310,18 @@ void DeskWorkspaceNotifier::setChartSymbol(const QString &paneId, const QString 
     updatePane(paneId, [&](const WsPane &p) { return p.copyWith(wanted); });
 }
 
+void DeskWorkspaceNotifier::setChartRange(const QString &paneId, const QString &range)
+{
+    const ChartTimeframe timeframe = wsTimeframeFromName(range);
+    updatePane(paneId, [&](const WsPane &p) { return p.copyWith({}, timeframe); });
+}
+
+void DeskWorkspaceNotifier::setChartStyle(const QString &paneId, const QString &style)
+{
+    const ChartStyle chosen = style == QLatin1String("line") ? ChartStyle::line : ChartStyle::candle;
+    updatePane(paneId, [&](const WsPane &p) { return p.copyWith({}, {}, chosen); });
+}
+
 void DeskWorkspaceNotifier::openChartIn(const QString &paneId, const QString &symbol)
 {
     if (const auto old = pane(paneId))

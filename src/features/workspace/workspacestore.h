@@ -75,6 +75,9 @@ public:
     // location is the stored one.
     Q_INVOKABLE void setPageLocation(const QString &paneId, const QString &location, const QString &title = {});
     Q_INVOKABLE void setChartSymbol(const QString &paneId, const QString &symbol);
+    // "oneDay" ... "oneYear"; "line" or "candle".
+    Q_INVOKABLE void setChartRange(const QString &paneId, const QString &range);
+    Q_INVOKABLE void setChartStyle(const QString &paneId, const QString &style);
     Q_INVOKABLE void openChartIn(const QString &paneId, const QString &symbol);
     void publish(WsLink link, const QString &symbol);
     Q_INVOKABLE void publishByName(const QString &link, const QString &symbol)

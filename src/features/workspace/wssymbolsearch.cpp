@@ -1,18 +1,21 @@
 #include "features/workspace/wssymbolsearch.h"
 
+#include "core/di/clockprovider.h"
+#include "features/chart/candlechartnotifier.h"
 #include "features/home/chartutils.h"
 #include "kits/desk/deskformat.h"
 #include "market/notifiers/marketindexproviders.h"
 #include "market/notifiers/stockproviders.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tessaron {
 
 namespace {
 
-const auto wsSymbolSourceProvider = construct<WsSymbolSource>(
-    "wsSymbolSourceProvider", ProviderLifetime::AutoDispose, stockProvider, marketIndicesProvider, sectorsProvider);
+const auto wsSymbolSourceProvider = construct<WsSymbolSource>("wsSymbolSourceProvider", ProviderLifetime::AutoDispose,
+    stockProvider, marketIndicesProvider, sectorsProvider, clockProvider);
 
 QString keyOf(const MarketIndexModel &index)
 {
@@ -113,9 +116,9 @@ QVariantList wsSymbolEntries(const QString &query, const QList<MarketIndexModel>
     return entries;
 }
 
-WsSymbolSource::WsSymbolSource(
-    StockNotifier &stocks, MarketIndexListStream &indices, MarketIndexListStream &sectors, QObject *parent)
-    : QObject(parent), m_stocks(stocks), m_indices(indices), m_sectors(sectors)
+WsSymbolSource::WsSymbolSource(StockNotifier &stocks, MarketIndexListStream &indices, MarketIndexListStream &sectors,
+    Clock &clock, QObject *parent)
+    : QObject(parent), m_stocks(stocks), m_indices(indices), m_sectors(sectors), m_clock(clock)
 {
     connect(&m_stocks, &StateNotifier::stateChanged, this, &WsSymbolSource::changed);
     connect(&m_indices, &MarketIndexListStream::published, this, &WsSymbolSource::changed);
@@ -134,11 +137,39 @@ QVariantList WsSymbolSource::entries(const QString &query) const
 
 QVariantMap WsSymbolSource::describe(const QString &symbol) const
 {
+    const auto positive = [](double value) { return value > 0 && std::isfinite(value) ? QVariant(value) : QVariant(); };
     for (const MarketIndexModel &index : listOf(m_indices) + listOf(m_sectors)) {
-        if (keyOf(index) == symbol)
-            return {{QStringLiteral("title"), wsIndexName(index)}, {QStringLiteral("isIndex"), true}};
+        if (keyOf(index) == symbol) {
+            return {{QStringLiteral("title"), wsIndexName(index)}, {QStringLiteral("isIndex"), true},
+                {QStringLiteral("price"), positive(index.currentValue)},
+                {QStringLiteral("change"), std::isfinite(index.perChange) ? QVariant(index.perChange) : QVariant()},
+                {QStringLiteral("previousClose"), positive(index.previousClose)}};
+        }
     }
-    return {{QStringLiteral("title"), symbol}, {QStringLiteral("isIndex"), false}};
+    QVariantMap quote {{QStringLiteral("title"), symbol}, {QStringLiteral("isIndex"), false}};
+    for (const StockModel &stock : m_stocks.stocks()) {
+        if (stock.symbol != symbol)
+            continue;
+        const QString name = stock.companyName.isEmpty() ? stock.securityName : stock.companyName;
+        if (!name.isEmpty())
+            quote.insert(QStringLiteral("tooltip"), name);
+        quote.insert(QStringLiteral("price"), positive(stock.ltp));
+        if (std::isfinite(stock.changePercent))
+            quote.insert(QStringLiteral("change"), stock.changePercent);
+        quote.insert(QStringLiteral("previousClose"), positive(stock.previousClose));
+        break;
+    }
+    return quote;
+}
+
+void WsSymbolSource::tick(CandleChartNotifier *chart, const QString &symbol, bool marketOpen) const
+{
+    if (!chart || !marketOpen)
+        return;
+    const QVariant price = describe(symbol).value(QStringLiteral("price"));
+    if (!price.isValid())
+        return;
+    chart->onLiveTick(LiveTick {price.toDouble(), m_clock.now()});
 }
 
 WsSymbolSourceWatch::WsSymbolSourceWatch(QObject *parent) : ProviderWatchOf(wsSymbolSourceProvider, parent) { }

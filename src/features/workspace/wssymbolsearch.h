@@ -10,6 +10,8 @@
 
 namespace tessaron {
 
+class CandleChartNotifier;
+class Clock;
 class MarketIndexListStream;
 class StockNotifier;
 
@@ -33,12 +35,15 @@ class WsSymbolSource : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("from WsSymbolSourceWatch")
 public:
-    WsSymbolSource(StockNotifier &stocks, MarketIndexListStream &indices, MarketIndexListStream &sectors,
+    WsSymbolSource(StockNotifier &stocks, MarketIndexListStream &indices, MarketIndexListStream &sectors, Clock &clock,
         QObject *parent = nullptr);
 
     Q_INVOKABLE QVariantList entries(const QString &query) const;
-    // {title, isIndex} for a pane's symbol.
+    // A chart pane's header for its symbol: {title, tooltip, isIndex, price,
+    // change, previousClose}; a figure it lacks is undefined.
     Q_INVOKABLE QVariantMap describe(const QString &symbol) const;
+    // The symbol's live price into its chart while the market is open.
+    Q_INVOKABLE void tick(tessaron::CandleChartNotifier *chart, const QString &symbol, bool marketOpen) const;
 
 Q_SIGNALS:
     void changed();
@@ -49,6 +54,7 @@ private:
     StockNotifier &m_stocks;
     MarketIndexListStream &m_indices;
     MarketIndexListStream &m_sectors;
+    Clock &m_clock;
 };
 
 class WsSymbolSourceWatch : public ProviderWatchOf<WsSymbolSource> {

@@ -264,8 +264,8 @@ TestCase {
         tryVerify(() => findChild(findChild(page, "pane_" + green), "paneChart") !== null, 2000)
         tryVerify(() => findChild(findChild(page, "pane_" + blue), "paneChart") !== null, 2000)
         book.publishByName("green", "NABIL")
-        compare(findChild(findChild(page, "pane_" + green), "paneChart").symbol, "NABIL")
-        compare(findChild(findChild(page, "pane_" + blue), "paneChart").symbol, "ADBL")
+        tryCompare(findChild(findChild(page, "pane_" + green), "paneChart").notifier, "symbol", "NABIL")
+        compare(findChild(findChild(page, "pane_" + blue), "paneChart").notifier.symbol, "ADBL")
         compare(findChild(findChild(page, "pane_" + green), "paneTitle").text, "NABIL")
         render(page, "DeskWorkspacePage-charts")
     }

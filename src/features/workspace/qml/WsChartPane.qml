@@ -4,6 +4,7 @@ import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.Chart
 import Tessaron.Routing
+import Tessaron.Market
 import Tessaron.Workspace
 
 // A chart pane: its symbol (a stock or an index) picked under the title, its
@@ -16,6 +17,9 @@ WsPaneFrame {
     readonly property var described: (symbolSource.revision, symbolSource.value ? symbolSource.value.describe(symbol)
                                                                                : { title: symbol, isIndex: false })
     readonly property string title: described.title
+    readonly property var quote: described
+    readonly property string range: pane && pane.tf ? pane.tf : "oneDay"
+    readonly property bool lineStyle: pane ? pane.style === "line" : false
 
     WsSymbolSourceWatch {
         id: symbolSource
@@ -26,7 +30,27 @@ WsPaneFrame {
         function onChanged() { ++symbolSource.revision }
     }
     AppRouterWatch { id: mainRouter }
+    MarketSummaryStreamWatch { id: summary }
+    // Kept while the pane is out of the shown workspace, so no chart is asked for no symbol.
+    readonly property string wantedKey: symbol !== "" ? symbol + "|" + range : ""
+    property string chartKey: wantedKey
+    onWantedKeyChanged: if (wantedKey !== "") chartKey = wantedKey
+    WsCandlesWatch {
+        id: candles
+        symbol: frame.chartKey
+    }
+    readonly property bool marketOpen: summary.value ? summary.value.isOpen : false
+    // Live prices fold into the forming candle while the market is open.
+    Connections {
+        target: symbolSource.value
+        function onChanged() { symbolSource.value.tick(candles.value, frame.symbol, frame.marketOpen) }
+    }
     WsPopoverController { id: symbolPicker }
+    TextMetrics {
+        id: titleMetrics
+        text: frame.title
+        font: DeskText.label.weight(600).font
+    }
 
     function pickSymbol(symbol) {
         symbolPicker.close()
@@ -41,8 +65,9 @@ WsPaneFrame {
         WsPopover {
             id: titleButton
             objectName: "paneTitleButton"
-            Layout.fillWidth: true
-            Layout.preferredWidth: 40
+            // Takes what its title needs, and gives way first when the pane is narrow.
+            Layout.preferredWidth: Math.ceil(titleMetrics.advanceWidth) + 36
+            Layout.minimumWidth: 40
             Layout.preferredHeight: 26
             controller: symbolPicker
             panelWidth: 320
@@ -52,7 +77,7 @@ WsPaneFrame {
                 pickSymbol: symbol => frame.pickSymbol(symbol)
             }
             DeskHover {
-                width: Math.min(titleButton.width, titleRow.implicitWidth + 12)
+                width: titleButton.width
                 height: 26
                 radius: 8
                 selected: symbolPicker.isOpen
@@ -82,6 +107,73 @@ WsPaneFrame {
                 }
             }
         },
+        Item { implicitWidth: 6; implicitHeight: 1 },
+        Item {
+            objectName: "paneQuote"
+            visible: frame.width >= 340
+            implicitWidth: visible ? quoteRow.implicitWidth : 0
+            implicitHeight: 26
+            Row {
+                id: quoteRow
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 7
+                DeskSkeleton {
+                    visible: frame.quote.price === undefined
+                    width: 80
+                    height: 14
+                    radius: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                AppText {
+                    objectName: "panePrice"
+                    visible: frame.quote.price !== undefined
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: DeskFormat.price(frame.quote.price)
+                    style: DeskText.number
+                }
+                DeskChangePill {
+                    objectName: "paneChange"
+                    visible: frame.width >= 420 && frame.quote.price !== undefined && frame.quote.change !== undefined
+                    anchors.verticalCenter: parent.verticalCenter
+                    value: frame.quote.change ?? null
+                    compact: true
+                }
+            }
+        },
+        Item { Layout.fillWidth: true; implicitWidth: 8; implicitHeight: 1 },
+        Loader {
+            objectName: "paneRange"
+            readonly property var ranges: [["oneDay", "1D"], ["oneWeek", "1W"], ["oneMonth", "1M"],
+                                           ["threeMonths", "3M"], ["sixMonths", "6M"], ["oneYear", "1Y"]]
+            sourceComponent: frame.width < 600 ? rangeDropdown : rangeSegments
+            Component {
+                id: rangeDropdown
+                DeskDropdown {
+                    objectName: "rangeDropdown"
+                    options: parent.ranges.map(r => ({ value: r[0], label: r[1] }))
+                    selected: frame.range
+                    changeAction: value => frame.store.setChartRange(frame.pane.id, value)
+                }
+            }
+            Component {
+                id: rangeSegments
+                DeskSegmented {
+                    objectName: "rangeSegments"
+                    dense: true
+                    values: parent.ranges.map(r => r[0])
+                    labelOf: value => parent.ranges.find(r => r[0] === value)[1]
+                    selected: frame.range
+                    changeAction: value => frame.store.setChartRange(frame.pane.id, value)
+                }
+            }
+        },
+        Item { implicitWidth: 4; implicitHeight: 1 },
+        WsHeaderButton {
+            objectName: "paneStyle"
+            icon: frame.lineStyle ? "candlestick-chart" : "chart-line"
+            tooltip: frame.lineStyle ? "Candles" : "Line"
+            pressAction: () => frame.store.setChartStyle(frame.pane.id, frame.lineStyle ? "candle" : "line")
+        },
         WsLinkButton {
             visible: frame.linked
             link: frame.pane ? frame.pane.link : "none"
@@ -100,26 +192,51 @@ WsPaneFrame {
         }
     ]
 
-    // The candles; the chart shows its own loading, empty and failed states.
+    // The chart: loading, failure with Retry, no data, else candles or a line.
     Item {
         id: body
         anchors.fill: parent
-        // Kept while the pane is out of the shown workspace, so no chart is asked for no symbol.
-        property string shownSymbol: ""
-        readonly property string symbol: frame.symbol
-        onSymbolChanged: if (symbol !== "") shownSymbol = symbol
-        Component.onCompleted: shownSymbol = symbol
+        readonly property var chart: candles.value
+        readonly property bool empty: !chart || !chart.hasData
+
+        DeskSkeleton {
+            visible: body.empty && body.chart !== null && body.chart.loading
+            anchors { fill: parent; leftMargin: 10; topMargin: 8; rightMargin: 10; bottomMargin: 6 }
+            radius: 8
+        }
+        DeskError {
+            visible: body.empty && body.chart !== null && !body.chart.loading && body.chart.error !== ""
+            anchors.centerIn: parent
+            compact: true
+            retryAction: () => body.chart.refresh()
+        }
+        DeskEmpty {
+            visible: body.empty && body.chart !== null && !body.chart.loading && body.chart.error === ""
+            anchors.centerIn: parent
+            compact: true
+            title: "No chart data"
+        }
+        WsLineChart {
+            objectName: "paneLine"
+            visible: !body.empty && frame.lineStyle
+            anchors { fill: parent; leftMargin: 10; topMargin: 8; rightMargin: 4; bottomMargin: 6 }
+            notifier: body.chart
+            previousClose: frame.quote.previousClose ?? 0
+            gainColor: DeskPalette.gain
+            lossColor: DeskPalette.loss
+            flatColor: DeskPalette.blue
+        }
         Loader {
-            active: body.shownSymbol !== ""
+            active: !body.empty && !frame.lineStyle
+            anchors { fill: parent; leftMargin: 10; topMargin: 8; rightMargin: 10; bottomMargin: 4 }
             sourceComponent: CandleChart {
                 objectName: "paneChart"
-                x: 10
-                y: 8
-                width: Math.max(0, body.width - 20)
-                chartHeight: Math.max(0, body.height - 12)
-                symbol: body.shownSymbol
-                showTimeframes: body.width >= 360
-                showStyleToggle: body.width >= 360
+                width: parent ? parent.width : 0
+                // Its own symbol stays empty: the pane's notifier is the one shown.
+                notifier: body.chart
+                showControls: body.height >= 240
+                chartHeight: Math.max(60, Math.min(4000, body.height - 12 - (showControls ? 38 : 0)))
+                initialVisible: body.width >= 520 ? 90 : 50
             }
         }
     }
