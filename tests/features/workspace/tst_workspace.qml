@@ -410,6 +410,43 @@ TestCase {
         compare(page.maximisedPaneId, "")
     }
 
+    function test_aChartPaneKeepsItsSeriesAcrossStylesAndLoadsAnotherRange() {
+        const page = openPage(1440).page
+        const book = store.value
+        const id = page.visiblePanes[0].id
+        book.setChartSymbol(id, "adbl")
+        compare(page.paneData(id).symbol, "ADBL")
+        const pane = findChild(page, "pane_" + id)
+        tryVerify(() => findChild(pane, "paneChart") !== null, 3000)
+        const series = findChild(pane, "paneChart").notifier
+        compare(series.timeframe, "1D")
+
+        book.setChartStyle(id, "line")
+        tryVerify(() => findChild(pane, "paneLine").visible, 2000)
+        compare(findChild(pane, "paneLine").notifier, series, "a style change keeps the series")
+        book.setChartStyle(id, "candle")
+
+        findChild(pane, "rangeSegments").changeAction("oneWeek")
+        compare(page.paneData(id).tf, "oneWeek")
+        tryVerify(() => findChild(pane, "paneChart") && findChild(pane, "paneChart").notifier !== series, 2000)
+        compare(findChild(pane, "paneChart").notifier.timeframe, "1W")
+        compare(findChild(pane, "paneChart").notifier.symbol, "ADBL")
+
+        // A symbol picked in a green pane goes to every green chart; one without a link only to itself.
+        const other = page.visiblePanes[3].id
+        book.openChartIn(other, "NEPSE")
+        const second = page.visiblePanes[3].id
+        book.setPaneLink(id, "green")
+        book.setPaneLink(second, "green")
+        pane.pickSymbol("SAGBL")
+        compare(page.paneData(id).symbol, "SAGBL")
+        compare(page.paneData(second).symbol, "SAGBL")
+        book.setPaneLink(id, "none")
+        pane.pickSymbol("PHEBL")
+        compare(page.paneData(id).symbol, "PHEBL")
+        compare(page.paneData(second).symbol, "SAGBL")
+    }
+
     function render(page, name) {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
