@@ -47,7 +47,8 @@ QVariantMap pickHeader(const QString &label)
 
 QString wsIndexName(const MarketIndexModel &index)
 {
-    if (keyOf(index).toUpper() == QLatin1String("NEPSE"))
+    // The market index is "NEPSE" whether it comes keyed or only named.
+    if (const QString key = keyOf(index).toUpper(); key == QLatin1String("NEPSE") || key == QLatin1String("NEPSEINDEX"))
         return QStringLiteral("NEPSE");
     if (isSector(index))
         return deskSectorName(index.index);
@@ -139,7 +140,8 @@ QVariantMap WsSymbolSource::describe(const QString &symbol) const
 {
     const auto positive = [](double value) { return value > 0 && std::isfinite(value) ? QVariant(value) : QVariant(); };
     for (const MarketIndexModel &index : listOf(m_indices) + listOf(m_sectors)) {
-        if (keyOf(index) == symbol) {
+        if (keyOf(index) == symbol
+            || (symbol == QLatin1String("NEPSE") && keyOf(index) == QLatin1String("NEPSEINDEX"))) {
             return {{QStringLiteral("title"), wsIndexName(index)}, {QStringLiteral("isIndex"), true},
                 {QStringLiteral("price"), positive(index.currentValue)},
                 {QStringLiteral("change"), std::isfinite(index.perChange) ? QVariant(index.perChange) : QVariant()},
