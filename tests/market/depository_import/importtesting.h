@@ -10,6 +10,12 @@
 #include <ctime>
 #include <ostream>
 
+// Failures show texts as text.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace tessaron {
 
 inline void PrintTo(const Decimal &value, std::ostream *out)
