@@ -25,7 +25,17 @@ MeroShareTxKind MeroShareTransactionRow::kind() const
 
 std::optional<TransactionType> MeroShareTransactionRow::transactionType() const
 {
-    switch (kind()) {
+    return transactionTypeOf(kind());
+}
+
+std::optional<TransactionSource> MeroShareTransactionRow::transactionSource() const
+{
+    return transactionSourceOf(kind());
+}
+
+std::optional<TransactionType> transactionTypeOf(MeroShareTxKind kind)
+{
+    switch (kind) {
     case MeroShareTxKind::Ipo:
     case MeroShareTxKind::Rights:
     case MeroShareTxKind::SecondaryBuy: return TransactionType::Buy;
@@ -36,9 +46,9 @@ std::optional<TransactionType> MeroShareTransactionRow::transactionType() const
     return std::nullopt;
 }
 
-std::optional<TransactionSource> MeroShareTransactionRow::transactionSource() const
+std::optional<TransactionSource> transactionSourceOf(MeroShareTxKind kind)
 {
-    switch (kind()) {
+    switch (kind) {
     case MeroShareTxKind::Ipo: return TransactionSource::Ipo;
     case MeroShareTxKind::Bonus: return TransactionSource::Bonus;
     case MeroShareTxKind::Rights: return TransactionSource::Rights;
@@ -63,10 +73,17 @@ QDateTime nepalMidnight(const QDate &day)
 
 QString importDayKey(const QDate &day)
 {
-    return QStringLiteral("%1-%2-%3")
-        .arg(day.year())
-        .arg(day.month(), 2, 10, QLatin1Char('0'))
-        .arg(day.day(), 2, 10, QLatin1Char('0'));
+    // Built by hand: the pricer forms up to eight of these a row.
+    QString key = QString::number(day.year());
+    key.reserve(key.size() + 6);
+    const auto twoDigits = [&](int value) {
+        key.append(QLatin1Char('-'));
+        key.append(QChar(u'0' + value / 10));
+        key.append(QChar(u'0' + value % 10));
+    };
+    twoDigits(day.month());
+    twoDigits(day.day());
+    return key;
 }
 
 } // namespace tessaron

@@ -47,6 +47,11 @@ struct MeroShareTransactionRow {
     friend bool operator==(const MeroShareTransactionRow &, const MeroShareTransactionRow &) = default;
 };
 
+// The ledger's type and source of a kind (none for a row that moves nothing,
+// no source for a sale).
+std::optional<TransactionType> transactionTypeOf(MeroShareTxKind kind);
+std::optional<TransactionSource> transactionSourceOf(MeroShareTxKind kind);
+
 // Midnight of a Nepal calendar day, the form a history row's date takes.
 QDateTime nepalMidnight(const QDate &day);
 

@@ -48,13 +48,26 @@ QString cellText(const XlsxCell &cell)
     return cell.displayText();
 }
 
-QString cell(const QStringList &row, const QHash<QString, int> &columns, std::initializer_list<const char *> names)
+// The columns of the candidate titles, in the candidates' order, looked up
+// once per file rather than once per row.
+QList<int> columnsOf(const QHash<QString, int> &columns, std::initializer_list<const char *> names)
 {
+    QList<int> found;
     for (const char *name : names) {
-        const auto found = columns.constFind(QLatin1String(name));
-        if (found == columns.constEnd() || *found >= row.size())
+        const auto at = columns.constFind(QLatin1String(name));
+        if (at != columns.constEnd())
+            found.append(*at);
+    }
+    return found;
+}
+
+// The first candidate column within the row that holds more than blanks.
+QString cell(const QStringList &row, const QList<int> &columns)
+{
+    for (const int column : columns) {
+        if (column >= row.size())
             continue;
-        const QString text = row[*found].trimmed();
+        const QString text = row[column].trimmed();
         if (!text.isEmpty())
             return text;
     }
@@ -253,25 +266,27 @@ ParseResult parseHoldings(const QList<QStringList> &rows, const Header &header, 
     const FileImportSource &source, const QDateTime &now)
 {
     const bool tms = format == FileImportFormat::Tms;
+    const QHash<QString, int> &titles = header.columns;
+    const QList<int> symbolColumns
+        = tms ? columnsOf(titles, {"symbol", "scrip"}) : columnsOf(titles, {"scrip", "symbol"});
+    const QList<int> unitColumns = tms
+        ? columnsOf(titles, {"tmsbalance", "cdstotalbalance", "cdsfreebalance", "currentbalance", "balance"})
+        : columnsOf(titles, {"currentbalance", "balance", "totalbalance"});
+    const QList<int> priceColumns = tms
+        ? columnsOf(titles, {"ltp", "closeprice", "lastprice"})
+        : columnsOf(titles, {"lasttransactionpriceltp", "lastclosingprice", "ltp", "previousclosingprice"});
     ParseResult result;
     QHash<QString, qsizetype> bySymbol;
     bool combined = false;
     for (qsizetype i = header.rowIndex + 1; i < rows.size(); ++i) {
         const QStringList &row = rows[i];
-        const auto symbol = acceptedSymbol(
-            tms ? cell(row, header.columns, {"symbol", "scrip"}) : cell(row, header.columns, {"scrip", "symbol"}));
-        const auto units = !symbol ? std::nullopt
-            : tms                  ? cleanNumber(cell(row, header.columns,
-                                   {"tmsbalance", "cdstotalbalance", "cdsfreebalance", "currentbalance", "balance"}))
-                  : cleanNumber(cell(row, header.columns, {"currentbalance", "balance", "totalbalance"}));
+        const auto symbol = acceptedSymbol(cell(row, symbolColumns));
+        const auto units = symbol ? cleanNumber(cell(row, unitColumns)) : std::nullopt;
         if (!units || *units <= Decimal()) {
             ++result.skipped;
             continue;
         }
-        const Decimal price = (tms ? cleanNumber(cell(row, header.columns, {"ltp", "closeprice", "lastprice"}))
-                                   : cleanNumber(cell(row, header.columns,
-                                       {"lasttransactionpriceltp", "lastclosingprice", "ltp", "previousclosingprice"})))
-                                  .value_or(Decimal());
+        const Decimal price = cleanNumber(cell(row, priceColumns)).value_or(Decimal());
         const auto seen = bySymbol.constFind(*symbol);
         if (seen == bySymbol.constEnd()) {
             StagedTransaction staged;
@@ -310,25 +325,28 @@ ParseResult parseHoldings(const QList<QStringList> &rows, const Header &header, 
 ParseResult parseHistory(
     const QList<QStringList> &rows, const Header &header, const FileImportSource &source, const QDateTime &now)
 {
+    const QHash<QString, int> &titles = header.columns;
+    const QList<int> symbolColumns = columnsOf(titles, {"scrip", "symbol"});
+    const QList<int> dateColumns = columnsOf(titles, {"transactiondate", "date", "transdate"});
+    const QList<int> creditColumns = columnsOf(titles, {"creditquantity", "creditqty"});
+    const QList<int> debitColumns = columnsOf(titles, {"debitquantity", "debitqty"});
+    // The depository's own export titles the column "History Description".
+    const QList<int> descriptionColumns
+        = columnsOf(titles, {"historydesc", "historydescription", "description", "particulars", "remarks"});
     ParseResult result;
     for (qsizetype i = header.rowIndex + 1; i < rows.size(); ++i) {
         const QStringList &row = rows[i];
-        const auto symbol = acceptedSymbol(cell(row, header.columns, {"scrip", "symbol"}));
-        const auto date = symbol ? readDate(cell(row, header.columns, {"transactiondate", "date", "transdate"}), now)
-                                 : std::nullopt;
+        const auto symbol = acceptedSymbol(cell(row, symbolColumns));
+        const auto date = symbol ? readDate(cell(row, dateColumns), now) : std::nullopt;
         if (!date) {
             ++result.skipped;
             continue;
         }
-        const Decimal credit
-            = cleanNumber(cell(row, header.columns, {"creditquantity", "creditqty"})).value_or(Decimal());
-        const Decimal debit = cleanNumber(cell(row, header.columns, {"debitquantity", "debitqty"})).value_or(Decimal());
+        const Decimal credit = cleanNumber(cell(row, creditColumns)).value_or(Decimal());
+        const Decimal debit = cleanNumber(cell(row, debitColumns)).value_or(Decimal());
         const bool isCredit = credit > Decimal();
         const Decimal units = isCredit ? credit : debit;
-        // The depository's own export titles the column "History Description".
-        const QString description
-            = cell(row, header.columns, {"historydesc", "historydescription", "description", "particulars", "remarks"})
-                  .toUpper();
+        const QString description = cell(row, descriptionColumns).toUpper();
         const auto kind = units > Decimal() ? classify(description, isCredit) : std::nullopt;
         if (!kind) {
             ++result.skipped;
@@ -365,11 +383,19 @@ ParseResult parseHistory(
 
 std::optional<Decimal> cleanNumber(const QString &cell)
 {
-    static const QRegularExpression rupees(QStringLiteral("rs\\.?"), QRegularExpression::CaseInsensitiveOption);
-    QString text = cell;
-    text.remove(QLatin1Char(','));
-    text.remove(rupees);
-    text.remove(QLatin1Char('-'));
+    // "," and "-" go, and "rs" (any case) with an optional "." after it.
+    QString text;
+    text.reserve(cell.size());
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        const QChar c = cell[i];
+        if (c == u',' || c == u'-')
+            continue;
+        if ((c == u'r' || c == u'R') && i + 1 < cell.size() && (cell[i + 1] == u's' || cell[i + 1] == u'S')) {
+            i += i + 2 < cell.size() && cell[i + 2] == u'.' ? 2 : 1;
+            continue;
+        }
+        text.append(c);
+    }
     text = text.trimmed();
     if (text.isEmpty())
         return std::nullopt;

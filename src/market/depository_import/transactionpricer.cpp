@@ -29,19 +29,30 @@ QCoro::Task<TransactionPricer::Closes> TransactionPricer::fetchCloses(QString sy
 QCoro::Task<QList<StagedTransaction>> TransactionPricer::priceAll(
     QList<MeroShareTransactionRow> rows, QSet<QString> storedKeys, Progress progress)
 {
-    QList<MeroShareTransactionRow> economic;
-    for (MeroShareTransactionRow &row : rows)
-        if (row.isEconomic())
-            economic.append(std::move(row));
-    std::stable_sort(
-        economic.begin(), economic.end(), [](const MeroShareTransactionRow &a, const MeroShareTransactionRow &b) {
-            return a.transactionDate < b.transactionDate;
-        });
+    // Each row with its kind, read once; then by date, earliest first.
+    struct Kept {
+        MeroShareTransactionRow row;
+        MeroShareTxKind kind;
+        qint64 at;
+    };
+    QList<Kept> economic;
+    for (MeroShareTransactionRow &row : rows) {
+        const MeroShareTxKind kind = row.kind();
+        if (kind != MeroShareTxKind::NonEconomic) {
+            const qint64 at = row.transactionDate.toMSecsSinceEpoch();
+            economic.append({std::move(row), kind, at});
+        }
+    }
+    std::stable_sort(economic.begin(), economic.end(), [](const Kept &a, const Kept &b) { return a.at < b.at; });
 
     QStringList symbols;
-    for (const MeroShareTransactionRow &row : std::as_const(economic))
-        if (!symbols.contains(row.script))
-            symbols.append(row.script);
+    QSet<QString> seen;
+    for (const Kept &kept : std::as_const(economic)) {
+        if (!seen.contains(kept.row.script)) {
+            seen.insert(kept.row.script);
+            symbols.append(kept.row.script);
+        }
+    }
     QHash<QString, Closes> closes;
     for (qsizetype i = 0; i < symbols.size(); ++i) {
         closes.insert(symbols[i], co_await fetchCloses(symbols[i]));
@@ -51,14 +62,15 @@ QCoro::Task<QList<StagedTransaction>> TransactionPricer::priceAll(
 
     QList<StagedTransaction> staged;
     staged.reserve(economic.size());
-    for (const MeroShareTransactionRow &row : std::as_const(economic)) {
+    for (const Kept &kept : std::as_const(economic)) {
+        const MeroShareTransactionRow &row = kept.row;
         StagedTransaction out;
         out.symbol = row.script;
         out.name = cleanName(row.scriptDesc, row.script);
         out.date = row.transactionDate;
         out.units = row.quantity;
-        out.type = *row.transactionType();
-        out.source = row.transactionSource();
+        out.type = *transactionTypeOf(kept.kind);
+        out.source = transactionSourceOf(kept.kind);
         out.key = row.fingerprint();
         out.alreadyImported = storedKeys.contains(out.key);
         if (out.type == TransactionType::Bonus) {
