@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Kit
 
 // "What did you pay for ABC?": one price field; "Save" (or the keyboard's
 // enter) hands back the trimmed text, "Cancel" nothing.
@@ -19,7 +20,7 @@ Popup {
         symbol = rowSymbol
         field.text = startText
         visible = true
-        field.forceActiveFocus()
+        field.field.forceActiveFocus()
     }
     function save() {
         const text = field.text.trim()
@@ -51,36 +52,34 @@ Popup {
             color: AppColors.textTertiary
             text: "Price for one share, not the total."
         }
-        TextField {
+        AppTextField {
             id: field
             objectName: "fileImportPriceField"
             width: parent.width
-            leftPadding: prefix.implicitWidth + DesignMetrics.w(16)
+            hint: "0.00"
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             validator: RegularExpressionValidator { regularExpression: /[0-9.]*/ }
-            color: AppColors.textPrimary
-            onAccepted: dialog.save()
-            AppText {
-                id: prefix
-                x: DesignMetrics.w(10)
-                anchors.verticalCenter: parent.verticalCenter
-                style: AppTextStyle.text14Medium.poppins
-                color: AppColors.textSecondary
-                text: "Rs "
+            prefix: Component {
+                AppText { style: AppTextStyle.text16Regular.poppins; color: AppColors.textSecondary; text: "Rs " }
             }
+        }
+        Connections {
+            target: field.field
+            function onAccepted() { dialog.save() }
         }
         Row {
             anchors.right: parent.right
             spacing: DesignMetrics.w(8)
-            Button {
+            AppButton {
                 objectName: "fileImportPriceCancel"
-                text: "Cancel"
-                flat: true
+                label: "Cancel"
+                type: ButtonType.Text
                 onClicked: dialog.close()
             }
-            Button {
+            AppButton {
                 objectName: "fileImportPriceSave"
-                text: "Save"
+                label: "Save"
+                type: ButtonType.Primary
                 onClicked: dialog.save()
             }
         }
