@@ -34,6 +34,7 @@ declare -A seeds=(
   [sse_parser_fuzzer]="fuzz/sse/corpus"
   [import_csv_fuzzer]="fuzz/portfolio_import/corpus_csv"
   [xlsx_reader_fuzzer]="fuzz/portfolio_import/corpus_xlsx"
+  [file_import_fuzzer]="fuzz/depository_import/corpus"
 )
 
 bin=build/fuzz/bin

@@ -1,0 +1,3 @@
+#include "features/portfolio_file_import/fileimportproviders.h"
+
+#include "moc_fileimportproviders.cpp"

@@ -1,0 +1,156 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.PortfolioKit
+
+// "Bring in your shares": the depository sync or one of the two file
+// choices; closes with "meroShareAuto", "meroShareFile" or "tmsFile", or
+// nothing when dismissed. Both file choices lead to the same import, which
+// tells the layouts apart by the file's columns.
+Pv3SheetScaffold {
+    id: sheet
+    objectName: "pv3ImportChooserSheet"
+
+    title: "Bring in your shares"
+    subtitle: "Pick whichever suits you."
+    heightCap: 0.9
+    padBody: true
+    scrollable: true
+    animateSize: true
+    fillHeight: false
+
+    body: Column {
+        spacing: DesignMetrics.w(10)
+        ImportOption {
+            width: parent.width
+            choice: "meroShareAuto"
+            useLogo: true
+            optionTitle: "From MeroShare, automatically"
+            badge: "Easiest"
+            description: "Log in once and we fetch your holdings and full history, with the real dates. No files."
+            highlighted: true
+        }
+        ImportOption {
+            width: parent.width
+            choice: "meroShareFile"
+            icon: "file-spreadsheet"
+            optionTitle: "MeroShare file"
+            description: "Upload a CSV or Excel file you downloaded from MeroShare."
+        }
+        ImportOption {
+            width: parent.width
+            choice: "tmsFile"
+            icon: "file-up"
+            optionTitle: "TMS file"
+            description: "Upload a CSV or Excel file from your broker TMS."
+        }
+    }
+
+    component ImportOption: Pv3Pressable {
+        id: option
+
+        property string choice
+        property bool useLogo: false
+        property string icon
+        property string optionTitle
+        property string badge
+        property string description
+        property bool highlighted: false
+
+        objectName: "importOption_" + choice
+        implicitHeight: frame.implicitHeight
+        tapAction: () => sheet.close(option.choice)
+        onSelectionClick: sheet.selectionClick()
+        Accessible.role: Accessible.Button
+        Accessible.name: optionTitle + ". " + description
+
+        Rectangle {
+            id: frame
+            width: option.width
+            implicitHeight: Math.max(lead.height, texts.implicitHeight) + 2 * DesignMetrics.w(14)
+            radius: DesignMetrics.w(16)
+            color: option.highlighted ? AppColors.withOpacityFactor(AppColors.brandGreen, 0.08) : AppColors.surface
+            border.width: option.highlighted ? 1.5 : 1
+            border.color: option.highlighted ? AppColors.withOpacityFactor(AppColors.brandGreen, 0.35) : AppColors.border
+
+            Rectangle {
+                id: lead
+                objectName: option.useLogo ? "depositoryLogo" : "optionIcon"
+                x: DesignMetrics.w(14)
+                anchors.verticalCenter: parent.verticalCenter
+                width: DesignMetrics.w(38)
+                height: width
+                radius: DesignMetrics.w(10)
+                color: option.useLogo ? "#1F4E9C"
+                       : AppColors.withOpacityFactor(option.highlighted ? AppColors.brandGreen : AppColors.textTertiary, 0.13)
+                // The depository's mark until its logo asset is part of the kit.
+                AppText {
+                    visible: option.useLogo
+                    anchors.centerIn: parent
+                    style: AppTextStyle.text16Bold.poppins
+                    color: "white"
+                    text: "M"
+                }
+                AppIcon {
+                    visible: !option.useLogo
+                    anchors.centerIn: parent
+                    name: option.icon
+                    size: DesignMetrics.w(18)
+                    color: option.highlighted ? AppColors.brandGreen : AppColors.textSecondary
+                }
+            }
+            Column {
+                id: texts
+                anchors.left: lead.right
+                anchors.leftMargin: DesignMetrics.w(12)
+                anchors.right: chevron.left
+                anchors.rightMargin: DesignMetrics.w(8)
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: DesignMetrics.w(3)
+                Row {
+                    spacing: DesignMetrics.w(6)
+                    width: parent.width
+                    AppText {
+                        objectName: "optionTitle"
+                        style: AppTextStyle.text14SemiBold.poppins
+                        color: AppColors.textPrimary
+                        text: option.optionTitle
+                    }
+                    Rectangle {
+                        objectName: "optionBadge"
+                        visible: option.badge !== ""
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: badgeLabel.implicitWidth + DesignMetrics.w(12)
+                        height: badgeLabel.implicitHeight + DesignMetrics.w(4)
+                        radius: height / 2
+                        color: AppColors.withOpacityFactor(AppColors.brandGreen, 0.12)
+                        AppText {
+                            id: badgeLabel
+                            anchors.centerIn: parent
+                            style: AppTextStyle.text10Bold.poppins
+                            color: AppColors.brandGreen
+                            text: option.badge
+                        }
+                    }
+                }
+                AppText {
+                    objectName: "optionSubtitle"
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    style: AppTextStyle.text12Regular.poppins
+                    color: AppColors.textTertiary
+                    text: option.description
+                }
+            }
+            AppIcon {
+                id: chevron
+                anchors.right: parent.right
+                anchors.rightMargin: DesignMetrics.w(14)
+                anchors.verticalCenter: parent.verticalCenter
+                name: "chevron-right"
+                size: DesignMetrics.w(16)
+                color: AppColors.textTertiary
+            }
+        }
+    }
+}
