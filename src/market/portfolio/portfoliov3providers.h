@@ -6,8 +6,10 @@
 #include "core/network/rest/restproviders.h"
 #include "core/storage/storageproviders.h"
 #include "market/notifiers/stockproviders.h"
+#include "market/portfolio/portfoliov3dividends.h"
 #include "market/portfolio/portfoliov3repository.h"
 #include "market/portfolio/portfoliov3state.h"
+#include "market/repositories/dividendservice.h"
 #include "market/repositories/portfolioproviders.h"
 
 namespace tessaron {
@@ -63,5 +65,9 @@ inline const auto historyRangeProvider
 inline const auto portfolioV3HoldingsProvider = construct<PortfolioV3Holdings>("portfolioV3HoldingsProvider",
     ProviderLifetime::KeepAlive, activeTransactionsProvider, stockProvider, portfolioClosesProvider,
     calculationSettingsProvider, holdingViewProvider, historyRangeProvider, clockProvider);
+
+// The declared dividends matched to the open holdings.
+inline const auto portfolioV3DividendsProvider = construct<PortfolioV3Dividends>("portfolioV3DividendsProvider",
+    ProviderLifetime::KeepAlive, portfolioV3HoldingsProvider, activeTransactionsProvider, dividendServiceProvider);
 
 } // namespace tessaron
