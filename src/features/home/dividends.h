@@ -117,4 +117,3 @@ public:
 };
 
 } // namespace tessaron
-

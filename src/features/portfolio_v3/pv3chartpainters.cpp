@@ -128,8 +128,8 @@ void Pv3DeskChartPainter::setPoints(const QVariantList &points)
         const QDate day = date.typeId() == QMetaType::QDateTime || date.typeId() == QMetaType::QDate
             ? date.toDate()
             : QDateTime::fromMSecsSinceEpoch(qint64(date.toDouble()), Qt::UTC).date();
-        list.append({day, map.value(QStringLiteral("value")).toDouble(),
-            map.value(QStringLiteral("invested")).toDouble()});
+        list.append(
+            {day, map.value(QStringLiteral("value")).toDouble(), map.value(QStringLiteral("invested")).toDouble()});
     }
     setPointValues(list);
 }
@@ -285,8 +285,8 @@ void Pv3DeskChartPainter::paint(QPainter *painter)
     QFont bold = m_labelFont;
     bold.setWeight(QFont::DemiBold);
     const QFontMetricsF boldMetrics(bold);
-    const QString label = DeskFormat::date(QDateTime(p.date, QTime(12, 0), QTimeZone(20700)),
-        QDateTime::currentDateTimeUtc());
+    const QString label
+        = DeskFormat::date(QDateTime(p.date, QTime(12, 0), QTimeZone(20700)), QDateTime::currentDateTimeUtc());
     const double pillWidth = boldMetrics.horizontalAdvance(label) + 14;
     // A plot narrower than the pill keeps the pill at its left edge.
     const double left = std::max(0.0, std::min(hx - pillWidth / 2, R - pillWidth));

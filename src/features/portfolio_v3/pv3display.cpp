@@ -13,8 +13,7 @@ int changeSign(const std::optional<Decimal> &value)
     return value->isNegative() ? -1 : 1;
 }
 
-StockTransaction dividendTransaction(
-    const DividendEstimate &estimate, const QString &portfolioId, const QDateTime &now)
+StockTransaction dividendTransaction(const DividendEstimate &estimate, const QString &portfolioId, const QDateTime &now)
 {
     StockTransaction t;
     t.symbol = estimate.symbol;
@@ -56,7 +55,7 @@ QString alertStartPrice(Decimal ltp)
 
 QString homeTitleFor(const QString &name)
 {
-    const QString title = Pv3Format::titleCase(name);
+    const QString title = Pv3Format::titleCase(name.trimmed());
     if (title.isEmpty())
         return QStringLiteral("Your Portfolio");
     if (title.toLower().contains(QLatin1String("portfolio")))

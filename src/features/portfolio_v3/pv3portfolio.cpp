@@ -89,34 +89,27 @@ QString typeBadge(const StockTransaction &t)
         if (t.source == TransactionSource::Rights)
             return QStringLiteral("RIGHTS");
         return QStringLiteral("BUY");
-    case TransactionType::Sell:
-        return QStringLiteral("SELL");
-    case TransactionType::Dividend:
-        return QStringLiteral("DIV");
-    case TransactionType::Bonus:
-        return QStringLiteral("BONUS");
+    case TransactionType::Sell: return QStringLiteral("SELL");
+    case TransactionType::Dividend: return QStringLiteral("DIV");
+    case TransactionType::Bonus: return QStringLiteral("BONUS");
     }
     return {};
 }
 
 QList<StockTransaction> newestFirst(QList<StockTransaction> list)
 {
-    std::stable_sort(list.begin(), list.end(),
-        [](const StockTransaction &a, const StockTransaction &b) { return a.date > b.date; });
+    std::stable_sort(
+        list.begin(), list.end(), [](const StockTransaction &a, const StockTransaction &b) { return a.date > b.date; });
     return list;
 }
 
 QString filterDescription(HoldingFilter filter)
 {
     switch (filter) {
-    case HoldingFilter::All:
-        return QStringLiteral("Everything you have ever owned");
-    case HoldingFilter::AllSoldHidden:
-        return QStringLiteral("Everything, with sold ones tucked away");
-    case HoldingFilter::Holding:
-        return QStringLiteral("Stocks you own right now");
-    case HoldingFilter::Sold:
-        return QStringLiteral("Stocks you have fully sold");
+    case HoldingFilter::All: return QStringLiteral("Everything you have ever owned");
+    case HoldingFilter::AllSoldHidden: return QStringLiteral("Everything, with sold ones tucked away");
+    case HoldingFilter::Holding: return QStringLiteral("Stocks you own right now");
+    case HoldingFilter::Sold: return QStringLiteral("Stocks you have fully sold");
     }
     return {};
 }
@@ -124,14 +117,10 @@ QString filterDescription(HoldingFilter filter)
 QString bandLabel(VolatilityBand band)
 {
     switch (band) {
-    case VolatilityBand::Calm:
-        return QStringLiteral("Calm");
-    case VolatilityBand::Moderate:
-        return QStringLiteral("Moderate");
-    case VolatilityBand::High:
-        return QStringLiteral("High");
-    case VolatilityBand::VeryHigh:
-        return QStringLiteral("Very high");
+    case VolatilityBand::Calm: return QStringLiteral("Calm");
+    case VolatilityBand::Moderate: return QStringLiteral("Moderate");
+    case VolatilityBand::High: return QStringLiteral("High");
+    case VolatilityBand::VeryHigh: return QStringLiteral("Very high");
     }
     return {};
 }
@@ -141,8 +130,7 @@ QVariantMap shareMap(const ShareablePortfolio &content)
     QVariantList rows;
     for (const ShareRow &row : content.rows) {
         const bool hasAmount = row.amount.has_value();
-        rows.append(QVariantMap {{QStringLiteral("label"), row.label},
-            {QStringLiteral("percent"), row.percent},
+        rows.append(QVariantMap {{QStringLiteral("label"), row.label}, {QStringLiteral("percent"), row.percent},
             {QStringLiteral("fill"), std::clamp(row.percent / 100, 0.0, 1.0)},
             {QStringLiteral("negative"), row.returnPercent && *row.returnPercent < 0},
             {QStringLiteral("hasAmount"), hasAmount},
@@ -161,8 +149,7 @@ QVariantMap shareMap(const ShareablePortfolio &content)
     }
     return {{QStringLiteral("card"), int(content.card)}, {QStringLiteral("privacy"), int(content.privacy)},
         {QStringLiteral("portfolioName"), content.portfolioName.value_or(QString())},
-        {QStringLiteral("periodLabel"), content.periodLabel},
-        {QStringLiteral("dateText"), date(content.createdAt)},
+        {QStringLiteral("periodLabel"), content.periodLabel}, {QStringLiteral("dateText"), date(content.createdAt)},
         {QStringLiteral("isOverview"), content.card == ShareWidget::Overview},
         {QStringLiteral("returnText"), percent(Decimal::fromDouble(ret).value_or(Decimal()), 1)},
         {QStringLiteral("returnNegative"), ret < 0}, {QStringLiteral("summary"), summary},
@@ -370,14 +357,15 @@ QVariantMap Pv3Portfolio::dividends() const
         const bool bonus = e.entry.bonusPct > 0;
         QStringList parts;
         if (cash)
-            parts.append(amount(Decimal::fromDouble(e.entry.cashPct).value_or(Decimal()), 2).remove(QStringLiteral(".00"))
+            parts.append(
+                amount(Decimal::fromDouble(e.entry.cashPct).value_or(Decimal()), 2).remove(QStringLiteral(".00"))
                 + QStringLiteral("% cash"));
         if (bonus)
-            parts.append(amount(Decimal::fromDouble(e.entry.bonusPct).value_or(Decimal()), 2).remove(QStringLiteral(".00"))
+            parts.append(
+                amount(Decimal::fromDouble(e.entry.bonusPct).value_or(Decimal()), 2).remove(QStringLiteral(".00"))
                 + QStringLiteral("% bonus"));
         const QVariantMap row {{QStringLiteral("index"), int(i)}, {QStringLiteral("symbol"), e.symbol},
-            {QStringLiteral("fiscalYear"), e.fiscalYear()},
-            {QStringLiteral("upcoming"), !e.isPast(now)},
+            {QStringLiteral("fiscalYear"), e.fiscalYear()}, {QStringLiteral("upcoming"), !e.isPast(now)},
             {QStringLiteral("description"),
                 parts.join(QStringLiteral(" + ")) + QStringLiteral(" on ") + units(e.units) + QStringLiteral(" units")},
             {QStringLiteral("hasCash"), cash}, {QStringLiteral("netCashText"), rupees(e.netCash(), 0)},
@@ -397,7 +385,8 @@ QVariantMap Pv3Portfolio::dividends() const
     for (const QString &symbol : symbols) {
         const qsizetype count = rowsBySymbol.value(symbol).size();
         groups.append(QVariantMap {{QStringLiteral("symbol"), symbol},
-            {QStringLiteral("payoutsText"), Pv3Display::countOf(count, QStringLiteral("payout"), QStringLiteral("payouts"))},
+            {QStringLiteral("payoutsText"),
+                Pv3Display::countOf(count, QStringLiteral("payout"), QStringLiteral("payouts"))},
             {QStringLiteral("cashText"), rupees(cashBySymbol.value(symbol), 0)},
             {QStringLiteral("hasBonus"), bonusBySymbol.value(symbol) > 0},
             {QStringLiteral("bonusText"),
@@ -413,8 +402,8 @@ QVariantMap Pv3Portfolio::dividends() const
                 .arg(symbols.size() == 1 ? QStringLiteral("stock") : QStringLiteral("stocks"))},
         {QStringLiteral("totalNetCashText"), rupees(summary.totalNetCash(), 0)},
         {QStringLiteral("totalTaxText"), rupees(summary.totalTax(), 0) + QStringLiteral(" tax")},
-        {QStringLiteral("bonusUnits"), qlonglong(summary.totalBonusUnits())},
-        {QStringLiteral("estimates"), estimates}, {QStringLiteral("groups"), groups}};
+        {QStringLiteral("bonusUnits"), qlonglong(summary.totalBonusUnits())}, {QStringLiteral("estimates"), estimates},
+        {QStringLiteral("groups"), groups}};
 }
 
 QVariantMap Pv3Portfolio::health() const
@@ -426,13 +415,13 @@ QVariantMap Pv3Portfolio::health() const
         QString detail = action.detail;
         if (detail.endsWith(QLatin1String("about ")))
             detail += rupees(action.amount, 0);
-        actions.append(QVariantMap {{QStringLiteral("symbol"), action.symbol},
-            {QStringLiteral("title"), action.title}, {QStringLiteral("detail"), detail}});
+        actions.append(QVariantMap {{QStringLiteral("symbol"), action.symbol}, {QStringLiteral("title"), action.title},
+            {QStringLiteral("detail"), detail}});
     }
     QVariantList concentrations;
     for (const ConcentrationRisk &c : a.concentrations)
-        concentrations.append(QVariantMap {{QStringLiteral("name"), c.name},
-            {QStringLiteral("isSector"), c.isSector}, {QStringLiteral("percentText"), c.percent.toFixed(0) + u'%'},
+        concentrations.append(QVariantMap {{QStringLiteral("name"), c.name}, {QStringLiteral("isSector"), c.isSector},
+            {QStringLiteral("percentText"), c.percent.toFixed(0) + u'%'},
             {QStringLiteral("percent"), c.percent.toDouble()}, {QStringLiteral("valueText"), rupees(c.value, 0)}});
     QVariantList sectors;
     for (const SectorSlice &slice : m_holdings.sectorAllocation())
@@ -456,8 +445,7 @@ QVariantMap Pv3Portfolio::health() const
         {QStringLiteral("movers"), movers}, {QStringLiteral("riskLoading"), m_holdings.historyLoading()},
         {QStringLiteral("band"), bandLabel(risk.band())},
         {QStringLiteral("volatilityText"),
-            Decimal::fromDouble(risk.portfolioVolatility).value_or(Decimal()).toFixed(1)
-                + QStringLiteral("% a year")},
+            Decimal::fromDouble(risk.portfolioVolatility).value_or(Decimal()).toFixed(1) + QStringLiteral("% a year")},
         {QStringLiteral("brokerChargesText"), rupees(a.costDrag.brokerCharges, 0)},
         {QStringLiteral("taxPaidText"), rupees(a.costDrag.taxPaid, 0)},
         {QStringLiteral("costShareText"),
@@ -503,7 +491,8 @@ void Pv3Portfolio::setRange(int range)
 QVariantList Pv3Portfolio::filterOptions() const
 {
     QVariantList options;
-    for (HoldingFilter f : {HoldingFilter::All, HoldingFilter::AllSoldHidden, HoldingFilter::Holding, HoldingFilter::Sold})
+    for (HoldingFilter f :
+        {HoldingFilter::All, HoldingFilter::AllSoldHidden, HoldingFilter::Holding, HoldingFilter::Sold})
         options.append(QVariantMap {{QStringLiteral("value"), int(f)}, {QStringLiteral("label"), holdingFilterLabel(f)},
             {QStringLiteral("description"), filterDescription(f)}});
     return options;
@@ -541,7 +530,8 @@ QVariantMap Pv3Portfolio::holdingDetail(const QString &symbol) const
         {QStringLiteral("waccText"), h.wacc > Decimal() ? rupees(h.wacc) : QStringLiteral("Not set")},
         {QStringLiteral("investedText"), rupees(h.invested, 0)},
         {QStringLiteral("realisableText"), rupees(h.realisableValue(now), 0)},
-        {QStringLiteral("exitText"), QStringLiteral("after ") + rupees(h.exitCharges(now), 0) + QStringLiteral(" charges")},
+        {QStringLiteral("exitText"),
+            QStringLiteral("after ") + rupees(h.exitCharges(now), 0) + QStringLiteral(" charges")},
         {QStringLiteral("hasSold"), h.soldUnits > Decimal()},
         {QStringLiteral("detailBookedText"), signedRupees(booked)},
         {QStringLiteral("detailBookedSign"), Pv3Display::changeSign(booked)},
@@ -549,7 +539,8 @@ QVariantMap Pv3Portfolio::holdingDetail(const QString &symbol) const
         {QStringLiteral("hasDividends"), h.dividends > Decimal()},
         {QStringLiteral("dividendsText"), rupees(h.dividends, 0)},
         {QStringLiteral("taxText"), longTerm ? QStringLiteral("5% (long term)") : QStringLiteral("7.5% (short term)")},
-        {QStringLiteral("taxHint"), longTerm ? QStringLiteral("held over a year") : QStringLiteral("drops to 5% after a year")},
+        {QStringLiteral("taxHint"),
+            longTerm ? QStringLiteral("held over a year") : QStringLiteral("drops to 5% after a year")},
         {QStringLiteral("marketPriceHint"), percent(h.dayChangePercent) + QStringLiteral(" today")}});
     return map;
 }
@@ -750,7 +741,8 @@ QVariantMap Pv3Portfolio::settingsPreview(const QVariantMap &draft) const
     }
     const Decimal profit = realisable - invested;
     return {{QStringLiteral("visible"), !m_holdings.openHoldings().isEmpty()},
-        {QStringLiteral("label"), s.deductExitCharges ? QStringLiteral("You would get") : QStringLiteral("Market value")},
+        {QStringLiteral("label"),
+            s.deductExitCharges ? QStringLiteral("You would get") : QStringLiteral("Market value")},
         {QStringLiteral("realisableText"), rupees(realisable, 0)}, {QStringLiteral("profitText"), signedRupees(profit)},
         {QStringLiteral("profitSign"), Pv3Display::changeSign(profit)},
         {QStringLiteral("showCosts"), s.deductExitCharges && costs > Decimal()},
@@ -795,10 +787,12 @@ QVariantMap Pv3Portfolio::shareable(int card, int privacy) const
 
 QVariantList Pv3Portfolio::availableShareCards() const
 {
-    QVariantList cards {QVariantMap {{QStringLiteral("card"), 0}, {QStringLiteral("label"), shareWidgetLabel(ShareWidget::Overview)}}};
+    QVariantList cards {
+        QVariantMap {{QStringLiteral("card"), 0}, {QStringLiteral("label"), shareWidgetLabel(ShareWidget::Overview)}}};
     for (ShareWidget card : {ShareWidget::Concentration, ShareWidget::Contribution, ShareWidget::Risk})
         if (!shareable(int(card), 0).isEmpty())
-            cards.append(QVariantMap {{QStringLiteral("card"), int(card)}, {QStringLiteral("label"), shareWidgetLabel(card)}});
+            cards.append(
+                QVariantMap {{QStringLiteral("card"), int(card)}, {QStringLiteral("label"), shareWidgetLabel(card)}});
     return cards;
 }
 
@@ -812,6 +806,17 @@ void Pv3Portfolio::acknowledgeShareAmounts()
 QString Pv3Portfolio::rupeesText(double value, int decimals) const
 {
     return rupees(Decimal::fromDouble(value).value_or(Decimal()), std::clamp(decimals, 0, 2));
+}
+
+QString Pv3Portfolio::homeTitle(const QString &name) const
+{
+    return Pv3Display::homeTitleFor(name);
+}
+
+QString Pv3Portfolio::syncAddedText(const QVariant &added) const
+{
+    const bool number = added.isValid() && !added.isNull() && added.canConvert<int>();
+    return Pv3Display::syncAddedText(number ? std::optional(added.toInt()) : std::nullopt).value_or(QString());
 }
 
 } // namespace tessaron

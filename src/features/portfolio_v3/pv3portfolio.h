@@ -132,6 +132,9 @@ public:
 
     // Text forms for values that animate between exact figures.
     Q_INVOKABLE QString rupeesText(double value, int decimals) const;
+    Q_INVOKABLE QString homeTitle(const QString &name) const;
+    // The sync snack bar's text, "" when nothing was added.
+    Q_INVOKABLE QString syncAddedText(const QVariant &added) const;
 
     static CalculationSettings settingsOf(const QVariantMap &draft);
     static QVariantMap transactionMap(const StockTransaction &transaction);

@@ -7,7 +7,7 @@
 namespace tessaron {
 
 inline const auto pv3PortfolioProvider = construct<Pv3Portfolio>("pv3PortfolioProvider", ProviderLifetime::KeepAlive,
-    portfolioListProvider, selectedPortfolioIdProvider, activePortfolioProvider, activeTransactionsProvider,
+    portfolioListProvider, selectedPortfolioV3IdProvider, activePortfolioProvider, activeTransactionsProvider,
     portfolioV3HoldingsProvider, holdingViewProvider, historyRangeProvider, calculationSettingsProvider,
     portfolioV3DividendsProvider, portfolioV3RepositoryProvider, clockProvider, preferencesProvider);
 
@@ -18,6 +18,9 @@ class Pv3PortfolioWatch : public ProviderWatchOf<Pv3Portfolio> {
     Q_PROPERTY(tessaron::Pv3Portfolio *value READ value NOTIFY valueChanged)
 public:
     explicit Pv3PortfolioWatch(QObject *parent = nullptr) : ProviderWatchOf(pv3PortfolioProvider, parent) { }
+
+    // Subscribes to the portfolios afresh: everything built on them follows.
+    Q_INVOKABLE void retry();
 };
 
 } // namespace tessaron

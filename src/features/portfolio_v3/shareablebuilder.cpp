@@ -12,14 +12,10 @@ namespace tessaron {
 QString shareWidgetLabel(ShareWidget card)
 {
     switch (card) {
-    case ShareWidget::Overview:
-        return QStringLiteral("Overview");
-    case ShareWidget::Concentration:
-        return QStringLiteral("Concentration");
-    case ShareWidget::Contribution:
-        return QStringLiteral("Profit sources");
-    case ShareWidget::Risk:
-        return QStringLiteral("Risk");
+    case ShareWidget::Overview: return QStringLiteral("Overview");
+    case ShareWidget::Concentration: return QStringLiteral("Concentration");
+    case ShareWidget::Contribution: return QStringLiteral("Profit sources");
+    case ShareWidget::Risk: return QStringLiteral("Risk");
     }
     return {};
 }
@@ -150,8 +146,8 @@ std::optional<ShareablePortfolio> concentration(const QDateTime &now, const std:
     }
     content.rows = finish(rows, privacy);
     const QString label = top->isSector ? top->name : labelFor(sectorOf, privacy, top->name);
-    content.headline = label + QStringLiteral(" is ") + wholePercent(top->percent.toDouble())
-        + QStringLiteral("% of the portfolio");
+    content.headline
+        = label + QStringLiteral(" is ") + wholePercent(top->percent.toDouble()) + QStringLiteral("% of the portfolio");
     if (privacy == SharePrivacy::Full) {
         const QString tenth = Pv3Format::rupees(top->value / Decimal::fromInt(10), 0);
         content.subline = QStringLiteral("A 10% fall here costs ") + tenth;
@@ -211,8 +207,8 @@ std::optional<ShareablePortfolio> risk(const QDateTime &now, const std::optional
     ShareablePortfolio content = base(ShareWidget::Risk, now, name, privacy, "Now");
     QList<ShareRow> rows;
     for (const HoldingRisk &item : reliable)
-        rows.append({labelFor(sectorOf, privacy, item.symbol), item.riskWeight() / weights * 100, std::nullopt,
-            std::nullopt});
+        rows.append(
+            {labelFor(sectorOf, privacy, item.symbol), item.riskWeight() / weights * 100, std::nullopt, std::nullopt});
     content.rows = finish(rows, privacy);
     content.headline = QStringLiteral("The biggest holding is not the biggest risk");
     content.subline = QStringLiteral("Weight x volatility. The ranking is the insight.");

@@ -10,12 +10,9 @@
 
 namespace tessaron {
 
-PortfolioV3Dividends::PortfolioV3Dividends(PortfolioV3Holdings &holdings, ActiveTransactionsNotifier &transactions,
-    DividendService &service, QObject *parent)
-    : QObject(parent),
-      m_holdings(holdings),
-      m_transactions(transactions),
-      m_service(service)
+PortfolioV3Dividends::PortfolioV3Dividends(
+    PortfolioV3Holdings &holdings, ActiveTransactionsNotifier &transactions, DividendService &service, QObject *parent)
+    : QObject(parent), m_holdings(holdings), m_transactions(transactions), m_service(service)
 {
     connect(&m_holdings, &PortfolioV3Holdings::changed, this, &PortfolioV3Dividends::onHoldings);
     connect(&m_transactions, &ActiveTransactionsNotifier::changed, this, &PortfolioV3Dividends::rematch);
@@ -52,8 +49,8 @@ void PortfolioV3Dividends::onHoldings()
 
 void PortfolioV3Dividends::rematch()
 {
-    m_summary = DividendMatcher::match(m_entries, m_holdings.openHoldings(),
-        DividendMatcher::recordedDividendCash(m_transactions.transactions()));
+    m_summary = DividendMatcher::match(
+        m_entries, m_holdings.openHoldings(), DividendMatcher::recordedDividendCash(m_transactions.transactions()));
     Q_EMIT changed();
 }
 

@@ -34,7 +34,7 @@ inline const auto portfolioListProvider = construct<PortfolioListNotifier>(
     "portfolioListProvider", ProviderLifetime::KeepAlive, portfolioV3RepositoryProvider);
 
 // None at start and after sign-out.
-inline const Provider<SelectedPortfolioNotifier> selectedPortfolioIdProvider {"selectedPortfolioIdProvider",
+inline const Provider<SelectedPortfolioNotifier> selectedPortfolioV3IdProvider {"selectedPortfolioV3IdProvider",
     [](Ref &ref) {
         ref.watch(portfolioV3RepositoryProvider);
         return std::make_shared<SelectedPortfolioNotifier>();
@@ -42,7 +42,7 @@ inline const Provider<SelectedPortfolioNotifier> selectedPortfolioIdProvider {"s
     ProviderLifetime::KeepAlive};
 
 inline const auto activePortfolioProvider = construct<ActivePortfolio>(
-    "activePortfolioProvider", ProviderLifetime::KeepAlive, portfolioListProvider, selectedPortfolioIdProvider);
+    "activePortfolioProvider", ProviderLifetime::KeepAlive, portfolioListProvider, selectedPortfolioV3IdProvider);
 
 inline const auto activeTransactionsProvider = construct<ActiveTransactionsNotifier>(
     "activeTransactionsProvider", ProviderLifetime::KeepAlive, activePortfolioProvider, portfolioV3RepositoryProvider);
