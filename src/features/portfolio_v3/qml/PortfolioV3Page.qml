@@ -203,13 +203,14 @@ Item {
         const prompt = portfolio.removeHoldingPrompt(holding.symbol)
         confirmation = confirmDialog.createObject(page, { title: prompt.title, text: prompt.text, confirmText: "Remove" })
         return confirmation.present().then(sure => {
-                if (sure !== true || !mounted)
-                    return
-                return portfolio.removeHolding(prompt.ids).then(result => {
-                    if (!result.ok && mounted)
-                        SnackBar.showErrorSnackBar(page, "Could not remove it. Please try again.")
-                })
+            confirmation = null
+            if (sure !== true || !mounted)
+                return
+            return portfolio.removeHolding(prompt.ids).then(result => {
+                if (!result.ok && mounted)
+                    SnackBar.showErrorSnackBar(page, "Could not remove it. Please try again.")
             })
+        })
     }
     function openAllDividends(portfolioId) {
         return openSheet(allDividendsSheet, { summary: portfolio.dividends }).then(index => {
@@ -230,7 +231,9 @@ Item {
                 SnackBar.showErrorSnackBar(page, "Could not add it. Please try again.")
         })
     }
+    // Pull-to-refresh: the portfolios and their history afresh, then fresh prices.
     function refresh() {
+        watch.retry()
         if (stocks.value)
             return Promise.resolve(stocks.value.refresh())
         return Promise.resolve()
