@@ -281,6 +281,13 @@ private:
     ProviderContainer *m_container = nullptr;
 };
 
+// Every other folder's screens that show the new portfolio (the home card)
+// see a user without portfolios.
+const test::QmlTestOverride noPortfolios([](ProviderContainer &container) {
+    container.overrideProvider(portfolioV3RepositoryProvider,
+        [](Ref &) -> std::shared_ptr<PortfolioV3Repository> { return std::make_shared<MemoryPortfolios>(); });
+});
+
 const test::QmlTestOverride portfolioV3("features/portfolio_v3", [](ProviderContainer &container) {
     Pv3Fixture &fixture = Pv3Fixture::instance();
     fixture.attach(container);

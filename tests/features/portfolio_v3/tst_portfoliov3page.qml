@@ -282,4 +282,40 @@ TestCase {
         tryVerify(() => host() === null, 2000)
         tryVerify(() => page.active.id === "other", 2000, "the chosen portfolio shows")
     }
+
+    Component {
+        id: homeCardComponent
+        Pv3HomeCard { width: 380 }
+    }
+
+    // The home card: a first-run prompt without transactions, else the
+    // portfolio's title, its value and its first three open holdings.
+    function test_homeCard_data() {
+        return [
+            { tag: "no portfolio", kind: "none", firstRun: true },
+            { tag: "empty portfolio", kind: "empty", firstRun: true },
+            { tag: "holdings, light", kind: "holdings", firstRun: false, mode: lightMode },
+            { tag: "holdings, dark", kind: "holdings", firstRun: false, mode: darkMode },
+        ]
+    }
+    function test_homeCard(data) {
+        theme.value.setThemeMode(data.mode || lightMode)
+        Pv3Fixture.seed(data.kind)
+        const card = createTemporaryObject(homeCardComponent, testCase)
+        let opened = 0
+        card.opened.connect(() => opened++)
+        tryVerify(() => card.listState !== "loading", 3000)
+        if (data.firstRun) {
+            tryVerify(() => findChild(card, "homeCardFirstRun").visible, 3000)
+            mouseClick(findChild(card, "homeCardFirstRun"))
+            compare(opened, 1)
+            return
+        }
+        tryVerify(() => card.open.length === 3, 3000, "three open holdings")
+        compare(findChild(card, "homeCardTitle").text, "Ram's Portfolio")
+        verify(findChild(card, "homeHoldingLine_SAGBL") !== null)
+        verify(!findChild(card, "homeCardMore").visible, "exactly three: no more line")
+        mouseClick(findChild(card, "homeCardOpen"))
+        compare(opened, 1)
+    }
 }
