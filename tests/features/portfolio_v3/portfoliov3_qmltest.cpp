@@ -264,6 +264,9 @@ public:
                 bought("c", "PHEBL", "50", "500", 100), bought("d", "DEUBL", "30", "0", 30),
                 bought("e", "NIFRA", "10", "250", 90), bought("f", "NIFRA", "10", "300", 20, TransactionType::Sell)};
         }
+        // Each test starts on the default portfolio with the default settings.
+        m_container->read(selectedPortfolioV3IdProvider)->select(std::nullopt);
+        m_container->invalidate(calculationSettingsProvider);
         m_container->invalidate(portfolioListProvider);
         store->deliverLater();
     }
