@@ -13,6 +13,8 @@
 #include "hometesting.h"
 #include "market/repositories/dividendservice.h"
 #include "market/repositories/marketindexliststream.h"
+#include "market/repositories/marketrepositoryproviders.h"
+#include "market/repositories/marketsummarystream.h"
 #include "market/repositories/stockliststream.h"
 #include "market/repositories/stockrepository.h"
 #include "market/repositories/stockrepositoryproviders.h"
@@ -139,6 +141,12 @@ public:
             return std::make_shared<RestClient>(
                 RestClientOptions {QUrl(QStringLiteral("http://127.0.0.1:9"))}, *ref.watch(clockProvider));
         });
+        // The market is open: the live list reaches the holdings.
+        m_container.overrideProvider(marketSummaryStreamProvider, [this](Ref &) { return m_summary; });
+        MarketSummary open;
+        open.marketStatus = QStringLiteral("open");
+        open.marketStatusMessage = QStringLiteral("Market Open");
+        m_summary->deliver(open);
         ProviderWatchBase::setContainer(m_engine, &m_container);
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&m_engine);
@@ -173,7 +181,13 @@ public:
             QCoreApplication::processEvents();
             frame();
         }
+        const QVariant portfolio = m_root->property("portfolio");
+        m_face = portfolio.value<Pv3Portfolio *>();
+        if (!m_face || m_face->holdings().size() != 60)
+            qFatal("the 60 holdings are not shown");
     }
+    // The value the tab shows, to tell that a tick reached it.
+    QString shownValue() const { return m_face->totals().value(QStringLiteral("marketValueText")).toString(); }
     void frame()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -190,10 +204,12 @@ public:
 private:
     QTemporaryDir m_folder;
     std::shared_ptr<LiveMarket> m_market = std::make_shared<LiveMarket>();
+    std::shared_ptr<MarketSummaryStream> m_summary = std::make_shared<MarketSummaryStream>();
     ProviderContainer m_container;
     QQmlEngine m_engine;
     QQuickWindow m_window;
     std::unique_ptr<QQuickItem> m_root;
+    Pv3Portfolio *m_face = nullptr;
 };
 
 void BM_Pv3LiveTick(benchmark::State &state)
@@ -205,11 +221,15 @@ void BM_Pv3LiveTick(benchmark::State &state)
     double slowest = 0;
     double total = 0;
     int count = 0;
+    int reached = 0;
     std::size_t next = 0;
     for (auto _ : state) {
+        const QString before = screen.shownValue();
         QElapsedTimer timer;
         timer.start();
         screen.tick(ticks[next++ % ticks.size()]);
+        if (screen.shownValue() != before)
+            ++reached;
         const double ms = timer.nsecsElapsed() / 1e6;
         state.SetIterationTime(ms / 1000);
         slowest = std::max(slowest, ms);
@@ -218,6 +238,7 @@ void BM_Pv3LiveTick(benchmark::State &state)
     }
     state.counters["slowest_ms"] = slowest;
     state.counters["mean_ms"] = count ? total / count : 0;
+    state.counters["ticks_shown"] = reached;
 }
 BENCHMARK(BM_Pv3LiveTick)->UseManualTime()->Iterations(120)->Unit(benchmark::kMillisecond);
 

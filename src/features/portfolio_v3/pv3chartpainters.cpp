@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -256,20 +257,24 @@ void Pv3DeskChartPainter::paint(QPainter *painter)
     }
     painter->strokePath(dashes, QPen(m_investedColor, 1.3));
 
-    // Value line over its area.
-    QPainterPath line;
-    line.moveTo(x(0), y(m_points.first().value));
-    for (int i = 1; i < n; ++i)
-        line.lineTo(x(i), y(m_points.at(i).value));
-    QPainterPath area = line;
-    area.lineTo(x(n - 1), B);
-    area.lineTo(x(0), B);
-    area.closeSubpath();
+    // Value line over its area: a polyline and a polygon, cheaper to draw
+    // than a stroked path with 1,800 joins.
+    QPolygonF line;
+    line.reserve(n + 2);
+    for (int i = 0; i < n; ++i)
+        line.append(QPointF(x(i), y(m_points.at(i).value)));
+    QPolygonF area = line;
+    area.append(QPointF(x(n - 1), B));
+    area.append(QPointF(x(0), B));
     QLinearGradient gradient(0, Top, 0, B);
     gradient.setColorAt(0, withAlpha(m_lineColor, 0.2));
     gradient.setColorAt(1, withAlpha(m_lineColor, 0));
-    painter->fillPath(area, gradient);
-    painter->strokePath(line, QPen(m_lineColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(gradient);
+    painter->drawPolygon(area);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(m_lineColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->drawPolyline(line);
 
     if (m_hoverIndex < 0 || m_hoverIndex >= n)
         return;

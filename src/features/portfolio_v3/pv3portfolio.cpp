@@ -187,7 +187,7 @@ Pv3Portfolio::Pv3Portfolio(PortfolioListNotifier &list, SelectedPortfolioNotifie
         m_scheduled = true;
         QTimer::singleShot(0, this, [this] {
             m_scheduled = false;
-            Q_EMIT changed();
+            refresh();
         });
     };
     connect(&m_list, &PortfolioListNotifier::changed, this, schedule);
@@ -198,11 +198,105 @@ Pv3Portfolio::Pv3Portfolio(PortfolioListNotifier &list, SelectedPortfolioNotifie
     connect(&m_range, &HistoryRangeNotifier::changed, this, schedule);
     connect(&m_settings, &CalculationSettingsNotifier::changed, this, schedule);
     connect(&m_dividends, &PortfolioV3Dividends::changed, this, schedule);
+    refresh();
+}
+
+void Pv3Portfolio::refresh()
+{
+    bool any = false;
+    auto update = [&any](auto &shown, auto value, bool &group) {
+        if (shown == value)
+            return;
+        shown = std::move(value);
+        group = true;
+        any = true;
+    };
+    bool list = false;
+    bool figures = false;
+    bool history = false;
+    bool dividends = false;
+    bool health = false;
+    update(m_shown.listState, buildListState(), list);
+    update(m_shown.portfolios, buildPortfolios(), list);
+    update(m_shown.active, m_active.portfolio() ? portfolioMap(*m_active.portfolio()) : QVariantMap {}, list);
+    update(m_shown.empty, m_transactions.hasValue() && m_transactions.transactions().isEmpty(), list);
+    update(m_shown.settings, buildSettings(), list);
+    update(m_shown.view, int(m_view.filter()) * 100 + int(m_view.sort()) * 10 + int(m_range.range()), list);
+    update(m_shown.totals, buildTotals(), figures);
+    update(m_shown.holdings, buildHoldings(), figures);
+    update(m_shown.openHoldings, buildOpenHoldings(), figures);
+    QList<double> values;
+    for (const PortfolioPoint &point : m_holdings.history())
+        values.append(point.value.toDouble());
+    update(m_shown.historyValues, values, history);
+    update(m_shown.historyChange, buildHistoryChange(), history);
+    update(m_shown.historyLoading, m_holdings.historyLoading(), history);
+    if (history)
+        m_historyPoints.reset();
+    update(m_shown.dividends, buildDividends(), dividends);
+    update(m_shown.health, buildHealth(), health);
+    if (list)
+        Q_EMIT listChanged();
+    if (figures)
+        Q_EMIT figuresChanged();
+    if (history)
+        Q_EMIT historyChanged();
+    if (dividends)
+        Q_EMIT dividendsChanged();
+    if (health)
+        Q_EMIT healthChanged();
+    if (any)
+        Q_EMIT changed();
+}
+
+QString Pv3Portfolio::listState() const
+{
+    return m_shown.listState;
+}
+
+QVariantList Pv3Portfolio::portfolios() const
+{
+    return m_shown.portfolios;
+}
+
+QVariantMap Pv3Portfolio::totals() const
+{
+    return m_shown.totals;
+}
+
+QVariantList Pv3Portfolio::holdings() const
+{
+    return m_shown.holdings;
+}
+
+QVariantList Pv3Portfolio::openHoldings() const
+{
+    return m_shown.openHoldings;
+}
+
+QVariantMap Pv3Portfolio::historyChange() const
+{
+    return m_shown.historyChange;
+}
+
+QVariantMap Pv3Portfolio::dividends() const
+{
+    return m_shown.dividends;
+}
+
+QVariantMap Pv3Portfolio::health() const
+{
+    return m_shown.health;
+}
+
+QVariantMap Pv3Portfolio::settings() const
+{
+    return m_shown.settings;
 }
 
 Pv3Portfolio::~Pv3Portfolio() = default;
 
-QString Pv3Portfolio::listState() const
+QString Pv3Portfolio::buildListState() const
 {
     if (!m_list.hasValue())
         return m_list.error().isEmpty() ? QStringLiteral("loading") : QStringLiteral("failed");
@@ -211,7 +305,7 @@ QString Pv3Portfolio::listState() const
     return m_active.portfolio() ? QStringLiteral("ready") : QStringLiteral("settling");
 }
 
-QVariantList Pv3Portfolio::portfolios() const
+QVariantList Pv3Portfolio::buildPortfolios() const
 {
     QVariantList list;
     for (const Portfolio &portfolio : m_list.portfolios())
@@ -221,20 +315,20 @@ QVariantList Pv3Portfolio::portfolios() const
 
 QVariantMap Pv3Portfolio::active() const
 {
-    return m_active.portfolio() ? portfolioMap(*m_active.portfolio()) : QVariantMap {};
+    return m_shown.active;
 }
 
 bool Pv3Portfolio::hasActive() const
 {
-    return m_active.portfolio().has_value();
+    return !m_shown.active.isEmpty();
 }
 
 bool Pv3Portfolio::isPortfolioEmpty() const
 {
-    return m_transactions.hasValue() && m_transactions.transactions().isEmpty();
+    return m_shown.empty;
 }
 
-QVariantMap Pv3Portfolio::totals() const
+QVariantMap Pv3Portfolio::buildTotals() const
 {
     const PortfolioTotals &t = m_holdings.totals();
     const Decimal total = t.booked + t.unrealised + t.dividends;
@@ -263,7 +357,7 @@ QVariantMap Pv3Portfolio::totals() const
     };
 }
 
-QVariantList Pv3Portfolio::holdings() const
+QVariantList Pv3Portfolio::buildHoldings() const
 {
     const QDateTime now = m_clock.now();
     QVariantList list;
@@ -272,7 +366,7 @@ QVariantList Pv3Portfolio::holdings() const
     return list;
 }
 
-QVariantList Pv3Portfolio::openHoldings() const
+QVariantList Pv3Portfolio::buildOpenHoldings() const
 {
     const QDateTime now = m_clock.now();
     QVariantList list;
@@ -303,23 +397,23 @@ QString Pv3Portfolio::sortLabel() const
 
 QList<double> Pv3Portfolio::historyValues() const
 {
-    QList<double> values;
-    for (const PortfolioPoint &point : m_holdings.history())
-        values.append(point.value.toDouble());
-    return values;
+    return m_shown.historyValues;
 }
 
 QVariantList Pv3Portfolio::historyPoints() const
 {
+    if (m_historyPoints)
+        return *m_historyPoints;
     QVariantList points;
     for (const PortfolioPoint &point : m_holdings.history())
         points.append(QVariantMap {{QStringLiteral("date"), QDateTime(point.date, QTime(12, 0), Qt::UTC)},
             {QStringLiteral("value"), point.value.toDouble()}, {QStringLiteral("invested"), point.invested.toDouble()},
             {QStringLiteral("dateText"), date(point.date)}, {QStringLiteral("valueText"), rupees(point.value, 0)}});
+    m_historyPoints = points;
     return points;
 }
 
-QVariantMap Pv3Portfolio::historyChange() const
+QVariantMap Pv3Portfolio::buildHistoryChange() const
 {
     const QList<PortfolioPoint> &history = m_holdings.history();
     if (history.size() < 2)
@@ -334,7 +428,7 @@ QVariantMap Pv3Portfolio::historyChange() const
 
 bool Pv3Portfolio::historyLoading() const
 {
-    return m_holdings.historyLoading();
+    return m_shown.historyLoading;
 }
 
 int Pv3Portfolio::range() const
@@ -342,7 +436,7 @@ int Pv3Portfolio::range() const
     return int(m_range.range());
 }
 
-QVariantMap Pv3Portfolio::dividends() const
+QVariantMap Pv3Portfolio::buildDividends() const
 {
     const DividendSummary &summary = m_dividends.summary();
     const QDateTime now = m_clock.now();
@@ -406,7 +500,7 @@ QVariantMap Pv3Portfolio::dividends() const
         {QStringLiteral("groups"), groups}};
 }
 
-QVariantMap Pv3Portfolio::health() const
+QVariantMap Pv3Portfolio::buildHealth() const
 {
     const PortfolioAnalysis &a = m_holdings.health();
     const RiskAnalysis &risk = m_holdings.risk();
@@ -452,7 +546,7 @@ QVariantMap Pv3Portfolio::health() const
             ofProfit ? ofProfit->toFixed(1) + QStringLiteral("% of your profit") : QString()}};
 }
 
-QVariantMap Pv3Portfolio::settings() const
+QVariantMap Pv3Portfolio::buildSettings() const
 {
     const CalculationSettings &s = m_settings.settings();
     return {{QStringLiteral("taxpayerType"), storedText(s.taxpayerType)},
@@ -800,6 +894,7 @@ void Pv3Portfolio::acknowledgeShareAmounts()
 {
     m_preferences.setValue(QLatin1String(ShareAcknowledgedKey), true);
     m_preferences.sync();
+    Q_EMIT listChanged();
     Q_EMIT changed();
 }
 

@@ -39,27 +39,27 @@ class Pv3Portfolio : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("from Pv3PortfolioWatch")
     // "loading", "failed", "none", "settling" or "ready".
-    Q_PROPERTY(QString listState READ listState NOTIFY changed)
-    Q_PROPERTY(QVariantList portfolios READ portfolios NOTIFY changed)
-    Q_PROPERTY(QVariantMap active READ active NOTIFY changed)
-    Q_PROPERTY(bool hasActive READ hasActive NOTIFY changed)
-    Q_PROPERTY(bool isPortfolioEmpty READ isPortfolioEmpty NOTIFY changed)
-    Q_PROPERTY(QVariantMap totals READ totals NOTIFY changed)
-    Q_PROPERTY(QVariantList holdings READ holdings NOTIFY changed)
-    Q_PROPERTY(QVariantList openHoldings READ openHoldings NOTIFY changed)
-    Q_PROPERTY(int filter READ filter NOTIFY changed)
-    Q_PROPERTY(int sort READ sort NOTIFY changed)
-    Q_PROPERTY(QString filterLabel READ filterLabel NOTIFY changed)
-    Q_PROPERTY(QString sortLabel READ sortLabel NOTIFY changed)
-    Q_PROPERTY(QList<double> historyValues READ historyValues NOTIFY changed)
-    Q_PROPERTY(QVariantList historyPoints READ historyPoints NOTIFY changed)
-    Q_PROPERTY(QVariantMap historyChange READ historyChange NOTIFY changed)
-    Q_PROPERTY(bool historyLoading READ historyLoading NOTIFY changed)
-    Q_PROPERTY(int range READ range NOTIFY changed)
-    Q_PROPERTY(QVariantMap dividends READ dividends NOTIFY changed)
-    Q_PROPERTY(QVariantMap health READ health NOTIFY changed)
-    Q_PROPERTY(QVariantMap settings READ settings NOTIFY changed)
-    Q_PROPERTY(bool shareAcknowledged READ shareAcknowledged NOTIFY changed)
+    Q_PROPERTY(QString listState READ listState NOTIFY listChanged)
+    Q_PROPERTY(QVariantList portfolios READ portfolios NOTIFY listChanged)
+    Q_PROPERTY(QVariantMap active READ active NOTIFY listChanged)
+    Q_PROPERTY(bool hasActive READ hasActive NOTIFY listChanged)
+    Q_PROPERTY(bool isPortfolioEmpty READ isPortfolioEmpty NOTIFY listChanged)
+    Q_PROPERTY(QVariantMap totals READ totals NOTIFY figuresChanged)
+    Q_PROPERTY(QVariantList holdings READ holdings NOTIFY figuresChanged)
+    Q_PROPERTY(QVariantList openHoldings READ openHoldings NOTIFY figuresChanged)
+    Q_PROPERTY(int filter READ filter NOTIFY listChanged)
+    Q_PROPERTY(int sort READ sort NOTIFY listChanged)
+    Q_PROPERTY(QString filterLabel READ filterLabel NOTIFY listChanged)
+    Q_PROPERTY(QString sortLabel READ sortLabel NOTIFY listChanged)
+    Q_PROPERTY(QList<double> historyValues READ historyValues NOTIFY historyChanged)
+    Q_PROPERTY(QVariantList historyPoints READ historyPoints NOTIFY historyChanged)
+    Q_PROPERTY(QVariantMap historyChange READ historyChange NOTIFY historyChanged)
+    Q_PROPERTY(bool historyLoading READ historyLoading NOTIFY historyChanged)
+    Q_PROPERTY(int range READ range NOTIFY listChanged)
+    Q_PROPERTY(QVariantMap dividends READ dividends NOTIFY dividendsChanged)
+    Q_PROPERTY(QVariantMap health READ health NOTIFY healthChanged)
+    Q_PROPERTY(QVariantMap settings READ settings NOTIFY listChanged)
+    Q_PROPERTY(bool shareAcknowledged READ shareAcknowledged NOTIFY listChanged)
 public:
     static constexpr auto ShareAcknowledgedKey = "pv3_share_amounts_acknowledged";
 
@@ -140,9 +140,28 @@ public:
     static QVariantMap transactionMap(const StockTransaction &transaction);
 
 Q_SIGNALS:
+    // Any of the groups below changed.
     void changed();
+    void listChanged();
+    void figuresChanged();
+    void historyChanged();
+    void dividendsChanged();
+    void healthChanged();
 
 private:
+    // The values are worded once per change of the graph and kept; each
+    // group signals only when its words changed.
+    void refresh();
+    QString buildListState() const;
+    QVariantList buildPortfolios() const;
+    QVariantMap buildTotals() const;
+    QVariantList buildHoldings() const;
+    QVariantList buildOpenHoldings() const;
+    QVariantMap buildHistoryChange() const;
+    QVariantMap buildDividends() const;
+    QVariantMap buildHealth() const;
+    QVariantMap buildSettings() const;
+
     QCoro::Task<QVariantMap> outcome(QCoro::Task<> task, QString what);
     std::optional<StockTransaction> find(const QString &id) const;
 
@@ -159,6 +178,23 @@ private:
     Clock &m_clock;
     Preferences &m_preferences;
     bool m_scheduled = false;
+    struct Shown {
+        QString listState;
+        QVariantList portfolios;
+        QVariantMap active;
+        bool empty = false;
+        QVariantMap settings;
+        int view = -1;
+        QVariantMap totals;
+        QVariantList holdings;
+        QVariantList openHoldings;
+        QList<double> historyValues;
+        QVariantMap historyChange;
+        bool historyLoading = false;
+        QVariantMap dividends;
+        QVariantMap health;
+    } m_shown;
+    mutable std::optional<QVariantList> m_historyPoints;
 };
 
 } // namespace tessaron
