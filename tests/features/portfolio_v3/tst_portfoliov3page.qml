@@ -113,7 +113,8 @@ TestCase {
             ["editorExisting", "pv3PortfolioEditorSheet"], ["detail", "pv3HoldingDetailSheet"],
             ["share0", "pv3ShareSheet"], ["share1", "pv3ShareSheet"], ["share2", "pv3ShareSheet"],
             ["settings", "pv3CalculationSettingsSheet"], ["menu", "pv3MenuSheet"], ["log", "pv3TransactionLogSheet"],
-            ["actions", "pv3HoldingActionsSheet"], ["dividends", "pv3AllDividendsSheet"], ["transaction", "pv3TransactionSheet"]
+            ["actions", "pv3HoldingActionsSheet"], ["dividends", "pv3AllDividendsSheet"], ["transaction", "pv3TransactionSheet"],
+            ["alert", "pv3PriceAlertSheet"]
         ]
         for (const mode of [[lightMode, "light"], [darkMode, "dark"]])
             for (const s of sheets)
@@ -136,6 +137,7 @@ TestCase {
         case "actions": page.openHoldingActions(portfolio.holdings[0], "main"); break
         case "dividends": tryVerify(() => portfolio.dividends.visible, 3000); page.openAllDividends("main"); break
         case "transaction": page.openAddTransaction("main", "SAGBL"); break
+        case "alert": page.openPriceAlert(portfolio.holdings[0]); break
         }
         let sheet = null
         tryVerify(() => {
@@ -164,6 +166,8 @@ TestCase {
             if (data.which === "share1")
                 verify(sheet.content.rows.every(r => r.label !== "SAGBL"), "no stock names")
         }
+        if (data.which === "alert")
+            compare(findChild(sheet, "alertPriceField").text, "", "no price yet: no target")
         if (data.which === "detail")
             compare(sheet.subtitle.indexOf("120 units"), 0)
         const image = grabImage(sheet)
