@@ -258,21 +258,34 @@ void Pv3DeskChartPainter::paint(QPainter *painter)
     painter->strokePath(dashes, QPen(m_investedColor, 1.3));
 
     // Value line over its area: a polyline and a polygon, cheaper to draw
-    // than a stroked path with 1,800 joins.
+    // than stroked paths.
+    // Points less than a unit from the last one kept add nothing visible but
+    // a join each: the line keeps the first, the last and every point a unit
+    // or more on.
     QPolygonF line;
     line.reserve(n + 2);
-    for (int i = 0; i < n; ++i)
-        line.append(QPointF(x(i), y(m_points.at(i).value)));
+    for (int i = 0; i < n; ++i) {
+        const QPointF p(x(i), y(m_points.at(i).value));
+        if (i > 0 && i < n - 1) {
+            const QPointF d = p - line.last();
+            if (d.x() * d.x() + d.y() * d.y() < 1)
+                continue;
+        }
+        line.append(p);
+    }
     QPolygonF area = line;
     area.append(QPointF(x(n - 1), B));
     area.append(QPointF(x(0), B));
     QLinearGradient gradient(0, Top, 0, B);
     gradient.setColorAt(0, withAlpha(m_lineColor, 0.2));
     gradient.setColorAt(1, withAlpha(m_lineColor, 0));
+    // The line's 2 units cover the area's edge: the fill needs no smoothing.
+    painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setPen(Qt::NoPen);
     painter->setBrush(gradient);
     painter->drawPolygon(area);
     painter->setBrush(Qt::NoBrush);
+    painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setPen(QPen(m_lineColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter->drawPolyline(line);
 
