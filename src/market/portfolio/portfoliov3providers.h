@@ -6,8 +6,10 @@
 #include "core/network/rest/restproviders.h"
 #include "core/storage/storageproviders.h"
 #include "market/notifiers/stockproviders.h"
+#include "market/portfolio/portfoliov3dividends.h"
 #include "market/portfolio/portfoliov3repository.h"
 #include "market/portfolio/portfoliov3state.h"
+#include "market/repositories/dividendservice.h"
 #include "market/repositories/portfolioproviders.h"
 
 namespace tessaron {
@@ -32,7 +34,7 @@ inline const auto portfolioListProvider = construct<PortfolioListNotifier>(
     "portfolioListProvider", ProviderLifetime::KeepAlive, portfolioV3RepositoryProvider);
 
 // None at start and after sign-out.
-inline const Provider<SelectedPortfolioNotifier> pv3SelectedPortfolioProvider {"pv3SelectedPortfolioProvider",
+inline const Provider<SelectedPortfolioNotifier> selectedPortfolioV3IdProvider {"selectedPortfolioV3IdProvider",
     [](Ref &ref) {
         ref.watch(portfolioV3RepositoryProvider);
         return std::make_shared<SelectedPortfolioNotifier>();
@@ -40,7 +42,7 @@ inline const Provider<SelectedPortfolioNotifier> pv3SelectedPortfolioProvider {"
     ProviderLifetime::KeepAlive};
 
 inline const auto activePortfolioProvider = construct<ActivePortfolio>(
-    "activePortfolioProvider", ProviderLifetime::KeepAlive, portfolioListProvider, pv3SelectedPortfolioProvider);
+    "activePortfolioProvider", ProviderLifetime::KeepAlive, portfolioListProvider, selectedPortfolioV3IdProvider);
 
 inline const auto activeTransactionsProvider = construct<ActiveTransactionsNotifier>(
     "activeTransactionsProvider", ProviderLifetime::KeepAlive, activePortfolioProvider, portfolioV3RepositoryProvider);
@@ -63,5 +65,9 @@ inline const auto historyRangeProvider
 inline const auto portfolioV3HoldingsProvider = construct<PortfolioV3Holdings>("portfolioV3HoldingsProvider",
     ProviderLifetime::KeepAlive, activeTransactionsProvider, stockProvider, portfolioClosesProvider,
     calculationSettingsProvider, holdingViewProvider, historyRangeProvider, clockProvider);
+
+// The declared dividends matched to the open holdings.
+inline const auto portfolioV3DividendsProvider = construct<PortfolioV3Dividends>("portfolioV3DividendsProvider",
+    ProviderLifetime::KeepAlive, portfolioV3HoldingsProvider, activeTransactionsProvider, dividendServiceProvider);
 
 } // namespace tessaron

@@ -10,8 +10,8 @@ namespace {
 // classic ones beside them, so no two of them may share a name.
 TEST(PortfolioProviders, TheNewAndTheClassicSelectionAreTwoProviders)
 {
-    EXPECT_NE(pv3SelectedPortfolioProvider.name(), selectedPortfolioIdProvider.name());
-    EXPECT_NE(static_cast<const void *>(&pv3SelectedPortfolioProvider),
+    EXPECT_NE(selectedPortfolioV3IdProvider.name(), selectedPortfolioIdProvider.name());
+    EXPECT_NE(static_cast<const void *>(&selectedPortfolioV3IdProvider),
         static_cast<const void *>(&selectedPortfolioIdProvider));
 }
 

@@ -366,15 +366,15 @@ TEST(PortfolioV3State, SignOutResetsTheUsersProviders)
     container.overrideWithValue<Firestore>(firestoreProvider, std::make_shared<FakeFirestore>(clock));
     container.overrideWithValue<FirebaseAuth>(firebaseAuthProvider, std::make_shared<FakeFirebaseAuth>(clock));
     container.overrideWithValue<Clock>(clockProvider, std::shared_ptr<Clock>(&clock, [](Clock *) {}));
-    const auto selection = container.read(pv3SelectedPortfolioProvider);
+    const auto selection = container.read(selectedPortfolioV3IdProvider);
     selection->select(QStringLiteral("p1"));
     const auto transactions = container.read(activeTransactionsProvider);
     const auto repository = container.read(portfolioV3RepositoryProvider);
-    EXPECT_EQ(container.read(pv3SelectedPortfolioProvider)->id(), QStringLiteral("p1"));
+    EXPECT_EQ(container.read(selectedPortfolioV3IdProvider)->id(), QStringLiteral("p1"));
 
     container.invalidate(portfolioRepositoryProvider);
     EXPECT_NE(container.read(portfolioV3RepositoryProvider), repository);
-    EXPECT_FALSE(container.read(pv3SelectedPortfolioProvider)->id());
+    EXPECT_FALSE(container.read(selectedPortfolioV3IdProvider)->id());
     EXPECT_NE(container.read(activeTransactionsProvider), transactions);
 }
 

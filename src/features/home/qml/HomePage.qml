@@ -11,6 +11,7 @@ import Tessaron.DeskUpdate
 import Tessaron.Home
 import Tessaron.PortfolioSwitch
 import Tessaron.PortfolioClassic
+import Tessaron.PortfolioV3
 
 // The first page a signed-in user sees: the market's sections in one
 // scrolling column under a bar with news, notifications and search. In both
@@ -159,6 +160,7 @@ Rectangle {
                     id: portfolioCard
                     width: parent.width
                     classicCard: Component { PortfolioSummaryWidget {} }
+                    newCard: Component { Pv3HomeCard {} }
                     onOpened: page.push(portfolioCard.portfolioPath)
                     onHistoryOpened: symbol => page.push("/transactions/" + encodeURIComponent(symbol))
                 }

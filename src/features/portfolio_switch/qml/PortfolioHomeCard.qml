@@ -7,7 +7,8 @@ import Tessaron.PortfolioSwitch
 // with the classic style, it starts the classic holdings rebuild (not forced,
 // not awaited). `opened` asks for the portfolio at `portfolioPath`. The home
 // screen hands in the classic summary as `classicCard` (it lives in the
-// classic feature); until then the classic side is a plain link card.
+// classic feature) and the new screen's card as `newCard`; without them
+// each side is a plain link card.
 Item {
     id: card
     objectName: "portfolioHomeCard"
@@ -18,6 +19,7 @@ Item {
     readonly property string side: classic ? "classic" : "new"
 
     property Component classicCard: linkCard
+    property Component newCard: linkCard
 
     signal opened()
     // A classic holding's row asked for its transactions.
@@ -66,7 +68,7 @@ Item {
             function onHistoryOpened(symbol) { card.historyOpened(symbol) }
         }
     }
-    PortfolioLinkCard {
+    Loader {
         id: newSide
         objectName: "newHomeCard"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -74,9 +76,16 @@ Item {
         opacity: card.classic ? 0 : 1
         visible: opacity > 0
         z: card.classic ? 0 : 1
+        active: !card.classic || opacity > 0
+        sourceComponent: card.newCard
+        onLoaded: item.width = Qt.binding(() => newSide.width)
         Behavior on opacity {
             NumberAnimation { duration: 320; easing.type: card.classic ? Easing.InQuad : Easing.OutCubic }
         }
-        onOpened: card.opened()
+        Connections {
+            target: newSide.item
+            ignoreUnknownSignals: true
+            function onOpened() { card.opened() }
+        }
     }
 }

@@ -1,0 +1,312 @@
+#include "../offscreenbenchmain.h"
+#include "core/di/clockprovider.h"
+#include "core/di/providercontainer.h"
+#include "core/di/providerwatch.h"
+#include "core/firebase/listenerregistration.h"
+#include "core/network/rest/restclient.h"
+#include "core/network/rest/restproviders.h"
+#include "core/storage/preferences.h"
+#include "core/storage/storageproviders.h"
+#include "core/ui/appfonts.h"
+#include "features/portfolio_v3/pv3chartpainters.h"
+#include "features/portfolio_v3/pv3providers.h"
+#include "hometesting.h"
+#include "market/repositories/dividendservice.h"
+#include "market/repositories/marketindexliststream.h"
+#include "market/repositories/marketrepositoryproviders.h"
+#include "market/repositories/marketsummarystream.h"
+#include "market/repositories/stockliststream.h"
+#include "market/repositories/stockrepository.h"
+#include "market/repositories/stockrepositoryproviders.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Tessaron_PortfolioV3Plugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_PortfolioKitPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
+
+// The new portfolio screen's speed: a live tick over 60 holdings from its
+// publication to the drawn portfolio tab (goal: within one 16 ms frame); the
+// desktop chart drawing 1,830 points offscreen (goal: 4 ms); a share card
+// made into an image (goal: 150 ms).
+namespace {
+
+using namespace tessaron;
+
+QList<StockModel> stocksAt(int tick)
+{
+    QList<StockModel> stocks;
+    stocks.reserve(400);
+    for (int i = 0; i < 400; ++i) {
+        StockModel s;
+        s.symbol = QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0'));
+        s.securityName = s.symbol + QStringLiteral(" Limited");
+        s.sectorName = QStringLiteral("Sector %1").arg(i % 9);
+        s.ltp = 200 + i + std::sin(i * 0.7 + tick) * 5;
+        s.change = std::sin(i * 1.3 + tick) * 8;
+        s.changePercent = s.change / s.ltp * 100;
+        stocks.append(s);
+    }
+    return stocks;
+}
+
+class LiveMarket final : public StockRepository {
+public:
+    QCoro::Task<QList<StockModel>> fetchAllStocks() override { co_return stocksAt(0); }
+    QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString) override { co_return std::nullopt; }
+    StockListStream *getAllStocksStream() override { return &stream; }
+    MarketIndexListStream *getMarketIndicesStream() override { return &m_indices; }
+    MarketIndexListStream *getSectorsStream() override { return &m_sectors; }
+    QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString>, std::optional<int>) override
+    {
+        co_return PriceHistoryResult {};
+    }
+    StockListStream stream;
+
+private:
+    MarketIndexListStream m_indices;
+    MarketIndexListStream m_sectors;
+};
+
+// One portfolio of 60 holdings, two buys each.
+class SixtyHoldings final : public PortfolioV3Repository {
+public:
+    ListenerRegistration watchPortfolios(PortfoliosCallback onList, WatchErrorCallback) override
+    {
+        Portfolio p;
+        p.id = QStringLiteral("main");
+        p.name = QStringLiteral("Sixty");
+        p.isDefault = true;
+        onList({p});
+        return ListenerRegistration([] {});
+    }
+    ListenerRegistration watchTransactions(QString, TransactionsCallback onList, WatchErrorCallback) override
+    {
+        QList<StockTransaction> list;
+        const QDateTime start(QDate(2024, 1, 10), QTime(12, 0), QTimeZone(20700));
+        for (int i = 0; i < 120; ++i) {
+            StockTransaction t;
+            t.id = QStringLiteral("t%1").arg(i);
+            t.symbol = QStringLiteral("S%1").arg((i % 60) * 6, 3, 10, QLatin1Char('0'));
+            t.portfolioId = QStringLiteral("main");
+            t.units = Decimal::fromInt(10 + i);
+            t.price = Decimal::fromInt(150 + i);
+            t.date = start.addDays(i);
+            list.append(t);
+        }
+        onList(list);
+        return ListenerRegistration([] {});
+    }
+};
+
+class NoDividends final : public DividendService {
+public:
+    QCoro::Task<QList<DividendEntry>> getRecentDividends(QString, int) override { co_return {}; }
+    QCoro::Task<DividendLeaderboardResult> getLeaderboard(QString, std::optional<QString>) override { co_return {}; }
+};
+
+class LivePortfolio {
+public:
+    LivePortfolio()
+    {
+        m_container.overrideWithValue<BoxStore>(boxStoreProvider, std::make_shared<test::MetadataBoxes>());
+        m_container.overrideWithValue<StockRepository>(stockRepositoryProvider, m_market);
+        m_container.overrideProvider(portfolioV3RepositoryProvider,
+            [](Ref &) -> std::shared_ptr<PortfolioV3Repository> { return std::make_shared<SixtyHoldings>(); });
+        m_container.overrideWithValue<DividendService>(dividendServiceProvider, std::make_shared<NoDividends>());
+        m_container.overrideWithValue<Preferences>(
+            preferencesProvider, std::make_shared<Preferences>(m_folder.filePath(QStringLiteral("preferences.ini"))));
+        // Closes are asked of a port nobody listens on: they fail at once.
+        m_container.overrideProvider(tessaronApiClientProvider, [](Ref &ref) {
+            return std::make_shared<RestClient>(
+                RestClientOptions {QUrl(QStringLiteral("http://127.0.0.1:9"))}, *ref.watch(clockProvider));
+        });
+        // The market is open: the live list reaches the holdings.
+        m_container.overrideProvider(marketSummaryStreamProvider, [this](Ref &) { return m_summary; });
+        MarketSummary open;
+        open.marketStatus = QStringLiteral("open");
+        open.marketStatusMessage = QStringLiteral("Market Open");
+        m_summary->deliver(open);
+        ProviderWatchBase::setContainer(m_engine, &m_container);
+        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        QQmlComponent component(&m_engine);
+        component.setData(R"(
+            import QtQuick
+            import Tessaron.PortfolioV3
+            Item {
+                id: host
+                readonly property var portfolio: watch.value
+                readonly property var active: portfolio && portfolio.hasActive ? portfolio.active : ({})
+                property color accent: "#009E72"
+                property bool heroExpanded: false
+                property bool chartExpanded: false
+                property bool dividendsExpanded: false
+                property bool marketOpen: true
+                function refresh() { return Promise.resolve() }
+                Pv3PortfolioWatch { id: watch }
+                Pv3PortfolioTab { anchors.fill: parent; host: host }
+            })",
+            QUrl::fromLocalFile(QStringLiteral("LivePortfolio.qml")));
+        if (!component.isReady())
+            qFatal("the portfolio tab does not load: %s", qPrintable(component.errorString()));
+        m_root.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!m_root)
+            qFatal("the portfolio tab is no item");
+        m_window.resize(412, 915);
+        m_root->setParentItem(m_window.contentItem());
+        m_root->setSize(m_window.size());
+        m_window.show();
+        for (int i = 0; i < 50; ++i) {
+            m_market->stream.publish(stocksAt(i));
+            QCoreApplication::processEvents();
+            frame();
+        }
+        const QVariant portfolio = m_root->property("portfolio");
+        m_face = portfolio.value<Pv3Portfolio *>();
+        if (!m_face || m_face->holdings().size() != 60)
+            qFatal("the 60 holdings are not shown");
+    }
+    // The value the tab shows, to tell that a tick reached it.
+    QString shownValue() const { return m_face->totals().value(QStringLiteral("marketValueText")).toString(); }
+    void frame()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benchmark::DoNotOptimize(m_window.grabWindow());
+    }
+    void tick(const QList<StockModel> &stocks)
+    {
+        m_market->stream.publish(stocks);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        frame();
+    }
+
+private:
+    QTemporaryDir m_folder;
+    std::shared_ptr<LiveMarket> m_market = std::make_shared<LiveMarket>();
+    std::shared_ptr<MarketSummaryStream> m_summary = std::make_shared<MarketSummaryStream>();
+    ProviderContainer m_container;
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    std::unique_ptr<QQuickItem> m_root;
+    Pv3Portfolio *m_face = nullptr;
+};
+
+void BM_Pv3LiveTick(benchmark::State &state)
+{
+    LivePortfolio screen;
+    std::vector<QList<StockModel>> ticks;
+    for (int t = 0; t < 16; ++t)
+        ticks.push_back(stocksAt(100 + t));
+    double slowest = 0;
+    double total = 0;
+    int count = 0;
+    int reached = 0;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const QString before = screen.shownValue();
+        QElapsedTimer timer;
+        timer.start();
+        screen.tick(ticks[next++ % ticks.size()]);
+        if (screen.shownValue() != before)
+            ++reached;
+        const double ms = timer.nsecsElapsed() / 1e6;
+        state.SetIterationTime(ms / 1000);
+        slowest = std::max(slowest, ms);
+        total += ms;
+        ++count;
+    }
+    state.counters["slowest_ms"] = slowest;
+    state.counters["mean_ms"] = count ? total / count : 0;
+    state.counters["ticks_shown"] = reached;
+}
+BENCHMARK(BM_Pv3LiveTick)->UseManualTime()->Iterations(120)->Unit(benchmark::kMillisecond);
+
+void BM_DeskChart1830Points(benchmark::State &state)
+{
+    QList<Pv3DeskChartPainter::Point> points;
+    const QDate first(2021, 1, 1);
+    for (int i = 0; i < 1830; ++i)
+        points.append({first.addDays(i), 100000 + std::sin(i * 0.05) * 8000 + i * 20, 90000 + i * 15.0});
+    Pv3DeskChartPainter painter;
+    painter.setSize(QSizeF(1100, 320));
+    painter.setPointValues(points);
+    painter.setProperty("hoverIndex", 900);
+    painter.setProperty("lineColor", QColor(0xFF009E72));
+    painter.setProperty("investedColor", QColor(0xFF94A3B8));
+    painter.setProperty("gridColor", QColor(15, 23, 42, 0x14));
+    painter.setProperty("showYear", true);
+    QImage image(1100, 320, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::transparent);
+        QPainter canvas(&image);
+        painter.paint(&canvas);
+        canvas.end();
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+BENCHMARK(BM_DeskChart1830Points)->Unit(benchmark::kMillisecond);
+
+void BM_ShareCardImage(benchmark::State &state)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Tessaron.PortfolioV3
+        Pv3ShareCard {
+            width: 360
+            content: ({ isOverview: true, portfolioName: "Sixty", periodLabel: "All", dateText: "15 Jun 2025",
+                        returnText: "+12.4%", summary: "Total return · 60 holdings",
+                        rows: [ { label: "SAGBL", valueText: "34%", fill: 0.34, negative: false, hasAmount: false },
+                                { label: "PHEBL", valueText: "22%", fill: 0.22, negative: true, hasAmount: false },
+                                { label: "DEUBL", valueText: "18%", fill: 0.18, negative: false, hasAmount: false },
+                                { label: "NIFRA", valueText: "9%", fill: 0.09, negative: false, hasAmount: false } ] })
+        })",
+        QUrl::fromLocalFile(QStringLiteral("ShareCard.qml")));
+    if (!component.isReady())
+        qFatal("the share card does not load: %s", qPrintable(component.errorString()));
+    QQuickWindow window;
+    window.resize(360, 480);
+    window.show();
+    for (auto _ : state) {
+        // A new card each time, as a share makes one, drawn and encoded.
+        std::unique_ptr<QQuickItem> card(qobject_cast<QQuickItem *>(component.create()));
+        card->setParentItem(window.contentItem());
+        const QImage image = window.grabWindow();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        benchmark::DoNotOptimize(png.size());
+    }
+}
+BENCHMARK(BM_ShareCardImage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return tessaron::bench::runOffscreenBenchmarks(argc, argv, [] { tessaron::loadAppFonts(); });
+}

@@ -1,0 +1,204 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.PortfolioKit
+import Tessaron.PortfolioV3
+
+// The "Portfolio" tab: the value card, the performance chart, the dividends
+// and the holdings with their filter and sort, under a pull-to-refresh.
+ListView {
+    id: tab
+    objectName: "pv3PortfolioTab"
+
+    property var host: null
+    readonly property var portfolio: host ? host.portfolio : null
+    readonly property var active: host ? host.active : ({})
+    readonly property var holdings: portfolio ? portfolio.holdings : []
+    readonly property color accent: host ? host.accent : AppColors.brandGreen
+    property bool refreshing: false
+
+    clip: true
+    boundsBehavior: Flickable.DragOverBounds
+    spacing: DesignMetrics.w(9)
+    // A count, so that a live price updates the rows in place.
+    model: holdings.length
+    onDragEnded: {
+        if (contentY < -DesignMetrics.w(70) && !refreshing && host) {
+            refreshing = true
+            host.refresh().then(() => tab.refreshing = false)
+        }
+    }
+    BusyIndicator {
+        objectName: "refreshSpinner"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 4
+        running: tab.refreshing
+        visible: running
+    }
+
+    header: Column {
+        width: tab.width
+        bottomPadding: DesignMetrics.w(10)
+        Pv3FadeIn {
+            x: DesignMetrics.w(16)
+            width: parent.width - 2 * x
+            index: 0
+            Item { width: parent.width; height: DesignMetrics.w(4) }
+            Pv3HeroCard {
+                y: DesignMetrics.w(4)
+                width: parent ? parent.width : 0
+                totals: tab.portfolio ? tab.portfolio.totals : ({})
+                format: tab.portfolio
+                accent: tab.accent
+                expanded: tab.host ? tab.host.heroExpanded : false
+                toggle: () => tab.host.heroExpanded = !tab.host.heroExpanded
+                marketOpen: tab.host ? tab.host.marketOpen : false
+            }
+        }
+        Item { width: 1; height: DesignMetrics.w(14) }
+        Pv3FadeIn {
+            x: DesignMetrics.w(16)
+            width: parent.width - 2 * x
+            index: 1
+            Column {
+            width: parent ? parent.width : 0
+            Rectangle {
+                objectName: "chartLoading"
+                visible: !!tab.portfolio && tab.portfolio.historyLoading && tab.portfolio.historyValues.length === 0
+                width: parent ? parent.width : 0
+                height: visible ? DesignMetrics.w(62) : 0
+                radius: DesignMetrics.w(20)
+                color: AppColors.card
+                border.width: 1
+                border.color: AppColors.border
+                BusyIndicator { anchors.centerIn: parent; width: DesignMetrics.w(20); height: width; running: parent.visible }
+            }
+            Pv3PerformanceChart {
+                visible: !!tab.portfolio && !(tab.portfolio.historyLoading && tab.portfolio.historyValues.length === 0)
+                width: parent ? parent.width : 0
+                values: tab.portfolio ? tab.portfolio.historyValues : []
+                points: tab.portfolio && tab.host && tab.host.chartExpanded ? tab.portfolio.historyPoints : []
+                change: tab.portfolio ? tab.portfolio.historyChange : ({})
+                range: tab.portfolio ? tab.portfolio.range : 1
+                rangePicked: i => tab.portfolio.setRange(i)
+                accent: tab.accent
+                expanded: tab.host ? tab.host.chartExpanded : false
+                toggle: () => tab.host.chartExpanded = !tab.host.chartExpanded
+            }
+            }
+        }
+        Item { width: 1; height: dividendCard.visible ? DesignMetrics.w(14) : 0 }
+        Pv3FadeIn {
+            id: dividendCard
+            visible: !!tab.portfolio && !!tab.portfolio.dividends.visible
+            x: DesignMetrics.w(16)
+            width: parent.width - 2 * x
+            index: 3
+            Pv3DividendCard {
+                width: parent ? parent.width : 0
+                summary: tab.portfolio ? tab.portfolio.dividends : ({})
+                expanded: tab.host ? tab.host.dividendsExpanded : false
+                toggle: () => tab.host.dividendsExpanded = !tab.host.dividendsExpanded
+                add: index => tab.host.recordDividend(index, tab.active.id)
+                viewAll: () => tab.host.openAllDividends(tab.active.id)
+            }
+        }
+        Pv3FadeIn {
+            x: DesignMetrics.w(16)
+            width: parent.width - 2 * x
+            index: 4
+            Item {
+                objectName: "holdingsHeader"
+                y: DesignMetrics.w(18)
+                width: parent ? parent.width : 0
+                height: DesignMetrics.w(18) + DesignMetrics.w(28)
+                Pv3Pressable {
+                    objectName: "filterOpener"
+                    width: parent.width - sortPill.width - DesignMetrics.w(8)
+                    height: DesignMetrics.w(28)
+                    tapAction: () => tab.host.openFilterSheet()
+                    Row {
+                        height: DesignMetrics.w(28)
+                        spacing: DesignMetrics.w(4)
+                        AppText {
+                            objectName: "filterLabel"
+                            anchors.verticalCenter: parent.verticalCenter
+                            style: AppTextStyle.text16Bold.poppins
+                            color: AppColors.textPrimary
+                            text: tab.portfolio ? tab.portfolio.filterLabel : ""
+                        }
+                        AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "chevron-down"; size: DesignMetrics.w(16); color: AppColors.textSecondary }
+                        AppText {
+                            objectName: "holdingCount"
+                            anchors.verticalCenter: parent.verticalCenter
+                            style: AppTextStyle.text12Medium.poppins
+                            color: AppColors.textTertiary
+                            text: String(tab.holdings.length)
+                        }
+                    }
+                }
+                Pv3Pressable {
+                    id: sortPill
+                    objectName: "sortOpener"
+                    anchors.right: parent.right
+                    width: sortRow.implicitWidth + DesignMetrics.w(20)
+                    height: DesignMetrics.w(28)
+                    tapAction: () => tab.host.openSortSheet()
+                    Rectangle {
+                        width: sortPill.width; height: sortPill.height; radius: height / 2
+                        color: AppColors.surface; border.width: 1; border.color: AppColors.border
+                        Row {
+                            id: sortRow
+                            anchors.centerIn: parent
+                            spacing: DesignMetrics.w(4)
+                            AppIcon { name: "arrow-up-down"; size: DesignMetrics.w(13); color: AppColors.textSecondary }
+                            AppText {
+                                objectName: "sortLabel"
+                                style: AppTextStyle.text11Medium.poppins
+                                color: AppColors.textSecondary
+                                text: tab.portfolio ? tab.portfolio.sortLabel : ""
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Pv3Message {
+            objectName: "holdingsEmpty"
+            visible: tab.holdings.length === 0
+            x: DesignMetrics.w(16)
+            width: parent.width - 2 * x
+            icon: "inbox"
+            title: tab.portfolio && tab.portfolio.filter === 3 ? "Nothing sold yet" : "No stocks here"
+            text: tab.portfolio && tab.portfolio.filter === 3 ? "Stocks you sell fully will show up here."
+                                                              : "Try a different option from the list above."
+        }
+    }
+    delegate: Pv3FadeIn {
+        id: rowItem
+        required index
+        readonly property var holding: tab.holdings[index] || ({})
+        x: DesignMetrics.w(16)
+        width: tab.width - 2 * x
+        Column {
+            width: parent ? parent.width : 0
+            Pv3HoldingCard {
+                visible: !rowItem.holding.isClosed
+                width: parent ? parent.width : 0
+                holding: rowItem.holding
+                todaysMove: tab.portfolio ? tab.portfolio.sort === 2 : false
+                opened: () => tab.host.openHoldingDetail(rowItem.holding.symbol, tab.active.id)
+                more: () => tab.host.openHoldingActions(rowItem.holding, tab.active.id)
+            }
+            Pv3ClosedHoldingRow {
+                visible: !!rowItem.holding.isClosed
+                width: parent ? parent.width : 0
+                holding: rowItem.holding
+                opened: () => tab.host.openHoldingDetail(rowItem.holding.symbol, tab.active.id)
+            }
+        }
+    }
+    footer: Item { width: 1; height: DesignMetrics.w(96) }
+}

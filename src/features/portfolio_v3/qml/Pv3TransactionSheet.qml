@@ -1,0 +1,170 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.SnackBar
+import Tessaron.PortfolioKit
+import Tessaron.PortfolioV3
+
+// Adds, edits or deletes one transaction; closes with true once stored.
+// A new entry starts as a secondary-market buy dated now.
+Pv3SheetScaffold {
+    id: sheet
+    objectName: "pv3TransactionSheet"
+
+    property var portfolio: null
+    property string portfolioId
+    property string symbol
+    property var transaction: null
+    readonly property bool editing: !!transaction && transaction.id !== ""
+    property string type: editing ? transaction.type : "buy"
+    property string source: editing ? transaction.source : "secondaryBuy"
+    property bool saving: false
+    readonly property var life: ({ shown: true })
+    readonly property var types: [["buy", "Buy"], ["sell", "Sell"], ["bonus", "Bonus"], ["dividend", "Dividend"]]
+    readonly property var sources: [["secondaryBuy", "Market"], ["ipo", "IPO"], ["fpo", "FPO"], ["rights", "Rights"], ["auction", "Auction"]]
+
+    title: editing ? "Edit transaction" : "Add transaction"
+    subtitle: editing ? transaction.symbol : ""
+    Component.onDestruction: life.shown = false
+
+    function dateText(ms) {
+        const d = new Date(ms)
+        return d.getFullYear() + "-" + String(d.getMonth() + 1).padStart(2, "0") + "-" + String(d.getDate()).padStart(2, "0")
+    }
+    function dateMs() {
+        const parts = dateField.text.trim().split("-")
+        if (parts.length !== 3)
+            return -1
+        const d = new Date(Number(parts[0]), Number(parts[1]) - 1, Number(parts[2]), 12, 0, 0)
+        return isNaN(d.getTime()) ? -1 : d.getTime()
+    }
+    function save() {
+        if (saving || !portfolio)
+            return
+        const ms = dateMs()
+        if (ms < 0) {
+            SnackBar.showErrorSnackBar(sheet, "Enter the date as YYYY-MM-DD.")
+            return
+        }
+        saving = true
+        portfolio.saveTransaction({
+            portfolioId: sheet.portfolioId, id: editing ? transaction.id : "", symbol: symbolField.text,
+            type: sheet.type, source: sheet.type === "buy" ? sheet.source : "", units: unitsField.text.trim(),
+            price: priceField.text.trim(), dateMs: ms
+        }).then(result => {
+            if (!life.shown)
+                return
+            saving = false
+            if (result.ok)
+                sheet.close(true)
+            else
+                SnackBar.showErrorSnackBar(sheet, result.message !== "" ? result.message : "Could not save. Please try again.")
+        })
+    }
+    function remove() {
+        if (saving || !portfolio || !editing)
+            return
+        saving = true
+        portfolio.deleteTransaction(transaction.id).then(result => {
+            if (!life.shown)
+                return
+            saving = false
+            if (result.ok)
+                sheet.close(true)
+            else
+                SnackBar.showErrorSnackBar(sheet, "Could not delete. Please try again.")
+        })
+    }
+
+    action: Pv3Pressable {
+        visible: sheet.editing
+        objectName: "transactionDelete"
+        width: DesignMetrics.w(32)
+        height: width
+        tapAction: () => sheet.remove()
+        AppIcon { anchors.centerIn: parent; name: "trash-2"; size: DesignMetrics.w(18); color: AppColors.loss }
+    }
+    body: Column {
+        spacing: DesignMetrics.w(12)
+        Row {
+            spacing: DesignMetrics.w(6)
+            Repeater {
+                model: sheet.types
+                Pv3Pressable {
+                    required property var modelData
+                    objectName: "type_" + modelData[0]
+                    tapAction: () => sheet.type = modelData[0]
+                    Rectangle {
+                        width: DesignMetrics.w(72)
+                        height: DesignMetrics.w(32)
+                        radius: height / 2
+                        color: sheet.type === modelData[0] ? AppColors.brandGreen : AppColors.surface
+                        border.width: 1
+                        border.color: sheet.type === modelData[0] ? AppColors.brandGreen : AppColors.border
+                        AppText {
+                            anchors.centerIn: parent
+                            style: AppTextStyle.text12SemiBold.poppins
+                            color: sheet.type === modelData[0] ? "white" : AppColors.textSecondary
+                            text: modelData[1]
+                        }
+                    }
+                }
+            }
+        }
+        Flow {
+            visible: sheet.type === "buy"
+            width: parent ? parent.width : 0
+            spacing: DesignMetrics.w(6)
+            Repeater {
+                model: sheet.sources
+                Pv3Pill {
+                    required property var modelData
+                    tone: sheet.source === modelData[0] ? AppColors.brandGreen : AppColors.textTertiary
+                    label: modelData[1]
+                    TapHandler { onTapped: sheet.source = modelData[0] }
+                }
+            }
+        }
+        AppTextField {
+            id: symbolField
+            objectName: "symbolField"
+            width: parent ? parent.width : 0
+            hint: "Symbol, e.g. SAGBL"
+            text: sheet.editing ? sheet.transaction.symbol : sheet.symbol
+        }
+        Row {
+            width: parent ? parent.width : 0
+            spacing: DesignMetrics.w(8)
+            AppTextField {
+                id: unitsField
+                objectName: "unitsField"
+                width: (parent.width - parent.spacing) / 2
+                hint: "Units"
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                text: sheet.editing ? sheet.transaction.units : ""
+            }
+            AppTextField {
+                id: priceField
+                objectName: "priceField"
+                width: (parent.width - parent.spacing) / 2
+                hint: "Price per unit"
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                text: sheet.editing ? sheet.transaction.price : ""
+            }
+        }
+        AppTextField {
+            id: dateField
+            objectName: "dateField"
+            width: parent ? parent.width : 0
+            hint: "Date (YYYY-MM-DD)"
+            text: sheet.dateText(sheet.editing ? sheet.transaction.dateMs : Date.now())
+        }
+    }
+    footer: Pv3PrimaryButton {
+        objectName: "transactionSave"
+        label: sheet.editing ? "Save changes" : "Add transaction"
+        busy: sheet.saving
+        action: () => sheet.save()
+    }
+}

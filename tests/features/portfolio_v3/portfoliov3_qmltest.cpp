@@ -1,0 +1,311 @@
+// The new portfolio screens' QML tests run over a store in memory, canned
+// dividends, calculation settings in memory and preferences in a file of
+// their own:
+//   import Tessaron.PortfolioV3Testing
+//   Pv3Fixture.seed("holdings")     // "none", "empty" or "holdings"
+//   Pv3Fixture.failDeletesAfter = 1  // the second delete fails
+//   Pv3Fixture.failSettings = true   // the settings write throws
+#include "../portfolio_switch/memoryboxes.h"
+#include "core/firebase/listenerregistration.h"
+#include "core/storage/preferences.h"
+#include "features/portfolio_v3/pv3portfolio.h"
+#include "features/portfolio_v3/pv3providers.h"
+#include "market/repositories/dividendservice.h"
+#include "market/repositories/portfolioexception.h"
+#include "qmltestoverrides.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QTimer>
+#include <QtQml/qqml.h>
+
+#include <map>
+
+namespace tessaron {
+
+namespace {
+
+Decimal dec(const char *text)
+{
+    return Decimal::fromString(QString::fromLatin1(text)).value();
+}
+
+class MemoryPortfolios final : public PortfolioV3Repository {
+public:
+    ListenerRegistration watchPortfolios(PortfoliosCallback onList, WatchErrorCallback) override
+    {
+        const int key = ++m_next;
+        m_portfolioWatchers[key] = std::move(onList);
+        deliverLater();
+        return ListenerRegistration([this, key] { m_portfolioWatchers.erase(key); });
+    }
+    ListenerRegistration watchTransactions(
+        QString portfolioId, TransactionsCallback onList, WatchErrorCallback) override
+    {
+        const int key = ++m_next;
+        m_transactionWatchers[key] = {portfolioId, std::move(onList)};
+        deliverLater();
+        return ListenerRegistration([this, key] { m_transactionWatchers.erase(key); });
+    }
+    QCoro::Task<QList<StockTransaction>> fetchTransactionsOnce(QString portfolioId) override
+    {
+        co_return of(portfolioId);
+    }
+    QCoro::Task<> addTransaction(StockTransaction t) override
+    {
+        t.id = QStringLiteral("t%1").arg(++m_next);
+        transactions.append(t);
+        deliverLater();
+        co_return;
+    }
+    QCoro::Task<> updateTransaction(StockTransaction t) override
+    {
+        for (StockTransaction &stored : transactions)
+            if (stored.id == t.id)
+                stored = t;
+        deliverLater();
+        co_return;
+    }
+    QCoro::Task<> deleteTransaction(QString id) override
+    {
+        if (failDeletesAfter >= 0 && deletes >= failDeletesAfter)
+            throw PortfolioException(QStringLiteral("Failed to delete transaction: unavailable"));
+        ++deletes;
+        transactions.removeIf([&](const StockTransaction &t) { return t.id == id; });
+        deliverLater();
+        co_return;
+    }
+    QCoro::Task<Portfolio> createPortfolio(QString name, quint32 color) override
+    {
+        if (portfolios.size() >= MaxRealPortfolios)
+            throw PortfolioException(QStringLiteral("You can have up to 10 portfolios."));
+        Portfolio p;
+        p.id = QStringLiteral("p%1").arg(++m_next);
+        p.name = name;
+        p.colorValue = color;
+        p.isDefault = portfolios.isEmpty();
+        portfolios.prepend(p);
+        deliverLater();
+        co_return p;
+    }
+    QCoro::Task<> renamePortfolio(QString id, QString name) override
+    {
+        for (Portfolio &p : portfolios)
+            if (p.id == id)
+                p.name = name;
+        deliverLater();
+        co_return;
+    }
+    QCoro::Task<> setPortfolioColor(QString id, quint32 color) override
+    {
+        for (Portfolio &p : portfolios)
+            if (p.id == id)
+                p.colorValue = color;
+        deliverLater();
+        co_return;
+    }
+    QCoro::Task<> setDefaultPortfolio(QString id) override
+    {
+        for (Portfolio &p : portfolios)
+            p.isDefault = p.id == id;
+        deliverLater();
+        co_return;
+    }
+    QCoro::Task<> deletePortfolio(QString id) override
+    {
+        transactions.removeIf([&](const StockTransaction &t) { return t.portfolioId == id; });
+        portfolios.removeIf([&](const Portfolio &p) { return p.id == id; });
+        deliverLater();
+        co_return;
+    }
+
+    QList<StockTransaction> of(const QString &portfolioId) const
+    {
+        QList<StockTransaction> list;
+        for (const StockTransaction &t : transactions)
+            if (t.portfolioId == portfolioId)
+                list.append(t);
+        return list;
+    }
+    void deliverLater()
+    {
+        QTimer::singleShot(0, [self = QPointer<QObject>(&m_guard), this] {
+            if (!self)
+                return;
+            for (auto &[key, watcher] : std::map(m_portfolioWatchers))
+                if (m_portfolioWatchers.count(key))
+                    watcher(portfolios);
+            for (auto &[key, watcher] : std::map(m_transactionWatchers))
+                if (m_transactionWatchers.count(key))
+                    watcher.second(of(watcher.first));
+        });
+    }
+
+    QList<Portfolio> portfolios;
+    QList<StockTransaction> transactions;
+    int failDeletesAfter = -1;
+    int deletes = 0;
+
+private:
+    QObject m_guard;
+    int m_next = 0;
+    std::map<int, PortfoliosCallback> m_portfolioWatchers;
+    std::map<int, std::pair<QString, TransactionsCallback>> m_transactionWatchers;
+};
+
+// A declared cash dividend of SAGBL (10 %, book closure past) and a bonus of
+// PHEBL; nothing for other symbols.
+class CannedDividends final : public DividendService {
+public:
+    QCoro::Task<QList<DividendEntry>> getRecentDividends(QString symbol, int) override
+    {
+        DividendEntry entry;
+        entry.fiscalYearBs = QStringLiteral("2080/81");
+        entry.fiscalYearAd = QStringLiteral("2023/24");
+        // Past, and after the first buys of the seeded holdings.
+        entry.bookClosureDateAd = QDate::currentDate().addDays(-10).toString(Qt::ISODate);
+        if (symbol == QLatin1String("SAGBL")) {
+            entry.cashPct = 10;
+            co_return QList<DividendEntry> {entry};
+        }
+        if (symbol == QLatin1String("PHEBL")) {
+            entry.bonusPct = 12;
+            co_return QList<DividendEntry> {entry};
+        }
+        co_return QList<DividendEntry> {};
+    }
+    QCoro::Task<DividendLeaderboardResult> getLeaderboard(QString, std::optional<QString>) override
+    {
+        co_return DividendLeaderboardResult {};
+    }
+};
+
+StockTransaction bought(const char *id, const char *symbol, const char *units, const char *price, int daysAgo,
+    TransactionType type = TransactionType::Buy)
+{
+    StockTransaction t;
+    t.id = QLatin1String(id);
+    t.symbol = QLatin1String(symbol);
+    t.portfolioId = QStringLiteral("main");
+    t.type = type;
+    t.units = dec(units);
+    t.price = dec(price);
+    t.date = QDateTime::currentDateTimeUtc().addDays(-daysAgo);
+    return t;
+}
+
+class Pv3Fixture : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int failDeletesAfter READ failDeletesAfter WRITE setFailDeletesAfter)
+    Q_PROPERTY(bool failSettings READ failSettings WRITE setFailSettings)
+    Q_PROPERTY(int transactionCount READ transactionCount)
+    Q_PROPERTY(QVariantMap lastTransaction READ lastTransaction)
+    Q_PROPERTY(bool acknowledged READ acknowledged)
+public:
+    static Pv3Fixture &instance()
+    {
+        static Pv3Fixture fixture;
+        return fixture;
+    }
+
+    int failDeletesAfter() const { return store->failDeletesAfter; }
+    void setFailDeletesAfter(int after) { store->failDeletesAfter = after; }
+    bool failSettings() const { return boxes->writes == test::MemoryBoxes::Writes::throwing; }
+    void setFailSettings(bool fail)
+    {
+        boxes->writes = fail ? test::MemoryBoxes::Writes::throwing : test::MemoryBoxes::Writes::kept;
+    }
+    int transactionCount() const { return int(store->transactions.size()); }
+    QVariantMap lastTransaction() const
+    {
+        if (store->transactions.isEmpty())
+            return {};
+        const StockTransaction &t = store->transactions.last();
+        QVariantMap map = Pv3Portfolio::transactionMap(t);
+        map.insert(QStringLiteral("exactPrice"), t.price.toString());
+        map.insert(QStringLiteral("exactUnits"), t.units.toString());
+        map.insert(QStringLiteral("commissionText"), t.commission.toString());
+        map.insert(QStringLiteral("cgtRate"), t.cgtRate.toString());
+        map.insert(QStringLiteral("hasSource"), t.source.has_value());
+        return map;
+    }
+    bool acknowledged() const
+    {
+        return preferences->value(QLatin1String(Pv3Portfolio::ShareAcknowledgedKey), false).toBool();
+    }
+
+    // "none": no portfolio; "empty": one portfolio without transactions;
+    // "holdings": two portfolios, the default with four holdings, one sold out.
+    Q_INVOKABLE void seed(const QString &kind)
+    {
+        store->portfolios.clear();
+        store->transactions.clear();
+        store->failDeletesAfter = -1;
+        store->deletes = 0;
+        boxes->writes = test::MemoryBoxes::Writes::kept;
+        boxes->values.clear();
+        preferences->remove(QLatin1String(Pv3Portfolio::ShareAcknowledgedKey));
+        if (kind != QLatin1String("none")) {
+            Portfolio main;
+            main.id = QStringLiteral("main");
+            main.name = QStringLiteral("ram");
+            main.isDefault = true;
+            store->portfolios.append(main);
+            Portfolio other;
+            other.id = QStringLiteral("other");
+            other.name = QStringLiteral("long term");
+            other.colorValue = 0xFF3B82F6;
+            store->portfolios.append(other);
+        }
+        if (kind == QLatin1String("holdings")) {
+            store->transactions = {bought("a", "SAGBL", "100", "400", 400), bought("b", "SAGBL", "20", "410", 200),
+                bought("c", "PHEBL", "50", "500", 100), bought("d", "DEUBL", "30", "0", 30),
+                bought("e", "NIFRA", "10", "250", 90), bought("f", "NIFRA", "10", "300", 20, TransactionType::Sell)};
+        }
+        // Each test starts on the default portfolio with the default settings.
+        m_container->read(selectedPortfolioV3IdProvider)->select(std::nullopt);
+        m_container->invalidate(calculationSettingsProvider);
+        m_container->invalidate(portfolioListProvider);
+        store->deliverLater();
+    }
+
+    void attach(ProviderContainer &container) { m_container = &container; }
+
+    std::shared_ptr<MemoryPortfolios> store = std::make_shared<MemoryPortfolios>();
+    std::shared_ptr<CannedDividends> dividends = std::make_shared<CannedDividends>();
+    std::shared_ptr<test::MemoryBoxes> boxes = std::make_shared<test::MemoryBoxes>();
+    QTemporaryDir folder;
+    std::shared_ptr<Preferences> preferences
+        = std::make_shared<Preferences>(QDir(folder.path()).filePath(QStringLiteral("preferences.ini")));
+
+private:
+    ProviderContainer *m_container = nullptr;
+};
+
+// Every other folder's screens that show the new portfolio (the home card)
+// see a user without portfolios.
+const test::QmlTestOverride noPortfolios([](ProviderContainer &container) {
+    container.overrideProvider(portfolioV3RepositoryProvider,
+        [](Ref &) -> std::shared_ptr<PortfolioV3Repository> { return std::make_shared<MemoryPortfolios>(); });
+});
+
+const test::QmlTestOverride portfolioV3("features/portfolio_v3", [](ProviderContainer &container) {
+    Pv3Fixture &fixture = Pv3Fixture::instance();
+    fixture.attach(container);
+    container.overrideProvider(portfolioV3RepositoryProvider,
+        [](Ref &) -> std::shared_ptr<PortfolioV3Repository> { return Pv3Fixture::instance().store; });
+    container.overrideWithValue<DividendService>(dividendServiceProvider, fixture.dividends);
+    container.overrideWithValue<BoxStore>(boxStoreProvider, fixture.boxes);
+    container.overrideWithValue<Preferences>(preferencesProvider, fixture.preferences);
+    static const int registered
+        = qmlRegisterSingletonInstance("Tessaron.PortfolioV3Testing", 1, 0, "Pv3Fixture", &fixture);
+    Q_UNUSED(registered);
+});
+
+} // namespace
+
+} // namespace tessaron
+
+#include "portfoliov3_qmltest.moc"

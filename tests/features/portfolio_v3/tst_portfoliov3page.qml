@@ -1,0 +1,325 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.PortfolioV3
+import Tessaron.PortfolioV3Testing
+
+TestCase {
+    id: testCase
+    name: "PortfolioV3Page"
+    when: windowShown
+    visible: true
+    width: 390
+    height: 800
+
+    readonly property int lightMode: 1
+    readonly property int darkMode: 2
+
+    ThemeWatch { id: theme }
+    QtObject {
+        id: fakeRouter
+        property int pops: 0
+        function pop() { pops++ }
+        function pushLocation(location) { }
+        function pushReplacement(location) { }
+    }
+    Component {
+        id: pageComponent
+        Loader { width: testCase.width; height: testCase.height }
+    }
+
+    function openPage(kind) {
+        Pv3Fixture.seed(kind)
+        const loader = createTemporaryObject(pageComponent, testCase)
+        loader.setSource(pages.url("PortfolioV3Page"), { router: fakeRouter })
+        tryVerify(() => loader.status === Loader.Ready, 3000)
+        return loader.item
+    }
+    function host() { return findChild(testCase, "pv3SheetHost") }
+    function sheetNamed(name) {
+        tryVerify(() => host() !== null && host().opened, 3000, "a sheet rises")
+        const sheet = findChild(host().contentItem, name)
+        verify(sheet !== null, name + " is shown")
+        return sheet
+    }
+    function closeSheets() {
+        for (let i = 0; i < 3; i++) {
+            const open = host()
+            if (!open)
+                return
+            open.close()
+            tryVerify(() => host() !== open, 2000, "the sheet is gone")
+        }
+    }
+    function readyPage() {
+        const page = openPage("holdings")
+        tryCompare(page, "listState", "ready", 3000)
+        tryVerify(() => page.portfolio.holdings.length === 3, 3000, "the open holdings are listed")
+        return page
+    }
+    function cleanup() {
+        closeSheets()
+        theme.value.setThemeMode(lightMode)
+    }
+
+    // The page's frame follows the portfolio list: no portfolio, an empty
+    // one, one with holdings.
+    function test_pageStates_data() {
+        return [
+            { tag: "no portfolio", kind: "none", state: "none", shown: "noPortfolios", hidden: ["pageTabs", "addButton", "headerName"] },
+            { tag: "empty portfolio", kind: "empty", state: "ready", shown: "pv3EmptyState", hidden: ["pageTabs"] },
+            { tag: "holdings", kind: "holdings", state: "ready", shown: "pageTabs", hidden: ["pv3EmptyState", "noPortfolios"] },
+        ]
+    }
+    function test_pageStates(data) {
+        const page = openPage(data.kind)
+        tryCompare(page, "listState", data.state, 3000)
+        tryVerify(() => findChild(page, data.shown) && findChild(page, data.shown).visible, 3000, data.shown + " shows")
+        for (const name of data.hidden) {
+            const item = findChild(page, name)
+            verify(!item || !item.visible, name + " is hidden")
+        }
+        if (data.kind !== "none")
+            compare(findChild(page, "headerName").text, "Ram")
+    }
+
+    // Filter and sort reach the header and the rows; the count is the number
+    // of rows; sold stocks show only under "All" and "Sold".
+    function test_holdingsFilter_data() {
+        return [
+            { tag: "holding", filter: 2, label: "Holding", count: 3 },
+            { tag: "all", filter: 0, label: "All", count: 4 },
+            { tag: "sold hidden", filter: 1, label: "All (Sold hidden)", count: 3 },
+            { tag: "sold", filter: 3, label: "Sold", count: 1 },
+        ]
+    }
+    function test_holdingsFilter(data) {
+        const page = readyPage()
+        compare(findChild(page, "sortLabel").text, "Value")
+        page.portfolio.setFilter(data.filter)
+        tryCompare(findChild(page, "filterLabel"), "text", data.label, 2000)
+        compare(findChild(page, "holdingCount").text, String(data.count))
+        compare(page.portfolio.holdings.length, data.count)
+        page.portfolio.setFilter(2)
+    }
+
+    // Every sheet of the page draws in both themes.
+    function test_sheetsRender_data() {
+        const rows = []
+        const sheets = [
+            ["switcher", "pv3PortfolioSwitcherSheet"], ["editorNew", "pv3PortfolioEditorSheet"],
+            ["editorExisting", "pv3PortfolioEditorSheet"], ["detail", "pv3HoldingDetailSheet"],
+            ["share0", "pv3ShareSheet"], ["share1", "pv3ShareSheet"], ["share2", "pv3ShareSheet"],
+            ["settings", "pv3CalculationSettingsSheet"], ["menu", "pv3MenuSheet"], ["log", "pv3TransactionLogSheet"],
+            ["actions", "pv3HoldingActionsSheet"], ["dividends", "pv3AllDividendsSheet"], ["transaction", "pv3TransactionSheet"],
+            ["alert", "pv3PriceAlertSheet"]
+        ]
+        for (const mode of [[lightMode, "light"], [darkMode, "dark"]])
+            for (const s of sheets)
+                rows.push({ tag: s[0] + ", " + mode[1], which: s[0], name: s[1], mode: mode[0] })
+        return rows
+    }
+    function test_sheetsRender(data) {
+        theme.value.setThemeMode(data.mode)
+        const page = readyPage()
+        const portfolio = page.portfolio
+        switch (data.which) {
+        case "switcher": page.openSwitcher(); break
+        case "editorNew": page.openSwitcher(); sheetNamed("pv3PortfolioSwitcherSheet").openEditor(null); break
+        case "editorExisting": page.openSwitcher(); sheetNamed("pv3PortfolioSwitcherSheet").openEditor(portfolio.portfolios[0]); break
+        case "detail": page.openHoldingDetail("SAGBL", "main"); break
+        case "share0": case "share1": case "share2": page.openShare(0); break
+        case "settings": page.openCalculationSettings(); break
+        case "menu": page.openOverflowMenu(); break
+        case "log": page.openTransactionLog(); break
+        case "actions": page.openHoldingActions(portfolio.holdings[0], "main"); break
+        case "dividends": tryVerify(() => portfolio.dividends.visible, 3000); page.openAllDividends("main"); break
+        case "transaction": page.openAddTransaction("main", "SAGBL"); break
+        case "alert": page.openPriceAlert(portfolio.holdings[0]); break
+        }
+        let sheet = null
+        tryVerify(() => {
+            const h = host()
+            if (!h || !h.opened)
+                return false
+            sheet = findChild(h.contentItem, data.name)
+            return sheet !== null && sheet.visible && sheet.height > 0
+        }, 3000, data.name + " draws")
+        if (data.which.startsWith("editor")) {
+            // The editor rises over the switcher; its own host holds it.
+            tryVerify(() => findChild(testCase, "pv3PortfolioEditorSheet") !== null, 3000)
+            sheet = findChild(testCase, "pv3PortfolioEditorSheet")
+            compare(sheet.title, data.which === "editorNew" ? "New portfolio" : "Edit portfolio")
+            compare(sheet.colorValue >>> 0, (data.which === "editorNew" ? 0xFF009E72 : portfolio.portfolios[0].colorValue) >>> 0)
+        }
+        if (data.which.startsWith("share")) {
+            sheet.acknowledged = true
+            sheet.selectPrivacy(Number(data.which[5]))
+            const preview = findChild(sheet, "sharePreview")
+            tryVerify(() => preview.visible, 2000)
+            const amounts = data.which === "share2"
+            compare(sheet.content.hasAmounts, amounts, "amounts only at the full level")
+            for (const row of sheet.content.rows)
+                compare(row.hasAmount, amounts, row.label)
+            if (data.which === "share1")
+                verify(sheet.content.rows.every(r => r.label !== "SAGBL"), "no stock names")
+        }
+        if (data.which === "alert")
+            compare(findChild(sheet, "alertPriceField").text, "", "no price yet: no target")
+        if (data.which === "detail")
+            compare(sheet.subtitle.indexOf("120 units"), 0)
+        const image = grabImage(sheet)
+        verify(image.width > 0 && image.height > 0)
+    }
+
+    // The first "Show amounts" asks first: the preview already shows them,
+    // "Keep hidden" returns with the level unchanged, "Show amounts" keeps
+    // the answer on the device so a later sheet switches at once.
+    function test_shareAmountsAskOnce() {
+        const page = readyPage()
+        page.openShare(0)
+        const sheet = sheetNamed("pv3ShareSheet")
+        compare(sheet.title, "Share portfolio")
+        sheet.selectPrivacy(2)
+        compare(sheet.title, "Show amounts?")
+        compare(sheet.subtitle, "Only this once")
+        verify(sheet.content.hasAmounts, "the preview shows the amounts")
+        verify(!findChild(sheet, "shareButton").visible)
+        mouseClick(findChild(sheet, "keepHidden"))
+        compare(sheet.privacy, 0)
+        compare(sheet.confirming, false)
+        sheet.selectPrivacy(2)
+        mouseClick(findChild(sheet, "showAmounts"))
+        compare(sheet.privacy, 2)
+        verify(Pv3Fixture.acknowledged)
+        closeSheets()
+        page.openShare(0)
+        const again = sheetNamed("pv3ShareSheet")
+        again.selectPrivacy(2)
+        compare(again.confirming, false)
+        compare(again.privacy, 2)
+    }
+
+    // One tap on a paid cash dividend writes the exact net cash per unit:
+    // 120 units of a 10 % dividend on Rs 100 par are Rs 1,200, Rs 1,140
+    // after the 5 % tax, so 9.5 a unit.
+    function test_recordDividend() {
+        const page = readyPage()
+        tryVerify(() => page.portfolio.dividends.visible, 3000, "the dividends card shows")
+        const estimates = page.portfolio.dividends.estimates
+        const cash = estimates.findIndex(e => e.symbol === "SAGBL")
+        const bonus = estimates.findIndex(e => e.symbol === "PHEBL")
+        verify(cash >= 0 && bonus >= 0)
+        verify(estimates[cash].canAdd)
+        verify(!estimates[bonus].canAdd, "a bonus only dividend offers no add")
+        const before = Pv3Fixture.transactionCount
+        page.recordDividend(cash, "main")
+        tryCompare(Pv3Fixture, "transactionCount", before + 1, 2000)
+        const t = Pv3Fixture.lastTransaction
+        compare(t.type, "dividend")
+        compare(t.exactUnits, "120")
+        compare(t.exactPrice, "9.5")
+        compare(t.commissionText, "0")
+        compare(t.cgtRate, "0.075")
+        compare(t.reason, "Dividend 2080/81")
+        compare(t.hasSource, false)
+        page.recordDividend(cash, "main")
+        tryCompare(Pv3Fixture, "transactionCount", before + 2, 2000)
+    }
+
+    // Removing a holding deletes its transactions one by one; a failed delete
+    // is caught: the removal stops there, the rest stay, the page says so.
+    function test_removeHoldingStopsAtAFailedDelete() {
+        const page = readyPage()
+        const prompt = page.portfolio.removeHoldingPrompt("SAGBL")
+        compare(prompt.title, "Remove SAGBL?")
+        compare(prompt.text, "This deletes all 2 transactions for SAGBL. This cannot be undone.")
+        Pv3Fixture.failDeletesAfter = 1
+        const before = Pv3Fixture.transactionCount
+        page.confirmRemoveHolding(page.portfolio.holdings.find(h => h.symbol === "SAGBL"))
+        const dialog = page.confirmation
+        tryVerify(() => dialog && dialog.opened, 2000)
+        mouseClick(findChild(dialog.contentItem, "confirmYes"))
+        tryCompare(Pv3Fixture, "transactionCount", before - 1, 2000)
+        wait(50)
+        compare(Pv3Fixture.transactionCount, before - 1, "the second delete failed and nothing more went")
+        compare(page.portfolio.symbolTransactions("SAGBL").length, 1)
+    }
+
+    // A settings write that fails is caught: the sheet stays open (the new
+    // settings already apply in memory); a good one closes it.
+    function test_settingsSave() {
+        const page = readyPage()
+        page.openCalculationSettings()
+        const sheet = sheetNamed("pv3CalculationSettingsSheet")
+        const button = findChild(sheet, "settingsSave")
+        compare(button.label, "Done")
+        sheet.set("deductExitCharges", false)
+        compare(button.label, "Save changes")
+        sheet.set("deductExitCharges", true)
+        compare(button.label, "Done", "back to the stored settings")
+        sheet.set("taxpayerType", "institution")
+        const longTerm = findChild(sheet, "toggleLongTerm")
+        compare(longTerm.allowed, false)
+        compare(longTerm.description, "Not used: institutions pay a flat 10%.")
+        Pv3Fixture.failSettings = true
+        sheet.save()
+        tryCompare(sheet, "saving", false, 2000)
+        verify(host() && host().opened, "the sheet stays open")
+        Pv3Fixture.failSettings = false
+        sheet.save()
+        tryVerify(() => host() === null, 2000, "a stored draft closes the sheet")
+        compare(page.portfolio.settings.taxpayerType, "institution")
+    }
+
+    // The switcher lists the portfolios with the active one's value.
+    function test_switcherSelects() {
+        const page = readyPage()
+        page.openSwitcher()
+        const sheet = sheetNamed("pv3PortfolioSwitcherSheet")
+        compare(sheet.subtitle, "2 of 10")
+        const other = findChild(sheet, "portfolioRow_other")
+        compare(findChild(other, "valueLine").text, "Tap to open")
+        mouseClick(other)
+        tryVerify(() => host() === null, 2000)
+        tryVerify(() => page.active.id === "other", 2000, "the chosen portfolio shows")
+    }
+
+    Component {
+        id: homeCardComponent
+        Pv3HomeCard { width: 380 }
+    }
+
+    // The home card: a first-run prompt without transactions, else the
+    // portfolio's title, its value and its first three open holdings.
+    function test_homeCard_data() {
+        return [
+            { tag: "no portfolio", kind: "none", firstRun: true },
+            { tag: "empty portfolio", kind: "empty", firstRun: true },
+            { tag: "holdings, light", kind: "holdings", firstRun: false, mode: lightMode },
+            { tag: "holdings, dark", kind: "holdings", firstRun: false, mode: darkMode },
+        ]
+    }
+    function test_homeCard(data) {
+        theme.value.setThemeMode(data.mode || lightMode)
+        Pv3Fixture.seed(data.kind)
+        const card = createTemporaryObject(homeCardComponent, testCase)
+        let opened = 0
+        card.opened.connect(() => opened++)
+        tryVerify(() => card.listState !== "loading", 3000)
+        if (data.firstRun) {
+            tryVerify(() => findChild(card, "homeCardFirstRun").visible, 3000)
+            mouseClick(findChild(card, "homeCardFirstRun"))
+            compare(opened, 1)
+            return
+        }
+        tryVerify(() => card.open.length === 3, 3000, "three open holdings")
+        compare(findChild(card, "homeCardTitle").text, "Ram's Portfolio")
+        verify(findChild(card, "homeHoldingLine_SAGBL") !== null)
+        verify(!findChild(card, "homeCardMore").visible, "exactly three: no more line")
+        mouseClick(findChild(card, "homeCardOpen"))
+        compare(opened, 1)
+    }
+}
