@@ -41,7 +41,8 @@ void putPublishing(QVariantMap &json, const std::optional<QString> &remarks, boo
 }
 
 const QStringList PublishingKeys {QStringLiteral("remarks"), QStringLiteral("isPublished"),
-    QStringLiteral("publishedAt"), QStringLiteral("createdAt"), QStringLiteral("updatedAt"), QStringLiteral("createdBy")};
+    QStringLiteral("publishedAt"), QStringLiteral("createdAt"), QStringLiteral("updatedAt"),
+    QStringLiteral("createdBy")};
 
 template <typename Model> void readPublishing(Model &model, const ResearchReader &r)
 {
@@ -103,24 +104,44 @@ QVariantMap StocksNearSupportModel::toFirestore() const
 
 QString StocksNearSupportModel::toString() const
 {
-    static const QStringList keys = QStringList {QStringLiteral("id"), QStringLiteral("date"),
-                                        QStringLiteral("stockSymbol"), QStringLiteral("stockName"),
-                                        QStringLiteral("immediateSupport"), QStringLiteral("immediateResistance"),
-                                        QStringLiteral("majorSupport"), QStringLiteral("majorResistance"),
-                                        QStringLiteral("nextSupport"), QStringLiteral("nextResistance"),
-                                        QStringLiteral("supportType"), QStringLiteral("trendDirection"),
-                                        QStringLiteral("entryPrice")}
+    static const QStringList keys
+        = QStringList {QStringLiteral("id"), QStringLiteral("date"), QStringLiteral("stockSymbol"),
+              QStringLiteral("stockName"), QStringLiteral("immediateSupport"), QStringLiteral("immediateResistance"),
+              QStringLiteral("majorSupport"), QStringLiteral("majorResistance"), QStringLiteral("nextSupport"),
+              QStringLiteral("nextResistance"), QStringLiteral("supportType"), QStringLiteral("trendDirection"),
+              QStringLiteral("entryPrice")}
         + PublishingKeys;
     return researchText("StocksNearSupportModel", toJson(), keys);
 }
 
-QString StocksNearSupportModel::dateDisplay() const { return research::dayText(date); }
-QString StocksNearSupportModel::immediateSupportDisplay() const { return research::rupees(immediateSupport); }
-QString StocksNearSupportModel::majorSupportDisplay() const { return research::rupees(majorSupport); }
-QString StocksNearSupportModel::nextSupportDisplay() const { return research::rupees(nextSupport); }
-QString StocksNearSupportModel::immediateResistanceDisplay() const { return research::rupees(immediateResistance); }
-QString StocksNearSupportModel::majorResistanceDisplay() const { return research::rupees(majorResistance); }
-QString StocksNearSupportModel::nextResistanceDisplay() const { return research::rupees(nextResistance); }
+QString StocksNearSupportModel::dateDisplay() const
+{
+    return research::dayText(date);
+}
+QString StocksNearSupportModel::immediateSupportDisplay() const
+{
+    return research::rupees(immediateSupport);
+}
+QString StocksNearSupportModel::majorSupportDisplay() const
+{
+    return research::rupees(majorSupport);
+}
+QString StocksNearSupportModel::nextSupportDisplay() const
+{
+    return research::rupees(nextSupport);
+}
+QString StocksNearSupportModel::immediateResistanceDisplay() const
+{
+    return research::rupees(immediateResistance);
+}
+QString StocksNearSupportModel::majorResistanceDisplay() const
+{
+    return research::rupees(majorResistance);
+}
+QString StocksNearSupportModel::nextResistanceDisplay() const
+{
+    return research::rupees(nextResistance);
+}
 
 // ---- Next breakouts
 
@@ -182,11 +203,26 @@ QString BreakableResistanceModel::toString() const
     return researchText("BreakableResistanceModel", toJson(), keys);
 }
 
-QString BreakableResistanceModel::dateDisplay() const { return research::dayText(date); }
-QString BreakableResistanceModel::closingResistanceDisplay() const { return research::rupees(closingResistance); }
-QString BreakableResistanceModel::nextResistanceDisplay() const { return research::rupees(nextResistance); }
-QString BreakableResistanceModel::closingSupportDisplay() const { return research::rupees(closingSupport); }
-QString BreakableResistanceModel::nextSupportDisplay() const { return research::rupees(nextSupport); }
+QString BreakableResistanceModel::dateDisplay() const
+{
+    return research::dayText(date);
+}
+QString BreakableResistanceModel::closingResistanceDisplay() const
+{
+    return research::rupees(closingResistance);
+}
+QString BreakableResistanceModel::nextResistanceDisplay() const
+{
+    return research::rupees(nextResistance);
+}
+QString BreakableResistanceModel::closingSupportDisplay() const
+{
+    return research::rupees(closingSupport);
+}
+QString BreakableResistanceModel::nextSupportDisplay() const
+{
+    return research::rupees(nextSupport);
+}
 
 // ---- Consolidating picks
 
@@ -246,11 +282,15 @@ QString StrongConsolidationModel::toString() const
     return researchText("StrongConsolidationModel", toJson(), keys);
 }
 
-QString StrongConsolidationModel::dateDisplay() const { return research::dayText(date); }
+QString StrongConsolidationModel::dateDisplay() const
+{
+    return research::dayText(date);
+}
 
 QString StrongConsolidationModel::consolidationRangeDisplay() const
 {
-    return research::rupees(consolidationRangeLower) + QStringLiteral(" - ") + research::rupees(consolidationRangeUpper);
+    return research::rupees(consolidationRangeLower) + QStringLiteral(" - ")
+        + research::rupees(consolidationRangeUpper);
 }
 
 QString StrongConsolidationModel::rangeWidthDisplay() const
@@ -261,8 +301,14 @@ QString StrongConsolidationModel::rangeWidthDisplay() const
     return research::fixed(width, 2) + QLatin1Char('%');
 }
 
-QString StrongConsolidationModel::nextSupportDisplay() const { return research::rupees(nextSupport); }
-QString StrongConsolidationModel::nextResistanceDisplay() const { return research::rupees(nextResistance); }
+QString StrongConsolidationModel::nextSupportDisplay() const
+{
+    return research::rupees(nextSupport);
+}
+QString StrongConsolidationModel::nextResistanceDisplay() const
+{
+    return research::rupees(nextResistance);
+}
 
 // ---- Tradable breakouts
 
@@ -353,12 +399,30 @@ int BreakoutStockModel::confirmationCount() const
         + int(trendConfirmation);
 }
 
-QString BreakoutStockModel::dateDisplay() const { return research::dayText(date); }
-QString BreakoutStockModel::breakoutLevelDisplay() const { return research::rupees(breakoutLevel); }
-QString BreakoutStockModel::dayLowDisplay() const { return research::rupees(dayLow); }
-QString BreakoutStockModel::dayHighDisplay() const { return research::rupees(dayHigh); }
-QString BreakoutStockModel::nextResistanceDisplay() const { return research::rupees(nextResistance); }
-QString BreakoutStockModel::closingSupportDisplay() const { return research::rupees(closingSupport); }
+QString BreakoutStockModel::dateDisplay() const
+{
+    return research::dayText(date);
+}
+QString BreakoutStockModel::breakoutLevelDisplay() const
+{
+    return research::rupees(breakoutLevel);
+}
+QString BreakoutStockModel::dayLowDisplay() const
+{
+    return research::rupees(dayLow);
+}
+QString BreakoutStockModel::dayHighDisplay() const
+{
+    return research::rupees(dayHigh);
+}
+QString BreakoutStockModel::nextResistanceDisplay() const
+{
+    return research::rupees(nextResistance);
+}
+QString BreakoutStockModel::closingSupportDisplay() const
+{
+    return research::rupees(closingSupport);
+}
 
 } // namespace tessaron
 

@@ -9,7 +9,8 @@ namespace tessaron {
 namespace {
 
 const QStringList PickPublishingKeys {QStringLiteral("remarks"), QStringLiteral("isPublished"),
-    QStringLiteral("publishedAt"), QStringLiteral("createdAt"), QStringLiteral("updatedAt"), QStringLiteral("createdBy")};
+    QStringLiteral("publishedAt"), QStringLiteral("createdAt"), QStringLiteral("updatedAt"),
+    QStringLiteral("createdBy")};
 
 template <typename Model> void readPickPublishing(Model &model, const ResearchReader &r)
 {
@@ -120,11 +121,26 @@ QString WeeklyTradeSetupModel::tradeTypeDisplay() const
     return positional() ? QStringLiteral("Positional") : QStringLiteral("Swing");
 }
 
-QString WeeklyTradeSetupModel::dateDisplay() const { return research::dayText(date); }
-QString WeeklyTradeSetupModel::minorSupportDisplay() const { return research::rupees(minorSupport); }
-QString WeeklyTradeSetupModel::minorResistanceDisplay() const { return research::rupees(minorResistance); }
-QString WeeklyTradeSetupModel::majorSupportDisplay() const { return research::rupees(majorSupport); }
-QString WeeklyTradeSetupModel::majorResistanceDisplay() const { return research::rupees(majorResistance); }
+QString WeeklyTradeSetupModel::dateDisplay() const
+{
+    return research::dayText(date);
+}
+QString WeeklyTradeSetupModel::minorSupportDisplay() const
+{
+    return research::rupees(minorSupport);
+}
+QString WeeklyTradeSetupModel::minorResistanceDisplay() const
+{
+    return research::rupees(minorResistance);
+}
+QString WeeklyTradeSetupModel::majorSupportDisplay() const
+{
+    return research::rupees(majorSupport);
+}
+QString WeeklyTradeSetupModel::majorResistanceDisplay() const
+{
+    return research::rupees(majorResistance);
+}
 
 // ---- SIP picks
 
@@ -179,10 +195,10 @@ QVariantMap SipStockModel::toFirestore() const
 
 QString SipStockModel::toString() const
 {
-    static const QStringList keys = QStringList {QStringLiteral("id"), QStringLiteral("stockSymbol"),
-                                        QStringLiteral("stockName"), QStringLiteral("suggestedSipAmount"),
-                                        QStringLiteral("targetPrice"), QStringLiteral("targetDuration"),
-                                        QStringLiteral("reasons")}
+    static const QStringList keys
+        = QStringList {QStringLiteral("id"), QStringLiteral("stockSymbol"), QStringLiteral("stockName"),
+              QStringLiteral("suggestedSipAmount"), QStringLiteral("targetPrice"), QStringLiteral("targetDuration"),
+              QStringLiteral("reasons")}
         + PickPublishingKeys;
     return researchText("SipStockModel", toJson(), keys);
 }
@@ -192,7 +208,10 @@ QString SipStockModel::suggestedSipAmountDisplay() const
     return QStringLiteral("Rs. ") + research::fixed(suggestedSipAmount, 0) + QStringLiteral("/month");
 }
 
-QString SipStockModel::targetPriceDisplay() const { return research::rupees(targetPrice); }
+QString SipStockModel::targetPriceDisplay() const
+{
+    return research::rupees(targetPrice);
+}
 
 // ---- Investment picks
 
@@ -232,16 +251,25 @@ QVariantMap InvestmentStockModel::toFirestore() const
 
 QString InvestmentStockModel::toString() const
 {
-    static const QStringList keys = QStringList {QStringLiteral("id"), QStringLiteral("stockSymbol"),
-                                        QStringLiteral("stockName"), QStringLiteral("eps"), QStringLiteral("pe"),
-                                        QStringLiteral("divYield"), QStringLiteral("reason")}
+    static const QStringList keys
+        = QStringList {QStringLiteral("id"), QStringLiteral("stockSymbol"), QStringLiteral("stockName"),
+              QStringLiteral("eps"), QStringLiteral("pe"), QStringLiteral("divYield"), QStringLiteral("reason")}
         + PickPublishingKeys;
     return researchText("InvestmentStockModel", toJson(), keys);
 }
 
-QString InvestmentStockModel::epsDisplay() const { return research::fixed(eps, 2); }
-QString InvestmentStockModel::peDisplay() const { return research::fixed(pe, 2); }
-QString InvestmentStockModel::divYieldDisplay() const { return research::fixed(divYield, 2) + QLatin1Char('%'); }
+QString InvestmentStockModel::epsDisplay() const
+{
+    return research::fixed(eps, 2);
+}
+QString InvestmentStockModel::peDisplay() const
+{
+    return research::fixed(pe, 2);
+}
+QString InvestmentStockModel::divYieldDisplay() const
+{
+    return research::fixed(divYield, 2) + QLatin1Char('%');
+}
 
 } // namespace tessaron
 

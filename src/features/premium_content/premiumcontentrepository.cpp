@@ -15,7 +15,8 @@ QString PremiumContentRepository::itemsPath(const ResearchKind &kind)
 
 QCoro::Task<QList<DocumentSnapshot>> PremiumContentRepository::query(const ResearchKind &kind, bool publishedOnly)
 {
-    Query query = m_firestore.collection(itemsPath(kind)).orderBy(QLatin1String(kind.orderField), SortDirection::Descending);
+    Query query
+        = m_firestore.collection(itemsPath(kind)).orderBy(QLatin1String(kind.orderField), SortDirection::Descending);
     if (publishedOnly)
         query = query.where(QStringLiteral("isPublished"), FilterOperator::Equal, true);
     const QuerySnapshot snapshot = co_await query.limit(kind.limit).get();

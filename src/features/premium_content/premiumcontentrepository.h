@@ -46,8 +46,8 @@ template <typename R> struct ResearchKindOf;
     };
 TESSARON_RESEARCH_KIND(WeeklySummaryModel, "weekly_summary", "weekEndDate", 10, true,
     "Error fetching weekly summaries: ", "Error fetching weekly summary by id: ")
-TESSARON_RESEARCH_KIND(NepseNewsModel, "nepse_news", "publishedDate", 20, false, "Error fetching nepse news: ",
-    "Error fetching nepse news by id: ")
+TESSARON_RESEARCH_KIND(NepseNewsModel, "nepse_news", "publishedDate", 20, false,
+    "Error fetching nepse news: ", "Error fetching nepse news by id: ")
 TESSARON_RESEARCH_KIND(
     WeeklyWatchlistModel, "weekly_watchlist", "weekEndDate", 10, false, "Error fetching weekly watchlists: ", "")
 TESSARON_RESEARCH_KIND(BreakoutAlertModel, "breakout_alerts", "publishedAt", 20, false,

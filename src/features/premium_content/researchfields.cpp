@@ -25,7 +25,8 @@ std::optional<QDateTime> parseIso(const QString &text)
 } // namespace
 
 ResearchDecodeError::ResearchDecodeError(const char *type, const QString &key, const char *what)
-    : std::runtime_error(QStringLiteral("%1: \"%2\" %3").arg(QLatin1String(type), key, QLatin1String(what)).toStdString())
+    : std::runtime_error(
+        QStringLiteral("%1: \"%2\" %3").arg(QLatin1String(type), key, QLatin1String(what)).toStdString())
 {
 }
 
@@ -37,10 +38,8 @@ bool isNumberValue(const QVariant &value)
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
+    case QMetaType::Float: return true;
+    default: return false;
     }
 }
 
@@ -208,7 +207,8 @@ QVariantMap researchDocumentMap(const DocumentSnapshot &document, std::initializ
         const auto it = map.find(QLatin1String(key));
         if (it == map.end() || it->metaType() != QMetaType::fromType<Timestamp>())
             continue;
-        *it = MarketTime::toNepal(it->value<Timestamp>().toDateTime()).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+        *it = MarketTime::toNepal(it->value<Timestamp>().toDateTime())
+                  .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     }
     return map;
 }
@@ -257,8 +257,9 @@ QVariantMap researchDocumentFields(
     for (const char *key : optionalKeys) {
         const QVariant value = json.value(QLatin1String(key));
         json.insert(QLatin1String(key),
-            value.metaType() == QMetaType::fromType<QDateTime>() ? QVariant::fromValue(Timestamp::fromDateTime(value.toDateTime()))
-                                                                 : QVariant());
+            value.metaType() == QMetaType::fromType<QDateTime>()
+                ? QVariant::fromValue(Timestamp::fromDateTime(value.toDateTime()))
+                : QVariant());
     }
     return json;
 }

@@ -121,8 +121,8 @@ public:
 };
 
 #define TESSARON_RESEARCH_LIST(name, Kind, Record)                                                                     \
-    inline const auto name = construct<Kind<Record>>(                                                                  \
-        #name, ProviderLifetime::AutoDispose, lazy(premiumContentRepositoryProvider));
+    inline const auto name                                                                                             \
+        = construct<Kind<Record>>(#name, ProviderLifetime::AutoDispose, lazy(premiumContentRepositoryProvider));
 
 // What users read.
 TESSARON_RESEARCH_LIST(weeklySummaryProvider, PublishedResearchList, WeeklySummaryModel)

@@ -72,9 +72,10 @@ QVariantMap NepseNewsModel::toJson() const
         {QStringLiteral("marketImpact"), marketImpact}, {QStringLiteral("impactType"), impactName()},
         {QStringLiteral("affectedSectors"), textValues(affectedSectors)},
         {QStringLiteral("affectedStocks"), textValues(affectedStocks)},
-        {QStringLiteral("sourceUrl"), optionalText(sourceUrl)}, {QStringLiteral("publishedDate"), isoText(publishedDate)},
-        {QStringLiteral("isPublished"), isPublished}, {QStringLiteral("createdAt"), isoText(createdAt)},
-        {QStringLiteral("updatedAt"), optionalTime(updatedAt)}, {QStringLiteral("createdBy"), createdBy}};
+        {QStringLiteral("sourceUrl"), optionalText(sourceUrl)},
+        {QStringLiteral("publishedDate"), isoText(publishedDate)}, {QStringLiteral("isPublished"), isPublished},
+        {QStringLiteral("createdAt"), isoText(createdAt)}, {QStringLiteral("updatedAt"), optionalTime(updatedAt)},
+        {QStringLiteral("createdBy"), createdBy}};
 }
 
 QVariantMap NepseNewsModel::toFirestore() const
@@ -94,7 +95,10 @@ QString NepseNewsModel::toString() const
     return researchText("NepseNewsModel", json, keys);
 }
 
-QString NepseNewsModel::publishedDateDisplay() const { return research::dayText(publishedDate); }
+QString NepseNewsModel::publishedDateDisplay() const
+{
+    return research::dayText(publishedDate);
+}
 
 // ---- Breakout alerts
 
@@ -106,8 +110,8 @@ const QStringList &riskLevelNames()
 
 const QStringList &alertStatusNames()
 {
-    static const QStringList names {QStringLiteral("active"), QStringLiteral("targetHit"),
-        QStringLiteral("stoppedOut"), QStringLiteral("expired")};
+    static const QStringList names {
+        QStringLiteral("active"), QStringLiteral("targetHit"), QStringLiteral("stoppedOut"), QStringLiteral("expired")};
     return names;
 }
 
@@ -159,8 +163,9 @@ QVariantMap BreakoutAlertModel::toJson() const
         {QStringLiteral("pattern"), pattern}, {QStringLiteral("buyLevel"), buyLevel},
         {QStringLiteral("stopLoss"), stopLoss}, {QStringLiteral("targets"), numberValues(targets)},
         {QStringLiteral("riskLevel"), riskName()}, {QStringLiteral("reasoning"), reasoning},
-        {QStringLiteral("technicalAnalysis"), optionalText(technicalAnalysis)}, {QStringLiteral("status"), statusName()},
-        {QStringLiteral("isPublished"), isPublished}, {QStringLiteral("publishedAt"), optionalTime(publishedAt)},
+        {QStringLiteral("technicalAnalysis"), optionalText(technicalAnalysis)},
+        {QStringLiteral("status"), statusName()}, {QStringLiteral("isPublished"), isPublished},
+        {QStringLiteral("publishedAt"), optionalTime(publishedAt)},
         {QStringLiteral("expiresAt"), optionalTime(expiresAt)}, {QStringLiteral("createdAt"), isoText(createdAt)},
         {QStringLiteral("updatedAt"), optionalTime(updatedAt)}, {QStringLiteral("createdBy"), createdBy}};
 }
@@ -231,14 +236,12 @@ QVariantMap BreakoutAlertModel::figures() const
             {QStringLiteral("percent"),
                 percent ? QStringLiteral("+") + research::fixed(*percent, 1) + QLatin1Char('%') : none}});
     }
-    return {{QStringLiteral("buy"), research::rupees(buyLevel)},
-        {QStringLiteral("stop"), research::rupees(stopLoss)},
+    return {{QStringLiteral("buy"), research::rupees(buyLevel)}, {QStringLiteral("stop"), research::rupees(stopLoss)},
         {QStringLiteral("profit"),
             measurable ? QStringLiteral("+") + research::fixed(potentialProfit(), 1) + QLatin1Char('%') : none},
         {QStringLiteral("loss"),
             measurable ? QStringLiteral("-") + research::fixed(*riskPercent(), 1) + QLatin1Char('%') : none},
-        {QStringLiteral("ratio"),
-            measurable ? QStringLiteral("1:") + research::fixed(riskRewardRatio(), 1) : none},
+        {QStringLiteral("ratio"), measurable ? QStringLiteral("1:") + research::fixed(riskRewardRatio(), 1) : none},
         {QStringLiteral("targets"), rows}};
 }
 

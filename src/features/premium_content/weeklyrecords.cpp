@@ -108,12 +108,12 @@ QVariantMap WeeklySummaryModel::toFirestore() const
 
 QString WeeklySummaryModel::toString() const
 {
-    static const QStringList keys {QStringLiteral("id"), QStringLiteral("weekStartDate"),
-        QStringLiteral("weekEndDate"), QStringLiteral("nepseIndexChange"), QStringLiteral("nepseIndexChangePercent"),
-        QStringLiteral("closingIndex"), QStringLiteral("weeklyTurnover"), QStringLiteral("sectorPerformance"),
-        QStringLiteral("topGainers"), QStringLiteral("topLosers"), QStringLiteral("majorNews"),
-        QStringLiteral("fullAnalysis"), QStringLiteral("isPublished"), QStringLiteral("createdAt"),
-        QStringLiteral("updatedAt"), QStringLiteral("createdBy")};
+    static const QStringList keys {QStringLiteral("id"), QStringLiteral("weekStartDate"), QStringLiteral("weekEndDate"),
+        QStringLiteral("nepseIndexChange"), QStringLiteral("nepseIndexChangePercent"), QStringLiteral("closingIndex"),
+        QStringLiteral("weeklyTurnover"), QStringLiteral("sectorPerformance"), QStringLiteral("topGainers"),
+        QStringLiteral("topLosers"), QStringLiteral("majorNews"), QStringLiteral("fullAnalysis"),
+        QStringLiteral("isPublished"), QStringLiteral("createdAt"), QStringLiteral("updatedAt"),
+        QStringLiteral("createdBy")};
     return researchText("WeeklySummaryModel", toJson(), keys);
 }
 
@@ -146,9 +146,18 @@ QVariantList stockRows(const QList<StockSummary> &rows)
 
 } // namespace
 
-QVariantList WeeklySummaryModel::gainerRows() const { return stockRows(topGainers); }
-QVariantList WeeklySummaryModel::loserRows() const { return stockRows(topLosers); }
-QVariantList WeeklySummaryModel::sectorRows() const { return rowMaps(sectorPerformance); }
+QVariantList WeeklySummaryModel::gainerRows() const
+{
+    return stockRows(topGainers);
+}
+QVariantList WeeklySummaryModel::loserRows() const
+{
+    return stockRows(topLosers);
+}
+QVariantList WeeklySummaryModel::sectorRows() const
+{
+    return rowMaps(sectorPerformance);
+}
 
 // ---- Weekly watchlists
 
@@ -236,10 +245,9 @@ QVariantMap WeeklyWatchlistModel::toFirestore() const
 
 QString WeeklyWatchlistModel::toString() const
 {
-    static const QStringList keys {QStringLiteral("id"), QStringLiteral("weekStartDate"),
-        QStringLiteral("weekEndDate"), QStringLiteral("stocks"), QStringLiteral("summary"),
-        QStringLiteral("isPublished"), QStringLiteral("createdAt"), QStringLiteral("updatedAt"),
-        QStringLiteral("createdBy")};
+    static const QStringList keys {QStringLiteral("id"), QStringLiteral("weekStartDate"), QStringLiteral("weekEndDate"),
+        QStringLiteral("stocks"), QStringLiteral("summary"), QStringLiteral("isPublished"), QStringLiteral("createdAt"),
+        QStringLiteral("updatedAt"), QStringLiteral("createdBy")};
     return researchText("WeeklyWatchlistModel", toJson(), keys);
 }
 

@@ -122,7 +122,8 @@ TEST_F(ResearchStore, Writes_ReplaceOnCreate_StampTheServerTimeOnUpdate_AndPassT
     record.updatedAt = QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC);
     test::waitFor(store.create(record));
     EXPECT_FALSE(db.document(SipItems + "p1")->contains("legacy")) << "create replaces the whole document";
-    EXPECT_EQ(db.document(SipItems + "p1")->value("updatedAt").value<Timestamp>().toDateTime().date(), QDate(2020, 1, 1));
+    EXPECT_EQ(
+        db.document(SipItems + "p1")->value("updatedAt").value<Timestamp>().toDateTime().date(), QDate(2020, 1, 1));
 
     test::waitFor(store.update(record));
     EXPECT_EQ(db.document(SipItems + "p1")->value("updatedAt").value<Timestamp>().toDateTime(), clock.now())
@@ -144,7 +145,7 @@ TEST_F(ResearchStore, Writes_ReplaceOnCreate_StampTheServerTimeOnUpdate_AndPassT
 TEST_F(ResearchStore, Lists_ReadingShowsPublished_AdminWritesReread_AndAFailedWriteKeepsTheList)
 {
     ProviderContainer container;
-    container.overrideWithValue<Firestore>(firestoreProvider, std::shared_ptr<Firestore>(&db, [](Firestore *) { }));
+    container.overrideWithValue<Firestore>(firestoreProvider, std::shared_ptr<Firestore>(&db, [](Firestore *) {}));
     db.putDocument(SipItems + "p1", sip(2, true));
     db.putDocument(SipItems + "draft", sip(3, false));
 

@@ -54,7 +54,7 @@ TEST(ResearchRecords, SupportSetupDocuments_ReadWithTheDocumentIdAndTheirDefault
         const char *name;
         QVariantMap changes;
         bool reads;
-        std::function<void(const StocksNearSupportModel &)> check = [](const StocksNearSupportModel &) { };
+        std::function<void(const StocksNearSupportModel &)> check = [](const StocksNearSupportModel &) {};
     };
     const Case cases[] = {
         {"integers read as doubles, absent optional levels are 0", {}, true,
@@ -141,8 +141,8 @@ TEST(ResearchRecords, EnumerationTexts_AreReadInAnyCaseFromDocuments_ButOnlyExac
         else
             EXPECT_THROW(WeeklyTradeSetupModel::fromJson(map), ResearchDecodeError);
     }
-    EXPECT_THROW(WeeklyTradeSetupModel::fromFirestore(document("s1", with(setup, {{"tradeType", 3}}))),
-        ResearchDecodeError)
+    EXPECT_THROW(
+        WeeklyTradeSetupModel::fromFirestore(document("s1", with(setup, {{"tradeType", 3}}))), ResearchDecodeError)
         << "a number is no trade type";
 
     EXPECT_EQ(alertStatusFromString("TARGETHIT"), AlertStatus::targetHit);
@@ -200,11 +200,13 @@ TEST(ResearchRecords, SipReasons_TakeEachStoredElementsTextForm_AndCountsTruncat
     EXPECT_EQ(s.reasons, (QStringList {"steady", "5", "null"}));
     EXPECT_EQ(s.suggestedSipAmountDisplay(), "Rs. 5000/month");
     EXPECT_EQ(s.targetPriceDisplay(), "Rs. 0.00");
-    EXPECT_THROW(SipStockModel::fromJson(with(sip, {{"id", "p1"}, {"reasons", QVariantList {5}}})), ResearchDecodeError);
+    EXPECT_THROW(
+        SipStockModel::fromJson(with(sip, {{"id", "p1"}, {"reasons", QVariantList {5}}})), ResearchDecodeError);
 
     const QVariantMap range {{"date", "2025-03-07T10:00:00"}, {"createdAt", "2025-03-07T10:00:00"},
-        {"stockSymbol", "DEUBL"}, {"stockName", "D"}, {"consolidationRangeUpper", 440}, {"consolidationRangeLower", 380},
-        {"nextSupport", 360}, {"nextResistance", 460}, {"consolidationDays", 12.9}, {"createdBy", ""}};
+        {"stockSymbol", "DEUBL"}, {"stockName", "D"}, {"consolidationRangeUpper", 440},
+        {"consolidationRangeLower", 380}, {"nextSupport", 360}, {"nextResistance", 460}, {"consolidationDays", 12.9},
+        {"createdBy", ""}};
     const StrongConsolidationModel c = StrongConsolidationModel::fromFirestore(document("c1", range));
     EXPECT_EQ(c.consolidationDays, 12);
     EXPECT_EQ(c.rangeWidthDisplay(), "15.79%");
