@@ -98,10 +98,11 @@ public:
     {
         const int day = m_data.dayIndex(market.marketDay());
         m_day = day >= 0 ? day : m_data.lastDayIndex();
-        for (const Security &security : m_data.universe().securities()) {
-            // Equities with a price history long enough for a year of levels.
-            if (security.eps != 0 && security.id < m_data.universe().firstLateListing())
-                m_equities.append(security.id);
+        const auto &securities = m_data.universe().securities();
+        for (int i = 0; i < m_data.universe().firstLateListing() && i < int(securities.size()); ++i) {
+            // Equities with earnings and a history long enough for a year of levels.
+            if (securities[std::size_t(i)].eps != 0)
+                m_equities.append(i);
         }
     }
 
@@ -122,10 +123,9 @@ public:
     }
 
 private:
-    const Security &security(int k, int offset) const
-    {
-        return m_data.universe().securities()[std::size_t(m_equities[(k * 7 + offset) % m_equities.size()])];
-    }
+    // The k-th stock of a kind, as an index into the universe's securities.
+    int security(int k, int offset) const { return m_equities[(k * 7 + offset) % m_equities.size()]; }
+    const Security &securityAt(int index) const { return m_data.universe().securities()[std::size_t(index)]; }
     QDate dayOf(int k) const { return m_data.days()[std::size_t(std::max(0, m_day - k))]; }
     void add(const char *kind, const QString &id, QJsonObject plain, QStringList times)
     {
@@ -152,8 +152,9 @@ private:
             QStringLiteral("Swing Low Support"), QStringLiteral("Trendline Support"),
             QStringLiteral("Fibonacci Level Support"), QStringLiteral("Volume Demand Zone")};
         for (int k = 0; k < ListItems; ++k) {
-            const Security &s = security(k, 0);
-            const Levels l = levelsAt(m_data, s.id, m_day - k);
+            const int at = security(k, 0);
+            const Security &s = securityAt(at);
+            const Levels l = levelsAt(m_data, at, m_day - k);
             QJsonObject item {{"date", closeOf(dayOf(k))}, {"stockSymbol", s.symbol}, {"stockName", s.companyName},
                 {"immediateSupport", l.support(0)}, {"majorSupport", l.support(1)},
                 {"nextSupport", k % 3 == 2 ? 0.0 : l.support(2)}, {"immediateResistance", l.resistance(0)},
@@ -170,8 +171,9 @@ private:
     void nextBreakouts()
     {
         for (int k = 0; k < ListItems; ++k) {
-            const Security &s = security(k, 1);
-            const Levels l = levelsAt(m_data, s.id, m_day - k);
+            const int at = security(k, 1);
+            const Security &s = securityAt(at);
+            const Levels l = levelsAt(m_data, at, m_day - k);
             const double breakable = l.resistance(0);
             QJsonObject item {{"date", closeOf(dayOf(k))}, {"stockSymbol", s.symbol}, {"stockName", s.companyName},
                 {"breakableResistanceLevel", breakable},
@@ -191,8 +193,9 @@ private:
     void consolidations()
     {
         for (int k = 0; k < ListItems; ++k) {
-            const Security &s = security(k, 2);
-            const Levels l = levelsAt(m_data, s.id, m_day - k);
+            const int at = security(k, 2);
+            const Security &s = securityAt(at);
+            const Levels l = levelsAt(m_data, at, m_day - k);
             const ConsolidationBox box = consolidationBox(l.series, 20);
             int upper = 0, lower = 0;
             for (std::size_t i = box.from; i <= box.to; ++i) {
@@ -216,8 +219,9 @@ private:
         static const QStringList types {QStringLiteral("Fresh Breakout"), QStringLiteral("Retest Done"),
             QStringLiteral("Pullback in Progress"), QStringLiteral("Extended After Breakout")};
         for (int k = 0; k < ListItems; ++k) {
-            const Security &s = security(k, 3);
-            const Levels l = levelsAt(m_data, s.id, m_day - k);
+            const int at = security(k, 3);
+            const Security &s = securityAt(at);
+            const Levels l = levelsAt(m_data, at, m_day - k);
             const std::size_t last = l.series.size() - 1;
             double level = 0;
             for (std::size_t i = last >= 21 ? last - 20 : 0; i < last; ++i)
@@ -243,8 +247,9 @@ private:
     void tradeSetups()
     {
         for (int k = 0; k < ListItems; ++k) {
-            const Security &s = security(k, 4);
-            const Levels l = levelsAt(m_data, s.id, m_day - k);
+            const int at = security(k, 4);
+            const Security &s = securityAt(at);
+            const Levels l = levelsAt(m_data, at, m_day - k);
             const double risk = std::max(0.01, l.close - l.support(0));
             const double reward = l.resistance(0) - l.close;
             QJsonObject item {{"date", closeOf(dayOf(k))}, {"stockSymbol", s.symbol}, {"stockName", s.companyName},
@@ -264,15 +269,20 @@ private:
         }
     }
 
-    QList<std::pair<const Security *, StockFundamentals>> filers(int offset)
+    struct Filer {
+        int index;
+        const Security *security;
+        StockFundamentals figures;
+    };
+    QList<Filer> filers(int offset)
     {
-        QList<std::pair<const Security *, StockFundamentals>> out;
+        QList<Filer> out;
         for (int k = 0; out.size() < ListItems && k < 4 * ListItems; ++k) {
-            const Security &s = security(k, offset);
-            const double price = m_data.bars(s.id)[std::size_t(m_day)].close / 10.0;
-            StockFundamentals figures = stockFundamentals(m_data, s.id, price, dayOf(0));
+            const int at = security(k, offset);
+            const double price = rupees(m_data.bars(at)[std::size_t(m_day)].close);
+            StockFundamentals figures = stockFundamentals(m_data, at, price, dayOf(0));
             if (figures.filed && figures.eps > 0 && figures.pe)
-                out.append({&s, figures});
+                out.append({at, &securityAt(at), figures});
         }
         return out;
     }
@@ -281,7 +291,7 @@ private:
     {
         const auto picks = filers(5);
         for (int k = 0; k < picks.size(); ++k) {
-            const auto &[s, f] = picks[k];
+            const auto &[at, s, f] = picks[k];
             QJsonObject item {{"stockSymbol", s->symbol}, {"stockName", s->companyName},
                 {"suggestedSipAmount", k % 2 ? 10000 : 5000}, {"targetPrice", cents(f.price * 1.35)},
                 {"targetDuration", k % 3 ? QStringLiteral("3 years") : QStringLiteral("5 years")},
@@ -303,8 +313,8 @@ private:
         const auto picks = filers(6);
         const FiscalYear year = declaredYear(m_market, 0);
         for (int k = 0; k < picks.size(); ++k) {
-            const auto &[s, f] = picks[k];
-            const auto dividend = dividendOf(m_market, s->id, year);
+            const auto &[at, s, f] = picks[k];
+            const auto dividend = dividendOf(m_market, at, year);
             // Cash dividends are percentages of the Rs. 100 face value.
             const double yield = dividend && f.price > 0 ? dividend->cash / f.price * 100 : 0;
             QJsonObject item {{"stockSymbol", s->symbol}, {"stockName", s->companyName}, {"eps", cents(f.eps)},
@@ -356,9 +366,9 @@ private:
                     {"changePercent", cents(change / index.close[std::size_t(before)] * 100)}});
             }
             QList<std::pair<double, QJsonObject>> moves;
-            for (int id : m_equities) {
-                const Security &s = m_data.universe().securities()[std::size_t(id)];
-                const std::vector<DailyBar> &bars = m_data.bars(id);
+            for (int at : m_equities) {
+                const Security &s = securityAt(at);
+                const std::vector<DailyBar> &bars = m_data.bars(at);
                 const double then = rupees(bars[std::size_t(before)].close), now = rupees(bars[std::size_t(end)].close);
                 const double percent = (now - then) / then * 100;
                 moves.append({percent,
@@ -403,8 +413,9 @@ private:
             const int end = ends[std::size_t(k)];
             QJsonArray stocks;
             for (int j = 0; j < 5; ++j) {
-                const Security &s = security(k * 5 + j, 8);
-                const Levels l = levelsAt(m_data, s.id, end);
+                const int at = security(k * 5 + j, 8);
+                const Security &s = securityAt(at);
+                const Levels l = levelsAt(m_data, at, end);
                 stocks.append(
                     QJsonObject {{"symbol", s.symbol}, {"name", s.companyName}, {"currentPrice", cents(l.close)},
                         {"reason", QStringLiteral("Holding above %1").arg(l.support(0), 0, 'f', 2)},
@@ -430,7 +441,8 @@ private:
             "Record remittance inflow this month", "New listing rules for microfinance firms"};
         const auto &sectors = m_data.universe().sectors();
         for (int k = 0; k < ListItems; ++k) {
-            const Security &s = security(k, 9);
+            const int at = security(k, 9);
+            const Security &s = securityAt(at);
             const QDate day = dayOf(k);
             QJsonObject item {{"title", QLatin1String(headlines[k % 5])},
                 {"content",
@@ -460,8 +472,9 @@ private:
         static const char *const patterns[] = {"Resistance Breakout", "Cup and Handle", "Ascending Triangle", "Flag"};
         for (int k = 0; k < ListItems; ++k) {
             // The first alert is on the listed symbol the inbox's breakout notification names.
-            const Security &s = k == 0 ? m_data.universe().securities()[3] : security(k, 10);
-            const Levels l = levelsAt(m_data, s.id, m_day - k);
+            const int at = k == 0 ? 3 : security(k, 10);
+            const Security &s = securityAt(at);
+            const Levels l = levelsAt(m_data, at, m_day - k);
             const double buy = l.resistance(0);
             QJsonObject item {{"symbol", s.symbol}, {"stockName", s.companyName}, {"pattern", patterns[k % 4]},
                 {"buyLevel", buy}, {"stopLoss", l.support(0)},

@@ -54,7 +54,7 @@ ResearchDetailFrame {
             AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "sparkles"; size: 18; color: AppColors.violet }
             Column {
                 AppText { text: "Pattern"; style: AppTextStyle.text12Regular.textSecondary }
-                AppText { objectName: "alertPattern"; text: page.a ? page.a.pattern : ""; style: AppTextStyle.text14.bold.color(AppColors.violet) }
+                AppText { objectName: "alertPattern"; text: page.a ? page.a.pattern : ""; style: AppTextStyle.base.size(14).weight(700).color(AppColors.violet) }
             }
         }
     }
@@ -81,7 +81,7 @@ ResearchDetailFrame {
                     }
                     AppText { anchors.verticalCenter: parent.verticalCenter; text: modelData.label; style: AppTextStyle.text14Regular.textSecondary }
                 }
-                AppText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: modelData.value || ""; style: AppTextStyle.text14.bold.color(modelData.tone) }
+                AppText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: modelData.value || ""; style: AppTextStyle.base.size(14).weight(700).color(modelData.tone) }
             }
         }
         Rectangle { width: parent.width; height: 1; color: AppColors.border }

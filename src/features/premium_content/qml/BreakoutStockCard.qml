@@ -150,7 +150,7 @@ ResearchCard {
                     }
                     AppText {
                         text: modelData.label
-                        style: modelData.on ? AppTextStyle.text12.medium.textPrimary : AppTextStyle.text12.regular.textTertiary
+                        style: modelData.on ? AppTextStyle.base.size(12).weight(500).textPrimary : AppTextStyle.text12Regular.textTertiary
                     }
                 }
             }

@@ -24,7 +24,7 @@ ResearchDetailFrame {
         ImpactBadge { id: badge; impact: page.impact }
         AppText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: page.n ? page.n.publishedDateDisplay : ""; style: AppTextStyle.text12Regular.textTertiary }
     }
-    AppText { objectName: "newsTitle"; width: parent.width; wrapMode: Text.WordWrap; text: page.n ? page.n.title : ""; style: AppTextStyle.text20.bold.textPrimary }
+    AppText { objectName: "newsTitle"; width: parent.width; wrapMode: Text.WordWrap; text: page.n ? page.n.title : ""; style: AppTextStyle.base.size(20).weight(700).textPrimary }
     Rectangle {
         objectName: "marketImpact"
         width: parent.width

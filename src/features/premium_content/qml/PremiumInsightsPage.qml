@@ -64,7 +64,7 @@ Page {
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: DesignMetrics.w(64)
                 width: height
-                sourceSize.height: height
+                sourceSize: Qt.size(height, height)
                 source: "image://tinted/" + String(AppColors.textTertiary).slice(1)
                         + "/qt/qml/Tessaron/PremiumContent/assets/svg/weekly_market_summary.svg"
             }

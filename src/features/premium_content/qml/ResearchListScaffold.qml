@@ -95,7 +95,7 @@ Page {
                 visible: scaffold.emptyImage !== ""
                 height: DesignMetrics.w(48)
                 width: height
-                sourceSize.height: height
+                sourceSize: Qt.size(height, height)
                 source: visible ? "image://tinted/" + String(AppColors.textTertiary).slice(1)
                                   + "/qt/qml/Tessaron/PremiumContent/assets/svg/" + scaffold.emptyImage + ".svg" : ""
             }

@@ -28,7 +28,7 @@ ResearchDetailFrame {
         Column {
             id: banner
             anchors.centerIn: parent
-            AppText { anchors.horizontalCenter: parent.horizontalCenter; text: "NEPSE Weekly Summary"; style: AppTextStyle.text18.bold.poppins.white }
+            AppText { anchors.horizontalCenter: parent.horizontalCenter; text: "NEPSE Weekly Summary"; style: AppTextStyle.base.size(18).weight(700).poppins.white }
             AppText { objectName: "weekRange"; anchors.horizontalCenter: parent.horizontalCenter; text: page.s ? page.s.weekRangeDisplay : ""; style: AppTextStyle.text14Regular.white }
         }
     }
