@@ -12,8 +12,8 @@ ResearchLinks::ResearchLinks(UrlLauncher &launcher, QObject *parent) : QObject(p
 
 bool ResearchLinks::openSource(const QString &address)
 {
-    return safeLaunchUrl(m_launcher, address, {}, QString::fromLatin1(DefaultLaunchFailureMessage),
-        LaunchMode::externalApplication);
+    return safeLaunchUrl(
+        m_launcher, address, {}, QString::fromLatin1(DefaultLaunchFailureMessage), LaunchMode::externalApplication);
 }
 
 ResearchLinksWatch::ResearchLinksWatch(QObject *parent) : ProviderWatchOf(researchLinksProvider, parent) { }

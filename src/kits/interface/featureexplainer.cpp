@@ -34,8 +34,7 @@ QJSValue FeatureExplainer::show(QQuickItem *context, const QString &text, bool s
         return {};
     return presentSheet(*engine, context,
         QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/Kit/qml/internal/FeatureExplainerSheet.qml")), "start",
-        {text, showDisclaimer ? disclaimer() : QString()},
-        u"FeatureExplainer.show");
+        {text, showDisclaimer ? disclaimer() : QString()}, u"FeatureExplainer.show");
 }
 
 } // namespace tessaron

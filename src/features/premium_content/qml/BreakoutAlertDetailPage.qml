@@ -37,8 +37,15 @@ ResearchDetailFrame {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: DesignMetrics.w(8)
-                AlertStatusBadge { status: page.a ? page.a.status : "active" }
-                RiskBadge { risk: page.a ? page.a.risk : "medium" }
+                // On white, so the brand-green status reads on the green header.
+                Rectangle {
+                    width: status.width; height: status.height; radius: 4; color: "white"
+                    AlertStatusBadge { id: status; status: page.a ? page.a.status : "active" }
+                }
+                Rectangle {
+                    width: risk.width; height: risk.height; radius: 4; color: "white"
+                    RiskBadge { id: risk; risk: page.a ? page.a.risk : "medium" }
+                }
             }
         }
     }
