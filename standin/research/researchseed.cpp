@@ -224,8 +224,10 @@ private:
             const Levels l = levelsAt(m_data, at, m_day - k);
             const std::size_t last = l.series.size() - 1;
             double level = 0;
-            for (std::size_t i = last >= 21 ? last - 20 : 0; i < last; ++i)
+            for (std::size_t i = last >= 21 ? last - 20 : 0; i + 3 < last; ++i)
                 level = std::max(level, l.series.high[i]);
+            // The level the close has broken: the high before the last days, below the close.
+            level = std::min(level, l.close * 0.985);
             const std::vector<double> ema = emaSeries(l.series.close, 20);
             QJsonObject item {{"date", closeOf(dayOf(k))}, {"stockSymbol", s.symbol}, {"stockName", s.companyName},
                 {"keySupportLevels", QJsonArray {l.support(0)}}, {"keyResistanceLevels", QJsonArray {l.resistance(0)}},
