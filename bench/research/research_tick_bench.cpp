@@ -33,6 +33,8 @@
 
 Q_IMPORT_QML_PLUGIN(Tessaron_PremiumContentPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_ScannerKitPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_WatchlistPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_PushPermissionPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_MarketPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_DeskFramePlugin)
@@ -152,7 +154,12 @@ public:
         QCoreApplication::sendPostedEvents();
         frame();
     }
-    int cards() const { return int(m_root->findChildren<QQuickItem *>(QStringLiteral("stockNearSupportCard")).size()); }
+    // The cards the list holds: its delegates are no QObject children of the page.
+    int cards() const
+    {
+        const auto *list = m_root->findChild<QObject *>(QStringLiteral("researchList"));
+        return list ? list->property("count").toInt() : 0;
+    }
 
 private:
     SystemClock m_clock;
