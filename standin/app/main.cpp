@@ -25,6 +25,9 @@
 #include "standin/core/functionregistry.h"
 #include "standin/firestore/devicesessionfunctions.h"
 #include "standin/firestore/firestoreroutes.h"
+#ifdef TESSARON_STANDIN_WITH_RESEARCH
+#include "standin/research/researchseed.h"
+#endif
 #endif
 #ifdef TESSARON_STANDIN_WITH_MARKET
 #include "standin/market/brokerholdingroutes.h"
@@ -107,6 +110,12 @@ int main(int argc, char **argv)
     addBrokerHoldingFunctions(backend.functions(), market);
     addStockBookFunctions(backend.functions(), market);
     registerVolumeAlertRoutes(backend.server(), market, backend.verifier(), backend.dataDir());
+#if defined(TESSARON_STANDIN_WITH_RESEARCH) && defined(TESSARON_STANDIN_WITH_FIRESTORE)
+    if (documents
+        && !seedResearchContent(
+            *documents, QStringLiteral("projects/%1/databases/(default)/documents").arg(backend.projectId()), market))
+        qCWarning(lcStandin) << "Cannot write the research items";
+#endif
 #ifdef TESSARON_STANDIN_WITH_ALERTS
     TargetAlertService targetAlerts(
         backend.server(), market, backend.verifier(), backend.dataDir(), clock, backend.inbox().sink());

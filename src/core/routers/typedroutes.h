@@ -319,7 +319,8 @@ private:
 // The research detail pages, each with one document id in the path.
 template <typename Derived> class DocumentRoute : public TypedRoute<Derived> {
 public:
-    static constexpr RouteParam params[] {{"id", RouteParamKind::PathText, "id"}};
+    // The page takes it as documentId: QML keeps "id" for itself.
+    static constexpr RouteParam params[] {{"id", RouteParamKind::PathText, "documentId"}};
 
     explicit DocumentRoute(QString id) : m_id(std::move(id)) { }
     const QString &id() const { return m_id; }

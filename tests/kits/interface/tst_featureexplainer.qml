@@ -36,9 +36,11 @@ TestCase {
         tryCompare(AppColors, "isDark", false)
     }
 
-    function open(text) {
+    function open(text, showDisclaimer) {
         const outcome = { settled: false }
-        FeatureExplainer.show(page, text).then(() => outcome.settled = true)
+        const shown = showDisclaimer === undefined ? FeatureExplainer.show(page, text)
+                                                   : FeatureExplainer.show(page, text, showDisclaimer)
+        shown.then(() => outcome.settled = true)
         const sheet = findChild(page, "featureExplainerSheet")
         verify(sheet, "the sheet opens")
         tryCompare(sheet, "opened", true)
@@ -52,7 +54,20 @@ TestCase {
         compare(findChild(sheet.contentItem, "featureExplainerBody").text,
                 "First paragraph.\n\nSecond paragraph.")
         verify(sheet.height < testCase.height * 0.72, "a short text gives a sheet as tall as its content")
-        verify(findChild(sheet.contentItem, "disclaimer") === null, "no disclaimer block")
+        verify(!findChild(sheet.contentItem, "featureExplainerDisclaimer").visible, "no disclaimer block")
+        mouseClick(findChild(sheet.contentItem, "featureExplainerUnderstand"))
+        tryCompare(opened.outcome, "settled", true)
+    }
+
+    function test_theResearchListsAddTheDisclaimerUnderTheExplanation() {
+        const opened = open("", true)
+        const sheet = opened.sheet
+        verify(findChild(sheet.contentItem, "featureExplainerDisclaimer").visible, "an empty explanation keeps the rest")
+        const disclaimer = findChild(sheet.contentItem, "featureExplainerDisclaimerText").text
+        compare(disclaimer.length, 1084)
+        verify(disclaimer.startsWith("The information provided in this section"))
+        verify(disclaimer.indexOf("Users are strongly encouraged to:\n- Conduct") >= 0, "the list's lines are one break apart")
+        verify(disclaimer.endsWith("agree to its terms."))
         mouseClick(findChild(sheet.contentItem, "featureExplainerUnderstand"))
         tryCompare(opened.outcome, "settled", true)
     }

@@ -11,9 +11,12 @@ AppBottomSheet {
     objectName: "featureExplainerSheet"
 
     property string text
+    // Empty: no disclaimer block.
+    property string disclaimer
 
-    function start(explanation) {
+    function start(explanation, disclaimerText) {
         text = explanation
+        disclaimer = disclaimerText || ""
         return present()
     }
 
@@ -58,19 +61,52 @@ AppBottomSheet {
                                             + DesignMetrics.w(14) + DesignMetrics.w(20) + understand.height
                                             + sheet.inset
         width: sheet.width - 2 * sheet.inset
-        height: Math.max(0, Math.min(explanation.implicitHeight, room))
-        contentHeight: explanation.implicitHeight
+        height: Math.max(0, Math.min(middleColumn.implicitHeight, room))
+        contentHeight: middleColumn.implicitHeight
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        AppText {
-            id: explanation
-            objectName: "featureExplainerBody"
+        Column {
+            id: middleColumn
             width: middle.width
-            text: sheet.text
-            wrapMode: Text.WordWrap
-            style: AppTextStyle.text14Regular.textPrimary.height(1.45)
+            spacing: DesignMetrics.w(16)
+
+            AppText {
+                id: explanation
+                objectName: "featureExplainerBody"
+                width: middle.width
+                text: sheet.text
+                wrapMode: Text.WordWrap
+                style: AppTextStyle.text14Regular.textPrimary.height(1.45)
+            }
+            Column {
+                objectName: "featureExplainerDisclaimer"
+                visible: sheet.disclaimer !== ""
+                width: middle.width
+                spacing: DesignMetrics.w(8)
+                Row {
+                    spacing: DesignMetrics.w(6)
+                    AppIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "alert-triangle"
+                        size: DesignMetrics.sp(16)
+                        color: "#FFC98F0A"
+                    }
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Disclaimer"
+                        style: AppTextStyle.text14SemiBold.textPrimary
+                    }
+                }
+                AppText {
+                    objectName: "featureExplainerDisclaimerText"
+                    width: middle.width
+                    text: sheet.disclaimer
+                    wrapMode: Text.WordWrap
+                    style: AppTextStyle.text13Medium.textSecondary.height(1.4)
+                }
+            }
         }
     }
 

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+
+namespace tessaron {
+
+class DocumentSnapshot;
+
+// A research document that does not read as its record; names the record
+// type and the key.
+class ResearchDecodeError : public std::runtime_error {
+public:
+    ResearchDecodeError(const char *type, const QString &key, const char *what);
+};
+
+// Reads the map form of one research record, key by key. Required keys throw
+// ResearchDecodeError when absent, null or of another kind; the "Or" readers
+// give their fallback for absent or null only.
+class ResearchReader {
+public:
+    ResearchReader(const QVariantMap &map, const char *type) : m_map(map), m_type(type) { }
+
+    QString text(const char *key) const;
+    QString textOr(const char *key, const QString &fallback = {}) const;
+    std::optional<QString> optionalText(const char *key) const;
+    double number(const char *key) const;
+    double numberOr(const char *key, double fallback = 0) const;
+    // A number's integer part, truncated toward zero; 0 when absent or null.
+    int count(const char *key) const;
+    bool flag(const char *key) const;
+    // ISO-8601 text; a text without an offset is Nepal time.
+    QDateTime date(const char *key) const;
+    // The tolerant reading of an optional time: never fails.
+    std::optional<QDateTime> optionalDate(const char *key) const;
+    QList<double> numbers(const char *key) const;
+    QStringList texts(const char *key) const;
+    QList<QVariantMap> maps(const char *key) const;
+    // One of the wire names, exactly; the fallback when absent or null.
+    int member(const char *key, const QStringList &names, int fallback) const;
+
+private:
+    [[noreturn]] void fail(const char *key, const char *what) const;
+    bool absent(const char *key) const;
+
+    const QVariantMap &m_map;
+    const char *m_type;
+};
+
+bool isNumberValue(const QVariant &value);
+
+// The tolerant time of a document or map value: a date-time unchanged, a
+// document timestamp converted, ISO-8601 text parsed (none when it does not
+// parse), anything else none. Times come back in Nepal time.
+std::optional<QDateTime> readOptionalTime(const QVariant &value);
+
+// A stored document as the map form: its id under "id" (over any stored
+// one), and each named key holding a document timestamp as ISO-8601 text of
+// its Nepal wall time.
+QVariantMap researchDocumentMap(const DocumentSnapshot &document, std::initializer_list<const char *> timeKeys);
+
+// The first member whose name equals the text in any letter case; the
+// fallback for empty or unmatched text.
+int memberFromString(const QString &text, const QStringList &names, int fallback);
+// A document's enumeration text taken through memberFromString; other values
+// stay for the map reader to judge.
+void normaliseMember(QVariantMap &map, const char *key, const QStringList &names, int fallback);
+
+// The map form of times: ISO-8601 text for a required one, the date-time
+// itself (or null) for an optional one.
+QVariant isoText(const QDateTime &time);
+QVariant optionalTime(const std::optional<QDateTime> &time);
+QVariant optionalText(const std::optional<QString> &text);
+
+// The document form of a record's map: without "id", the named required
+// times as document timestamps, the optional ones too when set.
+QVariantMap researchDocumentFields(
+    QVariantMap json, std::initializer_list<const char *> timeKeys, std::initializer_list<const char *> optionalKeys);
+
+// "Type(key: value, ...)" over the map form's keys in order.
+QString researchText(const char *type, const QVariantMap &json, const QStringList &keys);
+
+} // namespace tessaron

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/di/providercontainer.h"
+#include "core/di/providerwatch.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace tessaron {
+
+class StockNotifier;
+
+// The live last traded price of each listed symbol, as the level cards
+// measure against: the stock list's latest price for the exact symbol (a
+// later row of the same symbol wins), 0 when the list lacks it. `revision`
+// changes with every new list, so a binding that reads it re-measures.
+class ResearchPrices : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("from ResearchPricesWatch")
+    Q_PROPERTY(int revision READ revision NOTIFY pricesChanged)
+public:
+    explicit ResearchPrices(StockNotifier &stocks, QObject *parent = nullptr);
+
+    int revision() const { return m_revision; }
+    Q_INVOKABLE double ltpOf(const QString &symbol) const { return m_prices.value(symbol, 0); }
+
+Q_SIGNALS:
+    void pricesChanged();
+
+private:
+    void take();
+
+    StockNotifier &m_stocks;
+    QHash<QString, double> m_prices;
+    int m_revision = 0;
+};
+
+extern const Provider<ResearchPrices> researchPricesProvider;
+
+class ResearchPricesWatch : public ProviderWatchOf<ResearchPrices> {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tessaron::ResearchPrices *value READ value NOTIFY valueChanged)
+public:
+    explicit ResearchPricesWatch(QObject *parent = nullptr);
+};
+
+} // namespace tessaron

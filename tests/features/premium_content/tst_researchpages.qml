@@ -1,0 +1,125 @@
+import QtQuick
+import QtTest
+import Tessaron.Core
+import Tessaron.Desk
+import Tessaron.DeskFrame
+import Tessaron.PremiumContent
+
+// The research pages as their routes open them, over the documents of
+// premium_content_qmltest.cpp, in the mobile layout unless told.
+TestCase {
+    id: testCase
+    name: "ResearchPages"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            property alias loader: loader
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    function openPage(name, desktop, properties) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1200 : 412 })
+        scope.loader.setSource(pages.url(name), properties || {})
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        return scope.loader.item
+    }
+
+    function texts(root) {
+        const found = []
+        const walk = item => {
+            if (item.visible === false)
+                return
+            if (item.text !== undefined && typeof item.text === "string" && item.text !== "")
+                found.push(item.text)
+            for (let i = 0; i < item.children.length; ++i)
+                walk(item.children[i])
+            if (item.contentItem && item.contentItem !== item)
+                walk(item.contentItem)
+        }
+        walk(root)
+        return found
+    }
+
+    function cards(page, name) {
+        const list = findChild(page, "researchList")
+        verify(list !== null)
+        const found = []
+        for (let i = 0; i < list.contentItem.children.length; ++i) {
+            const c = list.contentItem.children[i]
+            if (c.objectName === name && c.visible)
+                found.push(c)
+        }
+        return found
+    }
+
+    function test_supportSetups_listPublishedItems_andTheFiltersNarrowThem() {
+        const page = openPage("StocksNearSupportPage", false)
+        tryVerify(() => findChild(page, "researchList") !== null && cards(page, "stockNearSupportCard").length === 2, 3000)
+        const all = texts(page)
+        verify(all.indexOf("DEUBL") >= 0 && all.indexOf("SAGBL") >= 0)
+        verify(all.indexOf("PHEBL") < 0, "a draft is not listed")
+
+        page.trend = "Uptrend"
+        tryVerify(() => cards(page, "stockNearSupportCard").length === 1)
+        page.supportType = "Trendline Support"
+        tryVerify(() => findChild(page, "researchNoMatch").visible)
+        compare(findChild(page, "researchNoMatch").text, "No items match the selected filters")
+    }
+
+    function test_levelCard_switchesItsReferencePriceToTheAlertTimePrice() {
+        const page = openPage("StocksNearSupportPage", false)
+        tryVerify(() => findChild(page, "researchList") !== null && cards(page, "stockNearSupportCard").length === 2, 3000)
+        const card = cards(page, "stockNearSupportCard").find(c => c.modelData.stockSymbol === "DEUBL")
+        // No live price in the tests: every distance reads "-" until the alert price is chosen.
+        verify(texts(card).indexOf("Current Price vs Support Level") >= 0)
+        verify(texts(card).indexOf("-") >= 0)
+        mouseClick(findChild(card, "alertTimeLtp"))
+        tryVerify(() => texts(card).indexOf("Alert Price vs Support Level") >= 0)
+        const shown = texts(card)
+        verify(shown.indexOf("-4.00%") >= 0, "immediate support 480 from 500: " + shown)
+        verify(shown.indexOf("+5.00%") >= 0, "immediate resistance 525 from 500")
+        const other = cards(page, "stockNearSupportCard").find(c => c.modelData.stockSymbol === "SAGBL")
+        compare(findChild(other, "alertTimeLtp").visible, false, "no entry price, no toggle")
+    }
+
+    function test_weeklySummary_opensByIdEvenUnpublished_andAMissingIdSaysSo() {
+        const page = openPage("WeeklySummaryDetailPage", false, { documentId: "w1" })
+        tryVerify(() => page.item !== null, 3000)
+        const shown = texts(page)
+        verify(shown.indexOf("Jan 6 - 10, 2025") >= 0, shown)
+        verify(shown.indexOf("-1.23%") >= 0)
+        verify(shown.indexOf("-32.50 pts") >= 0)
+        verify(shown.indexOf("Rs. 2.50 Cr") >= 0)
+        verify(shown.indexOf("+4.56%") >= 0)
+        verify(shown.indexOf("Top Losers") < 0, "no losers, no section")
+        verify(shown.indexOf("Full Analysis") < 0, "an empty analysis hides its section")
+        verify(shown.indexOf("Major News & Events") >= 0)
+
+        const missing = openPage("WeeklySummaryDetailPage", false, { documentId: "nope" })
+        tryVerify(() => findChild(missing, "researchItemMissing").visible, 3000)
+        compare(findChild(missing, "researchItemMissing").text, "Summary not found")
+    }
+
+    function test_hub_listsPublishedSummariesOnly() {
+        const page = openPage("PremiumInsightsPage", false)
+        // The only summary is a draft: the hub lists published ones only.
+        tryVerify(() => findChild(page, "summariesEmpty").visible, 3000)
+        verify(texts(page).indexOf("No Weekly Summaries") >= 0)
+    }
+
+    function test_desktopLayout_handsSupportSetupsToTheTradeLabView() {
+        const page = openPage("StocksNearSupportPage", true)
+        tryVerify(() => findChild(page, "deskSupportSetupsView") !== null, 3000)
+        const view = findChild(page, "deskSupportSetupsView")
+        tryVerify(() => view.notifier !== null && !view.notifier.loading, 3000)
+        compare(view.count, 2)
+    }
+}
