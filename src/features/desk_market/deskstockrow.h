@@ -30,6 +30,8 @@ struct DeskStockRow {
     Q_PROPERTY(QVariant rangeHigh MEMBER rangeHigh)
     Q_PROPERTY(QVariant rangePosition MEMBER rangePosition)
     Q_PROPERTY(int circuit MEMBER circuit)
+    // The row's 1-based place in a ranked list, 0 in others.
+    Q_PROPERTY(int rank MEMBER rank)
 public:
     QString symbol;
     QString companyName;
@@ -49,6 +51,7 @@ public:
     QVariant rangeHigh;
     QVariant rangePosition;
     int circuit = 0;
+    int rank = 0;
 
     static DeskStockRow of(const StockModel &stock);
     bool operator==(const DeskStockRow &) const = default;
