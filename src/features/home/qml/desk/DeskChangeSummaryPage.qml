@@ -38,9 +38,11 @@ DeskToolLayout {
 
     DeskChangeSummaryModel {
         id: summary
-        tableWidth: body.width
         Component.onCompleted: group = desk.initialIndex
     }
+
+    // Deferred: the quick view that follows the rows takes width from the table.
+    Binding { target: summary; property: "tableWidth"; value: body.width; delayed: true }
 
     title: "Change Summary"
     icon: DeskToolIcon { icon: "arrow-up-down" }

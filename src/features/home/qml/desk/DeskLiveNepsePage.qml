@@ -23,16 +23,15 @@ DeskToolLayout {
     // until one is chosen.
     readonly property string shownSymbol: {
         const count = live.rows.count
-        if (selectedSymbol !== "" && table.item && table.item.positionOf(selectedSymbol) >= 0)
+        if (selectedSymbol !== "" && table.item && table.item.table && table.item.positionOf(selectedSymbol) >= 0)
             return selectedSymbol
-        if (wideEnough && count > 0 && table.item && table.item.table.rows.count > 0)
+        if (wideEnough && count > 0 && table.item && table.item.table && table.item.table.rows.count > 0)
             return table.item.table.rows.rowAt(0).symbol
         return ""
     }
 
     DeskLiveMarketModel {
         id: live
-        tableWidth: table.width
     }
     DeskStockColumnKit {
         id: kit
@@ -41,6 +40,9 @@ DeskToolLayout {
         wide: live.wide
     }
     DeskStockPreview { id: preview; host: desk }
+
+    // Deferred: the quick view that follows the rows takes width from the table.
+    Binding { target: live; property: "tableWidth"; value: table.width; delayed: true }
 
     title: "Live NEPSE"
     icon: DeskToolIcon { icon: "activity" }

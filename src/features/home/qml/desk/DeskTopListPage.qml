@@ -32,8 +32,10 @@ DeskToolLayout {
     DeskTopListModel {
         id: lists
         list: desk.list
-        tableWidth: body.width
     }
+
+    // Deferred: the quick view that follows the rows takes width from the table.
+    Binding { target: lists; property: "tableWidth"; value: body.width; delayed: true }
 
     title: lists.listTitle
     icon: DeskToolIcon {
