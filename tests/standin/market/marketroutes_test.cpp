@@ -269,7 +269,10 @@ TEST_F(MarketRoutes, PublicHoliday_KeepsTheSessionClosedAndShowsTheDayBefore)
         = getJson(QStringLiteral("/api/market/snapshot")).value(QStringLiteral("status")).toObject();
     EXPECT_EQ(status.value(QStringLiteral("state")).toString(), QStringLiteral("closed"));
     EXPECT_EQ(status.value(QStringLiteral("asOfDate")).toString(), QStringLiteral("2025-10-01"));
-    getJson(QStringLiteral("/api/floor-sheet?date=2025-10-02"), 404);
+    // The holiday has no trades: an empty page.
+    const QJsonObject holiday = getJson(QStringLiteral("/api/floor-sheet?date=2025-10-02"));
+    EXPECT_TRUE(holiday.value(QStringLiteral("content")).toArray().isEmpty());
+    EXPECT_EQ(holiday.value(QStringLiteral("summary")).toObject().value(QStringLiteral("totalTrades")).toInt(), 0);
 }
 
 TEST_F(MarketRoutes, LiveEvents_FlowWhileOpenAndStopWhenClosed)
