@@ -62,6 +62,16 @@ QJsonObject floorSheetPage(MarketService &market, const Request &request)
     const int page = routeparams::integer(request, QStringLiteral("page"), 1, 1, 1000000);
     const int size = routeparams::integer(request, QStringLiteral("size"), 100, 1, 500);
     const QString dateText = request.queryValue(QStringLiteral("date"));
+    // A day without trading (a holiday, a Saturday) is an empty page.
+    const QDate asked = QDate::fromString(dateText.trimmed(), Qt::ISODate);
+    if (!dateText.isEmpty() && asked.isValid() && data.dayIndex(asked) < 0) {
+        return {{QStringLiteral("content"), QJsonArray {}},
+            {QStringLiteral("pagination"), routeparams::pagination(page, size, 0)},
+            {QStringLiteral("summary"),
+                QJsonObject {{QStringLiteral("totalAmount"), 0.0}, {QStringLiteral("totalQuantity"), 0},
+                    {QStringLiteral("totalTrades"), 0}}},
+            {QStringLiteral("date"), asked.toString(Qt::ISODate)}};
+    }
     const int day = dateText.isEmpty() ? data.lastDayIndex() : routeparams::day(data, dateText);
     const int security = optionalSecurity(market, request);
     const int buyer = optionalMember(request, QStringLiteral("buyerMemberId"));

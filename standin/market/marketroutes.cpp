@@ -150,6 +150,28 @@ QJsonObject ranking(MarketService &market, const Request &request, const QString
         {QStringLiteral("asOfDate"), market.marketDay().toString(Qt::ISODate)}};
 }
 
+// Every stock's price against its 52-week range, as the stock rows carry it.
+QJsonObject fiftyTwoWeek(MarketService &market)
+{
+    QJsonArray entries;
+    for (const QJsonValue &value : marketjson::stockRows(market)) {
+        const QJsonObject stock = value.toObject();
+        const double ltp = stock.value(QStringLiteral("lastTradedPrice")).toDouble();
+        const double high = stock.value(QStringLiteral("fiftyTwoWeekHigh")).toDouble();
+        const double low = stock.value(QStringLiteral("fiftyTwoWeekLow")).toDouble();
+        const auto percent = [](double from, double base) {
+            return base > 0 ? QJsonValue(std::round((from - base) / base * 10000) / 100) : QJsonValue();
+        };
+        entries.append(QJsonObject {{QStringLiteral("symbol"), stock.value(QStringLiteral("symbol"))},
+            {QStringLiteral("companyName"), stock.value(QStringLiteral("companyName"))}, {QStringLiteral("ltp"), ltp},
+            {QStringLiteral("fiftyTwoWeekHigh"), high}, {QStringLiteral("fiftyTwoWeekLow"), low},
+            {QStringLiteral("pctFromHigh"), percent(ltp, high)}, {QStringLiteral("pctFromLow"), percent(ltp, low)}});
+    }
+    return QJsonObject {{QStringLiteral("asOfDate"), market.marketDay().toString(Qt::ISODate)},
+        {QStringLiteral("source"), QStringLiteral("standin")}, {QStringLiteral("count"), entries.size()},
+        {QStringLiteral("entries"), entries}};
+}
+
 QString modeText(MarketMode mode)
 {
     return mode == MarketMode::Open  ? QStringLiteral("open")
@@ -176,6 +198,8 @@ void registerMarketRoutes(Server &server, MarketService &market)
         return QJsonObject {
             {QStringLiteral("status"), marketjson::status(*m)}, {QStringLiteral("summary"), marketjson::summary(*m)}};
     });
+    registerApiRoute(server, QStringLiteral("GET"), QStringLiteral("/api/market/52-week"),
+        [m](const Request &) { return fiftyTwoWeek(*m); });
     registerApiRoute(server, QStringLiteral("GET"), QStringLiteral("/api/market/rankings/{type}"),
         [m](const Request &r) { return ranking(*m, r, r.param(QStringLiteral("type"))); });
     registerApiRoute(server, QStringLiteral("GET"), QStringLiteral("/api/price-history"),

@@ -138,8 +138,32 @@ TEST_F(MarketRoutes, FloorSheet_PagesFiltersAndRefusesBadParameters)
     for (const char *bad : {"/api/floor-sheet?page=0", "/api/floor-sheet?size=abc", "/api/floor-sheet?date=05-01-2025",
              "/api/floor-sheet?sortBy=color", "/api/floor-sheet?buyerMemberId=x"})
         getJson(QString::fromLatin1(bad), 400);
-    getJson(QStringLiteral("/api/floor-sheet?date=2025-01-03"), 404); // a Friday
+    // A day without trading (a Friday) is an empty page.
+    const QJsonObject holiday = getJson(QStringLiteral("/api/floor-sheet?date=2025-01-03"));
+    EXPECT_TRUE(holiday.value(QStringLiteral("content")).toArray().isEmpty());
+    EXPECT_EQ(holiday.value(QStringLiteral("pagination")).toObject().value(QStringLiteral("totalItems")).toInt(), 0);
+    EXPECT_EQ(holiday.value(QStringLiteral("summary")).toObject().value(QStringLiteral("totalTrades")).toInt(), 0);
     getJson(QStringLiteral("/api/floor-sheet?symbol=NOSUCH"), 404);
+}
+
+TEST_F(MarketRoutes, FiftyTwoWeek_EveryStockAgainstItsRange)
+{
+    const QJsonObject reply = getJson(QStringLiteral("/api/market/52-week"));
+    const QJsonArray entries = reply.value(QStringLiteral("entries")).toArray();
+    const QJsonArray stocks = getJson(QStringLiteral("/api/stocks")).value(QStringLiteral("stocks")).toArray();
+    ASSERT_EQ(entries.size(), stocks.size());
+    EXPECT_EQ(reply.value(QStringLiteral("count")).toInt(), entries.size());
+    EXPECT_FALSE(reply.value(QStringLiteral("asOfDate")).toString().isEmpty());
+    for (const QJsonValue &value : entries) {
+        const QJsonObject entry = value.toObject();
+        const double ltp = entry.value(QStringLiteral("ltp")).toDouble();
+        const double high = entry.value(QStringLiteral("fiftyTwoWeekHigh")).toDouble();
+        const double low = entry.value(QStringLiteral("fiftyTwoWeekLow")).toDouble();
+        ASSERT_GT(high, 0) << entry.value(QStringLiteral("symbol")).toString().toStdString();
+        EXPECT_LE(low, high);
+        EXPECT_NEAR(entry.value(QStringLiteral("pctFromHigh")).toDouble(), (ltp - high) / high * 100, 0.006);
+        EXPECT_NEAR(entry.value(QStringLiteral("pctFromLow")).toDouble(), (ltp - low) / low * 100, 0.006);
+    }
 }
 
 TEST_F(MarketRoutes, PriceHistory_PagesNewestFirst)
@@ -245,7 +269,10 @@ TEST_F(MarketRoutes, PublicHoliday_KeepsTheSessionClosedAndShowsTheDayBefore)
         = getJson(QStringLiteral("/api/market/snapshot")).value(QStringLiteral("status")).toObject();
     EXPECT_EQ(status.value(QStringLiteral("state")).toString(), QStringLiteral("closed"));
     EXPECT_EQ(status.value(QStringLiteral("asOfDate")).toString(), QStringLiteral("2025-10-01"));
-    getJson(QStringLiteral("/api/floor-sheet?date=2025-10-02"), 404);
+    // The holiday has no trades: an empty page.
+    const QJsonObject holiday = getJson(QStringLiteral("/api/floor-sheet?date=2025-10-02"));
+    EXPECT_TRUE(holiday.value(QStringLiteral("content")).toArray().isEmpty());
+    EXPECT_EQ(holiday.value(QStringLiteral("summary")).toObject().value(QStringLiteral("totalTrades")).toInt(), 0);
 }
 
 TEST_F(MarketRoutes, LiveEvents_FlowWhileOpenAndStopWhenClosed)

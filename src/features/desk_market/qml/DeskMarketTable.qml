@@ -31,6 +31,9 @@ FocusScope {
     property Component empty: null
     property int initialSortColumn: -1
     property bool initialAscending: true
+    // Rows the page orders itself: see DeskTable's sortAction and shownSort.
+    property var sortAction: null
+    property var shownSort: null
 
     // The keyboard's row: follows `selected` whenever the page changes it.
     property string cursor: selected
@@ -94,6 +97,8 @@ FocusScope {
         empty: market.empty
         initialSortColumn: market.initialSortColumn
         initialAscending: market.initialAscending
+        sortAction: market.sortAction
+        shownSort: market.shownSort
         rowTap: typeof market.selectAction === "function" || typeof market.openAction === "function"
             ? (row, sourceRow) => {
                 market.forceActiveFocus()

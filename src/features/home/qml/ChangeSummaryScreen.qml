@@ -5,6 +5,7 @@ import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.Theme
 import Tessaron.Home
+import Tessaron.DeskFrame
 
 // The listed securities in five groups by today's move, one tab each: advanced,
 // declined, unchanged, up and down at least 14.75 % from the previous close.
@@ -28,6 +29,7 @@ Page {
     AppRouterWatch { id: appRouter }
 
     header: Column {
+        visible: !page.DesktopLayout.isActive
         CustomAppBar {
             objectName: "appBar"
             width: parent.width
@@ -58,6 +60,7 @@ Page {
     ListView {
         id: pager
         objectName: "changePager"
+        visible: !page.DesktopLayout.isActive
         anchors.fill: parent
         orientation: ListView.Horizontal
         snapMode: ListView.SnapOneItem
@@ -78,5 +81,17 @@ Page {
         }
         onCurrentIndexChanged: if (tabs.currentIndex !== currentIndex) tabs.currentIndex = currentIndex
         Component.onCompleted: positionViewAtIndex(page.firstTab, ListView.Beginning)
+    }
+
+    // The desktop body in place of the tabs.
+    Loader {
+        objectName: "deskChangeSummaryLoader"
+        anchors.fill: parent
+        z: 2
+        active: page.DesktopLayout.isActive
+        sourceComponent: DeskChangeSummaryPage {
+            initialIndex: page.firstTab
+            openLocation: location => page.push(location)
+        }
     }
 }

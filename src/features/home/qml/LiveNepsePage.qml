@@ -5,6 +5,7 @@ import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.Theme
 import Tessaron.Home
+import Tessaron.DeskFrame
 
 // Every listed security with its price, the day's range, its change and the
 // traded quantity, following the live stock list; narrowed to a sector and
@@ -29,6 +30,7 @@ Page {
 
     header: CustomAppBar {
         objectName: "appBar"
+        visible: !page.DesktopLayout.isActive
         title: "Live Nepse"
         subtitle: market.subtitle
         toolbarHeight: DesignMetrics.w(60)
@@ -54,6 +56,7 @@ Page {
     AppRefreshIndicator {
         id: refresher
         anchors.fill: parent
+        visible: !page.DesktopLayout.isActive
         refreshAction: () => market.refresh()
 
         ListView {
@@ -131,6 +134,17 @@ Page {
                 model: market
                 onOpenTab: (tab) => page.push("/change-summary?tab=" + tab)
             }
+        }
+    }
+
+    // The desktop body in place of the phone's list.
+    Loader {
+        objectName: "deskLiveNepseLoader"
+        anchors.fill: parent
+        z: 2
+        active: page.DesktopLayout.isActive
+        sourceComponent: DeskLiveNepsePage {
+            openLocation: location => page.push(location)
         }
     }
 }

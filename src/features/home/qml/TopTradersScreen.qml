@@ -6,6 +6,7 @@ import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.Market
 import Tessaron.Home
+import Tessaron.DeskFrame
 
 // "Top Traders": the rankings of the chosen period and sector in five tabs
 // (gainers, losers, turnover, volume, trades), each a sortable table. The
@@ -55,8 +56,12 @@ Rectangle {
     TopTradersRankingWatch { id: volume; tab: 3 }
     TopTradersRankingWatch { id: trades; tab: 4 }
 
+    readonly property bool desk: page.DesktopLayout.isActive
+    AppRouterWatch { id: deskRouter }
+
     CustomAppBar {
         id: bar
+        visible: !page.desk
         width: parent.width
         toolbarHeight: 64
         title: "Top Traders"
@@ -78,6 +83,7 @@ Rectangle {
     CustomTabBarOnly {
         id: tabs
         objectName: "topTradersTabs"
+        visible: !page.desk
         anchors.top: bar.bottom
         x: DesignMetrics.w(12)
         width: parent.width - 2 * DesignMetrics.w(12)
@@ -94,6 +100,7 @@ Rectangle {
     Rectangle {
         id: filterBar
         objectName: "filterBar"
+        visible: !page.desk
         anchors.top: tabs.bottom
         width: parent.width
         height: filters.implicitHeight + 2 * DesignMetrics.w(8)
@@ -154,8 +161,9 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         cacheBuffer: width
+        visible: !page.desk
         currentIndex: page.startTab
-        model: 5
+        model: page.desk ? 0 : 5
         onCurrentIndexChanged: page.currentTab = currentIndex
 
         delegate: Loader {
@@ -171,4 +179,20 @@ Rectangle {
     Component { id: turnoverView; TopTurnoverTabView { onRefreshRequested: page.refresh() } }
     Component { id: volumeView; TopTransactionsTabView { onRefreshRequested: page.refresh() } }
     Component { id: tradedView; TopTradedTabView { onRefreshRequested: page.refresh() } }
+
+    // The desktop body in place of the tabs.
+    Loader {
+        objectName: "deskTopTradersLoader"
+        anchors.fill: parent
+        z: 2
+        active: page.desk
+        sourceComponent: DeskTopTradersPage {
+            initialIndex: page.startTab
+            openLocation: location => {
+                const navigator = page.router ? page.router : deskRouter.value
+                if (navigator)
+                    navigator.pushLocation(location)
+            }
+        }
+    }
 }

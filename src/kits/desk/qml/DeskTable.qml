@@ -48,6 +48,12 @@ Item {
     // Read once, when the table is created; -1 keeps the model's order.
     property int initialSortColumn: -1
     property bool initialAscending: true
+    // A page that orders the rows itself: a header click calls
+    // sortAction(column) and the header marks shownSort ({column, ascending},
+    // or null for none); the rows keep the model's order.
+    property var sortAction: null
+    property var shownSort: null
+    readonly property bool presorted: typeof sortAction === "function"
     // Shown instead of "Nothing to show" when there are no rows.
     property Component empty: null
     property bool showHeader: true
@@ -107,10 +113,15 @@ Item {
         visible: tableRoot.showHeader
         width: parent.width
         columns: rowsModel.columns
-        sortColumn: rowsModel.sortColumn
-        ascending: rowsModel.ascending
+        sortColumn: tableRoot.presorted ? (tableRoot.shownSort ? tableRoot.shownSort.column : -1) : rowsModel.sortColumn
+        ascending: tableRoot.presorted ? (tableRoot.shownSort ? tableRoot.shownSort.ascending : true) : rowsModel.ascending
         horizontalPadding: tableRoot.horizontalPadding
-        onHeaderClicked: column => rowsModel.tapHeader(column)
+        onHeaderClicked: column => {
+            if (tableRoot.presorted)
+                tableRoot.sortAction(column)
+            else
+                rowsModel.tapHeader(column)
+        }
     }
 
     Item {

@@ -1,0 +1,116 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Desk
+
+// The standard stock columns of the market tables. A page gives the fields
+// to show (DeskStockField values in order), their widths and `wide`, and
+// hands `columns` to its table:
+//   DeskStockColumnKit { id: kit; fields: model.fields; widths: model.widths; wide: model.wide }
+//   DeskMarketTable { columns: kit.columns }
+QtObject {
+    id: kit
+
+    property var fields: []
+    property var widths: []
+    property bool wide: false
+
+    function widthOf(field) {
+        const at = fields.indexOf(field)
+        return at >= 0 && at < widths.length ? widths[at] : 0
+    }
+    readonly property var columns: {
+        const picked = []
+        for (const field of fields) {
+            const column = all[field]
+            if (column) {
+                if (field !== 0)
+                    column.width = widthOf(field)
+                picked.push(column)
+            }
+        }
+        return picked
+    }
+
+    readonly property list<DeskColumn> all: [
+        DeskColumn {
+            label: "Stock"; flex: 1; sortRole: "symbol"; cellType: "symbol"
+            cell: Component {
+                DeskSymbolCell {
+                    required property var row
+                    symbol: row.symbol
+                    caption: kit.wide ? row.companyName : ""
+                    tooltip: kit.wide ? "" : row.companyName
+                }
+            }
+        },
+        DeskColumn {
+            label: "LTP"; numeric: true; sortRole: "ltp"
+            cell: Component { DeskNum { required property var row; strong: true; text: DeskFormat.price(row.ltp) } }
+        },
+        DeskColumn {
+            label: "Ch"; numeric: true; sortRole: "change"
+            cell: Component {
+                DeskNum {
+                    required property var row
+                    text: DeskFormat.signedNumber(row.change)
+                    color: row.change > 0 ? DeskPalette.gain : row.change < 0 ? DeskPalette.loss : DeskPalette.neutral
+                }
+            }
+        },
+        DeskColumn {
+            label: "Ch %"; numeric: true; sortRole: "changePercent"
+            cell: Component {
+                Item {
+                    required property var row
+                    DeskChangePill {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, parent.width)
+                        value: parent.row.changePercent
+                        compact: true
+                        showIcon: false
+                    }
+                }
+            }
+        },
+        DeskColumn {
+            label: "Open"; numeric: true; sortRole: "openPrice"
+            cell: Component { DeskNum { required property var row; text: DeskFormat.price(row.openPrice) } }
+        },
+        DeskColumn {
+            label: "High"; numeric: true; sortRole: "highPrice"
+            cell: Component { DeskNum { required property var row; text: DeskFormat.price(row.highPrice) } }
+        },
+        DeskColumn {
+            label: "Low"; numeric: true; sortRole: "lowPrice"
+            cell: Component { DeskNum { required property var row; text: DeskFormat.price(row.lowPrice) } }
+        },
+        DeskColumn {
+            label: "Prev close"; numeric: true; sortRole: "previousClose"
+            cell: Component { DeskNum { required property var row; text: DeskFormat.price(row.previousClose) } }
+        },
+        DeskColumn {
+            label: "Vol"; numeric: true; sortRole: "volume"
+            cell: Component { DeskNum { required property var row; text: DeskFormat.compact(row.volume) } }
+        },
+        DeskColumn {
+            label: "Turnover"; numeric: true; sortRole: "turnover"
+            cell: Component { DeskNum { required property var row; text: DeskFormat.compact(row.turnover) } }
+        },
+        DeskColumn {
+            label: "Trades"; numeric: true; sortRole: "trades"
+            cell: Component { DeskNum { required property var row; text: DeskFormat.whole(row.trades ?? null) } }
+        },
+        DeskColumn {
+            label: "52W range"; numeric: true; sortRole: "rangePosition"
+            cell: Component {
+                DeskRangeMini {
+                    required property var row
+                    low: row.rangeLow ?? null
+                    high: row.rangeHigh ?? null
+                    value: row.ltp
+                }
+            }
+        }
+    ]
+}

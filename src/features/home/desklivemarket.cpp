@@ -1,0 +1,250 @@
+#include "features/home/desklivemarket.h"
+
+#include "features/desk_market/deskmarketsort.h"
+#include "features/home/livemarket.h"
+#include "features/home/marketbreadth.h"
+#include "kits/desk/deskformat.h"
+#include "market/models/stockmodel.h"
+#include "market/notifiers/sectorfilter.h"
+#include "market/notifiers/stocklistproviders.h"
+#include "market/notifiers/stockproviders.h"
+
+#include <qcoroqmltask.h>
+
+namespace tessaron {
+
+namespace desklive {
+
+const QList<Column> &columns()
+{
+    using F = DeskStockField;
+    static const QList<Column> all {
+        {F::symbol, 0, SortColumn::symbol},
+        {F::ltp, 0, SortColumn::ltp},
+        {F::ch, 1, SortColumn::ch},
+        {F::chPct, 0, SortColumn::chPercent},
+        {F::open, 5, std::nullopt},
+        {F::high, 3, SortColumn::high},
+        {F::low, 3, SortColumn::low},
+        {F::pClose, 7, SortColumn::pClose},
+        {F::volume, 2, std::nullopt},
+        {F::turnover, 4, std::nullopt},
+        {F::trades, 6, std::nullopt},
+        {F::range, 8, std::nullopt},
+    };
+    return all;
+}
+
+namespace {
+
+std::optional<SortColumn> sharedOf(DeskStockField field)
+{
+    for (const Column &column : columns()) {
+        if (column.field == field)
+            return column.shared;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Shown shownSort(const OwnSort &own, const LiveNepseSortState &shared)
+{
+    if (own.field)
+        return {*own.field, own.ascending};
+    for (const Column &column : columns()) {
+        if (column.shared == shared.column)
+            return {column.field, shared.isAscending()};
+    }
+    return {DeskStockField::chPct, shared.isAscending()};
+}
+
+Tap headerTap(const OwnSort &own, const LiveNepseSortState &shared, DeskStockField field)
+{
+    const std::optional<SortColumn> column = sharedOf(field);
+    if (!column) {
+        if (own.field == field)
+            return {{field, !own.ascending}, std::nullopt};
+        return {{field, false}, std::nullopt};
+    }
+    // Leaving an own sort by the column the shared sort already uses returns
+    // to the shared sort as it was.
+    if (own.field && *column == shared.column)
+        return {{}, std::nullopt};
+    return {{}, column};
+}
+
+QList<StockModel> rows(const QList<StockModel> &ordered, const OwnSort &own, const QString &query)
+{
+    QList<StockModel> result;
+    if (own.field) {
+        QList<QVariant> keys;
+        QStringList symbols;
+        keys.reserve(ordered.size());
+        symbols.reserve(ordered.size());
+        for (const StockModel &stock : ordered) {
+            keys.append(deskStockSortKey(stock, *own.field));
+            symbols.append(stock.symbol);
+        }
+        const QList<int> order = deskMarketOrder(keys, symbols, own.ascending);
+        result.reserve(order.size());
+        for (int at : order)
+            result.append(ordered.at(at));
+    } else {
+        result = ordered;
+    }
+    const QString needle = query.trimmed().toLower();
+    if (needle.isEmpty())
+        return result;
+    QList<StockModel> kept;
+    for (const StockModel &stock : std::as_const(result)) {
+        if (stock.symbol.toLower().contains(needle) || stock.companyName.toLower().contains(needle)
+            || stock.securityName.toLower().contains(needle))
+            kept.append(stock);
+    }
+    return kept;
+}
+
+QString title(bool loading, int count)
+{
+    if (loading)
+        return QStringLiteral("Stocks");
+    return DeskFormat::whole(double(count)) + (count == 1 ? QStringLiteral(" stock") : QStringLiteral(" stocks"));
+}
+
+} // namespace desklive
+
+DeskLiveMarketModel::DeskLiveMarketModel(QObject *parent) : MarketPageSource(parent) { }
+
+DeskLiveMarketModel::~DeskLiveMarketModel() = default;
+
+void DeskLiveMarketModel::setQuery(const QString &query)
+{
+    if (m_query == query)
+        return;
+    m_query = query;
+    recompute();
+}
+
+void DeskLiveMarketModel::setTableWidth(double width)
+{
+    if (m_tableWidth == width)
+        return;
+    m_tableWidth = width;
+    recompute();
+}
+
+QVariantList DeskLiveMarketModel::fields() const
+{
+    QVariantList list;
+    for (DeskStockField field : m_fields)
+        list.append(int(field));
+    return list;
+}
+
+QVariantList DeskLiveMarketModel::widths() const
+{
+    QVariantList list;
+    for (double width : m_layout.widths)
+        list.append(width);
+    return list;
+}
+
+void DeskLiveMarketModel::subscribe(ProviderContainer &container)
+{
+    m_stocks = container.subscribe(stockProvider);
+    m_liveStocks = container.subscribe(liveNepseStocksProvider);
+    m_availableSectors = container.subscribe(availableSectorsProvider);
+    m_sortNotifier = container.subscribe(liveNepseSortProvider);
+    m_filter = container.subscribe(sectorFilterProvider);
+    follow(m_stocks.get(), &StockNotifier::stateChanged);
+    follow(m_liveStocks.get(), &ComputedSignal::changed);
+    follow(m_availableSectors.get(), &ComputedSignal::changed);
+    follow(m_sortNotifier.get(), &LiveNepseSort::stateChanged);
+    follow(m_filter.get(), &SectorFilter::sectorChanged);
+}
+
+void DeskLiveMarketModel::relayout()
+{
+    QList<std::pair<DeskStockField, int>> pairs;
+    for (const desklive::Column &column : desklive::columns())
+        pairs.append({column.field, column.priority});
+    m_fields = deskFitStockFields(m_tableWidth, pairs);
+    m_layout = deskStockColumns(m_fields, m_tableWidth);
+}
+
+void DeskLiveMarketModel::recompute()
+{
+    if (!m_stocks)
+        return;
+    const StockNotifier::State &state = m_stocks->state();
+    m_status = livemarket::statusOf(state);
+    relayout();
+
+    const LiveNepseSortState shared = m_sortNotifier->state();
+    const desklive::Shown shown = desklive::shownSort(m_own, shared);
+    m_sortIndex = int(m_fields.indexOf(shown.field));
+    m_sortAscending = shown.ascending;
+
+    const QList<StockModel> stocks = desklive::rows(m_liveStocks->value(), m_own, m_query);
+    QList<DeskStockRow> rows;
+    rows.reserve(stocks.size());
+    for (const StockModel &stock : stocks)
+        rows.append(DeskStockRow::of(stock));
+    m_rows.setRows(std::move(rows));
+    m_title = desklive::title(state.isLoading() || m_status == QLatin1String("initial"), int(stocks.size()));
+
+    const QString &chosen = m_filter->sector();
+    const bool all = chosen.isEmpty() || chosen == QLatin1String(SectorFilter::All);
+    m_caption = all ? QString() : deskSectorName(chosen);
+
+    const QList<StockModel> everyStock = m_stocks->stocks();
+    const MarketBreadth breadth = MarketBreadth::of(everyStock);
+    m_breadth
+        = {breadth.advanced, breadth.declined, breadth.unchanged, breadth.positiveCircuit, breadth.negativeCircuit};
+    m_stockCount = int(everyStock.size());
+
+    const QStringList names = m_availableSectors->value();
+    m_sectors.clear();
+    for (const QString &name : names) {
+        const bool isAll = name == QLatin1String(SectorFilter::All);
+        int count = 0;
+        if (isAll) {
+            count = int(everyStock.size());
+        } else {
+            for (const StockModel &stock : everyStock)
+                count += stock.sectorName == name ? 1 : 0;
+        }
+        m_sectors.append(QVariantMap {{QStringLiteral("value"), name},
+            {QStringLiteral("label"), isAll ? QStringLiteral("All sectors") : deskSectorName(name)},
+            {QStringLiteral("count"), count > 0 ? QVariant(count) : QVariant()}});
+    }
+    m_shownSector = names.contains(chosen) ? chosen : QString::fromLatin1(SectorFilter::All);
+    Q_EMIT changed();
+}
+
+void DeskLiveMarketModel::tapColumn(int index)
+{
+    if (!m_sortNotifier || index < 0 || index >= m_fields.size())
+        return;
+    const desklive::Tap tap = desklive::headerTap(m_own, m_sortNotifier->state(), m_fields.at(index));
+    m_own = tap.own;
+    if (tap.sharedTap)
+        m_sortNotifier->tapColumn(*tap.sharedTap); // recomputes through its signal
+    recompute();
+}
+
+void DeskLiveMarketModel::chooseSector(const QString &sector)
+{
+    if (m_filter && !sector.isEmpty())
+        m_filter->setSector(sector);
+}
+
+QCoro::QmlTask DeskLiveMarketModel::refresh()
+{
+    return refreshing([](ProviderContainer &container) { container.invalidate(stockProvider); });
+}
+
+} // namespace tessaron
+
+#include "moc_desklivemarket.cpp"

@@ -1,0 +1,182 @@
+#include "features/home/desklivemarket.h"
+#include "livemarkettesting.h"
+#include "market/notifiers/stockproviders.h"
+
+#include "asynctesting.h"
+#include "logcapture.h"
+
+#include <QAbstractItemModelTester>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace std::chrono_literals;
+using namespace tessaron;
+using F = DeskStockField;
+
+namespace {
+
+StockModel deskStock(
+    const char *symbol, double change, double turnover = 0, std::optional<qint64> trades = std::nullopt)
+{
+    StockModel s = test::MarketPageFixture::stock(QString::fromLatin1(symbol), 100 + change, 100, change);
+    s.totalTradeValue = turnover;
+    s.totalTrades = trades;
+    return s;
+}
+
+std::string deskSymbols(const QList<StockModel> &stocks)
+{
+    QStringList shown;
+    for (const StockModel &s : stocks)
+        shown.append(s.symbol);
+    return shown.join(u' ').toStdString();
+}
+
+std::string deskSymbols(const GadgetList<DeskStockRow> &rows)
+{
+    QStringList shown;
+    for (const DeskStockRow &row : rows.rows())
+        shown.append(row.symbol);
+    return shown.join(u' ').toStdString();
+}
+
+const LiveNepseSortState deskChangeDown {SortColumn::chPercent, SortOrder::descending};
+
+} // namespace
+
+TEST(DeskLiveSort, HeaderTapsBetweenTheSharedAndTheOwnSort)
+{
+    struct Case {
+        const char *name;
+        desklive::OwnSort own;
+        LiveNepseSortState shared;
+        F tapped;
+        desklive::OwnSort ownAfter;
+        std::optional<SortColumn> sharedTap;
+    };
+    const Case cases[] {
+        {"an own column starts descending", {}, deskChangeDown, F::volume, {F::volume, false}, std::nullopt},
+        {"the own column flips", {F::turnover, false}, deskChangeDown, F::turnover, {F::turnover, true}, std::nullopt},
+        {"another own column starts descending", {F::turnover, true}, deskChangeDown, F::trades, {F::trades, false},
+            std::nullopt},
+        {"leaving by the shared column keeps it as it was", {F::volume, false}, deskChangeDown, F::chPct, {},
+            std::nullopt},
+        {"leaving by another shared column taps it", {F::volume, false}, deskChangeDown, F::ltp, {}, SortColumn::ltp},
+        {"a shared column taps the shared sort", {}, deskChangeDown, F::chPct, {}, SortColumn::chPercent},
+        {"the symbol column taps too", {}, deskChangeDown, F::symbol, {}, SortColumn::symbol},
+    };
+    for (const Case &c : cases) {
+        const desklive::Tap tap = desklive::headerTap(c.own, c.shared, c.tapped);
+        EXPECT_EQ(tap.own, c.ownAfter) << c.name;
+        EXPECT_EQ(tap.sharedTap, c.sharedTap) << c.name;
+    }
+
+    EXPECT_EQ(desklive::shownSort({F::trades, true}, deskChangeDown).field, F::trades);
+    EXPECT_TRUE(desklive::shownSort({F::trades, true}, deskChangeDown).ascending);
+    EXPECT_EQ(desklive::shownSort({}, {SortColumn::pClose, SortOrder::ascending}).field, F::pClose);
+    EXPECT_EQ(desklive::shownSort({}, {SortColumn::none, SortOrder::descending}).field, F::chPct)
+        << "an unsorted shared table marks Ch %";
+}
+
+TEST(DeskLiveSort, OwnSortKeepsMissingValuesLastAndTiesInSymbolOrder)
+{
+    const QList<StockModel> shared {deskStock("D", 1, 50, 7), deskStock("B", 2, 50, std::nullopt),
+        deskStock("A", 3, 10, 9), deskStock("C", 4, 90, 7)};
+    EXPECT_EQ(deskSymbols(desklive::rows(shared, {}, {})), "D B A C") << "the shared order is kept";
+    EXPECT_EQ(deskSymbols(desklive::rows(shared, {F::turnover, false}, {})), "C B D A");
+    EXPECT_EQ(deskSymbols(desklive::rows(shared, {F::turnover, true}, {})), "A B D C");
+    EXPECT_EQ(deskSymbols(desklive::rows(shared, {F::trades, false}, {})), "A C D B");
+    EXPECT_EQ(deskSymbols(desklive::rows(shared, {F::trades, true}, {})), "C D A B")
+        << "a stock without trades goes last ascending too";
+}
+
+TEST(DeskLiveSort, SearchMatchesSymbolCompanyOrSecurityName)
+{
+    QList<StockModel> stocks {deskStock("NABB", 1), deskStock("HYDRO", 2), deskStock("XYZ", 3), deskStock("QQQ", 4)};
+    stocks[1].companyName = QStringLiteral("Himal Bank Hydro");
+    stocks[2].securityName = QStringLiteral("Xyz BANKING Ltd");
+    EXPECT_EQ(deskSymbols(desklive::rows(stocks, {}, QStringLiteral("  Bank "))), "HYDRO XYZ");
+    EXPECT_EQ(deskSymbols(desklive::rows(stocks, {}, QStringLiteral("nab"))), "NABB");
+    EXPECT_EQ(deskSymbols(desklive::rows(stocks, {}, QStringLiteral("   "))), "NABB HYDRO XYZ QQQ")
+        << "spaces filter nothing";
+
+    EXPECT_EQ(desklive::title(true, 0), "Stocks");
+    EXPECT_EQ(desklive::title(false, 1), "1 stock");
+    EXPECT_EQ(desklive::title(false, 1234), "1,234 stocks");
+    EXPECT_EQ(desklive::title(false, 0), "0 stocks");
+}
+
+class DeskLiveMarketModelTest : public ::testing::Test {
+protected:
+    test::LogCapture log;
+    test::MarketPageFixture market;
+};
+
+TEST_F(DeskLiveMarketModelTest, FollowsTheSharedSortSectorAndWidth)
+{
+    market.summaries->deliver(test::summaryWith("open", std::nullopt));
+    QList<StockModel> stocks {deskStock("B", 2, 300, 5), deskStock("A", 10, 100, 8), deskStock("C", -1, 200),
+        deskStock("UP", 14.75, 50, 1), deskStock("NOCLOSE", 3)};
+    stocks[0].sectorName = QStringLiteral("Hydro Power");
+    stocks[1].sectorName = QStringLiteral("Hydro Power");
+    stocks[4].previousClose = 0;
+    stocks[4].changePercent = std::numeric_limits<double>::quiet_NaN();
+    market.repository->holdFetches = true;
+
+    DeskLiveMarketModel model;
+    QAbstractItemModelTester tester(model.rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setTableWidth(383);
+    model.attach(market.container);
+    EXPECT_EQ(model.title(), "Stocks");
+    market.repository->stocks.publish(stocks);
+    test::settle(20ms);
+    ASSERT_EQ(model.status(), "success");
+    EXPECT_EQ(model.title(), "5 stocks");
+    EXPECT_EQ(model.fields(), (QVariantList {int(F::symbol), int(F::ltp), int(F::chPct)}));
+    EXPECT_EQ(model.sortIndex(), 2);
+    EXPECT_FALSE(model.sortAscending());
+    EXPECT_EQ(model.breadth(), (QList<int> {4, 1, 0, 1, 0})) << "no circuit without a previous close";
+
+    model.setTableWidth(1052);
+    EXPECT_EQ(model.fields().size(), 12);
+    model.tapColumn(int(model.fields().indexOf(int(F::turnover))));
+    EXPECT_EQ(deskSymbols(*model.rows()), "B C A UP NOCLOSE");
+    EXPECT_EQ(model.sortIndex(), int(model.fields().indexOf(int(F::turnover))));
+    model.setTableWidth(700);
+    EXPECT_EQ(model.sortIndex(), -1) << "a hidden sort column marks no header";
+    EXPECT_EQ(deskSymbols(*model.rows()), "B C A UP NOCLOSE") << "the rows keep the hidden column's order";
+
+    model.setTableWidth(1052);
+    model.tapColumn(int(model.fields().indexOf(int(F::chPct))));
+    EXPECT_EQ(market.container.read(liveNepseSortProvider)->state(), deskChangeDown)
+        << "back to the shared sort unchanged";
+    model.tapColumn(int(model.fields().indexOf(int(F::chPct))));
+    EXPECT_TRUE(market.container.read(liveNepseSortProvider)->state().isAscending());
+
+    const QVariantList sectors = model.sectors();
+    ASSERT_EQ(sectors.size(), 2);
+    EXPECT_EQ(sectors.at(0).toMap().value("label"), "All sectors");
+    EXPECT_EQ(sectors.at(0).toMap().value("count"), 5);
+    EXPECT_EQ(sectors.at(1).toMap().value("count"), 2);
+    model.chooseSector(QStringLiteral("Hydro Power"));
+    EXPECT_EQ(model.title(), "2 stocks");
+    EXPECT_FALSE(model.caption().isEmpty());
+    EXPECT_EQ(model.stockCount(), 5) << "the breadth counts every stock";
+
+    model.setQuery(QStringLiteral("zz"));
+    EXPECT_EQ(model.title(), "0 stocks");
+}
+
+TEST_F(DeskLiveMarketModelTest, AFailedListIsAnError_AndTheBreadthEmpty)
+{
+    market.repository->answers.push_back(AppException::ofKind(AppExceptionKind::timeout));
+    market.summaries->deliver(test::summaryWith("closed", std::nullopt));
+    DeskLiveMarketModel model;
+    model.attach(market.container);
+    test::settle(20ms);
+    EXPECT_EQ(model.status(), "error");
+    EXPECT_EQ(model.stockCount(), 0);
+    EXPECT_EQ(model.rows()->size(), 0);
+}

@@ -1,0 +1,168 @@
+#include "features/home/deskstocklists.h"
+#include "livemarkettesting.h"
+#include "market/notifiers/stockproviders.h"
+
+#include "asynctesting.h"
+#include "logcapture.h"
+
+#include <QAbstractItemModelTester>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace std::chrono_literals;
+using namespace tessaron;
+using F = DeskStockField;
+
+namespace {
+
+StockModel listStock(const char *symbol, double ltp, double previousClose, double change, const char *sector = "")
+{
+    StockModel s = test::MarketPageFixture::stock(QString::fromLatin1(symbol), ltp, previousClose, change);
+    s.sectorName = QString::fromLatin1(sector);
+    return s;
+}
+
+std::string listSymbols(const QList<DeskStockRow> &rows)
+{
+    QStringList shown;
+    for (const DeskStockRow &row : rows)
+        shown.append(row.symbol + (row.rank > 0 ? QLatin1Char('#') + QString::number(row.rank) : QString()));
+    return shown.join(u' ').toStdString();
+}
+
+std::string listSymbols(const QList<StockModel> &stocks)
+{
+    QStringList shown;
+    for (const StockModel &s : stocks)
+        shown.append(s.symbol);
+    return shown.join(u' ').toStdString();
+}
+
+} // namespace
+
+TEST(DeskStockLists, TopListsAndTheirTitles)
+{
+    QList<StockModel> stocks {listStock("A", 101, 100, 1), listStock("B", 100, 100, 0), listStock("C", 95, 100, -5),
+        listStock("D", 110, 100, 10), listStock("N", 100, 100, 0)};
+    stocks[4].changePercent = std::numeric_limits<double>::quiet_NaN();
+    stocks[0].totalTradeValue = 50;
+    stocks[1].totalTradeValue = 50;
+    stocks[2].totalTradeValue = 90;
+    stocks[3].totalTradeQuantity = 7;
+    using L = desklists::TopList;
+    EXPECT_EQ(listSymbols(desklists::topList(L::gainers, stocks)), "D A") << "0 and not-a-number are left out";
+    EXPECT_EQ(listSymbols(desklists::topList(L::losers, stocks)), "C");
+    EXPECT_EQ(listSymbols(desklists::topList(L::turnover, stocks)), "C A B D N") << "equal turnover by symbol";
+    EXPECT_EQ(listSymbols(desklists::topList(L::volume, stocks)), "D A B C N");
+
+    struct Case {
+        L list;
+        int count;
+        const char *title;
+    };
+    const Case cases[] {{L::gainers, 1, "1 gainer"}, {L::gainers, 23, "23 gainers"}, {L::losers, 1, "1 loser"},
+        {L::losers, 0, "0 losers"}, {L::turnover, 1, "1 stock"}, {L::volume, 1800, "1800 stocks"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(desklists::topListTitle(c.list, c.count), c.title);
+}
+
+TEST(DeskStockLists, GroupHeadlinesAndTheirTopStock)
+{
+    EXPECT_EQ(desklists::groupHeadline(0, 112), "112 stocks advanced");
+    EXPECT_EQ(desklists::groupHeadline(3, 1), "1 stock at upper circuit");
+    EXPECT_EQ(desklists::groupHeadline(9, 2), "2 stocks at lower circuit") << "clamped";
+    EXPECT_EQ(desklists::groupHeadline(-1, 0), "0 stocks advanced");
+
+    const QList<StockModel> rows {
+        listStock("M", 110, 100, 10), listStock("B", 105, 100, 5), listStock("A", 110, 100, 10)};
+    EXPECT_EQ(desklists::firstOfGroup(0, rows), "A") << "highest change, ties by symbol";
+    EXPECT_EQ(desklists::firstOfGroup(1, rows), "B") << "lowest change first when falling";
+    EXPECT_EQ(desklists::firstOfGroup(2, rows), "A") << "unchanged by symbol";
+    EXPECT_EQ(desklists::firstOfGroup(0, {}), "");
+}
+
+TEST(DeskStockLists, RankedRowsKeepTheirPlaceWhateverTheSort)
+{
+    QList<StockModel> stocks {listStock("D", 110, 100, 10), listStock("A", 101, 100, 1), listStock("C", 102, 100, 2)};
+    stocks[0].totalTrades = 5;
+    stocks[2].totalTrades = 9;
+    using S = DeskStockListSource::Sort;
+    EXPECT_EQ(listSymbols(DeskStockListSource::sortedRows(stocks, true, S {-1, true})), "C#3 A#2 D#1")
+        << "the rank column's first sort shows the last place first";
+    EXPECT_EQ(listSymbols(DeskStockListSource::sortedRows(stocks, true, S {-1, false})), "D#1 A#2 C#3");
+    EXPECT_EQ(listSymbols(DeskStockListSource::sortedRows(stocks, true, S {int(F::symbol), true})), "A#2 C#3 D#1");
+    EXPECT_EQ(listSymbols(DeskStockListSource::sortedRows(stocks, false, S {int(F::trades), false})), "C D A");
+    EXPECT_EQ(listSymbols(DeskStockListSource::sortedRows(stocks, false, S {int(F::trades), true})), "D C A")
+        << "no trades last both ways";
+}
+
+class DeskStockListModelTest : public ::testing::Test {
+protected:
+    test::LogCapture log;
+    test::MarketPageFixture market;
+};
+
+TEST_F(DeskStockListModelTest, TopListFollowsTheSharedSectorAndCountsEverySector)
+{
+    market.summaries->deliver(test::summaryWith("closed", std::nullopt));
+    market.repository->answers.push_back(QList<StockModel> {listStock("A", 101, 100, 1, "Hydro"),
+        listStock("B", 105, 100, 5, "Bank"), listStock("C", 99, 100, -1, "Bank"), listStock("E", 102, 100, 2)});
+    DeskTopListModel model;
+    QAbstractItemModelTester tester(model.rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setTableWidth(1000);
+    model.attach(market.container);
+    test::settle(20ms);
+    ASSERT_EQ(model.status(), "success");
+    EXPECT_EQ(model.title(), "3 gainers");
+    EXPECT_EQ(listSymbols(model.rows()->rows()), "B#1 E#2 A#3");
+    const int chPct = int(model.fields().indexOf(int(F::chPct))) + 1;
+    EXPECT_EQ(model.sortIndex(), chPct);
+    EXPECT_FALSE(model.sortAscending());
+    QVariantList sectors = model.sectors();
+    ASSERT_EQ(sectors.size(), 3);
+    EXPECT_EQ(sectors.at(0).toMap().value("count"), 2) << "a stock without a sector counts nowhere";
+
+    model.tapColumn(0);
+    EXPECT_EQ(listSymbols(model.rows()->rows()), "A#3 E#2 B#1");
+    model.chooseSector(QStringLiteral("Bank"));
+    EXPECT_EQ(listSymbols(model.rows()->rows()), "B#1") << "another sector starts from the list's own sort";
+    EXPECT_EQ(model.sortIndex(), chPct);
+    EXPECT_EQ(model.sectors().at(0).toMap().value("count"), 2) << "All still sums every sector";
+    EXPECT_EQ(market.container.read(topTradersSectorFilterProvider)->sector(), "Bank");
+
+    model.setList(1);
+    EXPECT_EQ(model.title(), "1 loser");
+    EXPECT_TRUE(model.sortAscending());
+}
+
+TEST_F(DeskStockListModelTest, ChangeSummaryGroupsOverlapAndAFailureHasNoCounts)
+{
+    market.summaries->deliver(test::summaryWith("closed", std::nullopt));
+    market.repository->answers.push_back(AppException::ofKind(AppExceptionKind::timeout));
+    DeskChangeSummaryModel model;
+    model.setTableWidth(800);
+    model.attach(market.container);
+    test::settle(20ms);
+    EXPECT_TRUE(model.failed());
+    EXPECT_TRUE(model.counts().isEmpty());
+    EXPECT_EQ(model.title(), "0 stocks advanced");
+
+    StockModel oddlyFlat = listStock("F", 115, 100, 0);
+    market.repository->answers.push_back(
+        QList<StockModel> {oddlyFlat, listStock("U", 114.75, 100, 14.75), listStock("V", 114.74, 100, 14.74),
+            listStock("L", 85.25, 100, -14.75), listStock("K", 85.26, 100, -14.74), listStock("Z", 50, 0, 0)});
+    model.refresh();
+    test::settle(20ms);
+    ASSERT_FALSE(model.failed());
+    EXPECT_EQ(model.counts(), (QList<int> {2, 2, 2, 2, 1})) << "circuits overlap the first three groups";
+    model.setGroup(2);
+    EXPECT_EQ(model.sortIndex(), 0) << "the unchanged start by symbol";
+    EXPECT_TRUE(model.sortAscending());
+    EXPECT_EQ(model.firstSymbol(), "F");
+    model.setGroup(1);
+    EXPECT_TRUE(model.sortAscending()) << "declined start lowest first";
+    EXPECT_EQ(model.firstSymbol(), "L");
+    EXPECT_EQ(model.title(), "2 stocks declined");
+}
