@@ -7,14 +7,26 @@ namespace tessaron {
 
 bool MeroShareDp::matches(const QString &query) const
 {
-    QString needle;
-    for (QChar c : query.toLower()) {
-        if (!c.isSpace())
-            needle.append(c);
-    }
-    if (needle.isEmpty())
+    const QString q = query.trimmed().toLower();
+    if (q.isEmpty() || code.contains(q))
         return true;
-    return name.toLower().contains(needle) || code.toLower().contains(needle);
+    const QString lower = name.toLower();
+    if (lower.startsWith(q))
+        return true;
+    // Words are runs of a to z and 0 to 9.
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= lower.size(); ++i) {
+        const bool inWord
+            = i < lower.size() && ((lower[i] >= u'a' && lower[i] <= u'z') || (lower[i] >= u'0' && lower[i] <= u'9'));
+        if (inWord && start < 0)
+            start = i;
+        if (!inWord && start >= 0) {
+            if (QStringView(lower).mid(start, i - start).startsWith(q))
+                return true;
+            start = -1;
+        }
+    }
+    return false;
 }
 
 QString toString(MeroShareErrorKind kind)

@@ -24,8 +24,9 @@ struct MeroShareDp {
     int id = 0; // the back end's own id, sent at sign-in
     QString name;
 
-    // The picker's search: the query's blank-free lower case found in the name
-    // or the code; an empty query finds everyone.
+    // The picker's search by the trimmed, lower-cased query: anywhere in the
+    // code, or at the start of the name or of one of its words (runs of a-z
+    // and 0-9); an empty query finds everyone.
     bool matches(const QString &query) const;
 
     friend bool operator==(const MeroShareDp &, const MeroShareDp &) = default;
