@@ -30,6 +30,11 @@ QString noUser()
     return QStringLiteral("No signed-in user; cannot persist credentials");
 }
 
+QString noDatabase()
+{
+    return QStringLiteral("no document database");
+}
+
 QString indexUnreadable()
 {
     return QStringLiteral("The saved logins cannot be read; nothing was stored");
@@ -138,7 +143,19 @@ QList<CredentialIndexEntry> entriesOf(const QJsonArray &array, std::optional<Cre
 } // namespace
 
 CredentialsRepository::CredentialsRepository(SecureStore &store, FirebaseAuth &auth, Firestore &firestore, Clock &clock)
-    : m_store(&store), m_auth(&auth), m_firestore(&firestore), m_clock(&clock)
+    : m_store(&store),
+      m_auth([client = &auth] { return client; }),
+      m_firestore([db = &firestore] { return db; }),
+      m_clock(&clock)
+{
+}
+
+CredentialsRepository::CredentialsRepository(
+    SecureStore &store, Lazy<FirebaseAuth> auth, Lazy<Firestore> firestore, Clock &clock)
+    : m_store(&store),
+      m_auth([client = std::make_shared<Lazy<FirebaseAuth>>(std::move(auth))] { return client->get(); }),
+      m_firestore([db = std::make_shared<Lazy<Firestore>>(std::move(firestore))] { return db->get(); }),
+      m_clock(&clock)
 {
 }
 
@@ -159,7 +176,13 @@ QString CredentialsRepository::migrationKey(const QString &uid)
 
 QString CredentialsRepository::uid() const
 {
-    const auto user = m_auth->currentUser();
+    FirebaseAuth *auth = nullptr;
+    try {
+        auth = m_auth();
+    } catch (const std::exception &) {
+        return {}; // no authentication client: nobody is signed in
+    }
+    const auto user = auth ? auth->currentUser() : std::nullopt;
     // The id names keys and a document: one plain segment or no user.
     if (!user || user->uid.isEmpty() || user->uid.contains(u'/') || user->uid.contains(u':'))
         return {};
@@ -196,7 +219,10 @@ QCoro::Task<MeroShareCredential> CredentialsRepository::add(QString label, Crede
     co_await m_store->write(indexKey(user), compact(*index));
 
     try {
-        co_await m_firestore->doc(vaultDocument(user)).set(countFields(index->size()), SetOptions {true});
+        Firestore *firestore = m_firestore();
+        if (!firestore)
+            throw VaultException(noDatabase());
+        co_await firestore->doc(vaultDocument(user)).set(countFields(index->size()), SetOptions {true});
     } catch (...) {
         logCountFailed(std::current_exception());
     }
