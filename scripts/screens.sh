@@ -100,6 +100,8 @@ for service in AUTH FIRESTORE STORAGE REMOTE_CONFIG FUNCTIONS; do
 done
 export TESSARON_API_BASE_URL=http://$host
 export TESSARON_GOOGLE_OAUTH_BASE=http://$host/__standin/google
+export TESSARON_DEPOSITORY_BASE_URL=http://$host/depository/api
+export TESSARON_DEPOSITORY_ORIGIN=http://$host
 
 # What the application pictures (see src/app/startup/screenplan.h).
 {
