@@ -38,6 +38,9 @@
 #ifdef TESSARON_STANDIN_WITH_WATCHLISTS
 #include "standin/watchlists/watchlistservice.h"
 #endif
+#ifdef TESSARON_STANDIN_WITH_NEWS
+#include "standin/news/newsroutes.h"
+#endif
 #endif
 
 using namespace tessaron;
@@ -114,6 +117,11 @@ int main(int argc, char **argv)
 #ifdef TESSARON_STANDIN_WITH_WATCHLISTS
     registerWatchlistRoutes(
         backend.server(), market, backend.verifier(), backend.dataDir(), clock, backend.inbox().sink());
+#endif
+#ifdef TESSARON_STANDIN_WITH_NEWS
+    auto news = std::make_shared<NewsFeedSource>(market, clock);
+    registerNewsRoutes(backend.server(), news, listed);
+    backend.inbox().setNewsTitles([news](const QDate &day) { return news->titlesOf(day); });
 #endif
 #endif
     if (!backend.listen(line.port, &error)) {
