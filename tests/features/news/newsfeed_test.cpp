@@ -8,7 +8,7 @@
 
 using namespace tessaron;
 
-namespace {
+namespace newsfeed_cases {
 
 struct SentPage {
     int limit;
@@ -61,7 +61,9 @@ RestFailure transportFailure()
     return RestFailure(RestRequest {}, std::nullopt, HttpErrorType::connectionError, QStringLiteral("offline"));
 }
 
-} // namespace
+} // namespace newsfeed_cases
+
+using namespace newsfeed_cases;
 
 TEST(NewsFeed, FirstPageAsksTwentyWithTheQuery_ThenAppendsOnlyNewIds)
 {

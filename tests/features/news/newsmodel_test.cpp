@@ -4,21 +4,23 @@
 
 using namespace tessaron;
 
-namespace {
+namespace newsmodel_cases {
 
-const QDateTime now(QDate(2025, 3, 5), QTime(9, 0), Qt::UTC);
+const QDateTime modelNow(QDate(2025, 3, 5), QTime(9, 0), Qt::UTC);
 
 NewsModel itemAt(qint64 secondsAgo, const char *source = "nepse")
 {
     NewsModel news;
     news.id = QStringLiteral("n1");
     news.title = QStringLiteral("Title");
-    news.publishedAt = now.addSecs(-secondsAgo);
+    news.publishedAt = modelNow.addSecs(-secondsAgo);
     news.source = QString::fromUtf8(source);
     return news;
 }
 
-} // namespace
+} // namespace newsmodel_cases
+
+using namespace newsmodel_cases;
 
 TEST(NewsSource, RawTextsMatchWholeAndCaseInsensitively)
 {
@@ -94,20 +96,20 @@ TEST(NewsModel, RelativeTimeSteps)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.secondsAgo);
-        EXPECT_EQ(itemAt(c.secondsAgo).relativeTime(now), QLatin1String(c.text));
+        EXPECT_EQ(itemAt(c.secondsAgo).relativeTime(modelNow), QLatin1String(c.text));
     }
 }
 
 TEST(NewsModel, DetailLabel_RelativeOnlyForApproximatePublishers_ElseNepalClock)
 {
     NewsModel approximate = itemAt(3 * 3600, "arthasansar");
-    EXPECT_EQ(approximate.detailTimeLabel(now), QStringLiteral("3h"));
+    EXPECT_EQ(approximate.detailTimeLabel(modelNow), QStringLiteral("3h"));
     NewsModel exact = itemAt(0, "ShareSansar");
     // 03:20 UTC is 09:05 in Nepal, whatever the device's zone.
     exact.publishedAt = QDateTime(QDate(2025, 1, 9), QTime(3, 20), Qt::UTC);
-    EXPECT_EQ(exact.detailTimeLabel(now), QStringLiteral("Jan 09, 2025 • 09:05 AM"));
+    EXPECT_EQ(exact.detailTimeLabel(modelNow), QStringLiteral("Jan 09, 2025 • 09:05 AM"));
     exact.publishedAt = QDateTime(QDate(2025, 3, 5), QTime(8, 45), Qt::UTC);
-    EXPECT_EQ(exact.detailTimeLabel(now), QStringLiteral("Mar 05, 2025 • 02:30 PM"));
+    EXPECT_EQ(exact.detailTimeLabel(modelNow), QStringLiteral("Mar 05, 2025 • 02:30 PM"));
 }
 
 TEST(NewsModel, JsonWritesEveryKey_AbsentOnesAsNull)
@@ -140,10 +142,10 @@ TEST(NewsDeepLink, ResolveChoosesTheReaderOnlyForAWebviewRouteWithALink)
     };
     for (const auto &c : cases) {
         const auto target = NewsDeepLinkTarget::resolve(QStringLiteral("Body"), QStringLiteral("7"), std::nullopt,
-            newsdeeplink::routeFromRaw(c.route), std::nullopt, std::nullopt, QString(), c.url, now);
+            newsdeeplink::routeFromRaw(c.route), std::nullopt, std::nullopt, QString(), c.url, modelNow);
         EXPECT_EQ(target.useWebView, c.web);
         EXPECT_EQ(target.news.title, QStringLiteral("News"));
         EXPECT_EQ(target.news.description, QStringLiteral("Body"));
-        EXPECT_EQ(target.news.publishedAt, now);
+        EXPECT_EQ(target.news.publishedAt, modelNow);
     }
 }
