@@ -125,6 +125,16 @@ void NewsRecapPlayer::setEntry(const QString &entry)
     Q_EMIT recapChanged();
 }
 
+void NewsRecapPlayer::setDesktop(bool desktop)
+{
+    if (desktop == m_desktop)
+        return;
+    m_desktop = desktop;
+    if (m_desktop)
+        skipGuide();
+    Q_EMIT changed();
+}
+
 void NewsRecapPlayer::onRecapChanged()
 {
     if (m_services.clock && m_recap && m_recap->recap())
@@ -296,7 +306,7 @@ void NewsRecapPlayer::start()
     log(QStringLiteral("news_recap_opened"),
         {{QStringLiteral("entry"), m_entry}, {QStringLiteral("stories"), int(first.stories.size())}});
     if (m_services.guideSeen && !m_services.guideSeen())
-        m_guideShown = true;
+        m_guideShown = !m_desktop;
     prepare();
     Q_EMIT changed();
 }

@@ -61,6 +61,8 @@ class NewsRecapPlayer : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(tessaron::NewsRecapNotifier *recap READ recap WRITE setRecap NOTIFY recapChanged)
     Q_PROPERTY(QString entry READ entry WRITE setEntry NOTIFY recapChanged)
+    // The desktop layout never shows the guide (nor marks it seen).
+    Q_PROPERTY(bool desktop READ desktop WRITE setDesktop NOTIFY changed)
     // "error", "loading", "empty", "end" or "story".
     Q_PROPERTY(QString screen READ screen NOTIFY changed)
     Q_PROPERTY(QString screenKey READ screenKey NOTIFY changed)
@@ -99,6 +101,8 @@ public:
     void setRecap(NewsRecapNotifier *recap);
     const QString &entry() const { return m_entry; }
     void setEntry(const QString &entry);
+    bool desktop() const { return m_desktop; }
+    void setDesktop(bool desktop);
 
     QString screen() const;
     QString screenKey() const;
@@ -194,6 +198,7 @@ private:
     bool m_exhausted = false;
     bool m_holding = false;
     bool m_guideShown = false;
+    bool m_desktop = false;
     bool m_away = false;
     bool m_backgrounded = false;
     bool m_waitingForImage = true;
