@@ -131,7 +131,12 @@ NewsPictures *NewsPictures::create(QQmlEngine *engine, QJSEngine *)
     return new NewsPictures;
 }
 
-QString NewsPictures::source(const QString &imageUrl)
+QString NewsPictures::source(const QString &imageUrl) const
+{
+    return sourceOf(imageUrl);
+}
+
+QString NewsPictures::sourceOf(const QString &imageUrl)
 {
     const QString trimmed = imageUrl.trimmed();
     if (!webview::isWebAddress(trimmed))

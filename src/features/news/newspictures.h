@@ -22,7 +22,9 @@ public:
     static NewsPictures *create(QQmlEngine *engine, QJSEngine *);
     static constexpr const char *ProviderId = "newspicture";
 
-    Q_INVOKABLE static QString source(const QString &imageUrl);
+    // Not static: QML reaches it through the singleton, which registers the provider.
+    Q_INVOKABLE QString source(const QString &imageUrl) const;
+    static QString sourceOf(const QString &imageUrl);
 
     // The provider behind "image://newspicture/...", over its own network
     // access with a disk cache in `cacheFolder`.
