@@ -7,6 +7,7 @@
 #include "core/services/safelaunchurl.h"
 #include "core/services/serviceproviders.h"
 #include "features/news/newsmodel.h"
+#include "features/news/newspictures.h"
 #include "kits/interface/sharesheet.h"
 #include "kits/web/websurface.h"
 
@@ -26,6 +27,9 @@ NewsFormat *NewsFormat::create(QQmlEngine *engine, QJSEngine *)
     }
     if (!clock)
         clock = std::make_shared<SystemClock>();
+    // The pictures' provider is this engine's before any picture asks.
+    if (engine)
+        NewsPictures::install(*engine);
     auto *format = new NewsFormat(std::move(clock), std::move(share));
     if (ProviderContainer *container = ProviderWatchBase::container(engine))
         format->m_launcher = container->read(urlLauncherProvider);
@@ -52,6 +56,11 @@ QString NewsFormat::detail(const QDateTime &publishedAt, const QString &source) 
     news.publishedAt = publishedAt;
     news.source = source;
     return news.detailTimeLabel(m_clock->now());
+}
+
+QString NewsFormat::pictureSource(const QString &imageUrl) const
+{
+    return NewsPictures::sourceOf(imageUrl);
 }
 
 bool NewsFormat::opensReader(const QString &url)

@@ -33,6 +33,9 @@ public:
     // The reader takes only a link that is an http(s) address; any other
     // item opens its detail sheet.
     Q_INVOKABLE static bool opensReader(const QString &url);
+    // The Image source of an item's picture: the disk-cached one of an
+    // http(s) address, else empty (the placeholder).
+    Q_INVOKABLE QString pictureSource(const QString &imageUrl) const;
     // [{value: "" | wire, label}], "All" first.
     Q_INVOKABLE static QVariantList sourceChoices();
     // The publisher's label, else the link's host without "www.", else "".

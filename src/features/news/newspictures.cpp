@@ -121,19 +121,13 @@ private:
 
 } // namespace
 
-NewsPictures *NewsPictures::create(QQmlEngine *engine, QJSEngine *)
+void NewsPictures::install(QQmlEngine &engine)
 {
-    if (engine && !engine->imageProvider(QLatin1String(ProviderId))) {
-        const QString folder
-            = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/news_pictures");
-        engine->addImageProvider(QLatin1String(ProviderId), makeProvider(folder));
-    }
-    return new NewsPictures;
-}
-
-QString NewsPictures::source(const QString &imageUrl) const
-{
-    return sourceOf(imageUrl);
+    if (engine.imageProvider(QLatin1String(ProviderId)))
+        return;
+    const QString folder
+        = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/news_pictures");
+    engine.addImageProvider(QLatin1String(ProviderId), makeProvider(folder));
 }
 
 QString NewsPictures::sourceOf(const QString &imageUrl)
@@ -151,5 +145,3 @@ QQuickImageProvider *NewsPictures::makeProvider(const QString &cacheFolder)
 }
 
 } // namespace tessaron
-
-#include "moc_newspictures.cpp"

@@ -125,6 +125,22 @@ TestCase {
         verify(NewsFormat.opensReader(page.feed.items.get(0).url))
     }
 
+    Component {
+        id: thumbnailComponent
+        NewsThumbnail { width: 84; height: 84 }
+    }
+    function test_picturesComeThroughTheCacheOnlyOverTheWeb() {
+        ignoreWarning(new RegExp("NewsThumbnail.qml.*QQuickImage: Connection refused"))
+        const web = createTemporaryObject(thumbnailComponent, testCase, {imageUrl: "http://127.0.0.1:9/none.png"})
+        verify(web.pictureSource.startsWith("image://newspicture/"), web.pictureSource)
+        const picture = child(web, "newsPicture")
+        tryVerify(() => picture.status === Image.Error, 5000)
+        verify(child(web, "newsPlaceholder").visible)
+        const file = createTemporaryObject(thumbnailComponent, testCase, {imageUrl: "file:///etc/hostname"})
+        compare(file.pictureSource, "")
+        verify(child(file, "newsPlaceholder").visible)
+    }
+
     function test_desktopShowsTheDeskPage() {
         const page = openPage("NewsListPage", true)
         const body = child(page, "deskBody")

@@ -9,7 +9,7 @@ Item {
     objectName: "newsThumbnail"
     property string imageUrl
     property real radius: DesignMetrics.w(12)
-    readonly property string pictureSource: NewsPictures.source(imageUrl)
+    readonly property string pictureSource: NewsFormat.pictureSource(imageUrl)
     readonly property bool shown: picture.status === Image.Ready
 
     clip: true

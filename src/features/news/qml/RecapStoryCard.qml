@@ -20,7 +20,7 @@ Item {
     readonly property var colors: gradients[(story.title ? story.title.length : 0) % 4]
     property real offset: 0
     readonly property bool armed: story.hasLink === true && offset >= 96
-    readonly property string pictureSource: story.hasImage ? NewsPictures.source(story.imageUrl) : ""
+    readonly property string pictureSource: story.hasImage ? NewsFormat.pictureSource(story.imageUrl) : ""
 
     Rectangle {
         anchors.fill: parent
