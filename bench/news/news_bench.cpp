@@ -14,7 +14,8 @@
 
 // A page of 100 news items from its reply's bytes to the items (goal: 1 ms),
 // and a recap of 3 digests of 10 headlines each over those 100 items (goal:
-// 1 ms).
+// 1 ms). On a loaded machine read the CPU column: the wall time then counts
+// the waits for a core.
 namespace {
 
 using namespace tessaron;
@@ -73,7 +74,11 @@ public:
 class ServedDigests final : public NotificationRepository {
 public:
     ServedDigests() : NotificationRepository(nullptr) { }
-    QCoro::Task<NotificationPage> fetchNotifications(int, std::optional<QString>) override { co_return page; }
+    QCoro::Task<NotificationPage> fetchNotifications(int, std::optional<QString>) override
+    {
+        NotificationPage served = page;
+        co_return served;
+    }
     NotificationPage page;
 };
 

@@ -4,6 +4,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
@@ -61,6 +62,11 @@ void storyFrame(benchmark::State &state)
     std::unique_ptr<QObject> root(component.create());
     auto *item = qobject_cast<QQuickItem *>(root.get());
     if (!item) {
+        for (const QQmlError &error : component.errors())
+            qWarning().noquote() << error.toString();
+        QQmlComponent probe(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/News/qml/RecapTopBar.qml")));
+        for (const QQmlError &error : probe.errors())
+            qWarning().noquote() << "probe" << error.toString();
         state.SkipWithError(component.errorString().toUtf8().constData());
         return;
     }
