@@ -219,7 +219,9 @@ QJsonArray InboxStore::all(const QString &uid) const
                     QStringLiteral("Brokers expect a calm week ahead")}},
             {"digest-morning", std::max(midnight.addSecs(60), m_anchor.addSecs(-3 * 3600)),
                 {at(today, 1), at(today, 3), cutShort(at(today, 4), true)}},
-            {"digest-yesterday", midnight.addSecs(-5 * 3600), {at(yesterday, 0), at(yesterday, 1), at(yesterday, 2)}},
+            // Yesterday's, and more than a day old, so the last day holds the two of today.
+            {"digest-yesterday", std::max(midnight.addDays(-1), m_anchor.addSecs(-25 * 3600)),
+                {at(yesterday, 0), at(yesterday, 1), at(yesterday, 2)}},
         };
         for (const Digest &digest : digests) {
             QStringList headlines;

@@ -141,6 +141,24 @@ TestCase {
         verify(child(file, "newsPlaceholder").visible)
     }
 
+    function test_theReaderNamesThePublisher_AndLoadsOnlyTheWeb() {
+        const cases = [
+            {url: "https://www.sharesansar.com/a", source: "sharesansar", subtitle: "ShareSansar", loads: true},
+            {url: "https://www.news.example.org/a", source: "", subtitle: "news.example.org", loads: true},
+            {url: "file:///etc/hosts", source: "", subtitle: "", loads: false},
+        ]
+        for (const c of cases) {
+            const page = openPage("NewsWebView", false, {url: c.url, newsTitle: "Title", source: c.source})
+            compare(child(page, "readerSubtitle").text, c.subtitle)
+            const web = child(page, "readerWeb")
+            // A web address reaches a surface (the tests' recording one, or one
+            // whose load fails without an engine); anything else never does.
+            compare(web.surface !== null, c.loads, c.url)
+            if (!c.loads)
+                verify(!web.loading)
+        }
+    }
+
     function test_desktopShowsTheDeskPage() {
         const page = openPage("NewsListPage", true)
         const body = child(page, "deskBody")

@@ -15,7 +15,7 @@ QtObject {
 
     function open(item) {
         if (item.url !== undefined && NewsFormat.opensReader(item.url) && opener.router)
-            return opener.router.pushPlainPage("NewsWebView", {url: item.url.trim(), title: item.title, source: item.source})
+            return opener.router.pushPlainPage("NewsWebView", {url: item.url.trim(), newsTitle: item.title, source: item.source})
         return showDetail(item)
     }
     function showDetail(item) {
@@ -30,7 +30,7 @@ QtObject {
             opener.router.pushLocation("/news")
         Qt.callLater(() => {
             if (item.useWebView && opener.router)
-                opener.router.pushPlainPage("NewsWebView", {url: item.url.trim(), title: item.title, source: item.source})
+                opener.router.pushPlainPage("NewsWebView", {url: item.url.trim(), newsTitle: item.title, source: item.source})
             else
                 opener.showDetail(item)
         })

@@ -39,7 +39,7 @@ Page {
                 playback.readerClosed()
                 return
             }
-            root.router.pushPlainPage("NewsWebView", {url: url, title: title, source: source}).then(() => playback.readerClosed())
+            root.router.pushPlainPage("NewsWebView", {url: url, newsTitle: title, source: source}).then(() => playback.readerClosed())
         }
         onCloseRequested: if (root.router) root.router.pop()
         onNewsListRequested: if (root.router) root.router.pushLocation("/news")

@@ -15,7 +15,7 @@ Page {
     id: reader
     objectName: "newsWebView"
     property string url
-    property string title
+    property string newsTitle
     property string source
     property var router: appRouter.value
     background: Rectangle { color: AppColors.background }
@@ -38,10 +38,10 @@ Page {
     NewsReaderAppBar {
         id: bar
         width: parent.width
-        title: reader.title
+        title: reader.newsTitle
         subtitle: NewsFormat.readerSubtitle(reader.url, reader.source)
         onBack: reader.handleBack()
-        onShareClicked: NewsFormat.share(NewsFormat.shareText(reader.title, reader.url))
+        onShareClicked: NewsFormat.share(NewsFormat.shareText(reader.newsTitle, reader.url))
         onOpenExternally: {
             if (!NewsFormat.openExternally(reader.url))
                 SnackBar.showErrorSnackBar(reader, "Could not open the link.")
