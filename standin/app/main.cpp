@@ -44,6 +44,9 @@
 #ifdef TESSARON_STANDIN_WITH_DEPOSITORY
 #include "standin/depository/depositoryservice.h"
 #endif
+#ifdef TESSARON_STANDIN_WITH_NEWS
+#include "standin/news/newsroutes.h"
+#endif
 #endif
 
 using namespace tessaron;
@@ -129,6 +132,11 @@ int main(int argc, char **argv)
 #endif
 #ifdef TESSARON_STANDIN_WITH_DEPOSITORY
     DepositoryService depository(backend.server(), market, clock);
+#endif
+#ifdef TESSARON_STANDIN_WITH_NEWS
+    auto news = std::make_shared<NewsFeedSource>(market, clock);
+    registerNewsRoutes(backend.server(), news, listed);
+    backend.inbox().setNewsTitles([news](const QDate &day) { return news->titlesOf(day); });
 #endif
 #endif
     if (!backend.listen(line.port, &error)) {

@@ -121,6 +121,24 @@ QString cursorOf(const QJsonObject &notification)
         + notification.value(QStringLiteral("id")).toString();
 }
 
+constexpr int NepalOffsetSeconds = 20700;
+
+// The first words of a title and "..." (or "…"): a headline cut short.
+QString cutShort(const QString &title, bool ellipsis)
+{
+    const QStringList words = title.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString head = words.mid(0, std::max<qsizetype>(2, words.size() / 2)).join(QLatin1Char(' '));
+    return head + (ellipsis ? QStringLiteral("…") : QStringLiteral("..."));
+}
+
+QString numbered(const QStringList &headlines)
+{
+    QStringList lines {QStringLiteral("Today's top market news")};
+    for (qsizetype i = 0; i < headlines.size(); ++i)
+        lines.append(QString::number(i + 1) + (i % 2 ? QStringLiteral(") ") : QStringLiteral(". ")) + headlines[i]);
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 InboxStore::InboxStore(QString folder, const Clock &clock)
@@ -166,6 +184,8 @@ QJsonArray InboxStore::all(const QString &uid) const
 {
     std::vector<QJsonObject> items;
     for (const Seed &seed : Seeds) {
+        if (m_newsTitles && QLatin1String(seed.type) == QLatin1String("news_digest"))
+            continue; // told from the day's news below
         const QString symbol = seed.symbol >= 0 ? m_symbols.at(seed.symbol % m_symbols.size()) : QString();
         QJsonObject data;
         if (!symbol.isEmpty())
@@ -179,6 +199,43 @@ QJsonArray InboxStore::all(const QString &uid) const
             {QStringLiteral("topic"), QJsonValue::Null}, {QStringLiteral("userId"), uid},
             {QStringLiteral("readAt"), QJsonValue::Null},
             {QStringLiteral("createdAt"), m_anchor.addSecs(-seed.ageMinutes * 60).toString(Qt::ISODateWithMs)}});
+    }
+    if (m_newsTitles) {
+        // Nepal's today: the digests fall on its date, whatever the hour.
+        const QDateTime nepalNow = m_anchor.addSecs(NepalOffsetSeconds);
+        const QDateTime midnight = QDateTime(nepalNow.date(), QTime(0, 0), Qt::UTC).addSecs(-NepalOffsetSeconds);
+        const QStringList today = m_newsTitles(nepalNow.date());
+        const QStringList yesterday = m_newsTitles(nepalNow.date().addDays(-1));
+        const auto at
+            = [](const QStringList &titles, qsizetype i) { return i < titles.size() ? titles[i] : QString(); };
+        struct Digest {
+            const char *slug;
+            QDateTime createdAt;
+            QStringList headlines;
+        };
+        const Digest digests[] = {
+            {"digest-evening", std::max(midnight.addSecs(120), m_anchor.addSecs(-20 * 60)),
+                {at(today, 0), at(today, 1), cutShort(at(today, 2), false),
+                    QStringLiteral("Brokers expect a calm week ahead")}},
+            {"digest-morning", std::max(midnight.addSecs(60), m_anchor.addSecs(-3 * 3600)),
+                {at(today, 1), at(today, 3), cutShort(at(today, 4), true)}},
+            // Yesterday's, and more than a day old, so the last day holds the two of today.
+            {"digest-yesterday", std::max(midnight.addDays(-1), m_anchor.addSecs(-25 * 3600)),
+                {at(yesterday, 0), at(yesterday, 1), at(yesterday, 2)}},
+        };
+        for (const Digest &digest : digests) {
+            QStringList headlines;
+            for (const QString &headline : digest.headlines) {
+                if (!headline.isEmpty() && headline != QLatin1String("...") && headline != QStringLiteral("…"))
+                    headlines.append(headline);
+            }
+            items.push_back({{QStringLiteral("id"), uid + QLatin1Char('-') + QLatin1String(digest.slug)},
+                {QStringLiteral("title"), QStringLiteral("Your market news digest")},
+                {QStringLiteral("body"), numbered(headlines)}, {QStringLiteral("type"), QStringLiteral("news_digest")},
+                {QStringLiteral("data"), QJsonObject()}, {QStringLiteral("topic"), QJsonValue::Null},
+                {QStringLiteral("userId"), uid}, {QStringLiteral("readAt"), QJsonValue::Null},
+                {QStringLiteral("createdAt"), digest.createdAt.toString(Qt::ISODateWithMs)}});
+        }
     }
     for (const QJsonValue &value : added(uid)) {
         if (value.isObject())

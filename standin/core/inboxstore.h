@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace tessaron {
@@ -45,6 +46,13 @@ public:
 
     QString fileOf(const QString &uid) const;
 
+    // The titles of a Nepal day's news, newest first. Once given, the seeded
+    // digest gives way to three: two today and one yesterday, whose numbered
+    // headlines are that day's titles, whole or cut short, and one headline
+    // that names no item.
+    using NewsTitles = std::function<QStringList(const QDate &nepalDay)>;
+    void setNewsTitles(NewsTitles titles) { m_newsTitles = std::move(titles); }
+
 private:
     QJsonArray all(const QString &uid) const;
     QJsonArray added(const QString &uid) const;
@@ -53,6 +61,7 @@ private:
     const Clock &m_clock;
     QDateTime m_anchor; // the seeded times count back from here, fixed for the run
     QStringList m_symbols;
+    NewsTitles m_newsTitles;
 };
 
 } // namespace tessaron::standin

@@ -218,6 +218,12 @@ void NotificationInbox::open(const QString &id)
     actions.push = [this](const QString &location) { Q_EMIT pushRequested(location); };
     actions.portfolioPath = m_portfolioPath;
     actions.showDetail = [this](const AppNotification &notification) { Q_EMIT detailRequested(notification.id); };
+    actions.openNews = [this](const AppNotification &notification) {
+        Q_EMIT newsRequested(notification.data.toVariantMap(), notification.body, notification.title);
+    };
+    actions.openNewsRecap = [this](const AppNotification &notification) {
+        Q_EMIT newsRecapRequested(notification.body, notification.createdAt);
+    };
     openNotification(*n, actions);
 }
 

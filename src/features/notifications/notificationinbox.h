@@ -121,6 +121,10 @@ Q_SIGNALS:
     void pushRequested(const QString &location);
     void pushPageRequested(const QString &page);
     void detailRequested(const QString &id);
+    // A "news" notification's item, from its data, body and title.
+    void newsRequested(const QVariantMap &data, const QString &body, const QString &title);
+    // A "news_digest" notification's recap, from its body and time.
+    void newsRecapRequested(const QString &body, const QDateTime &createdAt);
 
 private:
     void rebuild();

@@ -148,9 +148,25 @@ TEST(NotificationInbox, Open_AsksForTheTablesTarget_OrTheDetail)
     AppNotification broadcast
         = at(QStringLiteral("b"), QStringLiteral("broadcast"), clock.now(), QStringLiteral("<b>NABIL</b> & more"));
     AppNotification portfolio = at(QStringLiteral("p"), QStringLiteral("portfolio"), clock.now());
-    pages.calls.answer(0, NotificationPage {{alert, broadcast, portfolio}, std::nullopt});
+    AppNotification news = at(QStringLiteral("n"), QStringLiteral("news"), clock.now(), QStringLiteral("Rates held"));
+    news.data = QJsonObject {{QStringLiteral("route"), QStringLiteral("webview")},
+        {QStringLiteral("url"), QStringLiteral("https://news.example.org/1")}};
+    AppNotification digest = at(QStringLiteral("d"), QStringLiteral("news_digest"), clock.now());
+    digest.body = QStringLiteral("1. Banks lead");
+    pages.calls.answer(0, NotificationPage {{alert, broadcast, portfolio, news, digest}, std::nullopt});
     QSignalSpy pushes(&inbox, &NotificationInbox::pushRequested);
     QSignalSpy details(&inbox, &NotificationInbox::detailRequested);
+    QSignalSpy newsOpened(&inbox, &NotificationInbox::newsRequested);
+    QSignalSpy recaps(&inbox, &NotificationInbox::newsRecapRequested);
+    inbox.open(QStringLiteral("n"));
+    inbox.open(QStringLiteral("d"));
+    ASSERT_EQ(newsOpened.count(), 1);
+    EXPECT_EQ(newsOpened.at(0).at(0).toMap().value(QStringLiteral("url")).toString(),
+        QStringLiteral("https://news.example.org/1"));
+    EXPECT_EQ(newsOpened.at(0).at(2).toString(), QStringLiteral("Rates held"));
+    ASSERT_EQ(recaps.count(), 1);
+    EXPECT_EQ(recaps.at(0).at(0).toString(), QStringLiteral("1. Banks lead"));
+    EXPECT_EQ(recaps.at(0).at(1).toDateTime(), clock.now());
 
     inbox.open(QStringLiteral("t"));
     inbox.open(QStringLiteral("b"));

@@ -59,9 +59,9 @@ TEST_F(NotificationsIntegrationTest, Attach_PollsTheSignedInUsersInbox_AndCounts
     EXPECT_EQ(latest.first().id, uid + QStringLiteral("-market-open"));
     for (const AppNotification &notification : latest)
         EXPECT_EQ(notification.userId, uid) << "only the signed-in user's inbox";
-    // The stand-in's inbox: seven within the last day (10 minutes to 22 hours
-    // old), the rest a day or more.
-    EXPECT_EQ(controller->unreadCount(), 7);
+    // The stand-in's inbox: eight within the last day (10 minutes to 22 hours
+    // old, with the two digests of today), the rest a day or more.
+    EXPECT_EQ(controller->unreadCount(), 8);
     EXPECT_TRUE(toasts->shown.isEmpty()) << "the first page announces nothing";
     EXPECT_TRUE(container.read(preferencesProvider)->contains(DeskNotificationsController::seenAtKey(uid)));
     controller->detach();

@@ -8,6 +8,7 @@ import Tessaron.Routing
 import Tessaron.DeskFrame
 import Tessaron.DeskNotifications
 import Tessaron.Notifications
+import Tessaron.News
 
 // "/notifications": the inbox, newest first under day headers, with filter
 // chips, paging on scroll and pull to refresh. The desktop layout builds its
@@ -33,7 +34,13 @@ Page {
         function onPushRequested(location) { if (router.value) router.value.pushLocation(location) }
         function onPushPageRequested(page) { if (router.value) router.value.pushPlainPage(page) }
         function onDetailRequested(id) { root.showDetail(id) }
+        function onNewsRequested(data, body, title) { newsOpener.openFromPushData(data, body, title) }
+        function onNewsRecapRequested(body, createdAt) {
+            if (router.value)
+                router.value.pushPlainPage("NewsRecapPage", {entry: "notification", text: body, time: createdAt})
+        }
     }
+    NewsOpener { id: newsOpener; host: root; router: router.value }
 
     function refresh() {
         if (root.list) root.list.refreshList()

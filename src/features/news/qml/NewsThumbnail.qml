@@ -1,0 +1,37 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.News
+
+// The item's picture, cover-fitted, through the disk cache; the placeholder
+// while it loads, when it fails and without a picture.
+Item {
+    id: thumb
+    objectName: "newsThumbnail"
+    property string imageUrl
+    property real radius: DesignMetrics.w(12)
+    readonly property string pictureSource: NewsFormat.pictureSource(imageUrl)
+    readonly property bool shown: picture.status === Image.Ready
+
+    clip: true
+    Rectangle {
+        anchors.fill: parent
+        radius: thumb.radius
+        color: "transparent"
+        clip: true
+        NewsPlaceholder {
+            anchors.fill: parent
+            radius: thumb.radius
+            visible: !thumb.shown
+        }
+        Image {
+            id: picture
+            objectName: "newsPicture"
+            anchors.fill: parent
+            source: thumb.pictureSource
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+            visible: thumb.shown
+            sourceSize.width: Math.ceil(width * 2)
+        }
+    }
+}
