@@ -13,6 +13,8 @@
 #include "features/device_sessions/devicesessiongatewayfactory.h"
 #include "kits/interface/popuppresenter.h"
 #include "market/repositories/portfolioproviders.h"
+#include "market/vault/credentialsnotifier.h"
+#include "market/vault/credentialsrepository.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -51,9 +53,19 @@ std::shared_ptr<SignOutSteps> makeSignOutSteps(Ref &ref)
 {
     auto steps = std::make_shared<SignOutSteps>();
     QPointer<ProviderContainer> container(&ref.container());
+    // The repository is read when the step runs: credentials stored in an
+    // earlier run go even if nothing opened the vault in this one.
+    steps->wipeCredentials = [container]() -> QCoro::Task<> {
+        if (!container)
+            co_return;
+        const std::shared_ptr<CredentialsRepository> vault = container->read(credentialsRepositoryProvider);
+        co_await vault->wipeForCurrentUser();
+    };
     steps->invalidateUserProviders = [container] {
-        if (container)
+        if (container) {
             container->invalidate(portfolioRepositoryProvider);
+            container->invalidate(credentialsProvider);
+        }
     };
     return steps;
 }

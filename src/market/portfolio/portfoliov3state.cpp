@@ -202,7 +202,7 @@ QCoro::Task<> PortfolioClosesNotifier::run(quint64 generation, QStringList symbo
     const std::shared_ptr<quint64> current = m_generation;
     QHash<QString, DayCloses> closes;
     for (const QString &symbol : symbols) {
-        std::optional<DayCloses> one = co_await fetch(symbol);
+        std::optional<DayCloses> one = co_await fetchCloses(m_rest, symbol);
         if (*current != generation)
             co_return; // a newer run replaces this one, or the notifier has gone
         if (one)
@@ -218,7 +218,7 @@ QCoro::Task<> PortfolioClosesNotifier::run(quint64 generation, QStringList symbo
     Q_EMIT changed();
 }
 
-QCoro::Task<std::optional<DayCloses>> PortfolioClosesNotifier::fetch(QString symbol)
+QCoro::Task<std::optional<DayCloses>> PortfolioClosesNotifier::fetchCloses(RestClient &rest, QString symbol)
 {
     // Shared with the reading, which may run on the decoding worker.
     const auto read = std::make_shared<std::optional<DayCloses>>();
@@ -231,7 +231,7 @@ QCoro::Task<std::optional<DayCloses>> PortfolioClosesNotifier::fetch(QString sym
             *read = decodeCloses(body);
             return true;
         };
-        const RestResponse response = co_await m_rest.send(std::move(request));
+        const RestResponse response = co_await rest.send(std::move(request));
         if (response.statusCode != 200)
             co_return std::nullopt;
         co_return *read;

@@ -153,6 +153,9 @@ public:
     // A price-history reply's rows: "content" a list of objects with a
     // non-null "date" and a numeric "close"; none for any other shape.
     static std::optional<DayCloses> decodeCloses(QByteArrayView body);
+    // One symbol's closes ("size" HistorySize); none on any failure, logged.
+    // The client must outlive the call.
+    static QCoro::Task<std::optional<DayCloses>> fetchCloses(RestClient &rest, QString symbol);
     static QHash<QString, Decimal> lastClosesOf(const QHash<QString, DayCloses> &closes);
 
 Q_SIGNALS:
@@ -160,7 +163,6 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> run(quint64 generation, QStringList symbols);
-    QCoro::Task<std::optional<DayCloses>> fetch(QString symbol);
     void restart();
 
     ActiveTransactionsNotifier &m_transactions;

@@ -1,6 +1,9 @@
 #include "asynctesting.h"
 #include "authtestfakes.h"
 #include "core/di/clockprovider.h"
+#include "core/firebase/testing/fakefirebaseauth.h"
+#include "core/firebase/testing/fakefirestore.h"
+#include "core/storage/inmemorysecurestore.h"
 #include "fakeclock.h"
 #include "features/auth/authexception.h"
 #include "features/auth/authproviders.h"
@@ -11,6 +14,8 @@
 #include "heldcalls.h"
 #include "logcapture.h"
 #include "market/repositories/portfolioproviders.h"
+#include "market/vault/credentialsrepository.h"
+#include "market/vault/vaultproviders.h"
 
 #include "../../core/firebase/qtprinters.h"
 
@@ -210,6 +215,32 @@ TEST(SignOutSteps, ResettingTheUsersProvidersResetsThePortfolioStoreAndWhatIsBui
     steps->invalidateUserProviders();
     EXPECT_TRUE(chained);
     EXPECT_EQ(*container.read(holdingsOfTheUser), 3);
+}
+
+TEST(SignOutSteps, TheCredentialWipeClearsTheSignedInUsersVaultThoughNothingOpenedItInThisRun)
+{
+    test::FakeClock clock;
+    auto auth = std::make_shared<FakeFirebaseAuth>(clock);
+    auto firestore = std::make_shared<FakeFirestore>(clock);
+    auto store = std::make_shared<InMemorySecureStore>();
+    const QString uid = auth->addUser(QStringLiteral("asha@example.com"), QStringLiteral("secret-pass-1")).uid;
+    auth->signInAs(uid);
+    {
+        CredentialsRepository earlierRun(*store, *auth, *firestore, clock);
+        test::waitFor(earlierRun.add(QStringLiteral("Mine"), CredentialType::meroShare,
+            {{QStringLiteral("username"), QStringLiteral("asha01")}, {QStringLiteral("password"), QStringLiteral("pw")},
+                {QStringLiteral("dpId"), QStringLiteral("13700")}}));
+    }
+    ASSERT_EQ(store->values().size(), 2);
+
+    ProviderContainer container;
+    container.overrideWithValue<SecureStore>(secureStoreProvider, store);
+    container.overrideWithValue<FirebaseAuth>(firebaseAuthProvider, auth);
+    container.overrideWithValue<Firestore>(firestoreProvider, firestore);
+    const auto steps = container.read(signOutStepsProvider);
+    ASSERT_TRUE(steps->wipeCredentials);
+    test::waitFor(steps->wipeCredentials());
+    EXPECT_TRUE(store->values().isEmpty());
 }
 
 } // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/di/clockprovider.h"
+#include "core/di/providercontainer.h"
+#include "core/firebase/firebaseproviders.h"
+#include "core/storage/storageproviders.h"
+#include "market/vault/credentialsrepository.h"
+
+namespace tessaron {
+
+// The one vault of the run, over the operating system's secure store.
+inline const auto credentialsRepositoryProvider = construct<CredentialsRepository>("credentialsRepositoryProvider",
+    ProviderLifetime::KeepAlive, secureStoreProvider, firebaseAuthProvider, firestoreProvider, clockProvider);
+
+} // namespace tessaron
