@@ -4,100 +4,11 @@
 #include "core/di/providerwatch.h"
 #include "core/network/rest/apiconstant.h"
 
-#include <QCoreApplication>
 #include <QMetaObject>
-#include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
-#include <QTimer>
 #include <QUrlQuery>
 
 namespace tessaron {
-
-namespace {
-
-// Set by the host on the application object once it started the engine.
-const char *const EngineStartedProperty = "tessaronWebEngineStarted";
-
-// The web engine's view, made from QML so that nothing links the engine but
-// the host that starts it.
-const char *const WebEngineViewQml = R"qml(
-import QtQuick
-import QtWebEngine
-WebEngineView {
-    signal ended()
-    signal failed(string type, string description)
-    backgroundColor: "transparent"
-    settings.showScrollBars: false
-    onLoadingChanged: info => {
-        if (info.status === WebEngineView.LoadSucceededStatus)
-            ended()
-        else if (info.status === WebEngineView.LoadFailedStatus)
-            failed(String(info.errorDomain), info.errorString)
-    }
-}
-)qml";
-
-class EngineWebSurface final : public WebSurface {
-public:
-    EngineWebSurface(QQuickItem *view, QObject *parent) : WebSurface(parent), m_view(view)
-    {
-        connect(m_view, SIGNAL(ended()), this, SIGNAL(loadEnded()));
-        connect(m_view, SIGNAL(failed(QString, QString)), this, SIGNAL(loadFailed(QString, QString)));
-    }
-    void load(const QUrl &url) override
-    {
-        if (m_view)
-            m_view->setProperty("url", url);
-    }
-    void runScript(const QString &script) override
-    {
-        if (m_view)
-            QMetaObject::invokeMethod(m_view, "runJavaScript", Q_ARG(QString, script));
-    }
-    QQuickItem *item() override { return m_view; }
-
-private:
-    QPointer<QQuickItem> m_view;
-};
-
-// Every load fails at once: the engine was not started, or cannot be made.
-class UnavailableWebSurface final : public WebSurface {
-public:
-    UnavailableWebSurface(QString reason, QObject *parent) : WebSurface(parent), m_reason(std::move(reason)) { }
-    void load(const QUrl &) override
-    {
-        QTimer::singleShot(0, this, [this] { Q_EMIT loadFailed(QStringLiteral("unavailable"), m_reason); });
-    }
-    void runScript(const QString &) override { }
-
-private:
-    QString m_reason;
-};
-
-} // namespace
-
-WebSurface::~WebSurface() = default;
-
-WebSurfaceFactory::~WebSurfaceFactory() = default;
-
-WebSurface *WebSurfaceFactory::create(QQuickItem *host)
-{
-    QQmlEngine *engine = qmlEngine(host);
-    if (!webchart::engineStarted() || !engine)
-        return new UnavailableWebSurface(QStringLiteral("the web engine is not running"), host);
-    QQmlComponent component(engine);
-    component.setData(WebEngineViewQml, QUrl(QStringLiteral("qrc:/tessaron/webchartview.qml")));
-    QObject *made = component.create(qmlContext(host));
-    auto *view = qobject_cast<QQuickItem *>(made);
-    if (!view) {
-        delete made;
-        return new UnavailableWebSurface(component.errorString().trimmed(), host);
-    }
-    view->setParentItem(host);
-    view->setParent(host);
-    return new EngineWebSurface(view, host);
-}
 
 namespace webchart {
 
@@ -128,12 +39,6 @@ QString viewportScript()
 QString saveScript()
 {
     return QStringLiteral("window.saveTessaronChart && window.saveTessaronChart();");
-}
-
-bool engineStarted()
-{
-    const QCoreApplication *application = QCoreApplication::instance();
-    return application && application->property(EngineStartedProperty).toBool();
 }
 
 } // namespace webchart
@@ -176,7 +81,7 @@ void WebChartView::componentComplete()
         m_factory = container->read(webSurfaceFactoryProvider);
     if (!m_factory)
         m_factory = std::make_shared<WebSurfaceFactory>();
-    m_surface = m_factory->create(this);
+    m_surface = m_factory->create(this, {});
     if (QQuickItem *item = m_surface->item())
         item->setSize(size());
     connect(m_surface, &WebSurface::loadEnded, this, &WebChartView::stopLoading);

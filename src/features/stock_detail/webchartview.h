@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/di/providercontainer.h"
+#include "kits/web/websurface.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -13,41 +13,6 @@
 
 namespace tessaron {
 
-// The one view of a web page the app needs: load an address, hear that the
-// load ended or failed, run a script without waiting for it. The app's
-// surface is the web engine's; tests use a recording one and never start a
-// browser engine.
-class WebSurface : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("made by the web chart view")
-public:
-    using QObject::QObject;
-    ~WebSurface() override;
-
-    virtual void load(const QUrl &url) = 0;
-    // Fire and forget; a failing script fails alone.
-    virtual void runScript(const QString &script) = 0;
-    // What shows the page, sized by the view (none for a surface without one).
-    virtual QQuickItem *item() { return nullptr; }
-
-Q_SIGNALS:
-    void loadEnded();
-    void loadFailed(const QString &type, const QString &description);
-};
-
-class WebSurfaceFactory {
-public:
-    virtual ~WebSurfaceFactory();
-    // A surface owned by `host`, shown inside it.
-    virtual WebSurface *create(QQuickItem *host);
-};
-
-// The web engine, or, when the host did not start it (tests, a build
-// without it), a surface whose every load fails as "unavailable".
-inline const Provider<WebSurfaceFactory> webSurfaceFactoryProvider {"webSurfaceFactoryProvider",
-    [](Ref &) { return std::make_shared<WebSurfaceFactory>(); }, ProviderLifetime::KeepAlive};
-
 namespace webchart {
 
 // base + "/chart/" + the symbol as one path segment + "?theme=dark|light".
@@ -57,9 +22,6 @@ QString themeScript(bool dark);
 // "resize" then "orientationchange" on the page's window, failures ignored.
 QString viewportScript();
 QString saveScript();
-// Whether the host started the web engine (it marks the application object
-// "tessaronWebEngineStarted"); tests never do.
-bool engineStarted();
 
 } // namespace webchart
 

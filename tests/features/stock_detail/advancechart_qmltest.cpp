@@ -39,7 +39,7 @@ private:
 
 class RecordingWebSurfaces : public QObject, public WebSurfaceFactory {
 public:
-    WebSurface *create(QQuickItem *) override { return new RecordingWebSurface(this); }
+    WebSurface *create(QQuickItem *, const WebSurfaceOptions &) override { return new RecordingWebSurface(this); }
 };
 
 // The orientation and system UI requests, in order.

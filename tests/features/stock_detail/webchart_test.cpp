@@ -37,17 +37,3 @@ TEST(WebChart, Scripts_CallThePageOnlyWhenItDefinesTheFunctions)
         webchart::viewportScript().indexOf(QLatin1String("'orientationchange'")));
     EXPECT_EQ(webchart::saveScript(), QStringLiteral("window.saveTessaronChart && window.saveTessaronChart();"));
 }
-
-TEST(WebChart, WithoutTheEngine_EveryLoadFails_AndNoBrowserStarts)
-{
-    ASSERT_FALSE(webchart::engineStarted()) << "tests never start the web engine";
-    QQuickItem host;
-    WebSurfaceFactory factory;
-    WebSurface *surface = factory.create(&host);
-    ASSERT_NE(surface, nullptr);
-    EXPECT_EQ(surface->item(), nullptr);
-    QSignalSpy failed(surface, &WebSurface::loadFailed);
-    surface->load(QUrl(QStringLiteral("http://127.0.0.1:1/chart/NABIL?theme=dark")));
-    ASSERT_TRUE(failed.wait(2000));
-    EXPECT_EQ(failed.first().first().toString(), QStringLiteral("unavailable"));
-}

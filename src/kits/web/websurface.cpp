@@ -1,0 +1,185 @@
+#include "kits/web/websurface.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTimer>
+
+namespace tessaron {
+
+namespace {
+
+// Set by the host on the application object once it started the engine.
+const char *const EngineStartedProperty = "tessaronWebEngineStarted";
+
+// The web engine's view, made from QML so that nothing links the engine but
+// the host that starts it. A certificate error is always rejected, a main
+// frame navigation to anything but http(s) is refused, and no web channel is
+// set, so no page reaches the app.
+const char *const WebEngineViewQml = R"qml(
+import QtQuick
+import QtWebEngine
+WebEngineView {
+    id: view
+    signal started()
+    signal ended()
+    signal failed(string type, string description)
+    signal progress(int percent)
+    signal history(bool canGoBack)
+    signal status(int code)
+    property string agentSuffix: ""
+    backgroundColor: "transparent"
+    settings.showScrollBars: false
+    settings.playbackRequiresUserGesture: true
+    onCertificateError: error => error.rejectCertificate()
+    onNavigationRequested: request => {
+        const scheme = String(request.url).split(":")[0].toLowerCase()
+        if (request.isMainFrame && scheme !== "http" && scheme !== "https")
+            request.reject()
+    }
+    onLoadProgressChanged: progress(loadProgress)
+    onCanGoBackChanged: history(canGoBack)
+    onUrlChanged: history(canGoBack)
+    onLoadingChanged: info => {
+        if (info.status === WebEngineView.LoadStartedStatus) {
+            started()
+        } else if (info.status === WebEngineView.LoadSucceededStatus) {
+            status(200)
+            ended()
+        } else if (info.status === WebEngineView.LoadFailedStatus) {
+            if (info.errorDomain === WebEngineLoadingInfo.HttpStatusCodeDomain)
+                status(info.errorCode)
+            failed(String(info.errorDomain), info.errorString)
+        }
+        history(canGoBack)
+    }
+}
+)qml";
+
+// A view of its own profile when the user agent changes, so that the other
+// views keep theirs (and their stored pages).
+const char *const WebEngineProfileQml = R"qml(
+import QtWebEngine
+WebEngineProfile {
+    property string suffix: ""
+    offTheRecord: true
+    Component.onCompleted: httpUserAgent = httpUserAgent + " " + suffix
+}
+)qml";
+
+class EngineWebSurface final : public WebSurface {
+public:
+    EngineWebSurface(QQuickItem *view, QObject *parent) : WebSurface(parent), m_view(view)
+    {
+        connect(m_view, SIGNAL(started()), this, SIGNAL(loadStarted()));
+        connect(m_view, SIGNAL(ended()), this, SIGNAL(loadEnded()));
+        connect(m_view, SIGNAL(failed(QString, QString)), this, SIGNAL(loadFailed(QString, QString)));
+        connect(m_view, SIGNAL(progress(int)), this, SIGNAL(progressChanged(int)));
+        connect(m_view, SIGNAL(history(bool)), this, SIGNAL(canGoBackChanged(bool)));
+        connect(m_view, SIGNAL(status(int)), this, SIGNAL(httpStatusChanged(int)));
+    }
+    void load(const QUrl &url) override
+    {
+        if (m_view && webview::isWebAddress(url))
+            m_view->setProperty("url", url);
+    }
+    void runScript(const QString &script) override
+    {
+        if (m_view)
+            QMetaObject::invokeMethod(m_view, "runJavaScript", Q_ARG(QString, script));
+    }
+    void goBack() override
+    {
+        if (m_view)
+            QMetaObject::invokeMethod(m_view, "goBack");
+    }
+    void reload() override
+    {
+        if (m_view)
+            QMetaObject::invokeMethod(m_view, "reload");
+    }
+    QQuickItem *item() override { return m_view; }
+
+private:
+    QPointer<QQuickItem> m_view;
+};
+
+// Every load fails at once: the engine was not started, or cannot be made.
+class UnavailableWebSurface final : public WebSurface {
+public:
+    UnavailableWebSurface(QString reason, QObject *parent) : WebSurface(parent), m_reason(std::move(reason)) { }
+    void load(const QUrl &) override
+    {
+        QTimer::singleShot(0, this, [this] { Q_EMIT loadFailed(QStringLiteral("unavailable"), m_reason); });
+    }
+    void runScript(const QString &) override { }
+
+private:
+    QString m_reason;
+};
+
+} // namespace
+
+WebSurface::~WebSurface() = default;
+
+WebSurfaceFactory::~WebSurfaceFactory() = default;
+
+WebSurface *WebSurfaceFactory::create(QQuickItem *host, const WebSurfaceOptions &options)
+{
+    QQmlEngine *engine = qmlEngine(host);
+    if (!webview::engineStarted() || !engine)
+        return new UnavailableWebSurface(QStringLiteral("the web engine is not running"), host);
+    QQmlComponent component(engine);
+    component.setData(WebEngineViewQml, QUrl(QStringLiteral("qrc:/tessaron/webview.qml")));
+    QVariantMap initial;
+    if (!options.userAgentSuffix.isEmpty()) {
+        QQmlComponent profileComponent(engine);
+        profileComponent.setData(WebEngineProfileQml, QUrl(QStringLiteral("qrc:/tessaron/webprofile.qml")));
+        QObject *profile = profileComponent.createWithInitialProperties(
+            {{QStringLiteral("suffix"), options.userAgentSuffix}}, qmlContext(host));
+        if (profile) {
+            profile->setParent(host);
+            initial.insert(QStringLiteral("profile"), QVariant::fromValue(profile));
+        }
+    }
+    QObject *made = component.createWithInitialProperties(initial, qmlContext(host));
+    auto *view = qobject_cast<QQuickItem *>(made);
+    if (!view) {
+        delete made;
+        return new UnavailableWebSurface(component.errorString().trimmed(), host);
+    }
+    view->setParentItem(host);
+    view->setParent(host);
+    return new EngineWebSurface(view, host);
+}
+
+namespace webview {
+
+bool isWebAddress(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+bool isWebAddress(const QString &text)
+{
+    return isWebAddress(QUrl(text.trimmed(), QUrl::StrictMode));
+}
+
+bool engineStarted()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return application && application->property(EngineStartedProperty).toBool();
+}
+
+} // namespace webview
+
+} // namespace tessaron
+
+#include "moc_websurface.cpp"
