@@ -113,6 +113,7 @@ public:
 
     ApplyNotifier(const QString &symbol, ApplyRepository &repository, QObject *parent = nullptr);
 
+    const QString &symbol() const { return m_symbol; }
     State state() const { return m_state; }
     QString stateName() const;
     bool submitting() const { return m_state == State::Submitting; }
