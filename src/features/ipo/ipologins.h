@@ -27,12 +27,16 @@ class MeroShareLogins : public StateNotifier {
     // [MeroShareCredential]: credId, label, dpId, username, boid, bankName, maskedSubtitle, missingApplyFields
     Q_PROPERTY(QVariantList logins READ loginRows NOTIFY stateChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY stateChanged)
+    // Whether "Apply Now" may open the sheet: a MeroShare login is saved, or
+    // the vault has not answered (still loading, or failed).
+    Q_PROPERTY(bool hasMeroShare READ hasMeroShare NOTIFY stateChanged)
 public:
     MeroShareLogins(CredentialsRepository &repository, CredentialsNotifier &vault, QObject *parent = nullptr);
 
     const QList<MeroShareCredential> &credentials() const { return m_logins; }
     QVariantList loginRows() const;
     bool loaded() const { return m_loaded; }
+    bool hasMeroShare() const { return !m_loaded || !error().isEmpty() || !m_logins.isEmpty(); }
     bool isEmpty() const override { return m_logins.isEmpty(); }
 
     static QList<ApplyAccount> applyAccounts(const QList<MeroShareCredential> &logins);
