@@ -10,6 +10,7 @@
 #include "core/routers/router.h"
 #include "core/routers/routerproviders.h"
 #include "core/storage/inmemorysecurestore.h"
+#include "features/ipo/demovault.h"
 #include "core/storage/storageproviders.h"
 #include "core/theme/themenotifier.h"
 #include "core/theme/themeproviders.h"
@@ -524,7 +525,9 @@ void startScreenDriverIfRequested(EngineHost &host, ProviderContainer &container
     }
     // The runner's profile is thrown away and its machine has no secret
     // service: the secure store lives for the run, as a keyring would.
-    container.overrideWithValue<SecureStore>(secureStoreProvider, std::make_shared<InMemorySecureStore>());
+    // Its vault holds the stand-in's demo depository login.
+    container.overrideWithValue<SecureStore>(
+        secureStoreProvider, std::make_shared<DemoVaultSecureStore>(std::make_shared<InMemorySecureStore>()));
     (new ScreenDriver(host, container, std::move(*plan)))->start();
 }
 

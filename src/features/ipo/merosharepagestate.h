@@ -35,10 +35,10 @@ public:
     // Reloads through the web view once there is one; before, nothing.
     Q_INVOKABLE void retry();
 
-    void onLoadStarted(const QString &address);
-    void onLoadFinished(const QString &address);
-    void onLoadError(const QString &description);
-    void onHttpStatus(int status);
+    Q_INVOKABLE void onLoadStarted(const QString &address);
+    Q_INVOKABLE void onLoadFinished(const QString &address);
+    Q_INVOKABLE void onLoadError(const QString &description);
+    Q_INVOKABLE void onHttpStatus(int status);
 
 Q_SIGNALS:
     void surfaceChanged();

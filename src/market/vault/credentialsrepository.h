@@ -49,7 +49,7 @@ public:
     // This device's apply history of the user (no secrets), wiped with the vault.
     static QString applyHistoryKey(const QString &uid);
     // The signed-in user's id as keys use it; empty signed out.
-    QString currentUid() const { return uid(); }
+    virtual QString currentUid() const { return uid(); }
 
 protected:
     CredentialsRepository() = default; // a test's fake

@@ -53,7 +53,7 @@ Rectangle {
                 id: chipRow
                 anchors.centerIn: parent
                 spacing: 4
-                AppIcon { name: "triangle-alert"; size: 12; color: "#C98F0A" }
+                AppIcon { name: "alert-triangle"; size: 12; color: "#C98F0A" }
                 AppText { text: row.account.chip; style: AppTextStyle.text11SemiBold.color("#C98F0A") }
             }
             MouseArea { anchors.fill: parent; onClicked: row.fix() }

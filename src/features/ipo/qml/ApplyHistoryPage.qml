@@ -59,7 +59,7 @@ Page {
                     delegate: RowLayout {
                         required property var modelData
                         Layout.fillWidth: true
-                        AppIcon { name: modelData.ok ? "circle-check" : "circle-x"; size: 16; color: modelData.ok ? "#00C853" : "#FF5252" }
+                        AppIcon { name: modelData.ok ? "check-circle" : "circle-x"; size: 16; color: modelData.ok ? "#00C853" : "#FF5252" }
                         AppText { text: modelData.label; style: AppTextStyle.text13Medium }
                         AppText { Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; text: modelData.outcome; elide: Text.ElideRight; style: AppTextStyle.text12Regular.textSecondary }
                     }

@@ -44,6 +44,10 @@ ColumnLayout {
         target: logins.value
         function onStateChanged() { sheet.loadAccounts() }
     }
+    Connections {
+        target: logins
+        function onValueChanged() { sheet.loadAccounts() }
+    }
     Component.onCompleted: loadAccounts()
     onApplyChanged: if (apply && history.value && issue) history.value.follow(apply, issue.company)
     Connections {
@@ -133,7 +137,7 @@ ColumnLayout {
         }
         Rectangle {
             objectName: "applyButton"
-            readonly property bool enabledNow: accountsModel.canSubmit(sheet.inFlight)
+            readonly property bool enabledNow: accountsModel.selectedCount >= 1 && !accountsModel.hasUnitsError && !sheet.inFlight
             Layout.fillWidth: true
             implicitHeight: 48
             radius: 12
@@ -175,7 +179,7 @@ ColumnLayout {
                 anchors.fill: parent
                 anchors.margins: 12
                 spacing: 8
-                AppIcon { name: sheet.apply && sheet.apply.allSucceeded ? "circle-check" : sheet.apply && sheet.apply.allFailed ? "circle-x" : "triangle-alert"; size: 20; color: parent.parent.tone }
+                AppIcon { name: sheet.apply && sheet.apply.allSucceeded ? "check-circle" : sheet.apply && sheet.apply.allFailed ? "circle-x" : "alert-triangle"; size: 20; color: parent.parent.tone }
                 AppText {
                     id: summaryText
                     text: !sheet.apply ? "" : sheet.apply.allSucceeded ? "Applied to all " + parent.parent.total + " accounts"
@@ -191,7 +195,7 @@ ColumnLayout {
                 required property var modelData
                 Layout.fillWidth: true
                 spacing: 8
-                AppIcon { name: modelData.ok ? "circle-check" : "circle-x"; size: 18; color: modelData.ok ? "#00C853" : "#FF5252" }
+                AppIcon { name: modelData.ok ? "check-circle" : "circle-x"; size: 18; color: modelData.ok ? "#00C853" : "#FF5252" }
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
@@ -229,7 +233,7 @@ ColumnLayout {
             RowLayout {
                 anchors.fill: parent
                 anchors.margins: 12
-                AppIcon { name: "circle-alert"; size: 20; color: AppColors.loss }
+                AppIcon { name: "alert-circle"; size: 20; color: AppColors.loss }
                 AppText { id: failureText; objectName: "failureText"; Layout.fillWidth: true; text: sheet.apply ? sheet.apply.failure : ""; wrapMode: Text.Wrap; style: AppTextStyle.text13Medium }
             }
         }

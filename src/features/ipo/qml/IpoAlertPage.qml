@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.DeskFrame
 import Tessaron.Ipo
 
 // "/ipo-alerts": the issues of the chosen type in three status tabs, open,

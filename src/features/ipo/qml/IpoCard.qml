@@ -47,7 +47,7 @@ Rectangle {
         }
         RowLayout {
             spacing: 6
-            AppIcon { name: card.status === "closed" ? "calendar-check" : "clock"; size: 14; color: AppColors.textSecondary }
+            AppIcon { name: card.status === "closed" ? "calendar-check" : "clock-3"; size: 14; color: AppColors.textSecondary }
             AppText { objectName: "subtitle"; text: card.row.subtitle; style: AppTextStyle.text12Medium.textSecondary }
         }
         GridLayout {
@@ -59,7 +59,7 @@ Rectangle {
             IpoGridCell { Layout.fillWidth: true; icon: "calendar-clock"; label: "Close"; value: card.row.closeText }
             IpoGridCell { Layout.fillWidth: true; icon: "tag"; label: "Issue Price"; value: card.row.priceText }
             IpoGridCell { Layout.fillWidth: true; icon: "wallet"; label: "10 Units cost"; value: card.row.tenUnitsText }
-            IpoGridCell { Layout.fillWidth: true; icon: "layers"; label: "Total Units"; value: card.row.unitsText }
+            IpoGridCell { Layout.fillWidth: true; icon: "layers-2"; label: "Total Units"; value: card.row.unitsText }
             Item { Layout.fillWidth: true }
         }
         Rectangle {

@@ -35,10 +35,10 @@ PressableCard {
                 objectName: "notPublished"
                 visible: !row.company.published
                 spacing: 4
-                AppIcon { name: "clock"; size: 12; color: "#C98F0A" }
+                AppIcon { name: "clock-3"; size: 12; color: "#C98F0A" }
                 AppText { text: "Result not published yet"; style: AppTextStyle.text11Medium.color("#C98F0A") }
             }
         }
-        AppIcon { name: row.selected ? "circle-check" : "chevron-right"; size: 18; color: row.selected ? "#009E72" : AppColors.textTertiary }
+        AppIcon { name: row.selected ? "check-circle" : "chevron-right"; size: 18; color: row.selected ? "#009E72" : AppColors.textTertiary }
     }
 }

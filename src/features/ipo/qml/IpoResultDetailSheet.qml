@@ -128,9 +128,9 @@ BrandedShareScope {
                 spacing: 0
                 Repeater {
                     model: [
-                        { icon: "user-round", label: "Account", value: scope.detail.label || "" },
+                        { icon: "circle-user-round", label: "Account", value: scope.detail.label || "" },
                         { icon: "hash", label: "BOID", value: scope.detail.masked || "" }
-                    ].concat(scope.detail.checked ? [{ icon: "clock", label: "Checked", value: scope.detail.checked }] : [])
+                    ].concat(scope.detail.checked ? [{ icon: "clock-3", label: "Checked", value: scope.detail.checked }] : [])
                     delegate: RowLayout {
                         required property var modelData
                         objectName: "row_" + modelData.label

@@ -121,7 +121,7 @@ Page {
                     visible: root.boot === "error"
                     Layout.fillWidth: true
                     spacing: 8
-                    AppIcon { Layout.alignment: Qt.AlignHCenter; name: "circle-alert"; size: 40; color: AppColors.loss }
+                    AppIcon { Layout.alignment: Qt.AlignHCenter; name: "alert-circle"; size: 40; color: AppColors.loss }
                     AppText { Layout.alignment: Qt.AlignHCenter; text: "Couldn't open the result site"; style: AppTextStyle.text15SemiBold }
                     AppText { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: root.page ? root.page.bootError : ""; style: AppTextStyle.text12Regular.textSecondary }
                     AppButton { Layout.alignment: Qt.AlignHCenter; label: "Retry"; onClicked: root.page.start() }
@@ -172,6 +172,7 @@ Page {
                 Repeater {
                     model: root.boot === "ready" && root.page ? root.page.tiles : []
                     delegate: PressableCard {
+                        id: tile
                         required property var modelData
                         objectName: "tile_" + modelData.credId
                         readonly property color tone: modelData.outcome === "allotted" ? AppColors.gain : modelData.outcome === "notAllotted" ? AppColors.loss : "#C98F0A"
@@ -196,14 +197,14 @@ Page {
                             Rectangle {
                                 visible: modelData.status === "done"
                                 radius: 8
-                                color: Qt.alpha(parent.parent.tone, 0.14)
+                                color: Qt.alpha(tile.tone, 0.14)
                                 implicitWidth: chipText.implicitWidth + 14
                                 implicitHeight: chipText.implicitHeight + 6
                                 AppText {
                                     id: chipText
                                     anchors.centerIn: parent
                                     text: (modelData.outcome === "allotted" && modelData.units > 0 ? modelData.units + " units" : modelData.chip || "")
-                                    style: AppTextStyle.text11Bold.color(parent.parent.parent.tone)
+                                    style: AppTextStyle.text11Bold.color(tile.tone)
                                 }
                             }
                         }

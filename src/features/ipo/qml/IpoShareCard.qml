@@ -148,7 +148,7 @@ Rectangle {
                             id: chip
                             anchors.centerIn: parent
                             spacing: 6
-                            AppIcon { name: "user-round"; size: 14; color: AppColors.textSecondary }
+                            AppIcon { name: "circle-user-round"; size: 14; color: AppColors.textSecondary }
                             AppText { text: card.entry.label || ""; style: AppTextStyle.text13SemiBold; elide: Text.ElideRight }
                             AppText { text: card.entry.masked || ""; style: AppTextStyle.text12Medium.textTertiary }
                         }
@@ -190,7 +190,7 @@ Rectangle {
                                 id: rowLayout
                                 anchors.fill: parent
                                 anchors.margins: 8
-                                AppIcon { name: modelData.outcome === "allotted" ? "circle-check" : modelData.outcome === "notAllotted" ? "circle-minus" : "circle-alert"; size: 17; color: card.tone(modelData.outcome) }
+                                AppIcon { name: modelData.outcome === "allotted" ? "check-circle" : modelData.outcome === "notAllotted" ? "circle-minus" : "alert-circle"; size: 17; color: card.tone(modelData.outcome) }
                                 ColumnLayout {
                                     Layout.fillWidth: true
                                     spacing: 0

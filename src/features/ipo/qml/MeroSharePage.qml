@@ -40,6 +40,8 @@ Page {
             objectName: "webView"
             anchors.fill: parent
             url: links.value ? links.value.meroShareUrl : ""
+            // An address the view will not open never reaches the surface.
+            onRefused: address => { if (address !== "") pageState.onLoadError("refused " + address) }
         }
         BusyIndicator {
             objectName: "spinner"
@@ -56,7 +58,7 @@ Page {
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 48, 420)
                 spacing: 12
-                AppIcon { Layout.alignment: Qt.AlignHCenter; name: "circle-alert"; size: 64; color: "#FF8A80" }
+                AppIcon { Layout.alignment: Qt.AlignHCenter; name: "alert-circle"; size: 64; color: "#FF8A80" }
                 AppText {
                     objectName: "errorText"
                     Layout.fillWidth: true
