@@ -74,9 +74,10 @@ QCoro::Task<ClosedIssuePage> IpoPipelineRepository::fetchClosed(
                       .orderBy(QStringLiteral("closingDate"), SortDirection::Descending)
                       .limit(ClosedPageSize + 1);
     if (after && after->closingDate) {
-        const QString path = Collection + QLatin1Char('/') + after->id;
-        query = query.startAfter(QVariantList {QVariant::fromValue(Timestamp::fromDateTime(*after->closingDate)),
-            QVariant::fromValue(DocumentReference(nullptr, path))});
+        // The last issue shown, as the cursor document: its close and its name.
+        const DocumentSnapshot cursor(Collection + QLatin1Char('/') + after->id, true,
+            {{QStringLiteral("closingDate"), QVariant::fromValue(Timestamp::fromDateTime(*after->closingDate))}});
+        query = query.startAfter(cursor);
     }
     const QuerySnapshot snapshot = co_await query.get();
     ClosedIssuePage page;
