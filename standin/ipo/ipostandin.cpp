@@ -69,8 +69,8 @@ QJsonObject PipelineIssue::document() const
     QJsonObject plain {
         {QStringLiteral("symbol"), symbol},
         {QStringLiteral("company"), company},
-        {QStringLiteral("sector"), type == QLatin1String("mutualFund") ? QStringLiteral("Mutual Fund")
-                                                                        : QStringLiteral("Hydro Power")},
+        {QStringLiteral("sector"),
+            type == QLatin1String("mutualFund") ? QStringLiteral("Mutual Fund") : QStringLiteral("Hydro Power")},
         {QStringLiteral("units"), units},
         {QStringLiteral("amount"), double(units) * price},
         {QStringLiteral("issueManager"), QStringLiteral("Demo Capital Ltd.")},
@@ -101,18 +101,39 @@ QJsonObject PipelineIssue::document() const
 
 QList<PipelineIssue> pipelineIssues(const QDate &today)
 {
-    static const char *const types[] = {"ipo", "ipoLocal", "ipoForeignEmployee", "rightShare", "fpo", "mutualFund", "debentures"};
+    static const char *const types[]
+        = {"ipo", "ipoLocal", "ipoForeignEmployee", "rightShare", "fpo", "mutualFund", "debentures"};
     static const char *const names[][2] = {
-        {"HIMRV", "Himal River Hydro Ltd."}, {"TAMKSH", "Tamakoshi Sunrise Power Ltd."}, {"KALIG", "Kaligandaki Gorge Energy Ltd."},
-        {"MRDNG", "Mardi Ridge Hydro Ltd."}, {"SNKPL", "Sankhu Power Ltd."}, {"NMFD", "Namche Growth Fund"},
-        {"DBN85", "Demo Bank Debenture 2085"}, {"ARUNV", "Arun Valley Energy Ltd."}, {"BHTPL", "Bhote Tara Power Ltd."},
-        {"RSLIF", "Rastriya Life Assurance Ltd."}, {"SGRMF", "Sagarmatha Balanced Fund"}, {"GNDKI", "Gandaki Microfinance Ltd."},
-        {"PKHRA", "Pokhara Lakeside Hotels Ltd."}, {"JNKPR", "Janakpur Cement Ltd."}, {"BTWL", "Butwal Hydro Works Ltd."},
-        {"TRSLI", "Trishuli Hydro Ltd."}, {"LMJNG", "Lamjung Hydro Ltd."}, {"DLKHA", "Dolakha Energy Ltd."},
-        {"MKLUH", "Makalu Hydro Ltd."}, {"RPTIH", "Rapti Hydro Ltd."}, {"SETIH", "Seti River Power Ltd."},
-        {"KRNLI", "Karnali Power Ltd."}, {"MDKHL", "Madi Khola Hydro Ltd."}, {"TNHPL", "Tanahun Power Ltd."},
-        {"ILAMT", "Ilam Tea Industries Ltd."}, {"BRTNG", "Biratnagar Mills Ltd."}, {"DHRNP", "Dharan Power Ltd."},
-        {"NPJDB", "Nepal Jeevan Debenture 2090"}, {"CHTWN", "Chitwan Wildlife Resorts Ltd."}, {"MNSLU", "Manaslu Hydro Ltd."},
+        {"HIMRV", "Himal River Hydro Ltd."},
+        {"TAMKSH", "Tamakoshi Sunrise Power Ltd."},
+        {"KALIG", "Kaligandaki Gorge Energy Ltd."},
+        {"MRDNG", "Mardi Ridge Hydro Ltd."},
+        {"SNKPL", "Sankhu Power Ltd."},
+        {"NMFD", "Namche Growth Fund"},
+        {"DBN85", "Demo Bank Debenture 2085"},
+        {"ARUNV", "Arun Valley Energy Ltd."},
+        {"BHTPL", "Bhote Tara Power Ltd."},
+        {"RSLIF", "Rastriya Life Assurance Ltd."},
+        {"SGRMF", "Sagarmatha Balanced Fund"},
+        {"GNDKI", "Gandaki Microfinance Ltd."},
+        {"PKHRA", "Pokhara Lakeside Hotels Ltd."},
+        {"JNKPR", "Janakpur Cement Ltd."},
+        {"BTWL", "Butwal Hydro Works Ltd."},
+        {"TRSLI", "Trishuli Hydro Ltd."},
+        {"LMJNG", "Lamjung Hydro Ltd."},
+        {"DLKHA", "Dolakha Energy Ltd."},
+        {"MKLUH", "Makalu Hydro Ltd."},
+        {"RPTIH", "Rapti Hydro Ltd."},
+        {"SETIH", "Seti River Power Ltd."},
+        {"KRNLI", "Karnali Power Ltd."},
+        {"MDKHL", "Madi Khola Hydro Ltd."},
+        {"TNHPL", "Tanahun Power Ltd."},
+        {"ILAMT", "Ilam Tea Industries Ltd."},
+        {"BRTNG", "Biratnagar Mills Ltd."},
+        {"DHRNP", "Dharan Power Ltd."},
+        {"NPJDB", "Nepal Jeevan Debenture 2090"},
+        {"CHTWN", "Chitwan Wildlife Resorts Ltd."},
+        {"MNSLU", "Manaslu Hydro Ltd."},
     };
     QList<PipelineIssue> issues;
     int n = 0;
@@ -123,7 +144,9 @@ QList<PipelineIssue> pipelineIssues(const QDate &today)
         issue.company = QString::fromLatin1(names[n][1]);
         issue.type = QString::fromLatin1(type);
         issue.units = 1'000'000 + n * 123'450;
-        issue.price = issue.type == QLatin1String("debentures") ? 1000 : issue.type == QLatin1String("mutualFund") ? 10 : 100;
+        issue.price = issue.type == QLatin1String("debentures") ? 1000
+            : issue.type == QLatin1String("mutualFund")         ? 10
+                                                                : 100;
         issue.minUnits = issue.type == QLatin1String("debentures") ? 25 : 10;
         issue.maxUnits = n % 2 ? 0 : 5000;
         ++n;
@@ -202,7 +225,8 @@ bool ApplicationBook::applied(const QString &symbol, const QString &boid) const
     QMutexLocker lock(&m_mutex);
     for (const QJsonValue &value : readApplications(m_file)) {
         const QJsonObject row = value.toObject();
-        if (row.value(QStringLiteral("symbol")).toString() == symbol && row.value(QStringLiteral("boid")).toString() == boid)
+        if (row.value(QStringLiteral("symbol")).toString() == symbol
+            && row.value(QStringLiteral("boid")).toString() == boid)
             return true;
     }
     return false;
@@ -233,8 +257,8 @@ constexpr quint8 Segments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07,
 
 void drawDigit(QPainter &painter, int digit, QPointF origin, double w, double h)
 {
-    const QPointF a = origin, b = origin + QPointF(w, 0), c = origin + QPointF(0, h / 2), d = origin + QPointF(w, h / 2),
-                  e = origin + QPointF(0, h), f = origin + QPointF(w, h);
+    const QPointF a = origin, b = origin + QPointF(w, 0), c = origin + QPointF(0, h / 2),
+                  d = origin + QPointF(w, h / 2), e = origin + QPointF(0, h), f = origin + QPointF(w, h);
     const QLineF lines[7] = {{a, b}, {b, d}, {d, f}, {e, f}, {c, e}, {a, c}, {c, d}};
     for (int s = 0; s < 7; ++s) {
         if (Segments[digit] & (1 << s))
@@ -257,7 +281,8 @@ QByteArray CaptchaBook::draw(const QString &digits, quint32 seed)
     }
     painter.setPen(QPen(QColor(40, 50, 70), 3, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < digits.size(); ++i)
-        drawDigit(painter, digits.at(i).digitValue(), QPointF(14 + i * 28 + random.bounded(5), 10 + random.bounded(6)), 14, 28);
+        drawDigit(painter, digits.at(i).digitValue(), QPointF(14 + i * 28 + random.bounded(5), 10 + random.bounded(6)),
+            14, 28);
     for (int i = 0; i < 4; ++i) {
         painter.setPen(QPen(QColor::fromHsv(random.bounded(360), 120, 140), 1.5));
         painter.drawLine(random.bounded(160), random.bounded(50), random.bounded(160), random.bounded(50));
@@ -320,7 +345,8 @@ bool allots(const QString &symbol, const QString &boid, double subscriptionPerce
     const double times = subscriptionPercent / 100.0;
     if (times <= 1.0)
         return true;
-    const QByteArray hash = QCryptographicHash::hash((symbol + QLatin1Char('|') + boid).toUtf8(), QCryptographicHash::Sha256);
+    const QByteArray hash
+        = QCryptographicHash::hash((symbol + QLatin1Char('|') + boid).toUtf8(), QCryptographicHash::Sha256);
     const quint32 value = (quint32(quint8(hash[0])) << 24) | (quint32(quint8(hash[1])) << 16)
         | (quint32(quint8(hash[2])) << 8) | quint32(quint8(hash[3]));
     return double(value) / 4294967296.0 < 1.0 / times;
@@ -384,49 +410,55 @@ QByteArray signInPage()
 
 } // namespace
 
-IpoStandin::IpoStandin(Server &server, FunctionRegistry &functions, DocumentStore &store, const DataDir &dataDir, Clock &clock)
-    : m_state(std::make_shared<State>(clock, dataDir.path(QStringLiteral("ipo/applications.json")), DepositoryLogin::demo()))
+IpoStandin::IpoStandin(
+    Server &server, FunctionRegistry &functions, DocumentStore &store, const DataDir &dataDir, Clock &clock)
+    : m_state(
+        std::make_shared<State>(clock, dataDir.path(QStringLiteral("ipo/applications.json")), DepositoryLogin::demo()))
 {
     m_state->issues = pipelineIssues(nepalToday(clock));
     writePipeline(store, m_state->issues);
     const std::shared_ptr<State> state = m_state;
 
-    functions.add(QStringLiteral("apply_ipo"), [state](const QJsonValue &data, const std::optional<AuthClaims> &caller) {
-        if (!caller)
-            throw FunctionsError(QStringLiteral("UNAUTHENTICATED"), QStringLiteral("Sign in to apply."));
-        const QJsonObject request = data.toObject();
-        const QString symbol = request.value(QStringLiteral("symbol")).toString();
-        const PipelineIssue *issue = nullptr;
-        for (const PipelineIssue &candidate : std::as_const(state->issues)) {
-            if (candidate.symbol == symbol)
-                issue = &candidate;
-        }
-        if (!issue)
-            throw FunctionsError(QStringLiteral("NOT_FOUND"), QStringLiteral("No such issue: ") + symbol);
-        if (!issue->isOpenOn(nepalToday(state->clock)))
-            throw FunctionsError(QStringLiteral("FAILED_PRECONDITION"), symbol + QStringLiteral(" is not open today"));
-        if (!request.value(QStringLiteral("applications")).isArray())
-            throw FunctionsError(QStringLiteral("INVALID_ARGUMENT"), QStringLiteral("applications must be a list"));
-        QJsonArray results;
-        for (const QJsonValue &value : request.value(QStringLiteral("applications")).toArray()) {
-            const QJsonObject application = value.toObject();
-            const QString credId = application.value(QStringLiteral("credId")).toString();
-            const QJsonObject credential = application.value(QStringLiteral("credential")).toObject();
-            const int units = application.value(QStringLiteral("units")).toInt();
-            QString error = loginProblem(state->login, credential);
-            const QString boid = credential.value(QStringLiteral("boid")).toString();
-            if (error.isEmpty() && (units < qMax(1, issue->minUnits) || (issue->maxUnits > 0 && units > issue->maxUnits)))
-                error = QStringLiteral("Units must be between %1 and %2")
-                            .arg(qMax(1, issue->minUnits))
-                            .arg(issue->maxUnits > 0 ? QString::number(issue->maxUnits) : QStringLiteral("any"));
-            if (error.isEmpty() && !state->book.record(symbol, boid))
-                error = QStringLiteral("Already applied for this issue");
-            QJsonObject result {{QStringLiteral("credId"), credId}, {QStringLiteral("ok"), error.isEmpty()}};
-            result.insert(QStringLiteral("error"), error.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(error));
-            results.append(result);
-        }
-        return QJsonValue(QJsonObject {{QStringLiteral("results"), results}});
-    });
+    functions.add(
+        QStringLiteral("apply_ipo"), [state](const QJsonValue &data, const std::optional<AuthClaims> &caller) {
+            if (!caller)
+                throw FunctionsError(QStringLiteral("UNAUTHENTICATED"), QStringLiteral("Sign in to apply."));
+            const QJsonObject request = data.toObject();
+            const QString symbol = request.value(QStringLiteral("symbol")).toString();
+            const PipelineIssue *issue = nullptr;
+            for (const PipelineIssue &candidate : std::as_const(state->issues)) {
+                if (candidate.symbol == symbol)
+                    issue = &candidate;
+            }
+            if (!issue)
+                throw FunctionsError(QStringLiteral("NOT_FOUND"), QStringLiteral("No such issue: ") + symbol);
+            if (!issue->isOpenOn(nepalToday(state->clock)))
+                throw FunctionsError(
+                    QStringLiteral("FAILED_PRECONDITION"), symbol + QStringLiteral(" is not open today"));
+            if (!request.value(QStringLiteral("applications")).isArray())
+                throw FunctionsError(QStringLiteral("INVALID_ARGUMENT"), QStringLiteral("applications must be a list"));
+            QJsonArray results;
+            for (const QJsonValue &value : request.value(QStringLiteral("applications")).toArray()) {
+                const QJsonObject application = value.toObject();
+                const QString credId = application.value(QStringLiteral("credId")).toString();
+                const QJsonObject credential = application.value(QStringLiteral("credential")).toObject();
+                const int units = application.value(QStringLiteral("units")).toInt();
+                QString error = loginProblem(state->login, credential);
+                const QString boid = credential.value(QStringLiteral("boid")).toString();
+                if (error.isEmpty()
+                    && (units < qMax(1, issue->minUnits) || (issue->maxUnits > 0 && units > issue->maxUnits)))
+                    error = QStringLiteral("Units must be between %1 and %2")
+                                .arg(qMax(1, issue->minUnits))
+                                .arg(issue->maxUnits > 0 ? QString::number(issue->maxUnits) : QStringLiteral("any"));
+                if (error.isEmpty() && !state->book.record(symbol, boid))
+                    error = QStringLiteral("Already applied for this issue");
+                QJsonObject result {{QStringLiteral("credId"), credId}, {QStringLiteral("ok"), error.isEmpty()}};
+                result.insert(
+                    QStringLiteral("error"), error.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(error));
+                results.append(result);
+            }
+            return QJsonValue(QJsonObject {{QStringLiteral("results"), results}});
+        });
 
     const auto html = [](const QByteArray &page) {
         return [page](const Request &) { return Response::text(200, page, "text/html; charset=utf-8"); };
@@ -436,59 +468,70 @@ IpoStandin::IpoStandin(Server &server, FunctionRegistry &functions, DocumentStor
     server.addRoute(QStringLiteral("GET"), QStringLiteral("/meroshare"), Server::Handler(html(signInPage())));
     server.addRoute(QStringLiteral("GET"), QStringLiteral("/meroshare/"), Server::Handler(html(signInPage())));
 
-    server.addRoute(QStringLiteral("GET"), QStringLiteral("/ipo-result-site/api/companies"), Server::Handler([state](const Request &) {
-        const QDate today = nepalToday(state->clock);
-        QJsonArray body;
-        for (const PipelineIssue &issue : std::as_const(state->issues)) {
-            if (!issue.isClosedBefore(today) || issue.companyId == 0)
-                continue;
-            body.append(QJsonObject {{QStringLiteral("id"), issue.companyId}, {QStringLiteral("name"), issue.company},
-                {QStringLiteral("scrip"), issue.symbol}, {QStringLiteral("isFileUploaded"), issue.resultPublished(today)}});
-        }
-        return Response::json(QJsonObject {{QStringLiteral("body"), body}});
-    }));
+    server.addRoute(QStringLiteral("GET"), QStringLiteral("/ipo-result-site/api/companies"),
+        Server::Handler([state](const Request &) {
+            const QDate today = nepalToday(state->clock);
+            QJsonArray body;
+            for (const PipelineIssue &issue : std::as_const(state->issues)) {
+                if (!issue.isClosedBefore(today) || issue.companyId == 0)
+                    continue;
+                body.append(QJsonObject {{QStringLiteral("id"), issue.companyId},
+                    {QStringLiteral("name"), issue.company}, {QStringLiteral("scrip"), issue.symbol},
+                    {QStringLiteral("isFileUploaded"), issue.resultPublished(today)}});
+            }
+            return Response::json(QJsonObject {{QStringLiteral("body"), body}});
+        }));
 
-    server.addRoute(QStringLiteral("GET"), QStringLiteral("/ipo-result-site/api/captcha"), Server::Handler([state](const Request &) {
-        const CaptchaBook::Captcha captcha = state->captchas.issue();
-        return Response::json(QJsonObject {{QStringLiteral("captchaIdentifier"), captcha.id},
-            {QStringLiteral("captcha"), QString::fromLatin1(captcha.png.toBase64())}});
-    }));
+    server.addRoute(QStringLiteral("GET"), QStringLiteral("/ipo-result-site/api/captcha"),
+        Server::Handler([state](const Request &) {
+            const CaptchaBook::Captcha captcha = state->captchas.issue();
+            return Response::json(QJsonObject {{QStringLiteral("captchaIdentifier"), captcha.id},
+                {QStringLiteral("captcha"), QString::fromLatin1(captcha.png.toBase64())}});
+        }));
 
-    server.addRoute(QStringLiteral("POST"), QStringLiteral("/ipo-result-site/api/check"), Server::Handler([state](const Request &r) {
-        const QJsonObject body = r.jsonObject().value_or(QJsonObject());
-        const QString boid = body.value(QStringLiteral("boid")).toString().trimmed();
-        if (!boidRule().match(boid).hasMatch())
-            return Response::json(400, QJsonObject {{QStringLiteral("success"), false}, {QStringLiteral("message"), QStringLiteral("Invalid BOID")}});
-        if (!state->captchas.take(body.value(QStringLiteral("captchaIdentifier")).toString(),
-                body.value(QStringLiteral("userCaptcha")).toString()))
-            return Response::json(QJsonObject {{QStringLiteral("success"), false},
-                {QStringLiteral("message"), QStringLiteral("Invalid Captcha")}, {QStringLiteral("captchaError"), true}});
-        const int companyId = body.value(QStringLiteral("companyShareId")).toInt();
-        const QDate today = nepalToday(state->clock);
-        for (const PipelineIssue &issue : std::as_const(state->issues)) {
-            if (issue.companyId != companyId || companyId == 0)
-                continue;
-            if (!issue.resultPublished(today))
+    server.addRoute(QStringLiteral("POST"), QStringLiteral("/ipo-result-site/api/check"),
+        Server::Handler([state](const Request &r) {
+            const QJsonObject body = r.jsonObject().value_or(QJsonObject());
+            const QString boid = body.value(QStringLiteral("boid")).toString().trimmed();
+            if (!boidRule().match(boid).hasMatch())
+                return Response::json(400,
+                    QJsonObject {{QStringLiteral("success"), false},
+                        {QStringLiteral("message"), QStringLiteral("Invalid BOID")}});
+            if (!state->captchas.take(body.value(QStringLiteral("captchaIdentifier")).toString(),
+                    body.value(QStringLiteral("userCaptcha")).toString()))
                 return Response::json(QJsonObject {{QStringLiteral("success"), false},
-                    {QStringLiteral("message"), QStringLiteral("Result not published yet")}});
-            if (state->hasApplied(issue, boid) && allots(issue.symbol, boid, issue.subscriptionPercent))
-                return Response::json(QJsonObject {{QStringLiteral("success"), true},
-                    {QStringLiteral("message"), QStringLiteral("Congratulation Alloted !!! Alloted quantity : 10")},
-                    {QStringLiteral("quantity"), 10}});
-            return Response::json(QJsonObject {{QStringLiteral("success"), false},
-                {QStringLiteral("message"), QStringLiteral("Sorry, not alloted for the entered BOID.")}});
-        }
-        return Response::json(404, QJsonObject {{QStringLiteral("success"), false}, {QStringLiteral("message"), QStringLiteral("No such company")}});
-    }));
+                    {QStringLiteral("message"), QStringLiteral("Invalid Captcha")},
+                    {QStringLiteral("captchaError"), true}});
+            const int companyId = body.value(QStringLiteral("companyShareId")).toInt();
+            const QDate today = nepalToday(state->clock);
+            for (const PipelineIssue &issue : std::as_const(state->issues)) {
+                if (issue.companyId != companyId || companyId == 0)
+                    continue;
+                if (!issue.resultPublished(today))
+                    return Response::json(QJsonObject {{QStringLiteral("success"), false},
+                        {QStringLiteral("message"), QStringLiteral("Result not published yet")}});
+                if (state->hasApplied(issue, boid) && allots(issue.symbol, boid, issue.subscriptionPercent))
+                    return Response::json(QJsonObject {{QStringLiteral("success"), true},
+                        {QStringLiteral("message"), QStringLiteral("Congratulation Alloted !!! Alloted quantity : 10")},
+                        {QStringLiteral("quantity"), 10}});
+                return Response::json(QJsonObject {{QStringLiteral("success"), false},
+                    {QStringLiteral("message"), QStringLiteral("Sorry, not alloted for the entered BOID.")}});
+            }
+            return Response::json(404,
+                QJsonObject {{QStringLiteral("success"), false},
+                    {QStringLiteral("message"), QStringLiteral("No such company")}});
+        }));
 
-    server.addRoute(QStringLiteral("POST"), QStringLiteral("/captcha-ocr/read"), Server::Handler([state](const Request &r) {
-        return Response::json(QJsonObject {{QStringLiteral("text"), state->captchas.read(r.body)}});
-    }));
-    server.addRoute(QStringLiteral("POST"), QStringLiteral("/__standin/ocr/garble"), Server::Handler([state](const Request &r) {
-        const int count = r.jsonObject().value_or(QJsonObject()).value(QStringLiteral("count")).toInt();
-        state->captchas.garble(count);
-        return Response::json(QJsonObject {{QStringLiteral("count"), count}});
-    }));
+    server.addRoute(
+        QStringLiteral("POST"), QStringLiteral("/captcha-ocr/read"), Server::Handler([state](const Request &r) {
+            return Response::json(QJsonObject {{QStringLiteral("text"), state->captchas.read(r.body)}});
+        }));
+    server.addRoute(
+        QStringLiteral("POST"), QStringLiteral("/__standin/ocr/garble"), Server::Handler([state](const Request &r) {
+            const int count = r.jsonObject().value_or(QJsonObject()).value(QStringLiteral("count")).toInt();
+            state->captchas.garble(count);
+            return Response::json(QJsonObject {{QStringLiteral("count"), count}});
+        }));
 }
 
 IpoStandin::~IpoStandin() = default;

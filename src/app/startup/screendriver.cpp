@@ -10,11 +10,11 @@
 #include "core/routers/router.h"
 #include "core/routers/routerproviders.h"
 #include "core/storage/inmemorysecurestore.h"
-#include "features/ipo/demovault.h"
 #include "core/storage/storageproviders.h"
 #include "core/theme/themenotifier.h"
 #include "core/theme/themeproviders.h"
 #include "features/auth/splashflow.h"
+#include "features/ipo/demovault.h"
 #include "market/repositories/stockrepositoryproviders.h"
 
 #include <QCoreApplication>

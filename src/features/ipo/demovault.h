@@ -17,8 +17,8 @@ struct MeroShareCredential;
 // (TESSARON_STANDIN_DEPOSITORY_PASSWORD, _PIN, _CRN) or their defaults.
 class DemoVaultSecureStore final : public SecureStore {
 public:
-    explicit DemoVaultSecureStore(std::shared_ptr<SecureStore> inner,
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment());
+    explicit DemoVaultSecureStore(
+        std::shared_ptr<SecureStore> inner, QProcessEnvironment env = QProcessEnvironment::systemEnvironment());
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<> write(QString key, QString value) override;
     QCoro::Task<> remove(QString key) override;

@@ -25,8 +25,8 @@ QVariantMap ApplyRequestItem::toCallableJson() const
     };
     if (credential.bankId)
         login.insert(QStringLiteral("bankId"), *credential.bankId);
-    return {{QStringLiteral("credId"), credId}, {QStringLiteral("units"), units},
-        {QStringLiteral("credential"), login}};
+    return {
+        {QStringLiteral("credId"), credId}, {QStringLiteral("units"), units}, {QStringLiteral("credential"), login}};
 }
 
 ApplyResultItem ApplyResultItem::fromCallableJson(const QVariantMap &map)
@@ -150,7 +150,8 @@ ApplyBatchResult ApplyRepository::readReply(const QVariant &data)
 {
     if (data.metaType() != QMetaType::fromType<QVariantMap>()) {
         const char *name = data.isValid() ? data.metaType().name() : "Null";
-        throw std::logic_error(QStringLiteral("Unexpected apply_ipo response: %1").arg(QLatin1String(name)).toStdString());
+        throw std::logic_error(
+            QStringLiteral("Unexpected apply_ipo response: %1").arg(QLatin1String(name)).toStdString());
     }
     const QVariant results = data.toMap().value(QStringLiteral("results"));
     ApplyBatchResult batch;
@@ -196,14 +197,10 @@ ApplyNotifier::ApplyNotifier(const QString &symbol, ApplyRepository &repository,
 QString ApplyNotifier::stateName() const
 {
     switch (m_state) {
-    case State::Idle:
-        return QStringLiteral("idle");
-    case State::Submitting:
-        return QStringLiteral("submitting");
-    case State::Results:
-        return QStringLiteral("results");
-    case State::Failed:
-        return QStringLiteral("failed");
+    case State::Idle: return QStringLiteral("idle");
+    case State::Submitting: return QStringLiteral("submitting");
+    case State::Results: return QStringLiteral("results");
+    case State::Failed: return QStringLiteral("failed");
     }
     return QStringLiteral("idle");
 }

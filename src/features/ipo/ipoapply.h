@@ -141,8 +141,8 @@ private:
     QString m_failure;
 };
 
-inline const auto applyRepositoryProvider = construct<ApplyRepository>(
-    "applyRepositoryProvider", ProviderLifetime::AutoDispose, firebaseFunctionsProvider);
+inline const auto applyRepositoryProvider
+    = construct<ApplyRepository>("applyRepositoryProvider", ProviderLifetime::AutoDispose, firebaseFunctionsProvider);
 inline const auto applyProvider
     = constructFamily<ApplyNotifier, QString>("applyProvider", ProviderLifetime::AutoDispose, applyRepositoryProvider);
 

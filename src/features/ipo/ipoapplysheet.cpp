@@ -145,7 +145,8 @@ QString ApplySheetModel::buttonLabel() const
     const int n = selectedCount();
     if (n == 0)
         return QStringLiteral("Select an account");
-    return QStringLiteral("Apply to ") + QString::number(n) + (n == 1 ? QStringLiteral(" account") : QStringLiteral(" accounts"));
+    return QStringLiteral("Apply to ") + QString::number(n)
+        + (n == 1 ? QStringLiteral(" account") : QStringLiteral(" accounts"));
 }
 
 bool ApplySheetModel::canSubmit(bool inFlight) const

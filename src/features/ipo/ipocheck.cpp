@@ -77,14 +77,16 @@ QCoro::Task<QString> DdddocrService::read(QByteArray image)
     co_return body.value(QStringLiteral("text")).toString().trimmed();
 }
 
-HttpIpoCdscBridge::HttpIpoCdscBridge(QUrl site) : m_site(std::move(site)), m_network(std::make_unique<QNetworkAccessManager>())
+HttpIpoCdscBridge::HttpIpoCdscBridge(QUrl site)
+    : m_site(std::move(site)), m_network(std::make_unique<QNetworkAccessManager>())
 {
     m_network->setTransferTimeout(15'000);
 }
 
 HttpIpoCdscBridge::~HttpIpoCdscBridge() = default;
 
-QCoro::Task<QByteArray> HttpIpoCdscBridge::request(QString path, std::optional<QByteArray> postJson, bool acceptErrorBody)
+QCoro::Task<QByteArray> HttpIpoCdscBridge::request(
+    QString path, std::optional<QByteArray> postJson, bool acceptErrorBody)
 {
     QUrl url = m_site;
     QString base = url.path();

@@ -63,7 +63,8 @@ ApplyHistoryBatch ApplyHistoryBatch::of(const QString &symbol, const QString &co
     return batch;
 }
 
-ApplyHistoryNotifier::ApplyHistoryNotifier(CredentialsRepository &vault, SecureStore &store, Clock &clock, QObject *parent)
+ApplyHistoryNotifier::ApplyHistoryNotifier(
+    CredentialsRepository &vault, SecureStore &store, Clock &clock, QObject *parent)
     : StateNotifier(parent), m_vault(vault), m_store(store), m_clock(clock)
 {
     reload();

@@ -33,8 +33,8 @@ IpoIssueRow IpoIssueRow::from(const IpoPipelineModel &issue, const QString &stat
 
 namespace ipolists {
 
-IpoIssueLists split(const QList<IpoPipelineModel> &active, const QList<IpoPipelineModel> &closed,
-    IpoPipelineType type, const QDateTime &now)
+IpoIssueLists split(const QList<IpoPipelineModel> &active, const QList<IpoPipelineModel> &closed, IpoPipelineType type,
+    const QDateTime &now)
 {
     IpoIssueLists lists;
     for (const IpoPipelineModel &issue : active) {

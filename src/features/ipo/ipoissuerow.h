@@ -69,8 +69,8 @@ struct IpoIssueLists {
 namespace ipolists {
 // Open: active issues open today, closing soonest first; upcoming: the other
 // active ones, opening soonest first, undated last; closed as given.
-IpoIssueLists split(const QList<IpoPipelineModel> &active, const QList<IpoPipelineModel> &closed,
-    IpoPipelineType type, const QDateTime &now);
+IpoIssueLists split(const QList<IpoPipelineModel> &active, const QList<IpoPipelineModel> &closed, IpoPipelineType type,
+    const QDateTime &now);
 // The pipeline page's rows of one type: listed issues and symbols already
 // trading left out, in the order given.
 QList<IpoPipelineModel> pipelineOf(

@@ -25,20 +25,13 @@ const QList<IpoPipelineType> &all()
 QString name(IpoPipelineType type)
 {
     switch (type) {
-    case IpoPipelineType::ipo:
-        return QStringLiteral("ipo");
-    case IpoPipelineType::ipoLocal:
-        return QStringLiteral("ipoLocal");
-    case IpoPipelineType::ipoForeignEmployee:
-        return QStringLiteral("ipoForeignEmployee");
-    case IpoPipelineType::rightShare:
-        return QStringLiteral("rightShare");
-    case IpoPipelineType::fpo:
-        return QStringLiteral("fpo");
-    case IpoPipelineType::mutualFund:
-        return QStringLiteral("mutualFund");
-    case IpoPipelineType::debentures:
-        return QStringLiteral("debentures");
+    case IpoPipelineType::ipo: return QStringLiteral("ipo");
+    case IpoPipelineType::ipoLocal: return QStringLiteral("ipoLocal");
+    case IpoPipelineType::ipoForeignEmployee: return QStringLiteral("ipoForeignEmployee");
+    case IpoPipelineType::rightShare: return QStringLiteral("rightShare");
+    case IpoPipelineType::fpo: return QStringLiteral("fpo");
+    case IpoPipelineType::mutualFund: return QStringLiteral("mutualFund");
+    case IpoPipelineType::debentures: return QStringLiteral("debentures");
     }
     return QStringLiteral("ipo");
 }
@@ -46,20 +39,13 @@ QString name(IpoPipelineType type)
 QString label(IpoPipelineType type)
 {
     switch (type) {
-    case IpoPipelineType::ipo:
-        return QStringLiteral("IPO");
-    case IpoPipelineType::ipoLocal:
-        return QStringLiteral("IPO Local");
-    case IpoPipelineType::ipoForeignEmployee:
-        return QStringLiteral("IPO Foreign Employee");
-    case IpoPipelineType::rightShare:
-        return QStringLiteral("Right Share");
-    case IpoPipelineType::fpo:
-        return QStringLiteral("FPO");
-    case IpoPipelineType::mutualFund:
-        return QStringLiteral("Mutual Fund");
-    case IpoPipelineType::debentures:
-        return QStringLiteral("Debentures");
+    case IpoPipelineType::ipo: return QStringLiteral("IPO");
+    case IpoPipelineType::ipoLocal: return QStringLiteral("IPO Local");
+    case IpoPipelineType::ipoForeignEmployee: return QStringLiteral("IPO Foreign Employee");
+    case IpoPipelineType::rightShare: return QStringLiteral("Right Share");
+    case IpoPipelineType::fpo: return QStringLiteral("FPO");
+    case IpoPipelineType::mutualFund: return QStringLiteral("Mutual Fund");
+    case IpoPipelineType::debentures: return QStringLiteral("Debentures");
     }
     return QStringLiteral("IPO");
 }
@@ -340,7 +326,8 @@ QString subtitle(const IpoPipelineModel &issue, const QString &status, const QDa
         if (!issue.closingDate)
             return QStringLiteral("Open now");
         const int left = issue.daysLeft(now);
-        return left > 0 ? QString::number(left) + QStringLiteral(" days left to apply") : QStringLiteral("Closes today");
+        return left > 0 ? QString::number(left) + QStringLiteral(" days left to apply")
+                        : QStringLiteral("Closes today");
     }
     if (status == QLatin1String("closed")) {
         if (!issue.closingDate)

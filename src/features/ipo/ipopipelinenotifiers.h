@@ -30,8 +30,8 @@ public:
     // Symbols already trading on the market; may answer none.
     using TradedSymbols = std::function<QSet<QString>()>;
 
-    IpoPipelineNotifier(IpoPipelineRepository &repository, Clock &clock, TradedSymbols traded = {},
-        QObject *parent = nullptr);
+    IpoPipelineNotifier(
+        IpoPipelineRepository &repository, Clock &clock, TradedSymbols traded = {}, QObject *parent = nullptr);
 
     const QList<IpoPipelineModel> &issues() const { return m_issues; }
     bool isEmpty() const override { return m_issues.isEmpty(); }
@@ -109,8 +109,8 @@ private:
     LatestCall m_moreCall;
 };
 
-inline const auto ipoPipelineRepositoryProvider = construct<IpoPipelineRepository>(
-    "ipoPipelineRepositoryProvider", ProviderLifetime::KeepAlive, firestoreProvider);
+inline const auto ipoPipelineRepositoryProvider
+    = construct<IpoPipelineRepository>("ipoPipelineRepositoryProvider", ProviderLifetime::KeepAlive, firestoreProvider);
 extern const Provider<IpoPipelineNotifier> ipoPipelineProvider;
 inline const auto ipoPipelinePaginatedProvider = construct<IpoPipelinePaginatedNotifier>(
     "ipoPipelinePaginatedProvider", ProviderLifetime::AutoDispose, ipoPipelineRepositoryProvider, clockProvider);

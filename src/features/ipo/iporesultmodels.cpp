@@ -18,12 +18,9 @@ namespace iporesult {
 QString outcomeName(IpoCheckOutcome outcome)
 {
     switch (outcome) {
-    case IpoCheckOutcome::allotted:
-        return QStringLiteral("allotted");
-    case IpoCheckOutcome::notAllotted:
-        return QStringLiteral("notAllotted");
-    case IpoCheckOutcome::error:
-        return QStringLiteral("error");
+    case IpoCheckOutcome::allotted: return QStringLiteral("allotted");
+    case IpoCheckOutcome::notAllotted: return QStringLiteral("notAllotted");
+    case IpoCheckOutcome::error: return QStringLiteral("error");
     }
     return QStringLiteral("error");
 }
@@ -48,8 +45,7 @@ bool isBadBoid(const QString &message)
 
 QString meaningText(const IpoCheckResult &result)
 {
-    const QString settles
-        = QStringLiteral(" They will appear in your Demat / MeroShare once CDSC settles the issue.");
+    const QString settles = QStringLiteral(" They will appear in your Demat / MeroShare once CDSC settles the issue.");
     switch (shownOutcome(result.outcome)) {
     case IpoCheckOutcome::allotted:
         if (result.units.value_or(0) >= 1) {
@@ -60,8 +56,7 @@ QString meaningText(const IpoCheckResult &result)
     case IpoCheckOutcome::notAllotted:
         return QStringLiteral("Sorry, not alloted for this BOID. Any amount blocked for this application is released "
                               "back by your bank — better luck on the next issue!");
-    case IpoCheckOutcome::error:
-        break;
+    case IpoCheckOutcome::error: break;
     }
     if (isBadBoid(result.message))
         return QStringLiteral("This BOID looks incorrect. Double-check the 16-digit number and run the check again.");
@@ -72,7 +67,8 @@ QString caption(const IpoCdscCompany &company, IpoCheckOutcome outcome, const QS
 {
     const QString scrip = company.scrip.isEmpty() ? QStringLiteral("this IPO") : company.scrip;
     if (outcome == IpoCheckOutcome::allotted)
-        return QStringLiteral("I got allotted in ") + scrip + QStringLiteral(" 🎉 Check yours free on Tessaron 👉 ") + webSite;
+        return QStringLiteral("I got allotted in ") + scrip + QStringLiteral(" 🎉 Check yours free on Tessaron 👉 ")
+            + webSite;
     return scrip + QStringLiteral(" IPO result — checked on Tessaron 👉 ") + webSite;
 }
 
@@ -85,12 +81,9 @@ QString contentKey(const IpoCdscCompany &company, const IpoCheckResult &result)
 QString chipText(IpoCheckOutcome outcome)
 {
     switch (outcome) {
-    case IpoCheckOutcome::allotted:
-        return QStringLiteral("Allotted");
-    case IpoCheckOutcome::notAllotted:
-        return QStringLiteral("Not allotted");
-    case IpoCheckOutcome::error:
-        break;
+    case IpoCheckOutcome::allotted: return QStringLiteral("Allotted");
+    case IpoCheckOutcome::notAllotted: return QStringLiteral("Not allotted");
+    case IpoCheckOutcome::error: break;
     }
     return QStringLiteral("Error");
 }
@@ -98,12 +91,9 @@ QString chipText(IpoCheckOutcome outcome)
 QString heroTitle(IpoCheckOutcome outcome)
 {
     switch (outcome) {
-    case IpoCheckOutcome::allotted:
-        return QStringLiteral("Allotted 🎉");
-    case IpoCheckOutcome::notAllotted:
-        return QStringLiteral("Not allotted");
-    case IpoCheckOutcome::error:
-        break;
+    case IpoCheckOutcome::allotted: return QStringLiteral("Allotted 🎉");
+    case IpoCheckOutcome::notAllotted: return QStringLiteral("Not allotted");
+    case IpoCheckOutcome::error: break;
     }
     return QStringLiteral("Couldn't check");
 }
@@ -111,12 +101,9 @@ QString heroTitle(IpoCheckOutcome outcome)
 QString headline(IpoCheckOutcome outcome)
 {
     switch (outcome) {
-    case IpoCheckOutcome::allotted:
-        return QStringLiteral("ALLOTTED 🎉");
-    case IpoCheckOutcome::notAllotted:
-        return QStringLiteral("NOT ALLOTTED");
-    case IpoCheckOutcome::error:
-        break;
+    case IpoCheckOutcome::allotted: return QStringLiteral("ALLOTTED 🎉");
+    case IpoCheckOutcome::notAllotted: return QStringLiteral("NOT ALLOTTED");
+    case IpoCheckOutcome::error: break;
     }
     return QStringLiteral("COULDN'T CHECK");
 }
@@ -127,10 +114,8 @@ QString rowStatus(const IpoShareEntry &entry)
     case IpoCheckOutcome::allotted:
         return entry.units.value_or(0) >= 1 ? QString::number(*entry.units) + QStringLiteral(" units")
                                             : QStringLiteral("Allotted");
-    case IpoCheckOutcome::notAllotted:
-        return QStringLiteral("Not allotted");
-    case IpoCheckOutcome::error:
-        break;
+    case IpoCheckOutcome::notAllotted: return QStringLiteral("Not allotted");
+    case IpoCheckOutcome::error: break;
     }
     return QStringLiteral("Error");
 }

@@ -18,12 +18,9 @@ QVariantMap companyRow(const IpoCdscCompany &company)
 QString statusName(IpoCheckStatus status)
 {
     switch (status) {
-    case IpoCheckStatus::pending:
-        return QStringLiteral("pending");
-    case IpoCheckStatus::checking:
-        return QStringLiteral("checking");
-    case IpoCheckStatus::done:
-        return QStringLiteral("done");
+    case IpoCheckStatus::pending: return QStringLiteral("pending");
+    case IpoCheckStatus::checking: return QStringLiteral("checking");
+    case IpoCheckStatus::done: return QStringLiteral("done");
     }
     return QStringLiteral("pending");
 }
@@ -56,14 +53,10 @@ IpoResultNotifier::~IpoResultNotifier()
 QString IpoResultNotifier::bootStateName() const
 {
     switch (m_boot) {
-    case BootState::loadingWebview:
-        return QStringLiteral("loadingWebview");
-    case BootState::fetchingList:
-        return QStringLiteral("fetchingList");
-    case BootState::ready:
-        return QStringLiteral("ready");
-    case BootState::error:
-        return QStringLiteral("error");
+    case BootState::loadingWebview: return QStringLiteral("loadingWebview");
+    case BootState::fetchingList: return QStringLiteral("fetchingList");
+    case BootState::ready: return QStringLiteral("ready");
+    case BootState::error: return QStringLiteral("error");
     }
     return QStringLiteral("error");
 }
@@ -253,7 +246,8 @@ QVariantMap IpoResultNotifier::batchCard() const
 {
     if (!m_selected)
         return {};
-    const iporesult::BatchSelection selection = iporesult::selectBatch(iporesult::shareEntries(m_boids, m_results.values()));
+    const iporesult::BatchSelection selection
+        = iporesult::selectBatch(iporesult::shareEntries(m_boids, m_results.values()));
     QVariantList rows;
     for (const IpoShareEntry &entry : selection.shown) {
         rows.append(QVariantMap {{QStringLiteral("label"), entry.label},

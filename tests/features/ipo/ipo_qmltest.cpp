@@ -7,9 +7,9 @@
 #include "features/ipo/ipocheck.h"
 #include "features/ipo/ipopipelinenotifiers.h"
 #include "features/ipo/iporesultnotifier.h"
+#include "kits/web/websurface.h"
 #include "market/vault/credentialsrepository.h"
 #include "market/vault/vaultproviders.h"
-#include "kits/web/websurface.h"
 #include "qmltestoverrides.h"
 
 #include <QtQml/qqml.h>
@@ -23,8 +23,8 @@ QDateTime daysFromNow(int days)
     return QDateTime::currentDateTimeUtc().addDays(days);
 }
 
-IpoPipelineModel issue(const char *id, const char *symbol, std::optional<QDateTime> open, std::optional<QDateTime> close,
-    double subscription = 0)
+IpoPipelineModel issue(const char *id, const char *symbol, std::optional<QDateTime> open,
+    std::optional<QDateTime> close, double subscription = 0)
 {
     IpoPipelineModel m;
     m.id = QString::fromLatin1(id);
@@ -44,8 +44,8 @@ class CannedPipeline final : public IpoPipelineRepository {
 public:
     QList<IpoPipelineModel> active() const
     {
-        return {issue("o1", "OPENA", daysFromNow(-1), daysFromNow(3), 250), issue("u1", "SOONB", daysFromNow(4), daysFromNow(8)),
-            issue("u2", "LATERC", std::nullopt, std::nullopt)};
+        return {issue("o1", "OPENA", daysFromNow(-1), daysFromNow(3), 250),
+            issue("u1", "SOONB", daysFromNow(4), daysFromNow(8)), issue("u2", "LATERC", std::nullopt, std::nullopt)};
     }
     QCoro::Task<QList<IpoPipelineModel>> fetchAll() override
     {
@@ -184,7 +184,8 @@ public:
 const test::QmlTestOverride ipoFakes("features/ipo", [](ProviderContainer &container) {
     IpoFixture &fixture = IpoFixture::instance();
     fixture.reset();
-    container.overrideWithValue<IpoPipelineRepository>(ipoPipelineRepositoryProvider, std::make_shared<CannedPipeline>());
+    container.overrideWithValue<IpoPipelineRepository>(
+        ipoPipelineRepositoryProvider, std::make_shared<CannedPipeline>());
     container.overrideWithValue<ApplyRepository>(applyRepositoryProvider, fixture.apply);
     container.overrideWithValue<CredentialsRepository>(credentialsRepositoryProvider, std::make_shared<CannedVault>());
     container.overrideWithValue<IpoCdscBridge>(ipoCdscBridgeProvider, std::make_shared<CannedSite>());

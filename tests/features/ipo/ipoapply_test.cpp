@@ -63,8 +63,8 @@ TEST(ApplyValues, Reply_EmptyOrMissingResultsIsAnEmptyBatch_MalformedFailsWhole)
         EXPECT_FALSE(batch.allFailed());
     }
     const ApplyBatchResult mixed = ApplyRepository::readReply(QVariantMap {{"results",
-        QVariantList {QVariantMap {{"credId", "a"}, {"ok", true}}, QVariantMap {{"credId", "b"}, {"ok", false},
-                                                                       {"error", "already applied"}}}}});
+        QVariantList {QVariantMap {{"credId", "a"}, {"ok", true}},
+            QVariantMap {{"credId", "b"}, {"ok", false}, {"error", "already applied"}}}}});
     EXPECT_EQ(mixed.successCount(), 1);
     EXPECT_FALSE(mixed.allSucceeded());
     EXPECT_FALSE(mixed.allFailed());
@@ -105,7 +105,8 @@ TEST(ApplyValues, FriendlyError_CodeFirstThenTheText)
         {std::make_exception_ptr(std::runtime_error("Network is down")), reach},
         {std::make_exception_ptr(std::runtime_error("socket closed")), reach},
         {std::make_exception_ptr(std::runtime_error("unauthenticated")), "Apply failed: unauthenticated"},
-        {std::make_exception_ptr(std::runtime_error(long250.toStdString())), "Apply failed: " + long250.first(200) + "…"},
+        {std::make_exception_ptr(std::runtime_error(long250.toStdString())),
+            "Apply failed: " + long250.first(200) + "…"},
         {std::make_exception_ptr(std::runtime_error(exactly200.toStdString())), "Apply failed: " + exactly200},
     };
     for (const Case &c : cases)
@@ -114,8 +115,8 @@ TEST(ApplyValues, FriendlyError_CodeFirstThenTheText)
 
 TEST(ApplyValues, FriendlyError_NeverShowsTheBatchSecrets)
 {
-    const auto failure = std::make_exception_ptr(
-        FunctionsException("internal", "login pw-secret with pin 4321 and CRN-77 refused"));
+    const auto failure
+        = std::make_exception_ptr(FunctionsException("internal", "login pw-secret with pin 4321 and CRN-77 refused"));
     const QString text = sentence(failure, {"pw-secret", "4321", "CRN-77", ""});
     EXPECT_FALSE(text.contains("pw-secret"));
     EXPECT_FALSE(text.contains("4321"));

@@ -5,8 +5,8 @@
 
 #include <QTimeZone>
 
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 
 using namespace tessaron;
 
@@ -105,8 +105,8 @@ TEST(IpoPipelineModel, TypeLabels_InTabOrder)
     QStringList labels;
     for (IpoPipelineType type : ipotype::all())
         labels << ipotype::label(type);
-    EXPECT_EQ(labels, (QStringList {"IPO", "IPO Local", "IPO Foreign Employee", "Right Share", "FPO", "Mutual Fund",
-                          "Debentures"}));
+    EXPECT_EQ(labels,
+        (QStringList {"IPO", "IPO Local", "IPO Foreign Employee", "Right Share", "FPO", "Mutual Fund", "Debentures"}));
     EXPECT_EQ(ipotype::fromName(QStringLiteral("rightShare")), IpoPipelineType::rightShare);
     EXPECT_EQ(ipotype::fromName(QStringLiteral("bogus")), IpoPipelineType::ipo);
 }
@@ -163,14 +163,15 @@ INSTANTIATE_TEST_SUITE_P(Zones, DeviceZones, ::testing::Values("Asia/Kathmandu",
 TEST(IpoIssueLists, Split_OpenByClosingUpcomingAsGivenClosedAsGiven_OneTypeOnly)
 {
     const QDateTime now = nepal(2026, 1, 10);
-    auto issue = [](const char *id, IpoPipelineType type, std::optional<QDateTime> open, std::optional<QDateTime> close) {
-        IpoPipelineModel m;
-        m.id = QString::fromLatin1(id);
-        m.type = type;
-        m.openingDate = open;
-        m.closingDate = close;
-        return m;
-    };
+    auto issue
+        = [](const char *id, IpoPipelineType type, std::optional<QDateTime> open, std::optional<QDateTime> close) {
+              IpoPipelineModel m;
+              m.id = QString::fromLatin1(id);
+              m.type = type;
+              m.openingDate = open;
+              m.closingDate = close;
+              return m;
+          };
     const QList<IpoPipelineModel> active {
         issue("late", IpoPipelineType::ipo, nepal(2026, 1, 5), nepal(2026, 1, 20)),
         issue("soon", IpoPipelineType::ipo, nepal(2026, 1, 9), nepal(2026, 1, 10, 17)),
@@ -216,7 +217,8 @@ TEST(IpoIssueLists, Pipeline_LeavesOutListedAndTradedSymbols)
     kept.listingDate = nepal(2026, 1, 11);
     other.symbol = QStringLiteral("O");
     other.type = IpoPipelineType::debentures;
-    const auto rows = ipolists::pipelineOf({listed, traded, kept, other}, IpoPipelineType::ipo, {QStringLiteral("DEUBL")}, now);
+    const auto rows
+        = ipolists::pipelineOf({listed, traded, kept, other}, IpoPipelineType::ipo, {QStringLiteral("DEUBL")}, now);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].symbol, QStringLiteral("K"));
 }

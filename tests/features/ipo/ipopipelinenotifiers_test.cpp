@@ -71,7 +71,8 @@ TEST(IpoPipelinePaginatedNotifier, Refresh_SplitsByNepalToday_ThenPagesClosedOnc
     EXPECT_EQ(repository.starts[0], QDateTime(QDate(2025, 1, 4), QTime(18, 15), Qt::UTC));
     const QDateTime now = clock.now();
     repository.active.answer(0,
-        QList<IpoPipelineModel> {issue("open", now.addDays(-1), now.addDays(2)), issue("soon", now.addDays(3), now.addDays(6))});
+        QList<IpoPipelineModel> {
+            issue("open", now.addDays(-1), now.addDays(2)), issue("soon", now.addDays(3), now.addDays(6))});
     repository.closed.answer(0, page({"c1", "c2"}, true));
     EXPECT_FALSE(notifier.loading());
     EXPECT_EQ(ids(notifier.openRows()), QStringList {"open"});

@@ -42,15 +42,17 @@ TEST(IpoResultTexts, MeaningByOutcome)
         {done(IpoCheckOutcome::allotted, "", 10), "Congratulations! 10 units were allotted to this account." + settles},
         {done(IpoCheckOutcome::allotted, "", 0), "Congratulations! Shares were allotted to this account." + settles},
         {done(IpoCheckOutcome::allotted), "Congratulations! Shares were allotted to this account." + settles},
-        {done(IpoCheckOutcome::notAllotted), "Sorry, not alloted for this BOID. Any amount blocked for this application is "
-                                             "released back by your bank — better luck on the next issue!"},
+        {done(IpoCheckOutcome::notAllotted),
+            "Sorry, not alloted for this BOID. Any amount blocked for this application is "
+            "released back by your bank — better luck on the next issue!"},
         {done(IpoCheckOutcome::error, "INVALID BOID"),
             "This BOID looks incorrect. Double-check the 16-digit number and run the check again."},
         {done(IpoCheckOutcome::error, "BOID is invalid"),
             "This BOID looks incorrect. Double-check the 16-digit number and run the check again."},
         {done(IpoCheckOutcome::error, "No such Demat"),
             "This BOID looks incorrect. Double-check the 16-digit number and run the check again."},
-        {done(IpoCheckOutcome::error, "server busy"), "We couldn't confirm this result. Run the check again in a moment."},
+        {done(IpoCheckOutcome::error, "server busy"),
+            "We couldn't confirm this result. Run the check again in a moment."},
         {done(std::nullopt, "invalid boid"),
             "This BOID looks incorrect. Double-check the 16-digit number and run the check again."},
     };
@@ -249,7 +251,8 @@ TEST(IpoSiteAnswer, FromReply)
         std::optional<int> units;
     };
     const Case cases[] = {
-        {R"({"success":true,"message":"Congratulation Alloted !!! Alloted quantity : 10","quantity":10})", K::allotted, 10},
+        {R"({"success":true,"message":"Congratulation Alloted !!! Alloted quantity : 10","quantity":10})", K::allotted,
+            10},
         {R"({"success":false,"message":"Sorry, not alloted for the entered BOID."})", K::notAllotted, {}},
         {R"({"success":false,"message":"Invalid Captcha","captchaError":true})", K::wrongCaptcha, {}},
         {R"({"success":false,"message":"Invalid BOID"})", K::error, {}},

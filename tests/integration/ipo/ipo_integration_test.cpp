@@ -108,12 +108,12 @@ TEST_F(IpoIntegrationTest, Apply_WithTheDemoLogin_ThenAgainIsAlreadyApplied_AndN
     const QString symbol = openSymbol();
     ASSERT_FALSE(symbol.isEmpty());
     ApplyRepository repository(functions);
-    const QList<ApplyRequestItem> items {{QStringLiteral("c1"), 10, demoLogin()},
-        {QStringLiteral("c2"), 10, [] {
-             ApplyLogin wrong = demoLogin();
-             wrong.password = QStringLiteral("not-it");
-             return wrong;
-         }()}};
+    const QList<ApplyRequestItem> items {{QStringLiteral("c1"), 10, demoLogin()}, {QStringLiteral("c2"), 10, [] {
+                                                                                       ApplyLogin wrong = demoLogin();
+                                                                                       wrong.password
+                                                                                           = QStringLiteral("not-it");
+                                                                                       return wrong;
+                                                                                   }()}};
 
     try {
         test::waitFor(repository.apply(items, symbol));
@@ -168,11 +168,11 @@ TEST_F(IpoIntegrationTest, ResultCheck_ThroughCaptchaReaderAndSite_AGarbledReadI
     EXPECT_EQ(failed.outcome, IpoCheckOutcome::error);
     EXPECT_FALSE(failed.checkedAt.has_value());
 
-    const IpoCheckResult stranger = test::waitFor(ipocheck::checkOne(
-        bridge, ocr, clock, companies[3], {QStringLiteral("c2"), QStringLiteral("Other"), QStringLiteral("1301309999999999")}));
+    const IpoCheckResult stranger = test::waitFor(ipocheck::checkOne(bridge, ocr, clock, companies[3],
+        {QStringLiteral("c2"), QStringLiteral("Other"), QStringLiteral("1301309999999999")}));
     EXPECT_EQ(stranger.outcome, IpoCheckOutcome::notAllotted) << "a BOID that never applied";
-    const IpoCheckResult malformed = test::waitFor(
-        ipocheck::checkOne(bridge, ocr, clock, companies[3], {QStringLiteral("c3"), QStringLiteral("Bad"), QStringLiteral("12")}));
+    const IpoCheckResult malformed = test::waitFor(ipocheck::checkOne(
+        bridge, ocr, clock, companies[3], {QStringLiteral("c3"), QStringLiteral("Bad"), QStringLiteral("12")}));
     EXPECT_EQ(malformed.outcome, IpoCheckOutcome::error);
     EXPECT_TRUE(iporesult::isBadBoid(malformed.message)) << malformed.message.toStdString();
 }
