@@ -59,6 +59,19 @@ ColumnLayout {
         if (dialog)
             dialog.close()
     }
+    // The vault's login sheet on an incomplete login; saving reloads the accounts.
+    property var fixing: null
+    function fixLogin(credId) {
+        const found = logins.value ? logins.value.logins.filter(login => login.credId === credId) : []
+        if (found.length === 0)
+            return
+        fixing = found[0]
+        const host = sheet.Window.window ? sheet.Window.window.contentItem : sheet
+        loginSheetHost.createObject(host, { destroyOnClose: true }).presentWith(loginSheetBody)
+    }
+    Component { id: loginSheetHost; AppBottomSheet { maxHeightRatio: 0.92 } }
+    Component { id: loginSheetBody; MeroShareSheet { logins: logins.value; Component.onCompleted: existing = sheet.fixing } }
+
     function openRoute(location) {
         close()
         if (appRouter.value)
@@ -82,8 +95,7 @@ ColumnLayout {
         }
         ToolButton {
             objectName: "closeSheet"
-            icon.name: "close"
-            text: "✕"
+            contentItem: AppIcon { name: "x"; size: 20; color: AppColors.textSecondary }
             onClicked: sheet.close()
         }
     }
@@ -126,7 +138,7 @@ ColumnLayout {
                 inFlight: sheet.inFlight
                 onToggled: selected => accountsModel.setSelected(modelData.credId, selected)
                 onUnitsEdited: text => accountsModel.setUnitsText(modelData.credId, text)
-                onFix: sheet.openRoute("/credentials")
+                onFix: sheet.fixLogin(modelData.credId)
             }
         }
         RowLayout {

@@ -100,7 +100,11 @@ Page {
                                 style: AppTextStyle.text11Medium.color("#C98F0A")
                             }
                         }
-                        ToolButton { objectName: "delete"; text: "🗑"; onClicked: root.confirmDelete(modelData) }
+                        ToolButton {
+                            objectName: "delete"
+                            contentItem: AppIcon { name: "trash-2"; size: 18; color: AppColors.loss }
+                            onClicked: root.confirmDelete(modelData)
+                        }
                     }
                 }
             }
