@@ -50,12 +50,12 @@ QString nepalTime(const QDate &day, int hour)
 DepositoryLogin DepositoryLogin::demo(const QProcessEnvironment &env)
 {
     DepositoryLogin login;
-    login.dpId = QStringLiteral("13060");
-    login.username = QStringLiteral("demo");
-    login.password = setting(env, "TESSARON_STANDIN_DEPOSITORY_PASSWORD", "depo-pass-123");
+    login.dpId = QStringLiteral("13700");
+    login.username = QStringLiteral("demo01");
+    login.password = setting(env, "TESSARON_STANDIN_DEPOSITORY_PASSWORD", "demo-depository-123");
     login.transactionPin = setting(env, "TESSARON_STANDIN_DEPOSITORY_PIN", "1234");
     login.crn = setting(env, "TESSARON_STANDIN_DEPOSITORY_CRN", "CRN-DEMO-01");
-    login.boid = QStringLiteral("1301300000012345");
+    login.boid = QStringLiteral("1301370000012345");
     return login;
 }
 
@@ -466,6 +466,8 @@ IpoStandin::IpoStandin(
     server.addRoute(QStringLiteral("GET"), QStringLiteral("/ipo-result-site"), Server::Handler(html(resultPage())));
     server.addRoute(QStringLiteral("GET"), QStringLiteral("/ipo-result-site/"), Server::Handler(html(resultPage())));
     server.addRoute(QStringLiteral("GET"), QStringLiteral("/meroshare"), Server::Handler(html(signInPage())));
+    // The depository's origin is the stand-in's own: its root is the sign-in page.
+    server.addRoute(QStringLiteral("GET"), QStringLiteral("/"), Server::Handler(html(signInPage())));
     server.addRoute(QStringLiteral("GET"), QStringLiteral("/meroshare/"), Server::Handler(html(signInPage())));
 
     server.addRoute(QStringLiteral("GET"), QStringLiteral("/ipo-result-site/api/companies"),

@@ -33,12 +33,12 @@ MeroShareCredential DemoVaultSecureStore::demoLogin(const QProcessEnvironment &e
     MeroShareCredential login;
     login.credId = QStringLiteral("demo-meroshare");
     login.label = QStringLiteral("Demo account");
-    login.dpId = QStringLiteral("13060");
-    login.username = QStringLiteral("demo");
-    login.password = setting(env, "TESSARON_STANDIN_DEPOSITORY_PASSWORD", "depo-pass-123");
+    login.dpId = QStringLiteral("13700");
+    login.username = QStringLiteral("demo01");
+    login.password = setting(env, "TESSARON_STANDIN_DEPOSITORY_PASSWORD", "demo-depository-123");
     login.transactionPin = setting(env, "TESSARON_STANDIN_DEPOSITORY_PIN", "1234");
     login.crn = setting(env, "TESSARON_STANDIN_DEPOSITORY_CRN", "CRN-DEMO-01");
-    login.boid = QStringLiteral("1301300000012345");
+    login.boid = QStringLiteral("1301370000012345");
     login.bankName = QStringLiteral("Demo Bank");
     login.createdAt = QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC);
     login.updatedAt = login.createdAt;

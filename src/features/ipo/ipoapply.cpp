@@ -4,6 +4,7 @@
 #include "core/firebase/firebasefunctions.h"
 #include "core/firebase/functionsexception.h"
 #include "core/state/latestcall.h"
+#include "market/vault/credentials.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -103,21 +104,10 @@ QString friendlyError(const std::exception_ptr &failure, const QStringList &secr
     return QStringLiteral("Apply failed: ") + text;
 }
 
-QString normalizeBoid(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        if (!c.isSpace())
-            out.append(c);
-    }
-    return out;
-}
-
 bool isValidBoid(const QString &text)
 {
     static const QRegularExpression rule(QStringLiteral("^130[0-9]{13}$"));
-    return rule.match(normalizeBoid(text)).hasMatch();
+    return rule.match(BoidCredential::normalize(text)).hasMatch();
 }
 
 int unitsOf(const QString &text)

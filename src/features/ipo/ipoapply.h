@@ -65,9 +65,8 @@ namespace ipoapply {
 // The user's sentence for a failed call: the callable code first, then the
 // failure's text. The batch's passwords, PINs and CRNs are masked out of it.
 QString friendlyError(const std::exception_ptr &failure, const QStringList &secrets = {});
-// 16 digits beginning "130" once every blank is removed.
+// 16 digits beginning "130" once every blank is removed (BoidCredential::normalize).
 bool isValidBoid(const QString &text);
-QString normalizeBoid(const QString &text);
 // "", "Invalid", "Min 10" or "Max 100" for a quantity field's text.
 QString validateUnits(const QString &text, int minUnits, int maxUnits);
 // The field's integer, 0 when it is not one.

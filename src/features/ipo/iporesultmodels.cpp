@@ -120,11 +120,6 @@ QString rowStatus(const IpoShareEntry &entry)
     return QStringLiteral("Error");
 }
 
-QString maskBoid(const QString &boid)
-{
-    return boid.size() > 3 ? QStringLiteral("•••• ") + boid.right(4) : boid;
-}
-
 QString checkedText(const QDateTime &instant)
 {
     return QLocale::c().toString(MarketTime::toNepal(instant), QStringLiteral("MMM d, h:mm AP"));

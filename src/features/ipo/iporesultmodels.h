@@ -76,8 +76,6 @@ QString heroTitle(IpoCheckOutcome outcome);
 // Single card headline and batch row status.
 QString headline(IpoCheckOutcome outcome);
 QString rowStatus(const IpoShareEntry &entry);
-// "•••• 1234" for more than 3 characters.
-QString maskBoid(const QString &boid);
 // "Dec 20, 2:05 PM" in Nepal time.
 QString checkedText(const QDateTime &instant);
 

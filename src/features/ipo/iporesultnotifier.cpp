@@ -1,6 +1,7 @@
 #include "features/ipo/iporesultnotifier.h"
 
 #include "core/base/clock.h"
+#include "market/vault/credentials.h"
 
 #include <QPointer>
 
@@ -85,7 +86,7 @@ QVariantList IpoResultNotifier::tiles() const
     QVariantList rows;
     for (const IpoBoidModel &boid : m_boids) {
         QVariantMap row {{QStringLiteral("credId"), boid.credId}, {QStringLiteral("label"), boid.label},
-            {QStringLiteral("boid"), boid.boid}, {QStringLiteral("masked"), iporesult::maskBoid(boid.boid)},
+            {QStringLiteral("boid"), boid.boid}, {QStringLiteral("masked"), maskBoid(boid.boid)},
             {QStringLiteral("status"), QStringLiteral("idle")}};
         if (const auto result = resultOf(boid.credId)) {
             row.insert(QStringLiteral("status"), statusName(result->status));
@@ -228,7 +229,7 @@ QVariantMap IpoResultNotifier::detailOf(const QString &credId, const QString &we
         {QStringLiteral("company"), companyRow(*m_selected)},
         {QStringLiteral("label"), result->boid.label},
         {QStringLiteral("boid"), result->boid.boid},
-        {QStringLiteral("masked"), iporesult::maskBoid(result->boid.boid)},
+        {QStringLiteral("masked"), maskBoid(result->boid.boid)},
         {QStringLiteral("outcome"), iporesult::outcomeName(outcome)},
         {QStringLiteral("chip"), iporesult::chipText(outcome)},
         {QStringLiteral("heroTitle"), iporesult::heroTitle(outcome)},
@@ -250,10 +251,10 @@ QVariantMap IpoResultNotifier::batchCard() const
         = iporesult::selectBatch(iporesult::shareEntries(m_boids, m_results.values()));
     QVariantList rows;
     for (const IpoShareEntry &entry : selection.shown) {
-        rows.append(QVariantMap {{QStringLiteral("label"), entry.label},
-            {QStringLiteral("masked"), iporesult::maskBoid(entry.boid)},
-            {QStringLiteral("outcome"), iporesult::outcomeName(entry.outcome)},
-            {QStringLiteral("status"), iporesult::rowStatus(entry)}});
+        rows.append(
+            QVariantMap {{QStringLiteral("label"), entry.label}, {QStringLiteral("masked"), maskBoid(entry.boid)},
+                {QStringLiteral("outcome"), iporesult::outcomeName(entry.outcome)},
+                {QStringLiteral("status"), iporesult::rowStatus(entry)}});
     }
     return {{QStringLiteral("name"), m_selected->name}, {QStringLiteral("scrip"), m_selected->scrip},
         {QStringLiteral("tag"), iporesult::scripTag(m_selected->scrip)}, {QStringLiteral("rows"), rows},

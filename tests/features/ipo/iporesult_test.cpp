@@ -73,9 +73,6 @@ TEST(IpoResultTexts, CaptionKeyTagsAndMask)
     EXPECT_EQ(iporesult::scripTag(QString()), "IPO");
     EXPECT_EQ(iporesult::chipText(iporesult::shownOutcome(std::nullopt)), "Error");
     EXPECT_EQ(iporesult::heroTitle(IpoCheckOutcome::error), "Couldn't check");
-    EXPECT_EQ(iporesult::maskBoid("1301234567890123"), "•••• 0123");
-    EXPECT_EQ(iporesult::maskBoid("1234"), "•••• 1234");
-    EXPECT_EQ(iporesult::maskBoid("123"), "123");
     EXPECT_EQ(IpoCdscBridgeException("site down").toString(), "IpoCdscBridgeException: site down");
     EXPECT_EQ(iporesult::rowStatus({"a", "b", IpoCheckOutcome::allotted, 10}), "10 units");
     EXPECT_EQ(iporesult::rowStatus({"a", "b", IpoCheckOutcome::allotted, 0}), "Allotted");

@@ -28,9 +28,9 @@ namespace {
 // The stand-in's demo depository login (standin/README.md).
 ApplyLogin demoLogin()
 {
-    return {QStringLiteral("Demo account"), QStringLiteral("13060"), QStringLiteral("demo"),
-        QStringLiteral("depo-pass-123"), QStringLiteral("1234"), QStringLiteral("CRN-DEMO-01"),
-        QStringLiteral("1301300000012345"), std::nullopt};
+    return {QStringLiteral("Demo account"), QStringLiteral("13700"), QStringLiteral("demo01"),
+        QStringLiteral("demo-depository-123"), QStringLiteral("1234"), QStringLiteral("CRN-DEMO-01"),
+        QStringLiteral("1301370000012345"), std::nullopt};
 }
 
 class IpoIntegrationTest : public test::StandinTest {
@@ -139,7 +139,7 @@ TEST_F(IpoIntegrationTest, Apply_WithTheDemoLogin_ThenAgainIsAlreadyApplied_AndN
         QFile file(files.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        EXPECT_FALSE(bytes.contains("depo-pass-123")) << file.fileName().toStdString();
+        EXPECT_FALSE(bytes.contains("demo-depository-123")) << file.fileName().toStdString();
         EXPECT_FALSE(bytes.contains("CRN-DEMO-01")) << file.fileName().toStdString();
     }
 }
@@ -154,7 +154,7 @@ TEST_F(IpoIntegrationTest, ResultCheck_ThroughCaptchaReaderAndSite_AGarbledReadI
     EXPECT_FALSE(companies[0].published) << "the newest has no result yet";
 
     // A subscription under one time: everyone who applied is allotted.
-    const IpoBoidModel boid {QStringLiteral("c1"), QStringLiteral("Demo account"), QStringLiteral("1301300000012345")};
+    const IpoBoidModel boid {QStringLiteral("c1"), QStringLiteral("Demo account"), QStringLiteral("1301370000012345")};
     const IpoCheckResult allotted = test::waitFor(ipocheck::checkOne(bridge, ocr, clock, companies[3], boid));
     EXPECT_EQ(allotted.outcome, IpoCheckOutcome::allotted) << allotted.message.toStdString();
     EXPECT_EQ(allotted.units, 10);
