@@ -41,6 +41,9 @@
 #ifdef TESSARON_STANDIN_WITH_WATCHLISTS
 #include "standin/watchlists/watchlistservice.h"
 #endif
+#ifdef TESSARON_STANDIN_WITH_DEPOSITORY
+#include "standin/depository/depositoryservice.h"
+#endif
 #endif
 
 using namespace tessaron;
@@ -122,6 +125,9 @@ int main(int argc, char **argv)
 #ifdef TESSARON_STANDIN_WITH_WATCHLISTS
     registerWatchlistRoutes(
         backend.server(), market, backend.verifier(), backend.dataDir(), clock, backend.inbox().sink());
+#endif
+#ifdef TESSARON_STANDIN_WITH_DEPOSITORY
+    DepositoryService depository(backend.server(), market, clock);
 #endif
 #endif
     if (!backend.listen(line.port, &error)) {

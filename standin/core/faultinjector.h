@@ -19,6 +19,9 @@ public:
         int status = 503;
         int delayMs = 0;
         int remaining = 1;
+        // A failure's own body, sent as text/html (a firewall's page);
+        // none gives the usual JSON error.
+        std::optional<QByteArray> body;
     };
 
     void add(const Rule &rule) { m_rules.append(rule); }

@@ -14,6 +14,14 @@ namespace {
 
 const QString HookPrefix = QStringLiteral("/__standin/");
 
+// An injected failure: its own page when the rule has one, else the JSON error.
+Response faultResponse(const FaultInjector::Rule &rule)
+{
+    if (rule.body)
+        return Response::text(rule.status, *rule.body, "text/html; charset=utf-8");
+    return Response::error(rule.status, QStringLiteral("Injected failure"), statusTextForHttp(rule.status));
+}
+
 Response internalError()
 {
     return Response::error(500, QStringLiteral("Internal error"), QStringLiteral("INTERNAL"));
@@ -159,8 +167,7 @@ void Server::dispatch(Request request, Responder responder)
                 return;
             }
             if (const auto fail = self->m_faults.take(FaultInjector::Kind::Fail, pending->first.path)) {
-                pending->second.send(
-                    Response::error(fail->status, QStringLiteral("Injected failure"), statusTextForHttp(fail->status)));
+                pending->second.send(faultResponse(*fail));
                 return;
             }
             self->route(std::move(pending->first), std::move(pending->second));
@@ -172,8 +179,7 @@ void Server::dispatch(Request request, Responder responder)
         return;
     }
     if (const auto fail = m_faults.take(FaultInjector::Kind::Fail, request.path)) {
-        responder.send(
-            Response::error(fail->status, QStringLiteral("Injected failure"), statusTextForHttp(fail->status)));
+        responder.send(faultResponse(*fail));
         return;
     }
     route(std::move(request), std::move(responder));
@@ -259,6 +265,8 @@ Response Server::addFaultRule(const Request &request, FaultInjector::Kind kind)
     rule.status = body->value(QStringLiteral("status")).toInt(503);
     rule.delayMs = body->value(QStringLiteral("ms")).toInt(0);
     rule.remaining = body->value(QStringLiteral("count")).toInt(1);
+    if (const QJsonValue page = body->value(QStringLiteral("body")); page.isString())
+        rule.body = page.toString().toUtf8();
     if (!rule.pathPrefix.startsWith(QLatin1Char('/')))
         return Response::error(
             400, QStringLiteral("path-prefix must start with /"), QStringLiteral("INVALID_ARGUMENT"));
