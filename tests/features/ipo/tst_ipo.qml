@@ -33,6 +33,47 @@ TestCase {
         ApplySheet { width: 412 }
     }
 
+    Component {
+        id: detailComponent
+        IpoResultDetailSheet { width: 412 }
+    }
+    Component {
+        id: shareCardComponent
+        IpoShareCard { }
+    }
+
+    function test_detailSheet_withoutOutcomeOrCheckTime_data() {
+        return [
+            { tag: "error", detail: { outcome: "error", chip: "Error", heroTitle: "Couldn't check", units: 0, label: "Mine", masked: "•••• 0123",
+                company: { tag: "IPO", name: "Beta", scrip: "" }, checked: "" }, pill: false, rows: 2 },
+            { tag: "allotted", detail: { outcome: "allotted", chip: "Allotted", heroTitle: "Allotted 🎉", units: 10, label: "Mine", masked: "•••• 0123",
+                company: { tag: "ALH", name: "Alpha", scrip: "ALH" }, checked: "Dec 20, 2:05 PM" }, pill: true, rows: 3 },
+            { tag: "allotted without units", detail: { outcome: "allotted", chip: "Allotted", heroTitle: "Allotted 🎉", units: 0, label: "Mine", masked: "•••• 0123",
+                company: { tag: "ALH", name: "Alpha", scrip: "ALH" }, checked: "Dec 20, 2:05 PM" }, pill: false, rows: 3 }
+        ]
+    }
+    function test_detailSheet_withoutOutcomeOrCheckTime(data) {
+        const sheet = createTemporaryObject(detailComponent, testCase, { detail: data.detail })
+        compare(child(sheet, "outcomeChip").text, data.detail.chip)
+        compare(child(sheet, "heroTitle").text, data.detail.heroTitle)
+        compare(child(sheet, "scripTag").text, data.detail.company.tag)
+        compare(child(sheet, "unitsPill").visible, data.pill)
+        compare(findChild(sheet, "row_Checked") !== null, data.rows === 3)
+        compare(child(child(sheet, "shareResult"), "ctaLabel").text, "Share this result")
+    }
+
+    function test_shareCard_singleHeadlineAndBatchRows() {
+        const single = createTemporaryObject(shareCardComponent, testCase,
+            { single: true, name: "Beta", scrip: "", entry: { label: "Mine", masked: "•••• 0123", outcome: "allotted", units: 0, headline: "ALLOTTED 🎉" } })
+        compare(child(single, "scripTag").text, "IPO")
+        verify(!child(single, "unitsPill").visible)
+        compare(single.height, single.width * 5 / 4)
+        const batch = createTemporaryObject(shareCardComponent, testCase,
+            { single: false, name: "Alpha", scrip: "ALH", batch: { rows: [], moreLine: "+ 1 more account", allotted: 0, total: 7 } })
+        verify(!batch.win)
+        compare(child(batch, "moreLine").text, "+ 1 more account")
+    }
+
     function openPage(name, desktop) {
         const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1200 : 412 })
         scope.loader.setSource(pages.url(name))
