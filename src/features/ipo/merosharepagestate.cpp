@@ -7,6 +7,11 @@ namespace tessaron {
 
 MeroSharePageState::MeroSharePageState(QObject *parent) : QObject(parent) { }
 
+WebSurface *MeroSharePageState::surface() const
+{
+    return m_surface.data();
+}
+
 void MeroSharePageState::setSurface(WebSurface *surface)
 {
     if (m_surface == surface)

@@ -26,7 +26,7 @@ public:
 
     explicit MeroSharePageState(QObject *parent = nullptr);
 
-    WebSurface *surface() const { return m_surface; }
+    WebSurface *surface() const;
     // The web view reports that it was made.
     void setSurface(WebSurface *surface);
     bool loading() const { return m_loading; }
