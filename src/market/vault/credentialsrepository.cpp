@@ -35,6 +35,11 @@ QString loginGone()
     return QStringLiteral("This login is no longer saved");
 }
 
+QString noDatabase()
+{
+    return QStringLiteral("no document database");
+}
+
 QString indexUnreadable()
 {
     return QStringLiteral("The saved logins cannot be read; nothing was stored");
@@ -143,7 +148,19 @@ QList<CredentialIndexEntry> entriesOf(const QJsonArray &array, std::optional<Cre
 } // namespace
 
 CredentialsRepository::CredentialsRepository(SecureStore &store, FirebaseAuth &auth, Firestore &firestore, Clock &clock)
-    : m_store(&store), m_auth(&auth), m_firestore(&firestore), m_clock(&clock)
+    : m_store(&store),
+      m_auth([client = &auth] { return client; }),
+      m_firestore([db = &firestore] { return db; }),
+      m_clock(&clock)
+{
+}
+
+CredentialsRepository::CredentialsRepository(
+    SecureStore &store, Lazy<FirebaseAuth> auth, Lazy<Firestore> firestore, Clock &clock)
+    : m_store(&store),
+      m_auth([client = std::make_shared<Lazy<FirebaseAuth>>(std::move(auth))] { return client->get(); }),
+      m_firestore([db = std::make_shared<Lazy<Firestore>>(std::move(firestore))] { return db->get(); }),
+      m_clock(&clock)
 {
 }
 
@@ -169,7 +186,13 @@ QString CredentialsRepository::applyHistoryKey(const QString &uid)
 
 QString CredentialsRepository::uid() const
 {
-    const auto user = m_auth->currentUser();
+    FirebaseAuth *auth = nullptr;
+    try {
+        auth = m_auth();
+    } catch (const std::exception &) {
+        return {}; // no authentication client: nobody is signed in
+    }
+    const auto user = auth ? auth->currentUser() : std::nullopt;
     // The id names keys and a document: one plain segment or no user.
     if (!user || user->uid.isEmpty() || user->uid.contains(u'/') || user->uid.contains(u':'))
         return {};
@@ -206,7 +229,10 @@ QCoro::Task<MeroShareCredential> CredentialsRepository::add(QString label, Crede
     co_await m_store->write(indexKey(user), compact(*index));
 
     try {
-        co_await m_firestore->doc(vaultDocument(user)).set(countFields(index->size()), SetOptions {true});
+        Firestore *firestore = m_firestore();
+        if (!firestore)
+            throw VaultException(noDatabase());
+        co_await firestore->doc(vaultDocument(user)).set(countFields(index->size()), SetOptions {true});
     } catch (...) {
         logCountFailed(std::current_exception());
     }
@@ -271,7 +297,10 @@ QCoro::Task<> CredentialsRepository::remove(QString credId)
     co_await m_store->write(indexKey(user), compact(kept));
     co_await m_store->remove(credentialKey(user, credId));
     try {
-        co_await m_firestore->doc(vaultDocument(user)).set(countFields(kept.size()), SetOptions {true});
+        Firestore *firestore = m_firestore();
+        if (!firestore)
+            throw VaultException(noDatabase());
+        co_await firestore->doc(vaultDocument(user)).set(countFields(kept.size()), SetOptions {true});
     } catch (...) {
         logCountFailed(std::current_exception());
     }

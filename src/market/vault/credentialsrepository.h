@@ -2,8 +2,12 @@
 
 #include "market/vault/credentials.h"
 
+#include "core/di/providercontainer.h"
+
 #include <QJsonArray>
 #include <QVariantMap>
+
+#include <functional>
 
 #include <qcorotask.h>
 
@@ -21,6 +25,9 @@ class SecureStore;
 class CredentialsRepository {
 public:
     CredentialsRepository(SecureStore &store, FirebaseAuth &auth, Firestore &firestore, Clock &clock);
+    // The clients made on first use: wiping needs no document database, and
+    // without an authentication client nobody is signed in.
+    CredentialsRepository(SecureStore &store, Lazy<FirebaseAuth> auth, Lazy<Firestore> firestore, Clock &clock);
     virtual ~CredentialsRepository() = default;
 
     // Stores a new login under a fresh id; fails signed out. An index that
@@ -61,8 +68,8 @@ private:
     QCoro::Task<std::optional<QJsonArray>> readIndex(QString uid);
 
     SecureStore *m_store = nullptr;
-    FirebaseAuth *m_auth = nullptr;
-    Firestore *m_firestore = nullptr;
+    std::function<FirebaseAuth *()> m_auth;
+    std::function<Firestore *()> m_firestore;
     Clock *m_clock = nullptr;
 };
 

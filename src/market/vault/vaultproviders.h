@@ -8,8 +8,10 @@
 
 namespace tessaron {
 
-// The one vault of the run, over the operating system's secure store.
-inline const auto credentialsRepositoryProvider = construct<CredentialsRepository>("credentialsRepositoryProvider",
-    ProviderLifetime::KeepAlive, secureStoreProvider, firebaseAuthProvider, firestoreProvider, clockProvider);
+// The one vault of the run, over the operating system's secure store; the
+// document database only for the count, made when first needed.
+inline const auto credentialsRepositoryProvider
+    = construct<CredentialsRepository>("credentialsRepositoryProvider", ProviderLifetime::KeepAlive,
+        secureStoreProvider, lazy(firebaseAuthProvider), lazy(firestoreProvider), clockProvider);
 
 } // namespace tessaron

@@ -11,6 +11,7 @@
 #include "core/routers/router.h"
 #include "core/storage/boxstore.h"
 #include "core/storage/inmemorysecurestore.h"
+#include "core/storage/storageproviders.h"
 #include "features/auth/authactionnotifier.h"
 #include "features/auth/authexception.h"
 #include "features/auth/authproviders.h"
@@ -125,6 +126,8 @@ protected:
         container.overrideWithValue<Clock>(clockProvider, clock);
         container.overrideWithValue<FirebaseAuth>(firebaseAuthProvider, auth);
         container.overrideWithValue<Firestore>(firestoreProvider, firestore);
+        // The vault is wiped at sign-out: its keys live in the in-memory store, not the machine's keyring.
+        container.overrideWithValue<SecureStore>(secureStoreProvider, secureStore);
         container.overrideWithValue<BoxStore>(boxStoreProvider, std::make_shared<ClosedBoxStore>());
         container.overrideWithValue<GoogleSignInFlow>(googleSignInFlowProvider, google);
         container.overrideWithValue<DeviceSessionGatewayFactory>(deviceSessionGatewayFactoryProvider,

@@ -134,4 +134,18 @@ TEST_F(DepositoryRoutes, HistoryPagesExplainTheBalancesButOneAndTradeOnDaysWithC
     EXPECT_EQ(mismatches, 1);
 }
 
+TEST_F(DepositoryRoutes, AnInjectedFailureMayCarryTheFirewallsPage)
+{
+    const QByteArray page = "<html><body>Request Rejected. Your support ID is: 42</body></html>";
+    const HttpReply rule = send("POST", QStringLiteral("/__standin/fail"),
+        QByteArray(R"({"path-prefix":"/depository/api/meroShare/capital/","status":403,"body":")") + page + R"("})",
+        {{"Content-Type", "application/json"}});
+    ASSERT_EQ(rule.status, 200) << rule.body.toStdString();
+    const HttpReply blocked = call("GET", "/meroShare/capital/", {});
+    EXPECT_EQ(blocked.status, 403);
+    EXPECT_EQ(blocked.body, page);
+    EXPECT_TRUE(blocked.headers.value("content-type").startsWith("text/html"));
+    EXPECT_EQ(call("GET", "/meroShare/capital/", {}).status, 200) << "one request by default";
+}
+
 } // namespace
