@@ -35,6 +35,8 @@ export TESSARON_API_BASE_URL=http://$host
 export TESSARON_GOOGLE_OAUTH_BASE=http://$host/__standin/google
 export TESSARON_DEPOSITORY_BASE_URL=http://$host/depository/api
 export TESSARON_DEPOSITORY_ORIGIN=http://$host
+export TESSARON_IPO_RESULT_URL=http://$host/ipo-result-site/
+export TESSARON_CAPTCHA_OCR_URL=http://$host/captcha-ocr/read
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
   echo "No display found: running offscreen." >&2

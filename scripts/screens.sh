@@ -102,6 +102,8 @@ export TESSARON_API_BASE_URL=http://$host
 export TESSARON_GOOGLE_OAUTH_BASE=http://$host/__standin/google
 export TESSARON_DEPOSITORY_BASE_URL=http://$host/depository/api
 export TESSARON_DEPOSITORY_ORIGIN=http://$host
+export TESSARON_IPO_RESULT_URL=http://$host/ipo-result-site/
+export TESSARON_CAPTCHA_OCR_URL=http://$host/captcha-ocr/read
 
 # What the application pictures (see src/app/startup/screenplan.h).
 {

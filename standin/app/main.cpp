@@ -29,6 +29,9 @@
 #include "standin/research/researchseed.h"
 #endif
 #endif
+#ifdef TESSARON_STANDIN_WITH_IPO
+#include "standin/ipo/ipostandin.h"
+#endif
 #ifdef TESSARON_STANDIN_WITH_MARKET
 #include "standin/market/brokerholdingroutes.h"
 #include "standin/market/marketservice.h"
@@ -102,6 +105,11 @@ int main(int argc, char **argv)
     deviceRules.admitNewDevices = line.admitNewDevices;
     if (registerFirestoreRoutes(backend.server(), backend.verifier(), backend.dataDir(), &documents))
         registerDeviceSessionFunctions(backend.functions(), *documents, backend.outbox(), clock, deviceRules);
+#endif
+#if defined(TESSARON_STANDIN_WITH_FIRESTORE) && defined(TESSARON_STANDIN_WITH_IPO)
+    std::unique_ptr<IpoStandin> ipo;
+    if (documents)
+        ipo = std::make_unique<IpoStandin>(backend.server(), backend.functions(), *documents, backend.dataDir(), clock);
 #endif
 #ifdef TESSARON_STANDIN_WITH_MARKET
     MarketOptions marketOptions;

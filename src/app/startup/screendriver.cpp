@@ -14,6 +14,7 @@
 #include "core/theme/themenotifier.h"
 #include "core/theme/themeproviders.h"
 #include "features/auth/splashflow.h"
+#include "features/ipo/demovault.h"
 #include "market/repositories/stockrepositoryproviders.h"
 
 #include <QCoreApplication>
@@ -524,7 +525,9 @@ void startScreenDriverIfRequested(EngineHost &host, ProviderContainer &container
     }
     // The runner's profile is thrown away and its machine has no secret
     // service: the secure store lives for the run, as a keyring would.
-    container.overrideWithValue<SecureStore>(secureStoreProvider, std::make_shared<InMemorySecureStore>());
+    // Its vault holds the stand-in's demo depository login.
+    container.overrideWithValue<SecureStore>(
+        secureStoreProvider, std::make_shared<DemoVaultSecureStore>(std::make_shared<InMemorySecureStore>()));
     (new ScreenDriver(host, container, std::move(*plan)))->start();
 }
 

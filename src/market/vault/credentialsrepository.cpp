@@ -30,6 +30,11 @@ QString noUser()
     return QStringLiteral("No signed-in user; cannot persist credentials");
 }
 
+QString loginGone()
+{
+    return QStringLiteral("This login is no longer saved");
+}
+
 QString noDatabase()
 {
     return QStringLiteral("no document database");
@@ -174,6 +179,11 @@ QString CredentialsRepository::migrationKey(const QString &uid)
     return QStringLiteral("cred_migrated:") + uid;
 }
 
+QString CredentialsRepository::applyHistoryKey(const QString &uid)
+{
+    return QStringLiteral("apply_history:") + uid;
+}
+
 QString CredentialsRepository::uid() const
 {
     FirebaseAuth *auth = nullptr;
@@ -243,6 +253,59 @@ QCoro::Task<std::optional<MeroShareCredential>> CredentialsRepository::get(QStri
     co_return credential;
 }
 
+QCoro::Task<MeroShareCredential> CredentialsRepository::update(MeroShareCredential credential)
+{
+    const QString user = uid();
+    if (user.isEmpty())
+        throw VaultException(noUser());
+    std::optional<QJsonArray> index = co_await readIndex(user);
+    if (!index)
+        throw VaultException(indexUnreadable());
+    const std::optional<QString> stored = co_await m_store->read(credentialKey(user, credential.credId));
+    const std::optional<MeroShareCredential> before = stored ? decodeLogin(*stored) : std::nullopt;
+    if (!before)
+        throw VaultException(loginGone());
+    credential.createdAt = before->createdAt;
+    credential.updatedAt = m_clock->now();
+    co_await m_store->write(
+        credentialKey(user, credential.credId), compactJson(storedFormOf(credential, CredentialType::meroShare)));
+    for (qsizetype i = 0; i < index->size(); ++i) {
+        QJsonObject entry = index->at(i).toObject();
+        if (entry.value(u"credId").toString() == credential.credId) {
+            entry.insert(QStringLiteral("label"), credential.label);
+            index->replace(i, entry);
+        }
+    }
+    co_await m_store->write(indexKey(user), compact(*index));
+    co_return credential;
+}
+
+QCoro::Task<> CredentialsRepository::remove(QString credId)
+{
+    const QString user = uid();
+    if (user.isEmpty())
+        throw VaultException(noUser());
+    std::optional<QJsonArray> index = co_await readIndex(user);
+    if (!index)
+        throw VaultException(indexUnreadable());
+    QJsonArray kept;
+    for (const QJsonValue &value : std::as_const(*index)) {
+        if (value.toObject().value(u"credId").toString() != credId)
+            kept.append(value);
+    }
+    // The index first: a login it no longer names is never listed.
+    co_await m_store->write(indexKey(user), compact(kept));
+    co_await m_store->remove(credentialKey(user, credId));
+    try {
+        Firestore *firestore = m_firestore();
+        if (!firestore)
+            throw VaultException(noDatabase());
+        co_await firestore->doc(vaultDocument(user)).set(countFields(kept.size()), SetOptions {true});
+    } catch (...) {
+        logCountFailed(std::current_exception());
+    }
+}
+
 QCoro::Task<QList<CredentialIndexEntry>> CredentialsRepository::listByType(CredentialType type)
 {
     const QString user = uid();
@@ -289,6 +352,7 @@ QCoro::Task<> CredentialsRepository::wipeForCurrentUser()
         co_await m_store->remove(credentialKey(user, entry.credId));
     co_await m_store->remove(indexKey(user));
     co_await m_store->remove(migrationKey(user));
+    co_await m_store->remove(applyHistoryKey(user));
     logWiped(entries.size());
 }
 

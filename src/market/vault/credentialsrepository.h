@@ -39,6 +39,11 @@ public:
     // the index is missing or unreadable.
     virtual QCoro::Task<QList<CredentialIndexEntry>> listByType(CredentialType type);
     virtual QCoro::Task<QList<CredentialIndexEntry>> listAll();
+    // Replaces a stored login's fields (its id and creation time stay) and
+    // its index label; fails signed out or when it is not stored.
+    virtual QCoro::Task<MeroShareCredential> update(MeroShareCredential credential);
+    // Removes a login and its index entry; removing one that is gone succeeds.
+    virtual QCoro::Task<> remove(QString credId);
     // Once per user: older stored demat numbers move into the vault.
     virtual QCoro::Task<> migrateOnce();
     // Every credential of the index, the index and the migration marker;
@@ -48,6 +53,10 @@ public:
     static QString credentialKey(const QString &uid, const QString &credId);
     static QString indexKey(const QString &uid);
     static QString migrationKey(const QString &uid);
+    // This device's apply history of the user (no secrets), wiped with the vault.
+    static QString applyHistoryKey(const QString &uid);
+    // The signed-in user's id as keys use it; empty signed out.
+    virtual QString currentUid() const { return uid(); }
 
 protected:
     CredentialsRepository() = default; // a test's fake

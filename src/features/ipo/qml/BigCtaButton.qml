@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+
+// The vault's large full-width action: 54 high, a gradient of its colour;
+// while busy a spinner and the busy label, and taps are ignored.
+Rectangle {
+    id: button
+
+    property string label
+    property string busyLabel
+    property string icon
+    property bool busy: false
+    property bool active: true
+    property var onTap: null
+    property color tone: "#009E72"
+    readonly property bool usable: active && onTap !== null && typeof onTap === "function"
+
+    implicitHeight: 54
+    radius: 14
+    opacity: usable ? 1 : 0.5
+    gradient: Gradient {
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0; color: button.tone }
+        GradientStop { position: 1; color: Qt.lighter(button.tone, 1.25) }
+    }
+    Row {
+        anchors.centerIn: parent
+        spacing: 8
+        BusyIndicator { visible: button.busy; running: visible; width: 22; height: 22 }
+        AppIcon { visible: !button.busy && button.icon !== ""; name: button.icon; size: 18; color: "white" }
+        AppText {
+            objectName: "ctaLabel"
+            text: button.busy ? button.busyLabel : button.label
+            style: AppTextStyle.text15Bold.color("white")
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        enabled: button.usable && !button.busy
+        cursorShape: Qt.PointingHandCursor
+        onClicked: button.onTap(button)
+    }
+}

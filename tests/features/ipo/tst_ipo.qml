@@ -1,0 +1,179 @@
+import QtQuick
+import QtTest
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.DeskFrame
+import Tessaron.Ipo
+import Tessaron.IpoTesting
+
+// The IPO pages as their routes open them, over canned issues, logins and
+// result site (ipo_qmltest.cpp), in both layouts.
+TestCase {
+    id: testCase
+    name: "IpoPages"
+    when: windowShown
+    visible: true
+    width: 1280
+    height: 900
+
+    Component {
+        id: scopeComponent
+        DeskScope {
+            id: scope
+            property alias loader: loader
+            height: testCase.height
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+    Component {
+        id: sheetComponent
+        ApplySheet { width: 412 }
+    }
+
+    Component {
+        id: detailComponent
+        IpoResultDetailSheet { width: 412 }
+    }
+    Component {
+        id: shareCardComponent
+        IpoShareCard { }
+    }
+
+    function test_detailSheet_withoutOutcomeOrCheckTime_data() {
+        return [
+            { tag: "error", detail: { outcome: "error", chip: "Error", heroTitle: "Couldn't check", units: 0, label: "Mine", masked: "•••• 0123",
+                company: { tag: "IPO", name: "Beta", scrip: "" }, checked: "" }, pill: false, rows: 2 },
+            { tag: "allotted", detail: { outcome: "allotted", chip: "Allotted", heroTitle: "Allotted 🎉", units: 10, label: "Mine", masked: "•••• 0123",
+                company: { tag: "ALH", name: "Alpha", scrip: "ALH" }, checked: "Dec 20, 2:05 PM" }, pill: true, rows: 3 },
+            { tag: "allotted without units", detail: { outcome: "allotted", chip: "Allotted", heroTitle: "Allotted 🎉", units: 0, label: "Mine", masked: "•••• 0123",
+                company: { tag: "ALH", name: "Alpha", scrip: "ALH" }, checked: "Dec 20, 2:05 PM" }, pill: false, rows: 3 }
+        ]
+    }
+    function test_detailSheet_withoutOutcomeOrCheckTime(data) {
+        const sheet = createTemporaryObject(detailComponent, testCase, { detail: data.detail })
+        compare(child(sheet, "outcomeChip").text, data.detail.chip)
+        compare(child(sheet, "heroTitle").text, data.detail.heroTitle)
+        compare(child(sheet, "scripTag").text, data.detail.company.tag)
+        compare(child(sheet, "unitsPill").visible, data.pill)
+        compare(findChild(sheet, "row_Checked") !== null, data.rows === 3)
+        compare(child(child(sheet, "shareResult"), "ctaLabel").text, "Share this result")
+    }
+
+    function test_shareCard_singleHeadlineAndBatchRows() {
+        const single = createTemporaryObject(shareCardComponent, testCase,
+            { single: true, name: "Beta", scrip: "", entry: { label: "Mine", masked: "•••• 0123", outcome: "allotted", units: 0, headline: "ALLOTTED 🎉" } })
+        compare(child(single, "scripTag").text, "IPO")
+        verify(!child(single, "unitsPill").visible)
+        compare(single.height, single.width * 5 / 4)
+        const batch = createTemporaryObject(shareCardComponent, testCase,
+            { single: false, name: "Alpha", scrip: "ALH", batch: { rows: [], moreLine: "+ 1 more account", allotted: 0, total: 7 } })
+        verify(!batch.win)
+        compare(child(batch, "moreLine").text, "+ 1 more account")
+    }
+
+    function openPage(name, desktop) {
+        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1200 : 412 })
+        scope.loader.setSource(pages.url(name))
+        tryVerify(() => scope.loader.status === Loader.Ready, 2000)
+        return scope.loader.item
+    }
+    function child(root, name) {
+        const item = findChild(root, name)
+        verify(item !== null, name)
+        return item
+    }
+
+    function test_alertPage_splitsTheTypesIssuesIntoThreeTabs_data() {
+        return [{ tag: "phone", desktop: false }, { tag: "desktop", desktop: true }]
+    }
+    function test_alertPage_splitsTheTypesIssuesIntoThreeTabs(data) {
+        const page = openPage("IpoAlertPage", data.desktop)
+        tryVerify(() => page.alerts !== null && !page.alerts.loading, 3000)
+        page.alerts.typeIndex = 0
+        const open = findChild(child(page, "openList"), "cards")
+        tryCompare(open, "count", 1)
+        compare(findChild(child(page, "upcomingList"), "cards").count, 2)
+        compare(findChild(child(page, "closedList"), "cards").count, 1)
+        tryVerify(() => open.itemAtIndex(0) !== null, 2000)
+        const card = open.itemAtIndex(0)
+        compare(child(card, "badge").children[0].text, "Open")
+        verify(child(card, "subscription").visible)
+        verify(child(card, "applyNow").visible)
+        page.alerts.typeIndex = 6
+        tryCompare(open, "count", 0)
+        const empty = child(child(page, "openList"), "emptyState")
+        tryVerify(() => empty.visible, 2000)
+    }
+
+    function test_applySheet_totalsThenOneBatchThenResults() {
+        IpoFixture.reset()
+        const issue = { symbol: "OPENA", company: "Opena Hydro Ltd.", priceText: "NPR 100", issuePrice: "100", minApplyUnits: 10, maxApplyUnits: 100 }
+        const sheet = createTemporaryObject(sheetComponent, testCase, { issue: issue })
+        const accounts = child(sheet, "sheetModel")
+        tryVerify(() => !accounts.loading && accounts.accounts.length === 2, 3000)
+        compare(child(sheet, "priceLine").text, "Issue Price NPR 100  ·  Min 10 units")
+        compare(accounts.accounts[1].chip, "Add CRN to use")
+        compare(child(sheet, "applyLabel").text, "Select an account")
+        accounts.setSelected("a1", true)
+        compare(child(sheet, "totalText").text, "1 account · 10 units")
+        compare(child(sheet, "amountText").text, "NPR 1000")
+        accounts.setUnitsText("a1", "150")
+        compare(accounts.accounts[0].unitsError, "Max 100")
+        verify(!accounts.canSubmit(false))
+        accounts.setUnitsText("a1", "20")
+        mouseClick(child(sheet, "applyButton"))
+        tryVerify(() => child(sheet, "results").visible, 3000)
+        compare(IpoFixture.applied, ["a1:20"])
+        compare(child(sheet, "resultsSummary").children[0].children[1].text, "Applied to all 1 accounts")
+    }
+
+    function test_resultPage_bootsChecksEveryBoidAndOpensADetail() {
+        const page = openPage("IpoResultPage", false)
+        tryVerify(() => page.page !== null && page.page.bootState === "ready", 3000)
+        tryVerify(() => page.page.tiles.length === 2, 3000)
+        page.page.selectCompany(101)
+        page.page.checkAll()
+        tryVerify(() => !page.page.checking && page.page.tiles[1].status === "done", 3000)
+        compare(page.page.tiles[0].outcome, "allotted")
+        compare(page.page.tiles[1].outcome, "notAllotted")
+        verify(page.page.canShareBatch)
+        const card = page.page.batchCard()
+        compare(card.allotted, 1)
+        compare(card.rows[0].label, "Mine")
+        const detail = page.page.detailOf("a1", "https://tessaron.app")
+        compare(detail.contentKey, "101|a1|allotted")
+        compare(detail.heroTitle, "Allotted 🎉")
+        verify(detail.checked !== "")
+    }
+
+    function test_meroSharePage_replyErrorThenRetryThenShown() {
+        const page = openPage("MeroSharePage", true)
+        const view = child(page, "webView")
+        tryVerify(() => view.surface !== null, 2000)
+        const surface = view.surface
+        const text = child(page, "errorText")
+        surface.start()
+        verify(child(page, "spinner").visible)
+        surface.answer(503)
+        compare(text.text, "MeroShare is not responding right now. Please try again in a moment.")
+        verify(!child(page, "spinner").visible)
+        mouseClick(child(page, "retry"))
+        compare(surface.reloads, 1)
+        surface.start()
+        compare(text.text, "")
+        verify(child(page, "spinner").visible)
+        surface.fail("host unreachable")
+        compare(text.text, "We couldn't open MeroShare right now. Please check your internet and try again.")
+    }
+
+    function test_credentialsPage_listsTheSavedLogins() {
+        const page = openPage("CredentialsPage", false)
+        tryVerify(() => page.logins !== null && page.logins.loaded, 3000)
+        compare(page.logins.logins.length, 2)
+        compare(page.logins.logins[1].missingApplyFields, ["CRN"])
+        verify(findChild(page, "login_a1") !== null)
+    }
+}

@@ -1,0 +1,178 @@
+#include "core/base/clock.h"
+#include "core/firebase/firebaseendpoints.h"
+#include "core/firebase/firebaseoptions.h"
+#include "core/firebase/firestore/restfirestore.h"
+#include "core/firebase/functionsexception.h"
+#include "core/firebase/httpfirebasefunctions.h"
+#include "features/ipo/ipoapply.h"
+#include "features/ipo/ipocheck.h"
+#include "features/ipo/ipopipelinenotifiers.h"
+#include "features/ipo/iporesultnotifier.h"
+
+#include "asynctesting.h"
+#include "signedintokens.h"
+#include "standintest.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The stand-in's demo depository login (standin/README.md).
+ApplyLogin demoLogin()
+{
+    return {QStringLiteral("Demo account"), QStringLiteral("13700"), QStringLiteral("demo01"),
+        QStringLiteral("demo-depository-123"), QStringLiteral("1234"), QStringLiteral("CRN-DEMO-01"),
+        QStringLiteral("1301370000012345"), std::nullopt};
+}
+
+class IpoIntegrationTest : public test::StandinTest {
+protected:
+    void SetUp() override
+    {
+        StandinTest::SetUp();
+        const QProcessEnvironment environment = standin().clientEnvironment(QProcessEnvironment());
+        const FirebaseOptions options = FirebaseOptions::fromEnvironment(environment);
+        const FirebaseEndpoints endpoints = FirebaseEndpoints::fromEnvironment(options, environment);
+        QUrl apiRoot = standin().baseUrl();
+        apiRoot.setPath(QStringLiteral("/v1"));
+        const QString project = standin().projectId().isEmpty() ? options.projectId : standin().projectId();
+        firestore = std::make_shared<RestFirestore>(RestFirestore::Settings {project, apiRoot, {}, 10s}, tokens, clock);
+        functions = std::make_shared<HttpFirebaseFunctions>(project, tokens, clock, endpoints.functions);
+        site = standin().baseUrl();
+        site.setPath(QStringLiteral("/ipo-result-site/"));
+        reader = standin().baseUrl();
+        reader.setPath(QStringLiteral("/captcha-ocr/read"));
+    }
+
+    void signIn() { tokens->token = signInDemo().value(QStringLiteral("idToken")).toString(); }
+
+    QString openSymbol()
+    {
+        IpoPipelineRepository repository(firestore);
+        const auto active = test::waitFor(repository.fetchActive(IpoPipelineRepository::nepalDayStart(clock.now())));
+        for (const IpoPipelineModel &issue : active) {
+            if (issue.isOpenOn(clock.now()))
+                return issue.symbol;
+        }
+        return {};
+    }
+
+    SystemClock clock;
+    std::shared_ptr<test::SignedInTokens> tokens = std::make_shared<test::SignedInTokens>();
+    std::shared_ptr<RestFirestore> firestore;
+    std::shared_ptr<HttpFirebaseFunctions> functions;
+    QUrl site;
+    QUrl reader;
+};
+
+} // namespace
+
+TEST_F(IpoIntegrationTest, Pipeline_ActiveAndClosedPages_AsTheNotifiersShowThem)
+{
+    auto repository = std::make_shared<IpoPipelineRepository>(firestore);
+    const QDateTime start = IpoPipelineRepository::nepalDayStart(clock.now());
+    const auto active = test::waitFor(repository->fetchActive(start));
+    EXPECT_EQ(active.size(), 14) << "six open and eight upcoming, one of them undated";
+    EXPECT_FALSE(active.last().openingDate.has_value()) << "the undated issue last";
+    const ClosedIssuePage first = test::waitFor(repository->fetchClosed(start, std::nullopt));
+    ASSERT_EQ(first.issues.size(), IpoPipelineRepository::ClosedPageSize);
+    EXPECT_TRUE(first.hasMore);
+    const ClosedIssuePage second = test::waitFor(repository->fetchClosed(start, first.last));
+    EXPECT_EQ(second.issues.size(), 6);
+    EXPECT_FALSE(second.hasMore);
+    EXPECT_GT(*first.issues.last().closingDate, *second.issues.first().closingDate) << "newest first, no repeat";
+
+    IpoPipelinePaginatedNotifier notifier(*repository, clock);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notifier.loading(); }, 10000));
+    EXPECT_EQ(notifier.error(), QString());
+    EXPECT_GE(notifier.openRows()->rows().size(), 1);
+    EXPECT_EQ(notifier.closedRows()->rows().size(), 10) << "the first page: ten closed issues of type ipo";
+    test::waitFor(notifier.loadMoreClosedTask());
+    EXPECT_EQ(notifier.closedRows()->rows().size(), 13) << "every closed issue of type ipo";
+
+    IpoPipelineNotifier all(*repository, clock);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !all.loading(); }, 10000));
+    EXPECT_EQ(all.issues().size(), 30);
+}
+
+TEST_F(IpoIntegrationTest, Apply_WithTheDemoLogin_ThenAgainIsAlreadyApplied_AndNoSecretIsStored)
+{
+    const QString symbol = openSymbol();
+    ASSERT_FALSE(symbol.isEmpty());
+    ApplyRepository repository(functions);
+    const QList<ApplyRequestItem> items {{QStringLiteral("c1"), 10, demoLogin()}, {QStringLiteral("c2"), 10, [] {
+                                                                                       ApplyLogin wrong = demoLogin();
+                                                                                       wrong.password
+                                                                                           = QStringLiteral("not-it");
+                                                                                       return wrong;
+                                                                                   }()}};
+
+    try {
+        test::waitFor(repository.apply(items, symbol));
+        ADD_FAILURE() << "signed out";
+    } catch (const FunctionsException &error) {
+        EXPECT_EQ(error.code(), "unauthenticated");
+        EXPECT_EQ(ipoapply::friendlyError(std::current_exception()), "Please sign in again before applying.");
+    }
+
+    signIn();
+    const ApplyBatchResult first = test::waitFor(repository.apply(items, symbol));
+    ASSERT_EQ(first.results.size(), 2);
+    EXPECT_TRUE(first.results[0].ok) << first.results[0].error.value_or(QString()).toStdString();
+    EXPECT_FALSE(first.results[1].ok);
+    const ApplyBatchResult again = test::waitFor(repository.apply({items[0]}, symbol));
+    ASSERT_EQ(again.results.size(), 1);
+    EXPECT_FALSE(again.results[0].ok);
+    EXPECT_EQ(again.results[0].error, QStringLiteral("Already applied for this issue"));
+
+    // Nothing of the logins' secrets is in the stand-in's files.
+    QDirIterator files(standin().dataDir(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_FALSE(bytes.contains("demo-depository-123")) << file.fileName().toStdString();
+        EXPECT_FALSE(bytes.contains("CRN-DEMO-01")) << file.fileName().toStdString();
+    }
+}
+
+TEST_F(IpoIntegrationTest, ResultCheck_ThroughCaptchaReaderAndSite_AGarbledReadIsRetried)
+{
+    HttpIpoCdscBridge bridge(site);
+    DdddocrService ocr(reader);
+    test::waitFor(bridge.openSite());
+    const QList<IpoCdscCompany> companies = test::waitFor(bridge.companies());
+    ASSERT_EQ(companies.size(), 16);
+    EXPECT_FALSE(companies[0].published) << "the newest has no result yet";
+
+    // A subscription under one time: everyone who applied is allotted.
+    const IpoBoidModel boid {QStringLiteral("c1"), QStringLiteral("Demo account"), QStringLiteral("1301370000012345")};
+    const IpoCheckResult allotted = test::waitFor(ipocheck::checkOne(bridge, ocr, clock, companies[3], boid));
+    EXPECT_EQ(allotted.outcome, IpoCheckOutcome::allotted) << allotted.message.toStdString();
+    EXPECT_EQ(allotted.units, 10);
+
+    // Two wrong reads, then a right one: three captchas at most.
+    ASSERT_EQ(standin().postJson(QStringLiteral("/__standin/ocr/garble"), {{QStringLiteral("count"), 2}}).status, 200);
+    const IpoCheckResult third = test::waitFor(ipocheck::checkOne(bridge, ocr, clock, companies[3], boid));
+    EXPECT_EQ(third.outcome, IpoCheckOutcome::allotted);
+    ASSERT_EQ(standin().postJson(QStringLiteral("/__standin/ocr/garble"), {{QStringLiteral("count"), 3}}).status, 200);
+    const IpoCheckResult failed = test::waitFor(ipocheck::checkOne(bridge, ocr, clock, companies[3], boid));
+    EXPECT_EQ(failed.outcome, IpoCheckOutcome::error);
+    EXPECT_FALSE(failed.checkedAt.has_value());
+
+    const IpoCheckResult stranger = test::waitFor(ipocheck::checkOne(bridge, ocr, clock, companies[3],
+        {QStringLiteral("c2"), QStringLiteral("Other"), QStringLiteral("1301309999999999")}));
+    EXPECT_EQ(stranger.outcome, IpoCheckOutcome::notAllotted) << "a BOID that never applied";
+    const IpoCheckResult malformed = test::waitFor(ipocheck::checkOne(
+        bridge, ocr, clock, companies[3], {QStringLiteral("c3"), QStringLiteral("Bad"), QStringLiteral("12")}));
+    EXPECT_EQ(malformed.outcome, IpoCheckOutcome::error);
+    EXPECT_TRUE(iporesult::isBadBoid(malformed.message)) << malformed.message.toStdString();
+}
