@@ -29,8 +29,9 @@ WebEngineView {
     signal ended()
     signal failed(string type, string description)
     signal progress(int percent)
-    signal history(bool canGoBack)
-    signal status(int code)
+    // Not "history" or "status": the engine's view has members of those names.
+    signal backChanged(bool canGoBack)
+    signal statusSeen(int code)
     property string agentSuffix: ""
     backgroundColor: "transparent"
     settings.showScrollBars: false
@@ -42,20 +43,20 @@ WebEngineView {
             request.reject()
     }
     onLoadProgressChanged: progress(loadProgress)
-    onCanGoBackChanged: history(canGoBack)
-    onUrlChanged: history(canGoBack)
+    onCanGoBackChanged: backChanged(canGoBack)
+    onUrlChanged: backChanged(canGoBack)
     onLoadingChanged: info => {
         if (info.status === WebEngineView.LoadStartedStatus) {
             started()
         } else if (info.status === WebEngineView.LoadSucceededStatus) {
-            status(200)
+            statusSeen(200)
             ended()
         } else if (info.status === WebEngineView.LoadFailedStatus) {
             if (info.errorDomain === WebEngineLoadingInfo.HttpStatusCodeDomain)
-                status(info.errorCode)
+                statusSeen(info.errorCode)
             failed(String(info.errorDomain), info.errorString)
         }
-        history(canGoBack)
+        backChanged(canGoBack)
     }
 }
 )qml";
@@ -79,8 +80,8 @@ public:
         connect(m_view, SIGNAL(ended()), this, SIGNAL(loadEnded()));
         connect(m_view, SIGNAL(failed(QString, QString)), this, SIGNAL(loadFailed(QString, QString)));
         connect(m_view, SIGNAL(progress(int)), this, SIGNAL(progressChanged(int)));
-        connect(m_view, SIGNAL(history(bool)), this, SIGNAL(canGoBackChanged(bool)));
-        connect(m_view, SIGNAL(status(int)), this, SIGNAL(httpStatusChanged(int)));
+        connect(m_view, SIGNAL(backChanged(bool)), this, SIGNAL(canGoBackChanged(bool)));
+        connect(m_view, SIGNAL(statusSeen(int)), this, SIGNAL(httpStatusChanged(int)));
     }
     void load(const QUrl &url) override
     {
