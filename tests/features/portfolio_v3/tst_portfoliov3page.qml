@@ -275,6 +275,19 @@ TestCase {
     }
 
     // The switcher lists the portfolios with the active one's value.
+    // Shares come in through the import feature's chooser; the depository
+    // choice opens the sync sheet on this portfolio.
+    function test_importChooserLeadsToTheSync() {
+        const page = readyPage()
+        page.openImportChooser()
+        const chooser = sheetNamed("pv3ImportChooserSheet")
+        const open = host()
+        mouseClick(findChild(chooser, "importOption_meroShareAuto"))
+        tryVerify(() => host() !== null && host() !== open, 3000, "the next sheet rises")
+        const sync = sheetNamed("syncSheet")
+        compare(sync.portfolioId, page.active.id)
+    }
+
     function test_switcherSelects() {
         const page = readyPage()
         page.openSwitcher()

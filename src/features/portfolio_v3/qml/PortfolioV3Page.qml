@@ -9,15 +9,17 @@ import Tessaron.Market
 import Tessaron.PortfolioKit
 import Tessaron.PortfolioSwitch
 import Tessaron.PortfolioV3
+import Tessaron.PortfolioFileImport
+import Tessaron.Depository
 
 // "/portfolio-v3": the new portfolio screen, one portfolio at a time, with
 // the "Portfolio" and "Analysis" tabs. Every portfolio sheet opens from here
 // and only this page acts on what it returns, while it is still shown. On a
 // wide window the phone layout stands in the route frame.
 //
-// The import chooser, the file import and the depository sync sheets are
-// handed in (`importChooser`, `fileImportSheet`, `syncSheet`): until they
-// are, their entries open nothing.
+// The import chooser, the file import and the depository sync sheets are the
+// import and depository features' (`importChooser`, `fileImportSheet`,
+// `syncSheet`); a test may hand in its own.
 Item {
     id: page
     objectName: "portfolioV3Page"
@@ -42,9 +44,9 @@ Item {
     // The chooser closes with "meroShareAuto", "meroShareFile" or "tmsFile";
     // the sync sheet with the number of transactions it added. Each gets
     // `portfolioId` (and the file import `portfolioName`) set when opened.
-    property Component importChooser: null
-    property Component fileImportSheet: null
-    property Component syncSheet: null
+    property Component importChooser: Component { Pv3ImportChooserSheet {} }
+    property Component fileImportSheet: Component { Pv3FileImportSheet { Component.onCompleted: page.applyProps(this) } }
+    property Component syncSheet: Component { Pv3SyncSheet { Component.onCompleted: page.applyProps(this) } }
     // Asked for the import chooser when none is handed in.
     signal importRequested(string portfolioId, string portfolioName)
 
