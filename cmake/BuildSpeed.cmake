@@ -13,11 +13,20 @@ if(MOLD_PROGRAM AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_link_options(-fuse-ld=mold)
 endif()
 
+# GCC collects its garbage each time its heap grows by a third past 128 MB;
+# our larger units reach two gigabytes, and collecting only past one gigabyte
+# takes a tenth off their compile time for a few hundred megabytes more.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(--param=ggc-min-expand=100 --param=ggc-min-heapsize=1048576)
+endif()
+
 # Precompiled Qt headers shared by our targets.
 set(TESSARON_PCH_HEADERS <QObject> <QString> <QList> <QHash> <QJsonObject> <QJsonArray> <QJsonValue>
     <QDateTime> <QVariant> <memory> <functional> <optional> <vector>)
 # A unity build parses these headers once per batch anyway, and most of our
-# targets are one or two batches: there the header costs more than it saves.
+# targets are one or two batches: there a header made per target costs more
+# than it saves, so such a build makes two once (SharedPch.cmake) and every
+# target reads one of them.
 function(tessaron_use_pch target)
   if(NOT CMAKE_UNITY_BUILD)
     target_precompile_headers(${target} PRIVATE ${TESSARON_PCH_HEADERS})

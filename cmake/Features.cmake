@@ -18,6 +18,16 @@ function(tessaron_qml_module target)
     DEPENDENCIES QtQuick
     ${cachegen}
     ${M_UNPARSED_ARGUMENTS})
+  # Qt's plugin class and its static initializer: one small unit each, most of
+  # it Qt's headers, so the shared precompiled header (SharedPch.cmake) pays.
+  get_target_property(plugin ${target} QT_QML_MODULE_PLUGIN_TARGET)
+  if(CMAKE_UNITY_BUILD AND plugin AND NOT plugin STREQUAL target)
+    foreach(generated ${plugin} ${plugin}_init)
+      if(TARGET ${generated})
+        set_property(GLOBAL APPEND PROPERTY TESSARON_PCH_TARGETS ${generated})
+      endif()
+    endforeach()
+  endif()
 endfunction()
 
 # Features: a static library and a QML module each, declared in one call and

@@ -8,6 +8,7 @@ function(tessaron_warnings target)
   # takes a coroutine frame holding a file-local type for a header's fault.
   if(CMAKE_UNITY_BUILD)
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    set_property(GLOBAL APPEND PROPERTY TESSARON_PCH_TARGETS ${target})
   endif()
   # A header that a folder's glob adds is not always seen by an existing
   # build's moc step (it trusts its stamp); every configure run, which a new

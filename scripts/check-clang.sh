@@ -7,7 +7,8 @@
 # that build has them) and the fuzz targets' own files (without the fuzz preset
 # those targets are only declared; the sources they take from the application
 # are checked with it). Qt's headers come from one precompiled header made
-# first; a unit that clang refuses with it is checked again without it.
+# first; a unit that clang refuses with it is checked again without it. The
+# build's own precompiled headers are GCC's: units are checked without them.
 #   bash scripts/check-clang.sh [BUILD_DIR]
 # CLANG_CHECK_CXX picks the compiler (default clang++-14, the fuzz preset's).
 set -euo pipefail
@@ -38,7 +39,8 @@ done < <(jq -j --arg src "$source_dir/" --arg bin "$build/" --arg cxx "$cxx" '
       or ((.file | startswith($bin + "src/") or startswith($bin + "standin/"))
           and (.file | test("/Unity/unity_[0-9]+_cxx\\.cxx$"))))
   | .file + "\u0000cd " + (.directory | @sh) + " && "
-      + (.command | sub("^(\"[^\"]*\"|\\S+)"; $cxx | @sh) | sub(" -o (\"[^\"]*\"|\\S+) -c "; " -fsyntax-only -w "))
+      + (.command | sub("^(\"[^\"]*\"|\\S+)"; $cxx | @sh) | sub(" -o (\"[^\"]*\"|\\S+) -c "; " -fsyntax-only -w ")
+          | sub(" -Winvalid-pch -include \\S+/cmake_pch\\.hxx"; ""))
       + "\u0000"' "$database")
 ((${#commands[@]})) || { echo "no compile commands of ours in $database" >&2; exit 2; }
 

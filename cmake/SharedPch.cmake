@@ -1,0 +1,105 @@
+# In a unity build, two precompiled headers made once and read by every target
+# of ours: tessaron_pch_core (Qt, QCoro, the standard library) and
+# tessaron_pch_tests (the same and GoogleTest) for the targets that link
+# GoogleTest. GCC takes a header only where every macro it was made with is
+# defined alike (and -Winvalid-pch with -Werror fails the build otherwise), so
+# the two are made with the macros that every target of ours has and no more:
+# the include folders of the libraries, none of their definitions.
+set(TESSARON_SHARED_PCH_HEADERS ${TESSARON_PCH_HEADERS}
+    <QByteArray> <QCoreApplication> <QJsonDocument> <QPointer> <QStringList> <QUrl>
+    <algorithm> <chrono> <cmath> <limits> <map> <stdexcept> <utility>
+    <qcorotask.h> <QtQml/qqmlregistration.h>)
+
+function(_tessaron_pch_maker name)
+  cmake_parse_arguments(P "" "" "HEADERS;INCLUDES;DEFINITIONS" ${ARGN})
+  set(stub ${CMAKE_BINARY_DIR}/generated/${name}.cpp)
+  if(NOT EXISTS ${stub})
+    file(WRITE ${stub} "// Makes the shared precompiled header; compiles to nothing.\n")
+  endif()
+  add_library(${name} OBJECT ${stub})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+  foreach(library IN LISTS P_INCLUDES)
+    target_include_directories(${name} SYSTEM PRIVATE $<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+  target_compile_definitions(${name} PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG> ${P_DEFINITIONS})
+  # -Wpedantic changes the predefined macros (tessaron_warnings gives it to all).
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wpedantic)
+  target_precompile_headers(${name} PRIVATE ${P_HEADERS})
+endfunction()
+
+# Whether <target> links <wanted>, directly or through our libraries.
+function(_tessaron_links target wanted out)
+  set(pending ${target})
+  set(seen "")
+  set(found FALSE)
+  while(pending AND NOT found)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    get_target_property(type ${current} TYPE)
+    set(links "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${current} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+    if(interface)
+      list(APPEND links ${interface})
+    endif()
+    foreach(link IN LISTS links)
+      if(link IN_LIST wanted)
+        set(found TRUE)
+      elseif(TARGET ${link})
+        list(APPEND pending ${link})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Called once every folder is read (tessaron_warnings collects the targets).
+function(_tessaron_apply_shared_pch)
+  get_property(targets GLOBAL PROPERTY TESSARON_PCH_TARGETS)
+  if(NOT targets)
+    return()
+  endif()
+  _tessaron_pch_maker(tessaron_pch_core
+    HEADERS ${TESSARON_SHARED_PCH_HEADERS}
+    INCLUDES Qt6::Core Qt6::Qml Qt6::QmlIntegration QCoro6::Core)
+  if(TESSARON_BUILD_TESTS)
+    # Found here too: the tests' folder found it for its own folders only.
+    find_package(GTest REQUIRED)
+    _tessaron_pch_maker(tessaron_pch_tests
+      HEADERS ${TESSARON_SHARED_PCH_HEADERS} <gtest/gtest.h>
+      INCLUDES Qt6::Core Qt6::Qml Qt6::QmlIntegration QCoro6::Core GTest::gtest
+      DEFINITIONS GTEST_HAS_PTHREAD=1)
+  endif()
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      continue()
+    endif()
+    _tessaron_links(${target} "GTest::gtest;GTest::gmock;GTest::GTest;GTest::Main" tests)
+    _tessaron_links(${target} "Qt6::Core;Qt::Core" qt)
+    if(tests)
+      target_precompile_headers(${target} REUSE_FROM tessaron_pch_tests)
+    elseif(qt)
+      target_precompile_headers(${target} REUSE_FROM tessaron_pch_core)
+    else()
+      continue()
+    endif()
+    # Reading the header costs most of a second: not for moc's collection
+    # file, which is empty where every source includes its own moc output.
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endforeach()
+endfunction()
+
+if(CMAKE_UNITY_BUILD)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _tessaron_apply_shared_pch)
+endif()
