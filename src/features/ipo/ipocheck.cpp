@@ -2,7 +2,9 @@
 
 #include "core/base/clock.h"
 #include "features/ipo/iposettings.h"
+#include "kits/web/websurface.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,8 +12,11 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QQuickItem>
+#include <QTimer>
 
 #include <qcoronetworkreply.h>
+#include <qcorosignal.h>
 
 namespace tessaron {
 
@@ -63,6 +68,8 @@ DdddocrService::~DdddocrService() = default;
 
 QCoro::Task<QString> DdddocrService::read(QByteArray image)
 {
+    if (!iposettings::isAllowedSiteUrl(m_endpoint))
+        throw IpoCdscBridgeException(QStringLiteral("the captcha reader is not an https address"));
     QNetworkRequest request(m_endpoint);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("image/png"));
     request.setTransferTimeout(TimeoutMs);
@@ -77,47 +84,176 @@ QCoro::Task<QString> DdddocrService::read(QByteArray image)
     co_return body.value(QStringLiteral("text")).toString().trimmed();
 }
 
-HttpIpoCdscBridge::HttpIpoCdscBridge(QUrl site)
-    : m_site(std::move(site)), m_network(std::make_unique<QNetworkAccessManager>())
+WebIpoCdscBridge::WebIpoCdscBridge(
+    QUrl site, std::shared_ptr<WebSurfaceFactory> surfaces, int pageTimeoutMs, int callTimeoutMs)
+    : m_site(std::move(site)),
+      m_surfaces(std::move(surfaces)),
+      m_pageTimeoutMs(pageTimeoutMs),
+      m_callTimeoutMs(callTimeoutMs)
 {
-    m_network->setTransferTimeout(15'000);
 }
 
-HttpIpoCdscBridge::~HttpIpoCdscBridge() = default;
-
-QCoro::Task<QByteArray> HttpIpoCdscBridge::request(
-    QString path, std::optional<QByteArray> postJson, bool acceptErrorBody)
+WebIpoCdscBridge::~WebIpoCdscBridge()
 {
-    QUrl url = m_site;
-    QString base = url.path();
+    dropPage();
+}
+
+void WebIpoCdscBridge::dropPage()
+{
+    if (m_surface) {
+        delete m_surface->item();
+        delete m_surface.data();
+    }
+    m_open = false;
+}
+
+void IpoCdscBridge::setPageHost(QQuickItem *) { }
+
+void WebIpoCdscBridge::setPageHost(QQuickItem *host)
+{
+    if (host == m_host)
+        return;
+    m_host = host;
+    // The page lives in its host; the next opening makes one in the new host.
+    dropPage();
+}
+
+QCoro::Task<> WebIpoCdscBridge::openSite()
+{
+    if (!iposettings::isAllowedSiteUrl(m_site))
+        throw IpoCdscBridgeException(QStringLiteral("the result site is not an https address"));
+    if (!m_surface) {
+        if (!m_host || !m_surfaces)
+            throw IpoCdscBridgeException(QStringLiteral("the result site's page has nowhere to open"));
+        m_surface = m_surfaces->create(m_host, WebSurfaceOptions {});
+        if (QQuickItem *item = m_surface->item())
+            item->setVisible(false);
+    }
+    m_open = false;
+    // One timer ends the wait: at the deadline, or at once when the page
+    // tells how its load ended.
+    QTimer wake;
+    wake.setSingleShot(true);
+    std::optional<QString> failure;
+    bool ended = false;
+    QPointer<WebSurface> surface = m_surface;
+    const auto onEnded = QObject::connect(surface, &WebSurface::loadEnded, &wake, [&] {
+        ended = true;
+        wake.start(0);
+    });
+    const auto onFailed
+        = QObject::connect(surface, &WebSurface::loadFailed, &wake, [&](const QString &, const QString &description) {
+              failure = description;
+              wake.start(0);
+          });
+    wake.start(m_pageTimeoutMs);
+    surface->load(m_site);
+    co_await qCoro(&wake, &QTimer::timeout);
+    QObject::disconnect(onEnded);
+    QObject::disconnect(onFailed);
+    if (failure)
+        throw IpoCdscBridgeException(QStringLiteral("the result site's page did not load: ") + *failure);
+    if (!ended || !surface)
+        throw IpoCdscBridgeException(QStringLiteral("the result site's page did not load in time"));
+    m_open = true;
+}
+
+QString WebIpoCdscBridge::callScript(int id, const QString &method, const QString &path, const QByteArray &body)
+{
+    QJsonObject call {{QStringLiteral("id"), id}, {QStringLiteral("method"), method}, {QStringLiteral("path"), path}};
+    if (!body.isNull())
+        call.insert(QStringLiteral("body"), QString::fromUtf8(body));
+    // Only a path, so the call never leaves the page's origin.
+    return QStringLiteral("(function (call) {"
+                          " const calls = window.__tessaronCalls = window.__tessaronCalls || {};"
+                          " calls[call.id] = null;"
+                          " const init = { method: call.method, credentials: 'same-origin', headers: { Accept: "
+                          "'application/json' } };"
+                          " if (call.body !== undefined) { init.body = call.body; init.headers['Content-Type'] = "
+                          "'application/json'; }"
+                          " fetch(new URL(call.path, location.origin), init)"
+                          "  .then(r => r.text().then(t => { calls[call.id] = { status: r.status, body: t }; }))"
+                          "  .catch(e => { calls[call.id] = { status: 0, body: String(e) }; });"
+                          " return call.id; })(")
+        + QString::fromUtf8(QJsonDocument(call).toJson(QJsonDocument::Compact)) + QLatin1Char(')');
+}
+
+QString WebIpoCdscBridge::answerScript(int id)
+{
+    return QStringLiteral("(function (id) {"
+                          " const calls = window.__tessaronCalls || {};"
+                          " const answer = calls[id];"
+                          " if (answer) delete calls[id];"
+                          " return JSON.stringify(answer || null); })(%1)")
+        .arg(id);
+}
+
+QCoro::Task<QVariant> WebIpoCdscBridge::evaluate(QString script, int timeoutMs)
+{
+    QPointer<WebSurface> surface = m_surface;
+    if (!surface)
+        throw IpoCdscBridgeException(QStringLiteral("the result site's page went away"));
+    const int token = ++m_nextToken;
+    QTimer wake;
+    wake.setSingleShot(true);
+    std::optional<QVariant> answer;
+    const auto onAnswer
+        = QObject::connect(surface, &WebSurface::scriptAnswered, &wake, [&](int answered, const QVariant &result) {
+              if (answered != token)
+                  return;
+              answer = result;
+              wake.start(0);
+          });
+    const auto onGone = QObject::connect(surface, &QObject::destroyed, &wake, [&] { wake.start(0); });
+    wake.start(timeoutMs);
+    surface->evaluate(token, script);
+    co_await qCoro(&wake, &QTimer::timeout);
+    QObject::disconnect(onAnswer);
+    QObject::disconnect(onGone);
+    if (!answer)
+        throw IpoCdscBridgeException(QStringLiteral("the result site's page did not answer in time"));
+    co_return *answer;
+}
+
+QCoro::Task<WebIpoCdscBridge::Answer> WebIpoCdscBridge::call(
+    QString method, QString path, QByteArray body, bool acceptErrorBody)
+{
+    if (!m_open)
+        throw IpoCdscBridgeException(QStringLiteral("the result site's page is not open"));
+    QString base = m_site.path();
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
-    url.setPath(base + path);
-    QNetworkRequest request(url);
-    QPointer<QNetworkReply> reply;
-    if (postJson) {
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        reply = m_network->post(request, *postJson);
-    } else {
-        reply = m_network->get(request);
+    const int id = ++m_nextCall;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const QVariant started = co_await evaluate(callScript(id, method, base + path, body), m_callTimeoutMs);
+    if (started.toInt() != id)
+        throw IpoCdscBridgeException(QStringLiteral("the result site's page refused the call"));
+    for (;;) {
+        const int left = m_callTimeoutMs - int(elapsed.elapsed());
+        if (left <= 0)
+            throw IpoCdscBridgeException(QStringLiteral("result site: no answer in time"));
+        const QJsonObject reply
+            = QJsonDocument::fromJson((co_await evaluate(answerScript(id), left)).toString().toUtf8()).object();
+        if (reply.isEmpty()) {
+            QTimer pause;
+            pause.setSingleShot(true);
+            pause.start(PollMs);
+            co_await qCoro(&pause, &QTimer::timeout);
+            continue;
+        }
+        Answer answer {
+            reply.value(QStringLiteral("status")).toInt(), reply.value(QStringLiteral("body")).toString().toUtf8()};
+        if (answer.status == 0)
+            throw IpoCdscBridgeException(QStringLiteral("result site: the page could not reach it"));
+        const bool fine = answer.status >= 200 && answer.status < 300;
+        if (!fine && !(acceptErrorBody && answer.status >= 400 && answer.status < 500))
+            throw IpoCdscBridgeException(QStringLiteral("result site: the site answered %1").arg(answer.status));
+        co_return answer;
     }
-    co_await qCoro(reply.data()).waitForFinished();
-    if (!reply)
-        throw IpoCdscBridgeException(QStringLiteral("the result site went away"));
-    reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->readAll();
-    if (reply->error() != QNetworkReply::NoError && !(acceptErrorBody && status >= 400 && status < 500))
-        throw IpoCdscBridgeException(QStringLiteral("result site: ") + replyFailure(*reply));
-    co_return body;
 }
 
-QCoro::Task<> HttpIpoCdscBridge::openSite()
-{
-    co_await request(QString(), std::nullopt);
-}
-
-QList<IpoCdscCompany> HttpIpoCdscBridge::readCompanies(const QByteArray &body)
+QList<IpoCdscCompany> WebIpoCdscBridge::readCompanies(const QByteArray &body)
 {
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject() || !document.object().value(QStringLiteral("body")).isArray())
@@ -136,36 +272,41 @@ QList<IpoCdscCompany> HttpIpoCdscBridge::readCompanies(const QByteArray &body)
     return companies;
 }
 
-QCoro::Task<QList<IpoCdscCompany>> HttpIpoCdscBridge::companies()
+IpoCaptcha WebIpoCdscBridge::readCaptcha(const QByteArray &body)
 {
-    const QByteArray body = co_await request(QStringLiteral("api/companies"), std::nullopt);
-    co_return readCompanies(body);
-}
-
-QCoro::Task<IpoCaptcha> HttpIpoCdscBridge::captcha()
-{
-    const QByteArray body = co_await request(QStringLiteral("api/captcha"), std::nullopt);
     const QJsonObject reply = QJsonDocument::fromJson(body).object();
     IpoCaptcha captcha;
     captcha.id = reply.value(QStringLiteral("captchaIdentifier")).toString();
     captcha.image = QByteArray::fromBase64(reply.value(QStringLiteral("captcha")).toString().toLatin1());
     if (captcha.id.isEmpty() || captcha.image.isEmpty())
         throw IpoCdscBridgeException(QStringLiteral("the result site sent no captcha"));
-    co_return captcha;
+    return captcha;
 }
 
-QCoro::Task<IpoSiteAnswer> HttpIpoCdscBridge::check(int companyId, QString boid, QString captchaText, QString captchaId)
+QCoro::Task<QList<IpoCdscCompany>> WebIpoCdscBridge::companies()
+{
+    const Answer answer = co_await call(QStringLiteral("GET"), QStringLiteral("api/companies"));
+    co_return readCompanies(answer.body);
+}
+
+QCoro::Task<IpoCaptcha> WebIpoCdscBridge::captcha()
+{
+    const Answer answer = co_await call(QStringLiteral("GET"), QStringLiteral("api/captcha"));
+    co_return readCaptcha(answer.body);
+}
+
+QCoro::Task<IpoSiteAnswer> WebIpoCdscBridge::check(int companyId, QString boid, QString captchaText, QString captchaId)
 {
     const QJsonObject payload {{QStringLiteral("companyShareId"), companyId}, {QStringLiteral("boid"), boid},
         {QStringLiteral("userCaptcha"), captchaText}, {QStringLiteral("captchaIdentifier"), captchaId}};
-    const QByteArray body
-        = co_await request(QStringLiteral("api/check"), QJsonDocument(payload).toJson(QJsonDocument::Compact), true);
-    co_return IpoSiteAnswer::fromReply(body);
+    const Answer answer = co_await call(QStringLiteral("POST"), QStringLiteral("api/check"),
+        QJsonDocument(payload).toJson(QJsonDocument::Compact), true);
+    co_return IpoSiteAnswer::fromReply(answer.body);
 }
 
-std::shared_ptr<IpoCdscBridge> makeIpoCdscBridge()
+std::shared_ptr<IpoCdscBridge> makeIpoCdscBridge(std::shared_ptr<WebSurfaceFactory> surfaces)
 {
-    return std::make_shared<HttpIpoCdscBridge>(iposettings::resultSiteUrl());
+    return std::make_shared<WebIpoCdscBridge>(iposettings::resultSiteUrl(), std::move(surfaces));
 }
 
 std::shared_ptr<CaptchaReader> makeCaptchaReader()

@@ -4,18 +4,23 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 
 #include <memory>
 #include <optional>
 #include <qcorotask.h>
 
 class QNetworkAccessManager;
+class QQuickItem;
 
 namespace tessaron {
 
 class Clock;
+class WebSurface;
+class WebSurfaceFactory;
 
 struct IpoCaptcha {
     QString id;
@@ -37,6 +42,8 @@ struct IpoSiteAnswer {
 class IpoCdscBridge {
 public:
     virtual ~IpoCdscBridge();
+    // Where a bridge that needs the site's page shows it (hidden).
+    virtual void setPageHost(QQuickItem *host);
     // Loads the site's page first, as a browser would.
     virtual QCoro::Task<> openSite() = 0;
     virtual QCoro::Task<QList<IpoCdscCompany>> companies() = 0;
@@ -67,26 +74,51 @@ private:
     std::unique_ptr<QNetworkAccessManager> m_network;
 };
 
-// The result site over HTTP. Certificate errors fail the request.
-class HttpIpoCdscBridge final : public IpoCdscBridge {
+// The result site through its own page in a web view: the page is loaded
+// first, then every call is made by the page itself (same origin, the site's
+// cookies), so the site sees a browser. Each wait is bounded.
+class WebIpoCdscBridge final : public IpoCdscBridge {
 public:
-    explicit HttpIpoCdscBridge(QUrl site);
-    ~HttpIpoCdscBridge() override;
+    static constexpr int PageTimeoutMs = 30'000;
+    static constexpr int CallTimeoutMs = 15'000;
+    static constexpr int PollMs = 100;
+    WebIpoCdscBridge(QUrl site, std::shared_ptr<WebSurfaceFactory> surfaces, int pageTimeoutMs = PageTimeoutMs,
+        int callTimeoutMs = CallTimeoutMs);
+    ~WebIpoCdscBridge() override;
+    void setPageHost(QQuickItem *host) override;
     QCoro::Task<> openSite() override;
     QCoro::Task<QList<IpoCdscCompany>> companies() override;
     QCoro::Task<IpoCaptcha> captcha() override;
     QCoro::Task<IpoSiteAnswer> check(int companyId, QString boid, QString captchaText, QString captchaId) override;
 
     static QList<IpoCdscCompany> readCompanies(const QByteArray &body);
+    static IpoCaptcha readCaptcha(const QByteArray &body);
+    // The script that starts one call from the page, and the one that asks
+    // for its answer ("null" until there is one, then {"status", "body"}).
+    static QString callScript(int id, const QString &method, const QString &path, const QByteArray &body);
+    static QString answerScript(int id);
 
 private:
-    QCoro::Task<QByteArray> request(QString path, std::optional<QByteArray> postJson, bool acceptErrorBody = false);
+    struct Answer {
+        int status = 0;
+        QByteArray body;
+    };
+    void dropPage();
+    QCoro::Task<QVariant> evaluate(QString script, int timeoutMs);
+    QCoro::Task<Answer> call(QString method, QString path, QByteArray body = {}, bool acceptErrorBody = false);
     QUrl m_site;
-    std::unique_ptr<QNetworkAccessManager> m_network;
+    std::shared_ptr<WebSurfaceFactory> m_surfaces;
+    int m_pageTimeoutMs;
+    int m_callTimeoutMs;
+    QPointer<QQuickItem> m_host;
+    QPointer<WebSurface> m_surface;
+    bool m_open = false;
+    int m_nextToken = 0;
+    int m_nextCall = 0;
 };
 
 // The site and reader of the build's settings.
-std::shared_ptr<IpoCdscBridge> makeIpoCdscBridge();
+std::shared_ptr<IpoCdscBridge> makeIpoCdscBridge(std::shared_ptr<WebSurfaceFactory> surfaces);
 std::shared_ptr<CaptchaReader> makeCaptchaReader();
 
 namespace ipocheck {

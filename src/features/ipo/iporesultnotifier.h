@@ -5,6 +5,7 @@
 #include "core/di/providerwatch.h"
 #include "features/ipo/ipocheck.h"
 #include "features/ipo/iporesultmodels.h"
+#include "kits/web/websurface.h"
 
 #include <QHash>
 #include <QObject>
@@ -20,6 +21,7 @@ namespace tessaron {
 // chosen, and every saved BOID checked one at a time.
 class IpoResultNotifier : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE(<QQuickItem>)
     QML_ELEMENT
     QML_UNCREATABLE("from IpoResultWatch")
     // "loadingWebview", "fetchingList", "ready", "error"
@@ -60,6 +62,8 @@ public:
     // The saved BOIDs, from the vault.
     void setBoids(QList<IpoBoidModel> boids);
 
+    // Where the site's page is made (hidden); before `start`.
+    Q_INVOKABLE void setPageHost(QQuickItem *host) { m_bridge.setPageHost(host); }
     // Opens the site and lists its companies (again after an error).
     Q_INVOKABLE QCoro::QmlTask start();
     QCoro::Task<> startTask();
@@ -98,7 +102,8 @@ private:
 };
 
 inline const Provider<IpoCdscBridge> ipoCdscBridgeProvider {"ipoCdscBridgeProvider",
-    [](Ref &) -> std::shared_ptr<IpoCdscBridge> { return makeIpoCdscBridge(); }, ProviderLifetime::AutoDispose};
+    [](Ref &ref) -> std::shared_ptr<IpoCdscBridge> { return makeIpoCdscBridge(ref.read(webSurfaceFactoryProvider)); },
+    ProviderLifetime::AutoDispose};
 inline const Provider<CaptchaReader> captchaReaderProvider {"captchaReaderProvider",
     [](Ref &) -> std::shared_ptr<CaptchaReader> { return makeCaptchaReader(); }, ProviderLifetime::AutoDispose};
 inline const auto ipoResultProvider = construct<IpoResultNotifier>(

@@ -32,6 +32,10 @@ WebEngineView {
     // Not "history" or "status": the engine's view has members of those names.
     signal backChanged(bool canGoBack)
     signal statusSeen(int code)
+    signal evaluated(int token, var result)
+    function evaluate(token, script) {
+        runJavaScript(script, result => evaluated(token, result))
+    }
     property string agentSuffix: ""
     backgroundColor: "transparent"
     settings.showScrollBars: false
@@ -82,6 +86,7 @@ public:
         connect(m_view, SIGNAL(progress(int)), this, SIGNAL(progressChanged(int)));
         connect(m_view, SIGNAL(backChanged(bool)), this, SIGNAL(canGoBackChanged(bool)));
         connect(m_view, SIGNAL(statusSeen(int)), this, SIGNAL(httpStatusChanged(int)));
+        connect(m_view, SIGNAL(evaluated(int, QVariant)), this, SIGNAL(scriptAnswered(int, QVariant)));
     }
     void load(const QUrl &url) override
     {
@@ -92,6 +97,13 @@ public:
     {
         if (m_view)
             QMetaObject::invokeMethod(m_view, "runJavaScript", Q_ARG(QString, script));
+    }
+    void evaluate(int token, const QString &script) override
+    {
+        if (m_view)
+            QMetaObject::invokeMethod(m_view, "evaluate", Q_ARG(QVariant, token), Q_ARG(QVariant, script));
+        else
+            WebSurface::evaluate(token, script);
     }
     void goBack() override
     {
@@ -126,6 +138,11 @@ private:
 } // namespace
 
 WebSurface::~WebSurface() = default;
+
+void WebSurface::evaluate(int token, const QString &)
+{
+    QTimer::singleShot(0, this, [this, token] { Q_EMIT scriptAnswered(token, QVariant()); });
+}
 
 WebSurfaceFactory::~WebSurfaceFactory() = default;
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 class QQuickItem;
@@ -13,7 +14,7 @@ namespace tessaron {
 
 // The one view of a web page the app needs: load an address, follow its
 // progress, history and the main page's HTTP status, go back, reload, run a
-// script without waiting for it. The app's surface is the web engine's;
+// script without waiting for it or for its result. The app's surface is the web engine's;
 // tests use a recording one and never start a browser engine. No page ever
 // gets an object of the app to call, and a bad certificate always ends the
 // load.
@@ -28,6 +29,11 @@ public:
     virtual void load(const QUrl &url) = 0;
     // Fire and forget; a failing script fails alone.
     virtual void runScript(const QString &script) = 0;
+    // Runs a script in the page and answers, later and once, with
+    // `scriptAnswered(token, result)`: its value (text, number, flag, list or
+    // map), or none when it failed or gave nothing. A surface without a page
+    // answers none.
+    virtual void evaluate(int token, const QString &script);
     virtual void goBack() { }
     virtual void reload() { }
     // What shows the page, sized by the view (none for a surface without one).
@@ -42,6 +48,7 @@ Q_SIGNALS:
     void canGoBackChanged(bool canGoBack);
     // The main page's HTTP status, once it is known.
     void httpStatusChanged(int status);
+    void scriptAnswered(int token, const QVariant &result);
 };
 
 struct WebSurfaceOptions {

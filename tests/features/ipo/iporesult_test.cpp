@@ -261,9 +261,9 @@ TEST(IpoSiteAnswer, FromReply)
         EXPECT_EQ(a.units, c.units) << c.body;
         EXPECT_FALSE(a.message.isEmpty()) << c.body;
     }
-    const auto companies = HttpIpoCdscBridge::readCompanies(
+    const auto companies = WebIpoCdscBridge::readCompanies(
         R"({"body":[{"id":7,"name":"Alpha","scrip":"ALH","isFileUploaded":true},{"id":0,"name":"bad"}]})");
     ASSERT_EQ(companies.size(), 1);
     EXPECT_TRUE(companies[0].published);
-    EXPECT_THROW(HttpIpoCdscBridge::readCompanies("[]"), IpoCdscBridgeException);
+    EXPECT_THROW(WebIpoCdscBridge::readCompanies("[]"), IpoCdscBridgeException);
 }

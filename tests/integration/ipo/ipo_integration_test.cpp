@@ -8,6 +8,7 @@
 #include "features/ipo/ipocheck.h"
 #include "features/ipo/ipopipelinenotifiers.h"
 #include "features/ipo/iporesultnotifier.h"
+#include "kits/web/websurface.h"
 
 #include "asynctesting.h"
 #include "signedintokens.h"
@@ -16,7 +17,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQuickItem>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +31,71 @@ using namespace tessaron;
 using namespace std::chrono_literals;
 
 namespace {
+
+// Stands for the result site's page in the web view (no browser engine in
+// tests): loads the page, and makes each call the bridge's scripts start
+// from the page's origin, answering the polls once it is back.
+class SitePageSurface final : public WebSurface {
+public:
+    using WebSurface::WebSurface;
+    void load(const QUrl &url) override
+    {
+        m_origin = url;
+        QNetworkReply *reply = m_network.get(QNetworkRequest(url));
+        connect(reply, &QNetworkReply::finished, this, [this, reply] {
+            reply->deleteLater();
+            if (reply->error() == QNetworkReply::NoError)
+                Q_EMIT loadEnded();
+            else
+                Q_EMIT loadFailed(QStringLiteral("network"), reply->errorString());
+        });
+    }
+    void runScript(const QString &) override { }
+    void evaluate(int token, const QString &script) override
+    {
+        const QString argument = script.mid(script.lastIndexOf(QLatin1String("})(")) + 3).chopped(1);
+        const QJsonObject call = QJsonDocument::fromJson(argument.toUtf8()).object();
+        if (call.isEmpty()) {
+            const int id = argument.toInt();
+            const QVariant answer = m_answers.take(id);
+            answerLater(token, answer.isValid() ? answer : QStringLiteral("null"));
+            return;
+        }
+        const int id = call.value(QStringLiteral("id")).toInt();
+        QUrl url = m_origin;
+        url.setPath(call.value(QStringLiteral("path")).toString());
+        QNetworkRequest request(url);
+        QNetworkReply *reply = nullptr;
+        if (call.value(QStringLiteral("method")).toString() == QLatin1String("POST")) {
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+            reply = m_network.post(request, call.value(QStringLiteral("body")).toString().toUtf8());
+        } else {
+            reply = m_network.get(request);
+        }
+        connect(reply, &QNetworkReply::finished, this, [this, reply, id] {
+            reply->deleteLater();
+            const QJsonObject answer {
+                {QStringLiteral("status"), reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()},
+                {QStringLiteral("body"), QString::fromUtf8(reply->readAll())}};
+            m_answers.insert(id, QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+        });
+        answerLater(token, id);
+    }
+
+private:
+    void answerLater(int token, const QVariant &result)
+    {
+        QTimer::singleShot(0, this, [this, token, result] { Q_EMIT scriptAnswered(token, result); });
+    }
+    QNetworkAccessManager m_network;
+    QUrl m_origin;
+    QHash<int, QVariant> m_answers;
+};
+
+class SitePages final : public WebSurfaceFactory {
+public:
+    WebSurface *create(QQuickItem *host, const WebSurfaceOptions &) override { return new SitePageSurface(host); }
+};
 
 // The stand-in's demo depository login (standin/README.md).
 ApplyLogin demoLogin()
@@ -146,7 +218,9 @@ TEST_F(IpoIntegrationTest, Apply_WithTheDemoLogin_ThenAgainIsAlreadyApplied_AndN
 
 TEST_F(IpoIntegrationTest, ResultCheck_ThroughCaptchaReaderAndSite_AGarbledReadIsRetried)
 {
-    HttpIpoCdscBridge bridge(site);
+    QQuickItem host;
+    WebIpoCdscBridge bridge(site, std::make_shared<SitePages>());
+    bridge.setPageHost(&host);
     DdddocrService ocr(reader);
     test::waitFor(bridge.openSite());
     const QList<IpoCdscCompany> companies = test::waitFor(bridge.companies());

@@ -165,3 +165,21 @@ TEST(WebSurface, WithoutTheEngine_EveryLoadFails_AndNoBrowserStarts)
     ASSERT_TRUE(failed.wait(2000));
     EXPECT_EQ(failed.first().first().toString(), QStringLiteral("unavailable"));
 }
+
+TEST(WebSurface, WithoutAPage_AScriptAnswersNothing_ToItsOwnToken)
+{
+    QQuickItem host;
+    WebSurfaceFactory factory;
+    WebSurface *surface = factory.create(&host, {});
+    QSignalSpy answered(surface, &WebSurface::scriptAnswered);
+    surface->evaluate(7, QStringLiteral("document.title"));
+    surface->evaluate(8, QStringLiteral("1 + 1"));
+    ASSERT_TRUE(answered.wait(2000));
+    if (answered.size() < 2) {
+        ASSERT_TRUE(answered.wait(2000));
+    }
+    ASSERT_EQ(answered.size(), 2);
+    EXPECT_EQ(answered[0][0].toInt(), 7);
+    EXPECT_FALSE(answered[0][1].value<QVariant>().isValid());
+    EXPECT_EQ(answered[1][0].toInt(), 8);
+}

@@ -31,8 +31,18 @@ Page {
     }
     onPageChanged: {
         fillBoids()
+        if (page)
+            page.setPageHost(siteHost)
         if (page && page.bootState === "loadingWebview")
             page.start()
+    }
+    // The result site's own page, never shown: the site's calls are made from it.
+    Item {
+        id: siteHost
+        objectName: "resultSiteHost"
+        width: 1
+        height: 1
+        visible: false
     }
 
     function openPicker() {
