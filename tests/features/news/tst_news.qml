@@ -27,6 +27,19 @@ TestCase {
         }
     }
 
+    // A page pushed without a route, inside the desktop frame of the shell.
+    Component {
+        id: framedScope
+        DeskScope {
+            property alias frame: frame
+            width: testCase.width
+            height: testCase.height
+            availableWidth: width
+            active: true
+            DeskRouteFrame { id: frame; anchors.fill: parent; path: "" }
+        }
+    }
+
     function openPage(name, desktop, properties) {
         const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1200 : 412 })
         scope.loader.setSource(pages.url(name), properties || {})
@@ -188,5 +201,27 @@ TestCase {
         keyClick(Qt.Key_Right)
         verify(player.ended)
         compare(player.screenKey, "end-0")
+    }
+
+    function test_recapDeskFillsTheContentArea() {
+        const scope = createTemporaryObject(framedScope, testCase)
+        const component = Qt.createComponent(pages.url("NewsRecapPage"))
+        compare(component.status, Component.Ready, component.errorString())
+        // As the router puts a page: straight into the frame's column.
+        const page = createTemporaryObject(component, scope.frame.contentItem, {entry: "news_page"})
+        page.anchors.fill = scope.frame.contentItem
+        tryVerify(() => child(page, "recapPlayer").screen === "story", 3000)
+        compare(page.width, testCase.width)
+        const list = child(page, "recapDeskList")
+        compare(list.width, 340)
+        const frame = child(page, "recapFrame")
+        // The stage is the page's height; the frame leaves 48 of it, at most 860, at 9:16.
+        compare(frame.height, 852)
+        compare(frame.width, 852 * 9 / 16)
+        waitForRendering(page)
+        fuzzyCompare(frame.mapToItem(page, frame.width / 2, 0).x, 340 + (testCase.width - 340) / 2, 1)
+        // Closed before its frame, as the router closes it.
+        page.destroy()
+        wait(0)
     }
 }
