@@ -40,6 +40,11 @@ TestCase {
         }
     }
 
+    Component {
+        id: guideComponent
+        NewsRecapGuide { width: 412 }
+    }
+
     function openPage(name, desktop, properties) {
         const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1200 : 412 })
         scope.loader.setSource(pages.url(name), properties || {})
@@ -223,5 +228,36 @@ TestCase {
         // Closed before its frame, as the router closes it.
         page.destroy()
         wait(0)
+    }
+
+    function test_guideKeepsTheDotsAboveTheButton_data() {
+        return [{tag: "phone", height: 915}, {tag: "short window", height: 560}, {tag: "tall window", height: 1300}]
+    }
+
+    function test_guideKeepsTheDotsAboveTheButton(data) {
+        const guide = createTemporaryObject(guideComponent, testCase, {height: data.height})
+        const demo = child(guide, "guideDemo")
+        const dots = child(guide, "guideDots")
+        const cta = child(guide, "guideNext")
+        const top = item => item.mapToItem(guide, 0, 0).y
+        compare(cta.width, 412 - 64)
+        compare(cta.height, cta.implicitHeight)
+        compare(top(cta) + cta.height, data.height - 24)
+        compare(top(dots) + dots.height, top(cta) - 20)
+        const title = child(guide, "guideTitle")
+        verify(top(title) >= top(demo) + 190 + 28)
+        verify(top(title) + title.height < top(dots))
+        // The space above the demo equals the one above the dots.
+        fuzzyCompare(top(demo), top(dots) - (top(demo) + 190 + 28 + title.parent.height), 1)
+
+        compare(cta.label, "Next")
+        let done = 0
+        guide.done.connect(() => ++done)
+        mouseClick(guide, 206, 40)
+        compare(guide.step, 1)
+        compare(cta.label, "Start reading")
+        compare(done, 0)
+        mouseClick(cta)
+        compare(done, 1)
     }
 }
