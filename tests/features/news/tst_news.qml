@@ -223,6 +223,9 @@ TestCase {
         // The stage is the page's height; the frame leaves 48 of it, at most 860, at 9:16.
         compare(frame.height, 852)
         compare(frame.width, 852 * 9 / 16)
+        const playPause = child(page, "recapPlayPause")
+        compare(playPause.mapToItem(frame, 0, 0).y, 27)
+        compare(playPause.mapToItem(frame, playPause.width, 0).x, frame.width - 54)
         waitForRendering(page)
         fuzzyCompare(frame.mapToItem(page, frame.width / 2, 0).x, 340 + (testCase.width - 340) / 2, 1)
         // Closed before its frame, as the router closes it.
