@@ -45,6 +45,26 @@ TestCase {
         NewsRecapGuide { width: 412 }
     }
 
+    // Records what a page asks of the router.
+    Component {
+        id: openerComponent
+        Item {
+            id: host
+            width: 412
+            height: 915
+            property var pushed: []
+            property alias opener: opener
+            readonly property var router: QtObject {
+                function pushLocation(location) { host.pushed = host.pushed.concat([location]) }
+                function pushPlainPage(name, args) {
+                    host.pushed = host.pushed.concat([name + " " + args.url])
+                    return Promise.resolve(undefined)
+                }
+            }
+            NewsOpener { id: opener; host: host; router: host.router }
+        }
+    }
+
     function openPage(name, desktop, properties) {
         const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1200 : 412 })
         scope.loader.setSource(pages.url(name), properties || {})
@@ -262,5 +282,29 @@ TestCase {
         compare(done, 0)
         mouseClick(cta)
         compare(done, 1)
+    }
+
+    // A "news" notification from the inbox: the news list, then the reader
+    // over it for a reader link, else the item's sheet.
+    function test_newsNotificationOpensOverTheNewsList_data() {
+        return [
+            {tag: "reader link", data: {route: "webview", url: "https://example.com/a", source: "ShareSansar"},
+             pushed: ["/news", "NewsWebView https://example.com/a"], sheet: false},
+            {tag: "no link", data: {route: "webview"}, pushed: ["/news"], sheet: true},
+            {tag: "not for the reader", data: {url: "https://example.com/a"}, pushed: ["/news"], sheet: true},
+        ]
+    }
+
+    function test_newsNotificationOpensOverTheNewsList(data) {
+        const host = createTemporaryObject(openerComponent, testCase)
+        host.opener.openFromPushData(data.data, "The body", "The title")
+        tryCompare(host, "pushed", data.pushed)
+        if (data.sheet) {
+            tryVerify(() => host.opener.sheetItem !== null, 2000)
+            compare(host.opener.sheetItem.title, "The title")
+        } else {
+            wait(0)
+            compare(host.opener.sheetItem, null)
+        }
     }
 }
