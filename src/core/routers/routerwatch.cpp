@@ -3,6 +3,7 @@
 #include "core/routers/router.h"
 
 #include <QQmlContext>
+#include <QtQml/qqml.h>
 
 namespace tessaron {
 

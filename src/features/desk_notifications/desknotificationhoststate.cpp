@@ -66,6 +66,9 @@ void DeskNotificationHostState::componentComplete()
     connect(navigation, &DeskNotificationNavigation::pushRequested, this, &DeskNotificationHostState::pushRequested);
     connect(navigation, &DeskNotificationNavigation::focusWindowRequested, this,
         &DeskNotificationHostState::focusWindowRequested);
+    connect(navigation, &DeskNotificationNavigation::newsRequested, this, &DeskNotificationHostState::newsRequested);
+    connect(navigation, &DeskNotificationNavigation::newsRecapRequested, this,
+        &DeskNotificationHostState::newsRecapRequested);
     connect(m_controller.get(), &DeskNotificationsController::unreadCountChanged, this,
         &DeskNotificationHostState::unreadCountChanged);
 

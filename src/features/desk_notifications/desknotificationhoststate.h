@@ -2,8 +2,10 @@
 
 #include "core/di/providercontainer.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QQmlParserStatus>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -54,6 +56,8 @@ Q_SIGNALS:
     void openSectionRequested(const QString &location);
     void pushRequested(const QString &location);
     void focusWindowRequested();
+    void newsRequested(const QVariantMap &data, const QString &body, const QString &title);
+    void newsRecapRequested(const QString &body, const QDateTime &createdAt);
 
 private:
     bool m_foreground = true;

@@ -87,6 +87,12 @@ const Provider<DeskNotificationTarget> deskOpenNotificationTargetProvider {"desk
             focus->setNotificationId(notification.id);
             navigation->openSection(QStringLiteral("/notifications"));
         };
+        actions.openNews = [navigation](const AppNotification &notification) {
+            navigation->openNews(notification.data.toVariantMap(), notification.body, notification.title);
+        };
+        actions.openNewsRecap = [navigation](const AppNotification &notification) {
+            navigation->openNewsRecap(notification.body, notification.createdAt);
+        };
         return std::make_shared<DeskNotificationTarget>([actions](const AppNotification &notification) {
             return deskOpenNotificationTarget(notification, actions);
         });

@@ -5,8 +5,10 @@
 #include "features/desk_notifications/appnotification.h"
 #include "features/desk_notifications/desknotificationsettings.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -30,11 +32,20 @@ public:
     void openSection(const QString &location) { Q_EMIT openSectionRequested(location); }
     void push(const QString &location) { Q_EMIT pushRequested(location); }
     void focusWindow() { Q_EMIT focusWindowRequested(); }
+    // The news reader and the recap belong to a feature above this one: the
+    // shell opens them on these requests.
+    void openNews(const QVariantMap &data, const QString &body, const QString &title)
+    {
+        Q_EMIT newsRequested(data, body, title);
+    }
+    void openNewsRecap(const QString &body, const QDateTime &createdAt) { Q_EMIT newsRecapRequested(body, createdAt); }
 
 Q_SIGNALS:
     void openSectionRequested(const QString &location);
     void pushRequested(const QString &location);
     void focusWindowRequested();
+    void newsRequested(const QVariantMap &data, const QString &body, const QString &title);
+    void newsRecapRequested(const QString &body, const QDateTime &createdAt);
 };
 
 // The notification the notifications page should show; empty: none. The page

@@ -287,6 +287,31 @@ TestCase {
         tryCompare(router.value, "currentLocation", "/services", 2000)
     }
 
+    // A toast or banner of a digest plays its stories; of a news item opens
+    // the news list (and the item over it).
+    function test_newsNotificationsOpenTheRecapAndTheNews() {
+        const host = mount()
+        const notifications = chromePart(host, "deskNotificationHost")
+        verify(notifications !== null)
+        const depth = router.value.depth
+        notifications.newsRecapRequested("Top market news\n1. Banks lead", new Date(2025, 2, 5, 9, 0))
+        tryCompare(router.value, "depth", depth + 1, 2000)
+        const top = router.value.stack.hostProperties(router.value.stack.count - 1)
+        compare(top.pageName, "NewsRecapPage")
+        compare(top.pageArguments.entry, "notification")
+        compare(top.pageArguments.text, "Top market news\n1. Banks lead")
+        router.value.pop()
+        tryCompare(router.value, "depth", depth, 2000)
+
+        // Without a reader link the item shows in its sheet over the list.
+        const opener = chromePart(host, "newsOpener")
+        verify(opener !== null)
+        notifications.newsRequested({}, "The index rose.", "Banks lead")
+        tryCompare(router.value, "currentLocation", "/news", 2000)
+        tryVerify(() => opener.sheetItem !== null, 2000)
+        compare(opener.sheetItem.title, "Banks lead")
+    }
+
     function test_rendersInBothThemes() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

@@ -68,12 +68,16 @@ public:
     bool trayListening() const { return bool(tray->listener.menuItemClicked); }
 
     // Answers the waiting poll with notifications of those ids, newest first,
-    // the first created that many seconds ago and each next a minute earlier.
-    Q_INVOKABLE void serve(const QStringList &ids, int secondsAgo = 0)
+    // the first created that many seconds ago and each next a minute earlier;
+    // of the given type, else one without a target screen.
+    Q_INVOKABLE void serve(const QStringList &ids, int secondsAgo = 0, const QString &type = {})
     {
         QList<AppNotification> items;
-        for (int i = 0; i < ids.size(); ++i)
+        for (int i = 0; i < ids.size(); ++i) {
             items.append(test::notification(ids.at(i), clock->now().addSecs(-secondsAgo - 60 * i)));
+            if (!type.isEmpty())
+                items.last().type = type;
+        }
         inbox->calls.answer(inbox->calls.last(), test::pageOf(items));
         Q_EMIT changed();
     }

@@ -9,6 +9,7 @@
 #include "features/desk_notifications/paginatednotifications.h"
 #include "notificationtesting.h"
 
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -176,4 +177,39 @@ TEST_F(NotificationProviders, Target_OpensThroughTheTable_BroadcastsGoToTheNotif
     EXPECT_EQ(container.read(deskNotificationFocusProvider)->notificationId(), QStringLiteral("b1"));
     ASSERT_EQ(sections.count(), 1);
     EXPECT_EQ(sections.at(0).at(0).toString(), QStringLiteral("/notifications"));
+}
+
+TEST_F(NotificationProviders, Target_NewsAndDigests_AskForTheReaderAndTheRecap)
+{
+    signIn();
+    DeskNotificationsController &poller = polled({QStringLiteral("n1")});
+    auto navigation = container.read(deskNotificationNavigationProvider);
+    QSignalSpy news(navigation.get(), &DeskNotificationNavigation::newsRequested);
+    QSignalSpy recaps(navigation.get(), &DeskNotificationNavigation::newsRecapRequested);
+    QSignalSpy sections(navigation.get(), &DeskNotificationNavigation::openSectionRequested);
+
+    AppNotification item = test::notification(QStringLiteral("i1"), clock->now());
+    item.type = QStringLiteral("news");
+    item.title = QStringLiteral("Banks lead");
+    item.body = QStringLiteral("The index rose.");
+    item.data = QJsonObject {{QStringLiteral("url"), QStringLiteral("https://example.com/a")},
+        {QStringLiteral("route"), QStringLiteral("webview")}};
+    poller.open(item);
+    ASSERT_EQ(news.count(), 1);
+    EXPECT_EQ(
+        news.at(0).at(0).toMap().value(QStringLiteral("url")).toString(), QStringLiteral("https://example.com/a"));
+    EXPECT_EQ(news.at(0).at(1).toString(), item.body);
+    EXPECT_EQ(news.at(0).at(2).toString(), item.title);
+
+    AppNotification digest = test::notification(QStringLiteral("d1"), clock->now().addSecs(-3600));
+    digest.type = QStringLiteral("news_digest");
+    digest.body = QStringLiteral("Top market news\n1. Banks lead");
+    poller.open(digest);
+    ASSERT_EQ(recaps.count(), 1);
+    EXPECT_EQ(recaps.at(0).at(0).toString(), digest.body);
+    EXPECT_EQ(recaps.at(0).at(1).toDateTime(), digest.createdAt);
+
+    // Neither falls back to the notifications page.
+    EXPECT_EQ(sections.count(), 0);
+    EXPECT_TRUE(container.read(deskNotificationFocusProvider)->notificationId().isEmpty());
 }

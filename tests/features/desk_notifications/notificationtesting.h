@@ -9,13 +9,14 @@
 
 namespace tessaron::test {
 
+// A notification without a target screen: opening it shows it in full.
 inline AppNotification notification(const QString &id, const QDateTime &createdAt, const QString &title = {})
 {
     AppNotification n;
     n.id = id;
     n.title = title.isEmpty() ? QStringLiteral("Title ") + id : title;
     n.body = QStringLiteral("Body of ") + id;
-    n.type = QStringLiteral("news_digest");
+    n.type = QStringLiteral("broadcast");
     n.createdAt = createdAt;
     return n;
 }

@@ -70,6 +70,7 @@ TestCase {
     SignalSpy { id: sections; signalName: "openSectionRequested" }
     SignalSpy { id: pushes; signalName: "pushRequested" }
     SignalSpy { id: focuses; signalName: "focusWindowRequested" }
+    SignalSpy { id: recaps; signalName: "newsRecapRequested" }
 
     function init() {
         // The last poll of an earlier test is long over: a new host polls at once.
@@ -95,7 +96,7 @@ TestCase {
     function mounted(properties) {
         const host = createTemporaryObject(shell, testCase, properties || {})
         verify(host)
-        for (const spy of [sections, pushes, focuses]) {
+        for (const spy of [sections, pushes, focuses, recaps]) {
             spy.clear()
             spy.target = host
         }
@@ -108,10 +109,10 @@ TestCase {
     }
 
     // The next poll, a minute on, answered with those notifications.
-    function nextPoll(ids, secondsAgo) {
+    function nextPoll(ids, secondsAgo, type) {
         DeskNotificationHostFixture.advance(60000)
         compare(DeskNotificationHostFixture.waiting, 1, "polled a minute later")
-        DeskNotificationHostFixture.serve(ids, secondsAgo || 0)
+        DeskNotificationHostFixture.serve(ids, secondsAgo || 0, type || "")
     }
 
     function banners(host) {
@@ -150,6 +151,20 @@ TestCase {
         compare(pushes.count, 0)
         compare(focuses.count, 0, "the window is in front already")
         verify(view.dismissing)
+    }
+
+    function test_clickingADigestBannerAsksForTheRecap() {
+        const host = mounted()
+        const ids = fresh(1)
+        nextPoll(ids, 0, "news_digest")
+        const view = banners(host).viewAt(0)
+        tryCompare(view, "progress", 1)
+        mouseClick(view, view.width / 2, view.height / 2)
+        compare(recaps.count, 1)
+        compare(recaps.signalArguments[0][0], "Body of " + ids[0])
+        verify(recaps.signalArguments[0][1] instanceof Date)
+        compare(sections.count, 0, "not the notifications page")
+        compare(pushes.count, 0)
     }
 
     function test_inTheBackgroundAToastShowsAndItsClickBringsTheWindowForward() {

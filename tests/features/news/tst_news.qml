@@ -27,6 +27,44 @@ TestCase {
         }
     }
 
+    // A page pushed without a route, inside the desktop frame of the shell.
+    Component {
+        id: framedScope
+        DeskScope {
+            property alias frame: frame
+            width: testCase.width
+            height: testCase.height
+            availableWidth: width
+            active: true
+            DeskRouteFrame { id: frame; anchors.fill: parent; path: "" }
+        }
+    }
+
+    Component {
+        id: guideComponent
+        NewsRecapGuide { width: 412 }
+    }
+
+    // Records what a page asks of the router.
+    Component {
+        id: openerComponent
+        Item {
+            id: host
+            width: 412
+            height: 915
+            property var pushed: []
+            property alias opener: opener
+            readonly property var router: QtObject {
+                function pushLocation(location) { host.pushed = host.pushed.concat([location]) }
+                function pushPlainPage(name, args) {
+                    host.pushed = host.pushed.concat([name + " " + args.url])
+                    return Promise.resolve(undefined)
+                }
+            }
+            NewsOpener { id: opener; host: host; router: host.router }
+        }
+    }
+
     function openPage(name, desktop, properties) {
         const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1200 : 412 })
         scope.loader.setSource(pages.url(name), properties || {})
@@ -188,5 +226,85 @@ TestCase {
         keyClick(Qt.Key_Right)
         verify(player.ended)
         compare(player.screenKey, "end-0")
+    }
+
+    function test_recapDeskFillsTheContentArea() {
+        const scope = createTemporaryObject(framedScope, testCase)
+        const component = Qt.createComponent(pages.url("NewsRecapPage"))
+        compare(component.status, Component.Ready, component.errorString())
+        // As the router puts a page: straight into the frame's column.
+        const page = createTemporaryObject(component, scope.frame.contentItem, {entry: "news_page"})
+        page.anchors.fill = scope.frame.contentItem
+        tryVerify(() => child(page, "recapPlayer").screen === "story", 3000)
+        compare(page.width, testCase.width)
+        const list = child(page, "recapDeskList")
+        compare(list.width, 340)
+        const frame = child(page, "recapFrame")
+        // The stage is the page's height; the frame leaves 48 of it, at most 860, at 9:16.
+        compare(frame.height, 852)
+        compare(frame.width, 852 * 9 / 16)
+        const playPause = child(page, "recapPlayPause")
+        compare(playPause.mapToItem(frame, 0, 0).y, 27)
+        compare(playPause.mapToItem(frame, playPause.width, 0).x, frame.width - 54)
+        waitForRendering(page)
+        fuzzyCompare(frame.mapToItem(page, frame.width / 2, 0).x, 340 + (testCase.width - 340) / 2, 1)
+        // Closed before its frame, as the router closes it.
+        page.destroy()
+        wait(0)
+    }
+
+    function test_guideKeepsTheDotsAboveTheButton_data() {
+        return [{tag: "phone", height: 915}, {tag: "short window", height: 560}, {tag: "tall window", height: 1300}]
+    }
+
+    function test_guideKeepsTheDotsAboveTheButton(data) {
+        const guide = createTemporaryObject(guideComponent, testCase, {height: data.height})
+        const demo = child(guide, "guideDemo")
+        const dots = child(guide, "guideDots")
+        const cta = child(guide, "guideNext")
+        const top = item => item.mapToItem(guide, 0, 0).y
+        compare(cta.width, 412 - 64)
+        compare(cta.height, cta.implicitHeight)
+        compare(top(cta) + cta.height, data.height - 24)
+        compare(top(dots) + dots.height, top(cta) - 20)
+        const title = child(guide, "guideTitle")
+        verify(top(title) >= top(demo) + 190 + 28)
+        verify(top(title) + title.height < top(dots))
+        // The space above the demo equals the one above the dots.
+        fuzzyCompare(top(demo), top(dots) - (top(demo) + 190 + 28 + title.parent.height), 1)
+
+        compare(cta.label, "Next")
+        let done = 0
+        guide.done.connect(() => ++done)
+        mouseClick(guide, 206, 40)
+        compare(guide.step, 1)
+        compare(cta.label, "Start reading")
+        compare(done, 0)
+        mouseClick(cta)
+        compare(done, 1)
+    }
+
+    // A "news" notification from the inbox: the news list, then the reader
+    // over it for a reader link, else the item's sheet.
+    function test_newsNotificationOpensOverTheNewsList_data() {
+        return [
+            {tag: "reader link", data: {route: "webview", url: "https://example.com/a", source: "ShareSansar"},
+             pushed: ["/news", "NewsWebView https://example.com/a"], sheet: false},
+            {tag: "no link", data: {route: "webview"}, pushed: ["/news"], sheet: true},
+            {tag: "not for the reader", data: {url: "https://example.com/a"}, pushed: ["/news"], sheet: true},
+        ]
+    }
+
+    function test_newsNotificationOpensOverTheNewsList(data) {
+        const host = createTemporaryObject(openerComponent, testCase)
+        host.opener.openFromPushData(data.data, "The body", "The title")
+        tryCompare(host, "pushed", data.pushed)
+        if (data.sheet) {
+            tryVerify(() => host.opener.sheetItem !== null, 2000)
+            compare(host.opener.sheetItem.title, "The title")
+        } else {
+            wait(0)
+            compare(host.opener.sheetItem, null)
+        }
     }
 }

@@ -25,6 +25,7 @@ TestCase {
             property alias page: page
             property string path: "/about-us"
             property bool pageFramed: false
+            property bool pageFills: false
             width: 1440
             height: 600
             availableWidth: width
@@ -39,6 +40,7 @@ TestCase {
                     id: page
                     readonly property bool desktop: DesktopLayout.isActive
                     readonly property bool deskFramed: scope.pageFramed
+                    readonly property bool deskFullWidth: scope.pageFills
                     parent: frame.contentItem
                     anchors.fill: parent
                     color: AppColors.background
@@ -88,12 +90,16 @@ TestCase {
             {tag: "an area narrower than the column", path: "/about-us", width: 700, column: 700, framed: true},
             {tag: "a full-width page without its desktop view yet", path: "/calculator", width: 1440, column: 960,
              framed: true, pageFramed: true},
+            {tag: "a page pushed without a route", path: "", width: 1440, column: 960, framed: true},
+            {tag: "a page pushed without a route that fills the area", path: "", width: 1440, column: 1440,
+             framed: false, pageFills: true},
         ]
     }
 
     function test_columnPerPath(data) {
         const view = createTemporaryObject(shell, testCase.parent,
-                                           {path: data.path, width: data.width, pageFramed: data.pageFramed ?? false})
+                                           {path: data.path, width: data.width, pageFramed: data.pageFramed ?? false,
+                                            pageFills: data.pageFills ?? false})
         compare(view.frame.framing, data.framed)
         compare(view.page.width, data.column)
         compare(view.page.height, 600)

@@ -21,6 +21,10 @@ Item {
     signal openSectionRequested(string location)
     signal pushRequested(string location)
     signal focusWindowRequested()
+    // A "news" or "news_digest" notification: the reader or the recap, which
+    // the shell opens.
+    signal newsRequested(var data, string body, string title)
+    signal newsRecapRequested(string body, var createdAt)
 
     Item {
         id: holder
@@ -43,6 +47,8 @@ Item {
                 onOpenSectionRequested: (location) => host.openSectionRequested(location)
                 onPushRequested: (location) => host.pushRequested(location)
                 onFocusWindowRequested: host.focusWindowRequested()
+                onNewsRequested: (data, body, title) => host.newsRequested(data, body, title)
+                onNewsRecapRequested: (body, createdAt) => host.newsRecapRequested(body, createdAt)
             }
 
             // Only a change of state is news: until the first one the

@@ -24,7 +24,7 @@ QtObject {
         sheet.presentWith(detailComponent)
         return sheet
     }
-    function openFromPush(data, body, title) {
+    function openFromPushData(data, body, title) {
         const item = NewsFormat.fromPushData(data, body, title)
         if (opener.router)
             opener.router.pushLocation("/news")

@@ -218,7 +218,8 @@ Rectangle {
                         objectName: "recapPlayPause"
                         visible: desk.player.hasBatches && !desk.player.ended
                         y: 27
-                        x: parent.width - 54 - width / 2
+                        // Its right edge 54 in: clear of the top bar's close button.
+                        x: parent.width - 54 - width
                         width: 34; height: 34; iconSize: 18
                         icon: desk.player.holding ? "play" : "pause"
                         tip: desk.player.holding ? "Play" : "Pause"

@@ -19,6 +19,9 @@ Page {
     property var time
     property var router: appRouter.value
     readonly property bool desk: root.DesktopLayout.isActive
+    // The desktop layout is the list panel beside the stage, across the
+    // whole content area rather than the framed column.
+    readonly property bool deskFullWidth: true
     background: Rectangle { color: "#05080F" }
     focus: true
 

@@ -8,14 +8,18 @@ import Tessaron.DeskFrame
 // the desktop layout the page fills the frame as if it were not there. The
 // page goes into `contentItem` and measures itself against the column. A page
 // of a full-width path that has no desktop view yet says so
-// (`readonly property bool deskFramed: true`) and is framed like the others.
+// (`readonly property bool deskFramed: true`) and is framed like the others;
+// a page pushed without a route that lays out the whole area itself says
+// `readonly property bool deskFullWidth: true` and fills it.
 Item {
     id: frame
 
     property string path
 
     readonly property bool pageFramed: column.children.length > 0 && column.children[0].deskFramed === true
-    readonly property bool framing: DesktopLayout.isActive && (!DeskFramePaths.isFullWidth(path) || pageFramed)
+    readonly property bool pageFills: column.children.length > 0 && column.children[0].deskFullWidth === true
+    readonly property bool framing: DesktopLayout.isActive
+        && ((!DeskFramePaths.isFullWidth(path) && !pageFills) || pageFramed)
     readonly property real columnWidth: framing ? Math.min(width, DeskFramePaths.maxWidth(path)) : width
     readonly property alias contentItem: column
 

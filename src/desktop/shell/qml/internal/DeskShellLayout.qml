@@ -2,6 +2,8 @@ import QtQuick
 import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.DeskNotifications
+import Tessaron.News
+import Tessaron.Routing
 import Tessaron.Shell
 
 // The chrome around the pages: the sidebar down the left edge to the status
@@ -68,12 +70,18 @@ Rectangle {
 
     DeskNotificationHost {
         id: notifications
+        objectName: "deskNotificationHost"
         anchors { left: sidebar.right; right: parent.right; top: bars.bottom; bottom: statusBar.top }
         active: true
         onNotificationsPage: DeskNav.topPath === "/notifications"
         onOpenSectionRequested: location => DeskNav.openSection(location)
         onPushRequested: location => DeskNav.push(location)
         onFocusWindowRequested: layout.focusWindowRequested()
+        onNewsRequested: (data, body, title) => newsOpener.openFromPushData(data, body, title)
+        onNewsRecapRequested: (body, createdAt) => {
+            if (router.value)
+                router.value.pushPlainPage("NewsRecapPage", {entry: "notification", text: body, time: createdAt})
+        }
 
         DeskContentArea {
             id: contentArea
@@ -81,6 +89,9 @@ Rectangle {
             anchors.fill: parent
         }
     }
+
+    AppRouterWatch { id: router }
+    NewsOpener { id: newsOpener; host: layout; router: router.value }
 
     DeskStatusBar {
         id: statusBar
