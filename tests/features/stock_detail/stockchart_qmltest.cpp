@@ -3,6 +3,8 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTimeZone>
 
 namespace {

@@ -1,0 +1,108 @@
+import QtQuick
+import QtTest
+import Tessaron.Theme
+import Tessaron.Desk
+import Tessaron.DeskFrame
+
+// The market indices and sector heatmap pages over the test's indices, in
+// both themes.
+TestCase {
+    id: testCase
+    name: "DeskIndexPages"
+    when: windowShown
+    visible: true
+    width: 1440
+    height: 900
+
+    readonly property int darkMode: 2
+    readonly property int lightMode: 1
+
+    ThemeWatch { id: theme }
+
+    Component {
+        id: scoped
+        DeskScope {
+            property alias loader: loader
+            availableWidth: width
+            Loader { id: loader; anchors.fill: parent }
+        }
+    }
+
+    function open(page, width) {
+        const scope = createTemporaryObject(scoped, testCase, {width: width, height: 900, active: true})
+        scope.loader.setSource(pages.url(page), {})
+        tryCompare(scope.loader, "status", Loader.Ready)
+        return scope.loader.item
+    }
+
+    function cleanup() {
+        theme.value.setThemeMode(lightMode)
+    }
+
+    function test_indicesRenderInBothThemes_data() {
+        return [{tag: "dark", mode: darkMode}, {tag: "light", mode: lightMode}]
+    }
+
+    function test_indicesRenderInBothThemes(data) {
+        theme.value.setThemeMode(data.mode)
+        tryCompare(DeskPalette, "isDark", data.mode === darkMode)
+        const desk = findChild(open("MarketIndicesPage", 1440), "deskMarketIndicesPage")
+        verify(desk)
+        tryVerify(() => findChild(desk, "deskIndexStrip") !== null, 5000)
+        compare(findChild(desk, "deskIndexStripValue").text, "2,654.32")
+        verify(findChild(desk, "deskIndexStripRange").visible)
+        const sub = findChild(desk, "deskIndicesSub")
+        verify(sub.visible, "two columns from 900")
+        tryVerify(() => sub.rows.count === 3)
+        compare(findChild(desk, "deskSectorMovesUp").text, "1 up")
+        compare(findChild(desk, "deskSectorMovesDown").text, "1 down")
+        waitForRendering(desk)
+    }
+
+    function test_indicesNarrowBodyDropsTheSectorMoves() {
+        const desk = findChild(open("MarketIndicesPage", 860), "deskMarketIndicesPage")
+        tryVerify(() => findChild(desk, "deskIndicesMoves") !== null, 5000)
+        compare(findChild(desk, "deskIndicesMoves").visible, false)
+        compare(findChild(desk, "deskIndicesSub").visible, false)
+        verify(findChild(desk, "deskIndicesSubNarrow").visible)
+    }
+
+    function test_heatmapRendersInBothThemes_data() {
+        return [{tag: "dark", mode: darkMode}, {tag: "light", mode: lightMode}]
+    }
+
+    function test_heatmapRendersInBothThemes(data) {
+        theme.value.setThemeMode(data.mode)
+        tryCompare(DeskPalette, "isDark", data.mode === darkMode)
+        const desk = findChild(open("SectorHeatmapPage", 1440), "deskSectorHeatmapPage")
+        verify(desk)
+        tryVerify(() => findChild(desk, "deskHeatmapMain") !== null, 5000)
+        const main = findChild(desk, "deskHeatmapMain")
+        const sub = findChild(desk, "deskHeatmapSub")
+        tryCompare(sub.children, "length", 4) // three cards and the repeater
+        compare(main.children.length, 2, "the float and sensitive indices are left out")
+        verify(findChild(desk, "deskHeatmapBreadth").visible)
+        waitForRendering(desk)
+    }
+
+    function test_heatmapOrdersCardsAndOpensOnlySectorsWithAnId() {
+        const desk = findChild(open("SectorHeatmapPage", 1440), "deskSectorHeatmapPage")
+        tryVerify(() => findChild(desk, "deskHeatmapSub") !== null, 5000)
+        const sub = findChild(desk, "deskHeatmapSub")
+        tryCompare(sub.children, "length", 4)
+        const names = () => [0, 1, 2].map(i => sub.children[i].row.index)
+        compare(names(), ["Hydropower Index", "Mutual Fund", "Banking SubIndex"])
+        findChild(desk, "deskHeatmapSort").contentItem.changeAction(1)
+        tryCompare(sub.children[0].row, "index", "Banking SubIndex")
+
+        let opened = []
+        desk.openLocation = location => opened.push(location)
+        for (let i = 0; i < 3; ++i) {
+            const card = sub.children[i]
+            if (card.interactive)
+                card.tapAction()
+        }
+        compare(opened, ["/sector-stocks?index-name=Banking%20SubIndex&sub-index-id=51",
+                         "/sector-stocks?index-name=Hydropower%20Index&sub-index-id=52"])
+    }
+}
