@@ -10,20 +10,11 @@ namespace tessaron {
 
 namespace {
 
-std::optional<ServiceItem> byName(const QString &name)
-{
-    for (const ServiceItem &item : ServicesData::allSearchableServices()) {
-        if (item.title == name)
-            return item;
-    }
-    return std::nullopt;
-}
-
 QList<ServiceItem> byNames(std::initializer_list<const char *> names)
 {
     QList<ServiceItem> items;
     for (const char *name : names) {
-        if (auto item = byName(QString::fromUtf8(name)))
+        if (auto item = wsServiceByTitle(QString::fromUtf8(name)))
             items << *item;
     }
     return items;
@@ -79,6 +70,15 @@ constexpr FixedPage kFixedPages[] = {
 };
 
 } // namespace
+
+std::optional<ServiceItem> wsServiceByTitle(const QString &title)
+{
+    for (const ServiceItem &item : ServicesData::allSearchableServices()) {
+        if (item.title == title)
+            return item;
+    }
+    return std::nullopt;
+}
 
 QString wsPathOf(const QString &location)
 {
@@ -168,7 +168,7 @@ WsPageDescription wsDescribe(const QString &location, const std::optional<QStrin
     if (auto found = servicesByPath().find(path); found != servicesByPath().end())
         item = *found;
     else if (storedTitle)
-        item = byName(*storedTitle);
+        item = wsServiceByTitle(*storedTitle);
     if (item)
         return {item->title, wsPageGlyph, item};
     for (const FixedPage &page : kFixedPages) {

@@ -18,6 +18,8 @@ struct WsCatalogSection {
 // The page picker's sections: each tool once, in the first section holding
 // it; empty sections dropped. Built anew at every call.
 QList<WsCatalogSection> wsCatalog();
+// The tools hub's first tool of that exact title.
+std::optional<ServiceItem> wsServiceByTitle(const QString &title);
 // The frequent pages of an empty pane, in their fixed order (those that exist).
 QList<ServiceItem> wsQuickPicks();
 

@@ -39,14 +39,8 @@ QVariantMap WsCatalog::describe(const QString &location, const QVariant &storedT
 
 void WsCatalog::remember(const QString &path, const QString &title) const
 {
-    for (const WsCatalogSection &section : wsCatalog()) {
-        for (const ServiceItem &item : section.items) {
-            if (item.title == title) {
-                wsRememberService(path, item);
-                return;
-            }
-        }
-    }
+    if (const auto item = wsServiceByTitle(title))
+        wsRememberService(path, *item);
 }
 
 QVariantList WsCatalog::pagePickerEntries(const QString &query, bool withChart) const

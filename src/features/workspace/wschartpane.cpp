@@ -1,6 +1,7 @@
 #include "features/workspace/wschartpane.h"
 
 #include "core/di/clockprovider.h"
+#include "features/workspace/workspacemodel.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -15,10 +16,8 @@ const ProviderFamily<CandleChartNotifier, QString> wsCandlesProvider {"wsCandles
         const QString range = key.section(QLatin1Char('|'), 1);
         auto notifier = std::make_shared<CandleChartNotifier>(
             symbol, *ref.watch(udfChartRepositoryProvider), *ref.watch(clockProvider));
-        static const QStringList names {QStringLiteral("oneDay"), QStringLiteral("oneWeek"), QStringLiteral("oneMonth"),
-            QStringLiteral("threeMonths"), QStringLiteral("sixMonths"), QStringLiteral("oneYear")};
-        const qsizetype index = names.indexOf(range);
-        notifier->selectTimeframe(static_cast<CandleTimeframe>(index < 0 ? 0 : index));
+        // The two enumerations name the same six ranges in the same order.
+        notifier->selectTimeframe(static_cast<CandleTimeframe>(wsTimeframeFromName(range)));
         return notifier;
     },
     ProviderLifetime::AutoDispose};
