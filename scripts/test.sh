@@ -5,6 +5,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/check-format.sh
 python3 scripts/check-layers.py --links
+python3 scripts/check-coawait.py
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 bash scripts/check-clang.sh build/ci

@@ -134,9 +134,9 @@ private:
     QCoro::Task<bool> startSignedIn()
     {
         QQuickWindow &window = m_host.window();
-        if (!co_await waitUntil(
-                [&window] { return window.contentItem()->findChild<QObject *>(QStringLiteral("appView")); },
-                StartLimit)) {
+        const bool shown = co_await waitUntil(
+            [&window] { return window.contentItem()->findChild<QObject *>(QStringLiteral("appView")); }, StartLimit);
+        if (!shown) {
             fault(QStringLiteral("start-up"), QStringLiteral("the root view did not appear"));
             co_return false;
         }
@@ -147,7 +147,8 @@ private:
     QCoro::Task<> picture()
     {
         QQuickWindow &window = m_host.window();
-        if (!co_await startSignedIn())
+        const bool started = co_await startSignedIn();
+        if (!started)
             co_return;
         takeWarnings();
 
@@ -158,13 +159,15 @@ private:
             const QString look = themeModeText(mode);
             setLabel(look);
             theme->setThemeMode(mode);
-            if (!co_await waitUntil([&] { return theme->mode() == mode; }, ResizeLimit))
+            const bool themed = co_await waitUntil([&] { return theme->mode() == mode; }, ResizeLimit);
+            if (!themed)
                 fault(look, QStringLiteral("the application did not take the %1 look").arg(look));
             for (const ScreenLayout &layout : screenLayouts()) {
                 setLabel(layout.name + u' ' + look);
                 window.resize(layout.size);
-                if (!co_await waitUntil(
-                        [&] { return window.contentItem()->size() == QSizeF(layout.size); }, ResizeLimit))
+                const bool sized = co_await waitUntil(
+                    [&] { return window.contentItem()->size() == QSizeF(layout.size); }, ResizeLimit);
+                if (!sized)
                     fault(layout.name,
                         QStringLiteral("the window did not take the size %1x%2")
                             .arg(layout.size.width())
@@ -182,7 +185,8 @@ private:
     QCoro::Task<> holdHome()
     {
         QQuickWindow &window = m_host.window();
-        if (!co_await startSignedIn())
+        const bool started = co_await startSignedIn();
+        if (!started)
             co_return;
         setLabel(QStringLiteral("home"));
         auto router = m_container.read(appRouterProvider);

@@ -132,7 +132,8 @@ QCoro::Task<UserModel> AuthRepository::signInWithEmailAndPassword(QString email,
         if (account.uid.isEmpty())
             throw AuthException(NoUserSentence);
         std::optional<UserModel> user;
-        if (co_await m_users->userExists(account.uid)) {
+        const bool exists = co_await m_users->userExists(account.uid);
+        if (exists) {
             co_await m_users->updateLastLogin(account.uid);
             user = co_await m_users->getUserById(account.uid);
             if (!user)
@@ -296,7 +297,8 @@ QCoro::Task<UserModel> AuthRepository::loadOrCreateUserFor(
 QCoro::Task<UserModel> AuthRepository::loadOrCreateUserForUser(FirebaseUser user, std::optional<QString> fallbackName)
 {
     const QString email = resolvedEmail(user);
-    if (co_await m_users->userExists(user.uid)) {
+    const bool exists = co_await m_users->userExists(user.uid);
+    if (exists) {
         co_await m_users->updateLastLogin(user.uid);
         const auto existing = co_await m_users->getUserById(user.uid);
         if (!existing)

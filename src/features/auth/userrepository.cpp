@@ -131,10 +131,10 @@ QCoro::Task<> UserRepository::updateLastLogin(QString uid)
     }
     try {
         const QStringList boxes {box};
-        if (m_box->isBoxOpen(box) || co_await m_box->open(boxes)) {
-            if (!co_await m_box->put(box, key, today))
-                AppLogger::w(QStringLiteral("Could not store the last login marker"));
-        }
+        const bool open = m_box->isBoxOpen(box) || co_await m_box->open(boxes);
+        const bool stored = open && co_await m_box->put(box, key, today);
+        if (open && !stored)
+            AppLogger::w(QStringLiteral("Could not store the last login marker"));
     } catch (const std::exception &error) {
         AppLogger::w(QStringLiteral("Could not store the last login marker"), errorText(error));
     }

@@ -221,8 +221,8 @@ QCoro::Task<ChartDataResponse> ChartDataService::fetchChartData(QString indexKey
         QCoro::Task<QVariant> call = m_functions->httpsCallable(QStringLiteral("get_nepse_graph")).call(args);
         const QVariant data = co_await std::move(call);
         ChartDataResponse response = responseOf(graphPairs(data));
-        QCoro::Task<bool> write = writeCache(indexKey, code, response, freshnessKey);
-        if (!co_await std::move(write))
+        const bool written = co_await writeCache(indexKey, code, response, freshnessKey);
+        if (!written)
             AppLogger::d(QStringLiteral("Chart cache write error: ") + indexKey + QLatin1Char('_') + code);
         co_return response;
     } catch (...) {
@@ -308,9 +308,11 @@ QCoro::Task<bool> ChartDataService::writeCache(
         QJsonDocument(QJsonObject {{QStringLiteral("spots"), spots}, {QStringLiteral("timestamps"), times}})
             .toJson(QJsonDocument::Compact));
     try {
-        if (!co_await boxes->remove(MetadataBox, asOfKey(indexKey, code)))
+        const bool removed = co_await boxes->remove(MetadataBox, asOfKey(indexKey, code));
+        if (!removed)
             co_return false;
-        if (!co_await boxes->put(MetadataBox, seriesKey(indexKey, code), text))
+        const bool put = co_await boxes->put(MetadataBox, seriesKey(indexKey, code), text);
+        if (!put)
             co_return false;
         co_return co_await boxes->put(MetadataBox, asOfKey(indexKey, code), freshness);
     } catch (const std::exception &) {
@@ -364,8 +366,8 @@ QCoro::Task<ChartDataResponse> ChartDataServiceV2::fetchChartData(QString indexK
     if (!points.isArray())
         co_return staleOr(indexKey, code, AppException::fromStatusCode(500));
     ChartDataResponse response = parseChartPoints(points);
-    QCoro::Task<bool> write = writeCache(indexKey, code, response, freshnessKey);
-    if (!co_await std::move(write))
+    const bool written = co_await writeCache(indexKey, code, response, freshnessKey);
+    if (!written)
         AppLogger::e(QStringLiteral("ChartDataServiceV2: cache write failed"));
     co_return response;
 }

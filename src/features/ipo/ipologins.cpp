@@ -84,7 +84,8 @@ QCoro::Task<QList<MeroShareCredential>> MeroShareLogins::fetch()
     QList<MeroShareCredential> logins;
     for (const CredentialIndexEntry &entry : entries) {
         try {
-            if (auto login = co_await m_repository.get(entry.credId))
+            auto login = co_await m_repository.get(entry.credId);
+            if (login)
                 logins.append(*login);
         } catch (...) {
             // A login that cannot be read is left out; the others still show.

@@ -34,7 +34,8 @@ QCoro::Task<> putValue(BoxStore &store, QString key, QJsonValue value, QString f
     if (!PortfolioStyleStore::hasBox(store))
         co_return;
     try {
-        if (!co_await store.put(StyleBox, key, value))
+        const bool stored = co_await store.put(StyleBox, key, value);
+        if (!stored)
             AppLogger::w(failure + QStringLiteral("the store did not keep it"));
     } catch (const std::exception &error) {
         AppLogger::w(failure + QString::fromUtf8(error.what()));

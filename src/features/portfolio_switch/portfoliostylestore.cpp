@@ -37,7 +37,8 @@ QCoro::Task<bool> setPortfolioStyle(BoxStore &store, QString style)
     try {
         // A named list: GCC 12 mishandles braced temporaries inside co_await.
         const QStringList boxes {MetadataBox};
-        if (!store.isBoxOpen(MetadataBox) && !co_await store.open(boxes))
+        const bool open = store.isBoxOpen(MetadataBox) || co_await store.open(boxes);
+        if (!open)
             co_return false;
         co_return co_await store.put(MetadataBox, StyleKey, style);
     } catch (const std::exception &error) {

@@ -144,7 +144,8 @@ QCoro::Task<bool> NotificationNudgeService::shouldShow(qint64 nowMs, QString sur
     if (!m_settings().enabled)
         co_return false;
     co_await migrate();
-    if (permissionAllows(co_await m_push.checkPermissionState())) {
+    const auto state = co_await m_push.checkPermissionState();
+    if (permissionAllows(state)) {
         co_await markGranted();
         co_return false;
     }

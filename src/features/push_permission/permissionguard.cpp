@@ -41,14 +41,16 @@ void NotificationPermissionGuard::setShowing(bool showing)
 QCoro::Task<bool> NotificationPermissionGuard::requireFor(
     NotificationNudgeContext context, QString surface, std::function<bool()> mounted, ShowSheet showSheet)
 {
-    if (permissionAllows(co_await m_push.checkPermissionState())) {
+    const auto state = co_await m_push.checkPermissionState();
+    if (permissionAllows(state)) {
         co_await m_nudge.markGranted();
         co_return true;
     }
     if (m_showing || (mounted && !mounted()))
         co_return false;
     const qint64 shownAt = m_clock.now().toMSecsSinceEpoch();
-    if (!co_await m_nudge.shouldShow(shownAt, surface) || (mounted && !mounted()))
+    const bool due = co_await m_nudge.shouldShow(shownAt, surface);
+    if (!due || (mounted && !mounted()))
         co_return false;
     setShowing(true);
     std::exception_ptr failure;

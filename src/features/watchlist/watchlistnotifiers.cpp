@@ -330,7 +330,9 @@ QCoro::Task<> WatchlistNotifier::updateAlertSettings(
 QCoro::Task<QString> WatchlistNotifier::addSymbol(QString symbol, QString stockName)
 {
     try {
-        if (!co_await addWatchlistItem(WatchlistItem::of(QString(), std::move(symbol), std::move(stockName))))
+        const bool added
+            = co_await addWatchlistItem(WatchlistItem::of(QString(), std::move(symbol), std::move(stockName)));
+        if (!added)
             co_return kCreateFirst;
     } catch (...) {
         co_return safeErrorMessage(std::current_exception());

@@ -39,11 +39,13 @@ QCoro::Task<> BoxCacheService::init()
     try {
         const QStringList first {stocksBox()};
         const QStringList second {metadataBox()};
-        if (!co_await m_store->open(first))
+        const bool firstOpen = co_await m_store->open(first);
+        if (!firstOpen)
             throw std::runtime_error("the box store could not open \"stocks_cache\"");
         if (!*alive)
             co_return;
-        if (!co_await m_store->open(second))
+        const bool secondOpen = co_await m_store->open(second);
+        if (!secondOpen)
             throw std::runtime_error("the box store could not open \"cache_metadata\"");
         if (!*alive)
             co_return;
@@ -69,14 +71,16 @@ QCoro::Task<> BoxCacheService::cacheStocks(QList<StockModel> stocks, QString mar
         const QString stocksName = stocksBox();
         const QString dataKey = QString::fromLatin1(DataKey);
         const QJsonValue listValue = list;
-        if (!co_await m_store->put(stocksName, dataKey, listValue))
+        const bool listKept = co_await m_store->put(stocksName, dataKey, listValue);
+        if (!listKept)
             throw std::runtime_error("the stock list was not written");
         if (!*alive)
             co_return;
         const QString metadataName = metadataBox();
         const QString asOfKey = QString::fromLatin1(AsOfKey);
         const QJsonValue dateValue = marketDate;
-        if (!co_await m_store->put(metadataName, asOfKey, dateValue))
+        const bool dateKept = co_await m_store->put(metadataName, asOfKey, dateValue);
+        if (!dateKept)
             throw std::runtime_error("the market date was not written");
     } catch (...) {
         AppLogger::e(QStringLiteral("BoxCache: failed to cache stocks"), errorText(std::current_exception()));

@@ -244,8 +244,8 @@ template <typename T, typename Stream> QCoro::Task<> ListHub<T, Stream>::writeCa
         {QStringLiteral("_cachedAt"), m_clock.now().toMSecsSinceEpoch()},
         {QStringLiteral("data"), rows},
     };
-    QCoro::Task<bool> putting = boxes->put(QString::fromLatin1(CacheBox), key, envelope);
-    if (!co_await std::move(putting))
+    const bool kept = co_await boxes->put(QString::fromLatin1(CacheBox), key, envelope);
+    if (!kept)
         throw std::runtime_error("the box store did not keep the write");
 }
 

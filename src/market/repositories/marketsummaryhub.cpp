@@ -208,8 +208,8 @@ QCoro::Task<> MarketSummaryHub::persist(MarketSummary summary)
             co_return;
         QJsonObject record = summary.toJson();
         record.insert(QStringLiteral("_cachedAt"), clock.now().toMSecsSinceEpoch());
-        QCoro::Task<bool> putting = boxes->put(box, QString::fromLatin1(CacheKey), record);
-        if (!co_await std::move(putting))
+        const bool kept = co_await boxes->put(box, QString::fromLatin1(CacheKey), record);
+        if (!kept)
             throw std::runtime_error("the box store did not keep the write");
     } catch (...) {
         AppLogger::e(LogPrefix + QStringLiteral("cache write failed"), errorText(std::current_exception()));

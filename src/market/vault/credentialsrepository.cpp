@@ -334,7 +334,8 @@ QCoro::Task<> CredentialsRepository::migrateOnce()
     const QString user = uid();
     if (user.isEmpty())
         co_return;
-    if (co_await m_store->read(migrationKey(user)))
+    const auto marker = co_await m_store->read(migrationKey(user));
+    if (marker)
         co_return;
     // No older store of demat numbers exists on this system's devices: the
     // marker alone records that the move was done.

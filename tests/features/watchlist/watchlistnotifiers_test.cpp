@@ -48,6 +48,8 @@ public:
     QCoro::Task<WatchlistItem> addWatchlistItem(WatchlistItem item) override
     {
         writes.append("add " + item.watchlistId + " " + item.symbol);
+        if (holdAdds)
+            co_return co_await adds.call();
         co_return item;
     }
     QCoro::Task<> deleteWatchlistItem(QString id, QString symbol) override
@@ -67,6 +69,8 @@ public:
     test::HeldCalls<QList<Watchlist>> lists;
     test::HeldCalls<QList<WatchlistItem>> items;
     test::HeldCalls<QList<WatchlistItem>> alerts;
+    test::HeldCalls<WatchlistItem> adds;
+    bool holdAdds = false;
     QStringList itemLoads;
     QStringList writes;
     bool failWrites = false;
@@ -151,6 +155,21 @@ TEST(WatchlistNotifiers, AddGoesToTheSelectedList_AndWithoutOneSaysToCreateAList
     EXPECT_TRUE(test::waitFor(n.items.addWatchlistItem(item("b", "NABIL"))));
     EXPECT_EQ(n.repo.writes, QStringList {"add a NABIL"}) << "the selected list, whatever the item named";
     EXPECT_TRUE(n.items.loading()) << "an add reloads with the loading state";
+}
+
+// The server answers an add later, as over the network: the page's add flow
+// resumes when it does (this compiler once freed the waiting step first).
+TEST(WatchlistNotifiers, AnAddAnsweredLater_EndsTheAddFlow)
+{
+    Notifiers n;
+    n.repo.holdAdds = true;
+    n.repo.lists.answer(0, {list("a")});
+    n.repo.items.answer(0, {});
+    QCoro::Task<QString> adding = n.items.addSymbol("NABIL", "Nabil Bank");
+    ASSERT_EQ(n.repo.adds.waiting(), 1);
+    n.repo.adds.answer(0, item("a", "NABIL"));
+    EXPECT_EQ(test::waitFor(std::move(adding)), "");
+    EXPECT_EQ(n.repo.writes, QStringList {"add a NABIL"});
 }
 
 TEST(WatchlistNotifiers, ListCommands_CheckNamesAndTheLimitFirst_AndAFailedRenameKeepsTheLists)

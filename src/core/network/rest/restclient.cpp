@@ -151,7 +151,8 @@ QCoro::Task<RestResponse> RestClient::send(RestRequest request)
         failure.emplace(request, std::nullopt, HttpErrorType::unknown, redactSecrets(textOf(error)), error);
 
     for (const auto &interceptor : interceptors) {
-        if (auto resolved = co_await interceptor->onError(*failure))
+        auto resolved = co_await interceptor->onError(*failure);
+        if (resolved)
             co_return std::move(*resolved);
     }
     throw *failure;
