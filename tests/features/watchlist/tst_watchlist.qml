@@ -136,6 +136,20 @@ TestCase {
         tryVerify(() => items.value.item("HBL").hasAlertValue && items.value.item("HBL").alertValue === 25000, 3000)
     }
 
+    // The desktop row's bell opens the same sheet on the row's alert and saves it.
+    function test_desktop_bellOpensTheAlertSettings() {
+        const page = openPage("WatchlistPage", true)
+        tryVerify(() => findChild(page, "deskBell_NABIL") !== null, 3000)
+        child(page, "deskBell_NABIL").pressAction()
+        tryVerify(() => findChild(testCase.parent, "alertSettingsSheet") !== null, 2000)
+        const sheet = findChild(testCase.parent, "alertSettingsSheet")
+        compare(sheet.alertType, "priceAbove")
+        child(sheet, "alertValueField").text = "1300"
+        sheet.save()
+        tryVerify(() => findChild(testCase.parent, "alertSettingsSheet") === null, 3000, "saving closes the sheet")
+        tryVerify(() => items.value.item("NABIL").alertValue === 1300, 3000)
+    }
+
     function test_alertSheet_opensWithTheStoredValue_withOneDecimalForWholeNumbers() {
         const sheetComponent = Qt.createComponent("qrc:/qt/qml/Tessaron/Watchlist/qml/AlertSettingsSheet.qml")
         const cases = [

@@ -38,6 +38,28 @@ DeskToolLayout {
             }
         })
     }
+    // The row's alert in the alert settings sheet; the permission guard is
+    // asked before an alert is switched on.
+    property var sheetItem: null
+    function showAlertSettings(symbol) {
+        const item = items ? items.item(symbol) : undefined
+        if (!item)
+            return
+        desk.sheetItem = item
+        DeskDialogs.showDeskSheetDialog(desk, alertSheet, { maxWidth: 480, heightFactor: 0.8 })
+    }
+    Component {
+        id: alertSheet
+        AlertSettingsSheet {
+            item: desk.sheetItem
+            saveAction: (enabled, type, value) => desk.page.allowAlert(enabled, type).then(allowed => {
+                if (!allowed)
+                    return "" // nothing saved, nothing said
+                return desk.items.saveAlert(desk.sheetItem.watchlistId, desk.sheetItem.symbol, enabled, type, value)
+                    .then(desk.say)
+            })
+        }
+    }
     function removeSelected() {
         const id = selection.selectedId
         selection.select(selection.successorOf(id))
@@ -162,6 +184,7 @@ DeskToolLayout {
                                 icon: parent.row.alertEnabled ? "bell" : "bell-off"
                                 active: parent.row.alertEnabled
                                 tooltip: parent.row.alertEnabled ? "Alert on" : "No alert"
+                                pressAction: () => desk.showAlertSettings(parent.row.symbol)
                             }
                             DeskIconButton {
                                 objectName: "deskRemove_" + parent.row.symbol
