@@ -136,6 +136,26 @@ TestCase {
         tryVerify(() => items.value.item("HBL").hasAlertValue && items.value.item("HBL").alertValue === 25000, 3000)
     }
 
+    // On the desktop a stock is added through the desk's stock picker.
+    function test_desktop_addStockPicksFromTheDeskPicker() {
+        const page = openPage("WatchlistPage", true)
+        tryVerify(() => findChild(page, "desktopWatchlistPage") !== null, 3000)
+        const desk = child(page, "desktopWatchlistPage")
+        tryVerify(() => desk.selection && desk.selection.hasSelection, 3000)
+        desk.selection.select("w2")
+        tryVerify(() => items.value.symbols.indexOf("UNLISTED") >= 0, 3000)
+        child(page, "deskAddStock").pressAction()
+        let picker = null
+        tryVerify(() => (picker = findChild(page.Window.window.contentItem, "deskStockPicker")) !== null && picker.opened, 3000)
+        tryVerify(() => findChild(picker.contentItem, "pickerRow_NICA") !== null, 3000)
+        for (const key of [Qt.Key_N, Qt.Key_I, Qt.Key_C, Qt.Key_A])
+            keyClick(key)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => items.value.symbols.indexOf("NICA") >= 0, 3000, "added to the selected list")
+        items.value.removeItem("w2", "NICA")
+        tryVerify(() => items.value.symbols.indexOf("NICA") < 0, 3000)
+    }
+
     // The desktop row's bell opens the same sheet on the row's alert and saves it.
     function test_desktop_bellOpensTheAlertSettings() {
         const page = openPage("WatchlistPage", true)

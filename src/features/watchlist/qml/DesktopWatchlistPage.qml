@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
+import Tessaron.ScannerKit
 import Tessaron.Watchlist
 
 // The desktop watchlist: the lists in the side pane (select, create, rename,
@@ -123,7 +124,7 @@ DeskToolLayout {
                     objectName: "deskAddStock"
                     label: "Add stock"
                     icon: "plus"
-                    pressAction: desk.selection && desk.selection.hasSelection ? () => desk.page.pickStock().then(stock => {
+                    pressAction: desk.selection && desk.selection.hasSelection ? () => DeskStockPickers.showDeskStockPicker(desk, "Add a stock").then(stock => {
                         if (stock)
                             desk.items.add(stock.symbol, stock.securityName ?? "").then(desk.say)
                     }) : null
