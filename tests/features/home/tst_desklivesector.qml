@@ -65,6 +65,8 @@ TestCase {
             verify(findChild(desk, "deskSectorBoard" + board).visible, "the grid of four")
         verify(findChild(desk, "deskSectorEntry_NEPSE"), "the NEPSE entry")
         verify(findChild(desk, "deskSectorEntry_NEPSE").selected)
+        // Index names come from the server: never read as markup.
+        compare(findChild(findChild(desk, "deskSectorEntry_NEPSE"), "paneItemLabel").textFormat, Text.PlainText)
     }
 
     function test_narrowBoardsShowOneWithTabs() {

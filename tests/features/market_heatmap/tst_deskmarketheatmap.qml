@@ -88,6 +88,8 @@ TestCase {
         mouseClick(treemap, header.x, header.y)
         compare(model.effectiveSector, sector)
         compare(findChild(desk, "deskHeatmapResults").caption, sector)
+        // Sector names come from the server: never read as markup.
+        compare(findChild(findChild(desk, "deskHeatmapResults"), "resultsCaption").textFormat, Text.PlainText)
         compare(treemap.tileCount, options[1].count)
         const only = treemap.headerCenter(sector)
         mouseClick(treemap, only.x, only.y)

@@ -164,7 +164,7 @@ DeskToolLayout {
                 id: stripRow
                 width: strip.width - 28
                 height: 48
-                readonly property bool trades: width >= 720
+                readonly property bool trades: strip.width >= 720
                 readonly property real unit: (width - 2) / ((trades ? 18 : 15))
                 Column {
                     width: stripRow.unit * 5
