@@ -69,6 +69,20 @@ TestCase {
         compare(treemap.selected, "S05")
     }
 
+    // A double click opens the stock page without a second selection.
+    function test_doubleClickOpensTheStock() {
+        const desk = body(1489)
+        const model = findChild(desk, "deskHeatmapModel")
+        const treemap = findChild(desk, "deskTreemap")
+        let opened = []
+        desk.openLocation = location => opened.push(location)
+        waitForRendering(treemap)
+        const at = treemap.tileCenter("S03")
+        mouseDoubleClickSequence(treemap, at.x, at.y)
+        compare(opened, ["/stock-detail?symbol=S03"])
+        compare(model.current, "S03")
+    }
+
     function test_scopesAndSectorsFilter() {
         const desk = body(1600)
         const model = findChild(desk, "deskHeatmapModel")
