@@ -95,8 +95,12 @@ QList<DeskStockRow> boardRows(const QList<StockModel> &board, const DeskStockLis
     for (qsizetype at = 0; at < board.size(); ++at)
         place.insert(board.at(at).symbol, int(at) + 1);
     QList<DeskStockRow> rows = DeskStockListSource::sortedRows(board, true, sort);
-    for (DeskStockRow &row : rows)
+    for (DeskStockRow &row : rows) {
         row.rank = place.value(row.symbol, row.rank);
+        // The name the Stock cell's tooltip shows.
+        if (row.companyName.trimmed().isEmpty())
+            row.companyName = row.securityName;
+    }
     return rows;
 }
 

@@ -48,7 +48,8 @@ BoardColumns boardColumns(Board board, double width);
 // losers lowest), by turnover or volume (highest first).
 DeskStockListSource::Sort startSort(Board board);
 // The board's rows in the order of `sort`, each ranked by its place in the
-// board's own order (a symbol listed twice keeps its last place).
+// board's own order (a symbol listed twice keeps its last place), named by
+// the company, else the security.
 QList<DeskStockRow> boardRows(const QList<StockModel> &board, const DeskStockListSource::Sort &sort);
 
 // The NEPSE index, else the selector's first, with no sub-index chosen; the

@@ -100,8 +100,10 @@ TEST(DeskLiveSectorLayout, InspectorFrom1430AndBoardColumnsByWidth)
 // "#" ascending shows the last place first; ties go by symbol both ways.
 TEST(DeskLiveSectorLayout, BoardRowsKeepTheirPlaceUnderEverySort)
 {
-    const QList<StockModel> board {sectorStock("C", 0, 5, 10, 1), sectorStock("A", 0, 3, 30, 1),
+    QList<StockModel> board {sectorStock("C", 0, 5, 10, 1), sectorStock("A", 0, 3, 30, 1),
         sectorStock("B", 0, 3, 20, 1), sectorStock("C", 0, 1, 5, 1)};
+    board[1].companyName = QStringLiteral("A Limited");
+    board[2].securityName = QStringLiteral("B Securities");
     struct Case {
         const char *name;
         DeskStockListSource::Sort sort;
@@ -124,6 +126,9 @@ TEST(DeskLiveSectorLayout, BoardRowsKeepTheirPlaceUnderEverySort)
             }(),
             c.rows)
             << c.name;
+    const QList<DeskStockRow> rows = desksector::boardRows(board, desksector::startSort(Board::turnover));
+    EXPECT_EQ(rows.at(0).companyName, "A Limited");
+    EXPECT_EQ(rows.at(1).companyName, "B Securities") << "no company name: the security's";
 }
 
 class DeskLiveSectorModelTest : public ::testing::Test {
