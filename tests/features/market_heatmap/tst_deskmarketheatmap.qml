@@ -67,6 +67,11 @@ TestCase {
         mouseClick(treemap, at.x, at.y)
         compare(model.current, "S05")
         compare(treemap.selected, "S05")
+        // The tooltip follows the pointer over a tile.
+        mouseMove(treemap, at.x, at.y)
+        tryCompare(treemap, "hoveredSymbol", "S05")
+        verify(findChild(desk, "deskTreemapTip").visible)
+        verify(kitRenders.save(desk, "DeskMarketHeatmapPage-" + data.tag))
     }
 
     // A double click opens the stock page without a second selection.
