@@ -77,7 +77,9 @@ TestCase {
         verify(tabs)
         tabs.changeAction(2)
         compare(desk.tabBoard, 2)
+        compare(tabs.selectedIndex, 2)
         tryVerify(() => findChild(desk, "deskSectorTable2") !== null, 3000)
         verify(findChild(desk, "deskSectorTable2").table.rows.count > 0, "the turnover leaders")
+        verify(kitRenders.save(desk, "DeskLiveSectorPage-narrow"))
     }
 }
