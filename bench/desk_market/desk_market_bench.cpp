@@ -1,4 +1,5 @@
 #include "../offscreenbenchmain.h"
+#include "features/desk_market/desktreemapview.h"
 #include "features/desk_market/hometreemap.h"
 #include "features/market_heatmap/heatmap.h"
 #include "market/models/stockmodel.h"
@@ -11,7 +12,9 @@
 #include <cmath>
 
 // The dashboard's heatmap panel over its 80 stocks: the two-level layout at
-// the panel's size and one paint of the compact treemap (goal: 4 ms each).
+// the panel's size and one paint of the compact treemap (goal: 4 ms each);
+// and one frame of the heatmap page's treemap over 80 stocks, a new layout
+// and its paint together (goal: 4 ms).
 namespace {
 
 using namespace tessaron;
@@ -56,6 +59,24 @@ void BM_HomeTreemapPaint80(benchmark::State &state)
     }
 }
 BENCHMARK(BM_HomeTreemapPaint80)->Unit(benchmark::kMillisecond);
+
+void BM_DeskTreemapFrame80(benchmark::State &state)
+{
+    const QList<HeatmapGroup> groups = groups80();
+    DeskTreemap treemap;
+    treemap.setSize(QSizeF(1100, 700));
+    treemap.setSelected(groups.first().tiles.first().symbol);
+    QImage image(1100, 700, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        treemap.setGroups(groups);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        treemap.paint(&painter);
+        painter.end();
+        benchmark::DoNotOptimize(image);
+    }
+}
+BENCHMARK(BM_DeskTreemapFrame80)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -116,7 +116,9 @@ QList<HeatmapGroup> build(const QList<StockModel> &stocks, std::optional<int> li
 {
     QList<HeatmapTile> tiles;
     for (const StockModel &stock : stocks) {
-        if (isOrdinaryShare(stock) && stock.totalTradeValue > 0 && stock.ltp > 0)
+        // An infinite turnover would leave every block without an area.
+        if (isOrdinaryShare(stock) && stock.totalTradeValue > 0 && std::isfinite(stock.totalTradeValue)
+            && stock.ltp > 0)
             tiles.append({stock.symbol, stock.changePercent, stock.totalTradeValue, sectorLabel(stock.sectorName)});
     }
     std::stable_sort(

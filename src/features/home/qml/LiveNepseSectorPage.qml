@@ -5,6 +5,7 @@ import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.Theme
 import Tessaron.Home
+import Tessaron.DeskFrame
 
 // The NEPSE index and the sector sub-indices as chips with their percent
 // change, the selected one's summary, and its gainers, losers, turnover and
@@ -28,6 +29,7 @@ Page {
 
     header: CustomAppBar {
         objectName: "appBar"
+        visible: !page.DesktopLayout.isActive
         title: "Live NEPSE"
         subtitle: sectors.subtitle
         toolbarHeight: DesignMetrics.w(60)
@@ -45,6 +47,7 @@ Page {
     AppRefreshIndicator {
         id: refresher
         anchors.fill: parent
+        visible: !page.DesktopLayout.isActive
         refreshAction: () => sectors.refresh()
 
         Flickable {
@@ -227,6 +230,17 @@ Page {
                     }
                 }
             }
+        }
+    }
+
+    // The desktop body in place of the phone's chips and tabs.
+    Loader {
+        objectName: "deskLiveSectorLoader"
+        anchors.fill: parent
+        z: 2
+        active: page.DesktopLayout.isActive
+        sourceComponent: DeskLiveSectorPage {
+            openLocation: location => page.push(location)
         }
     }
 }

@@ -6,6 +6,7 @@ import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.Market
 import Tessaron.MarketHeatmap
+import Tessaron.DeskFrame
 
 // Today's market as a treemap: a block per sector, a box per ordinary share,
 // area by turnover and colour by change, with the breadth above it, a scope
@@ -31,13 +32,18 @@ Rectangle {
     }
 
     function open(symbol) {
-        if (symbol !== "" && router)
-            router.pushLocation(RouteLocations.stockDetail(symbol))
+        if (symbol !== "")
+            push(RouteLocations.stockDetail(symbol))
+    }
+    function push(location) {
+        if (router)
+            router.pushLocation(location)
     }
 
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+        visible: !page.DesktopLayout.isActive
 
         CustomAppBar {
             objectName: "appBar"
@@ -103,6 +109,15 @@ Rectangle {
             objectName: "legend"
             Layout.fillWidth: true
             Layout.margins: 12
+        }
+    }
+
+    Loader {
+        objectName: "deskMarketHeatmapLoader"
+        anchors.fill: parent
+        active: page.DesktopLayout.isActive
+        sourceComponent: DeskMarketHeatmapPage {
+            openLocation: location => page.push(location)
         }
     }
 }

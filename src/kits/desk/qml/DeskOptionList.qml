@@ -81,6 +81,7 @@ Column {
                     AppText {
                         width: parent.width
                         text: option.modelData.label
+                        textFormat: Text.PlainText // labels may be server texts
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         style: DeskText.body.size(13).height(1.4)
@@ -91,6 +92,7 @@ Column {
                         width: parent.width
                         visible: !!option.modelData.caption
                         text: option.modelData.caption || ""
+                        textFormat: Text.PlainText
                         elide: Text.ElideRight
                         wrapMode: Text.Wrap
                         maximumLineCount: 2

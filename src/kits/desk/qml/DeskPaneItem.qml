@@ -59,6 +59,7 @@ Item {
                     objectName: "paneItemLabel"
                     width: parent.width
                     text: item.label
+                    textFormat: Text.PlainText // labels may be server texts
                     style: item.selected ? DeskText.body.weight(600)
                                          : DeskText.body.weight(500).color(DeskPalette.textSecondary)
                     elide: Text.ElideRight
@@ -69,6 +70,7 @@ Item {
                     width: parent.width
                     visible: item.caption.length > 0
                     text: item.caption
+                    textFormat: Text.PlainText
                     style: DeskText.caption
                     elide: Text.ElideRight
                     maximumLineCount: 1

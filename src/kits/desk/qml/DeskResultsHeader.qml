@@ -46,6 +46,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(0, row.width - leadingHolder.width - titleText.width - 10 - actionRow.width)
             text: header.caption
+            // Captions carry server texts (sector names).
+            textFormat: Text.PlainText
             style: DeskText.caption
             elide: Text.ElideRight
             maximumLineCount: 1
