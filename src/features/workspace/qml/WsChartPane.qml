@@ -183,7 +183,9 @@ WsPaneFrame {
             objectName: "paneLine"
             visible: !body.empty && frame.lineStyle
             anchors { fill: parent; leftMargin: 10; topMargin: 8; rightMargin: 4; bottomMargin: 6 }
-            notifier: body.chart
+            // Only in the line style: a hidden line would be painted again on
+            // every load and live tick of the candles shown.
+            notifier: frame.lineStyle ? body.chart : null
             previousClose: frame.quote.previousClose ?? 0
             gainColor: DeskPalette.gain
             lossColor: DeskPalette.loss
