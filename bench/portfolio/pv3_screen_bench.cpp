@@ -1,28 +1,17 @@
 #include "../offscreenbenchmain.h"
-#include "core/di/clockprovider.h"
+#include "../offscreenframe.h"
 #include "core/di/providercontainer.h"
-#include "core/di/providerwatch.h"
 #include "core/firebase/listenerregistration.h"
-#include "core/network/rest/restclient.h"
-#include "core/network/rest/restproviders.h"
 #include "core/storage/preferences.h"
 #include "core/storage/storageproviders.h"
 #include "core/ui/appfonts.h"
 #include "features/portfolio_v3/pv3chartpainters.h"
 #include "features/portfolio_v3/pv3providers.h"
-#include "hometesting.h"
+#include "market/models/stockmodel.h"
 #include "market/repositories/dividendservice.h"
-#include "market/repositories/marketindexliststream.h"
-#include "market/repositories/marketrepositoryproviders.h"
-#include "market/repositories/marketsummarystream.h"
-#include "market/repositories/stockliststream.h"
-#include "market/repositories/stockrepository.h"
-#include "market/repositories/stockrepositoryproviders.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <QQmlComponent>
@@ -35,7 +24,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -69,24 +57,6 @@ QList<StockModel> stocksAt(int tick)
     }
     return stocks;
 }
-
-class LiveMarket final : public StockRepository {
-public:
-    QCoro::Task<QList<StockModel>> fetchAllStocks() override { co_return stocksAt(0); }
-    QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString) override { co_return std::nullopt; }
-    StockListStream *getAllStocksStream() override { return &stream; }
-    MarketIndexListStream *getMarketIndicesStream() override { return &m_indices; }
-    MarketIndexListStream *getSectorsStream() override { return &m_sectors; }
-    QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString>, std::optional<int>) override
-    {
-        co_return PriceHistoryResult {};
-    }
-    StockListStream stream;
-
-private:
-    MarketIndexListStream m_indices;
-    MarketIndexListStream m_sectors;
-};
 
 // One portfolio of 60 holdings, two buys each.
 class SixtyHoldings final : public PortfolioV3Repository {
@@ -129,28 +99,16 @@ class LivePortfolio {
 public:
     LivePortfolio()
     {
-        m_container.overrideWithValue<BoxStore>(boxStoreProvider, std::make_shared<test::MetadataBoxes>());
-        m_container.overrideWithValue<StockRepository>(stockRepositoryProvider, m_market);
+        // The market is open: the live list reaches the holdings.
+        m_market.install(m_container);
         m_container.overrideProvider(portfolioV3RepositoryProvider,
             [](Ref &) -> std::shared_ptr<PortfolioV3Repository> { return std::make_shared<SixtyHoldings>(); });
         m_container.overrideWithValue<DividendService>(dividendServiceProvider, std::make_shared<NoDividends>());
         m_container.overrideWithValue<Preferences>(
             preferencesProvider, std::make_shared<Preferences>(m_folder.filePath(QStringLiteral("preferences.ini"))));
-        // Closes are asked of a port nobody listens on: they fail at once.
-        m_container.overrideProvider(tessaronApiClientProvider, [](Ref &ref) {
-            return std::make_shared<RestClient>(
-                RestClientOptions {QUrl(QStringLiteral("http://127.0.0.1:9"))}, *ref.watch(clockProvider));
-        });
-        // The market is open: the live list reaches the holdings.
-        m_container.overrideProvider(marketSummaryStreamProvider, [this](Ref &) { return m_summary; });
-        MarketSummary open;
-        open.marketStatus = QStringLiteral("open");
-        open.marketStatusMessage = QStringLiteral("Market Open");
-        m_summary->deliver(open);
-        ProviderWatchBase::setContainer(m_engine, &m_container);
-        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&m_engine);
-        component.setData(R"(
+        // Closes are asked of no server: they fail at once.
+        bench::OpenMarket::refuseApiCalls(m_container);
+        QQuickItem *root = m_frame.show(R"(
             import QtQuick
             import Tessaron.PortfolioV3
             Item {
@@ -166,49 +124,32 @@ public:
                 Pv3PortfolioWatch { id: watch }
                 Pv3PortfolioTab { anchors.fill: parent; host: host }
             })",
-            QUrl::fromLocalFile(QStringLiteral("LivePortfolio.qml")));
-        if (!component.isReady())
-            qFatal("the portfolio tab does not load: %s", qPrintable(component.errorString()));
-        m_root.reset(qobject_cast<QQuickItem *>(component.create()));
-        if (!m_root)
-            qFatal("the portfolio tab is no item");
-        m_window.resize(412, 915);
-        m_root->setParentItem(m_window.contentItem());
-        m_root->setSize(m_window.size());
-        m_window.show();
+            "LivePortfolio.qml", QSize(412, 915));
         for (int i = 0; i < 50; ++i) {
-            m_market->stream.publish(stocksAt(i));
+            m_market.publish(stocksAt(i));
             QCoreApplication::processEvents();
-            frame();
+            m_frame.draw();
         }
-        const QVariant portfolio = m_root->property("portfolio");
+        const QVariant portfolio = root->property("portfolio");
         m_face = portfolio.value<Pv3Portfolio *>();
         if (!m_face || m_face->holdings().size() != 60)
             qFatal("the 60 holdings are not shown");
     }
     // The value the tab shows, to tell that a tick reached it.
     QString shownValue() const { return m_face->totals().value(QStringLiteral("marketValueText")).toString(); }
-    void frame()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        benchmark::DoNotOptimize(m_window.grabWindow());
-    }
     void tick(const QList<StockModel> &stocks)
     {
-        m_market->stream.publish(stocks);
+        m_market.publish(stocks);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        frame();
+        m_frame.draw();
     }
 
 private:
     QTemporaryDir m_folder;
-    std::shared_ptr<LiveMarket> m_market = std::make_shared<LiveMarket>();
-    std::shared_ptr<MarketSummaryStream> m_summary = std::make_shared<MarketSummaryStream>();
+    bench::OpenMarket m_market {stocksAt(0)};
     ProviderContainer m_container;
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
-    std::unique_ptr<QQuickItem> m_root;
+    bench::OffscreenFrame m_frame {&m_container};
     Pv3Portfolio *m_face = nullptr;
 };
 
@@ -218,26 +159,19 @@ void BM_Pv3LiveTick(benchmark::State &state)
     std::vector<QList<StockModel>> ticks;
     for (int t = 0; t < 16; ++t)
         ticks.push_back(stocksAt(100 + t));
-    double slowest = 0;
-    double total = 0;
-    int count = 0;
+    bench::FrameTimes frames;
     int reached = 0;
     std::size_t next = 0;
     for (auto _ : state) {
         const QString before = screen.shownValue();
-        QElapsedTimer timer;
-        timer.start();
-        screen.tick(ticks[next++ % ticks.size()]);
-        if (screen.shownValue() != before)
-            ++reached;
-        const double ms = timer.nsecsElapsed() / 1e6;
+        const double ms = frames.time([&] {
+            screen.tick(ticks[next++ % ticks.size()]);
+            if (screen.shownValue() != before)
+                ++reached;
+        });
         state.SetIterationTime(ms / 1000);
-        slowest = std::max(slowest, ms);
-        total += ms;
-        ++count;
     }
-    state.counters["slowest_ms"] = slowest;
-    state.counters["mean_ms"] = count ? total / count : 0;
+    frames.report(state);
     state.counters["ticks_shown"] = reached;
 }
 BENCHMARK(BM_Pv3LiveTick)->UseManualTime()->Iterations(120)->Unit(benchmark::kMillisecond);

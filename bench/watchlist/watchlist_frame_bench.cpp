@@ -1,32 +1,17 @@
 #include "../offscreenbenchmain.h"
+#include "../offscreenframe.h"
 #include "core/di/providercontainer.h"
-#include "core/di/providerwatch.h"
-#include "core/storage/storageproviders.h"
 #include "core/ui/appfonts.h"
 #include "features/watchlist/watchlistproviders.h"
-#include "hometesting.h"
-#include "market/repositories/marketindexliststream.h"
-#include "market/repositories/marketrepositoryproviders.h"
-#include "market/repositories/marketsummarystream.h"
-#include "market/repositories/stockliststream.h"
-#include "market/repositories/stockrepository.h"
-#include "market/repositories/stockrepositoryproviders.h"
+#include "market/models/stockmodel.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numeric>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(Tessaron_WatchlistPlugin)
@@ -67,25 +52,6 @@ QList<StockModel> stocksAt(int tick, bool drift = false)
     return stocks;
 }
 
-// The live list only: the market is open.
-class LiveMarket final : public StockRepository {
-public:
-    QCoro::Task<QList<StockModel>> fetchAllStocks() override { co_return stocksAt(0); }
-    QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString) override { co_return std::nullopt; }
-    StockListStream *getAllStocksStream() override { return &stream; }
-    MarketIndexListStream *getMarketIndicesStream() override { return &m_indices; }
-    MarketIndexListStream *getSectorsStream() override { return &m_sectors; }
-    QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString>, std::optional<int>) override
-    {
-        co_return PriceHistoryResult {};
-    }
-    StockListStream stream;
-
-private:
-    MarketIndexListStream m_indices;
-    MarketIndexListStream m_sectors;
-};
-
 // One list of 60 symbols spread over the stock list.
 class SixtyItems final : public WatchlistRepository {
 public:
@@ -116,18 +82,9 @@ class LiveWatchlist {
 public:
     explicit LiveWatchlist(bool desktop)
     {
-        m_container.overrideWithValue<BoxStore>(boxStoreProvider, std::make_shared<test::MetadataBoxes>());
-        m_container.overrideWithValue<StockRepository>(stockRepositoryProvider, m_market);
+        m_market.install(m_container);
         m_container.overrideWithValue<WatchlistRepository>(watchlistRepositoryProvider, std::make_shared<SixtyItems>());
-        m_container.overrideProvider(marketSummaryStreamProvider, [this](Ref &) { return m_summary; });
-        MarketSummary open;
-        open.marketStatus = QStringLiteral("open");
-        open.marketStatusMessage = QStringLiteral("Market Open");
-        m_summary->deliver(open);
-        ProviderWatchBase::setContainer(m_engine, &m_container);
-        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&m_engine);
-        component.setData(R"(
+        m_frame.show(R"(
             import QtQuick
             import Tessaron.Watchlist
             Item {
@@ -143,44 +100,26 @@ public:
                 Component { id: phone; WatchlistPhone { page: host } }
                 Component { id: desk; DesktopWatchlistPage { page: host } }
             })",
-            QUrl::fromLocalFile(QStringLiteral("LiveWatchlist.qml")));
-        if (!component.isReady())
-            qFatal("the watchlist page does not load: %s", qPrintable(component.errorString()));
-        m_root.reset(
-            qobject_cast<QQuickItem *>(component.createWithInitialProperties({{QStringLiteral("desktop"), desktop}})));
-        if (!m_root)
-            qFatal("the watchlist page is no item");
-        m_window.resize(desktop ? 1440 : 412, desktop ? 900 : 915);
-        m_root->setParentItem(m_window.contentItem());
-        m_root->setSize(m_window.size());
-        m_window.show();
+            "LiveWatchlist.qml", desktop ? QSize(1440, 900) : QSize(412, 915), {{QStringLiteral("desktop"), desktop}});
         // The items and the first live list arrive through the event loop.
         for (int i = 0; i < 50; ++i) {
-            m_market->stream.publish(stocksAt(i));
+            m_market.publish(stocksAt(i));
             QCoreApplication::processEvents();
-            frame();
+            m_frame.draw();
         }
     }
 
-    void frame()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        benchmark::DoNotOptimize(m_window.grabWindow());
-    }
     void tick(const QList<StockModel> &stocks)
     {
-        m_market->stream.publish(stocks);
+        m_market.publish(stocks);
         QCoreApplication::sendPostedEvents();
-        frame();
+        m_frame.draw();
     }
 
 private:
-    std::shared_ptr<LiveMarket> m_market = std::make_shared<LiveMarket>();
-    std::shared_ptr<MarketSummaryStream> m_summary = std::make_shared<MarketSummaryStream>();
+    bench::OpenMarket m_market {stocksAt(0)};
     ProviderContainer m_container;
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
-    std::unique_ptr<QQuickItem> m_root;
+    bench::OffscreenFrame m_frame {&m_container};
 };
 
 void BM_Watchlist_LiveTickFrame(benchmark::State &state)
@@ -191,20 +130,12 @@ void BM_Watchlist_LiveTickFrame(benchmark::State &state)
         ticks.push_back(stocksAt(100 + t, state.range(1) == 0));
     for (const auto &stocks : ticks)
         page.tick(stocks);
-    std::vector<double> times;
+    bench::FrameTimes frames;
     for (auto _ : state) {
-        for (int t = 0; t < 120; ++t) {
-            QElapsedTimer timer;
-            timer.start();
-            page.tick(ticks[std::size_t(t) % ticks.size()]);
-            times.push_back(timer.nsecsElapsed() / 1e6);
-        }
+        for (int t = 0; t < 120; ++t)
+            frames.time([&] { page.tick(ticks[std::size_t(t) % ticks.size()]); });
     }
-    std::sort(times.begin(), times.end());
-    const auto frames = double(times.size());
-    state.counters["slowest_frame_ms"] = times.back();
-    state.counters["mean_frame_ms"] = std::accumulate(times.begin(), times.end(), 0.0) / frames;
-    state.counters["frames_over_16ms"] = double(times.end() - std::upper_bound(times.begin(), times.end(), 16.0));
+    frames.report(state);
 }
 // First: 0 the phone table, 1 the desktop page; second: 0 drifting prices,
 // 1 a new order on every tick.

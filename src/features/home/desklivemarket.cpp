@@ -131,7 +131,12 @@ void DeskLiveMarketModel::setTableWidth(double width)
     if (m_tableWidth == width)
         return;
     m_tableWidth = width;
-    recompute();
+    // Only the columns follow the width: the rows stay, so a pane's divider
+    // drag redraws the table without building its 300 rows again.
+    if (!m_stocks)
+        return;
+    relayout();
+    Q_EMIT changed();
 }
 
 QVariantList DeskLiveMarketModel::fields() const
@@ -171,6 +176,9 @@ void DeskLiveMarketModel::relayout()
         pairs.append({column.field, column.priority});
     m_fields = deskFitStockFields(m_tableWidth, pairs);
     m_layout = deskStockColumns(m_fields, m_tableWidth);
+    const desklive::Shown shown = desklive::shownSort(m_own, m_sortNotifier->state());
+    m_sortIndex = int(m_fields.indexOf(shown.field));
+    m_sortAscending = shown.ascending;
 }
 
 void DeskLiveMarketModel::recompute()
@@ -180,11 +188,6 @@ void DeskLiveMarketModel::recompute()
     const StockNotifier::State &state = m_stocks->state();
     m_status = livemarket::statusOf(state);
     relayout();
-
-    const LiveNepseSortState shared = m_sortNotifier->state();
-    const desklive::Shown shown = desklive::shownSort(m_own, shared);
-    m_sortIndex = int(m_fields.indexOf(shown.field));
-    m_sortAscending = shown.ascending;
 
     const QList<StockModel> stocks = desklive::rows(m_liveStocks->value(), m_own, m_query);
     QList<DeskStockRow> rows;

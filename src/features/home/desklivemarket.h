@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/providercontainer.h"
 #include "core/state/gadgetlist.h"
 #include "features/desk_market/deskstockcolumns.h"
 #include "features/desk_market/deskstockrow.h"
@@ -120,6 +121,7 @@ protected:
     void recompute() override;
 
 private:
+    // The columns that fit the width, and where the sort shows among them.
     void relayout();
 
     ProviderSubscription<StockNotifier> m_stocks;

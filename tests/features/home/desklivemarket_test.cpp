@@ -1,4 +1,5 @@
 #include "features/home/desklivemarket.h"
+#include "kits/desk/desktablerows.h"
 #include "livemarkettesting.h"
 #include "market/notifiers/stockproviders.h"
 
@@ -167,6 +168,56 @@ TEST_F(DeskLiveMarketModelTest, FollowsTheSharedSortSectorAndWidth)
 
     model.setQuery(QStringLiteral("zz"));
     EXPECT_EQ(model.title(), "0 stocks");
+}
+
+// A live snapshot reaches the table as row updates: a usual one (a few prices
+// move) changes and moves rows of the page's list, and even one that orders
+// every row anew never resets what the table's view shows.
+TEST_F(DeskLiveMarketModelTest, LiveSnapshotsReachTheTableAsRowUpdates)
+{
+    market.summaries->deliver(test::summaryWith("open", std::nullopt));
+    const auto snapshot = [](int moved, double factor) {
+        QList<StockModel> stocks;
+        for (int i = 0; i < 60; ++i) {
+            const QByteArray symbol = QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+            stocks.append(deskStock(symbol.constData(), (i + 1) * 0.1 * (i < moved ? factor : 1)));
+        }
+        return stocks;
+    };
+    DeskLiveMarketModel model;
+    model.setTableWidth(1052);
+    model.attach(market.container);
+    market.repository->stocks.publish(snapshot(0, 1));
+    test::settle(20ms);
+    ASSERT_EQ(model.rows()->size(), 60);
+    EXPECT_EQ(model.rows()->rows().front().symbol, "S59") << "change down";
+
+    DeskTableRows table;
+    table.setSource(model.rows());
+    table.componentComplete();
+    int pageResets = 0, tableResets = 0, changes = 0, moves = 0;
+    QObject::connect(model.rows(), &QAbstractItemModel::modelReset, [&] { ++pageResets; });
+    QObject::connect(model.rows(), &QAbstractItemModel::rowsMoved, [&] { ++moves; });
+    QObject::connect(model.rows(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+    QObject::connect(&table, &QAbstractItemModel::modelReset, [&] { ++tableResets; });
+    QObject::connect(&table, &QAbstractItemModel::layoutChanged, [&] { ++tableResets; });
+
+    // Three stocks jump to the top.
+    market.repository->stocks.publish(snapshot(3, 100));
+    test::settle(20ms);
+    EXPECT_EQ(pageResets, 0);
+    EXPECT_GT(moves, 0);
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(model.rows()->rows().front().symbol, "S02");
+    EXPECT_EQ(table.rowAt(0).value<DeskStockRow>().symbol, "S02");
+
+    // Every change turns over: the whole order reverses.
+    market.repository->stocks.publish(snapshot(60, -1));
+    test::settle(20ms);
+    EXPECT_EQ(model.rows()->rows().front().symbol, "S00");
+    EXPECT_EQ(table.rowAt(0).value<DeskStockRow>().symbol, "S00");
+    EXPECT_EQ(table.count(), 60);
+    EXPECT_EQ(tableResets, 0) << "the view keeps its rows, scroll and current row";
 }
 
 TEST_F(DeskLiveMarketModelTest, AFailedListIsAnError_AndTheBreadthEmpty)

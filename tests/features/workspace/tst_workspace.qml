@@ -421,10 +421,12 @@ TestCase {
         const series = findChild(pane, "paneChart").notifier
         compare(series.timeframe, "1D")
 
+        compare(findChild(pane, "paneLine").notifier, null, "the hidden line follows no series")
         book.setChartStyle(id, "line")
         tryVerify(() => findChild(pane, "paneLine").visible, 2000)
         compare(findChild(pane, "paneLine").notifier, series, "a style change keeps the series")
         book.setChartStyle(id, "candle")
+        compare(findChild(pane, "paneLine").notifier, null)
 
         findChild(pane, "rangeSegments").changeAction("oneWeek")
         compare(page.paneData(id).tf, "oneWeek")

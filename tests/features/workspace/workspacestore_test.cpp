@@ -1,6 +1,7 @@
 #include "core/storage/preferences.h"
 #include "fakeclock.h"
 #include "features/workspace/workspacestore.h"
+#include "features/workspace/wssplitmath.h"
 #include "logcapture.h"
 
 #include <QJsonDocument>
@@ -205,6 +206,47 @@ TEST_F(Store, TheSavedTextKeepsItsKeyOrderAndReadsBackEqual)
     store->ensureLoaded();
     EXPECT_EQ(store->book().items, written.items);
     EXPECT_EQ(store->book().activeId, written.activeId);
+}
+
+// What a user set up (a split moved, charts linked by colour) comes back from
+// the preferences file after the program ends and starts again, and the links
+// work on the book read back.
+TEST_F(Store, ASplitLinkedWorkspaceReadsBackAfterARestartFromItsFile)
+{
+    store->ensureLoaded();
+    store->setLayout(WsLayout::bigLeft);
+    store->setRatios(QStringLiteral("bigLeft/r"), {0.7, 0.3});
+    store->setRatios(QStringLiteral("bigLeft/r.1"), {0.25, 0.75});
+    const QList<WsPane> panes = active().panes;
+    store->openChartIn(panes[1].id, QStringLiteral("DEUBL"));
+    store->setPaneLink(active().panes[1].id, QStringLiteral("blue"));
+    store->openChartIn(panes[2].id, QStringLiteral("SAGBL"));
+    store->setPaneLink(active().panes[2].id, QStringLiteral("blue"));
+    clock.advance(400ms);
+    const WsBook written = store->book();
+
+    // The program ends: the store, then the file's reader, go.
+    store.reset();
+    prefs.reset();
+    prefs = std::make_unique<Preferences>(dir.filePath(QStringLiteral("prefs.ini")));
+    make();
+    store->ensureLoaded();
+    ASSERT_TRUE(store->loaded());
+    EXPECT_EQ(store->book().items, written.items);
+    EXPECT_EQ(store->book().activeId, written.activeId);
+    EXPECT_TRUE(active().linked);
+
+    // The grid splits as the user left it.
+    const QVariantMap root = wsArrangementTree(active().layout, false, active().ratios);
+    EXPECT_EQ(root.value(QStringLiteral("fractions")).toList(), (QVariantList {0.7, 0.3}));
+    const QVariantMap right = root.value(QStringLiteral("children")).toList().at(1).toMap();
+    EXPECT_EQ(right.value(QStringLiteral("fractions")).toList(), (QVariantList {0.25, 0.75}));
+
+    // A symbol published for blue reaches both blue charts and no other pane.
+    store->publish(WsLink::blue, QStringLiteral("PHEBL"));
+    EXPECT_EQ(active().panes[1].symbol, QLatin1String("PHEBL"));
+    EXPECT_EQ(active().panes[2].symbol, QLatin1String("PHEBL"));
+    EXPECT_EQ(active().panes[0].symbol, QLatin1String("NEPSE"));
 }
 
 TEST_F(Store, TenChangesWithinTheDelayMakeOneWriteOfTheLastState)

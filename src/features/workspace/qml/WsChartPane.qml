@@ -46,11 +46,6 @@ WsPaneFrame {
         function onChanged() { symbolSource.value.tick(candles.value, frame.symbol, frame.marketOpen) }
     }
     WsPopoverController { id: symbolPicker }
-    TextMetrics {
-        id: titleMetrics
-        text: frame.title
-        font: DeskText.label.weight(600).font
-    }
 
     function pickSymbol(symbol) {
         symbolPicker.close()
@@ -62,49 +57,17 @@ WsPaneFrame {
     }
 
     header: [
-        WsPopover {
-            id: titleButton
-            objectName: "paneTitleButton"
+        WsPaneTitleButton {
             // Takes what its title needs, and gives way first when the pane is narrow.
-            Layout.preferredWidth: Math.ceil(titleMetrics.advanceWidth) + 36
+            Layout.preferredWidth: titleWidth + 36
             Layout.minimumWidth: 40
-            Layout.preferredHeight: 26
             controller: symbolPicker
             panelWidth: 320
             maximumHeight: 460
+            title: frame.title
             content: WsSymbolPicker {
                 availableHeight: 460
                 pickSymbol: symbol => frame.pickSymbol(symbol)
-            }
-            DeskHover {
-                width: titleButton.width
-                height: 26
-                radius: 8
-                selected: symbolPicker.isOpen
-                tapAction: () => symbolPicker.toggle()
-                Item {
-                    Row {
-                        id: titleRow
-                        x: 6
-                        height: parent.height
-                        spacing: 6
-                        AppText {
-                            objectName: "paneTitle"
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: Math.min(implicitWidth, Math.max(0, titleButton.width - 30))
-                            text: frame.title
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            style: DeskText.label.weight(600).color(DeskPalette.text)
-                        }
-                        AppIcon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: "chevron-down"
-                            size: 12
-                            color: DeskPalette.textMuted
-                        }
-                    }
-                }
             }
         },
         Item { implicitWidth: 6; implicitHeight: 1 },
@@ -220,7 +183,9 @@ WsPaneFrame {
             objectName: "paneLine"
             visible: !body.empty && frame.lineStyle
             anchors { fill: parent; leftMargin: 10; topMargin: 8; rightMargin: 4; bottomMargin: 6 }
-            notifier: body.chart
+            // Only in the line style: a hidden line would be painted again on
+            // every load and live tick of the candles shown.
+            notifier: frame.lineStyle ? body.chart : null
             previousClose: frame.quote.previousClose ?? 0
             gainColor: DeskPalette.gain
             lossColor: DeskPalette.loss

@@ -10,8 +10,7 @@ WsPopover {
     property string link: "none"
     property var changed: link => {}
 
-    readonly property var labels: ({ green: "Green", blue: "Blue", purple: "Purple", orange: "Orange" })
-    readonly property string tooltipText: link === "none" || !labels[link] ? "Link" : labels[link] + " link"
+    readonly property string tooltipText: WsLinks.tooltipOf(link)
 
     controller: WsPopoverController {}
     panelWidth: 170

@@ -1,11 +1,11 @@
 import QtQuick
 import Tessaron.Desk
+import Tessaron.Workspace
 
 // A link colour as a 10 px disc; no link is a hollow ring.
 Rectangle {
     property string link: "none"
-    readonly property var tints: ({ green: "#22c55e", blue: "#3b82f6", purple: "#a855f7", orange: "#f97316" })
-    readonly property var tint: tints[link]
+    readonly property var tint: WsLinks.colorOf(link)
 
     width: 10
     height: 10

@@ -104,54 +104,23 @@ WsPaneFrame {
             pressAction: paneRouter.canForward ? () => paneRouter.forward() : null
         },
         Item { width: 4; height: 1 },
-        WsPopover {
-            id: titleButton
-            objectName: "paneTitleButton"
+        WsPaneTitleButton {
             controller: pagePicker
             panelWidth: 300
             maximumHeight: 520
             Layout.fillWidth: true
             Layout.preferredWidth: 40
-            Layout.preferredHeight: 26
+            radius: 6
+            title: frame.title
             content: WsPagePicker {
                 availableHeight: 520
                 pickService: item => frame.openService(item)
                 chartAction: () => frame.openChart()
             }
-            DeskHover {
-                width: titleButton.width
-                height: 26
-                radius: 6
-                selected: pagePicker.isOpen
-                tapAction: () => pagePicker.toggle()
-                Item {
-                    Row {
-                        x: 6
-                        height: parent.height
-                        spacing: 7
-                        WsPageIcon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            item: frame.description ? frame.description.item : null
-                            glyph: frame.description ? frame.description.glyph : "app-window"
-                            size: 15
-                        }
-                        AppText {
-                            objectName: "paneTitle"
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: Math.min(implicitWidth, Math.max(0, titleButton.width - 50))
-                            text: frame.title
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            style: DeskText.label.weight(600).color(DeskPalette.text)
-                        }
-                        AppIcon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: "chevron-down"
-                            size: 12
-                            color: DeskPalette.textMuted
-                        }
-                    }
-                }
+            icon: WsPageIcon {
+                item: frame.description ? frame.description.item : null
+                glyph: frame.description ? frame.description.glyph : "app-window"
+                size: 15
             }
         },
         WsLinkButton {
