@@ -69,25 +69,35 @@ Rectangle {
                 readonly property real slide: swipe ? guide.easeInOutCubic(Math.max(0, Math.min(1, (t - 0.15) / 0.55))) : 0
                 readonly property real firstFill: swipe ? 0.4 : tapped ? 1 : t / 0.5
                 readonly property real secondFill: swipe || !tapped ? 0 : (t - 0.5) / 0.5 * 0.6
-                color: Qt.rgba(0, 0x9E / 255, 0x72 / 255, 0.7)
+                color: "transparent"
+                // The card's ground and the story's diagonal gradient, top
+                // left to bottom right, drawn inside the rounded corners.
+                Canvas {
+                    id: ground
+                    anchors.fill: parent
+                    readonly property var look: [demo.tapped, demo.slide]
+                    onLookChanged: requestPaint()
+                    onPaint: {
+                        const ctx = getContext("2d")
+                        ctx.reset()
+                        ctx.beginPath()
+                        ctx.roundedRect(0, 0, width, height, demo.radius, demo.radius)
+                        ctx.clip()
+                        ctx.fillStyle = "rgba(0, 158, 114, 0.7)"
+                        ctx.fillRect(0, 0, width, height)
+                        const shift = 0.6 * 110 * demo.slide
+                        const gradient = ctx.createLinearGradient(shift, 0, shift + width, height)
+                        gradient.addColorStop(0, demo.tapped ? "#3B82F6" : "#14B88A")
+                        gradient.addColorStop(1, demo.tapped ? "#1E3A8A" : "#00573F")
+                        ctx.fillStyle = gradient
+                        ctx.fillRect(shift, 0, width, height)
+                    }
+                }
                 Item {
                     objectName: "guideStory"
                     x: 0.6 * 110 * demo.slide
                     width: parent.width
                     height: parent.height
-                    clip: true
-                    // A diagonal gradient, top left to bottom right: a
-                    // vertical one turned by 45 degrees over the card.
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: (demo.width + demo.height) / Math.SQRT2
-                        height: width
-                        rotation: -45
-                        gradient: Gradient {
-                            GradientStop { position: 0; color: demo.tapped ? "#3B82F6" : "#14B88A" }
-                            GradientStop { position: 1; color: demo.tapped ? "#1E3A8A" : "#00573F" }
-                        }
-                    }
                     Row {
                         x: 10
                         y: 10
