@@ -35,6 +35,11 @@ QString openingOf(const NewsModel &item)
     return webview::isWebAddress(item.url->trimmed()) ? QStringLiteral("reader") : QStringLiteral("sheet");
 }
 
+bool opensInBrowser(const NewsModel &item)
+{
+    return openingOf(item) == QLatin1String("reader");
+}
+
 QString readerTime(const NewsModel &item, const QDateTime &now)
 {
     if (!item.hasApproximateTime())
@@ -352,6 +357,11 @@ double DeskNewsPageModel::scrollTarget(int index, double offset, double viewport
 QString DeskNewsPageModel::openingOf(const QVariant &item) const
 {
     return item.canConvert<NewsModel>() ? desknews::openingOf(item.value<NewsModel>()) : QString();
+}
+
+bool DeskNewsPageModel::opensInBrowser(const QVariant &item) const
+{
+    return item.canConvert<NewsModel>() && desknews::opensInBrowser(item.value<NewsModel>());
 }
 
 QString DeskNewsPageModel::readerTime(const QVariant &item) const

@@ -35,6 +35,9 @@ QString typedSymbol(const QString &text);
 // Where an item opens: "reader" for an http(s) link, "sheet" for any other
 // link, "" (nothing) without one.
 QString openingOf(const NewsModel &item);
+// Whether "Open in browser" hands the link to the system: only an http(s)
+// one, never a file or any other scheme a server may send.
+bool opensInBrowser(const NewsModel &item);
 
 // The reader's time of an item: the local date and time, or for a publisher
 // whose times are approximate the relative time with " ago" ("Just now"
@@ -151,6 +154,7 @@ public:
     // scrollFor for QML: the new offset, or -1 to stay.
     Q_INVOKABLE double scrollTarget(int index, double offset, double viewport, double maxOffset) const;
     Q_INVOKABLE QString openingOf(const QVariant &item) const;
+    Q_INVOKABLE bool opensInBrowser(const QVariant &item) const;
     Q_INVOKABLE QString readerTime(const QVariant &item) const;
     // The item's link on the system clipboard; false without a link.
     Q_INVOKABLE bool copyLink(const QVariant &item) const;

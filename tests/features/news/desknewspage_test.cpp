@@ -323,20 +323,22 @@ TEST(DeskNewsPage, WhereAnItemOpens)
     struct Case {
         std::optional<QString> url;
         const char *opens;
+        bool browser;
     };
     const Case cases[] = {
-        {QStringLiteral("https://example.org/a"), "reader"},
-        {QStringLiteral("  http://example.org/a "), "reader"},
-        {QStringLiteral("file:///etc/hosts"), "sheet"},
-        {QStringLiteral("javascript:alert(1)"), "sheet"},
-        {QStringLiteral("example.org/a"), "sheet"},
-        {QStringLiteral("   "), ""},
-        {std::nullopt, ""},
+        {QStringLiteral("https://example.org/a"), "reader", true},
+        {QStringLiteral("  http://example.org/a "), "reader", true},
+        {QStringLiteral("file:///etc/hosts"), "sheet", false},
+        {QStringLiteral("javascript:alert(1)"), "sheet", false},
+        {QStringLiteral("example.org/a"), "sheet", false},
+        {QStringLiteral("   "), "", false},
+        {std::nullopt, "", false},
     };
     for (const Case &c : cases) {
         NewsModel news = pageItem(QStringLiteral("a"));
         news.url = c.url;
         EXPECT_EQ(desknews::openingOf(news), QString::fromLatin1(c.opens)) << c.url.value_or("none").toStdString();
+        EXPECT_EQ(desknews::opensInBrowser(news), c.browser) << c.url.value_or("none").toStdString();
     }
 }
 

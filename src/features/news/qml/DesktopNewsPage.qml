@@ -43,7 +43,7 @@ Rectangle {
             opener.showDetail(item)
     }
     function openInBrowser(item) {
-        if (item && item.hasLink)
+        if (news.opensInBrowser(item))
             NewsFormat.openExternally(item.url.trim())
     }
     function copyLink(item) {
@@ -52,7 +52,8 @@ Rectangle {
     }
     function pickSymbol() {
         DeskStockPickers.showDeskStockPicker(page, "News for a stock").then(stock => {
-            if (stock && stock.symbol)
+            // A choice that comes back after the page has gone is dropped.
+            if (stock && stock.symbol && news)
                 news.showFeed("", stock.symbol)
         })
     }
@@ -81,7 +82,7 @@ Rectangle {
         if (news.count === 0 || page.editing(page.Window.activeFocusItem))
             return
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            if (!event.isAutoRepeat && news.current)
+            if (news.current)
                 page.openArticle(news.current)
             event.accepted = true
         } else if (event.key === Qt.Key_Down || event.key === Qt.Key_Up) {
