@@ -67,6 +67,16 @@ DeskNewsPageModel::DeskNewsPageModel(QObject *parent) : QObject(parent) { }
 
 DeskNewsPageModel::~DeskNewsPageModel() = default;
 
+NewsFeedNotifier *DeskNewsPageModel::feed() const
+{
+    return m_feed;
+}
+
+NewsRecapNotifier *DeskNewsPageModel::recap() const
+{
+    return m_recap;
+}
+
 void DeskNewsPageModel::setFeed(NewsFeedNotifier *feed)
 {
     if (feed == m_feed)

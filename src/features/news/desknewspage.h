@@ -100,9 +100,9 @@ public:
     explicit DeskNewsPageModel(QObject *parent = nullptr);
     ~DeskNewsPageModel() override;
 
-    NewsFeedNotifier *feed() const { return m_feed; }
+    NewsFeedNotifier *feed() const;
     void setFeed(NewsFeedNotifier *feed);
-    NewsRecapNotifier *recap() const { return m_recap; }
+    NewsRecapNotifier *recap() const;
     void setRecap(NewsRecapNotifier *recap);
 
     const QString &source() const { return m_source; }
