@@ -1,5 +1,7 @@
 #include "features/desk_notifications/appnotification.h"
 #include "features/desk_notifications/notificationrepository.h"
+#include "features/news/desknewspage.h"
+#include "features/news/newsfeed.h"
 #include "features/news/newsrecap.h"
 #include "features/news/newsrepository.h"
 
@@ -13,8 +15,9 @@
 #include <benchmark/benchmark.h>
 
 // A page of 100 news items from its reply's bytes to the items (goal: 1 ms),
-// and a recap of 3 digests of 10 headlines each over those 100 items (goal:
-// 1 ms). On a loaded machine read the CPU column: the wall time then counts
+// a recap of 3 digests of 10 headlines each over those 100 items (goal:
+// 1 ms), and the desktop news page taking a next page of 20 onto a list of
+// 200 (goal: 1 ms). On a loaded machine read the CPU column: the wall time then counts
 // the waits for a core.
 namespace {
 
@@ -115,6 +118,45 @@ void recapBuilt(benchmark::State &state)
     state.counters["stories"] = stories;
 }
 BENCHMARK(recapBuilt)->Unit(benchmark::kMicrosecond);
+
+// Pages of 20 without end: page n holds the items 20 n to 20 n + 19.
+class EndlessNews final : public NewsRepository {
+public:
+    QCoro::Task<NewsListResult> getNews(
+        int limit, std::optional<QString> cursor, std::optional<QString>, std::optional<QString>) override
+    {
+        const int first = cursor ? cursor->toInt() : 0;
+        NewsListResult page;
+        for (int i = first; i < first + limit; ++i) {
+            NewsModel news;
+            news.id = QStringLiteral("item-%1").arg(i);
+            news.title = titleOf(i);
+            news.publishedAt = QDateTime(QDate(2025, 3, 5), QTime(9, 0), Qt::UTC).addSecs(-600 * i);
+            news.source = QStringLiteral("ShareSansar");
+            page.items.append(news);
+        }
+        page.nextCursor = QString::number(first + limit);
+        co_return page;
+    }
+};
+
+void deskPageTakesANextPage(benchmark::State &state)
+{
+    EndlessNews news;
+    for (auto _ : state) {
+        state.PauseTiming();
+        NewsFeedNotifier feed({}, news);
+        DeskNewsPageModel page;
+        page.setFeed(&feed);
+        for (int i = 1; i < 10; ++i)
+            QCoro::waitFor(feed.loadMore());
+        state.ResumeTiming();
+        QCoro::waitFor(feed.loadMore());
+        benchmark::DoNotOptimize(page.count());
+    }
+    state.SetLabel("200 + 20 items");
+}
+BENCHMARK(deskPageTakesANextPage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

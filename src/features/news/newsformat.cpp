@@ -12,6 +12,7 @@
 #include "kits/web/websurface.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QRectF>
 #include <QUrl>
 
@@ -73,8 +74,9 @@ QVariantList NewsFormat::sourceChoices()
     QVariantList choices {
         QVariantMap {{QStringLiteral("value"), QString()}, {QStringLiteral("label"), QStringLiteral("All")}}};
     for (NewsSource source : newssource::filterChoices())
-        choices.append(QVariantMap {
-            {QStringLiteral("value"), newssource::wire(source)}, {QStringLiteral("label"), newssource::label(source)}});
+        choices.append(QVariantMap {{QStringLiteral("value"), newssource::wire(source)},
+            {QStringLiteral("label"), newssource::label(source)},
+            {QStringLiteral("color"), newssource::color(source)}});
     return choices;
 }
 
@@ -107,6 +109,16 @@ void NewsFormat::share(const QString &text) const
             // The sheet reports its own failure.
         }
     }(m_share, text));
+}
+
+void NewsFormat::showPlain(QQuickItem *root)
+{
+    if (!root)
+        return;
+    if (root->inherits("QQuickText") || root->inherits("QQuickTextEdit"))
+        root->setProperty("textFormat", 0); // Text.PlainText
+    for (QQuickItem *child : root->childItems())
+        showPlain(child);
 }
 
 bool NewsFormat::openExternally(const QString &url) const

@@ -9,6 +9,8 @@
 
 class QJSEngine;
 class QQmlEngine;
+class QQuickItem;
+Q_MOC_INCLUDE(<QQuickItem>)
 
 namespace tessaron {
 
@@ -36,7 +38,7 @@ public:
     // The Image source of an item's picture: the disk-cached one of an
     // http(s) address, else empty (the placeholder).
     Q_INVOKABLE QString pictureSource(const QString &imageUrl) const;
-    // [{value: "" | wire, label}], "All" first.
+    // [{value: "" | wire, label, color}], "All" (without a colour) first.
     Q_INVOKABLE static QVariantList sourceChoices();
     // The publisher's label, else the link's host without "www.", else "".
     Q_INVOKABLE static QString readerSubtitle(const QString &url, const QString &source);
@@ -44,6 +46,9 @@ public:
     // (or the link); the title alone without either.
     Q_INVOKABLE static QString shareText(const QString &title, const QString &extra);
     Q_INVOKABLE void share(const QString &text) const;
+    // Every text under a kit component that shows a server's or a user's
+    // words, as plain text rather than markup.
+    Q_INVOKABLE static void showPlain(QQuickItem *root);
     // The link in the system's browser; false (and the caller says so) when
     // it could not be opened.
     Q_INVOKABLE bool openExternally(const QString &url) const;

@@ -139,6 +139,20 @@ QString NewsPictures::sourceOf(const QString &imageUrl)
         + QString::fromLatin1(QUrl::toPercentEncoding(trimmed));
 }
 
+void NewsPictures::precache(QQmlEngine &engine, const QString &imageUrl)
+{
+    const QString trimmed = imageUrl.trimmed();
+    if (!webview::isWebAddress(trimmed))
+        return;
+    install(engine);
+    auto *provider = dynamic_cast<QQuickAsyncImageProvider *>(engine.imageProvider(QLatin1String(ProviderId)));
+    if (!provider)
+        return;
+    QQuickImageResponse *response
+        = provider->requestImageResponse(QString::fromLatin1(QUrl::toPercentEncoding(trimmed)), QSize());
+    QObject::connect(response, &QQuickImageResponse::finished, response, &QObject::deleteLater);
+}
+
 QQuickImageProvider *NewsPictures::makeProvider(const QString &cacheFolder)
 {
     return new PictureProvider(cacheFolder);

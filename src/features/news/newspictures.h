@@ -18,6 +18,9 @@ public:
     // Registers the provider with the engine once.
     static void install(QQmlEngine &engine);
     static QString sourceOf(const QString &imageUrl);
+    // Fetches an http(s) picture into the disk cache ahead of its showing,
+    // through the engine's provider; anything else, or a failure, is ignored.
+    static void precache(QQmlEngine &engine, const QString &imageUrl);
 
     // The provider behind "image://newspicture/...", over its own network
     // access with a disk cache in `cacheFolder`.

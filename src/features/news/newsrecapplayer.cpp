@@ -10,6 +10,7 @@
 #include "core/storage/boxstore.h"
 #include "core/storage/storageproviders.h"
 #include "core/time/markettime.h"
+#include "features/news/newspictures.h"
 #include "features/news/newsrecapnotifier.h"
 #include "features/news/newsrepository.h"
 #include "kits/interface/sharesheet.h"
@@ -94,6 +95,10 @@ void NewsRecapPlayer::componentComplete()
     };
     services.share = [shares](QString text) -> QCoro::Task<> {
         co_await shares->share({}, QString(), std::move(text), QString(), QRectF());
+    };
+    services.precache = [engine = QPointer<QQmlEngine>(qmlEngine(this))](const QString &imageUrl) {
+        if (engine)
+            NewsPictures::precache(*engine, imageUrl);
     };
     setServices(std::move(services));
 }
@@ -332,6 +337,15 @@ void NewsRecapPlayer::prepare()
         });
     } else {
         begin(m_currentKey);
+    }
+    // The next two pictures of the batch, so they are on screen when their
+    // stories start.
+    if (m_services.precache) {
+        const QList<RecapStory> &stories = m_batches[m_batch].stories;
+        for (int ahead = m_story + 1; ahead <= m_story + 2 && ahead < stories.size(); ++ahead) {
+            if (stories[ahead].news.hasImage())
+                m_services.precache(stories[ahead].news.imageUrl->trimmed());
+        }
     }
     Q_EMIT progressChanged();
 }

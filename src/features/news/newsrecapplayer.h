@@ -41,6 +41,8 @@ struct RecapPlayerServices {
     std::function<bool()> guideSeen;
     std::function<void()> markGuideSeen;
     std::function<QCoro::Task<>(QString text)> share;
+    // Fetches a picture ahead of its story; failures are its own.
+    std::function<void(const QString &imageUrl)> precache;
 };
 
 namespace recapplayer {

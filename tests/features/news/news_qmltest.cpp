@@ -1,9 +1,15 @@
-// The news QML tests run over served pages and one digest:
+// The news QML tests run over served pages, one digest and a live list of
+// three stocks (DEUBL, DEVBL, SAGBL):
 //   import Tessaron.NewsTesting
-//   NewsFixture.reset("" | "empty" | "failing")
+//   NewsFixture.reset("" | "empty" | "failing" | "paged")
+// "paged" serves 20 items and a cursor, then 5 more, one of them again.
 #include "features/desk_notifications/desknotificationsproviders.h"
 #include "features/desk_notifications/notificationrepository.h"
 #include "features/news/newsrepository.h"
+#include "market/repositories/marketindexliststream.h"
+#include "market/repositories/stockliststream.h"
+#include "market/repositories/stockrepository.h"
+#include "market/repositories/stockrepositoryproviders.h"
 #include "qmltestoverrides.h"
 
 #include <QtQml/qqml.h>
@@ -33,15 +39,24 @@ NewsModel fixtureItem(
 class ServedNews final : public NewsRepository {
 public:
     QCoro::Task<NewsListResult> getNews(
-        int, std::optional<QString> cursor, std::optional<QString>, std::optional<QString> source) override
+        int, std::optional<QString> cursor, std::optional<QString> symbol, std::optional<QString> source) override
     {
         if (mode == QLatin1String("failing"))
             throw std::runtime_error("Failed to fetch news");
         NewsListResult page;
+        if (mode == QLatin1String("paged") && !symbol && !source) {
+            const int first = cursor ? 19 : 0;
+            for (int i = first; i < first + (cursor ? 6 : 20); ++i)
+                page.items.append(fixtureItem(QByteArray::number(i).constData(),
+                    QByteArray("Headline ").append(QByteArray::number(i)).constData(), nullptr, nullptr, "nepse"));
+            if (!cursor)
+                page.nextCursor = QStringLiteral("p2");
+            co_return page;
+        }
         if (mode == QLatin1String("empty") || cursor)
             co_return page;
         for (const NewsModel &news : items) {
-            if (!source || news.source.value_or(QString()).toLower() == *source)
+            if ((!source || news.source.value_or(QString()).toLower() == *source) && (!symbol || news.symbol == symbol))
                 page.items.append(news);
         }
         co_return page;
@@ -52,6 +67,8 @@ public:
         items = {fixtureItem("a", "Banks lead the <b>market</b> higher", "http://127.0.0.1:1/a", "", "ShareSansar"),
             fixtureItem("b", "A notice without a link", nullptr, nullptr, "nepse", "The whole notice, as text."),
             fixtureItem("c", "A link that is not the web", "file:///etc/hosts", nullptr, "Bizmandu")};
+        items[1].symbol = QStringLiteral("DEUBL");
+        items[1].author = QStringLiteral(" Desk reporter ");
     }
     QString mode;
     QList<NewsModel> items;
@@ -70,6 +87,37 @@ public:
         digest.createdAt = QDateTime::currentDateTimeUtc().addSecs(-600);
         co_return NotificationPage {{digest}, std::nullopt};
     }
+};
+
+StockModel listed(const char *symbol, const char *name, double ltp)
+{
+    StockModel stock;
+    stock.symbol = QString::fromLatin1(symbol);
+    stock.securityName = QString::fromLatin1(name);
+    stock.ltp = ltp;
+    return stock;
+}
+
+class NewsMarket final : public StockRepository {
+public:
+    QCoro::Task<QList<StockModel>> fetchAllStocks() override
+    {
+        co_return QList<StockModel> {listed("SAGBL", "Sagarmatha Bank", 300), listed("DEVBL", "Deva Bikas Bank", 410),
+            listed("DEUBL", "Deurali Bank", 495.5)};
+    }
+    QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString) override { co_return std::nullopt; }
+    StockListStream *getAllStocksStream() override { return &m_stocks; }
+    MarketIndexListStream *getMarketIndicesStream() override { return &m_indices; }
+    MarketIndexListStream *getSectorsStream() override { return &m_sectors; }
+    QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString>, std::optional<int>) override
+    {
+        co_return PriceHistoryResult {};
+    }
+
+private:
+    StockListStream m_stocks;
+    MarketIndexListStream m_indices;
+    MarketIndexListStream m_sectors;
 };
 
 class NewsFixture : public QObject {
@@ -91,6 +139,7 @@ const test::QmlTestOverride newsFeed("features/news", [](ProviderContainer &cont
     fixture.reset(QString());
     container.overrideWithValue<NewsRepository>(newsRepositoryProvider, fixture.news);
     container.overrideWithValue<NotificationRepository>(notificationRepositoryProvider, fixture.inbox);
+    container.overrideWithValue<StockRepository>(stockRepositoryProvider, std::make_shared<NewsMarket>());
     static const int registered = qmlRegisterSingletonInstance("Tessaron.NewsTesting", 1, 0, "NewsFixture", &fixture);
     Q_UNUSED(registered);
 });

@@ -75,6 +75,7 @@ struct Fixture {
             shared.append(text);
             co_return;
         };
+        services.precache = [this](const QString &imageUrl) { precached.append(imageUrl); };
         seen = guideSeen;
         player.setEntry(QStringLiteral("notification"));
         player.setServices(std::move(services));
@@ -87,6 +88,7 @@ struct Fixture {
     NewsRecapPlayer player;
     Events events;
     QStringList shared;
+    QStringList precached;
     bool seen = true;
 };
 
@@ -166,6 +168,33 @@ TEST(RecapPlayer, APictureHoldsItsStoryUntilShown_AtMostOneAndAHalfSeconds)
     f.clock.advance(1500ms);
     EXPECT_FALSE(f.player.waitingForImage());
     EXPECT_TRUE(f.player.canPlay());
+}
+
+TEST(RecapPlayer, EachStoryFetchesTheNextTwoPicturesOfItsBatch)
+{
+    QStringList lines;
+    QList<NewsModel> items;
+    for (int i = 0; i < 4; ++i) {
+        lines.append(QString::number(i + 1) + QStringLiteral(". ") + QString(20 + i, QLatin1Char('t')));
+        items.append(item(QString(QLatin1Char('a' + i)), 20 + i, true, i != 2));
+    }
+    items[2].imageUrl = QStringLiteral("   "); // a blank picture is never asked for
+    Fixture f(lines.join(QLatin1Char('\n')), items);
+    const QString b = QStringLiteral("http://127.0.0.1/b.png");
+    const QString d = QStringLiteral("http://127.0.0.1/d.png");
+    EXPECT_EQ(f.precached, QStringList({b}));
+    // The first story's picture never shows: it starts after 1.5 s and plays 6 s.
+    f.clock.advance(1500ms);
+    EXPECT_EQ(f.player.storyIndex(), 0);
+    f.clock.advance(6000ms);
+    ASSERT_EQ(f.player.storyIndex(), 1);
+    EXPECT_EQ(f.precached, QStringList({b, d}));
+    f.player.next();
+    EXPECT_EQ(f.precached, QStringList({b, d, d}));
+    f.player.next(); // the last story: nothing after it
+    EXPECT_EQ(f.precached, QStringList({b, d, d}));
+    f.player.prev();
+    EXPECT_EQ(f.precached, QStringList({b, d, d, d}));
 }
 
 TEST(RecapPlayer, BackAndForth_ReadingPausesAndResumes)

@@ -203,7 +203,219 @@ TestCase {
         tryVerify(() => body.item !== null, 2000)
         compare(body.item.objectName, "desktopNewsPage")
         tryVerify(() => body.item.feed && body.item.feed.phase === "data", 3000)
-        tryVerify(() => child(body.item, "deskTopStories").visible, 3000)
+        // The digest's three stories are offered in the side pane.
+        tryVerify(() => body.item.model.storyCount === 3, 3000)
+        verify(child(body.item, "deskNewsSidePane").visible)
+    }
+
+    // The desktop page over its own scope, with a router that records what
+    // it is asked to open.
+    Component {
+        id: deskPageComponent
+        DeskScope {
+            id: deskScope
+            property alias page: deskPage
+            property var pushed: []
+            height: testCase.height
+            availableWidth: width
+            active: true
+            DesktopNewsPage {
+                id: deskPage
+                anchors.fill: parent
+                router: QtObject {
+                    function pushPlainPage(name, args) {
+                        deskScope.pushed = deskScope.pushed.concat([name + (args.url ? " " + args.url : "")])
+                        return Promise.resolve(undefined)
+                    }
+                }
+            }
+        }
+    }
+    function openDesk(width) {
+        const scope = createTemporaryObject(deskPageComponent, testCase, {width: width || 1280})
+        const page = scope.page
+        // A feed still watched from the test before: load it anew.
+        tryVerify(() => page.feed !== null, 2000)
+        page.feed.refresh()
+        tryVerify(() => page.model.hasItems && page.model.count > 0, 3000)
+        return scope
+    }
+    function reader(page) {
+        tryVerify(() => findChild(page, "deskNewsReader") !== null, 2000)
+        return findChild(page, "deskNewsReader")
+    }
+    function rows(page) {
+        const list = findChild(page, "deskNewsList")
+        const found = []
+        if (!list)
+            return found
+        for (let i = 0; i < list.contentItem.children.length; ++i) {
+            const item = list.contentItem.children[i]
+            if (item.objectName === "deskNewsRow" && item.visible)
+                found.push(item)
+        }
+        return found.sort((a, b) => a.y - b.y)
+    }
+
+    function test_deskPage_listsTheFeedAndReadsTheFirstAsPlainText() {
+        const page = openDesk().page
+        compare(page.model.count, 3)
+        compare(child(page, "deskNewsListTitle").text, "All news")
+        compare(child(page, "deskNewsCount").count, 3)
+        tryVerify(() => rows(page).length === 3, 2000)
+        const title = findChild(rows(page)[0], "deskNewsRowTitle")
+        compare(title.text, "Banks lead the <b>market</b> higher")
+        compare(title.textFormat, Text.PlainText)
+        // The first counts as current: the reader shows it with its links.
+        const first = reader(page)
+        compare(child(first, "deskNewsReaderTitle").text, "Banks lead the <b>market</b> higher")
+        compare(child(first, "deskNewsReaderTitle").textFormat, TextEdit.PlainText)
+        verify(child(first, "deskNewsReaderLinks").visible)
+        verify(child(first, "deskNewsReadOn").visible)
+        compare(child(first, "deskNewsReadOn").label, "Read on ShareSansar")
+        // The notice: no links, its stock's live quote, its author.
+        page.model.select("b")
+        const notice = reader(page)
+        tryCompare(child(notice, "deskNewsReaderTitle"), "text", "A notice without a link")
+        verify(!child(notice, "deskNewsReaderLinks").visible)
+        verify(!child(notice, "deskNewsReadOn").visible)
+        verify(child(notice, "deskNewsReaderMeta").text.endsWith("  ·  By Desk reporter"))
+        tryCompare(child(notice, "deskNewsQuoteLtp"), "text", "495.50", 3000)
+        compare(child(notice, "deskNewsReaderText").text, "The whole notice, as text.")
+    }
+
+    function test_deskPage_keysMoveTheHeadline_EnterOpensWhereTheLinkLeads() {
+        const scope = openDesk()
+        const page = scope.page
+        const keys = child(page, "deskNewsKeys")
+        keys.forceActiveFocus()
+        // Nothing selected: the first is current, so Down selects the second.
+        keyClick(Qt.Key_Down)
+        compare(page.model.currentId, "b")
+        keyClick(Qt.Key_Return) // no link: nothing opens
+        compare(scope.pushed, [])
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down) // kept at the last
+        compare(page.model.currentId, "c")
+        keyClick(Qt.Key_Return) // not a web link: its sheet
+        tryVerify(() => shown(testCase.Window.window.contentItem, "detailTitle").length > 0, 2000)
+        compare(scope.pushed, [])
+        keys.forceActiveFocus()
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Up)
+        compare(page.model.currentId, "a")
+        keyClick(Qt.Key_Enter)
+        compare(scope.pushed, ["NewsWebView http://127.0.0.1:1/a"])
+    }
+
+    function test_deskPage_sourcesAndTheStockFilter() {
+        const page = openDesk().page
+        page.model.choose("sharesansar")
+        tryVerify(() => page.model.queryWatched && page.model.hasItems, 3000)
+        compare(page.model.count, 1)
+        compare(child(page, "deskNewsListTitle").text, "ShareSansar")
+        // Typing in the filter: the arrows move its highlight, not the headline.
+        const filter = child(page, "deskNewsSymbolFilter")
+        const field = child(filter, "deskNewsSymbolField")
+        field.input.forceActiveFocus()
+        keyClick(Qt.Key_D)
+        keyClick(Qt.Key_E)
+        tryCompare(filter, "suggestionCount", 2)
+        // Both start with the text and are as long.
+        const second = filter.suggestionAt(1).symbol
+        verify(["DEUBL", "DEVBL"].indexOf(second) >= 0, second)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        compare(filter.shownHighlight, 1) // stops at the last
+        compare(page.model.currentId, "a")
+        keyClick(Qt.Key_Return)
+        compare(page.model.symbol, second)
+        compare(field.text, "")
+        compare(page.model.paneSelection, "_symbol")
+        tryVerify(() => page.model.queryWatched && page.model.hasItems, 3000)
+        compare(page.model.count, second === "DEUBL" ? 1 : 0)
+        // The chosen stock with its name, and Escape leaves the feed alone.
+        const chosen = child(filter, "deskNewsChosenSymbol")
+        verify(chosen.visible)
+        compare(chosen.caption, second === "DEUBL" ? "Deurali Bank" : "Deva Bikas Bank")
+        field.input.forceActiveFocus()
+        keyClick(Qt.Key_S)
+        keyClick(Qt.Key_Escape)
+        compare(field.text, "")
+        compare(page.model.symbol, second)
+        // A typed symbol that no stock has still asks for its news.
+        field.input.forceActiveFocus()
+        for (const key of [Qt.Key_Z, Qt.Key_Z, Qt.Key_Z])
+            keyClick(key)
+        keyClick(Qt.Key_Return)
+        compare(page.model.symbol, "ZZZ")
+        tryVerify(() => page.model.queryWatched && page.model.hasItems, 3000)
+        const empty = child(page, "deskNewsEmpty")
+        tryVerify(() => empty.visible, 2000)
+        compare(empty.title, "No news for ZZZ")
+        compare(empty.actionLabel, "Show all news")
+        empty.action()
+        compare(page.model.paneSelection, "_all")
+    }
+
+    function test_deskPage_topStoriesNumberTheDigestsHeadlines() {
+        const scope = openDesk()
+        const page = scope.page
+        tryVerify(() => page.model.storyCount === 3, 3000)
+        page.model.choose("_top")
+        tryVerify(() => page.model.topStories && page.model.count === 3, 3000)
+        compare(child(page, "deskNewsListTitle").text, "Top stories")
+        verify(child(page, "deskNewsDigestTime").visible)
+        verify(child(page, "deskNewsPlay").visible)
+        verify(!child(page, "deskNewsFooter").height)
+        tryVerify(() => rows(page).length === 3, 2000)
+        compare(rows(page)[2].number, 3)
+        verify(rows(page)[2].digest)
+        // The headline nobody wrote: "Digest", its number, no links.
+        page.model.select(rows(page)[2].item.id)
+        const digest = reader(page)
+        tryCompare(child(digest, "deskNewsReaderStory"), "text", "Top story 3")
+        verify(!child(digest, "deskNewsReaderLinks").visible)
+        child(page, "deskNewsPlay").pressAction()
+        compare(scope.pushed, ["NewsRecapPage"])
+    }
+
+    function test_deskPage_pagesAsItScrollsAndByLoadMore() {
+        NewsFixture.reset("paged")
+        const page = openDesk().page
+        tryCompare(page.model, "count", 20)
+        compare(page.model.footer, "more")
+        tryVerify(() => findChild(page, "deskNewsList") !== null, 2000)
+        const list = findChild(page, "deskNewsList")
+        list.positionViewAtEnd()
+        tryCompare(page.model, "count", 25, 3000) // one of the six was listed already
+        compare(page.model.footer, "none")
+    }
+
+    function test_deskPage_narrowHidesTheSidePane() {
+        const page = openDesk(860).page
+        verify(child(page, "deskNewsFeedMenu").visible)
+        verify(child(page, "deskNewsPickSymbol").visible)
+        verify(findChild(page, "deskNewsSidePane") === null || !findChild(page, "deskNewsSidePane").visible)
+        page.model.showFeed("", "DEUBL")
+        compare(child(page, "deskNewsFeedMenu").selected, "_all")
+    }
+
+    function test_deskPage_failedFirstLoad() {
+        NewsFixture.reset("failing")
+        const scope = createTemporaryObject(deskPageComponent, testCase, {width: 1280})
+        const page = scope.page
+        tryVerify(() => page.feed !== null, 2000)
+        page.feed.refresh()
+        tryVerify(() => child(page, "deskNewsError").visible, 3000)
+        verify(!child(page, "deskNewsReaderSkeleton").visible)
+        NewsFixture.reset("")
+        child(page, "deskNewsError").retryAction()
+        tryVerify(() => page.model.count === 3, 3000)
+        // The recap built while failing: built again for the tests after.
+        page.model.recap.refresh()
+        tryVerify(() => page.model.storyCount === 3, 3000)
     }
 
     function test_recapPlaysTheDigestsStories_WithDesktopKeys() {
@@ -251,6 +463,34 @@ TestCase {
         // Closed before its frame, as the router closes it.
         page.destroy()
         wait(0)
+    }
+
+    // The demos at moments of their 1600 ms cycle.
+    function test_guideDemosDrawTheGestures_data() {
+        return [
+            {tag: "tap, before the press", step: 0, t: 0.25, first: 0.5, second: 0, tapped: false, scale: 1, slide: 0, x: 28, opacity: 1},
+            {tag: "tap, pressing", step: 0, t: 0.5, first: 1, second: 0, tapped: true, scale: 0.82, slide: 0, x: 28, opacity: 1},
+            {tag: "tap, after the press", step: 0, t: 0.75, first: 1, second: 0.3, tapped: true, scale: 1, slide: 0, x: 28, opacity: 1},
+            {tag: "swipe, at rest", step: 1, t: 0.1, first: 0.4, second: 0, tapped: false, scale: 1, slide: 0, x: -28, opacity: 1},
+            {tag: "swipe, halfway", step: 1, t: 0.425, first: 0.4, second: 0, tapped: false, scale: 1, slide: 0.5, x: 7, opacity: 1},
+            {tag: "swipe, fading", step: 1, t: 0.85, first: 0.4, second: 0, tapped: false, scale: 1, slide: 1, x: 42, opacity: 0.5},
+        ]
+    }
+    function test_guideDemosDrawTheGestures(data) {
+        const guide = createTemporaryObject(guideComponent, testCase, {height: 915, playing: false})
+        if (data.step === 1)
+            guide.next()
+        guide.t = data.t
+        const card = child(guide, "guideCard")
+        fuzzyCompare(card.firstFill, data.first, 1e-9)
+        fuzzyCompare(card.secondFill, data.second, 1e-9)
+        compare(card.tapped, data.tapped)
+        fuzzyCompare(card.slide, data.slide, 1e-9)
+        const finger = child(guide, "guideFinger")
+        fuzzyCompare(finger.scale, data.scale, 1e-9)
+        fuzzyCompare(finger.x + 22 - card.width / 2, data.x, 1e-9)
+        fuzzyCompare(finger.opacity, data.opacity, 1e-9)
+        fuzzyCompare(child(guide, "guideStory").x, 66 * data.slide, 1e-9)
     }
 
     function test_guideKeepsTheDotsAboveTheButton_data() {

@@ -1,8 +1,11 @@
 // The research pages' QML tests read a document database held in memory:
-// two support setups (one a draft), a weekly summary and nothing else.
+// two support setups (one a draft), a weekly summary and nothing else. The
+// live list trades SAGBL at 310.25 and lacks DEUBL.
+#include "../../qml/livestockfakes.h"
 #include "core/firebase/firebaseproviders.h"
 #include "core/firebase/testing/fakefirestore.h"
 #include "fakeclock.h"
+#include "market/repositories/stockrepositoryproviders.h"
 #include "qmltestoverrides.h"
 
 namespace tessaron {
@@ -46,9 +49,34 @@ std::shared_ptr<FakeFirestore> researchDatabase()
     return db;
 }
 
+class ResearchMarket final : public StockRepository {
+public:
+    QCoro::Task<QList<StockModel>> fetchAllStocks() override
+    {
+        StockModel sagbl;
+        sagbl.symbol = QStringLiteral("SAGBL");
+        sagbl.ltp = 310.25;
+        co_return QList<StockModel> {sagbl};
+    }
+    QCoro::Task<std::optional<StockModel>> getStockBySymbol(QString) override { co_return std::nullopt; }
+    StockListStream *getAllStocksStream() override { return &m_stocks; }
+    MarketIndexListStream *getMarketIndicesStream() override { return &m_indices; }
+    MarketIndexListStream *getSectorsStream() override { return &m_sectors; }
+    QCoro::Task<PriceHistoryResult> fetchPriceHistory(std::optional<QString>, std::optional<int>) override
+    {
+        co_return PriceHistoryResult {};
+    }
+
+private:
+    StockListStream m_stocks;
+    MarketIndexListStream m_indices;
+    MarketIndexListStream m_sectors;
+};
+
 const test::QmlTestOverride research("features/premium_content", [](ProviderContainer &container) {
     static const std::shared_ptr<FakeFirestore> db = researchDatabase();
     container.overrideWithValue<Firestore>(firestoreProvider, db);
+    container.overrideWithValue<StockRepository>(stockRepositoryProvider, std::make_shared<ResearchMarket>());
 });
 
 } // namespace

@@ -122,4 +122,16 @@ TestCase {
         tryVerify(() => view.notifier !== null && !view.notifier.loading, 3000)
         compare(view.count, 2)
     }
+
+    function test_tradeLabView_showsEachStocksLivePrice() {
+        const page = openPage("StocksNearSupportPage", true)
+        tryVerify(() => findChild(page, "deskSupportSetupsView") !== null, 3000)
+        const view = findChild(page, "deskSupportSetupsView")
+        tryVerify(() => view.notifier !== null && !view.notifier.loading, 3000)
+        // The live list trades SAGBL; DEUBL is not in it.
+        tryVerify(() => view.liveLtp({stockSymbol: "SAGBL"}) === 310.25, 3000)
+        compare(view.liveLtp({stockSymbol: "DEUBL"}), null)
+        tryVerify(() => texts(view).indexOf("310.25") >= 0, 3000)
+        verify(texts(view).indexOf("LTP") >= 0)
+    }
 }

@@ -29,6 +29,7 @@ DeskResearchView {
     ]
     columns: [
         DeskScanColumn { kind: "stock"; role: "stockSymbol"; nameOf: row => row.stockName; priority: 0 },
+        DeskScanColumn { kind: "ltp"; width: 80; priority: 0; value: view.liveLtp },
         DeskScanColumn { kind: "number"; label: "Breakout"; role: "breakoutLevel"; width: 90; priority: 0; format: v => v > 0 ? ResearchFormat.fixed(v, 2) : "-" },
         DeskScanColumn { kind: "number"; label: "Next Res."; role: "nextResistance"; width: 90; priority: 1; format: v => ResearchFormat.fixed(v, 2) },
         DeskScanColumn { kind: "number"; label: "Closing Sup."; role: "closingSupport"; width: 100; priority: 2; format: v => ResearchFormat.fixed(v, 2) },

@@ -15,6 +15,7 @@ DeskResearchView {
     emptyText: "No consolidating picks found"
     columns: [
         DeskScanColumn { kind: "stock"; role: "stockSymbol"; nameOf: row => row.stockName; priority: 0 },
+        DeskScanColumn { kind: "ltp"; width: 80; priority: 0; value: view.liveLtp },
         DeskScanColumn { kind: "number"; label: "Lower"; role: "consolidationRangeLower"; width: 90; priority: 0; format: v => ResearchFormat.fixed(v, 2) },
         DeskScanColumn { kind: "number"; label: "Upper"; role: "consolidationRangeUpper"; width: 90; priority: 0; format: v => ResearchFormat.fixed(v, 2) },
         DeskScanColumn { kind: "text"; label: "Range Width"; role: "rangeWidthDisplay"; width: 100; priority: 1 },

@@ -14,6 +14,7 @@ DeskResearchView {
     emptyText: "No investment picks found"
     columns: [
         DeskScanColumn { kind: "stock"; role: "stockSymbol"; nameOf: row => row.stockName; priority: 0 },
+        DeskScanColumn { kind: "ltp"; width: 80; priority: 0; value: view.liveLtp },
         DeskScanColumn { kind: "text"; label: "EPS"; role: "epsDisplay"; width: 80; priority: 0 },
         DeskScanColumn { kind: "text"; label: "P/E"; role: "peDisplay"; width: 70; priority: 0 },
         DeskScanColumn { kind: "text"; label: "Div Yield"; role: "divYieldDisplay"; width: 90; priority: 1 }

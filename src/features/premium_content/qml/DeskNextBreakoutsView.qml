@@ -15,6 +15,7 @@ DeskResearchView {
     emptyText: "No next breakouts found"
     columns: [
         DeskScanColumn { kind: "stock"; role: "stockSymbol"; nameOf: row => row.stockName; priority: 0 },
+        DeskScanColumn { kind: "ltp"; width: 80; priority: 0; value: view.liveLtp },
         DeskScanColumn { kind: "number"; label: "Breakable"; role: "breakableResistanceLevel"; width: 100; priority: 0; format: v => ResearchFormat.fixed(v, 2) },
         DeskScanColumn { kind: "number"; label: "Closing Res."; role: "closingResistance"; width: 100; priority: 1; format: v => ResearchFormat.fixed(v, 2) },
         DeskScanColumn { kind: "number"; label: "Next Res."; role: "nextResistance"; width: 100; priority: 2; format: v => ResearchFormat.fixed(v, 2) },

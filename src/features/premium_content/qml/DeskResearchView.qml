@@ -25,6 +25,12 @@ DeskScannerFrame {
     function ltpOf(symbol) {
         return pricesWatch.value ? (pricesWatch.value.revision, pricesWatch.value.ltpOf(symbol)) : 0
     }
+    // The "LTP" column's value: the live price, none ("-") while the stock
+    // list lacks the symbol.
+    readonly property var liveLtp: row => {
+        const price = view.ltpOf(row.stockSymbol)
+        return price > 0 ? price : null
+    }
 
     icon: "flask-conical"
     refreshAction: () => view.notifier ? view.notifier.refresh() : undefined

@@ -14,6 +14,7 @@ DeskResearchView {
     emptyText: "No SIP recommendations found"
     columns: [
         DeskScanColumn { kind: "stock"; role: "stockSymbol"; nameOf: row => row.stockName; priority: 0 },
+        DeskScanColumn { kind: "ltp"; width: 80; priority: 0; value: view.liveLtp },
         DeskScanColumn { kind: "text"; label: "Suggested SIP"; role: "suggestedSipAmountDisplay"; width: 140; priority: 0 },
         DeskScanColumn { kind: "text"; label: "Target Price"; role: "targetPriceDisplay"; width: 120; priority: 1 },
         DeskScanColumn { kind: "text"; label: "Duration"; role: "targetDuration"; width: 100; priority: 2 }

@@ -15,6 +15,7 @@ DeskResearchView {
     emptyText: "No support setups found"
     columns: [
         DeskScanColumn { kind: "stock"; role: "stockSymbol"; nameOf: row => row.stockName; priority: 0 },
+        DeskScanColumn { kind: "ltp"; width: 80; priority: 0; value: view.liveLtp },
         DeskScanColumn { kind: "number"; label: "Imm. Support"; role: "immediateSupport"; width: 100; priority: 0; format: v => ResearchFormat.fixed(v, 2) },
         DeskScanColumn { kind: "number"; label: "Major Support"; role: "majorSupport"; width: 100; priority: 2; format: v => ResearchFormat.fixed(v, 2) },
         DeskScanColumn { kind: "number"; label: "Imm. Resistance"; role: "immediateResistance"; width: 110; priority: 1; format: v => ResearchFormat.fixed(v, 2) },
