@@ -180,7 +180,7 @@ private:
 template <typename Step> void dowFramePasses(benchmark::State &state, DowTable &table, Step step)
 {
     double slowest = 0, total = 0, update = 0, draw = 0;
-    int passes = 0;
+    int passes = 0, slowestPass = -1, over = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -188,7 +188,11 @@ template <typename Step> void dowFramePasses(benchmark::State &state, DowTable &
         const double stepMs = timer.nsecsElapsed() / 1e6;
         table.frame();
         const double ms = timer.nsecsElapsed() / 1e6;
-        slowest = std::max(slowest, ms);
+        if (ms > slowest) {
+            slowest = ms;
+            slowestPass = passes;
+        }
+        over += ms > 16 ? 1 : 0;
         total += ms;
         update += stepMs;
         draw += ms - stepMs;
@@ -196,6 +200,9 @@ template <typename Step> void dowFramePasses(benchmark::State &state, DowTable &
     }
     const double n = std::max(passes, 1);
     state.counters["slowest_frame_ms"] = slowest;
+    // Which pass it was (from 0): the first of a kind's columns, or any?
+    state.counters["slowest_pass"] = slowestPass;
+    state.counters["frames_over_16ms"] = over;
     state.counters["mean_frame_ms"] = total / n;
     state.counters["mean_update_ms"] = update / n;
     state.counters["mean_draw_ms"] = draw / n;

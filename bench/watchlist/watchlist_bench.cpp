@@ -40,7 +40,7 @@ void BM_WatchlistTick(benchmark::State &state)
     std::vector<QList<StockModel>> ticks;
     for (int t = 0; t < 16; ++t)
         ticks.push_back(stocksAt(t));
-    GadgetList<WatchlistRow> rows {&WatchlistRow::symbol};
+    GadgetList<WatchlistRow> rows {&WatchlistRow::place}; // as the table keys them
     std::size_t tick = 0;
     for (auto _ : state) {
         rows.setRows(joinWatchlistRows(

@@ -186,6 +186,44 @@ int Pv3DeskChartPainter::indexAt(double x, double width, int count)
     return nearestIndex(x, width - AxisWidth, count);
 }
 
+// Douglas and Peucker's reduction, with a stack in place of recursion.
+QPolygonF Pv3DeskChartPainter::simplified(const QPolygonF &line, double tolerance)
+{
+    const qsizetype n = line.size();
+    if (n < 3)
+        return line;
+    QList<bool> keep(n, false);
+    keep[0] = keep[n - 1] = true;
+    QList<std::pair<qsizetype, qsizetype>> spans {{0, n - 1}};
+    while (!spans.isEmpty()) {
+        const auto [first, last] = spans.takeLast();
+        const QPointF a = line[first];
+        const QPointF d = line[last] - a;
+        const double length = std::hypot(d.x(), d.y());
+        double farthest = -1;
+        qsizetype at = -1;
+        for (qsizetype i = first + 1; i < last; ++i) {
+            const QPointF p = line[i] - a;
+            const double off = length > 0 ? std::abs(d.x() * p.y() - d.y() * p.x()) / length : std::hypot(p.x(), p.y());
+            if (off > farthest) {
+                farthest = off;
+                at = i;
+            }
+        }
+        if (at < 0 || farthest <= tolerance)
+            continue;
+        keep[at] = true;
+        spans.append({first, at});
+        spans.append({at, last});
+    }
+    QPolygonF kept;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (keep[i])
+            kept.append(line[i]);
+    }
+    return kept;
+}
+
 void Pv3DeskChartPainter::paint(QPainter *painter)
 {
     const int n = int(m_points.size());
@@ -273,6 +311,10 @@ void Pv3DeskChartPainter::paint(QPainter *painter)
         }
         line.append(p);
     }
+    // A stroked join costs as much to fill as a short segment: the points a
+    // quarter unit or less off the line through their neighbours change
+    // nothing visible (a smooth stretch keeps few).
+    line = simplified(line, 0.25);
     QPolygonF area = line;
     area.append(QPointF(x(n - 1), B));
     area.append(QPointF(x(0), B));

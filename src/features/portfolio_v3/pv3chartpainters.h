@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QPolygonF;
+
 namespace tessaron {
 
 // The scale of a value series: the bounds a painter maps to its height.
@@ -92,6 +94,9 @@ public:
     static QList<int> dateIndices(int count);
     static QString dateLabel(QDate date, bool showYear);
     Q_INVOKABLE static int indexAt(double x, double width, int count);
+    // The line without the points that lie within `tolerance` of the line
+    // through the points kept on either side; the ends always stay.
+    static QPolygonF simplified(const QPolygonF &line, double tolerance);
 
 Q_SIGNALS:
     void changed();

@@ -36,6 +36,24 @@ double sortValue(const WatchlistRow &row, WatchlistSortColumn column)
     return 0;
 }
 
+void sortWatchlistRows(QList<WatchlistRow> &rows, WatchlistSortColumn column, WatchlistSortOrder order)
+{
+    if (column == WatchlistSortColumn::none)
+        return;
+    const bool descending = order == WatchlistSortOrder::descending;
+    if (column == WatchlistSortColumn::symbol) {
+        std::stable_sort(rows.begin(), rows.end(), [descending](const WatchlistRow &a, const WatchlistRow &b) {
+            return descending ? b.symbol < a.symbol : a.symbol < b.symbol;
+        });
+    } else {
+        std::stable_sort(rows.begin(), rows.end(), [column, descending](const WatchlistRow &a, const WatchlistRow &b) {
+            const double x = sortValue(a, column);
+            const double y = sortValue(b, column);
+            return descending ? y < x : x < y;
+        });
+    }
+}
+
 } // namespace
 
 QList<WatchlistRow> joinWatchlistRows(const QList<WatchlistItem> &items, const QList<StockModel> &stocks,
@@ -52,22 +70,11 @@ QList<WatchlistRow> joinWatchlistRows(const QList<WatchlistItem> &items, const Q
         if (found == bySymbol.cend())
             continue;
         rows.append({stock.symbol, stock.securityName, stock.ltp, stock.highPrice, stock.lowPrice, stock.change,
-            stock.changePercent, (*found)->alertEnabled, (*found)->watchlistId});
+            stock.changePercent, (*found)->alertEnabled, (*found)->watchlistId, 0});
     }
-    if (column == WatchlistSortColumn::none)
-        return rows;
-    const bool descending = order == WatchlistSortOrder::descending;
-    if (column == WatchlistSortColumn::symbol) {
-        std::stable_sort(rows.begin(), rows.end(), [descending](const WatchlistRow &a, const WatchlistRow &b) {
-            return descending ? b.symbol < a.symbol : a.symbol < b.symbol;
-        });
-    } else {
-        std::stable_sort(rows.begin(), rows.end(), [column, descending](const WatchlistRow &a, const WatchlistRow &b) {
-            const double x = sortValue(a, column);
-            const double y = sortValue(b, column);
-            return descending ? y < x : x < y;
-        });
-    }
+    sortWatchlistRows(rows, column, order);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rows[i].place = int(i);
     return rows;
 }
 

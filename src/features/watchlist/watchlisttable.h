@@ -37,11 +37,16 @@ public:
     double changePercent = 0;
     bool alertEnabled = false;
     QString watchlistId;
+    // The row's position in the table, and its key there: a new order (a
+    // live list often brings one) updates the rows on show in place, where
+    // keyed by symbol it moved most of them and a view made them again.
+    int place = 0;
     bool operator==(const WatchlistRow &) const = default;
 };
 
 // The stocks of the items, in the stock list's order, then sorted; symbols
 // the stock list lacks are left out. `none` keeps the stock list's order.
+// Each row's `place` is its index.
 QList<WatchlistRow> joinWatchlistRows(const QList<WatchlistItem> &items, const QList<StockModel> &stocks,
     WatchlistSortColumn column, WatchlistSortOrder order);
 
@@ -81,7 +86,7 @@ private:
     StockNotifier &m_stocks;
     WatchlistSortColumn m_column = WatchlistSortColumn::chPercent;
     WatchlistSortOrder m_order = WatchlistSortOrder::descending;
-    GadgetList<WatchlistRow> m_rows {&WatchlistRow::symbol};
+    GadgetList<WatchlistRow> m_rows {&WatchlistRow::place};
 };
 
 } // namespace tessaron

@@ -3,6 +3,7 @@
 #include "market/portfolio/dividendmatching.h"
 #include "market/portfolio/holdingengine.h"
 
+#include <QPolygonF>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -107,6 +108,52 @@ TEST(Pv3Display, TextsOfThePage)
 }
 
 // The painters' scales, the touch mapping and the date labels.
+// The desktop line leaves out points that change nothing visible: each left
+// out lies within the tolerance of the line drawn, and the ends stay.
+TEST(Pv3ChartPainters, DeskLineLeavesOutOnlyPointsOnTheLineDrawn)
+{
+    const auto along = [](int n, auto y) {
+        QPolygonF line;
+        for (int i = 0; i < n; ++i)
+            line.append(QPointF(i * 0.5, y(i)));
+        return line;
+    };
+    struct Case {
+        const char *name;
+        QPolygonF line;
+        QPolygonF kept;
+    };
+    const Case cases[] = {
+        {"two points", QPolygonF {{0, 0}, {4, 4}}, QPolygonF {{0, 0}, {4, 4}}},
+        {"straight", along(200, [](int i) { return 3 + i * 0.2; }), QPolygonF {{0, 3}, {99.5, 42.8}}},
+        {"a spike a unit off stays", QPolygonF {{0, 0}, {1, 0}, {2, 1}, {3, 0}, {4, 0}},
+            QPolygonF {{0, 0}, {1, 0}, {2, 1}, {3, 0}, {4, 0}}},
+        {"a fifth of a unit off goes", QPolygonF {{0, 0}, {1, 0.2}, {2, 0}}, QPolygonF {{0, 0}, {2, 0}}},
+        {"back to the start", QPolygonF {{0, 0}, {5, 3}, {0, 0}}, QPolygonF {{0, 0}, {5, 3}, {0, 0}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Pv3DeskChartPainter::simplified(c.line, 0.25), c.kept);
+    }
+
+    // A smooth wave of many points: far fewer kept, none of the others off the line drawn.
+    const QPolygonF wave = along(1830, [](int i) { return 150 + std::sin(i * 0.05) * 60; });
+    const QPolygonF kept = Pv3DeskChartPainter::simplified(wave, 0.25);
+    EXPECT_LT(kept.size(), wave.size() / 4);
+    EXPECT_EQ(kept.first(), wave.first());
+    EXPECT_EQ(kept.last(), wave.last());
+    qsizetype k = 0;
+    for (const QPointF &p : wave) {
+        while (k + 1 < kept.size() - 1 && kept[k + 1].x() <= p.x())
+            ++k;
+        const QPointF a = kept[k];
+        const QPointF d = kept[k + 1] - a;
+        const QPointF q = p - a;
+        const double off = std::abs(d.x() * q.y() - d.y() * q.x()) / std::hypot(d.x(), d.y());
+        EXPECT_LE(off, 0.25 + 1e-9) << p.x();
+    }
+}
+
 TEST(Pv3ChartPainters, ScalesIndicesAndLabels)
 {
     const ChartBounds flat = Pv3ChartPainter::bounds({1000, 1000, 1000});

@@ -17,6 +17,7 @@ TestCase {
     DeskScanColumn { id: zone; kind: "tag"; label: "Zone"; role: "zone" }
     DeskScanColumn { id: change; kind: "change"; role: "change" }
     DeskScanColumn { id: later; kind: "number"; format: v => v === undefined || v === null ? "none" : "n" + v }
+    DeskScanColumn { id: stock; kind: "stock"; nameOf: row => row.caption }
     DeskScanColumn { id: hinted; kind: "number"; role: "rsi"; tooltipOf: row => row.rsi > 70 ? "Overbought" : "" }
 
     Component {
@@ -117,5 +118,22 @@ TestCase {
             compare(cell.value, c.value, name + ": the cell")
             compare(cell.text, c.text, name + ": the cell")
         }
+    }
+
+    // A stock cell's name is as wide as it reads while it fits: a narrower
+    // or wider cell leaves its layout alone; one too narrow cuts it.
+    function test_aStockNameKeepsItsWidthWhileItFits_andIsCutWhereItDoesNot() {
+        const cell = createTemporaryObject(cellComponent, testCase, { column: stock, row: { symbol: "NABIL", caption: "Nabil Bank Limited" } })
+        const name = find(cell, item => item.text === "Nabil Bank Limited")
+        verify(name !== null, "the name is shown")
+        const natural = name.implicitWidth
+        for (const width of [260, 200, 48 + natural + 1]) {
+            cell.width = width
+            compare(name.width, natural, "cell " + width + ": the name's own width")
+            verify(!name.truncated, "cell " + width)
+        }
+        cell.width = 48 + natural / 2
+        tryVerify(() => name.truncated, 1000, "a narrow cell cuts the name")
+        verify(name.width < natural)
     }
 }

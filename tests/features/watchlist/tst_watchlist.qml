@@ -102,6 +102,36 @@ TestCase {
         tryVerify(() => !child(page, "clearSort").visible)
     }
 
+    // A new order is told as rows changed where they stand: the row items on
+    // show stay, each showing the row now at its place (a move or a reset
+    // would hand the first place another item).
+    function test_phone_aNewOrderUpdatesTheRowsOnShowInPlace() {
+        const page = openPage("WatchlistPage", false)
+        tryVerify(() => findChild(page, "watchlistRows") !== null, 3000)
+        const list = child(page, "watchlistRows")
+        tryCompare(list, "count", 3)
+        tryVerify(() => list.itemAtIndex(2) !== null, 2000, "the rows are made")
+        const shown = [0, 1, 2].map(i => list.itemAtIndex(i))
+        compare(shown.map(item => item.symbol), ["NABIL", "NICA", "HBL"])
+        let resets = 0
+        let moves = 0
+        const onReset = () => ++resets
+        const onMove = () => ++moves
+        list.model.modelReset.connect(onReset)
+        list.model.rowsMoved.connect(onMove)
+        mouseClick(child(page, "header_symbol"))
+        tryVerify(() => shownSymbols(list).join() === "HBL,NABIL,NICA")
+        list.model.modelReset.disconnect(onReset)
+        list.model.rowsMoved.disconnect(onMove)
+        compare([resets, moves], [0, 0])
+        for (let i = 0; i < 3; ++i)
+            verify(list.itemAtIndex(i) === shown[i], "the row item at " + i + " stays")
+        compare(shown.map(item => item.symbol), ["HBL", "NABIL", "NICA"])
+        compare(shown.map(item => item.objectName), ["row_HBL", "row_NABIL", "row_NICA"])
+        mouseClick(child(page, "header_chPercent")) // the table outlives the page: back to its first sort
+        tryVerify(() => shownSymbols(list).join() === "NABIL,NICA,HBL")
+    }
+
     function test_phone_aListOfUnlistedSymbolsShowsTheEmptyView_andChipsSwitch() {
         const page = openPage("WatchlistPage", false)
         tryVerify(() => findChild(page, "chip_w2") !== null, 3000)

@@ -191,7 +191,9 @@ Item {
                 AppText {
                     readonly property string name: typeof cell.column.nameOf === "function"
                                                    ? (cell.column.nameOf(cell.row) ?? "") : (cell.row.name ?? "")
-                    width: parent.width
+                    // As wide as its text while that fits: a new width of the
+                    // column (new columns beside it) lays out only a name it cuts.
+                    width: Math.min(implicitWidth, parent.width)
                     visible: name.length > 0
                     text: name
                     style: DeskText.caption
