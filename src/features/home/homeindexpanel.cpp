@@ -125,8 +125,10 @@ QString HomeIndexPanelModel::selectedKey() const
 
 void HomeIndexPanelModel::recompute()
 {
-    const QList<MarketIndexModel> indices = m_indices ? m_indices->latest().value_or(QList<MarketIndexModel>()) : QList<MarketIndexModel>();
-    const QList<MarketIndexModel> sectors = m_sectors ? m_sectors->latest().value_or(QList<MarketIndexModel>()) : QList<MarketIndexModel>();
+    const QList<MarketIndexModel> indices
+        = m_indices ? m_indices->latest().value_or(QList<MarketIndexModel>()) : QList<MarketIndexModel>();
+    const QList<MarketIndexModel> sectors
+        = m_sectors ? m_sectors->latest().value_or(QList<MarketIndexModel>()) : QList<MarketIndexModel>();
     const std::optional<MarketSummary> summary = m_summary ? m_summary->latest() : std::nullopt;
     m_options = homeindexpanel::options(indices, sectors);
     m_index = m_chart ? indexpick::selectedMarketIndex(m_chart->selectedIndexKey(), indices, sectors) : std::nullopt;

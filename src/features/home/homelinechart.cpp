@@ -261,14 +261,14 @@ void HomeIndexLineChart::setHovered(std::optional<int> index)
     update();
 }
 
-void HomeIndexLineChart::paintTag(QPainter &painter, const QRectF &plot, double y, const QString &text,
-    const QColor &fill, const QColor &ink) const
+void HomeIndexLineChart::paintTag(
+    QPainter &painter, const QRectF &plot, double y, const QString &text, const QColor &fill, const QColor &ink) const
 {
     const QFont font = sized(m_numberFont, 11, 700);
     const QFontMetricsF metrics(font);
     const double textHeight = metrics.height();
-    const QRectF box(plot.right() + 4, y - textHeight / 2 - 3, std::max(58.0, metrics.horizontalAdvance(text) + 12),
-        textHeight + 6);
+    const QRectF box(
+        plot.right() + 4, y - textHeight / 2 - 3, std::max(58.0, metrics.horizontalAdvance(text) + 12), textHeight + 6);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawRoundedRect(box, 4, 4);
@@ -410,8 +410,7 @@ void HomeIndexLineChart::paintReadout(QPainter &p, const QRectF &plot, const Sca
     const double percent = base != 0 ? change / base * 100 : 0;
     const QString when = index < m_times.size() ? readoutLabel(m_times.at(index), m_range) : QString();
     const QString valueText = DeskFormat::price(value);
-    const QString changeText
-        = DeskFormat::signedNumber(change) + QStringLiteral("  ") + DeskFormat::percent(percent);
+    const QString changeText = DeskFormat::signedNumber(change) + QStringLiteral("  ") + DeskFormat::percent(percent);
     const QFont whenFont = m_captionFont;
     const QFont valueFont = sized(m_valueFont, 13.5);
     const QFont changeFont = sized(m_numberFont, m_numberFont.pixelSize() > 0 ? m_numberFont.pixelSize() : 11, 600);

@@ -3,12 +3,12 @@
 #include "features/home/livemarket.h"
 #include "features/portfolio_switch/portfolioswitchproviders.h"
 #include "features/watchlist/watchlistproviders.h"
+#include "kits/desk/deskformat.h"
+#include "market/models/topturnovervolumestate.h"
 #include "market/notifiers/stocklists.h"
 #include "market/notifiers/stockproviders.h"
 #include "market/notifiers/topturnovervolumenotifier.h"
 #include "market/notifiers/topturnovervolumeproviders.h"
-#include "market/models/topturnovervolumestate.h"
-#include "kits/desk/deskformat.h"
 #include "market/portfolio/holding.h"
 #include "market/portfolio/portfoliov3providers.h"
 #include "market/portfolio/pv3format.h"
@@ -155,8 +155,7 @@ QList<HomeWatchlistRow> HomeWatchlistRow::rowsOf(const QList<WatchlistItem> &ite
 bool HomeWatchlistRow::operator==(const HomeWatchlistRow &other) const
 {
     return symbol == other.symbol && name == other.name && sameNumber(ltp, other.ltp)
-        && sameNumber(changePercent, other.changePercent) && sameNumber(high, other.high)
-        && sameNumber(low, other.low);
+        && sameNumber(changePercent, other.changePercent) && sameNumber(high, other.high) && sameNumber(low, other.low);
 }
 
 HomeActiveRow::By HomeActiveRow::byName(const QString &name)
@@ -217,8 +216,8 @@ HomePortfolioSummary HomePortfolioSummary::fromEngine(const PortfolioTotals &tot
     summary.paid = totals.invested;
     summary.holdings = int(open.size());
     for (const Holding &holding : open.mid(0, 4))
-        summary.lines.append({holding.symbol, holding.units, holding.currentValue(), holding.dayChangePercent,
-            holding.isLastClose});
+        summary.lines.append(
+            {holding.symbol, holding.units, holding.currentValue(), holding.dayChangePercent, holding.isLastClose});
     summary.buyPricesMissing = totals.hasMissingPrice;
     summary.pricesLoading = totals.awaitingPrices;
     return summary;
@@ -258,8 +257,7 @@ QVariantMap HomePortfolioSummary::toVariant() const
             {QStringLiteral("units"), homepanels::unitsText(line.units)},
             {QStringLiteral("value"), homepanels::rupees(line.value)},
             {QStringLiteral("changePercent"), toDouble(line.changePercent)},
-            {QStringLiteral("changeTone"), tone(line.changePercent)},
-            {QStringLiteral("lastClose"), line.lastClose}});
+            {QStringLiteral("changeTone"), tone(line.changePercent)}, {QStringLiteral("lastClose"), line.lastClose}});
     }
     return {
         {QStringLiteral("value"), pricesLoading ? QStringLiteral("Prices loading") : homepanels::rupees(currentValue)},
@@ -352,11 +350,11 @@ void HomeMostActiveSource::recompute()
     const TopTurnoverVolumeState &state = m_lists->state();
     const HomeActiveRow::By by = HomeActiveRow::byName(m_measure);
     const QList<StockModel> &list = by == HomeActiveRow::By::volume ? state.topVolume
-        : by == HomeActiveRow::By::trades                          ? state.topTraded
-                                                                   : state.topTurnover;
+        : by == HomeActiveRow::By::trades                           ? state.topTraded
+                                                                    : state.topTurnover;
     m_body = state.error && list.isEmpty() ? QStringLiteral("error")
-        : state.isLoading                             ? QStringLiteral("loading")
-                                                      : QStringLiteral("table");
+        : state.isLoading                  ? QStringLiteral("loading")
+                                           : QStringLiteral("table");
     m_rows.setRows(HomeActiveRow::rowsOf(list, by));
     Q_EMIT changed();
 }

@@ -68,8 +68,8 @@ TEST(HomeLineChartTest, PlotAndThePointUnderThePointer)
         int count;
         int index;
     };
-    const QList<Case> cases {{-20, 11, 0}, {0, 11, 0}, {14, 11, 1}, {16, 11, 2}, {100, 11, 10}, {500, 11, 10},
-        {73, 1, 0}, {0, 1, 0}};
+    const QList<Case> cases {
+        {-20, 11, 0}, {0, 11, 0}, {14, 11, 1}, {16, 11, 2}, {100, 11, 10}, {500, 11, 10}, {73, 1, 0}, {0, 1, 0}};
     for (const Case &c : cases)
         EXPECT_EQ(indexAt(c.x, plot, c.count), c.index) << c.x << " of " << c.count;
     EXPECT_FALSE(indexAt(10, plot, 0));
@@ -125,10 +125,10 @@ TEST(HomeIndexPanelTest, PickerOrderAndLabels)
         model.type = QString::fromLatin1(type);
         return model;
     };
-    const QVariantList options = homeindexpanel::options(
-        {entry("SENSITIVE", "Sensitive Index", "index"), entry("NEPSE", "Nepse Index", "index"),
-            entry("", "Float Index", "index")},
-        {entry("BANKING", "Banking SubIndex", "Sector"), entry("HOTEL", "Hotels And Tourism", "sector")});
+    const QVariantList options
+        = homeindexpanel::options({entry("SENSITIVE", "Sensitive Index", "index"),
+                                      entry("NEPSE", "Nepse Index", "index"), entry("", "Float Index", "index")},
+            {entry("BANKING", "Banking SubIndex", "Sector"), entry("HOTEL", "Hotels And Tourism", "sector")});
     QStringList values;
     for (const QVariant &option : options)
         values.append(option.toMap().value("value").toString());
@@ -170,6 +170,5 @@ TEST(HomeIndexPanelTest, StatsStripCells)
     sector.open = 10;
     sector.fiftyTwoWeekHigh = 5;
     sector.fiftyTwoWeekLow = 5;
-    EXPECT_EQ(labels(homeindexpanel::stats(sector, summary)),
-        "Open=10.00; High=-; Low=-; Prev close=-; 52W range=-");
+    EXPECT_EQ(labels(homeindexpanel::stats(sector, summary)), "Open=10.00; High=-; Low=-; Prev close=-; 52W range=-");
 }

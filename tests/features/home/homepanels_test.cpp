@@ -33,7 +33,8 @@ StockModel panelStock(const char *symbol, double ltp, double changePercent = 0, 
 
 WatchlistItem panelItem(const char *symbol, int position)
 {
-    WatchlistItem item = WatchlistItem::of(QStringLiteral("w1"), QString::fromLatin1(symbol), QStringLiteral("Item name"));
+    WatchlistItem item
+        = WatchlistItem::of(QStringLiteral("w1"), QString::fromLatin1(symbol), QStringLiteral("Item name"));
     item.position = position;
     return item;
 }
@@ -76,10 +77,9 @@ TEST(HomePanelsTest, MoneyAndUnitsTexts)
 
 TEST(HomePanelsTest, TitleAccentOfAPortfolioName)
 {
-    const QList<std::pair<const char *, const char *>> cases {{"Growth Portfolio", "Growth"},
-        {"My Portfolio", "My"}, {"portfolio", ""}, {"Portfolio", ""}, {"Savings", "Savings'"},
-        {"Parents", "Parents'"}, {"Ram", "Ram's"}, {"  Ram  ", "Ram's"}, {"", ""}, {"Long   PORTFOLIO", "Long"},
-        {"Portfolios", "Portfolios'"}};
+    const QList<std::pair<const char *, const char *>> cases {{"Growth Portfolio", "Growth"}, {"My Portfolio", "My"},
+        {"portfolio", ""}, {"Portfolio", ""}, {"Savings", "Savings'"}, {"Parents", "Parents'"}, {"Ram", "Ram's"},
+        {"  Ram  ", "Ram's"}, {"", ""}, {"Long   PORTFOLIO", "Long"}, {"Portfolios", "Portfolios'"}};
     for (const auto &[name, accent] : cases)
         EXPECT_EQ(homepanels::titleAccent(QString::fromLatin1(name)).toStdString(), accent) << name;
 }
@@ -151,7 +151,8 @@ TEST(HomePanelsTest, WatchlistRowTakesTheLiveQuoteOrTheItemsFigures)
 
 TEST(HomePanelsTest, WatchlistRowsFollowThePositions)
 {
-    const QList<WatchlistItem> items {panelItem("PHEBL", 2), panelItem("DEUBL", 0), panelItem("SAGBL", 1), panelItem("AAA", 1)};
+    const QList<WatchlistItem> items {
+        panelItem("PHEBL", 2), panelItem("DEUBL", 0), panelItem("SAGBL", 1), panelItem("AAA", 1)};
     const QList<StockModel> stocks {panelStock("SAGBL", 300), panelStock("DEUBL", 400)};
     QStringList order;
     for (const HomeWatchlistRow &row : HomeWatchlistRow::rowsOf(items, stocks))
@@ -250,8 +251,8 @@ TEST(HomePanelsTest, TodayPercentAgainstYesterdaysValue)
         const char *percent;
     };
     // The base is the value less today's move; none above 0 gives 0.
-    const QList<Case> cases {{"110", "10", "10"}, {"90", "-10", "-10"}, {"10", "10", "0"}, {"0", "0", "0"},
-        {"5", "10", "0"}};
+    const QList<Case> cases {
+        {"110", "10", "10"}, {"90", "-10", "-10"}, {"10", "10", "0"}, {"0", "0", "0"}, {"5", "10", "0"}};
     for (const Case &c : cases) {
         HomePortfolioSummary summary;
         summary.currentValue = panelDecimal(c.value);
@@ -274,8 +275,8 @@ TEST(HomePanelsTest, ClassicSummaryListsOnlyHeldItemsLargestFirst)
     figures.investment = panelDecimal("8000");
     figures.estimatedGainLoss = panelDecimal("1000");
     figures.gainLossPercentage = panelDecimal("12.5");
-    const QList<PortfolioItem> items {held("SOLD", "0", "0"), held("SMALL", "10", "1000"),
-        held("BIG", "20", "6000"), held("MID", "5", "2000")};
+    const QList<PortfolioItem> items {
+        held("SOLD", "0", "0"), held("SMALL", "10", "1000"), held("BIG", "20", "6000"), held("MID", "5", "2000")};
     const HomePortfolioSummary summary = HomePortfolioSummary::fromClassic(items, figures);
     EXPECT_EQ(summary.holdings, 3);
     QStringList order;

@@ -124,26 +124,29 @@ DeskPanel {
             Item {
                 id: metric
                 required property var row
-                                HomeNum {
+                                Column {
                     anchors.right: parent.right
-                    y: Math.round((parent.height - height - 7) / 2)
+                    anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
-                    text: metric.row.measure
-                }
-                Rectangle {
-                    objectName: "homeActiveBar"
-                    anchors.right: parent.right
-                    y: Math.round((parent.height + 7) / 2 + 4) - 3
-                    width: 56
-                    height: 3
-                    radius: 2
-                    color: DeskPalette.hover
+                    spacing: 4
+                    HomeNum {
+                        width: parent.width
+                        text: metric.row.measure
+                    }
                     Rectangle {
+                        objectName: "homeActiveBar"
                         anchors.right: parent.right
-                        width: parent.width * metric.row.share
-                        height: parent.height
+                        width: 56
+                        height: 3
                         radius: 2
-                        color: Qt.alpha(DeskPalette.brandGreen, 0.8)
+                        color: DeskPalette.hover
+                        Rectangle {
+                            anchors.right: parent.right
+                            width: parent.width * metric.row.share
+                            height: parent.height
+                            radius: 2
+                            color: Qt.alpha(DeskPalette.brandGreen, 0.8)
+                        }
                     }
                 }
             }

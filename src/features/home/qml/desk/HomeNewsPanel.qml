@@ -57,7 +57,6 @@ DeskPanel {
         }
         Column {
             objectName: "homeNewsGrid"
-            y: -8 // the body has no top inset
             width: parent.width
             visible: panel.body === "grid" || panel.body === "loading"
             Repeater {
@@ -102,7 +101,7 @@ DeskPanel {
             objectName: "homeNewsItem"
             readonly property int at: parent ? parent.at : 0
             readonly property var item: panel.revision >= 0 && panel.feed ? panel.feed.items.get(at) : null
-            height: content.height + 18
+            implicitHeight: content.implicitHeight + 18
             radius: 8
             tapAction: () => panel.open(cell.item)
             Column {
@@ -137,7 +136,7 @@ DeskPanel {
         id: skeleton
         Item {
             objectName: "homeNewsSkeleton"
-            height: 11 + 9 + 8 + 12 + 6 + 12 + 11
+            implicitHeight: 11 + 9 + 8 + 12 + 6 + 12 + 11
             DeskSkeleton { x: 8; y: 11; width: 110; height: 9; radius: 6 }
             DeskSkeleton { x: 8; y: 28; width: parent.width - 16; height: 12; radius: 6 }
             DeskSkeleton { x: 8; y: 46; width: Math.min(180, parent.width - 16); height: 12; radius: 6 }
