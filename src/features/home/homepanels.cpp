@@ -1,5 +1,7 @@
 #include "features/home/homepanels.h"
 
+#include "core/base/applogger.h"
+#include "core/base/errortext.h"
 #include "features/home/livemarket.h"
 #include "features/portfolio_switch/portfolioswitchproviders.h"
 #include "features/watchlist/watchlistproviders.h"
@@ -439,22 +441,38 @@ void HomePortfolioSource::subscribe(ProviderContainer &container)
     m_active = {};
     m_transactions = {};
     m_holdings = {};
-    if (m_classic) {
-        m_classicHoldings = container.subscribe(portfolioProvider);
-        m_classicSummary = container.subscribe(portfolioSummaryProvider);
-        m_classicSelected = container.subscribe(selectedPortfolioProvider);
-        follow(m_classicHoldings.get(), &PortfolioNotifier::stateChanged);
-        follow(m_classicSummary.get(), &PortfolioSummaryView::changed);
-        follow(m_classicSelected.get(), &SelectedPortfolio::changed);
-    } else {
-        m_list = container.subscribe(portfolioListProvider);
-        m_active = container.subscribe(activePortfolioProvider);
-        m_transactions = container.subscribe(activeTransactionsProvider);
-        m_holdings = container.subscribe(portfolioV3HoldingsProvider);
-        follow(m_list.get(), &PortfolioListNotifier::changed);
-        follow(m_active.get(), &ActivePortfolio::changed);
-        follow(m_transactions.get(), &ActiveTransactionsNotifier::changed);
-        follow(m_holdings.get(), &PortfolioV3Holdings::changed);
+    m_unavailable = false;
+    try {
+        if (m_classic) {
+            m_classicHoldings = container.subscribe(portfolioProvider);
+            m_classicSummary = container.subscribe(portfolioSummaryProvider);
+            m_classicSelected = container.subscribe(selectedPortfolioProvider);
+            follow(m_classicHoldings.get(), &PortfolioNotifier::stateChanged);
+            follow(m_classicSummary.get(), &PortfolioSummaryView::changed);
+            follow(m_classicSelected.get(), &SelectedPortfolio::changed);
+        } else {
+            m_list = container.subscribe(portfolioListProvider);
+            m_active = container.subscribe(activePortfolioProvider);
+            m_transactions = container.subscribe(activeTransactionsProvider);
+            m_holdings = container.subscribe(portfolioV3HoldingsProvider);
+            follow(m_list.get(), &PortfolioListNotifier::changed);
+            follow(m_active.get(), &ActivePortfolio::changed);
+            follow(m_transactions.get(), &ActiveTransactionsNotifier::changed);
+            follow(m_holdings.get(), &PortfolioV3Holdings::changed);
+        }
+    } catch (...) {
+        // No portfolio store on this run (not configured): the panel shows
+        // its first run, or the classic error, rather than failing the page.
+        AppLogger::w(
+            QStringLiteral("Home portfolio: the portfolio could not be read"), errorText(std::current_exception()));
+        m_unavailable = true;
+        m_classicHoldings = {};
+        m_classicSummary = {};
+        m_classicSelected = {};
+        m_list = {};
+        m_active = {};
+        m_transactions = {};
+        m_holdings = {};
     }
 }
 
@@ -477,6 +495,10 @@ void HomePortfolioSource::recomputeFresh()
 {
     m_accent.clear();
     m_figures.clear();
+    if (m_unavailable) {
+        m_body = QStringLiteral("firstRun");
+        return;
+    }
     if (!m_list || !m_active || !m_transactions || !m_holdings)
         return;
     // A list that failed before any value counts as no portfolios.
@@ -506,6 +528,10 @@ void HomePortfolioSource::recomputeClassic()
 {
     m_accent.clear();
     m_figures.clear();
+    if (m_unavailable) {
+        m_body = QStringLiteral("error");
+        return;
+    }
     if (!m_classicHoldings || !m_classicSummary || !m_classicSelected)
         return;
     const QString name = m_classicSelected->value() ? m_classicSelected->value()->name : QString();

@@ -290,6 +290,7 @@ private:
     ProviderSubscription<ActiveTransactionsNotifier> m_transactions;
     ProviderSubscription<PortfolioV3Holdings> m_holdings;
     bool m_classic = false;
+    bool m_unavailable = false;
     QString m_body = QStringLiteral("loading");
     QString m_accent;
     QVariantMap m_figures;
