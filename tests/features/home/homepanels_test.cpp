@@ -1,5 +1,8 @@
 #include "features/home/homepanels.h"
 
+#include "core/storage/storageproviders.h"
+#include "hometesting.h"
+
 #include "features/watchlist/watchlistmodels.h"
 #include "market/models/portfoliorecords.h"
 #include "market/portfolio/holding.h"
@@ -286,4 +289,17 @@ TEST(HomePanelsTest, ClassicSummaryListsOnlyHeldItemsLargestFirst)
     EXPECT_EQ(summary.profitPercent, panelDecimal("12.5"));
     EXPECT_FALSE(summary.pricesLoading);
     EXPECT_EQ(HomePortfolioSummary::fromClassic({held("SOLD", "0", "0")}, figures).holdings, 0);
+}
+
+// Without a portfolio store (nothing configured) the panel shows its first
+// run instead of failing the dashboard that makes it.
+TEST(HomePanelsTest, PortfolioWithoutAStoreShowsTheFirstRun)
+{
+    ProviderContainer container;
+    container.overrideWithValue<BoxStore>(boxStoreProvider, std::make_shared<test::MetadataBoxes>());
+    HomePortfolioSource source;
+    EXPECT_NO_THROW(source.attach(container));
+    EXPECT_FALSE(source.classic());
+    EXPECT_EQ(source.body(), QStringLiteral("firstRun"));
+    EXPECT_TRUE(source.figures().isEmpty());
 }
