@@ -1,5 +1,7 @@
 #include "features/home/homedeskgrid.h"
 
+#include "features/home/homepanels.h"
+
 #include <QUrl>
 #include <QVariantMap>
 
@@ -91,6 +93,11 @@ bool homeNewsOpensReader(const QString &url)
     const QString scheme = address.scheme().toLower();
     return address.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         && !address.host().isEmpty();
+}
+
+int HomeDeskGrid::fitRows(int limit, double height) const
+{
+    return homepanels::fitRows(limit, height);
 }
 
 QString HomeDeskGrid::arrangement(double contentWidth) const

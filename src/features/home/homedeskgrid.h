@@ -47,6 +47,8 @@ public:
     Q_INVOKABLE QVariantList rows(double contentWidth) const;
     Q_INVOKABLE QString arrangement(double contentWidth) const;
     Q_INVOKABLE bool newsOpensReader(const QString &url) const { return homeNewsOpensReader(url); }
+    // How many 38 px table rows fit under a header in `height`, at most `limit`.
+    Q_INVOKABLE int fitRows(int limit, double height) const;
 };
 
 } // namespace tessaron

@@ -133,4 +133,70 @@ TestCase {
         home.refresh()
         verify(!home.refreshing)
     }
+
+    function countNamed(item, name) {
+        let count = item.objectName === name && item.visible ? 1 : 0
+        for (let i = 0; i < item.children.length; ++i)
+            count += countNamed(item.children[i], name)
+        return count
+    }
+
+    // Every panel fills from the fakes: the index chart from the canned
+    // series, the movers and most active from the stock list, the watchlist
+    // and news from their lists in memory, the portfolio's first run.
+    function test_panelsFillFromFakes() {
+        const page = open(true, 1440)
+        const home = part(page, "desktopHomeLoader").item
+
+        const chart = part(home, "homeIndexChartPanel")
+        tryVerify(() => part(chart, "homeIndexPicker").visible)
+        compare(part(chart, "homeIndexValue").text, "2,654.32")
+        tryVerify(() => part(chart, "homeIndexLineChart").points.length === 48)
+        verify(part(chart, "homeIndexPicker").options.length >= 3)
+        compare(part(chart, "homeIndexPicker").options[0].value, "NEPSE")
+
+        // The shared stock list has no movers, but trades.
+        const gainers = part(home, "homeMovers_gainers")
+        tryVerify(() => part(gainers, "homeMoversTable").visible)
+        compare(part(gainers, "homeMoversTable").rows.count, 0)
+        tryCompare(part(part(home, "homeMostActivePanel"), "homeActiveTable").rows, "count", 2)
+
+        const watchlist = part(home, "homeWatchlistPanel")
+        const table = part(watchlist, "homeWatchlistTable")
+        tryVerify(() => table.visible && table.rows.count === 2)
+        compare(table.rows.rowAt(0).symbol, "NABIL")
+        compare(table.rows.rowAt(0).ltp, 500)
+        compare(table.rows.rowAt(1).symbol, "UNLISTED")
+        fuzzyCompare(table.rows.rowAt(1).changePercent, 10, 1e-9)
+        verify(part(watchlist, "homeWatchlistChoice").visible)
+        compare(part(watchlist, "homeWatchlistChoice").options.length, 2)
+
+        const news = part(home, "homeNewsPanel")
+        tryCompare(news, "body", "grid")
+        tryVerify(() => countNamed(news, "homeNewsItem") === 5)
+        verify(news.feed.items.get(0).hasLink)
+        verify(!news.feed.items.get(1).hasLink)
+
+        const portfolio = part(home, "homePortfolioPanel")
+        tryVerify(() => part(portfolio, "homePortfolioFirstRun").visible || part(portfolio, "homePortfolioLoading").visible)
+    }
+
+    // Only a web address opens the reader; a headline without one, or with
+    // a script or file address, opens its detail sheet instead.
+    function test_newsOpensOnlyWebAddressesInTheReader() {
+        const page = open(true, 1440)
+        const home = part(page, "desktopHomeLoader").item
+        const news = part(home, "homeNewsPanel")
+        tryCompare(news, "body", "grid")
+        const pushed = []
+        news.router = {pushPlainPage: (name, properties) => { pushed.push(name + " " + properties.url); return null }}
+        news.open(news.feed.items.get(0))
+        compare(pushed, ["NewsWebView http://127.0.0.1:1/news/0"])
+        for (const at of [1, 2]) {
+            const sheet = news.open(news.feed.items.get(at))
+            verify(sheet, "a detail sheet for item " + at)
+            sheet.destroy()
+        }
+        compare(pushed.length, 1)
+    }
 }

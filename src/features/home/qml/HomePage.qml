@@ -181,6 +181,7 @@ Rectangle {
         active: page.DesktopLayout.isActive
         sourceComponent: DesktopHomePage {
             homeState: page.homeState
+            router: page.router
             openLocation: location => page.push(location)
         }
     }

@@ -18,6 +18,8 @@ Rectangle {
     property var homeState: null
     // Opens a location on the router this page sits in.
     property var openLocation: location => {}
+    // The router of the page, for panels that push pages of their own.
+    property var router: null
 
     property bool refreshing: false
     readonly property real contentWidth: Math.max(width - 48, 0)
@@ -120,6 +122,7 @@ Rectangle {
                             limit: modelData.limit
                             columns: modelData.columns
                             openLocation: page.openLocation
+                            router: page.router
                         }
                     }
                 }

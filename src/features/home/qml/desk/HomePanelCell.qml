@@ -8,6 +8,7 @@ Loader {
     property int limit: 0
     property int columns: 0
     property var openLocation: location => {}
+    property var router: null
 
     objectName: "homeCell_" + panel
     sourceComponent: {
@@ -20,17 +21,22 @@ Loader {
         case "heatmap": return heatmapPanel
         case "supplyDemand": return supplyDemandPanel
         case "news": return newsPanel
+        case "active": return activePanel
         default: return moversPanel
         }
     }
 
     Component { id: indexPanel; HomeIndexChartPanel { openLocation: cell.openLocation } }
     Component { id: pulsePanel; HomeMarketPulsePanel { openLocation: cell.openLocation } }
-    Component { id: portfolioPanel; HomePortfolioPanel { openLocation: cell.openLocation } }
+    Component { id: portfolioPanel; HomePortfolioPanel { count: cell.limit; router: cell.router; openLocation: cell.openLocation } }
     Component { id: watchlistPanel; HomeWatchlistPanel { openLocation: cell.openLocation } }
     Component { id: sectorsPanel; HomeSectorsPanel { openLocation: cell.openLocation } }
     Component { id: heatmapPanel; HomeHeatmapPanel { limit: cell.limit; openLocation: cell.openLocation } }
     Component { id: supplyDemandPanel; HomeSupplyDemandPanel { limit: cell.limit; openLocation: cell.openLocation } }
-    Component { id: newsPanel; HomeNewsPanel { openLocation: cell.openLocation } }
-    Component { id: moversPanel; HomeMoversLink { kind: cell.panel; openLocation: cell.openLocation } }
+    Component { id: newsPanel; HomeNewsPanel { count: cell.limit; columns: cell.columns; router: cell.router; openLocation: cell.openLocation } }
+    Component { id: activePanel; HomeMostActivePanel { limit: cell.limit; openLocation: cell.openLocation } }
+    Component {
+        id: moversPanel
+        HomeMoversPanel { losers: cell.panel === "losers"; limit: cell.limit; openLocation: cell.openLocation }
+    }
 }

@@ -1,0 +1,145 @@
+#include "features/home/homeindexpanel.h"
+
+#include "features/home/chartdatanotifier.h"
+#include "features/home/chartutils.h"
+#include "kits/desk/deskformat.h"
+#include "market/models/marketsummary.h"
+#include "market/repositories/marketindexliststream.h"
+#include "market/repositories/marketsummarystream.h"
+
+#include <QPointF>
+#include <QVariantMap>
+
+namespace tessaron {
+
+namespace homeindexpanel {
+
+namespace {
+
+bool isNepse(const MarketIndexModel &index)
+{
+    const QString name = index.index.toUpper();
+    return index.key.toUpper() == u"NEPSE" || name == u"NEPSE" || name == u"NEPSE INDEX";
+}
+
+QString priceOrDash(double value)
+{
+    return value > 0 ? DeskFormat::price(value) : DeskFormat::placeholder;
+}
+
+} // namespace
+
+QVariantList options(const QList<MarketIndexModel> &indices, const QList<MarketIndexModel> &sectors)
+{
+    QVariantList list;
+    for (const MarketIndexModel &index : indexpick::sortedIndices(indices + sectors)) {
+        const bool sector = index.type.toLower() == u"sector";
+        list.append(QVariantMap {{QStringLiteral("value"), indexpick::selectionKey(index)},
+            {QStringLiteral("label"), sector ? deskSectorName(index.index) : index.index}});
+    }
+    return list;
+}
+
+QList<Stat> stats(const std::optional<MarketIndexModel> &index, const std::optional<MarketSummary> &summary)
+{
+    QList<Stat> cells;
+    if (!index || index->open > 0)
+        cells.append({QStringLiteral("Open"), priceOrDash(index ? index->open : 0)});
+    cells.append({QStringLiteral("High"), priceOrDash(index ? index->high : 0)});
+    cells.append({QStringLiteral("Low"), priceOrDash(index ? index->low : 0)});
+    cells.append({QStringLiteral("Prev close"), priceOrDash(index ? index->previousClose : 0)});
+    std::optional<double> turnover;
+    if (index && index->turnover > 0)
+        turnover = index->turnover;
+    else if (index && isNepse(*index) && summary && summary->totalTurnover > 0)
+        turnover = summary->totalTurnover;
+    if (turnover || !index)
+        cells.append({QStringLiteral("Turnover"), turnover ? DeskFormat::rupees(*turnover) : DeskFormat::placeholder});
+    const bool range = index && index->fiftyTwoWeekLow > 0 && index->fiftyTwoWeekHigh > 0
+        && index->fiftyTwoWeekHigh > index->fiftyTwoWeekLow;
+    cells.append({QStringLiteral("52W range"), range ? QString() : DeskFormat::placeholder, range});
+    return cells;
+}
+
+QString lineTone(const std::optional<MarketIndexModel> &index, const QVariantList &spots)
+{
+    const auto tone = [](double value) {
+        return value > 0 ? QStringLiteral("gain") : value < 0 ? QStringLiteral("loss") : QStringLiteral("flat");
+    };
+    if (index)
+        return tone(index->change);
+    if (spots.size() < 2)
+        return QStringLiteral("flat");
+    return tone(spots.last().toPointF().y() - spots.first().toPointF().y());
+}
+
+} // namespace homeindexpanel
+
+HomeIndexPanelModel::HomeIndexPanelModel(QObject *parent) : QObject(parent) { }
+
+template <typename T> void HomeIndexPanelModel::follow(QPointer<T> &slot, T *value)
+{
+    if (slot == value)
+        return;
+    slot = value;
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    if (m_chart)
+        m_connections.append(connect(m_chart, &StateNotifier::stateChanged, this, &HomeIndexPanelModel::recompute));
+    for (MarketIndexListStream *list : {m_indices.data(), m_sectors.data()})
+        if (list)
+            m_connections.append(
+                connect(list, &MarketIndexListStream::published, this, &HomeIndexPanelModel::recompute));
+    if (m_summary)
+        m_connections.append(
+            connect(m_summary, &MarketSummaryStream::summaryChanged, this, &HomeIndexPanelModel::recompute));
+    Q_EMIT inputsChanged();
+    recompute();
+}
+
+void HomeIndexPanelModel::setChart(ChartDataNotifier *chart)
+{
+    follow(m_chart, chart);
+}
+
+void HomeIndexPanelModel::setIndices(MarketIndexListStream *indices)
+{
+    follow(m_indices, indices);
+}
+
+void HomeIndexPanelModel::setSectors(MarketIndexListStream *sectors)
+{
+    follow(m_sectors, sectors);
+}
+
+void HomeIndexPanelModel::setSummary(MarketSummaryStream *summary)
+{
+    follow(m_summary, summary);
+}
+
+QString HomeIndexPanelModel::selectedKey() const
+{
+    return m_index ? indexpick::selectionKey(*m_index) : QString();
+}
+
+void HomeIndexPanelModel::recompute()
+{
+    const QList<MarketIndexModel> indices
+        = m_indices ? m_indices->latest().value_or(QList<MarketIndexModel>()) : QList<MarketIndexModel>();
+    const QList<MarketIndexModel> sectors
+        = m_sectors ? m_sectors->latest().value_or(QList<MarketIndexModel>()) : QList<MarketIndexModel>();
+    const std::optional<MarketSummary> summary = m_summary ? m_summary->latest() : std::nullopt;
+    m_options = homeindexpanel::options(indices, sectors);
+    m_index = m_chart ? indexpick::selectedMarketIndex(m_chart->selectedIndexKey(), indices, sectors) : std::nullopt;
+    m_stats.clear();
+    for (const homeindexpanel::Stat &stat : homeindexpanel::stats(m_index, summary))
+        m_stats.append(QVariantMap {{QStringLiteral("label"), stat.label}, {QStringLiteral("value"), stat.value},
+            {QStringLiteral("range"), stat.range}});
+    m_tone = homeindexpanel::lineTone(m_index, m_chart ? m_chart->spotList() : QVariantList());
+    Q_EMIT changed();
+}
+
+} // namespace tessaron
+
+#include "moc_homeindexpanel.cpp"

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "market/models/marketindexmodel.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace tessaron {
+
+class ChartDataNotifier;
+class MarketIndexListStream;
+class MarketSummaryStream;
+struct MarketSummary;
+Q_MOC_INCLUDE("features/home/chartdatanotifier.h")
+Q_MOC_INCLUDE("market/repositories/marketindexliststream.h")
+Q_MOC_INCLUDE("market/repositories/marketsummarystream.h")
+
+namespace homeindexpanel {
+
+// The picker's entries in picker order: {value: chart key, label}; sectors
+// by their desk names.
+QVariantList options(const QList<MarketIndexModel> &indices, const QList<MarketIndexModel> &sectors);
+
+// One cell of the figures under the chart. A range cell shows a bar when
+// its bounds make one, else "-".
+struct Stat {
+    QString label;
+    QString value;
+    bool range = false;
+    bool operator==(const Stat &) const = default;
+};
+// Open, High, Low, Prev close, Turnover (the index's own, else for NEPSE the
+// market's) and the 52-week range; without an index every cell reads "-".
+QList<Stat> stats(const std::optional<MarketIndexModel> &index, const std::optional<MarketSummary> &summary);
+
+// "gain", "loss" or "flat": the index's change, else the series' first point
+// against its last.
+QString lineTone(const std::optional<MarketIndexModel> &index, const QVariantList &spots);
+
+} // namespace homeindexpanel
+
+// The dashboard index chart panel's view of the chart, the two index lists
+// and the summary: the picker, the selected index and its figures.
+class HomeIndexPanelModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(tessaron::ChartDataNotifier *chart READ chart WRITE setChart NOTIFY inputsChanged)
+    Q_PROPERTY(tessaron::MarketIndexListStream *indices READ indices WRITE setIndices NOTIFY inputsChanged)
+    Q_PROPERTY(tessaron::MarketIndexListStream *sectors READ sectors WRITE setSectors NOTIFY inputsChanged)
+    Q_PROPERTY(tessaron::MarketSummaryStream *summary READ summary WRITE setSummary NOTIFY inputsChanged)
+    Q_PROPERTY(QVariantList options READ options NOTIFY changed)
+    Q_PROPERTY(bool hasIndex READ hasIndex NOTIFY changed)
+    Q_PROPERTY(tessaron::MarketIndexModel index READ index NOTIFY changed)
+    Q_PROPERTY(QString selectedKey READ selectedKey NOTIFY changed)
+    // [{label, value, range}]
+    Q_PROPERTY(QVariantList stats READ stats NOTIFY changed)
+    Q_PROPERTY(QString lineTone READ lineTone NOTIFY changed)
+public:
+    explicit HomeIndexPanelModel(QObject *parent = nullptr);
+
+    ChartDataNotifier *chart() const { return m_chart; }
+    void setChart(ChartDataNotifier *chart);
+    MarketIndexListStream *indices() const { return m_indices; }
+    void setIndices(MarketIndexListStream *indices);
+    MarketIndexListStream *sectors() const { return m_sectors; }
+    void setSectors(MarketIndexListStream *sectors);
+    MarketSummaryStream *summary() const { return m_summary; }
+    void setSummary(MarketSummaryStream *summary);
+
+    const QVariantList &options() const { return m_options; }
+    bool hasIndex() const { return m_index.has_value(); }
+    MarketIndexModel index() const { return m_index.value_or(MarketIndexModel()); }
+    QString selectedKey() const;
+    const QVariantList &stats() const { return m_stats; }
+    const QString &lineTone() const { return m_tone; }
+
+Q_SIGNALS:
+    void inputsChanged();
+    void changed();
+
+private:
+    template <typename T> void follow(QPointer<T> &slot, T *value);
+    void recompute();
+
+    QPointer<ChartDataNotifier> m_chart;
+    QPointer<MarketIndexListStream> m_indices;
+    QPointer<MarketIndexListStream> m_sectors;
+    QPointer<MarketSummaryStream> m_summary;
+    QList<QMetaObject::Connection> m_connections;
+    QVariantList m_options;
+    std::optional<MarketIndexModel> m_index;
+    QVariantList m_stats;
+    QString m_tone = QStringLiteral("flat");
+};
+
+} // namespace tessaron

@@ -1,0 +1,452 @@
+#include "features/home/homelinechart.h"
+
+#include "core/time/markettime.h"
+#include "kits/desk/deskformat.h"
+
+#include <QCursor>
+#include <QFontMetricsF>
+#include <QHoverEvent>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaron {
+
+namespace homelinechart {
+
+namespace {
+
+QDateTime nepal(qint64 epochMs)
+{
+    return MarketTime::toNepal(QDateTime::fromMSecsSinceEpoch(epochMs, Qt::UTC));
+}
+
+QString clock(const QTime &time)
+{
+    const int hour = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return QStringLiteral("%1:%2 %3")
+        .arg(hour)
+        .arg(time.minute(), 2, 10, QLatin1Char('0'))
+        .arg(time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
+QString monthName(const QDate &date)
+{
+    return QLocale::c().monthName(date.month(), QLocale::ShortFormat);
+}
+
+} // namespace
+
+double niceStep(double span)
+{
+    if (!(span > 0) || !std::isfinite(span))
+        return 1;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(span / 4)));
+    const double fraction = span / 4 / magnitude;
+    const double factor = fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 2.5 ? 2.5 : fraction <= 5 ? 5 : 10;
+    return magnitude * factor;
+}
+
+Scale scaleOf(const QList<double> &values, const QString &range, double reference)
+{
+    Scale scale;
+    if (values.isEmpty())
+        return scale;
+    double lo = *std::min_element(values.begin(), values.end());
+    double hi = *std::max_element(values.begin(), values.end());
+    scale.reference = range == u"1D" && reference > 0 && std::isfinite(reference);
+    if (scale.reference) {
+        lo = std::min(lo, reference);
+        hi = std::max(hi, reference);
+    }
+    const double span = hi - lo < 1e-9 ? std::abs(hi) * 0.01 + 1 : hi - lo;
+    scale.hi = hi + span * 0.12;
+    scale.lo = lo - span * 0.08;
+    return scale;
+}
+
+QRectF plotRect(double width, double height)
+{
+    return QRectF(QPointF(0, 10), QPointF(std::max(1.0, width - 64), std::max(11.0, height - 24)));
+}
+
+double yOf(double value, const Scale &scale, const QRectF &plot)
+{
+    return plot.bottom() - (value - scale.lo) / (scale.hi - scale.lo) * plot.height();
+}
+
+double xOf(int index, int count, const QRectF &plot)
+{
+    if (count <= 1)
+        return plot.center().x();
+    return plot.left() + double(index) / (count - 1) * plot.width();
+}
+
+std::optional<int> indexAt(double x, const QRectF &plot, int count)
+{
+    if (count <= 0)
+        return std::nullopt;
+    if (count == 1)
+        return 0;
+    const double t = std::clamp((x - plot.left()) / plot.width(), 0.0, 1.0);
+    return int(std::lround(t * (count - 1)));
+}
+
+QList<int> labelIndices(const QList<qint64> &timestamps, int count, const QString &range, double plotWidth)
+{
+    const int n = std::min(count, int(timestamps.size()));
+    if (n <= 0)
+        return {};
+    if (range == u"1D") {
+        QList<int> hours;
+        std::optional<int> lastHour;
+        for (int i = 0; i < n; ++i) {
+            const QTime time = nepal(timestamps.at(i)).time();
+            if (lastHour && *lastHour == time.hour())
+                continue;
+            lastHour = time.hour();
+            if (i == 0 && time.minute() > 5)
+                continue;
+            hours.append(i);
+        }
+        if (hours.size() >= 2)
+            return hours;
+    }
+    const int k = std::max(2, int(std::floor(plotWidth / 110)));
+    QList<int> even;
+    for (int i = 0; i < k; ++i)
+        even.append(int(std::lround(double(n - 1) * i / (k - 1))));
+    return even;
+}
+
+QString axisLabel(qint64 epochMs, const QString &range)
+{
+    const QDateTime time = nepal(epochMs);
+    if (range == u"1D")
+        return clock(time.time());
+    if (range == u"6M" || range == u"1Y")
+        return monthName(time.date()) + QStringLiteral(" '")
+            + QStringLiteral("%1").arg(time.date().year() % 100, 2, 10, QLatin1Char('0'));
+    return monthName(time.date()) + u' ' + QString::number(time.date().day());
+}
+
+QString readoutLabel(qint64 epochMs, const QString &range)
+{
+    const QDateTime time = nepal(epochMs);
+    const QString day = QLocale::c().dayName(time.date().dayOfWeek(), QLocale::ShortFormat) + QStringLiteral(", ")
+        + monthName(time.date()) + u' ' + QString::number(time.date().day()) + QStringLiteral(", ");
+    if (range == u"1D" || range == u"1W")
+        return day + clock(time.time());
+    return day + QString::number(time.date().year());
+}
+
+} // namespace homelinechart
+
+using namespace homelinechart;
+
+namespace {
+
+QFont sized(QFont font, double pixels, int weight = -1)
+{
+    font.setPixelSize(std::max(1, int(std::lround(pixels))));
+    if (weight > 0)
+        font.setWeight(QFont::Weight(weight));
+    return font;
+}
+
+// Dashes of `dash` every dash + gap along a to b, the last one cut at b.
+void dashedLine(QPainter &painter, QPointF a, QPointF b, double dash, double gap)
+{
+    const QPointF delta = b - a;
+    const double length = std::hypot(delta.x(), delta.y());
+    if (length <= 0)
+        return;
+    const QPointF unit = delta / length;
+    for (double at = 0; at < length; at += dash + gap)
+        painter.drawLine(a + unit * at, a + unit * std::min(at + dash, length));
+}
+
+QColor withAlpha(QColor colour, double opacity)
+{
+    colour.setAlphaF(float(colour.alphaF() * opacity));
+    return colour;
+}
+
+} // namespace
+
+HomeIndexLineChart::HomeIndexLineChart(QQuickItem *parent) : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+    setAcceptHoverEvents(true);
+    setCursor(QCursor(Qt::CrossCursor));
+    connect(this, &HomeIndexLineChart::lookChanged, this, [this] { update(); });
+}
+
+QVariantList HomeIndexLineChart::points() const
+{
+    QVariantList list;
+    for (const double value : m_values)
+        list.append(QPointF(list.size(), value));
+    return list;
+}
+
+void HomeIndexLineChart::setPoints(const QVariantList &points)
+{
+    QList<double> values;
+    values.reserve(points.size());
+    for (const QVariant &point : points)
+        values.append(point.canConvert<QPointF>() ? point.toPointF().y() : point.toDouble());
+    setSeries(values, m_times);
+}
+
+QVariantList HomeIndexLineChart::timestamps() const
+{
+    QVariantList list;
+    for (const qint64 time : m_times)
+        list.append(time);
+    return list;
+}
+
+void HomeIndexLineChart::setTimestamps(const QVariantList &timestamps)
+{
+    QList<qint64> times;
+    times.reserve(timestamps.size());
+    for (const QVariant &time : timestamps)
+        times.append(time.toLongLong());
+    setSeries(m_values, times);
+}
+
+void HomeIndexLineChart::setSeries(QList<double> values, QList<qint64> timestamps)
+{
+    if (values == m_values && timestamps == m_times)
+        return;
+    m_values = std::move(values);
+    m_times = std::move(timestamps);
+    if (m_hovered && *m_hovered >= m_values.size())
+        setHovered(std::nullopt);
+    Q_EMIT pointsChanged();
+    update();
+}
+
+void HomeIndexLineChart::hoverAt(double x)
+{
+    if (x < 0) {
+        setHovered(std::nullopt);
+        return;
+    }
+    setHovered(indexAt(x, plotRect(width(), height()), int(m_values.size())));
+}
+
+void HomeIndexLineChart::hoverMoveEvent(QHoverEvent *event)
+{
+    hoverAt(event->position().x());
+}
+
+void HomeIndexLineChart::hoverLeaveEvent(QHoverEvent *)
+{
+    setHovered(std::nullopt);
+}
+
+void HomeIndexLineChart::setHovered(std::optional<int> index)
+{
+    if (m_hovered == index)
+        return;
+    m_hovered = index;
+    Q_EMIT hoveredIndexChanged();
+    update();
+}
+
+void HomeIndexLineChart::paintTag(
+    QPainter &painter, const QRectF &plot, double y, const QString &text, const QColor &fill, const QColor &ink) const
+{
+    const QFont font = sized(m_numberFont, 11, 700);
+    const QFontMetricsF metrics(font);
+    const double textHeight = metrics.height();
+    const QRectF box(
+        plot.right() + 4, y - textHeight / 2 - 3, std::max(58.0, metrics.horizontalAdvance(text) + 12), textHeight + 6);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(box, 4, 4);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(QPointF(box.left() + 6, box.top() + 3 + metrics.ascent()), text);
+}
+
+void HomeIndexLineChart::paint(QPainter *painter)
+{
+    const int n = int(m_values.size());
+    if (n == 0 || width() < 80 || height() < 60)
+        return;
+    QPainter &p = *painter;
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF plot = plotRect(width(), height());
+    const Scale scale = scaleOf(m_values, m_range, m_reference);
+
+    // Value grid.
+    const double step = niceStep(scale.hi - scale.lo);
+    const QFont gridFont = sized(m_numberFont, 11);
+    const QFontMetricsF gridMetrics(gridFont);
+    p.setFont(gridFont);
+    for (double value = std::ceil(scale.lo / step) * step; value <= scale.hi; value += step) {
+        const double y = std::round(yOf(value, scale, plot)) + 0.5;
+        p.setPen(QPen(withAlpha(m_border, m_dark ? 0.7 : 0.9), 1));
+        dashedLine(p, QPointF(plot.left(), y), QPointF(plot.right(), y), 2, 4);
+        p.setPen(m_muted);
+        const QString label = step >= 1 ? DeskFormat::whole(value) : DeskFormat::price(value);
+        p.drawText(QPointF(plot.right() + 10, y - gridMetrics.height() / 2 + gridMetrics.ascent()), label);
+    }
+
+    // Time labels, each clear of the one before.
+    const QFont timeFont = sized(m_captionFont, 11);
+    const QFontMetricsF timeMetrics(timeFont);
+    p.setFont(timeFont);
+    p.setPen(m_muted);
+    double lastEnd = -1e9;
+    for (const int index : labelIndices(m_times, n, m_range, plot.width())) {
+        if (index >= m_times.size())
+            continue;
+        const QString label = axisLabel(m_times.at(index), m_range);
+        const double labelWidth = timeMetrics.horizontalAdvance(label);
+        double left = xOf(index, n, plot) - labelWidth / 2;
+        left = std::max(plot.left(), std::min(left, plot.right() - labelWidth));
+        if (labelWidth > plot.width())
+            left = plot.left();
+        if (left < lastEnd + 12)
+            continue;
+        p.drawText(QPointF(left, plot.bottom() + 7 + timeMetrics.ascent()), label);
+        lastEnd = left + labelWidth;
+    }
+
+    // Base line.
+    p.setPen(QPen(m_border, 1));
+    p.drawLine(QPointF(plot.left(), plot.bottom() + 0.5), QPointF(plot.right(), plot.bottom() + 0.5));
+
+    // The line and the area under it.
+    QPainterPath line;
+    for (int i = 0; i < n; ++i) {
+        const QPointF point(xOf(i, n, plot), yOf(m_values.at(i), scale, plot));
+        if (i == 0)
+            line.moveTo(point);
+        else
+            line.lineTo(point);
+    }
+    QPainterPath area = line;
+    area.lineTo(xOf(n - 1, n, plot), plot.bottom());
+    area.lineTo(xOf(0, n, plot), plot.bottom());
+    area.closeSubpath();
+    QLinearGradient fill(plot.topLeft(), plot.bottomLeft());
+    fill.setColorAt(0, withAlpha(m_lineColor, m_dark ? 0.22 : 0.16));
+    fill.setColorAt(1, withAlpha(m_lineColor, 0));
+    p.fillPath(area, fill);
+
+    // The previous close, under the line.
+    const double lastY = yOf(m_values.last(), scale, plot);
+    if (scale.reference) {
+        const double y = std::round(yOf(m_reference, scale, plot)) + 0.5;
+        p.setPen(QPen(withAlpha(m_muted, 0.7), 1));
+        dashedLine(p, QPointF(plot.left(), y), QPointF(plot.right(), y), 5, 4);
+        const QFont font = sized(m_captionFont, 10.5);
+        const QFontMetricsF metrics(font);
+        const QString label = QStringLiteral("Prev close");
+        const double labelLeft = plot.right() - 8 - metrics.horizontalAdvance(label);
+        const double room = metrics.height() + 8;
+        bool closeAbove = false;
+        bool closeBelow = false;
+        for (int i = std::max(0, indexAt(labelLeft, plot, n).value_or(0)); i < n; ++i) {
+            const double pointY = yOf(m_values.at(i), scale, plot);
+            if (pointY < y && y - pointY < room)
+                closeAbove = true;
+            if (pointY >= y && pointY - y < room)
+                closeBelow = true;
+        }
+        const bool below = closeAbove && !closeBelow;
+        p.setFont(font);
+        p.setPen(m_muted);
+        const double baseline = below ? y + 4 + metrics.ascent() : y - 3 - metrics.descent();
+        p.drawText(QPointF(labelLeft, baseline), label);
+        if (std::abs(lastY - y) > 18)
+            paintTag(p, plot, y, DeskFormat::price(m_reference), withAlpha(m_muted, 0.25), m_secondary);
+    }
+
+    QPen pen(m_lineColor, 1.8);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(line);
+    const QPointF last(xOf(n - 1, n, plot), lastY);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(m_lineColor, 0.22));
+    p.drawEllipse(last, 5.5, 5.5);
+    p.setBrush(m_lineColor);
+    p.drawEllipse(last, 3, 3);
+    paintTag(p, plot, lastY, DeskFormat::price(m_values.last()), m_lineColor, Qt::white);
+
+    if (m_hovered && *m_hovered < n)
+        paintReadout(p, plot, scale);
+}
+
+void HomeIndexLineChart::paintReadout(QPainter &p, const QRectF &plot, const Scale &scale) const
+{
+    const int n = int(m_values.size());
+    const int index = *m_hovered;
+    const double value = m_values.at(index);
+    const QPointF point(xOf(index, n, plot), yOf(value, scale, plot));
+    p.setPen(QPen(withAlpha(m_secondary, 0.6), 1));
+    dashedLine(p, QPointF(point.x(), plot.top()), QPointF(point.x(), plot.bottom()), 3, 3);
+    dashedLine(p, QPointF(plot.left(), point.y()), QPointF(plot.right(), point.y()), 3, 3);
+    p.setPen(QPen(m_lineColor, 2));
+    p.setBrush(m_panel);
+    p.drawEllipse(point, 5, 5);
+    paintTag(p, plot, point.y(), DeskFormat::price(value), QColor(0x33, 0x41, 0x55), Qt::white);
+
+    const double base = scale.reference ? m_reference : m_values.first();
+    const double change = value - base;
+    const double percent = base != 0 ? change / base * 100 : 0;
+    const QString when = index < m_times.size() ? readoutLabel(m_times.at(index), m_range) : QString();
+    const QString valueText = DeskFormat::price(value);
+    const QString changeText = DeskFormat::signedNumber(change) + QStringLiteral("  ") + DeskFormat::percent(percent);
+    const QFont whenFont = m_captionFont;
+    const QFont valueFont = sized(m_valueFont, 13.5);
+    const QFont changeFont = sized(m_numberFont, m_numberFont.pixelSize() > 0 ? m_numberFont.pixelSize() : 11, 600);
+    const QFontMetricsF whenMetrics(whenFont), valueMetrics(valueFont), changeMetrics(changeFont);
+    const double second = valueMetrics.horizontalAdvance(valueText) + 10 + changeMetrics.horizontalAdvance(changeText);
+    const double cardWidth = std::max(whenMetrics.horizontalAdvance(when), second) + 20;
+    const double secondHeight = std::max(valueMetrics.height(), changeMetrics.height());
+    const double cardHeight = whenMetrics.height() + secondHeight + 16;
+    double left = point.x() + 14;
+    if (left + cardWidth > plot.right() - 4)
+        left = point.x() - 14 - cardWidth;
+    left = std::max(plot.left() + 2, std::min(left, plot.right() - cardWidth));
+    const QRectF card(left, plot.top() + 4, cardWidth, cardHeight);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, int(255 * (m_dark ? 0.35 : 0.08))));
+    p.drawRoundedRect(card.translated(0, 2).adjusted(-2, -1, 2, 3), 9, 9);
+    p.setBrush(m_dark ? m_raised : m_panel);
+    p.setPen(QPen(m_borderStrong, 1));
+    p.drawRoundedRect(card, 8, 8);
+
+    p.setFont(whenFont);
+    p.setPen(m_secondary);
+    p.drawText(QPointF(card.left() + 10, card.top() + 7 + whenMetrics.ascent()), when);
+    const double rowTop = card.top() + 9 + whenMetrics.height();
+    p.setFont(valueFont);
+    p.setPen(m_text);
+    p.drawText(QPointF(card.left() + 10, rowTop + (secondHeight - valueMetrics.height()) / 2 + valueMetrics.ascent()),
+        valueText);
+    p.setFont(changeFont);
+    p.setPen(change > 0 ? m_gain : change < 0 ? m_loss : m_neutral);
+    p.drawText(QPointF(card.left() + 10 + valueMetrics.horizontalAdvance(valueText) + 10,
+                   rowTop + (secondHeight - changeMetrics.height()) / 2 + changeMetrics.ascent()),
+        changeText);
+}
+
+} // namespace tessaron
+
+#include "moc_homelinechart.cpp"

@@ -1,0 +1,560 @@
+#include "features/home/homepanels.h"
+
+#include "core/base/applogger.h"
+#include "core/base/errortext.h"
+#include "features/home/livemarket.h"
+#include "features/portfolio_switch/portfolioswitchproviders.h"
+#include "features/watchlist/watchlistproviders.h"
+#include "kits/desk/deskformat.h"
+#include "market/models/topturnovervolumestate.h"
+#include "market/notifiers/stocklists.h"
+#include "market/notifiers/stockproviders.h"
+#include "market/notifiers/topturnovervolumenotifier.h"
+#include "market/notifiers/topturnovervolumeproviders.h"
+#include "market/portfolio/holding.h"
+#include "market/portfolio/portfoliov3providers.h"
+#include "market/portfolio/pv3format.h"
+#include "market/portfolio_state/classicportfolioproviders.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tessaron {
+
+namespace homepanels {
+
+int fitRows(int limit, double height)
+{
+    if (!std::isfinite(height))
+        return std::max(limit, 0);
+    const double rows = std::floor((height - 33) / 38);
+    return int(std::clamp(rows, 0.0, double(std::max(limit, 0))));
+}
+
+QString rupees(Decimal amount)
+{
+    return QStringLiteral("Rs ") + Pv3Format::amount(amount, 0);
+}
+
+QString signedRupees(Decimal amount)
+{
+    if (amount.isZero())
+        return QStringLiteral("Rs 0");
+    const QString sign = amount.isNegative() ? QStringLiteral("-") : QStringLiteral("+");
+    return sign + QStringLiteral("Rs ") + Pv3Format::amount(amount.isNegative() ? -amount : amount, 0);
+}
+
+QString titleAccent(const QString &name)
+{
+    static const QRegularExpression ending(QStringLiteral("\\s*portfolio$"), QRegularExpression::CaseInsensitiveOption);
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    const QRegularExpressionMatch match = ending.match(trimmed);
+    if (match.hasMatch())
+        return trimmed.left(match.capturedStart()).trimmed();
+    const QChar last = trimmed.back();
+    return trimmed + (last == u's' || last == u'S' ? QStringLiteral("'") : QStringLiteral("'s"));
+}
+
+QString unitsText(Decimal units)
+{
+    const bool whole = units.rounded(0) == units;
+    const QString number = Pv3Format::amount(units, whole ? 0 : 2);
+    return number + (units == Decimal::fromInt(1) ? QStringLiteral(" share") : QStringLiteral(" shares"));
+}
+
+QString bodyName(Body body)
+{
+    switch (body) {
+    case Body::loading: return QStringLiteral("loading");
+    case Body::error: return QStringLiteral("error");
+    case Body::empty: return QStringLiteral("empty");
+    case Body::table: break;
+    }
+    return QStringLiteral("table");
+}
+
+Body watchlistBody(const WatchlistInputs &in)
+{
+    if (in.itemsFailed)
+        return Body::error;
+    // Before a list is chosen while lists exist (or may), an empty item list
+    // says nothing yet.
+    if (in.itemsLoading || (!in.hasSelection && (in.listsLoading || in.listCount > 0)))
+        return Body::loading;
+    return in.hasItems ? Body::table : Body::empty;
+}
+
+} // namespace homepanels
+
+namespace {
+
+double positive(double value)
+{
+    return value > 0 && std::isfinite(value) ? value : qQNaN();
+}
+
+double orNone(const std::optional<double> &value)
+{
+    return value && std::isfinite(*value) ? *value : qQNaN();
+}
+
+bool sameNumber(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+double toDouble(Decimal value)
+{
+    return value.toDouble();
+}
+
+} // namespace
+
+HomeWatchlistRow HomeWatchlistRow::join(const WatchlistItem &item, const StockModel *stock)
+{
+    HomeWatchlistRow row;
+    row.symbol = item.symbol;
+    if (stock && stock->ltp > 0) {
+        row.name = stock->companyName.isEmpty() ? item.stockName : stock->companyName;
+        row.ltp = stock->ltp;
+        row.changePercent = std::isfinite(stock->changePercent) ? stock->changePercent : qQNaN();
+        row.high = positive(stock->highPrice);
+        row.low = positive(stock->lowPrice);
+        return row;
+    }
+    row.name = item.stockName;
+    row.ltp = orNone(item.lastTradedPrice);
+    row.high = orNone(item.high);
+    row.low = orNone(item.low);
+    if (item.changePercent)
+        row.changePercent = orNone(item.changePercent);
+    else if (item.lastTradedPrice && item.previousClose && *item.previousClose > 0)
+        row.changePercent = (*item.lastTradedPrice - *item.previousClose) / *item.previousClose * 100;
+    return row;
+}
+
+QList<HomeWatchlistRow> HomeWatchlistRow::rowsOf(const QList<WatchlistItem> &items, const QList<StockModel> &stocks)
+{
+    QList<WatchlistItem> ordered = items;
+    std::stable_sort(ordered.begin(), ordered.end(),
+        [](const WatchlistItem &a, const WatchlistItem &b) { return a.position < b.position; });
+    QHash<QString, const StockModel *> bySymbol;
+    bySymbol.reserve(stocks.size());
+    for (const StockModel &stock : stocks)
+        bySymbol.insert(stock.symbol, &stock);
+    QList<HomeWatchlistRow> rows;
+    rows.reserve(ordered.size());
+    for (const WatchlistItem &item : ordered)
+        rows.append(join(item, bySymbol.value(item.symbol, nullptr)));
+    return rows;
+}
+
+bool HomeWatchlistRow::operator==(const HomeWatchlistRow &other) const
+{
+    return symbol == other.symbol && name == other.name && sameNumber(ltp, other.ltp)
+        && sameNumber(changePercent, other.changePercent) && sameNumber(high, other.high) && sameNumber(low, other.low);
+}
+
+HomeActiveRow::By HomeActiveRow::byName(const QString &name)
+{
+    if (name == u"volume")
+        return By::volume;
+    if (name == u"trades")
+        return By::trades;
+    return By::turnover;
+}
+
+double HomeActiveRow::measureOf(const StockModel &stock, By by)
+{
+    double value = 0;
+    switch (by) {
+    case By::turnover: value = stock.totalTradeValue; break;
+    case By::volume: value = double(stock.totalTradeQuantity); break;
+    case By::trades: value = double(stock.totalTrades.value_or(0)); break;
+    }
+    return std::isfinite(value) ? value : 0;
+}
+
+QList<HomeActiveRow> HomeActiveRow::rowsOf(const QList<StockModel> &ordered, By by)
+{
+    const double leader = ordered.isEmpty() ? 0 : measureOf(ordered.first(), by);
+    QList<HomeActiveRow> rows;
+    rows.reserve(ordered.size());
+    for (const StockModel &stock : ordered) {
+        const double value = measureOf(stock, by);
+        HomeActiveRow row;
+        row.symbol = stock.symbol;
+        row.companyName = stock.companyName;
+        row.ltp = stock.ltp;
+        row.changePercent = stock.changePercent;
+        row.measure = by == By::trades ? DeskFormat::whole(value) : DeskFormat::compact(value);
+        row.share = leader > 0 ? std::clamp(value / leader, 0.0, 1.0) : 0;
+        rows.append(row);
+    }
+    return rows;
+}
+
+Decimal HomePortfolioSummary::todayPercent() const
+{
+    const Decimal base = currentValue - today;
+    if (!(base > Decimal()))
+        return {};
+    return today / base * Decimal::fromInt(100);
+}
+
+HomePortfolioSummary HomePortfolioSummary::fromEngine(const PortfolioTotals &totals, const QList<Holding> &open)
+{
+    HomePortfolioSummary summary;
+    summary.currentValue = totals.marketValue;
+    summary.today = totals.today;
+    summary.profit = totals.unrealised;
+    summary.profitPercent
+        = totals.invested > Decimal() ? totals.unrealised / totals.invested * Decimal::fromInt(100) : Decimal();
+    summary.paid = totals.invested;
+    summary.holdings = int(open.size());
+    for (const Holding &holding : open.mid(0, 4))
+        summary.lines.append(
+            {holding.symbol, holding.units, holding.currentValue(), holding.dayChangePercent, holding.isLastClose});
+    summary.buyPricesMissing = totals.hasMissingPrice;
+    summary.pricesLoading = totals.awaitingPrices;
+    return summary;
+}
+
+HomePortfolioSummary HomePortfolioSummary::fromClassic(
+    const QList<PortfolioItem> &items, const PortfolioSummary &figures)
+{
+    QList<PortfolioItem> held;
+    for (const PortfolioItem &item : items)
+        if (item.currentUnits > Decimal())
+            held.append(item);
+    std::stable_sort(held.begin(), held.end(),
+        [](const PortfolioItem &a, const PortfolioItem &b) { return a.currentValue > b.currentValue; });
+    HomePortfolioSummary summary;
+    summary.currentValue = figures.currentValue;
+    summary.today = figures.todaysGain;
+    summary.profit = figures.estimatedGainLoss;
+    summary.profitPercent = figures.gainLossPercentage;
+    summary.paid = figures.investment;
+    summary.holdings = int(held.size());
+    for (const PortfolioItem &item : held.mid(0, 4))
+        summary.lines.append({item.symbol, item.currentUnits, item.currentValue, item.changePercentage, false});
+    return summary;
+}
+
+QVariantMap HomePortfolioSummary::toVariant() const
+{
+    const auto tone = [](Decimal value) {
+        return value > Decimal() ? QStringLiteral("gain")
+            : value < Decimal()  ? QStringLiteral("loss")
+                                 : QStringLiteral("flat");
+    };
+    QVariantList rows;
+    for (const HomePortfolioLine &line : lines) {
+        rows.append(QVariantMap {{QStringLiteral("symbol"), line.symbol},
+            {QStringLiteral("units"), homepanels::unitsText(line.units)},
+            {QStringLiteral("value"), homepanels::rupees(line.value)},
+            {QStringLiteral("changePercent"), toDouble(line.changePercent)},
+            {QStringLiteral("changeTone"), tone(line.changePercent)}, {QStringLiteral("lastClose"), line.lastClose}});
+    }
+    return {
+        {QStringLiteral("value"), pricesLoading ? QStringLiteral("Prices loading") : homepanels::rupees(currentValue)},
+        {QStringLiteral("todayPercent"), toDouble(todayPercent())},
+        {QStringLiteral("today"), homepanels::signedRupees(today)},
+        {QStringLiteral("todayTone"), tone(today)},
+        {QStringLiteral("profit"), homepanels::signedRupees(profit)},
+        {QStringLiteral("profitPercent"), toDouble(profitPercent)},
+        {QStringLiteral("profitTone"), tone(profit)},
+        {QStringLiteral("paid"), homepanels::rupees(paid)},
+        {QStringLiteral("holdings"), holdings},
+        {QStringLiteral("holdingsCaption"),
+            QString::number(holdings) + (holdings == 1 ? QStringLiteral(" stock") : QStringLiteral(" stocks"))},
+        {QStringLiteral("lines"), rows},
+        {QStringLiteral("buyPricesMissing"), buyPricesMissing},
+        {QStringLiteral("pricesLoading"), pricesLoading},
+    };
+}
+
+// Movers.
+
+HomeMoversSource::HomeMoversSource(QObject *parent) : MarketPageSource(parent) { }
+
+HomeMoversSource::~HomeMoversSource() = default;
+
+void HomeMoversSource::setLosers(bool losers)
+{
+    if (m_losers == losers)
+        return;
+    m_losers = losers;
+    recompute();
+}
+
+void HomeMoversSource::retry()
+{
+    if (m_stocks)
+        m_stocks->refresh();
+}
+
+void HomeMoversSource::subscribe(ProviderContainer &container)
+{
+    m_stocks = container.subscribe(stockProvider);
+    follow(m_stocks.get(), &StockNotifier::stateChanged);
+}
+
+void HomeMoversSource::recompute()
+{
+    if (!m_stocks)
+        return;
+    const QString status = livemarket::statusOf(m_stocks->state());
+    const QList<StockModel> stocks = m_stocks->stocks();
+    m_body = status == u"error" ? QStringLiteral("error")
+        : status == u"success"  ? QStringLiteral("table")
+                                : QStringLiteral("loading");
+    m_rows.setRows(m_losers ? StockLists::topLosers(stocks) : StockLists::topGainers(stocks));
+    Q_EMIT changed();
+}
+
+// Most active.
+
+HomeMostActiveSource::HomeMostActiveSource(QObject *parent) : MarketPageSource(parent) { }
+
+HomeMostActiveSource::~HomeMostActiveSource() = default;
+
+void HomeMostActiveSource::setMeasure(const QString &measure)
+{
+    if (m_measure == measure)
+        return;
+    m_measure = measure;
+    recompute();
+}
+
+void HomeMostActiveSource::retry()
+{
+    if (m_stocks)
+        m_stocks->refresh();
+}
+
+void HomeMostActiveSource::subscribe(ProviderContainer &container)
+{
+    m_lists = container.subscribe(topTurnoverVolumeProvider);
+    m_stocks = container.subscribe(stockProvider);
+    follow(m_lists.get(), &TopTurnoverVolumeNotifier::stateChanged);
+}
+
+void HomeMostActiveSource::recompute()
+{
+    if (!m_lists)
+        return;
+    const TopTurnoverVolumeState &state = m_lists->state();
+    const HomeActiveRow::By by = HomeActiveRow::byName(m_measure);
+    const QList<StockModel> &list = by == HomeActiveRow::By::volume ? state.topVolume
+        : by == HomeActiveRow::By::trades                           ? state.topTraded
+                                                                    : state.topTurnover;
+    m_body = state.error && list.isEmpty() ? QStringLiteral("error")
+        : state.isLoading                  ? QStringLiteral("loading")
+                                           : QStringLiteral("table");
+    m_rows.setRows(HomeActiveRow::rowsOf(list, by));
+    Q_EMIT changed();
+}
+
+// Watchlist.
+
+HomeWatchlistSource::HomeWatchlistSource(QObject *parent) : MarketPageSource(parent) { }
+
+HomeWatchlistSource::~HomeWatchlistSource() = default;
+
+void HomeWatchlistSource::choose(const QString &id)
+{
+    if (m_selection && !id.isEmpty())
+        m_selection->select(id);
+}
+
+void HomeWatchlistSource::retry()
+{
+    if (m_items)
+        m_items->reloadItems(true);
+}
+
+void HomeWatchlistSource::subscribe(ProviderContainer &container)
+{
+    m_lists = container.subscribe(watchlistsProvider);
+    m_selection = container.subscribe(selectedWatchlistIdProvider);
+    m_items = container.subscribe(watchlistProvider);
+    m_stocks = container.subscribe(stockProvider);
+    follow(m_lists.get(), &WatchlistsNotifier::stateChanged);
+    follow(m_selection.get(), &SelectedWatchlistIdNotifier::selectionChanged);
+    follow(m_items.get(), &WatchlistNotifier::stateChanged);
+    follow(m_stocks.get(), &StockNotifier::stateChanged);
+}
+
+void HomeWatchlistSource::recompute()
+{
+    if (!m_lists || !m_selection || !m_items || !m_stocks)
+        return;
+    const QList<Watchlist> lists = m_lists->watchlists().value_or(QList<Watchlist>());
+    m_choices.clear();
+    for (const Watchlist &list : lists)
+        m_choices.append(QVariantMap {{QStringLiteral("value"), list.id}, {QStringLiteral("label"), list.name}});
+    m_shownId = m_selection->selectedIdText();
+    if (!m_selection->hasSelection())
+        m_shownId = lists.isEmpty() ? QString() : lists.first().id;
+
+    const QList<WatchlistItem> &items = m_items->items();
+    homepanels::WatchlistInputs in;
+    in.itemsFailed = !m_items->error().isEmpty() && items.isEmpty();
+    in.itemsLoading = m_items->loading() && items.isEmpty();
+    in.hasItems = !items.isEmpty();
+    in.hasSelection = m_selection->hasSelection();
+    in.listsLoading = m_lists->loading() || (!m_lists->watchlists() && m_lists->error().isEmpty());
+    in.listCount = int(lists.size());
+    m_body = homepanels::bodyName(homepanels::watchlistBody(in));
+    m_rows.setRows(HomeWatchlistRow::rowsOf(items, m_stocks->stocks()));
+    Q_EMIT changed();
+}
+
+// Portfolio.
+
+HomePortfolioSource::HomePortfolioSource(QObject *parent) : MarketPageSource(parent) { }
+
+HomePortfolioSource::~HomePortfolioSource() = default;
+
+void HomePortfolioSource::retry()
+{
+    if (m_classicHoldings)
+        m_classicHoldings->refreshHoldings();
+}
+
+void HomePortfolioSource::subscribe(ProviderContainer &container)
+{
+    m_style = container.subscribe(portfolioStyleProvider);
+    follow(m_style.get(), &PortfolioStyleNotifier::styleChanged);
+    m_classic = m_style->isClassic();
+    // Only the chosen style's sources: the other style's store stays closed.
+    m_classicHoldings = {};
+    m_classicSummary = {};
+    m_classicSelected = {};
+    m_list = {};
+    m_active = {};
+    m_transactions = {};
+    m_holdings = {};
+    m_unavailable = false;
+    try {
+        if (m_classic) {
+            m_classicHoldings = container.subscribe(portfolioProvider);
+            m_classicSummary = container.subscribe(portfolioSummaryProvider);
+            m_classicSelected = container.subscribe(selectedPortfolioProvider);
+            follow(m_classicHoldings.get(), &PortfolioNotifier::stateChanged);
+            follow(m_classicSummary.get(), &PortfolioSummaryView::changed);
+            follow(m_classicSelected.get(), &SelectedPortfolio::changed);
+        } else {
+            m_list = container.subscribe(portfolioListProvider);
+            m_active = container.subscribe(activePortfolioProvider);
+            m_transactions = container.subscribe(activeTransactionsProvider);
+            m_holdings = container.subscribe(portfolioV3HoldingsProvider);
+            follow(m_list.get(), &PortfolioListNotifier::changed);
+            follow(m_active.get(), &ActivePortfolio::changed);
+            follow(m_transactions.get(), &ActiveTransactionsNotifier::changed);
+            follow(m_holdings.get(), &PortfolioV3Holdings::changed);
+        }
+    } catch (...) {
+        // No portfolio store on this run (not configured): the panel shows
+        // its first run, or the classic error, rather than failing the page.
+        AppLogger::w(
+            QStringLiteral("Home portfolio: the portfolio could not be read"), errorText(std::current_exception()));
+        m_unavailable = true;
+        m_classicHoldings = {};
+        m_classicSummary = {};
+        m_classicSelected = {};
+        m_list = {};
+        m_active = {};
+        m_transactions = {};
+        m_holdings = {};
+    }
+}
+
+void HomePortfolioSource::recompute()
+{
+    if (!m_style)
+        return;
+    if (m_style->isClassic() != m_classic) {
+        resubscribe();
+        return;
+    }
+    if (m_classic)
+        recomputeClassic();
+    else
+        recomputeFresh();
+    Q_EMIT changed();
+}
+
+void HomePortfolioSource::recomputeFresh()
+{
+    m_accent.clear();
+    m_figures.clear();
+    if (m_unavailable) {
+        m_body = QStringLiteral("firstRun");
+        return;
+    }
+    if (!m_list || !m_active || !m_transactions || !m_holdings)
+        return;
+    // A list that failed before any value counts as no portfolios.
+    if (!m_list->hasValue() && m_list->error().isEmpty()) {
+        m_body = QStringLiteral("loading");
+        return;
+    }
+    if (m_list->portfolios().isEmpty()) {
+        m_body = QStringLiteral("firstRun");
+        return;
+    }
+    if (m_transactions->loading() && !m_transactions->hasValue()) {
+        m_body = QStringLiteral("loading");
+        return;
+    }
+    if (m_transactions->isPortfolioEmpty()) {
+        m_body = QStringLiteral("firstRun");
+        return;
+    }
+    m_body = QStringLiteral("summary");
+    if (m_active->portfolio())
+        m_accent = homepanels::titleAccent(m_active->portfolio()->name);
+    m_figures = HomePortfolioSummary::fromEngine(m_holdings->totals(), m_holdings->openHoldings()).toVariant();
+}
+
+void HomePortfolioSource::recomputeClassic()
+{
+    m_accent.clear();
+    m_figures.clear();
+    if (m_unavailable) {
+        m_body = QStringLiteral("error");
+        return;
+    }
+    if (!m_classicHoldings || !m_classicSummary || !m_classicSelected)
+        return;
+    const QString name = m_classicSelected->value() ? m_classicSelected->value()->name : QString();
+    if (!m_classicHoldings->error().isEmpty() || !m_classicSummary->error().isEmpty()) {
+        m_body = QStringLiteral("error");
+        m_accent = homepanels::titleAccent(name);
+        return;
+    }
+    const std::optional<PortfolioSummary> summary = m_classicSummary->summary();
+    if (!m_classicHoldings->items() || !summary) {
+        m_body = QStringLiteral("loading");
+        return;
+    }
+    m_accent = homepanels::titleAccent(name);
+    const HomePortfolioSummary shown = HomePortfolioSummary::fromClassic(*m_classicHoldings->items(), *summary);
+    if (shown.holdings == 0) {
+        m_body = QStringLiteral("firstRun");
+        return;
+    }
+    m_body = QStringLiteral("summary");
+    m_figures = shown.toVariant();
+}
+
+} // namespace tessaron
+
+#include "moc_homepanels.cpp"

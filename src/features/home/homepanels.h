@@ -1,0 +1,302 @@
+#pragma once
+
+#include "core/base/decimal.h"
+#include "core/di/providercontainer.h"
+#include "core/state/gadgetlist.h"
+#include "features/home/livemarketsource.h"
+#include "market/models/stockmodel.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace tessaron {
+
+class ActivePortfolio;
+class ActiveTransactionsNotifier;
+class PortfolioListNotifier;
+class PortfolioNotifier;
+class PortfolioStyleNotifier;
+class PortfolioSummaryView;
+class PortfolioV3Holdings;
+class SelectedPortfolio;
+class SelectedWatchlistIdNotifier;
+class StockNotifier;
+class TopTurnoverVolumeNotifier;
+class WatchlistNotifier;
+class WatchlistsNotifier;
+struct Holding;
+struct PortfolioItem;
+struct PortfolioSummary;
+struct PortfolioTotals;
+struct WatchlistItem;
+
+namespace homepanels {
+
+// How many 38 px rows fit under a table header in `height`, at most `limit`;
+// an infinite or undefined height gives the limit.
+int fitRows(int limit, double height);
+
+// "Rs 12,34,567" (whole rupees, half away from zero); "Rs -2,500".
+QString rupees(Decimal amount);
+// "+Rs 1,250", "-Rs 12,34,567", "Rs 0" for exactly 0.
+QString signedRupees(Decimal amount);
+// The accent before "Portfolio": Growth Portfolio gives Growth, Ram gives
+// Ram's, Parents gives Parents', Portfolio gives none.
+QString titleAccent(const QString &name);
+// "1 share", "2.50 shares", "1,500 shares".
+QString unitsText(Decimal units);
+
+// What a dashboard table panel shows.
+enum class Body { loading, error, empty, table };
+QString bodyName(Body body);
+
+// The watchlist panel's body from the state of the items and the lists.
+struct WatchlistInputs {
+    bool itemsFailed = false; // an error with no items to show
+    bool itemsLoading = false; // loading with no items to show
+    bool hasItems = false;
+    bool hasSelection = false;
+    bool listsLoading = false;
+    int listCount = 0;
+};
+Body watchlistBody(const WatchlistInputs &in);
+
+} // namespace homepanels
+
+// One stock of the dashboard's watchlist: the live quote when the stock list
+// has a price for it, else the watchlist's own figures. NaN is "none", which
+// the table shows as "-" and sorts last.
+struct HomeWatchlistRow {
+    Q_GADGET
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(double ltp MEMBER ltp)
+    Q_PROPERTY(double changePercent MEMBER changePercent)
+    Q_PROPERTY(double high MEMBER high)
+    Q_PROPERTY(double low MEMBER low)
+public:
+    QString symbol;
+    QString name;
+    double ltp = qQNaN();
+    double changePercent = qQNaN();
+    double high = qQNaN();
+    double low = qQNaN();
+
+    static HomeWatchlistRow join(const WatchlistItem &item, const StockModel *stock);
+    // The items by position (ties keep the list's order), each joined with
+    // the stock of its symbol.
+    static QList<HomeWatchlistRow> rowsOf(const QList<WatchlistItem> &items, const QList<StockModel> &stocks);
+    bool operator==(const HomeWatchlistRow &other) const;
+};
+
+// One row of the most-active table: the stock, its measure's text and its
+// share (0 to 1) of the leader's measure.
+struct HomeActiveRow {
+    Q_GADGET
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString companyName MEMBER companyName)
+    Q_PROPERTY(double ltp MEMBER ltp)
+    Q_PROPERTY(double changePercent MEMBER changePercent)
+    Q_PROPERTY(QString measure MEMBER measure)
+    Q_PROPERTY(double share MEMBER share)
+public:
+    QString symbol;
+    QString companyName;
+    double ltp = 0;
+    double changePercent = 0;
+    QString measure;
+    double share = 0;
+    bool operator==(const HomeActiveRow &) const = default;
+
+    // The measures, in switch order.
+    enum class By { turnover, volume, trades };
+    static By byName(const QString &name);
+    // A stock's measure; a stock without a trade count has 0 trades.
+    static double measureOf(const StockModel &stock, By by);
+    // The rows of a list already ordered by the measure, largest first: each
+    // share against the first row's measure, all 0 when that is not above 0.
+    static QList<HomeActiveRow> rowsOf(const QList<StockModel> &ordered, By by);
+};
+
+// One holdings row of the portfolio panel.
+struct HomePortfolioLine {
+    QString symbol;
+    Decimal units;
+    Decimal value;
+    Decimal changePercent;
+    bool lastClose = false;
+    bool operator==(const HomePortfolioLine &) const = default;
+};
+
+// What the portfolio panel shows, the same for both portfolio styles.
+struct HomePortfolioSummary {
+    Decimal currentValue;
+    Decimal today;
+    Decimal profit;
+    Decimal profitPercent;
+    Decimal paid;
+    int holdings = 0;
+    QList<HomePortfolioLine> lines; // the first four
+    bool buyPricesMissing = false;
+    bool pricesLoading = false;
+
+    // today ÷ (current value − today) × 100, 0 when that base is not above 0.
+    Decimal todayPercent() const;
+    static HomePortfolioSummary fromEngine(const PortfolioTotals &totals, const QList<Holding> &open);
+    // Sold-out items (no units) are neither listed nor counted.
+    static HomePortfolioSummary fromClassic(const QList<PortfolioItem> &items, const PortfolioSummary &summary);
+    // The figures as the panel draws them.
+    QVariantMap toVariant() const;
+};
+
+// The top gainers or losers of the live stock list.
+class HomeMoversSource : public MarketPageSource {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool losers READ losers WRITE setLosers NOTIFY changed)
+    // "loading", "error" or "table".
+    Q_PROPERTY(QString body READ body NOTIFY changed)
+    Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
+public:
+    explicit HomeMoversSource(QObject *parent = nullptr);
+    ~HomeMoversSource() override;
+
+    bool losers() const { return m_losers; }
+    void setLosers(bool losers);
+    const QString &body() const { return m_body; }
+    GadgetListModel *rows() { return &m_rows; }
+    Q_INVOKABLE void retry();
+
+protected:
+    void subscribe(ProviderContainer &container) override;
+    void recompute() override;
+
+private:
+    ProviderSubscription<StockNotifier> m_stocks;
+    bool m_losers = false;
+    QString m_body = QStringLiteral("loading");
+    GadgetList<StockModel> m_rows {&StockModel::symbol};
+};
+
+// The most active stocks by the chosen measure.
+class HomeMostActiveSource : public MarketPageSource {
+    Q_OBJECT
+    QML_ELEMENT
+    // "turnover", "volume" or "trades".
+    Q_PROPERTY(QString measure READ measure WRITE setMeasure NOTIFY changed)
+    // "loading", "error" or "table".
+    Q_PROPERTY(QString body READ body NOTIFY changed)
+    Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
+public:
+    explicit HomeMostActiveSource(QObject *parent = nullptr);
+    ~HomeMostActiveSource() override;
+
+    const QString &measure() const { return m_measure; }
+    void setMeasure(const QString &measure);
+    const QString &body() const { return m_body; }
+    GadgetListModel *rows() { return &m_rows; }
+    Q_INVOKABLE void retry();
+
+protected:
+    void subscribe(ProviderContainer &container) override;
+    void recompute() override;
+
+private:
+    ProviderSubscription<TopTurnoverVolumeNotifier> m_lists;
+    ProviderSubscription<StockNotifier> m_stocks;
+    QString m_measure = QStringLiteral("turnover");
+    QString m_body = QStringLiteral("loading");
+    GadgetList<HomeActiveRow> m_rows {&HomeActiveRow::symbol};
+};
+
+// The selected watchlist joined with live prices, and the watchlist choice.
+class HomeWatchlistSource : public MarketPageSource {
+    Q_OBJECT
+    QML_ELEMENT
+    // "loading", "error", "empty" or "table".
+    Q_PROPERTY(QString body READ body NOTIFY changed)
+    Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
+    // {value: id, label: name} per watchlist, in list order.
+    Q_PROPERTY(QVariantList choices READ choices NOTIFY changed)
+    // The selected id, else the first list's; empty when there is none.
+    Q_PROPERTY(QString shownId READ shownId NOTIFY changed)
+public:
+    explicit HomeWatchlistSource(QObject *parent = nullptr);
+    ~HomeWatchlistSource() override;
+
+    const QString &body() const { return m_body; }
+    GadgetListModel *rows() { return &m_rows; }
+    const QVariantList &choices() const { return m_choices; }
+    const QString &shownId() const { return m_shownId; }
+
+    Q_INVOKABLE void choose(const QString &id);
+    Q_INVOKABLE void retry();
+
+protected:
+    void subscribe(ProviderContainer &container) override;
+    void recompute() override;
+
+private:
+    ProviderSubscription<WatchlistsNotifier> m_lists;
+    ProviderSubscription<SelectedWatchlistIdNotifier> m_selection;
+    ProviderSubscription<WatchlistNotifier> m_items;
+    ProviderSubscription<StockNotifier> m_stocks;
+    QString m_body = QStringLiteral("loading");
+    QVariantList m_choices;
+    QString m_shownId;
+    GadgetList<HomeWatchlistRow> m_rows {&HomeWatchlistRow::symbol};
+};
+
+// The user's portfolio in the style they chose: the classic stored holdings
+// or the holdings the engine derives from the transactions.
+class HomePortfolioSource : public MarketPageSource {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool classic READ classic NOTIFY changed)
+    // "loading", "error", "firstRun" or "summary".
+    Q_PROPERTY(QString body READ body NOTIFY changed)
+    Q_PROPERTY(QString accent READ accent NOTIFY changed)
+    Q_PROPERTY(QVariantMap figures READ figures NOTIFY changed)
+public:
+    explicit HomePortfolioSource(QObject *parent = nullptr);
+    ~HomePortfolioSource() override;
+
+    bool classic() const { return m_classic; }
+    const QString &body() const { return m_body; }
+    const QString &accent() const { return m_accent; }
+    const QVariantMap &figures() const { return m_figures; }
+    // The classic holdings reload after a failure.
+    Q_INVOKABLE void retry();
+
+protected:
+    void subscribe(ProviderContainer &container) override;
+    void recompute() override;
+
+private:
+    void recomputeClassic();
+    void recomputeFresh();
+
+    ProviderSubscription<PortfolioStyleNotifier> m_style;
+    ProviderSubscription<PortfolioNotifier> m_classicHoldings;
+    ProviderSubscription<PortfolioSummaryView> m_classicSummary;
+    ProviderSubscription<SelectedPortfolio> m_classicSelected;
+    ProviderSubscription<PortfolioListNotifier> m_list;
+    ProviderSubscription<ActivePortfolio> m_active;
+    ProviderSubscription<ActiveTransactionsNotifier> m_transactions;
+    ProviderSubscription<PortfolioV3Holdings> m_holdings;
+    bool m_classic = false;
+    bool m_unavailable = false;
+    QString m_body = QStringLiteral("loading");
+    QString m_accent;
+    QVariantMap m_figures;
+};
+
+} // namespace tessaron
+
+Q_DECLARE_METATYPE(tessaron::HomeWatchlistRow)
+Q_DECLARE_METATYPE(tessaron::HomeActiveRow)

@@ -1,0 +1,68 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Desk
+import Tessaron.DeskMarket
+import Tessaron.Home
+
+// The day's top gainers or losers: as many rows as the panel's height takes,
+// cut off rather than scrolled; a row opens the stock.
+DeskPanel {
+    id: panel
+
+    property bool losers: false
+    property int limit: 10
+    property var openLocation: location => {}
+
+    objectName: losers ? "homeMovers_losers" : "homeMovers_gainers"
+    expand: true
+    padding: 0
+    title: losers ? "Top losers" : "Top gainers"
+    viewAllAction: () => panel.openLocation("/top-traders?tab=" + (panel.losers ? 1 : 0))
+
+    HomeMoversSource { id: source; losers: panel.losers }
+
+    Item {
+        id: body
+        clip: true
+
+        HomeTableSkeleton {
+            anchors.fill: parent
+            visible: source.body === "loading"
+            count: 10
+        }
+        DeskError {
+            anchors.centerIn: parent
+            visible: source.body === "error"
+            compact: true
+            retryAction: () => source.retry()
+        }
+        DeskTable {
+            objectName: "homeMoversTable"
+            width: parent.width
+            visible: source.body === "table"
+            model: source.rows
+            shrinkWrap: true
+            rowHeight: 38
+            horizontalPadding: 16
+            maxRows: HomeDeskGrid.fitRows(Math.min(panel.limit, 10), body.height)
+            columns: body.width >= 360 ? [stockColumn, ltpColumn, changeColumn, percentColumn]
+                                       : [stockColumn, ltpColumn, percentColumn]
+            rowTap: row => panel.openLocation(RouteLocations.stockDetail(row.symbol))
+            empty: Component {
+                DeskEmpty {
+                    compact: true
+                    icon: panel.losers ? "trending-down" : "trending-up"
+                    title: panel.losers ? "No losers" : "No gainers"
+                }
+            }
+        }
+    }
+
+    HomeStockColumns {
+        id: columns
+    }
+    readonly property DeskColumn stockColumn: columns.stock
+    readonly property DeskColumn ltpColumn: columns.ltp
+    readonly property DeskColumn changeColumn: columns.change
+    readonly property DeskColumn percentColumn: columns.percent
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Desk
+import Tessaron.DeskMarket
+
+// The movers' columns, none sortable: the stock with its company, the last
+// price, the change (for tables wide enough to show it) and the change pill.
+QtObject {
+    property bool captions: true
+
+    readonly property DeskColumn stock: DeskColumn {
+        label: "Stock"
+        cell: Component {
+            HomeSymbolCell {
+                required property var row
+                symbol: row.symbol
+                caption: row.companyName
+            }
+        }
+    }
+    readonly property DeskColumn ltp: DeskColumn {
+        label: "LTP"
+        width: 80
+        numeric: true
+        cell: Component { HomeNum { required property var row; text: DeskFormat.price(row.ltp) } }
+    }
+    readonly property DeskColumn change: DeskColumn {
+        label: "Ch"
+        width: 64
+        numeric: true
+        cell: Component {
+            HomeNum {
+                required property var row
+                small: true
+                color: DeskPalette.change(row.change)
+                text: DeskFormat.signedNumber(row.change)
+            }
+        }
+    }
+    readonly property DeskColumn percent: DeskColumn {
+        label: "Ch %"
+        width: 78
+        numeric: true
+        cell: Component {
+            Item {
+                required property var row
+                DeskChangePill {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    value: parent.row.changePercent
+                    compact: true
+                    showIcon: false
+                }
+            }
+        }
+    }
+}

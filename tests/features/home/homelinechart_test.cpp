@@ -1,0 +1,174 @@
+#include "features/home/homeindexpanel.h"
+#include "features/home/homelinechart.h"
+
+#include "market/models/marketsummary.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+using namespace tessaron::homelinechart;
+
+namespace {
+
+// Epoch ms of a Nepal wall-clock time.
+qint64 chartNepalMs(int year, int month, int day, int hour, int minute)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone(20700)).toMSecsSinceEpoch();
+}
+
+} // namespace
+
+TEST(HomeLineChartTest, NiceSteps)
+{
+    const QList<std::pair<double, double>> cases {{0, 1}, {-5, 1}, {4, 1}, {8, 2}, {10, 2.5}, {11, 5}, {20, 5},
+        {21, 10}, {400, 100}, {2.2, 1}, {0.4, 0.1}, {1000, 250}};
+    for (const auto &[span, step] : cases)
+        EXPECT_DOUBLE_EQ(niceStep(span), step) << span;
+}
+
+// A flat 1000 spans 11: the scale runs 999.12 to 1001.32 and the line sits
+// 40 % of the plot's height above its bottom.
+TEST(HomeLineChartTest, ScaleWidensAndTakesTheReferenceOnOneDay)
+{
+    const Scale flat = scaleOf({1000, 1000, 1000}, QStringLiteral("1W"), 0);
+    EXPECT_NEAR(flat.lo, 999.12, 1e-9);
+    EXPECT_NEAR(flat.hi, 1001.32, 1e-9);
+    const QRectF plot = plotRect(464, 234);
+    EXPECT_NEAR((plot.bottom() - yOf(1000, flat, plot)) / plot.height(), 0.4, 1e-9);
+    EXPECT_DOUBLE_EQ(niceStep(flat.hi - flat.lo), 1);
+
+    struct Case {
+        const char *range;
+        double reference;
+        bool drawn;
+        double lo;
+        double hi;
+    };
+    // Values 100..110 (span 10); a previous close of 90 widens the span to 20.
+    const QList<Case> cases {{"1D", 90, true, 90 - 1.6, 110 + 2.4}, {"1D", 0, false, 99.2, 111.2},
+        {"1W", 90, false, 99.2, 111.2}, {"1D", 105, true, 99.2, 111.2}};
+    for (const Case &c : cases) {
+        const Scale scale = scaleOf({100, 110, 105}, QString::fromLatin1(c.range), c.reference);
+        EXPECT_EQ(scale.reference, c.drawn) << c.range << " " << c.reference;
+        EXPECT_NEAR(scale.lo, c.lo, 1e-9) << c.range << " " << c.reference;
+        EXPECT_NEAR(scale.hi, c.hi, 1e-9) << c.range << " " << c.reference;
+    }
+}
+
+TEST(HomeLineChartTest, PlotAndThePointUnderThePointer)
+{
+    EXPECT_EQ(plotRect(300, 200), QRectF(QPointF(0, 10), QPointF(236, 176)));
+    EXPECT_EQ(plotRect(10, 10), QRectF(QPointF(0, 10), QPointF(1, 11)));
+    const QRectF plot = plotRect(164, 100); // 100 wide
+    struct Case {
+        double x;
+        int count;
+        int index;
+    };
+    const QList<Case> cases {
+        {-20, 11, 0}, {0, 11, 0}, {14, 11, 1}, {16, 11, 2}, {100, 11, 10}, {500, 11, 10}, {73, 1, 0}, {0, 1, 0}};
+    for (const Case &c : cases)
+        EXPECT_EQ(indexAt(c.x, plot, c.count), c.index) << c.x << " of " << c.count;
+    EXPECT_FALSE(indexAt(10, plot, 0));
+    // One point sits at the centre.
+    EXPECT_DOUBLE_EQ(xOf(0, 1, plot), 50);
+}
+
+TEST(HomeLineChartTest, TimeLabelPositions)
+{
+    // A day every 5 minutes from 11:00: one label per hour.
+    QList<qint64> day;
+    for (int i = 0; i < 48; ++i)
+        day.append(chartNepalMs(2025, 1, 5, 11, 0) + 300000LL * i);
+    EXPECT_EQ(labelIndices(day, 48, QStringLiteral("1D"), 500), (QList<int> {0, 12, 24, 36}));
+    // Starting at 11:10 the first hour is not labelled.
+    QList<qint64> late = day.mid(2);
+    EXPECT_EQ(labelIndices(late, 46, QStringLiteral("1D"), 500), (QList<int> {10, 22, 34}));
+    // Fewer than two hour marks: evenly spaced, one per 110 px (at least 2).
+    const QList<qint64> hour = day.mid(2, 8);
+    EXPECT_EQ(labelIndices(hour, 8, QStringLiteral("1D"), 230), (QList<int> {0, 7}));
+    EXPECT_EQ(labelIndices(day, 48, QStringLiteral("1M"), 450), (QList<int> {0, 16, 31, 47}));
+    EXPECT_EQ(labelIndices(day, 1, QStringLiteral("1M"), 450), (QList<int> {0, 0, 0, 0}));
+    EXPECT_TRUE(labelIndices({}, 0, QStringLiteral("1M"), 450).isEmpty());
+}
+
+TEST(HomeLineChartTest, TimeTexts)
+{
+    const qint64 morning = chartNepalMs(2025, 1, 5, 9, 5);
+    const qint64 noon = chartNepalMs(2025, 1, 5, 12, 30);
+    const qint64 midnight = chartNepalMs(2025, 1, 5, 0, 0);
+    struct Case {
+        qint64 time;
+        const char *range;
+        const char *axis;
+        const char *readout;
+    };
+    const QList<Case> cases {{morning, "1D", "9:05 AM", "Sun, Jan 5, 9:05 AM"},
+        {noon, "1D", "12:30 PM", "Sun, Jan 5, 12:30 PM"}, {midnight, "1D", "12:00 AM", "Sun, Jan 5, 12:00 AM"},
+        {morning, "1W", "Jan 5", "Sun, Jan 5, 9:05 AM"}, {morning, "3M", "Jan 5", "Sun, Jan 5, 2025"},
+        {morning, "6M", "Jan '25", "Sun, Jan 5, 2025"}, {morning, "1Y", "Jan '25", "Sun, Jan 5, 2025"}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(axisLabel(c.time, QString::fromLatin1(c.range)).toStdString(), c.axis) << c.range;
+        EXPECT_EQ(readoutLabel(c.time, QString::fromLatin1(c.range)).toStdString(), c.readout) << c.range;
+    }
+}
+
+TEST(HomeIndexPanelTest, PickerOrderAndLabels)
+{
+    const auto entry = [](const char *key, const char *name, const char *type) {
+        MarketIndexModel model;
+        model.key = QString::fromLatin1(key);
+        model.index = QString::fromLatin1(name);
+        model.type = QString::fromLatin1(type);
+        return model;
+    };
+    const QVariantList options
+        = homeindexpanel::options({entry("SENSITIVE", "Sensitive Index", "index"),
+                                      entry("NEPSE", "Nepse Index", "index"), entry("", "Float Index", "index")},
+            {entry("BANKING", "Banking SubIndex", "Sector"), entry("HOTEL", "Hotels And Tourism", "sector")});
+    QStringList values;
+    for (const QVariant &option : options)
+        values.append(option.toMap().value("value").toString());
+    EXPECT_EQ(values.join(u' ').toStdString(), "NEPSE FLOATINDEX SENSITIVE BANKING HOTEL");
+}
+
+TEST(HomeIndexPanelTest, StatsStripCells)
+{
+    const auto labels = [](const QList<homeindexpanel::Stat> &cells) {
+        QStringList out;
+        for (const homeindexpanel::Stat &cell : cells)
+            out.append(cell.label + u'=' + cell.value);
+        return out.join(QStringLiteral("; ")).toStdString();
+    };
+    MarketSummary summary;
+    summary.totalTurnover = 4.2e9;
+
+    // No index: every cell, each "-".
+    EXPECT_EQ(labels(homeindexpanel::stats(std::nullopt, summary)),
+        "Open=-; High=-; Low=-; Prev close=-; Turnover=-; 52W range=-");
+
+    MarketIndexModel nepse;
+    nepse.key = QStringLiteral("NEPSE");
+    nepse.index = QStringLiteral("NEPSE Index");
+    nepse.high = 2660;
+    nepse.low = 2630;
+    nepse.previousClose = 2640.14;
+    nepse.fiftyTwoWeekLow = 2100;
+    nepse.fiftyTwoWeekHigh = 2911.4;
+    // No open and no turnover of its own: the open goes, the market's turnover stands in.
+    const QList<homeindexpanel::Stat> cells = homeindexpanel::stats(nepse, summary);
+    EXPECT_EQ(labels(cells), "High=2,660.00; Low=2,630.00; Prev close=2,640.14; Turnover=Rs 420.00 Cr; 52W range=");
+    EXPECT_TRUE(cells.last().range);
+
+    // A sector without a turnover has no turnover cell and, without bounds, no range bar.
+    MarketIndexModel sector;
+    sector.key = QStringLiteral("HOTEL");
+    sector.index = QStringLiteral("Hotels");
+    sector.open = 10;
+    sector.fiftyTwoWeekHigh = 5;
+    sector.fiftyTwoWeekLow = 5;
+    EXPECT_EQ(labels(homeindexpanel::stats(sector, summary)), "Open=10.00; High=-; Low=-; Prev close=-; 52W range=-");
+}

@@ -1,0 +1,305 @@
+#include "features/home/homepanels.h"
+
+#include "core/storage/storageproviders.h"
+#include "hometesting.h"
+
+#include "features/watchlist/watchlistmodels.h"
+#include "market/models/portfoliorecords.h"
+#include "market/portfolio/holding.h"
+#include "market/portfolio/holdingengine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace tessaron;
+
+namespace {
+
+Decimal panelDecimal(const char *text)
+{
+    return *Decimal::fromString(QString::fromLatin1(text));
+}
+
+StockModel panelStock(const char *symbol, double ltp, double changePercent = 0, double high = 0, double low = 0)
+{
+    StockModel model;
+    model.symbol = QString::fromLatin1(symbol);
+    model.companyName = model.symbol + QStringLiteral(" Ltd");
+    model.ltp = ltp;
+    model.changePercent = changePercent;
+    model.highPrice = high;
+    model.lowPrice = low;
+    return model;
+}
+
+WatchlistItem panelItem(const char *symbol, int position)
+{
+    WatchlistItem item
+        = WatchlistItem::of(QStringLiteral("w1"), QString::fromLatin1(symbol), QStringLiteral("Item name"));
+    item.position = position;
+    return item;
+}
+
+} // namespace
+
+TEST(HomePanelsTest, RowsThatFitUnderTheHeader)
+{
+    struct Case {
+        int limit;
+        double height;
+        int rows;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const QList<Case> cases {{10, 300, 7}, {10, 1000, 10}, {10, 70.9, 0}, {10, 71, 1}, {10, 0, 0}, {10, inf, 10},
+        {10, std::numeric_limits<double>::quiet_NaN(), 10}, {4, 500, 4}};
+    for (const Case &c : cases)
+        EXPECT_EQ(homepanels::fitRows(c.limit, c.height), c.rows) << c.height;
+}
+
+TEST(HomePanelsTest, MoneyAndUnitsTexts)
+{
+    struct Case {
+        const char *amount;
+        const char *plain;
+        const char *signedText;
+    };
+    const QList<Case> cases {{"1234567.4", "Rs 12,34,567", "+Rs 12,34,567"}, {"-2500", "Rs -2,500", "-Rs 2,500"},
+        {"0", "Rs 0", "Rs 0"}, {"-1234.6", "Rs -1,235", "-Rs 1,235"}, {"1250", "Rs 1,250", "+Rs 1,250"},
+        {"0.5", "Rs 1", "+Rs 1"}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(homepanels::rupees(panelDecimal(c.amount)).toStdString(), c.plain) << c.amount;
+        EXPECT_EQ(homepanels::signedRupees(panelDecimal(c.amount)).toStdString(), c.signedText) << c.amount;
+    }
+    const QList<std::pair<const char *, const char *>> units {
+        {"1", "1 share"}, {"2.5", "2.50 shares"}, {"1500", "1,500 shares"}, {"0", "0 shares"}};
+    for (const auto &[value, text] : units)
+        EXPECT_EQ(homepanels::unitsText(panelDecimal(value)).toStdString(), text) << value;
+}
+
+TEST(HomePanelsTest, TitleAccentOfAPortfolioName)
+{
+    const QList<std::pair<const char *, const char *>> cases {{"Growth Portfolio", "Growth"}, {"My Portfolio", "My"},
+        {"portfolio", ""}, {"Portfolio", ""}, {"Savings", "Savings'"}, {"Parents", "Parents'"}, {"Ram", "Ram's"},
+        {"  Ram  ", "Ram's"}, {"", ""}, {"Long   PORTFOLIO", "Long"}, {"Portfolios", "Portfolios'"}};
+    for (const auto &[name, accent] : cases)
+        EXPECT_EQ(homepanels::titleAccent(QString::fromLatin1(name)).toStdString(), accent) << name;
+}
+
+// Before a list is chosen the panel keeps its placeholder wherever lists
+// exist or may still arrive; a user with no list at all sees "No stocks".
+TEST(HomePanelsTest, WatchlistBodyFromItemsAndLists)
+{
+    using homepanels::Body;
+    struct Case {
+        const char *what;
+        homepanels::WatchlistInputs in;
+        Body body;
+    };
+    const QList<Case> cases {
+        {"items failed", {.itemsFailed = true, .hasSelection = true, .listCount = 1}, Body::error},
+        {"items loading", {.itemsLoading = true, .hasSelection = true, .listCount = 1}, Body::loading},
+        {"no selection, lists exist", {.listCount = 2}, Body::loading},
+        {"no selection, lists loading", {.listsLoading = true}, Body::loading},
+        {"no lists at all", {}, Body::empty},
+        {"selected, empty", {.hasSelection = true, .listCount = 1}, Body::empty},
+        {"selected, items", {.hasItems = true, .hasSelection = true, .listCount = 1}, Body::table},
+        {"lists failed, selection made", {.hasItems = true, .hasSelection = true}, Body::table},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(homepanels::watchlistBody(c.in), c.body) << c.what;
+}
+
+TEST(HomePanelsTest, WatchlistRowTakesTheLiveQuoteOrTheItemsFigures)
+{
+    WatchlistItem own = panelItem("DEUBL", 0);
+    own.lastTradedPrice = 110;
+    own.previousClose = 100;
+    own.high = 112;
+    own.low = 99;
+
+    // Not in the stock list: the item's own figures, the change worked out.
+    HomeWatchlistRow row = HomeWatchlistRow::join(own, nullptr);
+    EXPECT_EQ(row.name, QStringLiteral("Item name"));
+    EXPECT_DOUBLE_EQ(row.ltp, 110);
+    EXPECT_DOUBLE_EQ(row.changePercent, 10);
+    EXPECT_DOUBLE_EQ(row.high, 112);
+
+    // A given change wins over the worked-out one.
+    own.changePercent = 2.5;
+    EXPECT_DOUBLE_EQ(HomeWatchlistRow::join(own, nullptr).changePercent, 2.5);
+
+    // A live price: the stock's figures, a 0 high or low is none.
+    const StockModel live = panelStock("DEUBL", 420, -1.2, 0, 415);
+    row = HomeWatchlistRow::join(own, &live);
+    EXPECT_EQ(row.name, QStringLiteral("DEUBL Ltd"));
+    EXPECT_DOUBLE_EQ(row.ltp, 420);
+    EXPECT_DOUBLE_EQ(row.changePercent, -1.2);
+    EXPECT_TRUE(std::isnan(row.high));
+    EXPECT_DOUBLE_EQ(row.low, 415);
+
+    // A listed stock without a price yet falls back to the item.
+    const StockModel unpriced = panelStock("DEUBL", 0);
+    EXPECT_DOUBLE_EQ(HomeWatchlistRow::join(own, &unpriced).ltp, 110);
+
+    // Nothing known: every figure is none, shown as "-".
+    WatchlistItem bare = panelItem("SAGBL", 0);
+    bare.previousClose = 0;
+    bare.lastTradedPrice = 50;
+    row = HomeWatchlistRow::join(bare, nullptr);
+    EXPECT_TRUE(std::isnan(row.changePercent));
+    EXPECT_TRUE(std::isnan(row.high));
+}
+
+TEST(HomePanelsTest, WatchlistRowsFollowThePositions)
+{
+    const QList<WatchlistItem> items {
+        panelItem("PHEBL", 2), panelItem("DEUBL", 0), panelItem("SAGBL", 1), panelItem("AAA", 1)};
+    const QList<StockModel> stocks {panelStock("SAGBL", 300), panelStock("DEUBL", 400)};
+    QStringList order;
+    for (const HomeWatchlistRow &row : HomeWatchlistRow::rowsOf(items, stocks))
+        order.append(row.symbol + u'=' + (std::isnan(row.ltp) ? QStringLiteral("-") : QString::number(row.ltp)));
+    EXPECT_EQ(order.join(u' ').toStdString(), "DEUBL=400 SAGBL=300 AAA=- PHEBL=-");
+}
+
+TEST(HomePanelsTest, MostActiveSharesOfTheLeader)
+{
+    StockModel first = panelStock("DEUBL", 400);
+    first.totalTradeValue = 2e8;
+    first.totalTradeQuantity = 5000;
+    first.totalTrades = 40;
+    StockModel second = panelStock("SAGBL", 300);
+    second.totalTradeValue = 5e7;
+    second.totalTradeQuantity = 5000;
+    StockModel idle = panelStock("PHEBL", 200);
+
+    struct Case {
+        HomeActiveRow::By by;
+        QList<StockModel> ordered;
+        QList<double> shares;
+        QString firstText;
+    };
+    const QList<Case> cases {
+        {HomeActiveRow::By::turnover, {first, second, idle}, {1, 0.25, 0}, QStringLiteral("20.00 Cr")},
+        {HomeActiveRow::By::volume, {first, second}, {1, 1}, QStringLiteral("5.0 K")},
+        // No trade count counts as 0 trades.
+        {HomeActiveRow::By::trades, {first, second}, {1, 0}, QStringLiteral("40")},
+        // A leader at 0 (no trades yet) leaves every bar empty.
+        {HomeActiveRow::By::trades, {second, idle}, {0, 0}, QStringLiteral("0")},
+        {HomeActiveRow::By::turnover, {}, {}, QString()},
+    };
+    for (const Case &c : cases) {
+        const QList<HomeActiveRow> rows = HomeActiveRow::rowsOf(c.ordered, c.by);
+        ASSERT_EQ(rows.size(), c.shares.size());
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            EXPECT_DOUBLE_EQ(rows.at(i).share, c.shares.at(i)) << int(c.by) << " row " << i;
+        if (!rows.isEmpty()) {
+            EXPECT_EQ(rows.first().measure, c.firstText) << int(c.by);
+        }
+    }
+    EXPECT_EQ(HomeActiveRow::byName(QStringLiteral("volume")), HomeActiveRow::By::volume);
+    EXPECT_EQ(HomeActiveRow::byName(QStringLiteral("anything")), HomeActiveRow::By::turnover);
+}
+
+TEST(HomePanelsTest, PortfolioSummaryFromTheEngine)
+{
+    PortfolioTotals totals;
+    totals.marketValue = panelDecimal("110000");
+    totals.today = panelDecimal("10000");
+    totals.unrealised = panelDecimal("-1234.6");
+    totals.invested = panelDecimal("111234.6");
+    totals.hasMissingPrice = true;
+    QList<Holding> open;
+    for (int i = 0; i < 7; ++i) {
+        Holding holding;
+        holding.symbol = QStringLiteral("S%1").arg(i);
+        holding.units = i == 0 ? panelDecimal("2.5") : panelDecimal("1500");
+        holding.ltp = panelDecimal("10");
+        holding.dayChangePercent = panelDecimal("1.25");
+        holding.isLastClose = i == 1;
+        open.append(holding);
+    }
+    const HomePortfolioSummary summary = HomePortfolioSummary::fromEngine(totals, open);
+    EXPECT_EQ(summary.holdings, 7);
+    ASSERT_EQ(summary.lines.size(), 4);
+    EXPECT_EQ(summary.lines.at(0).value, panelDecimal("25"));
+    EXPECT_EQ(summary.todayPercent(), panelDecimal("10"));
+
+    const QVariantMap shown = summary.toVariant();
+    EXPECT_EQ(shown.value("value").toString(), QStringLiteral("Rs 1,10,000"));
+    EXPECT_EQ(shown.value("today").toString(), QStringLiteral("+Rs 10,000"));
+    EXPECT_EQ(shown.value("profit").toString(), QStringLiteral("-Rs 1,235"));
+    EXPECT_EQ(shown.value("profitTone").toString(), QStringLiteral("loss"));
+    EXPECT_EQ(shown.value("holdingsCaption").toString(), QStringLiteral("7 stocks"));
+    EXPECT_TRUE(shown.value("buyPricesMissing").toBool());
+    const QVariantList lines = shown.value("lines").toList();
+    EXPECT_EQ(lines.at(0).toMap().value("units").toString(), QStringLiteral("2.50 shares"));
+    EXPECT_TRUE(lines.at(1).toMap().value("lastClose").toBool());
+
+    // No priced holding yet: the value gives way to "Prices loading".
+    totals.awaitingPrices = true;
+    totals.today = Decimal();
+    const QVariantMap loading = HomePortfolioSummary::fromEngine(totals, open).toVariant();
+    EXPECT_EQ(loading.value("value").toString(), QStringLiteral("Prices loading"));
+    EXPECT_EQ(loading.value("today").toString(), QStringLiteral("Rs 0"));
+    EXPECT_EQ(loading.value("todayTone").toString(), QStringLiteral("flat"));
+}
+
+TEST(HomePanelsTest, TodayPercentAgainstYesterdaysValue)
+{
+    struct Case {
+        const char *value;
+        const char *today;
+        const char *percent;
+    };
+    // The base is the value less today's move; none above 0 gives 0.
+    const QList<Case> cases {
+        {"110", "10", "10"}, {"90", "-10", "-10"}, {"10", "10", "0"}, {"0", "0", "0"}, {"5", "10", "0"}};
+    for (const Case &c : cases) {
+        HomePortfolioSummary summary;
+        summary.currentValue = panelDecimal(c.value);
+        summary.today = panelDecimal(c.today);
+        EXPECT_EQ(summary.todayPercent(), panelDecimal(c.percent)) << c.value << " " << c.today;
+    }
+}
+
+TEST(HomePanelsTest, ClassicSummaryListsOnlyHeldItemsLargestFirst)
+{
+    const auto held = [](const char *symbol, const char *units, const char *value) {
+        PortfolioItem item;
+        item.symbol = QString::fromLatin1(symbol);
+        item.currentUnits = panelDecimal(units);
+        item.currentValue = panelDecimal(value);
+        return item;
+    };
+    PortfolioSummary figures;
+    figures.currentValue = panelDecimal("9000");
+    figures.investment = panelDecimal("8000");
+    figures.estimatedGainLoss = panelDecimal("1000");
+    figures.gainLossPercentage = panelDecimal("12.5");
+    const QList<PortfolioItem> items {
+        held("SOLD", "0", "0"), held("SMALL", "10", "1000"), held("BIG", "20", "6000"), held("MID", "5", "2000")};
+    const HomePortfolioSummary summary = HomePortfolioSummary::fromClassic(items, figures);
+    EXPECT_EQ(summary.holdings, 3);
+    QStringList order;
+    for (const HomePortfolioLine &line : summary.lines)
+        order.append(line.symbol);
+    EXPECT_EQ(order.join(u' ').toStdString(), "BIG MID SMALL");
+    EXPECT_EQ(summary.profitPercent, panelDecimal("12.5"));
+    EXPECT_FALSE(summary.pricesLoading);
+    EXPECT_EQ(HomePortfolioSummary::fromClassic({held("SOLD", "0", "0")}, figures).holdings, 0);
+}
+
+// Without a portfolio store (nothing configured) the panel shows its first
+// run instead of failing the dashboard that makes it.
+TEST(HomePanelsTest, PortfolioWithoutAStoreShowsTheFirstRun)
+{
+    ProviderContainer container;
+    container.overrideWithValue<BoxStore>(boxStoreProvider, std::make_shared<test::MetadataBoxes>());
+    HomePortfolioSource source;
+    EXPECT_NO_THROW(source.attach(container));
+    EXPECT_FALSE(source.classic());
+    EXPECT_EQ(source.body(), QStringLiteral("firstRun"));
+    EXPECT_TRUE(source.figures().isEmpty());
+}
