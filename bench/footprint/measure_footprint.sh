@@ -41,13 +41,16 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tessaron-footprint.XXXXXX")
 standin=
 app=
 app_pid=
+xvfb=
 stop() {
-  for pid in $app_pid $app $standin; do
+  # xvfb-run, ended from outside, leaves its X server running.
+  for pid in $app_pid $app $xvfb $standin; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
   app_pid=
   app=
+  xvfb=
   standin=
 }
 trap 'stop; rm -rf "$work"' EXIT
@@ -118,6 +121,7 @@ run_case() { # market display
     app_pid=
     for _ in $(seq 1 300); do
       app_pid=$(pgrep -x tessaron -P "$app" || true)
+      xvfb=$(pgrep -x Xvfb -P "$app" || true)
       [[ -n $app_pid ]] && break
       sleep 0.1
     done
