@@ -13,7 +13,10 @@
 # the stand-in run pinned to CPUS (default 11-12); MARKETS ("open closed")
 # picks the sessions. Everything runs in a throw-away folder: a seeded
 # stand-in on a loopback port and a profile of the application's own;
-# LOGS=DIR keeps each case's application log there.
+# LOGS=DIR keeps each case's application log there. TOUR=1 adds, market open
+# and offscreen, a case that first opens every registered page (the screen
+# runner's "hold home after routes") and then measures home as above, from
+# the moment home is shown again (+10/+30/+60/+120 s).
 set -euo pipefail
 
 build=${1:-build/bench}
@@ -41,13 +44,16 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tessaron-footprint.XXXXXX")
 standin=
 app=
 app_pid=
+xvfb=
 stop() {
-  for pid in $app_pid $app $standin; do
+  # xvfb-run, ended from outside, leaves its X server running.
+  for pid in $app_pid $app $xvfb $standin; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
   app_pid=
   app=
+  xvfb=
   standin=
 }
 trap 'stop; rm -rf "$work"' EXIT
@@ -91,10 +97,10 @@ since_start_ms() { # epoch ms, start in us
   awk -v e="$1" -v s="$2" 'BEGIN { printf "%.0f", e - s / 1000 }'
 }
 
-run_case() { # market display
-  local market=$1 display=$2 case=$work/$1-$2
+run_case() { # market display [tour]
+  local market=$1 display=$2 tour=${3:-} case=$work/$1-$2${3:+-tour}
   mkdir -p "$case/profile" "$case/out"
-  printf 'output %s\naccount demo@tessaron.app\nhold home\n' "$case/out" >"$case/plan"
+  printf 'output %s\naccount demo@tessaron.app\nhold home%s\n' "$case/out" "${tour:+ after routes}" >"$case/plan"
   start_standin "$market" "$case/standin"
   local launcher=()
   [[ $display == window ]] && launcher=(xvfb-run -a -s "-screen 0 1600x1000x24")
@@ -118,6 +124,7 @@ run_case() { # market display
     app_pid=
     for _ in $(seq 1 300); do
       app_pid=$(pgrep -x tessaron -P "$app" || true)
+      xvfb=$(pgrep -x Xvfb -P "$app" || true)
       [[ -n $app_pid ]] && break
       sleep 0.1
     done
@@ -125,10 +132,20 @@ run_case() { # market display
   fi
   local pid=$app_pid
 
+  # A tour counts from the moment home is shown again.
+  local from_us=$start_us
+  if [[ -n $tour ]]; then
+    for _ in $(seq 1 9000); do
+      grep -q '^home shown at epoch ms ' "$case/out/report.txt" 2>/dev/null && break
+      kill -0 "$pid" 2>/dev/null || { echo "$market/$display: the application ended; see its log:" >&2; cat "$case/app.log" >&2; exit 1; }
+      sleep 0.2
+    done
+    from_us=${EPOCHREALTIME/[.,]/}
+  fi
   local rss=() cpu_from= cpu_to= elapsed
   for at in "${samples[@]}"; do
     while :; do
-      elapsed=$(((${EPOCHREALTIME/[.,]/} - start_us) / 1000000))
+      elapsed=$(((${EPOCHREALTIME/[.,]/} - from_us) / 1000000))
       ((elapsed >= at)) && break
       kill -0 "$pid" 2>/dev/null || { echo "$market/$display: the application ended; see its log:" >&2; cat "$case/app.log" >&2; exit 1; }
       sleep 0.2
@@ -145,7 +162,7 @@ run_case() { # market display
   stop
   if [[ -n ${LOGS:-} ]]; then
     mkdir -p "$LOGS"
-    cp "$case/app.log" "$LOGS/$market-$display.log"
+    cp "$case/app.log" "$LOGS/$market-$display${tour:+-tour}.log"
   fi
 
   local frame= home=
@@ -160,7 +177,7 @@ run_case() { # market display
     grep '^fault ' "$case/out/report.txt" >&2
   fi
   printf '%-7s %-9s first frame %5s ms  home shown %5s ms  RSS MB %s  peak %s MB  threads %s  CPU %s %%\n' \
-    "$market" "$display" "${frame:-?}" "${home:-?}" "$(IFS=/; echo "${rss[*]}")" "$peak" "$threads" "$cpu"
+    "$market" "${display}${tour:+ +tour}" "${frame:-?}" "${home:-?}" "$(IFS=/; echo "${rss[*]}")" "$peak" "$threads" "$cpu"
 }
 
 echo "RSS at ${samples[*]} s; CPU over ${quiet_from}-${quiet_to} s, % of one core; pinned to $cpus"
@@ -169,3 +186,4 @@ for market in $markets; do
     run_case "$market" "$display"
   done
 done
+[[ ${TOUR:-0} == 1 ]] && run_case open offscreen tour

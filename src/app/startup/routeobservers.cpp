@@ -6,6 +6,10 @@
 #include "core/services/appanalyticsobserver.h"
 #include "core/storage/boxstore.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace tessaron {
 
 namespace {
@@ -55,6 +59,43 @@ void FeedbackMomentObserver::didPush(const RouterEntry &, const RouterEntry *pre
     startDetached([](std::shared_ptr<BoxStore> store, QString b, QString k, qint64 value) -> QCoro::Task<> {
         co_await store->put(b, k, QJsonValue(value));
     }(m_store, box, key, taps + 1));
+}
+
+HeapTrimObserver::HeapTrimObserver(std::function<void()> trim, std::chrono::milliseconds delay)
+    : m_trim(std::move(trim))
+{
+    if (!m_trim) {
+        m_trim = [] {
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+        };
+    }
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(delay);
+    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { m_trim(); });
+}
+
+void HeapTrimObserver::didPop(const RouterEntry &, const RouterEntry *)
+{
+    schedule();
+}
+
+void HeapTrimObserver::didReplace(const RouterEntry &, const RouterEntry *)
+{
+    schedule();
+}
+
+void HeapTrimObserver::didRemove(const RouterEntry &, const RouterEntry *)
+{
+    schedule();
+}
+
+void HeapTrimObserver::schedule()
+{
+    // Once the pages have gone (their items are deleted later) and the
+    // navigation has come to rest.
+    m_timer.start();
 }
 
 } // namespace tessaron

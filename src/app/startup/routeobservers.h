@@ -2,6 +2,10 @@
 
 #include "core/routers/routeobserver.h"
 
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace tessaron {
@@ -32,6 +36,27 @@ public:
 
 private:
     std::shared_ptr<BoxStore> m_store;
+};
+
+// Hands the memory of closed pages back to the system: a while after the
+// last page left the stack (popped, removed or replaced), the allocator gives
+// back its free pages. Without it, the heap of a session that opened many
+// pages stays at its peak, held by small live blocks between the freed ones.
+class HeapTrimObserver final : public RouteObserver {
+public:
+    static constexpr std::chrono::milliseconds Delay {2000};
+
+    // The allocator's trim by default (glibc's; nothing elsewhere).
+    explicit HeapTrimObserver(std::function<void()> trim = {}, std::chrono::milliseconds delay = Delay);
+    void didPop(const RouterEntry &entry, const RouterEntry *previous) override;
+    void didReplace(const RouterEntry &entry, const RouterEntry *replaced) override;
+    void didRemove(const RouterEntry &entry, const RouterEntry *previous) override;
+
+private:
+    void schedule();
+
+    std::function<void()> m_trim;
+    QTimer m_timer;
 };
 
 } // namespace tessaron

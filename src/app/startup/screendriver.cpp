@@ -188,8 +188,15 @@ private:
         const bool started = co_await startSignedIn();
         if (!started)
             co_return;
-        setLabel(QStringLiteral("home"));
         auto router = m_container.read(appRouterProvider);
+        if (m_plan.visitFirst) {
+            for (const ScreenTarget &target : co_await resolveTargets(*router)) {
+                if (target.problem.isEmpty())
+                    co_await pictureOne(*router, QStringLiteral("visit"), target, false);
+            }
+            note(QStringLiteral("visited %1 routes").arg(m_pictures));
+        }
+        setLabel(QStringLiteral("home"));
         returnToHome(*router);
         const QStringList pending = co_await settle(*window.contentItem());
         if (!pending.isEmpty())
@@ -243,7 +250,7 @@ private:
     }
 
     // folder: the layout's and the look's, as "desktop/dark".
-    QCoro::Task<> pictureOne(Router &router, const QString &folder, const ScreenTarget &target)
+    QCoro::Task<> pictureOne(Router &router, const QString &folder, const ScreenTarget &target, bool save = true)
     {
         const QString where = folder + u' ' + target.route;
         setLabel(where);
@@ -292,6 +299,11 @@ private:
                             : top.path.isEmpty() ? top.pageName
                                                  : top.path));
 
+        if (!save) {
+            ++m_pictures;
+            takeWarnings();
+            co_return;
+        }
         const QString file = folder + u'/' + target.fileName + QStringLiteral(".png");
         // A page nobody has added yet shows the placeholder without a fault:
         // listed, so that a page that fell back is seen.

@@ -260,9 +260,11 @@ std::optional<ScreenPlan> ScreenPlan::parse(const QString &text, QString &error)
                     plan.themes << mode;
             }
         } else if (key == QLatin1String("hold")) {
-            if (value != QLatin1String("home"))
-                return fault(QStringLiteral("\"hold\" takes \"home\", not \"%1\"").arg(value));
+            const bool visitFirst = value.simplified() == QLatin1String("home after routes");
+            if (value != QLatin1String("home") && !visitFirst)
+                return fault(QStringLiteral("\"hold\" takes \"home\" or \"home after routes\", not \"%1\"").arg(value));
             plan.holdHome = true;
+            plan.visitFirst = visitFirst;
         } else {
             return fault(QStringLiteral("unknown setting \"%1\"").arg(key));
         }

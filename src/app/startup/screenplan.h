@@ -38,6 +38,9 @@ class RouteTable;
 //   hold home           no pictures: signs in, shows home in the window's own
 //                       size, notes when it has settled and stays open (the
 //                       footprint benchmark measures the running application)
+//   hold home after routes
+//                       the same after opening each of the plan's routes in
+//                       turn, in the window's own size, without pictures
 struct ScreenPlan {
     enum class Selection { Registered, All, Named };
 
@@ -47,6 +50,7 @@ struct ScreenPlan {
     QStringList named;
     QList<ThemeMode> themes {ThemeMode::light, ThemeMode::dark};
     bool holdHome = false;
+    bool visitFirst = false; // the routes are opened before home is held
 
     // The plan in the text; none with the first fault (and its line) in error.
     static std::optional<ScreenPlan> parse(const QString &text, QString &error);

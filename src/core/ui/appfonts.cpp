@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 
 // The fonts live in a static library: naming the resource keeps the linker
 // from dropping it.
@@ -32,7 +33,13 @@ bool registerBundledFonts()
     while (files.hasNext()) {
         const QString path = files.next();
         ++found;
-        if (QFontDatabase::addApplicationFont(path) < 0) {
+        // Read in place: a font registered by its resource path is copied
+        // whole into memory, and read once more for every face opened.
+        const QResource resource(path);
+        const QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size())
+            : resource.uncompressedData();
+        if (QFontDatabase::addApplicationFontFromData(data) < 0) {
             AppLogger::w(QStringLiteral("Bundled font could not be registered: ") + path);
             allRegistered = false;
         }

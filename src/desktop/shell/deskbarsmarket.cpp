@@ -90,13 +90,23 @@ void DeskBarsMarket::refresh()
     // A list that has not come yet counts as empty.
     const QList<MarketIndexModel> list
         = m_indices && m_indices->latest() ? *m_indices->latest() : QList<MarketIndexModel> {};
-    m_summary = m_summaries ? m_summaries->latest() : std::nullopt;
+    std::optional<MarketSummary> summary = m_summaries ? m_summaries->latest() : std::nullopt;
     const MarketIndexModel *nepse = nepseIndexIn(list);
-    m_nepse = nepse ? std::optional<MarketIndexModel>(*nepse) : std::nullopt;
+    std::optional<MarketIndexModel> nepseModel = nepse ? std::optional<MarketIndexModel>(*nepse) : std::nullopt;
+    QString asOf = marketAsOf(nepse, summary).value_or(QString());
+    // Live updates republish mostly the same figures: only a change is
+    // announced, so the bars' chips are not rebuilt for nothing.
+    const bool marketSame = summary == m_summary && nepseModel == m_nepse && asOf == m_asOf;
+    const QVariantList chipsBefore = chips();
+    const DeskStatusFill fillBefore = deskStatusFill(m_stripWidth, m_summary.has_value(), int(m_main.size()));
+    m_summary = std::move(summary);
+    m_nepse = std::move(nepseModel);
     m_main = deskMainIndices(list);
-    m_asOf = marketAsOf(nepse, m_summary).value_or(QString());
-    Q_EMIT marketChanged();
-    Q_EMIT fillChanged();
+    m_asOf = std::move(asOf);
+    if (!marketSame)
+        Q_EMIT marketChanged();
+    if (deskStatusFill(m_stripWidth, m_summary.has_value(), int(m_main.size())) != fillBefore || chips() != chipsBefore)
+        Q_EMIT fillChanged();
 }
 
 } // namespace tessaron

@@ -2,6 +2,8 @@
 
 #include "core/state/gadgetlist.h"
 
+#include <utility>
+
 namespace tessaron {
 
 namespace {
@@ -97,8 +99,24 @@ void DeskPaletteModel::setTools(const DeskToolCatalogue &tools)
 
 void DeskPaletteModel::setStockList(QList<StockModel> stocks)
 {
-    m_stocks = std::move(stocks);
-    rebuild();
+    // Live prices come every few seconds with the same securities: while the
+    // rows stay the same, only the figures of the stocks shown are refreshed,
+    // so the list keeps its delegates (a reset starts its view's animations).
+    if (deskPaletteRows(stocks, m_query, m_tools) != m_rows) {
+        m_stocks = std::move(stocks);
+        rebuild();
+        return;
+    }
+    const QList<StockModel> before = std::exchange(m_stocks, std::move(stocks));
+    for (int row = 0; row < count(); ++row) {
+        const int stock = m_rows.at(row).choice.stockIndex;
+        if (stock < 0)
+            continue;
+        const StockModel &was = before.at(stock);
+        const StockModel &now = m_stocks.at(stock);
+        if (was.ltp != now.ltp || was.changePercent != now.changePercent)
+            emit dataChanged(index(row), index(row), {LtpRole, ChangePercentRole});
+    }
 }
 
 void DeskPaletteModel::rebuild()

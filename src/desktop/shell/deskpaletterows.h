@@ -28,6 +28,7 @@ struct DeskPaletteRow {
     QString icon; // icon name; empty for stocks and icon-less tools
     QString tag; // shown at the right of rows without a stock
     DeskPaletteChoice choice;
+    bool operator==(const DeskPaletteRow &) const = default;
 };
 
 // The palette's rows for a query: matching stocks (at most 8, symbol prefix

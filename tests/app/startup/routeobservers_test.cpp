@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -83,4 +84,31 @@ TEST(RouteObserversTest, PopReportsThePageThatShowsAgain)
     ASSERT_EQ(backend->events.size(), 1);
     EXPECT_EQ(backend->events[0].first, QStringLiteral("page_browsed"));
     EXPECT_EQ(backend->events[0].second.value(QStringLiteral("route_name")).toString(), QStringLiteral("/home"));
+}
+
+// Pages leaving the stack trim the heap once navigation rests: a burst of
+// pops trims once, pushes never do.
+TEST(RouteObserversTest, ClosedPagesTrimTheHeapOnceNavigationRests)
+{
+    int trims = 0;
+    Router router(std::make_shared<const RouteTable>(desktopRouteTable()), [] { return true; });
+    router.addObserver(std::make_shared<HeapTrimObserver>([&trims] { ++trims; }, std::chrono::milliseconds(50)));
+
+    router.go(QStringLiteral("/home"));
+    QTest::qWait(150);
+    trims = 0; // going somewhere afresh may have let pages go
+    router.push(QStringLiteral("/watchlist"));
+    router.push(QStringLiteral("/services"));
+    router.push(QStringLiteral("/news"));
+    QTest::qWait(150);
+    EXPECT_EQ(trims, 0) << "pushes keep every page";
+
+    router.pop();
+    router.pop();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trims > 0; }, 5000));
+    QTest::qWait(150);
+    EXPECT_EQ(trims, 1) << "one trim for the burst";
+
+    router.pop();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return trims > 1; }, 5000));
 }

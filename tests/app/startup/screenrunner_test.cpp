@@ -109,6 +109,13 @@ TEST(ScreenPlanTest, ReadsThePlanAndNamesTheLineOfAFault)
     plan = ScreenPlan::parse(QStringLiteral("output o\naccount a\nhold home\n"), error);
     ASSERT_TRUE(plan) << error.toStdString();
     EXPECT_TRUE(plan->holdHome);
+    EXPECT_FALSE(plan->visitFirst);
+
+    plan = ScreenPlan::parse(QStringLiteral("output o\naccount a\nhold home after  routes\n"), error);
+    ASSERT_TRUE(plan) << error.toStdString();
+    EXPECT_TRUE(plan->holdHome);
+    EXPECT_TRUE(plan->visitFirst);
+    EXPECT_EQ(plan->selection, ScreenPlan::Selection::Registered);
 
     const std::pair<const char *, const char *> faults[] = {
         {"output o\naccount a\nroutes some", "line 3: \"routes\" is \"registered\" or \"all\", not \"some\""},
@@ -116,7 +123,8 @@ TEST(ScreenPlanTest, ReadsThePlanAndNamesTheLineOfAFault)
             "line 4: \"routes\" cannot follow route lines or another \"routes\""},
         {"output o\naccount a\nroutes all\nroute /home", "line 4: route lines cannot follow \"routes\""},
         {"output o\nsize 10", "line 2: unknown setting \"size\""},
-        {"output o\naccount a\nhold stock-detail", "line 3: \"hold\" takes \"home\", not \"stock-detail\""},
+        {"output o\naccount a\nhold stock-detail",
+            "line 3: \"hold\" takes \"home\" or \"home after routes\", not \"stock-detail\""},
         {"output o\naccount a\nthemes light system", "line 3: a theme is \"light\" or \"dark\", not \"system\""},
         {"output\naccount a", "line 1: \"output\" needs a value"},
         {"account a", "the plan names no output folder"},

@@ -1,10 +1,12 @@
 #include "core/ui/appfonts.h"
 
+#include <QDir>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QResource>
 
 #include <gtest/gtest.h>
 
@@ -105,5 +107,18 @@ TEST(AppFontsTest, IconFontsCarryTheGlyphsAtTheirCodePoints_TheHeavierCutDrawsMo
         // filled blob.
         EXPECT_GT(thick, thin * 11 / 10) << std::hex << int(codePoint);
         EXPECT_LT(thick, thin * 16 / 10) << std::hex << int(codePoint);
+    }
+}
+
+// The fonts are read in place, not copied into memory: that needs each to be
+// stored as it is.
+TEST(AppFontsTest, BundledFontsAreStoredUncompressed)
+{
+    ASSERT_TRUE(loadAppFonts());
+    const QStringList files = QDir(QStringLiteral(":/tessaron/fonts")).entryList({QStringLiteral("*.ttf")});
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &file : files) {
+        const QResource resource(QStringLiteral(":/tessaron/fonts/") + file);
+        EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression) << file.toStdString();
     }
 }

@@ -3,10 +3,12 @@
 #include "market/repositories/marketindexliststream.h"
 #include "market/repositories/marketsummarystream.h"
 
+#include <QSignalSpy>
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 using namespace tessaron;
@@ -228,4 +230,74 @@ TEST(DeskBarsMarket, ForgetsAStreamThatIsGone)
     MarketSummaryStream next;
     market.setSummaries(&next);
     EXPECT_TRUE(market.connecting());
+}
+
+// Live updates republish the same figures every few seconds: only what the
+// bars show changing is announced (the status strip rebuilds its chips on a
+// fill change).
+TEST(DeskBarsMarket, AnnouncesOnlyWhatChanged)
+{
+    MarketIndexModel nepse = index("NEPSE Index", "NEPSE_INDEX", 0.45);
+    nepse.currentValue = 2741.35;
+    const QList<MarketIndexModel> list {nepse, index("Sensitive Index", "", -0.2), index("Float Index"),
+        index("Banking Index"), index("Hydro Power Index"), index("Trading Index")};
+    MarketSummary open = summaryWith("open", "Jan 6 close");
+    open.totalTurnover = 1000;
+
+    struct Case {
+        const char *what;
+        std::function<void(MarketSummaryStream &, MarketIndexListStream &)> update;
+        bool market;
+        bool fill;
+    };
+    const QList<Case> cases {
+        {"the same list again", [&](auto &, auto &indices) { indices.publish(list); }, false, false},
+        {"the same summary again", [&](auto &summaries, auto &) { summaries.deliver(open); }, false, false},
+        {"an index past the chips moves",
+            [&](auto &, auto &indices) {
+                QList<MarketIndexModel> moved = list;
+                moved[5].perChange = 1.5;
+                indices.publish(moved);
+            },
+            false, false},
+        {"a chip's index moves",
+            [&](auto &, auto &indices) {
+                QList<MarketIndexModel> moved = list;
+                moved[1].perChange = -0.3;
+                indices.publish(moved);
+            },
+            false, true},
+        {"NEPSE moves",
+            [&](auto &, auto &indices) {
+                QList<MarketIndexModel> moved = list;
+                moved[0].currentValue = 2745.1;
+                indices.publish(moved);
+            },
+            true, true},
+        {"the turnover grows",
+            [&](auto &summaries, auto &) {
+                MarketSummary more = open;
+                more.totalTurnover = 2000;
+                summaries.deliver(more);
+            },
+            true, false},
+        {"the market closes", [&](auto &summaries, auto &) { summaries.deliver(summaryWith("closed", "Jan 6 close")); },
+            true, false},
+    };
+    for (const Case &row : cases) {
+        MarketSummaryStream summaries;
+        MarketIndexListStream indices;
+        summaries.deliver(open);
+        indices.publish(list);
+        DeskBarsMarket market;
+        market.setSummaries(&summaries);
+        market.setIndices(&indices);
+        market.setStripWidth(1000);
+        ASSERT_EQ(market.chips().size(), 4) << row.what;
+        QSignalSpy marketChanges(&market, &DeskBarsMarket::marketChanged);
+        QSignalSpy fillChanges(&market, &DeskBarsMarket::fillChanged);
+        row.update(summaries, indices);
+        EXPECT_EQ(marketChanges.count(), row.market ? 1 : 0) << row.what;
+        EXPECT_EQ(fillChanges.count(), row.fill ? 1 : 0) << row.what;
+    }
 }

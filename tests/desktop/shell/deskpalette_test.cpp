@@ -277,3 +277,38 @@ TEST(DeskPaletteModel, FollowsTheSecuritiesList)
     EXPECT_TRUE(model.data(model.index(0), DeskPaletteModel::SectionStartRole).toBool());
     EXPECT_FALSE(model.data(model.index(0), DeskPaletteModel::SectionStartRole + 100).isValid());
 }
+
+// A new list of the same securities (live prices) keeps the rows: no reset,
+// only the moved figures of the stocks shown; a list that changes the rows
+// resets them.
+TEST(DeskPaletteModel, NewPricesOfTheSameSecuritiesKeepTheRows)
+{
+    DeskPaletteModel model;
+    model.setQuery(QStringLiteral("ni"));
+    model.setStockList(stocks);
+    ASSERT_EQ(model.rows().first().title, u"NICA");
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+
+    model.setStockList(stocks);
+    EXPECT_EQ(resets.size(), 0);
+    EXPECT_EQ(changes.size(), 0) << "nothing moved";
+
+    QList<StockModel> moved = stocks;
+    moved[4].ltp = 812.5; // NICA, shown first
+    moved[7].ltp = 190; // KBL, not shown for "ni"
+    model.setStockList(moved);
+    EXPECT_EQ(resets.size(), 0);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.at(0).at(0).toModelIndex().row(), 0);
+    EXPECT_EQ(changes.at(0).at(1).toModelIndex().row(), 0);
+    EXPECT_EQ(changes.at(0).at(2).value<QList<int>>(),
+        (QList<int> {DeskPaletteModel::LtpRole, DeskPaletteModel::ChangePercentRole}));
+    EXPECT_EQ(model.data(model.index(0), DeskPaletteModel::LtpRole).toDouble(), 812.5);
+
+    QList<StockModel> fewer = moved;
+    fewer.removeAt(4);
+    model.setStockList(fewer);
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_NE(model.rows().first().title, u"NICA");
+}

@@ -56,7 +56,11 @@ TestCase {
         tryCompare(AppColors, "isDark", data.mode === darkMode)
         const page = open(data.desktop, data.width)
         compare(part(page, "homeAppBar").visible, !data.desktop)
-        compare(part(page, "homeRefresh").visible, !data.desktop)
+        // The phone's column is built only in its own layout.
+        compare(part(page, "homePhoneLoader").active, !data.desktop)
+        compare(findChild(page, "homeColumn") !== null, !data.desktop)
+        if (!data.desktop)
+            verify(part(page, "homeRefresh").visible)
         const loader = part(page, "desktopHomeLoader")
         compare(loader.active, data.desktop)
         if (!data.desktop)

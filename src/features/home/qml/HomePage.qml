@@ -117,57 +117,64 @@ Rectangle {
         }
     }
 
-    AppRefreshIndicator {
-        id: refresher
-        objectName: "homeRefresh"
-        visible: !page.DesktopLayout.isActive
+    // The phone's column, built only while it is the layout shown: under the
+    // desktop dashboard it would hold every section's items and follow every
+    // live update unseen.
+    Loader {
+        id: phoneLoader
+        objectName: "homePhoneLoader"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
-        flickable: scroller
-        refreshAction: () => {
-            scroller.contentY = scroller.originY
-            return page.homeState ? page.homeState.refresh() : undefined
-        }
+        active: !page.DesktopLayout.isActive
+        sourceComponent: AppRefreshIndicator {
+            id: refresher
+            objectName: "homeRefresh"
+            flickable: scroller
+            refreshAction: () => {
+                scroller.contentY = scroller.originY
+                return page.homeState ? page.homeState.refresh() : undefined
+            }
 
-        Flickable {
-            id: scroller
-            objectName: "homeScroller"
-            anchors.fill: parent
-            contentWidth: width
-            contentHeight: column.height + 24
-            boundsBehavior: Flickable.DragOverBounds
-            clip: true
+            Flickable {
+                id: scroller
+                objectName: "homeScroller"
+                anchors.fill: parent
+                contentWidth: width
+                contentHeight: column.height + 24
+                boundsBehavior: Flickable.DragOverBounds
+                clip: true
 
-            Column {
-                id: column
-                objectName: "homeColumn"
-                // A readable column in a wide window.
-                width: Math.min(scroller.width - 24, 760)
-                x: (scroller.width - width) / 2
-                y: 12
-                spacing: 12
+                Column {
+                    id: column
+                    objectName: "homeColumn"
+                    // A readable column in a wide window.
+                    width: Math.min(scroller.width - 24, 760)
+                    x: (scroller.width - width) / 2
+                    y: 12
+                    spacing: 12
 
-                HomeMarketChartShareable {
-                    width: parent.width
-                    festive: page.festive
-                    onOpenLocation: location => page.push(location)
+                    HomeMarketChartShareable {
+                        width: parent.width
+                        festive: page.festive
+                        onOpenLocation: location => page.push(location)
+                    }
+                    CircularProgressIndicators { width: parent.width }
+                    DiscoverSection {
+                        width: parent.width
+                        onOpenLocation: location => page.push(location)
+                    }
+                    PortfolioHomeCard {
+                        id: portfolioCard
+                        width: parent.width
+                        classicCard: Component { PortfolioSummaryWidget {} }
+                        newCard: Component { Pv3HomeCard {} }
+                        onOpened: page.push(portfolioCard.portfolioPath)
+                        onHistoryOpened: symbol => page.push("/transactions/" + encodeURIComponent(symbol))
+                    }
+                    HomeGainersLosersSlider { width: parent.width }
+                    HomeTurnoverVolumeSlider { width: parent.width }
+                    HomeSupplyDemandSection { width: parent.width }
+                    HomeMarketSummary { width: parent.width }
                 }
-                CircularProgressIndicators { width: parent.width }
-                DiscoverSection {
-                    width: parent.width
-                    onOpenLocation: location => page.push(location)
-                }
-                PortfolioHomeCard {
-                    id: portfolioCard
-                    width: parent.width
-                    classicCard: Component { PortfolioSummaryWidget {} }
-                    newCard: Component { Pv3HomeCard {} }
-                    onOpened: page.push(portfolioCard.portfolioPath)
-                    onHistoryOpened: symbol => page.push("/transactions/" + encodeURIComponent(symbol))
-                }
-                HomeGainersLosersSlider { width: parent.width }
-                HomeTurnoverVolumeSlider { width: parent.width }
-                HomeSupplyDemandSection { width: parent.width }
-                HomeMarketSummary { width: parent.width }
             }
         }
     }

@@ -12,7 +12,7 @@ Item {
 
     // 0 to 1 over one cycle.
     property real pulse: 0
-    readonly property bool pulsing: wave.running
+    readonly property bool pulsing: wave.active
 
     implicitWidth: size * 2.2
     implicitHeight: size * 2.2
@@ -36,14 +36,14 @@ Item {
         color: root.color
     }
 
-    // Seven steps a cycle, not one a frame: the window stays idle between
-    // steps. Still while hidden (a covered page) or while the window is not shown.
-    Timer {
+    // Seven steps a cycle, not one a frame, on the beat every live dot shares:
+    // the window stays idle between steps, and dots shown together redraw it
+    // once a step. Still while hidden (a covered page) or while the window is
+    // not shown.
+    DeskPulseBeat {
         id: wave
-        interval: 200
-        repeat: true
-        running: root.animate && root.visible && root.Window.visibility !== Window.Hidden
-                 && root.Window.visibility !== Window.Minimized
-        onTriggered: root.pulse = (Math.round(root.pulse * 7) + 1) % 7 / 7
+        active: root.animate && root.visible && root.Window.visibility !== Window.Hidden
+                && root.Window.visibility !== Window.Minimized
+        onStepped: root.pulse = phase
     }
 }

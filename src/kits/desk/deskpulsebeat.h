@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <memory>
+
+namespace tessaron {
+
+class DeskPulseClock;
+
+// The beat of a pulsing mark (the live dot). Every active beat of the
+// application steps together on one clock, so marks shown at once redraw
+// their window once a step instead of once a step each; the clock runs only
+// while some beat is active, and starts again from the first step.
+class DeskPulseBeat : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    // 0 to 1 in Steps steps over one cycle; 0 while not active.
+    Q_PROPERTY(qreal phase READ phase NOTIFY stepped)
+public:
+    static constexpr int Steps = 7;
+    static constexpr std::chrono::milliseconds StepInterval {200};
+
+    explicit DeskPulseBeat(QObject *parent = nullptr);
+    ~DeskPulseBeat() override;
+
+    bool active() const { return m_clock != nullptr; }
+    void setActive(bool active);
+    qreal phase() const;
+
+    // How many beats are active now (a clock runs while one is).
+    static int activeBeats();
+
+Q_SIGNALS:
+    void activeChanged();
+    // The shared clock stepped, or the beat started or stopped.
+    void stepped();
+
+private:
+    std::shared_ptr<DeskPulseClock> m_clock;
+    QMetaObject::Connection m_step;
+};
+
+} // namespace tessaron
