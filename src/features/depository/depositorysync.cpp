@@ -2,6 +2,7 @@
 
 #include "core/base/applogger.h"
 #include "core/base/errortext.h"
+#include "market/depository/meroshare.h"
 #include "market/portfolio/pv3format.h"
 #include "market/vault/credentialsrepository.h"
 
