@@ -9,6 +9,16 @@ namespace tessaron {
 
 PortfolioSwitcherActions::PortfolioSwitcherActions(QObject *parent) : QObject(parent) { }
 
+PortfoliosNotifier *PortfolioSwitcherActions::portfolios() const
+{
+    return m_portfolios;
+}
+
+SelectedPortfolioIdNotifier *PortfolioSwitcherActions::selection() const
+{
+    return m_selection;
+}
+
 void PortfolioSwitcherActions::setPortfolios(PortfoliosNotifier *portfolios)
 {
     if (portfolios == m_portfolios)

@@ -30,9 +30,9 @@ public:
 
     explicit PortfolioSwitcherActions(QObject *parent = nullptr);
 
-    PortfoliosNotifier *portfolios() const { return m_portfolios; }
+    PortfoliosNotifier *portfolios() const;
     void setPortfolios(PortfoliosNotifier *portfolios);
-    SelectedPortfolioIdNotifier *selection() const { return m_selection; }
+    SelectedPortfolioIdNotifier *selection() const;
     void setSelection(SelectedPortfolioIdNotifier *selection);
     int count() const;
     // Only while the list holds fewer than the store allows.
