@@ -58,6 +58,10 @@ for ((run = 1; run <= runs; run++)); do
     done
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
+    # Both lines can come between two looks: the window's is read again.
+    if [[ -z $frame_ms ]] && line=$(grep -m1 '^tessaron-startup first-frame-epoch-ms ' "$err"); then
+        frame_ms=${line##* }
+    fi
 
     if [[ -z $frame_ms || -z $root_ms ]]; then
         echo "run $run: no first frame of the application within ${timeout_s}s; host output:" >&2

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/di/providercontainer.h"
 #include "core/state/gadgetlist.h"
 #include "features/desk_market/deskstockcolumns.h"
 #include "features/desk_market/deskstockrow.h"

@@ -8,6 +8,11 @@ namespace tessaron {
 
 TransactionHistoryView::TransactionHistoryView(QObject *parent) : QObject(parent) { }
 
+TransactionsNotifier *TransactionHistoryView::source() const
+{
+    return m_source;
+}
+
 void TransactionHistoryView::setSource(TransactionsNotifier *source)
 {
     if (source == m_source)

@@ -29,7 +29,7 @@ class TransactionHistoryView : public QObject {
 public:
     explicit TransactionHistoryView(QObject *parent = nullptr);
 
-    TransactionsNotifier *source() const { return m_source; }
+    TransactionsNotifier *source() const;
     void setSource(TransactionsNotifier *source);
     GadgetListModel *rows() { return &m_rows; }
     const QList<TransactionRow> &rowList() const { return m_rows.rows(); }
