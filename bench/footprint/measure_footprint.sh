@@ -2,7 +2,8 @@
 # The running application's footprint: the demo user signed in on home, the
 # stand-in's market open (live events every 3 s), then closed; offscreen and,
 # with WINDOW=1, also in a window under Xvfb with software rendering. Prints,
-# for each case: first frame and home shown (ms from process start), resident
+# for each case: the window's first frame, the application's first frame (its
+# root view) and home shown (ms from process start), resident
 # memory at 10/30/60/120 s, its peak, the thread count, and the CPU used over
 # the quiet minute from 60 to 120 s (% of one core).
 #
@@ -165,9 +166,12 @@ run_case() { # market display [tour]
     cp "$case/app.log" "$LOGS/$market-$display${tour:+-tour}.log"
   fi
 
-  local frame= home=
+  local frame= root= home=
   if line=$(grep -m1 '^tessaron-startup first-frame-epoch-ms ' "$case/app.log"); then
     frame=$(since_start_ms "${line##* }" "$start_us")
+  fi
+  if line=$(grep -m1 '^tessaron-startup root-frame-epoch-ms ' "$case/app.log"); then
+    root=$(since_start_ms "${line##* }" "$start_us")
   fi
   if line=$(grep -m1 '^home shown at epoch ms ' "$case/out/report.txt" 2>/dev/null); then
     home=$(since_start_ms "${line##* }" "$start_us")
@@ -176,8 +180,8 @@ run_case() { # market display [tour]
     echo "$market/$display: the application reported faults:" >&2
     grep '^fault ' "$case/out/report.txt" >&2
   fi
-  printf '%-7s %-9s first frame %5s ms  home shown %5s ms  RSS MB %s  peak %s MB  threads %s  CPU %s %%\n' \
-    "$market" "${display}${tour:+ +tour}" "${frame:-?}" "${home:-?}" "$(IFS=/; echo "${rss[*]}")" "$peak" "$threads" "$cpu"
+  printf '%-7s %-9s first frame %5s ms  application %5s ms  home shown %5s ms  RSS MB %s  peak %s MB  threads %s  CPU %s %%\n' \
+    "$market" "${display}${tour:+ +tour}" "${frame:-?}" "${root:-?}" "${home:-?}" "$(IFS=/; echo "${rss[*]}")" "$peak" "$threads" "$cpu"
 }
 
 echo "RSS at ${samples[*]} s; CPU over ${quiet_from}-${quiet_to} s, % of one core; pinned to $cpus"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Cold start-up time of the host program: from process start to the first
-# frame it renders (the application's first route, the start-up splash),
-# over several fresh processes; prints each run and the median in ms.
+# Cold start-up time of the host program over several fresh processes: from
+# process start to the first frame the window renders, and to the first frame
+# that shows the application (its root view on the first route, the start-up
+# splash); prints each run and the medians in ms.
 #
 #   bench/startup/measure_startup.sh [path/to/tessaron] [runs]
 #
@@ -27,6 +28,7 @@ export APPDATA=$work/appdata
 mkdir -p "$APPDATA"
 
 results=()
+roots=()
 for ((run = 1; run <= runs; run++)); do
     if [[ ${DROP_CACHES:-0} == 1 ]]; then
         sync
@@ -39,10 +41,14 @@ for ((run = 1; run <= runs; run++)); do
     pid=$!
 
     frame_ms=
+    root_ms=
     deadline=$((SECONDS + timeout_s))
     while ((SECONDS < deadline)); do
-        if line=$(grep -m1 '^tessaron-startup first-frame-epoch-ms ' "$err"); then
+        if [[ -z $frame_ms ]] && line=$(grep -m1 '^tessaron-startup first-frame-epoch-ms ' "$err"); then
             frame_ms=${line##* }
+        fi
+        if line=$(grep -m1 '^tessaron-startup root-frame-epoch-ms ' "$err"); then
+            root_ms=${line##* }
             break
         fi
         if ! kill -0 "$pid" 2>/dev/null; then
@@ -52,17 +58,26 @@ for ((run = 1; run <= runs; run++)); do
     done
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
+    # Both lines can come between two looks: the window's is read again.
+    if [[ -z $frame_ms ]] && line=$(grep -m1 '^tessaron-startup first-frame-epoch-ms ' "$err"); then
+        frame_ms=${line##* }
+    fi
 
-    if [[ -z $frame_ms ]]; then
-        echo "run $run: no first frame within ${timeout_s}s; host output:" >&2
+    if [[ -z $frame_ms || -z $root_ms ]]; then
+        echo "run $run: no first frame of the application within ${timeout_s}s; host output:" >&2
         cat "$err" >&2
         exit 1
     fi
     elapsed=$(awk -v f="$frame_ms" -v s="$start_us" 'BEGIN { printf "%.1f", f - s / 1000 }')
-    echo "run $run: ${elapsed} ms"
+    root=$(awk -v f="$root_ms" -v s="$start_us" 'BEGIN { printf "%.1f", f - s / 1000 }')
+    echo "run $run: window ${elapsed} ms, application ${root} ms"
     results+=("$elapsed")
+    roots+=("$root")
 done
 
-median=$(printf '%s\n' "${results[@]}" | sort -n | awk '{ v[NR] = $1 } END {
-    if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
-echo "median time to first frame over $runs runs: ${median} ms"
+median() {
+    printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END {
+        if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+echo "median time to the window's first frame over $runs runs: $(median "${results[@]}") ms"
+echo "median time to the application's first frame over $runs runs: $(median "${roots[@]}") ms"

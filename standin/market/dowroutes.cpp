@@ -1,5 +1,6 @@
 #include "standin/market/dowroutes.h"
 
+#include "standin/core/apiroutes.h"
 #include "standin/core/request.h"
 #include "standin/market/daysections.h"
 #include "standin/market/dowsignals.h"

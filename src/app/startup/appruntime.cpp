@@ -28,10 +28,13 @@
 #include "kits/frame/deskwindowchrome.h"
 #include "market/repositories/marketrepositoryproviders.h"
 
+#include <QDateTime>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <cstdio>
 
 namespace tessaron {
 
@@ -208,6 +211,13 @@ void AppRuntime::startRootView()
     auto firstFrame = std::make_shared<QMetaObject::Connection>();
     *firstFrame = connect(&window, &QQuickWindow::frameSwapped, this, [this, firstFrame] {
         disconnect(*firstFrame);
+        // The host's first frame can come before the root view exists; this
+        // is the first one that shows the application (its first route).
+        if (qEnvironmentVariableIsSet("TESSARON_STARTUP_TRACE")) {
+            std::fprintf(stderr, "tessaron-startup root-frame-epoch-ms %lld\n",
+                static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+            std::fflush(stderr);
+        }
         NativeRouteService().activate();
         AppLogger::i(QStringLiteral("App startup trace completed"));
     });

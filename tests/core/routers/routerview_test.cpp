@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_LaterRoutePlugin)
 
 using namespace tessaron;
 
@@ -137,6 +139,28 @@ TEST_F(RouterViewTest, UnregisteredPage_ShowsThePlaceholderWithItsLocation)
     router.pop();
     ASSERT_TRUE(
         test::waitUntil([&] { return pageTexts().contains(QStringLiteral("SplashPage")); }, std::chrono::seconds(3)));
+}
+
+// A page is found by its address: the module it lives in is loaded, and its
+// types registered, when a route first shows it, by a push or a deep link.
+TEST_F(RouterViewTest, APageOfAModuleNotYetLoaded_OpensByItsRoute_AndItsModuleLoadsThen)
+{
+    const auto moduleLoaded = [] { return qmlTypeId("Tessaron.LaterRoute", 1, 0, "LaterMark") >= 0; };
+    pages->add(
+        QStringLiteral("StockDetailPage"), QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/LaterRoute/LaterRoutePage.qml")));
+    ASSERT_TRUE(showsPage(QStringLiteral("placeholderPage")));
+    EXPECT_FALSE(moduleLoaded()) << "nothing loads the module before its page opens";
+
+    router.go(QStringLiteral("/stock-detail?symbol=NABIL"));
+    ASSERT_TRUE(showsPage(QStringLiteral("laterRoutePage")));
+    EXPECT_EQ(page()->property("symbol"), QVariant(QStringLiteral("NABIL")));
+    EXPECT_EQ(page()->property("mark"), QVariant(QStringLiteral("later")));
+    EXPECT_TRUE(moduleLoaded());
+
+    router.push(StockDetailRoute(QStringLiteral("HDL")));
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return page() && page()->property("symbol") == QStringLiteral("HDL"); }, std::chrono::seconds(3)));
+    EXPECT_EQ(page()->objectName(), QStringLiteral("laterRoutePage"));
 }
 
 TEST_F(RouterViewTest, ErrorPage_ShowsItsTextsAndGoesHome)

@@ -303,10 +303,12 @@ TestCase {
         router.value.pop()
         tryCompare(router.value, "depth", depth, 2000)
 
-        // Without a reader link the item shows in its sheet over the list.
+        // Without a reader link the item shows in its sheet over the list;
+        // the opener, of the news feature, is made for the first item.
+        verify(chromePart(host, "newsOpener") === null, "nothing of the news feature loads with the chrome")
+        notifications.newsRequested({}, "The index rose.", "Banks lead")
         const opener = chromePart(host, "newsOpener")
         verify(opener !== null)
-        notifications.newsRequested({}, "The index rose.", "Banks lead")
         tryCompare(router.value, "currentLocation", "/news", 2000)
         tryVerify(() => opener.sheetItem !== null, 2000)
         compare(opener.sheetItem.title, "Banks lead")

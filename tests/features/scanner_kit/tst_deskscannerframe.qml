@@ -243,6 +243,48 @@ TestCase {
         fuzzyCompare(paintedLeft(words[1]), paintedLeft(textItem(frame.table, "Said")), 6)
     }
 
+    ListModel { id: manyRows }
+
+    // The table's rows under its list, made so far (a row the list keeps for
+    // reuse counts too).
+    function madeRows(list) {
+        const rows = []
+        const children = list.contentItem.children
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].sourceRow !== undefined)
+                rows.push(children[i])
+        }
+        return rows
+    }
+
+    // A first show of 500 rows makes the rows in view, not all of them, and
+    // scrolling to the end makes no more than that again.
+    function test_aLongResultMakesOnlyTheRowsInView() {
+        manyRows.clear()
+        for (let i = 0; i < 500; ++i)
+            manyRows.append({ symbol: "S" + i, name: "Company " + i, ltp: 100 + i, change: i % 7 - 3, rsi: i % 100, zone: "" })
+        const frame = makeFrame()
+        frame.results.rows = manyRows
+        const list = frame.table.list
+        tryVerify(() => list.count === 500, 1000)
+        waitForRendering(frame)
+        const inView = Math.ceil(list.height / frame.results.rowHeight) + 1
+        verify(inView < 30, "a frame this tall shows some 15 rows: " + inView)
+        const first = madeRows(list)
+        verify(first.length <= inView, first.length + " rows made for " + inView + " in view")
+        compare(list.itemAtIndex(0).row.symbol, "S0")
+
+        for (let y = 0; y <= list.contentHeight - list.height; y += list.height / 2) {
+            list.contentY = y
+            waitForRendering(frame)
+        }
+        list.positionViewAtEnd()
+        waitForRendering(frame)
+        const made = madeRows(list)
+        verify(made.length <= 2 * inView, made.length + " rows made after scrolling, " + inView + " in view")
+        compare(list.itemAtIndex(499).row.symbol, "S499")
+    }
+
     function test_withoutRefreshResetOrFreshness_noButtonFooterOrPill() {
         const frame = makeFrame({ refreshAction: null, resetAction: null, freshness: null })
         verify(!visibleChild(frame, "scanRefresh"))

@@ -36,8 +36,15 @@ Item {
             second.sourceComponent = sourceComponent
     }
 
-    onKeyChanged: Qt.callLater(settle)
-    onSourceComponentChanged: Qt.callLater(settle)
+    // A timer of its own, not Qt.callLater: it goes with the box, so no
+    // settle runs on a box already destroyed (a crash in compiled QML).
+    Timer {
+        id: settleSoon
+        interval: 0
+        onTriggered: fade.settle()
+    }
+    onKeyChanged: settleSoon.restart()
+    onSourceComponentChanged: settleSoon.restart()
     Component.onCompleted: {
         shownKey = key
         first.sourceComponent = sourceComponent

@@ -2,7 +2,6 @@ import QtQuick
 import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.DeskNotifications
-import Tessaron.News
 import Tessaron.Routing
 import Tessaron.Shell
 
@@ -77,7 +76,7 @@ Rectangle {
         onOpenSectionRequested: location => DeskNav.openSection(location)
         onPushRequested: location => DeskNav.push(location)
         onFocusWindowRequested: layout.focusWindowRequested()
-        onNewsRequested: (data, body, title) => newsOpener.openFromPushData(data, body, title)
+        onNewsRequested: (data, body, title) => layout.openNews(data, body, title)
         onNewsRecapRequested: (body, createdAt) => {
             if (router.value)
                 router.value.pushPlainPage("NewsRecapPage", {entry: "notification", text: body, time: createdAt})
@@ -91,7 +90,21 @@ Rectangle {
     }
 
     AppRouterWatch { id: router }
-    NewsOpener { id: newsOpener; host: layout; router: router.value }
+    // The news feature's module loads with the first news item a
+    // notification opens, not with the chrome.
+    property QtObject newsOpener: null
+    function openNews(data, body, title) {
+        if (!newsOpener) {
+            const component = Qt.createComponent("qrc:/qt/qml/Tessaron/News/qml/NewsOpener.qml")
+            newsOpener = component.createObject(layout, { host: layout })
+            if (!newsOpener) {
+                console.warn("The news opener does not load:", component.errorString())
+                return
+            }
+            newsOpener.router = Qt.binding(() => router.value)
+        }
+        newsOpener.openFromPushData(data, body, title)
+    }
 
     DeskStatusBar {
         id: statusBar
