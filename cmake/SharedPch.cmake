@@ -83,6 +83,7 @@ function(_tessaron_apply_shared_pch)
     if(type STREQUAL "INTERFACE_LIBRARY")
       continue()
     endif()
+    _tessaron_resources_without_moc(${target})
     _tessaron_links(${target} "GTest::gtest;GTest::gmock;GTest::GTest;GTest::Main" tests)
     _tessaron_links(${target} "Qt6::Core;Qt::Core" qt)
     if(tests)
@@ -93,6 +94,22 @@ function(_tessaron_apply_shared_pch)
       continue()
     endif()
     _tessaron_mocs_into_unity(${target})
+  endforeach()
+endfunction()
+
+# Qt compiles a module's resources in object libraries of their own
+# (<target>_resources_<n>), whose only source is rcc's output: moc has nothing
+# to look at there, and its step and empty collection file cost a few tenths
+# of a second each.
+function(_tessaron_resources_without_moc target)
+  get_target_property(count ${target} _qt_generated_resource_target_count)
+  if(NOT count)
+    return()
+  endif()
+  foreach(n RANGE 1 ${count})
+    if(TARGET ${target}_resources_${n})
+      set_target_properties(${target}_resources_${n} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+    endif()
   endforeach()
 endfunction()
 
