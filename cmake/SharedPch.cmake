@@ -83,6 +83,7 @@ function(_tessaron_apply_shared_pch)
     if(type STREQUAL "INTERFACE_LIBRARY")
       continue()
     endif()
+    _tessaron_resources_without_moc(${target})
     _tessaron_links(${target} "GTest::gtest;GTest::gmock;GTest::GTest;GTest::Main" tests)
     _tessaron_links(${target} "Qt6::Core;Qt::Core" qt)
     if(tests)
@@ -92,12 +93,49 @@ function(_tessaron_apply_shared_pch)
     else()
       continue()
     endif()
-    # Reading the header costs most of a second: not for moc's collection
-    # file, which is empty where every source includes its own moc output.
-    get_target_property(binary_dir ${target} BINARY_DIR)
-    set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
-      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    _tessaron_mocs_into_unity(${target})
   endforeach()
+endfunction()
+
+# Qt compiles a module's resources in object libraries of their own
+# (<target>_resources_<n>), whose only source is rcc's output: moc has nothing
+# to look at there, and its step and empty collection file cost a few tenths
+# of a second each.
+function(_tessaron_resources_without_moc target)
+  get_target_property(count ${target} _qt_generated_resource_target_count)
+  if(NOT count)
+    return()
+  endif()
+  foreach(n RANGE 1 ${count})
+    if(TARGET ${target}_resources_${n})
+      set_target_properties(${target}_resources_${n} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+    endif()
+  endforeach()
+endfunction()
+
+# moc's collection file holds the meta-object code of the headers that no
+# source includes (a header-only Q_GADGET); on its own it is one more unit
+# that parses those headers and Qt's again, without a precompiled header.
+# It is compiled inside the target's last unity batch instead, from a small
+# source that includes it.
+function(_tessaron_mocs_into_unity target)
+  get_target_property(automoc ${target} AUTOMOC)
+  get_target_property(unity ${target} UNITY_BUILD)
+  if(NOT automoc OR NOT unity)
+    return()
+  endif()
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set(collection ${binary_dir}/${target}_autogen/mocs_compilation.cpp)
+  set(includer_dir ${CMAKE_BINARY_DIR}/generated/mocs)
+  set(includer ${includer_dir}/${target}_mocs.cpp)
+  set(path ${collection})
+  cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${includer_dir})
+  # Written only when it changes, so that a new configure run rebuilds nothing.
+  file(CONFIGURE OUTPUT ${includer} @ONLY
+    CONTENT "// The target's meta-object code that no source includes.\n#include \"${path}\"\n")
+  set_source_files_properties(${collection} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${includer})
+  set_source_files_properties(${includer} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOGEN ON)
 endfunction()
 
 if(CMAKE_UNITY_BUILD)

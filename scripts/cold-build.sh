@@ -48,6 +48,24 @@ if [[ -n $ninja_log ]]; then
     END { printf "steps: %d, summed %.0f s, of them compiling object files %.0f s\n", n, steps, compile
           printf "source: %d lines (src, standin, tests); %.1f step seconds per 1,000 lines (%.1f compiling)\n",
                  lines, steps / (lines / 1000), compile / (lines / 1000) }' "$ninja_log"
+  # Where the step time goes: by kind of step and by target (CMakeFiles/<target>.dir).
+  awk -F'\t' '
+    !/^#/ { key = $1 "\t" $2 "\t" $5; if (key in seen) next; seen[key] = 1
+            secs = ($2 - $1) / 1000; out = $4; total += secs; kind = "other steps"
+            if (out ~ /\/Unity\/unity_[0-9]+_cxx\.cxx\.o$/) kind = "unity batches"
+            else if (out ~ /mocs_compilation\.cpp\.o$/) kind = "moc collection files"
+            else if (out ~ /\.o$/) kind = "other object files"
+            else if (out ~ /_autogen\/timestamp$/) kind = "moc and its scans"
+            else if (out ~ /\.a$/) kind = "static libraries"
+            else if (out ~ /^bin\/[^\/]+$/ || out ~ /\.so$/) kind = "links"
+            byKind[kind] += secs; count[kind]++
+            if (match(out, /CMakeFiles\/[^\/]+\.dir\//)) byTarget[substr(out, RSTART + 11, RLENGTH - 16)] += secs }
+    END { printf "step seconds by kind:\n"
+          for (k in byKind) printf "%8.0f s %5.1f %%  %5d steps  %s\n", byKind[k], 100 * byKind[k] / total, count[k], k | "sort -rn"
+          close("sort -rn")
+          print "targets with the most step seconds:"
+          for (t in byTarget) printf "%8.1f s  %s\n", byTarget[t], t | "sort -rn | head -n 12"
+          close("sort -rn | head -n 12") }' "$ninja_log"
   echo "slowest steps:"
   awk -F'\t' '!/^#/ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' "$ninja_log" | sort -rn | awk 'NR <= 20' # all of it read: no broken pipe under pipefail
 fi
