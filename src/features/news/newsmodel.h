@@ -28,6 +28,11 @@ QList<NewsSource> filterChoices();
 std::optional<NewsSource> fromWire(const QString &wire);
 } // namespace newssource
 
+// A body some sources send as HTML, as plain text to read: tags taken out
+// (blocks, breaks and list items start lines), common entities decoded.
+// Nothing of it is ever interpreted, loaded or run.
+QString newsPlainText(const QString &body);
+
 // One news item as every news screen shows it. Texts from the server are
 // shown as plain text, never as markup.
 struct NewsModel {
@@ -43,6 +48,8 @@ struct NewsModel {
     Q_PROPERTY(QString source READ sourceText)
     Q_PROPERTY(QString author READ authorText)
     Q_PROPERTY(bool hasBody READ hasBody)
+    // The body as readers see it: markup a source sends is taken out.
+    Q_PROPERTY(QString bodyText READ bodyText)
     Q_PROPERTY(bool hasImage READ hasImage)
     Q_PROPERTY(bool hasLink READ hasLink)
     Q_PROPERTY(QString sourceLabel READ sourceLabel)
@@ -63,6 +70,7 @@ public:
     bool operator==(const NewsModel &) const = default;
 
     bool hasBody() const { return !description.trimmed().isEmpty(); }
+    QString bodyText() const;
     bool hasImage() const { return imageUrl && !imageUrl->trimmed().isEmpty(); }
     bool hasLink() const { return url && !url->trimmed().isEmpty(); }
     NewsSource sourceKind() const { return newssource::fromRaw(source); }

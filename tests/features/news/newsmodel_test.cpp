@@ -73,6 +73,29 @@ TEST(NewsModel, BodyPictureAndLinkNeedMoreThanBlanks)
     EXPECT_TRUE(news.hasLink());
 }
 
+// Bodies some sources send as HTML read as plain lines; text that only looks
+// like a comparison keeps its signs.
+TEST(NewsModel, BodyTextTakesMarkupOut)
+{
+    const struct {
+        const char *body;
+        const char *text;
+    } cases[] = {
+        {"Plain body", "Plain body"},
+        {"<div><h3>Annual general meeting</h3><ul><li>Approval of the accounts</li><li>Dividend</li></ul></div>",
+            "Annual general meeting\n• Approval of the accounts\n• Dividend"},
+        {"<p>First</p><p>Second<br/>line</p>", "First\nSecond\nline"},
+        {"Buy &amp; hold &lt;b&gt; &quot;now&quot;", "Buy & hold <b> \"now\""},
+        {"Price < 500 and > 400", "Price < 500 and > 400"},
+        {"<script>alert(1)</script>Text", "alert(1)Text"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(newsPlainText(QString::fromUtf8(c.body)), QString::fromUtf8(c.text)) << c.body;
+    NewsModel news = itemAt(0);
+    news.description = QStringLiteral("<p>Body</p>");
+    EXPECT_EQ(news.bodyText(), "Body");
+}
+
 TEST(NewsModel, RelativeTimeSteps)
 {
     const struct {
