@@ -423,7 +423,10 @@ TestCase {
 
         compare(findChild(pane, "paneLine").notifier, null, "the hidden line follows no series")
         book.setChartStyle(id, "line")
-        tryVerify(() => findChild(pane, "paneLine").visible, 2000)
+        tryVerify(() => findChild(pane, "paneLineChart").item !== null, 2000)
+        const line = findChild(pane, "paneLineChart").item
+        tryVerify(() => line.points.length > 0 && line.points.length === line.timestamps.length, 2000)
+        compare(line.range, "1D")
         compare(findChild(pane, "paneLine").notifier, series, "a style change keeps the series")
         book.setChartStyle(id, "candle")
         compare(findChild(pane, "paneLine").notifier, null)

@@ -5,6 +5,7 @@ import Tessaron.Desk
 import Tessaron.Chart
 import Tessaron.Routing
 import Tessaron.Market
+import Tessaron.Home
 import Tessaron.Workspace
 
 // A chart pane: its symbol (a stock or an index) picked under the title, its
@@ -19,6 +20,9 @@ WsPaneFrame {
     readonly property string title: described.title
     readonly property var quote: described
     readonly property string range: pane && pane.tf ? pane.tf : "oneDay"
+    // The range as the line chart names it ("1D" ... "1Y").
+    readonly property string rangeCode: ({ oneDay: "1D", oneWeek: "1W", oneMonth: "1M", threeMonths: "3M",
+                                           sixMonths: "6M", oneYear: "1Y" })[range] ?? "1D"
     readonly property bool lineStyle: pane ? pane.style === "line" : false
 
     WsSymbolSourceWatch {
@@ -179,17 +183,42 @@ WsPaneFrame {
             compact: true
             title: "No chart data"
         }
-        WsLineChart {
+        WsLineSeries {
+            id: lineSeries
             objectName: "paneLine"
-            visible: !body.empty && frame.lineStyle
-            anchors { fill: parent; leftMargin: 10; topMargin: 8; rightMargin: 4; bottomMargin: 6 }
-            // Only in the line style: a hidden line would be painted again on
+            // Only in the line style: a hidden line would be drawn again on
             // every load and live tick of the candles shown.
             notifier: frame.lineStyle ? body.chart : null
             previousClose: frame.quote.previousClose ?? 0
             gainColor: DeskPalette.gain
             lossColor: DeskPalette.loss
             flatColor: DeskPalette.blue
+        }
+        Loader {
+            objectName: "paneLineChart"
+            active: !body.empty && frame.lineStyle
+            anchors { fill: parent; leftMargin: 10; topMargin: 8; rightMargin: 4; bottomMargin: 6 }
+            sourceComponent: HomeIndexLineChart {
+                points: lineSeries.points
+                timestamps: lineSeries.timestamps
+                range: frame.rangeCode
+                reference: lineSeries.reference
+                lineColor: lineSeries.lineColor
+                dark: DeskPalette.isDark
+                borderColor: DeskPalette.border
+                strongBorderColor: DeskPalette.borderStrong
+                textColor: DeskPalette.text
+                mutedColor: DeskPalette.textMuted
+                secondaryColor: DeskPalette.textSecondary
+                panelColor: DeskPalette.surface
+                raisedColor: DeskPalette.surfaceAlt
+                gainColor: DeskPalette.gain
+                lossColor: DeskPalette.loss
+                neutralColor: DeskPalette.neutral
+                numberFont: DeskText.numberSmall.size(11).font
+                captionFont: DeskText.caption.size(11).font
+                valueFont: DeskText.number.size(13.5).font
+            }
         }
         Loader {
             active: !body.empty && !frame.lineStyle
