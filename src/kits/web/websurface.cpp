@@ -121,6 +121,21 @@ private:
     QPointer<QQuickItem> m_view;
 };
 
+// The component's object with its first properties, or null. Not
+// createWithInitialProperties: in this Qt it crashes when the creation fails,
+// and an engine's view can fail to be made.
+QObject *made(QQmlComponent &component, const QVariantMap &initial, QQuickItem *host)
+{
+    if (!component.isReady())
+        return nullptr;
+    QObject *object = component.beginCreate(qmlContext(host));
+    if (!object)
+        return nullptr;
+    component.setInitialProperties(object, initial);
+    component.completeCreate();
+    return object;
+}
+
 // Every load fails at once: the engine was not started, or cannot be made.
 class UnavailableWebSurface final : public WebSurface {
 public:
@@ -157,17 +172,16 @@ WebSurface *WebSurfaceFactory::create(QQuickItem *host, const WebSurfaceOptions 
     if (!options.userAgentSuffix.isEmpty()) {
         QQmlComponent profileComponent(engine);
         profileComponent.setData(WebEngineProfileQml, QUrl(QStringLiteral("qrc:/tessaron/webprofile.qml")));
-        QObject *profile = profileComponent.createWithInitialProperties(
-            {{QStringLiteral("suffix"), options.userAgentSuffix}}, qmlContext(host));
+        QObject *profile = made(profileComponent, {{QStringLiteral("suffix"), options.userAgentSuffix}}, host);
         if (profile) {
             profile->setParent(host);
             initial.insert(QStringLiteral("profile"), QVariant::fromValue(profile));
         }
     }
-    QObject *made = component.createWithInitialProperties(initial, qmlContext(host));
-    auto *view = qobject_cast<QQuickItem *>(made);
+    QObject *object = made(component, initial, host);
+    auto *view = qobject_cast<QQuickItem *>(object);
     if (!view) {
-        delete made;
+        delete object;
         return new UnavailableWebSurface(component.errorString().trimmed(), host);
     }
     view->setParentItem(host);
