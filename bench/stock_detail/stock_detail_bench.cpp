@@ -102,7 +102,7 @@ public:
     {
         StockDetail d;
         d.symbol = symbol;
-        d.totalTrades = 1234;
+        d.today.totalTrades = 1234;
         d.ownership.totalListedShares = 270'500'000;
         d.ownership.publicShares = 189'350'000;
         d.ownership.promoterShares = 81'150'000;
