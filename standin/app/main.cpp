@@ -115,6 +115,7 @@ int main(int argc, char **argv)
     MarketOptions marketOptions;
     marketOptions.mode = MarketOptions::parseMode(line.market).value_or(MarketMode::Auto);
     marketOptions.openMinute = line.openMinute;
+    marketOptions.pinnedSession = true;
     MarketService market(backend.server(), backend.market(), clock, marketOptions);
     QStringList listed;
     for (const Security &security : market.data().universe().securities())

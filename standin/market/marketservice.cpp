@@ -144,6 +144,10 @@ QString MarketService::quotedAt() const
 
 int MarketService::sessionMinute() const
 {
+    // A pinned session runs on with the ticks from its first minute at any
+    // hour of the clock, so that every run sees prices move alike.
+    if (m_mode == MarketMode::Open && m_options.pinnedSession)
+        return std::min(m_forcedMinute, MarketData::SessionMinutes - 1);
     const QDateTime now = nepalTime(m_clock.now());
     const bool today = now.date() == marketDay();
     if (today && now.time() >= kSessionOpen && now.time() < kSessionClose)

@@ -30,6 +30,9 @@ struct MarketOptions {
     MarketMode mode = MarketMode::Auto;
     std::chrono::milliseconds liveInterval {3000};
     int openMinute = 0; // where a session forced open outside its hours starts
+    // Forced open, the session follows its own steps even within the clock's
+    // hours (the program's --market open), not the clock's minute.
+    bool pinnedSession = false;
 
     // "open", "closed" or "auto"
     static std::optional<MarketMode> parseMode(const QString &text);

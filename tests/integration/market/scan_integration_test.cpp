@@ -335,7 +335,10 @@ TEST_F(ClosedMarketScanTest, SupportResistanceZones_LieTheirDistanceFromThePrice
             ASSERT_NE(last, bars.crend()) << "some bar touched the zone";
             EXPECT_EQ(last->date, zone.lastTouch->date()) << "the last bar that touched it";
         }
-        EXPECT_GT(zones, 0);
+        // A row named by an anchor (a 52-week extreme, say) carries only its price.
+        if (row.json.value(u"origin").toString() != QLatin1String("anchor")) {
+            EXPECT_GT(zones, 0);
+        }
     }
 }
 

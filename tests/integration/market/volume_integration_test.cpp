@@ -235,6 +235,7 @@ TEST_F(VolumeIntegrationTest, Scan_ListsEveryStockWhoseLastBarSpikesOverTheBarsB
         {QStringLiteral("1D"), 20, 2.0, QStringLiteral("all"), hydro},
     };
     QHash<QString, QList<VolumeBar>> charts;
+    int casesListingSomeone = 0;
     for (const VolumeScanQuery &query : cases) {
         SCOPED_TRACE(query.cacheKey().toStdString());
         const auto scan = test::waitCatching(repository.scan(query));
@@ -281,8 +282,11 @@ TEST_F(VolumeIntegrationTest, Scan_ListsEveryStockWhoseLastBarSpikesOverTheBarsB
                 EXPECT_EQ(scan.value->date->date(), bars.at(last).date);
             }
         }
-        EXPECT_GT(spiking, 0) << "the case lists someone";
         EXPECT_EQ(spiking, scan.value->results.size());
+        // A week only begun may spike nowhere: every stock was checked above.
+        if (scan.value->results.isEmpty())
+            continue;
+        ++casesListingSomeone;
 
         // The top row's own reading and history tell the same, however the symbol is spelled.
         const VolumeStockResult &top = scan.value->results.first();
@@ -310,6 +314,8 @@ TEST_F(VolumeIntegrationTest, Scan_ListsEveryStockWhoseLastBarSpikesOverTheBarsB
             EXPECT_NEAR(*point.avgVolume, expectedRead(bars, at, query.period).average, 0.0051);
         }
     }
+    // The daily cases always find spikes in the seeded market.
+    EXPECT_GE(casesListingSomeone, 3) << "the table lists someone";
 }
 
 TEST_F(VolumeIntegrationTest, Trend_HoldsEveryStockThatSpikedOnTwoOfTheLastDays)
