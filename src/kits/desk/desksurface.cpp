@@ -309,7 +309,7 @@ QSGNode *DeskShapeItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         for (int i = 0; i < pieces; ++i) {
             QSGImageNode *piece = window()->createImageNode();
             piece->setTexture(node->texture.get());
-            piece->setFiltering(QSGTexture::Linear);
+            piece->setFiltering(QSGTexture::Nearest);
             node->appendChildNode(piece);
         }
     }
