@@ -2,12 +2,17 @@
 
 #include "kits/desk/deskpalette.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
 #include <QVariantMap>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace tessaron {
@@ -125,6 +130,53 @@ void DeskShape::paint(QPainter &painter, const QRectF &rect, const QColor &fill)
     painter.restore();
 }
 
+namespace {
+
+// How far a corner reaches along each side, its side and antialiasing
+// included: beyond it the sides run straight.
+double cornerReach(const DeskShape &shape)
+{
+    const double side = shape.side.isNone() ? 0 : shape.side.width;
+    return std::ceil((1 + smoothing) * std::max(0.0, shape.radius) + side) + 1;
+}
+
+QList<DeskShapeTile::Span> spans(double length, double reach, double *tileLength)
+{
+    const double stretchable = 2 * reach + 1;
+    if (length < stretchable) {
+        *tileLength = length;
+        return {{0, length, 0, length}};
+    }
+    *tileLength = stretchable;
+    return {{0, reach, 0, reach}, {reach, length - reach, reach, reach + 1},
+        {length - reach, length, reach + 1, stretchable}};
+}
+
+} // namespace
+
+DeskShapeTile DeskShapeTile::forShape(const DeskShape &shape, const QSizeF &itemSize)
+{
+    DeskShapeTile tile;
+    const double reach = cornerReach(shape);
+    double width = 0;
+    double height = 0;
+    tile.across = spans(itemSize.width(), reach, &width);
+    tile.down = spans(itemSize.height(), reach, &height);
+    tile.size = QSizeF(width, height);
+    return tile;
+}
+
+QImage DeskShapeTile::paint(const DeskShape &shape, const QColor &fill, double pixelRatio) const
+{
+    QImage image(int(std::ceil(size.width() * pixelRatio)), int(std::ceil(size.height() * pixelRatio)),
+        QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.scale(pixelRatio, pixelRatio);
+    shape.paint(painter, QRectF(QPointF(), size), fill);
+    return image;
+}
+
 QList<DeskShadow> Desk::shadow(const DeskPalette &palette, double strength)
 {
     QList<DeskShadow> shadows;
@@ -150,15 +202,44 @@ QVariantList DeskSingleton::shadow(bool dark, double strength) const
     return list;
 }
 
-DeskShapeItem::DeskShapeItem(QQuickItem *parent) : QQuickPaintedItem(parent)
+namespace {
+
+// The tile's texture and what it was drawn for; the children draw its pieces.
+class ShapeNode final : public QSGNode {
+public:
+    std::unique_ptr<QSGTexture> texture;
+    QSizeF tileSize;
+    double pixelRatio = 0;
+};
+
+// The pieces hold the texture they were made with: dropped when it is.
+void deletePieces(QSGNode *node)
 {
-    setAntialiasing(true);
+    while (QSGNode *child = node->firstChild()) {
+        node->removeChildNode(child);
+        delete child;
+    }
+}
+
+} // namespace
+
+DeskShapeItem::DeskShapeItem(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
 }
 
 void DeskShapeItem::changed()
 {
+    m_stale = true;
     update();
     Q_EMIT shapeChanged();
+}
+
+void DeskShapeItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
 }
 
 void DeskShapeItem::setRadius(double radius)
@@ -193,9 +274,61 @@ void DeskShapeItem::setBorderWidth(double width)
     changed();
 }
 
-void DeskShapeItem::paint(QPainter *painter)
+int DeskShapeItem::tileDraws() const
 {
-    m_shape.paint(*painter, QRectF(0, 0, width(), height()), m_color);
+    return m_tileDraws;
+}
+
+QSGNode *DeskShapeItem::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    auto *node = static_cast<ShapeNode *>(old);
+    if (width() <= 0 || height() <= 0 || !window()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node)
+        node = new ShapeNode;
+    const DeskShapeTile tile = DeskShapeTile::forShape(m_shape, size());
+    const double ratio = window()->effectiveDevicePixelRatio();
+    if (m_stale || !node->texture || node->tileSize != tile.size || node->pixelRatio != ratio) {
+        node->texture.reset(window()->createTextureFromImage(tile.paint(m_shape, m_color, ratio)));
+        node->tileSize = tile.size;
+        node->pixelRatio = ratio;
+        m_stale = false;
+        ++m_tileDraws;
+        deletePieces(node);
+    }
+
+    // The middle of a shape stretched both ways is only its fill: nothing to
+    // draw when the fill is clear. It is drawn from the tile like the rest, so
+    // that every piece meets its neighbours the same way at fractional places.
+    const bool clearMiddle = tile.across.size() == 3 && tile.down.size() == 3 && m_color.alpha() == 0;
+    const int pieces = int(tile.across.size() * tile.down.size()) - (clearMiddle ? 1 : 0);
+    if (node->childCount() != pieces) {
+        deletePieces(node);
+        for (int i = 0; i < pieces; ++i) {
+            QSGImageNode *piece = window()->createImageNode();
+            piece->setTexture(node->texture.get());
+            piece->setFiltering(QSGTexture::Nearest);
+            node->appendChildNode(piece);
+        }
+    }
+
+    QSGNode *child = node->firstChild();
+    for (int row = 0; row < tile.down.size(); ++row) {
+        for (int column = 0; column < tile.across.size(); ++column) {
+            if (clearMiddle && row == 1 && column == 1)
+                continue;
+            const DeskShapeTile::Span &x = tile.across[column];
+            const DeskShapeTile::Span &y = tile.down[row];
+            auto *piece = static_cast<QSGImageNode *>(child);
+            piece->setRect(QRectF(x.from, y.from, x.to - x.from, y.to - y.from));
+            piece->setSourceRect(QRectF(x.tileFrom * ratio, y.tileFrom * ratio, (x.tileTo - x.tileFrom) * ratio,
+                (y.tileTo - y.tileFrom) * ratio));
+            child = child->nextSibling();
+        }
+    }
+    return node;
 }
 
 } // namespace tessaron

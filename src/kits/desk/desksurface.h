@@ -3,10 +3,11 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+class QImage;
 class QPainter;
 class QPainterPath;
 
@@ -30,6 +31,25 @@ struct DeskShape {
 
     QPainterPath outline(const QRectF &rect) const;
     void paint(QPainter &painter, const QRectF &rect, const QColor &fill) const;
+};
+
+// A shape is drawn from one small image, a tile: its corners drawn one to one
+// and its straight middle (one pixel across) stretched, along each side long
+// enough for that; a shorter side is drawn whole. The tile does not change
+// while only the size does, so resizing draws nothing again.
+struct DeskShapeTile {
+    // One stretch of a side: where it lies in the item and in the tile
+    // (both in item units).
+    struct Span {
+        double from = 0, to = 0;
+        double tileFrom = 0, tileTo = 0;
+    };
+    QSizeF size; // of the tile, in item units
+    QList<Span> across, down;
+
+    static DeskShapeTile forShape(const DeskShape &shape, const QSizeF &itemSize);
+    // The shape painted on the tile, at the device pixel ratio.
+    QImage paint(const DeskShape &shape, const QColor &fill, double pixelRatio) const;
 };
 
 struct DeskShadow {
@@ -59,10 +79,10 @@ public:
     Q_INVOKABLE QVariantList shadow(bool dark, double strength) const;
 };
 
-// The outline filled and with its side, painted: DeskShape { radius: 10;
+// The outline filled and with its side, drawn from its tile: DeskShape { radius: 10;
 // color: DeskPalette.surface; borderColor: DeskPalette.border; borderWidth: 1 }.
 // DeskSurface adds the shadow and holds content.
-class DeskShapeItem : public QQuickPaintedItem {
+class DeskShapeItem : public QQuickItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(DeskShape)
     Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY shapeChanged)
@@ -80,16 +100,22 @@ public:
     void setBorderColor(const QColor &color);
     double borderWidth() const { return m_shape.side.width; }
     void setBorderWidth(double width);
-
-    void paint(QPainter *painter) override;
+    // How often its tile has been drawn: once for each look, not each size.
+    int tileDraws() const;
 
 Q_SIGNALS:
     void shapeChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     void changed();
     DeskShape m_shape;
     QColor m_color = Qt::transparent;
+    bool m_stale = true;
+    int m_tileDraws = 0;
 };
 
 } // namespace tessaron

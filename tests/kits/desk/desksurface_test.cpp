@@ -4,7 +4,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
+#include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <numbers>
 
@@ -112,4 +115,114 @@ TEST(DeskSurfaceTest, SideIsDrawnAlongTheWholeOutlineOnlyWhenGiven)
     // A transparent or zero-width side draws nothing.
     EXPECT_EQ(painted(Desk::shape(12, {Qt::transparent, 2}), size, fill), plain);
     EXPECT_EQ(painted(Desk::shape(12, {line, 0}), size, fill), plain);
+}
+
+namespace {
+
+// The shape drawn the way the item draws it: the tile's pieces placed on a
+// transparent image of the item's size.
+QImage fromTile(const DeskShape &shape, const QSizeF &size, const QColor &fill)
+{
+    const DeskShapeTile tile = DeskShapeTile::forShape(shape, size);
+    const QImage pieces = tile.paint(shape, fill, 1);
+    QImage image(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const DeskShapeTile::Span &y : tile.down) {
+        for (const DeskShapeTile::Span &x : tile.across) {
+            painter.drawImage(QRectF(x.from, y.from, x.to - x.from, y.to - y.from), pieces,
+                QRectF(x.tileFrom, y.tileFrom, x.tileTo - x.tileFrom, y.tileTo - y.tileFrom));
+        }
+    }
+    return image;
+}
+
+// The largest difference of any channel between two images of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+TEST(DeskSurfaceTest, TileDrawsTheWholeShapeAtAnySize)
+{
+    const QColor fill = QColor::fromRgba(0xFF0A1220);
+    const QColor line = QColor::fromRgba(0x9926384E);
+    const struct {
+        QSize size;
+        DeskShape shape;
+        QColor fill;
+    } cases[] = {
+        {{720, 430}, Desk::shape(10), fill},
+        {{720, 430}, Desk::shape(10, {line, 1}), Qt::transparent},
+        {{720, 430}, Desk::shape(10, {line, 1.4}), fill},
+        {{61, 37}, Desk::shape(14, {line, 1}), fill}, // long enough to stretch one way only
+        {{300, 22}, Desk::shape(10, {line, 1}), fill},
+        {{52, 52}, Desk::shape(40, {line, 1.5}), fill}, // too short to stretch: drawn whole
+        {{200, 120}, Desk::shape(0, {line, 1}), fill},
+    };
+    for (const auto &c : cases) {
+        EXPECT_LE(largestDifference(fromTile(c.shape, c.size, c.fill), painted(c.shape, c.size, c.fill)), 2)
+            << c.size.width() << "x" << c.size.height() << " radius " << c.shape.radius;
+    }
+}
+
+TEST(DeskSurfaceTest, TileStaysWhileOnlyTheSizeChanges)
+{
+    const DeskShape shape = Desk::shape(10, {Qt::gray, 1});
+    const DeskShapeTile large = DeskShapeTile::forShape(shape, {720, 430});
+    for (const QSizeF &size : {QSizeF(721.5, 300), QSizeF(400, 900), QSizeF(60, 60)})
+        EXPECT_EQ(DeskShapeTile::forShape(shape, size).size, large.size) << size.width() << "x" << size.height();
+    EXPECT_LT(large.size.width(), 60);
+    // A side too short to stretch is drawn whole, so it follows the size.
+    EXPECT_EQ(DeskShapeTile::forShape(shape, {720, 20}).size, QSizeF(large.size.width(), 20));
+    EXPECT_EQ(DeskShapeTile::forShape(shape, {30, 20}).size, QSizeF(30, 20));
+}
+
+TEST(DeskSurfaceTest, ItemDrawsItsTileAgainOnlyWhenItsLookChanges)
+{
+    const QColor background(230, 230, 230);
+    QQuickWindow window;
+    window.setColor(background);
+    window.resize(400, 300);
+    auto *item = new DeskShapeItem(window.contentItem());
+    item->setRadius(10);
+    item->setColor(QColor(250, 250, 250));
+    item->setBorderColor(QColor(40, 60, 80));
+    item->setBorderWidth(1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 5000));
+
+    // What the item shows at a size: its shape painted over the background.
+    const auto expected = [&](const QSize &size) {
+        QImage image(window.size(), QImage::Format_RGB32);
+        image.fill(background);
+        QPainter painter(&image);
+        Desk::shape(item->radius(), {item->borderColor(), item->borderWidth()})
+            .paint(painter, QRectF(QPointF(), size), item->color());
+        return image;
+    };
+    for (const QSize &size : {QSize(360, 260), QSize(361, 200), QSize(120, 280), QSize(300, 90)}) {
+        item->setSize(size);
+        const QImage shown = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+        EXPECT_LE(largestDifference(shown, expected(size)), 2) << size.width() << "x" << size.height();
+    }
+    EXPECT_EQ(item->tileDraws(), 1);
+
+    item->setColor(QColor(200, 220, 240));
+    EXPECT_LE(largestDifference(window.grabWindow().convertToFormat(QImage::Format_RGB32), expected({300, 90})), 2);
+    item->setBorderWidth(1.4);
+    EXPECT_LE(largestDifference(window.grabWindow().convertToFormat(QImage::Format_RGB32), expected({300, 90})), 2);
+    EXPECT_EQ(item->tileDraws(), 3);
 }
