@@ -58,21 +58,19 @@ TestCase {
     // the row's hint on hover; cells of other columns make no watcher.
     function test_onlyAColumnWithATooltipWatchesThePointer() {
         const plain = createTemporaryObject(cellComponent, testCase, { column: change, row: { change: 1 } })
-        const plainHint = find(plain, item => item.objectName === "cellHint")
-        verify(plainHint, "the hint holder")
-        compare(plainHint.item, null)
+        compare(find(plain, item => item.objectName === "cellHint"), null, "no watcher without a tooltipOf")
 
         const cell = createTemporaryObject(cellComponent, testCase, { column: hinted, row: { rsi: 75 } })
         const hint = find(cell, item => item.objectName === "cellHint")
-        verify(hint && hint.item, "the hint of a column with a tooltipOf")
+        verify(hint, "the watcher of a column with a tooltipOf")
         mouseMove(cell, 20, 20)
-        tryVerify(() => hint.item.hovered, 5000, "hovered")
-        tryVerify(() => hint.item.tipShown, 5000, "the tooltip shows")
-        compare(hint.item.tipText, "Overbought")
+        tryVerify(() => hint.hovered, 5000, "hovered")
+        tryVerify(() => hint.tipShown, 5000, "the tooltip shows")
+        compare(hint.tipText, "Overbought")
         mouseMove(testCase, 290, 95)
         cell.row = { rsi: 40 }
-        compare(hint.item.tipText, "")
-        verify(!hint.item.tipShown)
+        compare(hint.tipText, "")
+        verify(!hint.tipShown)
     }
 
     function test_aNewRowFlipsBetweenTheDashAndTheDrawingItKeeps() {

@@ -21,11 +21,25 @@ Item {
 
     // Only a column with a tooltipOf watches the pointer: a hover handler
     // and a tooltip in every cell were a good part of a table's first show.
-    Loader {
-        objectName: "cellHint"
-        anchors.fill: parent
-        active: !!cell.column && typeof cell.column.tooltipOf === "function"
-        sourceComponent: Item {
+    readonly property bool hinted: !!column && typeof column.tooltipOf === "function"
+    property Item hintItem: null
+    onHintedChanged: syncHint()
+
+    function syncHint() {
+        if (hinted && !hintItem) {
+            hintItem = hintWatcher.createObject(cell)
+        } else if (!hinted && hintItem) {
+            hintItem.visible = false
+            hintItem.destroy()
+            hintItem = null
+        }
+    }
+
+    Component {
+        id: hintWatcher
+        Item {
+            objectName: "cellHint"
+            anchors.fill: parent
             readonly property bool hovered: hover.hovered
             readonly property bool tipShown: ToolTip.visible
             readonly property string tipText: ToolTip.text
@@ -47,37 +61,50 @@ Item {
             : (k === "tag" || k === "signal") && text.length === 0))
     }
     // Each drawing is made when first shown and then kept, hidden while the
-    // other shows: a new row flips between them without making items.
-    property bool richMade: false
-    property bool plainMade: false
-    readonly property bool richShown: rich !== null && !plain
+    // other shows: a new row flips between them without making items. They
+    // are made straight into the cell, without a Loader around each: a
+    // table switching its columns makes many cells in one frame.
+    property Item richItem: null
+    property Component richMadeFrom: null
+    property Item plainItem: null
 
-    onRichShownChanged: if (richShown) richMade = true
-    onPlainChanged: if (plain) plainMade = true
+    // Nothing is drawn before the column is known: a table sets it just
+    // after making the cell. Called on any of the changes, it reads them
+    // afresh (the bindings above may not have run yet).
+    function syncDrawings() {
+        if (!column)
+            return
+        const drawing = rich
+        const shown = drawing !== null && !plain
+        if (richItem && richMadeFrom !== drawing) {
+            richItem.visible = false
+            richItem.destroy()
+            richItem = null
+        }
+        if (shown && !richItem) {
+            richItem = drawing.createObject(cell, { width: Qt.binding(() => cell.width), height: Qt.binding(() => cell.height) })
+            richMadeFrom = drawing
+        }
+        if (richItem)
+            richItem.visible = shown
+        if (plain && !plainItem)
+            plainItem = plainCell.createObject(cell)
+        if (plainItem)
+            plainItem.visible = plain
+    }
+
+    onRichChanged: syncDrawings()
+    onPlainChanged: syncDrawings()
+    onColumnChanged: syncDrawings()
     Component.onCompleted: {
-        if (richShown)
-            richMade = true
-        if (plain)
-            plainMade = true
-    }
-
-    Loader {
-        anchors.fill: parent
-        active: cell.richMade
-        visible: cell.richShown
-        sourceComponent: cell.rich
-    }
-
-    Loader {
-        anchors.fill: parent
-        active: cell.plainMade
-        visible: cell.plain
-        sourceComponent: plainCell
+        syncHint()
+        syncDrawings()
     }
 
     Component {
         id: plainCell
         AppText {
+            anchors.fill: parent
             readonly property string kind: cell.column.kind
             readonly property bool numberStyle: cell.column.numeric
             verticalAlignment: Text.AlignVCenter
