@@ -53,12 +53,15 @@ Item {
     readonly property string kind: column ? column.kind : ""
     // The drawing of the column's kind; the plain text stands in for a
     // change without a value and a tag without text.
-    readonly property Component rich: ({ stock: stockCell, change: changeCell, tag: tagCell, signal: tagCell,
-                                         word: wordCell })[kind] ?? null
-    readonly property bool plain: {
+    readonly property var drawings: ({ stock: stockCell, change: changeCell, tag: tagCell, signal: tagCell,
+                                       word: wordCell })
+    readonly property Component rich: drawings[kind] ?? null
+    readonly property bool plain: plainWith(rich, value, text)
+
+    function plainWith(drawing, v, t) {
         const k = column ? column.kindKey : ""
-        return k !== "gap" && (!rich || (k === "change" ? value === null || value === undefined
-            : (k === "tag" || k === "signal") && text.length === 0))
+        return k !== "gap" && (!drawing || (k === "change" ? v === null || v === undefined
+            : (k === "tag" || k === "signal") && t.length === 0))
     }
     // Each drawing is made when first shown and then kept, hidden while the
     // other shows: a new row flips between them without making items. They
@@ -67,36 +70,46 @@ Item {
     property Item richItem: null
     property Component richMadeFrom: null
     property Item plainItem: null
+    // Set once the cell has its first row and column.
+    property bool made: false
 
-    // Nothing is drawn before the column is known: a table sets it just
-    // after making the cell. Called on any of the changes, it reads them
-    // afresh (the bindings above may not have run yet).
+    // A drawing fills the cell.
+    function cellSize() {
+        return { width: Qt.binding(() => cell.width), height: Qt.binding(() => cell.height) }
+    }
+
+    // Nothing is drawn before the cell is made and its column known (a
+    // table sets it just after making the cell). Called on any of the
+    // changes, it reads them afresh: the bindings above may not have run yet.
     function syncDrawings() {
-        if (!column)
+        if (!made || !column)
             return
-        const drawing = rich
-        const shown = drawing !== null && !plain
+        const drawing = drawings[column.kind] ?? null
+        const v = column.valueOf(row)
+        const plainNow = plainWith(drawing, v, column.textOfValue(v))
+        const shown = drawing !== null && !plainNow
         if (richItem && richMadeFrom !== drawing) {
             richItem.visible = false
             richItem.destroy()
             richItem = null
         }
         if (shown && !richItem) {
-            richItem = drawing.createObject(cell, { width: Qt.binding(() => cell.width), height: Qt.binding(() => cell.height) })
+            richItem = drawing.createObject(cell, cellSize())
             richMadeFrom = drawing
         }
         if (richItem)
             richItem.visible = shown
-        if (plain && !plainItem)
-            plainItem = plainCell.createObject(cell)
+        if (plainNow && !plainItem)
+            plainItem = plainCell.createObject(cell, cellSize())
         if (plainItem)
-            plainItem.visible = plain
+            plainItem.visible = plainNow
     }
 
     onRichChanged: syncDrawings()
     onPlainChanged: syncDrawings()
     onColumnChanged: syncDrawings()
     Component.onCompleted: {
+        made = true
         syncHint()
         syncDrawings()
     }
@@ -104,9 +117,11 @@ Item {
     Component {
         id: plainCell
         AppText {
-            anchors.fill: parent
             readonly property string kind: cell.column.kind
             readonly property bool numberStyle: cell.column.numeric
+            // From the style's own size, not the laid-out font's: a text made
+            // while the cell completes would otherwise keep its first layout.
+            lineHeight: style.lineHeight > 0 ? style.lineHeight * font.pixelSize : 1
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: numberStyle ? Text.AlignRight : Text.AlignLeft
             text: {
