@@ -18,6 +18,8 @@ TestCase {
     DeskScanColumn { id: change; kind: "change"; role: "change" }
     DeskScanColumn { id: later; kind: "number"; format: v => v === undefined || v === null ? "none" : "n" + v }
     DeskScanColumn { id: stock; kind: "stock"; nameOf: row => row.caption }
+    DeskScanColumn { id: price; kind: "ltp"; role: "ltp" }
+    DeskScanColumn { id: trend; kind: "word"; role: "trend"; numeric: true }
     DeskScanColumn { id: hinted; kind: "number"; role: "rsi"; tooltipOf: row => row.rsi > 70 ? "Overbought" : "" }
 
     Component {
@@ -58,21 +60,57 @@ TestCase {
     // the row's hint on hover; cells of other columns make no watcher.
     function test_onlyAColumnWithATooltipWatchesThePointer() {
         const plain = createTemporaryObject(cellComponent, testCase, { column: change, row: { change: 1 } })
-        const plainHint = find(plain, item => item.objectName === "cellHint")
-        verify(plainHint, "the hint holder")
-        compare(plainHint.item, null)
+        compare(find(plain, item => item.objectName === "cellHint"), null, "no watcher without a tooltipOf")
 
         const cell = createTemporaryObject(cellComponent, testCase, { column: hinted, row: { rsi: 75 } })
         const hint = find(cell, item => item.objectName === "cellHint")
-        verify(hint && hint.item, "the hint of a column with a tooltipOf")
+        verify(hint, "the watcher of a column with a tooltipOf")
         mouseMove(cell, 20, 20)
-        tryVerify(() => hint.item.hovered, 5000, "hovered")
-        tryVerify(() => hint.item.tipShown, 5000, "the tooltip shows")
-        compare(hint.item.tipText, "Overbought")
+        tryVerify(() => hint.hovered, 5000, "hovered")
+        tryVerify(() => hint.tipShown, 5000, "the tooltip shows")
+        compare(hint.tipText, "Overbought")
         mouseMove(testCase, 290, 95)
         cell.row = { rsi: 40 }
-        compare(hint.item.tipText, "")
-        verify(!hint.item.tipShown)
+        compare(hint.tipText, "")
+        verify(!hint.tipShown)
+    }
+
+    function allTexts(item) {
+        const texts = []
+        const walk = node => {
+            for (let i = 0; i < node.children.length; ++i) {
+                const child = node.children[i]
+                if (typeof child.text === "string" && child.children.length === 0)
+                    texts.push(child)
+                walk(child)
+            }
+        }
+        walk(item)
+        return texts
+    }
+
+    // A table sets a cell's column just after making it: the cell then
+    // makes only what the column draws (no dash beside a stock or a
+    // change), laid out as in a cell made with its column.
+    function test_aColumnSetAfterTheCellIsMadeDrawsAsIfGivenAtOnce() {
+        const cases = [
+            { column: stock, row: { symbol: "NABIL", caption: "Nabil Bank Limited" } },
+            { column: change, row: { change: 1.25 } },
+            { column: price, row: { ltp: 540.5 } },
+            { column: zone, row: { zone: "Oversold" } },
+            { column: trend, row: { trend: "Uptrend" } }
+        ]
+        for (const c of cases) {
+            const atOnce = createTemporaryObject(cellComponent, testCase, { column: c.column, row: c.row })
+            const late = createTemporaryObject(cellComponent, testCase, { row: c.row })
+            late.column = c.column
+            waitForRendering(late)
+            const want = allTexts(atOnce)
+            const got = allTexts(late)
+            compare(got.map(t => t.text), want.map(t => t.text), c.column.kind)
+            compare(got.map(t => t.contentHeight), want.map(t => t.contentHeight), c.column.kind + ": the layout")
+            compare(shownTexts(late), shownTexts(atOnce), c.column.kind + ": shown")
+        }
     }
 
     function test_aNewRowFlipsBetweenTheDashAndTheDrawingItKeeps() {

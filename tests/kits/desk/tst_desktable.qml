@@ -277,6 +277,35 @@ TestCase {
         }
     }
 
+    // A cell box makes the role's text only for a column without its own
+    // cell; one whose column brings its cell has none, shown or hidden.
+    function test_onlyAColumnWithoutItsOwnCellMakesTheRoleText() {
+        const table = makeTable()
+        const row = rowAt(table, 0)
+        // A column's own cell is made straight into its box.
+        const boxOf = cell => cell.parent
+        const defaultTexts = box => {
+            const found = []
+            const walk = node => {
+                for (let i = 0; i < node.children.length; ++i) {
+                    const child = node.children[i]
+                    if (child.objectName === "defaultCell")
+                        found.push(child.text)
+                    walk(child)
+                }
+            }
+            walk(box)
+            return found
+        }
+        const price = boxOf(findChild(row, "priceCell"))
+        compare(defaultTexts(price), [], "the price column's own cell")
+        compare(defaultTexts(row).sort(), ["Banking", "NABIL"], "the role texts of the other columns")
+        table.columns = [table.columns[2], testCase.typedA]
+        waitForRendering(table)
+        compare(visibleTexts(rowAt(table, 0)), ["510.00", "A:NABIL"])
+        compare(defaultTexts(boxOf(findChild(rowAt(table, 0), "typedCell"))), [], "a new column with its own cell")
+    }
+
     // A column that stays, past one that changed, keeps its cell on show at
     // its width through the change: it is not hidden and narrowed on the way.
     function test_aKeptColumnPastAChangedOneKeepsItsCellOnShow() {

@@ -21,11 +21,25 @@ Item {
 
     // Only a column with a tooltipOf watches the pointer: a hover handler
     // and a tooltip in every cell were a good part of a table's first show.
-    Loader {
-        objectName: "cellHint"
-        anchors.fill: parent
-        active: !!cell.column && typeof cell.column.tooltipOf === "function"
-        sourceComponent: Item {
+    readonly property bool hinted: !!column && typeof column.tooltipOf === "function"
+    property Item hintItem: null
+    onHintedChanged: syncHint()
+
+    function syncHint() {
+        if (hinted && !hintItem) {
+            hintItem = hintWatcher.createObject(cell)
+        } else if (!hinted && hintItem) {
+            hintItem.visible = false
+            hintItem.destroy()
+            hintItem = null
+        }
+    }
+
+    Component {
+        id: hintWatcher
+        Item {
+            objectName: "cellHint"
+            anchors.fill: parent
             readonly property bool hovered: hover.hovered
             readonly property bool tipShown: ToolTip.visible
             readonly property string tipText: ToolTip.text
@@ -39,40 +53,65 @@ Item {
     readonly property string kind: column ? column.kind : ""
     // The drawing of the column's kind; the plain text stands in for a
     // change without a value and a tag without text.
-    readonly property Component rich: ({ stock: stockCell, change: changeCell, tag: tagCell, signal: tagCell,
-                                         word: wordCell })[kind] ?? null
-    readonly property bool plain: {
+    readonly property var drawings: ({ stock: stockCell, change: changeCell, tag: tagCell, signal: tagCell,
+                                       word: wordCell })
+    readonly property Component rich: drawings[kind] ?? null
+    readonly property bool plain: plainWith(rich, value, text)
+
+    function plainWith(drawing, v, t) {
         const k = column ? column.kindKey : ""
-        return k !== "gap" && (!rich || (k === "change" ? value === null || value === undefined
-            : (k === "tag" || k === "signal") && text.length === 0))
+        return k !== "gap" && (!drawing || (k === "change" ? v === null || v === undefined
+            : (k === "tag" || k === "signal") && t.length === 0))
     }
     // Each drawing is made when first shown and then kept, hidden while the
-    // other shows: a new row flips between them without making items.
-    property bool richMade: false
-    property bool plainMade: false
-    readonly property bool richShown: rich !== null && !plain
+    // other shows: a new row flips between them without making items. They
+    // are made straight into the cell, without a Loader around each: a
+    // table switching its columns makes many cells in one frame.
+    property Item richItem: null
+    property Component richMadeFrom: null
+    property Item plainItem: null
+    // Set once the cell has its first row and column.
+    property bool made: false
 
-    onRichShownChanged: if (richShown) richMade = true
-    onPlainChanged: if (plain) plainMade = true
+    // A drawing fills the cell.
+    function cellSize() {
+        return { width: Qt.binding(() => cell.width), height: Qt.binding(() => cell.height) }
+    }
+
+    // Nothing is drawn before the cell is made and its column known (a
+    // table sets it just after making the cell). Called on any of the
+    // changes, it reads them afresh: the bindings above may not have run yet.
+    function syncDrawings() {
+        if (!made || !column)
+            return
+        const drawing = drawings[column.kind] ?? null
+        const v = column.valueOf(row)
+        const plainNow = plainWith(drawing, v, column.textOfValue(v))
+        const shown = drawing !== null && !plainNow
+        if (richItem && richMadeFrom !== drawing) {
+            richItem.visible = false
+            richItem.destroy()
+            richItem = null
+        }
+        if (shown && !richItem) {
+            richItem = drawing.createObject(cell, cellSize())
+            richMadeFrom = drawing
+        }
+        if (richItem)
+            richItem.visible = shown
+        if (plainNow && !plainItem)
+            plainItem = plainCell.createObject(cell, cellSize())
+        if (plainItem)
+            plainItem.visible = plainNow
+    }
+
+    onRichChanged: syncDrawings()
+    onPlainChanged: syncDrawings()
+    onColumnChanged: syncDrawings()
     Component.onCompleted: {
-        if (richShown)
-            richMade = true
-        if (plain)
-            plainMade = true
-    }
-
-    Loader {
-        anchors.fill: parent
-        active: cell.richMade
-        visible: cell.richShown
-        sourceComponent: cell.rich
-    }
-
-    Loader {
-        anchors.fill: parent
-        active: cell.plainMade
-        visible: cell.plain
-        sourceComponent: plainCell
+        made = true
+        syncHint()
+        syncDrawings()
     }
 
     Component {
@@ -80,6 +119,9 @@ Item {
         AppText {
             readonly property string kind: cell.column.kind
             readonly property bool numberStyle: cell.column.numeric
+            // From the style's own size, not the laid-out font's: a text made
+            // while the cell completes would otherwise keep its first layout.
+            lineHeight: style.lineHeight > 0 ? style.lineHeight * font.pixelSize : 1
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: numberStyle ? Text.AlignRight : Text.AlignLeft
             text: {

@@ -52,8 +52,11 @@ Item {
         }
         custom = column && column.cell ? column.cell.createObject(box, { row: box.row }) : null
         customType = custom ? column.cellType : ""
-        if (!custom)
+        if (!custom) {
+            if (!plain)
+                plain = plainText.createObject(box)
             return
+        }
         if (customType.length > 0 && "column" in custom)
             custom.column = column
         custom.width = Qt.binding(() => Math.min(custom.implicitWidth > 0 ? custom.implicitWidth : box.innerWidth,
@@ -80,17 +83,24 @@ Item {
     onColumnChanged: refit()
     Component.onCompleted: build()
 
-    AppText {
-        objectName: "defaultCell"
-        visible: !box.custom
-        anchors.verticalCenter: parent.verticalCenter
-        x: box.leadInset
-        width: box.innerWidth
-        text: box.custom || box.parked || !box.column || !box.row ? "" : box.text(box.row[box.column.role])
-        style: DeskText.body
-        horizontalAlignment: box.column && box.column.numeric ? Text.AlignRight : Text.AlignLeft
-        elide: Text.ElideRight
-        maximumLineCount: 1
-        wrapMode: Text.NoWrap
+    // The role's text, made only for a column without its own cell (most
+    // cells of a table with its own cells never show it).
+    property Item plain: null
+
+    Component {
+        id: plainText
+        AppText {
+            objectName: "defaultCell"
+            visible: !box.custom
+            anchors.verticalCenter: parent.verticalCenter
+            x: box.leadInset
+            width: box.innerWidth
+            text: box.custom || box.parked || !box.column || !box.row ? "" : box.text(box.row[box.column.role])
+            style: DeskText.body
+            horizontalAlignment: box.column && box.column.numeric ? Text.AlignRight : Text.AlignLeft
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            wrapMode: Text.NoWrap
+        }
     }
 }
