@@ -145,14 +145,14 @@ QString MarketService::quotedAt() const
 int MarketService::sessionMinute() const
 {
     // A pinned session runs on with the ticks from its first minute at any
-    // hour of the clock, so that every run sees prices move alike.
-    if (m_mode == MarketMode::Open && m_options.pinnedSession)
-        return std::min(m_forcedMinute, MarketData::SessionMinutes - 1);
+    // hour of the clock, so that every run sees prices move alike; else the
+    // clock's session hours give the minute.
+    const bool pinned = m_mode == MarketMode::Open && m_options.pinnedSession;
     const QDateTime now = nepalTime(m_clock.now());
     const bool today = now.date() == marketDay();
-    if (today && now.time() >= kSessionOpen && now.time() < kSessionClose)
+    if (!pinned && today && now.time() >= kSessionOpen && now.time() < kSessionClose)
         return kSessionOpen.secsTo(now.time()) / 60;
-    if (isOpen()) // forced open outside the session's hours: the session runs on with the ticks
+    if (isOpen()) // forced open: the session runs on with the ticks
         return std::min(m_forcedMinute, MarketData::SessionMinutes - 1);
     return MarketData::SessionMinutes - 1;
 }
