@@ -98,6 +98,16 @@ QString NewsFormat::shareText(const QString &title, const QString &extra)
     return extra.trimmed().isEmpty() ? title : title + QStringLiteral("\n\n") + extra;
 }
 
+QString NewsFormat::bodyOf(const QJSValue &item)
+{
+    for (const QString &key : {QStringLiteral("bodyText"), QStringLiteral("description")}) {
+        const QJSValue value = item.property(key);
+        if (!value.isUndefined() && !value.isNull())
+            return value.toString();
+    }
+    return {};
+}
+
 void NewsFormat::share(const QString &text) const
 {
     if (!m_share)

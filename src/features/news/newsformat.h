@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QJSValue>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -45,6 +46,10 @@ public:
     // The share sheet's text of an item: title, a blank line and the body
     // (or the link); the title alone without either.
     Q_INVOKABLE static QString shareText(const QString &title, const QString &extra);
+    // An item's body: its "bodyText", else its "description", else "". A
+    // NewsModel always has a body text; an item made as a plain object (a
+    // push's) may carry only the description.
+    Q_INVOKABLE static QString bodyOf(const QJSValue &item);
     Q_INVOKABLE void share(const QString &text) const;
     // Every text under a kit component that shows a server's or a user's
     // words, as plain text rather than markup.

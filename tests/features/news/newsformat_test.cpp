@@ -1,6 +1,9 @@
 #include "features/news/newsformat.h"
+#include "features/news/newsmodel.h"
 
 #include "fakeclock.h"
+
+#include <QJSEngine>
 
 #include <gtest/gtest.h>
 
@@ -58,4 +61,25 @@ TEST(NewsFormat, PushData_OpensTheReaderOnlyForAWebviewRouteToAWebAddress)
     const QVariantMap untimed = format.fromPushData({{"published_at", "soon"}}, QString(), QStringLiteral("T"));
     EXPECT_EQ(untimed.value("publishedAt").toDateTime(), clock->now());
     EXPECT_EQ(untimed.value("id").toString(), QString());
+}
+
+TEST(NewsFormat, BodyOf_TakesTheBodyTextElseTheDescription_OfAModelOrAPlainObject)
+{
+    QJSEngine engine;
+    NewsModel news;
+    news.description = QStringLiteral("<p>Body</p>");
+    const struct {
+        const char *name;
+        QJSValue item;
+        const char *body;
+    } cases[] = {
+        {"a model's plain body text", engine.toScriptValue(news), "Body"},
+        {"a plain object's body text", engine.evaluate("({bodyText: 'B', description: 'D'})"), "B"},
+        {"an empty body text stays", engine.evaluate("({bodyText: '', description: 'D'})"), ""},
+        {"a null body text falls back", engine.evaluate("({bodyText: null, description: 'D'})"), "D"},
+        {"the description alone", engine.evaluate("({description: 'D'})"), "D"},
+        {"neither", engine.evaluate("({description: null})"), ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NewsFormat::bodyOf(c.item), QLatin1String(c.body)) << c.name;
 }

@@ -19,7 +19,7 @@ Item {
     property var copyAction: null
 
     readonly property string symbol: item ? item.symbol.trim() : ""
-    readonly property string body: item ? (item.bodyText ?? item.description ?? "").trim() : ""
+    readonly property string body: item ? NewsFormat.bodyOf(item).trim() : ""
     readonly property string author: item ? item.author.trim() : ""
     readonly property bool digest: item !== null && body === "" && item.source === ""
     readonly property bool linked: item !== null && item.hasLink

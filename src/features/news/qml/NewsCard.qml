@@ -58,7 +58,7 @@ Rectangle {
             AppText {
                 width: parent.width
                 visible: card.item && card.item.hasBody
-                text: card.item ? (card.item.bodyText ?? card.item.description ?? "") : ""
+                text: card.item ? NewsFormat.bodyOf(card.item) : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
@@ -92,7 +92,7 @@ Rectangle {
             AppText {
                 width: parent.width
                 visible: card.item && card.item.hasBody
-                text: card.item ? (card.item.bodyText ?? card.item.description ?? "") : ""
+                text: card.item ? NewsFormat.bodyOf(card.item) : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2

@@ -70,7 +70,7 @@ Item {
                 objectName: "detailBody"
                 visible: sheet.hasBody
                 width: parent.width
-                text: sheet.item ? (sheet.item.bodyText ?? sheet.item.description ?? "") : ""
+                text: sheet.item ? NewsFormat.bodyOf(sheet.item) : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 style: AppTextStyle.text14Regular.textSecondary.height(1.6)
@@ -109,7 +109,7 @@ Item {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: NewsFormat.share(NewsFormat.shareText(sheet.item.title, sheet.hasBody ? (sheet.item.bodyText ?? sheet.item.description) : ""))
+                onClicked: NewsFormat.share(NewsFormat.shareText(sheet.item.title, sheet.hasBody ? NewsFormat.bodyOf(sheet.item) : ""))
             }
         }
     }
