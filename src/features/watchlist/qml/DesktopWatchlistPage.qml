@@ -53,12 +53,8 @@ DeskToolLayout {
         id: alertSheet
         AlertSettingsSheet {
             item: desk.sheetItem
-            saveAction: (enabled, type, value) => desk.page.allowAlert(enabled, type).then(allowed => {
-                if (!allowed)
-                    return "" // nothing saved, nothing said
-                return desk.items.saveAlert(desk.sheetItem.watchlistId, desk.sheetItem.symbol, enabled, type, value)
-                    .then(desk.say)
-            })
+            saveAction: (enabled, type, value) => desk.page.saveAlert(desk.items, desk.sheetItem, enabled, type, value,
+                                                                      desk.say)
         }
     }
     function removeSelected() {

@@ -38,6 +38,16 @@ Item {
             return Promise.resolve(true)
         return Promise.resolve(permissionGuard("watchlistAlerts", "/watchlist"))
     }
+    // The alert settings sheet's save, for either layout: the permission
+    // guard, then the item's alert saved and its error text handed to
+    // `report`. A refusal saves nothing and reports nothing.
+    function saveAlert(items, item, enabled, type, value, report) {
+        return allowAlert(enabled, type).then(allowed => {
+            if (!allowed)
+                return ""
+            return items.saveAlert(item.watchlistId, item.symbol, enabled, type, value).then(report)
+        })
+    }
 
     Loader {
         objectName: "watchlistLayout"

@@ -75,15 +75,11 @@ AnimatedScaffold {
         id: alertSheet
         AlertSettingsSheet {
             item: phone.sheetItem
-            saveAction: (enabled, type, value) => phone.page.allowAlert(enabled, type).then(allowed => {
-                if (!allowed)
-                    return "" // nothing saved, nothing said
-                return phone.items.saveAlert(phone.sheetItem.watchlistId, phone.sheetItem.symbol, enabled, type, value)
-                    .then(error => {
-                        if (error !== "")
-                            SnackBar.showErrorSnackBar(phone, error)
-                        return error
-                    })
+            saveAction: (enabled, type, value) => phone.page.saveAlert(phone.items, phone.sheetItem, enabled, type, value,
+                                                                       error => {
+                if (error !== "")
+                    SnackBar.showErrorSnackBar(phone, error)
+                return error
             })
         }
     }
