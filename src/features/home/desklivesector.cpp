@@ -4,11 +4,8 @@
 #include "features/home/sectorrankings.h"
 #include "kits/desk/deskformat.h"
 #include "market/models/marketasof.h"
-#include "market/models/rankingchoices.h"
-#include "market/notifiers/marketindexproviders.h"
 #include "market/notifiers/stockproviders.h"
 #include "market/repositories/marketindexliststream.h"
-#include "market/repositories/marketrepositoryproviders.h"
 #include "market/repositories/marketsummarystream.h"
 
 #include <QHash>
@@ -22,13 +19,6 @@ namespace {
 QList<MarketIndexModel> latestIndices(const ProviderSubscription<MarketIndexListStream> &stream)
 {
     return stream ? stream->latest().value_or(QList<MarketIndexModel>()) : QList<MarketIndexModel>();
-}
-
-RankingType rankingTypeOf(desksector::Board board)
-{
-    static constexpr RankingType types[] {
-        RankingType::gainers, RankingType::losers, RankingType::turnover, RankingType::volume};
-    return types[int(board)];
 }
 
 QString figureOr(double value, const QString &text)
@@ -104,25 +94,6 @@ QList<DeskStockRow> boardRows(const QList<StockModel> &board, const DeskStockLis
     return rows;
 }
 
-std::optional<MarketIndexModel> shownIndex(
-    const QList<MarketIndexModel> &indices, const QList<MarketIndexModel> &selector, std::optional<qint64> selectedId)
-{
-    if (!selectedId) {
-        for (const MarketIndexModel &index : indices) {
-            if (sectordata::isNepseIndex(index))
-                return index;
-        }
-        if (!selector.isEmpty())
-            return selector.first();
-        return std::nullopt;
-    }
-    for (const MarketIndexModel &entry : selector) {
-        if (entry.id == *selectedId)
-            return entry;
-    }
-    return std::nullopt;
-}
-
 QString shownName(const std::optional<MarketIndexModel> &index)
 {
     if (!index || sectordata::isNepseIndex(*index))
@@ -157,7 +128,7 @@ QVariantMap summary(const MarketIndexModel &index, const QList<StockModel> &scop
 
 } // namespace desksector
 
-DeskLiveSectorModel::DeskLiveSectorModel(QObject *parent) : MarketPageSource(parent)
+DeskLiveSectorModel::DeskLiveSectorModel(QObject *parent) : SectorPageSource(parent)
 {
     for (int board = 0; board < desksector::BoardCount; ++board)
         m_sorts[std::size_t(board)] = desksector::startSort(desksector::Board(board));
@@ -207,37 +178,6 @@ void DeskLiveSectorModel::setSelectedSymbol(const QString &symbol)
     showBoards();
 }
 
-void DeskLiveSectorModel::subscribe(ProviderContainer &container)
-{
-    m_stocks = container.subscribe(stockProvider);
-    m_indices = container.subscribe(marketIndicesProvider);
-    m_sectors = container.subscribe(sectorsProvider);
-    m_summaries = container.subscribe(marketSummaryStreamProvider);
-    follow(m_stocks.get(), &StockNotifier::stateChanged);
-    follow(m_indices.get(), &MarketIndexListStream::published);
-    follow(m_sectors.get(), &MarketIndexListStream::published);
-    follow(m_summaries.get(), &MarketSummaryStream::summaryChanged);
-    subscribeRankings();
-}
-
-void DeskLiveSectorModel::subscribeRankings()
-{
-    for (const QMetaObject::Connection &connection : std::as_const(m_rankingFollows))
-        QObject::disconnect(connection);
-    m_rankingFollows.clear();
-    ProviderContainer *owner = container();
-    for (int board = 0; board < desksector::BoardCount; ++board) {
-        auto &ranking = m_rankings[std::size_t(board)];
-        if (!owner || !m_rankingSector) {
-            ranking.reset();
-            continue;
-        }
-        ranking = owner->subscribe(liveNepseSectorRankingsProvider(
-            LiveNepseRankingRequest {rankingTypeOf(desksector::Board(board)), *m_rankingSector}));
-        m_rankingFollows.append(connect(ranking.get(), &StateNotifier::stateChanged, this, [this] { recompute(); }));
-    }
-}
-
 void DeskLiveSectorModel::select(int position)
 {
     if (position < 0 || position >= m_entries.size())
@@ -260,7 +200,7 @@ void DeskLiveSectorModel::recompute()
 
     const QList<MarketIndexModel> indices = latestIndices(m_indices);
     m_entries = sectordata::selectorIndices(indices, latestIndices(m_sectors), m_sortOption);
-    const std::optional<MarketIndexModel> shown = desksector::shownIndex(indices, m_entries, m_selectedId);
+    const std::optional<MarketIndexModel> shown = shownEntry(indices, m_entries, m_selectedId);
     const QString name = desksector::shownName(shown);
     if (name != m_name) {
         // Another index: every board's table starts again.
@@ -269,12 +209,7 @@ void DeskLiveSectorModel::recompute()
             m_sorts[std::size_t(board)] = desksector::startSort(desksector::Board(board));
     }
 
-    const std::optional<TopTradersSector> sector
-        = shown && m_selectedId ? sectordata::topTradersSectorForIndex(*shown) : std::nullopt;
-    if (sector != m_rankingSector) {
-        m_rankingSector = sector;
-        subscribeRankings();
-    }
+    rankSector(shown && m_selectedId ? sectordata::topTradersSectorForIndex(*shown) : std::nullopt);
 
     std::optional<QString> asOf = shown ? marketAsOf(&*shown, std::nullopt) : std::nullopt;
     if (!asOf)
@@ -292,31 +227,28 @@ void DeskLiveSectorModel::recompute()
 
     const QList<StockModel> scoped = sectordata::filterByIndex(all, m_selectedId);
     QList<RankingEntry> turnoverRanking;
-    if (const SectorRankingsNotifier *ranking = m_rankings[2].get())
-        turnoverRanking = ranking->value().value_or(QList<RankingEntry>());
+    if (const SectorRankingsNotifier *turnover = ranking(2))
+        turnoverRanking = turnover->value().value_or(QList<RankingEntry>());
     m_summary = shown
         ? desksector::summary(*shown, scoped, sectordata::summaryTurnover(*shown, all, m_selectedId, turnoverRanking))
         : QVariantMap();
 
-    using List = QList<StockModel> (*)(const QList<StockModel> &, std::optional<qint64>);
-    static constexpr List local[] {
-        &sectordata::topGainers, &sectordata::topLosers, &sectordata::turnoverLeaders, &sectordata::volumeLeaders};
     for (int board = 0; board < desksector::BoardCount; ++board) {
         const auto at = std::size_t(board);
         m_listed[at].reset();
         m_errors[at].clear();
-        if (const SectorRankingsNotifier *ranking = m_rankings[at].get()) {
+        if (const SectorRankingsNotifier *listed = ranking(board)) {
             // A failed reload keeps the list already fetched.
-            if (const std::optional<QList<RankingEntry>> &entries = ranking->value()) {
+            if (const std::optional<QList<RankingEntry>> &entries = listed->value()) {
                 QList<StockModel> movers;
                 for (const RankingEntry &entry : *entries)
                     movers.append(desktraders::stockOf(entry));
                 m_listed[at] = movers;
-            } else if (!ranking->loading() && !ranking->error().isEmpty()) {
-                m_errors[at] = ranking->error();
+            } else if (!listed->loading() && !listed->error().isEmpty()) {
+                m_errors[at] = listed->error();
             }
         } else if (stocks) {
-            m_listed[at] = local[board](all, m_selectedId);
+            m_listed[at] = localList(board, all, m_selectedId);
         } else if (failed) {
             m_errors[at] = m_stocks->error();
         }
@@ -383,18 +315,7 @@ void DeskLiveSectorModel::tapColumn(int board, int index)
 
 QCoro::QmlTask DeskLiveSectorModel::refresh()
 {
-    return refreshing([](ProviderContainer &container) {
-        container.invalidate(stockProvider);
-        container.invalidate(marketIndicesProvider);
-        container.invalidate(sectorsProvider);
-        for (TopTradersSector sector : rankingchoices::sectors()) {
-            for (RankingType type : rankingchoices::rankingTypes()) {
-                const auto member = liveNepseSectorRankingsProvider(LiveNepseRankingRequest {type, sector});
-                if (container.exists(member))
-                    container.invalidate(member);
-            }
-        }
-    });
+    return refreshInputs();
 }
 
 } // namespace tessaron

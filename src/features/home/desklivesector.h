@@ -4,8 +4,7 @@
 #include "features/desk_market/deskstockcolumns.h"
 #include "features/desk_market/deskstockrow.h"
 #include "features/home/deskstocklists.h"
-#include "features/home/livemarketsource.h"
-#include "features/home/sectordata.h"
+#include "features/home/sectorsource.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -19,16 +18,11 @@
 
 namespace tessaron {
 
-class MarketIndexListStream;
-class MarketSummaryStream;
-class SectorRankingsNotifier;
-class StockNotifier;
-
 namespace desksector {
 
 // The four boards, in page order.
 enum class Board { gainers, losers, turnover, volume };
-inline constexpr int BoardCount = 4;
+inline constexpr int BoardCount = SectorPageSource::ListCount;
 
 // The quick view fits beside the side pane and boards of at least 760.
 bool inspectorOn(double pageWidth);
@@ -52,10 +46,6 @@ DeskStockListSource::Sort startSort(Board board);
 // the company, else the security.
 QList<DeskStockRow> boardRows(const QList<StockModel> &board, const DeskStockListSource::Sort &sort);
 
-// The NEPSE index, else the selector's first, with no sub-index chosen; the
-// chosen one from the selector otherwise (none when it is gone).
-std::optional<MarketIndexModel> shownIndex(
-    const QList<MarketIndexModel> &indices, const QList<MarketIndexModel> &selector, std::optional<qint64> selectedId);
 // "NEPSE" without an index or for NEPSE, else the sector's desk name.
 QString shownName(const std::optional<MarketIndexModel> &index);
 
@@ -68,7 +58,7 @@ QVariantMap summary(const MarketIndexModel &index, const QList<StockModel> &scop
 // The desktop live sector page: the NEPSE index or one sector chosen in the
 // side pane, its summary, and its four boards of movers, from the server's
 // rankings for a sector that has one, else from the live stock list.
-class DeskLiveSectorModel : public MarketPageSource {
+class DeskLiveSectorModel : public SectorPageSource {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int sortOption READ sortOption WRITE setSortOption NOTIFY changed)
@@ -105,7 +95,7 @@ public:
     const QString &name() const { return m_name; }
     const QString &asOf() const { return m_asOf; }
     const QVariantMap &summary() const { return m_summary; }
-    bool ranked() const { return m_rankingSector.has_value(); }
+    bool ranked() const { return rankedSector().has_value(); }
     double pageWidth() const { return m_pageWidth; }
     void setPageWidth(double width);
     bool inspector() const { return desksector::inspectorOn(m_pageWidth); }
@@ -129,23 +119,13 @@ public:
     Q_INVOKABLE QCoro::QmlTask refresh();
 
 protected:
-    void subscribe(ProviderContainer &container) override;
     void recompute() override;
 
 private:
-    void subscribeRankings();
     void showBoards();
-
-    ProviderSubscription<StockNotifier> m_stocks;
-    ProviderSubscription<MarketIndexListStream> m_indices;
-    ProviderSubscription<MarketIndexListStream> m_sectors;
-    ProviderSubscription<MarketSummaryStream> m_summaries;
-    std::array<ProviderSubscription<SectorRankingsNotifier>, desksector::BoardCount> m_rankings;
-    QList<QMetaObject::Connection> m_rankingFollows;
 
     std::optional<qint64> m_selectedId;
     SectorSortOption m_sortOption = SectorSortOption::changeHighest;
-    std::optional<TopTradersSector> m_rankingSector;
     QList<MarketIndexModel> m_entries;
     double m_pageWidth = 0;
     double m_boardWidth = 0;

@@ -5,10 +5,8 @@
 #include "market/models/marketasof.h"
 #include "market/models/rankingchoices.h"
 #include "market/models/turnovervolumeutils.h"
-#include "market/notifiers/marketindexproviders.h"
 #include "market/notifiers/stockproviders.h"
 #include "market/repositories/marketindexliststream.h"
-#include "market/repositories/marketrepositoryproviders.h"
 #include "market/repositories/marketsummarystream.h"
 
 #include <qcoroqmltask.h>
@@ -84,13 +82,6 @@ QStringList headers(int tab)
     }
 }
 
-RankingType rankingType(int tab)
-{
-    static constexpr RankingType types[] {
-        RankingType::gainers, RankingType::losers, RankingType::turnover, RankingType::volume};
-    return types[std::clamp(tab, 0, TabCount - 1)];
-}
-
 QString emptyText(int tab, const QString &label)
 {
     static const char *const starts[] {
@@ -116,7 +107,7 @@ QList<QStringList> rankingRows(int tab, const QList<RankingEntry> &entries)
 
 } // namespace sectorpage
 
-SectorPageModel::SectorPageModel(QObject *parent) : MarketPageSource(parent) { }
+SectorPageModel::SectorPageModel(QObject *parent) : SectorPageSource(parent) { }
 
 SectorPageModel::~SectorPageModel() = default;
 
@@ -138,57 +129,7 @@ void SectorPageModel::setSortOption(int option)
 
 QString SectorPageModel::rankingSector() const
 {
-    return m_rankingSector ? rankingchoices::restValue(*m_rankingSector) : QString();
-}
-
-void SectorPageModel::subscribe(ProviderContainer &container)
-{
-    m_stocks = container.subscribe(stockProvider);
-    m_indices = container.subscribe(marketIndicesProvider);
-    m_sectors = container.subscribe(sectorsProvider);
-    m_summaries = container.subscribe(marketSummaryStreamProvider);
-    follow(m_stocks.get(), &StockNotifier::stateChanged);
-    follow(m_indices.get(), &MarketIndexListStream::published);
-    follow(m_sectors.get(), &MarketIndexListStream::published);
-    follow(m_summaries.get(), &MarketSummaryStream::summaryChanged);
-    subscribeRankings();
-}
-
-void SectorPageModel::subscribeRankings()
-{
-    for (const QMetaObject::Connection &connection : std::as_const(m_rankingFollows))
-        QObject::disconnect(connection);
-    m_rankingFollows.clear();
-    ProviderContainer *owner = container();
-    for (int tab = 0; tab < sectorpage::TabCount; ++tab) {
-        if (!owner || !m_rankingSector) {
-            m_rankings[std::size_t(tab)].reset();
-            continue;
-        }
-        auto &ranking = m_rankings[std::size_t(tab)];
-        ranking = owner->subscribe(
-            liveNepseSectorRankingsProvider(LiveNepseRankingRequest {sectorpage::rankingType(tab), *m_rankingSector}));
-        m_rankingFollows.append(connect(ranking.get(), &StateNotifier::stateChanged, this, [this] { recompute(); }));
-    }
-}
-
-std::optional<MarketIndexModel> SectorPageModel::selectedEntry(
-    const QList<MarketIndexModel> &indices, const QList<MarketIndexModel> &entries) const
-{
-    if (!m_selectedSubIndexId) {
-        for (const MarketIndexModel &index : indices) {
-            if (sectordata::isNepseIndex(index))
-                return index;
-        }
-        if (!entries.isEmpty())
-            return entries.first();
-        return std::nullopt;
-    }
-    for (const MarketIndexModel &entry : entries) {
-        if (entry.id == *m_selectedSubIndexId)
-            return entry;
-    }
-    return std::nullopt;
+    return rankedSector() ? rankingchoices::restValue(*rankedSector()) : QString();
 }
 
 void SectorPageModel::recompute()
@@ -200,14 +141,8 @@ void SectorPageModel::recompute()
 
     const QList<MarketIndexModel> indices = latestOf(m_indices);
     m_entries = sectordata::selectorIndices(indices, latestOf(m_sectors), m_sortOption);
-    const std::optional<MarketIndexModel> selected = selectedEntry(indices, m_entries);
-
-    const std::optional<TopTradersSector> sector
-        = selected && m_selectedSubIndexId ? sectordata::topTradersSectorForIndex(*selected) : std::nullopt;
-    if (sector != m_rankingSector) {
-        m_rankingSector = sector;
-        subscribeRankings();
-    }
+    const std::optional<MarketIndexModel> selected = shownEntry(indices, m_entries, m_selectedSubIndexId);
+    rankSector(selected && m_selectedSubIndexId ? sectordata::topTradersSectorForIndex(*selected) : std::nullopt);
 
     if (state.isLoading()) {
         m_subtitle = QStringLiteral("Loading...");
@@ -232,7 +167,7 @@ void SectorPageModel::recompute()
     const QList<StockModel> stocks = m_stocks->stocks();
     m_summary.clear();
     if (selected) {
-        const SectorRankingsNotifier *turnover = m_rankings[2].get();
+        const SectorRankingsNotifier *turnover = ranking(2);
         const QList<RankingEntry> rankingEntries = turnover && !turnover->loading() && turnover->error().isEmpty()
             ? turnover->value().value_or(QList<RankingEntry>())
             : QList<RankingEntry>();
@@ -264,21 +199,18 @@ QVariantMap SectorPageModel::tabOf(int tab, const QList<StockModel> &stocks) con
     };
     const QString empty = sectorpage::emptyText(tab, m_selectedLabel);
     QList<QStringList> rows;
-    if (const SectorRankingsNotifier *ranking = m_rankings[std::size_t(tab)].get()) {
+    if (const SectorRankingsNotifier *listed = ranking(tab)) {
         // A failed reload keeps the list already fetched.
-        const QList<RankingEntry> entries = ranking->value().value_or(QList<RankingEntry>());
-        if (entries.isEmpty() && ranking->loading())
+        const QList<RankingEntry> entries = listed->value().value_or(QList<RankingEntry>());
+        if (entries.isEmpty() && listed->loading())
             return {{QStringLiteral("state"), QStringLiteral("loading")}};
-        if (entries.isEmpty() && !ranking->error().isEmpty()) {
+        if (entries.isEmpty() && !listed->error().isEmpty()) {
             return {{QStringLiteral("state"), QStringLiteral("error")},
-                {QStringLiteral("message"), QStringLiteral("Error: ") + ranking->error()}};
+                {QStringLiteral("message"), QStringLiteral("Error: ") + listed->error()}};
         }
         rows = sectorpage::rankingRows(tab, entries);
     } else {
-        using List = QList<StockModel> (*)(const QList<StockModel> &, std::optional<qint64>);
-        static constexpr List lists[] {
-            &sectordata::topGainers, &sectordata::topLosers, &sectordata::turnoverLeaders, &sectordata::volumeLeaders};
-        rows = sectorpage::localRows(tab, lists[tab](stocks, m_selectedSubIndexId));
+        rows = sectorpage::localRows(tab, localList(tab, stocks, m_selectedSubIndexId));
     }
     if (rows.isEmpty())
         return {{QStringLiteral("state"), QStringLiteral("empty")}, {QStringLiteral("message"), empty}};
@@ -298,8 +230,8 @@ void SectorPageModel::selectChip(int position)
 
 void SectorPageModel::retryTab(int tab)
 {
-    if (tab >= 0 && tab < sectorpage::TabCount && m_rankings[std::size_t(tab)])
-        m_rankings[std::size_t(tab)]->refresh();
+    if (tab >= 0 && tab < sectorpage::TabCount && ranking(tab))
+        ranking(tab)->refresh();
 }
 
 QCoro::QmlTask SectorPageModel::retry()
@@ -311,24 +243,7 @@ QCoro::QmlTask SectorPageModel::retry()
 
 QCoro::QmlTask SectorPageModel::refresh()
 {
-    return refreshing([](ProviderContainer &container) {
-        container.invalidate(stockProvider);
-        container.invalidate(marketIndicesProvider);
-        container.invalidate(sectorsProvider);
-        static constexpr TopTradersSector sectors[] {TopTradersSector::all, TopTradersSector::banking,
-            TopTradersSector::developmentBank, TopTradersSector::finance, TopTradersSector::microfinance,
-            TopTradersSector::lifeInsurance, TopTradersSector::nonLifeInsurance, TopTradersSector::hydroPower,
-            TopTradersSector::manufacturing, TopTradersSector::hotelTourism, TopTradersSector::investment,
-            TopTradersSector::trading, TopTradersSector::mutualFund, TopTradersSector::others};
-        for (TopTradersSector sector : sectors) {
-            for (RankingType type : {RankingType::gainers, RankingType::losers, RankingType::turnover,
-                     RankingType::volume, RankingType::transactions}) {
-                const auto member = liveNepseSectorRankingsProvider(LiveNepseRankingRequest {type, sector});
-                if (container.exists(member))
-                    container.invalidate(member);
-            }
-        }
-    });
+    return refreshInputs();
 }
 
 } // namespace tessaron

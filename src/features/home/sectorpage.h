@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/di/providercontainer.h"
-#include "features/home/livemarketsource.h"
-#include "features/home/sectordata.h"
+#include "features/home/sectorsource.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -10,15 +8,9 @@
 
 #include <qcoroqmltask.h>
 
-#include <array>
 #include <optional>
 
 namespace tessaron {
-
-class MarketIndexListStream;
-class MarketSummaryStream;
-class SectorRankingsNotifier;
-class StockNotifier;
 
 namespace sectorpage {
 
@@ -29,9 +21,8 @@ QString chipLabel(const MarketIndexModel &index);
 QString signedPercent(double percent);
 
 // The four tabs: gainers, losers, turnover, volume.
-inline constexpr int TabCount = 4;
+inline constexpr int TabCount = SectorPageSource::ListCount;
 QStringList headers(int tab);
-RankingType rankingType(int tab);
 // "No gainers for NEPSE", ...
 QString emptyText(int tab, const QString &label);
 // A tab's rows, "SN" from 1 in the order given.
@@ -45,7 +36,7 @@ QList<QStringList> rankingRows(int tab, const QList<RankingEntry> &entries);
 // and volume leaders, from the server's sector rankings for the sub-indices
 // that have a ranking sector and from the live stock list otherwise. The
 // selection and the chip order live as long as the page.
-class SectorPageModel : public MarketPageSource {
+class SectorPageModel : public SectorPageSource {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString status READ status NOTIFY changed)
@@ -90,27 +81,14 @@ public:
     Q_INVOKABLE QCoro::QmlTask refresh();
 
 protected:
-    void subscribe(ProviderContainer &container) override;
     void recompute() override;
 
 private:
-    std::optional<MarketIndexModel> selectedEntry(
-        const QList<MarketIndexModel> &indices, const QList<MarketIndexModel> &entries) const;
     QVariantMap tabOf(int tab, const QList<StockModel> &stocks) const;
-    void subscribeRankings();
-
-    QList<QMetaObject::Connection> m_rankingFollows;
-
-    ProviderSubscription<StockNotifier> m_stocks;
-    ProviderSubscription<MarketIndexListStream> m_indices;
-    ProviderSubscription<MarketIndexListStream> m_sectors;
-    ProviderSubscription<MarketSummaryStream> m_summaries;
-    std::array<ProviderSubscription<SectorRankingsNotifier>, sectorpage::TabCount> m_rankings;
 
     std::optional<qint64> m_selectedSubIndexId;
     QString m_selectedLabel = QStringLiteral("NEPSE");
     SectorSortOption m_sortOption = SectorSortOption::changeHighest;
-    std::optional<TopTradersSector> m_rankingSector;
     QList<MarketIndexModel> m_entries;
 
     QString m_status = QStringLiteral("initial");
