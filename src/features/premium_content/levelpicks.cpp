@@ -8,15 +8,6 @@ namespace tessaron {
 
 namespace {
 
-QVariantList numberList(const QList<double> &values)
-{
-    QVariantList out;
-    out.reserve(values.size());
-    for (double value : values)
-        out.append(value);
-    return out;
-}
-
 QVariantMap levelDocumentMap(const DocumentSnapshot &document)
 {
     return researchDocumentMap(document, {"date", "publishedAt", "createdAt", "updatedAt"});
@@ -25,33 +16,6 @@ QVariantMap levelDocumentMap(const DocumentSnapshot &document)
 QVariantMap levelDocumentFields(const QVariantMap &json)
 {
     return researchDocumentFields(json, {"date", "createdAt"}, {"publishedAt", "updatedAt"});
-}
-
-// The keys every level kind ends with, in field order.
-void putPublishing(QVariantMap &json, const std::optional<QString> &remarks, bool isPublished,
-    const std::optional<QDateTime> &publishedAt, const QDateTime &createdAt, const std::optional<QDateTime> &updatedAt,
-    const QString &createdBy)
-{
-    json.insert(QStringLiteral("remarks"), optionalText(remarks));
-    json.insert(QStringLiteral("isPublished"), isPublished);
-    json.insert(QStringLiteral("publishedAt"), optionalTime(publishedAt));
-    json.insert(QStringLiteral("createdAt"), isoText(createdAt));
-    json.insert(QStringLiteral("updatedAt"), optionalTime(updatedAt));
-    json.insert(QStringLiteral("createdBy"), createdBy);
-}
-
-const QStringList PublishingKeys {QStringLiteral("remarks"), QStringLiteral("isPublished"),
-    QStringLiteral("publishedAt"), QStringLiteral("createdAt"), QStringLiteral("updatedAt"),
-    QStringLiteral("createdBy")};
-
-template <typename Model> void readPublishing(Model &model, const ResearchReader &r)
-{
-    model.remarks = r.optionalText("remarks");
-    model.isPublished = r.flag("isPublished");
-    model.publishedAt = r.optionalDate("publishedAt");
-    model.createdAt = r.date("createdAt");
-    model.updatedAt = r.optionalDate("updatedAt");
-    model.createdBy = r.text("createdBy");
 }
 
 } // namespace
@@ -93,7 +57,7 @@ QVariantMap StocksNearSupportModel::toJson() const
         {QStringLiteral("majorResistance"), majorResistance}, {QStringLiteral("nextSupport"), nextSupport},
         {QStringLiteral("nextResistance"), nextResistance}, {QStringLiteral("supportType"), supportType},
         {QStringLiteral("trendDirection"), trendDirection}, {QStringLiteral("entryPrice"), entryPrice}};
-    putPublishing(json, remarks, isPublished, publishedAt, createdAt, updatedAt, createdBy);
+    putPublishing(json, *this);
     return json;
 }
 
@@ -110,37 +74,13 @@ QString StocksNearSupportModel::toString() const
               QStringLiteral("majorSupport"), QStringLiteral("majorResistance"), QStringLiteral("nextSupport"),
               QStringLiteral("nextResistance"), QStringLiteral("supportType"), QStringLiteral("trendDirection"),
               QStringLiteral("entryPrice")}
-        + PublishingKeys;
+        + publishingKeys();
     return researchText("StocksNearSupportModel", toJson(), keys);
 }
 
 QString StocksNearSupportModel::dateDisplay() const
 {
     return research::dayText(date);
-}
-QString StocksNearSupportModel::immediateSupportDisplay() const
-{
-    return research::rupees(immediateSupport);
-}
-QString StocksNearSupportModel::majorSupportDisplay() const
-{
-    return research::rupees(majorSupport);
-}
-QString StocksNearSupportModel::nextSupportDisplay() const
-{
-    return research::rupees(nextSupport);
-}
-QString StocksNearSupportModel::immediateResistanceDisplay() const
-{
-    return research::rupees(immediateResistance);
-}
-QString StocksNearSupportModel::majorResistanceDisplay() const
-{
-    return research::rupees(majorResistance);
-}
-QString StocksNearSupportModel::nextResistanceDisplay() const
-{
-    return research::rupees(nextResistance);
 }
 
 // ---- Next breakouts
@@ -176,13 +116,13 @@ QVariantMap BreakableResistanceModel::toJson() const
     QVariantMap json {{QStringLiteral("id"), id}, {QStringLiteral("date"), isoText(date)},
         {QStringLiteral("stockSymbol"), stockSymbol}, {QStringLiteral("stockName"), stockName},
         {QStringLiteral("breakableResistanceLevel"), breakableResistanceLevel},
-        {QStringLiteral("targetLevels"), numberList(targetLevels)},
-        {QStringLiteral("keySupportLevels"), numberList(keySupportLevels)},
-        {QStringLiteral("keyResistanceLevels"), numberList(keyResistanceLevels)},
+        {QStringLiteral("targetLevels"), numberValues(targetLevels)},
+        {QStringLiteral("keySupportLevels"), numberValues(keySupportLevels)},
+        {QStringLiteral("keyResistanceLevels"), numberValues(keyResistanceLevels)},
         {QStringLiteral("closingResistance"), closingResistance}, {QStringLiteral("nextResistance"), nextResistance},
         {QStringLiteral("closingSupport"), closingSupport}, {QStringLiteral("nextSupport"), nextSupport},
         {QStringLiteral("entryPrice"), entryPrice}};
-    putPublishing(json, remarks, isPublished, publishedAt, createdAt, updatedAt, createdBy);
+    putPublishing(json, *this);
     return json;
 }
 
@@ -199,29 +139,13 @@ QString BreakableResistanceModel::toString() const
               QStringLiteral("keySupportLevels"), QStringLiteral("keyResistanceLevels"),
               QStringLiteral("closingResistance"), QStringLiteral("nextResistance"), QStringLiteral("closingSupport"),
               QStringLiteral("nextSupport"), QStringLiteral("entryPrice")}
-        + PublishingKeys;
+        + publishingKeys();
     return researchText("BreakableResistanceModel", toJson(), keys);
 }
 
 QString BreakableResistanceModel::dateDisplay() const
 {
     return research::dayText(date);
-}
-QString BreakableResistanceModel::closingResistanceDisplay() const
-{
-    return research::rupees(closingResistance);
-}
-QString BreakableResistanceModel::nextResistanceDisplay() const
-{
-    return research::rupees(nextResistance);
-}
-QString BreakableResistanceModel::closingSupportDisplay() const
-{
-    return research::rupees(closingSupport);
-}
-QString BreakableResistanceModel::nextSupportDisplay() const
-{
-    return research::rupees(nextSupport);
 }
 
 // ---- Consolidating picks
@@ -261,7 +185,7 @@ QVariantMap StrongConsolidationModel::toJson() const
         {QStringLiteral("consolidationDays"), consolidationDays},
         {QStringLiteral("upperRangeTouches"), upperRangeTouches},
         {QStringLiteral("lowerRangeTouches"), lowerRangeTouches}, {QStringLiteral("entryPrice"), entryPrice}};
-    putPublishing(json, remarks, isPublished, publishedAt, createdAt, updatedAt, createdBy);
+    putPublishing(json, *this);
     return json;
 }
 
@@ -278,7 +202,7 @@ QString StrongConsolidationModel::toString() const
               QStringLiteral("consolidationRangeLower"), QStringLiteral("nextSupport"),
               QStringLiteral("nextResistance"), QStringLiteral("consolidationDays"),
               QStringLiteral("upperRangeTouches"), QStringLiteral("lowerRangeTouches"), QStringLiteral("entryPrice")}
-        + PublishingKeys;
+        + publishingKeys();
     return researchText("StrongConsolidationModel", toJson(), keys);
 }
 
@@ -299,15 +223,6 @@ QString StrongConsolidationModel::rangeWidthDisplay() const
         ? (consolidationRangeUpper - consolidationRangeLower) / consolidationRangeLower * 100
         : 0;
     return research::fixed(width, 2) + QLatin1Char('%');
-}
-
-QString StrongConsolidationModel::nextSupportDisplay() const
-{
-    return research::rupees(nextSupport);
-}
-QString StrongConsolidationModel::nextResistanceDisplay() const
-{
-    return research::rupees(nextResistance);
 }
 
 // ---- Tradable breakouts
@@ -357,8 +272,8 @@ QVariantMap BreakoutStockModel::toJson() const
 {
     QVariantMap json {{QStringLiteral("id"), id}, {QStringLiteral("date"), isoText(date)},
         {QStringLiteral("stockSymbol"), stockSymbol}, {QStringLiteral("stockName"), stockName},
-        {QStringLiteral("keySupportLevels"), numberList(keySupportLevels)},
-        {QStringLiteral("keyResistanceLevels"), numberList(keyResistanceLevels)},
+        {QStringLiteral("keySupportLevels"), numberValues(keySupportLevels)},
+        {QStringLiteral("keyResistanceLevels"), numberValues(keyResistanceLevels)},
         {QStringLiteral("nextSupport"), nextSupport}, {QStringLiteral("nextResistance"), nextResistance},
         {QStringLiteral("breakoutLevel"), breakoutLevel}, {QStringLiteral("dayLow"), dayLow},
         {QStringLiteral("dayHigh"), dayHigh}, {QStringLiteral("closingSupport"), closingSupport},
@@ -369,7 +284,7 @@ QVariantMap BreakoutStockModel::toJson() const
         {QStringLiteral("emaConfirmation"), emaConfirmation},
         {QStringLiteral("pullbackConfirmation"), pullbackConfirmation},
         {QStringLiteral("trendConfirmation"), trendConfirmation}};
-    putPublishing(json, remarks, isPublished, publishedAt, createdAt, updatedAt, createdBy);
+    putPublishing(json, *this);
     return json;
 }
 
@@ -389,7 +304,7 @@ QString BreakoutStockModel::toString() const
               QStringLiteral("breakoutType"), QStringLiteral("volumeConfirmation"),
               QStringLiteral("candleClosingConfirmation"), QStringLiteral("emaConfirmation"),
               QStringLiteral("pullbackConfirmation"), QStringLiteral("trendConfirmation")}
-        + PublishingKeys;
+        + publishingKeys();
     return researchText("BreakoutStockModel", toJson(), keys);
 }
 
@@ -402,26 +317,6 @@ int BreakoutStockModel::confirmationCount() const
 QString BreakoutStockModel::dateDisplay() const
 {
     return research::dayText(date);
-}
-QString BreakoutStockModel::breakoutLevelDisplay() const
-{
-    return research::rupees(breakoutLevel);
-}
-QString BreakoutStockModel::dayLowDisplay() const
-{
-    return research::rupees(dayLow);
-}
-QString BreakoutStockModel::dayHighDisplay() const
-{
-    return research::rupees(dayHigh);
-}
-QString BreakoutStockModel::nextResistanceDisplay() const
-{
-    return research::rupees(nextResistance);
-}
-QString BreakoutStockModel::closingSupportDisplay() const
-{
-    return research::rupees(closingSupport);
 }
 
 } // namespace tessaron

@@ -62,12 +62,6 @@ public:
 
     QString remarksText() const { return remarks.value_or(QString()); }
     QString dateDisplay() const;
-    QString immediateSupportDisplay() const;
-    QString majorSupportDisplay() const;
-    QString nextSupportDisplay() const;
-    QString immediateResistanceDisplay() const;
-    QString majorResistanceDisplay() const;
-    QString nextResistanceDisplay() const;
 
     bool operator==(const StocksNearSupportModel &) const = default;
 };
@@ -114,10 +108,6 @@ public:
 
     QString remarksText() const { return remarks.value_or(QString()); }
     QString dateDisplay() const;
-    QString closingResistanceDisplay() const;
-    QString nextResistanceDisplay() const;
-    QString closingSupportDisplay() const;
-    QString nextSupportDisplay() const;
 
     bool operator==(const BreakableResistanceModel &) const = default;
 };
@@ -169,8 +159,6 @@ public:
     QString dateDisplay() const;
     QString consolidationRangeDisplay() const;
     QString rangeWidthDisplay() const;
-    QString nextSupportDisplay() const;
-    QString nextResistanceDisplay() const;
 
     bool operator==(const StrongConsolidationModel &) const = default;
 };
@@ -196,9 +184,6 @@ struct BreakoutStockModel {
     Q_PROPERTY(int confirmationCount READ confirmationCount)
     Q_PROPERTY(QString remarks READ remarksText)
     Q_PROPERTY(QString dateDisplay READ dateDisplay)
-    Q_PROPERTY(QString breakoutLevelDisplay READ breakoutLevelDisplay)
-    Q_PROPERTY(QString dayLowDisplay READ dayLowDisplay)
-    Q_PROPERTY(QString dayHighDisplay READ dayHighDisplay)
 public:
     QString id;
     QDateTime date;
@@ -240,11 +225,6 @@ public:
     int confirmationCount() const;
     QString remarksText() const { return remarks.value_or(QString()); }
     QString dateDisplay() const;
-    QString breakoutLevelDisplay() const;
-    QString dayLowDisplay() const;
-    QString dayHighDisplay() const;
-    QString nextResistanceDisplay() const;
-    QString closingSupportDisplay() const;
 
     bool operator==(const BreakoutStockModel &) const = default;
 };

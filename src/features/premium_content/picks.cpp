@@ -8,30 +8,6 @@ namespace tessaron {
 
 namespace {
 
-const QStringList PickPublishingKeys {QStringLiteral("remarks"), QStringLiteral("isPublished"),
-    QStringLiteral("publishedAt"), QStringLiteral("createdAt"), QStringLiteral("updatedAt"),
-    QStringLiteral("createdBy")};
-
-template <typename Model> void readPickPublishing(Model &model, const ResearchReader &r)
-{
-    model.remarks = r.optionalText("remarks");
-    model.isPublished = r.flag("isPublished");
-    model.publishedAt = r.optionalDate("publishedAt");
-    model.createdAt = r.date("createdAt");
-    model.updatedAt = r.optionalDate("updatedAt");
-    model.createdBy = r.text("createdBy");
-}
-
-template <typename Model> void putPickPublishing(QVariantMap &json, const Model &m)
-{
-    json.insert(QStringLiteral("remarks"), optionalText(m.remarks));
-    json.insert(QStringLiteral("isPublished"), m.isPublished);
-    json.insert(QStringLiteral("publishedAt"), optionalTime(m.publishedAt));
-    json.insert(QStringLiteral("createdAt"), isoText(m.createdAt));
-    json.insert(QStringLiteral("updatedAt"), optionalTime(m.updatedAt));
-    json.insert(QStringLiteral("createdBy"), m.createdBy);
-}
-
 // A stored element's text form: text stays, anything else as it prints.
 QString elementText(const QVariant &element)
 {
@@ -74,7 +50,7 @@ WeeklyTradeSetupModel WeeklyTradeSetupModel::fromJson(const QVariantMap &json)
     m.riskRewardRatio = r.text("riskRewardRatio");
     m.tradeType = TradeType(r.member("tradeType", tradeTypeNames(), 0));
     m.keyObservations = r.text("keyObservations");
-    readPickPublishing(m, r);
+    readPublishing(m, r);
     return m;
 }
 
@@ -94,7 +70,7 @@ QVariantMap WeeklyTradeSetupModel::toJson() const
         {QStringLiteral("riskRewardRatio"), riskRewardRatio},
         {QStringLiteral("tradeType"), tradeTypeNames()[int(tradeType)]},
         {QStringLiteral("keyObservations"), keyObservations}};
-    putPickPublishing(json, *this);
+    putPublishing(json, *this);
     return json;
 }
 
@@ -110,7 +86,7 @@ QString WeeklyTradeSetupModel::toString() const
               QStringLiteral("stockName"), QStringLiteral("minorSupport"), QStringLiteral("minorResistance"),
               QStringLiteral("majorSupport"), QStringLiteral("majorResistance"), QStringLiteral("riskRewardRatio"),
               QStringLiteral("tradeType"), QStringLiteral("keyObservations")}
-        + PickPublishingKeys;
+        + publishingKeys();
     QVariantMap json = toJson();
     json.insert(QStringLiteral("tradeType"), QStringLiteral("TradeType.") + tradeTypeNames()[int(tradeType)]);
     return researchText("WeeklyTradeSetupModel", json, keys);
@@ -124,22 +100,6 @@ QString WeeklyTradeSetupModel::tradeTypeDisplay() const
 QString WeeklyTradeSetupModel::dateDisplay() const
 {
     return research::dayText(date);
-}
-QString WeeklyTradeSetupModel::minorSupportDisplay() const
-{
-    return research::rupees(minorSupport);
-}
-QString WeeklyTradeSetupModel::minorResistanceDisplay() const
-{
-    return research::rupees(minorResistance);
-}
-QString WeeklyTradeSetupModel::majorSupportDisplay() const
-{
-    return research::rupees(majorSupport);
-}
-QString WeeklyTradeSetupModel::majorResistanceDisplay() const
-{
-    return research::rupees(majorResistance);
 }
 
 // ---- SIP picks
@@ -155,7 +115,7 @@ SipStockModel SipStockModel::fromJson(const QVariantMap &json)
     m.targetPrice = r.number("targetPrice");
     m.targetDuration = r.text("targetDuration");
     m.reasons = r.texts("reasons");
-    readPickPublishing(m, r);
+    readPublishing(m, r);
     return m;
 }
 
@@ -178,7 +138,7 @@ QVariantMap SipStockModel::toJson() const
         {QStringLiteral("stockName"), stockName}, {QStringLiteral("suggestedSipAmount"), suggestedSipAmount},
         {QStringLiteral("targetPrice"), targetPrice}, {QStringLiteral("targetDuration"), targetDuration},
         {QStringLiteral("reasons"), reasons}};
-    putPickPublishing(json, *this);
+    putPublishing(json, *this);
     return json;
 }
 
@@ -199,7 +159,7 @@ QString SipStockModel::toString() const
         = QStringList {QStringLiteral("id"), QStringLiteral("stockSymbol"), QStringLiteral("stockName"),
               QStringLiteral("suggestedSipAmount"), QStringLiteral("targetPrice"), QStringLiteral("targetDuration"),
               QStringLiteral("reasons")}
-        + PickPublishingKeys;
+        + publishingKeys();
     return researchText("SipStockModel", toJson(), keys);
 }
 
@@ -226,7 +186,7 @@ InvestmentStockModel InvestmentStockModel::fromJson(const QVariantMap &json)
     m.pe = r.number("pe");
     m.divYield = r.number("divYield");
     m.reason = r.text("reason");
-    readPickPublishing(m, r);
+    readPublishing(m, r);
     return m;
 }
 
@@ -240,7 +200,7 @@ QVariantMap InvestmentStockModel::toJson() const
     QVariantMap json {{QStringLiteral("id"), id}, {QStringLiteral("stockSymbol"), stockSymbol},
         {QStringLiteral("stockName"), stockName}, {QStringLiteral("eps"), eps}, {QStringLiteral("pe"), pe},
         {QStringLiteral("divYield"), divYield}, {QStringLiteral("reason"), reason}};
-    putPickPublishing(json, *this);
+    putPublishing(json, *this);
     return json;
 }
 
@@ -254,7 +214,7 @@ QString InvestmentStockModel::toString() const
     static const QStringList keys
         = QStringList {QStringLiteral("id"), QStringLiteral("stockSymbol"), QStringLiteral("stockName"),
               QStringLiteral("eps"), QStringLiteral("pe"), QStringLiteral("divYield"), QStringLiteral("reason")}
-        + PickPublishingKeys;
+        + publishingKeys();
     return researchText("InvestmentStockModel", toJson(), keys);
 }
 

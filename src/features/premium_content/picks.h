@@ -24,15 +24,15 @@ struct WeeklyTradeSetupModel {
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(QString stockSymbol MEMBER stockSymbol)
     Q_PROPERTY(QString stockName MEMBER stockName)
+    Q_PROPERTY(double minorSupport MEMBER minorSupport)
+    Q_PROPERTY(double minorResistance MEMBER minorResistance)
+    Q_PROPERTY(double majorSupport MEMBER majorSupport)
+    Q_PROPERTY(double majorResistance MEMBER majorResistance)
     Q_PROPERTY(QString riskRewardRatio MEMBER riskRewardRatio)
     Q_PROPERTY(QString keyObservations MEMBER keyObservations)
     Q_PROPERTY(bool positional READ positional)
     Q_PROPERTY(QString tradeTypeDisplay READ tradeTypeDisplay)
     Q_PROPERTY(QString dateDisplay READ dateDisplay)
-    Q_PROPERTY(QString minorSupportDisplay READ minorSupportDisplay)
-    Q_PROPERTY(QString minorResistanceDisplay READ minorResistanceDisplay)
-    Q_PROPERTY(QString majorSupportDisplay READ majorSupportDisplay)
-    Q_PROPERTY(QString majorResistanceDisplay READ majorResistanceDisplay)
 public:
     QString id;
     QDateTime date;
@@ -61,10 +61,6 @@ public:
     bool positional() const { return tradeType == TradeType::positional; }
     QString tradeTypeDisplay() const;
     QString dateDisplay() const;
-    QString minorSupportDisplay() const;
-    QString minorResistanceDisplay() const;
-    QString majorSupportDisplay() const;
-    QString majorResistanceDisplay() const;
 
     bool operator==(const WeeklyTradeSetupModel &) const = default;
 };

@@ -246,6 +246,15 @@ QVariant optionalText(const std::optional<QString> &text)
     return text ? QVariant(*text) : QVariant();
 }
 
+QVariantList numberValues(const QList<double> &numbers)
+{
+    QVariantList out;
+    out.reserve(numbers.size());
+    for (double number : numbers)
+        out.append(number);
+    return out;
+}
+
 QVariantMap researchDocumentFields(
     QVariantMap json, std::initializer_list<const char *> timeKeys, std::initializer_list<const char *> optionalKeys)
 {
@@ -289,6 +298,14 @@ QString valueText(const QVariant &value)
 }
 
 } // namespace
+
+const QStringList &publishingKeys()
+{
+    static const QStringList keys {QStringLiteral("remarks"), QStringLiteral("isPublished"),
+        QStringLiteral("publishedAt"), QStringLiteral("createdAt"), QStringLiteral("updatedAt"),
+        QStringLiteral("createdBy")};
+    return keys;
+}
 
 QString researchText(const char *type, const QVariantMap &json, const QStringList &keys)
 {

@@ -79,6 +79,8 @@ void normaliseMember(QVariantMap &map, const char *key, const QStringList &names
 QVariant isoText(const QDateTime &time);
 QVariant optionalTime(const std::optional<QDateTime> &time);
 QVariant optionalText(const std::optional<QString> &text);
+// A list of numbers as the map form's list of values.
+QVariantList numberValues(const QList<double> &numbers);
 
 // The document form of a record's map: without "id", the named required
 // times as document timestamps, the optional ones too when set.
@@ -87,5 +89,35 @@ QVariantMap researchDocumentFields(
 
 // "Type(key: value, ...)" over the map form's keys in order.
 QString researchText(const char *type, const QVariantMap &json, const QStringList &keys);
+
+// The publishing keys every research record closes with: "isPublished",
+// "createdAt", "updatedAt" and "createdBy", and "remarks" and "publishedAt"
+// where the record has them.
+template <typename Record> void readPublishing(Record &record, const ResearchReader &r)
+{
+    if constexpr (requires { record.remarks; })
+        record.remarks = r.optionalText("remarks");
+    record.isPublished = r.flag("isPublished");
+    if constexpr (requires { record.publishedAt; })
+        record.publishedAt = r.optionalDate("publishedAt");
+    record.createdAt = r.date("createdAt");
+    record.updatedAt = r.optionalDate("updatedAt");
+    record.createdBy = r.text("createdBy");
+}
+
+template <typename Record> void putPublishing(QVariantMap &json, const Record &record)
+{
+    if constexpr (requires { record.remarks; })
+        json.insert(QStringLiteral("remarks"), optionalText(record.remarks));
+    json.insert(QStringLiteral("isPublished"), record.isPublished);
+    if constexpr (requires { record.publishedAt; })
+        json.insert(QStringLiteral("publishedAt"), optionalTime(record.publishedAt));
+    json.insert(QStringLiteral("createdAt"), isoText(record.createdAt));
+    json.insert(QStringLiteral("updatedAt"), optionalTime(record.updatedAt));
+    json.insert(QStringLiteral("createdBy"), record.createdBy);
+}
+
+// The text form's closing keys of a record with all six publishing keys.
+const QStringList &publishingKeys();
 
 } // namespace tessaron

@@ -32,10 +32,7 @@ NepseNewsModel NepseNewsModel::fromJson(const QVariantMap &json)
     m.affectedStocks = r.texts("affectedStocks");
     m.sourceUrl = r.optionalText("sourceUrl");
     m.publishedDate = r.date("publishedDate");
-    m.isPublished = r.flag("isPublished");
-    m.createdAt = r.date("createdAt");
-    m.updatedAt = r.optionalDate("updatedAt");
-    m.createdBy = r.text("createdBy");
+    readPublishing(m, r);
     return m;
 }
 
@@ -56,26 +53,18 @@ QVariantList textValues(const QStringList &texts)
     return out;
 }
 
-QVariantList numberValues(const QList<double> &numbers)
-{
-    QVariantList out;
-    for (double number : numbers)
-        out.append(number);
-    return out;
-}
-
 } // namespace
 
 QVariantMap NepseNewsModel::toJson() const
 {
-    return {{QStringLiteral("id"), id}, {QStringLiteral("title"), title}, {QStringLiteral("content"), content},
-        {QStringLiteral("marketImpact"), marketImpact}, {QStringLiteral("impactType"), impactName()},
-        {QStringLiteral("affectedSectors"), textValues(affectedSectors)},
+    QVariantMap json {{QStringLiteral("id"), id}, {QStringLiteral("title"), title},
+        {QStringLiteral("content"), content}, {QStringLiteral("marketImpact"), marketImpact},
+        {QStringLiteral("impactType"), impactName()}, {QStringLiteral("affectedSectors"), textValues(affectedSectors)},
         {QStringLiteral("affectedStocks"), textValues(affectedStocks)},
         {QStringLiteral("sourceUrl"), optionalText(sourceUrl)},
-        {QStringLiteral("publishedDate"), isoText(publishedDate)}, {QStringLiteral("isPublished"), isPublished},
-        {QStringLiteral("createdAt"), isoText(createdAt)}, {QStringLiteral("updatedAt"), optionalTime(updatedAt)},
-        {QStringLiteral("createdBy"), createdBy}};
+        {QStringLiteral("publishedDate"), isoText(publishedDate)}};
+    putPublishing(json, *this);
+    return json;
 }
 
 QVariantMap NepseNewsModel::toFirestore() const
@@ -140,12 +129,8 @@ BreakoutAlertModel BreakoutAlertModel::fromJson(const QVariantMap &json)
     m.reasoning = r.text("reasoning");
     m.technicalAnalysis = r.optionalText("technicalAnalysis");
     m.status = AlertStatus(r.member("status", alertStatusNames(), int(AlertStatus::active)));
-    m.isPublished = r.flag("isPublished");
-    m.publishedAt = r.optionalDate("publishedAt");
     m.expiresAt = r.optionalDate("expiresAt");
-    m.createdAt = r.date("createdAt");
-    m.updatedAt = r.optionalDate("updatedAt");
-    m.createdBy = r.text("createdBy");
+    readPublishing(m, r);
     return m;
 }
 
@@ -159,15 +144,15 @@ BreakoutAlertModel BreakoutAlertModel::fromFirestore(const DocumentSnapshot &doc
 
 QVariantMap BreakoutAlertModel::toJson() const
 {
-    return {{QStringLiteral("id"), id}, {QStringLiteral("symbol"), symbol}, {QStringLiteral("stockName"), stockName},
-        {QStringLiteral("pattern"), pattern}, {QStringLiteral("buyLevel"), buyLevel},
-        {QStringLiteral("stopLoss"), stopLoss}, {QStringLiteral("targets"), numberValues(targets)},
-        {QStringLiteral("riskLevel"), riskName()}, {QStringLiteral("reasoning"), reasoning},
+    QVariantMap json {{QStringLiteral("id"), id}, {QStringLiteral("symbol"), symbol},
+        {QStringLiteral("stockName"), stockName}, {QStringLiteral("pattern"), pattern},
+        {QStringLiteral("buyLevel"), buyLevel}, {QStringLiteral("stopLoss"), stopLoss},
+        {QStringLiteral("targets"), numberValues(targets)}, {QStringLiteral("riskLevel"), riskName()},
+        {QStringLiteral("reasoning"), reasoning},
         {QStringLiteral("technicalAnalysis"), optionalText(technicalAnalysis)},
-        {QStringLiteral("status"), statusName()}, {QStringLiteral("isPublished"), isPublished},
-        {QStringLiteral("publishedAt"), optionalTime(publishedAt)},
-        {QStringLiteral("expiresAt"), optionalTime(expiresAt)}, {QStringLiteral("createdAt"), isoText(createdAt)},
-        {QStringLiteral("updatedAt"), optionalTime(updatedAt)}, {QStringLiteral("createdBy"), createdBy}};
+        {QStringLiteral("status"), statusName()}, {QStringLiteral("expiresAt"), optionalTime(expiresAt)}};
+    putPublishing(json, *this);
+    return json;
 }
 
 QVariantMap BreakoutAlertModel::toFirestore() const

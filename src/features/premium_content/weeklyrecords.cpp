@@ -76,10 +76,7 @@ WeeklySummaryModel WeeklySummaryModel::fromJson(const QVariantMap &json)
     m.topLosers = readRows<StockSummary>(r, "topLosers");
     m.majorNews = r.text("majorNews");
     m.fullAnalysis = r.optionalText("fullAnalysis");
-    m.isPublished = r.flag("isPublished");
-    m.createdAt = r.date("createdAt");
-    m.updatedAt = r.optionalDate("updatedAt");
-    m.createdBy = r.text("createdBy");
+    readPublishing(m, r);
     return m;
 }
 
@@ -90,15 +87,15 @@ WeeklySummaryModel WeeklySummaryModel::fromFirestore(const DocumentSnapshot &doc
 
 QVariantMap WeeklySummaryModel::toJson() const
 {
-    return {{QStringLiteral("id"), id}, {QStringLiteral("weekStartDate"), isoText(weekStartDate)},
+    QVariantMap json {{QStringLiteral("id"), id}, {QStringLiteral("weekStartDate"), isoText(weekStartDate)},
         {QStringLiteral("weekEndDate"), isoText(weekEndDate)}, {QStringLiteral("nepseIndexChange"), nepseIndexChange},
         {QStringLiteral("nepseIndexChangePercent"), nepseIndexChangePercent},
         {QStringLiteral("closingIndex"), closingIndex}, {QStringLiteral("weeklyTurnover"), weeklyTurnover},
         {QStringLiteral("sectorPerformance"), rowMaps(sectorPerformance)},
         {QStringLiteral("topGainers"), rowMaps(topGainers)}, {QStringLiteral("topLosers"), rowMaps(topLosers)},
-        {QStringLiteral("majorNews"), majorNews}, {QStringLiteral("fullAnalysis"), optionalText(fullAnalysis)},
-        {QStringLiteral("isPublished"), isPublished}, {QStringLiteral("createdAt"), isoText(createdAt)},
-        {QStringLiteral("updatedAt"), optionalTime(updatedAt)}, {QStringLiteral("createdBy"), createdBy}};
+        {QStringLiteral("majorNews"), majorNews}, {QStringLiteral("fullAnalysis"), optionalText(fullAnalysis)}};
+    putPublishing(json, *this);
+    return json;
 }
 
 QVariantMap WeeklySummaryModel::toFirestore() const
@@ -204,10 +201,7 @@ WeeklyWatchlistModel WeeklyWatchlistModel::fromJson(const QVariantMap &json)
     m.weekEndDate = r.date("weekEndDate");
     m.stocks = readRows<WatchlistStock>(r, "stocks");
     m.summary = r.optionalText("summary");
-    m.isPublished = r.flag("isPublished");
-    m.createdAt = r.date("createdAt");
-    m.updatedAt = r.optionalDate("updatedAt");
-    m.createdBy = r.text("createdBy");
+    readPublishing(m, r);
     return m;
 }
 
@@ -231,11 +225,11 @@ WeeklyWatchlistModel WeeklyWatchlistModel::fromFirestore(const DocumentSnapshot 
 
 QVariantMap WeeklyWatchlistModel::toJson() const
 {
-    return {{QStringLiteral("id"), id}, {QStringLiteral("weekStartDate"), isoText(weekStartDate)},
+    QVariantMap json {{QStringLiteral("id"), id}, {QStringLiteral("weekStartDate"), isoText(weekStartDate)},
         {QStringLiteral("weekEndDate"), isoText(weekEndDate)}, {QStringLiteral("stocks"), rowMaps(stocks)},
-        {QStringLiteral("summary"), optionalText(summary)}, {QStringLiteral("isPublished"), isPublished},
-        {QStringLiteral("createdAt"), isoText(createdAt)}, {QStringLiteral("updatedAt"), optionalTime(updatedAt)},
-        {QStringLiteral("createdBy"), createdBy}};
+        {QStringLiteral("summary"), optionalText(summary)}};
+    putPublishing(json, *this);
+    return json;
 }
 
 QVariantMap WeeklyWatchlistModel::toFirestore() const

@@ -1,5 +1,6 @@
 #include "core/firebase/documentsnapshot.h"
 #include "core/firebase/timestamp.h"
+#include "core/time/markettime.h"
 #include "features/premium_content/levelpicks.h"
 #include "features/premium_content/picks.h"
 #include "features/premium_content/researchfields.h"
@@ -287,4 +288,95 @@ TEST(ResearchRecords, BreakoutAlertFigures_AreRelativeToTheBuyLevel_AndADashWith
     EXPECT_EQ(f.value("profit"), "-");
     EXPECT_EQ(f.value("ratio"), "-");
     EXPECT_EQ(f.value("targets").toList()[0].toMap().value("percent"), "-");
+}
+
+namespace {
+
+const QDateTime Noon(QDate(2025, 3, 7), QTime(12, 0), QTimeZone(MarketTime::NepalOffsetSeconds));
+
+// The publishing keys every kind shares, set away from their defaults.
+template <typename Record> Record published(Record record)
+{
+    record.id = QStringLiteral("r1");
+    record.isPublished = true;
+    record.createdAt = Noon;
+    record.updatedAt = Noon.addDays(1);
+    record.createdBy = QStringLiteral("admin");
+    return record;
+}
+
+template <typename Record> void expectReadsBack(const char *kind, const Record &record)
+{
+    SCOPED_TRACE(kind);
+    const QVariantMap json = record.toJson();
+    EXPECT_EQ(json.value("createdBy"), "admin");
+    EXPECT_TRUE(json.value("isPublished").toBool());
+    EXPECT_EQ(Record::fromJson(json), record);
+    EXPECT_EQ(Record::fromFirestore(document("r1", record.toFirestore())), record);
+}
+
+} // namespace
+
+TEST(ResearchRecords, EveryKind_ReadsBackItsOwnMapAndDocument_WithItsPublishingKeys)
+{
+    StocksNearSupportModel support = published(StocksNearSupportModel {});
+    support.date = Noon;
+    support.remarks = QStringLiteral("watch 450");
+    support.publishedAt = Noon;
+    expectReadsBack("support setup", support);
+
+    BreakableResistanceModel next = published(BreakableResistanceModel {});
+    next.date = Noon;
+    next.targetLevels = {510, 530};
+    expectReadsBack("next breakout", next);
+
+    StrongConsolidationModel range = published(StrongConsolidationModel {});
+    range.date = Noon;
+    range.consolidationDays = 9;
+    range.publishedAt = Noon;
+    expectReadsBack("consolidation", range);
+
+    BreakoutStockModel breakout = published(BreakoutStockModel {});
+    breakout.date = Noon;
+    breakout.emaConfirmation = true;
+    breakout.remarks = QStringLiteral("volume");
+    expectReadsBack("tradable breakout", breakout);
+
+    WeeklyTradeSetupModel setup = published(WeeklyTradeSetupModel {});
+    setup.date = Noon;
+    setup.tradeType = TradeType::positional;
+    setup.publishedAt = Noon;
+    expectReadsBack("weekly setup", setup);
+
+    SipStockModel sip = published(SipStockModel {});
+    sip.reasons = {QStringLiteral("steady")};
+    sip.remarks = QStringLiteral("monthly");
+    expectReadsBack("SIP pick", sip);
+
+    InvestmentStockModel investment = published(InvestmentStockModel {});
+    investment.publishedAt = Noon;
+    expectReadsBack("investment pick", investment);
+
+    NepseNewsModel news = published(NepseNewsModel {});
+    news.publishedDate = Noon;
+    news.impactType = ImpactType::negative;
+    expectReadsBack("market news", news);
+
+    BreakoutAlertModel alert = published(BreakoutAlertModel {});
+    alert.publishedAt = Noon;
+    alert.expiresAt = Noon.addDays(7);
+    alert.targets = {110};
+    expectReadsBack("breakout alert", alert);
+
+    WeeklySummaryModel summary = published(WeeklySummaryModel {});
+    summary.weekStartDate = Noon;
+    summary.weekEndDate = Noon.addDays(4);
+    summary.fullAnalysis = QStringLiteral("calm");
+    expectReadsBack("weekly summary", summary);
+
+    WeeklyWatchlistModel watchlist = published(WeeklyWatchlistModel {});
+    watchlist.weekStartDate = Noon;
+    watchlist.weekEndDate = Noon.addDays(4);
+    watchlist.summary = QStringLiteral("five names");
+    expectReadsBack("weekly watchlist", watchlist);
 }

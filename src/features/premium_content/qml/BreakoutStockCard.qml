@@ -63,7 +63,7 @@ ResearchCard {
             x: DesignMetrics.w(10)
             anchors.verticalCenter: parent.verticalCenter
             AppText { text: "Breakout Level"; style: AppTextStyle.base.size(10).textTertiary }
-            AppText { text: card.modelData.breakoutLevelDisplay; style: AppTextStyle.base.size(14).weight(700).color(AppColors.brandGreen) }
+            AppText { text: ResearchFormat.rupees(card.modelData.breakoutLevel); style: AppTextStyle.base.size(14).weight(700).color(AppColors.brandGreen) }
         }
         Row {
             anchors.right: parent.right
@@ -75,12 +75,12 @@ ResearchCard {
             Column {
                 visible: card.modelData.dayLow > 0
                 AppText { anchors.right: parent.right; text: "Day Low"; style: AppTextStyle.base.size(10).textTertiary }
-                AppText { anchors.right: parent.right; text: card.modelData.dayLowDisplay; style: AppTextStyle.base.size(12).weight(600).color(AppColors.loss) }
+                AppText { anchors.right: parent.right; text: ResearchFormat.rupees(card.modelData.dayLow); style: AppTextStyle.base.size(12).weight(600).color(AppColors.loss) }
             }
             Column {
                 visible: card.modelData.dayHigh > 0
                 AppText { anchors.right: parent.right; text: "Day High"; style: AppTextStyle.base.size(10).textTertiary }
-                AppText { anchors.right: parent.right; text: card.modelData.dayHighDisplay; style: AppTextStyle.base.size(12).weight(600).color(AppColors.gain) }
+                AppText { anchors.right: parent.right; text: ResearchFormat.rupees(card.modelData.dayHigh); style: AppTextStyle.base.size(12).weight(600).color(AppColors.gain) }
             }
         }
     }

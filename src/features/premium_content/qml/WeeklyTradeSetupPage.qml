@@ -56,8 +56,8 @@ ResearchListScaffold {
         }
         Repeater {
             model: [
-                { title: "Minor Levels", support: card.modelData.minorSupportDisplay, resistance: card.modelData.minorResistanceDisplay, alpha: 1 },
-                { title: "Major Levels", support: card.modelData.majorSupportDisplay, resistance: card.modelData.majorResistanceDisplay, alpha: 0.7 }
+                { title: "Minor Levels", support: ResearchFormat.rupees(card.modelData.minorSupport), resistance: ResearchFormat.rupees(card.modelData.minorResistance), alpha: 1 },
+                { title: "Major Levels", support: ResearchFormat.rupees(card.modelData.majorSupport), resistance: ResearchFormat.rupees(card.modelData.majorResistance), alpha: 0.7 }
             ]
             delegate: Column {
                 required property var modelData
