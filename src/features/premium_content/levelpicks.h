@@ -1,13 +1,13 @@
 #pragma once
 
+#include "features/premium_content/researchfields.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-
-#include <optional>
 
 namespace tessaron {
 
@@ -17,7 +17,7 @@ class DocumentSnapshot;
 // price or the price at publication ("entry price", 0 for none). Research
 // dates and times hold Nepal time.
 
-struct StocksNearSupportModel {
+struct StocksNearSupportModel : ResearchPublishing {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(QString stockSymbol MEMBER stockSymbol)
@@ -31,7 +31,6 @@ struct StocksNearSupportModel {
     Q_PROPERTY(QString supportType MEMBER supportType)
     Q_PROPERTY(QString trendDirection MEMBER trendDirection)
     Q_PROPERTY(double entryPrice MEMBER entryPrice)
-    Q_PROPERTY(QString remarks READ remarksText)
     Q_PROPERTY(QString dateDisplay READ dateDisplay)
 public:
     QString id;
@@ -47,12 +46,6 @@ public:
     QString supportType;
     QString trendDirection;
     double entryPrice = 0;
-    std::optional<QString> remarks;
-    bool isPublished = false;
-    std::optional<QDateTime> publishedAt;
-    QDateTime createdAt;
-    std::optional<QDateTime> updatedAt;
-    QString createdBy;
 
     static StocksNearSupportModel fromJson(const QVariantMap &json);
     static StocksNearSupportModel fromFirestore(const DocumentSnapshot &document);
@@ -60,13 +53,12 @@ public:
     QVariantMap toFirestore() const;
     QString toString() const;
 
-    QString remarksText() const { return remarks.value_or(QString()); }
     QString dateDisplay() const;
 
     bool operator==(const StocksNearSupportModel &) const = default;
 };
 
-struct BreakableResistanceModel {
+struct BreakableResistanceModel : ResearchPublishing {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(QString stockSymbol MEMBER stockSymbol)
@@ -77,7 +69,6 @@ struct BreakableResistanceModel {
     Q_PROPERTY(double closingSupport MEMBER closingSupport)
     Q_PROPERTY(double nextSupport MEMBER nextSupport)
     Q_PROPERTY(double entryPrice MEMBER entryPrice)
-    Q_PROPERTY(QString remarks READ remarksText)
     Q_PROPERTY(QString dateDisplay READ dateDisplay)
 public:
     QString id;
@@ -93,12 +84,6 @@ public:
     double closingSupport = 0;
     double nextSupport = 0;
     double entryPrice = 0;
-    std::optional<QString> remarks;
-    bool isPublished = false;
-    std::optional<QDateTime> publishedAt;
-    QDateTime createdAt;
-    std::optional<QDateTime> updatedAt;
-    QString createdBy;
 
     static BreakableResistanceModel fromJson(const QVariantMap &json);
     static BreakableResistanceModel fromFirestore(const DocumentSnapshot &document);
@@ -106,13 +91,12 @@ public:
     QVariantMap toFirestore() const;
     QString toString() const;
 
-    QString remarksText() const { return remarks.value_or(QString()); }
     QString dateDisplay() const;
 
     bool operator==(const BreakableResistanceModel &) const = default;
 };
 
-struct StrongConsolidationModel {
+struct StrongConsolidationModel : ResearchPublishing {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(QString stockSymbol MEMBER stockSymbol)
@@ -125,10 +109,9 @@ struct StrongConsolidationModel {
     Q_PROPERTY(int upperRangeTouches MEMBER upperRangeTouches)
     Q_PROPERTY(int lowerRangeTouches MEMBER lowerRangeTouches)
     Q_PROPERTY(double entryPrice MEMBER entryPrice)
-    Q_PROPERTY(QString remarks READ remarksText)
-    Q_PROPERTY(QString dateDisplay READ dateDisplay)
     Q_PROPERTY(QString rangeWidthDisplay READ rangeWidthDisplay)
     Q_PROPERTY(QString consolidationRangeDisplay READ consolidationRangeDisplay)
+    Q_PROPERTY(QString dateDisplay READ dateDisplay)
 public:
     QString id;
     QDateTime date;
@@ -142,12 +125,6 @@ public:
     int upperRangeTouches = 0;
     int lowerRangeTouches = 0;
     double entryPrice = 0;
-    std::optional<QString> remarks;
-    bool isPublished = false;
-    std::optional<QDateTime> publishedAt;
-    QDateTime createdAt;
-    std::optional<QDateTime> updatedAt;
-    QString createdBy;
 
     static StrongConsolidationModel fromJson(const QVariantMap &json);
     static StrongConsolidationModel fromFirestore(const DocumentSnapshot &document);
@@ -155,15 +132,15 @@ public:
     QVariantMap toFirestore() const;
     QString toString() const;
 
-    QString remarksText() const { return remarks.value_or(QString()); }
     QString dateDisplay() const;
+
     QString consolidationRangeDisplay() const;
     QString rangeWidthDisplay() const;
 
     bool operator==(const StrongConsolidationModel &) const = default;
 };
 
-struct BreakoutStockModel {
+struct BreakoutStockModel : ResearchPublishing {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(QString stockSymbol MEMBER stockSymbol)
@@ -182,7 +159,6 @@ struct BreakoutStockModel {
     Q_PROPERTY(bool pullbackConfirmation MEMBER pullbackConfirmation)
     Q_PROPERTY(bool trendConfirmation MEMBER trendConfirmation)
     Q_PROPERTY(int confirmationCount READ confirmationCount)
-    Q_PROPERTY(QString remarks READ remarksText)
     Q_PROPERTY(QString dateDisplay READ dateDisplay)
 public:
     QString id;
@@ -206,12 +182,6 @@ public:
     bool emaConfirmation = false;
     bool pullbackConfirmation = false;
     bool trendConfirmation = false;
-    std::optional<QString> remarks;
-    bool isPublished = false;
-    std::optional<QDateTime> publishedAt;
-    QDateTime createdAt;
-    std::optional<QDateTime> updatedAt;
-    QString createdBy;
 
     // The four stages, in the order of the filters.
     static const QStringList &breakoutTypes();
@@ -222,9 +192,9 @@ public:
     QVariantMap toFirestore() const;
     QString toString() const;
 
-    int confirmationCount() const;
-    QString remarksText() const { return remarks.value_or(QString()); }
     QString dateDisplay() const;
+
+    int confirmationCount() const;
 
     bool operator==(const BreakoutStockModel &) const = default;
 };

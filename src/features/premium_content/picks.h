@@ -1,12 +1,12 @@
 #pragma once
 
+#include "features/premium_content/researchfields.h"
+
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-
-#include <optional>
 
 namespace tessaron {
 
@@ -19,7 +19,7 @@ const QStringList &tradeTypeNames();
 // Any letter case; swing for empty or unmatched text.
 TradeType tradeTypeFromString(const QString &text);
 
-struct WeeklyTradeSetupModel {
+struct WeeklyTradeSetupModel : ResearchPublishing {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(QString stockSymbol MEMBER stockSymbol)
@@ -45,12 +45,6 @@ public:
     QString riskRewardRatio;
     TradeType tradeType = TradeType::swing;
     QString keyObservations;
-    std::optional<QString> remarks;
-    bool isPublished = false;
-    std::optional<QDateTime> publishedAt;
-    QDateTime createdAt;
-    std::optional<QDateTime> updatedAt;
-    QString createdBy;
 
     static WeeklyTradeSetupModel fromJson(const QVariantMap &json);
     static WeeklyTradeSetupModel fromFirestore(const DocumentSnapshot &document);
@@ -58,14 +52,15 @@ public:
     QVariantMap toFirestore() const;
     QString toString() const;
 
+    QString dateDisplay() const;
+
     bool positional() const { return tradeType == TradeType::positional; }
     QString tradeTypeDisplay() const;
-    QString dateDisplay() const;
 
     bool operator==(const WeeklyTradeSetupModel &) const = default;
 };
 
-struct SipStockModel {
+struct SipStockModel : ResearchPublishing {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(QString stockSymbol MEMBER stockSymbol)
@@ -74,7 +69,6 @@ struct SipStockModel {
     Q_PROPERTY(double targetPrice MEMBER targetPrice)
     Q_PROPERTY(QString targetDuration MEMBER targetDuration)
     Q_PROPERTY(QStringList reasons MEMBER reasons)
-    Q_PROPERTY(QString remarks READ remarksText)
     Q_PROPERTY(QString suggestedSipAmountDisplay READ suggestedSipAmountDisplay)
     Q_PROPERTY(QString targetPriceDisplay READ targetPriceDisplay)
 public:
@@ -85,12 +79,6 @@ public:
     double targetPrice = 0;
     QString targetDuration;
     QStringList reasons;
-    std::optional<QString> remarks;
-    bool isPublished = false;
-    std::optional<QDateTime> publishedAt;
-    QDateTime createdAt;
-    std::optional<QDateTime> updatedAt;
-    QString createdBy;
 
     static SipStockModel fromJson(const QVariantMap &json);
     static SipStockModel fromFirestore(const DocumentSnapshot &document);
@@ -98,14 +86,13 @@ public:
     QVariantMap toFirestore() const;
     QString toString() const;
 
-    QString remarksText() const { return remarks.value_or(QString()); }
     QString suggestedSipAmountDisplay() const;
     QString targetPriceDisplay() const;
 
     bool operator==(const SipStockModel &) const = default;
 };
 
-struct InvestmentStockModel {
+struct InvestmentStockModel : ResearchPublishing {
     Q_GADGET
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(QString stockSymbol MEMBER stockSymbol)
@@ -114,7 +101,6 @@ struct InvestmentStockModel {
     Q_PROPERTY(double pe MEMBER pe)
     Q_PROPERTY(double divYield MEMBER divYield)
     Q_PROPERTY(QString reason MEMBER reason)
-    Q_PROPERTY(QString remarks READ remarksText)
     Q_PROPERTY(QString epsDisplay READ epsDisplay)
     Q_PROPERTY(QString peDisplay READ peDisplay)
     Q_PROPERTY(QString divYieldDisplay READ divYieldDisplay)
@@ -126,12 +112,6 @@ public:
     double pe = 0;
     double divYield = 0;
     QString reason;
-    std::optional<QString> remarks;
-    bool isPublished = false;
-    std::optional<QDateTime> publishedAt;
-    QDateTime createdAt;
-    std::optional<QDateTime> updatedAt;
-    QString createdBy;
 
     static InvestmentStockModel fromJson(const QVariantMap &json);
     static InvestmentStockModel fromFirestore(const DocumentSnapshot &document);
@@ -139,7 +119,6 @@ public:
     QVariantMap toFirestore() const;
     QString toString() const;
 
-    QString remarksText() const { return remarks.value_or(QString()); }
     QString epsDisplay() const;
     QString peDisplay() const;
     QString divYieldDisplay() const;

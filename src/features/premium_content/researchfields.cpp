@@ -316,3 +316,5 @@ QString researchText(const char *type, const QVariantMap &json, const QStringLis
 }
 
 } // namespace tessaron
+
+#include "moc_researchfields.cpp"

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -90,9 +91,28 @@ QVariantMap researchDocumentFields(
 // "Type(key: value, ...)" over the map form's keys in order.
 QString researchText(const char *type, const QVariantMap &json, const QStringList &keys);
 
-// The publishing keys every research record closes with: "isPublished",
+// The publishing keys a level or pick record closes with. QML reads the
+// remarks as text, "" without any.
+struct ResearchPublishing {
+    Q_GADGET
+    Q_PROPERTY(QString remarks READ remarksText)
+public:
+    std::optional<QString> remarks;
+    bool isPublished = false;
+    std::optional<QDateTime> publishedAt;
+    QDateTime createdAt;
+    std::optional<QDateTime> updatedAt;
+    QString createdBy;
+
+    QString remarksText() const { return remarks.value_or(QString()); }
+
+    bool operator==(const ResearchPublishing &) const = default;
+};
+
+// The publishing keys of any research record, read and written: a
+// ResearchPublishing's six, or, for a kind of its own shape, "isPublished",
 // "createdAt", "updatedAt" and "createdBy", and "remarks" and "publishedAt"
-// where the record has them.
+// where the kind has them.
 template <typename Record> void readPublishing(Record &record, const ResearchReader &r)
 {
     if constexpr (requires { record.remarks; })
@@ -117,7 +137,7 @@ template <typename Record> void putPublishing(QVariantMap &json, const Record &r
     json.insert(QStringLiteral("createdBy"), record.createdBy);
 }
 
-// The text form's closing keys of a record with all six publishing keys.
+// The closing keys of a ResearchPublishing record's text form.
 const QStringList &publishingKeys();
 
 } // namespace tessaron
