@@ -158,6 +158,18 @@ TestCase {
         compare(frame.opened, ["UNL"])
     }
 
+    // The pointer's own double click, as a mouse sends it, opens the row too.
+    function test_aDoubleClickOpens() {
+        const frame = makeFrame()
+        frame.results.rows = threeRows
+        const table = frame.table
+        tryVerify(() => table.list.count === 3, 1000)
+        const second = table.list.itemAtIndex(1)
+        mouseDoubleClickSequence(second)
+        compare(frame.selection.selected, "UNL")
+        compare(frame.opened, ["UNL"])
+    }
+
     // A new table key starts the table afresh, a new sort included, without
     // making every row and cell again.
     function test_aNewTableKeyRestartsTheSortInTheSameTable() {
