@@ -10,6 +10,12 @@ Item {
     id: pane
 
     property DeskAccountState account
+    // What the entries read: the account, or while it is gone (signing out
+    // drops it before the window lets this pane go) a signed-out stand-in.
+    readonly property var shown: account ?? ({
+        section: -1, hasUser: false, isAdmin: false, initials: "", photoUrl: "", paneName: "",
+        sectionLabel: () => "", sectionIcon: () => "", select: () => {}
+    })
     signal adminRequested()
     signal signInRequested()
     signal signOutRequested()
@@ -42,18 +48,18 @@ Item {
                 width: parent.width
                 radius: 8
                 padding: 8
-                selected: pane.account.section === DeskAccountSection.Profile
+                selected: pane.shown.section === DeskAccountSection.Profile
                 selectedColor: DeskControls.neutralHover
-                tapAction: () => pane.account.select(DeskAccountSection.Profile)
+                tapAction: () => pane.shown.select(DeskAccountSection.Profile)
 
                 Row {
                     spacing: 10
                     AccountAvatar {
                         anchors.verticalCenter: parent.verticalCenter
                         size: 36
-                        signedIn: pane.account.hasUser
-                        initials: pane.account.initials
-                        photoUrl: pane.account.photoUrl
+                        signedIn: pane.shown.hasUser
+                        initials: pane.shown.initials
+                        photoUrl: pane.shown.photoUrl
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
@@ -61,14 +67,14 @@ Item {
                         AppText {
                             objectName: "userCardName"
                             width: parent.width
-                            text: pane.account.paneName
+                            text: pane.shown.paneName
                             style: DeskText.title
                             elide: Text.ElideRight
                             maximumLineCount: 1
                         }
                         AppText {
                             objectName: "userCardCaption"
-                            visible: !pane.account.hasUser
+                            visible: !pane.shown.hasUser
                             text: "Not signed in"
                             style: DeskText.caption.size(11.5)
                         }
@@ -88,17 +94,17 @@ Item {
                             required property int modelData
                             objectName: "sectionItem" + modelData
                             width: entries.width
-                            label: pane.account.sectionLabel(modelData)
-                            icon: pane.account.sectionIcon(modelData)
-                            selected: pane.account.section === modelData
-                            tapAction: () => pane.account.select(modelData)
+                            label: pane.shown.sectionLabel(modelData)
+                            icon: pane.shown.sectionIcon(modelData)
+                            selected: pane.shown.section === modelData
+                            tapAction: () => pane.shown.select(modelData)
                         }
                     }
                 }
             }
 
             Column {
-                visible: pane.account.isAdmin
+                visible: pane.shown.isAdmin
                 width: entries.width
                 topPadding: 12
                 DeskPaneItem {
@@ -131,12 +137,12 @@ Item {
             x: 10
             y: 8
             width: parent.width - 20
-            height: pane.account.hasUser ? signOut.implicitHeight : signIn.implicitHeight
+            height: pane.shown.hasUser ? signOut.implicitHeight : signIn.implicitHeight
 
             DeskPaneItem {
                 id: signIn
                 objectName: "signInItem"
-                visible: !pane.account.hasUser
+                visible: !pane.shown.hasUser
                 width: parent.width
                 label: "Sign in"
                 icon: "log-in"
@@ -147,7 +153,7 @@ Item {
             DeskHover {
                 id: signOut
                 objectName: "signOutItem"
-                visible: pane.account.hasUser
+                visible: pane.shown.hasUser
                 width: parent.width
                 radius: 7
                 leftPadding: 10
