@@ -130,6 +130,37 @@ TestCase {
         compare(child(sheet, "resultsSummary").children[0].children[1].text, "Applied to all 1 accounts")
     }
 
+    // The picker's rows (in a sheet that can be dragged to its sizes) take a
+    // click, as a mouse gives it, in both layouts.
+    function test_resultPage_aClickedCompanyIsChosen_data() {
+        return [{ tag: "phone", desktop: false }, { tag: "desktop", desktop: true }]
+    }
+    function test_resultPage_aClickedCompanyIsChosen(data) {
+        const page = openPage("IpoResultPage", data.desktop)
+        tryVerify(() => page.page !== null && page.page.bootState === "ready", 3000)
+        page.openPicker()
+        let picker = null
+        tryVerify(() => {
+            picker = findChild(Overlay.overlay, "companyPicker")
+            return picker !== null && picker.companies.length > 0
+        }, 3000, "the picker is open")
+        let body = picker
+        while (body && body.objectName !== "bottomSheetBody")
+            body = body.parent
+        tryVerify(() => body.sheet.opened, 3000, "the sheet is up")
+        const wanted = picker.companies[picker.companies.length - 1].id
+        let row = null
+        for (let i = 0; i < picker.children.length; ++i) {
+            const item = picker.children[i]
+            if (item.company !== undefined && item.company.id === wanted)
+                row = item
+        }
+        verify(row, "the last company row")
+        mouseClick(row)
+        tryCompare(page.page, "selectedCompanyId", wanted, 2000)
+        tryVerify(() => findChild(Overlay.overlay, "companyPicker") === null, 3000, "the picker closes")
+    }
+
     function test_resultPage_bootsChecksEveryBoidAndOpensADetail() {
         const page = openPage("IpoResultPage", false)
         tryVerify(() => page.page !== null && page.page.bootState === "ready", 3000)
