@@ -6,6 +6,7 @@ import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.Ipo
+import Tessaron.Kit
 import Tessaron.IpoTesting
 
 // The IPO pages as their routes open them, over canned issues, logins and
@@ -31,6 +32,17 @@ TestCase {
     Component {
         id: sheetComponent
         ApplySheet { width: 412 }
+    }
+
+    // The apply sheet as "Apply Now" opens it: in a sheet dragged to its sizes.
+    Component {
+        id: sizedHost
+        AppBottomSheet { initialSize: 0.85; minSize: 0.5; maxSize: 0.95; maxWidth: 720; destroyOnClose: true }
+    }
+    property var applyIssue: ({})
+    Component {
+        id: sizedApplyBody
+        ApplySheet { issue: testCase.applyIssue }
     }
 
     Component {
@@ -128,6 +140,23 @@ TestCase {
         tryVerify(() => child(sheet, "results").visible, 3000)
         compare(IpoFixture.applied, ["a1:20"])
         compare(child(sheet, "resultsSummary").children[0].children[1].text, "Applied to all 1 accounts")
+    }
+
+    function test_applySheet_inItsDraggableSheet_appliesOnAClick() {
+        IpoFixture.reset()
+        applyIssue = { symbol: "OPENA", company: "Opena Hydro Ltd.", priceText: "NPR 100", issuePrice: "100", minApplyUnits: 10, maxApplyUnits: 100 }
+        const host = sizedHost.createObject(testCase.Window.window.contentItem)
+        host.presentWith(sizedApplyBody)
+        tryVerify(() => host.opened, 3000, "the sheet is up")
+        const body = host.contentItem
+        const accounts = child(body, "sheetModel")
+        tryVerify(() => !accounts.loading && accounts.accounts.length === 2, 3000)
+        accounts.setSelected("a1", true)
+        mouseClick(child(body, "applyButton"))
+        tryVerify(() => child(body, "results").visible, 3000)
+        compare(IpoFixture.applied, ["a1:10"])
+        host.close()
+        tryVerify(() => !host.visible, 3000)
     }
 
     // The picker's rows (in a sheet that can be dragged to its sizes) take a

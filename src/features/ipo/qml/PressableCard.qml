@@ -14,7 +14,7 @@ Rectangle {
     radius: 12
     color: AppColors.card
     border.color: AppColors.border
-    scale: tap.pressed ? 0.97 : 1
+    scale: area.pressed ? 0.97 : 1
     Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
 
     Item {
@@ -22,14 +22,10 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: card.padding
     }
-    // Handlers, not a MouseArea: in a sized bottom sheet the sheet's drag
-    // handler lies over the content, and Qt 6.4 then gives a MouseArea under
-    // it no press at all.
-    TapHandler {
-        id: tap
-        onTapped: card.tapped()
-    }
-    HoverHandler {
+    MouseArea {
+        id: area
+        anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
+        onClicked: card.tapped()
     }
 }
