@@ -166,6 +166,19 @@ TestCase {
         compare(frame.opened, ["UNL"])
     }
 
+    // Too narrow for the filters (a workspace pane): their footer goes with
+    // them instead of showing over the header.
+    function test_theFilterFooterShowsOnlyWithTheFilters_data() {
+        return [ { tag: "wide", width: 1400, shown: true }, { tag: "narrow", width: 420, shown: false } ]
+    }
+    function test_theFilterFooterShowsOnlyWithTheFilters(data) {
+        const frame = makeFrame({ width: data.width })
+        frame.results.rows = threeRows
+        tryCompare(frame.layout, "sideShown", data.shown)
+        const footer = findChild(frame, "scanFilterFooter")
+        compare(footer.visible, data.shown)
+    }
+
     // Rows of another scan in place of the shown ones: the inspector shows
     // the selected stock's row of the new scan, also when it keeps its place.
     function test_inspectorFollowsRowsOfAnotherScan() {

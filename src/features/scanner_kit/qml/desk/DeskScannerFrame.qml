@@ -153,9 +153,12 @@ Item {
         pressAction: typeof frame.refreshAction === "function" ? frame.refreshAction : null
     }
 
+    // It sits here until the side pane takes it: hidden with the pane, or it
+    // shows over the header of a frame too narrow for filters.
     DeskFilterFooter {
         id: footer
         objectName: "scanFilterFooter"
+        visible: layout.sideShown
         resetAction: frame.resetAction
     }
 
