@@ -34,7 +34,8 @@ TestCase {
         ApplySheet { width: 412 }
     }
 
-    // The apply sheet as "Apply Now" opens it: in a sheet dragged to its sizes.
+    // The apply sheet as "Apply Now" opens it: in a sheet dragged to its sizes,
+    // given its issue once it is made.
     Component {
         id: sizedHost
         AppBottomSheet { initialSize: 0.85; minSize: 0.5; maxSize: 0.95; maxWidth: 720; destroyOnClose: true }
@@ -42,7 +43,7 @@ TestCase {
     property var applyIssue: ({})
     Component {
         id: sizedApplyBody
-        ApplySheet { issue: testCase.applyIssue }
+        ApplySheet { Component.onCompleted: issue = testCase.applyIssue }
     }
 
     Component {
