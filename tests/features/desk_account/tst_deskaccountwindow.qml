@@ -59,19 +59,6 @@ TestCase {
         verify(shown(window, "refreshProfile"))
     }
 
-    // Signing out takes the account away before the window lets its pane go:
-    // the pane's entries read nothing of a missing account.
-    function test_sidePaneWithoutItsAccount() {
-        const window = open(DeskAccountSection.Appearance)
-        let pane = findChild(window, "sectionItem" + DeskAccountSection.Appearance)
-        while (pane && pane.groups === undefined)
-            pane = pane.parent
-        verify(pane, "the side pane")
-        pane.account = null
-        verify(!findChild(pane, "sectionItem" + DeskAccountSection.Appearance).selected)
-        verify(!findChild(pane, "adminItem").visible)
-    }
-
     function test_sendLinkTwice_SendsOnce() {
         const window = open(DeskAccountSection.Profile)
         const before = DeskAccountFixture.verificationEmails

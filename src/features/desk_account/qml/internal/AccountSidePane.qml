@@ -10,12 +10,6 @@ Item {
     id: pane
 
     property DeskAccountState account
-    // What the entries read: the account, or while it is gone (signing out
-    // drops it before the window lets this pane go) a signed-out stand-in.
-    readonly property var shown: account ?? ({
-        section: -1, hasUser: false, isAdmin: false, initials: "", photoUrl: "", paneName: "",
-        sectionLabel: () => "", sectionIcon: () => "", select: () => {}
-    })
     signal adminRequested()
     signal signInRequested()
     signal signOutRequested()
@@ -48,18 +42,18 @@ Item {
                 width: parent.width
                 radius: 8
                 padding: 8
-                selected: pane.shown.section === DeskAccountSection.Profile
+                selected: pane.account.section === DeskAccountSection.Profile
                 selectedColor: DeskControls.neutralHover
-                tapAction: () => pane.shown.select(DeskAccountSection.Profile)
+                tapAction: () => pane.account.select(DeskAccountSection.Profile)
 
                 Row {
                     spacing: 10
                     AccountAvatar {
                         anchors.verticalCenter: parent.verticalCenter
                         size: 36
-                        signedIn: pane.shown.hasUser
-                        initials: pane.shown.initials
-                        photoUrl: pane.shown.photoUrl
+                        signedIn: pane.account.hasUser
+                        initials: pane.account.initials
+                        photoUrl: pane.account.photoUrl
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
@@ -67,14 +61,14 @@ Item {
                         AppText {
                             objectName: "userCardName"
                             width: parent.width
-                            text: pane.shown.paneName
+                            text: pane.account.paneName
                             style: DeskText.title
                             elide: Text.ElideRight
                             maximumLineCount: 1
                         }
                         AppText {
                             objectName: "userCardCaption"
-                            visible: !pane.shown.hasUser
+                            visible: !pane.account.hasUser
                             text: "Not signed in"
                             style: DeskText.caption.size(11.5)
                         }
@@ -94,17 +88,17 @@ Item {
                             required property int modelData
                             objectName: "sectionItem" + modelData
                             width: entries.width
-                            label: pane.shown.sectionLabel(modelData)
-                            icon: pane.shown.sectionIcon(modelData)
-                            selected: pane.shown.section === modelData
-                            tapAction: () => pane.shown.select(modelData)
+                            label: pane.account.sectionLabel(modelData)
+                            icon: pane.account.sectionIcon(modelData)
+                            selected: pane.account.section === modelData
+                            tapAction: () => pane.account.select(modelData)
                         }
                     }
                 }
             }
 
             Column {
-                visible: pane.shown.isAdmin
+                visible: pane.account.isAdmin
                 width: entries.width
                 topPadding: 12
                 DeskPaneItem {
@@ -137,12 +131,12 @@ Item {
             x: 10
             y: 8
             width: parent.width - 20
-            height: pane.shown.hasUser ? signOut.implicitHeight : signIn.implicitHeight
+            height: pane.account.hasUser ? signOut.implicitHeight : signIn.implicitHeight
 
             DeskPaneItem {
                 id: signIn
                 objectName: "signInItem"
-                visible: !pane.shown.hasUser
+                visible: !pane.account.hasUser
                 width: parent.width
                 label: "Sign in"
                 icon: "log-in"
@@ -153,7 +147,7 @@ Item {
             DeskHover {
                 id: signOut
                 objectName: "signOutItem"
-                visible: pane.shown.hasUser
+                visible: pane.account.hasUser
                 width: parent.width
                 radius: 7
                 leftPadding: 10
