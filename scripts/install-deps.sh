@@ -9,7 +9,10 @@ packages=(
   qt6-httpserver-dev qt6-websockets-dev qt6-svg-dev qcoro-qt6-dev qtkeychain-qt6-dev libqt6sql6-sqlite
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
   qml6-module-qtquick-templates qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qttest
-  qml6-module-qtquick-dialogs qml6-module-qt-labs-settings qt6-webengine-dev qml6-module-qtwebengine
+  # Quick Dialogs' own file dialog (used where the platform has none) is made
+  # of the folder list model; without it Qt 6.4 crashes opening a file dialog.
+  qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qt-labs-settings qt6-webengine-dev
+  qml6-module-qtwebengine
   libqrencode-dev libsimdjson-dev libsqlite3-dev libquazip1-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   clang-14 libclang-rt-14-dev jq
 )

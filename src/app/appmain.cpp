@@ -7,7 +7,6 @@
 #include "core/ui/appfonts.h"
 #include "core/ui/tintedsvgprovider.h"
 
-#include <QCoreApplication>
 #include <QQmlEngine>
 
 namespace {
@@ -27,10 +26,7 @@ extern "C" Q_DECL_EXPORT int tessaronAppMain(tessaron::EngineHost *host, int /*a
     host->qmlEngine().addImageProvider(
         QString::fromLatin1(tessaron::TintedSvgProvider::Name), new tessaron::TintedSvgProvider);
     auto *runtime = new tessaron::AppRuntime(*host, registerPages);
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, runtime, [runtime] {
-        runtime->shutdown();
-        delete runtime;
-    });
+    tessaron::AppRuntime::endWithTheHost(runtime);
     tessaron::startScreenDriverIfRequested(*host, runtime->container());
     tessaron::startDetached(runtime->start());
     return 0;

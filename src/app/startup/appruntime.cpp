@@ -28,6 +28,7 @@
 #include "kits/frame/deskwindowchrome.h"
 #include "market/repositories/marketrepositoryproviders.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -86,6 +87,19 @@ void AppRuntime::shutdown()
         m_lifecycle->handleState(QStringLiteral("detached"));
     m_lifecycle.reset();
     delete m_root.data();
+}
+
+void AppRuntime::endWithTheHost(AppRuntime *runtime)
+{
+    // The host tears its window, engine and messenger down as its window
+    // closes, before the event loop ends: the runtime goes with the window,
+    // while the engine and the messenger its channels use are still there.
+    const auto end = [runtime] {
+        runtime->shutdown();
+        delete runtime;
+    };
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, runtime, end);
+    QObject::connect(&runtime->m_host.window(), &QObject::destroyed, runtime, end);
 }
 
 void AppRuntime::wireSignInState()

@@ -34,6 +34,9 @@ public:
     QCoro::Task<> start();
     // The application is closing: report it, then drop the root view.
     void shutdown();
+    // Shuts the runtime down and deletes it when the application quits or the
+    // host's window goes, whichever comes first.
+    static void endWithTheHost(AppRuntime *runtime);
 
 private:
     void runApp(int savedMode);

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGNode>
 #include <QSGTexture>
 #include <QVariantMap>
 
@@ -205,7 +206,10 @@ QVariantList DeskSingleton::shadow(bool dark, double strength) const
 namespace {
 
 // The tile's texture and what it was drawn for; the children draw its pieces.
-class ShapeNode final : public QSGNode {
+// A transform node (left at identity) rather than a plain one: the software
+// renderer places pieces added later under a plain node at the window's
+// corner, as it keeps no transform for plain nodes.
+class ShapeNode final : public QSGTransformNode {
 public:
     std::unique_ptr<QSGTexture> texture;
     QSizeF tileSize;

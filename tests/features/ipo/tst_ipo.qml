@@ -6,6 +6,7 @@ import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.Ipo
+import Tessaron.Kit
 import Tessaron.IpoTesting
 
 // The IPO pages as their routes open them, over canned issues, logins and
@@ -31,6 +32,18 @@ TestCase {
     Component {
         id: sheetComponent
         ApplySheet { width: 412 }
+    }
+
+    // The apply sheet as "Apply Now" opens it: in a sheet dragged to its sizes,
+    // given its issue once it is made.
+    Component {
+        id: sizedHost
+        AppBottomSheet { initialSize: 0.85; minSize: 0.5; maxSize: 0.95; maxWidth: 720; destroyOnClose: true }
+    }
+    property var applyIssue: ({})
+    Component {
+        id: sizedApplyBody
+        ApplySheet { Component.onCompleted: issue = testCase.applyIssue }
     }
 
     Component {
@@ -128,6 +141,54 @@ TestCase {
         tryVerify(() => child(sheet, "results").visible, 3000)
         compare(IpoFixture.applied, ["a1:20"])
         compare(child(sheet, "resultsSummary").children[0].children[1].text, "Applied to all 1 accounts")
+    }
+
+    function test_applySheet_inItsDraggableSheet_appliesOnAClick() {
+        IpoFixture.reset()
+        applyIssue = { symbol: "OPENA", company: "Opena Hydro Ltd.", priceText: "NPR 100", issuePrice: "100", minApplyUnits: 10, maxApplyUnits: 100 }
+        const host = sizedHost.createObject(testCase.Window.window.contentItem)
+        host.presentWith(sizedApplyBody)
+        tryVerify(() => host.opened, 3000, "the sheet is up")
+        const body = host.contentItem
+        const accounts = child(body, "sheetModel")
+        tryVerify(() => !accounts.loading && accounts.accounts.length === 2, 3000)
+        accounts.setSelected("a1", true)
+        mouseClick(child(body, "applyButton"))
+        tryVerify(() => child(body, "results").visible, 3000)
+        compare(IpoFixture.applied, ["a1:10"])
+        host.close()
+        tryVerify(() => !host.visible, 3000)
+    }
+
+    // The picker's rows (in a sheet that can be dragged to its sizes) take a
+    // click, as a mouse gives it, in both layouts.
+    function test_resultPage_aClickedCompanyIsChosen_data() {
+        return [{ tag: "phone", desktop: false }, { tag: "desktop", desktop: true }]
+    }
+    function test_resultPage_aClickedCompanyIsChosen(data) {
+        const page = openPage("IpoResultPage", data.desktop)
+        tryVerify(() => page.page !== null && page.page.bootState === "ready", 3000)
+        page.openPicker()
+        let picker = null
+        tryVerify(() => {
+            picker = findChild(Overlay.overlay, "companyPicker")
+            return picker !== null && picker.companies.length > 0
+        }, 3000, "the picker is open")
+        let body = picker
+        while (body && body.objectName !== "bottomSheetBody")
+            body = body.parent
+        tryVerify(() => body.sheet.opened, 3000, "the sheet is up")
+        const wanted = picker.companies[picker.companies.length - 1].id
+        let row = null
+        for (let i = 0; i < picker.children.length; ++i) {
+            const item = picker.children[i]
+            if (item.company !== undefined && item.company.id === wanted)
+                row = item
+        }
+        verify(row, "the last company row")
+        mouseClick(row)
+        tryCompare(page.page, "selectedCompanyId", wanted, 2000)
+        tryVerify(() => findChild(Overlay.overlay, "companyPicker") === null, 3000, "the picker closes")
     }
 
     function test_resultPage_bootsChecksEveryBoidAndOpensADetail() {

@@ -25,6 +25,14 @@ TestCase {
         ListElement { symbol: "XYZ"; name: ""; ltp: 100; change: 0; rsi: 50; zone: "" }
     }
     ListModel { id: noRows }
+    // The same stocks in the same places as another scan (another kind of
+    // the same tool) finds them, with values of its own.
+    ListModel {
+        id: otherScanRows
+        ListElement { symbol: "NABIL"; name: "Nabil Bank Limited"; ltp: 540.5; change: 1.79; rsi: 45.2; zone: "Neutral" }
+        ListElement { symbol: "UNL"; name: "Unilever Nepal Limited"; ltp: 41000; change: -1.2; rsi: 61.0; zone: "Neutral" }
+        ListElement { symbol: "XYZ"; name: ""; ltp: 100; change: 0; rsi: 50; zone: "" }
+    }
 
     // An RSI scanner's desktop page as the kit shapes it.
     Component {
@@ -155,6 +163,48 @@ TestCase {
         compare(frame.selection.selected, "UNL")
         tryVerify(() => frame.reported.join() === "NABIL,UNL", 1000, "reported: " + frame.reported)
         mouseClick(second)
+        compare(frame.opened, ["UNL"])
+    }
+
+    // Too narrow for the filters (a workspace pane): their footer goes with
+    // them instead of showing over the header.
+    function test_theFilterFooterShowsOnlyWithTheFilters_data() {
+        return [ { tag: "wide", width: 1400, shown: true }, { tag: "narrow", width: 420, shown: false } ]
+    }
+    function test_theFilterFooterShowsOnlyWithTheFilters(data) {
+        const frame = makeFrame({ width: data.width })
+        frame.results.rows = threeRows
+        tryCompare(frame.layout, "sideShown", data.shown)
+        const footer = findChild(frame, "scanFilterFooter")
+        compare(footer.visible, data.shown)
+    }
+
+    // Rows of another scan in place of the shown ones: the inspector shows
+    // the selected stock's row of the new scan, also when it keeps its place.
+    function test_inspectorFollowsRowsOfAnotherScan() {
+        const frame = makeFrame()
+        frame.results.rows = threeRows
+        compare(frame.selection.selected, "NABIL")
+        tryVerify(() => findChild(frame, "scanInspectorView") !== null, 2000)
+        compare(findChild(frame, "scanInspectorView").row.zone, "Oversold")
+        frame.results.rows = otherScanRows
+        compare(frame.selection.selected, "NABIL")
+        tryVerify(() => {
+            const view = findChild(frame, "scanInspectorView")
+            return view !== null && view.row !== null && view.row.zone === "Neutral"
+        }, 2000, "the inspector shows the new scan's row")
+        compare(findChild(frame, "scanInspectorView").row.rsi, 45.2)
+    }
+
+    // The pointer's own double click, as a mouse sends it, opens the row too.
+    function test_aDoubleClickOpens() {
+        const frame = makeFrame()
+        frame.results.rows = threeRows
+        const table = frame.table
+        tryVerify(() => table.list.count === 3, 1000)
+        const second = table.list.itemAtIndex(1)
+        mouseDoubleClickSequence(second)
+        compare(frame.selection.selected, "UNL")
         compare(frame.opened, ["UNL"])
     }
 

@@ -161,6 +161,21 @@ TestCase {
         compare(taps, 1, "the first click of a double click taps")
     }
 
+    // Without a double-click action both clicks of a double click count:
+    // a row that opens on a quick second tap gets it.
+    function test_doubleClickWithoutItsActionIsTwoClicks_data() {
+        return [ { tag: "primary", button: Qt.LeftButton, taps: 2, secondary: 0 },
+                 { tag: "secondary", button: Qt.RightButton, taps: 0, secondary: 2 } ]
+    }
+
+    function test_doubleClickWithoutItsActionIsTwoClicks(data) {
+        const surface = createTemporaryObject(surfaceComponent, testCase.parent, { doubleTapAction: null })
+        mouseDoubleClickSequence(surface, 20, 10, data.button)
+        compare(taps, data.taps)
+        compare(secondaryTaps, data.secondary)
+        compare(doubleTaps, 0)
+    }
+
     // Enabled without a tap action: no tint, no click cursor, no focus, yet
     // double and secondary clicks still arrive.
     function test_withoutTapActionOnlyOtherClicks() {

@@ -69,6 +69,26 @@ TestCase {
         }
     }
 
+    // A shape away from the window's corner, on a white page.
+    Component {
+        id: placedShape
+        Rectangle {
+            width: 440
+            height: 200
+            color: "white"
+            readonly property alias shape: shape
+            DeskShape {
+                id: shape
+                x: 200; y: 100
+                width: 120; height: 60
+                radius: 10
+                color: "#0000ff"
+                borderColor: "#0000ff"
+                borderWidth: 2
+            }
+        }
+    }
+
     function init() {
         theme.value.setThemeMode(testCase.darkMode)
         tryCompare(DeskPalette, "isDark", true)
@@ -99,6 +119,28 @@ TestCase {
         theme.value.setThemeMode(testCase.lightMode)
         tryCompare(DeskPalette, "isDark", false)
         compare(countShadows(), 2)
+    }
+
+    // A new look (a new fill, or a clear middle) draws the shape where it
+    // is, not at the window's corner.
+    function test_aNewLookIsDrawnInPlace_data() {
+        return [ { tag: "new colour", color: "#ff0000", inside: "#ff0000" },
+                 { tag: "clear middle", color: "transparent", inside: "#ffffff" } ]
+    }
+
+    function test_aNewLookIsDrawnInPlace(data) {
+        const item = createTemporaryObject(placedShape, testCase.parent)
+        waitForRendering(item)
+        let image = grabImage(item)
+        compare(String(image.pixel(260, 130)), "#0000ff")
+        item.shape.color = data.color
+        item.shape.borderColor = "#ff0000"
+        waitForRendering(item)
+        image = grabImage(item)
+        compare(String(image.pixel(260, 130)), data.inside, "the middle")
+        compare(String(image.pixel(201, 130)), "#ff0000", "the side")
+        compare(String(image.pixel(60, 30)), "#ffffff", "nothing at the corner")
+        compare(String(image.pixel(1, 30)), "#ffffff", "nothing at the corner")
     }
 
     function test_surfacesRender() {

@@ -35,6 +35,27 @@ TestCase {
         }
     }
 
+    // A sized sheet over controls that take the mouse themselves.
+    Component {
+        id: controlsSheet
+        AppBottomSheet {
+            objectName: "sheetUnderTest"
+            destroyOnClose: true
+            initialSize: 0.6
+            minSize: 0.4
+            maxSize: 0.9
+            property int areaClicks: 0
+            Rectangle {
+                objectName: "areaRow"
+                width: 390
+                height: 100
+                color: "#bbb"
+                MouseArea { anchors.fill: parent; onClicked: areaClicks++ }
+            }
+            CheckBox { objectName: "check"; text: "Remember" }
+        }
+    }
+
     // Content with a pinned header over a list of its own, as presentWith()
     // puts it under the handle.
     Component {
@@ -95,6 +116,23 @@ TestCase {
         for (let i = 1; i <= 4; ++i)
             mouseMove(testCase, start.x, start.y + dy * i / 4, 5)
         mouseRelease(testCase, start.x, start.y + dy, Qt.LeftButton, Qt.NoModifier, 5)
+    }
+
+    // A sized sheet's drag handler lies behind its content: a MouseArea or
+    // a control in it takes a click, and a drag from one still sizes the sheet.
+    function test_controlsOfASizedSheetTakeClicksAndDragsFromThemSizeIt() {
+        const sheet = controlsSheet.createObject(testCase)
+        sheet.present()
+        tryVerify(() => sheet.opened, 2000, "the sheet rises")
+        mouseClick(findChild(sheet.contentItem, "areaRow"))
+        compare(sheet.areaClicks, 1)
+        const check = findChild(sheet.contentItem, "check")
+        mouseClick(check)
+        verify(check.checked, "the box is ticked")
+        const before = sheet.size
+        drag(sheet, -80)
+        tryVerify(() => sheet.size > before + 0.05, 1000, "size " + sheet.size)
+        compare(sheet.areaClicks, 1, "the drag is no click")
     }
 
     function test_opensAtItsInitialSizeWhateverItsContent_data() {

@@ -22,7 +22,16 @@ ColumnLayout {
 
     spacing: 12
 
-    ApplyWatch { id: applyWatch; symbol: sheet.issue ? sheet.issue.symbol : "" }
+    // No symbol at all until the sheet has its issue, which its opener gives
+    // once it is made: an empty one is a fault of the watch.
+    ApplyWatch { id: applyWatch }
+    Binding {
+        target: applyWatch
+        property: "symbol"
+        value: sheet.issue ? sheet.issue.symbol : ""
+        when: sheet.issue !== null && sheet.issue !== undefined
+        restoreMode: Binding.RestoreNone
+    }
     MeroShareLoginsWatch { id: logins }
     ApplyHistoryWatch { id: history }
     IpoLinksWatch { id: links }

@@ -75,7 +75,10 @@ Control {
             id: mouse
             anchors.fill: parent
             acceptedButtons: Qt.LeftButton | Qt.RightButton
-            onClicked: (event) => {
+            // A MouseArea with a double-click handler never reports the second
+            // click of a double click as clicked, whatever the handler accepts.
+            property bool secondClick: false
+            function click(event) {
                 if (event.button === Qt.RightButton) {
                     if (typeof root.secondaryTapAction === "function")
                         root.secondaryTapAction(Qt.point(event.x, event.y))
@@ -83,13 +86,22 @@ Control {
                     root.activate()
                 }
             }
+            onClicked: (event) => click(event)
             onDoubleClicked: (event) => {
-                // Unhandled, the second click is an ordinary click.
+                // Unhandled, the second click is an ordinary click, on release.
                 if (event.button === Qt.LeftButton && typeof root.doubleTapAction === "function")
                     root.doubleTapAction()
                 else
-                    event.accepted = false
+                    secondClick = true
             }
+            onReleased: (event) => {
+                if (!secondClick)
+                    return
+                secondClick = false
+                if (containsMouse)
+                    click(event)
+            }
+            onCanceled: secondClick = false
         }
 
         HoverHandler {

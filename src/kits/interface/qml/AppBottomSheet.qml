@@ -221,40 +221,10 @@ Popup {
         clip: true
         transform: Translate { y: sheet.pulled + sheet.sunk }
 
-        Flickable {
-            id: flick
-            objectName: "bottomSheetBody"
-            // For tests: the sheet this is the body of.
-            readonly property Popup sheet: sheet
-            anchors.fill: parent
-            contentHeight: column.implicitHeight
-            // A sized sheet's drags go through dragBy(), which scrolls this too.
-            interactive: !sheet.sized && contentHeight > height
-            boundsBehavior: Flickable.StopAtBounds
-
-            Column {
-                id: column
-                width: parent.width
-
-                Item {
-                    visible: sheet.showsHandle
-                    width: parent.width - parent.leftPadding - parent.rightPadding
-                    height: DesignMetrics.w(14)
-
-                    Rectangle {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        anchors.bottom: parent.bottom
-                        width: DesignMetrics.w(40)
-                        height: DesignMetrics.w(4)
-                        radius: DesignMetrics.w(2)
-                        color: AppColors.withOpacityFactor(AppColors.textTertiary, 0.4)
-                    }
-                }
-            }
-        }
-
-        // Over the content, so a drag that starts on a button or a field
-        // still moves the sheet; taps and sideways drags pass through.
+        // Under the content: a press reaches the content's controls first and
+        // this still takes a drag that starts on a button or a field, as a
+        // handler sees every press beneath the item that took it. Over the
+        // content it would keep every press from a MouseArea or a control.
         Item {
             anchors.fill: parent
             visible: sheet.sized
@@ -290,5 +260,38 @@ Popup {
                 }
             }
         }
+
+        Flickable {
+            id: flick
+            objectName: "bottomSheetBody"
+            // For tests: the sheet this is the body of.
+            readonly property Popup sheet: sheet
+            anchors.fill: parent
+            contentHeight: column.implicitHeight
+            // A sized sheet's drags go through dragBy(), which scrolls this too.
+            interactive: !sheet.sized && contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: column
+                width: parent.width
+
+                Item {
+                    visible: sheet.showsHandle
+                    width: parent.width - parent.leftPadding - parent.rightPadding
+                    height: DesignMetrics.w(14)
+
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        width: DesignMetrics.w(40)
+                        height: DesignMetrics.w(4)
+                        radius: DesignMetrics.w(2)
+                        color: AppColors.withOpacityFactor(AppColors.textTertiary, 0.4)
+                    }
+                }
+            }
+        }
+
     }
 }

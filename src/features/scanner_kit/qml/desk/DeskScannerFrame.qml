@@ -53,9 +53,15 @@ Item {
     // The row (as the table hands it) carrying the key; null when none does.
     // Bumped when a shown row's values change under the same key, so the
     // inspector of the selected row shows them.
+    // Bumped too when another scan's rows take their place: the selected key
+    // may sit in the same place there, which changes nothing else the
+    // inspector reads. Later, once the reader and the selection have them.
     property int rowsRevision: 0
+    readonly property var shownRows: frame.results ? frame.results.rows : null
+    onShownRowsChanged: Qt.callLater(frame.bumpRowsRevision)
+    function bumpRowsRevision() { ++rowsRevision }
     Connections {
-        target: frame.results ? frame.results.rows : null
+        target: frame.shownRows
         ignoreUnknownSignals: true
         function onDataChanged() { ++frame.rowsRevision }
     }
@@ -147,9 +153,12 @@ Item {
         pressAction: typeof frame.refreshAction === "function" ? frame.refreshAction : null
     }
 
+    // It sits here until the side pane takes it: hidden with the pane, or it
+    // shows over the header of a frame too narrow for filters.
     DeskFilterFooter {
         id: footer
         objectName: "scanFilterFooter"
+        visible: layout.sideShown
         resetAction: frame.resetAction
     }
 

@@ -87,6 +87,9 @@ Column {
         id: grid
         objectName: "dayGrid"
         width: parent.width
+        // The grid sizes its cells from its own height; left implicit, that
+        // height comes from the cells and every cell ends up 0 pixels tall.
+        height: 6 * 32 + 5 * spacing
         month: calendar.month
         year: calendar.year
         locale: Qt.locale("en_US")
@@ -98,7 +101,6 @@ Column {
                                              && dayKey <= calendar.range.latest && ScanKit.isTradingDay(dayKey)
             objectName: "day-" + dayKey
             radius: 6
-            implicitHeight: 32
             selected: dayKey === calendar.range.initial && model.month === calendar.month
             enabled: pickable
             tapAction: pickable ? () => { if (calendar.dialog) calendar.dialog.closeWith(dayKey) } : null
