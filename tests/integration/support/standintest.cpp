@@ -8,6 +8,10 @@ StandinProcess::Options StandinTest::seededOptions()
 {
     StandinProcess::Options options;
     options.seed = true;
+    // Closed whatever the hour, so a suite reads the seeded market and inbox
+    // even while the real market is open (live ticks fire the seeded alerts);
+    // a suite that needs a live session asks for it.
+    options.extraArguments = {QStringLiteral("--market"), QStringLiteral("closed")};
     return options;
 }
 

@@ -9,9 +9,9 @@
 namespace tessaron::test {
 
 // The fixture of the integration tests: one stand-in for the whole suite,
-// seeded with the demo accounts, started before the suite's first test and
-// stopped after its last. Each test starts with it running and without the
-// faults an earlier test left; a failed test prints its log. A suite that
+// seeded with the demo accounts, its market closed whatever the hour,
+// started before the suite's first test and stopped after its last. Each
+// test starts with it running and without the faults an earlier test left; a failed test prints its log. A suite that
 // needs other options defines its own SetUpTestSuite() calling
 // startStandin(); one that needs a fresh stand-in per test starts and stops
 // it in SetUp() and TearDown().
