@@ -23,7 +23,59 @@ std::map<const ProviderContainer *, InvalidationCascade> &cascades()
     return running;
 }
 
+// Destroys the value, then the dependencies it was made from.
+struct DependencyKeeper {
+    void (*destroy)(void *);
+    std::vector<std::shared_ptr<const void>> dependencies;
+    void operator()(void *value)
+    {
+        destroy(value);
+        dependencies.clear();
+    }
+};
+
 } // namespace
+
+ProviderBase::ProviderBase(const void *id, QString arg, QString name, ProviderLifetime lifetime, ErasedFactory factory)
+    : m_key {id, std::move(arg)}, m_name(std::move(name)), m_lifetime(lifetime), m_factory(std::move(factory))
+{
+}
+
+ProviderBase::ProviderBase(const void *id, QString name, ProviderLifetime lifetime, MakeFunction make,
+    std::initializer_list<const void *> dependencies)
+    : m_key {id, {}}, m_name(std::move(name)), m_lifetime(lifetime), m_make(make), m_dependencies(dependencies)
+{
+}
+
+ProviderBase::ProviderBase(ProviderBase &&) noexcept = default;
+ProviderBase::~ProviderBase() = default;
+
+std::shared_ptr<void> ProviderBase::make(Ref &ref) const
+{
+    return m_make ? m_make(ref, m_dependencies.data()) : m_factory(ref);
+}
+
+namespace detail {
+std::shared_ptr<void> keepingDependencies(
+    void *value, void (*destroy)(void *), std::vector<std::shared_ptr<const void>> dependencies)
+{
+    return std::shared_ptr<void>(value, DependencyKeeper {destroy, std::move(dependencies)});
+}
+} // namespace detail
+
+void Ref::recordWatch(const ProviderKey &dependency)
+{
+    auto &self = m_container.m_entries[m_self];
+    self.dependencies.push_back(dependency);
+    m_container.addUser(dependency);
+    m_container.m_entries[dependency].dependents.insert(m_self);
+}
+
+void Ref::recordLazy(const ProviderKey &dependency)
+{
+    m_container.m_entries[m_self].lazyDependencies.push_back(dependency);
+    m_container.m_entries[dependency].dependents.insert(m_self);
+}
 
 void Ref::onDispose(std::function<void()> callback)
 {
@@ -72,7 +124,7 @@ ProviderContainer::Entry &ProviderContainer::ensure(const ProviderBase &provider
         else if (auto f = m_familyOverrides.find(key.id); f != m_familyOverrides.end() && provider.familyArg())
             value = f->second(ref, provider.familyArg());
         else
-            value = provider.factory()(ref);
+            value = provider.make(ref);
     } catch (...) {
         m_creating.erase(key);
         forgetFailedCreation(key);

@@ -5,11 +5,13 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace tessaron {
@@ -37,15 +39,23 @@ using ErasedFactory = std::function<std::shared_ptr<void>(Ref &)>;
 
 class ProviderBase {
 public:
-    ProviderBase(const void *id, QString arg, QString name, ProviderLifetime lifetime, ErasedFactory factory)
-        : m_key {id, std::move(arg)}, m_name(std::move(name)), m_lifetime(lifetime), m_factory(std::move(factory))
-    {
-    }
+    // How a provider declared with construct() makes its value: from the
+    // addresses of its dependencies' providers. A plain function rather than
+    // an ErasedFactory, so that a header's provider costs a unit that never
+    // reads it no std::function of its own.
+    using MakeFunction = std::shared_ptr<void> (*)(Ref &, const void *const *dependencies);
+
+    ProviderBase(const void *id, QString arg, QString name, ProviderLifetime lifetime, ErasedFactory factory);
+    ProviderBase(const void *id, QString name, ProviderLifetime lifetime, MakeFunction make,
+        std::initializer_list<const void *> dependencies);
+    ProviderBase(ProviderBase &&) noexcept;
+    ~ProviderBase();
 
     const ProviderKey &key() const { return m_key; }
     const QString &name() const { return m_name; }
     ProviderLifetime lifetime() const { return m_lifetime; }
-    const ErasedFactory &factory() const { return m_factory; }
+    // Makes the value with the provider's own factory.
+    std::shared_ptr<void> make(Ref &ref) const;
     // The family argument of a family member, else null.
     const void *familyArg() const { return m_familyArg.get(); }
     void setFamilyArg(std::shared_ptr<const void> arg) { m_familyArg = std::move(arg); }
@@ -56,6 +66,8 @@ private:
     QString m_name;
     ProviderLifetime m_lifetime;
     ErasedFactory m_factory;
+    MakeFunction m_make = nullptr;
+    std::vector<const void *> m_dependencies;
 };
 
 // A provider of one shared value of type T, created on first use. Providers are
@@ -65,14 +77,25 @@ template <typename T> class Provider : public ProviderBase {
 public:
     using Factory = std::function<std::shared_ptr<T>(Ref &)>;
 
-    Provider(QString name, Factory factory, ProviderLifetime lifetime = ProviderLifetime::AutoDispose)
+    template <typename F>
+    requires std::is_convertible_v<std::invoke_result_t<const F &, Ref &>, std::shared_ptr<T>> Provider(
+        QString name, F factory, ProviderLifetime lifetime = ProviderLifetime::AutoDispose)
         : ProviderBase(this, {}, std::move(name), lifetime, erase(std::move(factory)))
     {
     }
 
     // Family members and copies keep the identity they were made with.
-    Provider(const void *id, QString arg, QString name, Factory factory, ProviderLifetime lifetime)
+    template <typename F>
+    requires std::is_convertible_v<std::invoke_result_t<const F &, Ref &>, std::shared_ptr<T>> Provider(
+        const void *id, QString arg, QString name, F factory, ProviderLifetime lifetime)
         : ProviderBase(id, std::move(arg), std::move(name), lifetime, erase(std::move(factory)))
+    {
+    }
+
+    // What construct() makes.
+    Provider(
+        QString name, ProviderLifetime lifetime, MakeFunction make, std::initializer_list<const void *> dependencies)
+        : ProviderBase(this, std::move(name), lifetime, make, dependencies)
     {
     }
 
@@ -81,10 +104,13 @@ public:
     Provider(Provider &&) = default;
 
 private:
-    static ErasedFactory erase(Factory factory)
+    // One wrapper around the callable itself, not around a Factory made of it.
+    template <typename F> static ErasedFactory erase(F factory)
     {
-        return [f = std::move(factory)](
-                   Ref &ref) -> std::shared_ptr<void> { return std::static_pointer_cast<void>(f(ref)); };
+        return [f = std::move(factory)](Ref &ref) -> std::shared_ptr<void> {
+            std::shared_ptr<T> value = f(ref);
+            return value;
+        };
     }
 };
 
@@ -153,6 +179,10 @@ public:
 
 private:
     friend class ProviderContainer;
+    // The graph's edges, kept out of line: the entry map is not instantiated
+    // in every unit that declares a provider.
+    void recordWatch(const ProviderKey &dependency);
+    void recordLazy(const ProviderKey &dependency);
     Ref(ProviderContainer &container, ProviderKey self) : m_container(container), m_self(std::move(self)) { }
     ProviderContainer &m_container;
     ProviderKey m_self;
@@ -311,10 +341,7 @@ template <typename T> ProviderSubscription<T> ProviderContainer::subscribe(const
 template <typename T> std::shared_ptr<T> Ref::watch(const Provider<T> &provider)
 {
     auto value = m_container.read(provider);
-    auto &self = m_container.m_entries[m_self];
-    self.dependencies.push_back(provider.key());
-    m_container.addUser(provider.key());
-    m_container.m_entries[provider.key()].dependents.insert(m_self);
+    recordWatch(provider.key());
     return value;
 }
 
@@ -354,8 +381,7 @@ private:
 
 template <typename T> Lazy<T> Ref::lazy(const Provider<T> &provider)
 {
-    m_container.m_entries[m_self].lazyDependencies.push_back(provider.key());
-    m_container.m_entries[provider.key()].dependents.insert(m_self);
+    recordLazy(provider.key());
     return Lazy<T>(m_container, provider);
 }
 
@@ -398,6 +424,26 @@ template <typename T> Lazy<T> resolveDependency(Ref &ref, const LazyDependency<T
 {
     return ref.lazy(*dependency.provider);
 }
+
+// A dependency of construct() as the address of its provider, and back.
+template <typename Handle> struct ErasedDependency;
+template <typename T> struct ErasedDependency<const Provider<T> *> {
+    static const void *erase(const Provider<T> *provider) { return provider; }
+    static Injected<T> resolve(Ref &ref, const void *provider)
+    {
+        return resolveDependency(ref, static_cast<const Provider<T> *>(provider));
+    }
+};
+template <typename T> struct ErasedDependency<LazyDependency<T>> {
+    static const void *erase(const LazyDependency<T> &dependency) { return dependency.provider; }
+    static Lazy<T> resolve(Ref &ref, const void *provider)
+    {
+        return resolveDependency(ref, LazyDependency<T> {static_cast<const Provider<T> *>(provider)});
+    }
+};
+template <typename Dependency>
+using ErasedDependencyOf = ErasedDependency<decltype(dependencyHandle(std::declval<const Dependency &>()))>;
+
 // What a made value holds on to: an injected dependency; not a lazy one (it
 // holds its own use) or a family key.
 template <typename T> std::shared_ptr<const void> keptDependency(const Injected<T> &dependency)
@@ -409,23 +455,38 @@ template <typename A> std::shared_ptr<const void> keptDependency(const A &)
     return nullptr;
 }
 
-// A value with the dependencies it was made from: whoever holds the value
-// (a task still running after its container has gone) holds them too.
-template <typename T> struct WithDependencies {
-    std::vector<std::shared_ptr<const void>> dependencies; // destroyed after the value
-    std::optional<T> value;
-};
+// A value that holds the dependencies it was made from (destroyed after it):
+// whoever holds the value (a task still running after its container has gone)
+// holds them too. Out of line, so that its shared pointer's control block is
+// made once rather than for every type in every unit.
+std::shared_ptr<void> keepingDependencies(
+    void *value, void (*destroy)(void *), std::vector<std::shared_ptr<const void>> dependencies);
+template <typename T> void destroyValue(void *value)
+{
+    delete static_cast<T *>(value);
+}
 
 template <typename T, typename... Args> std::shared_ptr<T> makeKeeping(Args &&...args)
 {
     if constexpr (requires(T & value) { value.weak_from_this(); }) {
         return std::make_shared<T>(std::forward<Args>(args)...);
     } else {
-        auto held = std::make_shared<WithDependencies<T>>();
-        (held->dependencies.push_back(keptDependency(args)), ...);
-        held->value.emplace(std::forward<Args>(args)...);
-        return std::shared_ptr<T>(held, &*held->value);
+        std::vector<std::shared_ptr<const void>> dependencies;
+        dependencies.reserve(sizeof...(Args));
+        (dependencies.push_back(keptDependency(args)), ...);
+        T *value = new T(std::forward<Args>(args)...);
+        return std::static_pointer_cast<T>(keepingDependencies(value, &destroyValue<T>, std::move(dependencies)));
     }
+}
+
+template <typename T, typename... Erased, std::size_t... I>
+std::shared_ptr<void> makeFromDependencies(Ref &ref, const void *const *dependencies, std::index_sequence<I...>)
+{
+    return makeKeeping<T>(Erased::resolve(ref, dependencies[I])...);
+}
+template <typename T, typename... Erased> std::shared_ptr<void> makeDeclared(Ref &ref, const void *const *dependencies)
+{
+    return makeFromDependencies<T, Erased...>(ref, dependencies, std::index_sequence_for<Erased...> {});
 }
 } // namespace detail
 
@@ -438,11 +499,8 @@ template <typename T, typename... Args> std::shared_ptr<T> makeKeeping(Args &&..
 template <typename T, typename... Deps>
 Provider<T> construct(QString name, ProviderLifetime lifetime, const Deps &...dependencies)
 {
-    return Provider<T>(
-        std::move(name),
-        [... handles = detail::dependencyHandle(dependencies)](
-            Ref &ref) { return detail::makeKeeping<T>(detail::resolveDependency(ref, handles)...); },
-        lifetime);
+    return Provider<T>(std::move(name), lifetime, &detail::makeDeclared<T, detail::ErasedDependencyOf<Deps>...>,
+        {detail::ErasedDependencyOf<Deps>::erase(detail::dependencyHandle(dependencies))...});
 }
 
 // The same for a family: the constructor takes the key first.

@@ -328,3 +328,30 @@ TEST_F(ProviderContainerTest, ConstructedValues_HoldTheirDependenciesPastTheCont
     keyed.reset();
     EXPECT_EQ(g_disposed, 2) << "the dependency goes with its last holder";
 }
+
+namespace {
+
+// Reads its dependency as it goes: the dependency must still be there.
+struct ReadsOnDestruction {
+    explicit ReadsOnDestruction(Counter &base) : base(base) { }
+    ~ReadsOnDestruction() { disposedWhenDestroyed = g_disposed; }
+    Counter &base;
+    static inline int disposedWhenDestroyed = -1;
+};
+
+const auto readsOnDestructionProvider
+    = construct<ReadsOnDestruction>("readsOnDestructionProvider", ProviderLifetime::AutoDispose, baseProvider);
+
+} // namespace
+
+TEST_F(ProviderContainerTest, ConstructedValues_GoBeforeTheDependenciesTheyHold)
+{
+    std::shared_ptr<ReadsOnDestruction> value;
+    {
+        ProviderContainer c;
+        value = c.read(readsOnDestructionProvider);
+    }
+    value.reset();
+    EXPECT_EQ(ReadsOnDestruction::disposedWhenDestroyed, 0) << "the value went while its dependency lived";
+    EXPECT_EQ(g_disposed, 1) << "and the dependency went right after it";
+}
