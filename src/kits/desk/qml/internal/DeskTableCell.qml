@@ -5,7 +5,8 @@ import Tessaron.Desk
 // One cell box of a row: the column's cell component made with the row
 // (its root declares `required property var row`), or the column's role as
 // one line of text. Centre-left, centre-right for numeric columns; a cell
-// wider than its box (less the insets) is narrowed to it.
+// wider than its box (less the insets) is narrowed to it; the cell of a
+// column with cellFills always takes the box's inner width.
 Item {
     id: box
 
@@ -50,7 +51,12 @@ Item {
             custom.visible = false
             custom.destroy()
         }
-        custom = column && column.cell ? column.cell.createObject(box, { row: box.row }) : null
+        // A filling cell is made at the box's inner width, so it is laid out
+        // once, not first at no width and again when it is placed.
+        const fills = !!column && column.cellFills
+        custom = !column || !column.cell ? null
+            : fills ? column.cell.createObject(box, { row: box.row, x: box.leadInset, width: box.innerWidth })
+                    : column.cell.createObject(box, { row: box.row })
         customType = custom ? column.cellType : ""
         if (!custom) {
             if (!plain)
@@ -59,10 +65,15 @@ Item {
         }
         if (customType.length > 0 && "column" in custom)
             custom.column = column
-        custom.width = Qt.binding(() => Math.min(custom.implicitWidth > 0 ? custom.implicitWidth : box.innerWidth,
-            box.innerWidth))
-        custom.x = Qt.binding(() => box.column && box.column.numeric ? box.width - box.trailInset - custom.width
-                                                                   : box.leadInset)
+        if (fills) {
+            custom.width = Qt.binding(() => box.innerWidth)
+            custom.x = Qt.binding(() => box.leadInset)
+        } else {
+            custom.width = Qt.binding(() => Math.min(custom.implicitWidth > 0 ? custom.implicitWidth : box.innerWidth,
+                box.innerWidth))
+            custom.x = Qt.binding(() => box.column && box.column.numeric ? box.width - box.trailInset - custom.width
+                                                                       : box.leadInset)
+        }
         custom.y = Qt.binding(() => (box.height - custom.height) / 2)
     }
 
