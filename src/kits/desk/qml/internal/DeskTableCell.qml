@@ -20,11 +20,36 @@ Item {
     // is shown again: a new result redraws only the cells shown.
     property bool parked: false
     property bool stale: false
+    // The column's place in the row (-1: spare) and the row's cell boxes
+    // (x and width per column).
+    property int position: -1
+    property var boxes: null
+    readonly property real rowWidth: parent ? parent.width : 0
     // Text keeps clear of a neighbouring column (the header cell takes the
     // same): no inset on the table's outer edges.
-    readonly property real leadInset: x > 0.5 ? 6 : 0
-    readonly property real trailInset: parent && x + width < parent.width - 0.5 ? 6 : 0
-    readonly property real innerWidth: Math.max(width - leadInset - trailInset, 0)
+    property real leadInset: 0
+    property real trailInset: 0
+    property real innerWidth: 0
+    property bool fills: false
+
+    // The box and its insets are set in one step when the place or the
+    // boxes change, rather than kept by a binding each: a table makes every
+    // cell of a row at once.
+    function place() {
+        const b = position >= 0 && boxes ? boxes[position] : null
+        x = b ? b.x : 0
+        width = b ? b.width : 0
+        leadInset = x > 0.5 ? 6 : 0
+        trailInset = x + width < rowWidth - 0.5 ? 6 : 0
+        innerWidth = Math.max(width - leadInset - trailInset, 0)
+        if (custom && fills) {
+            custom.x = leadInset
+            custom.width = innerWidth
+        }
+    }
+    onPositionChanged: place()
+    onBoxesChanged: place()
+    onRowWidthChanged: place()
 
     function text(value) {
         return value === undefined || value === null ? "" : String(value)
@@ -53,7 +78,7 @@ Item {
         }
         // A filling cell is made at the box's inner width, so it is laid out
         // once, not first at no width and again when it is placed.
-        const fills = !!column && column.cellFills
+        fills = !!column && column.cellFills
         custom = !column || !column.cell ? null
             : fills ? column.cell.createObject(box, { row: box.row, x: box.leadInset, width: box.innerWidth })
                     : column.cell.createObject(box, { row: box.row })
@@ -65,10 +90,7 @@ Item {
         }
         if (customType.length > 0 && "column" in custom)
             custom.column = column
-        if (fills) {
-            custom.width = Qt.binding(() => box.innerWidth)
-            custom.x = Qt.binding(() => box.leadInset)
-        } else {
+        if (!fills) {
             custom.width = Qt.binding(() => Math.min(custom.implicitWidth > 0 ? custom.implicitWidth : box.innerWidth,
                 box.innerWidth))
             custom.x = Qt.binding(() => box.column && box.column.numeric ? box.width - box.trailInset - custom.width
@@ -92,7 +114,10 @@ Item {
             custom.row = row
     }
     onColumnChanged: refit()
-    Component.onCompleted: build()
+    Component.onCompleted: {
+        place()
+        build()
+    }
 
     // The role's text, made only for a column without its own cell (most
     // cells of a table with its own cells never show it).
