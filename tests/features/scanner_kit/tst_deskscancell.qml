@@ -37,6 +37,11 @@ TestCase {
     DeskScanColumn { id: note; kind: "text"; role: "note" }
     DeskScanColumn { id: tinted; kind: "number"; role: "rsi"; colorOf: row => row.rsi > 70 ? "#FF5A5A" : null }
     DeskScanColumn { id: smallNumber; kind: "number"; role: "rsi"; small: true }
+    // Word columns with and without icons; the icons of the first give none.
+    DeskScanColumn { id: bareWord; kind: "word"; role: "trend" }
+    DeskScanColumn { id: iconWord; kind: "word"; role: "trend"; iconOf: row => null }
+    DeskScanColumn { id: bareNumericWord; kind: "word"; role: "trend"; numeric: true; colorOf: row => row.tint }
+    DeskScanColumn { id: iconNumericWord; kind: "word"; role: "trend"; numeric: true; colorOf: row => row.tint; iconOf: row => null }
 
     // The first item under `item` for which `test` holds, or null.
     function find(item, test) {
@@ -225,6 +230,29 @@ TestCase {
         cell.row = { rsi: 40 }
         const fresh = createTemporaryObject(textCellComponent, testCase, { column: tinted, row: { rsi: 40 } })
         compare(JSON.stringify(looks(cell)), JSON.stringify(looks(fresh)), "a new row")
+    }
+
+    // A word column without icons draws its word alone, placed and styled
+    // as a word column with icons draws a word without one.
+    function test_aWordWithoutIconsDrawsAsAWordWhoseIconIsNone() {
+        const cases = [
+            { bare: bareWord, full: iconWord, row: { trend: "Uptrend" } },
+            { bare: bareWord, full: iconWord, row: { trend: "" } },
+            { bare: bareNumericWord, full: iconNumericWord, row: { trend: "Sideways", tint: "#FF5A5A" } },
+            { bare: bareNumericWord, full: iconNumericWord, row: { trend: "A much longer trend word", tint: null } }
+        ]
+        for (const c of cases) {
+            const name = c.bare.numeric + " " + JSON.stringify(c.row)
+            const bare = createTemporaryObject(cellComponent, testCase, { column: c.bare, row: c.row })
+            const full = createTemporaryObject(cellComponent, testCase, { column: c.full, row: c.row })
+            waitForRendering(full)
+            const a = plainTextOf(bare)
+            const b = plainTextOf(full)
+            verify(a && b, name)
+            compare(JSON.stringify(looks(a)), JSON.stringify(looks(b)), name)
+            compare(JSON.stringify(a.mapToItem(bare, 0, 0)), JSON.stringify(b.mapToItem(full, 0, 0)), name + ": its place")
+            compare(allTexts(bare).length, 1, name + ": no icon made")
+        }
     }
 
     // A stock cell's name is as wide as it reads while it fits: a narrower
