@@ -4,10 +4,10 @@ namespace tessaron {
 
 DeskColumn::DeskColumn(QObject *parent) : QObject(parent)
 {
-    for (const auto signal :
-        {&DeskColumn::labelChanged, &DeskColumn::widthChanged, &DeskColumn::flexChanged, &DeskColumn::numericChanged,
-            &DeskColumn::tooltipChanged, &DeskColumn::roleChanged, &DeskColumn::sortRoleChanged,
-            &DeskColumn::sortKeyChanged, &DeskColumn::cellChanged, &DeskColumn::cellTypeChanged})
+    for (const auto signal : {&DeskColumn::labelChanged, &DeskColumn::widthChanged, &DeskColumn::flexChanged,
+             &DeskColumn::numericChanged, &DeskColumn::tooltipChanged, &DeskColumn::roleChanged,
+             &DeskColumn::sortRoleChanged, &DeskColumn::sortKeyChanged, &DeskColumn::cellChanged,
+             &DeskColumn::cellTypeChanged, &DeskColumn::cellFillsChanged})
         connect(this, signal, this, &DeskColumn::columnChanged);
 }
 

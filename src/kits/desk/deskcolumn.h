@@ -40,6 +40,9 @@ class DeskColumn : public QObject {
     // when the columns change, a table hands such a cell the new column (its
     // root's `column` property) instead of making one anew.
     Q_PROPERTY(QString cellType MEMBER m_cellType NOTIFY cellTypeChanged)
+    // The cell takes its box's whole inner width (it aligns its own content)
+    // and is made at it; otherwise it is as wide as it needs, up to that.
+    Q_PROPERTY(bool cellFills MEMBER m_cellFills NOTIFY cellFillsChanged)
     Q_PROPERTY(bool sortable READ isSortable NOTIFY sortableChanged)
 
 public:
@@ -70,6 +73,7 @@ Q_SIGNALS:
     void sortKeyChanged();
     void cellChanged();
     void cellTypeChanged();
+    void cellFillsChanged();
     void sortableChanged();
     void columnChanged();
 
@@ -84,6 +88,7 @@ private:
     QJSValue m_sortKey;
     QQmlComponent *m_cell = nullptr;
     QString m_cellType;
+    bool m_cellFills = false;
 };
 
 } // namespace tessaron

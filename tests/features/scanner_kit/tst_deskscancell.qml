@@ -27,6 +27,22 @@ TestCase {
         DeskScanCell { width: 140; height: 44 }
     }
 
+    Component {
+        id: textCellComponent
+        DeskScanTextCell { width: 140 }
+    }
+
+    DeskScanColumn { id: volume; kind: "volume"; role: "volume" }
+    DeskScanColumn { id: turnover; kind: "turnover"; role: "turnover" }
+    DeskScanColumn { id: note; kind: "text"; role: "note" }
+    DeskScanColumn { id: tinted; kind: "number"; role: "rsi"; colorOf: row => row.rsi > 70 ? "#FF5A5A" : null }
+    DeskScanColumn { id: smallNumber; kind: "number"; role: "rsi"; small: true }
+    // Word columns with and without icons; the icons of the first give none.
+    DeskScanColumn { id: bareWord; kind: "word"; role: "trend" }
+    DeskScanColumn { id: iconWord; kind: "word"; role: "trend"; iconOf: row => null }
+    DeskScanColumn { id: bareNumericWord; kind: "word"; role: "trend"; numeric: true; colorOf: row => row.tint }
+    DeskScanColumn { id: iconNumericWord; kind: "word"; role: "trend"; numeric: true; colorOf: row => row.tint; iconOf: row => null }
+
     // The first item under `item` for which `test` holds, or null.
     function find(item, test) {
         for (let i = 0; i < item.children.length; ++i) {
@@ -155,6 +171,87 @@ TestCase {
             compare(later.textOf(row), c.text, name)
             compare(cell.value, c.value, name + ": the cell")
             compare(cell.text, c.text, name + ": the cell")
+        }
+    }
+
+    // How a text draws: what the one-item text cell must match.
+    function looks(text) {
+        return { text: text.text, pixelSize: text.font.pixelSize, weight: text.font.weight, family: text.font.family,
+                 color: String(text.color), align: text.horizontalAlignment, valign: text.verticalAlignment,
+                 lineHeight: text.lineHeight, lineHeightMode: text.lineHeightMode, height: text.height,
+                 elide: text.elide, width: text.width }
+    }
+
+    // The text shown by a scan cell of a plain text kind.
+    function plainTextOf(cell) {
+        return find(cell, item => typeof item.text === "string" && item.visible && item.children.length === 0)
+    }
+
+    // Plain text columns take the one-item text cell, the others the scan
+    // cell; the text cell draws every plain kind as the scan cell does, with
+    // values and without.
+    function test_theTextCellDrawsPlainKindsAsTheScanCellDoes() {
+        compare(price.cellType, "scan-text")
+        verify(stock.cell !== price.cell, "a stock column draws its own cell")
+        const cases = [
+            { column: price, row: { ltp: 540.5 } },
+            { column: price, row: { ltp: null } },
+            { column: later, row: { rsi: 3 } },
+            { column: tinted, row: { rsi: 75 } },
+            { column: tinted, row: { rsi: 40 } },
+            { column: smallNumber, row: { rsi: 12.5 } },
+            { column: volume, row: { volume: 125000 } },
+            { column: volume, row: { volume: 0 } },
+            { column: turnover, row: { turnover: 98765432 } },
+            { column: note, row: { note: "Crossed above" } },
+            { column: note, row: {} }
+        ]
+        for (const c of cases) {
+            const name = c.column.kind + " " + JSON.stringify(c.row)
+            const scanCell = createTemporaryObject(cellComponent, testCase, { column: c.column, row: c.row })
+            const textCell = createTemporaryObject(textCellComponent, testCase, { column: c.column, row: c.row })
+            const drawn = plainTextOf(scanCell)
+            verify(drawn, name + ": the scan cell's text")
+            compare(JSON.stringify(looks(textCell)), JSON.stringify(looks(drawn)), name)
+        }
+    }
+
+    // A table hands a cell of one plain column to another: it then draws as
+    // a cell made for that column, and follows the new column's rows.
+    function test_aTextCellGivenAnotherColumnDrawsAsOneMadeForIt() {
+        const row = { ltp: 540.5, rsi: 75, volume: 125000, note: "Crossed above" }
+        const cell = createTemporaryObject(textCellComponent, testCase, { column: price, row: row })
+        for (const column of [tinted, note, volume, smallNumber, price]) {
+            cell.column = column
+            const fresh = createTemporaryObject(textCellComponent, testCase, { column: column, row: row })
+            compare(JSON.stringify(looks(cell)), JSON.stringify(looks(fresh)), column.kind + " " + column.role)
+        }
+        cell.column = tinted
+        cell.row = { rsi: 40 }
+        const fresh = createTemporaryObject(textCellComponent, testCase, { column: tinted, row: { rsi: 40 } })
+        compare(JSON.stringify(looks(cell)), JSON.stringify(looks(fresh)), "a new row")
+    }
+
+    // A word column without icons draws its word alone, placed and styled
+    // as a word column with icons draws a word without one.
+    function test_aWordWithoutIconsDrawsAsAWordWhoseIconIsNone() {
+        const cases = [
+            { bare: bareWord, full: iconWord, row: { trend: "Uptrend" } },
+            { bare: bareWord, full: iconWord, row: { trend: "" } },
+            { bare: bareNumericWord, full: iconNumericWord, row: { trend: "Sideways", tint: "#FF5A5A" } },
+            { bare: bareNumericWord, full: iconNumericWord, row: { trend: "A much longer trend word", tint: null } }
+        ]
+        for (const c of cases) {
+            const name = c.bare.numeric + " " + JSON.stringify(c.row)
+            const bare = createTemporaryObject(cellComponent, testCase, { column: c.bare, row: c.row })
+            const full = createTemporaryObject(cellComponent, testCase, { column: c.full, row: c.row })
+            waitForRendering(full)
+            const a = plainTextOf(bare)
+            const b = plainTextOf(full)
+            verify(a && b, name)
+            compare(JSON.stringify(looks(a)), JSON.stringify(looks(b)), name)
+            compare(JSON.stringify(a.mapToItem(bare, 0, 0)), JSON.stringify(b.mapToItem(full, 0, 0)), name + ": its place")
+            compare(allTexts(bare).length, 1, name + ": no icon made")
         }
     }
 

@@ -134,6 +134,32 @@ TestCase {
             style: DeskText.body
         }
     }
+    // A cell that notes the width it had when it was completed.
+    Component {
+        id: sizedCell
+        AppText {
+            required property var row
+            property real completedWidth: -1
+            objectName: "sizedCell"
+            text: row.symbol
+            style: DeskText.body
+            Component.onCompleted: completedWidth = width
+        }
+    }
+    Component {
+        id: fillingCell
+        AppText {
+            required property var row
+            property real completedWidth: -1
+            objectName: "fillingCell"
+            text: row.ltp
+            style: DeskText.number
+            horizontalAlignment: Text.AlignRight
+            Component.onCompleted: completedWidth = width
+        }
+    }
+    property DeskColumn sized: DeskColumn { label: "Sized"; width: 120; numeric: true; cell: sizedCell }
+    property DeskColumn filling: DeskColumn { label: "Filling"; width: 120; numeric: true; cellFills: true; cell: fillingCell }
     property DeskColumn typedA: DeskColumn { label: "A"; width: 90; cellType: "typed"; cell: typedCell }
     property DeskColumn typedB: DeskColumn { label: "B"; width: 90; cellType: "typed"; cell: typedCell }
 
@@ -304,6 +330,31 @@ TestCase {
         waitForRendering(table)
         compare(visibleTexts(rowAt(table, 0)), ["510.00", "A:NABIL"])
         compare(defaultTexts(boxOf(findChild(rowAt(table, 0), "typedCell"))), [], "a new column with its own cell")
+    }
+
+    // The cell of a column with cellFills is made at its box's inner width,
+    // so it is laid out once at the width it shows, and keeps that width;
+    // other cells are as wide as they need (a numeric one to the right).
+    function test_fillingCellsAreMadeAtTheirBoxWidth_othersTakeTheirOwn() {
+        const table = makeTable()
+        waitForRendering(table)
+        table.columns = [table.columns[0], testCase.sized, testCase.filling]
+        waitForRendering(table)
+        const row = rowAt(table, 0)
+        const cases = [
+            { name: "sizedCell", fills: false },
+            { name: "fillingCell", fills: true }
+        ]
+        for (const c of cases) {
+            const cell = findChild(row, c.name)
+            verify(cell, c.name)
+            const box = cell.parent
+            verify(cell.implicitWidth < box.innerWidth, c.name + ": its text is narrower than the box")
+            if (c.fills)
+                compare(cell.completedWidth, box.innerWidth, c.name + ": made at the inner width")
+            compare(cell.width, c.fills ? box.innerWidth : cell.implicitWidth, c.name + ": its width")
+            compare(cell.x, c.fills ? box.leadInset : box.width - box.trailInset - cell.width, c.name + ": its place")
+        }
     }
 
     // A column that stays, past one that changed, keeps its cell on show at

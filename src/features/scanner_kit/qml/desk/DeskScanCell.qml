@@ -55,8 +55,16 @@ Item {
     // change without a value and a tag without text.
     readonly property var drawings: ({ stock: stockCell, change: changeCell, tag: tagCell, signal: tagCell,
                                        word: wordCell })
-    readonly property Component rich: drawings[kind] ?? null
+    readonly property Component rich: drawingOf(column)
     readonly property bool plain: plainWith(rich, value, text)
+
+    // A word column without icons draws its word alone.
+    function drawingOf(c) {
+        if (!c)
+            return null
+        const drawing = drawings[c.kind] ?? null
+        return drawing === wordCell && typeof c.iconOf !== "function" ? bareWordCell : drawing
+    }
 
     function plainWith(drawing, v, t) {
         const k = column ? column.kindKey : ""
@@ -84,7 +92,7 @@ Item {
     function syncDrawings() {
         if (!made || !column)
             return
-        const drawing = drawings[column.kind] ?? null
+        const drawing = drawingOf(column)
         const v = column.valueOf(row)
         const plainNow = plainWith(drawing, v, column.textOfValue(v))
         const shown = drawing !== null && !plainNow
@@ -187,6 +195,25 @@ Item {
                 id: wordText
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, wordRow.room)
+                text: {
+                    const text = cell.text
+                    return text.length > 0 ? text : "-"
+                }
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                style: cell.tint ? DeskText.label.weight(600).color(cell.tint) : DeskText.label.weight(500)
+            }
+        }
+    }
+
+    Component {
+        id: bareWordCell
+        Item {
+            AppText {
+                // A numeric column lines its word up with its right-aligned header.
+                x: cell.column.numeric ? Math.max(0, parent.width - width) : 0
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, parent.width)
                 text: {
                     const text = cell.text
                     return text.length > 0 ? text : "-"

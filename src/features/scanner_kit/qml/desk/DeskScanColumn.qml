@@ -74,7 +74,16 @@ DeskColumn {
     })
     // Cells of the same drawing pass between columns when the columns change.
     cellType: ["stock", "change", "tag", "signal", "word", "gap"].indexOf(kind) >= 0 ? "scan-" + kind : "scan-text"
-    cell: Component {
+    // Plain text kinds take the one-item text cell; the others draw theirs.
+    cell: cellType === "scan-text" ? textCell : drawnCell
+    // The kit's cells take the box's width and align their own content.
+    cellFills: cell === textCell || cell === drawnCell
+    readonly property Component textCell: Component {
+        DeskScanTextCell {
+            column: scanColumn
+        }
+    }
+    readonly property Component drawnCell: Component {
         DeskScanCell {
             column: scanColumn
         }

@@ -5,7 +5,8 @@ import Tessaron.Desk
 // One cell box of a row: the column's cell component made with the row
 // (its root declares `required property var row`), or the column's role as
 // one line of text. Centre-left, centre-right for numeric columns; a cell
-// wider than its box (less the insets) is narrowed to it.
+// wider than its box (less the insets) is narrowed to it; the cell of a
+// column with cellFills always takes the box's inner width.
 Item {
     id: box
 
@@ -19,11 +20,36 @@ Item {
     // is shown again: a new result redraws only the cells shown.
     property bool parked: false
     property bool stale: false
+    // The column's place in the row (-1: spare) and the row's cell boxes
+    // (x and width per column).
+    property int position: -1
+    property var boxes: null
+    readonly property real rowWidth: parent ? parent.width : 0
     // Text keeps clear of a neighbouring column (the header cell takes the
     // same): no inset on the table's outer edges.
-    readonly property real leadInset: x > 0.5 ? 6 : 0
-    readonly property real trailInset: parent && x + width < parent.width - 0.5 ? 6 : 0
-    readonly property real innerWidth: Math.max(width - leadInset - trailInset, 0)
+    property real leadInset: 0
+    property real trailInset: 0
+    property real innerWidth: 0
+    property bool fills: false
+
+    // The box and its insets are set in one step when the place or the
+    // boxes change, rather than kept by a binding each: a table makes every
+    // cell of a row at once.
+    function place() {
+        const b = position >= 0 && boxes ? boxes[position] : null
+        x = b ? b.x : 0
+        width = b ? b.width : 0
+        leadInset = x > 0.5 ? 6 : 0
+        trailInset = x + width < rowWidth - 0.5 ? 6 : 0
+        innerWidth = Math.max(width - leadInset - trailInset, 0)
+        if (custom && fills) {
+            custom.x = leadInset
+            custom.width = innerWidth
+        }
+    }
+    onPositionChanged: place()
+    onBoxesChanged: place()
+    onRowWidthChanged: place()
 
     function text(value) {
         return value === undefined || value === null ? "" : String(value)
@@ -50,7 +76,12 @@ Item {
             custom.visible = false
             custom.destroy()
         }
-        custom = column && column.cell ? column.cell.createObject(box, { row: box.row }) : null
+        // A filling cell is made at the box's inner width, so it is laid out
+        // once, not first at no width and again when it is placed.
+        fills = !!column && column.cellFills
+        custom = !column || !column.cell ? null
+            : fills ? column.cell.createObject(box, { row: box.row, x: box.leadInset, width: box.innerWidth })
+                    : column.cell.createObject(box, { row: box.row })
         customType = custom ? column.cellType : ""
         if (!custom) {
             if (!plain)
@@ -59,10 +90,12 @@ Item {
         }
         if (customType.length > 0 && "column" in custom)
             custom.column = column
-        custom.width = Qt.binding(() => Math.min(custom.implicitWidth > 0 ? custom.implicitWidth : box.innerWidth,
-            box.innerWidth))
-        custom.x = Qt.binding(() => box.column && box.column.numeric ? box.width - box.trailInset - custom.width
-                                                                   : box.leadInset)
+        if (!fills) {
+            custom.width = Qt.binding(() => Math.min(custom.implicitWidth > 0 ? custom.implicitWidth : box.innerWidth,
+                box.innerWidth))
+            custom.x = Qt.binding(() => box.column && box.column.numeric ? box.width - box.trailInset - custom.width
+                                                                       : box.leadInset)
+        }
         custom.y = Qt.binding(() => (box.height - custom.height) / 2)
     }
 
@@ -81,7 +114,10 @@ Item {
             custom.row = row
     }
     onColumnChanged: refit()
-    Component.onCompleted: build()
+    Component.onCompleted: {
+        place()
+        build()
+    }
 
     // The role's text, made only for a column without its own cell (most
     // cells of a table with its own cells never show it).

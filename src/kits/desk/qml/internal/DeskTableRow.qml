@@ -63,10 +63,7 @@ Item {
             keyOf: column => column.cell ? (column.cellType.length > 0 ? "cell:" + column.cellType : null) : "text"
             delegate: Component {
                 DeskTableCell {
-                    property int position: -1
-                    readonly property var cellBox: position >= 0 ? rowItem.table.rowColumnBoxes[position] : null
-                    x: cellBox ? cellBox.x : 0
-                    width: cellBox ? cellBox.width : 0
+                    boxes: rowItem.table.rowColumnBoxes
                     parked: position < 0
                     row: rowItem.row
                 }
