@@ -16,8 +16,6 @@ namespace tessaron {
 // DeskScope above it, or, with none, whether its window is wide enough for the
 // desktop layout. Follows the item (and its ancestors) being moved and the
 // scope or window changing; `changed` is emitted only when an answer changes.
-// An item in no window and under no scope keeps its last answer (false until
-// it is first placed).
 class DesktopLayoutAttached : public QObject {
     Q_OBJECT
     QML_ANONYMOUS

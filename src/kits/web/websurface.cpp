@@ -204,6 +204,7 @@ bool isWebAddress(const QString &text)
     return isWebAddress(QUrl(text.trimmed(), QUrl::StrictMode));
 }
 
+// "Started" by the host means prepared: the engine itself loads with the first view.
 bool engineStarted()
 {
     const QCoreApplication *application = QCoreApplication::instance();

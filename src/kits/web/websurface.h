@@ -74,9 +74,8 @@ namespace webview {
 // schemes, scripts) could reach what a web page must not.
 bool isWebAddress(const QUrl &url);
 bool isWebAddress(const QString &text);
-// Whether the host prepared the web engine, which then loads with the first
-// view (it marks the application object "tessaronWebEngineStarted"); tests
-// never do.
+// Whether the host started the web engine (it marks the application object
+// "tessaronWebEngineStarted"); tests never do.
 bool engineStarted();
 
 } // namespace webview
