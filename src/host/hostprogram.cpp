@@ -9,7 +9,8 @@
 #include "host/processsetup.h"
 
 #include <QGuiApplication>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #ifdef TESSARON_HAVE_QT_WIDGETS
 #include <QApplication>
 #endif
@@ -46,19 +47,24 @@ void failStartOnFatal(QtMsgType type, const QMessageLogContext &context, const Q
     std::_Exit(1);
 }
 
-// The web engine must start before the application object. Chromium refuses
-// to run its sandbox as root, so only then is the sandbox turned off.
-void startWebEngine()
+// The web engine's library (Chromium, some 20 MB resident once loaded) comes
+// with the first web view's QML import, not at start: what the engine needs
+// before the application object is set here instead. Contexts are shared
+// with the engine's, and Qt Quick draws with OpenGL (the scene graph's choice
+// may still pick its software renderer). Chromium refuses to run its sandbox
+// as root, so only then is the sandbox turned off.
+void prepareWebEngine()
 {
 #ifdef Q_OS_UNIX
     PrepareWebEngineSandbox(geteuid() == 0);
 #endif
-    QtWebEngineQuick::initialize();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 }
 
 std::unique_ptr<QGuiApplication> makeApplication(int &argc, char **argv)
 {
-    startWebEngine();
+    prepareWebEngine();
     s_previousHandler = qInstallMessageHandler(failStartOnFatal);
 #ifdef TESSARON_HAVE_QT_WIDGETS
     // The tray icon's menu is a widget menu.

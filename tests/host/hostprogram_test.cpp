@@ -4,6 +4,7 @@
 #include "userfolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLibrary>
 #include <QStandardPaths>
 
@@ -104,3 +105,18 @@ TEST(HostProgramTest, Run_LeavesTheDataAndCacheFoldersToTheirOwner)
     EXPECT_TRUE(test::TemporaryUserFolders::isOwnerOnly(data)) << "left open by an earlier run";
     EXPECT_TRUE(test::TemporaryUserFolders::isOwnerOnly(cache)) << "new";
 }
+
+#ifdef Q_OS_LINUX
+// The web engine comes with the first web view: starting the program (its
+// window, the application module and the first frame) maps none of it.
+TEST(HostProgramTest, Run_LeavesTheWebEngineUnloaded)
+{
+    ASSERT_EQ(runHost(test::fixtureDirectory(), {"--close-after-first-frame"}).exitCode, 0);
+
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    ASSERT_TRUE(mapped.contains("libQt6Quick")) << "the process's mappings are not listed";
+    EXPECT_FALSE(mapped.contains("libQt6WebEngine"));
+}
+#endif

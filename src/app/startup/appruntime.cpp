@@ -186,7 +186,7 @@ void AppRuntime::startRootView()
     // Live pages learn here that another page covers them.
     router->addObserver(m_container.read(liveRefreshRouteObserverProvider));
     router->addObserver(std::make_shared<FeedbackMomentObserver>(m_container.read(boxStoreProvider)));
-    router->addObserver(std::make_shared<HeapTrimObserver>());
+    router->addObserver(std::make_shared<HeapTrimObserver>(engineAndHeapTrim(&engine)));
 
     // Read for the whole run, so one notifier lives as long as the application.
     m_theme = std::make_shared<ProviderSubscription<ThemeNotifier>>(m_container.subscribe(themeProvider));

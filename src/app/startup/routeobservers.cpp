@@ -6,6 +6,9 @@
 #include "core/services/appanalyticsobserver.h"
 #include "core/storage/boxstore.h"
 
+#include <QPointer>
+#include <QQmlEngine>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -61,16 +64,20 @@ void FeedbackMomentObserver::didPush(const RouterEntry &, const RouterEntry *pre
     }(m_store, box, key, taps + 1));
 }
 
+namespace {
+void trimAllocator()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+} // namespace
+
 HeapTrimObserver::HeapTrimObserver(std::function<void()> trim, std::chrono::milliseconds delay)
     : m_trim(std::move(trim))
 {
-    if (!m_trim) {
-        m_trim = [] {
-#if defined(__GLIBC__)
-            malloc_trim(0);
-#endif
-        };
-    }
+    if (!m_trim)
+        m_trim = trimAllocator;
     m_timer.setSingleShot(true);
     m_timer.setInterval(delay);
     QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { m_trim(); });
@@ -96,6 +103,17 @@ void HeapTrimObserver::schedule()
     // Once the pages have gone (their items are deleted later) and the
     // navigation has come to rest.
     m_timer.start();
+}
+
+std::function<void()> engineAndHeapTrim(QQmlEngine *engine)
+{
+    return [engine = QPointer<QQmlEngine>(engine)] {
+        if (engine) {
+            engine->collectGarbage();
+            engine->trimComponentCache();
+        }
+        trimAllocator();
+    };
 }
 
 } // namespace tessaron

@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+class QQmlEngine;
+
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -58,5 +60,11 @@ private:
     std::function<void()> m_trim;
     QTimer m_timer;
 };
+
+// The trim of the application: first the QML engine lets go of what closed
+// pages left in it (their script objects, and the compiled components that
+// no living object uses, made again if a page opens once more), then the
+// allocator gives back its free pages. Nothing once the engine has gone.
+std::function<void()> engineAndHeapTrim(QQmlEngine *engine);
 
 } // namespace tessaron

@@ -178,8 +178,9 @@ QString HttpFirebaseFunctions::codeForStatus(int status)
 HttpFirebaseFunctions::CallableReply HttpFirebaseFunctions::readReply(QByteArrayView body, ResultForm form)
 {
     // Replies up to this size reuse the thread's parser; a larger one gets its
-    // own, so one huge reply does not keep its buffers for the run.
-    constexpr qsizetype KeptParserBytes = 4 << 20;
+    // own, so that its buffers (some twenty times the text a parser last
+    // read) are not kept for the run.
+    constexpr qsizetype KeptParserBytes = 256 << 10;
     thread_local simdjson::dom::parser kept;
     std::optional<simdjson::dom::parser> own;
     simdjson::dom::parser &parser = body.size() <= KeptParserBytes ? kept : own.emplace();

@@ -135,8 +135,10 @@ BrokerHoldingsResult resultOf(dom::object data)
     return result;
 }
 
-// Replies up to this size reuse the thread's parser.
-constexpr qsizetype KeptParserBytes = 4 << 20;
+// Replies up to this size reuse the thread's parser; a larger one gets its
+// own, so that its buffers (some twenty times the text a parser last read)
+// are not kept for the run.
+constexpr qsizetype KeptParserBytes = 256 << 10;
 
 // Reads JSON text with `read` over its root; text that is not JSON throws.
 template <typename Read> auto readText(QByteArrayView utf8, Read &&read)

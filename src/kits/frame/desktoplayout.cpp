@@ -49,6 +49,11 @@ void DesktopLayoutAttached::refresh()
     } else if (m_window) {
         active = desktopLayoutActiveFor(QSizeF(m_window->width(), m_window->height()));
         size = deskSizeFor(m_window->width());
+    } else {
+        // In no window and under no scope nothing shows the item: it keeps
+        // its answer, or a page on its way out (a StackView takes it out of
+        // the window before deleting it) would build its other layout.
+        return;
     }
     if (active == m_active && size == m_size)
         return;

@@ -13,11 +13,11 @@ namespace tessaron {
 
 namespace {
 
-// Set by the host on the application object once it started the engine.
+// Set by the host on the application object once it prepared the engine.
 const char *const EngineStartedProperty = "tessaronWebEngineStarted";
 
-// The web engine's view, made from QML so that nothing links the engine but
-// the host that starts it. A certificate error is always rejected, a main
+// The web engine's view, made from QML so that nothing links the engine: its
+// QML module loads it with the first view. A certificate error is always rejected, a main
 // frame navigation to anything but http(s) is refused, and no web channel is
 // set, so no page reaches the app.
 const char *const WebEngineViewQml = R"qml(
@@ -204,6 +204,7 @@ bool isWebAddress(const QString &text)
     return isWebAddress(QUrl(text.trimmed(), QUrl::StrictMode));
 }
 
+// "Started" by the host means prepared: the engine itself loads with the first view.
 bool engineStarted()
 {
     const QCoreApplication *application = QCoreApplication::instance();

@@ -10,6 +10,9 @@
 #include "waitcatching.h"
 
 #include <QCoreApplication>
+#include <QJSEngine>
+#include <QPointer>
+#include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,4 +114,27 @@ TEST(RouteObserversTest, ClosedPagesTrimTheHeapOnceNavigationRests)
 
     router.pop();
     EXPECT_TRUE(QTest::qWaitFor([&] { return trims > 1; }, 5000));
+}
+
+// What closed pages left in the engine goes with the trim: an object that only
+// a script held is deleted, one that a script still holds stays; with the
+// engine gone the trim is the allocator's alone.
+TEST(RouteObserversTest, EngineTrim_CollectsWhatNoScriptHoldsAndOutlivesTheEngine)
+{
+    auto engine = std::make_unique<QQmlEngine>();
+    QPointer<QObject> dropped = new QObject;
+    QPointer<QObject> held = new QObject;
+    for (QObject *object : {dropped.data(), held.data()})
+        QJSEngine::setObjectOwnership(object, QJSEngine::JavaScriptOwnership);
+    engine->newQObject(dropped);
+    engine->globalObject().setProperty(QStringLiteral("kept"), engine->newQObject(held));
+    const std::function<void()> trim = engineAndHeapTrim(engine.get());
+
+    trim();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dropped.isNull());
+    EXPECT_FALSE(held.isNull());
+
+    engine.reset();
+    trim();
 }

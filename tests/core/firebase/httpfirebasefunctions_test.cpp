@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace tessaron;
 using namespace std::chrono_literals;
 
@@ -301,3 +305,26 @@ TEST_F(HttpFunctionsTest, RefusedConnection_IsUnavailable)
         EXPECT_FALSE(error.message().isEmpty());
     }
 }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// A parser keeps buffers of some twenty times the text it last read: one
+// large reply must not leave them held for the rest of the run.
+TEST(FunctionsReplyReading, ALargeReplyLeavesNoParserBuffersBehind)
+{
+    const auto inUse = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return qint64(info.uordblks + info.hblkhd);
+    };
+    QByteArray rows;
+    for (int i = 0; i < 20000; ++i)
+        rows += QByteArray(i == 0 ? "" : ",") + R"({"symbol":"DEUBL","qty":)" + QByteArray::number(i) + "}";
+    const QByteArray body = R"({"result":[)" + rows + "]}";
+    ASSERT_GT(body.size(), 512 << 10);
+
+    for (const auto form : {HttpFirebaseFunctions::ResultForm::Values, HttpFirebaseFunctions::ResultForm::Text}) {
+        const qint64 before = inUse();
+        EXPECT_TRUE(HttpFirebaseFunctions::readReply(body, form).isObject);
+        EXPECT_LT(inUse() - before, body.size()) << "read as " << int(form);
+    }
+}
+#endif

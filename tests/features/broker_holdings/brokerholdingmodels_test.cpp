@@ -10,6 +10,10 @@
 
 #include <limits>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace tessaron;
 
 namespace {
@@ -119,6 +123,29 @@ TEST(BrokerHoldingsReply, AnEmptyDataObjectIsASuccessWithoutHoldings)
 {
     EXPECT_TRUE(parseBrokerHoldings(reply(R"({"success": true, "data": {}})")).holdings.isEmpty());
 }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// A parser keeps buffers of some twenty times the text it last read: one
+// large reply must not leave them held for the rest of the run.
+TEST(BrokerHoldingsReply, ALargeReplyLeavesNoParserBuffersBehind)
+{
+    QByteArray symbols;
+    for (int i = 0; i < 8000; ++i) {
+        symbols += QByteArray(i == 0 ? "" : ",") + "\"S" + QByteArray::number(i)
+            + R"(": {"one_day": [{"broker": "58", "value": 10}, {"broker": "7", "value": 3}]})";
+    }
+    const QByteArray text = R"({"success": true, "data": {)" + symbols + "}}";
+    ASSERT_GT(text.size(), 512 << 10);
+    const auto inUse = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return qint64(info.uordblks + info.hblkhd);
+    };
+
+    const qint64 before = inUse();
+    EXPECT_EQ(BrokerHoldingsResult::fromReplyText(text).holdings.size(), 8000);
+    EXPECT_LT(inUse() - before, text.size());
+}
+#endif
 
 TEST(BrokerHoldingRecords, EqualityHashAndWrittenForm)
 {

@@ -34,6 +34,17 @@ TestCase {
         compare(findChild(phone, "deskLiveSectorPage"), null)
     }
 
+    // The phone's chips and tabs only hide on the desktop: they are not built there.
+    function test_onlyThePhoneBuildsThePhoneBody() {
+        const desk = open(true, 1500)
+        tryCompare(findChild(desk, "sectorPageModel"), "status", "success")
+        compare(findChild(desk, "sectorPhoneBody").active, false)
+        compare(findChild(desk, "chipStrip"), null)
+        const phone = open(false, 412)
+        tryCompare(findChild(phone, "sectorPageModel"), "status", "success")
+        verify(findChild(phone, "chipStrip"), "the phone's body")
+    }
+
     function test_inspectorFrom1430_data() {
         return [{tag: "1429", width: 1429, inspector: false}, {tag: "1430", width: 1430, inspector: true}]
     }

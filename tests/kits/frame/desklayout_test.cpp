@@ -177,6 +177,36 @@ TEST_F(DesktopLayoutTest, AnItemBuiltBeforeItIsPlacedFindsItsScopeOnceMoved)
     EXPECT_FALSE(layout->isActive()) << "out of the scope, the 800-wide window decides";
 }
 
+// A page leaving the stack is taken out of its window before it is deleted:
+// were it told "not desktop" then, it would build its phone layout on its way out.
+TEST_F(DesktopLayoutTest, AnItemTakenOutOfEveryWindowKeepsItsAnswer)
+{
+    window.resize(1400, 800);
+    DeskScope scope(window.contentItem());
+    scope.setActive(true);
+    QQuickItem framed(&scope);
+    QQuickItem bare(window.contentItem());
+    for (QQuickItem *page : {&framed, &bare}) {
+        SCOPED_TRACE(page == &framed ? "below a scope" : "in the window");
+        QQuickItem deep(page);
+        DesktopLayoutAttached *layout = layoutOf(&deep);
+        ASSERT_TRUE(layout->isActive());
+        const int size = layout->sizeClass();
+        QSignalSpy changed(layout, &DesktopLayoutAttached::changed);
+
+        page->setParentItem(nullptr);
+        EXPECT_TRUE(layout->isActive());
+        EXPECT_EQ(layout->sizeClass(), size);
+        EXPECT_EQ(changed.count(), 0);
+
+        // Placed again, it follows where it is.
+        window.resize(800, 600);
+        page->setParentItem(window.contentItem());
+        EXPECT_FALSE(layout->isActive()) << "the 800-wide window decides";
+        window.resize(1400, 800);
+    }
+}
+
 TEST_F(DesktopLayoutTest, AScopeAsksAboutItselfAboveIt)
 {
     // A workspace pane's scope takes its active flag from the scope above it.

@@ -25,7 +25,7 @@ Page {
     background: Rectangle { color: AppColors.background }
 
     AppRouterWatch { id: appRouter }
-    SectorPageModel { id: sectors }
+    SectorPageModel { id: sectors; objectName: "sectorPageModel" }
 
     header: CustomAppBar {
         objectName: "appBar"
@@ -88,9 +88,11 @@ Page {
                 }
             }
 
+            // Hidden on the desktop, where its boards take its place: not built there.
             Loader {
+                objectName: "sectorPhoneBody"
                 anchors.fill: parent
-                active: sectors.status === "success"
+                active: sectors.status === "success" && !page.DesktopLayout.isActive
                 sourceComponent: content
             }
         }
