@@ -4,7 +4,6 @@ import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.DeskNotifications
 import Tessaron.Routing
-import Tessaron.Services
 import Tessaron.Shell
 import Tessaron.Theme
 
@@ -68,16 +67,14 @@ Item {
         const location = opener ? opener.location(title) : ""
         DeskNav.openSection(location !== "" ? location : "/services")
     }
-    // The tool opener is made when the first tool opens; start-up opens none.
-    property ServiceOpenerWatch toolOpenerWatch: null
+    // The tool opener, and with it the services feature's module, comes with
+    // the first tool opened; start-up opens none.
+    property QtObject toolOpenerWatch: null
     function toolOpener() {
         if (!toolOpenerWatch)
-            toolOpenerWatch = toolOpenerComponent.createObject(host)
+            toolOpenerWatch = Qt.createQmlObject("import Tessaron.Services\nServiceOpenerWatch {}", host,
+                                                 "toolOpener")
         return toolOpenerWatch ? toolOpenerWatch.value : null
-    }
-    Component {
-        id: toolOpenerComponent
-        ServiceOpenerWatch {}
     }
     AppRouterWatch { id: routerWatch }
     // A tool chosen in the palette opens above the services page on the
