@@ -180,6 +180,35 @@ TestCase {
         tryVerify(() => !host.paletteOpen, 2000, "the palette goes with the chrome")
     }
 
+    // Start-up builds no palette; its first opening lists what every later
+    // one lists, and a symbol typed then finds the stock.
+    function test_thePaletteIsBuiltOnItsFirstOpening() {
+        const host = mount()
+        compare(findChild(host, "paletteField"), null, "no palette before it is asked for")
+        const counts = []
+        for (let opening = 0; opening < 2; ++opening) {
+            keyClick(Qt.Key_K, Qt.ControlModifier)
+            tryVerify(() => host.paletteOpen, 2000)
+            const field = findChild(host, "paletteField")
+            tryVerify(() => field.activeFocus, 2000, "typing goes to the search field")
+            counts.push(findChild(host, "paletteList").count)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !host.paletteOpen, 2000)
+        }
+        compare(counts[0], 21, "destinations, account pages and actions")
+        compare(counts[1], counts[0])
+
+        host.openPalette()
+        tryVerify(() => host.paletteOpen, 2000)
+        for (const letter of "nica")
+            keyClick(letter)
+        const list = findChild(host, "paletteList")
+        tryVerify(() => list.count > 0 && list.itemAtIndex(0) && list.itemAtIndex(0).symbol === "NICA", 3000,
+                  "the stock list reached the palette built late")
+        host.closePalette()
+        tryVerify(() => !host.paletteOpen, 2000)
+    }
+
     function test_controlRRefreshesTheVisiblePage() {
         const host = mount()
         keyClick(Qt.Key_R, Qt.ControlModifier)

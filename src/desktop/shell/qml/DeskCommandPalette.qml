@@ -12,6 +12,8 @@ import Tessaron.Shell
 Popup {
     id: palette
 
+    // The shell's own layer, no pop-up of the pages: it holds no shortcut.
+    readonly property bool deskShellLayer: true
     readonly property alias rows: results
     // The list's visible part, for the keyboard's scrolling.
     readonly property alias list: list

@@ -4,7 +4,6 @@ import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.DeskNotifications
 import Tessaron.Routing
-import Tessaron.Services
 import Tessaron.Shell
 import Tessaron.Theme
 
@@ -28,21 +27,23 @@ Item {
         return DeskShell.sidebarCollapsed(width)
     }
     readonly property bool popupOpen: modal.value ? modal.value.open : false
-    readonly property bool paletteOpen: palette.visible
+    readonly property bool paletteOpen: paletteLoader.item ? paletteLoader.item.visible : false
     readonly property string sectionTitle: DeskShell.sectionLabel(DeskNav.stackPaths, DeskNav.activeId,
                                                                   DeskNav.servicesSection)
     readonly property alias splash: cover
 
     function openPalette() {
-        if (chromeShown && !palette.visible)
-            palette.open()
+        if (!chromeShown || paletteOpen)
+            return
+        paletteLoader.active = true
+        paletteLoader.item.open()
     }
     function closePalette() {
-        if (palette.visible)
-            palette.close()
+        if (paletteOpen)
+            paletteLoader.item.close()
     }
     function togglePalette() {
-        if (palette.visible)
+        if (paletteOpen)
             closePalette()
         else
             openPalette()
@@ -57,15 +58,24 @@ Item {
     // A tool opens its own route, or the page it has outside the route table;
     // an unknown one, the page that lists them all.
     function openTool(title) {
-        const page = toolOpener.value ? toolOpener.value.page(title) : ""
+        const opener = toolOpener()
+        const page = opener ? opener.page(title) : ""
         if (page !== "" && routerWatch.value) {
             routerWatch.value.pushPlainPage(page)
             return
         }
-        const location = toolOpener.value ? toolOpener.value.location(title) : ""
+        const location = opener ? opener.location(title) : ""
         DeskNav.openSection(location !== "" ? location : "/services")
     }
-    ServiceOpenerWatch { id: toolOpener }
+    // The tool opener, and with it the services feature's module, comes with
+    // the first tool opened; start-up opens none.
+    property QtObject toolOpenerWatch: null
+    function toolOpener() {
+        if (!toolOpenerWatch)
+            toolOpenerWatch = Qt.createQmlObject("import Tessaron.Services\nServiceOpenerWatch {}", host,
+                                                 "toolOpener")
+        return toolOpenerWatch ? toolOpenerWatch.value : null
+    }
     AppRouterWatch { id: routerWatch }
     // A tool chosen in the palette opens above the services page on the
     // tool's section, once that page has had a frame, so Back returns there.
@@ -83,8 +93,9 @@ Item {
         function onFrameSwapped() {
             const title = host.toolAboveServices
             host.toolAboveServices = ""
-            if (toolOpener.value && routerWatch.value)
-                toolOpener.value.open(routerWatch.value, title)
+            const opener = host.toolOpener()
+            if (opener && routerWatch.value)
+                opener.open(routerWatch.value, title)
         }
     }
     function choose(choice) {
@@ -230,11 +241,15 @@ Item {
         onHostReleased: if (windowChrome.value) windowChrome.value.hideSplash()
     }
 
-    // The palette is the shell's own layer over the whole window; it is no
-    // pop-up of the pages (deskShellLayer), so it holds no shortcut.
-    DeskCommandPalette {
-        id: palette
-        readonly property bool deskShellLayer: true
-        onChosen: choice => host.choose(choice)
+    // The palette, the shell's own layer over the whole window. Home does not
+    // show it, so its files load and it is built on its first opening.
+    Loader {
+        id: paletteLoader
+        active: false
+        source: "DeskCommandPalette.qml"
+    }
+    Connections {
+        target: paletteLoader.item
+        function onChosen(choice) { host.choose(choice) }
     }
 }
