@@ -174,6 +174,16 @@ TestCase {
         compare(findChild(strip, "homeIndexStat_Volume"), null)
     }
 
+    // The index chart's reload sweep runs only while its bar shows: with the
+    // series loaded nothing animates, so the window is left idle.
+    function test_indexReloadSweepRunsOnlyWhileShown() {
+        const page = open(true, 1440)
+        const chart = part(part(page, "desktopHomeLoader").item, "homeIndexChartPanel")
+        tryVerify(() => part(chart, "homeIndexLineChart").points.length === 48)
+        verify(!part(chart, "homeIndexReloadBar").visible)
+        verify(!part(chart, "homeIndexReloadSweep").running)
+    }
+
     // Every panel fills from the fakes: the index chart from the canned
     // series, the movers and most active from the stock list, the watchlist
     // and news from their lists in memory, the portfolio's first run.
