@@ -21,8 +21,10 @@ class DeskPulseBeat : public QObject {
     // 0 to 1 in Steps steps over one cycle; 0 while not active.
     Q_PROPERTY(qreal phase READ phase NOTIFY stepped)
 public:
-    static constexpr int Steps = 7;
-    static constexpr std::chrono::milliseconds StepInterval {200};
+    // Five steps over the 1400-ms cycle: each step redraws the window, and
+    // the software renderer walks the whole scene for it.
+    static constexpr int Steps = 5;
+    static constexpr std::chrono::milliseconds StepInterval {280};
 
     explicit DeskPulseBeat(QObject *parent = nullptr);
     ~DeskPulseBeat() override;

@@ -2,6 +2,8 @@
 
 #include "market/notifiers/stocknotifier.h"
 
+#include <utility>
+
 namespace tessaron {
 
 TopTurnoverVolumeNotifier::TopTurnoverVolumeNotifier(StockNotifier &stocks, QObject *parent)
@@ -25,9 +27,10 @@ void TopTurnoverVolumeNotifier::build()
         });
     if (next != m_state) {
         m_state = std::move(next);
-        m_topTurnover.setRows(m_state.topTurnover);
-        m_topVolume.setRows(m_state.topVolume);
-        m_topTraded.setRows(m_state.topTraded);
+        for (Leaders *leaders : {&m_topTurnover, &m_topVolume, &m_topTraded}) {
+            if (leaders->followed)
+                leaders->model.setRows(m_state.*leaders->rows);
+        }
         notify();
     }
     const QString error = m_state.error.value_or(QString());
@@ -35,6 +38,13 @@ void TopTurnoverVolumeNotifier::build()
         setLoading(true);
     else if (loading() || error != this->error())
         finishWith(error);
+}
+
+GadgetListModel *TopTurnoverVolumeNotifier::follow(Leaders &leaders)
+{
+    if (!std::exchange(leaders.followed, true))
+        leaders.model.setRows(m_state.*leaders.rows);
+    return &leaders.model;
 }
 
 QCoro::Task<> TopTurnoverVolumeNotifier::load()

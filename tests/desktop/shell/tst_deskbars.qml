@@ -325,6 +325,32 @@ TestCase {
         compare(chipNames(frame), [])
     }
 
+    // A tick that moves the figures keeps the chips shown and updates them
+    // in place; only a change in how many fit makes or drops chips.
+    function test_liveTickUpdatesTheChipsInPlace() {
+        const frame = open()
+        DeskBarsFixture.summary(openDay)
+        DeskBarsFixture.indices(others.concat([nepse]))
+        stripTo(frame, 1000)
+        const before = findChildrenNamed(frame.statusBar, "chipValue")
+        compare(before.length, 4)
+
+        const moved = others.map(index => Object.assign({}, index, { currentValue: index.currentValue + 1 }))
+        DeskBarsFixture.indices(moved.concat([Object.assign({}, nepse, { currentValue: 2750.5, perChange: -0.1 })]))
+        const after = findChildrenNamed(frame.statusBar, "chipValue")
+        compare(after.length, 4)
+        for (let i = 0; i < 4; ++i)
+            verify(after[i] === before[i], "chip " + i + " kept")
+        compare(after[0].text, "2,750.50")
+        compare(after[1].text, "479.12")
+        compare(findChildrenNamed(frame.statusBar, "chipPercent")[0].text, "-0.10%")
+        compare(chipNames(frame), ["NEPSE", "Sensitive", "Float", "Sensitive Float"])
+
+        stripTo(frame, 320)
+        compare(chipNames(frame), ["NEPSE"])
+        compare(findChildrenNamed(frame.statusBar, "chipValue")[0].text, "2,750.50")
+    }
+
     function test_renders() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)

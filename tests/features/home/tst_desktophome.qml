@@ -145,6 +145,45 @@ TestCase {
         return count
     }
 
+    Component {
+        id: indexStats
+        HomeIndexStats { width: 900 }
+    }
+
+    // New figures of the same stats update the cells shown in place; only
+    // another set of stats makes or drops cells.
+    function test_indexStatsKeepTheirCellsAcrossTicks() {
+        const stats = (turnover, volume) => [
+            { label: "Turnover", value: turnover, range: false },
+            { label: "Volume", value: volume, range: false },
+            { label: "52W range", value: "", range: true },
+        ]
+        const strip = createTemporaryObject(indexStats, testCase, { stats: stats("Rs 1 Cr", "100") })
+        const turnover = part(strip, "homeIndexStat_Turnover")
+        const volume = part(strip, "homeIndexStat_Volume")
+        compare(turnover.value, "Rs 1 Cr")
+
+        strip.stats = stats("Rs 2 Cr", "250")
+        verify(part(strip, "homeIndexStat_Turnover") === turnover)
+        verify(part(strip, "homeIndexStat_Volume") === volume)
+        compare(turnover.value, "Rs 2 Cr")
+        compare(volume.value, "250")
+
+        strip.stats = stats("Rs 2 Cr", "250").slice(0, 1)
+        compare(part(strip, "homeIndexStat_Turnover").value, "Rs 2 Cr")
+        compare(findChild(strip, "homeIndexStat_Volume"), null)
+    }
+
+    // The index chart's reload sweep runs only while its bar shows: with the
+    // series loaded nothing animates, so the window is left idle.
+    function test_indexReloadSweepRunsOnlyWhileShown() {
+        const page = open(true, 1440)
+        const chart = part(part(page, "desktopHomeLoader").item, "homeIndexChartPanel")
+        tryVerify(() => part(chart, "homeIndexLineChart").points.length === 48)
+        verify(!part(chart, "homeIndexReloadBar").visible)
+        verify(!part(chart, "homeIndexReloadSweep").running)
+    }
+
     // Every panel fills from the fakes: the index chart from the canned
     // series, the movers and most active from the stock list, the watchlist
     // and news from their lists in memory, the portfolio's first run.

@@ -117,6 +117,37 @@ TEST_F(StockProvidersTest, StockDetail_NewestFetchWins_AndAGoneNotifierTakesNoRe
     repository->heldDetails.answer(2, std::optional<StockModel>(newer));
 }
 
+// A list model first asked for after lists arrived holds the current list at
+// once and follows every later one.
+TEST_F(StockProvidersTest, TopTurnoverVolume_AModelAskedForLateHoldsTheCurrentList)
+{
+    auto leaders = container.subscribe(topTurnoverVolumeProvider);
+    summaries->deliver(test::summaryWith("open", QStringLiteral("Mon, Jan 6")));
+    test::settle(20ms);
+    QList<StockModel> live = stocksNamed({"A", "B", "C"});
+    live[0].totalTradeQuantity = 1;
+    live[1].totalTradeQuantity = 5;
+    live[2].totalTradeQuantity = 3;
+    repository->stocks.publish(live);
+    live[2].totalTradeQuantity = 7;
+    repository->stocks.publish(live);
+
+    GadgetListModel *volume = leaders->topVolume();
+    QAbstractItemModelTester tester(volume, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const int symbol = volume->roleNames().key("symbol");
+    const auto order = [&] {
+        QStringList symbols;
+        for (int row = 0; row < volume->rowCount(); ++row)
+            symbols << volume->index(row).data(symbol).toString();
+        return symbols;
+    };
+    EXPECT_EQ(order(), QStringList({"C", "B", "A"}));
+    live[0].totalTradeQuantity = 9;
+    repository->stocks.publish(live);
+    EXPECT_EQ(order(), QStringList({"A", "C", "B"}));
+    EXPECT_EQ(leaders->topTraded()->rowCount(), 3);
+}
+
 TEST_F(StockProvidersTest, TopTurnoverVolume_FollowsTheStockListAndKeysItsListsBySymbol)
 {
     auto leaders = container.subscribe(topTurnoverVolumeProvider);

@@ -95,16 +95,19 @@ Rectangle {
             Row {
                 anchors.verticalCenter: parent.verticalCenter
 
+                // By count, so that a live tick updates the chips shown
+                // instead of making them all anew.
                 Repeater {
-                    model: market.chips
+                    model: market.chips.length
 
                     IndexChip {
-                        required property var modelData
+                        required property int index
+                        readonly property var figures: market.chips[index] ?? ({})
 
                         anchors.verticalCenter: parent.verticalCenter
-                        name: modelData.name
-                        value: modelData.value
-                        percent: modelData.percent
+                        name: figures.name ?? ""
+                        value: figures.value ?? 0
+                        percent: figures.percent ?? 0
                     }
                 }
 

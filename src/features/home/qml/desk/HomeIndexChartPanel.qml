@@ -244,19 +244,27 @@ DeskPanel {
                 valueFont: DeskText.number.size(13.5).font
             }
             ProgressBar {
+                id: reloadBar
+                objectName: "homeIndexReloadBar"
                 visible: parent.hasPoints && parent.loading
                 width: parent.width - 64
                 height: 2
                 indeterminate: true
                 background: Item { }
+                // Named, not bare visible and parent: inside the animation
+                // those would be the chart area's, which sweeps on unseen
+                // and wakes the window every frame.
                 contentItem: Rectangle {
+                    id: sweep
                     implicitHeight: 2
                     color: DeskPalette.brandGreen
-                    width: parent.width * 0.3
+                    width: reloadBar.width * 0.3
                     SequentialAnimation on x {
-                        running: visible
+                        objectName: "homeIndexReloadSweep"
+                        running: sweep.visible && sweep.Window.visibility !== Window.Hidden
+                                 && sweep.Window.visibility !== Window.Minimized
                         loops: Animation.Infinite
-                        NumberAnimation { from: 0; to: Math.max(0, parent.width * 0.7); duration: 900 }
+                        NumberAnimation { from: 0; to: Math.max(0, reloadBar.width * 0.7); duration: 900 }
                     }
                 }
             }

@@ -25,27 +25,28 @@ Item {
         y: 12
         width: parent.width - 32
         spacing: 0
+        // By count: a live tick updates the cells instead of making them anew.
         Repeater {
-            model: strip.stats
+            model: strip.stats.length
             RowLayout {
                 id: cell
-                required property var modelData
                 required property int index
+                readonly property var stat: strip.stats[index] ?? ({})
                 readonly property bool last: index === strip.stats.length - 1
                 Layout.fillWidth: true
                 Layout.preferredWidth: last ? 2 : 1
                 spacing: 0
                 DeskStat {
-                    objectName: "homeIndexStat_" + cell.modelData.label
+                    objectName: "homeIndexStat_" + (cell.stat.label ?? "")
                     Layout.fillWidth: true
-                    visible: !cell.modelData.range
-                    label: cell.modelData.label
-                    value: cell.modelData.value
+                    visible: !cell.stat.range
+                    label: cell.stat.label ?? ""
+                    value: cell.stat.value ?? ""
                 }
                 DeskRangeBar {
                     Layout.fillWidth: true
-                    visible: cell.modelData.range
-                    label: cell.modelData.label
+                    visible: !!cell.stat.range
+                    label: cell.stat.label ?? ""
                     low: strip.index ? strip.index.fiftyTwoWeekLow : 0
                     high: strip.index ? strip.index.fiftyTwoWeekHigh : 0
                     current: strip.index ? strip.index.currentValue : 0

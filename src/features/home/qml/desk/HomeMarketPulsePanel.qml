@@ -15,6 +15,19 @@ DeskPanel {
     readonly property var stream: summaryWatch.value
     readonly property bool known: stream !== null && stream.hasSummary
     readonly property var summary: known ? stream.summary : null
+    readonly property var todayLabels: ["Turnover", "Shares traded", "Transactions", "Upper circuit", "Lower circuit"]
+
+    function todayFigure(row) {
+        if (!summary)
+            return ""
+        switch (row) {
+        case 0: return DeskFormat.rupees(summary.totalTurnover)
+        case 1: return DeskFormat.compact(summary.totalTradedShares)
+        case 2: return DeskFormat.whole(summary.totalTransactions)
+        case 3: return DeskFormat.whole(summary.positiveCircuit)
+        default: return DeskFormat.whole(summary.negativeCircuit)
+        }
+    }
 
     expand: true
     title: "Market pulse"
@@ -51,25 +64,21 @@ DeskPanel {
                 down: panel.summary ? panel.summary.declined : 0
             }
             HomeSectionLabel { Layout.fillWidth: true; Layout.topMargin: 6; label: "Today" }
+            // The rows stay; a new summary only changes their figures.
             Repeater {
-                model: panel.summary ? [
-                    ["Turnover", DeskFormat.rupees(panel.summary.totalTurnover)],
-                    ["Shares traded", DeskFormat.compact(panel.summary.totalTradedShares)],
-                    ["Transactions", DeskFormat.whole(panel.summary.totalTransactions)],
-                    ["Upper circuit", DeskFormat.whole(panel.summary.positiveCircuit)],
-                    ["Lower circuit", DeskFormat.whole(panel.summary.negativeCircuit)]
-                ] : []
+                model: panel.summary ? panel.todayLabels.length : 0
                 RowLayout {
-                    required property var modelData
+                    id: todayRow
+                    required property int index
                     Layout.fillWidth: true
                     AppText {
                         Layout.fillWidth: true
-                        text: parent.modelData[0]
+                        text: panel.todayLabels[todayRow.index]
                         style: DeskText.caption
                         elide: Text.ElideRight
                     }
                     AppText {
-                        text: parent.modelData[1]
+                        text: panel.todayFigure(todayRow.index)
                         style: DeskText.numberSmall.color(DeskPalette.text)
                         textFormat: Text.PlainText
                     }

@@ -169,28 +169,31 @@ DeskPanel {
                     clip: true
                     Column {
                         width: parent.width
+                        // By count: new prices update the lines shown
+                        // instead of making them anew.
                         Repeater {
-                            model: (panel.figures.lines || []).slice(0, panel.count)
+                            model: Math.min((panel.figures.lines || []).length, panel.count)
                             DeskHover {
                                 id: line
                                 objectName: "homePortfolioLine"
-                                required property var modelData
+                                required property int index
+                                readonly property var holding: (panel.figures.lines || [])[index] ?? ({})
                                 width: parent.width
                                 height: 36
                                 radius: 6
-                                tapAction: () => panel.openLocation(RouteLocations.stockDetail(line.modelData.symbol))
+                                tapAction: () => panel.openLocation(RouteLocations.stockDetail(line.holding.symbol ?? ""))
                                 RowLayout {
                                     anchors.fill: parent
                                     anchors.leftMargin: 4
                                     anchors.rightMargin: 4
                                     spacing: 0
-                                    DeskSymbolBadge { symbol: line.modelData.symbol; size: 24 }
+                                    DeskSymbolBadge { symbol: line.holding.symbol ?? ""; size: 24 }
                                     Column {
                                         Layout.fillWidth: true
                                         Layout.leftMargin: 10
                                         AppText {
                                             width: parent.width
-                                            text: line.modelData.symbol
+                                            text: line.holding.symbol ?? ""
                                             style: DeskText.title.size(13)
                                             elide: Text.ElideRight
                                             maximumLineCount: 1
@@ -198,7 +201,7 @@ DeskPanel {
                                         }
                                         AppText {
                                             width: parent.width
-                                            text: line.modelData.units
+                                            text: line.holding.units ?? ""
                                             style: DeskText.caption
                                             elide: Text.ElideRight
                                             maximumLineCount: 1
@@ -206,7 +209,7 @@ DeskPanel {
                                         }
                                     }
                                     AppText {
-                                        text: line.modelData.value
+                                        text: line.holding.value ?? ""
                                         style: DeskText.number
                                         textFormat: Text.PlainText
                                     }
@@ -214,9 +217,9 @@ DeskPanel {
                                         Layout.leftMargin: 12
                                         Layout.preferredWidth: 58
                                         horizontalAlignment: Text.AlignRight
-                                        text: line.modelData.lastClose ? "Last close" : DeskFormat.percent(line.modelData.changePercent)
-                                        style: line.modelData.lastClose ? DeskText.caption
-                                            : DeskText.numberSmall.weight(600).color(panel.toneColor(line.modelData.changeTone))
+                                        text: line.holding.lastClose ? "Last close" : DeskFormat.percent(line.holding.changePercent ?? 0)
+                                        style: line.holding.lastClose ? DeskText.caption
+                                            : DeskText.numberSmall.weight(600).color(panel.toneColor(line.holding.changeTone))
                                         textFormat: Text.PlainText
                                     }
                                 }
