@@ -31,13 +31,16 @@ Item {
     Item {
         id: card
         anchors.fill: parent
-        clip: true
 
         Item {
             id: headerArea
             objectName: "paneHeader"
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 36
+            // The header and the body clip apart, not the card: a clip that
+            // changes size costs a visit of everything under it, and a row
+            // divider's drag leaves the header's as it is.
+            clip: true
 
             RowLayout {
                 id: headerRow
