@@ -17,6 +17,8 @@ Item {
     property var store: null
     property var focusAction: null
     property var maximiseAction: null
+    // A body that clips its own content (a scroller) needs no clip around it.
+    property bool clipsBody: true
     property alias header: headerRow.data
     default property alias body: bodyHolder.data
 
@@ -79,7 +81,7 @@ Item {
             id: bodyHolder
             objectName: "paneBody"
             anchors { left: parent.left; right: parent.right; top: headerArea.bottom; bottom: parent.bottom; topMargin: 1 }
-            clip: true
+            clip: frame.clipsBody
         }
     }
 
