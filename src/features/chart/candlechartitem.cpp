@@ -473,8 +473,11 @@ void CandleChartItem::geometryChange(const QRectF &newGeometry, const QRectF &ol
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() == oldGeometry.size())
         return;
-    m_view.setChartWidth(newGeometry.width());
-    emit viewChanged();
+    // The view (its window of bars, zoom and plot) follows the width alone.
+    if (newGeometry.width() != oldGeometry.width()) {
+        m_view.setChartWidth(newGeometry.width());
+        emit viewChanged();
+    }
     m_stretch->setSize(newGeometry.size());
     // Laying out and drawing the chart again at every step of a drag costs
     // more than a frame has.
