@@ -25,6 +25,79 @@ constexpr double WheelPanPerNotch = 40;
 // Fills of at most this many rows stay on the painting thread.
 constexpr int ShapeBandRows = 64;
 
+// The shapes into an image of device pixels, `ratio` of them to a point.
+void paintShapes(QPainter &painter, const CandleChartFrame &frame, qreal ratio)
+{
+    const QTransform toPixels = QTransform::fromScale(ratio, ratio);
+    for (const CandleChartShape &shape : frame.shapes) {
+        // The pixels the painter would fill (it rounds each edge), in
+        // bands: Qt hands a translucent fill of many rows to its thread
+        // pool, which costs far more than the few pixels of a candle.
+        const QRectF r = toPixels.mapRect(shape.rect);
+        const int left = qRound(r.left());
+        const int right = qRound(r.right());
+        const int bottom = qRound(r.bottom());
+        for (int top = qRound(r.top()); top < bottom; top += ShapeBandRows)
+            painter.fillRect(QRect(left, top, right - left, std::min(ShapeBandRows, bottom - top)), shape.colour);
+    }
+}
+
+// The overlay's drawing behind the candles, in points.
+void paintBehind(QPainter *painter, const CandleChartItem &chart)
+{
+    const CandleChartFrame &frame = chart.frame();
+    if (frame.isEmpty() || !chart.overlay())
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setClipRect(frame.geometry().priceRect());
+    chart.overlay()->paintBehind(painter, frame.geometry());
+}
+
+// The texts, the overlay's drawing above the candles, the crosshair and the
+// read-out, in points.
+void paintTexts(QPainter *painter, const CandleChartItem &chart)
+{
+    const CandleChartFrame &frame = chart.frame();
+    if (frame.isEmpty())
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::TextAntialiasing);
+    if (chart.overlay()) {
+        painter->save();
+        painter->setClipRect(frame.geometry().priceRect());
+        chart.overlay()->paintAbove(painter, frame.geometry());
+        painter->restore();
+    }
+    const QFont font = chart.font();
+    painter->setFont(font);
+    const QFontMetricsF metrics(font);
+    for (const CandleChartLabel &label : frame.labels) {
+        painter->setPen(label.colour);
+        painter->drawText(label.topLeft + QPointF(0, metrics.ascent()), label.text);
+    }
+    if (!frame.selection)
+        return;
+    const CandleChartSelection &selection = *frame.selection;
+    for (const auto &[from, to] : candleChartDashes(selection.top, selection.bottom))
+        painter->fillRect(QRectF(selection.x - 0.5, from, 1, to - from), selection.lineColour);
+    for (const auto &[from, to] : candleChartDashes(0, selection.plotWidth))
+        painter->fillRect(QRectF(from, selection.y - 0.5, to - from, 1), selection.lineColour);
+
+    QPainterPath box;
+    box.addRoundedRect(selection.box, 6, 6);
+    painter->fillPath(box, selection.boxColour);
+    painter->setPen(QPen(selection.boxBorder, 0.5));
+    painter->drawPath(box);
+    QFont semiBold = font;
+    semiBold.setWeight(QFont::DemiBold);
+    painter->setFont(semiBold);
+    const double ascent = QFontMetricsF(semiBold).ascent();
+    for (const CandleChartLabel &line : selection.lines) {
+        painter->setPen(line.colour);
+        painter->drawText(line.topLeft + QPointF(0, ascent), line.text);
+    }
+}
+
 // The shapes of the frame as rectangle nodes, reused between frames so that a
 // live tick touches only the nodes of the bar it changed.
 class CandleShapes : public QQuickItem {
@@ -75,18 +148,7 @@ private:
         QImage image((size() * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        const QTransform toPixels = QTransform::fromScale(ratio, ratio);
-        for (const CandleChartShape &shape : m_chart->frame().shapes) {
-            // The pixels the painter would fill (it rounds each edge), in
-            // bands: Qt hands a translucent fill of many rows to its thread
-            // pool, which costs far more than the few pixels of a candle.
-            const QRectF r = toPixels.mapRect(shape.rect);
-            const int left = qRound(r.left());
-            const int right = qRound(r.right());
-            const int bottom = qRound(r.bottom());
-            for (int top = qRound(r.top()); top < bottom; top += ShapeBandRows)
-                painter.fillRect(QRect(left, top, right - left, std::min(ShapeBandRows, bottom - top)), shape.colour);
-        }
+        paintShapes(painter, m_chart->frame(), ratio);
         painter.end();
         image.setDevicePixelRatio(ratio);
         node->setTexture(window()->createTextureFromImage(image));
@@ -102,15 +164,7 @@ class CandleBehind : public QQuickPaintedItem {
 public:
     explicit CandleBehind(CandleChartItem *chart) : QQuickPaintedItem(chart), m_chart(chart) { setAntialiasing(true); }
 
-    void paint(QPainter *painter) override
-    {
-        const CandleChartFrame &frame = m_chart->frame();
-        if (frame.isEmpty() || !m_chart->overlay())
-            return;
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setClipRect(frame.geometry().priceRect());
-        m_chart->overlay()->paintBehind(painter, frame.geometry());
-    }
+    void paint(QPainter *painter) override { paintBehind(painter, *m_chart); }
 
 private:
     CandleChartItem *m_chart;
@@ -122,48 +176,7 @@ class CandleTexts : public QQuickPaintedItem {
 public:
     explicit CandleTexts(CandleChartItem *chart) : QQuickPaintedItem(chart), m_chart(chart) { setAntialiasing(true); }
 
-    void paint(QPainter *painter) override
-    {
-        const CandleChartFrame &frame = m_chart->frame();
-        if (frame.isEmpty())
-            return;
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->setRenderHint(QPainter::TextAntialiasing);
-        if (m_chart->overlay()) {
-            painter->save();
-            painter->setClipRect(frame.geometry().priceRect());
-            m_chart->overlay()->paintAbove(painter, frame.geometry());
-            painter->restore();
-        }
-        const QFont font = m_chart->font();
-        painter->setFont(font);
-        const QFontMetricsF metrics(font);
-        for (const CandleChartLabel &label : frame.labels) {
-            painter->setPen(label.colour);
-            painter->drawText(label.topLeft + QPointF(0, metrics.ascent()), label.text);
-        }
-        if (!frame.selection)
-            return;
-        const CandleChartSelection &selection = *frame.selection;
-        for (const auto &[from, to] : candleChartDashes(selection.top, selection.bottom))
-            painter->fillRect(QRectF(selection.x - 0.5, from, 1, to - from), selection.lineColour);
-        for (const auto &[from, to] : candleChartDashes(0, selection.plotWidth))
-            painter->fillRect(QRectF(from, selection.y - 0.5, to - from, 1), selection.lineColour);
-
-        QPainterPath box;
-        box.addRoundedRect(selection.box, 6, 6);
-        painter->fillPath(box, selection.boxColour);
-        painter->setPen(QPen(selection.boxBorder, 0.5));
-        painter->drawPath(box);
-        QFont semiBold = font;
-        semiBold.setWeight(QFont::DemiBold);
-        painter->setFont(semiBold);
-        const double ascent = QFontMetricsF(semiBold).ascent();
-        for (const CandleChartLabel &line : selection.lines) {
-            painter->setPen(line.colour);
-            painter->drawText(line.topLeft + QPointF(0, ascent), line.text);
-        }
-    }
+    void paint(QPainter *painter) override { paintTexts(painter, *m_chart); }
 
 private:
     CandleChartItem *m_chart;
@@ -177,11 +190,68 @@ bool isIntradayLabel(const QString &label)
 
 } // namespace
 
+// What the chart last drew, as one image stretched over it while a drag
+// resizes it: nothing is laid out or drawn again, and the software renderer
+// blends one image where it blended every layer.
+class CandleStretch : public QQuickItem {
+public:
+    explicit CandleStretch(QQuickItem *parent) : QQuickItem(parent)
+    {
+        setFlag(ItemHasContents);
+        setVisible(false);
+    }
+
+    void show(QImage image)
+    {
+        m_image = std::move(image);
+        m_fresh = true;
+        setVisible(true);
+        update();
+    }
+    void hide()
+    {
+        setVisible(false);
+        m_image = QImage();
+        update();
+    }
+
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override
+    {
+        QQuickItem::geometryChange(newGeometry, oldGeometry);
+        update();
+    }
+
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override
+    {
+        auto *node = static_cast<QSGImageNode *>(old);
+        if (m_image.isNull()) {
+            delete node;
+            return nullptr;
+        }
+        if (!node) {
+            node = window()->createImageNode();
+            node->setOwnsTexture(true);
+        }
+        if (m_fresh) {
+            node->setTexture(window()->createTextureFromImage(m_image));
+            m_fresh = false;
+        }
+        node->setRect(boundingRect());
+        return node;
+    }
+
+private:
+    QImage m_image;
+    bool m_fresh = false;
+};
+
 CandleChartItem::CandleChartItem(QQuickItem *parent)
     : QQuickItem(parent),
       m_behind(new CandleBehind(this)),
       m_shapes(new CandleShapes(this)),
-      m_texts(new CandleTexts(this))
+      m_texts(new CandleTexts(this)),
+      m_stretch(new CandleStretch(this))
 {
     m_font.setPixelSize(10);
     m_font.setWeight(QFont::Medium);
@@ -280,6 +350,17 @@ void CandleChartItem::setFont(const QFont &font)
     m_textsStale = true;
     emit fontChanged();
     invalidate();
+}
+
+void CandleChartItem::setResizing(bool resizing)
+{
+    if (resizing == m_resizing)
+        return;
+    m_resizing = resizing;
+    emit resizingChanged();
+    // The exact drawing at the size the drag rests at.
+    if (!resizing && (m_stretch->isVisible() || m_drawnSize != size()))
+        invalidate();
 }
 
 void CandleChartItem::setColour(QColor &field, const QColor &colour)
@@ -392,15 +473,64 @@ void CandleChartItem::geometryChange(const QRectF &newGeometry, const QRectF &ol
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() == oldGeometry.size())
         return;
-    for (QQuickItem *layer : {m_behind, m_shapes, m_texts})
-        layer->setSize(newGeometry.size());
-    m_view.setChartWidth(newGeometry.width());
-    emit viewChanged();
+    // The view (its window of bars, zoom and plot) follows the width alone.
+    if (newGeometry.width() != oldGeometry.width()) {
+        m_view.setChartWidth(newGeometry.width());
+        emit viewChanged();
+    }
+    m_stretch->setSize(newGeometry.size());
+    // Laying out and drawing the chart again at every step of a drag costs
+    // more than a frame has.
+    if (m_resizing && !m_drawnSize.isEmpty()) {
+        stretch();
+        return;
+    }
     invalidate();
+}
+
+void CandleChartItem::stretch()
+{
+    if (m_stretch->isVisible())
+        return;
+    // The layers in one image, in their order.
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    QImage image((m_drawnSize * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.save();
+    painter.scale(ratio, ratio);
+    paintBehind(&painter, *this);
+    painter.restore();
+    paintShapes(painter, m_frame, ratio);
+    painter.scale(ratio, ratio);
+    paintTexts(&painter, *this);
+    painter.end();
+    image.setDevicePixelRatio(ratio);
+    m_stretch->show(std::move(image));
+    for (QQuickItem *layer : {m_behind, m_shapes, m_texts})
+        layer->setVisible(false);
+}
+
+void CandleChartItem::unstretch()
+{
+    if (!m_stretch->isVisible())
+        return;
+    m_stretch->hide();
+    m_behind->setVisible(m_overlay != nullptr);
+    m_shapes->setVisible(true);
+    m_texts->setVisible(true);
 }
 
 void CandleChartItem::updatePolish()
 {
+    unstretch();
+    const bool resized = m_drawnSize != size();
+    if (resized) {
+        for (QQuickItem *layer : {m_behind, m_shapes, m_texts})
+            layer->setSize(size());
+        m_drawnSize = size();
+    }
+
     CandleChartFrameInput input;
     input.candles = &m_series.candles();
     input.window = m_view.window();
@@ -427,11 +557,11 @@ void CandleChartItem::updatePolish()
         || next.firstIndex != m_frame.firstIndex || next.scale.low != m_frame.scale.low
         || next.scale.high != m_frame.scale.high || next.geometry().priceRect() != m_frame.geometry().priceRect();
     m_frame = std::move(next);
-    if (shapesChanged)
+    if (shapesChanged || resized)
         m_shapes->update();
     if (textsChanged || (m_overlay && geometryChanged))
         m_texts->update();
-    if (m_overlay && geometryChanged)
+    if (m_overlay && (geometryChanged || resized))
         m_behind->update();
 }
 

@@ -14,6 +14,7 @@ namespace tessaron {
 
 class CandleChartNotifier;
 class CandleChartOverlay;
+class CandleStretch;
 Q_MOC_INCLUDE("features/chart/candlechartnotifier.h")
 Q_MOC_INCLUDE("features/chart/candlechartoverlay.h")
 
@@ -21,7 +22,9 @@ Q_MOC_INCLUDE("features/chart/candlechartoverlay.h")
 // and grid lines as rectangle nodes, the texts, crosshair and read-out on a
 // painted layer above them. It shows a notifier's series (or one given from
 // C++) through a CandleChartViewState; the gestures of the QML around it call
-// the methods below and it redraws only what changed.
+// the methods below and it redraws only what changed. While `resizing` (a
+// divider dragged), a change of size only stretches what was last drawn; the
+// chart draws again at its size once the drag rests or its content changes.
 //   CandleChartItem { notifier: watch.value; initialVisible: 90 }
 class CandleChartItem : public QQuickItem {
     Q_OBJECT
@@ -37,6 +40,7 @@ class CandleChartItem : public QQuickItem {
     Q_PROPERTY(QColor readoutColor MEMBER m_readout WRITE setReadoutColor NOTIFY coloursChanged)
     Q_PROPERTY(QColor readoutTextColor MEMBER m_readoutText WRITE setReadoutTextColor NOTIFY coloursChanged)
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
+    Q_PROPERTY(bool resizing READ resizing WRITE setResizing NOTIFY resizingChanged)
 
     Q_PROPERTY(bool hasData READ hasData NOTIFY seriesChanged)
     Q_PROPERTY(bool hasVolume READ hasVolume NOTIFY seriesChanged)
@@ -74,6 +78,11 @@ public:
     void setReadoutTextColor(const QColor &colour) { setColour(m_readoutText, colour); }
     QFont font() const { return m_font; }
     void setFont(const QFont &font);
+    bool resizing() const { return m_resizing; }
+    void setResizing(bool resizing);
+    // The size the frame was last drawn at; while resizing it may differ
+    // from the chart's, which then shows that drawing stretched.
+    QSizeF drawnSize() const { return m_drawnSize; }
 
     bool hasData() const { return m_series.isNotEmpty(); }
     bool hasVolume() const { return m_hasVolume; }
@@ -115,6 +124,7 @@ Q_SIGNALS:
     void initialVisibleChanged();
     void coloursChanged();
     void fontChanged();
+    void resizingChanged();
     void seriesChanged();
     // Another symbol or timeframe now shows (or the first data): the place
     // for a cross-fade.
@@ -133,6 +143,8 @@ private:
     void setColour(QColor &field, const QColor &colour);
     void viewMoved(bool changed);
     void invalidate();
+    void stretch();
+    void unstretch();
 
     QPointer<CandleChartNotifier> m_notifier;
     QPointer<CandleChartOverlay> m_overlay;
@@ -153,9 +165,12 @@ private:
     QFont m_font;
     CandleChartFrame m_frame;
     bool m_textsStale = false; // the font changed
+    bool m_resizing = false;
+    QSizeF m_drawnSize;
     QQuickItem *m_behind = nullptr;
     QQuickItem *m_shapes = nullptr;
     QQuickItem *m_texts = nullptr;
+    CandleStretch *m_stretch = nullptr;
 };
 
 } // namespace tessaron

@@ -162,3 +162,111 @@ TEST_F(CandleChartRender, TallCandlesFillTheSamePixelsAsOneFillPerShape)
     }
     EXPECT_EQ(off, 0) << first.message();
 }
+
+namespace {
+
+// The chart of the fixture's series alone in a window of its size.
+class FreshChart {
+public:
+    explicit FreshChart(QSizeF size, const CandleSeries &series = fixedSeries())
+    {
+        window.setColor(Background);
+        window.resize(size.toSize());
+        chart = new CandleChartItem(window.contentItem());
+        chart->setSize(size);
+        chart->setGainColor(Gain);
+        chart->setLossColor(Loss);
+        chart->setGridColor(QColor(0, 0, 220));
+        chart->setReadoutColor(Readout);
+        chart->setSeries(series, false);
+        window.show();
+    }
+    QImage grab() { return window.grabWindow().convertToFormat(QImage::Format_RGB32); }
+
+    QQuickWindow window;
+    CandleChartItem *chart = nullptr;
+};
+
+} // namespace
+
+// A drag's steps of size only stretch the drawing made before the drag (no
+// new layout, candles still on screen); once the drag rests the chart draws
+// exactly as a new one of that size, tap selection and all.
+TEST_F(CandleChartRender, ADragStretchesTheDrawingAndRestsOnTheExactOne)
+{
+    struct Case {
+        const char *name;
+        QList<QSizeF> steps;
+        bool selected;
+    };
+    const QList<Case> cases {
+        {"a row shrinks", {{452, 150}, {452, 131}, {452, 120}}, false},
+        {"a row grows", {{452, 170}, {452, 203}}, true},
+        {"a column narrows", {{430, 156}, {371, 156}}, false},
+        {"both, then back where it began", {{470, 180}, {452, 156}}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        window.resize(600, 260);
+        chart->setSize(QSizeF(452, 156));
+        if ((chart->selectedIndex() >= 0) != c.selected)
+            chart->tapAt(150);
+        grab();
+        const CandleChartFrame before = chart->frame();
+        ASSERT_EQ(chart->drawnSize(), QSizeF(452, 156));
+
+        chart->setResizing(true);
+        for (const QSizeF &step : c.steps) {
+            chart->setSize(step);
+            const QImage stretched = grab();
+            EXPECT_EQ(chart->drawnSize(), QSizeF(452, 156))
+                << "laid out again at " << step.width() << "x" << step.height();
+            EXPECT_EQ(chart->frame().shapes, before.shapes);
+            // The bear body, where the stretch puts it.
+            const double sx = step.width() / 452;
+            const double sy = step.height() / 156;
+            EXPECT_TRUE(near(stretched, int(165 * sx),
+                int(before.scale.yOf(107, before.layout->priceTop, before.layout->priceHeight()) * sy),
+                over(Loss, 0.92)));
+        }
+        chart->setResizing(false);
+        const QSizeF rest = c.steps.last();
+        const QImage rested = grab().copy(QRect(QPoint(0, 0), rest.toSize()));
+        EXPECT_EQ(chart->drawnSize(), rest);
+
+        FreshChart fresh(rest);
+        if (c.selected)
+            fresh.chart->tapAt(chart->frame().layout->centreX(chart->selectedIndex()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh.window, 5000));
+        EXPECT_EQ(fresh.chart->selectedIndex(), chart->selectedIndex());
+        EXPECT_EQ(chart->frame().shapes, fresh.chart->frame().shapes);
+        EXPECT_EQ(chart->frame().labels, fresh.chart->frame().labels);
+        EXPECT_TRUE(rested == fresh.grab()) << "the rested chart differs from a new one";
+    }
+}
+
+// New content during a drag is drawn exactly at the size of the moment; the
+// steps after it stretch that drawing.
+TEST_F(CandleChartRender, ATickDuringADragIsDrawnAtTheSizeOfTheMoment)
+{
+    chart->setResizing(true);
+    chart->setSize(QSizeF(452, 140));
+    grab();
+    ASSERT_EQ(chart->drawnSize(), QSizeF(452, 156));
+
+    const CandleSeries series = fixedSeries();
+    const CandleSeries ticked = series.withReplacedLast(series.last()->copyWith(108, 104, 106));
+    chart->setSeries(ticked, false);
+    const QImage drawn = grab().copy(0, 0, 452, 140);
+    EXPECT_EQ(chart->drawnSize(), QSizeF(452, 140));
+    FreshChart fresh(QSizeF(452, 140), ticked);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh.window, 5000));
+    EXPECT_TRUE(drawn == fresh.grab());
+
+    chart->setSize(QSizeF(452, 120));
+    grab();
+    EXPECT_EQ(chart->drawnSize(), QSizeF(452, 140));
+    chart->setResizing(false);
+    grab();
+    EXPECT_EQ(chart->drawnSize(), QSizeF(452, 120));
+}

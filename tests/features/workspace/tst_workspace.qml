@@ -177,12 +177,18 @@ TestCase {
         const divider = findChild(box, "divider_0")
         verify(divider !== null)
         const before = box.fractions[0]
+        const chart = page.visiblePanes.find(p => p.kind === "chart")
+        verify(chart !== undefined)
+        const chartPane = findChild(page, "pane_" + chart.id)
+        compare(chartPane.resizing, false)
         mousePress(divider, 6, divider.height / 2)
         mouseMove(divider, 6, divider.height / 2 - 100)
         mouseMove(divider, 6, divider.height / 2 - 5000)
         verify(box.liveFractions !== null)
         compare(store.value.active.ratios["grid4/r"], undefined, "nothing saved while dragging")
+        compare(chartPane.resizing, true, "the charts stretch while the divider moves")
         mouseRelease(divider, 6, divider.height / 2 - 5000)
+        compare(chartPane.resizing, false, "and draw anew once it rests")
         const saved = store.value.active.ratios["grid4/r"]
         verify(saved !== undefined)
         fuzzyCompare(saved[0] * box.room, 150, 0.5, "the top row keeps 150 px")

@@ -28,6 +28,8 @@ Item {
     // Whether the mouse wheel zooms (a host that scrolls may turn it off).
     property bool wheelZooms: true
     property CandleChartOverlay overlay: null
+    // While a divider is dragged: the candles stretch, and are drawn again when it rests.
+    property bool resizing: false
 
     readonly property alias plot: plot
     readonly property bool loading: notifier !== null && notifier.loading
@@ -124,6 +126,7 @@ Item {
                 notifier: chart.notifier
                 overlay: chart.overlay
                 initialVisible: chart.initialVisible
+                resizing: chart.resizing
                 gainColor: AppColors.gain
                 lossColor: AppColors.loss
                 gridColor: AppColors.border

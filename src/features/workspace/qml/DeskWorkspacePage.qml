@@ -27,6 +27,8 @@ Rectangle {
 
     property string focusedId: ""
     property string maximisedId: ""
+    // A divider of the grid is being dragged; charts draw anew when it rests.
+    property bool resizing: false
     // Repaired for the workspace shown: a focus always, a maximised pane only when shown.
     readonly property string focusId: shows(focusedId) ? focusedId : (visiblePanes.length > 0 ? visiblePanes[0].id : "")
     readonly property string maximisedPaneId: shows(maximisedId) ? maximisedId : ""
@@ -150,6 +152,7 @@ Rectangle {
             focused: page.focusId === paneId
             maximised: page.maximisedPaneId === paneId
             linked: page.active ? page.active.linked : false
+            resizing: page.resizing
             store: page.book
             focusAction: () => page.focusPane(paneId)
             maximiseAction: () => page.toggleMaximised(paneId)

@@ -24,6 +24,8 @@ WsPaneFrame {
     readonly property string rangeCode: ({ oneDay: "1D", oneWeek: "1W", oneMonth: "1M", threeMonths: "3M",
                                            sixMonths: "6M", oneYear: "1Y" })[range] ?? "1D"
     readonly property bool lineStyle: pane ? pane.style === "line" : false
+    // A divider of the grid is being dragged.
+    property bool resizing: false
 
     WsSymbolSourceWatch {
         id: symbolSource
@@ -228,6 +230,7 @@ WsPaneFrame {
                 width: parent ? parent.width : 0
                 // Its own symbol stays empty: the pane's notifier is the one shown.
                 notifier: body.chart
+                resizing: frame.resizing
                 showControls: body.height >= 240
                 chartHeight: Math.max(60, Math.min(4000, body.height - 12 - (showControls ? 38 : 0)))
                 initialVisible: body.width >= 520 ? 90 : 50

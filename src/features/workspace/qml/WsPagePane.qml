@@ -16,6 +16,8 @@ WsPaneFrame {
     objectName: "pane_" + (pane ? pane.id : "")
 
     property string linkedSymbol: "NEPSE"
+    // The page's scroller clips it.
+    clipsBody: false
 
     readonly property alias paneRouter: paneRouter
     readonly property bool pending: pendingLocation !== ""

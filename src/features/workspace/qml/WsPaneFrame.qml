@@ -17,6 +17,8 @@ Item {
     property var store: null
     property var focusAction: null
     property var maximiseAction: null
+    // A body that clips its own content (a scroller) needs no clip around it.
+    property bool clipsBody: true
     property alias header: headerRow.data
     default property alias body: bodyHolder.data
 
@@ -31,13 +33,16 @@ Item {
     Item {
         id: card
         anchors.fill: parent
-        clip: true
 
         Item {
             id: headerArea
             objectName: "paneHeader"
             anchors { left: parent.left; right: parent.right; top: parent.top }
             height: 36
+            // The header and the body clip apart, not the card: a clip that
+            // changes size costs a visit of everything under it, and a row
+            // divider's drag leaves the header's as it is.
+            clip: true
 
             RowLayout {
                 id: headerRow
@@ -76,7 +81,7 @@ Item {
             id: bodyHolder
             objectName: "paneBody"
             anchors { left: parent.left; right: parent.right; top: headerArea.bottom; bottom: parent.bottom; topMargin: 1 }
-            clip: true
+            clip: frame.clipsBody
         }
     }
 

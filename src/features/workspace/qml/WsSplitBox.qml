@@ -89,6 +89,8 @@ Item {
             onExited: if (box.hoveredDivider === index) box.hoveredDivider = -1
             onPressed: (mouse) => {
                 box.draggedDivider = index
+                if (box.workspace)
+                    box.workspace.resizing = true
                 last = box.horizontal ? mapToItem(box, mouse.x, 0).x : mapToItem(box, 0, mouse.y).y
             }
             onPositionChanged: (mouse) => {
@@ -103,9 +105,12 @@ Item {
                 const live = box.liveFractions
                 box.draggedDivider = -1
                 box.liveFractions = null
+                if (box.workspace)
+                    box.workspace.resizing = false
                 if (live !== null && box.workspace)
                     box.workspace.book.setRatios(box.node.key, live)
             }
+            onCanceled: if (box.workspace) box.workspace.resizing = false
             onDoubleClicked: if (box.workspace) box.workspace.book.resetRatios(box.node.key)
 
             Rectangle {
