@@ -6,6 +6,7 @@
 #include <QQmlInfo>
 
 #include <exception>
+#include <utility>
 
 namespace tessaron {
 
@@ -69,7 +70,10 @@ void ProviderWatchBase::resolve()
     }
     const bool changed = next.object != m_object;
     m_object = next.object;
-    m_subscription = std::move(next.subscription);
+    // The old use goes only once the change is announced: QML that holds the
+    // old value in a typed property would otherwise see it deleted first,
+    // turn it to null and print a TypeError for every binding through it.
+    const std::shared_ptr<void> previous = std::exchange(m_subscription, std::move(next.subscription));
     if (changed)
         Q_EMIT valueChanged();
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 using namespace tessaron;
 
@@ -38,7 +39,105 @@ public:
     explicit GoodThingWatch(QObject *parent = nullptr) : ProviderWatchOf(goodThingProvider, parent) { }
 };
 
+// A value built on another (as an account's state is built on its user): each
+// one made has its own label.
+class LabelledThing : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString label MEMBER m_label CONSTANT)
+public:
+    explicit LabelledThing(QString label) : m_label(std::move(label)) { }
+
+private:
+    QString m_label;
+};
+
+const Provider<WatchedThing> baseThingProvider(
+    "baseThingProvider", [](Ref &) { return std::make_shared<WatchedThing>(); });
+
+int labelsMade = 0;
+const Provider<LabelledThing> labelledThingProvider("labelledThingProvider", [](Ref &ref) {
+    ref.watch(baseThingProvider);
+    return std::make_shared<LabelledThing>(QStringLiteral("made %1").arg(++labelsMade));
+});
+
+class LabelledThingWatch : public ProviderWatchOf<LabelledThing> {
+    Q_OBJECT
+    Q_PROPERTY(QObject *value READ value NOTIFY valueChanged)
+public:
+    explicit LabelledThingWatch(QObject *parent = nullptr) : ProviderWatchOf(labelledThingProvider, parent) { }
+};
+
+// The warnings printed while it lives.
+class CapturedWarnings {
+public:
+    CapturedWarnings() { s_previous = qInstallMessageHandler(&CapturedWarnings::handle); }
+    ~CapturedWarnings()
+    {
+        qInstallMessageHandler(s_previous);
+        s_lines.clear();
+    }
+    CapturedWarnings(const CapturedWarnings &) = delete;
+    CapturedWarnings &operator=(const CapturedWarnings &) = delete;
+
+    QString text() const { return s_lines.join(QLatin1Char('\n')); }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type == QtWarningMsg)
+            s_lines.append(message);
+        else if (s_previous)
+            s_previous(type, context, message);
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QStringList s_lines;
+};
+
 } // namespace
+
+// When the watched value is rebuilt, QML that holds the old one in a typed
+// property (a pane handed the window's state) must see it alive until the
+// watch has announced the new one: a value deleted first nulls those
+// properties, and every binding reading through them prints a TypeError.
+TEST(ProviderWatch, ARebuiltValue_OutlivesItsAnnouncement)
+{
+    qmlRegisterType<LabelledThingWatch>("ProviderWatchTest", 1, 0, "LabelledThingWatch");
+    qmlRegisterUncreatableType<LabelledThing>("ProviderWatchTest", 1, 0, "LabelledThing", "from its watch");
+    struct Case {
+        const char *name;
+        const ProviderBase &invalidated;
+    };
+    const std::vector<Case> cases {
+        {"the value itself", labelledThingProvider},
+        {"what it is built on", baseThingProvider},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QQmlEngine engine;
+        ProviderContainer container;
+        ProviderWatchBase::setContainer(engine, &container);
+        QQmlComponent component(&engine);
+        component.setData("import ProviderWatchTest\n"
+                          "LabelledThingWatch {\n"
+                          "    property LabelledThing held: value\n"
+                          "    property string label: held.label\n"
+                          "}\n",
+            QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        const QString first = root->property("label").toString();
+        EXPECT_TRUE(first.startsWith(QStringLiteral("made "))) << first.toStdString();
+
+        CapturedWarnings warnings;
+        container.invalidate(c.invalidated);
+        container.flushDisposals();
+        EXPECT_EQ(warnings.text().toStdString(), "");
+        const QString second = root->property("label").toString();
+        EXPECT_TRUE(second.startsWith(QStringLiteral("made "))) << second.toStdString();
+        EXPECT_NE(second, first);
+    }
+}
 
 // A provider that throws while a component is being made must not unwind
 // through the engine: that leaves half-made objects behind, which crash when

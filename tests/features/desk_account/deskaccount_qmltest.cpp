@@ -3,6 +3,7 @@
 //   import Tessaron.DeskAccountTesting
 //   DeskAccountFixture.signIn(false)   // a held user, e-mail not verified
 //   DeskAccountFixture.signOut(); DeskAccountFixture.loading()
+//   DeskAccountFixture.signOutAndRebuild()   // the window's state is made anew
 //   DeskAccountFixture.verificationEmails   // how many "Send link" sent
 #include "accounttesting.h"
 #include "core/storage/preferences.h"
@@ -36,6 +37,16 @@ public:
 
     Q_INVOKABLE void signIn(bool verified) { m_container->read(userProvider)->setUser(test::sampleUser(verified)); }
     Q_INVOKABLE void signOut() { m_container->read(userProvider)->clearUser(); }
+    // As the application signs out: the user goes and what was built for
+    // them (the window's state among it) is made anew.
+    Q_INVOKABLE void signOutAndRebuild()
+    {
+        signOut();
+        // Sign-out makes the portfolio store anew, and the window's state is
+        // built on it through the classic holdings; the store cannot be made
+        // here (no authentication client), so the holdings go instead.
+        m_container->invalidate(classicHoldingsSourceProvider);
+    }
     // A load that never answers: the window shows its placeholders.
     Q_INVOKABLE void loading()
     {

@@ -83,6 +83,27 @@ TestCase {
         verify(!shown(window, "refreshProfile"))
     }
 
+    // Signing out makes the window's state anew while the window still shows
+    // the old one: the pane and the section switch to it without a warning.
+    function test_signingOutRebuildsTheStateQuietly_data() {
+        return [
+            { tag: "Appearance", section: DeskAccountSection.Appearance, shows: "themeTile0" },
+            { tag: "Notifications", section: DeskAccountSection.Notifications, shows: "bannersSwitch" },
+            { tag: "Security", section: DeskAccountSection.Security, shows: "devicesRow" }
+        ]
+    }
+    function test_signingOutRebuildsTheStateQuietly(data) {
+        const window = open(data.section)
+        const before = window.account
+        DeskAccountFixture.signOutAndRebuild()
+        verify(window.account !== null)
+        verify(window.account !== before, "a new state")
+        compare(window.account.section, data.section)
+        compare(findChild(window, "userCardName").text, "Guest")
+        verify(shown(window, "signInItem"))
+        tryVerify(() => shown(window, data.shows), 1000)
+    }
+
     function test_verifiedUserHasTheMarkAndNoPrompt() {
         DeskAccountFixture.signIn(true)
         const window = open(DeskAccountSection.Profile)
