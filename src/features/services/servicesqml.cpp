@@ -128,6 +128,11 @@ QUrl ServicesCatalogue::pageUrl(Router *router, const QString &pageName) const
     return router ? router->pages().url(pageName) : PageRegistry::placeholderUrl();
 }
 
+bool ServicesCatalogue::hasPage(Router *router, const QString &pageName) const
+{
+    return router && router->pages().contains(pageName);
+}
+
 ServiceOpener::ServiceOpener(BoxStore &store, QObject *parent) : QObject(parent), m_store(store) { }
 
 QString ServiceOpener::locationFor(const ServiceItem &item) const

@@ -48,6 +48,8 @@ public:
     // Where the router's table shows a page; its placeholder until the page's
     // feature adds it.
     Q_INVOKABLE QUrl pageUrl(tessaron::Router *router, const QString &pageName) const;
+    // Whether a feature has added the page to the router's table yet.
+    Q_INVOKABLE bool hasPage(tessaron::Router *router, const QString &pageName) const;
 };
 
 // Opens a tool by title on a router: its route, the portfolio pages of the

@@ -401,11 +401,11 @@ TestCase {
         verify(wordyTitle.truncated)
     }
 
-    function test_desktopLayout_handsOverToTheAllToolsPage() {
+    // Without its desktop page yet, the desktop shows the hub, not the
+    // router's placeholder (every tool entry of the sidebar leads here).
+    function test_desktopLayout_showsTheHubUntilTheAllToolsPageExists() {
         const screen = openHub(1280)
-        tryVerify(() => findChild(screen, "placeholderPage") !== null, 3000)
-        verify(!findChild(screen, "servicesHub"))
-        const placeholder = findChild(screen, "placeholderPage")
-        compare(placeholder.pageName, "DesktopServicesPage")
+        tryVerify(() => findChild(screen, "servicesHub") !== null, 3000)
+        verify(!findChild(screen, "placeholderPage"))
     }
 }

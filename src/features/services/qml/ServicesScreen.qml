@@ -4,7 +4,7 @@ import Tessaron.DeskFrame
 import Tessaron.Services
 
 // The page of "/services": the hub in the phone layout; in the desktop
-// layout the "All Tools" page, or the router's placeholder until it exists.
+// layout the "All Tools" page once its feature adds it, the hub until then.
 // Either way the saved Trading Desk is read on start.
 Item {
     id: screen
@@ -17,7 +17,8 @@ Item {
 
     Loader {
         anchors.fill: parent
-        sourceComponent: screen.DesktopLayout.isActive ? deskPage : hub
+        sourceComponent: screen.DesktopLayout.isActive && ServicesCatalogue.hasPage(screen.router, "DesktopServicesPage")
+                         ? deskPage : hub
     }
 
     Component {
