@@ -197,6 +197,18 @@ TestCase {
         compare(store.value.active.ratios["grid4/r"], undefined)
     }
 
+    function test_aLayoutChangeMidDragEndsTheStretch() {
+        const page = openPage(1440).page
+        tryVerify(() => grid(page) !== null)
+        const divider = findChild(grid(page), "divider_0")
+        mousePress(divider, 6, divider.height / 2)
+        mouseMove(divider, 6, divider.height / 2 - 100)
+        compare(page.resizing, true)
+        store.value.setLayoutByName("single")
+        tryVerify(() => findChild(page, "divider_0") === null)
+        compare(page.resizing, false, "charts draw exactly again, not stretched until their next tick")
+    }
+
     function test_tabs() {
         const page = openPage(1440).page
         const book = store.value

@@ -111,6 +111,8 @@ Item {
                     box.workspace.book.setRatios(box.node.key, live)
             }
             onCanceled: if (box.workspace) box.workspace.resizing = false
+            // A layout change mid-drag takes the divider away before its release.
+            Component.onDestruction: if (box.draggedDivider === index && box.workspace) box.workspace.resizing = false
             onDoubleClicked: if (box.workspace) box.workspace.book.resetRatios(box.node.key)
 
             Rectangle {
