@@ -23,12 +23,15 @@ endif()
 # Precompiled Qt headers shared by our targets.
 set(TESSARON_PCH_HEADERS <QObject> <QString> <QList> <QHash> <QJsonObject> <QJsonArray> <QJsonValue>
     <QDateTime> <QVariant> <memory> <functional> <optional> <vector>)
-# A unity build parses these headers once per batch anyway, and most of our
-# targets are one or two batches: there a header made per target costs more
-# than it saves, so such a build makes two once (SharedPch.cmake) and every
-# target reads one of them.
+# A header made per target costs more than it saves in a unity build (most
+# targets are one or two batches) and takes about 130 MB of disk a target in
+# any build, so with GCC a build makes two once (SharedPch.cmake) and every
+# target reads one of them; other compilers make one per target.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(TESSARON_SHARED_PCH ON)
+endif()
 function(tessaron_use_pch target)
-  if(NOT CMAKE_UNITY_BUILD)
+  if(NOT TESSARON_SHARED_PCH)
     target_precompile_headers(${target} PRIVATE ${TESSARON_PCH_HEADERS})
   endif()
 endfunction()

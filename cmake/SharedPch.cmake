@@ -1,4 +1,4 @@
-# In a unity build, two precompiled headers made once and read by every target
+# With GCC, two precompiled headers made once and read by every target
 # of ours: tessaron_pch_core (Qt, QCoro, the standard library) and
 # tessaron_pch_tests (the same and GoogleTest) for the targets that link
 # GoogleTest. GCC takes a header only where every macro it was made with is
@@ -138,6 +138,6 @@ function(_tessaron_mocs_into_unity target)
   set_source_files_properties(${includer} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOGEN ON)
 endfunction()
 
-if(CMAKE_UNITY_BUILD)
+if(TESSARON_SHARED_PCH)
   cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _tessaron_apply_shared_pch)
 endif()

@@ -8,6 +8,8 @@ function(tessaron_warnings target)
   # takes a coroutine frame holding a file-local type for a header's fault.
   if(CMAKE_UNITY_BUILD)
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  if(TESSARON_SHARED_PCH)
     set_property(GLOBAL APPEND PROPERTY TESSARON_PCH_TARGETS ${target})
   endif()
   # A header that a folder's glob adds is not always seen by an existing
