@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Desk
 import Tessaron.ScannerKit
@@ -37,17 +36,7 @@ Item {
 
     Component {
         id: hintWatcher
-        Item {
-            objectName: "cellHint"
-            anchors.fill: parent
-            readonly property bool hovered: hover.hovered
-            readonly property bool tipShown: ToolTip.visible
-            readonly property string tipText: ToolTip.text
-            HoverHandler { id: hover; enabled: cell.hint.length > 0 }
-            ToolTip.visible: hover.hovered && cell.hint.length > 0
-            ToolTip.text: cell.hint
-            ToolTip.delay: 500
-        }
+        DeskScanCellHint {}
     }
 
     readonly property string kind: column ? column.kind : ""
@@ -124,27 +113,9 @@ Item {
 
     Component {
         id: plainCell
-        AppText {
-            readonly property string kind: cell.column.kind
-            readonly property bool numberStyle: cell.column.numeric
-            // From the style's own size, not the laid-out font's: a text made
-            // while the cell completes would otherwise keep its first layout.
-            lineHeight: style.lineHeight > 0 ? style.lineHeight * font.pixelSize : 1
-            verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: numberStyle ? Text.AlignRight : Text.AlignLeft
-            text: {
-                const text = cell.text
-                return text.length > 0 ? text : "-"
-            }
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            style: {
-                if (!numberStyle)
-                    return DeskText.label
-                const small = cell.column.small || kind === "volume" || kind === "turnover" || kind === "change"
-                const base = small ? DeskText.numberSmall : DeskText.number
-                return cell.tint ? base.color(DeskPalette.fromApp(cell.tint)) : base
-            }
+        DeskScanPlainText {
+            row: cell.row
+            column: cell.column
         }
     }
 
