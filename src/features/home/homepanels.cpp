@@ -279,86 +279,79 @@ QVariantMap HomePortfolioSummary::toVariant() const
     };
 }
 
-// Movers.
+// Tables over the stock list.
 
-HomeMoversSource::HomeMoversSource(QObject *parent) : MarketPageSource(parent) { }
-
-HomeMoversSource::~HomeMoversSource() = default;
-
-void HomeMoversSource::setLosers(bool losers)
+HomeStockTableSource::HomeStockTableSource(GadgetListModel &rows, QObject *parent)
+    : MarketPageSource(parent), m_table(rows)
 {
-    if (m_losers == losers)
-        return;
-    m_losers = losers;
-    recompute();
 }
 
-void HomeMoversSource::retry()
+HomeStockTableSource::~HomeStockTableSource() = default;
+
+void HomeStockTableSource::retry()
 {
     if (m_stocks)
         m_stocks->refresh();
 }
 
-void HomeMoversSource::subscribe(ProviderContainer &container)
+void HomeStockTableSource::subscribe(ProviderContainer &container)
 {
     m_stocks = container.subscribe(stockProvider);
-    follow(m_stocks.get(), &StockNotifier::stateChanged);
+    subscribeTable(container);
 }
 
-void HomeMoversSource::recompute()
+void HomeStockTableSource::recompute()
 {
     if (!m_stocks)
         return;
-    const QString status = livemarket::statusOf(m_stocks->state());
-    const QList<StockModel> stocks = m_stocks->stocks();
-    m_body = status == u"error" ? QStringLiteral("error")
-        : status == u"success"  ? QStringLiteral("table")
-                                : QStringLiteral("loading");
-    m_rows.setRows(m_losers ? StockLists::topLosers(stocks) : StockLists::topGainers(stocks));
+    m_body = homepanels::bodyName(fill());
     Q_EMIT changed();
+}
+
+// Movers.
+
+HomeMoversSource::HomeMoversSource(QObject *parent) : HomeStockTableSource(m_rows, parent) { }
+
+HomeMoversSource::~HomeMoversSource() = default;
+
+void HomeMoversSource::subscribeTable(ProviderContainer &)
+{
+    follow(stocks(), &StockNotifier::stateChanged);
+}
+
+homepanels::Body HomeMoversSource::fill()
+{
+    const QString status = livemarket::statusOf(stocks()->state());
+    const QList<StockModel> rows = stocks()->stocks();
+    m_rows.setRows(m_losers ? StockLists::topLosers(rows) : StockLists::topGainers(rows));
+    return status == u"error"  ? homepanels::Body::error
+        : status == u"success" ? homepanels::Body::table
+                               : homepanels::Body::loading;
 }
 
 // Most active.
 
-HomeMostActiveSource::HomeMostActiveSource(QObject *parent) : MarketPageSource(parent) { }
+HomeMostActiveSource::HomeMostActiveSource(QObject *parent) : HomeStockTableSource(m_rows, parent) { }
 
 HomeMostActiveSource::~HomeMostActiveSource() = default;
 
-void HomeMostActiveSource::setMeasure(const QString &measure)
-{
-    if (m_measure == measure)
-        return;
-    m_measure = measure;
-    recompute();
-}
-
-void HomeMostActiveSource::retry()
-{
-    if (m_stocks)
-        m_stocks->refresh();
-}
-
-void HomeMostActiveSource::subscribe(ProviderContainer &container)
+void HomeMostActiveSource::subscribeTable(ProviderContainer &container)
 {
     m_lists = container.subscribe(topTurnoverVolumeProvider);
-    m_stocks = container.subscribe(stockProvider);
     follow(m_lists.get(), &TopTurnoverVolumeNotifier::stateChanged);
 }
 
-void HomeMostActiveSource::recompute()
+homepanels::Body HomeMostActiveSource::fill()
 {
-    if (!m_lists)
-        return;
     const TopTurnoverVolumeState &state = m_lists->state();
     const HomeActiveRow::By by = HomeActiveRow::byName(m_measure);
     const QList<StockModel> &list = by == HomeActiveRow::By::volume ? state.topVolume
         : by == HomeActiveRow::By::trades                           ? state.topTraded
                                                                     : state.topTurnover;
-    m_body = state.error && list.isEmpty() ? QStringLiteral("error")
-        : state.isLoading                  ? QStringLiteral("loading")
-                                           : QStringLiteral("table");
     m_rows.setRows(HomeActiveRow::rowsOf(list, by));
-    Q_EMIT changed();
+    return state.error && list.isEmpty() ? homepanels::Body::error
+        : state.isLoading                ? homepanels::Body::loading
+                                         : homepanels::Body::table;
 }
 
 // Watchlist.

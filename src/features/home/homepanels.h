@@ -154,63 +154,86 @@ struct HomePortfolioSummary {
     QVariantMap toVariant() const;
 };
 
+// A dashboard table over the live stock list: the body ("loading", "error"
+// or "table"), the rows, and a retry that reloads the stock list, which the
+// table's other inputs follow.
+class HomeStockTableSource : public MarketPageSource {
+    Q_OBJECT
+    Q_PROPERTY(QString body READ body NOTIFY changed)
+    Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
+public:
+    ~HomeStockTableSource() override;
+
+    const QString &body() const { return m_body; }
+    GadgetListModel *rows() const { return &m_table; }
+    Q_INVOKABLE void retry();
+
+protected:
+    // The rows are the derived source's member: only their address is kept here.
+    HomeStockTableSource(GadgetListModel &rows, QObject *parent);
+
+    StockNotifier *stocks() const { return m_stocks.get(); }
+    // A choice of the table's (losers, the measure): the rows follow a new one.
+    template <typename T> void choose(T &choice, const T &value)
+    {
+        if (choice == value)
+            return;
+        choice = value;
+        recompute();
+    }
+    // Takes the table's other inputs and follows whichever the rows are read from.
+    virtual void subscribeTable(ProviderContainer &container) = 0;
+    // Sets the rows from the inputs and tells what the body shows.
+    virtual homepanels::Body fill() = 0;
+
+private:
+    void subscribe(ProviderContainer &container) final;
+    void recompute() final;
+
+    ProviderSubscription<StockNotifier> m_stocks;
+    GadgetListModel &m_table;
+    QString m_body = QStringLiteral("loading");
+};
+
 // The top gainers or losers of the live stock list.
-class HomeMoversSource : public MarketPageSource {
+class HomeMoversSource : public HomeStockTableSource {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool losers READ losers WRITE setLosers NOTIFY changed)
-    // "loading", "error" or "table".
-    Q_PROPERTY(QString body READ body NOTIFY changed)
-    Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
 public:
     explicit HomeMoversSource(QObject *parent = nullptr);
     ~HomeMoversSource() override;
 
     bool losers() const { return m_losers; }
-    void setLosers(bool losers);
-    const QString &body() const { return m_body; }
-    GadgetListModel *rows() { return &m_rows; }
-    Q_INVOKABLE void retry();
-
-protected:
-    void subscribe(ProviderContainer &container) override;
-    void recompute() override;
+    void setLosers(bool losers) { choose(m_losers, losers); }
 
 private:
-    ProviderSubscription<StockNotifier> m_stocks;
+    void subscribeTable(ProviderContainer &container) override;
+    homepanels::Body fill() override;
+
     bool m_losers = false;
-    QString m_body = QStringLiteral("loading");
     GadgetList<StockModel> m_rows {&StockModel::symbol};
 };
 
 // The most active stocks by the chosen measure.
-class HomeMostActiveSource : public MarketPageSource {
+class HomeMostActiveSource : public HomeStockTableSource {
     Q_OBJECT
     QML_ELEMENT
     // "turnover", "volume" or "trades".
     Q_PROPERTY(QString measure READ measure WRITE setMeasure NOTIFY changed)
-    // "loading", "error" or "table".
-    Q_PROPERTY(QString body READ body NOTIFY changed)
-    Q_PROPERTY(tessaron::GadgetListModel *rows READ rows CONSTANT)
 public:
     explicit HomeMostActiveSource(QObject *parent = nullptr);
     ~HomeMostActiveSource() override;
 
     const QString &measure() const { return m_measure; }
-    void setMeasure(const QString &measure);
-    const QString &body() const { return m_body; }
-    GadgetListModel *rows() { return &m_rows; }
-    Q_INVOKABLE void retry();
-
-protected:
-    void subscribe(ProviderContainer &container) override;
-    void recompute() override;
+    void setMeasure(const QString &measure) { choose(m_measure, measure); }
 
 private:
+    void subscribeTable(ProviderContainer &container) override;
+    homepanels::Body fill() override;
+
     ProviderSubscription<TopTurnoverVolumeNotifier> m_lists;
-    ProviderSubscription<StockNotifier> m_stocks;
     QString m_measure = QStringLiteral("turnover");
-    QString m_body = QStringLiteral("loading");
     GadgetList<HomeActiveRow> m_rows {&HomeActiveRow::symbol};
 };
 
