@@ -97,12 +97,21 @@ void DeskTableRows::setColumns(const QList<DeskColumn *> &columns)
     if (columns == m_columns)
         return;
     const DeskColumn *sortedBefore = sortedBy();
+    // The sort's column at another place (columns that do not fit a narrow
+    // table drop out before it) stays the sort column. It is followed across
+    // lists without it, since a list is written one column at a time.
+    const qsizetype movedTo = m_sortedColumn ? columns.indexOf(m_sortedColumn.data()) : -1;
     m_columns = columns;
+    const bool sortMoved = movedTo >= 0 && movedTo != m_sort.column;
+    if (sortMoved)
+        m_sort.column = int(movedTo);
     // Columns that keep the sort key keep the order, and a row's value does
     // not depend on the columns: the rows shown stay as they are.
     if (sortedBy() != sortedBefore)
         publish();
     Q_EMIT columnsChanged();
+    if (sortMoved)
+        Q_EMIT sortChanged();
 }
 
 void DeskTableRows::appendColumn(QQmlListProperty<DeskColumn> *list, DeskColumn *column)
@@ -159,6 +168,7 @@ void DeskTableRows::tapHeader(int column)
     if (tapped == m_sort)
         return;
     m_sort = tapped;
+    followSortColumn();
     publish();
     Q_EMIT sortChanged();
 }
@@ -181,6 +191,7 @@ void DeskTableRows::restart()
     if (initial == m_sort)
         return;
     m_sort = initial;
+    followSortColumn();
     publish();
     Q_EMIT sortChanged();
 }
@@ -193,8 +204,14 @@ void DeskTableRows::componentComplete()
     if (m_initialSortColumn < 0)
         return;
     m_sort = {m_initialSortColumn, m_initialAscending ? TableSortOrder::ascending : TableSortOrder::descending};
+    followSortColumn();
     publish();
     Q_EMIT sortChanged();
+}
+
+void DeskTableRows::followSortColumn()
+{
+    m_sortedColumn = m_sort.column >= 0 ? m_columns.value(m_sort.column) : nullptr;
 }
 
 QList<SortableColumn> DeskTableRows::sortableColumns() const

@@ -33,7 +33,8 @@ class DeskColumn;
 // updates the positions in place instead, with rows added or cut at the end,
 // telling only the positions that now show another or a changed row. A
 // reset, a new layout, a new sort, a new sort column or limit update every
-// row shown in place; new columns that keep the sort column change no row.
+// row shown in place; new columns that keep the sort column change no row
+// (the sort follows that column to its new place).
 //
 // The sort state is the table's own and lives as long as this model:
 // initialSortColumn / initialAscending are read once when the model is
@@ -120,6 +121,8 @@ private:
         int map(int row) const;
     };
 
+    // The sort's column from now on is the one at its place now.
+    void followSortColumn();
     QList<SortableColumn> sortableColumns() const;
     // The column whose key orders the rows, or null.
     const DeskColumn *sortedBy() const;
@@ -145,6 +148,7 @@ private:
     int m_initialSortColumn = -1;
     bool m_initialAscending = true;
     TableSortState m_sort;
+    QPointer<DeskColumn> m_sortedColumn; // the sort's column, wherever the columns put it
     bool m_complete = false;
     QList<int> m_order; // source rows in the order shown
     int m_modelDataRole = -1;

@@ -45,10 +45,11 @@ TestCase {
     }
 
     property var shownScope: null
-    function openPage(name, desktop) {
+    function openPage(name, desktop, width) {
         if (shownScope)
             shownScope.destroy()
-        const scope = createTemporaryObject(scopeComponent, testCase, { active: desktop, width: desktop ? 1280 : 412 })
+        const scope = createTemporaryObject(scopeComponent, testCase,
+                                            { active: desktop, width: width ?? (desktop ? 1280 : 412) })
         scope.loader.setSource(pages.url(name), { router: routerWatch.value })
         tryVerify(() => scope.loader.status === Loader.Ready, 2000)
         shownScope = scope
@@ -252,6 +253,34 @@ TestCase {
         tryVerify(() => desk.lists && desk.lists.count === 2, 3000)
         desk.selection.select("w2")
         tryVerify(() => child(desk, "deskWatchlistEmpty").visible, 3000)
+    }
+
+    // In a narrow pane the symbol keeps its width: the day's range, then the
+    // change in rupees, then the row buttons give way, and the rows stay
+    // sorted by the change in percent.
+    function test_desktop_aNarrowTableDropsTheMinorColumns_data() {
+        return [
+            { tag: "window", width: 1280, labels: ["Symbol", "LTP", "High", "Low", "Ch", "Ch%", ""] },
+            { tag: "pane", width: 420, labels: ["Symbol", "LTP", "Ch%", ""] },
+            { tag: "narrow pane", width: 320, labels: ["Symbol", "LTP", "Ch%"] },
+        ]
+    }
+    function test_desktop_aNarrowTableDropsTheMinorColumns(data) {
+        const page = openPage("WatchlistPage", true, data.width)
+        tryVerify(() => findChild(page, "deskWatchlistTable") !== null, 3000)
+        const table = child(page, "deskWatchlistTable")
+        tryVerify(() => table.visible && table.rows.count === 3, 3000)
+        const labels = () => {
+            const out = []
+            for (let i = 0; i < table.rows.columns.length; ++i)
+                out.push(table.rows.columns[i].label)
+            return out
+        }
+        tryVerify(() => labels().join() === data.labels.join(), 2000, "shown: " + labels())
+        verify(table.rowColumnBoxes[0].width >= 100, "the symbol's width: " + table.rowColumnBoxes[0].width)
+        compare(table.sortColumn, data.labels.indexOf("Ch%"))
+        compare(table.ascending, false)
+        waitForRendering(table)
     }
 
     // The quick view's star takes a listed stock out of the selected list and puts it back.

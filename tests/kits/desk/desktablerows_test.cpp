@@ -226,6 +226,45 @@ TEST_F(DeskTableRowsTest, NewColumnsTouchNoRowUnlessTheSortKeyChangesAndRestartG
     EXPECT_EQ(unsorted.rowAt(0).toMap().value("symbol"), "NABIL");
 }
 
+// A narrow table drops columns before the sort column: the sort stays with
+// that column, not with its old place, and comes back with it.
+TEST_F(DeskTableRowsTest, TheSortFollowsItsColumnToANewPlace)
+{
+    rows.componentComplete();
+    rows.tapHeader(1);
+    rows.tapHeader(1); // by LTP, ascending
+    const QStringList byLtp = shown();
+    QSignalSpy sorts(&rows, &DeskTableRows::sortChanged);
+    QSignalSpy changed(&rows, &DeskTableRows::dataChanged);
+    QSignalSpy moved(&rows, &DeskTableRows::rowsMoved);
+
+    const struct {
+        const char *what;
+        QList<DeskColumn *> columns;
+        int sortColumn;
+    } steps[] = {
+        {"a column before it drops", {&ltp, &note}, 0},
+        {"it comes back behind another", {&note, &symbol, &ltp}, 2},
+        {"all again", {&symbol, &ltp, &note}, 1},
+    };
+    for (const auto &step : steps) {
+        sorts.clear();
+        rows.setColumns(step.columns);
+        EXPECT_EQ(rows.sortColumn(), step.sortColumn) << step.what;
+        EXPECT_TRUE(rows.ascending()) << step.what;
+        EXPECT_EQ(sorts.size(), 1) << step.what;
+        EXPECT_EQ(shown(), byLtp) << step.what;
+    }
+    EXPECT_TRUE(changed.isEmpty() && moved.isEmpty()); // the order never changed
+
+    // A list property is written a column at a time, through the shorter lists.
+    for (const QList<DeskColumn *> &step :
+        QList<QList<DeskColumn *>> {{}, {&note}, {&note, &symbol}, {&note, &symbol, &ltp}})
+        rows.setColumns(step);
+    EXPECT_EQ(rows.sortColumn(), 2);
+    EXPECT_EQ(shown(), byLtp);
+}
+
 TEST_F(DeskTableRowsTest, AnInitialColumnWithoutKeyIsActiveButUnsorted)
 {
     rows.setInitialSortColumn(2);

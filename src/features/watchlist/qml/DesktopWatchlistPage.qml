@@ -143,56 +143,67 @@ DeskToolLayout {
             visible: desk.table !== null && desk.table.rows.count > 0
             model: desk.table ? desk.table.rows : null
             rowHeight: 40
-            initialSortColumn: 5
+            // Too narrow for all (a workspace pane), the figures that matter
+            // less drop out, the day's range first, so the symbol keeps its width.
+            readonly property var shownColumns: ScanKit.fitColumns(width, desk.tableColumns, 100)
+            columns: shownColumns
+            // Read as the table completes: the change's place among the columns shown then.
+            initialSortColumn: shownColumns.indexOf(changePercentColumn)
             initialAscending: false
             rowTap: row => desk.page.openStock(row.symbol)
-            columns: [
-                DeskColumn {
-                    label: "Symbol"; flex: 2; role: "symbol"; sortRole: "symbol"
-                    cell: Component { DeskCellText { required property var row; text: row.symbol; style: DeskText.label } }
-                },
-                DeskColumn {
-                    label: "LTP"; width: 90; numeric: true; sortRole: "ltp"
-                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: row.ltp.toFixed(2); style: DeskText.number } }
-                },
-                DeskColumn {
-                    label: "High"; width: 90; numeric: true; sortRole: "high"
-                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: row.high.toFixed(2); style: DeskText.number } }
-                },
-                DeskColumn {
-                    label: "Low"; width: 90; numeric: true; sortRole: "low"
-                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: row.low.toFixed(2); style: DeskText.number } }
-                },
-                DeskColumn {
-                    label: "Ch"; width: 80; numeric: true; sortRole: "change"
-                    cell: Component { DeskChangeText { required property var row; horizontalAlignment: Text.AlignRight; value: row.change; percent: false } }
-                },
-                DeskColumn {
-                    label: "Ch%"; width: 80; numeric: true; sortRole: "changePercent"
-                    cell: Component { DeskChangeText { required property var row; horizontalAlignment: Text.AlignRight; value: row.changePercent; percent: true } }
-                },
-                DeskColumn {
-                    label: ""; width: 76
-                    cell: Component {
-                        Row {
-                            required property var row
-                            DeskIconButton {
-                                objectName: "deskBell_" + parent.row.symbol
-                                icon: parent.row.alertEnabled ? "bell" : "bell-off"
-                                active: parent.row.alertEnabled
-                                tooltip: parent.row.alertEnabled ? "Alert on" : "No alert"
-                                pressAction: () => desk.showAlertSettings(parent.row.symbol)
-                            }
-                            DeskIconButton {
-                                objectName: "deskRemove_" + parent.row.symbol
-                                icon: "x"
-                                tooltip: "Remove from watchlist"
-                                pressAction: () => desk.items.removeItem(parent.row.watchlistId, parent.row.symbol)
-                            }
-                        }
-                    }
-                }
-            ]
         }
     }
+    // The table's columns; the rule above picks those that fit.
+    readonly property list<DeskColumn> tableColumns: [
+        DeskColumn {
+            label: "Symbol"; flex: 2; role: "symbol"; sortRole: "symbol"
+            cell: Component { DeskCellText { required property var row; text: row.symbol; style: DeskText.label } }
+        },
+        DeskColumn {
+            label: "LTP"; width: 90; numeric: true; sortRole: "ltp"
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: row.ltp.toFixed(2); style: DeskText.number } }
+        },
+        DeskColumn {
+            label: "High"; width: 90; numeric: true; sortRole: "high"
+            property int priority: 3
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: row.high.toFixed(2); style: DeskText.number } }
+        },
+        DeskColumn {
+            label: "Low"; width: 90; numeric: true; sortRole: "low"
+            property int priority: 3
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: row.low.toFixed(2); style: DeskText.number } }
+        },
+        DeskColumn {
+            label: "Ch"; width: 80; numeric: true; sortRole: "change"
+            property int priority: 2
+            cell: Component { DeskChangeText { required property var row; horizontalAlignment: Text.AlignRight; value: row.change; percent: false } }
+        },
+        DeskColumn {
+            id: changePercentColumn
+            label: "Ch%"; width: 80; numeric: true; sortRole: "changePercent"
+            cell: Component { DeskChangeText { required property var row; horizontalAlignment: Text.AlignRight; value: row.changePercent; percent: true } }
+        },
+        DeskColumn {
+            label: ""; width: 76
+            property int priority: 1
+            cell: Component {
+                Row {
+                    required property var row
+                    DeskIconButton {
+                        objectName: "deskBell_" + parent.row.symbol
+                        icon: parent.row.alertEnabled ? "bell" : "bell-off"
+                        active: parent.row.alertEnabled
+                        tooltip: parent.row.alertEnabled ? "Alert on" : "No alert"
+                        pressAction: () => desk.showAlertSettings(parent.row.symbol)
+                    }
+                    DeskIconButton {
+                        objectName: "deskRemove_" + parent.row.symbol
+                        icon: "x"
+                        tooltip: "Remove from watchlist"
+                        pressAction: () => desk.items.removeItem(parent.row.watchlistId, parent.row.symbol)
+                    }
+                }
+            }
+        }
+    ]
 }
