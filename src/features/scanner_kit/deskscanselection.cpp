@@ -137,6 +137,15 @@ void DeskScanSelection::rowTapped(const QString &key)
     m_preview = clock().singleShot(previewDelay, [this, key] { Q_EMIT previewRequested(key); });
 }
 
+void DeskScanSelection::rowDoubleTapped(const QString &key)
+{
+    m_lastTapAt = QDateTime();
+    m_preview.reset();
+    if (key != m_selected)
+        select(key);
+    Q_EMIT openRequested(key);
+}
+
 } // namespace tessaron
 
 #include "moc_deskscanselection.cpp"

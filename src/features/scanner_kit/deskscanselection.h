@@ -18,8 +18,9 @@ class ClockTimer;
 
 // The row selection and clicks of the desktop scanner frame. One click
 // selects a row (and, when the inspector column is not shown, asks for the
-// quick look 350 ms later); two clicks on the same row within 350 ms open
-// it instead. The frame hands it the row keys whenever the rows change.
+// quick look 350 ms later); two clicks on the same row within 350 ms, or a
+// double click as the platform tells it, open it instead. The frame hands it
+// the row keys whenever the rows change.
 class DeskScanSelection : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -54,6 +55,9 @@ public:
     // The keys of the rows now shown; an empty list keeps the selection.
     Q_INVOKABLE void syncRows(const QStringList &keys);
     Q_INVOKABLE void rowTapped(const QString &key);
+    // The platform's double click, by its own interval and the events' times:
+    // it opens however long the first click kept the application busy.
+    Q_INVOKABLE void rowDoubleTapped(const QString &key);
     // The model row of a key; -1 when no row has it.
     Q_INVOKABLE int rowOf(const QString &key) const { return int(m_keys.indexOf(key)); }
 

@@ -49,9 +49,9 @@ TestCase {
     AppRouterWatch { id: routes }
     SignalSpy { id: successEnd; target: PremiumHaptics; signalName: "heavyImpact" }
 
-    function openPage(desktop) {
+    function openPage(desktop, width) {
         const scope = createTemporaryObject(scopeComponent, testCase.parent, {
-            active: desktop, width: desktop ? 1440 : 412, height: desktop ? 900 : 915 })
+            active: desktop, width: width ?? (desktop ? 1440 : 412), height: desktop ? 900 : 915 })
         scope.loader.setSource(pages.url("CandlestickPatternPage"))
         tryVerify(() => scope.loader.status === Loader.Ready, 3000)
         const page = scope.loader.item
@@ -205,6 +205,35 @@ TestCase {
         tryCompare(find(desk, "deskChart"), "shownCount", 18, 3000)
         verify(find(desk, "deskChart").matched)
         tryVerify(() => find(desk, "deskRecent").facts.length === 6, 3000, "six latest patterns")
+    }
+
+    // A double click the platform reports opens the row's stock, also when the
+    // first click keeps the application busy past the frame's own 350 ms
+    // two-click window (here a selection that takes 400 ms to show).
+    Component {
+        id: slowSelection
+        Connections {
+            function onSelectedChanged() {
+                const end = Date.now() + 400
+                while (Date.now() < end) {}
+            }
+        }
+    }
+    function test_desktop_aDoubleClickOpensTheStock_data() {
+        return [{ tag: "wide", width: 1440 }, { tag: "narrow", width: 1000 }]
+    }
+    function test_desktop_aDoubleClickOpensTheStock(data) {
+        const page = openPage(true, data.width)
+        const desk = find(page, "candleDesk")
+        const table = find(desk, "scanTable")
+        tryVerify(() => table.list.count === 2, 3000)
+        const row = table.list.itemAtIndex(1)
+        const depth = routes.value.depth
+        createTemporaryObject(slowSelection, testCase, { target: desk.selection })
+        mouseDoubleClickSequence(row)
+        tryCompare(routes.value, "depth", depth + 1, 2000)
+        routes.value.pop()
+        tryCompare(routes.value, "depth", depth, 2000)
     }
 
     // The desk shows the failed day list as its error view, with Retry.

@@ -98,6 +98,19 @@ TEST(DeskScanSelection, NarrowFrame_QuickLookAfter350ms_DoubleClickOpensInstead)
     EXPECT_EQ(f.opened.first().first().toString(), QStringLiteral("B"));
     f.clock.advance(1s);
     EXPECT_EQ(f.previewed.size(), 1) << "the double click suppresses the first click's quick look";
+
+    // The platform's double click opens too, and the first click's quick
+    // look does not follow.
+    f.selection.rowTapped(QStringLiteral("C"));
+    f.clock.advance(340ms);
+    f.selection.rowDoubleTapped(QStringLiteral("C"));
+    ASSERT_EQ(f.opened.size(), 2);
+    EXPECT_EQ(f.opened.last().first().toString(), QStringLiteral("C"));
+    f.clock.advance(1s);
+    EXPECT_EQ(f.previewed.size(), 1);
+    f.selection.rowDoubleTapped(QStringLiteral("A")); // an unselected row: selected and opened
+    EXPECT_EQ(f.selection.selected(), QStringLiteral("A"));
+    EXPECT_EQ(f.opened.size(), 3);
 }
 
 TEST(DeskScanSelection, ClicksOnTwoRows_OnlyTheSecondsQuickLook_ThreeClicksOpenOnce)

@@ -17,7 +17,8 @@ import Tessaron.Desk
 //       rowHeight: 40; shrinkWrap: false; showHeader: true; horizontalPadding: 12
 //       rowBackground: DeskPalette.surface   // the colour behind the table
 //       initialSortColumn: 1; initialAscending: false
-//       rowTap: (row, sourceRow) => page.open(row.symbol)
+//       rowTap: (row, sourceRow) => page.select(row.symbol)
+//       rowDoubleTap: (row, sourceRow) => page.open(row.symbol)
 //       isSelected: row => row.symbol === page.selected
 //   }
 //
@@ -39,6 +40,9 @@ Item {
     // function (row, sourceRow), or null: without it rows show no hover or click look.
     property var rowTap: null
     property var rowSecondaryTap: null
+    // function (row, sourceRow), or null: the platform's double click on a
+    // row; with it, the second click of a double click is no rowTap.
+    property var rowDoubleTap: null
     // function (row) giving true for rows drawn selected, or null.
     property var isSelected: null
     property real rowHeight: 40

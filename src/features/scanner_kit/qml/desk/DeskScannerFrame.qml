@@ -257,6 +257,7 @@ Item {
                         rowBackground: card.dimmed ? "transparent" : DeskPalette.surface
                         isSelected: row => frame.keyOf(row) === selection.selected
                         rowTap: row => selection.rowTapped(frame.keyOf(row))
+                        rowDoubleTap: row => selection.rowDoubleTapped(frame.keyOf(row))
                     }
                 }
             }

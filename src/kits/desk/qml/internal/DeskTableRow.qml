@@ -53,6 +53,8 @@ Item {
         selected: rowItem.selected
         tapAction: typeof rowItem.table.rowTap === "function"
             ? () => rowItem.table.rowTap(rowItem.row, rowItem.sourceRow) : null
+        doubleTapAction: typeof rowItem.table.rowDoubleTap === "function"
+            ? () => rowItem.table.rowDoubleTap(rowItem.row, rowItem.sourceRow) : null
         secondaryTapAction: typeof rowItem.table.rowSecondaryTap === "function"
             ? () => rowItem.table.rowSecondaryTap(rowItem.row, rowItem.sourceRow) : null
 
