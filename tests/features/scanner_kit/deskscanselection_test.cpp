@@ -90,24 +90,28 @@ TEST(DeskScanSelection, NarrowFrame_QuickLookAfter350ms_DoubleClickOpensInstead)
     ASSERT_EQ(f.previewed.size(), 1);
     EXPECT_EQ(f.previewed.first().first().toString(), QStringLiteral("A"));
 
-    f.clock.advance(1s);
-    f.selection.rowTapped(QStringLiteral("B"));
-    f.clock.advance(200ms);
-    f.selection.rowTapped(QStringLiteral("B"));
-    ASSERT_EQ(f.opened.size(), 1);
-    EXPECT_EQ(f.opened.first().first().toString(), QStringLiteral("B"));
-    f.clock.advance(1s);
-    EXPECT_EQ(f.previewed.size(), 1) << "the double click suppresses the first click's quick look";
-
-    // The platform's double click opens too, and the first click's quick
-    // look does not follow.
-    f.selection.rowTapped(QStringLiteral("C"));
-    f.clock.advance(340ms);
-    f.selection.rowDoubleTapped(QStringLiteral("C"));
-    ASSERT_EQ(f.opened.size(), 2);
-    EXPECT_EQ(f.opened.last().first().toString(), QStringLiteral("C"));
-    f.clock.advance(1s);
-    EXPECT_EQ(f.previewed.size(), 1);
+    // Two clicks within 350 ms, or the platform's double click, open the row
+    // instead, and the first click's quick look does not follow.
+    const struct {
+        const char *what;
+        void (DeskScanSelection::*second)(const QString &);
+        std::chrono::milliseconds after;
+        QString key;
+    } doubles[] = {
+        {"two clicks", &DeskScanSelection::rowTapped, 200ms, QStringLiteral("B")},
+        {"the platform's double click", &DeskScanSelection::rowDoubleTapped, 340ms, QStringLiteral("C")},
+    };
+    qsizetype opened = 0;
+    for (const auto &d : doubles) {
+        f.clock.advance(1s);
+        f.selection.rowTapped(d.key);
+        f.clock.advance(d.after);
+        (f.selection.*d.second)(d.key);
+        ASSERT_EQ(f.opened.size(), ++opened) << d.what;
+        EXPECT_EQ(f.opened.last().first().toString(), d.key) << d.what;
+        f.clock.advance(1s);
+        EXPECT_EQ(f.previewed.size(), 1) << d.what << ": the double click suppresses the first click's quick look";
+    }
     f.selection.rowDoubleTapped(QStringLiteral("A")); // an unselected row: selected and opened
     EXPECT_EQ(f.selection.selected(), QStringLiteral("A"));
     EXPECT_EQ(f.opened.size(), 3);
