@@ -10,24 +10,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QVariantList>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_BrokerDominancePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_BrokerFlowPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_BrokerIntelPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ScannerKitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_MarketPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_SmcPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 
 // The dominance detail sheet's entrance: the 90-day sparkline card over the
 // ten-broker breakdown, its items fading and rising one after another over

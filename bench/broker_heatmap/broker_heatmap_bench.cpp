@@ -11,25 +11,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_BrokerHeatmapPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_BrokerAccumulationPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ScannerKitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ChartPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_MarketPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskFramePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 
 // Goals: 200 rows summed per sector with each sector's top brokers and the
 // charts' figures within 1 ms; a period already loaded in the visit shown

@@ -12,7 +12,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimeZone>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
@@ -20,12 +19,6 @@
 #include <memory>
 #include <numeric>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_BulkDealsPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_BrokerFlowPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 
 // A full day of bulk deals (2,000): its rollups and summary built at once
 // (goal: under 2 ms), and the deals tab scrolled from top to bottom with each

@@ -1,4 +1,5 @@
 #include "../offscreenbenchmain.h"
+#include "../offscreenframe.h"
 #include "core/state/gadgetlist.h"
 #include "kits/desk/deskcolumn.h"
 #include "kits/desk/desktablerows.h"
@@ -6,23 +7,14 @@
 #include "core/ui/appfonts.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 
 // The desk table: a header click re-sorting a 2,000-row stock list (goal:
 // under 10 ms), and a scroll through all 2,000 rows in a desktop-sized
@@ -101,9 +93,7 @@ public:
     explicit ScrollingTable(int rows)
     {
         m_list.setRows(quotes(rows));
-        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&m_engine);
-        component.setData(R"(
+        QQuickItem *root = m_frame.show(R"(
             import QtQuick
             import Tessaron.Core
             import Tessaron.Desk
@@ -135,30 +125,19 @@ public:
                     ]
                 }
             })",
-            QUrl::fromLocalFile(QStringLiteral("ScrollingTable.qml")));
-        if (!component.isReady())
-            qFatal("the table page does not load: %s", qPrintable(component.errorString()));
-        m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-            {{QStringLiteral("model"), QVariant::fromValue(static_cast<QObject *>(&m_list))}})));
-        if (!m_root)
-            qFatal("the table page is no item");
-        m_window.resize(1100, 700);
-        m_root->setParentItem(m_window.contentItem());
-        m_root->setSize(m_window.size());
-        m_window.show();
+            "ScrollingTable.qml", QSize(1100, 700),
+            {{QStringLiteral("model"), QVariant::fromValue(static_cast<QObject *>(&m_list))}});
         frame();
-        m_view = m_root->property("table").value<QQuickItem *>()->property("list").value<QQuickItem *>();
+        m_view = root->property("table").value<QQuickItem *>()->property("list").value<QQuickItem *>();
     }
 
     // Lays out and draws one frame, as the window would show it.
-    void frame() { benchmark::DoNotOptimize(m_window.grabWindow()); }
+    void frame() { benchmark::DoNotOptimize(m_frame.window().grabWindow()); }
     QQuickItem *view() const { return m_view; }
 
 private:
     GadgetList<BenchQuote> m_list {&BenchQuote::symbol};
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
-    std::unique_ptr<QQuickItem> m_root;
+    bench::OffscreenFrame m_frame;
     QQuickItem *m_view = nullptr;
 };
 

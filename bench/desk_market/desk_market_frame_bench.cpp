@@ -7,27 +7,10 @@
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QQuickItem>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskMarketPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ScannerKitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ChartPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_WatchlistPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_PushPermissionPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_MarketPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskFramePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_SnackBarPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ConfigPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
 
 // The desktop live market over 300 stocks while the market is open, at
 // 1440 x 900 with the quick view: each live snapshot, from its publication

@@ -1,4 +1,5 @@
 #include "../offscreenbenchmain.h"
+#include "../offscreenframe.h"
 #include "core/ui/appfonts.h"
 #include "features/dow_theory/downotifier.h"
 
@@ -6,24 +7,13 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_DowTheoryPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ChartPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ScannerKitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 
 // The Dow desktop table's hot path. Goal: switching to a kind whose notifier
 // already holds its answer (or to another signal type of the kind) redraws
@@ -87,9 +77,7 @@ public:
         for (const DowKind kind : allDowKinds)
             m_notifiers.push_back(std::make_unique<DowNotifier>(kind, m_repository));
         QCoreApplication::processEvents(); // each kind's discovery, then its first scan
-        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&m_engine);
-        component.setData(R"(
+        m_frame.show(R"(
             import QtQuick
             import Tessaron.Desk
             import Tessaron.ScannerKit
@@ -129,25 +117,21 @@ public:
                 DeskScanColumn { id: boxWidth; kind: "number"; label: "Width"; width: 80; priority: 1; role: "zoneWidthPct"
                                  format: v => v === null || v === undefined ? "-" : v.toFixed(1) + "%" }
             })",
-            QUrl::fromLocalFile(QStringLiteral("DowTable.qml")));
-        if (!component.isReady())
-            qFatal("the table does not load: %s", qPrintable(component.errorString()));
-        m_root.reset(qobject_cast<QQuickItem *>(component.create()));
-        if (!m_root)
-            qFatal("the table is no item");
-        show(0);
-        m_window.resize(1100, 760);
-        m_root->setParentItem(m_window.contentItem());
-        m_root->setSize(m_window.size());
-        m_window.show();
+            "DowTable.qml", QSize(1100, 760), shown(0));
         frame();
     }
 
     // The page's kind switch: the frame binds to another kind's notifier.
+    QVariantMap shown(size_t kind) const
+    {
+        return {{QStringLiteral("kind"), dowKindKey(allDowKinds[kind])},
+            {QStringLiteral("notifier"), QVariant::fromValue(static_cast<QObject *>(m_notifiers[kind].get()))}};
+    }
     void show(size_t kind)
     {
-        m_root->setProperty("kind", dowKindKey(allDowKinds[kind]));
-        m_root->setProperty("notifier", QVariant::fromValue(static_cast<QObject *>(m_notifiers[kind].get())));
+        const QVariantMap properties = shown(kind);
+        for (auto it = properties.begin(); it != properties.end(); ++it)
+            m_frame.root()->setProperty(qPrintable(it.key()), it.value());
     }
     void nextKind() { show(++m_shown % m_notifiers.size()); }
     // The level kind's two breaks: the same columns, other rows.
@@ -164,14 +148,12 @@ public:
         notifier.setActiveSignal(types[(types.indexOf(notifier.activeSignal()) + 1) % types.size()]);
     }
     int rowCount() { return m_notifiers[0]->signalRows()->size(); }
-    void frame() { benchmark::DoNotOptimize(m_window.grabWindow()); }
+    void frame() { benchmark::DoNotOptimize(m_frame.window().grabWindow()); }
 
 private:
     InstantDow m_repository;
     std::vector<std::unique_ptr<DowNotifier>> m_notifiers;
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
-    std::unique_ptr<QQuickItem> m_root;
+    bench::OffscreenFrame m_frame;
     size_t m_shown = 0;
 };
 

@@ -1,25 +1,17 @@
 #include "../offscreenbenchmain.h"
+#include "../offscreenframe.h"
 #include "core/theme/appcolors.h"
 #include "core/ui/appfonts.h"
 #include "kits/interface/tablerowsmodel.h"
 #include "kits/interface/tablesort.h"
 
-#include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 
 // The kit's tables: sorting a long ranked list by a column of formatted
 // amounts (goal: under 10 ms for 5,000 rows), and restyling a page that shows
@@ -79,9 +71,7 @@ class TablePage {
 public:
     explicit TablePage(int rows)
     {
-        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&m_engine);
-        component.setData(R"(
+        m_frame.show(R"(
             import QtQuick
             import Tessaron.Theme
             import Tessaron.Kit
@@ -104,27 +94,15 @@ public:
                     }
                 }
             })",
-            QUrl::fromLocalFile(QStringLiteral("TablePage.qml")));
-        if (!component.isReady())
-            qFatal("the table page does not load: %s", qPrintable(component.errorString()));
-        m_root.reset(qobject_cast<QQuickItem *>(
-            component.createWithInitialProperties({{QStringLiteral("rows"), QVariant::fromValue(rankedRows(rows))}})));
-        if (!m_root)
-            qFatal("the table page is no item");
-        m_window.resize(375, 812);
-        m_root->setParentItem(m_window.contentItem());
-        m_root->setSize(m_window.size());
-        m_window.show();
+            "TablePage.qml", QSize(375, 812), {{QStringLiteral("rows"), QVariant::fromValue(rankedRows(rows))}});
         frame();
     }
 
     // Lays out and draws one frame, as the window would show it.
-    void frame() { benchmark::DoNotOptimize(m_window.grabWindow()); }
+    void frame() { benchmark::DoNotOptimize(m_frame.window().grabWindow()); }
 
 private:
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
-    std::unique_ptr<QQuickItem> m_root;
+    bench::OffscreenFrame m_frame;
 };
 
 void BM_ThemeSwitch_RestyleAndDraw(benchmark::State &state)

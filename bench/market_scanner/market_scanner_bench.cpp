@@ -1,4 +1,5 @@
 #include "../offscreenbenchmain.h"
+#include "../offscreenframe.h"
 #include "core/network/rest/jsonreplydecoder.h"
 #include "core/ui/appfonts.h"
 #include "features/market_scanner/marketscannernotifier.h"
@@ -7,23 +8,14 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
 #include <optional>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_ScannerKitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 
 // The level scanner's two hot paths. Goals: a 300-row scan reply decoded
 // (the body's JSON read and the reply's records built) within 1 ms; a filter
@@ -154,9 +146,7 @@ public:
           m_notifier(MarketScannerKind::pivot, m_repository, m_clock)
     {
         QCoreApplication::processEvents(); // the document, then the first scan
-        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&m_engine);
-        component.setData(R"(
+        m_frame.show(R"(
             import QtQuick
             import Tessaron.Desk
             import Tessaron.ScannerKit
@@ -182,17 +172,8 @@ public:
                 DeskScanColumn { id: nearest; kind: "number"; label: "Nearest"; width: 124; priority: 0; role: "pivotAway" }
                 DeskScanColumn { id: price; kind: "number"; label: "Level price"; width: 96; priority: 3; role: "levelPrice" }
             })",
-            QUrl::fromLocalFile(QStringLiteral("PivotTable.qml")));
-        if (!component.isReady())
-            qFatal("the table does not load: %s", qPrintable(component.errorString()));
-        m_root.reset(qobject_cast<QQuickItem *>(component.create()));
-        if (!m_root)
-            qFatal("the table is no item");
-        m_root->setProperty("model", QVariant::fromValue(static_cast<QObject *>(m_notifier.rows())));
-        m_window.resize(1100, 760);
-        m_root->setParentItem(m_window.contentItem());
-        m_root->setSize(m_window.size());
-        m_window.show();
+            "PivotTable.qml", QSize(1100, 760),
+            {{QStringLiteral("model"), QVariant::fromValue(static_cast<QObject *>(m_notifier.rows()))}});
         frame();
     }
 
@@ -203,15 +184,13 @@ public:
         m_clock.fire();
     }
     int rowCount() { return m_notifier.rows()->size(); }
-    void frame() { benchmark::DoNotOptimize(m_window.grabWindow()); }
+    void frame() { benchmark::DoNotOptimize(m_frame.window().grabWindow()); }
 
 private:
     ManualClock m_clock;
     InstantScanner m_repository;
     MarketScannerNotifier m_notifier;
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
-    std::unique_ptr<QQuickItem> m_root;
+    bench::OffscreenFrame m_frame;
     int m_changes = 0;
 };
 

@@ -10,7 +10,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
@@ -21,17 +20,6 @@
 
 // The QML modules are static libraries: their plugins are linked in and
 // imported here, as the application's own main does.
-Q_IMPORT_QML_PLUGIN(Tessaron_NewsPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_WebPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_SnackBarPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ConfigPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskFramePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ScannerKitPlugin)
 
 // One frame of a text-only story under its progress bars, drawn offscreen as
 // the timer moves them (goal: 4 ms a frame; the counters give the slowest and

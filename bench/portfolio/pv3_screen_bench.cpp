@@ -20,18 +20,11 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimeZone>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_PortfolioV3Plugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_PortfolioKitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 
 // The new portfolio screen's speed: a live tick over 60 holdings from its
 // publication to the drawn portfolio tab (goal: within one 16 ms frame); the

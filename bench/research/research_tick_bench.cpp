@@ -9,27 +9,12 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_PremiumContentPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ScannerKitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_WatchlistPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_PushPermissionPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_MarketPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskFramePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_SnackBarPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ConfigPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
 
 // "/stocks-near-support" with 20 published setups while the market is open:
 // each live list of the 400 stocks, from its publication to the drawn page,

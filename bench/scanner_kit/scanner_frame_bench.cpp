@@ -1,25 +1,15 @@
 #include "../offscreenbenchmain.h"
+#include "../offscreenframe.h"
 #include "core/state/gadgetlist.h"
 #include "core/ui/appfonts.h"
 
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_ScannerKitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 
 // The scanner frame's results: 500 rows in the kit's columns, fitted to a
 // desktop width, with the frame's selection. Goals: the first frame of the
@@ -73,9 +63,7 @@ public:
     explicit ScanResults(int rows)
     {
         m_list.setRows(scanRows(rows));
-        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&m_engine);
-        component.setData(R"(
+        m_frame.show(R"(
             import QtQuick
             import Tessaron.Desk
             import Tessaron.ScannerKit
@@ -102,71 +90,37 @@ public:
                                  colorOf: row => row.rsi < 30 ? "#00FF88" : "#FF5A5A" }
                 DeskScanColumn { id: volume; kind: "volume"; role: "volume"; priority: 4 }
             })",
-            QUrl::fromLocalFile(QStringLiteral("ScanResults.qml")));
-        if (!component.isReady())
-            qFatal("the results do not load: %s", qPrintable(component.errorString()));
-        m_root.reset(qobject_cast<QQuickItem *>(component.create()));
-        if (!m_root)
-            qFatal("the results are no item");
-        m_window.resize(1100, 700);
-        m_root->setParentItem(m_window.contentItem());
-        m_root->setSize(m_window.size());
-        m_window.show();
+            "ScanResults.qml", QSize(1100, 700));
     }
 
-    void show() { m_root->setProperty("model", QVariant::fromValue(static_cast<QObject *>(&m_list))); }
-    void hide() { m_root->setProperty("model", QVariant()); }
+    void show() { m_frame.root()->setProperty("model", QVariant::fromValue(static_cast<QObject *>(&m_list))); }
+    void hide() { m_frame.root()->setProperty("model", QVariant()); }
     void select(const QString &symbol)
     {
         QMetaObject::invokeMethod(
-            m_root->property("selection").value<QObject *>(), "rowTapped", Q_ARG(QString, symbol));
+            m_frame.root()->property("selection").value<QObject *>(), "rowTapped", Q_ARG(QString, symbol));
     }
     QString symbolAt(int i) const { return m_list.rows().at(i).symbol; }
     // Lays out and draws one frame, as the window would show it.
-    void frame() { benchmark::DoNotOptimize(m_window.grabWindow()); }
+    void frame() { benchmark::DoNotOptimize(m_frame.window().grabWindow()); }
 
 private:
     GadgetList<BenchScanRow> m_list {&BenchScanRow::symbol};
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
-    std::unique_ptr<QQuickItem> m_root;
-};
-
-// The slowest and mean time of the passes, each one step and its frame.
-class FrameTimes {
-public:
-    template <typename Step> void measure(ScanResults &results, Step step)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        results.frame();
-        const double ms = timer.nsecsElapsed() / 1e6;
-        m_slowest = std::max(m_slowest, ms);
-        m_total += ms;
-        ++m_frames;
-    }
-    void report(benchmark::State &state) const
-    {
-        state.counters["slowest_frame_ms"] = m_slowest;
-        state.counters["mean_frame_ms"] = m_frames > 0 ? m_total / m_frames : 0;
-    }
-
-private:
-    double m_slowest = 0;
-    double m_total = 0;
-    int m_frames = 0;
+    bench::OffscreenFrame m_frame;
 };
 
 void BM_ScannerFrame_Show500Rows(benchmark::State &state)
 {
     ScanResults results(int(state.range(0)));
     results.frame();
-    FrameTimes times;
+    bench::FrameTimes times;
     for (auto _ : state) {
         results.hide();
         results.frame();
-        times.measure(results, [&] { results.show(); });
+        times.time([&] {
+            results.show();
+            results.frame();
+        });
     }
     times.report(state);
 }
@@ -177,10 +131,14 @@ void BM_ScannerFrame_SelectionChange(benchmark::State &state)
     ScanResults results(int(state.range(0)));
     results.show();
     results.frame();
-    FrameTimes times;
+    bench::FrameTimes times;
     int i = 0;
-    for (auto _ : state)
-        times.measure(results, [&] { results.select(results.symbolAt(++i % 12)); }); // rows in view
+    for (auto _ : state) {
+        times.time([&] {
+            results.select(results.symbolAt(++i % 12)); // rows in view
+            results.frame();
+        });
+    }
     times.report(state);
 }
 BENCHMARK(BM_ScannerFrame_SelectionChange)->Arg(500)->Iterations(50)->Unit(benchmark::kMillisecond);

@@ -23,26 +23,10 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_StockDetailPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_TechnicalEdgePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_SeasonalityPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DowTheoryPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ChartPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_BrokerFlowPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ScannerKitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_MarketPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskFramePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 
 // The stock page on a phone, opened from a scanner row for a stock whose
 // record and document are already cached: from creation to its first full

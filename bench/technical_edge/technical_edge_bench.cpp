@@ -14,21 +14,12 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_TechnicalEdgePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_SeasonalityPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ChartPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_MarketPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 
 // The stock page's technical edge tab on a phone over a live signal document
 // already in memory: from creation to its first full frame, every card built

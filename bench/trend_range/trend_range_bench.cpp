@@ -1,4 +1,5 @@
 #include "../offscreenbenchmain.h"
+#include "../offscreenframe.h"
 #include "core/ui/appfonts.h"
 #include "features/strong_trend/strongchart.h"
 #include "features/strong_trend/strongnotifier.h"
@@ -9,25 +10,14 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_StrongTrendPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ChartPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ScannerKitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 
 // The strong trend scanner's hot paths. Goals: every frame of the run chart
 // over six months of candles within 4 ms, and switching the desk table to
@@ -158,10 +148,8 @@ void BM_Strong_ClassSwitchRedrawsTheTable(benchmark::State &state)
     QCoreApplication::processEvents(); // the discovery, then the first scan
     if (notifier.strongRows()->size() != state.range(0))
         qFatal("the first scan did not fill the table");
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine);
-    component.setData(R"(
+    bench::OffscreenFrame frame;
+    frame.show(R"(
         import QtQuick
         import Tessaron.Desk
         import Tessaron.ScannerKit
@@ -208,25 +196,15 @@ void BM_Strong_ClassSwitchRedrawsTheTable(benchmark::State &state)
             DeskScanColumn { id: gap; kind: "gap"; priority: 4 }
             DeskScanColumn { id: sector; kind: "text"; label: "Sector"; width: 130; flex: 0; priority: 4; role: "sector" }
         })",
-        QUrl::fromLocalFile(QStringLiteral("StrongTable.qml")));
-    if (!component.isReady())
-        qFatal("the table does not load: %s", qPrintable(component.errorString()));
-    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem *>(component.create()));
-    if (!root)
-        qFatal("the table is no item");
-    root->setProperty("notifier", QVariant::fromValue(static_cast<QObject *>(&notifier)));
-    QQuickWindow window;
-    window.resize(1180, 760);
-    root->setParentItem(window.contentItem());
-    root->setSize(window.size());
-    window.show();
-    benchmark::DoNotOptimize(window.grabWindow());
+        "StrongTable.qml", QSize(1180, 760),
+        {{QStringLiteral("notifier"), QVariant::fromValue(static_cast<QObject *>(&notifier))}});
+    benchmark::DoNotOptimize(frame.window().grabWindow());
     strongFramePasses(
         state,
         [&](int) {
             notifier.setActiveSignal(notifier.activeSignal() == strongUpClass ? strongDownClass : strongUpClass);
         },
-        [&] { benchmark::DoNotOptimize(window.grabWindow()); }, 16);
+        [&] { benchmark::DoNotOptimize(frame.window().grabWindow()); }, 16);
 }
 BENCHMARK(BM_Strong_ClassSwitchRedrawsTheTable)->Arg(50)->Arg(300)->Iterations(40)->Unit(benchmark::kMillisecond);
 

@@ -6,23 +6,12 @@
 #include "market/models/stockmodel.h"
 
 #include <QCoreApplication>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_WatchlistPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_MarketPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_SnackBarPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ConfigPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
 
 // "/watchlist" with 60 items while the market is open: each live list of the
 // 400 stocks, from its publication to the drawn table, in the phone table and

@@ -14,29 +14,10 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTimeZone>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(Tessaron_WorkspacePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ServicesPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskMarketPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ScannerKitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ChartPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_WatchlistPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_PushPermissionPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_MarketPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_DeskFramePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_SnackBarPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_ConfigPlugin)
-Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
 
 // The workspace page at 1440 x 900 with four panes while the market is open:
 // two charts linked green, the live market page linked green and a start
