@@ -1,12 +1,11 @@
 #include "../offscreenbenchmain.h"
+#include "../offscreenframe.h"
 #include "core/state/gadgetlist.h"
 #include "features/broker_accumulation/accdisttable.h"
 
 #include "core/ui/appfonts.h"
 
 #include <QElapsedTimer>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -48,10 +47,8 @@ public:
     explicit ScrollingAccDistTable(int rows)
     {
         m_list.setRows(loadedRows(rows));
-        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&m_engine);
         // The slow-accumulation page's columns and looks.
-        component.setData(R"(
+        m_frame.show(R"(
             import QtQuick
             import Tessaron.Theme
             import Tessaron.BrokerAccumulation
@@ -72,32 +69,21 @@ public:
                     showsMoreRow: true
                 }
             })",
-            QUrl::fromLocalFile(QStringLiteral("ScrollingAccDistTable.qml")));
-        if (!component.isReady())
-            qFatal("the table page does not load: %s", qPrintable(component.errorString()));
-        m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-            {{QStringLiteral("model"), QVariant::fromValue(static_cast<QObject *>(&m_list))}})));
-        if (!m_root)
-            qFatal("the table page is no item");
-        m_window.resize(1100, 700);
-        m_root->setParentItem(m_window.contentItem());
-        m_root->setSize(m_window.size());
-        m_window.show();
+            "ScrollingAccDistTable.qml", QSize(1100, 700),
+            {{QStringLiteral("model"), QVariant::fromValue(static_cast<QObject *>(&m_list))}});
         frame();
-        m_view = m_root->findChild<QQuickItem *>(QStringLiteral("frozenColumn"));
+        m_view = m_frame.root()->findChild<QQuickItem *>(QStringLiteral("frozenColumn"));
         if (!m_view)
             qFatal("the table has no frozen column");
     }
 
     // Lays out and draws one frame, as the window would show it.
-    void frame() { benchmark::DoNotOptimize(m_window.grabWindow()); }
+    void frame() { benchmark::DoNotOptimize(m_frame.window().grabWindow()); }
     QQuickItem *view() const { return m_view; }
 
 private:
     GadgetList<AccDistTableRow> m_list {&AccDistTableRow::key};
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
-    std::unique_ptr<QQuickItem> m_root;
+    bench::OffscreenFrame m_frame;
     QQuickItem *m_view = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "../offscreenbenchmain.h"
+#include "../offscreenframe.h"
 #include "core/ui/appfonts.h"
 #include "features/bulk_deals/bulkanalytics.h"
 #include "features/bulk_deals/bulkdaynotifier.h"
@@ -7,8 +8,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimeZone>
@@ -94,9 +93,7 @@ public:
         for (int s = 0; s < 150; ++s)
             prices.insert(QStringLiteral("S%1").arg(s), 200 + s * 5);
         m_notifier.setPrices(prices);
-        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&m_engine);
-        component.setData(R"(
+        m_frame.show(R"(
             import QtQuick
             import Tessaron.Theme
             import Tessaron.BulkDeals
@@ -111,38 +108,23 @@ public:
                     BulkDealsTab { id: tab; y: 280; width: flick.width }
                 }
             })",
-            QUrl::fromLocalFile(QStringLiteral("ScrollingDeals.qml")));
-        if (!component.isReady())
-            qFatal("the deals tab does not load: %s", qPrintable(component.errorString()));
-        m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-            {{QStringLiteral("notifier"), QVariant::fromValue(static_cast<QObject *>(&m_notifier))}})));
-        if (!m_root)
-            qFatal("the deals tab is no item");
-        m_window.resize(412, 915);
-        m_root->setParentItem(m_window.contentItem());
-        m_root->setSize(m_window.size());
-        m_window.show();
+            "ScrollingDeals.qml", QSize(412, 915),
+            {{QStringLiteral("notifier"), QVariant::fromValue(static_cast<QObject *>(&m_notifier))}});
         frame();
-        m_flick = m_root->property("flick").value<QQuickItem *>();
+        m_flick = m_frame.root()->property("flick").value<QQuickItem *>();
     }
 
     // A frame as the application's event loop gives it: first what the last
     // one let go (cards and chips the list released are deleted later; never
     // deleted, they would stay in the script heap and every collection would
     // mark them all), then the drawing.
-    void frame()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        benchmark::DoNotOptimize(m_window.grabWindow());
-    }
+    void frame() { m_frame.draw(); }
     QQuickItem *flick() const { return m_flick; }
 
 private:
     OnePageDay m_repository;
     BulkDayNotifier m_notifier;
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
-    std::unique_ptr<QQuickItem> m_root;
+    bench::OffscreenFrame m_frame;
     QQuickItem *m_flick = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "../offscreenbenchmain.h"
+#include "../offscreenframe.h"
 #include "core/ui/appfonts.h"
 #include "features/stock_detail/floorsheetformat.h"
 #include "market/models/floorsheetstate.h"
@@ -7,8 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -65,9 +64,7 @@ class FloorSheetTable {
 public:
     FloorSheetTable(bool allRows, bool anew) : m_anew(anew)
     {
-        m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&m_engine);
-        component.setData(R"(
+        m_frame.show(R"(
             import QtQuick
             import Tessaron.Theme
             import Tessaron.Kit
@@ -102,17 +99,8 @@ public:
                     }
                 }
             })",
-            QUrl::fromLocalFile(QStringLiteral("FloorSheetTable.qml")));
-        if (!component.isReady())
-            qFatal("the floor sheet table does not load: %s", qPrintable(component.errorString()));
-        m_root.reset(qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-            {{QStringLiteral("allRows"), allRows}, {QStringLiteral("anew"), anew}})));
-        if (!m_root)
-            qFatal("the floor sheet table is no item");
-        m_window.resize(412, 860);
-        m_root->setParentItem(m_window.contentItem());
-        m_root->setSize(m_window.size());
-        m_window.show();
+            "FloorSheetTable.qml", QSize(412, 860),
+            {{QStringLiteral("allRows"), allRows}, {QStringLiteral("anew"), anew}});
         frame();
     }
 
@@ -121,16 +109,14 @@ public:
     void show(const QList<QStringList> &rows)
     {
         if (m_anew)
-            m_root->setProperty("rows", QVariant::fromValue(QList<QStringList> {}));
-        m_root->setProperty("rows", QVariant::fromValue(rows));
+            m_frame.root()->setProperty("rows", QVariant::fromValue(QList<QStringList> {}));
+        m_frame.root()->setProperty("rows", QVariant::fromValue(rows));
     }
-    void frame() { benchmark::DoNotOptimize(m_window.grabWindow()); }
+    void frame() { benchmark::DoNotOptimize(m_frame.window().grabWindow()); }
 
 private:
     bool m_anew = false;
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
-    std::unique_ptr<QQuickItem> m_root;
+    bench::OffscreenFrame m_frame;
 };
 
 // One page turn: decode the bytes, build the rows, lay out and draw. The
