@@ -22,9 +22,9 @@ Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_CorePlugin)
 
 // The scanner frame's results: 500 rows in the kit's columns, fitted to a
-// desktop width, with the frame's selection. Goals: the first frame of the
-// table and a selection change each within one 16 ms frame (the counters
-// give the slowest and the mean of the passes).
+// desktop width, with the frame's selection. Goals: a new table's first
+// frame of its rows and a selection change each within one 16 ms frame
+// (the counters give the slowest and the mean of the passes).
 namespace {
 
 using namespace tessaron;
@@ -74,14 +74,13 @@ public:
     {
         m_list.setRows(scanRows(rows));
         m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        QQmlComponent component(&m_engine);
-        component.setData(R"(
+        m_component.setData(R"(
             import QtQuick
             import Tessaron.Desk
             import Tessaron.ScannerKit
             Rectangle {
                 id: page
-                property var model
+                property var model: null
                 property alias selection: selection
                 color: DeskPalette.background
                 DeskScanSelection { id: selection; model: page.model }
@@ -90,6 +89,8 @@ public:
                     model: page.model
                     rowHeight: 44
                     horizontalPadding: 12
+                    // As the scanner frame's table: its rows on the card's colour.
+                    rowBackground: DeskPalette.surface
                     isSelected: row => row.symbol === selection.selected
                     rowTap: row => selection.rowTapped(row.symbol)
                     columns: ScanKit.fitColumns(width, [stock, ltp, change, rsi, zone, volume], 190)
@@ -103,19 +104,31 @@ public:
                 DeskScanColumn { id: volume; kind: "volume"; role: "volume"; priority: 4 }
             })",
             QUrl::fromLocalFile(QStringLiteral("ScanResults.qml")));
-        if (!component.isReady())
-            qFatal("the results do not load: %s", qPrintable(component.errorString()));
-        m_root.reset(qobject_cast<QQuickItem *>(component.create()));
-        if (!m_root)
-            qFatal("the results are no item");
+        if (!m_component.isReady())
+            qFatal("the results do not load: %s", qPrintable(m_component.errorString()));
         m_window.resize(1100, 700);
-        m_root->setParentItem(m_window.contentItem());
-        m_root->setSize(m_window.size());
         m_window.show();
     }
 
+    // A scanner page opened: a new table, drawn empty while its scan runs.
+    void open()
+    {
+        m_root.reset(qobject_cast<QQuickItem *>(m_component.create()));
+        if (!m_root)
+            qFatal("the results are no item");
+        m_root->setParentItem(m_window.contentItem());
+        m_root->setSize(m_window.size());
+        frame();
+    }
+    void close()
+    {
+        m_root.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void show() { m_root->setProperty("model", QVariant::fromValue(static_cast<QObject *>(&m_list))); }
-    void hide() { m_root->setProperty("model", QVariant()); }
+    // null, not undefined: a table takes no undefined model.
+    void hide() { m_root->setProperty("model", QVariant::fromValue(static_cast<QObject *>(nullptr))); }
     void select(const QString &symbol)
     {
         QMetaObject::invokeMethod(
@@ -128,6 +141,7 @@ public:
 private:
     GadgetList<BenchScanRow> m_list {&BenchScanRow::symbol};
     QQmlEngine m_engine;
+    QQmlComponent m_component {&m_engine};
     QQuickWindow m_window;
     std::unique_ptr<QQuickItem> m_root;
 };
@@ -135,16 +149,24 @@ private:
 // The slowest and mean time of the passes, each one step and its frame.
 class FrameTimes {
 public:
-    template <typename Step> void measure(ScanResults &results, Step step)
+    // The step draws its frame.
+    template <typename Step> double measureDrawn(Step step)
     {
         QElapsedTimer timer;
         timer.start();
         step();
-        results.frame();
         const double ms = timer.nsecsElapsed() / 1e6;
         m_slowest = std::max(m_slowest, ms);
         m_total += ms;
         ++m_frames;
+        return ms;
+    }
+    template <typename Step> double measure(ScanResults &results, Step step)
+    {
+        return measureDrawn([&] {
+            step();
+            results.frame();
+        });
     }
     void report(benchmark::State &state) const
     {
@@ -158,9 +180,54 @@ private:
     int m_frames = 0;
 };
 
+// The steps timed with their frames, kept apart so that callgrind can count
+// one alone (--toggle-collect='*coldFirstShow*' or '*warmFirstShow*').
+[[gnu::noipa]] void coldFirstShow(ScanResults &results)
+{
+    results.show();
+    results.frame();
+}
+[[gnu::noipa]] void warmFirstShow(ScanResults &results)
+{
+    results.show();
+    results.frame();
+}
+
+// A pass is what a user waits for when a scanner's first answer arrives in
+// a running application: a new table shows the rows and draws its frame.
+// The process's first show also loads the fonts, draws the first glyphs and
+// makes the cells' types; a running application has done most of that for
+// its home page, so that pass is reported on its own (cold_first_show_ms)
+// and the passes after it give the slowest and the mean.
 void BM_ScannerFrame_Show500Rows(benchmark::State &state)
 {
     ScanResults results(int(state.range(0)));
+    FrameTimes cold;
+    results.open();
+    const double coldMs = cold.measureDrawn([&] { coldFirstShow(results); });
+    results.close();
+    FrameTimes times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        results.open();
+        state.ResumeTiming();
+        times.measureDrawn([&] { warmFirstShow(results); });
+        state.PauseTiming();
+        results.close();
+        state.ResumeTiming();
+    }
+    times.report(state);
+    state.counters["cold_first_show_ms"] = coldMs;
+}
+BENCHMARK(BM_ScannerFrame_Show500Rows)->Arg(500)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The same table shown a new answer after none: its rows come back from
+// the list's pool of rows it made before.
+void BM_ScannerFrame_ShowAgain500Rows(benchmark::State &state)
+{
+    ScanResults results(int(state.range(0)));
+    results.open();
+    results.show();
     results.frame();
     FrameTimes times;
     for (auto _ : state) {
@@ -170,11 +237,12 @@ void BM_ScannerFrame_Show500Rows(benchmark::State &state)
     }
     times.report(state);
 }
-BENCHMARK(BM_ScannerFrame_Show500Rows)->Arg(500)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScannerFrame_ShowAgain500Rows)->Arg(500)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_ScannerFrame_SelectionChange(benchmark::State &state)
 {
     ScanResults results(int(state.range(0)));
+    results.open();
     results.show();
     results.frame();
     FrameTimes times;
