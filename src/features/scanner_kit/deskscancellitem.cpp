@@ -18,7 +18,6 @@
 #include <QQmlEngine>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcScanCell, "tessaron.scannerkit.cell")
@@ -173,12 +172,6 @@ QVariant member(const QVariant &row, const QString &name)
             return object->property(name.toUtf8().constData());
     }
     return {};
-}
-
-// Script's truth of a value a column's function answered.
-bool truthy(const QJSValue &v)
-{
-    return v.toBool();
 }
 
 QString textOrEmpty(const QJSValue &v)
@@ -343,7 +336,7 @@ QColor DeskScanCellItem::tint() const
     if (!m_look.colorOf.isCallable())
         return {};
     const QJSValue tint = call(m_look.colorOf, scriptRow());
-    if (!truthy(tint))
+    if (!tint.toBool()) // script's truth: none, "" and null give no tint
         return {};
     return tint.isString() ? QColor::fromString(tint.toString()) : tint.toVariant().value<QColor>();
 }
@@ -399,8 +392,10 @@ QQuickItem *DeskScanCellItem::textPart(Part part)
         if (m_texts[part])
             m_pending |= 1 << part;
     }
-    if (m_texts[part])
+    if (m_texts[part]) {
         m_texts[part]->setVisible(true);
+        m_shown |= 1 << part;
+    }
     return m_texts[part];
 }
 
@@ -412,8 +407,10 @@ QQuickItem *DeskScanCellItem::rectPart(int index)
         if (m_rects[index])
             m_pending |= 1 << (partCount + index);
     }
-    if (m_rects[index])
+    if (m_rects[index]) {
         m_rects[index]->setVisible(true);
+        m_shown |= 1 << (partCount + index);
+    }
     return m_rects[index];
 }
 
@@ -449,12 +446,47 @@ void DeskScanCellItem::hideFrom(Drawing drawing)
     const bool uses[partCount] = {drawing == Drawing::text, box || stock, stock, box, stock};
     for (int i = 0; i < partCount; ++i) {
         if (m_texts[i] && !uses[i])
-            m_texts[i]->setVisible(false);
+            hide(m_texts[i]);
     }
     if (m_rects[0] && !box)
-        m_rects[0]->setVisible(false);
+        hide(m_rects[0]);
     if (m_rects[1] && !stock)
-        m_rects[1]->setVisible(false);
+        hide(m_rects[1]);
+}
+
+// The parts on show answer to the names of the QML drawings' items.
+void DeskScanCellItem::nameParts()
+{
+    const bool change = m_drawing == Drawing::change;
+    if (m_shown & (1 << mainText))
+        name(m_texts[mainText], change ? "changePillText" : "");
+    if (m_shown & (1 << iconText))
+        name(m_texts[iconText], change ? "changePillIcon" : "");
+    if (m_shown & (1 << partCount))
+        name(m_rects[0], change ? "changePillBox" : "");
+    if (m_shown & (1 << initialsText))
+        name(m_texts[initialsText], "symbolBadgeInitials");
+}
+
+// A hidden part has no name: it is not found as a part on show.
+void DeskScanCellItem::hide(QQuickItem *part)
+{
+    part->setVisible(false);
+    name(part, "");
+    for (int i = 0; i < partCount; ++i) {
+        if (m_texts[i] == part)
+            m_shown &= ~(1 << i);
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (m_rects[i] == part)
+            m_shown &= ~(1 << (partCount + i));
+    }
+}
+
+void DeskScanCellItem::name(QQuickItem *part, const char *objectName)
+{
+    if (part->objectName() != QLatin1String(objectName))
+        part->setObjectName(QString::fromLatin1(objectName));
 }
 
 // AppText's look: the style's font and colour, its line height in the
@@ -494,6 +526,7 @@ void DeskScanCellItem::layOut()
     }
     case Drawing::stock: drawStock(); break;
     }
+    nameParts();
     finish();
 }
 
@@ -570,7 +603,7 @@ void DeskScanCellItem::drawChange()
         icon->setPosition(line + QPointF(0, centred(lineHeight, 11)));
         icon->stackBefore(t);
     } else if (m_texts[iconText]) {
-        m_texts[iconText]->setVisible(false);
+        hide(m_texts[iconText]);
     }
     t->setPosition(line + QPointF(iconShown ? 15 : 0, centred(lineHeight, textHeight)));
 }
@@ -624,7 +657,7 @@ void DeskScanCellItem::drawTag(const QColor &tint, const QString &icon)
         glyph->setPosition({7, rowY + centred(rowHeight, 11)});
         glyph->stackBefore(label);
     } else if (m_texts[iconText]) {
-        m_texts[iconText]->setVisible(false);
+        hide(m_texts[iconText]);
     }
     label->setPosition({7 + iconRoom, rowY + centred(rowHeight, labelHeight)});
 }
@@ -680,7 +713,7 @@ void DeskScanCellItem::drawStock()
         nameItem->setWidth(std::min(nameItem->implicitWidth(), columnWidth));
         columnHeight += nameItem->height();
     } else if (m_texts[secondText]) {
-        m_texts[secondText]->setVisible(false);
+        hide(m_texts[secondText]);
     }
     const qreal columnY = centred(height(), columnHeight);
     symbol->setPosition({36, columnY});

@@ -91,6 +91,9 @@ private:
     void complete(Part part);
     void finish();
     void hideFrom(Drawing drawing);
+    void hide(QQuickItem *part);
+    void nameParts();
+    static void name(QQuickItem *part, const char *objectName);
     void styleText(QQuickItem *item, const AppTextStyle &style, bool fontSizedLine);
     void drawText(const QColor &tint);
     void drawChange();
@@ -109,6 +112,8 @@ private:
     QQuickItem *m_rects[2] = {};
     // Parts begun and not yet completed: texts, then boxes.
     int m_pending = 0;
+    // Parts on show, by the same bits.
+    int m_shown = 0;
     QQuickItem *m_hintWatcher = nullptr;
     QMetaObject::Connection m_columnWatch;
 };

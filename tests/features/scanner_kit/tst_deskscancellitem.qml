@@ -47,6 +47,8 @@ TestCase {
                      colorOf: row => row.up ? "#16A34A" : "#DC2626" }
     DeskScanColumn { id: gap; kind: "gap" }
     DeskScanColumn { id: hinted; kind: "number"; role: "rsi"; tooltipOf: row => row.rsi > 70 ? "Overbought" : "" }
+    DeskScanColumn { id: word; kind: "word"; role: "trend" }
+    DeskScanColumn { id: trailingStock; kind: "stock"; trailing: Component { Item { required property var row } } }
     DeskScanColumn { id: later; kind: "number"; format: v => v === undefined || v === null ? "none" : "n" + v }
 
     Component {
@@ -130,6 +132,22 @@ TestCase {
         theme.value.setThemeMode(darkMode)
     }
 
+    // Words and a stock with a trailing item keep the QML cell, in a cell
+    // type of their own: a table hands cells only between columns of one type.
+    function test_eachColumnTakesTheCellThatDrawsIt() {
+        const cases = [
+            { column: stock, item: true }, { column: price, item: true }, { column: change, item: true },
+            { column: zone, item: true }, { column: signal, item: true }, { column: gap, item: true },
+            { column: word, item: false }, { column: trailingStock, item: false }
+        ]
+        for (const c of cases) {
+            compare(c.column.cell === c.column.itemCell, c.item, c.column.kind)
+            compare(c.column.cell === c.column.drawnCell, !c.item, c.column.kind)
+            verify(c.column.cellFills, c.column.kind)
+        }
+        verify(trailingStock.cellType !== stock.cellType, "a trailing stock's cells are not a plain stock's")
+    }
+
     // A theme switch while shown redraws the cell in the new palette.
     function test_aThemeSwitchRedrawsTheCell() {
         theme.value.setThemeMode(darkMode)
@@ -164,6 +182,11 @@ TestCase {
                 cell.visible = true
                 cell.row = f.rows[i]
                 compare(cell.drawing, f.drawings[i], f.column.kind + " " + i)
+                // The parts answer to the QML drawing's names while on show.
+                const pill = find(cell, item => item.objectName === "changePillText")
+                compare(pill !== null, f.drawings[i] === "change", f.column.kind + " " + i + ": the pill's text")
+                if (pill)
+                    compare(pill.text, DeskFormat.percent(f.rows[i].change, 2, true))
                 waitForRendering(holder)
                 const shown = grabImage(holder)
                 cell.visible = false

@@ -87,7 +87,9 @@ DeskColumn {
             ? null : v
     })
     // Cells of the same drawing pass between columns when the columns change.
-    cellType: ["stock", "change", "tag", "signal", "word", "gap"].indexOf(kind) >= 0 ? "scan-" + kind : "scan-text"
+    // A stock with a trailing item is drawn by the QML cell, so it is a type of its own.
+    cellType: kind === "stock" && trailing !== null ? "scan-stock-trailing"
+        : ["stock", "change", "tag", "signal", "word", "gap"].indexOf(kind) >= 0 ? "scan-" + kind : "scan-text"
     // The C++ cell draws every kind but words and a stock with a trailing
     // item, which the QML cell draws.
     cell: kind === "word" || (kind === "stock" && trailing !== null) ? drawnCell : itemCell
