@@ -389,8 +389,13 @@ QQuickItem *DeskScanCellItem::textPart(Part part)
     auto *parts = static_cast<CellParts *>(m_parts);
     if (!m_texts[part] && parts) {
         m_texts[part] = parts->begin(*parts->texts[part], this);
-        if (m_texts[part])
+        if (m_texts[part]) {
             m_pending |= 1 << part;
+            // Asked before it is complete, a text finds its natural width in
+            // its first layout; asked after, it lays itself out again.
+            if (part != plainText && part != iconText)
+                m_texts[part]->implicitWidth();
+        }
     }
     if (m_texts[part]) {
         m_texts[part]->setVisible(true);
