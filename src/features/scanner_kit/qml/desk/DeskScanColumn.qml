@@ -33,6 +33,20 @@ DeskColumn {
     // row => the cell's own tooltip text ("" for none).
     property var tooltipOf: null
 
+    // Any of what the cells read changed: the C++ cell listens to this one
+    // signal rather than to each property.
+    signal lookChanged()
+    onKindChanged: lookChanged()
+    onRoleChanged: lookChanged()
+    onNumericChanged: lookChanged()
+    onSmallChanged: lookChanged()
+    onValueChanged: lookChanged()
+    onFormatChanged: lookChanged()
+    onColorOfChanged: lookChanged()
+    onIconOfChanged: lookChanged()
+    onNameOfChanged: lookChanged()
+    onTooltipOfChanged: lookChanged()
+
     // The kind and the row's member read, kept as script values: a table
     // asks them of every cell of every row, and a text property read from
     // script is a new string each time.
@@ -73,13 +87,16 @@ DeskColumn {
             ? null : v
     })
     // Cells of the same drawing pass between columns when the columns change.
-    cellType: ["stock", "change", "tag", "signal", "word", "gap"].indexOf(kind) >= 0 ? "scan-" + kind : "scan-text"
-    // Plain text kinds take the one-item text cell; the others draw theirs.
-    cell: cellType === "scan-text" ? textCell : drawnCell
+    // A stock with a trailing item is drawn by the QML cell, so it is a type of its own.
+    cellType: kind === "stock" && trailing !== null ? "scan-stock-trailing"
+        : ["stock", "change", "tag", "signal", "word", "gap"].indexOf(kind) >= 0 ? "scan-" + kind : "scan-text"
+    // The C++ cell draws every kind but words and a stock with a trailing
+    // item, which the QML cell draws.
+    cell: kind === "word" || (kind === "stock" && trailing !== null) ? drawnCell : itemCell
     // The kit's cells take the box's width and align their own content.
-    cellFills: cell === textCell || cell === drawnCell
-    readonly property Component textCell: Component {
-        DeskScanTextCell {
+    cellFills: cell === itemCell || cell === drawnCell
+    readonly property Component itemCell: Component {
+        DeskScanCellItem {
             column: scanColumn
         }
     }
