@@ -36,8 +36,10 @@ class RouteTable;
 //   themes NAME...      the looks to picture in, "light" and/or "dark" (both
 //                       by default)
 //   hold home           no pictures: signs in, shows home in the window's own
-//                       size, notes when it has settled and stays open (the
-//                       footprint benchmark measures the running application)
+//                       size, notes its first frame and when it has settled,
+//                       then that the session reached the store, and stays
+//                       open (the footprint benchmark measures the running
+//                       application)
 //   hold home after routes
 //                       the same after opening each of the plan's routes in
 //                       turn, in the window's own size, without pictures
