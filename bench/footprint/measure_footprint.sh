@@ -18,12 +18,22 @@
 # and offscreen, a case that first opens every registered page (the screen
 # runner's "hold home after routes") and then measures home as above, from
 # the moment home is shown again (+10/+30/+60/+120 s).
+#
+# Then, market open and offscreen, a returning user's start: a first start
+# signs in with the password and leaves its session behind, then STARTS
+# (default 7) further starts in the same profile restore it and go home by
+# themselves (the screen runner's "hold home restored"); prints each start's
+# home frame (the first frame that shows home) and home settled (its loads
+# done), ms from process start, and their medians as "home shown, restored
+# session". The platform keyring is the one thing replaced: the runner's own
+# store, kept in this run's throw-away folder and sealed with a key that only
+# this script's environment holds. STARTS=0 skips it.
 set -euo pipefail
 
 build=${1:-build/bench}
 bin=$build/bin
 cpus=${CPUS:-11-12}
-markets=${MARKETS:-open closed}
+markets=${MARKETS-open closed}
 displays=offscreen
 [[ ${WINDOW:-0} == 1 ]] && displays="offscreen window"
 samples=(10 30 60 120)
@@ -98,27 +108,33 @@ since_start_ms() { # epoch ms, start in us
   awk -v e="$1" -v s="$2" 'BEGIN { printf "%.0f", e - s / 1000 }'
 }
 
-run_case() { # market display [tour]
-  local market=$1 display=$2 tour=${3:-} case=$work/$1-$2${3:+-tour}
-  mkdir -p "$case/profile" "$case/out"
-  printf 'output %s\naccount demo@tessaron.app\nhold home%s\n' "$case/out" "${tour:+ after routes}" >"$case/plan"
-  start_standin "$market" "$case/standin"
+start_app() { # case plan display log; sets app and start_us
+  local case=$1 plan=$2 display=$3
   local launcher=()
   [[ $display == window ]] && launcher=(xvfb-run -a -s "-screen 0 1600x1000x24")
-  local start_us=${EPOCHREALTIME/[.,]/}
+  start_us=${EPOCHREALTIME/[.,]/}
   (
     unset DBUS_SESSION_BUS_ADDRESS
     export HOME=$case/profile XDG_DATA_HOME=$case/profile/data XDG_CONFIG_HOME=$case/profile/config
     export XDG_CACHE_HOME=$case/profile/cache APPDATA=$case/profile/appdata
-    export TESSARON_SCREENS=$case/plan TESSARON_STARTUP_TRACE=1
+    export TESSARON_SCREENS=$plan TESSARON_STARTUP_TRACE=1
     if [[ $display == window ]]; then
       export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
     else
       export QT_QPA_PLATFORM=offscreen
     fi
     exec "${launcher[@]}" taskset -c "$cpus" "$bin/tessaron"
-  ) >"$case/app.log" 2>&1 &
+  ) >"$4" 2>&1 &
   app=$!
+}
+
+run_case() { # market display [tour]
+  local market=$1 display=$2 tour=${3:-} case=$work/$1-$2${3:+-tour}
+  mkdir -p "$case/profile" "$case/out"
+  printf 'output %s\naccount demo@tessaron.app\nhold home%s\n' "$case/out" "${tour:+ after routes}" >"$case/plan"
+  start_standin "$market" "$case/standin"
+  local start_us
+  start_app "$case" "$case/plan" "$display" "$case/app.log"
   # Under xvfb-run the application is a child of the wrapper.
   app_pid=$app
   if [[ $display == window ]]; then
@@ -184,6 +200,65 @@ run_case() { # market display [tour]
     "$market" "${display}${tour:+ +tour}" "${frame:-?}" "${root:-?}" "${home:-?}" "$(IFS=/; echo "${rss[*]}")" "$peak" "$threads" "$cpu"
 }
 
+median() {
+  printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END {
+    if (NR % 2) print v[(NR + 1) / 2]; else printf "%.0f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# One start of the restored-session series, to its "session kept" line;
+# sets figures to "FRAME SETTLED" (ms from process start).
+restored_start() { # case plan out label
+  local case=$1 out=$3 start_us
+  rm -rf "$out"
+  start_app "$case" "$2" offscreen "$case/app-$4.log"
+  app_pid=$app
+  for _ in $(seq 1 600); do
+    grep -q '^session kept' "$out/report.txt" 2>/dev/null && break
+    grep -q '^fault ' "$out/report.txt" 2>/dev/null && break
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+  app=
+  app_pid=
+  [[ -n ${LOGS:-} ]] && mkdir -p "$LOGS" && cp "$case/app-$4.log" "$LOGS/restored-$4.log"
+  if grep -q '^fault ' "$out/report.txt" 2>/dev/null || ! grep -q '^session kept' "$out/report.txt" 2>/dev/null; then
+    echo "restored session, start $4: no home; the report and the log:" >&2
+    cat "$out/report.txt" "$case/app-$4.log" >&2 2>/dev/null || true
+    exit 1
+  fi
+  local frame home
+  frame=$(since_start_ms "$(awk '/^home frame at epoch ms / { print $NF; exit }' "$out/report.txt")" "$start_us")
+  home=$(since_start_ms "$(awk '/^home shown at epoch ms / { print $NF; exit }' "$out/report.txt")" "$start_us")
+  figures="$frame $home"
+}
+
+run_restored() {
+  local case=$work/restored starts=$1
+  mkdir -p "$case/profile"
+  # Seals the runner's store; never written anywhere.
+  TESSARON_SCREENS_STORE_KEY=$(head -c 32 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
+  export TESSARON_SCREENS_STORE_KEY
+  start_standin open "$case/standin"
+  local store=$case/runner-store
+  printf 'output %s\naccount demo@tessaron.app\nhold home\nstore %s\n' "$case/out" "$store" >"$case/first.plan"
+  printf 'output %s\naccount demo@tessaron.app\nhold home restored\nstore %s\n' "$case/out" "$store" >"$case/again.plan"
+  local frames=() homes=() figures
+  restored_start "$case" "$case/first.plan" "$case/out" 0
+  printf 'signed in with the password: home frame %5s ms  home settled %5s ms\n' ${figures}
+  for ((n = 1; n <= starts; n++)); do
+    restored_start "$case" "$case/again.plan" "$case/out" "$n"
+    printf 'restored start %2d:          home frame %5s ms  home settled %5s ms\n' "$n" ${figures}
+    frames+=("${figures% *}")
+    homes+=("${figures#* }")
+  done
+  printf 'home shown, restored session (median of %s starts): home frame %s ms  home settled %s ms\n' \
+    "$starts" "$(median "${frames[@]}")" "$(median "${homes[@]}")"
+  stop
+  unset TESSARON_SCREENS_STORE_KEY
+}
+
 echo "RSS at ${samples[*]} s; CPU over ${quiet_from}-${quiet_to} s, % of one core; pinned to $cpus"
 for market in $markets; do
   for display in $displays; do
@@ -191,3 +266,5 @@ for market in $markets; do
   done
 done
 [[ ${TOUR:-0} == 1 ]] && run_case open offscreen tour
+starts=${STARTS:-7}
+((starts > 0)) && run_restored "$starts"

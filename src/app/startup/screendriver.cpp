@@ -3,6 +3,7 @@
 #include "app/startup/pageloads.h"
 #include "app/startup/qmlwarnings.h"
 #include "app/startup/screenplan.h"
+#include "app/startup/screenstore.h"
 #include "core/base/detached.h"
 #include "core/base/errortext.h"
 #include "core/firebase/auth/authproviders.h"
@@ -46,6 +47,8 @@ using namespace std::chrono_literals;
 
 constexpr auto PlanVariable = "TESSARON_SCREENS";
 constexpr auto PasswordVariable = "TESSARON_STANDIN_DEMO_PASSWORD";
+constexpr auto StoreKeyVariable = "TESSARON_SCREENS_STORE_KEY";
+constexpr qsizetype StoreKeySize = 16;
 constexpr auto HomeLocation = QLatin1String("/home");
 // The splash moves on at once (home for the signed-in runner, sign-in for
 // anyone else): held, it shows what everybody sees before that.
@@ -63,6 +66,44 @@ bool isRoutingWarning(QtMsgType type, const QMessageLogContext &context)
     return (type == QtWarningMsg || type == QtCriticalMsg)
         && qstrcmp(context.category ? context.category : "", "tessaron.routing") == 0;
 }
+
+// The first frame that shows home: the router on "/home" with the home page
+// built and visible, and the desktop's start-up cover gone or fading.
+class HomeFrameWatch {
+public:
+    HomeFrameWatch(QQuickWindow &window, const Router &router)
+    {
+        // A frame reported after the watch ended goes with its context.
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &m_context, [this, &window, &router] {
+            if (m_shownAt == 0 && showsHome(window, router))
+                m_shownAt = QDateTime::currentMSecsSinceEpoch();
+        });
+        // No frame may follow when home already shows.
+        window.update();
+    }
+    HomeFrameWatch(const HomeFrameWatch &) = delete;
+    HomeFrameWatch &operator=(const HomeFrameWatch &) = delete;
+
+    // Epoch ms; 0 until then.
+    qint64 shownAt() const { return m_shownAt; }
+
+private:
+    static bool showsHome(QQuickWindow &window, const Router &router)
+    {
+        const QList<RouterEntry> stack = router.entries();
+        if (stack.isEmpty() || stack.constLast().path != HomeLocation)
+            return false;
+        QQuickItem *root = window.contentItem();
+        const auto *home = root->findChild<QQuickItem *>(QStringLiteral("homePage"));
+        if (!home || !home->isVisible())
+            return false;
+        const auto *cover = root->findChild<QQuickItem *>(QStringLiteral("deskSplash"));
+        return !cover || !cover->isVisible() || cover->property("fading").toBool();
+    }
+
+    QObject m_context;
+    qint64 m_shownAt = 0;
+};
 
 class ScreenDriver final : public QObject {
 public:
@@ -133,15 +174,22 @@ private:
     // noted) when the view never appears.
     QCoro::Task<bool> startSignedIn()
     {
+        const bool shown = co_await rootViewShown();
+        if (!shown)
+            co_return false;
+        co_await signIn();
+        co_return true;
+    }
+
+    // False (a fault noted) when the root view never appears.
+    QCoro::Task<bool> rootViewShown()
+    {
         QQuickWindow &window = m_host.window();
         const bool shown = co_await waitUntil(
             [&window] { return window.contentItem()->findChild<QObject *>(QStringLiteral("appView")); }, StartLimit);
-        if (!shown) {
+        if (!shown)
             fault(QStringLiteral("start-up"), QStringLiteral("the root view did not appear"));
-            co_return false;
-        }
-        co_await signIn();
-        co_return true;
+        co_return shown;
     }
 
     QCoro::Task<> picture()
@@ -184,6 +232,10 @@ private:
 
     QCoro::Task<> holdHome()
     {
+        if (m_plan.restored) {
+            co_await holdRestoredHome();
+            co_return;
+        }
         QQuickWindow &window = m_host.window();
         const bool started = co_await startSignedIn();
         if (!started)
@@ -197,13 +249,62 @@ private:
             note(QStringLiteral("visited %1 routes").arg(m_pictures));
         }
         setLabel(QStringLiteral("home"));
+        HomeFrameWatch frame(window, *router);
         returnToHome(*router);
+        co_await noteHome(frame);
+    }
+
+    // A returning user's start: nobody signs in; the start restores the
+    // session that an earlier run left and goes home by itself.
+    QCoro::Task<> holdRestoredHome()
+    {
+        // Nothing is read before the start has built its clients.
+        const bool shown = co_await rootViewShown();
+        if (!shown)
+            co_return;
+        QQuickWindow &window = m_host.window();
+        auto router = m_container.read(appRouterProvider);
+        setLabel(QStringLiteral("home"));
+        HomeFrameWatch frame(window, *router);
+        const bool moved = co_await waitUntil(
+            [&router] {
+                const QList<RouterEntry> stack = router->entries();
+                return !stack.isEmpty() && stack.constLast().path != SplashLocation;
+            },
+            StartLimit);
+        if (!moved) {
+            fault(QStringLiteral("home"), QStringLiteral("the start stayed on the splash page"));
+            co_return;
+        }
+        if (const RouterEntry &top = router->top(); top.path != HomeLocation) {
+            fault(QStringLiteral("home"),
+                QStringLiteral("the start went to %1, not home: no saved session was restored").arg(top.path));
+            co_return;
+        }
+        co_await noteHome(frame);
+        const std::optional<FirebaseUser> user = m_container.read(restFirebaseAuthProvider)->currentUser();
+        if (!user || user->email != m_plan.account)
+            fault(QStringLiteral("home"), QStringLiteral("home shows another account than %1").arg(m_plan.account));
+    }
+
+    // Notes when home's first frame showed and when its loads settled, then
+    // that the session has reached the store (a later run may restore it).
+    QCoro::Task<> noteHome(HomeFrameWatch &frame)
+    {
+        QQuickWindow &window = m_host.window();
+        const bool framed = co_await waitUntil([&frame] { return frame.shownAt() > 0; }, StartLimit);
+        if (framed)
+            note(QStringLiteral("home frame at epoch ms %1").arg(frame.shownAt()));
+        else
+            fault(QStringLiteral("home"), QStringLiteral("no frame showed home"));
         const QStringList pending = co_await settle(*window.contentItem());
         if (!pending.isEmpty())
             fault(QStringLiteral("home"),
                 QStringLiteral("did not settle within %1 s: %2").arg(SettleLimit.count()).arg(pending.join(u"; ")));
         else
             note(QStringLiteral("home shown at epoch ms %1").arg(QDateTime::currentMSecsSinceEpoch()));
+        co_await m_container.read(restFirebaseAuthProvider)->flushSession();
+        note(QStringLiteral("session kept"));
     }
 
     QCoro::Task<> signIn()
@@ -540,10 +641,21 @@ void startScreenDriverIfRequested(EngineHost &host, ProviderContainer &container
         return;
     }
     // The runner's profile is thrown away and its machine has no secret
-    // service: the secure store lives for the run, as a keyring would.
+    // service: the secure store lives for the run, as a keyring would, or,
+    // when the plan keeps it, for the runs of the profile, sealed.
     // Its vault holds the stand-in's demo depository login.
-    container.overrideWithValue<SecureStore>(
-        secureStoreProvider, std::make_shared<DemoVaultSecureStore>(std::make_shared<InMemorySecureStore>()));
+    std::shared_ptr<SecureStore> store = std::make_shared<InMemorySecureStore>();
+    if (!plan->storeFile.isEmpty()) {
+        const QByteArray key = qgetenv(StoreKeyVariable);
+        if (key.size() < StoreKeySize) {
+            std::fprintf(stderr, "screens: %s: \"store\" needs %s (%d characters or more)\n", qPrintable(planFile),
+                StoreKeyVariable, int(StoreKeySize));
+            ScreenDriver::finish();
+            return;
+        }
+        store = std::make_shared<ScreenRunnerSecureStore>(plan->storeFile, key);
+    }
+    container.overrideWithValue<SecureStore>(secureStoreProvider, std::make_shared<DemoVaultSecureStore>(store));
     (new ScreenDriver(host, container, std::move(*plan)))->start();
 }
 

@@ -260,11 +260,18 @@ std::optional<ScreenPlan> ScreenPlan::parse(const QString &text, QString &error)
                     plan.themes << mode;
             }
         } else if (key == QLatin1String("hold")) {
-            const bool visitFirst = value.simplified() == QLatin1String("home after routes");
-            if (value != QLatin1String("home") && !visitFirst)
-                return fault(QStringLiteral("\"hold\" takes \"home\" or \"home after routes\", not \"%1\"").arg(value));
+            const QString hold = value.simplified();
+            const bool visitFirst = hold == QLatin1String("home after routes");
+            const bool restored = hold == QLatin1String("home restored");
+            if (hold != QLatin1String("home") && !visitFirst && !restored)
+                return fault(
+                    QStringLiteral("\"hold\" takes \"home\", \"home after routes\" or \"home restored\", not \"%1\"")
+                        .arg(value));
             plan.holdHome = true;
             plan.visitFirst = visitFirst;
+            plan.restored = restored;
+        } else if (key == QLatin1String("store")) {
+            plan.storeFile = value;
         } else {
             return fault(QStringLiteral("unknown setting \"%1\"").arg(key));
         }

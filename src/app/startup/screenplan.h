@@ -36,11 +36,19 @@ class RouteTable;
 //   themes NAME...      the looks to picture in, "light" and/or "dark" (both
 //                       by default)
 //   hold home           no pictures: signs in, shows home in the window's own
-//                       size, notes when it has settled and stays open (the
-//                       footprint benchmark measures the running application)
+//                       size, notes its first frame and when it has settled,
+//                       then that the session reached the store, and stays
+//                       open (the footprint benchmark measures the running
+//                       application)
 //   hold home after routes
 //                       the same after opening each of the plan's routes in
 //                       turn, in the window's own size, without pictures
+//   hold home restored  the same without signing in: the start must restore
+//                       the session that an earlier run in the profile left
+//                       and reach home by itself (a returning user's start)
+//   store FILE          the runner's secure store lasts across runs in FILE,
+//                       sealed with the key in TESSARON_SCREENS_STORE_KEY
+//                       (by default it lives for the run)
 struct ScreenPlan {
     enum class Selection { Registered, All, Named };
 
@@ -51,6 +59,8 @@ struct ScreenPlan {
     QList<ThemeMode> themes {ThemeMode::light, ThemeMode::dark};
     bool holdHome = false;
     bool visitFirst = false; // the routes are opened before home is held
+    bool restored = false; // home is reached by the start itself, without a sign-in
+    QString storeFile;
 
     // The plan in the text; none with the first fault (and its line) in error.
     static std::optional<ScreenPlan> parse(const QString &text, QString &error);

@@ -41,6 +41,10 @@ public:
 
     // The signed-in user, from memory.
     virtual std::optional<FirebaseUser> currentUser() const = 0;
+    // Completes once the session that an earlier run kept has been taken
+    // back, or found missing: until then currentUser() may not show a user
+    // who is in fact signed in. At once for a client that keeps no session.
+    virtual QCoro::Task<> waitForRestoredSession() { co_return; }
     bool hasCurrentUser() const override { return currentUser().has_value(); }
 
     // The ID token with its claims: the cached one while it is valid, a new

@@ -330,6 +330,9 @@ QCoro::Task<UserModel> AuthRepository::syncWithAccount(UserModel user, FirebaseU
 
 QCoro::Task<std::optional<UserModel>> AuthRepository::getCurrentUser()
 {
+    // A returning user's session may still be on its way from the keyring.
+    if (m_auth)
+        co_await m_auth->waitForRestoredSession();
     const auto firebaseUser = currentUser();
     if (!firebaseUser)
         co_return std::nullopt;

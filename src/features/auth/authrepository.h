@@ -47,7 +47,8 @@ public:
     virtual QCoro::Task<UserModel> signInWithApple();
 
     // The signed-in user's document, brought in line with the authentication
-    // service (address, verified flag); never creates one.
+    // service (address, verified flag); never creates one. Waits for the
+    // session of an earlier run while it is being restored.
     virtual QCoro::Task<std::optional<UserModel>> getCurrentUser();
     // Ends the service's and the Google flow's sign-ins.
     virtual QCoro::Task<> signOut();

@@ -2,9 +2,11 @@
 
 #include "features/home/homepanels.h"
 
+#include <QHash>
 #include <QUrl>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessaron {
@@ -70,21 +72,56 @@ QList<std::pair<double, double>> homeCellBoxes(double width, const QList<HomeCel
     return boxes;
 }
 
-QVariantList HomeDeskGrid::rows(double contentWidth) const
+QStringList homePanelOrder()
 {
-    QVariantList rows;
-    for (const HomeRow &row : homeGrid(homeArrangement(contentWidth))) {
+    return {QStringLiteral("index"), QStringLiteral("pulse"), QStringLiteral("portfolio"), QStringLiteral("gainers"),
+        QStringLiteral("losers"), QStringLiteral("watchlist"), QStringLiteral("active"), QStringLiteral("sectors"),
+        QStringLiteral("heatmap"), QStringLiteral("supplyDemand"), QStringLiteral("news")};
+}
+
+namespace {
+
+constexpr double RowGap = 16;
+
+} // namespace
+
+QList<HomePlacedCell> homePlacedCells(double contentWidth)
+{
+    QHash<QString, HomePlacedCell> placed;
+    double y = 0;
+    const QList<HomeRow> rows = homeGrid(homeArrangement(contentWidth));
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const HomeRow &row = rows.at(r);
         const auto boxes = homeCellBoxes(contentWidth, row.cells);
-        QVariantList cells;
-        for (qsizetype i = 0; i < row.cells.size(); ++i) {
-            const HomeCell &cell = row.cells.at(i);
-            cells.append(QVariantMap {{QStringLiteral("panel"), cell.panel}, {QStringLiteral("limit"), cell.limit},
-                {QStringLiteral("columns"), cell.columns}, {QStringLiteral("x"), boxes.at(i).first},
-                {QStringLiteral("width"), boxes.at(i).second}});
-        }
-        rows.append(QVariantMap {{QStringLiteral("height"), row.height}, {QStringLiteral("cells"), cells}});
+        for (qsizetype i = 0; i < row.cells.size(); ++i)
+            placed.insert(row.cells.at(i).panel,
+                HomePlacedCell {row.cells.at(i), int(r), boxes.at(i).first, y, boxes.at(i).second, row.height});
+        y += row.height + RowGap;
     }
-    return rows;
+    QList<HomePlacedCell> cells;
+    for (const QString &panel : homePanelOrder())
+        cells.append(placed.value(panel));
+    return cells;
+}
+
+double homeGridHeight(double contentWidth)
+{
+    double height = 0;
+    const QList<HomeRow> rows = homeGrid(homeArrangement(contentWidth));
+    for (const HomeRow &row : rows)
+        height += row.height;
+    return height + RowGap * std::max<qsizetype>(rows.size() - 1, 0);
+}
+
+QVariantList HomeDeskGrid::cells(double contentWidth) const
+{
+    QVariantList cells;
+    for (const HomePlacedCell &placed : homePlacedCells(contentWidth))
+        cells.append(QVariantMap {{QStringLiteral("panel"), placed.cell.panel},
+            {QStringLiteral("limit"), placed.cell.limit}, {QStringLiteral("columns"), placed.cell.columns},
+            {QStringLiteral("row"), placed.row}, {QStringLiteral("x"), placed.x}, {QStringLiteral("y"), placed.y},
+            {QStringLiteral("width"), placed.width}, {QStringLiteral("height"), placed.height}});
+    return cells;
 }
 
 bool homeNewsOpensReader(const QString &url)

@@ -115,7 +115,15 @@ TEST(ScreenPlanTest, ReadsThePlanAndNamesTheLineOfAFault)
     ASSERT_TRUE(plan) << error.toStdString();
     EXPECT_TRUE(plan->holdHome);
     EXPECT_TRUE(plan->visitFirst);
+    EXPECT_FALSE(plan->restored);
     EXPECT_EQ(plan->selection, ScreenPlan::Selection::Registered);
+
+    plan = ScreenPlan::parse(QStringLiteral("output o\naccount a\nhold home restored\nstore /tmp/p/secrets\n"), error);
+    ASSERT_TRUE(plan) << error.toStdString();
+    EXPECT_TRUE(plan->holdHome);
+    EXPECT_TRUE(plan->restored);
+    EXPECT_FALSE(plan->visitFirst);
+    EXPECT_EQ(plan->storeFile, QStringLiteral("/tmp/p/secrets"));
 
     const std::pair<const char *, const char *> faults[] = {
         {"output o\naccount a\nroutes some", "line 3: \"routes\" is \"registered\" or \"all\", not \"some\""},
@@ -124,7 +132,8 @@ TEST(ScreenPlanTest, ReadsThePlanAndNamesTheLineOfAFault)
         {"output o\naccount a\nroutes all\nroute /home", "line 4: route lines cannot follow \"routes\""},
         {"output o\nsize 10", "line 2: unknown setting \"size\""},
         {"output o\naccount a\nhold stock-detail",
-            "line 3: \"hold\" takes \"home\" or \"home after routes\", not \"stock-detail\""},
+            "line 3: \"hold\" takes \"home\", \"home after routes\" or \"home restored\", not \"stock-detail\""},
+        {"output o\naccount a\nstore", "line 3: \"store\" needs a value"},
         {"output o\naccount a\nthemes light system", "line 3: a theme is \"light\" or \"dark\", not \"system\""},
         {"output\naccount a", "line 1: \"output\" needs a value"},
         {"account a", "the plan names no output folder"},

@@ -150,6 +150,32 @@ TEST_F(Accounts, SignUp_WritesTheWholeDocument_AndSignInRecordsTheLocalDayOnce)
     EXPECT_FALSE(stored.contains(QStringLiteral("userLevelUpdatedAt")));
 }
 
+// A returning user's session can come back from the keyring after the splash
+// asks for the user: the load waits for it rather than finding nobody (and
+// sending a signed-in user to the sign-in page).
+TEST_F(Accounts, CurrentUser_WaitsForTheSessionOfAnEarlierRunStillBeingRestored)
+{
+    const UserModel created = signUp();
+    for (const bool sessionKept : {true, false}) {
+        test::waitFor(auth.signOut());
+        auth.holdSessionRestore();
+        std::optional<std::optional<UserModel>> loaded;
+        auto load = [](AuthRepository &repository, std::optional<std::optional<UserModel>> &out) -> QCoro::Task<> {
+            out = co_await repository.getCurrentUser();
+        }(repo, loaded);
+        test::settle();
+        EXPECT_FALSE(loaded) << sessionKept;
+        auth.finishSessionRestore(sessionKept ? created.uid : QString());
+        test::waitOrFail([&] { return loaded.has_value(); });
+        if (sessionKept) {
+            ASSERT_TRUE(*loaded);
+            EXPECT_EQ((*loaded)->uid, created.uid);
+        } else {
+            EXPECT_EQ(*loaded, std::nullopt);
+        }
+    }
+}
+
 TEST_F(Accounts, EmailSignIn_CreatesTheDocumentThatSignUpFailedToWrite)
 {
     firestore.failNext(Op::Set, QStringLiteral("unavailable"));

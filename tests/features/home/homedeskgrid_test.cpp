@@ -74,6 +74,41 @@ TEST(HomeDeskGridTest, CellsOnTwelveColumnsWithTheLastTakingTheRest)
         EXPECT_GE(box.second, 0);
 }
 
+// Every width gives the same panels in the same order, placed where the
+// arrangement's rows put them: a cell never changes panel, so no width
+// change builds a panel anew.
+TEST(HomeDeskGridTest, PlacedCellsKeepOnePanelPerCellInEveryArrangement)
+{
+    for (const double width : {1700.0, 1392.0, 952.0, 0.0}) {
+        const QList<HomePlacedCell> placed = homePlacedCells(width);
+        QStringList panels;
+        for (const HomePlacedCell &cell : placed)
+            panels.append(cell.cell.panel);
+        EXPECT_EQ(panels, homePanelOrder()) << width;
+
+        const QList<HomeRow> rows = homeGrid(homeArrangement(width));
+        double y = 0;
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const auto boxes = homeCellBoxes(width, rows.at(r).cells);
+            for (qsizetype i = 0; i < rows.at(r).cells.size(); ++i) {
+                const HomeCell &cell = rows.at(r).cells.at(i);
+                const HomePlacedCell &at = placed.at(homePanelOrder().indexOf(cell.panel));
+                EXPECT_EQ(at.row, r) << cell.panel.toStdString() << " at " << width;
+                EXPECT_DOUBLE_EQ(at.x, boxes.at(i).first) << cell.panel.toStdString();
+                EXPECT_DOUBLE_EQ(at.width, boxes.at(i).second) << cell.panel.toStdString();
+                EXPECT_DOUBLE_EQ(at.y, y) << cell.panel.toStdString();
+                EXPECT_DOUBLE_EQ(at.height, rows.at(r).height) << cell.panel.toStdString();
+                EXPECT_EQ(at.cell.limit, cell.limit) << cell.panel.toStdString();
+                EXPECT_EQ(at.cell.columns, cell.columns) << cell.panel.toStdString();
+            }
+            y += rows.at(r).height + 16;
+        }
+        EXPECT_DOUBLE_EQ(homeGridHeight(width), y - 16) << width;
+    }
+    // Wide: four rows of 440, 472, 472 and 344 with three gaps.
+    EXPECT_DOUBLE_EQ(homeGridHeight(1700), 440 + 472 + 472 + 344 + 3 * 16);
+}
+
 TEST(HomeDeskGridTest, OnlyWebAddressesOpenTheReader)
 {
     struct Case {

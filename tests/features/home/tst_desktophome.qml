@@ -89,14 +89,40 @@ TestCase {
         const page = open(true, data.width)
         const home = part(page, "desktopHomeLoader").item
         tryVerify(() => home.width === data.width)
-        const row = part(home, "homeGridRow0")
-        let cells = 0
-        for (let i = 0; i < row.children.length; ++i)
-            if (row.children[i].objectName.startsWith("homeCell_"))
-                ++cells
-        compare(cells, data.row0.length)
+        const grid = part(home, "homeGrid")
+        const row0 = []
+        for (let i = 0; i < grid.children.length; ++i) {
+            const cell = grid.children[i]
+            if (cell.objectName.startsWith("homeCell_") && cell.row === 0)
+                row0.push(cell.objectName.substring("homeCell_".length))
+        }
+        compare(row0.sort(), data.row0.slice().sort())
         if (data.lone)
             compare(part(home, data.lone).width, data.width - 48)
+    }
+
+    // The frame appearing around the page, or a resized window, moves the
+    // panels to the new arrangement without building any of them again.
+    function test_aWidthChangeMovesPanelsWithoutRebuildingThem() {
+        const scope = createTemporaryObject(scoped, testCase, {width: 1440, height: 900, active: true})
+        tryCompare(scope.loader, "status", Loader.Ready)
+        const home = part(scope.loader.item, "desktopHomeLoader").item
+        const cell = part(home, "homeCell_gainers")
+        const gainers = part(cell, "homeMovers_gainers")
+        const heatmap = part(home, "homeHeatmapPanel")
+        compare(cell.row, 1)
+        scope.width = 1000
+        tryVerify(() => home.width === 1000)
+        compare(cell.row, 2)
+        fuzzyCompare(cell.width, (952 - 176) / 12 * 6 + 5 * 16, 0.01)
+        compare(part(cell, "homeMovers_gainers"), gainers)
+        compare(part(home, "homeHeatmapPanel"), heatmap)
+        compare(heatmap.limit, 60)
+        scope.width = 1700
+        tryVerify(() => home.width === 1700)
+        compare(cell.row, 1)
+        compare(part(cell, "homeMovers_gainers"), gainers)
+        compare(heatmap.limit, 80)
     }
 
     // Supply and demand exist only during trading: closed (as here), the

@@ -175,6 +175,11 @@ QCoro::Task<> RestFirebaseAuth::restoreSession()
     Q_EMIT sessionRestored();
 }
 
+QCoro::Task<> RestFirebaseAuth::waitForRestoredSession()
+{
+    co_await restoreSession();
+}
+
 QCoro::Task<IdTokenResult> RestFirebaseAuth::idTokenResult(bool forceRefresh)
 {
     requireUser();

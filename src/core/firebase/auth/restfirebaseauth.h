@@ -55,6 +55,8 @@ public:
     QCoro::Task<> flushSession();
 
     std::optional<FirebaseUser> currentUser() const override { return m_user; }
+    // restoreSession(): the saved session may still be on its way from the store.
+    QCoro::Task<> waitForRestoredSession() override;
     QCoro::Task<IdTokenResult> idTokenResult(bool forceRefresh) override;
 
     QCoro::Task<FirebaseUser> signInWithEmailAndPassword(QString email, QString password) override;

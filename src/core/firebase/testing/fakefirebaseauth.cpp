@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <qcorosignal.h>
+
 #include <algorithm>
 
 namespace tessaron {
@@ -78,6 +80,25 @@ void FakeFirebaseAuth::signInAs(const QString &uid)
 {
     if (m_accounts.contains(uid))
         signIn(m_accounts[uid], m_accounts[uid].signInProvider);
+}
+
+void FakeFirebaseAuth::holdSessionRestore()
+{
+    m_restoring = true;
+}
+
+void FakeFirebaseAuth::finishSessionRestore(const QString &uid)
+{
+    if (!uid.isEmpty())
+        signInAs(uid);
+    m_restoring = false;
+    Q_EMIT sessionRestoreFinished();
+}
+
+QCoro::Task<> FakeFirebaseAuth::waitForRestoredSession()
+{
+    if (m_restoring)
+        co_await qCoro(this, &FakeFirebaseAuth::sessionRestoreFinished);
 }
 
 void FakeFirebaseAuth::failNext(const QString &code, const QString &message)

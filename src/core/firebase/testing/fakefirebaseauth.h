@@ -49,6 +49,11 @@ public:
     // The account's password as the "server" holds it.
     QString password(const QString &uid) const { return m_accounts.value(uid).password; }
 
+    // A restore that has not ended: waitForRestoredSession() waits, and currentUser()
+    // shows nobody, until finishSessionRestore() signs in the uid (or nobody).
+    void holdSessionRestore();
+    void finishSessionRestore(const QString &uid = {});
+
     // The next operation fails with this code.
     void failNext(const QString &code, const QString &message = {});
     // Every token request fails with this code until cleared with "".
@@ -63,6 +68,7 @@ public:
     const ActionCodeSettings &lastActionCodeSettings() const { return m_lastSettings; }
 
     std::optional<FirebaseUser> currentUser() const override { return m_current; }
+    QCoro::Task<> waitForRestoredSession() override;
     QCoro::Task<IdTokenResult> idTokenResult(bool forceRefresh) override;
     QCoro::Task<FirebaseUser> signInWithEmailAndPassword(QString email, QString password) override;
     QCoro::Task<FirebaseUser> createUserWithEmailAndPassword(QString email, QString password) override;
@@ -78,6 +84,9 @@ public:
     QCoro::Task<> applyActionCode(QString code) override;
     QCoro::Task<QString> verifyPasswordResetCode(QString code) override;
     QCoro::Task<> confirmPasswordReset(QString code, QString newPassword) override;
+
+Q_SIGNALS:
+    void sessionRestoreFinished();
 
 private:
     struct Account {
@@ -107,6 +116,7 @@ private:
     std::optional<std::pair<QString, QString>> m_nextFailure;
     QString m_tokenFailure;
     int m_nextUid = 1;
+    bool m_restoring = false;
     int m_tokenRequests = 0;
     int m_tokensMinted = 0;
     QStringList m_passwordResets;

@@ -3,9 +3,12 @@
 #include "core/firebase/auth/authsession.h"
 
 #include "asynctesting.h"
+#include "core/base/detached.h"
 #include "qtprinters.h"
 
 #include <QSignalSpy>
+
+#include <qcorotimer.h>
 
 using namespace tessaron;
 using namespace tessaron::authtest;
@@ -15,6 +18,26 @@ namespace {
 using SessionTest = AuthTest;
 
 const QString SessionKey = QStringLiteral("auth_session");
+
+// A store that answers reads only once let go, as a system keyring may
+// answer a while after it was asked.
+class LateSecureStore final : public SecureStore {
+public:
+    explicit LateSecureStore(std::shared_ptr<SecureStore> inner) : m_inner(std::move(inner)) { }
+    bool answering = false;
+
+    QCoro::Task<std::optional<QString>> read(QString key) override
+    {
+        while (!answering)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+        co_return co_await m_inner->read(key);
+    }
+    QCoro::Task<> write(QString key, QString value) override { co_await m_inner->write(key, value); }
+    QCoro::Task<> remove(QString key) override { co_await m_inner->remove(key); }
+
+private:
+    std::shared_ptr<SecureStore> m_inner;
+};
 
 } // namespace
 
@@ -55,6 +78,30 @@ TEST_F(SessionTest, NewClient_RestoresTheSavedSession_ThenRefreshesItOnce)
     // A second restore is a no-op.
     test::waitFor(restarted->restoreSession());
     EXPECT_EQ(changes.count(), 1);
+}
+
+// Whoever must know whether somebody is signed in waits for the saved session
+// while the store has not answered: until then the client shows nobody.
+TEST_F(SessionTest, WaitForRestoredSession_WaitsForAStoreThatAnswersLate)
+{
+    const FirebaseUser user = signIn(QStringLiteral("uid-sita"), QStringLiteral("refresh-kept"), {});
+    const auto late = std::make_shared<LateSecureStore>(store);
+    std::unique_ptr<RestFirebaseAuth> restarted = makeAuth(late);
+    scriptRefresh(QStringLiteral("uid-sita"), idToken(QStringLiteral("uid-sita")), QStringLiteral("refresh-kept"));
+    startDetached(restarted->restoreSession()); // as start-up does
+
+    bool restored = false;
+    auto waiting = [](FirebaseAuth &auth, bool &done) -> QCoro::Task<> {
+        co_await auth.waitForRestoredSession();
+        done = true;
+    }(*restarted, restored);
+    test::settle();
+    EXPECT_FALSE(restored);
+    EXPECT_EQ(restarted->currentUser(), std::nullopt);
+
+    late->answering = true;
+    test::waitOrFail([&] { return restored; });
+    EXPECT_EQ(restarted->currentUser(), user);
 }
 
 TEST_F(SessionTest, DamagedOrForeignSession_IsDiscardedWithALogLineWithoutItsSecret)

@@ -126,13 +126,15 @@ class AuthTest : public ::testing::Test {
 protected:
     void TearDown() override { server.stop(); }
 
-    std::unique_ptr<RestFirebaseAuth> makeAuth()
+    std::unique_ptr<RestFirebaseAuth> makeAuth() { return makeAuth(store); }
+
+    std::unique_ptr<RestFirebaseAuth> makeAuth(std::shared_ptr<SecureStore> secrets)
     {
         RestFirebaseAuth::Settings settings;
         settings.apiKey = QString::fromLatin1(ApiKey);
         settings.accountsRoot = server.baseUrl().resolved(QUrl(QStringLiteral("/identitytoolkit.googleapis.com/v1")));
         settings.tokenRoot = server.baseUrl().resolved(QUrl(QStringLiteral("/securetoken.googleapis.com/v1")));
-        return std::make_unique<RestFirebaseAuth>(settings, clock, store);
+        return std::make_unique<RestFirebaseAuth>(settings, clock, std::move(secrets));
     }
 
     QString idToken(const QString &uid, const QVariantMap &extra = {}) const

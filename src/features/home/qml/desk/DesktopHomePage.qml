@@ -23,7 +23,10 @@ Rectangle {
 
     property bool refreshing: false
     readonly property real contentWidth: Math.max(width - 48, 0)
-    readonly property var gridRows: HomeDeskGrid.rows(contentWidth)
+    // One cell per panel, the same in every arrangement: a width change (the
+    // desktop frame appearing around the page, a resized window) moves and
+    // sizes the cells, and their panels keep their state and their loads.
+    readonly property var gridCells: HomeDeskGrid.cells(contentWidth)
 
     color: DeskPalette.background
 
@@ -100,30 +103,26 @@ Rectangle {
             }
             Item { width: 1; height: 16 }
 
-            Repeater {
-                model: page.gridRows
-                Item {
-                    id: gridRow
-                    required property var modelData
-                    required property int index
-                    objectName: "homeGridRow" + index
-                    width: column.width
-                    height: modelData.height + (index > 0 ? 16 : 0)
+            Item {
+                objectName: "homeGrid"
+                width: parent.width
+                height: HomeDeskGrid.gridHeight(page.contentWidth)
 
-                    Repeater {
-                        model: gridRow.modelData.cells
-                        HomePanelCell {
-                            required property var modelData
-                            x: modelData.x
-                            y: gridRow.index > 0 ? 16 : 0
-                            width: modelData.width
-                            height: gridRow.modelData.height
-                            panel: modelData.panel
-                            limit: modelData.limit
-                            columns: modelData.columns
-                            openLocation: page.openLocation
-                            router: page.router
-                        }
+                Repeater {
+                    model: page.gridCells.length
+                    HomePanelCell {
+                        required property int index
+                        readonly property var cell: page.gridCells[index]
+                        readonly property int row: cell.row
+                        x: cell.x
+                        y: cell.y
+                        width: cell.width
+                        height: cell.height
+                        panel: cell.panel
+                        limit: cell.limit
+                        columns: cell.columns
+                        openLocation: page.openLocation
+                        router: page.router
                     }
                 }
             }
