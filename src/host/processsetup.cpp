@@ -2,6 +2,10 @@
 
 #include <QtGlobal>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 
@@ -62,6 +66,14 @@ void PrepareWebEngineSandbox(bool runningAsRoot)
 {
     if (runningAsRoot && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+void PrepareAllocator()
+{
+#if defined(__GLIBC__)
+    // Setting it fixes it: glibc no longer moves it (nor the trim threshold).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 } // namespace tessaron

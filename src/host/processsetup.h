@@ -17,4 +17,11 @@ void UninitializeCom();
 // already; for anyone else nothing changes.
 void PrepareWebEngineSandbox(bool runningAsRoot);
 
+// Blocks of 128 KiB and more are mapped on their own and go back to the
+// system when freed. glibc otherwise raises that size, up to 32 MB, each time
+// such a block is freed: later large blocks (replies, pictures, a closed
+// page's tables) then land in the heap, and once freed most of their pages
+// stay resident. A no-op without glibc.
+void PrepareAllocator();
+
 } // namespace tessaron

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using namespace tessaron;
 
@@ -40,4 +45,25 @@ TEST(PrepareWebEngineSandbox, OffOnlyForRoot_AndAChosenValueStays)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", *saved);
     else
         qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+}
+
+TEST(PrepareAllocator, LargeBlocksStayMappedOnTheirOwn_EvenAfterALargerOneWasFreed)
+{
+#if defined(__GLIBC__)
+    PrepareAllocator();
+    // glibc's own rule would now take blocks below 8 MB into the heap.
+    void *large = std::malloc(8 * 1024 * 1024);
+    ASSERT_NE(large, nullptr);
+    static_cast<volatile char *>(large)[0] = 1; // used, so that no call is left out
+    std::free(large);
+    const int mappedBefore = mallinfo2().hblks;
+    void *block = std::malloc(1024 * 1024);
+    ASSERT_NE(block, nullptr);
+    static_cast<volatile char *>(block)[0] = 1;
+    EXPECT_EQ(mallinfo2().hblks, mappedBefore + 1);
+    std::free(block);
+    EXPECT_EQ(mallinfo2().hblks, mappedBefore);
+#else
+    GTEST_SKIP() << "only glibc's allocator is tuned";
+#endif
 }

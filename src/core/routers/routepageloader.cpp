@@ -156,6 +156,11 @@ void RoutePageLoader::create()
         return;
     }
     context->setParent(object);
+    // In its place before its bindings first run, as a Loader's item is: what
+    // the page asks of its window (the desktop layout's answer) is right from
+    // the start, so no body meant for the other layout is built and dropped.
+    if (auto *item = qobject_cast<QQuickItem *>(object))
+        item->setParentItem(m_pageParent ? m_pageParent.data() : this);
     const QMetaObject *meta = object->metaObject();
     const auto declares = [meta](const QString &name) { return meta->indexOfProperty(name.toUtf8().constData()) >= 0; };
     QVariantMap initial;

@@ -139,15 +139,19 @@ void BrokerDominanceNotifier::setSideIndex(int side)
 void BrokerDominanceNotifier::publish(const BrokerDominanceData &data)
 {
     m_data = data;
+    m_rows.setRows(data.rows);
+    finishWith({});
+}
+
+QList<QStringList> BrokerDominanceNotifier::tableRows() const
+{
     QList<QStringList> table;
-    table.reserve(data.rows.size());
-    for (const auto &row : data.rows) {
+    table.reserve(m_rows.rows().size());
+    for (const auto &row : m_rows.rows()) {
         table.append(QStringList {row.symbol, BIFmt::qty(row.topBuyersBuyQty), BIFmt::qty(row.topSellersSellQty),
             row.ratioText(), row.sideLabel()});
     }
-    m_tableRows = std::move(table);
-    m_rows.setRows(data.rows);
-    finishWith({});
+    return table;
 }
 
 QCoro::Task<> BrokerDominanceNotifier::loadQuery(DominanceQuery query, bool forceRefetch)
@@ -159,7 +163,6 @@ QCoro::Task<> BrokerDominanceNotifier::loadQuery(DominanceQuery query, bool forc
         }
     }
     m_data.reset();
-    m_tableRows.clear();
     m_rows.clear();
     setLoading(true);
     notify();

@@ -83,7 +83,8 @@ public:
     bool hasData() const { return m_data.has_value(); }
     const std::optional<BrokerDominanceData> &data() const { return m_data; }
     QString dateRange() const { return m_data && m_data->dateRange ? *m_data->dateRange : QString(); }
-    const QList<QStringList> &tableRows() const { return m_tableRows; }
+    // Formatted when read, not kept: only a shown table holds it.
+    QList<QStringList> tableRows() const;
     GadgetList<BrokerDominanceRow> *rows() { return &m_rows; }
     GadgetListModel *rowsModel() { return &m_rows; }
     bool isEmpty() const override { return m_rows.size() == 0; }
@@ -106,7 +107,6 @@ private:
     // Shared with loads still running, which fill it whatever is shown.
     std::shared_ptr<QHash<DominanceQuery, BrokerDominanceData>> m_cache
         = std::make_shared<QHash<DominanceQuery, BrokerDominanceData>>();
-    QList<QStringList> m_tableRows;
     GadgetList<BrokerDominanceRow> m_rows {&BrokerDominanceRow::symbol};
     LatestCall m_call;
 };

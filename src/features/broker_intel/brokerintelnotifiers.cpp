@@ -83,14 +83,18 @@ void ShareListNotifier::rebuild()
                 shown.append(row);
         }
     }
+    m_rows.setRows(std::move(shown));
+}
+
+QList<QStringList> ShareListNotifier::tableRows() const
+{
     QList<QStringList> table;
-    table.reserve(shown.size());
-    for (const auto &row : std::as_const(shown)) {
+    table.reserve(m_rows.rows().size());
+    for (const auto &row : m_rows.rows()) {
         table.append(QStringList {
             row.symbol, row.brokerId, BIFmt::qty(row.quantity), BIFmt::qty(row.totalVolume), row.tierLabel});
     }
-    m_tableRows = std::move(table);
-    m_rows.setRows(std::move(shown));
+    return table;
 }
 
 void ShareListNotifier::publish(const ShareListData &data)
@@ -224,7 +228,6 @@ QCoro::Task<> AggressiveHoldingNotifier::loadWith(
     m_sort = sort.value_or(m_sort);
     m_threshold = threshold.value_or(m_threshold);
     m_hasData = false;
-    m_tableRows.clear();
     m_rows.clear();
     setLoading(true);
     notify();
@@ -232,19 +235,23 @@ QCoro::Task<> AggressiveHoldingNotifier::loadWith(
     if (!result)
         co_return; // a newer load runs, or the notifier is gone
     if (result->ok()) {
-        QList<QStringList> table;
-        for (const auto &row : result->value()) {
-            table.append(
-                QStringList {row.symbol, BIFmt::qty(row.accUnits), biTwoDecimals(row.pbv), biTwoDecimals(row.eps),
-                    row.floatedShares ? BIFmt::qty(qint64(std::trunc(*row.floatedShares))) : QStringLiteral("—")});
-        }
-        m_tableRows = std::move(table);
         m_rows.setRows(result->value());
         m_hasData = true;
     } else if (!biIsBrokerIntel(result->failure())) {
         AppLogger::e(QStringLiteral("AggressiveHolding load failed"), result->error());
     }
     finish(*result);
+}
+
+QList<QStringList> AggressiveHoldingNotifier::tableRows() const
+{
+    QList<QStringList> table;
+    table.reserve(m_rows.rows().size());
+    for (const auto &row : m_rows.rows()) {
+        table.append(QStringList {row.symbol, BIFmt::qty(row.accUnits), biTwoDecimals(row.pbv), biTwoDecimals(row.eps),
+            row.floatedShares ? BIFmt::qty(qint64(std::trunc(*row.floatedShares))) : QStringLiteral("—")});
+    }
+    return table;
 }
 
 QCoro::QmlTask AggressiveHoldingNotifier::pickThreshold(int threshold)
@@ -278,7 +285,6 @@ QCoro::Task<> MatchingBuySellNotifier::loadWith(std::optional<QString> sector, s
     m_band = band.value_or(m_band);
     m_sector = sector;
     m_hasData = false;
-    m_tableRows.clear();
     m_rows.clear();
     setLoading(true);
     notify();
@@ -289,21 +295,27 @@ QCoro::Task<> MatchingBuySellNotifier::loadWith(std::optional<QString> sector, s
         co_return; // a newer load runs, or the notifier is gone
     if (result->ok()) {
         QList<MatchingPair> kept;
-        QList<QStringList> table;
         for (const auto &pair : result->value()) {
-            if (!brokerintel::inBand(asked, pair.matchedUnits))
-                continue;
-            kept.append(pair);
-            table.append(QStringList {pair.symbol, pair.buyBrokerId, pair.sellBrokerId, BIFmt::qty(pair.matchedUnits),
-                brokerintel::rupees(pair.valueRs)});
+            if (brokerintel::inBand(asked, pair.matchedUnits))
+                kept.append(pair);
         }
-        m_tableRows = std::move(table);
         m_rows.setRows(std::move(kept));
         m_hasData = true;
     } else if (!biIsBrokerIntel(result->failure())) {
         AppLogger::e(QStringLiteral("MatchingBuySell load failed"), result->error());
     }
     finish(*result);
+}
+
+QList<QStringList> MatchingBuySellNotifier::tableRows() const
+{
+    QList<QStringList> table;
+    table.reserve(m_rows.rows().size());
+    for (const auto &pair : m_rows.rows()) {
+        table.append(QStringList {pair.symbol, pair.buyBrokerId, pair.sellBrokerId, BIFmt::qty(pair.matchedUnits),
+            brokerintel::rupees(pair.valueRs)});
+    }
+    return table;
 }
 
 QCoro::QmlTask MatchingBuySellNotifier::loadSector(const QVariant &sector)

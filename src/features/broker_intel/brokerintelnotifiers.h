@@ -50,7 +50,8 @@ public:
     bool hasData() const { return m_data.has_value(); }
     const std::optional<ShareListData> &data() const { return m_data; }
     QString dateRange() const { return m_data && m_data->dateRange ? *m_data->dateRange : QString(); }
-    const QList<QStringList> &tableRows() const { return m_tableRows; }
+    // Formatted when read, not kept: only a shown table holds it.
+    QList<QStringList> tableRows() const;
     GadgetList<SmShareRow> *rows() { return &m_rows; }
     GadgetListModel *rowsModel() { return &m_rows; }
     bool isEmpty() const override { return m_rows.size() == 0; }
@@ -93,7 +94,6 @@ private:
     int m_tier = -1;
     std::optional<ShareListData> m_data;
     QHash<CacheKey, ShareListData> m_cache;
-    QList<QStringList> m_tableRows;
     GadgetList<SmShareRow> m_rows {&SmShareRow::key};
     LatestCall m_call;
 };
@@ -159,7 +159,8 @@ public:
     int thresholdIndex() const { return int(m_threshold); }
     int sortIndex() const { return int(m_sort); }
     bool hasData() const { return m_hasData; }
-    const QList<QStringList> &tableRows() const { return m_tableRows; }
+    // Formatted when read, not kept: only a shown table holds it.
+    QList<QStringList> tableRows() const;
     GadgetList<AggressiveHolding> *rows() { return &m_rows; }
     GadgetListModel *rowsModel() { return &m_rows; }
     bool isEmpty() const override { return m_rows.size() == 0; }
@@ -178,7 +179,6 @@ private:
     HoldingThreshold m_threshold = HoldingThreshold::fiveLakh;
     HoldingSort m_sort = HoldingSort::accUnits;
     bool m_hasData = false;
-    QList<QStringList> m_tableRows;
     GadgetList<AggressiveHolding> m_rows {&AggressiveHolding::symbol};
     LatestCall m_call;
 };
@@ -204,7 +204,8 @@ public:
     const std::optional<QString> &sector() const { return m_sector; }
     QVariant sectorValue() const { return m_sector ? QVariant(*m_sector) : QVariant::fromValue(nullptr); }
     bool hasData() const { return m_hasData; }
-    const QList<QStringList> &tableRows() const { return m_tableRows; }
+    // Formatted when read, not kept: only a shown table holds it.
+    QList<QStringList> tableRows() const;
     GadgetList<MatchingPair> *rows() { return &m_rows; }
     GadgetListModel *rowsModel() { return &m_rows; }
     bool isEmpty() const override { return m_rows.size() == 0; }
@@ -223,7 +224,6 @@ private:
     MatchingBand m_band = MatchingBand::all;
     std::optional<QString> m_sector;
     bool m_hasData = false;
-    QList<QStringList> m_tableRows;
     GadgetList<MatchingPair> m_rows {&MatchingPair::key};
     LatestCall m_call;
 };

@@ -342,3 +342,23 @@ TEST_F(RouterViewTest, APagesRouterWatch_NamesTheRouterOfItsView_AlsoInWhatThePa
     EXPECT_EQ(page()->property("own").value<QObject *>(), &router);
     EXPECT_EQ(page()->property("made").value<QObject *>(), &router);
 }
+
+TEST_F(RouterViewTest, APageIsInItsWindowWhenItsBindingsFirstRun_SoNoBodyForAWindowlessPageIsBuilt)
+{
+    // A body shown only without a window stands for one of the other layout:
+    // a page built outside its window built it, and dropped it once placed.
+    addPage(QStringLiteral("StockDetailPage"),
+        "import QtQuick\n"
+        "Item { id: root; objectName: 'windowProbe'; required property string symbol\n"
+        "  property bool hadWindowAtCompletion: false\n"
+        "  property int windowlessBodies: 0\n"
+        "  Component.onCompleted: hadWindowAtCompletion = root.Window.window !== null\n"
+        "  Loader { active: root.Window.window === null\n"
+        "    sourceComponent: Item { Component.onCompleted: root.windowlessBodies += 1 } } }\n");
+
+    router.push(StockDetailRoute("NABIL"));
+    ASSERT_TRUE(showsPage(QStringLiteral("windowProbe")));
+    EXPECT_TRUE(page()->property("hadWindowAtCompletion").toBool());
+    EXPECT_EQ(page()->property("windowlessBodies").toInt(), 0);
+    EXPECT_EQ(page()->window(), &view);
+}
