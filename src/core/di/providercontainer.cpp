@@ -36,23 +36,14 @@ struct DependencyKeeper {
 
 } // namespace
 
-ProviderBase::ProviderBase(const void *id, QString arg, QString name, ProviderLifetime lifetime, ErasedFactory factory)
-    : m_key {id, std::move(arg)}, m_name(std::move(name)), m_lifetime(lifetime), m_factory(std::move(factory))
+QString ProviderBase::name() const
 {
+    return m_runtime ? m_runtime->name : QString::fromUtf8(m_name);
 }
-
-ProviderBase::ProviderBase(const void *id, QString name, ProviderLifetime lifetime, MakeFunction make,
-    std::initializer_list<const void *> dependencies)
-    : m_key {id, {}}, m_name(std::move(name)), m_lifetime(lifetime), m_make(make), m_dependencies(dependencies)
-{
-}
-
-ProviderBase::ProviderBase(ProviderBase &&) noexcept = default;
-ProviderBase::~ProviderBase() = default;
 
 std::shared_ptr<void> ProviderBase::make(Ref &ref) const
 {
-    return m_make ? m_make(ref, m_dependencies.data()) : m_factory(ref);
+    return m_make ? m_make(ref, *this) : m_runtime->factory(ref);
 }
 
 namespace detail {
@@ -105,7 +96,7 @@ ProviderContainer::~ProviderContainer()
 
 ProviderContainer::Entry &ProviderContainer::ensure(const ProviderBase &provider)
 {
-    const ProviderKey &key = provider.key();
+    const ProviderKey key = provider.key();
     auto found = m_entries.find(key);
     if (found != m_entries.end() && found->second.value)
         return found->second;

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -37,37 +39,57 @@ struct ProviderKey {
 
 using ErasedFactory = std::function<std::shared_ptr<void>(Ref &)>;
 
+// What a provider made at run time owns (a family's member, a provider whose
+// factory captures): its family key, name and factory.
+struct ProviderRuntime {
+    QString arg;
+    QString name;
+    ErasedFactory factory;
+    std::shared_ptr<const void> familyArg;
+};
+
+// A provider declared in a header is an inline constant that every unit
+// including the header holds. Made of plain data and constant-initialised, it
+// costs a unit that never reads it no code at all: no initialiser, no
+// destructor, no factory (a destructor to run at exit would make each unit
+// emit the provider and everything its factory calls).
 class ProviderBase {
 public:
-    // How a provider declared with construct() makes its value: from the
-    // addresses of its dependencies' providers. A plain function rather than
-    // an ErasedFactory, so that a header's provider costs a unit that never
-    // reads it no std::function of its own.
-    using MakeFunction = std::shared_ptr<void> (*)(Ref &, const void *const *dependencies);
+    // How a provider makes its value (from the addresses of its dependencies'
+    // providers, or with its own function).
+    using MakeFunction = std::shared_ptr<void> (*)(Ref &, const ProviderBase &self);
+    static constexpr std::size_t maxDependencies = 16;
 
-    ProviderBase(const void *id, QString arg, QString name, ProviderLifetime lifetime, ErasedFactory factory);
-    ProviderBase(const void *id, QString name, ProviderLifetime lifetime, MakeFunction make,
-        std::initializer_list<const void *> dependencies);
-    ProviderBase(ProviderBase &&) noexcept;
-    ~ProviderBase();
-
-    const ProviderKey &key() const { return m_key; }
-    const QString &name() const { return m_name; }
+    ProviderKey key() const { return m_runtime ? ProviderKey {m_id, m_runtime->arg} : ProviderKey {m_id, {}}; }
+    QString name() const;
     ProviderLifetime lifetime() const { return m_lifetime; }
     // Makes the value with the provider's own factory.
     std::shared_ptr<void> make(Ref &ref) const;
     // The family argument of a family member, else null.
-    const void *familyArg() const { return m_familyArg.get(); }
-    void setFamilyArg(std::shared_ptr<const void> arg) { m_familyArg = std::move(arg); }
+    const void *familyArg() const { return m_runtime ? m_runtime->familyArg.get() : nullptr; }
+    const void *const *dependencies() const { return m_dependencies.data(); }
+
+protected:
+    constexpr ProviderBase(const void *id, const char *name, ProviderLifetime lifetime, MakeFunction make,
+        std::initializer_list<const void *> dependencies)
+        : m_id(id), m_name(name), m_lifetime(lifetime), m_make(make)
+    {
+        std::size_t i = 0;
+        for (const void *dependency : dependencies)
+            m_dependencies[i++] = dependency;
+    }
+    constexpr ProviderBase(const void *id, ProviderLifetime lifetime) : m_id(id), m_lifetime(lifetime) { }
+    ProviderBase(const ProviderBase &) = default;
+    ProviderBase &operator=(const ProviderBase &) = delete;
+    void setRuntime(const ProviderRuntime *runtime) { m_runtime = runtime; }
 
 private:
-    ProviderKey m_key;
-    std::shared_ptr<const void> m_familyArg;
-    QString m_name;
+    const void *m_id;
+    const char *m_name = nullptr;
     ProviderLifetime m_lifetime;
-    ErasedFactory m_factory;
     MakeFunction m_make = nullptr;
-    std::vector<const void *> m_dependencies;
+    const ProviderRuntime *m_runtime = nullptr;
+    std::array<const void *, maxDependencies> m_dependencies {};
 };
 
 // A provider of one shared value of type T, created on first use. Providers are
@@ -77,31 +99,79 @@ template <typename T> class Provider : public ProviderBase {
 public:
     using Factory = std::function<std::shared_ptr<T>(Ref &)>;
 
+    // A factory that captures nothing; one that does makes a DynamicProvider.
     template <typename F>
-    requires std::is_convertible_v<std::invoke_result_t<const F &, Ref &>, std::shared_ptr<T>> Provider(
-        QString name, F factory, ProviderLifetime lifetime = ProviderLifetime::AutoDispose)
-        : ProviderBase(this, {}, std::move(name), lifetime, erase(std::move(factory)))
+    requires std::is_empty_v<F> && std::is_default_constructible_v<F> && std::is_convertible_v<
+        std::invoke_result_t<const F &, Ref &>, std::shared_ptr<T>>
+    constexpr Provider(const char *name, F, ProviderLifetime lifetime = ProviderLifetime::AutoDispose)
+        : ProviderBase(this, name, lifetime, &makeWith<F>, {})
     {
     }
 
-    // Family members and copies keep the identity they were made with.
-    template <typename F>
-    requires std::is_convertible_v<std::invoke_result_t<const F &, Ref &>, std::shared_ptr<T>> Provider(
-        const void *id, QString arg, QString name, F factory, ProviderLifetime lifetime)
-        : ProviderBase(id, std::move(arg), std::move(name), lifetime, erase(std::move(factory)))
+    // A plain function of the Ref.
+    constexpr Provider(const char *name, std::shared_ptr<T> (*factory)(Ref &),
+        ProviderLifetime lifetime = ProviderLifetime::AutoDispose)
+        : ProviderBase(this, name, lifetime, &makeWithFunction, {}), m_function(factory)
     {
     }
 
     // What construct() makes.
-    Provider(
-        QString name, ProviderLifetime lifetime, MakeFunction make, std::initializer_list<const void *> dependencies)
-        : ProviderBase(this, std::move(name), lifetime, make, dependencies)
+    constexpr Provider(const char *name, ProviderLifetime lifetime, MakeFunction make,
+        std::initializer_list<const void *> dependencies)
+        : ProviderBase(this, name, lifetime, make, dependencies)
     {
     }
 
     Provider(const Provider &) = delete;
     Provider &operator=(const Provider &) = delete;
-    Provider(Provider &&) = default;
+
+protected:
+    constexpr Provider(const void *id, ProviderLifetime lifetime) : ProviderBase(id, lifetime) { }
+    // A DynamicProvider's move: the same identity and runtime data.
+    Provider(const Provider &other, std::nullptr_t) : ProviderBase(other), m_function(other.m_function) { }
+
+private:
+    template <typename F> static std::shared_ptr<void> makeWith(Ref &ref, const ProviderBase &)
+    {
+        std::shared_ptr<T> value = F {}(ref);
+        return value;
+    }
+    static std::shared_ptr<void> makeWithFunction(Ref &ref, const ProviderBase &self)
+    {
+        return static_cast<const Provider &>(self).m_function(ref);
+    }
+
+    std::shared_ptr<T> (*m_function)(Ref &) = nullptr;
+};
+
+// A provider made at run time, which owns its name and factory: a family's
+// member, or a provider whose factory captures (a test's counter).
+template <typename T> class DynamicProvider : public Provider<T> {
+public:
+    template <typename F>
+    requires std::is_convertible_v<std::invoke_result_t<const F &, Ref &>, std::shared_ptr<T>> DynamicProvider(
+        QString name, F factory, ProviderLifetime lifetime = ProviderLifetime::AutoDispose)
+        : DynamicProvider(this, {}, std::move(name), std::move(factory), lifetime)
+    {
+    }
+
+    // Family members and moved providers keep the identity they were made with.
+    template <typename F>
+    requires std::is_convertible_v<std::invoke_result_t<const F &, Ref &>, std::shared_ptr<T>> DynamicProvider(
+        const void *id, QString arg, QString name, F factory, ProviderLifetime lifetime)
+        : Provider<T>(id, lifetime),
+          m_runtime(new ProviderRuntime {std::move(arg), std::move(name), erase(std::move(factory)), {}})
+    {
+        this->setRuntime(m_runtime.get());
+    }
+
+    DynamicProvider(DynamicProvider &&other) noexcept
+        : Provider<T>(other, nullptr), m_runtime(std::move(other.m_runtime))
+    {
+    }
+    DynamicProvider &operator=(DynamicProvider &&) = delete;
+
+    void setFamilyArg(std::shared_ptr<const void> arg) { m_runtime->familyArg = std::move(arg); }
 
 private:
     // One wrapper around the callable itself, not around a Factory made of it.
@@ -112,6 +182,8 @@ private:
             return value;
         };
     }
+
+    std::unique_ptr<ProviderRuntime> m_runtime;
 };
 
 // The key text of a family argument.
@@ -129,30 +201,65 @@ requires std::is_arithmetic_v<A> QString providerKey(A arg)
 template <typename T, typename Arg> class ProviderFamily {
 public:
     using Factory = std::function<std::shared_ptr<T>(Ref &, const Arg &)>;
+    // How a member's value is made: from its key and the family's dependencies.
+    using MakeFunction = std::shared_ptr<T> (*)(Ref &, const Arg &, const ProviderFamily &self);
 
-    ProviderFamily(QString name, Factory factory, ProviderLifetime lifetime = ProviderLifetime::AutoDispose)
-        : m_name(std::move(name)), m_factory(std::move(factory)), m_lifetime(lifetime)
+    // Constant data, as a provider's: a header's family costs a unit that
+    // never reads it nothing. The factory captures nothing.
+    template <typename F>
+    requires std::is_empty_v<F> && std::is_default_constructible_v<F> && std::is_convertible_v<
+        std::invoke_result_t<const F &, Ref &, const Arg &>, std::shared_ptr<T>>
+    constexpr ProviderFamily(const char *name, F, ProviderLifetime lifetime = ProviderLifetime::AutoDispose)
+        : m_name(name), m_make(&makeWith<F>), m_lifetime(lifetime)
     {
+    }
+    // A plain function of the Ref and the key.
+    constexpr ProviderFamily(const char *name, std::shared_ptr<T> (*factory)(Ref &, const Arg &),
+        ProviderLifetime lifetime = ProviderLifetime::AutoDispose)
+        : m_name(name), m_make(&makeWithFunction), m_lifetime(lifetime), m_function(factory)
+    {
+    }
+    // What constructFamily() makes.
+    constexpr ProviderFamily(const char *name, ProviderLifetime lifetime, MakeFunction make,
+        std::initializer_list<const void *> dependencies)
+        : m_name(name), m_make(make), m_lifetime(lifetime)
+    {
+        std::size_t i = 0;
+        for (const void *dependency : dependencies)
+            m_dependencies[i++] = dependency;
     }
     ProviderFamily(const ProviderFamily &) = delete;
     ProviderFamily &operator=(const ProviderFamily &) = delete;
 
-    Provider<T> operator()(const Arg &arg) const
+    // A member made from the family, which must outlive it.
+    DynamicProvider<T> operator()(const Arg &arg) const
     {
         const QString key = providerKey(arg);
-        Provider<T> member(
-            this, key, m_name + QLatin1Char('(') + key + QLatin1Char(')'),
-            [f = m_factory, arg](Ref &ref) { return f(ref, arg); }, m_lifetime);
+        DynamicProvider<T> member(
+            this, key, name() + QLatin1Char('(') + key + QLatin1Char(')'),
+            [this, arg](Ref &ref) { return m_make(ref, arg, *this); }, m_lifetime);
         member.setFamilyArg(std::make_shared<const Arg>(arg));
         return member;
     }
 
-    const QString &name() const { return m_name; }
+    QString name() const { return QString::fromUtf8(m_name); }
+    const void *const *dependencies() const { return m_dependencies.data(); }
 
 private:
-    QString m_name;
-    Factory m_factory;
+    template <typename F> static std::shared_ptr<T> makeWith(Ref &ref, const Arg &arg, const ProviderFamily &)
+    {
+        return F {}(ref, arg);
+    }
+    static std::shared_ptr<T> makeWithFunction(Ref &ref, const Arg &arg, const ProviderFamily &self)
+    {
+        return self.m_function(ref, arg);
+    }
+
+    const char *m_name;
+    MakeFunction m_make;
     ProviderLifetime m_lifetime;
+    std::shared_ptr<T> (*m_function)(Ref &, const Arg &) = nullptr;
+    std::array<const void *, ProviderBase::maxDependencies> m_dependencies {};
 };
 
 // A user of a provider's value: while it lives the value is not auto-disposed.
@@ -402,17 +509,17 @@ private:
 template <typename T> struct LazyDependency {
     const Provider<T> *provider;
 };
-template <typename T> LazyDependency<T> lazy(const Provider<T> &provider)
+template <typename T> constexpr LazyDependency<T> lazy(const Provider<T> &provider)
 {
     return {&provider};
 }
 
 namespace detail {
-template <typename T> const Provider<T> *dependencyHandle(const Provider<T> &provider)
+template <typename T> constexpr const Provider<T> *dependencyHandle(const Provider<T> &provider)
 {
     return &provider;
 }
-template <typename T> LazyDependency<T> dependencyHandle(const LazyDependency<T> &dependency)
+template <typename T> constexpr LazyDependency<T> dependencyHandle(const LazyDependency<T> &dependency)
 {
     return dependency;
 }
@@ -428,14 +535,14 @@ template <typename T> Lazy<T> resolveDependency(Ref &ref, const LazyDependency<T
 // A dependency of construct() as the address of its provider, and back.
 template <typename Handle> struct ErasedDependency;
 template <typename T> struct ErasedDependency<const Provider<T> *> {
-    static const void *erase(const Provider<T> *provider) { return provider; }
+    static constexpr const void *erase(const Provider<T> *provider) { return provider; }
     static Injected<T> resolve(Ref &ref, const void *provider)
     {
         return resolveDependency(ref, static_cast<const Provider<T> *>(provider));
     }
 };
 template <typename T> struct ErasedDependency<LazyDependency<T>> {
-    static const void *erase(const LazyDependency<T> &dependency) { return dependency.provider; }
+    static constexpr const void *erase(const LazyDependency<T> &dependency) { return dependency.provider; }
     static Lazy<T> resolve(Ref &ref, const void *provider)
     {
         return resolveDependency(ref, LazyDependency<T> {static_cast<const Provider<T> *>(provider)});
@@ -484,9 +591,9 @@ std::shared_ptr<void> makeFromDependencies(Ref &ref, const void *const *dependen
 {
     return makeKeeping<T>(Erased::resolve(ref, dependencies[I])...);
 }
-template <typename T, typename... Erased> std::shared_ptr<void> makeDeclared(Ref &ref, const void *const *dependencies)
+template <typename T, typename... Erased> std::shared_ptr<void> makeDeclared(Ref &ref, const ProviderBase &self)
 {
-    return makeFromDependencies<T, Erased...>(ref, dependencies, std::index_sequence_for<Erased...> {});
+    return makeFromDependencies<T, Erased...>(ref, self.dependencies(), std::index_sequence_for<Erased...> {});
 }
 } // namespace detail
 
@@ -497,22 +604,41 @@ template <typename T, typename... Erased> std::shared_ptr<void> makeDeclared(Ref
 //   inline const auto rsiFilterProvider = construct<RsiFilterNotifier>(
 //       "rsiFilterProvider", ProviderLifetime::AutoDispose, rsiFilterRepositoryProvider, clockProvider);
 template <typename T, typename... Deps>
-Provider<T> construct(QString name, ProviderLifetime lifetime, const Deps &...dependencies)
+constexpr Provider<T> construct(const char *name, ProviderLifetime lifetime, const Deps &...dependencies)
 {
-    return Provider<T>(std::move(name), lifetime, &detail::makeDeclared<T, detail::ErasedDependencyOf<Deps>...>,
+    static_assert(sizeof...(Deps) <= ProviderBase::maxDependencies, "raise ProviderBase::maxDependencies");
+    return Provider<T>(name, lifetime, &detail::makeDeclared<T, detail::ErasedDependencyOf<Deps>...>,
         {detail::ErasedDependencyOf<Deps>::erase(detail::dependencyHandle(dependencies))...});
 }
 
+namespace detail {
+template <typename T, typename Arg, typename... Erased, std::size_t... I>
+std::shared_ptr<T> makeMemberFromDependencies(
+    Ref &ref, const Arg &key, const void *const *dependencies, std::index_sequence<I...>)
+{
+    return makeKeeping<T>(key, Erased::resolve(ref, dependencies[I])...);
+}
+template <typename T, typename Arg, typename... Erased>
+std::shared_ptr<T> makeDeclaredMember(Ref &ref, const Arg &key, const ProviderFamily<T, Arg> &family)
+{
+    return makeMemberFromDependencies<T, Arg, Erased...>(
+        ref, key, family.dependencies(), std::index_sequence_for<Erased...> {});
+}
+} // namespace detail
+
 // The same for a family: the constructor takes the key first.
 template <typename T, typename Arg, typename... Deps>
-ProviderFamily<T, Arg> constructFamily(QString name, ProviderLifetime lifetime, const Deps &...dependencies)
+constexpr ProviderFamily<T, Arg> constructFamily(
+    const char *name, ProviderLifetime lifetime, const Deps &...dependencies)
 {
-    return ProviderFamily<T, Arg>(
-        std::move(name),
-        [... handles = detail::dependencyHandle(dependencies)](Ref &ref, const Arg &key) {
-            return detail::makeKeeping<T>(key, detail::resolveDependency(ref, handles)...);
-        },
-        lifetime);
+    static_assert(sizeof...(Deps) <= ProviderBase::maxDependencies, "raise ProviderBase::maxDependencies");
+    return ProviderFamily<T, Arg>(name, lifetime,
+        &detail::makeDeclaredMember<T, Arg, detail::ErasedDependencyOf<Deps>...>,
+        {detail::ErasedDependencyOf<Deps>::erase(detail::dependencyHandle(dependencies))...});
 }
+
+static_assert(
+    std::is_trivially_destructible_v<Provider<int>> && std::is_trivially_destructible_v<ProviderFamily<int, int>>,
+    "a header's provider must cost a unit nothing");
 
 } // namespace tessaron

@@ -93,6 +93,14 @@ size_t qHash(const MarketIndexModel &model, size_t seed)
     return seed;
 }
 
+MarketIndexModel::MarketIndexModel() = default;
+MarketIndexModel::MarketIndexModel(const MarketIndexModel &) = default;
+MarketIndexModel::MarketIndexModel(MarketIndexModel &&) noexcept = default;
+MarketIndexModel &MarketIndexModel::operator=(const MarketIndexModel &) = default;
+MarketIndexModel &MarketIndexModel::operator=(MarketIndexModel &&) noexcept = default;
+MarketIndexModel::~MarketIndexModel() = default;
+bool MarketIndexModel::operator==(const MarketIndexModel &) const = default;
+
 } // namespace tessaron
 
 #include "moc_marketindexmodel.cpp"

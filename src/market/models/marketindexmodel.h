@@ -70,7 +70,16 @@ public:
     QString toString() const;
     static QString typeName() { return QStringLiteral("MarketIndexModel"); }
 
-    bool operator==(const MarketIndexModel &) const = default;
+    // Out of line, with the comparison: a record this wide costs every unit
+    // that copies, moves or compares one a good deal of code otherwise.
+    MarketIndexModel();
+    MarketIndexModel(const MarketIndexModel &);
+    MarketIndexModel(MarketIndexModel &&) noexcept;
+    MarketIndexModel &operator=(const MarketIndexModel &);
+    MarketIndexModel &operator=(MarketIndexModel &&) noexcept;
+    ~MarketIndexModel();
+
+    bool operator==(const MarketIndexModel &) const;
 };
 
 size_t qHash(const MarketIndexModel &model, size_t seed = 0);

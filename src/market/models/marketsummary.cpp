@@ -133,6 +133,14 @@ size_t qHash(const MarketSummary &s, size_t seed)
     return qHashMulti(seed, s.updatedAt ? s.updatedAt->toMSecsSinceEpoch() : qint64(-1), s.updatedAt.has_value());
 }
 
+MarketSummary::MarketSummary() = default;
+MarketSummary::MarketSummary(const MarketSummary &) = default;
+MarketSummary::MarketSummary(MarketSummary &&) noexcept = default;
+MarketSummary &MarketSummary::operator=(const MarketSummary &) = default;
+MarketSummary &MarketSummary::operator=(MarketSummary &&) noexcept = default;
+MarketSummary::~MarketSummary() = default;
+bool MarketSummary::operator==(const MarketSummary &) const = default;
+
 } // namespace tessaron
 
 #include "moc_marketsummary.cpp"

@@ -67,7 +67,16 @@ public:
     QString lastUpdatedFormattedText() const { return lastUpdatedFormatted.value_or(QString()); }
     QString asOfText() const { return asOf.value_or(QString()); }
 
-    bool operator==(const MarketSummary &) const = default;
+    // Out of line, with the comparison: a record this wide costs every unit
+    // that copies, moves or compares one a good deal of code otherwise.
+    MarketSummary();
+    MarketSummary(const MarketSummary &);
+    MarketSummary(MarketSummary &&) noexcept;
+    MarketSummary &operator=(const MarketSummary &);
+    MarketSummary &operator=(MarketSummary &&) noexcept;
+    ~MarketSummary();
+
+    bool operator==(const MarketSummary &) const;
 };
 
 size_t qHash(const MarketSummary &summary, size_t seed = 0);

@@ -214,6 +214,13 @@ size_t qHash(const StockModel &stock, size_t seed)
     return seed;
 }
 
+StockModel::StockModel() = default;
+StockModel::StockModel(const StockModel &) = default;
+StockModel::StockModel(StockModel &&) noexcept = default;
+StockModel &StockModel::operator=(const StockModel &) = default;
+StockModel &StockModel::operator=(StockModel &&) noexcept = default;
+StockModel::~StockModel() = default;
+
 } // namespace tessaron
 
 #include "moc_stockmodel.cpp"

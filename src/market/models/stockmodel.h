@@ -106,6 +106,15 @@ public:
     // "StockModel(symbol: NABIL, change: 1.5, ...)" for log lines.
     QString toString() const;
 
+    // Out of line: a record this wide costs every unit that copies or moves
+    // one a good deal of code otherwise.
+    StockModel();
+    StockModel(const StockModel &);
+    StockModel(StockModel &&) noexcept;
+    StockModel &operator=(const StockModel &);
+    StockModel &operator=(StockModel &&) noexcept;
+    ~StockModel();
+
     // Field by field, as a defaulted one would.
     bool operator==(const StockModel &) const;
 };

@@ -168,7 +168,7 @@ TEST_F(ProviderContainerTest, Overrides_ReplaceProviderAndFamily)
 TEST_F(ProviderContainerTest, Dispose_RunsOnDisposeCallbacks)
 {
     bool cleaned = false;
-    const Provider<Counter> withCleanup("withCleanup", [&](Ref &ref) {
+    const DynamicProvider<Counter> withCleanup("withCleanup", [&](Ref &ref) {
         ref.onDispose([&] { cleaned = true; });
         return std::make_shared<Counter>(1);
     });

@@ -193,7 +193,7 @@ TEST(SignOutSteps, ResettingTheUsersProvidersResetsThePortfolioStoreAndWhatIsBui
         return std::make_shared<BlankPortfolioStore>();
     });
     int builds = 0;
-    const Provider<int> holdingsOfTheUser {"holdingsOfTheUser",
+    const DynamicProvider<int> holdingsOfTheUser {"holdingsOfTheUser",
         [&builds](Ref &ref) {
             ref.watch(portfolioRepositoryProvider);
             return std::make_shared<int>(++builds);
