@@ -88,6 +88,7 @@ HostProgram::HostProgram(int &argc, char **argv, QString baseDirectory)
 int HostProgram::run()
 {
     AppendNativeLog("wWinMain entered");
+    ShareOneAllocatorArena();
     PrepareConsole();
     const long comResult = InitializeCom();
     AppendNativeLog(QByteArray("CoInitializeEx result: ") + QByteArray::number(qint64(comResult)));

@@ -17,4 +17,11 @@ void UninitializeCom();
 // already; for anyone else nothing changes.
 void PrepareWebEngineSandbox(bool runningAsRoot);
 
+// glibc gives each thread that allocates an arena of its own (up to eight per
+// core), and an arena keeps the pages its thread freed: on home the worker,
+// loader and network threads held some 10 MB that way. One arena for the
+// process, set before any thread starts; the threads' own caches still serve
+// small blocks without the arena's lock. Nothing elsewhere.
+void ShareOneAllocatorArena();
+
 } // namespace tessaron
