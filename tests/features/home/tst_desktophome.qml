@@ -41,6 +41,16 @@ TestCase {
         return item
     }
 
+    // Scrolls the dashboard to a cell's row and gives the cell's panel, which
+    // a row further down builds only then.
+    function scrolledTo(home, cellName) {
+        const cell = part(home, cellName)
+        const scroller = part(home, "desktopHomeScroller")
+        scroller.contentY = Math.min(cell.parent.y, scroller.contentHeight - scroller.height)
+        tryVerify(() => cell.item !== null, 5000, cellName + " built")
+        return cell.item
+    }
+
     function test_layouts_data() {
         const rows = []
         for (const mode of [lightMode, darkMode]) {
@@ -104,10 +114,33 @@ TestCase {
     function test_supplyDemandPanel_closedMarket_asksForNothing() {
         const page = open(true, 1440)
         const home = part(page, "desktopHomeLoader").item
-        const panel = part(home, "homeSupplyDemandPanel")
+        const panel = scrolledTo(home, "homeCell_supplyDemand")
+        compare(panel.objectName, "homeSupplyDemandPanel")
         verify(!panel.marketOpen)
         compare(panel.notifier, null)
         verify(part(panel, "homeSupplyDemandClosed").visible)
+    }
+
+    // Rows more than half a view below the view have their cells but no
+    // panels; scrolled to, a row builds its panels and keeps them when the
+    // view goes back up. At 1440 x 900 the medium grid's fourth and fifth
+    // rows (heatmap, supply and demand, news) start below 1350 px.
+    function test_rowsFarBelowTheViewWaitUntilScrolledTo() {
+        const page = open(true, 1440)
+        const home = part(page, "desktopHomeLoader").item
+        tryVerify(() => home.height === 900)
+        for (const name of ["index", "pulse", "portfolio", "gainers", "losers", "watchlist", "active", "sectors"])
+            verify(part(home, "homeCell_" + name).item !== null, name + " built at once")
+        for (const name of ["heatmap", "supplyDemand", "news"])
+            verify(part(home, "homeCell_" + name).item === null, name + " not built yet")
+        verify(findChild(home, "homeNewsPanel") === null)
+
+        const news = scrolledTo(home, "homeCell_news")
+        verify(news.visible)
+        verify(part(home, "homeCell_heatmap").item !== null, "the row above the news, in view with it")
+        part(home, "desktopHomeScroller").contentY = 0
+        verify(part(home, "homeCell_news").item === news, "kept after scrolling back")
+        verify(part(home, "homeCell_index").item !== null)
     }
 
     function test_refreshRunsOnceAtATime() {
@@ -214,7 +247,8 @@ TestCase {
         verify(part(watchlist, "homeWatchlistChoice").visible)
         compare(part(watchlist, "homeWatchlistChoice").options.length, 2)
 
-        const news = part(home, "homeNewsPanel")
+        const news = scrolledTo(home, "homeCell_news")
+        compare(news.objectName, "homeNewsPanel")
         tryCompare(news, "body", "grid")
         tryVerify(() => countNamed(news, "homeNewsItem") === 5)
         verify(news.feed.items.get(0).hasLink)
@@ -229,7 +263,7 @@ TestCase {
     function test_newsOpensOnlyWebAddressesInTheReader() {
         const page = open(true, 1440)
         const home = part(page, "desktopHomeLoader").item
-        const news = part(home, "homeNewsPanel")
+        const news = scrolledTo(home, "homeCell_news")
         tryCompare(news, "body", "grid")
         const pushed = []
         news.router = {pushPlainPage: (name, properties) => { pushed.push(name + " " + properties.url); return null }}

@@ -27,6 +27,18 @@ Rectangle {
 
     color: DeskPalette.background
 
+    function rowHeight(at) {
+        return gridRows[at].height + (at > 0 ? 16 : 0)
+    }
+
+    // A grid row's y in the column, under the header and its gap.
+    function rowTop(at) {
+        let top = header.height + headerGap.height
+        for (let i = 0; i < at; ++i)
+            top += rowHeight(i)
+        return top
+    }
+
     // One refresh at a time; a failure is logged and ends the refresh, it
     // never leaves the tap.
     function refresh() {
@@ -72,6 +84,7 @@ Rectangle {
             spacing: 0
 
             Item {
+                id: header
                 objectName: "desktopHomeHeader"
                 width: parent.width
                 height: 30
@@ -98,7 +111,7 @@ Rectangle {
                     onTriggered: page.refresh()
                 }
             }
-            Item { width: 1; height: 16 }
+            Item { id: headerGap; width: 1; height: 16 }
 
             Repeater {
                 model: page.gridRows
@@ -108,12 +121,26 @@ Rectangle {
                     required property int index
                     objectName: "homeGridRow" + index
                     width: column.width
-                    height: modelData.height + (index > 0 ? 16 : 0)
+                    height: page.rowHeight(index)
+
+                    // A row's panels are built once it comes within half a
+                    // view of the view, and kept from then on: the rows
+                    // further down would hold their items and follow their
+                    // data unseen until scrolled to. Its place is read from
+                    // the grid, not from y, which is 0 until the column lays
+                    // its rows out.
+                    readonly property real rowY: page.rowTop(index)
+                    readonly property bool near: rowY < scroller.contentY + scroller.height * 1.5
+                        && rowY + height > scroller.contentY - scroller.height * 0.5
+                    property bool built: false
+                    onNearChanged: if (near) built = true
+                    Component.onCompleted: if (near) built = true
 
                     Repeater {
                         model: gridRow.modelData.cells
                         HomePanelCell {
                             required property var modelData
+                            active: gridRow.built
                             x: modelData.x
                             y: gridRow.index > 0 ? 16 : 0
                             width: modelData.width
