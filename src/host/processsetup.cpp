@@ -73,6 +73,7 @@ void PrepareAllocator()
 #if defined(__GLIBC__)
     // Setting it fixes it: glibc no longer moves it (nor the trim threshold).
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

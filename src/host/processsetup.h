@@ -21,7 +21,12 @@ void PrepareWebEngineSandbox(bool runningAsRoot);
 // system when freed. glibc otherwise raises that size, up to 32 MB, each time
 // such a block is freed: later large blocks (replies, pictures, a closed
 // page's tables) then land in the heap, and once freed most of their pages
-// stay resident. A no-op without glibc.
+// stay resident.
+// glibc also gives each thread that allocates an arena of its own (up to
+// eight per core), and an arena keeps the pages its thread freed: on home the
+// worker, loader and network threads held some 10 MB that way. One arena for
+// the process, set before any thread starts; the threads' own caches still
+// serve small blocks without the arena's lock. A no-op without glibc.
 void PrepareAllocator();
 
 } // namespace tessaron

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <thread>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -67,3 +71,57 @@ TEST(PrepareAllocator, LargeBlocksStayMappedOnTheirOwn_EvenAfterALargerOneWasFre
     GTEST_SKIP() << "only glibc's allocator is tuned";
 #endif
 }
+
+#if defined(__GLIBC__)
+namespace {
+
+// The arenas glibc has made so far, as its own report lists them.
+int allocatorArenas()
+{
+    char *text = nullptr;
+    size_t size = 0;
+    FILE *report = open_memstream(&text, &size);
+    malloc_info(0, report);
+    std::fclose(report);
+    const std::string info(text, size);
+    std::free(text);
+    int arenas = 0;
+    for (auto at = info.find("<heap nr="); at != std::string::npos; at = info.find("<heap nr=", at + 1))
+        ++arenas;
+    return arenas;
+}
+
+// A thread allocating a block too large for its own cache, yet below the
+// size mapped on its own, takes it from an arena; the arenas made by then are counted after it ended.
+int arenasAfterAThreadAllocates()
+{
+    std::thread([] {
+        void *block = std::malloc(64 * 1024);
+        std::memset(block, 1, 64);
+        std::free(block);
+    }).join();
+    return allocatorArenas();
+}
+
+} // namespace
+
+// In a process of its own, so that no earlier test's threads made arenas.
+TEST(PrepareAllocator, ANewThreadAllocatesFromTheProcessArena)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            PrepareAllocator();
+            const int before = allocatorArenas();
+            std::_Exit(arenasAfterAThreadAllocates() == before ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    // Without the limit the same thread gets an arena of its own.
+    EXPECT_EXIT(
+        {
+            const int before = allocatorArenas();
+            std::_Exit(arenasAfterAThreadAllocates() == before + 1 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+#endif

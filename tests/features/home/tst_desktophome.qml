@@ -41,6 +41,17 @@ TestCase {
         return item
     }
 
+    // Scrolls the dashboard to a cell and gives the cell's panel, which a cell
+    // further down builds only then.
+    function scrolledTo(home, cellName) {
+        const cell = part(home, cellName)
+        const scroller = part(home, "desktopHomeScroller")
+        const top = cell.mapToItem(scroller.contentItem, 0, 0).y
+        scroller.contentY = Math.max(0, Math.min(top, scroller.contentHeight - scroller.height))
+        tryVerify(() => cell.item !== null, 5000, cellName + " built")
+        return cell.item
+    }
+
     function test_layouts_data() {
         const rows = []
         for (const mode of [lightMode, darkMode]) {
@@ -109,7 +120,7 @@ TestCase {
         const home = part(scope.loader.item, "desktopHomeLoader").item
         const cell = part(home, "homeCell_gainers")
         const gainers = part(cell, "homeMovers_gainers")
-        const heatmap = part(home, "homeHeatmapPanel")
+        const heatmap = scrolledTo(home, "homeCell_heatmap")
         compare(cell.row, 1)
         scope.width = 1000
         tryVerify(() => home.width === 1000)
@@ -130,10 +141,33 @@ TestCase {
     function test_supplyDemandPanel_closedMarket_asksForNothing() {
         const page = open(true, 1440)
         const home = part(page, "desktopHomeLoader").item
-        const panel = part(home, "homeSupplyDemandPanel")
+        const panel = scrolledTo(home, "homeCell_supplyDemand")
+        compare(panel.objectName, "homeSupplyDemandPanel")
         verify(!panel.marketOpen)
         compare(panel.notifier, null)
         verify(part(panel, "homeSupplyDemandClosed").visible)
+    }
+
+    // Cells more than half a view below the view have no panels yet;
+    // scrolled to, a cell builds its panel and keeps them when the
+    // view goes back up. At 1440 x 900 the medium grid's fourth and fifth
+    // rows (heatmap, supply and demand, news) start below 1350 px.
+    function test_panelsFarBelowTheViewWaitUntilScrolledTo() {
+        const page = open(true, 1440)
+        const home = part(page, "desktopHomeLoader").item
+        tryVerify(() => home.height === 900)
+        for (const name of ["index", "pulse", "portfolio", "gainers", "losers", "watchlist", "active", "sectors"])
+            verify(part(home, "homeCell_" + name).item !== null, name + " built at once")
+        for (const name of ["heatmap", "supplyDemand", "news"])
+            verify(part(home, "homeCell_" + name).item === null, name + " not built yet")
+        verify(findChild(home, "homeNewsPanel") === null)
+
+        const news = scrolledTo(home, "homeCell_news")
+        verify(news.visible)
+        verify(part(home, "homeCell_heatmap").item !== null, "the row above the news, in view with it")
+        part(home, "desktopHomeScroller").contentY = 0
+        verify(part(home, "homeCell_news").item === news, "kept after scrolling back")
+        verify(part(home, "homeCell_index").item !== null)
     }
 
     function test_refreshRunsOnceAtATime() {
@@ -240,7 +274,8 @@ TestCase {
         verify(part(watchlist, "homeWatchlistChoice").visible)
         compare(part(watchlist, "homeWatchlistChoice").options.length, 2)
 
-        const news = part(home, "homeNewsPanel")
+        const news = scrolledTo(home, "homeCell_news")
+        compare(news.objectName, "homeNewsPanel")
         tryCompare(news, "body", "grid")
         tryVerify(() => countNamed(news, "homeNewsItem") === 5)
         verify(news.feed.items.get(0).hasLink)
@@ -255,7 +290,7 @@ TestCase {
     function test_newsOpensOnlyWebAddressesInTheReader() {
         const page = open(true, 1440)
         const home = part(page, "desktopHomeLoader").item
-        const news = part(home, "homeNewsPanel")
+        const news = scrolledTo(home, "homeCell_news")
         tryCompare(news, "body", "grid")
         const pushed = []
         news.router = {pushPlainPage: (name, properties) => { pushed.push(name + " " + properties.url); return null }}

@@ -75,6 +75,7 @@ Rectangle {
             spacing: 0
 
             Item {
+                id: header
                 objectName: "desktopHomeHeader"
                 width: parent.width
                 height: 30
@@ -101,12 +102,17 @@ Rectangle {
                     onTriggered: page.refresh()
                 }
             }
-            Item { width: 1; height: 16 }
+            Item { id: headerGap; width: 1; height: 16 }
 
             Item {
+                id: grid
                 objectName: "homeGrid"
                 width: parent.width
                 height: HomeDeskGrid.gridHeight(page.contentWidth)
+                // The grid's top in the scroller, read from what lies above
+                // it: the column sets y only when it lays out, after the
+                // cells first ask.
+                readonly property real contentTop: column.y + header.height + headerGap.height
 
                 Repeater {
                     model: page.gridCells.length
@@ -123,6 +129,18 @@ Rectangle {
                         columns: cell.columns
                         openLocation: page.openLocation
                         router: page.router
+
+                        // A panel is built once its cell comes within half a
+                        // view of the view, and kept from then on: the panels
+                        // further down would hold their items and follow their
+                        // data unseen until scrolled to.
+                        readonly property real contentTop: grid.contentTop + y
+                        readonly property bool near: contentTop < scroller.contentY + scroller.height * 1.5
+                            && contentTop + height > scroller.contentY - scroller.height * 0.5
+                        property bool built: false
+                        onNearChanged: if (near) built = true
+                        Component.onCompleted: if (near) built = true
+                        active: built
                     }
                 }
             }
