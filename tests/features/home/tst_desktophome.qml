@@ -41,6 +41,15 @@ TestCase {
         return item
     }
 
+    // Scrolls the dashboard so that the named item's top is in view: rows
+    // out of view hide their panels.
+    function reveal(home, name) {
+        const scroller = part(home, "desktopHomeScroller")
+        const top = part(home, name).mapToItem(scroller.contentItem, 0, 0).y
+        scroller.contentY = Math.max(0, Math.min(top, scroller.contentHeight - scroller.height))
+        return part(home, name)
+    }
+
     function test_layouts_data() {
         const rows = []
         for (const mode of [lightMode, darkMode]) {
@@ -78,6 +87,32 @@ TestCase {
             part(home, "homeCell_" + name)
     }
 
+    // A row out of the scroller's view hides its panels and keeps its place:
+    // the window's frames then walk only what can be seen. Scrolled to the
+    // end, the last rows show (the third in part) and the first go.
+    function test_rowsOutOfViewHideTheirPanels() {
+        const page = open(true, 1440)
+        const home = part(page, "desktopHomeLoader").item
+        const scroller = part(home, "desktopHomeScroller")
+        const index = part(home, "homeCell_index")
+        const news = part(home, "homeCell_news")
+        verify(scroller.contentHeight > 2 * scroller.height)
+        const height = scroller.contentHeight
+        const newsTop = news.mapToItem(scroller.contentItem, 0, 0).y
+        const shown = () => ["index", "pulse", "gainers", "watchlist", "heatmap", "news"]
+            .filter(name => part(home, "homeCell_" + name).visible)
+        // The second row shows though only its top is in view.
+        compare(shown(), ["index", "pulse", "gainers"])
+
+        scroller.contentY = scroller.contentHeight - scroller.height
+        compare(shown(), ["watchlist", "heatmap", "news"])
+        compare(news.mapToItem(scroller.contentItem, 0, 0).y, newsTop)
+        compare(scroller.contentHeight, height)
+
+        scroller.contentY = 0
+        compare(shown(), ["index", "pulse", "gainers"])
+    }
+
     function test_gridFollowsTheWidth_data() {
         return [
             {tag: "wide", width: 1648, row0: ["index", "pulse"], lone: ""},
@@ -104,7 +139,7 @@ TestCase {
     function test_supplyDemandPanel_closedMarket_asksForNothing() {
         const page = open(true, 1440)
         const home = part(page, "desktopHomeLoader").item
-        const panel = part(home, "homeSupplyDemandPanel")
+        const panel = reveal(home, "homeSupplyDemandPanel")
         verify(!panel.marketOpen)
         compare(panel.notifier, null)
         verify(part(panel, "homeSupplyDemandClosed").visible)
@@ -204,7 +239,7 @@ TestCase {
         compare(part(gainers, "homeMoversTable").rows.count, 0)
         tryCompare(part(part(home, "homeMostActivePanel"), "homeActiveTable").rows, "count", 2)
 
-        const watchlist = part(home, "homeWatchlistPanel")
+        const watchlist = reveal(home, "homeWatchlistPanel")
         const table = part(watchlist, "homeWatchlistTable")
         tryVerify(() => table.visible && table.rows.count === 2)
         compare(table.rows.rowAt(0).symbol, "NABIL")
@@ -214,13 +249,13 @@ TestCase {
         verify(part(watchlist, "homeWatchlistChoice").visible)
         compare(part(watchlist, "homeWatchlistChoice").options.length, 2)
 
-        const news = part(home, "homeNewsPanel")
+        const news = reveal(home, "homeNewsPanel")
         tryCompare(news, "body", "grid")
         tryVerify(() => countNamed(news, "homeNewsItem") === 5)
         verify(news.feed.items.get(0).hasLink)
         verify(!news.feed.items.get(1).hasLink)
 
-        const portfolio = part(home, "homePortfolioPanel")
+        const portfolio = reveal(home, "homePortfolioPanel")
         tryVerify(() => part(portfolio, "homePortfolioFirstRun").visible || part(portfolio, "homePortfolioLoading").visible)
     }
 

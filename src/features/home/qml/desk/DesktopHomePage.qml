@@ -109,11 +109,18 @@ Rectangle {
                     objectName: "homeGridRow" + index
                     width: column.width
                     height: modelData.height + (index > 0 ? 16 : 0)
+                    // Most of the dashboard lies below the fold, and every
+                    // frame the window draws (a live dot's step among them)
+                    // walks each shown item: a row out of the scroller's view
+                    // keeps its place but not its panels.
+                    readonly property bool inView: column.y + y < scroller.contentY + scroller.height
+                        && column.y + y + height > scroller.contentY
 
                     Repeater {
                         model: gridRow.modelData.cells
                         HomePanelCell {
                             required property var modelData
+                            visible: gridRow.inView
                             x: modelData.x
                             y: gridRow.index > 0 ? 16 : 0
                             width: modelData.width
