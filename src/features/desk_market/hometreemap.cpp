@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tessaron {
 
@@ -57,7 +58,7 @@ void HomeTreemap::setStocks(StockNotifier *stocks)
     disconnect(m_stocksLink);
     m_stocks = stocks;
     if (stocks)
-        m_stocksLink = connect(stocks, &StateNotifier::stateChanged, this, &HomeTreemap::rebuildGroups);
+        m_stocksLink = connect(stocks, &StateNotifier::stateChanged, this, &HomeTreemap::stocksUpdated);
     Q_EMIT stocksChanged();
     rebuildGroups();
 }
@@ -76,6 +77,23 @@ void HomeTreemap::setGroups(const QList<HeatmapGroup> &groups)
 {
     m_groups = groups;
     relayout();
+}
+
+// Not shown (scrolled away, or under another page), the map leaves the live
+// list be and catches up once it shows again.
+void HomeTreemap::stocksUpdated()
+{
+    if (isVisible())
+        rebuildGroups();
+    else
+        m_rebuildHeld = true;
+}
+
+void HomeTreemap::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && std::exchange(m_rebuildHeld, false))
+        rebuildGroups();
 }
 
 void HomeTreemap::rebuildGroups()

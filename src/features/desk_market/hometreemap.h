@@ -59,18 +59,22 @@ Q_SIGNALS:
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
     void hoverMoveEvent(QHoverEvent *event) override;
     void hoverLeaveEvent(QHoverEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void stocksUpdated();
     void rebuildGroups();
     void relayout();
     void setHover(std::optional<int> tile, std::optional<QPointF> at);
 
     QPointer<QObject> m_stocks; // a StockNotifier; QObject keeps the header light
     QMetaObject::Connection m_stocksLink;
+    // The stock list changed while the map was not shown.
+    bool m_rebuildHeld = false;
     int m_limit = 80;
     QList<HeatmapGroup> m_groups;
     DeskTreemapLayout m_layout;

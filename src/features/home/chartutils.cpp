@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <vector>
 
 namespace tessaron {
 
@@ -103,15 +104,28 @@ std::optional<MarketIndexModel> selectedMarketIndex(
 
 QList<MarketIndexModel> sortedIndices(const QList<MarketIndexModel> &indices)
 {
-    QList<MarketIndexModel> sorted = indices;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const MarketIndexModel &a, const MarketIndexModel &b) {
-        const bool nepseA = nepseIndexIn({a}) != nullptr, nepseB = nepseIndexIn({b}) != nullptr;
-        if (nepseA != nepseB)
-            return nepseA;
-        if (isSector(a) != isSector(b))
-            return isSector(b);
-        return a.index < b.index; // code unit order: capitals first
+    // Each index is weighed once, not at every comparison: the lists are
+    // sorted anew on every live tick.
+    struct Place {
+        bool nepse;
+        bool sector;
+        const MarketIndexModel *index;
+    };
+    std::vector<Place> places;
+    places.reserve(indices.size());
+    for (const MarketIndexModel &index : indices)
+        places.push_back({nepseIndexIn({index}) != nullptr, isSector(index), &index});
+    std::stable_sort(places.begin(), places.end(), [](const Place &a, const Place &b) {
+        if (a.nepse != b.nepse)
+            return a.nepse;
+        if (a.sector != b.sector)
+            return b.sector;
+        return a.index->index < b.index->index; // code unit order: capitals first
     });
+    QList<MarketIndexModel> sorted;
+    sorted.reserve(indices.size());
+    for (const Place &place : places)
+        sorted.append(*place.index);
     return sorted;
 }
 

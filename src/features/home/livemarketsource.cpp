@@ -8,6 +8,7 @@
 #include <QQmlInfo>
 
 #include <chrono>
+#include <utility>
 
 #include <qcorotask.h>
 
@@ -46,6 +47,24 @@ void MarketPageSource::attach(ProviderContainer &container)
             Qt::QueuedConnection);
     });
     resubscribe();
+}
+
+void MarketPageSource::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    Q_EMIT activeChanged();
+    if (active && std::exchange(m_held, false))
+        recompute();
+}
+
+void MarketPageSource::inputChanged()
+{
+    if (m_active)
+        recompute();
+    else
+        m_held = true;
 }
 
 void MarketPageSource::resubscribe()

@@ -21,8 +21,15 @@ class ProviderContainer;
 class MarketPageSource : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
+    // False while what it feeds is out of view: its inputs are still
+    // followed, but their changes are worked out only once it is active
+    // again (at once, from the inputs as they are then).
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
 public:
     ~MarketPageSource() override;
+
+    bool active() const { return m_active; }
+    void setActive(bool active);
 
     // QML attaches on completion; tests attach their own container.
     void attach(ProviderContainer &container);
@@ -33,6 +40,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void activeChanged();
 
 protected:
     explicit MarketPageSource(QObject *parent = nullptr);
@@ -46,7 +54,7 @@ protected:
     template <typename Source, typename Signal> void follow(const Source *source, Signal signal)
     {
         if (source)
-            m_follows.append(connect(source, signal, this, [this] { recompute(); }));
+            m_follows.append(connect(source, signal, this, [this] { inputChanged(); }));
     }
     void resubscribe();
     // A page refresh: the providers are invalidated, then it ends after a
@@ -54,10 +62,15 @@ protected:
     QCoro::Task<void> refreshing(const std::function<void(ProviderContainer &)> &invalidate);
 
 private:
+    void inputChanged();
+
     QPointer<ProviderContainer> m_container;
     QList<QMetaObject::Connection> m_follows;
     QMetaObject::Connection m_invalidated;
     bool m_resubscribing = false;
+    bool m_active = true;
+    // An input changed while inactive.
+    bool m_held = false;
 };
 
 } // namespace tessaron

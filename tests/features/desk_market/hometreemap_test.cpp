@@ -1,7 +1,13 @@
 #include "features/desk_market/hometreemap.h"
+#include "market/notifiers/stockproviders.h"
+
+#include "../home/livemarkettesting.h"
+#include "asynctesting.h"
+#include "logcapture.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -49,4 +55,43 @@ TEST(HomeTreemapTest, HitsFollowTheSizeAndBadFiguresStillPaint)
     empty.setSize(QSizeF(600, 300));
     empty.setGroups({});
     EXPECT_EQ(empty.tileCount(), 0);
+}
+
+// Not shown (scrolled away, or under another page), the map leaves the live
+// list be; shown again, it lays out the newest list at once.
+TEST(HomeTreemapTest, AHiddenMapCatchesUpWhenShown)
+{
+    test::LogCapture log;
+    test::MarketPageFixture market;
+    market.summaries->deliver(test::summaryWith("open", std::nullopt));
+    ProviderSubscription<StockNotifier> stocks = market.container.subscribe(stockProvider);
+    const auto tick = [&](int count) {
+        QList<StockModel> list;
+        for (int i = 0; i < count; ++i) {
+            StockModel stock = test::MarketPageFixture::stock(QStringLiteral("S%1").arg(i), 100, 98, 2);
+            stock.totalTradeValue = 1e6 * (i + 1);
+            stock.sectorName = QStringLiteral("Hydro Power");
+            list.append(stock);
+        }
+        market.repository->stocks.publish(list);
+        test::settle(std::chrono::milliseconds(20));
+    };
+    HomeTreemap treemap;
+    treemap.setSize(QSizeF(600, 300));
+    treemap.setStocks(stocks.get());
+    tick(2);
+    ASSERT_EQ(treemap.tileCount(), 2);
+
+    QSignalSpy layouts(&treemap, &HomeTreemap::layoutChanged);
+    treemap.setVisible(false);
+    tick(3);
+    tick(4);
+    EXPECT_EQ(layouts.count(), 0);
+    EXPECT_EQ(treemap.tileCount(), 2);
+
+    treemap.setVisible(true);
+    EXPECT_EQ(layouts.count(), 1);
+    EXPECT_EQ(treemap.tileCount(), 4);
+    tick(5);
+    EXPECT_EQ(treemap.tileCount(), 5) << "shown, it follows every tick";
 }

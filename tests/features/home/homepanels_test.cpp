@@ -2,11 +2,17 @@
 
 #include "core/storage/storageproviders.h"
 #include "hometesting.h"
+#include "livemarkettesting.h"
+
+#include "asynctesting.h"
+#include "logcapture.h"
 
 #include "features/watchlist/watchlistmodels.h"
 #include "market/models/portfoliorecords.h"
 #include "market/portfolio/holding.h"
 #include "market/portfolio/holdingengine.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -302,4 +308,49 @@ TEST(HomePanelsTest, PortfolioWithoutAStoreShowsTheFirstRun)
     EXPECT_FALSE(source.classic());
     EXPECT_EQ(source.body(), QStringLiteral("firstRun"));
     EXPECT_TRUE(source.figures().isEmpty());
+}
+
+// Out of view, a panel's source leaves the live list be: a tick changes
+// nothing it shows. Active again, it shows the newest list at once, and
+// with nothing missed it has nothing to work out.
+TEST(HomePanelsTest, AnInactiveSourceCatchesUpOnlyOnceActive)
+{
+    test::LogCapture log;
+    test::MarketPageFixture market;
+    market.summaries->deliver(test::summaryWith("open", std::nullopt));
+    HomeMoversSource gainers;
+    gainers.attach(market.container);
+    const auto tick = [&](double firstLtp) {
+        market.repository->stocks.publish({test::MarketPageFixture::stock("A", firstLtp, 100, firstLtp - 100),
+            test::MarketPageFixture::stock("B", 104, 100, 4)});
+        test::settle(std::chrono::milliseconds(20));
+    };
+    const auto shown = [&] {
+        QStringList symbols;
+        for (int row = 0; row < gainers.rows()->count(); ++row)
+            symbols.append(gainers.rows()->get(row).value<StockModel>().symbol);
+        return symbols;
+    };
+    tick(102);
+    ASSERT_EQ(gainers.body(), QStringLiteral("table"));
+    ASSERT_EQ(shown(), (QStringList {"B", "A"}));
+
+    QSignalSpy changes(&gainers, &HomeMoversSource::changed);
+    QSignalSpy activeChanges(&gainers, &HomeMoversSource::activeChanged);
+    gainers.setActive(false);
+    EXPECT_EQ(activeChanges.count(), 1);
+    tick(110);
+    tick(120);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(shown(), (QStringList {"B", "A"}));
+
+    gainers.setActive(true);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(shown(), (QStringList {"A", "B"})) << "the newest list, not the first one held";
+
+    gainers.setActive(false);
+    gainers.setActive(true);
+    EXPECT_EQ(changes.count(), 1) << "nothing came while inactive";
+    tick(130);
+    EXPECT_EQ(changes.count(), 2) << "active, it follows every tick";
 }

@@ -41,8 +41,8 @@ TestCase {
         return item
     }
 
-    // Scrolls the dashboard to a cell and gives the cell's panel, which a cell
-    // further down builds only then.
+    // Scrolls the dashboard to a cell and gives the cell's panel: a cell out of
+    // view hides its panel, and one further down builds it only then.
     function scrolledTo(home, cellName) {
         const cell = part(home, cellName)
         const scroller = part(home, "desktopHomeScroller")
@@ -87,6 +87,32 @@ TestCase {
         compare(part(home, "homeCell_news").width, 1392)
         for (const name of ["portfolio", "gainers", "losers", "watchlist", "active", "sectors", "heatmap", "supplyDemand"])
             part(home, "homeCell_" + name)
+    }
+
+    // A cell out of the scroller's view hides its panel and keeps its place:
+    // the window's frames then walk only what can be seen. Scrolled to the
+    // end, the last rows show (the third in part) and the first go.
+    function test_cellsOutOfViewHideTheirPanels() {
+        const page = open(true, 1440)
+        const home = part(page, "desktopHomeLoader").item
+        const scroller = part(home, "desktopHomeScroller")
+        const index = part(home, "homeCell_index")
+        const news = part(home, "homeCell_news")
+        verify(scroller.contentHeight > 2 * scroller.height)
+        const height = scroller.contentHeight
+        const newsTop = news.mapToItem(scroller.contentItem, 0, 0).y
+        const shown = () => ["index", "pulse", "gainers", "watchlist", "heatmap", "news"]
+            .filter(name => part(home, "homeCell_" + name).visible)
+        // The second row shows though only its top is in view.
+        compare(shown(), ["index", "pulse", "gainers"])
+
+        scroller.contentY = scroller.contentHeight - scroller.height
+        compare(shown(), ["watchlist", "heatmap", "news"])
+        compare(news.mapToItem(scroller.contentItem, 0, 0).y, newsTop)
+        compare(scroller.contentHeight, height)
+
+        scroller.contentY = 0
+        compare(shown(), ["index", "pulse", "gainers"])
     }
 
     function test_gridFollowsTheWidth_data() {
@@ -264,7 +290,7 @@ TestCase {
         compare(part(gainers, "homeMoversTable").rows.count, 0)
         tryCompare(part(part(home, "homeMostActivePanel"), "homeActiveTable").rows, "count", 2)
 
-        const watchlist = part(home, "homeWatchlistPanel")
+        const watchlist = scrolledTo(home, "homeCell_watchlist")
         const table = part(watchlist, "homeWatchlistTable")
         tryVerify(() => table.visible && table.rows.count === 2)
         compare(table.rows.rowAt(0).symbol, "NABIL")
@@ -281,7 +307,7 @@ TestCase {
         verify(news.feed.items.get(0).hasLink)
         verify(!news.feed.items.get(1).hasLink)
 
-        const portfolio = part(home, "homePortfolioPanel")
+        const portfolio = scrolledTo(home, "homeCell_portfolio")
         tryVerify(() => part(portfolio, "homePortfolioFirstRun").visible || part(portfolio, "homePortfolioLoading").visible)
     }
 

@@ -129,7 +129,7 @@ TestCase {
         verify(dot.pulsing)
         tryVerify(() => dot.pulse > 0.5, 2000)
         const halo = findChild(dot, "halo")
-        fuzzyCompare(halo.width, 6 * (1 + 1.2 * dot.pulse), 1e-6)
+        fuzzyCompare(halo.width * halo.scale, 6 * (1 + 1.2 * dot.pulse), 1e-6)
         fuzzyCompare(halo.opacity, 0.35 * (1 - dot.pulse), 1e-6)
         tryVerify(() => dot.pulse < 0.2, 2000, "starts again from 0")
 
@@ -206,8 +206,26 @@ TestCase {
         const dot = createTemporaryObject(dotComponent, testCase.parent, { animate: false })
         dot.pulse = 1
         const halo = findChild(dot, "halo")
-        fuzzyCompare(halo.width, dot.implicitWidth, 1e-9)
+        fuzzyCompare(halo.width * halo.scale, dot.implicitWidth, 1e-9)
         compare(halo.opacity, 0)
+    }
+
+    // A step moves only the halo's scale and opacity: its box and round
+    // shape stay as laid out, centred on the dot, so nothing else is laid
+    // out or drawn anew.
+    function test_aStepChangesOnlyTheHalosScaleAndOpacity() {
+        const dot = createTemporaryObject(dotComponent, testCase.parent, { animate: false })
+        const halo = findChild(dot, "halo")
+        const box = [halo.x, halo.y, halo.width, halo.height, halo.radius]
+        const scales = []
+        for (let step = 0; step < 5; ++step) {
+            dot.pulse = step / 5
+            compare([halo.x, halo.y, halo.width, halo.height, halo.radius], box, "step " + step)
+            fuzzyCompare(halo.x + halo.width / 2, dot.width / 2, 1e-9)
+            scales.push(halo.scale)
+        }
+        for (let step = 1; step < 5; ++step)
+            verify(scales[step] > scales[step - 1], "grows at step " + step)
     }
 
     function test_renders_data() {

@@ -17,12 +17,16 @@ Item {
     implicitWidth: size * 2.2
     implicitHeight: size * 2.2
 
+    // Laid out at its largest and scaled down: a step then changes only the
+    // halo's own transform and opacity, and its round shape, drawn once, is
+    // not made anew at every size.
     Rectangle {
         objectName: "halo"
         anchors.centerIn: parent
-        width: root.size * (1 + 1.2 * root.pulse)
+        width: root.size * 2.2
         height: width
         radius: width / 2
+        scale: (1 + 1.2 * root.pulse) / 2.2
         color: root.color
         opacity: 0.35 * (1 - root.pulse)
         visible: root.animate

@@ -141,6 +141,12 @@ Rectangle {
                         onNearChanged: if (near) built = true
                         Component.onCompleted: if (near) built = true
                         active: built
+                        // Most of the dashboard lies below the fold, and every
+                        // frame the window draws (a live dot's step among
+                        // them) walks each shown item: a cell out of the
+                        // scroller's view keeps its place but hides its panel.
+                        visible: contentTop < scroller.contentY + scroller.height
+                            && contentTop + height > scroller.contentY
                     }
                 }
             }

@@ -51,7 +51,7 @@ DeskPanel {
         }
     }
 
-    HomeMostActiveSource { id: source; measure: panel.measure }
+    HomeMostActiveSource { id: source; measure: panel.measure; active: panel.visible }
 
     Item {
         id: body

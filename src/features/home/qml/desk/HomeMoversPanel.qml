@@ -19,7 +19,9 @@ DeskPanel {
     title: losers ? "Top losers" : "Top gainers"
     viewAllAction: () => panel.openLocation("/top-traders?tab=" + (panel.losers ? 1 : 0))
 
-    HomeMoversSource { id: source; losers: panel.losers }
+    // Out of view (scrolled away, or under another page) it leaves the live
+    // list be, and catches up on coming back.
+    HomeMoversSource { id: source; losers: panel.losers; active: panel.visible }
 
     Item {
         id: body

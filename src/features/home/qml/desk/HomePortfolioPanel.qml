@@ -27,7 +27,7 @@ DeskPanel {
     titleAccent: source.accent
     viewAllAction: () => panel.openPortfolio()
 
-    HomePortfolioSource { id: source }
+    HomePortfolioSource { id: source; active: panel.visible }
     PortfolioStyleOpener { id: opener; context: panel; router: panel.router }
     ClassicHoldingsSyncWatch { id: classicSync }
     // The classic holdings are rebuilt from the transactions once, after the

@@ -28,7 +28,7 @@ DeskPanel {
         }
     ]
 
-    HomeWatchlistSource { id: source }
+    HomeWatchlistSource { id: source; active: panel.visible }
 
     Item {
         id: body
