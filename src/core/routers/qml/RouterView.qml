@@ -1,5 +1,8 @@
 import QtQuick
-import QtQuick.Controls
+// The desktop styles (Windows, Fusion) take their StackView from the Basic
+// one: named so, the style's plugins load with the first styled control, not
+// with the first frame.
+import QtQuick.Controls.Basic
 import Tessaron.Routing
 
 // Shows a router's pages with a StackView, in step with the router's stack.
