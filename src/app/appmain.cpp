@@ -22,10 +22,13 @@ void registerPages(tessaron::ProviderContainer &container)
 // with the command-line arguments, which the application does not read.
 extern "C" Q_DECL_EXPORT int tessaronAppMain(tessaron::EngineHost *host, int /*argc*/, const char *const * /*argv*/)
 {
-    tessaron::loadAppFonts();
     host->qmlEngine().addImageProvider(
         QString::fromLatin1(tessaron::TintedSvgProvider::Name), new tessaron::TintedSvgProvider);
     auto *runtime = new tessaron::AppRuntime(*host, registerPages);
+    // The first frame draws no text (the start-up cover is a picture): the
+    // bundled fonts, and with them the system's font database, are loaded
+    // after it, before the pages it moves on to are built.
+    runtime->afterFirstFrame([] { tessaron::loadAppFonts(); });
     tessaron::AppRuntime::endWithTheHost(runtime);
     tessaron::startScreenDriverIfRequested(*host, runtime->container());
     tessaron::startDetached(runtime->start());

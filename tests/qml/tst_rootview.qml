@@ -141,6 +141,7 @@ TestCase {
         compare(SnackBar.bar.cornerRadius, 8)
         compare(SnackBar.bar.entrance, "fade")
         compare(SnackBar.bar.entranceDurationMs, 300)
+        compare(findChild(root, "snackBarHost"), null, "made with the first message")
 
         SnackBar.showSuccessSnackBar(pagesOf(root), "Saved")
         const host = findChild(root, "snackBarHost")

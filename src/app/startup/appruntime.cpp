@@ -36,6 +36,7 @@
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <utility>
 
 namespace tessaron {
 
@@ -139,9 +140,13 @@ QCoro::Task<> AppRuntime::start()
         auto registration = std::make_shared<GoogleSignInRegistration>(GoogleOAuthSettings::fromEnvironment());
         Bootstrap bootstrap(
             m_container, [registration] { return registration->registerSignIn(); }, registration->clientIdSuffix());
+        bootstrap.setRemoteConfigStart([this](std::function<void()> fetch) { afterFirstFrame(std::move(fetch)); });
         co_await bootstrap.run([this](ThemeMode mode) { runApp(int(mode)); });
     } catch (...) {
         recordUncaught(m_container, std::current_exception());
+        // Without a root view no frame comes to wait for.
+        if (!m_root)
+            runAfterFirstFrame();
     }
 }
 
@@ -198,6 +203,8 @@ void AppRuntime::startRootView()
         const QString error = component.errorString();
         AppLogger::e(QStringLiteral("UI error"), error);
         CrashLog::record(QStringLiteral("UIError"), error);
+        // No page will be drawn to wait for.
+        runAfterFirstFrame();
         return;
     }
     root->setParent(window.contentItem());
@@ -234,7 +241,26 @@ void AppRuntime::startRootView()
         }
         NativeRouteService().activate();
         AppLogger::i(QStringLiteral("App startup trace completed"));
+        runAfterFirstFrame();
     });
+}
+
+void AppRuntime::afterFirstFrame(std::function<void()> work)
+{
+    if (m_firstFrameShown)
+        work();
+    else
+        m_afterFirstFrame.push_back(std::move(work));
+}
+
+void AppRuntime::runAfterFirstFrame()
+{
+    if (m_firstFrameShown)
+        return;
+    m_firstFrameShown = true;
+    const auto waiting = std::exchange(m_afterFirstFrame, {});
+    for (const auto &run : waiting)
+        run();
 }
 
 } // namespace tessaron

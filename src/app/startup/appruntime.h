@@ -7,7 +7,9 @@
 
 #include <qcorotask.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QQuickItem;
 
@@ -32,6 +34,10 @@ public:
 
     // The guarded start: logs, bootstrap, root view. Never throws.
     QCoro::Task<> start();
+    // Runs work once the application's first frame is drawn (at once when
+    // it has been, or when no root view could be made): what the first frame
+    // does not show stays off its path.
+    void afterFirstFrame(std::function<void()> work);
     // The application is closing: report it, then drop the root view.
     void shutdown();
     // Shuts the runtime down and deletes it when the application quits or the
@@ -43,6 +49,8 @@ private:
     void startRootView();
     void installUiErrorHook();
     void wireSignInState();
+    // Runs what waits for the application's first frame, once.
+    void runAfterFirstFrame();
 
     EngineHost &m_host;
     PageRegistration m_registerPages;
@@ -50,6 +58,8 @@ private:
     QPointer<QQuickItem> m_root;
     std::unique_ptr<AppLifecycle> m_lifecycle;
     std::shared_ptr<ProviderSubscription<ThemeNotifier>> m_theme;
+    std::vector<std::function<void()>> m_afterFirstFrame;
+    bool m_firstFrameShown = false;
 };
 
 } // namespace tessaron

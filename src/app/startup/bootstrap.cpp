@@ -55,7 +55,7 @@ QCoro::Task<> Bootstrap::run(RunApp runApp)
     CrashLog::info(QStringLiteral("bootstrap: Firebase Analytics skipped"));
     AppLogger::i(QStringLiteral("Firebase telemetry skipped (unsupported on this platform)"));
 
-    startDetached(initRemoteConfigInBackground());
+    initRemoteConfigInBackground();
 
     CrashLog::info(QStringLiteral("bootstrap: Box cache init starting"));
     co_await std::move(boxInit);
@@ -133,15 +133,39 @@ QCoro::Task<> Bootstrap::registerWindowsGoogleSignIn()
     }
 }
 
-QCoro::Task<> Bootstrap::initRemoteConfigInBackground()
+void Bootstrap::setRemoteConfigStart(StartFetch start)
 {
-    CrashLog::info(QStringLiteral("bootstrap: RemoteConfig init starting"));
+    m_startRemoteConfig = std::move(start);
+}
+
+namespace {
+
+QCoro::Task<> initRemoteConfig(std::shared_ptr<RemoteConfigService> remoteConfig)
+{
     try {
-        auto remoteConfig = m_container.read(remoteConfigServiceProvider);
         co_await remoteConfig->init();
         CrashLog::info(QStringLiteral("bootstrap: RemoteConfig init completed"));
     } catch (...) {
         // Nothing may escape a background task: it would reach the guarded scope.
+        CrashLog::record(QStringLiteral("uncaught zone error"), errorText(std::current_exception()));
+    }
+}
+
+} // namespace
+
+void Bootstrap::initRemoteConfigInBackground()
+{
+    CrashLog::info(QStringLiteral("bootstrap: RemoteConfig init starting"));
+    try {
+        // The fetch may start after the bootstrap is gone: it holds only the service.
+        auto fetch = [remoteConfig = m_container.read(remoteConfigServiceProvider)] {
+            startDetached(initRemoteConfig(remoteConfig));
+        };
+        if (m_startRemoteConfig)
+            m_startRemoteConfig(std::move(fetch));
+        else
+            fetch();
+    } catch (...) {
         CrashLog::record(QStringLiteral("uncaught zone error"), errorText(std::current_exception()));
     }
 }

@@ -7,6 +7,7 @@
 #include "core/storage/sqliteboxstore.h"
 #include "core/storage/storageproviders.h"
 
+#include "asynctesting.h"
 #include "fakeclock.h"
 #include "waitcatching.h"
 
@@ -139,4 +140,31 @@ TEST_F(BootstrapTest, UnreadableThemeAndFailingRegistration_StartUpGoesOn)
     QFile crash(QDir(m_appData.path()).filePath(QStringLiteral("Tessaron/Logs/tessaron_crash.log")));
     ASSERT_TRUE(crash.open(QIODevice::ReadOnly));
     EXPECT_TRUE(crash.readAll().contains("FATAL during: Windows Google sign-in register"));
+}
+
+// The remote configuration's fetch starts when the runtime says (after the
+// first frame); its log line keeps its place among the start-up steps.
+TEST_F(BootstrapTest, RemoteConfigFetch_StartsWhenTheRuntimeStartsIt)
+{
+    std::function<void()> fetch;
+    Bootstrap bootstrap(
+        m_container, []() -> QCoro::Task<> { co_return; }, QStringLiteral("ntent.com"));
+    bootstrap.setRemoteConfigStart([&](std::function<void()> start) { fetch = std::move(start); });
+    bool started = false;
+    const auto outcome = test::waitCatching([&]() -> QCoro::Task<bool> {
+        co_await bootstrap.run([&](ThemeMode) { started = true; });
+        co_return true;
+    }());
+    ASSERT_FALSE(outcome.failure);
+    ASSERT_TRUE(started) << "start-up does not wait for the fetch";
+    ASSERT_TRUE(fetch);
+
+    const QString completed = QStringLiteral("bootstrap: RemoteConfig init completed");
+    QStringList lines = startupLines(m_appData.path());
+    EXPECT_LT(lines.indexOf(QStringLiteral("bootstrap: RemoteConfig init starting")),
+        lines.indexOf(QStringLiteral("bootstrap: Box cache init starting")));
+    EXPECT_FALSE(lines.contains(completed));
+
+    fetch();
+    EXPECT_TRUE(test::waitUntil([&] { return startupLines(m_appData.path()).contains(completed); }));
 }

@@ -141,6 +141,39 @@ TEST_F(RouterViewTest, UnregisteredPage_ShowsThePlaceholderWithItsLocation)
         test::waitUntil([&] { return pageTexts().contains(QStringLiteral("SplashPage")); }, std::chrono::seconds(3)));
 }
 
+// The first page is drawn before the page that follows it is built: the
+// window's first frame does not wait for the page start-up moves on to.
+TEST_F(RouterViewTest, APageFollowingTheFirstBeforeItIsDrawn_IsBuiltAfterTheFirstFrame)
+{
+    QStringList drawn;
+    QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
+        drawn.append(
+            pageTexts().contains(QStringLiteral("SplashPage")) ? QStringLiteral("first") : QStringLiteral("next"));
+    });
+    router.push(QStringLiteral("/stock-detail?symbol=NABIL"));
+
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return pageTexts().contains(QStringLiteral("StockDetailPage")); }, std::chrono::seconds(3)));
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(drawn.first(), QStringLiteral("first")) << "the first frame shows the first page";
+    EXPECT_TRUE(pageTexts().contains(QStringLiteral("/stock-detail?symbol=NABIL")));
+    EXPECT_EQ(page()->size(), QSizeF(800, 600));
+
+    // Later changes follow at once, as before.
+    router.pop();
+    ASSERT_TRUE(
+        test::waitUntil([&] { return pageTexts().contains(QStringLiteral("SplashPage")); }, std::chrono::seconds(3)));
+}
+
+// A window that draws nothing holds the next page back only briefly.
+TEST_F(RouterViewTest, AWindowThatDrawsNoFrame_StillGetsTheNextPage)
+{
+    view.hide();
+    router.push(QStringLiteral("/stock-detail?symbol=NABIL"));
+    EXPECT_TRUE(test::waitUntil(
+        [&] { return pageTexts().contains(QStringLiteral("StockDetailPage")); }, std::chrono::seconds(3)));
+}
+
 // A page is found by its address: the module it lives in is loaded, and its
 // types registered, when a route first shows it, by a push or a deep link.
 TEST_F(RouterViewTest, APageOfAModuleNotYetLoaded_OpensByItsRoute_AndItsModuleLoadsThen)

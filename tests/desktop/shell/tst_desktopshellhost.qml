@@ -153,6 +153,35 @@ TestCase {
         compare(chromePart(host, "deskSidebar").collapsed, true)
     }
 
+    // The chrome is made when it first shows, already at the window's width
+    // (a narrow window's sidebar starts collapsed, not sliding there), and
+    // follows the host again when it is made anew.
+    function test_theChromeIsMadeAtItsWidthWhenItFirstShows_data() {
+        return [
+            { tag: "narrow", width: 1279, collapsed: true, sidebarWidth: 72 },
+            { tag: "wide", width: 1440, collapsed: false, sidebarWidth: 236 }
+        ]
+    }
+    function test_theChromeIsMadeAtItsWidthWhenItFirstShows(data) {
+        router.value.go("/login")
+        const host = createTemporaryObject(hostComponent, testCase, { width: data.width })
+        verify(host)
+        compare(findChild(host, "deskChrome").item, null, "nothing of the chrome at login")
+        router.value.go("/home")
+        tryVerify(() => chromePart(host, "deskSidebar") !== null, 2000)
+        compare(chromePart(host, "deskSidebar").collapsed, data.collapsed)
+        compare(chromePart(host, "deskSidebar").width, data.sidebarWidth)
+        compare(chromePart(host, "deskTopBar").title, "Dashboard")
+
+        host.width = 800
+        compare(findChild(host, "deskChrome").item, null)
+        host.width = data.width
+        verify(chromePart(host, "deskSidebar") !== null, "made anew")
+        compare(chromePart(host, "deskSidebar").collapsed, data.collapsed)
+        host.width = data.collapsed ? 1440 : 1279
+        compare(chromePart(host, "deskSidebar").collapsed, !data.collapsed, "it follows the window's width")
+    }
+
     function test_noChromeAtLoginOrBeforeHomeIsMounted() {
         const host = mount()
         router.value.go("/login")

@@ -1,5 +1,8 @@
 import QtQuick
-import QtQuick.Controls
+// The desktop styles (Windows, Fusion) take their StackView from the Basic
+// one: named so, the style's plugins load with the first styled control, not
+// with the first frame.
+import QtQuick.Controls.Basic
 import Tessaron.Routing
 
 // Shows a router's pages with a StackView, in step with the router's stack.
@@ -21,7 +24,41 @@ Item {
 
     Connections {
         target: root.router
-        function onStackChanged() { Qt.callLater(root.sync) }
+        function onStackChanged() {
+            if (root.firstPageDrawn || root.shown.length === 0) {
+                Qt.callLater(root.sync)
+            } else {
+                root.syncAfterFirstDraw = true
+                firstDrawBound.start()
+            }
+        }
+    }
+
+    // The first page is drawn before a page that follows it is built: at
+    // start-up the window's first frame shows the start page (under the
+    // start-up cover) without waiting for the page the start moves on to.
+    // Bounded, for a window that draws no frame.
+    property bool firstPageDrawn: false
+    property bool syncAfterFirstDraw: false
+    function firstPageShown() {
+        if (firstPageDrawn)
+            return
+        firstPageDrawn = true
+        firstDrawBound.stop()
+        // After the frame's own handlers, not inside them.
+        if (syncAfterFirstDraw) {
+            syncAfterFirstDraw = false
+            Qt.callLater(root.sync)
+        }
+    }
+    Connections {
+        target: root.firstPageDrawn || root.shown.length === 0 ? null : root.Window.window
+        function onFrameSwapped() { root.firstPageShown() }
+    }
+    Timer {
+        id: firstDrawBound
+        interval: 250
+        onTriggered: root.firstPageShown()
     }
 
     Component {

@@ -170,23 +170,34 @@ Item {
             active: host.desktop
             availableWidth: host.width
 
+            // The chrome's files load with its first showing, by address: named
+            // here as a type, they would all be compiled with this file, for a
+            // start-up that draws only the splash over the bare pages.
             Loader {
                 id: chrome
                 objectName: "deskChrome"
                 anchors.fill: parent
                 // Unloads only once the pages have moved out.
                 active: host.chromeShown || pages.parent !== bare
-                sourceComponent: DeskShellLayout {
-                    collapsed: host.sidebarCollapsed
-                    title: host.sectionTitle
-                    popupOpen: host.popupOpen
-                    onToggleSidebarRequested: host.toggleSidebar()
-                    onSettingsRequested: host.openSettings()
-                    onSearchRequested: host.openPalette()
-                    onToolRequested: title => host.openTool(title)
-                    onDismissPopupRequested: if (modal.value) modal.value.dismissTop()
-                    onFocusWindowRequested: if (windowChrome.value) windowChrome.value.focus()
-                }
+                // Bound before the layout completes, so it starts collapsed or not
+                // without animating there.
+                Component.onCompleted: setSource("internal/DeskShellLayout.qml", {
+                    collapsed: Qt.binding(() => host.sidebarCollapsed),
+                    title: Qt.binding(() => host.sectionTitle),
+                    popupOpen: Qt.binding(() => host.popupOpen)
+                })
+                // The chrome's own pop-ups bring the window's overlay: the
+                // observer finds it now, not as it is being made.
+                onLoaded: host.watchPopups()
+            }
+            Connections {
+                target: chrome.item
+                function onToggleSidebarRequested() { host.toggleSidebar() }
+                function onSettingsRequested() { host.openSettings() }
+                function onSearchRequested() { host.openPalette() }
+                function onToolRequested(title) { host.openTool(title) }
+                function onDismissPopupRequested() { if (modal.value) modal.value.dismissTop() }
+                function onFocusWindowRequested() { if (windowChrome.value) windowChrome.value.focus() }
             }
 
             Item {

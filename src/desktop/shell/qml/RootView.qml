@@ -60,8 +60,20 @@ Rectangle {
         }
     }
 
-    // The snack bar of every page, drawn above pages and sheets.
-    SnackBarHost { objectName: "snackBarHost" }
+    // The snack bar of every page, drawn above pages and sheets. Made with
+    // the first message, by address, so that start-up compiles and builds
+    // none of it (its text would load the font database for the first frame).
+    Loader {
+        id: snackBarLoader
+        active: false
+        Component.onCompleted: setSource("qrc:/qt/qml/Tessaron/SnackBar/qml/SnackBarHost.qml",
+                                         { objectName: "snackBarHost" })
+    }
+    Connections {
+        target: SnackBar.bar
+        enabled: !snackBarLoader.active
+        function onCurrentChanged() { if (SnackBar.bar.showing) snackBarLoader.active = true }
+    }
 
     Keys.onBackPressed: (event) => { event.accepted = routerWatch.value ? routerWatch.value.handleBack() : false }
 }
