@@ -1,5 +1,6 @@
 #include "kits/frame/deskmodalobserver.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -70,28 +71,39 @@ DeskModalObserver::~DeskModalObserver() = default;
 void DeskModalObserver::watch(QQuickWindow *window)
 {
     disconnect(m_contentHook);
-    // The overlay is made when the first pop-up or control asks for it.
+    // The overlay is made when the first pop-up or control asks for it, and
+    // joins the content item while it is still being made (it is no overlay
+    // yet then): look once the event loop turns.
     if (window) {
         m_contentHook = connect(
-            window->contentItem(), &QQuickItem::childrenChanged, this, [this, window] { follow(overlayOf(window)); });
+            window->contentItem(), &QQuickItem::childrenChanged, this,
+            [this, window = QPointer<QQuickWindow>(window)] {
+                if (window)
+                    follow(overlayOf(window), OpenPopups::Report);
+            },
+            Qt::QueuedConnection);
     }
-    follow(overlayOf(window));
+    follow(overlayOf(window), OpenPopups::Ignore);
 }
 
-void DeskModalObserver::follow(QQuickItem *overlay)
+void DeskModalObserver::follow(QQuickItem *overlay, OpenPopups open)
 {
     if (overlay == m_overlay)
         return;
     disconnect(m_overlayHook);
     m_overlay = overlay;
-    if (m_overlay) {
-        // Pop-ups open now are not reported (their closing neither); their
-        // next opening is.
-        for (QQuickItem *child : m_overlay->childItems()) {
-            if (QObject *popup = popupOf(child); popup && !holds(m_known, popup))
-                adopt(popup);
-        }
-        m_overlayHook = connect(m_overlay, &QQuickItem::childrenChanged, this, &DeskModalObserver::overlayChanged);
+    if (!m_overlay)
+        return;
+    m_overlayHook = connect(m_overlay, &QQuickItem::childrenChanged, this, &DeskModalObserver::overlayChanged);
+    if (open == OpenPopups::Report) {
+        overlayChanged();
+        return;
+    }
+    // Pop-ups open now are not reported (their closing neither); their next
+    // opening is.
+    for (QQuickItem *child : m_overlay->childItems()) {
+        if (QObject *popup = popupOf(child); popup && !holds(m_known, popup))
+            adopt(popup);
     }
 }
 

@@ -63,7 +63,10 @@ private Q_SLOTS:
     void popupHiding();
 
 private:
-    void follow(QQuickItem *overlay);
+    // Pop-ups already open in an overlay found when the watching begins are
+    // not reported; in one made since, they are (they opened while watched).
+    enum class OpenPopups { Ignore, Report };
+    void follow(QQuickItem *overlay, OpenPopups open);
     void overlayChanged();
     void adopt(QObject *popup);
     void sync(bool always);

@@ -167,4 +167,34 @@ TEST(ModalObserverWatching, PopupsOpenBeforeWatchingAreNotReported)
     EXPECT_FALSE(observer.isOpen());
 }
 
+// The window's overlay is made by the first pop-up that asks for it, after
+// the watching began: the observer finds it once it is whole.
+TEST(ModalObserverWatching, AnOverlayMadeAfterWatchingBeganIsFollowed)
+{
+    QQmlApplicationEngine engine;
+    engine.loadData(R"(
+import QtQuick
+import QtQuick.Controls
+Window {
+    width: 400; height: 300; visible: true
+    function makeDialog() {
+        return Qt.createQmlObject('import QtQuick; import QtQuick.Controls; '
+            + 'Popup { modal: true; Overlay.modal: Rectangle { color: "#59000000" } }', contentItem)
+    }
+}
+)");
+    ASSERT_FALSE(engine.rootObjects().isEmpty());
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    DeskModalObserver observer;
+    observer.watch(window);
+    test::settle();
+
+    QVariant dialog;
+    QMetaObject::invokeMethod(window, "makeDialog", Q_RETURN_ARG(QVariant, dialog));
+    ASSERT_NE(dialog.value<QObject *>(), nullptr);
+    QMetaObject::invokeMethod(dialog.value<QObject *>(), "open");
+    EXPECT_TRUE(test::waitUntil([&] { return observer.isOpen(); }));
+    EXPECT_EQ(observer.barrierColor(), QColor(0, 0, 0, 0x59));
+}
+
 } // namespace
