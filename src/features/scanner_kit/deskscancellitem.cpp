@@ -16,9 +16,12 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcScanCell, "tessaron.scannerkit.cell")
 
@@ -39,25 +42,22 @@ constexpr int fixedHeight = 1;
 // them carry no bindings, the cell sets what they show.
 class CellParts : public QObject {
 public:
-    // One component per part of a cell, so that a cell can begin all of its
-    // parts before completing them.
+    // A component makes one item at a time, from its beginning to its
+    // completion. A cell begins all of its parts before completing them, and
+    // another cell may begin its own meanwhile (a column's function or a
+    // signal reaching it): each begun part takes a component no other part
+    // holds, made when all are held.
     static constexpr int textSlots = 5;
     static constexpr int rectSlots = 2;
 
     explicit CellParts(QQmlEngine *engine) : QObject(engine), hint(engine)
     {
         setObjectName(QStringLiteral("deskScanCellParts"));
-        // Inside the kit's module, which also names its pointer watcher.
-        const QUrl url(QStringLiteral("qrc:/qt/qml/Tessaron/ScannerKit/DeskScanCellParts.qml"));
-        for (auto &c : texts) {
-            c = std::make_unique<QQmlComponent>(engine);
-            c->setData("import QtQuick\nText {}", url);
-        }
-        for (auto &c : rects) {
-            c = std::make_unique<QQmlComponent>(engine);
-            c->setData("import QtQuick\nRectangle {}", url);
-        }
-        hint.setData("import Tessaron.ScannerKit\nDeskScanCellHint {}", url);
+        for (int i = 0; i < textSlots; ++i)
+            texts.push_back(make(true));
+        for (int i = 0; i < rectSlots; ++i)
+            rects.push_back(make(false));
+        hint.setData("import Tessaron.ScannerKit\nDeskScanCellHint {}", partsUrl());
         if (hint.isError() || texts[0]->isError() || rects[0]->isError())
             qCWarning(lcScanCell) << "a scan cell's parts do not load:" << hint.errorString() << texts[0]->errorString()
                                   << rects[0]->errorString();
@@ -71,19 +71,40 @@ public:
         return parts ? parts : new CellParts(engine);
     }
 
-    // Begun under `parent`, to be completed by its component.
-    QQuickItem *begin(QQmlComponent &component, QQuickItem *parent)
+    // A text (or a rectangle) begun under `parent`; `maker` completes it
+    // and is then handed back with release().
+    QQuickItem *begin(bool text, QQuickItem *parent, QQmlComponent **maker)
     {
-        auto *item = qobject_cast<QQuickItem *>(component.beginCreate(component.engine()->rootContext()));
+        QQmlComponent *component = acquire(text);
+        auto *item = qobject_cast<QQuickItem *>(component->beginCreate(component->engine()->rootContext()));
+        if (!item) {
+            release(component);
+            return nullptr;
+        }
+        item->setParent(parent);
+        item->setParentItem(parent);
+        if (text && !textProperties.ready)
+            textProperties.read(item->metaObject());
+        if (!text && !rectProperties.ready)
+            rectProperties.read(item->metaObject());
+        *maker = component;
+        return item;
+    }
+    // Begun under `parent` and completed at once.
+    QQuickItem *makeHint(QQuickItem *parent)
+    {
+        auto *item = qobject_cast<QQuickItem *>(hint.beginCreate(hint.engine()->rootContext()));
         if (!item)
             return nullptr;
         item->setParent(parent);
         item->setParentItem(parent);
-        if (&component == texts[0].get() && !textProperties.ready)
-            textProperties.read(item->metaObject());
-        if (&component == rects[0].get() && !rectProperties.ready)
-            rectProperties.read(item->metaObject());
+        hint.completeCreate();
         return item;
+    }
+    void complete(QQmlComponent *maker)
+    {
+        maker->completeCreate();
+        release(maker);
     }
 
     struct TextProperties {
@@ -117,8 +138,33 @@ public:
         }
     } rectProperties;
 
-    std::unique_ptr<QQmlComponent> texts[textSlots];
-    std::unique_ptr<QQmlComponent> rects[rectSlots];
+private:
+    // Inside the kit's module, which also names its pointer watcher.
+    static QUrl partsUrl() { return QUrl(QStringLiteral("qrc:/qt/qml/Tessaron/ScannerKit/DeskScanCellParts.qml")); }
+    std::unique_ptr<QQmlComponent> make(bool text)
+    {
+        auto component = std::make_unique<QQmlComponent>(qobject_cast<QQmlEngine *>(parent()));
+        component->setData(text ? "import QtQuick\nText {}" : "import QtQuick\nRectangle {}", partsUrl());
+        return component;
+    }
+    QQmlComponent *acquire(bool text)
+    {
+        auto &list = text ? texts : rects;
+        for (const auto &component : list) {
+            if (!busy.contains(component.get())) {
+                busy.insert(component.get());
+                return component.get();
+            }
+        }
+        list.push_back(make(text));
+        busy.insert(list.back().get());
+        return list.back().get();
+    }
+    void release(QQmlComponent *component) { busy.remove(component); }
+
+    std::vector<std::unique_ptr<QQmlComponent>> texts;
+    std::vector<std::unique_ptr<QQmlComponent>> rects;
+    QSet<QQmlComponent *> busy;
     QQmlComponent hint;
 };
 
@@ -346,9 +392,7 @@ void DeskScanCellItem::syncHint()
     const bool hinted = m_column && m_look.tooltipOf.isCallable();
     if (hinted && !m_hintWatcher) {
         if (CellParts *parts = CellParts::of(qmlEngine(this))) {
-            m_hintWatcher = parts->begin(parts->hint, this);
-            if (m_hintWatcher)
-                parts->hint.completeCreate();
+            m_hintWatcher = parts->makeHint(this);
         }
     } else if (!hinted && m_hintWatcher) {
         m_hintWatcher->setVisible(false);
@@ -388,7 +432,7 @@ QQuickItem *DeskScanCellItem::textPart(Part part)
 {
     auto *parts = static_cast<CellParts *>(m_parts);
     if (!m_texts[part] && parts) {
-        m_texts[part] = parts->begin(*parts->texts[part], this);
+        m_texts[part] = parts->begin(true, this, &m_makers[part]);
         if (m_texts[part]) {
             m_pending |= 1 << part;
             // Asked before it is complete, a text finds its natural width in
@@ -408,7 +452,7 @@ QQuickItem *DeskScanCellItem::rectPart(int index)
 {
     auto *parts = static_cast<CellParts *>(m_parts);
     if (!m_rects[index] && parts) {
-        m_rects[index] = parts->begin(*parts->rects[index], this);
+        m_rects[index] = parts->begin(false, this, &m_makers[partCount + index]);
         if (m_rects[index])
             m_pending |= 1 << (partCount + index);
     }
@@ -422,7 +466,7 @@ QQuickItem *DeskScanCellItem::rectPart(int index)
 void DeskScanCellItem::complete(Part part)
 {
     if (m_pending & (1 << part)) {
-        static_cast<CellParts *>(m_parts)->texts[part]->completeCreate();
+        static_cast<CellParts *>(m_parts)->complete(std::exchange(m_makers[part], nullptr));
         m_pending &= ~(1 << part);
     }
 }
@@ -432,13 +476,9 @@ void DeskScanCellItem::finish()
     auto *parts = static_cast<CellParts *>(m_parts);
     if (!m_pending || !parts)
         return;
-    for (int i = 0; i < partCount; ++i) {
+    for (int i = 0; i < partCount + CellParts::rectSlots; ++i) {
         if (m_pending & (1 << i))
-            parts->texts[i]->completeCreate();
-    }
-    for (int i = 0; i < CellParts::rectSlots; ++i) {
-        if (m_pending & (1 << (partCount + i)))
-            parts->rects[i]->completeCreate();
+            parts->complete(std::exchange(m_makers[i], nullptr));
     }
     m_pending = 0;
 }

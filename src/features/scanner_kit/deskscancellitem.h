@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+class QQmlComponent;
+
 namespace tessaron {
 
 class AppTextStyle;
@@ -110,6 +112,8 @@ private:
     QObject *m_parts = nullptr;
     QQuickItem *m_texts[partCount] = {};
     QQuickItem *m_rects[2] = {};
+    // The components completing the parts begun and not yet complete.
+    QQmlComponent *m_makers[partCount + 2] = {};
     // Parts begun and not yet completed: texts, then boxes.
     int m_pending = 0;
     // Parts on show, by the same bits.

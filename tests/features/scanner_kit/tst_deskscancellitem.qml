@@ -49,6 +49,21 @@ TestCase {
     DeskScanColumn { id: hinted; kind: "number"; role: "rsi"; tooltipOf: row => row.rsi > 70 ? "Overbought" : "" }
     DeskScanColumn { id: word; kind: "word"; role: "trend" }
     DeskScanColumn { id: trailingStock; kind: "stock"; trailing: Component { Item { required property var row } } }
+    // Draws another cell while its own is drawing, once.
+    property var drawnMeanwhile: null
+    DeskScanColumn {
+        id: reentrant
+        kind: "stock"
+        nameOf: row => {
+            const other = testCase.drawnMeanwhile
+            testCase.drawnMeanwhile = null
+            if (other) {
+                other.row = { symbol: "SHL", name: "Soaltee Hotel" }
+                other.column = stock
+            }
+            return row.name
+        }
+    }
     DeskScanColumn { id: later; kind: "number"; format: v => v === undefined || v === null ? "none" : "n" + v }
 
     Component {
@@ -195,6 +210,30 @@ TestCase {
             }
             verify(cell.children.length <= parts + 1, f.column.kind + ": parts are kept, not made per row")
         }
+    }
+
+    // A column's function may draw another cell while this one is drawing
+    // (its parts begun, not yet complete): both draw whole.
+    function test_aCellDrawnWhileAnotherIsDrawingDrawsWhole() {
+        // Made without a column, it has no parts of its own yet.
+        const other = createTemporaryObject(itemCell, holder, { width: 220 })
+        drawnMeanwhile = other
+        const nabil = { symbol: "NABIL", name: "Nabil Bank Limited" }
+        const cell = createTemporaryObject(itemCell, holder, { column: reentrant, row: nabil, width: 220 })
+        compare(drawnMeanwhile, null, "the other cell was drawn meanwhile")
+        const shownAlone = (shown, hidden) => {
+            hidden.visible = false
+            shown.visible = true
+            waitForRendering(holder)
+            const image = grabImage(holder)
+            shown.visible = false
+            return image
+        }
+        const otherImage = shownAlone(other, cell)
+        const cellImage = shownAlone(cell, other)
+        verify(otherImage.equals(drawn(itemCell, { column: stock, row: { symbol: "SHL", name: "Soaltee Hotel" }, width: 220 }).image),
+               "the other cell as one made for its new row")
+        verify(cellImage.equals(drawn(itemCell, { column: stock, row: nabil, width: 220 }).image), "the cell as one made for its row")
     }
 
     // A column reads the member its role names, the symbol for a stock
