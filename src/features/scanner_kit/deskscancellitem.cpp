@@ -635,22 +635,30 @@ void DeskScanCellItem::drawChange()
     box->setSize({boxWidth, boxHeight});
     const QPointF line = at + QPointF(centred(boxWidth, lineWidth), centred(boxHeight, lineHeight));
     if (iconShown) {
-        QQuickItem *icon = textPart(iconText);
-        QFont font = p.font.read(icon).value<QFont>();
-        font.setFamily(QStringLiteral("Lucide"));
-        font.setPixelSize(11);
-        p.font.write(icon, font);
-        p.color.write(icon, tone);
-        p.horizontalAlignment.write(icon, alignHCenter);
-        p.verticalAlignment.write(icon, alignVCenter);
-        p.text.write(icon, AppIcons::glyphFor(number && *number > 0 ? u"trending-up" : u"trending-down"));
-        icon->setSize({11, 11});
-        icon->setPosition(line + QPointF(0, centred(lineHeight, 11)));
-        icon->stackBefore(t);
+        drawIcon(AppIcons::glyphFor(number && *number > 0 ? u"trending-up" : u"trending-down"), tone,
+            line + QPointF(0, centred(lineHeight, 11)), t);
     } else if (m_texts[iconText]) {
         hide(m_texts[iconText]);
     }
     t->setPosition(line + QPointF(iconShown ? 15 : 0, centred(lineHeight, textHeight)));
+}
+
+// An 11 px icon glyph at `at`, under `text`.
+void DeskScanCellItem::drawIcon(const QString &glyph, const QColor &tone, QPointF at, QQuickItem *text)
+{
+    QQuickItem *icon = textPart(iconText);
+    const auto &p = static_cast<CellParts *>(m_parts)->textProperties;
+    QFont font = p.font.read(icon).value<QFont>();
+    font.setFamily(QStringLiteral("Lucide"));
+    font.setPixelSize(11);
+    p.font.write(icon, font);
+    p.color.write(icon, tone);
+    p.horizontalAlignment.write(icon, alignHCenter);
+    p.verticalAlignment.write(icon, alignVCenter);
+    p.text.write(icon, glyph);
+    icon->setSize({11, 11});
+    icon->setPosition(at);
+    icon->stackBefore(text);
 }
 
 void DeskScanCellItem::drawTag(const QColor &tint, const QString &icon)
@@ -689,18 +697,7 @@ void DeskScanCellItem::drawTag(const QColor &tint, const QString &icon)
     const qreal rowHeight = std::max<qreal>(hasIcon ? 11 : 0, labelHeight);
     const qreal rowY = tagY + 3;
     if (hasIcon) {
-        QQuickItem *glyph = textPart(iconText);
-        QFont font = p.font.read(glyph).value<QFont>();
-        font.setFamily(QStringLiteral("Lucide"));
-        font.setPixelSize(11);
-        p.font.write(glyph, font);
-        p.color.write(glyph, tone);
-        p.horizontalAlignment.write(glyph, alignHCenter);
-        p.verticalAlignment.write(glyph, alignVCenter);
-        p.text.write(glyph, AppIcons::glyphFor(icon));
-        glyph->setSize({11, 11});
-        glyph->setPosition({7, rowY + centred(rowHeight, 11)});
-        glyph->stackBefore(label);
+        drawIcon(AppIcons::glyphFor(icon), tone, {7, rowY + centred(rowHeight, 11)}, label);
     } else if (m_texts[iconText]) {
         hide(m_texts[iconText]);
     }

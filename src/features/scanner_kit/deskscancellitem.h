@@ -100,6 +100,7 @@ private:
     void drawText(const QColor &tint);
     void drawChange();
     void drawTag(const QColor &tint, const QString &icon);
+    void drawIcon(const QString &glyph, const QColor &tone, QPointF at, QQuickItem *text);
     void drawStock();
 
     QVariant m_row;
