@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "standin/core/runningclock.h"
+
 #include <QTime>
 
 namespace tessaron::standin {
@@ -10,8 +12,8 @@ QString CommandLine::usage()
         "Usage:\n"
         "  tessaron-standin [serve] --data DIR [--port N] [--port-file FILE] [--project ID]\n"
         "                   [--password-iterations N] [--market open|closed|auto] [--open-at HH:MM]\n"
-        "                   [--new-devices code|admit]\n"
-        "  tessaron-standin seed --data DIR [--project ID] [--password-iterations N]\n"
+        "                   [--new-devices code|admit] [--now MOMENT]\n"
+        "  tessaron-standin seed --data DIR [--project ID] [--password-iterations N] [--now MOMENT]\n"
         "\n"
         "serve  answers on http://127.0.0.1:PORT (a free port unless --port is given) and prints\n"
         "       \"listening on http://127.0.0.1:PORT\" when ready; --port-file also writes PORT to FILE.\n"
@@ -19,12 +21,17 @@ QString CommandLine::usage()
         "       11:00-15:00, Sunday to Thursday except public holidays); --open-at sets the session's\n"
         "       clock (11:00-14:59) when it is forced open outside those hours (default 11:00).\n"
         "       --new-devices admit lets a new device take a free device slot without a code.\n"
+        "--now  starts the clock at MOMENT (ISO-8601, Nepal time unless it names an offset or Z) and\n"
+        "       runs it on from there: the market, sessions, holidays and seeded documents follow it\n"
+        "       (default: TESSARON_STANDIN_NOW, else the machine's time).\n"
         "seed   creates the demo accounts and their documents in DIR (safe to repeat).\n");
 }
 
-CommandLine CommandLine::parse(const QStringList &arguments)
+CommandLine CommandLine::parse(const QStringList &arguments, const QString &environmentNow)
 {
     CommandLine line;
+    QString nowText = environmentNow;
+    QString nowSource = QStringLiteral("TESSARON_STANDIN_NOW");
     QStringList args = arguments.mid(1);
     if (!args.isEmpty() && !args.first().startsWith(QLatin1Char('-'))) {
         const QString command = args.takeFirst();
@@ -49,9 +56,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             line.command = Command::Help;
             return line;
         }
-        const QStringList withValue = {QStringLiteral("--data"), QStringLiteral("--port"),
-            QStringLiteral("--port-file"), QStringLiteral("--project"), QStringLiteral("--password-iterations"),
-            QStringLiteral("--market"), QStringLiteral("--open-at"), QStringLiteral("--new-devices")};
+        const QStringList withValue
+            = {QStringLiteral("--data"), QStringLiteral("--port"), QStringLiteral("--port-file"),
+                QStringLiteral("--project"), QStringLiteral("--password-iterations"), QStringLiteral("--market"),
+                QStringLiteral("--open-at"), QStringLiteral("--new-devices"), QStringLiteral("--now")};
         if (!withValue.contains(name)) {
             line.error = QStringLiteral("unknown option %1").arg(name);
             return line;
@@ -85,6 +93,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         } else if (name == QLatin1String("--new-devices")) {
             line.admitNewDevices = value == QLatin1String("admit");
             ok = line.admitNewDevices || value == QLatin1String("code");
+        } else if (name == QLatin1String("--now")) {
+            nowText = value;
+            nowSource = name;
         } else {
             line.passwordIterations = value.toInt(&ok);
             ok = ok && line.passwordIterations >= 1000;
@@ -93,6 +104,14 @@ CommandLine CommandLine::parse(const QStringList &arguments)
             line.error = QStringLiteral("%1: \"%2\" is not a valid value").arg(name, value);
             return line;
         }
+    }
+    if (!nowText.isEmpty()) {
+        const std::optional<QDateTime> now = RunningClock::parseMoment(nowText);
+        if (!now) {
+            line.error = QStringLiteral("%1: \"%2\" is not an ISO-8601 moment").arg(nowSource, nowText);
+            return line;
+        }
+        line.now = *now;
     }
     if (line.dataDir.isEmpty())
         line.error = QStringLiteral("--data DIR is required");

@@ -14,6 +14,7 @@
 #include "core/base/clock.h"
 #include "standin/core/backend.h"
 #include "standin/core/inboxstore.h"
+#include "standin/core/runningclock.h"
 #include "standin/core/server.h"
 #include "standin/core/standinlogging.h"
 
@@ -72,7 +73,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("tessaron-standin"));
     qSetMessagePattern(QStringLiteral("%{time yyyy-MM-ddThh:mm:ss.zzz} %{category}: %{message}"));
 
-    const CommandLine line = CommandLine::parse(QCoreApplication::arguments());
+    const CommandLine line
+        = CommandLine::parse(QCoreApplication::arguments(), qEnvironmentVariable("TESSARON_STANDIN_NOW"));
     if (line.command == CommandLine::Command::Help) {
         QTextStream(stdout) << CommandLine::usage();
         return 0;
@@ -87,7 +89,7 @@ int main(int argc, char **argv)
     if (!line.projectId.isEmpty())
         options.projectId = line.projectId;
     options.passwordIterations = line.passwordIterations;
-    SystemClock clock;
+    RunningClock clock(line.now.isValid() ? line.now : QDateTime::currentDateTimeUtc());
 
     if (line.command == CommandLine::Command::Seed)
         return runSeed(options, clock);

@@ -242,7 +242,9 @@ void registerMarketRoutes(Server &server, MarketService &market)
         });
     }
     const auto state = [m] {
-        return QJsonObject {{QStringLiteral("state"), modeText(m->mode())}, {QStringLiteral("open"), m->isOpen()}};
+        return QJsonObject {{QStringLiteral("state"), modeText(m->mode())}, {QStringLiteral("open"), m->isOpen()},
+            {QStringLiteral("marketDay"), m->marketDay().toString(Qt::ISODate)},
+            {QStringLiteral("now"), m->now().toString(Qt::ISODateWithMs)}};
     };
     server.addRoute(QStringLiteral("GET"), QStringLiteral("/__standin/market"),
         [state](const Request &) { return Response::json(state()); });

@@ -129,6 +129,11 @@ MarketData &MarketService::data()
     return *m_data;
 }
 
+QDateTime MarketService::now() const
+{
+    return m_clock.now().toUTC();
+}
+
 QString MarketService::fetchedAt() const
 {
     return m_clock.now().toUTC().toString(Qt::ISODateWithMs);

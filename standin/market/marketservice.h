@@ -81,6 +81,8 @@ public:
     // (or while forced open), else the trading day before.
     QDate marketDay() const;
     MarketData &data();
+    // The stand-in's clock (UTC).
+    QDateTime now() const;
     QString fetchedAt() const;
     // When the quotes were last current: now while the session runs, else the
     // market day's close (UTC, ISO-8601).

@@ -43,6 +43,8 @@ QStringList commonArguments(const StandinProcess::Options &options, const QStrin
         arguments << QStringLiteral("--project") << options.projectId;
     if (options.passwordIterations > 0)
         arguments << QStringLiteral("--password-iterations") << QString::number(options.passwordIterations);
+    if (options.now.isValid())
+        arguments << QStringLiteral("--now") << options.now.toUTC().toString(Qt::ISODateWithMs);
     return arguments;
 }
 

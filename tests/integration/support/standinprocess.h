@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
@@ -47,6 +48,10 @@ public:
         // stand-in's (slow, production-like) default.
         int passwordIterations = 10000;
         QStringList extraArguments;
+        // The moment the stand-in's clock starts at (seed and serve); invalid:
+        // the machine's time. A test that needs the market to show a shape
+        // pins the day it was seen on.
+        QDateTime now;
         std::chrono::milliseconds startTimeout {30000};
     };
 

@@ -57,3 +57,53 @@ TEST(StandinProcess, ChildThatCannotStart_ReportsWhyWithItsLog)
     EXPECT_TRUE(standin.errorString().contains(QStringLiteral("no-such-option")))
         << standin.errorString().toStdString();
 }
+
+TEST(StandinProcess, AClockStartedAtAMoment_RunsOnFromThere_AndTheMarketFollowsIt)
+{
+    // Monday 15 March 2027, 12:00 in Nepal: a session day, an hour in.
+    const QDateTime monday(QDate(2027, 3, 15), QTime(6, 15), Qt::UTC);
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        QByteArray environment;
+        QDateTime expected;
+    };
+    const Case cases[] = {
+        {"--now in Nepal time", {QStringLiteral("--now"), QStringLiteral("2027-03-15T12:00")}, {}, monday},
+        {"--now with an offset", {QStringLiteral("--now=2027-03-15T06:15:00Z")}, {}, monday},
+        {"the environment", {}, "2027-03-20T12:00:00+05:45", QDateTime(QDate(2027, 3, 20), QTime(6, 15), Qt::UTC)},
+        {"--now over the environment", {QStringLiteral("--now"), QStringLiteral("2027-03-15T12:00")},
+            "2027-03-20T12:00", monday},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("TESSARON_STANDIN_NOW", c.environment);
+        StandinProcess::Options options;
+        options.extraArguments = c.arguments;
+        StandinProcess standin(options);
+        const bool started = standin.start();
+        qunsetenv("TESSARON_STANDIN_NOW");
+        ASSERT_TRUE(started) << standin.errorString().toStdString();
+        const QJsonObject market = standin.request("GET", QStringLiteral("/__standin/market")).json();
+        const QDateTime now = QDateTime::fromString(market[u"now"].toString(), Qt::ISODateWithMs);
+        EXPECT_GE(now, c.expected);
+        EXPECT_LT(now, c.expected.addSecs(60));
+        // Saturday 20 March has no session: the market day is the Thursday before.
+        const bool saturday = c.expected.date().dayOfWeek() == Qt::Saturday;
+        EXPECT_EQ(market[u"open"].toBool(), !saturday);
+        EXPECT_EQ(market[u"marketDay"].toString(), saturday ? u"2027-03-18" : u"2027-03-15");
+    }
+}
+
+TEST(StandinProcess, AMomentThatIsNotOne_StopsTheStartWithWhy)
+{
+    for (const QString &moment :
+        {QStringLiteral("2027-03-15"), QStringLiteral("tomorrow"), QStringLiteral("2027-02-30T12:00")}) {
+        StandinProcess::Options options;
+        options.extraArguments = {QStringLiteral("--now"), moment};
+        StandinProcess standin(options);
+        EXPECT_FALSE(standin.start()) << moment.toStdString();
+        EXPECT_TRUE(standin.errorString().contains(QStringLiteral("not an ISO-8601 moment")))
+            << standin.errorString().toStdString();
+    }
+}
