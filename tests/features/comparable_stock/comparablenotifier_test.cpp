@@ -1,5 +1,6 @@
 #include "features/comparable_stock/comparablenotifier.h"
 
+#include "destroyedinplace.h"
 #include "heldcalls.h"
 
 #include <QCoreApplication>
@@ -116,11 +117,11 @@ TEST(ComparableNotifier, AFailureShowsItsSentence_AndRetryAsksTheSameStockWithTh
 TEST(ComparableNotifier, AnAnswerAfterTheNotifierIsGone_TouchesNothing)
 {
     HeldComparable repository;
-    auto notifier = std::make_unique<ComparableNotifier>(repository);
+    test::DestroyedInPlace<ComparableNotifier> notifier(repository);
     notifier->select(QStringLiteral("NHPC"));
-    notifier.reset();
-    repository.peers.answer(0, peersOf("NHPC", "AKPL")); // must not crash
-    SUCCEED();
+    notifier.destroy();
+    repository.peers.answer(0, peersOf("NHPC", "AKPL"));
+    EXPECT_TRUE(notifier.untouched()) << "the late answer wrote to the gone notifier";
 }
 
 MoversResult moversOf(const char *gainer)

@@ -2,6 +2,7 @@
 #include "features/ipo/ipoapplysheet.h"
 
 #include "core/firebase/functionsexception.h"
+#include "destroyedinplace.h"
 #include "heldcalls.h"
 
 #include <gtest/gtest.h>
@@ -193,11 +194,11 @@ TEST(ApplyNotifier, Submit_OneInFlight_ThenResults_ResetAfterFailure)
 TEST(ApplyNotifier, DestroyedWhileInFlight_LateAnswerTouchesNothing)
 {
     HeldApply repository;
-    auto notifier = std::make_unique<ApplyNotifier>(QStringLiteral("ABC"), repository);
+    test::DestroyedInPlace<ApplyNotifier> notifier(QStringLiteral("ABC"), repository);
     auto task = notifier->submit({{QStringLiteral("c1"), 10, login("A")}});
-    notifier.reset();
+    notifier.destroy();
     repository.calls.answer(0, ApplyBatchResult {});
-    SUCCEED();
+    EXPECT_TRUE(notifier.untouched()) << "the late answer wrote to the gone notifier";
 }
 
 namespace {

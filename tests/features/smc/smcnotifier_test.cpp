@@ -1,5 +1,6 @@
 #include "features/smc/smcnotifier.h"
 
+#include "destroyedinplace.h"
 #include "fakeclock.h"
 #include "heldcalls.h"
 #include "smctesting.h"
@@ -240,11 +241,14 @@ TEST_F(SmcNotifierOverHeldCalls, Total_CountsTheConceptsOwnBuckets)
 
 TEST_F(SmcNotifierOverHeldCalls, AnswersAfterTheNotifierHasGone_AreDropped)
 {
-    openScanned();
-    notifier->refreshScan();
-    notifier.reset();
+    test::DestroyedInPlace<SmcNotifier> gone(SmcConcept::liquidity, repository, clock);
+    QCoreApplication::processEvents();
+    repository.discoveries.answer(0, test::smcDiscovery(liquidityDiscovery));
+    repository.scans.answer(0, rowsOf(SmcConcept::liquidity, {"NABIL", "HBL"}));
+    gone->refreshScan();
+    gone.destroy();
     repository.scans.answer(1, rowsOf(SmcConcept::liquidity, {"LATE"}));
-    SUCCEED() << "nothing of the gone notifier is touched";
+    EXPECT_TRUE(gone.untouched()) << "the late answer wrote to the gone notifier";
 }
 
 } // namespace
