@@ -259,7 +259,7 @@ CommitOutcome DocumentStore::commit(const QList<WriteOp> &writes, const QString 
             order.append(op.path);
         touched.insert(key, applied.state);
         outcome.results.append(WriteResult {
-            applied.state.exists ? applied.state.updateTime : outcome.commitTime, applied.transformResults});
+            applied.state.exists ? std::optional(applied.state.updateTime) : std::nullopt, applied.transformResults});
     }
     for (const ResourcePath &path : order) {
         if (!store(path, touched.value(path.toString()))) {

@@ -351,7 +351,9 @@ FirestoreResponse FirestoreService::commit(const Context &context) const
         return answer(*outcome.error);
     QJsonArray results;
     for (const WriteResult &result : outcome.results) {
-        QJsonObject json {{QStringLiteral("updateTime"), result.updateTime.toString()}};
+        QJsonObject json;
+        if (result.updateTime)
+            json.insert(QStringLiteral("updateTime"), result.updateTime->toString());
         if (!result.transformResults.isEmpty())
             json.insert(QStringLiteral("transformResults"), result.transformResults);
         results.append(json);

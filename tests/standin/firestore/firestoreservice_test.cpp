@@ -103,6 +103,30 @@ TEST_F(FirestoreServiceTest, Commit_AnswersWriteResultsAndCommitTime)
     ASSERT_EQ(writeResults.size(), 2);
     EXPECT_EQ(writeResults[0].toObject().value(QLatin1String("transformResults")).toArray().first().toObject(),
         json(R"({"timestampValue": "2025-01-05T04:00:00Z"})"));
+    EXPECT_EQ(writeResults[0].toObject().value(QLatin1String("updateTime")).toString(),
+        QStringLiteral("2025-01-05T04:00:00Z"));
+}
+
+TEST_F(FirestoreServiceTest, Commit_ADeletesWriteResultHasNoUpdateTime)
+{
+    seed(QStringLiteral("users/u1/holdings/h1"), R"({"currentUnits": 5})");
+    seed(QStringLiteral("users/u1/holdings/h2"), R"({"currentUnits": 7})");
+    m_clock.advance(std::chrono::seconds(1));
+    const QString h1 = kRoot + QStringLiteral("/users/u1/holdings/h1");
+    const QString h2 = kRoot + QStringLiteral("/users/u1/holdings/h2");
+    const QByteArray body = QStringLiteral(R"({"writes": [
+        {"delete": "%1"},
+        {"delete": "%2/users/u1/holdings/never"},
+        {"update": {"name": "%3", "fields": {"currentUnits": {"integerValue": "8"}}}},
+        {"delete": "%3"}]})")
+                                .arg(h1, kRoot, h2)
+                                .toUtf8();
+    const FirestoreResponse response = call(QStringLiteral("POST"), "documents:commit", body);
+    ASSERT_EQ(response.status, 200) << response.body.toJson().constData();
+    const QJsonObject result = response.body.object();
+    EXPECT_EQ(result.value(QLatin1String("commitTime")).toString(), QStringLiteral("2025-01-05T04:00:01Z"));
+    EXPECT_EQ(QJsonDocument(result.value(QLatin1String("writeResults")).toArray()).toJson(QJsonDocument::Compact),
+        QByteArray(R"([{},{},{"updateTime":"2025-01-05T04:00:01Z"},{}])"));
 }
 
 TEST_F(FirestoreServiceTest, BadRequests_AnswerInvalidArgument)
