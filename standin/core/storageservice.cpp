@@ -17,6 +17,8 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace tessaron::standin {
 
 namespace {
@@ -193,6 +195,11 @@ bool StorageService::migrateNamedFiles(QString *error)
     return true;
 }
 
+QString StorageService::defaultContentType()
+{
+    return QStringLiteral("application/octet-stream");
+}
+
 bool StorageService::isValidBucket(const QString &bucket)
 {
     static const QRegularExpression Pattern(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]{0,221}$"));
@@ -308,7 +315,7 @@ StoredObject StorageService::put(
     const qint64 now = m_clock.now().toMSecsSinceEpoch();
     object.bucket = bucket;
     object.name = name;
-    object.contentType = fields.contentType.isEmpty() ? QStringLiteral("application/octet-stream") : fields.contentType;
+    object.contentType = fields.contentType.isEmpty() ? defaultContentType() : fields.contentType;
     object.customMetadata = fields.customMetadata;
     object.downloadTokens = QUuid::createUuid().toString(QUuid::WithoutBraces);
     object.createdAt = now;
@@ -338,12 +345,37 @@ StoredObject StorageService::updateMetadata(const QString &bucket, const QString
     std::optional<StoredObject> object = find(bucket, name);
     if (!object)
         throw StorageError(404, QStringLiteral("Not Found."));
-    if (changes.value(QStringLiteral("contentType")).isString())
-        object->contentType = changes.value(QStringLiteral("contentType")).toString();
-    if (changes.contains(QStringLiteral("cacheControl")))
-        object->cacheControl = changes.value(QStringLiteral("cacheControl")).toString();
-    if (changes.value(QStringLiteral("metadata")).isObject())
-        object->customMetadata = changes.value(QStringLiteral("metadata")).toObject();
+    // A field left out keeps its value, null clears it, a text replaces it.
+    const auto text = [&changes](const QString &key) -> std::optional<QString> {
+        const QJsonValue value = changes.value(key);
+        if (value.isUndefined())
+            return std::nullopt;
+        if (!value.isNull() && !value.isString())
+            throw StorageError(400, QStringLiteral("Metadata field %1 must be a string or null.").arg(key));
+        return value.toString();
+    };
+    if (const auto contentType = text(QStringLiteral("contentType")))
+        object->contentType = contentType->isEmpty() ? defaultContentType() : *contentType;
+    if (const auto cacheControl = text(QStringLiteral("cacheControl")))
+        object->cacheControl = *cacheControl;
+    // Custom metadata is merged key by key: null removes a key, a text sets it;
+    // "metadata": null removes them all.
+    const QJsonValue custom = changes.value(QStringLiteral("metadata"));
+    if (custom.isNull()) {
+        object->customMetadata = {};
+    } else if (!custom.isUndefined()) {
+        const QJsonObject keys = custom.toObject();
+        if (!custom.isObject() || std::any_of(keys.begin(), keys.end(), [](const QJsonValue &value) {
+                return !value.isString() && !value.isNull();
+            }))
+            throw StorageError(400, QStringLiteral("Metadata field metadata must be an object of strings or nulls."));
+        for (auto it = keys.begin(); it != keys.end(); ++it) {
+            if (it.value().isNull())
+                object->customMetadata.remove(it.key());
+            else
+                object->customMetadata.insert(it.key(), it.value());
+        }
+    }
     object->metageneration += 1;
     object->updatedAt = m_clock.now().toMSecsSinceEpoch();
     save(*object);

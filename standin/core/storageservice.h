@@ -49,7 +49,7 @@ struct StoredObject {
 
 // What an upload says of the object besides its bytes.
 struct UploadFields {
-    QString contentType; // empty: application/octet-stream
+    QString contentType; // empty: defaultContentType()
     std::optional<QString> cacheControl; // none: the replaced object's
     QJsonObject customMetadata;
 };
@@ -67,6 +67,9 @@ public:
 
     bool open(const QString &databaseFile, QString *error);
 
+    // The type of an object stored without one: uploaded without a type, or
+    // whose type an update cleared.
+    static QString defaultContentType();
     // Letters, digits, '.', '_', '-'.
     static bool isValidBucket(const QString &bucket);
     // Up to 1024 bytes of UTF-8 as in the real service; "/"-separated with no

@@ -50,11 +50,16 @@ private:
     bool m_ok = false;
 };
 
-StoredDocument rowToDocument(const Statement &row)
+// None for a row whose path is refused today (a reserved id an older stand-in
+// took): no answer could name it.
+std::optional<StoredDocument> rowToDocument(const Statement &row)
 {
     QString error;
+    const auto path = ResourcePath::fromRelative(row.text(0), &error);
+    if (!path)
+        return std::nullopt;
     StoredDocument document;
-    document.path = ResourcePath::fromRelative(row.text(0), &error).value_or(ResourcePath());
+    document.path = *path;
     document.fields = QJsonDocument::fromJson(row.text(1).toUtf8()).object();
     document.createTime = PreciseTime::fromMicros(row.integer(2));
     document.updateTime = PreciseTime::fromMicros(row.integer(3));
@@ -64,8 +69,10 @@ StoredDocument rowToDocument(const Statement &row)
 QList<StoredDocument> readAll(Statement &select)
 {
     QList<StoredDocument> documents;
-    while (select.step() == SQLITE_ROW)
-        documents.append(rowToDocument(select));
+    while (select.step() == SQLITE_ROW) {
+        if (auto document = rowToDocument(select))
+            documents.append(*document);
+    }
     return documents;
 }
 
@@ -252,7 +259,7 @@ CommitOutcome DocumentStore::commit(const QList<WriteOp> &writes, const QString 
             order.append(op.path);
         touched.insert(key, applied.state);
         outcome.results.append(WriteResult {
-            applied.state.exists ? applied.state.updateTime : outcome.commitTime, applied.transformResults});
+            applied.state.exists ? std::optional(applied.state.updateTime) : std::nullopt, applied.transformResults});
     }
     for (const ResourcePath &path : order) {
         if (!store(path, touched.value(path.toString()))) {

@@ -27,7 +27,8 @@ struct StoredDocument {
 };
 
 struct WriteResult {
-    PreciseTime updateTime;
+    // The version the write left; none when it left no document (a delete).
+    std::optional<PreciseTime> updateTime;
     QJsonArray transformResults;
 };
 

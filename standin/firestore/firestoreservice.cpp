@@ -239,6 +239,8 @@ FirestoreResponse FirestoreService::patchDocument(const Context &context, const 
             return answer(FirestoreError::invalidArgument(QStringLiteral("invalid currentDocument.updateTime")));
         op.precondition = Precondition {Precondition::Kind::UpdateTime, false, *time};
     }
+    if (!WriteParser::checkFieldNames(op, &error))
+        return answer(FirestoreError::invalidArgument(error));
     const CommitOutcome outcome = applyWrites(context, {op});
     if (outcome.error)
         return answer(*outcome.error);
@@ -269,7 +271,7 @@ FirestoreResponse FirestoreService::createDocument(const Context &context, const
     const QStringList given = context.queryValues(QStringLiteral("documentId"));
     const QString id = given.isEmpty() || given.first().isEmpty() ? newDocumentId() : given.first();
     if (!ResourcePath::fromSegments({id}, &error))
-        return answer(FirestoreError::invalidArgument(QStringLiteral("invalid documentId")));
+        return answer(FirestoreError::invalidArgument(QStringLiteral("invalid documentId: %1").arg(error)));
     auto fields = ValueCodec::normaliseFields(context.body.value(QLatin1String("fields")), &error);
     if (!fields)
         return answer(FirestoreError::invalidArgument(error));
@@ -277,6 +279,8 @@ FirestoreResponse FirestoreService::createDocument(const Context &context, const
     op.path = collection.child(id);
     op.fields = *fields;
     op.precondition = Precondition {Precondition::Kind::Exists, false, {}};
+    if (!WriteParser::checkFieldNames(op, &error))
+        return answer(FirestoreError::invalidArgument(error));
     const CommitOutcome outcome = applyWrites(context, {op});
     if (outcome.error)
         return answer(*outcome.error);
@@ -304,7 +308,8 @@ FirestoreResponse FirestoreService::batchGet(const Context &context) const
         const auto path = ResourcePath::fromName(name.toString(), context.root, &error);
         if (!name.isString() || !path || !path->isDocument())
             return answer(FirestoreError::invalidArgument(
-                QStringLiteral("\"%1\" is not a document of this database").arg(name.toString())));
+                QStringLiteral("\"%1\" is not a document of this database%2")
+                    .arg(name.toString(), path ? QString() : QStringLiteral(": ") + error)));
         paths.append(*path);
     }
     // Rules are not filters: one document the caller may not read refuses the whole read.
@@ -346,7 +351,9 @@ FirestoreResponse FirestoreService::commit(const Context &context) const
         return answer(*outcome.error);
     QJsonArray results;
     for (const WriteResult &result : outcome.results) {
-        QJsonObject json {{QStringLiteral("updateTime"), result.updateTime.toString()}};
+        QJsonObject json;
+        if (result.updateTime)
+            json.insert(QStringLiteral("updateTime"), result.updateTime->toString());
         if (!result.transformResults.isEmpty())
             json.insert(QStringLiteral("transformResults"), result.transformResults);
         results.append(json);

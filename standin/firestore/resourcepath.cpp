@@ -18,6 +18,10 @@ std::optional<ResourcePath> ResourcePath::fromSegments(const QStringList &segmen
             *error = QStringLiteral("invalid path segment \"%1\"").arg(segment);
             return std::nullopt;
         }
+        if (isReservedName(segment)) {
+            *error = QStringLiteral("Resource id \"%1\" is invalid because it is reserved.").arg(segment);
+            return std::nullopt;
+        }
         bytes += segment.toUtf8().size() + 1;
     }
     if (bytes > maxPathBytes) {
@@ -25,6 +29,11 @@ std::optional<ResourcePath> ResourcePath::fromSegments(const QStringList &segmen
         return std::nullopt;
     }
     return ResourcePath(segments);
+}
+
+bool ResourcePath::isReservedName(const QString &name)
+{
+    return name.size() >= 4 && name.startsWith(QLatin1String("__")) && name.endsWith(QLatin1String("__"));
 }
 
 std::optional<ResourcePath> ResourcePath::fromRelative(const QString &path, QString *error)

@@ -8,8 +8,9 @@
 namespace tessaron::standin {
 
 // A path inside one database ("users/u1/portfolios/p1"), checked segment by
-// segment: none empty, none "." or "..", none holding "/". An even number of
-// segments names a document, an odd number a collection, none the root.
+// segment: none empty, none "." or "..", none holding "/", none reserved. An
+// even number of segments names a document, an odd number a collection, none
+// the root.
 class ResourcePath {
 public:
     ResourcePath() = default;
@@ -22,6 +23,10 @@ public:
     static std::optional<ResourcePath> fromDocumentName(const QString &name, QString *error);
     // The same relative to a known database root ("projects/p/databases/(default)/documents").
     static std::optional<ResourcePath> fromName(const QString &name, const QString &databaseRoot, QString *error);
+
+    // Names that begin and end with two underscores ("__x__") are the
+    // database's own: no collection, document or field may take one.
+    static bool isReservedName(const QString &name);
 
     const QStringList &segments() const { return m_segments; }
     bool isRoot() const { return m_segments.isEmpty(); }

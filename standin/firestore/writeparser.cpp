@@ -9,6 +9,46 @@
 
 namespace tessaron::standin {
 
+namespace {
+
+std::optional<QString> reservedNameInFields(const QJsonObject &fields);
+
+// Values come normalised, so their nesting is already bounded.
+std::optional<QString> reservedNameInValue(const QJsonObject &value)
+{
+    if (value.contains(QLatin1String("mapValue")))
+        return reservedNameInFields(
+            value.value(QLatin1String("mapValue")).toObject().value(QLatin1String("fields")).toObject());
+    for (const QJsonValue &element :
+        value.value(QLatin1String("arrayValue")).toObject().value(QLatin1String("values")).toArray()) {
+        if (auto name = reservedNameInValue(element.toObject()))
+            return name;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> reservedNameInFields(const QJsonObject &fields)
+{
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        if (ResourcePath::isReservedName(it.key()))
+            return it.key();
+        if (auto name = reservedNameInValue(it.value().toObject()))
+            return name;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> reservedNameInPath(const FieldPath &path)
+{
+    for (const QString &segment : path.segments()) {
+        if (ResourcePath::isReservedName(segment))
+            return segment;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<QList<WriteOp>> WriteParser::parseCommit(const QJsonValue &body, QString *error) const
 {
     if (!body.isObject()) {
@@ -114,7 +154,26 @@ std::optional<WriteOp> WriteParser::parseWrite(const QJsonValue &write, QString 
             return std::nullopt;
         op.transforms.append(*transform);
     }
+    if (!checkFieldNames(op, error))
+        return std::nullopt;
     return op;
+}
+
+bool WriteParser::checkFieldNames(const WriteOp &op, QString *error)
+{
+    std::optional<QString> reserved = reservedNameInFields(op.fields);
+    for (qsizetype i = 0; !reserved && i < op.mask.size(); ++i)
+        reserved = reservedNameInPath(op.mask[i]);
+    for (qsizetype i = 0; !reserved && i < op.transforms.size(); ++i) {
+        reserved = reservedNameInPath(op.transforms[i].path);
+        if (!reserved)
+            reserved = reservedNameInValue(op.transforms[i].operand);
+    }
+    if (reserved)
+        *error = QStringLiteral("Field name \"%1\" is reserved: names that begin and end with \"__\" are the "
+                                "database's own.")
+                     .arg(*reserved);
+    return !reserved;
 }
 
 std::optional<Precondition> WriteParser::parsePrecondition(const QJsonValue &value, QString *error)

@@ -23,6 +23,9 @@ public:
     static std::optional<Precondition> parsePrecondition(const QJsonValue &value, QString *error);
     static std::optional<QList<FieldPath>> parseFieldPaths(const QJsonValue &paths, QString *error);
     static std::optional<FieldTransform> parseTransform(const QJsonValue &value, QString *error);
+    // False, with the reason, when the write names a reserved field: in its
+    // fields at any depth, its mask or its transforms.
+    static bool checkFieldNames(const WriteOp &op, QString *error);
 
 private:
     QString m_root;

@@ -123,6 +123,97 @@ TEST_F(Storage, Upload_MetadataDownloadAndDelete_RoundTrip)
     EXPECT_EQ(storedFiles(), QStringList());
 }
 
+TEST_F(Storage, MetadataUpdate_LeftOutKeeps_NullClears_CustomKeysMergeOneByOne)
+{
+    const QString name = QStringLiteral("users/%1/notes/a.txt").arg(ownerUid);
+    ASSERT_EQ(upload(name, "text", ownerToken, "text/plain").status, 200);
+    const auto patch = [&](const QByteArray &changes) {
+        return send("PATCH", objectPath(name), changes,
+            auth(ownerToken) + QList<QPair<QByteArray, QByteArray>> {{"Content-Type", "application/json"}});
+    };
+    const HttpReply set
+        = patch(R"({"cacheControl": "no-cache", "metadata": {"keep": "1", "drop": "2", "change": "3"}})");
+    ASSERT_EQ(set.status, 200) << set.body.toStdString();
+
+    // What the answer says of the three fields (absent when it leaves one out).
+    const auto described = [](const QJsonObject &metadata) {
+        QJsonObject picked;
+        for (const QString &key :
+            {QStringLiteral("contentType"), QStringLiteral("cacheControl"), QStringLiteral("metadata")}) {
+            if (metadata.contains(key))
+                picked.insert(key, metadata.value(key));
+        }
+        return QJsonDocument(picked).toJson(QJsonDocument::Compact).toStdString();
+    };
+    const struct {
+        const char *what;
+        QByteArray changes;
+        const char *expected;
+    } steps[] = {
+        {"a key set to null goes, a key with a text is set, the others stay",
+            R"({"metadata": {"drop": null, "change": "30", "add": "4"}})",
+            R"({"contentType": "text/plain", "cacheControl": "no-cache", "metadata": {"keep": "1", "change": "30", "add": "4"}})"},
+        {"no metadata keeps every key", R"({"contentType": "text/markdown"})",
+            R"({"contentType": "text/markdown", "cacheControl": "no-cache", "metadata": {"keep": "1", "change": "30", "add": "4"}})"},
+        {"an empty map changes no key", R"({"metadata": {}})",
+            R"({"contentType": "text/markdown", "cacheControl": "no-cache", "metadata": {"keep": "1", "change": "30", "add": "4"}})"},
+        {"null clears the cache control", R"({"cacheControl": null})",
+            R"({"contentType": "text/markdown", "metadata": {"keep": "1", "change": "30", "add": "4"}})"},
+        {"null clears the content type: answered as an object uploaded without one", R"({"contentType": null})",
+            R"({"contentType": "application/octet-stream", "metadata": {"keep": "1", "change": "30", "add": "4"}})"},
+        {"metadata null clears every key", R"({"metadata": null})", R"({"contentType": "application/octet-stream"})"},
+    };
+    for (const auto &step : steps) {
+        const HttpReply reply = patch(step.changes);
+        ASSERT_EQ(reply.status, 200) << step.what << ": " << reply.body.toStdString();
+        const std::string expected = described(QJsonDocument::fromJson(step.expected).object());
+        EXPECT_EQ(described(reply.json()), expected) << step.what;
+        EXPECT_EQ(described(send("GET", objectPath(name), {}, auth(ownerToken)).json()), expected) << step.what;
+    }
+
+    // The cleared object is answered and served as one uploaded without a type (a
+    // resumable upload, since the network client gives every other upload a type).
+    const QString fresh = QStringLiteral("users/%1/notes/untyped.bin").arg(ownerUid);
+    const HttpReply started = send("POST", QStringLiteral("/v0/b/%1/o").arg(Bucket),
+        QJsonDocument(QJsonObject {{QStringLiteral("name"), fresh}}).toJson(QJsonDocument::Compact),
+        auth(ownerToken)
+            + QList<QPair<QByteArray, QByteArray>> {{"X-Goog-Upload-Protocol", "resumable"},
+                {"X-Goog-Upload-Command", "start"}, {"Content-Type", "application/json"}});
+    ASSERT_EQ(started.status, 200) << started.body.toStdString();
+    const QUrl address(QString::fromLatin1(started.headers.value("x-goog-upload-url")));
+    const HttpReply untyped
+        = send("POST", address.path(QUrl::FullyEncoded) + QLatin1Char('?') + address.query(QUrl::FullyEncoded), "bytes",
+            {{"X-Goog-Upload-Command", "upload, finalize"}, {"X-Goog-Upload-Offset", "0"},
+                {"Content-Type", "application/octet-stream"}});
+    ASSERT_EQ(untyped.status, 200) << untyped.body.toStdString();
+    const QJsonObject cleared = send("GET", objectPath(name), {}, auth(ownerToken)).json();
+    EXPECT_EQ(cleared.value(QStringLiteral("contentType")), untyped.json().value(QStringLiteral("contentType")));
+    const HttpReply download = send("GET",
+        objectPath(name) + QStringLiteral("?alt=media&token=")
+            + cleared.value(QStringLiteral("downloadTokens")).toString());
+    EXPECT_EQ(download.headers.value("content-type"), QByteArray("application/octet-stream"));
+    EXPECT_FALSE(download.headers.contains("cache-control"));
+}
+
+TEST_F(Storage, MetadataUpdate_OfTheWrongTypes_IsRefusedAndChangesNothing)
+{
+    const QString name = QStringLiteral("users/%1/notes/a.txt").arg(ownerUid);
+    ASSERT_EQ(upload(name, "text", ownerToken, "text/plain").status, 200);
+    const auto patch = [&](const QByteArray &changes) {
+        return send("PATCH", objectPath(name), changes,
+            auth(ownerToken) + QList<QPair<QByteArray, QByteArray>> {{"Content-Type", "application/json"}});
+    };
+    ASSERT_EQ(patch(R"({"cacheControl": "no-cache", "metadata": {"k": "v"}})").status, 200);
+    const QJsonObject before = send("GET", objectPath(name), {}, auth(ownerToken)).json();
+    for (const QByteArray &changes : {QByteArray(R"({"contentType": 5})"), QByteArray(R"({"cacheControl": true})"),
+             QByteArray(R"({"metadata": "k"})"), QByteArray(R"({"metadata": {"k": 1}})"),
+             QByteArray(R"({"metadata": {"k": null, "n": {}}})"),
+             QByteArray(R"({"cacheControl": null, "contentType": []})")}) {
+        EXPECT_EQ(patch(changes).status, 400) << changes.constData();
+    }
+    EXPECT_EQ(send("GET", objectPath(name), {}, auth(ownerToken)).json(), before);
+}
+
 TEST_F(Storage, NamesUpToTheServicesLimit_AreStoredWhateverTheirSegmentsLength)
 {
     const QString home = QStringLiteral("users/%1/").arg(ownerUid);

@@ -103,6 +103,30 @@ TEST_F(FirestoreServiceTest, Commit_AnswersWriteResultsAndCommitTime)
     ASSERT_EQ(writeResults.size(), 2);
     EXPECT_EQ(writeResults[0].toObject().value(QLatin1String("transformResults")).toArray().first().toObject(),
         json(R"({"timestampValue": "2025-01-05T04:00:00Z"})"));
+    EXPECT_EQ(writeResults[0].toObject().value(QLatin1String("updateTime")).toString(),
+        QStringLiteral("2025-01-05T04:00:00Z"));
+}
+
+TEST_F(FirestoreServiceTest, Commit_ADeletesWriteResultHasNoUpdateTime)
+{
+    seed(QStringLiteral("users/u1/holdings/h1"), R"({"currentUnits": 5})");
+    seed(QStringLiteral("users/u1/holdings/h2"), R"({"currentUnits": 7})");
+    m_clock.advance(std::chrono::seconds(1));
+    const QString h1 = kRoot + QStringLiteral("/users/u1/holdings/h1");
+    const QString h2 = kRoot + QStringLiteral("/users/u1/holdings/h2");
+    const QByteArray body = QStringLiteral(R"({"writes": [
+        {"delete": "%1"},
+        {"delete": "%2/users/u1/holdings/never"},
+        {"update": {"name": "%3", "fields": {"currentUnits": {"integerValue": "8"}}}},
+        {"delete": "%3"}]})")
+                                .arg(h1, kRoot, h2)
+                                .toUtf8();
+    const FirestoreResponse response = call(QStringLiteral("POST"), "documents:commit", body);
+    ASSERT_EQ(response.status, 200) << response.body.toJson().constData();
+    const QJsonObject result = response.body.object();
+    EXPECT_EQ(result.value(QLatin1String("commitTime")).toString(), QStringLiteral("2025-01-05T04:00:01Z"));
+    EXPECT_EQ(QJsonDocument(result.value(QLatin1String("writeResults")).toArray()).toJson(QJsonDocument::Compact),
+        QByteArray(R"([{},{},{"updateTime":"2025-01-05T04:00:01Z"},{}])"));
 }
 
 TEST_F(FirestoreServiceTest, BadRequests_AnswerInvalidArgument)
@@ -138,6 +162,110 @@ TEST_F(FirestoreServiceTest, BadRequests_AnswerInvalidArgument)
         call(QStringLiteral("POST"), "documents/users/u1/notes", "{}", Caller {QStringLiteral("u1")}, badId).status,
         400);
     EXPECT_EQ(call(QStringLiteral("GET"), "documents/users/u1/notes/a%2Fb").status, 400);
+}
+
+// Names that begin and end with "__" are the database's own, wherever a name arrives.
+TEST_F(FirestoreServiceTest, ReservedNames_AreRefusedWhereverTheyArriveAndChangeNothing)
+{
+    seed(QStringLiteral("users/u1"), R"({"fullName": "Asha"})");
+    const QString doc = kRoot + QStringLiteral("/users/u1");
+    const auto commit = [&](const char *write) {
+        QString text = QString::fromUtf8(write);
+        text.replace(QLatin1String("{doc}"), doc).replace(QLatin1String("{root}"), kRoot);
+        return (QStringLiteral(R"({"writes": [)") + text + QStringLiteral("]}")).toUtf8();
+    };
+    const auto mask = [](const char *path) {
+        return Query {{QStringLiteral("updateMask.fieldPaths"), QString::fromUtf8(path)}};
+    };
+    const struct {
+        const char *what;
+        const char *method;
+        QByteArray rest;
+        QByteArray body;
+        Query query;
+    } cases[] = {
+        {"read by id", "GET", "documents/users/u1/notes/__foo__", {}, {}},
+        {"read under a reserved collection", "GET", "documents/users/u1/__notes__/n1", {}, {}},
+        {"four underscores", "GET", "documents/users/u1/notes/____", {}, {}},
+        {"patch by id", "PATCH", "documents/users/u1/notes/__foo__", R"({"fields": {"a": {"integerValue": "1"}}})", {}},
+        {"delete by id", "DELETE", "documents/users/u1/notes/__foo__", {}, {}},
+        {"create with documentId", "POST", "documents/users/u1/notes", "{}",
+            {{QStringLiteral("documentId"), QStringLiteral("__foo__")}}},
+        {"create with a reserved field", "POST", "documents/users/u1/notes",
+            R"({"fields": {"__foo__": {"nullValue": null}}})", {}},
+        {"patch a field", "PATCH", "documents/users/u1", R"({"fields": {"__foo__": {"integerValue": "1"}}})", {}},
+        {"patch __name__ as a field", "PATCH", "documents/users/u1",
+            R"({"fields": {"__name__": {"stringValue": "x"}}})", {}},
+        {"patch a nested map key", "PATCH", "documents/users/u1",
+            R"({"fields": {"a": {"mapValue": {"fields": {"b": {"mapValue": {"fields": {"__foo__": {"integerValue": "1"}}}}}}}}})",
+            {}},
+        {"patch a map inside an array", "PATCH", "documents/users/u1",
+            R"({"fields": {"a": {"arrayValue": {"values": [{"integerValue": "1"}, {"mapValue": {"fields": {"__foo__": {"integerValue": "1"}}}}]}}}})",
+            {}},
+        {"mask", "PATCH", "documents/users/u1", R"({"fields": {}})", mask("__foo__")},
+        {"mask, nested", "PATCH", "documents/users/u1", R"({"fields": {}})", mask("a.__foo__")},
+        {"mask, quoted", "PATCH", "documents/users/u1", R"({"fields": {}})", mask("`__foo__`")},
+        {"commit update by name", "POST", "documents:commit",
+            commit(R"({"update": {"name": "{root}/users/u1/notes/__foo__", "fields": {}}})"), {}},
+        {"commit update field", "POST", "documents:commit",
+            commit(R"({"update": {"name": "{doc}", "fields": {"__foo__": {"booleanValue": true}}}})"), {}},
+        {"commit update mask", "POST", "documents:commit",
+            commit(R"({"update": {"name": "{doc}", "fields": {}}, "updateMask": {"fieldPaths": ["__foo__"]}})"), {}},
+        {"commit update transform", "POST", "documents:commit",
+            commit(
+                R"({"update": {"name": "{doc}", "fields": {}}, "updateTransforms": [{"fieldPath": "__foo__", "setToServerValue": "REQUEST_TIME"}]})"),
+            {}},
+        {"commit transform path", "POST", "documents:commit",
+            commit(
+                R"({"transform": {"document": "{doc}", "fieldTransforms": [{"fieldPath": "a.__foo__", "increment": {"integerValue": "1"}}]}})"),
+            {}},
+        {"commit transform operand", "POST", "documents:commit",
+            commit(
+                R"({"transform": {"document": "{doc}", "fieldTransforms": [{"fieldPath": "a", "appendMissingElements": {"values": [{"mapValue": {"fields": {"__foo__": {"integerValue": "1"}}}}]}}]}})"),
+            {}},
+        {"commit delete by name", "POST", "documents:commit", commit(R"({"delete": "{root}/users/u1/notes/__foo__"})"),
+            {}},
+        {"batchGet by name", "POST", "documents:batchGet",
+            QStringLiteral(R"({"documents": ["%1/users/u1/notes/__foo__"]})").arg(kRoot).toUtf8(), {}},
+    };
+    for (const auto &c : cases) {
+        const FirestoreResponse response
+            = call(QString::fromLatin1(c.method), c.rest, c.body, Caller {QStringLiteral("u1")}, c.query);
+        EXPECT_EQ(response.status, 400) << c.what;
+        EXPECT_EQ(status(response), QStringLiteral("INVALID_ARGUMENT")) << c.what;
+        const QJsonObject error = response.body.object().value(QLatin1String("error")).toObject();
+        EXPECT_EQ(error.value(QLatin1String("code")).toInt(), 400) << c.what;
+        EXPECT_TRUE(error.value(QLatin1String("message")).toString().contains(QLatin1String("reserved"))) << c.what;
+    }
+    EXPECT_EQ(call(QStringLiteral("GET"), "documents/users/u1").body.object().value(QLatin1String("fields")).toObject(),
+        json(R"({"fullName": {"stringValue": "Asha"}})"));
+    const QByteArray notes = R"({"structuredQuery": {"from": [{"collectionId": "notes"}]}})";
+    EXPECT_EQ(ids(call(QStringLiteral("POST"), "documents/users/u1:runQuery", notes)), QStringList());
+}
+
+TEST_F(FirestoreServiceTest, NamesThatOnlyLookReserved_AreOrdinary)
+{
+    for (const char *name : {"_x_", "__x", "x__", "___", "__", "_", "a__b", "x__y__"}) {
+        const QByteArray id(name);
+        const FirestoreResponse created = call(QStringLiteral("PATCH"), "documents/users/u1/notes/" + id,
+            QStringLiteral(R"({"fields": {"%1": {"mapValue": {"fields": {"%1": {"integerValue": "1"}}}}}})")
+                .arg(QLatin1String(name))
+                .toUtf8(),
+            Caller {QStringLiteral("u1")},
+            {{QStringLiteral("updateMask.fieldPaths"), QStringLiteral("`%1`").arg(QLatin1String(name))}});
+        ASSERT_EQ(created.status, 200) << name << ": " << created.body.toJson().constData();
+        EXPECT_EQ(call(QStringLiteral("GET"), "documents/users/u1/notes/" + id).status, 200) << name;
+    }
+    // "__name__" in a query is the document's key, as ever.
+    const QByteArray byKey = QStringLiteral(R"({"structuredQuery": {"from": [{"collectionId": "notes"}],
+        "where": {"fieldFilter": {"field": {"fieldPath": "__name__"}, "op": "GREATER_THAN",
+                  "value": {"referenceValue": "%1/users/u1/notes/_x_"}}},
+        "orderBy": [{"field": {"fieldPath": "__name__"}, "direction": "DESCENDING"}]}})")
+                                 .arg(kRoot)
+                                 .toUtf8();
+    const FirestoreResponse found = call(QStringLiteral("POST"), "documents/users/u1:runQuery", byKey);
+    ASSERT_EQ(found.status, 200) << found.body.toJson().constData();
+    EXPECT_EQ(ids(found), (QStringList {QStringLiteral("x__y__"), QStringLiteral("x__"), QStringLiteral("a__b")}));
 }
 
 TEST_F(FirestoreServiceTest, HostileBodies_AnswerErrorsAndChangeNothing)
