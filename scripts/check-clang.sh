@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
 # Fails when clang refuses code that GCC takes: the fuzz preset builds the
-# application, the stand-in and the fuzz targets with clang, and nothing else
-# does. Checks syntax only (clang -fsyntax-only, warnings off) with the compile
+# fuzz targets and the libraries they link with clang, and nothing else does.
+# Checks syntax only (clang -fsyntax-only, warnings off) with the compile
 # commands of a build that has run (default build/ci; its generated sources
-# must exist): the application's and the stand-in's units (unity batches where
-# that build has them) and the fuzz targets' own files (without the fuzz preset
-# those targets are only declared; the sources they take from the application
-# are checked with it). Qt's headers come from one precompiled header made
+# must exist): the application's, the stand-in's and the fuzz targets' units
+# (unity batches where that build has them). Qt's headers come from one precompiled header made
 # first; a unit that clang refuses with it is checked again without it. The
 # build's own precompiled headers are GCC's: units are checked without them.
 #   bash scripts/check-clang.sh [BUILD_DIR]
@@ -27,7 +25,7 @@ command -v "$cxx" >/dev/null || { echo "$cxx is missing: bash scripts/install-de
 commands=()
 while IFS= read -r -d '' file && IFS= read -r -d '' command; do
   # A batch of generated sources only (a QML plugin's stubs) is Qt's code.
-  if [[ $file == "$build"/* ]] && ! grep -qF -e "#include \"$source_dir/src/" -e "#include \"$source_dir/standin/" "$file"; then
+  if [[ $file == "$build"/* ]] && ! grep -qF -e "#include \"$source_dir/src/" -e "#include \"$source_dir/standin/" -e "#include \"$source_dir/fuzz/" "$file"; then
     continue
   fi
   commands+=("$command")
@@ -36,7 +34,7 @@ done < <(jq -j --arg src "$source_dir/" --arg bin "$build/" --arg cxx "$cxx" '
   | select((.file | startswith($src + "fuzz/"))
       or ((.file | startswith($src + "src/") or startswith($src + "standin/"))
           and (.command | test(" -o fuzz/") | not))
-      or ((.file | startswith($bin + "src/") or startswith($bin + "standin/"))
+      or ((.file | startswith($bin + "src/") or startswith($bin + "standin/") or startswith($bin + "fuzz/"))
           and (.file | test("/Unity/unity_[0-9]+_cxx\\.cxx$"))))
   | .file + "\u0000cd " + (.directory | @sh) + " && "
       + (.command | sub("^(\"[^\"]*\"|\\S+)"; $cxx | @sh) | sub(" -o (\"[^\"]*\"|\\S+) -c "; " -fsyntax-only -w ")

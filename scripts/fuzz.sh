@@ -21,31 +21,10 @@ bash scripts/install-deps.sh
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
-# Each target with the checked-in seed folders it starts from. The record
-# readers take floor-sheet and stock replies too, so the market seeds reach
-# far more of them than an empty corpus would.
-declare -A seeds=(
-  [codec_fuzzer]="fuzz/codec/corpus"
-  [firestore_answer_fuzzer]="fuzz/firestore/corpus"
-  [stock_snapshot_fuzzer]="fuzz/market/corpus"
-  [floor_sheet_page_fuzzer]="fuzz/market/corpus_floorsheet"
-  [records_fuzzer]="fuzz/records/corpus fuzz/market/corpus fuzz/market/corpus_floorsheet"
-  [signals_fuzzer]="fuzz/signals/corpus"
-  [sse_parser_fuzzer]="fuzz/sse/corpus"
-  [import_csv_fuzzer]="fuzz/portfolio_import/corpus_csv"
-  [xlsx_reader_fuzzer]="fuzz/portfolio_import/corpus_xlsx"
-  [file_import_fuzzer]="fuzz/depository_import/corpus"
-)
-
 bin=build/fuzz/bin
 targets=()
 for path in "$bin"/*_fuzzer; do
-  target=$(basename "$path")
-  if [[ -z ${seeds[$target]+set} ]]; then
-    echo "$target has no entry in $0: name its seed folders there" >&2
-    exit 1
-  fi
-  targets+=("$target")
+  targets+=("$(basename "$path")")
 done
 ((${#targets[@]})) || { echo "no fuzz targets in $bin" >&2; exit 1; }
 
@@ -53,11 +32,12 @@ failed=()
 for target in "${targets[@]}"; do
   corpus=$work/$target/corpus
   mkdir -p "$corpus"
-  for folder in ${seeds[$target]}; do
+  # The seed folders and regressions that fuzz/<area>/CMakeLists.txt names.
+  while IFS= read -r folder; do
     if [[ -d $folder ]]; then
       cp -n "$folder"/* "$corpus"/
     fi
-  done
+  done <"$bin/$target.seeds"
   log=$work/$target/fuzz.log
   echo "== $target: ${seconds}s from $(find "$corpus" -type f | wc -l) inputs in $corpus"
   if "$bin/$target" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$work/$target/" \
