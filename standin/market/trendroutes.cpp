@@ -238,8 +238,7 @@ QJsonObject channelRow(const SignalSeries &series, const QJsonObject &rowBase)
         row.insert(it.key(), it.value());
     row.insert(QStringLiteral("fit"), round2dp(fit.fit));
     row.insert(QStringLiteral("touches"), fit.touches);
-    row.insert(
-        QStringLiteral("channelType"), fit.slope >= 0 ? QStringLiteral("ascending") : QStringLiteral("descending"));
+    row.insert(QStringLiteral("channelType"), channelType(fit.slope));
     // The middle line's move over the window, in percent.
     const double start = fit.middle - fit.slope * double(kChannelSpan - 1);
     row.insert(QStringLiteral("trend"), round2dp(start > 0 ? (fit.middle - start) / start * 100 : 0));

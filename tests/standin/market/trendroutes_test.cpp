@@ -1,9 +1,11 @@
 #include "closedmarketroutes.h"
 
+#include "standin/market/channelfit.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/signalseries.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +65,44 @@ protected:
 };
 
 } // namespace
+
+TEST(ChannelFit, TypeAndBand_AreThoseOfTheRoundedFiguresSent)
+{
+    const struct {
+        double slope;
+        const char *type;
+        double sent;
+    } slopes[] = {{-0.0049, "ascending", 0}, {-0.0051, "descending", -0.01}, {0, "ascending", 0},
+        {0.0049, "ascending", 0}, {0.0051, "ascending", 0.01}};
+    for (const auto &c : slopes) {
+        SCOPED_TRACE(c.slope);
+        EXPECT_EQ(channelType(c.slope), QLatin1String(c.type));
+        EXPECT_EQ(channelSlopeShown(c.slope), c.sent);
+        EXPECT_FALSE(std::signbit(channelSlopeShown(c.slope)) && c.sent == 0) << "a flat slope is sent as 0, not -0";
+    }
+    const struct {
+        double position;
+        const char *band;
+    } positions[] = {{32.994, "lowerChannel"}, {32.996, "middleChannel"}, {33, "middleChannel"}, {66, "middleChannel"},
+        {66.004, "middleChannel"}, {66.006, "upperChannel"}};
+    for (const auto &c : positions)
+        EXPECT_EQ(channelBand(c.position), QLatin1String(c.band)) << c.position;
+
+    // Flat closes but a last one a tenth lower: the fitted slope is just under 0 and is sent, and read, as flat.
+    std::vector<DailyBar> bars(60, DailyBar {1000, 1005, 995, 1000, 1000, 10});
+    bars.back().close = 999;
+    std::vector<QDate> days;
+    for (int i = 0; i < 60; ++i)
+        days.push_back(QDate(2024, 1, 1).addDays(i));
+    const SignalSeries series(bars, days);
+    const ChannelFit fit = channelFit(series, 60);
+    ASSERT_LT(fit.slope, 0);
+    const QJsonObject section = channelSection(series, fit);
+    EXPECT_EQ(section[u"slopePerBar"].toDouble(), 0);
+    EXPECT_TRUE(QJsonDocument(section).toJson(QJsonDocument::Compact).contains("\"slopePerBar\":0"));
+    EXPECT_EQ(channelType(fit.slope), QStringLiteral("ascending"));
+    EXPECT_EQ(section[u"band"].toString(), QStringLiteral("lowerChannel")) << section[u"positionPct"].toDouble();
+}
 
 TEST_F(TrendScanRoutes, BadInput_IsRefusedWithTheCodeTheAppMaps)
 {
@@ -136,8 +176,16 @@ TEST_F(TrendScanRoutes, Rows_AreReadingsOfTheStocksOwnBars)
                             EXPECT_LE(std::abs(s.close[i] - mid), half + 0.02) << i;
                         }
                         EXPECT_GE(trendNum(row[u"fit"]), 0.5);
+                        // The type and the band are those of the figures sent.
                         EXPECT_EQ(row[u"channelType"].toString(),
-                            slope >= 0 ? QStringLiteral("ascending") : QStringLiteral("descending"));
+                            trendNum(row[u"slopePerBar"]) >= 0 ? QStringLiteral("ascending")
+                                                               : QStringLiteral("descending"));
+                        const double position = trendNum(row[u"positionPct"]);
+                        EXPECT_EQ(name,
+                            position > 66       ? QStringLiteral("upperChannel")
+                                : position < 33 ? QStringLiteral("lowerChannel")
+                                                : QStringLiteral("middleChannel"))
+                            << position;
                     } else if (section == QLatin1String("consolidation")) {
                         // The box holds the window's highs and lows and the price sits in its band of it.
                         EXPECT_EQ(row[u"position"].toString(), name);
