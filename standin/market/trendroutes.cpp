@@ -375,10 +375,10 @@ QJsonObject boxRow(const SignalSeries &series, const QJsonObject &rowBase, std::
         row.insert(it.key(), it.value());
     row.remove(QStringLiteral("consolidating")); // the scan's own width decides
     const double price = series.close.back();
-    const double position = box.high > box.low ? (price - box.low) / (box.high - box.low) * 100 : 50;
+    const double position = round2dp(box.high > box.low ? (price - box.low) / (box.high - box.low) * 100 : 50);
     const double ratio = double(box.quietBars) / double(window);
-    row.insert(QStringLiteral("positionPct"), round2dp(position));
-    row.insert(QStringLiteral("position"), boxBands()[position < 100.0 / 3 ? 0 : position > 200.0 / 3 ? 2 : 1]);
+    row.insert(QStringLiteral("positionPct"), position);
+    row.insert(QStringLiteral("position"), consolidationBand(position));
     row.insert(QStringLiteral("distanceToBreakoutPct"), round2dp((box.high - price) / price * 100));
     row.insert(QStringLiteral("distanceToBreakdownPct"), round2dp((price - box.low) / price * 100));
     row.insert(QStringLiteral("indecisionBars"), box.quietBars);

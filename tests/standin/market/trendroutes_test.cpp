@@ -1,6 +1,7 @@
 #include "closedmarketroutes.h"
 
 #include "standin/market/channelfit.h"
+#include "standin/market/consolidationbox.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/signalseries.h"
 
@@ -104,6 +105,28 @@ TEST(ChannelFit, TypeAndBand_AreThoseOfTheRoundedFiguresSent)
     EXPECT_EQ(section[u"band"].toString(), QStringLiteral("lowerChannel")) << section[u"positionPct"].toDouble();
 }
 
+TEST(ConsolidationBox, BandAndConsolidating_AreThoseOfTheRoundedFiguresSent)
+{
+    const struct {
+        double position;
+        const char *band;
+    } positions[] = {{33.333, "lowerBand"}, {33.336, "midBand"}, {66.664, "midBand"}, {66.666, "upperBand"}};
+    for (const auto &c : positions)
+        EXPECT_EQ(consolidationBand(c.position), QLatin1String(c.band)) << c.position;
+    const struct {
+        double widthPct;
+        double sent;
+        bool consolidating;
+    } widths[] = {{7.994, 7.99, true}, {7.996, 8, false}, {8, 8, false}};
+    for (const auto &c : widths) {
+        ConsolidationBox box;
+        box.widthPct = c.widthPct;
+        const QJsonObject section = consolidationSection(box);
+        EXPECT_EQ(section[u"widthPct"].toDouble(), c.sent) << c.widthPct;
+        EXPECT_EQ(section[u"consolidating"].toBool(), c.consolidating) << c.widthPct;
+    }
+}
+
 TEST_F(TrendScanRoutes, BadInput_IsRefusedWithTheCodeTheAppMaps)
 {
     const struct {
@@ -197,9 +220,10 @@ TEST_F(TrendScanRoutes, Rows_AreReadingsOfTheStocksOwnBars)
                             trendNum(row[u"lowerRange"]), *std::min_element(s.low.begin() + long(from), s.low.end()));
                         EXPECT_LE(trendNum(row[u"widthPct"]), 8);
                         const double pct = trendNum(row[u"positionPct"]);
-                        EXPECT_TRUE(name == QLatin1String("lowerBand") ? pct < 33.4
-                                : name == QLatin1String("upperBand")   ? pct > 66.6
-                                                                       : pct >= 33.3 && pct <= 66.7)
+                        EXPECT_EQ(name,
+                            pct < 100.0 / 3       ? QStringLiteral("lowerBand")
+                                : pct > 200.0 / 3 ? QStringLiteral("upperBand")
+                                                  : QStringLiteral("midBand"))
                             << pct;
                         EXPECT_GE(row[u"score"].toInt(), 0);
                         EXPECT_LE(row[u"score"].toInt(), 100);
