@@ -42,10 +42,28 @@ ChannelFit channelFit(const SignalSeries &series, std::size_t span)
         out.touches += now && !near ? 1 : 0;
         near = now;
     }
-    out.band = out.positionPct > 66 ? QStringLiteral("upperChannel")
-        : out.positionPct < 33      ? QStringLiteral("lowerChannel")
-                                    : QStringLiteral("middleChannel");
+    out.band = channelBand(out.positionPct);
     return out;
+}
+
+QString channelBand(double positionPct)
+{
+    // Decided on the position as sent, so that a row never sits outside the band it is filed under.
+    const double shown = round2dp(positionPct);
+    return shown > 66 ? QStringLiteral("upperChannel")
+        : shown < 33  ? QStringLiteral("lowerChannel")
+                      : QStringLiteral("middleChannel");
+}
+
+double channelSlopeShown(double slope)
+{
+    return round2dp(slope) + 0.0; // + 0.0: a slope rounding to zero from below is sent as 0, not -0
+}
+
+QString channelType(double slope)
+{
+    // A slope sent as 0 rises, as the application reads "0 and up".
+    return channelSlopeShown(slope) >= 0 ? QStringLiteral("ascending") : QStringLiteral("descending");
 }
 
 QJsonObject channelSection(const SignalSeries &series, const ChannelFit &fit)
@@ -53,7 +71,7 @@ QJsonObject channelSection(const SignalSeries &series, const ChannelFit &fit)
     return {{QStringLiteral("upper"), round2dp(fit.middle + fit.halfWidth)},
         {QStringLiteral("middle"), round2dp(fit.middle)},
         {QStringLiteral("lower"), round2dp(fit.middle - fit.halfWidth)},
-        {QStringLiteral("slopePerBar"), round2dp(fit.slope)},
+        {QStringLiteral("slopePerBar"), channelSlopeShown(fit.slope)},
         {QStringLiteral("positionPct"), round2dp(fit.positionPct)}, {QStringLiteral("fromDate"), series.day(fit.from)},
         {QStringLiteral("toDate"), series.day(fit.to)}, {QStringLiteral("band"), fit.band}};
 }

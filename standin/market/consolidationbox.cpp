@@ -21,11 +21,21 @@ ConsolidationBox consolidationBox(const SignalSeries &series, std::size_t window
     return box;
 }
 
+QString consolidationBand(double positionPct)
+{
+    const double shown = round2dp(positionPct);
+    return shown < 100.0 / 3 ? QStringLiteral("lowerBand")
+        : shown > 200.0 / 3  ? QStringLiteral("upperBand")
+                             : QStringLiteral("midBand");
+}
+
 QJsonObject consolidationSection(const ConsolidationBox &box)
 {
-    return {{QStringLiteral("consolidating"), box.widthPct < 8}, {QStringLiteral("lowerRange"), box.low},
+    // Decided on the width as sent.
+    const double widthPct = round2dp(box.widthPct);
+    return {{QStringLiteral("consolidating"), widthPct < 8}, {QStringLiteral("lowerRange"), box.low},
         {QStringLiteral("upperRange"), box.high}, {QStringLiteral("midRange"), round2dp((box.high + box.low) / 2)},
-        {QStringLiteral("widthPct"), round2dp(box.widthPct)}};
+        {QStringLiteral("widthPct"), widthPct}};
 }
 
 } // namespace tessaron::standin

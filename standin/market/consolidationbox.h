@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QString>
 
 #include <cstddef>
 
@@ -20,7 +21,11 @@ struct ConsolidationBox {
 // Needs at least window bars.
 ConsolidationBox consolidationBox(const SignalSeries &series, std::size_t window = 20);
 
-// The signal document's "consolidation" section: a box under 8 % is a consolidation.
+// The third of the box a position (0 at its floor, 100 at its top) sits in, as
+// sent (2 places): "lowerBand", "midBand" or "upperBand".
+QString consolidationBand(double positionPct);
+
+// The signal document's "consolidation" section: a box under 8 % (as sent) is a consolidation.
 QJsonObject consolidationSection(const ConsolidationBox &box);
 
 } // namespace tessaron::standin

@@ -52,6 +52,8 @@ const Swing *lastOf(const std::vector<Swing> &swings, bool high)
     return nullptr;
 }
 
+// The distance as sent (a fraction, 4 places); "near" is decided on it, so a
+// row sent at the proximity itself is near.
 double distance(double price, double level)
 {
     return round4dp(std::abs(price - level) / price);
@@ -116,7 +118,7 @@ QJsonArray levelRows(const SignalSeries &s, const QJsonObject &base, const DowSe
             }
             break;
         }
-        if (!broke && std::abs(price - value) / price <= settings.proximity) {
+        if (!broke && distance(price, value) <= settings.proximity) {
             row.insert(QStringLiteral("kind"),
                 value >= price ? QStringLiteral("nearResistance") : QStringLiteral("nearSupport"));
             near.emplace_back(std::abs(price - value), row);
@@ -184,10 +186,10 @@ QJsonArray swingRows(const SignalSeries &s, const QJsonObject &base, const DowSe
     QJsonArray rows;
     const std::vector<Swing> swings = swingsOf(s, startOf(n, kLevelLookback), n);
     if (const Swing *high = lastOf(swings, true);
-        high && high->price >= price && high->price - price <= settings.proximity * price)
+        high && high->price >= price && distance(price, high->price) <= settings.proximity)
         rows.append(swingRow(s, base, *high, QStringLiteral("nearSwingHigh")));
     if (const Swing *low = lastOf(swings, false);
-        low && low->price <= price && price - low->price <= settings.proximity * price)
+        low && low->price <= price && distance(price, low->price) <= settings.proximity)
         rows.append(swingRow(s, base, *low, QStringLiteral("nearSwingLow")));
     return rows;
 }
@@ -213,7 +215,8 @@ std::optional<QJsonObject> trendlineRow(
     if (a == swings.rend())
         return std::nullopt;
     const double slope = (b.price - a->price) / double(b.at - a->at);
-    const auto line = [&](std::size_t i) { return a->price + slope * (double(i) - double(a->at)); };
+    // The line in paisa, as its "projected" price is sent: a close breaks the line it is shown beyond.
+    const auto line = [&](std::size_t i) { return round2dp(a->price + slope * (double(i) - double(a->at))); };
     const auto beyond = [&](std::size_t i) { return resistance ? s.close[i] > line(i) : s.close[i] < line(i); };
     for (std::size_t j = b.at + 1; j < window; ++j) {
         if (beyond(j))
@@ -228,7 +231,7 @@ std::optional<QJsonObject> trendlineRow(
     row.insert(QStringLiteral("anchorA"), anchor(s, *a));
     row.insert(QStringLiteral("anchorB"), anchor(s, b));
     row.insert(QStringLiteral("slopePerBar"), round4dp(slope));
-    row.insert(QStringLiteral("projected"), round2dp(projected));
+    row.insert(QStringLiteral("projected"), projected);
     row.insert(QStringLiteral("trendlineAgeDays"), int(n - 1 - a->at));
     row.insert(QStringLiteral("touches"), int(touches));
     row.insert(QStringLiteral("distancePct"), distance(price, projected));
@@ -240,7 +243,7 @@ std::optional<QJsonObject> trendlineRow(
             return row;
         }
     }
-    if (std::abs(price - projected) > settings.proximity * price)
+    if (distance(price, projected) > settings.proximity)
         return std::nullopt;
     row.insert(QStringLiteral("kind"), resistance ? QStringLiteral("nearResistance") : QStringLiteral("nearSupport"));
     return row;
@@ -255,7 +258,7 @@ std::optional<QJsonObject> rangeRow(const SignalSeries &s, const QJsonObject &ba
     for (std::size_t b = n - 1; b >= n - breakWithin && b >= span; --b) {
         const double high = *std::max_element(s.high.begin() + long(b - span), s.high.begin() + long(b));
         const double low = *std::min_element(s.low.begin() + long(b - span), s.low.begin() + long(b));
-        const double widthPct = (high - low) / low * 100;
+        const double widthPct = round2dp((high - low) / low * 100); // as sent: a box at the widest allowed counts
         const bool up = s.close[b] > high, down = s.close[b] < low;
         if (widthPct > maxWidthPct || (!up && !down))
             continue;
@@ -269,7 +272,7 @@ std::optional<QJsonObject> rangeRow(const SignalSeries &s, const QJsonObject &ba
                : (wide ? QStringLiteral("breakdownLongZone") : QStringLiteral("breakdownZone")));
         row.insert(QStringLiteral("zone"),
             QJsonObject {{QStringLiteral("window"), int(span)}, {QStringLiteral("low"), low},
-                {QStringLiteral("high"), high}, {QStringLiteral("widthPct"), round2dp(widthPct)},
+                {QStringLiteral("high"), high}, {QStringLiteral("widthPct"), widthPct},
                 {QStringLiteral("indecisionBars"), quiet}, {QStringLiteral("fromDate"), s.day(b - span)},
                 {QStringLiteral("toDate"), s.day(b - 1)}});
         row.insert(QStringLiteral("brokenEdge"), edge);

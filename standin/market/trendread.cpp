@@ -31,8 +31,9 @@ QJsonObject trendSection(const SignalSeries &series)
         {QStringLiteral("lowDate"), series.day(lowNew)}, {QStringLiteral("highDate"), series.day(highNew)},
         {QStringLiteral("lowOld"), lows[lowOld]}, {QStringLiteral("lowNew"), lows[lowNew]},
         {QStringLiteral("highOld"), highs[highOld]}, {QStringLiteral("highNew"), highs[highNew]},
-        {QStringLiteral("lowMovePct"), round2dp((lows[lowNew] - lows[lowOld]) / lows[lowOld] * 100)},
-        {QStringLiteral("highMovePct"), round2dp((highs[highNew] - highs[highOld]) / highs[highOld] * 100)}};
+        // + 0.0: a move rounding to zero from below is sent as 0, not -0.
+        {QStringLiteral("lowMovePct"), round2dp((lows[lowNew] - lows[lowOld]) / lows[lowOld] * 100) + 0.0},
+        {QStringLiteral("highMovePct"), round2dp((highs[highNew] - highs[highOld]) / highs[highOld] * 100) + 0.0}};
 }
 
 } // namespace tessaron::standin

@@ -238,8 +238,7 @@ QJsonObject channelRow(const SignalSeries &series, const QJsonObject &rowBase)
         row.insert(it.key(), it.value());
     row.insert(QStringLiteral("fit"), round2dp(fit.fit));
     row.insert(QStringLiteral("touches"), fit.touches);
-    row.insert(
-        QStringLiteral("channelType"), fit.slope >= 0 ? QStringLiteral("ascending") : QStringLiteral("descending"));
+    row.insert(QStringLiteral("channelType"), channelType(fit.slope));
     // The middle line's move over the window, in percent.
     const double start = fit.middle - fit.slope * double(kChannelSpan - 1);
     row.insert(QStringLiteral("trend"), round2dp(start > 0 ? (fit.middle - start) / start * 100 : 0));
@@ -376,10 +375,10 @@ QJsonObject boxRow(const SignalSeries &series, const QJsonObject &rowBase, std::
         row.insert(it.key(), it.value());
     row.remove(QStringLiteral("consolidating")); // the scan's own width decides
     const double price = series.close.back();
-    const double position = box.high > box.low ? (price - box.low) / (box.high - box.low) * 100 : 50;
+    const double position = round2dp(box.high > box.low ? (price - box.low) / (box.high - box.low) * 100 : 50);
     const double ratio = double(box.quietBars) / double(window);
-    row.insert(QStringLiteral("positionPct"), round2dp(position));
-    row.insert(QStringLiteral("position"), boxBands()[position < 100.0 / 3 ? 0 : position > 200.0 / 3 ? 2 : 1]);
+    row.insert(QStringLiteral("positionPct"), position);
+    row.insert(QStringLiteral("position"), consolidationBand(position));
     row.insert(QStringLiteral("distanceToBreakoutPct"), round2dp((box.high - price) / price * 100));
     row.insert(QStringLiteral("distanceToBreakdownPct"), round2dp((price - box.low) / price * 100));
     row.insert(QStringLiteral("indecisionBars"), box.quietBars);

@@ -3,6 +3,7 @@
 #include "features/seasonality/seasonalitykit.h"
 #include "market/models/candlestickhit.h"
 #include "market/models/capitalization.h"
+#include "market/models/fixeddecimals.h"
 #include "market/models/lastcandle.h"
 #include "market/utils/jsonreaders.h"
 
@@ -84,8 +85,8 @@ std::optional<EdgeCapStrip> edgeCapStrip(const Capitalization &cap)
     EdgeCapStrip strip {capTierLabel(cap), edgeMoney(*marketCap), {}, false};
     if (const auto pct = capFloatPct(cap)) {
         const QString p = wholeText(*pct);
-        // The threshold is on the figure, not on its rounded text.
-        strip.thinFloat = *pct < 25;
+        // The threshold is on the figure as shown.
+        strip.thinFloat = p.toDouble() < 25;
         strip.floatText = strip.thinFloat ? QStringLiteral("Only ") + p
                 + QStringLiteral("% of shares trade freely, so price can move fast on small buying.")
                                           : p + QStringLiteral("% of shares trade freely.");
@@ -95,9 +96,10 @@ std::optional<EdgeCapStrip> edgeCapStrip(const Capitalization &cap)
 
 QString edgeShapeReading(const LastCandle &candle)
 {
-    const double body = candle.bodyPct().value_or(0);
-    const double upper = candle.upperWickPct().value_or(0);
-    const double lower = candle.lowerWickPct().value_or(0);
+    // The shape read off the proportions as the chips show them (whole percents).
+    const double body = shownDecimals(candle.bodyPct().value_or(0), 0);
+    const double upper = shownDecimals(candle.upperWickPct().value_or(0), 0);
+    const double lower = shownDecimals(candle.lowerWickPct().value_or(0), 0);
     if (body < 15)
         return QStringLiteral("Opened and closed at almost the same price. Buyers and sellers ended even.");
     if (upper > 45)
@@ -156,9 +158,9 @@ QVariantMap EdgeCandles::diagram(const QVariant &lastCandle) const
         return QVariantMap {{QStringLiteral("text"), text}, {QStringLiteral("tone"), QLatin1String(tone)}};
     };
     QVariantList chips {chip(QStringLiteral("Body ") + wholeText(*body) + QLatin1Char('%'), "candle")};
-    if (*upper > 5)
+    if (shownDecimals(*upper, 0) > 5)
         chips << chip(QStringLiteral("Top wick ") + wholeText(*upper) + QLatin1Char('%'), "muted");
-    if (*lower > 5)
+    if (shownDecimals(*lower, 0) > 5)
         chips << chip(QStringLiteral("Low wick ") + wholeText(*lower) + QLatin1Char('%'), "muted");
     return {{QStringLiteral("shown"), true}, {QStringLiteral("bullish"), candle.isBullish()},
         {QStringLiteral("body"), *body}, {QStringLiteral("upper"), *upper}, {QStringLiteral("lower"), *lower},

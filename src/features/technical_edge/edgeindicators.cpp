@@ -3,6 +3,7 @@
 #include "features/seasonality/seasonalitykit.h"
 #include "market/models/bollingerread.h"
 #include "market/models/emaread.h"
+#include "market/models/fixeddecimals.h"
 #include "market/models/indicatorseries.h"
 #include "market/models/liveread.h"
 #include "market/models/macdread.h"
@@ -34,6 +35,12 @@ QString fixedOr(const std::optional<double> &value, int decimals, const QString 
     return value ? QString::number(*value, 'f', decimals) + suffix : QStringLiteral("--");
 }
 
+// A figure as it is shown, for the tone and status read off it.
+std::optional<double> shownOr(const std::optional<double> &value, int decimals)
+{
+    return value ? std::optional<double>(shownDecimals(*value, decimals)) : std::nullopt;
+}
+
 bool liveNow(const std::optional<LiveRead> &live)
 {
     return live && live->isLive();
@@ -47,7 +54,7 @@ EdgeIndicatorRow edgeRsiRow(const RsiRead &settled, const std::optional<LiveRead
     if (fresh && !asDouble(fresh->map().value(QStringLiteral("value"))))
         fresh.reset();
     const RsiRead &read = fresh ? *fresh : settled;
-    const auto v = read.value();
+    const std::optional<double> v = shownOr(read.value(), 1);
     EdgeIndicatorRow row;
     row.title = QStringLiteral("RSI ") + QString::number(settled.period().value_or(14));
     row.value = fixedOr(v, 1);
@@ -77,7 +84,7 @@ EdgeIndicatorRow edgeRsiRow(const RsiRead &settled, const std::optional<LiveRead
 
 EdgeIndicatorRow edgeMacdRow(const MacdRead &read)
 {
-    const auto h = read.histogram();
+    const std::optional<double> h = shownOr(read.histogram(), 2);
     EdgeIndicatorRow row;
     row.title = QStringLiteral("MACD");
     row.value = fixedOr(h, 2);
@@ -95,14 +102,15 @@ EdgeIndicatorRow edgeBollRow(const BollingerRead &settled, const std::optional<L
     if (fresh && !asDouble(fresh->map().value(QStringLiteral("percentB"))))
         fresh.reset();
     const BollingerRead &read = fresh ? *fresh : settled;
-    const auto b = read.percentB();
+    // %B is shown as a whole percent, and toned on it.
+    const std::optional<double> b = read.percentB() ? shownOr(*read.percentB() * 100, 0) : std::nullopt;
     EdgeIndicatorRow row;
     row.title = QStringLiteral("Bollinger ") + QString::number(settled.period().value_or(20));
-    row.value = b ? QString::number(*b * 100, 'f', 0) + QLatin1Char('%') : QStringLiteral("--");
-    row.tone = !b ? QStringLiteral("muted")
-        : *b >= 1 ? QStringLiteral("loss")
-        : *b <= 0 ? QStringLiteral("gain")
-                  : QStringLiteral("neutral");
+    row.value = fixedOr(b, 0, QStringLiteral("%"));
+    row.tone = !b   ? QStringLiteral("muted")
+        : *b >= 100 ? QStringLiteral("loss")
+        : *b <= 0   ? QStringLiteral("gain")
+                    : QStringLiteral("neutral");
     row.status = read.squeeze() ? QStringLiteral("Squeeze")
         : read.breakoutUp()     ? QStringLiteral("Broke up")
         : read.breakoutDown()   ? QStringLiteral("Broke down")

@@ -25,6 +25,7 @@ QString edgeHumanBucket(const QString &code)
 
 QString edgeRsiZone(double value)
 {
+    value = shownDecimals(value, 1); // the zone of the RSI as shown
     if (value >= 70)
         return QStringLiteral("loss");
     if (value <= 30)
@@ -46,7 +47,8 @@ QVariantMap edgeLive(const LiveRead &live)
     m[QStringLiteral("timeText")] = live.fetchedAtLabel();
     const auto ltp = live.ltp();
     m[QStringLiteral("priceText")] = ltp ? fixedDecimals(*ltp, 2) : QString();
-    const auto change = live.changePct();
+    const std::optional<double> change
+        = live.changePct() ? std::optional<double>(shownDecimals(*live.changePct(), 2)) : std::nullopt;
     m[QStringLiteral("changeText")] = !change ? QString()
         : *change > 0                         ? QLatin1Char('+') + fixedDecimals(*change, 2) + QLatin1Char('%')
                                               : fixedDecimals(*change, 2) + QLatin1Char('%');

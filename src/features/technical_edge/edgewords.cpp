@@ -104,7 +104,7 @@ std::optional<QString> edgeTrendPhrase(const StockSignals &doc)
     if (code == QLatin1String("uptrend")) {
         QString sentence = QStringLiteral("Uptrend — higher highs & higher lows");
         const std::optional<double> move = rawNumber(trend, QStringLiteral("highMovePct"));
-        if (move && *move > 0)
+        if (move && shownDecimals(*move, 1) > 0)
             sentence += QStringLiteral(" (+") + oneDecimal(*move) + QStringLiteral("% off the low base)");
         return sentence;
     }
@@ -132,7 +132,7 @@ std::optional<QString> edgeBreakoutPhrase(const StockSignals &doc)
         QString sentence
             = (bullish ? QStringLiteral("Bullish: ") : QStringLiteral("Bearish: ")) + breakVerb(hit->first, bullish);
         const double move = hit->second.breakoutMovePct();
-        if (move > 0)
+        if (shownDecimals(move, 1) > 0)
             sentence += QStringLiteral(" (+") + oneDecimal(move) + QStringLiteral("%)");
         return sentence;
     }
@@ -234,7 +234,7 @@ std::optional<QString> edgeSwingTargetPhrase(const StockSignals &doc)
 {
     for (const DowRow &row : doc.dow(DowKind::swing)) {
         for (const DowTarget &target : DowSignal(row).targets()) {
-            if (target.upsidePct > 0)
+            if (shownDecimals(target.upsidePct, 1) > 0)
                 return QStringLiteral("Next target ") + edgeRs(target.price) + QStringLiteral(" (+")
                     + oneDecimal(target.upsidePct) + QStringLiteral("%)");
         }

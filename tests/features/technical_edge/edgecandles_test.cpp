@@ -48,9 +48,11 @@ TEST(EdgeCandles, CapitalizationStrip)
             "Rs 1.0 arba", "Only 24% of shares trade freely, so price can move fast on small buying.", true},
         {R"({"marketCap":"250000","tier":"mid","listedShares":1000000,"floatedShares":250000})", true,
             "Mid sized company", "Rs 2.5 lakh", "25% of shares trade freely.", false},
-        // 24.6 shows as 25 but is still thin.
+        // Thin under 25 % as shown: 24.6 shows as 25, 24.4 as 24.
         {R"({"marketCap":5,"tier":"low","listedShares":1000,"floatedShares":246})", true, "Small company", "Rs 5",
-            "Only 25% of shares trade freely, so price can move fast on small buying.", true},
+            "25% of shares trade freely.", false},
+        {R"({"marketCap":5,"tier":"low","listedShares":1000,"floatedShares":244})", true, "Small company", "Rs 5",
+            "Only 24% of shares trade freely, so price can move fast on small buying.", true},
         {R"({"marketCap":0,"tier":"micro","listedShares":100,"floatedShares":100})", true, "micro", "Rs 0",
             "100% of shares trade freely.", false},
         {R"({"marketCap":1,"listedShares":100,"floatedShares":101})", true, "", "Rs 1", "", false},
@@ -84,6 +86,13 @@ TEST(EdgeCandles, ShapeReadingFirstRuleWins)
             "A solid up bar with little push back."},
         {R"({"bodyPct":20,"upperWickPct":45,"lowerWickPct":35,"direction":"bearish"})",
             "A solid down bar with little push back."},
+        // Read off the whole percents the chips show: 14.6 is a body of 15, 45.4 a wick of 45.
+        {R"({"bodyPct":14.4,"upperWickPct":60,"lowerWickPct":25.6})",
+            "Opened and closed at almost the same price. Buyers and sellers ended even."},
+        {R"({"bodyPct":14.6,"upperWickPct":45.4,"lowerWickPct":40,"direction":"bullish"})",
+            "A solid up bar with little push back."},
+        {R"({"bodyPct":20,"upperWickPct":34.4,"lowerWickPct":45.6})",
+            "Price dropped then recovered most of it. Buyers stepped in near the low."},
         // Missing shares read as 0, so the body rule applies.
         {R"({"direction":"bullish"})", "Opened and closed at almost the same price. Buyers and sellers ended even."},
     };
@@ -102,6 +111,8 @@ TEST(EdgeCandles, DiagramChipsAndAbsence)
         {R"({"bodyPct":60.4,"upperWickPct":6,"lowerWickPct":5})", {"Body 60%", "Top wick 6%"}},
         {R"({"bodyPct":0,"upperWickPct":0,"lowerWickPct":0})", {"Body 0%"}},
         {R"({"bodyPct":20,"upperWickPct":5})", {}},
+        // A wick shown as 5 % is not over 5 %.
+        {R"({"bodyPct":20,"upperWickPct":5.4,"lowerWickPct":5.6})", {"Body 20%", "Low wick 6%"}},
     };
     for (const Case &c : cases) {
         const QVariantMap diagram

@@ -43,6 +43,11 @@ TEST(EdgeIndicators, RsiThresholdsLabelsAndLiveChoice)
         {R"({"value":30,"period":9})", nullptr, "RSI 9", "30.0", "gain", "Oversold", false, {}},
         {R"({"value":50})", nullptr, "RSI 14", "50.0", "neutral", "Bullish Zone", false, {}},
         {R"({"value":49.9})", nullptr, "RSI 14", "49.9", "neutral", "Bearish Zone", false, {}},
+        // Toned and named on the reading as shown.
+        {R"({"value":69.96})", nullptr, "RSI 14", "70.0", "loss", "Overbought", false, {}},
+        {R"({"value":69.94})", nullptr, "RSI 14", "69.9", "neutral", "Bullish Zone", false, {}},
+        {R"({"value":30.04})", nullptr, "RSI 14", "30.0", "gain", "Oversold", false, {}},
+        {R"({"value":49.96})", nullptr, "RSI 14", "50.0", "neutral", "Bullish Zone", false, {}},
         {R"({"value":75,"zoneLabel":"Cooling"})", nullptr, "RSI 14", "75.0", "loss", "Cooling", false, {}},
         {R"({})", nullptr, "RSI 14", "--", "muted", "", false, {}},
         // The live read without a value leaves the row on the settled read.
@@ -89,6 +94,18 @@ TEST(EdgeIndicators, MacdBollingerAndEmaRows)
         {edgeMacdRow(MacdRead(indicatorJson(R"({"histogram":1.234,"crossover":"bullish cross"})"))), "MACD", "1.23",
             "gain", "Bullish cross"},
         {edgeMacdRow(MacdRead(indicatorJson(R"({"aboveZero":true})"))), "MACD", "--", "muted", "Above zero"},
+        // A histogram shown as 0.00 is no gain, and carries no minus.
+        {edgeMacdRow(MacdRead(indicatorJson(R"({"histogram":0.004})"))), "MACD", "0.00", "loss", "Below zero"},
+        {edgeMacdRow(MacdRead(indicatorJson(R"({"histogram":-0.004})"))), "MACD", "0.00", "loss", "Below zero"},
+        {edgeMacdRow(MacdRead(indicatorJson(R"({"histogram":0.006})"))), "MACD", "0.01", "gain", "Below zero"},
+        {edgeBollRow(BollingerRead(indicatorJson(R"({"percentB":0.996})")), std::nullopt), "Bollinger 20", "100%",
+            "loss", "Inside bands"},
+        {edgeBollRow(BollingerRead(indicatorJson(R"({"percentB":0.994})")), std::nullopt), "Bollinger 20", "99%",
+            "neutral", "Inside bands"},
+        {edgeBollRow(BollingerRead(indicatorJson(R"({"percentB":0.004})")), std::nullopt), "Bollinger 20", "0%", "gain",
+            "Inside bands"},
+        {edgeBollRow(BollingerRead(indicatorJson(R"({"percentB":-0.004})")), std::nullopt), "Bollinger 20", "0%",
+            "gain", "Inside bands"},
         {edgeBollRow(BollingerRead(indicatorJson(R"({"percentB":1.0})")), std::nullopt), "Bollinger 20", "100%", "loss",
             "Inside bands"},
         {edgeBollRow(

@@ -73,8 +73,11 @@ TEST(EdgeLive, RsiZonesAtTheirEdges)
     };
     const Case cases[] = {
         {R"({"rsi":{"value":70,"zoneLabel":"Overbought"}})", "70.0", "loss", ""},
-        {R"({"rsi":{"value":69.96}})", "70.0", "", ""},
+        {R"({"rsi":{"value":69.96}})", "70.0", "loss", ""},
+        {R"({"rsi":{"value":69.94}})", "69.9", "", ""},
         {R"({"rsi":{"value":30}})", "30.0", "gain", ""},
+        {R"({"rsi":{"value":30.04}})", "30.0", "gain", ""},
+        {R"({"rsi":{"value":30.06}})", "30.1", "", ""},
         {R"({"rsi":{"value":50,"divergence":"bearish","divergenceLabel":"Bearish divergence"}})", "50.0", "",
             "Bearish divergence"},
         {R"({"rsi":{"value":50,"divergence":"None","divergenceLabel":"No divergence"}})", "50.0", "", ""},

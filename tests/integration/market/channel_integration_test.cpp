@@ -8,7 +8,9 @@
 #include "standintest.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -21,10 +23,13 @@ namespace {
 
 class ClosedMarketChannelTest : public test::StandinTest {
 public:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { startAt(QDateTime()); }
+    // The real date when now is invalid.
+    static void startAt(const QDateTime &now)
     {
         test::StandinProcess::Options options;
         options.extraArguments = {QStringLiteral("--market"), QStringLiteral("closed")};
+        options.now = now;
         if (startStandin(options))
             standin().applyToEnvironment();
     }
@@ -36,6 +41,8 @@ protected:
     }
 
     ChannelRepository &channels() { return *container.read(channelRepositoryProvider); }
+    // Every channel's row sits in the band it is filed under; the rows of all bands, counted.
+    int expectRowsFitTheirBands(bool everyBandHasRows);
     DowRepository &dow() { return *container.read(dowRepositoryProvider); }
 
     ProviderContainer container;
@@ -51,18 +58,31 @@ template <typename T> QString channelSentenceOf(QCoro::Task<T> task)
     return QStringLiteral("(no failure)");
 }
 
-TEST_F(ClosedMarketChannelTest, EveryBandsRows_SitInThatBandOfTheirChannel)
+// A market-wide fall can leave a day without a stock near the top of its
+// channel: the bands' rows fit them on any day, and every band has rows on a
+// day of a mixed market.
+class MixedMarketChannelTest : public ClosedMarketChannelTest {
+public:
+    static void SetUpTestSuite() { startAt(QDateTime(QDate(2027, 3, 19), QTime(11, 0), QTimeZone(20700))); }
+};
+
+int ClosedMarketChannelTest::expectRowsFitTheirBands(bool everyBandHasRows)
 {
     const ScanDiscovery discovery = test::waitFor(channels().fetchDiscovery());
-    ASSERT_FALSE(discovery.sectors.isEmpty());
+    EXPECT_FALSE(discovery.sectors.isEmpty());
     ChannelQuery query = ChannelQuery::fromDiscovery(discovery);
-    query.minFit = 0; // every channel, so that each band has rows
+    query.minFit = 0; // every channel, however rough or flat
+    query.minSwingPct = 0;
     const ScanAnswer answer = test::waitFor(channels().scan(query));
-    ASSERT_TRUE(answer.date);
+    EXPECT_TRUE(answer.date);
+    int total = 0;
     for (const QString &band : channelBands()) {
         const QList<ChannelRow> rows = answer.listFor<ChannelRow>(band);
         SCOPED_TRACE(band.toStdString());
-        ASSERT_FALSE(rows.isEmpty());
+        total += int(rows.size());
+        if (everyBandHasRows) {
+            EXPECT_FALSE(rows.isEmpty());
+        }
         EXPECT_LE(rows.size(), answer.countFor(band));
         for (const ChannelRow &row : rows) {
             SCOPED_TRACE(row.symbol().toStdString());
@@ -82,11 +102,25 @@ TEST_F(ClosedMarketChannelTest, EveryBandsRows_SitInThatBandOfTheirChannel)
                 EXPECT_LT(row.positionPct(), 33);
             } else if (band == u"upperChannel") {
                 EXPECT_GT(row.positionPct(), 66);
+            } else {
+                EXPECT_TRUE(row.positionPct() >= 33 && row.positionPct() <= 66) << row.positionPct();
             }
         }
     }
+    return total;
+}
+
+TEST_F(ClosedMarketChannelTest, EveryBandsRows_SitInThatBandOfTheirChannel)
+{
+    EXPECT_GT(expectRowsFitTheirBands(false), 0);
+    ChannelQuery query = ChannelQuery::fromDiscovery(test::waitFor(channels().fetchDiscovery()));
     query.filters.sector = QStringLiteral("no-such-sector");
     EXPECT_EQ(channelSentenceOf(channels().scan(query)), u"Please choose a valid sector.");
+}
+
+TEST_F(MixedMarketChannelTest, EveryBandHasRows_ThatSitInIt)
+{
+    expectRowsFitTheirBands(true);
 }
 
 TEST_F(ClosedMarketChannelTest, TrendlineRows_HoldTheirLineAndAHolidayIsAnsweredForTheDayBefore)

@@ -65,31 +65,35 @@ TEST_F(ClosedMarketSeasonalityTest, ASectorsMonths_AreTheMovesOfItsIndexCloses)
     const int lastYear = int(*all.coverage()->lastBsYear());
     EXPECT_GE(*all.coverage()->firstBsYear(), 2075) << "sectors start with the generated market";
 
-    // Only the last BS year: each month it has finished is that one year's move.
-    const SeasonalityReport year = test::waitFor(repository().fetchTarget(QStringLiteral("banking"), lastYear));
+    // From a BS year on, a month counted once is that year's: the last year's
+    // finished months, then the year before's months the last has not reached yet,
+    // so that the last twelve finished months are compared whichever month today is.
     const std::map<QDate, double> closes = yearOfCloses(QStringLiteral("Banking%20SubIndex"));
     ASSERT_FALSE(closes.empty());
     int compared = 0;
-    for (const SeasonalMonth &month : year.months()) {
-        if (month.years() != 1)
-            continue;
-        const int m = int(month.bsMonth());
-        const QDate start = standin::bscalendar::toGregorian({lastYear, m, 1});
-        const QDate end
-            = standin::bscalendar::toGregorian({lastYear, m, standin::bscalendar::monthLength(lastYear, m)});
-        auto before = closes.lower_bound(start);
-        auto last = closes.upper_bound(end);
-        if (before == closes.begin() || last == closes.begin())
-            continue; // the month before lies outside the chart's year
-        --before;
-        --last;
-        SCOPED_TRACE(month.monthName().toStdString());
-        ASSERT_TRUE(month.avgPct());
-        EXPECT_NEAR(*month.avgPct(), (last->second / before->second - 1) * 100, 0.011);
-        EXPECT_EQ(*month.hitRatePct(), last->second > before->second ? 100.0 : 0.0);
-        ++compared;
+    for (const int bsYear : {lastYear - 1, lastYear}) {
+        const SeasonalityReport year = test::waitFor(repository().fetchTarget(QStringLiteral("banking"), bsYear));
+        for (const SeasonalMonth &month : year.months()) {
+            if (month.years() != 1)
+                continue;
+            const int m = int(month.bsMonth());
+            const QDate start = standin::bscalendar::toGregorian({bsYear, m, 1});
+            const QDate end
+                = standin::bscalendar::toGregorian({bsYear, m, standin::bscalendar::monthLength(bsYear, m)});
+            auto before = closes.lower_bound(start);
+            auto last = closes.upper_bound(end);
+            if (before == closes.begin() || last == closes.begin())
+                continue; // the month before lies outside the chart's year
+            --before;
+            --last;
+            SCOPED_TRACE(month.monthName().toStdString() + " " + std::to_string(bsYear));
+            ASSERT_TRUE(month.avgPct());
+            EXPECT_NEAR(*month.avgPct(), (last->second / before->second - 1) * 100, 0.011);
+            EXPECT_EQ(*month.hitRatePct(), last->second > before->second ? 100.0 : 0.0);
+            ++compared;
+        }
     }
-    EXPECT_GE(compared, 3) << "months of the last BS year finished inside the chart";
+    EXPECT_GE(compared, 10) << "the last twelve finished months, but for the oldest outside the chart";
 }
 
 TEST_F(ClosedMarketSeasonalityTest, BadInput_ReachesTheUserAsASentence)

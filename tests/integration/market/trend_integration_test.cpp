@@ -192,7 +192,7 @@ TEST_F(ClosedMarketTrendTest, DowLevelSwingAndRangeRows_StandOnTheStocksOwnBars)
                     ++near;
                     const bool above = type.contains(u"Resistance") || type.contains(u"High");
                     EXPECT_TRUE(above ? level >= price : level <= price) << level << " against " << price;
-                    EXPECT_LE(std::abs(price - level) / price, query.proximity);
+                    EXPECT_LE(row.distancePct(), query.proximity) << "near on the distance it is sent with";
                 }
                 EXPECT_NEAR(row.distancePct(), std::abs(price - level) / price, 0.0001);
                 if (kind == DowKind::swing) {
@@ -346,7 +346,8 @@ TEST_F(ClosedMarketTrendTest, ConsolidationBoxes_HoldTheirWindowAndPlaceThePrice
             const double position = (price - low) / (high - low) * 100;
             EXPECT_NEAR(row.positionPct(), position, 0.006);
             EXPECT_EQ(row.position(), band);
-            EXPECT_EQ(band, position < 100.0 / 3 ? u"lowerBand" : position > 200.0 / 3 ? u"upperBand" : u"midBand");
+            const double shown = row.positionPct(); // the band of the position as sent
+            EXPECT_EQ(band, shown < 100.0 / 3 ? u"lowerBand" : shown > 200.0 / 3 ? u"upperBand" : u"midBand");
             EXPECT_NEAR(row.distanceToBreakoutPct(), (high - price) / price * 100, 0.006);
             EXPECT_NEAR(row.distanceToBreakdownPct(), (price - low) / price * 100, 0.006);
             int quiet = 0;

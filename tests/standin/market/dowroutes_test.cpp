@@ -1,5 +1,6 @@
 #include "closedmarketroutes.h"
 
+#include "standin/market/dowsignals.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/signalseries.h"
 
@@ -80,6 +81,61 @@ bool dowCrossed(const SignalSeries &s, std::size_t at, double level, bool up)
 }
 
 } // namespace
+
+// Bars of count days at one price, each a rupee either side of its close (prices in tenths).
+struct FlatBars {
+    std::vector<DailyBar> bars;
+    std::vector<QDate> days;
+    FlatBars(int count, std::int32_t close)
+    {
+        for (int i = 0; i < count; ++i) {
+            bars.push_back(DailyBar {close, close + 10, close - 10, close, 1000, 10});
+            days.push_back(QDate(2024, 1, 1).addDays(i));
+        }
+    }
+    SignalSeries series() const { return SignalSeries(bars, days); }
+};
+
+const QJsonObject kBase {{QStringLiteral("symbol"), QStringLiteral("TEST")}};
+
+QJsonArray rowsOfKind(const QJsonArray &rows, const QString &kind)
+{
+    QJsonArray out;
+    for (const QJsonValue row : rows) {
+        if (row[u"kind"].toString() == kind)
+            out.append(row);
+    }
+    return out;
+}
+
+TEST(DowSignals, NearAndBoxWidth_AreDecidedOnTheFiguresSent)
+{
+    // Two swing highs at 1019.9 and a last close of 999.9: 20 / 999.9 is a hair over 2 %, sent as 0.0200.
+    FlatBars level(40, 10000);
+    for (const int at : {10, 20})
+        level.bars[std::size_t(at)].high = 10199;
+    level.bars.back().close = 9999;
+    const QJsonObject dow = dowSection(level.series(), kBase);
+    const QJsonArray near = rowsOfKind(dow[u"level"].toArray(), QStringLiteral("nearResistance"));
+    ASSERT_EQ(near.size(), 1) << "a level sent at the proximity itself is near";
+    EXPECT_EQ(near[0][u"level"].toDouble(), 1019.9);
+    EXPECT_EQ(near[0][u"distancePct"].toDouble(), 0.02);
+    // One tenth further it is sent as 0.0201, and is not.
+    level.bars.back().close = 9998;
+    EXPECT_TRUE(
+        rowsOfKind(dowSection(level.series(), kBase)[u"level"].toArray(), QStringLiteral("nearResistance")).isEmpty());
+
+    // A box from 999.9 to 1059.9 is 6.0006 % wide, sent as 6: at the widest allowed, its break counts.
+    FlatBars box(40, 10300);
+    for (DailyBar &bar : box.bars)
+        bar.high = 10599, bar.low = 9999;
+    box.bars.back().close = 10610;
+    box.bars.back().high = 10620;
+    const QJsonArray zones
+        = rowsOfKind(dowSection(box.series(), kBase)[u"range"].toArray(), QStringLiteral("breakoutZone"));
+    ASSERT_EQ(zones.size(), 1);
+    EXPECT_EQ(zones[0][u"zone"][u"widthPct"].toDouble(), 6);
+}
 
 TEST_F(DowScanRoutes, BadInput_IsRefusedWithTheCodeTheAppMaps)
 {
@@ -179,7 +235,9 @@ TEST_F(DowScanRoutes, Rows_AreBreaksAndNearMissesOfTheStocksOwnBars)
                         if (isBreak)
                             EXPECT_TRUE(dowCrossed(s, broke, level, type == QLatin1String("breakout")));
                         else
-                            EXPECT_LE(std::abs(s.close.back() - level) / s.close.back(), 0.02 + 1e-4);
+                            EXPECT_LE(dowNum(row[u"distancePct"]), 0.02) << "near on the distance as sent";
+                        EXPECT_NEAR(dowNum(row[u"distancePct"]), std::abs(s.close.back() - level) / s.close.back(),
+                            0.00005 + 1e-12);
                     } else if (section == QLatin1String("swing")) {
                         const std::size_t at = barOf(s, row[u"swingDate"]);
                         const bool high = type.contains(QLatin1String("High"));
@@ -202,6 +260,15 @@ TEST_F(DowScanRoutes, Rows_AreBreaksAndNearMissesOfTheStocksOwnBars)
                         EXPECT_NEAR(dowNum(row[u"projected"]),
                             dowNum(row[u"anchorA"][u"price"]) + slope * double(n - 1 - a), 0.006);
                         EXPECT_EQ(row[u"trendlineAgeDays"].toInt(), int(n - 1 - a));
+                        // A break of today closes beyond the line as sent; a near row is near it as sent.
+                        const double projected = dowNum(row[u"projected"]), price = s.close.back();
+                        if (isBreak && broke == n - 1) {
+                            EXPECT_TRUE(resistance ? price > projected : price < projected) << projected;
+                        }
+                        if (!isBreak) {
+                            EXPECT_LE(dowNum(row[u"distancePct"]), 0.02);
+                        }
+                        EXPECT_NEAR(dowNum(row[u"distancePct"]), std::abs(price - projected) / price, 0.00005 + 1e-12);
                     } else {
                         // The box holds the highs and lows of its window, and the break closed outside it.
                         const std::size_t from = barOf(s, row[u"zone"][u"fromDate"]),

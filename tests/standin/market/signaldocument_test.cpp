@@ -215,8 +215,11 @@ TEST(SignalDocument, DowBreaks_CrossTheirLevelOnTheDayTheyName)
             const QJsonObject row = item.toObject();
             const double level = row.value(QStringLiteral("level")).toDouble();
             if (!row.contains(QStringLiteral("brokeOn"))) {
-                EXPECT_LE(std::abs(closeAt(data, security, data.lastDayIndex()) - level),
-                    0.02 * closeAt(data, security, data.lastDayIndex()) + 1e-9);
+                // Near on the distance as sent, within 2 %.
+                const double close = closeAt(data, security, data.lastDayIndex());
+                EXPECT_LE(row.value(QStringLiteral("distancePct")).toDouble(), 0.02);
+                EXPECT_EQ(row.value(QStringLiteral("distancePct")).toDouble(),
+                    std::round(std::abs(close - level) / close * 10000) / 10000);
                 continue;
             }
             ++levelBreaks;
@@ -247,7 +250,7 @@ TEST(SignalDocument, DowBreaks_CrossTheirLevelOnTheDayTheyName)
             const QJsonObject row = item.toObject();
             if (!row.contains(QStringLiteral("brokeOn")))
                 continue;
-            // The line through the two anchors, taken on the break day and the day before.
+            // The line through the two anchors in paisa, as it is sent, on the break day and the day before.
             const QJsonObject a = row.value(QStringLiteral("anchorA")).toObject();
             const QJsonObject b = row.value(QStringLiteral("anchorB")).toObject();
             const int dayA = data.dayIndex(QDate::fromString(a.value(QStringLiteral("date")).toString(), Qt::ISODate));
@@ -256,8 +259,9 @@ TEST(SignalDocument, DowBreaks_CrossTheirLevelOnTheDayTheyName)
             const double slope = (b.value(QStringLiteral("price")).toDouble() - priceA) / (dayB - dayA);
             const int day
                 = data.dayIndex(QDate::fromString(row.value(QStringLiteral("brokeOn")).toString(), Qt::ISODate));
-            const double before = closeAt(data, security, day - 1) - (priceA + slope * (day - 1 - dayA));
-            const double after = closeAt(data, security, day) - (priceA + slope * (day - dayA));
+            const auto line = [&](int d) { return std::round((priceA + slope * (d - dayA)) * 100) / 100; };
+            const double before = closeAt(data, security, day - 1) - line(day - 1);
+            const double after = closeAt(data, security, day) - line(day);
             const bool resistance = row.value(QStringLiteral("kind")).toString() == QLatin1String("breaksResistance");
             EXPECT_TRUE(resistance ? before <= 0 && after > 0 : before >= 0 && after < 0);
             ++lineBreaks;

@@ -1,9 +1,12 @@
 #include "closedmarketroutes.h"
 
+#include "standin/market/channelfit.h"
+#include "standin/market/consolidationbox.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/signalseries.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +66,66 @@ protected:
 };
 
 } // namespace
+
+TEST(ChannelFit, TypeAndBand_AreThoseOfTheRoundedFiguresSent)
+{
+    const struct {
+        double slope;
+        const char *type;
+        double sent;
+    } slopes[] = {{-0.0049, "ascending", 0}, {-0.0051, "descending", -0.01}, {0, "ascending", 0},
+        {0.0049, "ascending", 0}, {0.0051, "ascending", 0.01}};
+    for (const auto &c : slopes) {
+        SCOPED_TRACE(c.slope);
+        EXPECT_EQ(channelType(c.slope), QLatin1String(c.type));
+        EXPECT_EQ(channelSlopeShown(c.slope), c.sent);
+        EXPECT_FALSE(std::signbit(channelSlopeShown(c.slope)) && c.sent == 0) << "a flat slope is sent as 0, not -0";
+    }
+    const struct {
+        double position;
+        const char *band;
+    } positions[] = {{32.994, "lowerChannel"}, {32.996, "middleChannel"}, {33, "middleChannel"}, {66, "middleChannel"},
+        {66.004, "middleChannel"}, {66.006, "upperChannel"}};
+    for (const auto &c : positions)
+        EXPECT_EQ(channelBand(c.position), QLatin1String(c.band)) << c.position;
+
+    // Flat closes but a last one a tenth lower: the fitted slope is just under 0 and is sent, and read, as flat.
+    std::vector<DailyBar> bars(60, DailyBar {1000, 1005, 995, 1000, 1000, 10});
+    bars.back().close = 999;
+    std::vector<QDate> days;
+    for (int i = 0; i < 60; ++i)
+        days.push_back(QDate(2024, 1, 1).addDays(i));
+    const SignalSeries series(bars, days);
+    const ChannelFit fit = channelFit(series, 60);
+    ASSERT_LT(fit.slope, 0);
+    const QJsonObject section = channelSection(series, fit);
+    EXPECT_EQ(section[u"slopePerBar"].toDouble(), 0);
+    EXPECT_TRUE(QJsonDocument(section).toJson(QJsonDocument::Compact).contains("\"slopePerBar\":0"));
+    EXPECT_EQ(channelType(fit.slope), QStringLiteral("ascending"));
+    EXPECT_EQ(section[u"band"].toString(), QStringLiteral("lowerChannel")) << section[u"positionPct"].toDouble();
+}
+
+TEST(ConsolidationBox, BandAndConsolidating_AreThoseOfTheRoundedFiguresSent)
+{
+    const struct {
+        double position;
+        const char *band;
+    } positions[] = {{33.333, "lowerBand"}, {33.336, "midBand"}, {66.664, "midBand"}, {66.666, "upperBand"}};
+    for (const auto &c : positions)
+        EXPECT_EQ(consolidationBand(c.position), QLatin1String(c.band)) << c.position;
+    const struct {
+        double widthPct;
+        double sent;
+        bool consolidating;
+    } widths[] = {{7.994, 7.99, true}, {7.996, 8, false}, {8, 8, false}};
+    for (const auto &c : widths) {
+        ConsolidationBox box;
+        box.widthPct = c.widthPct;
+        const QJsonObject section = consolidationSection(box);
+        EXPECT_EQ(section[u"widthPct"].toDouble(), c.sent) << c.widthPct;
+        EXPECT_EQ(section[u"consolidating"].toBool(), c.consolidating) << c.widthPct;
+    }
+}
 
 TEST_F(TrendScanRoutes, BadInput_IsRefusedWithTheCodeTheAppMaps)
 {
@@ -136,8 +199,16 @@ TEST_F(TrendScanRoutes, Rows_AreReadingsOfTheStocksOwnBars)
                             EXPECT_LE(std::abs(s.close[i] - mid), half + 0.02) << i;
                         }
                         EXPECT_GE(trendNum(row[u"fit"]), 0.5);
+                        // The type and the band are those of the figures sent.
                         EXPECT_EQ(row[u"channelType"].toString(),
-                            slope >= 0 ? QStringLiteral("ascending") : QStringLiteral("descending"));
+                            trendNum(row[u"slopePerBar"]) >= 0 ? QStringLiteral("ascending")
+                                                               : QStringLiteral("descending"));
+                        const double position = trendNum(row[u"positionPct"]);
+                        EXPECT_EQ(name,
+                            position > 66       ? QStringLiteral("upperChannel")
+                                : position < 33 ? QStringLiteral("lowerChannel")
+                                                : QStringLiteral("middleChannel"))
+                            << position;
                     } else if (section == QLatin1String("consolidation")) {
                         // The box holds the window's highs and lows and the price sits in its band of it.
                         EXPECT_EQ(row[u"position"].toString(), name);
@@ -149,9 +220,10 @@ TEST_F(TrendScanRoutes, Rows_AreReadingsOfTheStocksOwnBars)
                             trendNum(row[u"lowerRange"]), *std::min_element(s.low.begin() + long(from), s.low.end()));
                         EXPECT_LE(trendNum(row[u"widthPct"]), 8);
                         const double pct = trendNum(row[u"positionPct"]);
-                        EXPECT_TRUE(name == QLatin1String("lowerBand") ? pct < 33.4
-                                : name == QLatin1String("upperBand")   ? pct > 66.6
-                                                                       : pct >= 33.3 && pct <= 66.7)
+                        EXPECT_EQ(name,
+                            pct < 100.0 / 3       ? QStringLiteral("lowerBand")
+                                : pct > 200.0 / 3 ? QStringLiteral("upperBand")
+                                                  : QStringLiteral("midBand"))
                             << pct;
                         EXPECT_GE(row[u"score"].toInt(), 0);
                         EXPECT_LE(row[u"score"].toInt(), 100);
