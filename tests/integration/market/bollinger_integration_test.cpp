@@ -9,11 +9,13 @@
 #include "waitcatching.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -208,15 +210,76 @@ std::vector<double> finishedCloses(const QList<BandBar> &bars)
 }
 
 // Every bar is final with the market closed, so the replies and the bars read
-// afterwards cannot drift apart.
+// afterwards cannot drift apart. On the real date: the rows found fit their bands.
 class ClosedMarketBollingerTest : public BollingerScanTestBase {
 public:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { startClosed({}); }
+
+protected:
+    static void startClosed(const QDateTime &now)
     {
         test::StandinProcess::Options options;
         options.extraArguments = {QStringLiteral("--market"), QStringLiteral("closed")};
+        options.now = now;
         if (startStandin(options))
             standin().applyToEnvironment();
+    }
+
+    // Each signal's scan, settled and live, with its first rows against their
+    // closes; requireRows: the market shows every signal somewhere.
+    void expectEverySignalsRows(bool requireRows)
+    {
+        const struct {
+            const char *signal;
+            int period;
+            double multiplier, proximity;
+        } cases[] = {
+            {"breakout", 20, 2.0, 1.0}, {"bullish", 20, 2.0, 1.0}, {"squeeze", 20, 2.0, 1.0}, {"cross", 20, 2.0, 1.0},
+            {"bearish", 20, 2.0, 1.0}, {"oversold", 20, 2.0, 1.0},
+            {"breakout", 10, 1.5, 1.0}, // custom bands travel to the server
+            {"bearish", 20, 2.0, 3.0}, // and so does a wider proximity
+        };
+        for (const auto &c : cases) {
+            for (const bool live : {false, true}) {
+                const QString signal = QLatin1String(c.signal);
+                SCOPED_TRACE(testing::Message() << c.signal << " " << c.period << "/" << c.multiplier << " within "
+                                                << c.proximity << "%" << (live ? " live" : " settled"));
+                BollingerScanQuery query;
+                query.signalKey = signal;
+                query.period = c.period;
+                query.multiplier = c.multiplier;
+                query.proximity = c.proximity;
+                query.isLive = live;
+                const auto scan = test::waitCatching(repository().scan(query));
+                ASSERT_TRUE(scan.value);
+                EXPECT_FALSE(scan.value->live) << "no session runs";
+                EXPECT_EQ(scan.value->period, c.period);
+                if (requireRows) {
+                    ASSERT_FALSE(scan.value->results.isEmpty()) << "the day pinned shows every signal somewhere";
+                }
+                ASSERT_TRUE(scan.value->date);
+                for (qsizetype i = 0; i < std::min(kBandRowsChecked, scan.value->results.size()); ++i) {
+                    const BollingerStockResult &row = scan.value->results.at(i);
+                    SCOPED_TRACE(row.symbol.toStdString());
+                    const QList<BandBar> bars = barsOf(row.symbol);
+                    ASSERT_FALSE(bars.isEmpty());
+                    EXPECT_EQ(scan.value->date->date(), bars.last().date);
+                    const std::vector<double> closes = finishedCloses(bars);
+                    expectRowOfCloses(row, closes, query, signal);
+                    expectRunOfCloses(row, closes, bars, query, signal);
+                }
+            }
+        }
+    }
+};
+
+// A day whose market shows every signal, breakouts of the custom bands
+// included: Monday 15 March 2027, 11:00 Nepal time.
+class PinnedClosedMarketBollingerTest : public ClosedMarketBollingerTest {
+public:
+    static void SetUpTestSuite()
+    {
+        startClosed(QDateTime(QDate(2027, 3, 15), QTime(11, 0), QTimeZone(5 * 3600 + 45 * 60)));
     }
 };
 
@@ -227,48 +290,15 @@ public:
 
 TEST_F(ClosedMarketBollingerTest, EverySignalsRows_StandWhereTheirBandsSayOnTheRealCloses)
 {
-    const struct {
-        const char *signal;
-        int period;
-        double multiplier, proximity;
-    } cases[] = {
-        {"breakout", 20, 2.0, 1.0}, {"bullish", 20, 2.0, 1.0}, {"squeeze", 20, 2.0, 1.0}, {"cross", 20, 2.0, 1.0},
-        {"bearish", 20, 2.0, 1.0}, {"oversold", 20, 2.0, 1.0},
-        {"breakout", 10, 1.5, 1.0}, // custom bands travel to the server
-        {"bearish", 20, 2.0, 3.0}, // and so does a wider proximity
-    };
-    for (const auto &c : cases) {
-        for (const bool live : {false, true}) {
-            const QString signal = QLatin1String(c.signal);
-            SCOPED_TRACE(testing::Message() << c.signal << " " << c.period << "/" << c.multiplier << " within "
-                                            << c.proximity << "%" << (live ? " live" : " settled"));
-            BollingerScanQuery query;
-            query.signalKey = signal;
-            query.period = c.period;
-            query.multiplier = c.multiplier;
-            query.proximity = c.proximity;
-            query.isLive = live;
-            const auto scan = test::waitCatching(repository().scan(query));
-            ASSERT_TRUE(scan.value);
-            EXPECT_FALSE(scan.value->live) << "no session runs";
-            EXPECT_EQ(scan.value->period, c.period);
-            ASSERT_FALSE(scan.value->results.isEmpty()) << "a seeded market shows every signal somewhere";
-            ASSERT_TRUE(scan.value->date);
-            for (qsizetype i = 0; i < std::min(kBandRowsChecked, scan.value->results.size()); ++i) {
-                const BollingerStockResult &row = scan.value->results.at(i);
-                SCOPED_TRACE(row.symbol.toStdString());
-                const QList<BandBar> bars = barsOf(row.symbol);
-                ASSERT_FALSE(bars.isEmpty());
-                EXPECT_EQ(scan.value->date->date(), bars.last().date);
-                const std::vector<double> closes = finishedCloses(bars);
-                expectRowOfCloses(row, closes, query, signal);
-                expectRunOfCloses(row, closes, bars, query, signal);
-            }
-        }
-    }
+    expectEverySignalsRows(false);
 }
 
-TEST_F(ClosedMarketBollingerTest, SymbolSnapshotAndBandHistory_RepeatTheBandsOfTheCloses)
+TEST_F(PinnedClosedMarketBollingerTest, EverySignalShowsSomewhere_AndItsRowsStandWhereTheirBandsSay)
+{
+    expectEverySignalsRows(true);
+}
+
+TEST_F(PinnedClosedMarketBollingerTest, SymbolSnapshotAndBandHistory_RepeatTheBandsOfTheCloses)
 {
     BollingerScanQuery query;
     query.isLive = false;
