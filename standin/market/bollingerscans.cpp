@@ -32,9 +32,17 @@ const SignalText *signalText(const QString &key)
     return nullptr;
 }
 
-double widthAt(const BollingerBands &bands, std::size_t i)
+// The bands of bar i as the rows send them (two decimals) and their width
+// over the basis (four): the signals are read on these.
+struct ShownBands {
+    double basis = 0, upper = 0, lower = 0, width = 0;
+};
+
+ShownBands shownAt(const BollingerBands &bands, std::size_t i)
 {
-    return bands.basis[i] > 0 ? (bands.upper[i] - bands.lower[i]) / bands.basis[i] : 0;
+    ShownBands shown {round2dp(bands.basis[i]), round2dp(bands.upper[i]), round2dp(bands.lower[i]), 0};
+    shown.width = shown.basis > 0 ? round4dp((shown.upper - shown.lower) / shown.basis) : 0;
+    return shown;
 }
 
 bool showsSignal(const BollingerBands &bands, const std::vector<double> &closes, std::size_t i, double proximity,
@@ -113,27 +121,29 @@ BollingerRead bollingerRead(
     read.close = closes[i];
     if (!bands.has(i))
         return read;
-    read.basis = bands.basis[i];
-    read.upper = bands.upper[i];
-    read.lower = bands.lower[i];
-    read.width = widthAt(bands, i);
+    const ShownBands shown = shownAt(bands, i);
+    read.basis = shown.basis;
+    read.upper = shown.upper;
+    read.lower = shown.lower;
+    read.width = shown.width;
     const double span = read.upper - read.lower;
-    read.percentB = span > 0 ? (read.close - read.lower) / span : 0.5;
+    read.percentB = span > 0 ? round4dp((read.close - read.lower) / span) : 0.5;
+    // Through a band is beyond %B 1 (or 0) as sent; a %B of exactly 1 is near the band.
     const double near = read.close * proximity / 100;
-    if (read.close > read.upper)
+    if (read.percentB > 1)
         read.active.append(QStringLiteral("breakout"));
     else if (read.upper - read.close <= near)
         read.active.append(QStringLiteral("bullish"));
     if (i >= bands.first() + kSqueezeBars - 1) {
         double narrowest = read.width;
         for (std::size_t j = i + 1 - kSqueezeBars; j < i; ++j)
-            narrowest = std::min(narrowest, widthAt(bands, j));
+            narrowest = std::min(narrowest, shownAt(bands, j).width);
         if (read.width <= narrowest)
             read.active.append(QStringLiteral("squeeze"));
     }
-    if (bands.has(i - 1) && (closes[i - 1] < bands.basis[i - 1]) != (read.close < read.basis))
+    if (bands.has(i - 1) && (closes[i - 1] < shownAt(bands, i - 1).basis) != (read.close < read.basis))
         read.active.append(QStringLiteral("cross"));
-    if (read.close < read.lower)
+    if (read.percentB < 0)
         read.active.append(QStringLiteral("oversold"));
     else if (read.close - read.lower <= near)
         read.active.append(QStringLiteral("bearish"));
@@ -168,9 +178,9 @@ QJsonObject bollingerSection(const std::vector<double> &closes, const QString &d
         {QStringLiteral("breakoutDown"), read.active.contains(QStringLiteral("oversold"))},
         {QStringLiteral("signals"), QJsonArray::fromStringList(read.active)}, {QStringLiteral("date"), date},
         {QStringLiteral("interpretation"),
-            read.percentB > 0.8       ? QStringLiteral("Near the upper band")
-                : read.percentB < 0.2 ? QStringLiteral("Near the lower band")
-                                      : QStringLiteral("Inside the bands")}};
+            round2dp(read.percentB) > 0.8       ? QStringLiteral("Near the upper band")
+                : round2dp(read.percentB) < 0.2 ? QStringLiteral("Near the lower band")
+                                                : QStringLiteral("Inside the bands")}};
 }
 
 QJsonObject bollingerSeriesSection(const std::vector<double> &closes, std::size_t count)

@@ -35,14 +35,17 @@ bool bollingerSignalHolds(const QString &key);
 // How many bars the squeeze compares the width with.
 inline constexpr std::size_t kSqueezeBars = 120;
 
+// The figures as the rows send them: the bands to two decimals, %B and the
+// width (of those bands) to four.
 struct BollingerRead {
     double close = 0, basis = 0, upper = 0, lower = 0;
     double percentB = 0.5; // 0 at the lower band, 1 at the upper
     double width = 0; // (upper - lower) / basis
     QStringList active; // in the order of bollingerSignalKeys
 };
-// The bar i against its bands; proximity in percent of the price. Above the
-// upper band is strictly above: a close on the band is near it, not through it.
+// The bar i against its bands, read on the figures sent; proximity in percent
+// of the price. Above the upper band is a %B above 1: a close on the band
+// (%B of exactly 1) is near it, not through it; below the lower likewise.
 BollingerRead bollingerRead(
     const BollingerBands &bands, const std::vector<double> &closes, std::size_t i, double proximity);
 

@@ -79,7 +79,7 @@ CrossSetup crossSetupOf(const Request &request)
     return setup;
 }
 
-// One security's lines on its timeframe as of now.
+// One security's lines on its timeframe: as of now, or over the finished days.
 struct CrossStock {
     ScanBars bars;
     std::vector<double> fast, slow;
@@ -87,9 +87,9 @@ struct CrossStock {
     bool enough = false;
 };
 
-CrossStock crossStock(MarketService &market, int security, const CrossSetup &setup)
+CrossStock crossStock(MarketService &market, int security, const CrossSetup &setup, bool live)
 {
-    CrossStock stock {scanBars(market, security, setup.chart, true), {}, {}, {}, false};
+    CrossStock stock {scanBars(market, security, setup.chart, live), {}, {}, {}, false};
     stock.enough = stock.bars.closes.size() > std::size_t(setup.slow);
     if (!stock.enough)
         return stock;
@@ -134,24 +134,29 @@ QJsonObject crossScan(MarketService &market, const Request &request)
         return condition.isEmpty() || (condition == QLatin1String("above") ? close > line : close < line);
     };
     QJsonArray results;
-    QString date = data.days().back().toString(Qt::ISODate);
+    QDate asOf;
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
         if (sector >= 0 && data.universe().securities()[std::size_t(security)].sector != sector)
             continue;
-        const CrossStock stock = crossStock(market, security, setup);
-        if (!stock.enough || stock.read.bullish != bullish || !stock.read.crossAt)
+        // A settled answer: the finished days only, so it stays put while a session runs.
+        const CrossStock stock = crossStock(market, security, setup, false);
+        asOf = data.days()[stock.bars.daily.bars.size() - 1];
+        // Lines that read the same on the last bar are on neither side.
+        if (!stock.enough || !stock.read.apart || stock.read.bullish != bullish || !stock.read.crossAt)
             continue;
         const std::size_t last = stock.bars.closes.size() - 1, at = *stock.read.crossAt;
         if (last - at >= kCrossRecentBars)
             continue;
-        const double close = stock.bars.closes[last], fast = stock.fast[last], slow = stock.slow[last];
+        // Compared as sent, like the lines' sides.
+        const double close = stock.bars.closes[last], fast = round2dp(stock.fast[last]),
+                     slow = round2dp(stock.slow[last]);
         if (!side(vsFast, close, fast) || !side(vsSlow, close, slow))
             continue;
         QJsonObject row = scanRowBase(data, security, stock.bars.quote());
         row.insert(QStringLiteral("close"), close);
-        row.insert(QStringLiteral("fast"), round2dp(fast));
-        row.insert(QStringLiteral("slow"), round2dp(slow));
-        row.insert(QStringLiteral("gapPct"), round2dp((fast - slow) / slow * 100));
+        row.insert(QStringLiteral("fast"), fast);
+        row.insert(QStringLiteral("slow"), slow);
+        row.insert(QStringLiteral("gapPct"), crossGapPct(fast, slow));
         insertCrossState(row, stock);
         row.insert(QStringLiteral("signalPrice"), stock.bars.closes[at]);
         row.insert(
@@ -160,7 +165,7 @@ QJsonObject crossScan(MarketService &market, const Request &request)
         row.insert(QStringLiteral("lastBarDate"), stock.bars.bars[last].day.toString(Qt::ISODate));
         results.append(row);
     }
-    return {{QStringLiteral("date"), date}, {QStringLiteral("indicator"), setup.indicator},
+    return {{QStringLiteral("date"), asOf.toString(Qt::ISODate)}, {QStringLiteral("indicator"), setup.indicator},
         {QStringLiteral("fast"), setup.fast}, {QStringLiteral("slow"), setup.slow},
         {QStringLiteral("timeframe"), setup.timeframe}, {QStringLiteral("direction"), setup.direction},
         {QStringLiteral("preset"), setup.preset.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(setup.preset)},
@@ -173,7 +178,7 @@ QJsonObject crossSymbol(MarketService &market, const Request &request)
     const int security = scanSecurity(market, request.param(QStringLiteral("symbol")));
     CrossSetup setup;
     crossLines(request, setup);
-    const CrossStock stock = crossStock(market, security, setup);
+    const CrossStock stock = crossStock(market, security, setup, true);
     const Security &info = market.data().universe().securities()[std::size_t(security)];
     QJsonObject reply {{QStringLiteral("symbol"), info.symbol}, {QStringLiteral("companyName"), info.companyName},
         {QStringLiteral("sector"), market.data().universe().sectorOf(info).name},

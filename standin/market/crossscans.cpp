@@ -26,15 +26,30 @@ CrossRead crossRead(const std::vector<double> &fast, const std::vector<double> &
     CrossRead read;
     if (fast.empty() || fast.size() <= first)
         return read;
-    const std::size_t last = fast.size() - 1;
-    read.bullish = fast[last] > slow[last];
-    for (std::size_t i = last; i > first; --i) {
-        if ((fast[i] > slow[i]) != (fast[i - 1] > slow[i - 1])) {
-            read.crossAt = i;
-            break;
-        }
+    const auto sideAt = [&](std::size_t i) {
+        const double f = round2dp(fast[i]), s = round2dp(slow[i]);
+        return f > s ? 1 : f < s ? -1 : 0;
+    };
+    // Each bar's side, a tie taking the side before it.
+    int side = 0;
+    std::optional<std::size_t> crossAt;
+    for (std::size_t i = first; i < fast.size(); ++i) {
+        const int now = sideAt(i);
+        if (now != 0 && side != 0 && now != side)
+            crossAt = i;
+        if (now != 0)
+            side = now;
     }
+    read.bullish = side > 0;
+    read.apart = sideAt(fast.size() - 1) != 0;
+    read.crossAt = crossAt;
     return read;
+}
+
+double crossGapPct(double fast, double slow)
+{
+    const double f = round2dp(fast), s = round2dp(slow);
+    return s != 0 ? round2dp((f - s) / s * 100) : 0;
 }
 
 QJsonObject emaSection(const SignalSeries &series)
@@ -46,12 +61,13 @@ QJsonObject emaSection(const SignalSeries &series)
     const std::size_t crossAt = read.crossAt.value_or(0);
     const double close = series.close[last];
     return {{QStringLiteral("fast"), 20}, {QStringLiteral("slow"), 50},
-        {QStringLiteral("gapPct"), round2dp((fast[last] - slow[last]) / slow[last] * 100)},
+        {QStringLiteral("gapPct"), crossGapPct(fast[last], slow[last])},
         {QStringLiteral("cross"), read.bullish ? QStringLiteral("golden") : QStringLiteral("death")},
         {QStringLiteral("crossDate"), series.day(crossAt)}, {QStringLiteral("daysSinceCross"), int(last - crossAt)},
         {QStringLiteral("direction"), read.bullish ? QStringLiteral("bullish") : QStringLiteral("bearish")},
         {QStringLiteral("indicator"), QStringLiteral("EMA 20/50")},
-        {QStringLiteral("priceAboveFast"), close > fast[last]}, {QStringLiteral("priceAboveSlow"), close > slow[last]}};
+        {QStringLiteral("priceAboveFast"), close > round2dp(fast[last])},
+        {QStringLiteral("priceAboveSlow"), close > round2dp(slow[last])}};
 }
 
 } // namespace tessaron::standin

@@ -24,9 +24,10 @@ EmaBoardRead emaBoardRead(const std::vector<double> &closes)
     read.enough = true;
     read.fast = fast[last];
     read.slow = slow[last];
-    read.gapPct = slow[last] != 0 ? (fast[last] - slow[last]) / slow[last] * 100 : 0;
+    // Classed on the gap as the row sends it (two decimals), so a row's signal never contradicts its gap.
+    read.gapPct = round2dp(slow[last] != 0 ? (fast[last] - slow[last]) / slow[last] * 100 : 0);
     read.signal = std::abs(read.gapPct) < kBoardHoldPct ? QStringLiteral("HOLD")
-        : read.fast >= read.slow                        ? QStringLiteral("BUY")
+        : read.gapPct > 0                               ? QStringLiteral("BUY")
                                                         : QStringLiteral("SELL");
     read.crossAt = crossRead(fast, slow, std::size_t(kBoardSlow - 1)).crossAt;
     return read;
@@ -65,7 +66,7 @@ QJsonObject emaBoard(MarketService &market, const Request &request)
         row.insert(QStringLiteral("close"), series.close.back());
         row.insert(QStringLiteral("fast"), round2dp(read.fast));
         row.insert(QStringLiteral("slow"), round2dp(read.slow));
-        row.insert(QStringLiteral("gapPct"), round2dp(read.gapPct));
+        row.insert(QStringLiteral("gapPct"), read.gapPct);
         row.insert(QStringLiteral("signal"), read.signal);
         row.insert(QStringLiteral("dayChangePct"),
             stale ? QJsonValue(QJsonValue::Null) : QJsonValue(round2dp(quote.percentChange())));

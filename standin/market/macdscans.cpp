@@ -32,10 +32,11 @@ bool MacdRead::holds(const QString &key) const
 {
     if (!enough)
         return false;
+    // A crossing still holds while MACD stays on its side of the signal.
     if (key == QLatin1String("bullish_crossover"))
-        return crossAt && bullishCross;
+        return crossAt && bullishCross && histogram > 0;
     if (key == QLatin1String("bearish_crossover"))
-        return crossAt && !bullishCross;
+        return crossAt && !bullishCross && histogram < 0;
     if (key == QLatin1String("above_zero"))
         return macd > 0;
     if (key == QLatin1String("below_zero"))
@@ -81,18 +82,26 @@ MacdRead macdRead(const std::vector<double> &closes)
         return read;
     const MacdLines lines = macdLines(closes);
     const std::size_t last = n - 1;
+    // Read on the figures as the rows (and the series) send them, to four
+    // decimals, so a row's signals never contradict its histogram.
+    const auto histogramAt = [&](std::size_t i) { return round4dp(lines.histogram[i]); };
     read.enough = true;
-    read.macd = lines.macd[last];
-    read.signal = lines.signal[last];
-    read.histogram = lines.histogram[last];
-    for (std::size_t i = last; i > last - kMacdCrossBars && i > kMacdFirstBar; --i) {
-        if ((lines.histogram[i] > 0) != (lines.histogram[i - 1] > 0)) {
+    read.macd = round4dp(lines.macd[last]);
+    read.signal = round4dp(lines.signal[last]);
+    read.histogram = histogramAt(last);
+    // A bar where the lines read the same keeps the side before it.
+    bool above = histogramAt(kMacdFirstBar) > 0;
+    for (std::size_t i = kMacdFirstBar + 1; i <= last; ++i) {
+        const double histogram = histogramAt(i);
+        if (histogram == 0 || (histogram > 0) == above)
+            continue;
+        above = histogram > 0;
+        if (i + kMacdCrossBars > last) {
             read.crossAt = i;
-            read.bullishCross = lines.histogram[i] > 0;
-            break;
+            read.bullishCross = above;
         }
     }
-    const double now = std::abs(lines.histogram[last]), before = std::abs(lines.histogram[last - 1]);
+    const double now = std::abs(read.histogram), before = std::abs(histogramAt(last - 1));
     read.expanding = now > before;
     read.contracting = now < before;
     read.divergence = macdDivergenceAt(closes, lines.macd, last);

@@ -86,16 +86,20 @@ QJsonObject patternScan(MarketService &market, const Request &request)
         {QStringLiteral("bullish"), QStringLiteral("bearish"), QStringLiteral("indecision"), QStringLiteral("neutral")},
         {});
     std::vector<QJsonObject> hits;
-    if (bias.isEmpty() || patternBias(key) == bias) {
-        for (int security = 0; security < int(data.universe().securities().size()); ++security) {
+    QDate asOf;
+    for (int security = 0; security < int(data.universe().securities().size()); ++security) {
+        // A settled answer: the finished days only, so it stays put while a session runs.
+        const BarsAsOf finished = scanBars(market, security, ChartPeriod::Day, false).daily;
+        asOf = data.days()[finished.bars.size() - 1];
+        if (bias.isEmpty() || patternBias(key) == bias) {
             collectHits(
-                market, security, market.barsAsOf(security), kPatternScanBars,
-                [&](const PatternHit &hit) { return hit.key == key; }, hits);
+                market, security, finished, kPatternScanBars, [&](const PatternHit &hit) { return hit.key == key; },
+                hits);
         }
     }
     return {{QStringLiteral("pattern"), key}, {QStringLiteral("bias"), bias.isEmpty() ? patternBias(key) : bias},
-        {QStringLiteral("date"), data.days().back().toString(Qt::ISODate)},
-        {QStringLiteral("fetchedAt"), market.fetchedAt()}, {QStringLiteral("data"), patternOrdered(std::move(hits))}};
+        {QStringLiteral("date"), asOf.toString(Qt::ISODate)}, {QStringLiteral("fetchedAt"), market.fetchedAt()},
+        {QStringLiteral("data"), patternOrdered(std::move(hits))}};
 }
 
 QJsonObject patternHistory(MarketService &market, const Request &request)

@@ -2,6 +2,8 @@
 
 #include "standin/market/signalseries.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,37 +46,48 @@ const PatternInfo *infoOf(const QString &key)
     return nullptr;
 }
 
-// One bar's shape.
+// One bar's shape in whole paisa, so a rule's fraction of the range (a body
+// of at most a tenth, ...) is decided exactly on the prices shown.
 struct Candle {
-    double open, high, low, close;
-    double body() const { return std::abs(close - open); }
-    double range() const { return std::max(high - low, 1e-9); }
-    double upperWick() const { return high - std::max(open, close); }
-    double lowerWick() const { return std::min(open, close) - low; }
+    qint64 open, high, low, close;
+    qint64 body() const { return std::abs(close - open); }
+    qint64 range() const { return high - low; }
+    qint64 upperWick() const { return high - std::max(open, close); }
+    qint64 lowerWick() const { return std::min(open, close) - low; }
     bool rising() const { return close > open; }
     bool falling() const { return close < open; }
-    double bodyTop() const { return std::max(open, close); }
-    double bodyBottom() const { return std::min(open, close); }
+    qint64 bodyTop() const { return std::max(open, close); }
+    qint64 bodyBottom() const { return std::min(open, close); }
+    // part <= percent % of the range, and part >= percent % of it.
+    bool atMost(qint64 part, int percent) const { return part * 100 <= qint64(percent) * range(); }
+    bool atLeast(qint64 part, int percent) const { return part * 100 >= qint64(percent) * range(); }
 };
+
+qint64 paisa(double price)
+{
+    return std::llround(price * 100);
+}
 
 Candle candleAt(const SignalSeries &series, std::size_t i)
 {
-    return {series.open[i], series.high[i], series.low[i], series.close[i]};
+    return {paisa(series.open[i]), paisa(series.high[i]), paisa(series.low[i]), paisa(series.close[i])};
 }
 
 bool matches(const QString &key, const SignalSeries &series, std::size_t i, double priorTrendPct)
 {
     const Candle c = candleAt(series, i);
-    const bool dojiBody = c.body() <= 0.1 * c.range();
+    const bool dojiBody = c.atMost(c.body(), 10);
+    // A bar without a range is a plain doji: no wick is long.
+    const bool flat = c.range() == 0;
     const bool afterFall = priorTrendPct<0, afterRise = priorTrendPct> 0;
     // Hammer and star shapes: a small body at one end of a long wick.
-    const bool smallBody = !dojiBody && c.body() <= 0.35 * c.range();
+    const bool smallBody = !dojiBody && c.atMost(c.body(), 35);
     const bool hammerShape = smallBody && c.lowerWick() >= 2 * c.body() && c.upperWick() <= c.body();
     const bool starShape = smallBody && c.upperWick() >= 2 * c.body() && c.lowerWick() <= c.body();
     if (key == QLatin1String("dragonfly_doji"))
-        return dojiBody && c.upperWick() <= 0.1 * c.range() && c.lowerWick() >= 0.6 * c.range();
+        return dojiBody && !flat && c.atMost(c.upperWick(), 10) && c.atLeast(c.lowerWick(), 60);
     if (key == QLatin1String("gravestone_doji"))
-        return dojiBody && c.lowerWick() <= 0.1 * c.range() && c.upperWick() >= 0.6 * c.range();
+        return dojiBody && !flat && c.atMost(c.lowerWick(), 10) && c.atLeast(c.upperWick(), 60);
     if (key == QLatin1String("doji"))
         return dojiBody && !matches(QStringLiteral("dragonfly_doji"), series, i, priorTrendPct)
             && !matches(QStringLiteral("gravestone_doji"), series, i, priorTrendPct);
@@ -87,7 +100,7 @@ bool matches(const QString &key, const SignalSeries &series, std::size_t i, doub
     if (key == QLatin1String("shooting_star"))
         return starShape && afterRise;
     if (key == QLatin1String("bullish_marubozu"))
-        return c.rising() && c.body() >= 0.9 * c.range();
+        return c.rising() && c.atLeast(c.body(), 90);
     if (i < 1)
         return false;
     const Candle p = candleAt(series, i - 1);
@@ -96,17 +109,18 @@ bool matches(const QString &key, const SignalSeries &series, std::size_t i, doub
     if (key == QLatin1String("bearish_engulfing"))
         return p.rising() && c.falling() && c.open >= p.close && c.close <= p.open && c.body() > p.body();
     if (key == QLatin1String("piercing"))
-        return p.falling() && c.rising() && c.open < p.close && c.close > (p.open + p.close) / 2 && c.close < p.open;
+        return p.falling() && c.rising() && c.open < p.close && 2 * c.close > p.open + p.close && c.close < p.open;
     if (key == QLatin1String("dark_cloud"))
-        return p.rising() && c.falling() && c.open > p.close && c.close < (p.open + p.close) / 2 && c.close > p.open;
+        return p.rising() && c.falling() && c.open > p.close && 2 * c.close < p.open + p.close && c.close > p.open;
     if (key == QLatin1String("bullish_harami"))
-        return p.falling() && p.body() >= 0.6 * p.range() && c.rising() && c.bodyTop() < p.bodyTop()
+        return p.falling() && p.atLeast(p.body(), 60) && c.rising() && c.bodyTop() < p.bodyTop()
             && c.bodyBottom() > p.bodyBottom();
     if (key == QLatin1String("bearish_harami"))
-        return p.rising() && p.body() >= 0.6 * p.range() && c.falling() && c.bodyTop() < p.bodyTop()
+        return p.rising() && p.atLeast(p.body(), 60) && c.falling() && c.bodyTop() < p.bodyTop()
             && c.bodyBottom() > p.bodyBottom();
+    // Lows within 0.2 % of the close.
     if (key == QLatin1String("tweezer_bottom"))
-        return p.falling() && c.rising() && std::abs(c.low - p.low) <= 0.002 * c.close && afterFall;
+        return p.falling() && c.rising() && 500 * std::abs(c.low - p.low) <= c.close && afterFall;
     if (key == QLatin1String("rising_window"))
         return c.low > p.high;
     if (key == QLatin1String("three_white_soldiers")) {
@@ -115,7 +129,7 @@ bool matches(const QString &key, const SignalSeries &series, std::size_t i, doub
         const Candle a = candleAt(series, i - 2);
         return a.rising() && p.rising() && c.rising() && p.close > a.close && c.close > p.close && p.open >= a.open
             && p.open <= a.close && c.open >= p.open && c.open <= p.close
-            && std::min({a.body(), p.body(), c.body()}) >= 0.5 * std::max({a.range(), p.range(), c.range()});
+            && 2 * std::min({a.body(), p.body(), c.body()}) >= std::max({a.range(), p.range(), c.range()});
     }
     return false;
 }
@@ -167,8 +181,10 @@ std::vector<PatternHit> patternsAt(const SignalSeries &series, std::size_t i)
     std::vector<PatternHit> hits;
     if (i >= series.size())
         return hits;
+    // The context is read as the hit sends it: the trend and the volume ratio
+    // to two decimals, the range position to four.
     const double priorTrendPct = i >= 6 && series.close[i - 6] > 0
-        ? (series.close[i - 1] - series.close[i - 6]) / series.close[i - 6] * 100
+        ? round2dp((series.close[i - 1] - series.close[i - 6]) / series.close[i - 6] * 100)
         : 0;
     const std::size_t from = i >= 59 ? i - 59 : 0;
     const double low = *std::min_element(series.low.begin() + long(from), series.low.begin() + long(i) + 1);
@@ -181,8 +197,8 @@ std::vector<PatternHit> patternsAt(const SignalSeries &series, std::size_t i)
         hit.key = key;
         hit.at = i;
         hit.priorTrendPct = priorTrendPct;
-        hit.volumeRatio = average > 0 ? series.volume[i] / average : 0;
-        hit.rangePosition = high > low ? (series.close[i] - low) / (high - low) : 0.5;
+        hit.volumeRatio = round2dp(average > 0 ? series.volume[i] / average : 0);
+        hit.rangePosition = round4dp(high > low ? (series.close[i] - low) / (high - low) : 0.5);
         // A pattern counts more on heavy volume and at an end of the range.
         hit.strength = std::clamp(30 + 25 * std::min(hit.volumeRatio, 2.0) + (hit.atExtreme() ? 20 : 0), 0.0, 100.0);
         hits.push_back(hit);

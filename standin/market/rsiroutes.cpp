@@ -121,7 +121,7 @@ QJsonObject rsiRow(const MarketData &data, int security, const ScanBars &bars, c
     QJsonObject row = scanRowBase(data, security, quote);
     row.insert(QStringLiteral("rsi"), round2dp(read.rsi));
     row.insert(QStringLiteral("previousRsi"), round2dp(read.previousRsi));
-    row.insert(QStringLiteral("rsiChange"), round2dp(read.rsi - read.previousRsi));
+    row.insert(QStringLiteral("rsiChange"), rsiShownChange(read));
     row.insert(QStringLiteral("zone"), read.zone);
     row.insert(QStringLiteral("crossing"), rsiOrNull(read.crossing));
     row.insert(QStringLiteral("divergence"), rsiOrNull(read.divergence));
@@ -213,7 +213,7 @@ QJsonObject rsiSummary(MarketService &market, const Request &request)
         zones.insert(key, 0);
     for (const QString &key : rsiCrossingKeys())
         crossings.insert(key, 0);
-    int universe = 0, bullish = 0, bearish = 0, rising = 0, falling = 0;
+    int universe = 0, bullish = 0, bearish = 0, rising = 0, falling = 0, unchanged = 0;
     double sum = 0;
     bool live = false;
     for (int security = 0; security < int(data.universe().securities().size()); ++security) {
@@ -229,8 +229,9 @@ QJsonObject rsiSummary(MarketService &market, const Request &request)
             crossings.insert(read.crossing, crossings.value(read.crossing).toInt() + 1);
         bullish += read.divergence == QLatin1String("bullish_divergence") ? 1 : 0;
         bearish += read.divergence == QLatin1String("bearish_divergence") ? 1 : 0;
-        rising += read.rsi > read.previousRsi ? 1 : 0;
-        falling += read.rsi < read.previousRsi ? 1 : 0;
+        // On the RSI as the rows send it: a close that did not move is unchanged, not noise.
+        const double change = rsiShownChange(read);
+        (change > 0 ? rising : change < 0 ? falling : unchanged) += 1;
     }
     return {{QStringLiteral("period"), settings.period}, {QStringLiteral("timeframe"), settings.timeframe},
         {QStringLiteral("universe"), universe}, {QStringLiteral("zones"), zones},
@@ -239,7 +240,8 @@ QJsonObject rsiSummary(MarketService &market, const Request &request)
             QJsonObject {{QStringLiteral("bullish"), bullish}, {QStringLiteral("bearish"), bearish}}},
         {QStringLiteral("averageRsi"), universe > 0 ? round2dp(sum / universe) : 0.0},
         {QStringLiteral("momentum"),
-            QJsonObject {{QStringLiteral("rising"), rising}, {QStringLiteral("falling"), falling}}},
+            QJsonObject {{QStringLiteral("rising"), rising}, {QStringLiteral("falling"), falling},
+                {QStringLiteral("unchanged"), unchanged}}},
         {QStringLiteral("live"), live}, {QStringLiteral("fetchedAt"), market.fetchedAt()}};
 }
 

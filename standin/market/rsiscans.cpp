@@ -73,6 +73,11 @@ const QStringList &rsiDivergenceKeys()
     return keys;
 }
 
+double rsiShownChange(const RsiRead &read)
+{
+    return round2dp(round2dp(read.rsi) - round2dp(read.previousRsi));
+}
+
 RsiRead rsiRead(const std::vector<double> &closes, int period)
 {
     const std::vector<double> rsi = rsiSeries(closes, period);
@@ -120,9 +125,8 @@ QJsonObject rsiSection(const std::vector<double> &closes)
         : read.divergence.startsWith(QLatin1String("bullish"))
         ? QStringLiteral("Bullish divergence: a new price low without a new RSI low")
         : QStringLiteral("Bearish divergence: a new price high without a new RSI high");
-    return {{QStringLiteral("value"), round2dp(read.rsi)},
-        {QStringLiteral("rsiChange"), round2dp(read.rsi - read.previousRsi)}, {QStringLiteral("period"), period},
-        {QStringLiteral("zone"), read.zone}, {QStringLiteral("zoneLabel"), zone},
+    return {{QStringLiteral("value"), round2dp(read.rsi)}, {QStringLiteral("rsiChange"), rsiShownChange(read)},
+        {QStringLiteral("period"), period}, {QStringLiteral("zone"), read.zone}, {QStringLiteral("zoneLabel"), zone},
         {QStringLiteral("divergence"), divergence ? read.divergence : QStringLiteral("none")},
         {QStringLiteral("divergenceLabel"), label},
         {QStringLiteral("interpretation"), QStringLiteral("RSI %1 is %2").arg(round2dp(read.rsi)).arg(zone.toLower())}};

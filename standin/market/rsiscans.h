@@ -44,6 +44,10 @@ struct RsiRead {
     // how strong the disagreement is (0 to 100).
     double pricePct = 0, rsiDelta = 0, divStrength = 0;
 };
+// The move since the close before between the two RSIs as sent (to two
+// decimals), so a row's change never contradicts its own two figures.
+double rsiShownChange(const RsiRead &read);
+
 // The read of the last close; closes must hold at least two.
 RsiRead rsiRead(const std::vector<double> &closes, int period);
 

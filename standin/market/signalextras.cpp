@@ -22,9 +22,10 @@ QJsonObject pvaRow(
     const double pace = asOf.live ? asOf.sessionShare : 1.0;
     const double dayVolume = std::round(series.volume.back() / pace);
     const double average = series.averageVolume(n - 1, std::size_t(settings.period));
-    const double ratio = average > 0 ? dayVolume / average : 0;
+    // The bucket stands on the move and the ratio as the row sends them (two decimals).
+    const double ratio = round2dp(average > 0 ? dayVolume / average : 0);
     const double previousVolume = n > 1 ? series.volume[n - 2] : 0;
-    const double change = quote.percentChange();
+    const double change = round2dp(quote.percentChange());
     const bool confirmed = ratio >= settings.volMultiplier;
     QString bucket = QStringLiteral("neutral");
     if (change > 0 && change >= settings.minChangePct)
@@ -34,8 +35,8 @@ QJsonObject pvaRow(
     const double turnover = dayVolume * (series.open.back() + series.high.back() + series.low.back() + quote.ltp) / 4;
     QJsonObject row = rowBase;
     row.insert(QStringLiteral("bucket"), bucket);
-    row.insert(QStringLiteral("volumeRatio"), round2dp(ratio));
-    row.insert(QStringLiteral("changePct"), round2dp(change));
+    row.insert(QStringLiteral("volumeRatio"), ratio);
+    row.insert(QStringLiteral("changePct"), change);
     row.insert(QStringLiteral("ltp"), quote.ltp);
     row.insert(QStringLiteral("close"), quote.ltp);
     row.insert(QStringLiteral("volume"), dayVolume);

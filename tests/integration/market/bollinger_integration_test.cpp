@@ -9,11 +9,13 @@
 #include "waitcatching.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -44,52 +46,70 @@ struct ExpectedBands {
     double basis = 0, upper = 0, lower = 0;
 };
 
-// The bands of the `period` closes ending at `end` (exclusive).
+// The bands of the `period` closes ending at `end` (exclusive). Summed before
+// dividing, as the stand-in does: a mean of closes in tenths often ends in a
+// half paisa, and the rounding of the band sent must come out the same.
 ExpectedBands bandsAt(const std::vector<double> &closes, std::size_t end, int period, double multiplier)
 {
-    double mean = 0;
+    double sum = 0;
     for (std::size_t i = end - std::size_t(period); i < end; ++i)
-        mean += closes[i] / period;
+        sum += closes[i];
+    const double mean = sum / period;
     double variance = 0;
     for (std::size_t i = end - std::size_t(period); i < end; ++i)
-        variance += (closes[i] - mean) * (closes[i] - mean) / period;
-    const double sd = std::sqrt(variance);
+        variance += (closes[i] - mean) * (closes[i] - mean);
+    const double sd = std::sqrt(variance / period);
     return {mean, mean + multiplier * sd, mean - multiplier * sd};
+}
+
+double rounded(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
+// The bands as a row sends them, to two decimals: %B, the width and the
+// signals are read on these.
+ExpectedBands shownBands(const std::vector<double> &closes, std::size_t end, int period, double multiplier)
+{
+    const ExpectedBands b = bandsAt(closes, end, period, multiplier);
+    return {rounded(b.basis, 2), rounded(b.upper, 2), rounded(b.lower, 2)};
 }
 
 double percentBOf(const ExpectedBands &b, double close)
 {
-    return b.upper > b.lower ? (close - b.lower) / (b.upper - b.lower) : 0.5;
+    return b.upper > b.lower ? rounded((close - b.lower) / (b.upper - b.lower), 4) : 0.5;
 }
 
 double widthOf(const ExpectedBands &b)
 {
-    return b.basis != 0 ? (b.upper - b.lower) / b.basis : 0;
+    return b.basis != 0 ? rounded((b.upper - b.lower) / b.basis, 4) : 0;
 }
 
 // Whether the close ending at `end` shows the signal, by the rules the
-// signals are described with (proximity in percent of the price).
+// signals are described with (proximity in percent of the price), on the
+// figures a row shows.
 bool shows(const QString &signal, const std::vector<double> &closes, std::size_t end, int period, double multiplier,
     double proximity)
 {
-    const ExpectedBands b = bandsAt(closes, end, period, multiplier);
-    const double close = closes[end - 1], near = close * proximity / 100;
+    const ExpectedBands b = shownBands(closes, end, period, multiplier);
+    const double close = closes[end - 1], near = close * proximity / 100, percentB = percentBOf(b, close);
     if (signal == u"breakout")
-        return close > b.upper;
+        return percentB > 1;
     if (signal == u"bullish")
-        return close <= b.upper && b.upper - close <= near;
+        return percentB <= 1 && b.upper - close <= near;
     if (signal == u"oversold")
-        return close < b.lower;
+        return percentB < 0;
     if (signal == u"bearish")
-        return close >= b.lower && close - b.lower <= near;
+        return percentB >= 0 && close - b.lower <= near;
     if (signal == u"cross") {
-        const ExpectedBands before = bandsAt(closes, end - 1, period, multiplier);
+        const ExpectedBands before = shownBands(closes, end - 1, period, multiplier);
         return (closes[end - 2] < before.basis) != (close < b.basis);
     }
     if (signal == u"squeeze") {
         const double width = widthOf(b);
         for (std::size_t e = end + 1 - kSqueezeWindow; e < end; ++e) {
-            if (widthOf(bandsAt(closes, e, period, multiplier)) < width)
+            if (widthOf(shownBands(closes, e, period, multiplier)) < width)
                 return false;
         }
         return true;
@@ -132,16 +152,16 @@ protected:
     {
         const std::size_t n = closes.size();
         ASSERT_GT(n, std::size_t(query.period) + kSqueezeWindow);
-        const ExpectedBands b = bandsAt(closes, n, query.period, query.multiplier);
+        const ExpectedBands b = shownBands(closes, n, query.period, query.multiplier);
         EXPECT_DOUBLE_EQ(row.close, closes.back());
-        EXPECT_NEAR(row.basis, b.basis, 0.0051);
-        EXPECT_NEAR(row.upper, b.upper, 0.0051);
-        EXPECT_NEAR(row.lower, b.lower, 0.0051);
-        EXPECT_NEAR(row.percentB, percentBOf(b, closes.back()), 0.00006);
-        EXPECT_NEAR(row.width, widthOf(b), 0.00006);
+        EXPECT_DOUBLE_EQ(row.basis, b.basis);
+        EXPECT_DOUBLE_EQ(row.upper, b.upper);
+        EXPECT_DOUBLE_EQ(row.lower, b.lower);
+        EXPECT_DOUBLE_EQ(row.percentB, percentBOf(b, closes.back()));
+        EXPECT_DOUBLE_EQ(row.width, widthOf(b));
         ASSERT_TRUE(row.previousPercentB);
-        const ExpectedBands before = bandsAt(closes, n - 1, query.period, query.multiplier);
-        EXPECT_NEAR(*row.previousPercentB, percentBOf(before, closes[n - 2]), 0.00006);
+        const ExpectedBands before = shownBands(closes, n - 1, query.period, query.multiplier);
+        EXPECT_DOUBLE_EQ(*row.previousPercentB, percentBOf(before, closes[n - 2]));
         EXPECT_TRUE(shows(signal, closes, n, query.period, query.multiplier, query.proximity))
             << "the close " << closes.back() << " against " << b.lower << " / " << b.basis << " / " << b.upper;
         EXPECT_TRUE(row.activeSignals.contains(signal));
@@ -190,15 +210,76 @@ std::vector<double> finishedCloses(const QList<BandBar> &bars)
 }
 
 // Every bar is final with the market closed, so the replies and the bars read
-// afterwards cannot drift apart.
+// afterwards cannot drift apart. On the real date: the rows found fit their bands.
 class ClosedMarketBollingerTest : public BollingerScanTestBase {
 public:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { startClosed({}); }
+
+protected:
+    static void startClosed(const QDateTime &now)
     {
         test::StandinProcess::Options options;
         options.extraArguments = {QStringLiteral("--market"), QStringLiteral("closed")};
+        options.now = now;
         if (startStandin(options))
             standin().applyToEnvironment();
+    }
+
+    // Each signal's scan, settled and live, with its first rows against their
+    // closes; requireRows: the market shows every signal somewhere.
+    void expectEverySignalsRows(bool requireRows)
+    {
+        const struct {
+            const char *signal;
+            int period;
+            double multiplier, proximity;
+        } cases[] = {
+            {"breakout", 20, 2.0, 1.0}, {"bullish", 20, 2.0, 1.0}, {"squeeze", 20, 2.0, 1.0}, {"cross", 20, 2.0, 1.0},
+            {"bearish", 20, 2.0, 1.0}, {"oversold", 20, 2.0, 1.0},
+            {"breakout", 10, 1.5, 1.0}, // custom bands travel to the server
+            {"bearish", 20, 2.0, 3.0}, // and so does a wider proximity
+        };
+        for (const auto &c : cases) {
+            for (const bool live : {false, true}) {
+                const QString signal = QLatin1String(c.signal);
+                SCOPED_TRACE(testing::Message() << c.signal << " " << c.period << "/" << c.multiplier << " within "
+                                                << c.proximity << "%" << (live ? " live" : " settled"));
+                BollingerScanQuery query;
+                query.signalKey = signal;
+                query.period = c.period;
+                query.multiplier = c.multiplier;
+                query.proximity = c.proximity;
+                query.isLive = live;
+                const auto scan = test::waitCatching(repository().scan(query));
+                ASSERT_TRUE(scan.value);
+                EXPECT_FALSE(scan.value->live) << "no session runs";
+                EXPECT_EQ(scan.value->period, c.period);
+                if (requireRows) {
+                    ASSERT_FALSE(scan.value->results.isEmpty()) << "the day pinned shows every signal somewhere";
+                }
+                ASSERT_TRUE(scan.value->date);
+                for (qsizetype i = 0; i < std::min(kBandRowsChecked, scan.value->results.size()); ++i) {
+                    const BollingerStockResult &row = scan.value->results.at(i);
+                    SCOPED_TRACE(row.symbol.toStdString());
+                    const QList<BandBar> bars = barsOf(row.symbol);
+                    ASSERT_FALSE(bars.isEmpty());
+                    EXPECT_EQ(scan.value->date->date(), bars.last().date);
+                    const std::vector<double> closes = finishedCloses(bars);
+                    expectRowOfCloses(row, closes, query, signal);
+                    expectRunOfCloses(row, closes, bars, query, signal);
+                }
+            }
+        }
+    }
+};
+
+// A day whose market shows every signal, breakouts of the custom bands
+// included: Monday 15 March 2027, 11:00 Nepal time.
+class PinnedClosedMarketBollingerTest : public ClosedMarketBollingerTest {
+public:
+    static void SetUpTestSuite()
+    {
+        startClosed(QDateTime(QDate(2027, 3, 15), QTime(11, 0), QTimeZone(5 * 3600 + 45 * 60)));
     }
 };
 
@@ -209,48 +290,15 @@ public:
 
 TEST_F(ClosedMarketBollingerTest, EverySignalsRows_StandWhereTheirBandsSayOnTheRealCloses)
 {
-    const struct {
-        const char *signal;
-        int period;
-        double multiplier, proximity;
-    } cases[] = {
-        {"breakout", 20, 2.0, 1.0}, {"bullish", 20, 2.0, 1.0}, {"squeeze", 20, 2.0, 1.0}, {"cross", 20, 2.0, 1.0},
-        {"bearish", 20, 2.0, 1.0}, {"oversold", 20, 2.0, 1.0},
-        {"breakout", 10, 1.5, 1.0}, // custom bands travel to the server
-        {"bearish", 20, 2.0, 3.0}, // and so does a wider proximity
-    };
-    for (const auto &c : cases) {
-        for (const bool live : {false, true}) {
-            const QString signal = QLatin1String(c.signal);
-            SCOPED_TRACE(testing::Message() << c.signal << " " << c.period << "/" << c.multiplier << " within "
-                                            << c.proximity << "%" << (live ? " live" : " settled"));
-            BollingerScanQuery query;
-            query.signalKey = signal;
-            query.period = c.period;
-            query.multiplier = c.multiplier;
-            query.proximity = c.proximity;
-            query.isLive = live;
-            const auto scan = test::waitCatching(repository().scan(query));
-            ASSERT_TRUE(scan.value);
-            EXPECT_FALSE(scan.value->live) << "no session runs";
-            EXPECT_EQ(scan.value->period, c.period);
-            ASSERT_FALSE(scan.value->results.isEmpty()) << "a seeded market shows every signal somewhere";
-            ASSERT_TRUE(scan.value->date);
-            for (qsizetype i = 0; i < std::min(kBandRowsChecked, scan.value->results.size()); ++i) {
-                const BollingerStockResult &row = scan.value->results.at(i);
-                SCOPED_TRACE(row.symbol.toStdString());
-                const QList<BandBar> bars = barsOf(row.symbol);
-                ASSERT_FALSE(bars.isEmpty());
-                EXPECT_EQ(scan.value->date->date(), bars.last().date);
-                const std::vector<double> closes = finishedCloses(bars);
-                expectRowOfCloses(row, closes, query, signal);
-                expectRunOfCloses(row, closes, bars, query, signal);
-            }
-        }
-    }
+    expectEverySignalsRows(false);
 }
 
-TEST_F(ClosedMarketBollingerTest, SymbolSnapshotAndBandHistory_RepeatTheBandsOfTheCloses)
+TEST_F(PinnedClosedMarketBollingerTest, EverySignalShowsSomewhere_AndItsRowsStandWhereTheirBandsSay)
+{
+    expectEverySignalsRows(true);
+}
+
+TEST_F(PinnedClosedMarketBollingerTest, SymbolSnapshotAndBandHistory_RepeatTheBandsOfTheCloses)
 {
     BollingerScanQuery query;
     query.isLive = false;

@@ -99,11 +99,11 @@ TEST_F(ClosedMarketEmaBoardTest, BoardRows_AreTheEmasOfTheStocksDailyCloses)
         EXPECT_NEAR(row.slow, s, 0.005);
         const double gap = (f - s) / s * 100;
         EXPECT_NEAR(row.gapPct, gap, 0.005);
-        if (std::abs(gap) > 0.11) {
-            EXPECT_EQ(row.signal, gap > 0 ? emaboard::EmaSignal::buy : emaboard::EmaSignal::sell);
-        } else if (std::abs(gap) < 0.09) {
-            EXPECT_EQ(row.signal, emaboard::EmaSignal::hold);
-        }
+        // The signal of the gap the row shows: a hold under a tenth of a percent.
+        EXPECT_EQ(row.signal,
+            std::abs(row.gapPct) < 0.1 ? emaboard::EmaSignal::hold
+                : row.gapPct > 0       ? emaboard::EmaSignal::buy
+                                       : emaboard::EmaSignal::sell);
         EXPECT_EQ(row.stale, bars.last().volume == 0);
         EXPECT_EQ(row.dayChangePct.has_value(), !row.stale);
         // The last cross: the lines changed sides there and kept them since.
@@ -114,10 +114,20 @@ TEST_F(ClosedMarketEmaBoardTest, BoardRows_AreTheEmasOfTheStocksDailyCloses)
                     at = i;
             }
             ASSERT_GE(at, 30) << "a cross after the slow line has filled";
-            const bool above = *fast[at] >= *slow[at];
-            EXPECT_NE(*fast[at - 1] >= *slow[at - 1], above);
+            // The lines as sent, to two decimals: a bar where they read the
+            // same keeps the side before, so the cross bar is strictly across.
+            const auto sideAt = [&](qsizetype i) {
+                const double a = std::round(*fast[i] * 100) / 100, b = std::round(*slow[i] * 100) / 100;
+                return a > b ? 1 : a < b ? -1 : 0;
+            };
+            const int side = sideAt(at);
+            ASSERT_NE(side, 0);
+            qsizetype before = at - 1;
+            while (before > 29 && sideAt(before) == 0)
+                --before;
+            EXPECT_EQ(sideAt(before), -side);
             for (qsizetype i = at; i < bars.size(); ++i)
-                EXPECT_EQ(*fast[i] >= *slow[i], above) << bars[i].date.toString(Qt::ISODate).toStdString();
+                EXPECT_NE(sideAt(i), -side) << bars[i].date.toString(Qt::ISODate).toStdString();
             ASSERT_TRUE(row.signalPrice);
             EXPECT_DOUBLE_EQ(*row.signalPrice, bars[at].close);
             ASSERT_TRUE(row.fromSignalPct);

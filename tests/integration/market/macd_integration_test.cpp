@@ -36,6 +36,12 @@ std::vector<double> macdEma(const std::vector<double> &values, int period)
     return out;
 }
 
+double round4(double value)
+{
+    return std::round(value * 10000) / 10000;
+}
+
+// The histogram as the rows send it, to four decimals: the signals are read on it.
 MacdLine macdOf(const std::vector<double> &closes)
 {
     const std::vector<double> fast = macdEma(closes, 12), slow = macdEma(closes, 26);
@@ -44,19 +50,27 @@ MacdLine macdOf(const std::vector<double> &closes)
         line.macd.push_back(fast[i] - slow[i]);
     line.signal = macdEma(line.macd, 9);
     for (std::size_t i = 0; i < closes.size(); ++i)
-        line.histogram.push_back(line.macd[i] - line.signal[i]);
+        line.histogram.push_back(round4(line.macd[i] - line.signal[i]));
     return line;
 }
 
-// The direction of the latest crossing within the last nine bars: +1 up, -1 down, 0 none.
+// The direction of the latest crossing within the last nine bars: +1 up, -1
+// down, 0 none. A crossing goes strictly to the other side (from the bar the
+// averages settle, 33); a bar where the lines read the same keeps the side
+// before. It holds while MACD stays on that side.
 int macdCrossingOf(const MacdLine &line)
 {
     const std::size_t last = line.histogram.size() - 1;
-    for (std::size_t i = last; i + 9 > last && i > 0; --i) {
-        if ((line.histogram[i] > 0) != (line.histogram[i - 1] > 0))
-            return line.histogram[i] > 0 ? 1 : -1;
+    bool above = line.histogram[33] > 0;
+    int crossing = 0;
+    for (std::size_t i = 34; i <= last; ++i) {
+        if (line.histogram[i] != 0 && (line.histogram[i] > 0) != above) {
+            above = line.histogram[i] > 0;
+            crossing = i + 9 > last ? (above ? 1 : -1) : 0;
+        }
     }
-    return 0;
+    const double now = line.histogram[last];
+    return (crossing > 0 && now > 0) || (crossing < 0 && now < 0) ? crossing : 0;
 }
 
 bool macdHolds(const QString &signal, const MacdLine &line)
@@ -67,9 +81,9 @@ bool macdHolds(const QString &signal, const MacdLine &line)
     if (signal == u"bearish_crossover")
         return macdCrossingOf(line) == -1;
     if (signal == u"above_zero")
-        return line.macd[last] > 0;
+        return round4(line.macd[last]) > 0;
     if (signal == u"below_zero")
-        return line.macd[last] < 0;
+        return round4(line.macd[last]) < 0;
     if (signal == u"histogram_expanding")
         return std::abs(line.histogram[last]) > std::abs(line.histogram[last - 1]);
     return std::abs(line.histogram[last]) < std::abs(line.histogram[last - 1]);

@@ -122,8 +122,9 @@ TEST_F(OpenMarketPvaTest, SettledBuckets_StandOnTheLastFinishedDaysBars)
             EXPECT_NEAR(row.avgVolume(), average, 0.006);
             EXPECT_NEAR(row.volumeRatio(), bars[day].volume / average, 0.006);
             EXPECT_NEAR(row.changePct(), change, 0.006);
-            EXPECT_EQ(row.bucket(), pvaBucketOf(change, bars[day].volume / average, query));
-            EXPECT_EQ(row.volumeConfirmed(), bars[day].volume / average >= query.volMultiplier);
+            // The bucket of the row's own figures, which stood on the bars above.
+            EXPECT_EQ(row.bucket(), pvaBucketOf(row.changePct(), row.volumeRatio(), query));
+            EXPECT_EQ(row.volumeConfirmed(), row.volumeRatio() >= query.volMultiplier);
         }
     }
     EXPECT_GT(listed, 0);

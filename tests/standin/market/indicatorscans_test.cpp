@@ -2,6 +2,7 @@
 
 #include "standin/market/bollingerscans.h"
 #include "standin/market/chartbars.h"
+#include "standin/market/crossscans.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/patternscans.h"
 #include "standin/market/signalseries.h"
@@ -293,26 +294,36 @@ TEST_F(IndicatorScanRoutes, RsiRows_AgreeWithTheStocksRsiSeriesAndFilters)
 TEST_F(IndicatorScanRoutes, BollingerBands_AreTheMeanPlusAndMinusDeviationsAndAboveIsStrictlyAbove)
 {
     // Two closes, period 2, one deviation: the mean 101 and the deviation 1 put
-    // the last close exactly on the upper band (%B 1).
+    // the last close exactly on the upper band (%B 1). The signals are read on
+    // the bands as sent (two decimals) and %B of those (four).
     const struct {
         std::vector<double> closes;
         int period;
         double multiplier, proximity;
-        double percentB;
+        double upper, lower, percentB;
         QStringList expected;
     } cases[] = {
-        {{100, 102}, 2, 1, 1, 1.0, {"bullish"}},
-        {{102, 100}, 2, 1, 1, 0.0, {"bearish"}},
-        {{100, 100, 100, 106}, 3, 1, 1, (106 - (102 - std::sqrt(8.0))) / (2 * std::sqrt(8.0)), {"breakout"}},
-        {{100, 100, 100, 94}, 3, 1, 1, (94 - (98 - std::sqrt(8.0))) / (2 * std::sqrt(8.0)), {"cross", "oversold"}},
-        {{100, 101, 100, 101}, 2, 2, 0.5, 0.75, {"bullish", "cross"}},
-        {{100, 101, 100, 101}, 2, 3, 0.5, (101 - 99) / 3.0, {"cross"}},
+        {{100, 102}, 2, 1, 1, 102, 100, 1.0, {"bullish"}},
+        {{102, 100}, 2, 1, 1, 102, 100, 0.0, {"bearish"}},
+        {{100, 100, 100, 106}, 3, 1, 1, 104.83, 99.17, 1.2067, {"breakout"}},
+        {{100, 100, 100, 94}, 3, 1, 1, 100.83, 95.17, -0.2067, {"cross", "oversold"}},
+        {{100, 101, 100, 101}, 2, 2, 0.5, 101.5, 99.5, 0.75, {"bullish", "cross"}},
+        {{100, 101, 100, 101}, 2, 3, 0.5, 102, 99, 0.6667, {"cross"}},
+        // An upper band of 101.996 is sent as 102.00, the close's own price: on
+        // the band, so near it and no breakout; the same for the lower band.
+        {{100, 102}, 2, 0.996, 1, 102, 100, 1.0, {"bullish"}},
+        {{102, 100}, 2, 0.996, 1, 102, 100, 0.0, {"bearish"}},
+        // The close of 100.01 under a basis of 100.0133 sent as 100.01: on the
+        // basis, so still on the side of the close before, no cross.
+        {{100, 100, 100.03, 100.01}, 3, 2, 0.5, 100.04, 99.99, 0.4, {"bullish", "bearish"}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.closes.back());
+        SCOPED_TRACE(testing::Message() << c.closes.back() << " x" << c.multiplier);
         const BollingerBands bands = bollingerBands(c.closes, c.period, c.multiplier);
         const BollingerRead read = bollingerRead(bands, c.closes, c.closes.size() - 1, c.proximity);
-        EXPECT_NEAR(read.percentB, c.percentB, 1e-12);
+        EXPECT_DOUBLE_EQ(read.upper, c.upper);
+        EXPECT_DOUBLE_EQ(read.lower, c.lower);
+        EXPECT_DOUBLE_EQ(read.percentB, c.percentB);
         EXPECT_EQ(read.active, c.expected);
     }
 
@@ -343,18 +354,23 @@ TEST_F(IndicatorScanRoutes, BollingerBands_AreTheMeanPlusAndMinusDeviationsAndAb
             EXPECT_NEAR(scanNum(row[u"upper"]), upper, 0.006);
             EXPECT_NEAR(scanNum(row[u"lower"]), lower, 0.006);
             EXPECT_DOUBLE_EQ(scanNum(row[u"close"]), closes.back());
-            EXPECT_NEAR(scanNum(row[u"percentB"]), (closes.back() - lower) / (upper - lower), 0.0001);
-            EXPECT_NEAR(scanNum(row[u"width"]), (upper - lower) / mean, 0.0001);
+            // %B and the width of the bands as sent.
+            const double shownUpper = scanNum(row[u"upper"]), shownLower = scanNum(row[u"lower"]);
+            const double percentB = scanNum(row[u"percentB"]);
+            EXPECT_NEAR(percentB, (closes.back() - shownLower) / (shownUpper - shownLower), 0.000051);
+            EXPECT_NEAR(scanNum(row[u"width"]), (shownUpper - shownLower) / scanNum(row[u"basis"]), 0.000051);
             EXPECT_TRUE(row[u"activeSignals"].toArray().contains(signal));
             if (signal == QLatin1String("breakout")) {
-                EXPECT_GT(closes.back(), upper);
+                EXPECT_GT(percentB, 1);
+                EXPECT_GT(closes.back(), shownUpper);
             }
             if (signal == QLatin1String("oversold")) {
-                EXPECT_LT(closes.back(), lower);
+                EXPECT_LT(percentB, 0);
+                EXPECT_LT(closes.back(), shownLower);
             }
             if (signal == QLatin1String("bullish")) {
-                EXPECT_LE(closes.back(), upper + 1e-9);
-                EXPECT_LE(upper - closes.back(), closes.back() * 0.02 + 1e-9);
+                EXPECT_LE(percentB, 1);
+                EXPECT_LE(shownUpper - closes.back(), closes.back() * 0.02 + 1e-9);
             }
             // Held bars: the signal ran that long and not one bar longer.
             const int held = row[u"heldBars"].toInt();
@@ -453,6 +469,13 @@ TEST_F(IndicatorScanRoutes, Patterns_AreFoundOnTheCandlesThatMakeThem)
         {"bullish_marubozu", {{100, 105, 100, 105}}, true},
         {"piercing", {{105, 105.5, 99.5, 100}, {99, 104, 98.5, 103.5}}, true},
         {"dark_cloud", {{100, 105.5, 99.5, 105}, {106, 106.5, 101, 101.5}}, true},
+        // A body of exactly a tenth of the range (0.2 of 2.0) is a doji's, on
+        // the prices shown; in binary 100.2 - 100.0 came out a hair over.
+        {"doji", {{100, 101.1, 99.1, 100.2}}, true},
+        {"doji", {{100, 101.1, 99.1, 100.3}}, false},
+        // No range at all: a plain doji, no wick is long.
+        {"doji", {{100, 100, 100, 100}}, true},
+        {"dragonfly_doji", {{100, 100, 100, 100}}, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.key);
@@ -571,17 +594,25 @@ TEST_F(IndicatorScanRoutes, CrossRows_AreRecentCrossingsOfTheLinesTheSeriesDraws
             EXPECT_EQ(scanNum(row[u"fast"]) > scanNum(row[u"slow"]), c.bullish);
             EXPECT_EQ(row[u"direction"].toString(), c.bullish ? QStringLiteral("bullish") : QStringLiteral("bearish"));
             if (QLatin1String(c.query).contains(QLatin1String("priceVsFast=above"))) {
-                EXPECT_GT(scanNum(row[u"close"]), scanNum(lastPoint[u"fast"]) - 0.005);
+                EXPECT_GT(scanNum(row[u"close"]), scanNum(row[u"fast"]));
             }
-            // The cross day is the last day the lines changed sides.
+            // The cross day is the last day the lines as sent went strictly to
+            // the other side; a day they read the same keeps the side before.
             const std::vector<double> closes = closesOf(securityOf(row), c.chart);
             const std::vector<double> fast = line(closes, c.sma, c.fast), slow = line(closes, c.sma, c.slow);
             EXPECT_NEAR(scanNum(row[u"fast"]), fast.back(), 0.006);
             EXPECT_NEAR(scanNum(row[u"slow"]), slow.back(), 0.006);
-            std::size_t at = closes.size() - 1;
-            while (at > 0 && (fast[at] > slow[at]) == (fast[at - 1] > slow[at - 1]))
-                --at;
-            EXPECT_EQ(fast.back() > slow.back(), c.bullish);
+            std::size_t at = 0;
+            int side = 0;
+            for (std::size_t bar = 0; bar < closes.size(); ++bar) {
+                const double f = round2dp(fast[bar]), s = round2dp(slow[bar]);
+                const int now = f > s ? 1 : f < s ? -1 : 0;
+                if (now != 0 && side != 0 && now != side)
+                    at = bar;
+                if (now != 0)
+                    side = now;
+            }
+            EXPECT_EQ(side > 0, c.bullish);
             EXPECT_LT(closes.size() - 1 - at, 30u);
             ASSERT_EQ(qsizetype(closes.size()), points.size());
             EXPECT_EQ(row[u"recentCrossDate"].toString(), points[qsizetype(at)][u"date"].toString());
@@ -696,4 +727,123 @@ TEST_F(IndicatorScanRoutes, LiveScans_FollowTheSessionWhileSettledOnesStayOnTheL
         clock.advance(std::chrono::minutes(7));
     }
     EXPECT_GT(moved, 100) << "the live scan follows the session as it moves";
+}
+
+TEST_F(IndicatorScanRoutes, SettledScans_StayOnTheFinishedDaysBeforeAndDuringTheSession)
+{
+    // The same market on the clock: 10:00 Nepal time, before the session
+    // opens, then through it. A settled answer reads the finished days only.
+    market.reset();
+    clock.setNow(QDateTime(QDate(2025, 1, 5), QTime(4, 15), Qt::UTC));
+    market = std::make_unique<MarketService>(backend->server(), backend->market(), clock, MarketOptions {});
+    ASSERT_FALSE(market->isOpen());
+    const QStringList paths {QStringLiteral("/api/ema/scan?preset=bullish_9_20"),
+        QStringLiteral("/api/ema/scan?preset=bearish_9_30"),
+        QStringLiteral("/api/ema/scan?indicator=sma&fast=5&slow=15&direction=bullish&timeframe=1W"),
+        QStringLiteral("/api/patterns/scan?pattern=doji"),
+        QStringLiteral("/api/patterns/scan?pattern=bullish_marubozu"), QStringLiteral("/api/patterns/today"),
+        QStringLiteral("/api/rsi/scan?min=0&max=100"), QStringLiteral("/api/bollinger/scan?signal=bullish")};
+    std::map<QString, QJsonObject> before;
+    for (const QString &path : paths) {
+        before[path] = getJson(path);
+        EXPECT_EQ(before[path][u"date"].toString(), QStringLiteral("2025-01-02")) << path.toStdString();
+    }
+    clock.advance(std::chrono::minutes(75));
+    ASSERT_TRUE(market->isOpen());
+    for (int step = 0; step < 3; ++step) {
+        for (const QString &path : paths) {
+            SCOPED_TRACE(testing::Message() << path.toStdString() << " at " << step);
+            const QJsonObject during = getJson(path);
+            EXPECT_EQ(during[u"date"], before[path][u"date"]);
+            const char *rows = path.contains(QLatin1String("/patterns/")) ? "data" : "results";
+            EXPECT_FALSE(before[path][QLatin1String(rows)].toArray().isEmpty());
+            EXPECT_EQ(during[QLatin1String(rows)], before[path][QLatin1String(rows)]);
+        }
+        clock.advance(std::chrono::minutes(40));
+    }
+}
+
+TEST_F(IndicatorScanRoutes, RsiSummary_CountsTheMovesTheRowsShow_AnUnmovedCloseIsUnchanged)
+{
+    for (const MarketMode mode : {MarketMode::Closed, MarketMode::Open}) {
+        SCOPED_TRACE(int(mode));
+        market->setMode(mode);
+        const QJsonArray rows
+            = getJson(QStringLiteral("/api/rsi/live/scan?min=0&max=100&includeStale=1"))[u"results"].toArray();
+        const QJsonObject momentum
+            = getJson(QStringLiteral("/api/rsi/live/summary?period=14&timeframe=daily"))[u"momentum"].toObject();
+        int rising = 0, falling = 0, unchanged = 0, unmoved = 0;
+        for (const QJsonValue row : rows) {
+            SCOPED_TRACE(row[u"symbol"].toString().toStdString());
+            const double change = scanNum(row[u"rsiChange"]);
+            // The change is the difference of the two RSIs the row shows.
+            EXPECT_DOUBLE_EQ(change, round2dp(scanNum(row[u"rsi"]) - scanNum(row[u"previousRsi"])));
+            (change > 0 ? rising : change < 0 ? falling : unchanged) += 1;
+            // A close that did not move leaves Wilder's RSI where it was.
+            if (scanNum(row[u"ltp"]) == scanNum(row[u"previousClose"])) {
+                ++unmoved;
+                EXPECT_EQ(change, 0);
+            }
+        }
+        EXPECT_EQ(momentum[u"rising"].toInt(), rising);
+        EXPECT_EQ(momentum[u"falling"].toInt(), falling);
+        EXPECT_EQ(momentum[u"unchanged"].toInt(), unchanged);
+        EXPECT_EQ(rising + falling + unchanged, rows.size());
+        if (mode == MarketMode::Closed) {
+            EXPECT_GT(unmoved, 0) << "the seeded day has closes that did not move";
+        }
+    }
+}
+
+TEST_F(IndicatorScanRoutes, PatternContext_IsDecidedOnTheFiguresTheHitShows)
+{
+    // Twenty days of 10,000 shares, then one of 14,996: a ratio of 1.4996,
+    // sent as 1.50, so the volume confirms the pattern.
+    std::vector<std::array<double, 4>> rows(20, {100, 101, 99, 100});
+    rows.push_back({100, 105, 100, 105});
+    std::vector<DailyBar> bars;
+    std::vector<QDate> days;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto tenths = [](double rupees) { return std::int32_t(std::lround(rupees * 10)); };
+        bars.push_back({tenths(rows[i][0]), tenths(rows[i][1]), tenths(rows[i][2]), tenths(rows[i][3]),
+            i + 1 < rows.size() ? 10000 : 14996, 10});
+        days.push_back(QDate(2024, 1, 1).addDays(qint64(i)));
+    }
+    const SignalSeries series(bars, days);
+    const std::vector<PatternHit> hits = patternsAt(series, series.size() - 1);
+    ASSERT_FALSE(hits.empty());
+    const QJsonObject hit = patternHitJson(series, hits.front(), {});
+    EXPECT_EQ(hit[u"volumeRatio"].toDouble(), 1.5);
+    EXPECT_TRUE(hit[u"volumeConfirmed"].toBool());
+    EXPECT_TRUE(hit[u"factors"].toArray().contains(QStringLiteral("Volume 1.5x its 20-day average")));
+    // The strength is of the ratio shown: 30 + 25 x 1.5, and 20 at the range's high.
+    EXPECT_EQ(hit[u"strength"].toDouble(), 87.5);
+}
+
+TEST_F(IndicatorScanRoutes, CrossSides_AreTheLinesAsSent_ATieKeepsTheSideBefore)
+{
+    const struct {
+        const char *name;
+        std::vector<double> fast, slow;
+        bool bullish, apart;
+        std::optional<std::size_t> crossAt;
+    } cases[] = {
+        {"a plain cross", {1, 1, 3, 3}, {2, 2, 2, 2}, true, true, 2},
+        // 2.004 against 2.001 reads 2.00 and 2.00: no cross yet, still below.
+        {"a gap that rounds away", {1, 2.004}, {2, 2.001}, false, false, std::nullopt},
+        // Touching on the way up, then through: the cross is the bar through.
+        {"a touch, then through", {1, 2.001, 2.5}, {2, 2.004, 2}, true, true, 2},
+        // Touching and back: no cross at all.
+        {"a touch and back", {1, 2.001, 1}, {2, 2.004, 2}, false, true, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const CrossRead read = crossRead(c.fast, c.slow, 0);
+        EXPECT_EQ(read.bullish, c.bullish);
+        EXPECT_EQ(read.apart, c.apart);
+        EXPECT_EQ(read.crossAt, c.crossAt);
+    }
+    // The gap of the lines as sent.
+    EXPECT_DOUBLE_EQ(crossGapPct(100.004, 100.001), 0);
+    EXPECT_DOUBLE_EQ(crossGapPct(101.004, 100.001), 1);
 }

@@ -1,7 +1,10 @@
 #include "closedmarketroutes.h"
 
 #include "standin/market/chartbars.h"
+#include "standin/market/emaboard.h"
 #include "standin/market/marketservice.h"
+#include "standin/market/signalextras.h"
+#include "standin/market/signalseries.h"
 
 #include <QJsonArray>
 
@@ -46,9 +49,15 @@ std::vector<double> handEma(const std::vector<double> &values, int period)
     return out;
 }
 
+double round4(double value)
+{
+    return std::round(value * 10000) / 10000;
+}
+
+// The histogram is read as the rows show it, to four decimals.
 struct HandMacd {
     std::vector<double> macd, signal;
-    double histogram(std::size_t i) const { return macd[i] - signal[i]; }
+    double histogram(std::size_t i) const { return round4(macd[i] - signal[i]); }
 };
 HandMacd handMacd(const std::vector<double> &closes)
 {
@@ -60,15 +69,22 @@ HandMacd handMacd(const std::vector<double> &closes)
     return lines;
 }
 
-// The last bar of the nine before now where MACD and its signal changed sides.
+// The last bar of the nine before now where MACD went strictly to the other
+// side of its signal (from the bar the averages settle, 33); a bar where they
+// read the same keeps the side before.
 std::optional<std::size_t> handCross(const HandMacd &lines)
 {
     const std::size_t last = lines.macd.size() - 1;
-    for (std::size_t i = last; i > last - 9; --i) {
-        if ((lines.histogram(i) > 0) != (lines.histogram(i - 1) > 0))
-            return i;
+    std::optional<std::size_t> at;
+    bool above = lines.histogram(33) > 0;
+    for (std::size_t i = 34; i <= last; ++i) {
+        const double histogram = lines.histogram(i);
+        if (histogram != 0 && (histogram > 0) != above) {
+            above = histogram > 0;
+            at = i;
+        }
     }
-    return std::nullopt;
+    return at && *at + 9 > last ? at : std::nullopt;
 }
 
 } // namespace
@@ -101,15 +117,15 @@ TEST_F(MomentumRoutes, MacdRows_AreTheStocksWhoseLinesOfTheClosesShowTheSignal)
         {"signal=bullish_crossover", ChartPeriod::Day, "daily",
             [](const HandMacd &m) {
                 const auto at = handCross(m);
-                return at && m.histogram(*at) > 0;
+                return at && m.histogram(*at) > 0 && m.histogram(m.macd.size() - 1) > 0;
             }},
         {"signal=bearish_crossover&timeframe=weekly", ChartPeriod::Week, "weekly",
             [](const HandMacd &m) {
                 const auto at = handCross(m);
-                return at && m.histogram(*at) <= 0;
+                return at && m.histogram(*at) < 0 && m.histogram(m.macd.size() - 1) < 0;
             }},
         {"signal=above_zero&timeframe=monthly", ChartPeriod::Month, "monthly",
-            [](const HandMacd &m) { return m.macd.back() > 0; }},
+            [](const HandMacd &m) { return round4(m.macd.back()) > 0; }},
         {"signal=histogram_expanding", ChartPeriod::Day, "daily",
             [](const HandMacd &m) {
                 const std::size_t last = m.macd.size() - 1;
@@ -308,13 +324,13 @@ TEST_F(MomentumRoutes, EmaBoard_ClassesEveryStockByTheEmasOfItsClosesOnTheDayAsk
             if (c.date == data().days().back()) {
                 EXPECT_DOUBLE_EQ(row[u"close"].toDouble(), ltp.at(symbol));
             }
-            const double gap = (fast - slow) / slow * 100;
+            // The signal of the gap the row shows; that gap is the lines' to two decimals.
+            const double gap = row[u"gapPct"].toDouble();
+            EXPECT_NEAR(gap, (fast - slow) / slow * 100, 0.0051);
             const QString signal = std::abs(gap) < 0.1 ? QStringLiteral("HOLD")
                 : gap > 0                              ? QStringLiteral("BUY")
                                                        : QStringLiteral("SELL");
-            if (std::abs(std::abs(gap) - 0.1) > 0.001) {
-                EXPECT_EQ(row[u"signal"].toString(), signal);
-            }
+            EXPECT_EQ(row[u"signal"].toString(), signal);
             if (!row[u"recentCrossDate"].isNull()) {
                 EXPECT_LE(QDate::fromString(row[u"recentCrossDate"].toString(), Qt::ISODate), c.date);
             }
@@ -382,13 +398,15 @@ TEST_F(MomentumRoutes, PvaRows_AreTheDaysMoveAgainstItsVolumeAndAverage)
                 EXPECT_NEAR(row[u"volumeRatio"].toDouble(), ratio, 0.006);
                 EXPECT_DOUBLE_EQ(row[u"volume"].toDouble(), bars[last].volume);
                 EXPECT_NEAR(row[u"changePct"].toDouble(), change, 0.006);
-                const bool confirmed = ratio >= c.multiplier;
-                const QString expected = change >= c.minChange ? (confirmed ? "bullishConfirmed" : "bullishWeak")
-                    : change <= -c.minChange                   ? (confirmed ? "bearishConfirmed" : "bearishWeak")
-                                                               : "neutral";
-                if (std::abs(std::abs(change) - c.minChange) > 0.001 && std::abs(ratio - c.multiplier) > 0.001) {
-                    EXPECT_EQ(bucket, expected);
-                }
+                // The bucket of the move and the ratio the row shows.
+                const double shownChange = row[u"changePct"].toDouble(), shownRatio = row[u"volumeRatio"].toDouble();
+                const bool confirmed = shownRatio >= c.multiplier;
+                const QString expected = shownChange > 0 && shownChange >= c.minChange
+                    ? (confirmed ? "bullishConfirmed" : "bullishWeak")
+                    : shownChange < 0 && shownChange <= -c.minChange ? (confirmed ? "bearishConfirmed" : "bearishWeak")
+                                                                     : "neutral";
+                EXPECT_EQ(bucket, expected);
+                EXPECT_EQ(row[u"volumeConfirmed"].toBool(), confirmed);
                 // Highest ratio first.
                 EXPECT_LE(row[u"volumeRatio"].toDouble(), previousRatio);
                 previousRatio = row[u"volumeRatio"].toDouble();
@@ -442,5 +460,73 @@ TEST_F(MomentumRoutes, PvaLiveScanAndSignalDocument_ReadTheSessionSoFar)
         const QJsonObject settled = getJson(QStringLiteral("/api/pva/scan"));
         const QDate finished = data().days()[data().days().size() - (mode == MarketMode::Open ? 2 : 1)];
         EXPECT_EQ(settled[u"asOfDate"].toString(), finished.toString(Qt::ISODate));
+    }
+}
+
+TEST_F(MomentumRoutes, EmaBoardSignal_IsTheGapAsSent_ATenthOfAPercentIsNoHold)
+{
+    // Forty closes of 100, then the last close that puts the gap at `gap`
+    // (found by halving: the gap grows with the close).
+    const auto boardAt = [](double gap) {
+        std::vector<double> closes(40, 100.0);
+        double low = 90, high = 110;
+        for (int i = 0; i < 200; ++i) {
+            closes.back() = (low + high) / 2;
+            const std::vector<double> fast = handEma(closes, 9), slow = handEma(closes, 30);
+            ((fast.back() - slow.back()) / slow.back() * 100 < gap ? low : high) = closes.back();
+        }
+        return emaBoardRead(closes);
+    };
+    const struct {
+        double gap, shown;
+        const char *signal;
+    } cases[] = {
+        {0.0997, 0.1, "BUY"}, // under a tenth, but sent as 0.10
+        {0.0949, 0.09, "HOLD"},
+        {-0.0997, -0.1, "SELL"},
+        {-0.0949, -0.09, "HOLD"},
+        {0.004, 0, "HOLD"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.gap);
+        const EmaBoardRead read = boardAt(c.gap);
+        EXPECT_DOUBLE_EQ(read.gapPct, c.shown);
+        EXPECT_EQ(read.signal, QLatin1String(c.signal));
+    }
+}
+
+TEST_F(MomentumRoutes, PvaBucket_IsTheMoveAndRatioAsSent_AtTheThresholdsIncluded)
+{
+    const auto rowOf = [](std::int32_t previousClose, std::int32_t close, std::int32_t volume) {
+        std::vector<DailyBar> bars(
+            20, DailyBar {previousClose, previousClose, previousClose, previousClose, 10000, 10});
+        bars.push_back(
+            {previousClose, std::max(previousClose, close), std::min(previousClose, close), close, volume, 10});
+        std::vector<QDate> days;
+        for (std::size_t i = 0; i < bars.size(); ++i)
+            days.push_back(QDate(2024, 1, 1).addDays(qint64(i)));
+        const BarsAsOf asOf {bars, false, 1};
+        return pvaRow(SignalSeries(asOf.bars, days), {}, asOf);
+    };
+    const struct {
+        std::int32_t previousClose, close, volume; // in tenths of a rupee and shares
+        double changePct, volumeRatio;
+        const char *bucket;
+    } cases[] = {
+        // 25 on 2,501 is 0.9996 %, sent as 1.00: a move; 14,996 on 10,000 is 1.4996, sent as 1.50: confirmed.
+        {25010, 25260, 14996, 1.0, 1.5, "bullishConfirmed"},
+        {25010, 24760, 14996, -1.0, 1.5, "bearishConfirmed"},
+        {25010, 25260, 14949, 1.0, 1.49, "bullishWeak"},
+        {10000, 10100, 15000, 1.0, 1.5, "bullishConfirmed"},
+        // 24.8 on 2,500 is 0.992 %, sent as 0.99: no move.
+        {25000, 25248, 20000, 0.99, 2.0, "neutral"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.previousClose << " to " << c.close << " on " << c.volume);
+        const QJsonObject row = rowOf(c.previousClose, c.close, c.volume);
+        EXPECT_DOUBLE_EQ(row[u"changePct"].toDouble(), c.changePct);
+        EXPECT_DOUBLE_EQ(row[u"volumeRatio"].toDouble(), c.volumeRatio);
+        EXPECT_EQ(row[u"bucket"].toString(), QLatin1String(c.bucket));
+        EXPECT_EQ(row[u"volumeConfirmed"].toBool(), c.volumeRatio >= 1.5);
     }
 }
