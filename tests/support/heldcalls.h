@@ -62,10 +62,11 @@ public:
         pending->value = std::move(value);
         resume(pending);
     }
-    template <typename E> void fail(int index, E error)
+    template <typename E> void fail(int index, E error) { fail(index, std::make_exception_ptr(std::move(error))); }
+    void fail(int index, std::exception_ptr error)
     {
         auto &pending = at(index);
-        pending->failure = std::make_exception_ptr(std::move(error));
+        pending->failure = std::move(error);
         resume(pending);
     }
     // The newest call.

@@ -21,11 +21,13 @@
 #include "core/routers/routerproviders.h"
 #include "core/services/nativerouteservice.h"
 #include "core/services/serviceproviders.h"
+#include "core/storage/storageproviders.h"
 #include "core/theme/themeproviders.h"
 #include "core/ui/applifecycle.h"
 #include "features/scanner_kit/liverefreshroutes.h"
 #include "kits/frame/deskmodalobserver.h"
 #include "kits/frame/deskwindowchrome.h"
+#include "kits/snackbar/snackbarproviders.h"
 #include "market/repositories/marketrepositoryproviders.h"
 
 #include <QCoreApplication>
@@ -34,6 +36,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <cstdio>
 #include <utility>
@@ -41,6 +44,8 @@
 namespace tessaron {
 
 namespace {
+
+constexpr std::chrono::milliseconds KeyringNoticeDelay {1500};
 
 // Asks crash reporting to keep an escaped error; its own failure is ignored.
 QCoro::Task<> reportToCrashReporting(
@@ -183,6 +188,13 @@ void AppRuntime::startRootView()
     // handler of the host's requests leaves the host's handler in place.
     m_container.overrideWithValue(deskWindowChromeProvider, std::make_shared<DeskWindowChrome>(&m_host.messenger()));
     m_container.read(deskModalObserverProvider)->watch(&window);
+    // Told once, on the application's bar, queued behind what it shows. It is
+    // raised as a sign-in keeps its session: a moment later, so that the
+    // sign-in's welcome, which clears the bar, comes first.
+    m_container.read(keyringNoticeProvider)
+        ->setShow([bar = m_container.read(appSnackBarProvider)](const QString &text) {
+            QTimer::singleShot(KeyringNoticeDelay, bar.get(), [bar, text] { bar->show(SnackBarType::warning, text); });
+        });
     if (m_registerPages)
         m_registerPages(m_container);
 

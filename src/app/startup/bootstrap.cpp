@@ -32,9 +32,9 @@ QCoro::Task<> Bootstrap::run(RunApp runApp)
 
     // Three tasks run side by side from here; each runs until its first wait.
     auto boxCache = m_container.read(boxCacheServiceProvider);
-    auto secureStore = m_container.read(secureStoreProvider);
+    auto settingsStore = m_container.read(settingsStoreProvider);
     QCoro::Task<> boxInit = boxCache->init();
-    QCoro::Task<ThemeMode> themeLoad = ThemeNotifier::loadSavedThemeMode(*secureStore);
+    QCoro::Task<ThemeMode> themeLoad = ThemeNotifier::loadSavedThemeMode(*settingsStore);
     QCoro::Task<> signIn = registerWindowsGoogleSignIn();
 
     CrashLog::info(QStringLiteral("bootstrap: Firebase.initializeApp starting"));

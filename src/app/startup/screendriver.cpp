@@ -643,7 +643,12 @@ void startScreenDriverIfRequested(EngineHost &host, ProviderContainer &container
     // The runner's profile is thrown away and its machine has no secret
     // service: the secure store lives for the run, as a keyring would, or,
     // when the plan keeps it, for the runs of the profile, sealed.
-    // Its vault holds the stand-in's demo depository login.
+    // Its vault holds the stand-in's demo depository login. A plan that asks
+    // for the system's keyring runs as a user's start does, keyring or none.
+    if (plan->systemStore) {
+        (new ScreenDriver(host, container, std::move(*plan)))->start();
+        return;
+    }
     std::shared_ptr<SecureStore> store = std::make_shared<InMemorySecureStore>();
     if (!plan->storeFile.isEmpty()) {
         const QByteArray key = qgetenv(StoreKeyVariable);

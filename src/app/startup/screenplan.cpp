@@ -271,7 +271,8 @@ std::optional<ScreenPlan> ScreenPlan::parse(const QString &text, QString &error)
             plan.visitFirst = visitFirst;
             plan.restored = restored;
         } else if (key == QLatin1String("store")) {
-            plan.storeFile = value;
+            plan.systemStore = value == QLatin1String("system");
+            plan.storeFile = plan.systemStore ? QString() : value;
         } else {
             return fault(QStringLiteral("unknown setting \"%1\"").arg(key));
         }

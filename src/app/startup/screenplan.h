@@ -49,6 +49,9 @@ class RouteTable;
 //   store FILE          the runner's secure store lasts across runs in FILE,
 //                       sealed with the key in TESSARON_SCREENS_STORE_KEY
 //                       (by default it lives for the run)
+//   store system        no store of the runner's: the application uses the
+//                       keyring it finds, or does without one as it would for
+//                       a user (a file named "system" is "./system")
 struct ScreenPlan {
     enum class Selection { Registered, All, Named };
 
@@ -61,6 +64,7 @@ struct ScreenPlan {
     bool visitFirst = false; // the routes are opened before home is held
     bool restored = false; // home is reached by the start itself, without a sign-in
     QString storeFile;
+    bool systemStore = false; // the application's own keyring, or none
 
     // The plan in the text; none with the first fault (and its line) in error.
     static std::optional<ScreenPlan> parse(const QString &text, QString &error);

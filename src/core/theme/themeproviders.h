@@ -13,6 +13,6 @@ inline const Provider<ThemeMode> initialThemeModeProvider {"initialThemeModeProv
     [](Ref &) { return std::make_shared<ThemeMode>(ThemeMode::system); }, ProviderLifetime::KeepAlive};
 
 inline const auto themeProvider = construct<ThemeNotifier>(
-    "themeProvider", ProviderLifetime::AutoDispose, secureStoreProvider, initialThemeModeProvider);
+    "themeProvider", ProviderLifetime::AutoDispose, settingsStoreProvider, initialThemeModeProvider);
 
 } // namespace tessaron

@@ -1,5 +1,6 @@
 #include "features/device_sessions/firebasedevicesessionrepository.h"
 
+#include "core/base/applogger.h"
 #include "core/base/detached.h"
 #include "core/di/clockprovider.h"
 #include "core/firebase/firebaseproviders.h"
@@ -30,6 +31,13 @@ DeviceSessionFailure toFailure(const FunctionsException &error)
         if (ok && number && std::isfinite(seconds))
             retry = std::chrono::seconds(qint64(std::trunc(seconds)));
     }
+    // Without the server's own details, these codes mean no answer came: the
+    // transport's text ("Connection refused") goes to the log, not the screen.
+    const bool unreached
+        = (error.code() == QLatin1String("unavailable") || error.code() == QLatin1String("deadline-exceeded"))
+        && !error.details().isValid();
+    if (unreached)
+        return DeviceSessionFailure(QString::fromLatin1(DeviceSessionFailure::UnreachableMessage), retry, error.code());
     return DeviceSessionFailure(
         message.isEmpty() ? QString::fromLatin1(DeviceSessionFailure::DefaultMessage) : message, retry, error.code());
 }
@@ -74,13 +82,13 @@ FirebaseDeviceSessionRepository::State &FirebaseDeviceSessionRepository::state()
         clients.functions = m_container->read(firebaseFunctionsProvider);
         clients.firestore = m_container->read(firestoreProvider);
         clients.auth = m_container->read(firebaseAuthProvider);
-        clients.secureStore = m_container->read(secureStoreProvider);
+        clients.settingsStore = m_container->read(settingsStoreProvider);
         clients.clock = m_container->read(clockProvider);
         clients.info = DeviceInfoSource::system();
         s.clients = std::move(clients);
     }
     if (!s.identity)
-        s.identity.emplace(*s.clients->secureStore, s.clients->info, *s.clients->clock);
+        s.identity.emplace(*s.clients->settingsStore, s.clients->info, *s.clients->clock);
     return s;
 }
 
@@ -96,7 +104,8 @@ QString FirebaseDeviceSessionRepository::requireUid()
 {
     if (auto uid = signedInUid())
         return *uid;
-    throw DeviceSessionFailure(QStringLiteral("Please sign in again."));
+    throw DeviceSessionFailure(
+        QStringLiteral("Please sign in again."), std::nullopt, QStringLiteral("unauthenticated"));
 }
 
 QCoro::Task<DeviceMetadata> FirebaseDeviceSessionRepository::currentMetadata()
@@ -127,6 +136,7 @@ QCoro::Task<QVariant> FirebaseDeviceSessionRepository::call(QString name, QVaria
     try {
         co_return co_await functions->httpsCallable(name).call(args);
     } catch (const FunctionsException &error) {
+        AppLogger::w(QStringLiteral("Device session call %1 failed (%2)").arg(name, error.code()), error.message());
         throw toFailure(error);
     }
 }

@@ -22,7 +22,7 @@ struct DeviceSessionClients {
     std::shared_ptr<FirebaseFunctions> functions;
     std::shared_ptr<Firestore> firestore;
     std::shared_ptr<FirebaseAuth> auth;
-    std::shared_ptr<SecureStore> secureStore;
+    std::shared_ptr<SecureStore> settingsStore; // the installation id and the trust marker
     std::shared_ptr<Clock> clock;
     DeviceInfoSource info;
 };
@@ -30,7 +30,7 @@ struct DeviceSessionClients {
 // The device-session service over the callable functions and the documents
 // "device_sessions/{uid}" and "users/{uid}/devices". Cheap to make: each
 // user (gate, prewarm, sign-out, devices page, approval sheet) makes its own;
-// they share only the secure-store entries. The device's metadata is read
+// they share only the stored installation id and trust marker. The device's metadata is read
 // once per instance.
 class FirebaseDeviceSessionRepository final : public DeviceSessionGateway {
 public:

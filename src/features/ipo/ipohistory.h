@@ -75,7 +75,7 @@ private:
 };
 
 inline const auto applyHistoryProvider = construct<ApplyHistoryNotifier>("applyHistoryProvider",
-    ProviderLifetime::AutoDispose, credentialsRepositoryProvider, secureStoreProvider, clockProvider);
+    ProviderLifetime::AutoDispose, credentialsRepositoryProvider, secretStoreProvider, clockProvider);
 
 class ApplyHistoryWatch : public ProviderWatchOf<ApplyHistoryNotifier> {
     Q_OBJECT

@@ -81,7 +81,7 @@ private:
 QCoro::Task<TradingDeskPinOutcome> toggleTradingDeskPin(TradingDeskNotifier &desk, QString title);
 
 inline const auto tradingDeskProvider
-    = construct<TradingDeskNotifier>("tradingDeskProvider", ProviderLifetime::AutoDispose, secureStoreProvider);
+    = construct<TradingDeskNotifier>("tradingDeskProvider", ProviderLifetime::AutoDispose, settingsStoreProvider);
 
 // QML: TradingDeskWatch { id: desk } gives desk.value.
 class TradingDeskWatch : public ProviderWatchOf<TradingDeskNotifier> {

@@ -12,6 +12,6 @@ namespace tessaron {
 // document database only for the count, made when first needed.
 inline const auto credentialsRepositoryProvider
     = construct<CredentialsRepository>("credentialsRepositoryProvider", ProviderLifetime::KeepAlive,
-        secureStoreProvider, lazy(firebaseAuthProvider), lazy(firestoreProvider), clockProvider);
+        secretStoreProvider, lazy(firebaseAuthProvider), lazy(firestoreProvider), clockProvider);
 
 } // namespace tessaron

@@ -124,6 +124,16 @@ TEST(ScreenPlanTest, ReadsThePlanAndNamesTheLineOfAFault)
     EXPECT_TRUE(plan->restored);
     EXPECT_FALSE(plan->visitFirst);
     EXPECT_EQ(plan->storeFile, QStringLiteral("/tmp/p/secrets"));
+    EXPECT_FALSE(plan->systemStore);
+
+    plan = ScreenPlan::parse(QStringLiteral("output o\naccount a\nroute /home\nstore system\n"), error);
+    ASSERT_TRUE(plan) << error.toStdString();
+    EXPECT_TRUE(plan->systemStore);
+    EXPECT_TRUE(plan->storeFile.isEmpty());
+    plan = ScreenPlan::parse(QStringLiteral("output o\naccount a\nstore ./system\n"), error);
+    ASSERT_TRUE(plan) << error.toStdString();
+    EXPECT_FALSE(plan->systemStore);
+    EXPECT_EQ(plan->storeFile, QStringLiteral("./system"));
 
     const std::pair<const char *, const char *> faults[] = {
         {"output o\naccount a\nroutes some", "line 3: \"routes\" is \"registered\" or \"all\", not \"some\""},

@@ -1,4 +1,5 @@
 #include "asynctesting.h"
+#include "core/storage/securestore.h"
 #include "fakegateway.h"
 #include "features/device_sessions/devicesessiongatecontroller.h"
 #include "features/device_sessions/devicesessiongatememory.h"
@@ -217,6 +218,51 @@ TEST_F(Gate, OtherErrorsCountAsTransient)
     gateway->begins.fail(0, SecureStoreException(QStringLiteral("read failed")));
     pump();
     EXPECT_EQ(g.stage(), Stage::active);
+}
+
+// Without a trusted marker every failure ends on the error view, with its
+// reason on screen and in the log; "Try again" stays only where asking again
+// can get another answer.
+TEST_F(Gate, EveryFailure_SaysWhy_AndOffersTryAgainOnlyWhereItCanHelp)
+{
+    const QString unreachable = QString::fromLatin1(DeviceSessionFailure::UnreachableMessage);
+    struct Case {
+        const char *name;
+        std::exception_ptr error;
+        QString shown;
+        QString logged;
+        bool canRetry;
+    } cases[] = {
+        {"a refused device", std::make_exception_ptr(failure("permission-denied", QStringLiteral("Not allowed."))),
+            QStringLiteral("Not allowed."), QStringLiteral("Not allowed. (permission-denied)"), false},
+        {"a session that is gone",
+            std::make_exception_ptr(failure("unauthenticated", QStringLiteral("Please sign in again."))),
+            QStringLiteral("Please sign in again."), QStringLiteral("Please sign in again. (unauthenticated)"), false},
+        {"the service out of reach", std::make_exception_ptr(failure("unavailable", unreachable)), unreachable,
+            unreachable + QStringLiteral(" (unavailable)"), true},
+        {"too many tries, with a time",
+            std::make_exception_ptr(failure("resource-exhausted", QStringLiteral("Wait."), 30s)),
+            QStringLiteral("Wait."), QStringLiteral("Wait. (resource-exhausted)"), true},
+        {"no keyring and no settings file",
+            std::make_exception_ptr(
+                SecureStoreException(QStringLiteral("Settings file: could not write \"id\": disk full"))),
+            QStringLiteral(
+                "We could not keep this device's id: no keyring answered and the app's settings could not be saved."),
+            QStringLiteral("Settings file: could not write \"id\": disk full"), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        DeviceSessionGate::forget();
+        gateway = std::make_shared<test::FakeGateway>(clock);
+        test::LogCapture log;
+        auto &g = open();
+        gateway->begins.fail(0, c.error);
+        pump();
+        EXPECT_EQ(g.stage(), Stage::error);
+        EXPECT_EQ(g.errorText(), c.shown);
+        EXPECT_EQ(g.canRetry(), c.canRetry);
+        EXPECT_EQ(log.withPrefix(QStringLiteral("Device gate could not admit this device | ")), QStringList {c.logged});
+    }
 }
 
 TEST_F(Gate, WithAPendingChallenge_FailuresStayOnTheCodeView_AndARetryTimeIsQuiet)

@@ -318,6 +318,19 @@ TEST_F(Service, FailuresBecomeDeviceSessionFailures)
         EXPECT_EQ(failure.code(), std::optional(QStringLiteral("resource-exhausted")));
     }
 
+    // No answer came: the transport's words stay in the log.
+    for (const char *code : {"unavailable", "deadline-exceeded"}) {
+        functions->setError(QStringLiteral("begin_device_session"),
+            FunctionsException(QString::fromLatin1(code), QStringLiteral("Connection refused")));
+        try {
+            test::waitFor(repository->beginSession());
+            FAIL() << "no failure";
+        } catch (const DeviceSessionFailure &failure) {
+            EXPECT_EQ(failure.message(), QString::fromLatin1(DeviceSessionFailure::UnreachableMessage)) << code;
+            EXPECT_EQ(failure.code(), std::optional(QString::fromLatin1(code)));
+        }
+    }
+
     functions->setResult(QStringLiteral("verify_device_otp"), QStringLiteral("active"));
     try {
         test::waitFor(repository->verifyCode(QStringLiteral("123456")));

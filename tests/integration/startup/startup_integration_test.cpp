@@ -5,8 +5,6 @@
 #include "core/firebase/auth/restfirebaseauth.h"
 #include "core/firebase/firebaseendpoints.h"
 #include "core/firebase/firebaseoptions.h"
-#include "core/platform/enginehost.h"
-#include "core/platform/localbinarymessenger.h"
 #include "core/routers/router.h"
 #include "core/routers/routerproviders.h"
 #include "core/routers/typedroutes.h"
@@ -16,14 +14,13 @@
 #include "features/auth/applinkproviders.h"
 
 #include "asynctesting.h"
+#include "offscreenhost.h"
 #include "standintest.h"
 #include "userfolders.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QProcessEnvironment>
-#include <QQmlEngine>
-#include <QQuickWindow>
 
 #include <gtest/gtest.h>
 
@@ -31,28 +28,6 @@ using namespace std::chrono_literals;
 using namespace tessaron;
 
 namespace {
-
-// What the host program hands the application module: an engine, its window
-// (offscreen here) and the application's end of the window channel.
-class OffscreenEngineHost final : public EngineHost {
-public:
-    OffscreenEngineHost()
-    {
-        m_hostEnd.pairWith(m_applicationEnd);
-        m_window.resize(1280, 720);
-    }
-    QQmlEngine &qmlEngine() override { return m_engine; }
-    QQuickWindow &window() override { return m_window; }
-    BinaryMessenger &messenger() override { return m_applicationEnd; }
-
-private:
-    // Destroyed in reverse: the window with the application's items, the
-    // engine, then the channel's two ends.
-    LocalBinaryMessenger m_hostEnd;
-    LocalBinaryMessenger m_applicationEnd;
-    QQmlEngine m_engine;
-    QQuickWindow m_window;
-};
 
 // The application's clients find the stand-in through the environment, read
 // when they are made.
@@ -93,7 +68,7 @@ TEST_F(StartupIntegrationTest, StockLinkHeldAtStartUp_OpensThatStocksPageAboveHo
 
     test::TemporaryUserFolders homes;
     ASSERT_TRUE(homes.isValid());
-    OffscreenEngineHost host;
+    test::OffscreenEngineHost host;
     host.qmlEngine().addImageProvider(QString::fromLatin1(TintedSvgProvider::Name), new TintedSvgProvider);
     AppRuntime runtime(
         host, [](ProviderContainer &container) { registerFeaturePages(*container.read(pageRegistryProvider)); });

@@ -13,7 +13,7 @@ namespace tessaron {
 // the secure store; restoring the saved session starts when it is created
 // (start-up may wait for it with restoreSession()).
 inline const auto restFirebaseAuthProvider = construct<RestFirebaseAuth>(
-    "restFirebaseAuthProvider", ProviderLifetime::KeepAlive, firebaseAppProvider, clockProvider, secureStoreProvider);
+    "restFirebaseAuthProvider", ProviderLifetime::KeepAlive, firebaseAppProvider, clockProvider, secretStoreProvider);
 
 // Start-up: makes firebaseAuthProvider the client above.
 inline void useRestFirebaseAuth(ProviderContainer &container)
