@@ -23,7 +23,7 @@ ConsolidationBox consolidationBox(const SignalSeries &series, std::size_t window
 
 QJsonObject consolidationSection(const ConsolidationBox &box)
 {
-    return {{QStringLiteral("consolidating"), box.widthPct < 8}, {QStringLiteral("lowerRange"), box.low},
+    return {{QStringLiteral("consolidating"), box.consolidating()}, {QStringLiteral("lowerRange"), box.low},
         {QStringLiteral("upperRange"), box.high}, {QStringLiteral("midRange"), round2dp((box.high + box.low) / 2)},
         {QStringLiteral("widthPct"), round2dp(box.widthPct)}};
 }

@@ -15,6 +15,9 @@ struct ConsolidationBox {
     double low = 0, high = 0;
     double widthPct = 0; // the box's height over its floor, in percent
     int quietBars = 0;
+
+    // A box under 8 % is a consolidation.
+    bool consolidating() const { return widthPct < 8; }
 };
 
 // Needs at least window bars.
