@@ -85,14 +85,14 @@ QJsonObject floorSheetPage(MarketService &market, const Request &request)
 
     const MarketUniverse &universe = data.universe();
     std::vector<const Trade *> matches;
-    double amount = 0;
+    qint64 amountTenths = 0; // summed exactly, as the quotes' turnover is
     qint64 quantity = 0;
     for (const Trade &trade : market.floorSheet(day)) {
         if ((security >= 0 && trade.security != security) || (buyer && trade.buyer != buyer)
             || (seller && trade.seller != seller))
             continue;
         matches.push_back(&trade);
-        amount += trade.amount();
+        amountTenths += qint64(trade.quantity) * trade.rate;
         quantity += trade.quantity;
     }
     if (!sortBy.isEmpty()) {
@@ -123,8 +123,8 @@ QJsonObject floorSheetPage(MarketService &market, const Request &request)
     return {{QStringLiteral("content"), content},
         {QStringLiteral("pagination"), routeparams::pagination(page, size, qint64(matches.size()))},
         {QStringLiteral("summary"),
-            QJsonObject {{QStringLiteral("totalAmount"), round2(amount)}, {QStringLiteral("totalQuantity"), quantity},
-                {QStringLiteral("totalTrades"), qint64(matches.size())}}},
+            QJsonObject {{QStringLiteral("totalAmount"), round2(double(amountTenths) / 10.0)},
+                {QStringLiteral("totalQuantity"), quantity}, {QStringLiteral("totalTrades"), qint64(matches.size())}}},
         {QStringLiteral("date"), date.toString(Qt::ISODate)}};
 }
 
@@ -144,10 +144,12 @@ QJsonObject bulkPage(MarketService &market, const Request &request)
     double amount = 0;
     qint64 quantity = 0, total = 0;
     const qint64 from = qint64(page - 1) * size;
+    // A running session's deals are those done so far.
+    const int done = market.isOpen() ? market.sessionSecondsDone() : MarketData::SessionMinutes * 60;
     for (int day = last; day >= first; --day) {
         const std::vector<Trade> trades = tradebook::bulkTrades(data, day);
         for (auto it = trades.rbegin(); it != trades.rend(); ++it) {
-            if (security >= 0 && it->security != security)
+            if ((security >= 0 && it->security != security) || (day == data.lastDayIndex() && it->second >= done))
                 continue;
             if (total >= from && total < from + size)
                 content.append(tradeRow(data.universe(), *it, data.days()[std::size_t(day)], true));

@@ -105,10 +105,11 @@ std::vector<double> securityMinutes(MarketService &market, int security)
     return values;
 }
 
-// The session's bars of the given length from its minute values; while the
-// session runs, the forming bar ends at `now`, the value the stream shows.
+// The session's bars of the given length from its minute values, each with
+// the volume its minutes traded (none for an index); while the session runs,
+// the forming bar ends at `now`, the value the stream shows.
 std::vector<std::pair<qint64, ChartBar>> sessionBars(
-    MarketService &market, const std::vector<double> &minutes, int step, double now, qint64 dayVolume)
+    MarketService &market, const std::vector<double> &minutes, int step, double now, const SessionTape *tape)
 {
     const int upto = int(minutes.size()) - 1;
     const qint64 open
@@ -118,7 +119,8 @@ std::vector<std::pair<qint64, ChartBar>> sessionBars(
         const int end = std::min(upto + 1, m + step);
         const auto [low, high] = std::minmax_element(minutes.begin() + m, minutes.begin() + end);
         ChartBar bar {market.marketDay(), minutes[std::size_t(m)], *high, *low, minutes[std::size_t(end - 1)], 0};
-        bar.volume = dayVolume * (end - m) / (upto + 1);
+        if (tape)
+            bar.volume = tape->volume[std::size_t(end - 1)] - (m > 0 ? tape->volume[std::size_t(m - 1)] : 0);
         bars.emplace_back(open + qint64(m) * 60, bar);
     }
     if (market.isOpen() && !bars.empty()) {
@@ -232,11 +234,11 @@ QJsonObject udfHistory(MarketService &market, const Request &request)
         if (!ok || step < 1 || step > MarketData::SessionMinutes)
             throw ApiError(400, QStringLiteral("unknown resolution"));
         if (index) {
-            bars = sessionBars(
-                market, indexMinutes(market, *index, shownMinute(market)), step, currentIndexValue(market, *index), 0);
+            bars = sessionBars(market, indexMinutes(market, *index, shownMinute(market)), step,
+                currentIndexValue(market, *index), nullptr);
         } else {
-            const Quote quote = market.quote(security);
-            bars = sessionBars(market, securityMinutes(market, security), step, quote.ltp, quote.volume);
+            bars = sessionBars(market, securityMinutes(market, security), step, market.quote(security).ltp,
+                &market.sessionTape(security));
         }
     }
 

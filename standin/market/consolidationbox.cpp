@@ -21,6 +21,11 @@ ConsolidationBox consolidationBox(const SignalSeries &series, std::size_t window
     return box;
 }
 
+bool ConsolidationBox::consolidating() const
+{
+    return round2dp(widthPct) < 8;
+}
+
 QString consolidationBand(double positionPct)
 {
     const double shown = round2dp(positionPct);
@@ -31,9 +36,8 @@ QString consolidationBand(double positionPct)
 
 QJsonObject consolidationSection(const ConsolidationBox &box)
 {
-    // Decided on the width as sent.
     const double widthPct = round2dp(box.widthPct);
-    return {{QStringLiteral("consolidating"), widthPct < 8}, {QStringLiteral("lowerRange"), box.low},
+    return {{QStringLiteral("consolidating"), box.consolidating()}, {QStringLiteral("lowerRange"), box.low},
         {QStringLiteral("upperRange"), box.high}, {QStringLiteral("midRange"), round2dp((box.high + box.low) / 2)},
         {QStringLiteral("widthPct"), widthPct}};
 }

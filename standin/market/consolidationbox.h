@@ -16,6 +16,9 @@ struct ConsolidationBox {
     double low = 0, high = 0;
     double widthPct = 0; // the box's height over its floor, in percent
     int quietBars = 0;
+
+    // A box under 8 % (its width as sent, to 2 places) is a consolidation.
+    bool consolidating() const;
 };
 
 // Needs at least window bars.

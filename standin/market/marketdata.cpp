@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace tessaron::standin {
 
@@ -189,8 +190,13 @@ void MarketData::buildIndices()
     });
     bySize.resize(bySize.size() / 2);
 
+    // The headline indices report the exchange's whole day, every listed
+    // security's trading; a sector's sub-index its members'.
+    std::vector<int> listed(securities.size());
+    std::iota(listed.begin(), listed.end(), 0);
     const std::size_t dayCount = m_days.size();
-    const auto build = [&](IndexSeries series, const std::vector<int> &members, double base, double floatShare) {
+    const auto build = [&](IndexSeries series, const std::vector<int> &members, const std::vector<int> &traded,
+                           double base, double floatShare) {
         series.open.assign(dayCount, 0);
         series.high.assign(dayCount, 0);
         series.low.assign(dayCount, 0);
@@ -209,9 +215,14 @@ void MarketData::buildIndices()
                 series.high[d] += weight * rupees(bar.high);
                 series.low[d] += weight * rupees(bar.low);
                 series.close[d] += weight * rupees(bar.close);
-                series.turnover[d] += bar.turnover();
-                series.volume[d] += bar.volume;
-                series.trades[d] += bar.trades;
+            }
+        }
+        for (const int security : traded) {
+            const std::vector<DailyBar> &history = bars(security);
+            for (std::size_t d = 0; d < dayCount; ++d) {
+                series.turnover[d] += history[d].turnover();
+                series.volume[d] += history[d].volume;
+                series.trades[d] += history[d].trades;
             }
         }
         const double scale = baseValue > 0 ? base / baseValue : 0;
@@ -231,7 +242,7 @@ void MarketData::buildIndices()
         series.id = plan.id;
         series.name = QString::fromLatin1(plan.name);
         series.headline = true;
-        build(std::move(series), plan.sensitive ? bySize : equities, plan.base, plan.floatShare);
+        build(std::move(series), plan.sensitive ? bySize : equities, listed, plan.base, plan.floatShare);
     }
     const auto &sectors = m_universe.sectors();
     for (std::size_t s = 0; s < sectors.size(); ++s) {
@@ -246,7 +257,7 @@ void MarketData::buildIndices()
         series.id = sectors[s].subIndexId;
         series.name = sectors[s].indexName;
         series.sector = int(s);
-        build(std::move(series), members, 1000.0 + 150.0 * double(s), 1.0);
+        build(std::move(series), members, members, 1000.0 + 150.0 * double(s), 1.0);
     }
 }
 

@@ -17,8 +17,15 @@ struct DailyBar {
     std::int32_t open = 0, high = 0, low = 0, close = 0;
     std::int32_t volume = 0;
     std::int32_t trades = 0;
+    // The value of the day's trades (quantity x rate, in tenths of a rupee)
+    // once they are drawn, as the market day's are; else 0, and the value is
+    // estimated from the bar's prices.
+    qint64 tradedTenths = 0;
 
-    double turnover() const { return double(volume) * (open + high + low + close) / 40.0; }
+    double turnover() const
+    {
+        return tradedTenths > 0 ? double(tradedTenths) / 10.0 : double(volume) * (open + high + low + close) / 40.0;
+    }
 };
 
 inline double rupees(std::int32_t tenths)

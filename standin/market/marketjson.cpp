@@ -22,7 +22,43 @@ std::pair<double, double> yearRange(const BarsAsOf &asOf)
     return {rupees(high), rupees(low)};
 }
 
-QJsonObject indexRow(MarketService &market, const IndexSeries &series)
+// The traded figures of some securities as their quotes stand (the session
+// so far while it runs), and how many rose, fell or stayed by the change
+// their rows show.
+struct Totals {
+    double turnover = 0;
+    qint64 volume = 0, trades = 0, traded = 0, advance = 0, decline = 0, unchanged = 0;
+
+    void add(const Quote &quote)
+    {
+        turnover += quote.turnover;
+        volume += quote.volume;
+        trades += quote.trades;
+        traded += quote.trades > 0 ? 1 : 0;
+        const double change = round2(quote.change());
+        (change > 0 ? advance : change < 0 ? decline : unchanged) += 1;
+    }
+};
+
+// Every listed security's: the exchange's day, which the headline indices report.
+Totals marketTotals(MarketService &market)
+{
+    Totals totals;
+    const int count = int(market.data().universe().securities().size());
+    for (int i = 0; i < count; ++i)
+        totals.add(market.quote(i));
+    return totals;
+}
+
+Totals memberTotals(MarketService &market, const IndexSeries &series)
+{
+    Totals totals;
+    for (const auto &member : series.members)
+        totals.add(market.quote(member.first));
+    return totals;
+}
+
+QJsonObject indexRow(MarketService &market, const IndexSeries &series, const Totals &traded)
 {
     MarketData &data = market.data();
     const int last = data.lastDayIndex();
@@ -36,7 +72,6 @@ QJsonObject indexRow(MarketService &market, const IndexSeries &series)
         high = std::max(high, series.high[std::size_t(d)]);
         low = std::min(low, series.low[std::size_t(d)]);
     }
-    const double fraction = market.isOpen() ? 0.5 : 1.0;
     const double dayHigh
         = market.isOpen() ? std::max(series.open[std::size_t(last)], current) : series.high[std::size_t(last)];
     const double dayLow
@@ -49,9 +84,9 @@ QJsonObject indexRow(MarketService &market, const IndexSeries &series)
         {QStringLiteral("high"), std::max(dayHigh, current)},
         {QStringLiteral("low"), std::min(dayLow, current)},
         {QStringLiteral("previousClose"), previous},
-        {QStringLiteral("turnover"), round2(series.turnover[std::size_t(last)] * fraction)},
-        {QStringLiteral("volume"), double(qint64(double(series.volume[std::size_t(last)]) * fraction))},
-        {QStringLiteral("transactions"), double(qint64(double(series.trades[std::size_t(last)]) * fraction))},
+        {QStringLiteral("turnover"), round2(traded.turnover)},
+        {QStringLiteral("volume"), double(traded.volume)},
+        {QStringLiteral("transactions"), double(traded.trades)},
         {QStringLiteral("generatedTime"), market.quotedAt()},
     };
     if (series.headline) {
@@ -127,8 +162,13 @@ QJsonArray stockRows(MarketService &market)
 QJsonObject indices(MarketService &market)
 {
     QJsonArray top, sectors;
-    for (const IndexSeries &series : market.data().indices())
-        (series.headline ? top : sectors).append(indexRow(market, series));
+    const Totals whole = marketTotals(market);
+    for (const IndexSeries &series : market.data().indices()) {
+        if (series.headline)
+            top.append(indexRow(market, series, whole));
+        else
+            sectors.append(indexRow(market, series, memberTotals(market, series)));
+    }
     return {{QStringLiteral("top"), top}, {QStringLiteral("sectors"), sectors}};
 }
 
@@ -140,25 +180,14 @@ QJsonObject status(MarketService &market)
 
 QJsonObject summary(MarketService &market)
 {
-    double turnover = 0;
-    qint64 shares = 0, trades = 0, traded = 0, advance = 0, decline = 0, unchanged = 0;
-    const int count = int(market.data().universe().securities().size());
-    for (int i = 0; i < count; ++i) {
-        const Quote quote = market.quote(i);
-        turnover += quote.turnover;
-        shares += quote.volume;
-        trades += quote.trades;
-        traded += quote.trades > 0 ? 1 : 0;
-        const double change = round2(quote.change());
-        (change > 0 ? advance : change < 0 ? decline : unchanged) += 1;
-    }
+    const Totals totals = marketTotals(market);
     QJsonObject result = status(market);
     result.insert(QStringLiteral("fetchedAt"), market.fetchedAt());
     result.insert(QStringLiteral("summary"),
-        QJsonObject {{QStringLiteral("totalTurnover"), round2(turnover)}, {QStringLiteral("totalTradedShares"), shares},
-            {QStringLiteral("totalTransactions"), trades}, {QStringLiteral("totalScripsTraded"), traded},
-            {QStringLiteral("advance"), advance}, {QStringLiteral("decline"), decline},
-            {QStringLiteral("unchanged"), unchanged}});
+        QJsonObject {{QStringLiteral("totalTurnover"), round2(totals.turnover)},
+            {QStringLiteral("totalTradedShares"), totals.volume}, {QStringLiteral("totalTransactions"), totals.trades},
+            {QStringLiteral("totalScripsTraded"), totals.traded}, {QStringLiteral("advance"), totals.advance},
+            {QStringLiteral("decline"), totals.decline}, {QStringLiteral("unchanged"), totals.unchanged}});
     return result;
 }
 

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <iterator>
 
 namespace tessaron::standin {
 
@@ -123,7 +124,9 @@ MarketData &MarketService::data()
     if (!m_data || m_data->days().back() != day) {
         m_data = std::make_unique<MarketData>(m_options.seed, day);
         m_paths.clear();
+        m_tapes.clear();
         m_floorSheets.clear();
+        m_sheetSecond = -1;
         m_flows.clear();
     }
     return *m_data;
@@ -171,6 +174,19 @@ const std::vector<std::int32_t> &MarketService::sessionPath(int security)
     return found->second;
 }
 
+const SessionTape &MarketService::sessionTape(int security)
+{
+    MarketData &market = data();
+    auto found = m_tapes.find(security);
+    if (found == m_tapes.end()) {
+        found = m_tapes
+                    .emplace(
+                        security, tradebook::tapeOf(tradebook::securityTrades(market, security, market.lastDayIndex())))
+                    .first;
+    }
+    return found->second;
+}
+
 double MarketService::sessionShare() const
 {
     return isOpen() ? double(sessionMinute() + 1) / MarketData::SessionMinutes : 1.0;
@@ -181,6 +197,9 @@ DailyBar MarketService::sessionBar(int security)
     MarketData &market = data();
     const DailyBar &bar = market.bars(security)[std::size_t(market.lastDayIndex())];
     DailyBar now = isOpen() ? liveBar(security, bar) : bar;
+    // The day's value is that of its floor sheet's trades (so far).
+    const SessionTape &tape = sessionTape(security);
+    now.tradedTenths = tape.amountTenths[std::size_t(isOpen() ? sessionMinute() : MarketData::SessionMinutes - 1)];
     if (const auto pin = m_pins.find(security); pin != m_pins.end()) {
         now.close = pin->second;
         now.high = std::max(now.high, pin->second);
@@ -220,9 +239,10 @@ DailyBar MarketService::liveBar(int security, const DailyBar &bar)
     // The tick's jitter stays inside the range so far: a price that set a new
     // high only to fall back on the next tick would take the high back with it.
     now.close = std::clamp(minutes[std::size_t(minute)] + jitter.below(3) - 1, now.low, now.high);
-    const double share = sessionShare();
-    now.volume = std::int32_t(double(bar.volume) * share);
-    now.trades = std::int32_t(double(bar.trades) * share);
+    // The trades done so far, as the floor sheet lists them.
+    const SessionTape &tape = sessionTape(security);
+    now.volume = std::int32_t(tape.volume[std::size_t(minute)]);
+    now.trades = std::int32_t(tape.trades[std::size_t(minute)]);
     return now;
 }
 
@@ -255,13 +275,25 @@ const std::vector<Trade> &MarketService::floorSheet(int day)
             m_floorSheets.erase(m_floorSheets.begin());
         found = m_floorSheets.emplace(day, tradebook::floorSheet(market, day)).first;
     }
-    return found->second;
+    if (day != market.lastDayIndex() || !isOpen())
+        return found->second;
+    // A running session's sheet holds the contracts done so far.
+    const int done = sessionSecondsDone();
+    if (m_sheetSecond != done) {
+        const std::vector<Trade> &whole = found->second;
+        m_sheetSoFar.clear();
+        std::copy_if(whole.begin(), whole.end(), std::back_inserter(m_sheetSoFar),
+            [done](const Trade &trade) { return trade.second < done; });
+        m_sheetSecond = done;
+    }
+    return m_sheetSoFar;
 }
 
 const std::vector<BrokerFlow> &MarketService::flows(int first, int last)
 {
     MarketData &market = data();
-    const std::pair<int, int> key {first, last};
+    const bool soFar = first == last && last == market.lastDayIndex() && isOpen();
+    const std::tuple<int, int, int> key {first, last, soFar ? sessionSecondsDone() : -1};
     auto found = m_flows.find(key);
     if (found == m_flows.end()) {
         if (m_flows.size() >= 8)

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace tessaron {
@@ -98,6 +99,11 @@ public:
     double sessionShare() const;
     // The market day's closes, one a minute, in tenths.
     const std::vector<std::int32_t> &sessionPath(int security);
+    // The market day's trading of a security minute by minute (its floor sheet's running totals).
+    const SessionTape &sessionTape(int security);
+    // The last second of the session the quotes cover (counted from its
+    // start): trades up to it are done.
+    int sessionSecondsDone() const { return (sessionMinute() + 1) * 60; }
     // Every live event once (used by the timer).
     void tick();
 
@@ -107,7 +113,8 @@ public:
     void clearPin(int security);
     void clearPins();
 
-    // Shared pieces of the replies.
+    // Shared pieces of the replies. A day's whole floor sheet; the market
+    // day's while its session runs holds only the trades done so far.
     const std::vector<Trade> &floorSheet(int day);
     const std::vector<BrokerFlow> &flows(int first, int last);
 
@@ -130,9 +137,13 @@ private:
     MarketMode m_mode;
     std::unique_ptr<MarketData> m_data;
     std::map<int, std::vector<std::int32_t>> m_paths;
+    std::map<int, SessionTape> m_tapes;
     std::map<int, std::int32_t> m_pins;
     std::map<int, std::vector<Trade>> m_floorSheets;
-    std::map<std::pair<int, int>, std::vector<BrokerFlow>> m_flows;
+    std::vector<Trade> m_sheetSoFar; // the market day's trades done at m_sheetSecond
+    int m_sheetSecond = -1;
+    // By first and last day, and for the market day's running session the second its trades reach.
+    std::map<std::tuple<int, int, int>, std::vector<BrokerFlow>> m_flows;
     std::unique_ptr<ClockTimer> m_timer;
     std::optional<bool> m_publishedOpen;
     int m_forcedMinute = 0;

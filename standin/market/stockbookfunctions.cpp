@@ -6,6 +6,7 @@
 #include "standin/market/marketdata.h"
 #include "standin/market/marketrandom.h"
 #include "standin/market/marketservice.h"
+#include "standin/market/marketunits.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -54,7 +55,9 @@ QJsonObject marketDepth(MarketService &market, int security)
     qint64 totalBuy = 0, totalSell = 0;
     if (market.isOpen()) {
         const Quote quote = market.quote(security);
-        const double buyShare = std::clamp(0.5 + quote.percentChange() / 20, 0.1, 0.9);
+        // The lean follows the move the quote shows (two decimals): a stock
+        // shown unchanged has an even book, any shown move a leaning one.
+        const double buyShare = std::clamp(0.5 + round2(quote.percentChange()) / 20, 0.1, 0.9);
         const qint64 book = std::max<qint64>(2000, quote.volume / 3);
         totalBuy = qint64(std::llround(double(book) * buyShare));
         totalSell = book - totalBuy;

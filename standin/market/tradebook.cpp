@@ -107,58 +107,119 @@ qint64 contractBase(const QDate &day)
     return qint64(day.year() * 10000 + day.month() * 100 + day.day()) * 1000000;
 }
 
+// How many stocks have a leading side varies from day to day.
+double leadChanceOf(MarketData &data, int day)
+{
+    return MarketRandom(MarketRandom::derive(data.seed(), QStringLiteral("brokers"), std::uint64_t(day)))
+        .uniform(0.06, 0.2);
+}
+
+// One security's contracts of a day in the order drawn.
+std::vector<Trade> drawTrades(MarketData &data, const BrokerPicker &picker, double leadChance, int s, int day)
+{
+    const DailyBar &bar = data.bars(s)[std::size_t(day)];
+    const std::vector<std::int32_t> path = data.minutePath(s, day);
+    const QString &symbol = data.universe().securities()[std::size_t(s)].symbol;
+    MarketRandom random(MarketRandom::derive(data.seed(), QStringLiteral("floor:") + symbol, std::uint64_t(day)));
+    // The brokers draw from a stream of their own, so the trades' quantities,
+    // times and rates stay as they were drawn before the brokers had leads.
+    MarketRandom brokers(MarketRandom::derive(data.seed(), QStringLiteral("brokers:") + symbol, std::uint64_t(day)));
+    const Leads leads = drawLeads(picker, leadChance, brokers);
+    std::vector<double> weights(std::size_t(bar.trades));
+    for (double &weight : weights)
+        weight = std::exp(random.normal() * 0.9);
+    const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+    std::vector<Trade> trades;
+    trades.reserve(std::size_t(bar.trades));
+    std::int32_t left = bar.volume;
+    for (int t = 0; t < bar.trades; ++t) {
+        Trade trade;
+        trade.security = s;
+        const int remaining = bar.trades - t - 1;
+        trade.quantity = t + 1 == bar.trades
+            ? left
+            : std::clamp(std::int32_t(std::lround(bar.volume * weights[std::size_t(t)] / total)), 1,
+                std::max(1, left - remaining));
+        left -= trade.quantity;
+        const int minute = sessionMinuteAt(random.uniform());
+        trade.second = minute * 60 + random.below(60);
+        trade.rate = std::clamp(path[std::size_t(minute)] + random.below(3) - 1, bar.low, bar.high);
+        const int spreadBuyer = picker.pick(random);
+        const int spreadSeller = picker.pick(random);
+        trade.buyer = leadOr(spreadBuyer, leads.buyers, leads.buyShare, brokers);
+        trade.seller = leadOr(spreadSeller, leads.sellers, leads.sellShare, brokers);
+        trades.push_back(trade);
+    }
+    return trades;
+}
+
+bool byTime(const Trade &a, const Trade &b)
+{
+    return a.second != b.second ? a.second < b.second : a.security < b.security;
+}
+
 } // namespace
+
+int sessionMinuteAt(double share)
+{
+    // Each minute's weight is 1 + 2 (2t - 1)^2 at its middle t: the open and
+    // the close trade three times the midday's pace.
+    static const std::vector<double> cumulative = [] {
+        std::vector<double> sums;
+        double sum = 0;
+        for (int m = 0; m < MarketData::SessionMinutes; ++m) {
+            const double t = (m + 0.5) / MarketData::SessionMinutes;
+            sum += 1 + 2 * (2 * t - 1) * (2 * t - 1);
+            sums.push_back(sum);
+        }
+        return sums;
+    }();
+    const auto found = std::upper_bound(cumulative.begin(), cumulative.end(), share * cumulative.back());
+    return std::min(int(found - cumulative.begin()), MarketData::SessionMinutes - 1);
+}
+
+std::vector<Trade> securityTrades(MarketData &data, int security, int day)
+{
+    std::vector<Trade> trades
+        = drawTrades(data, BrokerPicker(data.universe().brokers()), leadChanceOf(data, day), security, day);
+    std::sort(trades.begin(), trades.end(), byTime);
+    return trades;
+}
+
+SessionTape tapeOf(const std::vector<Trade> &trades)
+{
+    SessionTape tape;
+    tape.volume.assign(MarketData::SessionMinutes, 0);
+    tape.trades.assign(MarketData::SessionMinutes, 0);
+    tape.amountTenths.assign(MarketData::SessionMinutes, 0);
+    for (const Trade &trade : trades) {
+        const auto minute = std::size_t(trade.second / 60);
+        tape.volume[minute] += trade.quantity;
+        tape.trades[minute] += 1;
+        tape.amountTenths[minute] += qint64(trade.quantity) * trade.rate;
+    }
+    for (std::size_t m = 1; m < tape.volume.size(); ++m) {
+        tape.volume[m] += tape.volume[m - 1];
+        tape.trades[m] += tape.trades[m - 1];
+        tape.amountTenths[m] += tape.amountTenths[m - 1];
+    }
+    return tape;
+}
 
 std::vector<Trade> floorSheet(MarketData &data, int day)
 {
     const MarketUniverse &universe = data.universe();
     const BrokerPicker picker(universe.brokers());
-    // How many stocks have a leading side varies from day to day.
-    const double leadChance
-        = MarketRandom(MarketRandom::derive(data.seed(), QStringLiteral("brokers"), std::uint64_t(day)))
-              .uniform(0.06, 0.2);
+    const double leadChance = leadChanceOf(data, day);
     std::vector<Trade> trades;
     const int count = int(universe.securities().size());
     for (int s = 0; s < count; ++s) {
-        const DailyBar &bar = data.bars(s)[std::size_t(day)];
-        const std::vector<std::int32_t> path = data.minutePath(s, day);
-        const QString &symbol = universe.securities()[std::size_t(s)].symbol;
-        MarketRandom random(MarketRandom::derive(data.seed(), QStringLiteral("floor:") + symbol, std::uint64_t(day)));
-        // The brokers draw from a stream of their own, so the trades' quantities,
-        // times and rates stay as they were drawn before the brokers had leads.
-        MarketRandom brokers(
-            MarketRandom::derive(data.seed(), QStringLiteral("brokers:") + symbol, std::uint64_t(day)));
-        const Leads leads = drawLeads(picker, leadChance, brokers);
-        std::vector<double> weights(std::size_t(bar.trades));
-        for (double &weight : weights)
-            weight = std::exp(random.normal() * 0.9);
-        const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
-        std::int32_t left = bar.volume;
-        for (int t = 0; t < bar.trades; ++t) {
-            Trade trade;
-            trade.security = s;
-            const int remaining = bar.trades - t - 1;
-            trade.quantity = t + 1 == bar.trades
-                ? left
-                : std::clamp(std::int32_t(std::lround(bar.volume * weights[std::size_t(t)] / total)), 1,
-                    std::max(1, left - remaining));
-            left -= trade.quantity;
-            const int minute = random.below(MarketData::SessionMinutes);
-            trade.second = minute * 60 + random.below(60);
-            trade.rate = std::clamp(path[std::size_t(minute)] + random.below(3) - 1, bar.low, bar.high);
-            const int spreadBuyer = picker.pick(random);
-            const int spreadSeller = picker.pick(random);
-            trade.buyer = leadOr(spreadBuyer, leads.buyers, leads.buyShare, brokers);
-            trade.seller = leadOr(spreadSeller, leads.sellers, leads.sellShare, brokers);
-            trades.push_back(trade);
-        }
+        const std::vector<Trade> drawn = drawTrades(data, picker, leadChance, s, day);
+        trades.insert(trades.end(), drawn.begin(), drawn.end());
     }
     // The seeded securities' trades are ordered and numbered as if no late
     // listing traded (a sort of the whole day would reorder their ties), then
     // the late listings' trades are merged in and numbered after them.
-    const auto byTime = [](const Trade &a, const Trade &b) {
-        return a.second != b.second ? a.second < b.second : a.security < b.security;
-    };
     const auto late = std::stable_partition(
         trades.begin(), trades.end(), [&](const Trade &t) { return t.security < universe.firstLateListing(); });
     std::vector<Trade> lateTrades(late, trades.end());

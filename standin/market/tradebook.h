@@ -34,12 +34,30 @@ struct BrokerFlow {
     qint64 net() const { return buyQuantity - sellQuantity; }
 };
 
+// A security's trading of one day up to and including each minute of the
+// session: the running totals of its trades, the one source of the session so
+// far's volume, trades and turnover.
+struct SessionTape {
+    std::vector<qint64> volume, trades;
+    std::vector<qint64> amountTenths; // quantity x rate, in tenths of a rupee
+
+    double amount(int minute) const { return double(amountTenths[std::size_t(minute)]) / 10.0; }
+};
+
 // Builds the trading records of the simulated market from its price history.
 namespace tradebook {
 
+// The minute of the session at `share` (0 to 1) of its trading: the session
+// trades most at the open and towards the close and least at midday.
+int sessionMinuteAt(double share);
 // Every contract of one day, in time order: each security's volume split into
-// its day's number of trades at prices along its minute path.
+// its day's number of trades at prices along its minute path, their times
+// following the session's profile.
 std::vector<Trade> floorSheet(MarketData &data, int day);
+// One security's contracts of that floor sheet (not numbered), in time order.
+std::vector<Trade> securityTrades(MarketData &data, int security, int day);
+// The running totals of one security's contracts of a day.
+SessionTape tapeOf(const std::vector<Trade> &trades);
 // The day's large single trades (block deals).
 std::vector<Trade> bulkTrades(MarketData &data, int day);
 // Per broker and security totals of a day's floor sheet.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tessaron::standin {
 
@@ -23,6 +24,12 @@ namespace {
 // Items of a list kind (20 shown) and of a weekly kind (10 shown).
 constexpr int ListItems = 26;
 constexpr int WeeklyItems = 12;
+// A stock near support closes at most this far above its immediate support,
+// one with a breakable resistance at most this far below it (percent of the close).
+constexpr double NearSupportPct = 3;
+constexpr double BreakableResistancePct = 5;
+// A breakout closes above the highest high of this many bars before it.
+constexpr int BreakoutBars = 20;
 
 double cents(double value)
 {
@@ -83,6 +90,28 @@ Levels levelsAt(MarketData &data, int security, int day)
     return levels;
 }
 
+// The highest high of the BreakoutBars bars before `day`.
+std::int32_t breakoutLevel(const std::vector<DailyBar> &bars, int day)
+{
+    std::int32_t level = 0;
+    for (int i = std::max(0, day - BreakoutBars); i < day; ++i)
+        level = std::max(level, bars[std::size_t(i)].high);
+    return level;
+}
+
+// A close above the level the day before held below it: the breakout happened on `day`.
+bool brokeOutOn(const std::vector<DailyBar> &bars, int day)
+{
+    return day > BreakoutBars && bars[std::size_t(day)].close > breakoutLevel(bars, day)
+        && bars[std::size_t(day - 1)].close <= breakoutLevel(bars, day - 1);
+}
+
+// The percent from the close to a level, on the figures the item shows.
+double percentFrom(double close, double level)
+{
+    return std::abs(level - close) / close * 100;
+}
+
 QString trendOf(const SignalSeries &series)
 {
     const std::vector<double> fast = emaSeries(series.close, 20), slow = emaSeries(series.close, 50);
@@ -98,6 +127,9 @@ public:
     {
         const int day = m_data.dayIndex(market.marketDay());
         m_day = day >= 0 ? day : m_data.lastDayIndex();
+        // The items read whole days: while a session runs, the day before it is the last.
+        if (market.isOpen() && m_day > 0)
+            --m_day;
         const auto &securities = m_data.universe().securities();
         for (int i = 0; i < m_data.universe().firstLateListing() && i < int(securities.size()); ++i) {
             // Equities with earnings and a history long enough for a year of levels.
@@ -125,6 +157,53 @@ public:
 private:
     // The k-th stock of a kind, as an index into the universe's securities.
     int security(int k, int offset) const { return m_equities[(k * 7 + offset) % m_equities.size()]; }
+    struct Pick {
+        int security = 0;
+        int day = 0;
+        Levels levels;
+        QDate date;
+    };
+    // The first stock from the k-th of a kind on whose market of `day` its
+    // list's condition holds (`barsFit` first, on the bars alone, then
+    // `levelsFit` on the levels up to that day), so that a pick sits where
+    // its list says; none when no stock fits.
+    template <typename BarsFit, typename LevelsFit>
+    std::optional<Pick> pickOn(int k, int offset, int day, BarsFit barsFit, LevelsFit levelsFit)
+    {
+        for (int tried = 0; tried < m_equities.size(); ++tried) {
+            const int at = m_equities[(k * 7 + offset + tried) % m_equities.size()];
+            if (!barsFit(m_data.bars(at), day))
+                continue;
+            Levels levels = levelsAt(m_data, at, day);
+            if (levelsFit(levels))
+                return Pick {at, day, std::move(levels), m_data.days()[std::size_t(day)]};
+        }
+        return std::nullopt;
+    }
+    template <typename LevelsFit> std::optional<Pick> pickOn(int k, int offset, int day, LevelsFit levelsFit)
+    {
+        return pickOn(
+            k, offset, day, [](const std::vector<DailyBar> &, int) { return true; }, levelsFit);
+    }
+    // The pick of the latest day from `cursor` back that has one (the days of
+    // a list's items run back from the market day, one a day unless a day has
+    // no stock that fits); the cursor moves to the day before it.
+    template <typename BarsFit, typename LevelsFit>
+    std::optional<Pick> pick(int k, int offset, int &cursor, BarsFit barsFit, LevelsFit levelsFit)
+    {
+        for (int day = cursor; day > BreakoutBars && day > cursor - 250; --day) {
+            if (auto found = pickOn(k, offset, day, barsFit, levelsFit)) {
+                cursor = day - 1;
+                return found;
+            }
+        }
+        return std::nullopt;
+    }
+    template <typename LevelsFit> std::optional<Pick> pick(int k, int offset, int &cursor, LevelsFit levelsFit)
+    {
+        return pick(
+            k, offset, cursor, [](const std::vector<DailyBar> &, int) { return true; }, levelsFit);
+    }
     const Security &securityAt(int index) const { return m_data.universe().securities()[std::size_t(index)]; }
     QDate dayOf(int k) const { return m_data.days()[std::size_t(std::max(0, m_day - k))]; }
     void add(const char *kind, const QString &id, QJsonObject plain, QStringList times)
@@ -151,11 +230,16 @@ private:
         static const QStringList types {QStringLiteral("Previous Consolidation Zone"),
             QStringLiteral("Swing Low Support"), QStringLiteral("Trendline Support"),
             QStringLiteral("Fibonacci Level Support"), QStringLiteral("Volume Demand Zone")};
+        int cursor = m_day;
         for (int k = 0; k < ListItems; ++k) {
-            const int at = security(k, 0);
+            const auto picked = pick(k, 0, cursor, [](const Levels &l) {
+                return !l.supports.empty() && percentFrom(cents(l.close), l.supports.front()) <= NearSupportPct;
+            });
+            if (!picked)
+                continue;
+            const auto &[at, itemDay, l, day] = *picked;
             const Security &s = securityAt(at);
-            const Levels l = levelsAt(m_data, at, m_day - k);
-            QJsonObject item {{"date", closeOf(dayOf(k))}, {"stockSymbol", s.symbol}, {"stockName", s.companyName},
+            QJsonObject item {{"date", closeOf(day)}, {"stockSymbol", s.symbol}, {"stockName", s.companyName},
                 {"immediateSupport", l.support(0)}, {"majorSupport", l.support(1)},
                 {"nextSupport", k % 3 == 2 ? 0.0 : l.support(2)}, {"immediateResistance", l.resistance(0)},
                 {"majorResistance", l.resistance(1)}, {"nextResistance", k % 4 == 1 ? 0.0 : l.resistance(2)},
@@ -163,19 +247,25 @@ private:
                 {"entryPrice", k % 6 == 5 ? 0.0 : cents(l.close)},
                 {"remarks",
                     k % 2 ? QJsonValue() : QJsonValue(QStringLiteral("Buyers defended this zone on rising volume."))}};
-            publishing(item, k, dayOf(k));
+            publishing(item, k, day);
             add("stocks_near_support", QStringLiteral("support-%1").arg(k + 1), item, levelTimes());
         }
     }
 
     void nextBreakouts()
     {
+        int cursor = m_day;
         for (int k = 0; k < ListItems; ++k) {
-            const int at = security(k, 1);
+            const auto picked = pick(k, 1, cursor, [](const Levels &l) {
+                return !l.resistances.empty()
+                    && percentFrom(cents(l.close), l.resistances.front()) <= BreakableResistancePct;
+            });
+            if (!picked)
+                continue;
+            const auto &[at, itemDay, l, day] = *picked;
             const Security &s = securityAt(at);
-            const Levels l = levelsAt(m_data, at, m_day - k);
             const double breakable = l.resistance(0);
-            QJsonObject item {{"date", closeOf(dayOf(k))}, {"stockSymbol", s.symbol}, {"stockName", s.companyName},
+            QJsonObject item {{"date", closeOf(day)}, {"stockSymbol", s.symbol}, {"stockName", s.companyName},
                 {"breakableResistanceLevel", breakable},
                 {"targetLevels", QJsonArray {cents(breakable * 1.05), cents(breakable * 1.1)}},
                 {"keySupportLevels", QJsonArray {l.support(0), l.support(1)}},
@@ -185,76 +275,86 @@ private:
                 {"remarks",
                     k % 2 ? QJsonValue(QStringLiteral("Price is pressing the level for the third week."))
                           : QJsonValue()}};
-            publishing(item, k, dayOf(k));
+            publishing(item, k, day);
             add("breakable_resistance", QStringLiteral("resistance-%1").arg(k + 1), item, levelTimes());
         }
     }
 
     void consolidations()
     {
+        int cursor = m_day;
         for (int k = 0; k < ListItems; ++k) {
-            const int at = security(k, 2);
+            const auto picked
+                = pick(k, 2, cursor, [](const Levels &l) { return consolidationBox(l.series, 20).consolidating(); });
+            if (!picked)
+                continue;
+            const auto &[at, itemDay, l, day] = *picked;
             const Security &s = securityAt(at);
-            const Levels l = levelsAt(m_data, at, m_day - k);
             const ConsolidationBox box = consolidationBox(l.series, 20);
             int upper = 0, lower = 0;
             for (std::size_t i = box.from; i <= box.to; ++i) {
                 upper += l.series.high[i] >= box.high * 0.99;
                 lower += l.series.low[i] <= box.low * 1.01;
             }
-            QJsonObject item {{"date", closeOf(dayOf(k))}, {"stockSymbol", s.symbol}, {"stockName", s.companyName},
+            QJsonObject item {{"date", closeOf(day)}, {"stockSymbol", s.symbol}, {"stockName", s.companyName},
                 {"consolidationRangeUpper", cents(box.high)}, {"consolidationRangeLower", cents(box.low)},
                 {"nextSupport", cents(std::min(l.support(1), box.low * 0.97))},
                 {"nextResistance", cents(std::max(l.resistance(1), box.high * 1.03))},
                 {"consolidationDays", k % 5 == 4 ? 0 : int(box.to - box.from + 1)}, {"upperRangeTouches", upper},
                 {"lowerRangeTouches", lower}, {"entryPrice", k % 6 == 5 ? 0.0 : cents(l.close)},
                 {"remarks", k % 3 ? QJsonValue() : QJsonValue(QStringLiteral("Tight range; volume dries up."))}};
-            publishing(item, k, dayOf(k));
+            publishing(item, k, day);
             add("strong_consolidation", QStringLiteral("consolidation-%1").arg(k + 1), item, levelTimes());
         }
     }
 
     void breakouts()
     {
-        static const QStringList types {QStringLiteral("Fresh Breakout"), QStringLiteral("Retest Done"),
-            QStringLiteral("Pullback in Progress"), QStringLiteral("Extended After Breakout")};
+        int cursor = m_day;
         for (int k = 0; k < ListItems; ++k) {
-            const int at = security(k, 3);
+            const auto picked = pick(
+                k, 3, cursor, [](const std::vector<DailyBar> &bars, int day) { return brokeOutOn(bars, day); },
+                [](const Levels &) { return true; });
+            if (!picked)
+                continue;
+            const auto &[at, itemDay, l, day] = *picked;
             const Security &s = securityAt(at);
-            const Levels l = levelsAt(m_data, at, m_day - k);
             const std::size_t last = l.series.size() - 1;
-            double level = 0;
-            for (std::size_t i = last >= 21 ? last - 20 : 0; i + 3 < last; ++i)
-                level = std::max(level, l.series.high[i]);
-            // The level the close has broken: the high before the last days, below the close.
-            level = std::min(level, l.close * 0.985);
+            // The level the close broke on the day: the highest high of the bars before.
+            const double level = rupees(breakoutLevel(m_data.bars(at), itemDay));
             const std::vector<double> ema = emaSeries(l.series.close, 20);
-            QJsonObject item {{"date", closeOf(dayOf(k))}, {"stockSymbol", s.symbol}, {"stockName", s.companyName},
+            QJsonObject item {{"date", closeOf(day)}, {"stockSymbol", s.symbol}, {"stockName", s.companyName},
                 {"keySupportLevels", QJsonArray {l.support(0)}}, {"keyResistanceLevels", QJsonArray {l.resistance(0)}},
                 {"nextSupport", l.support(1)}, {"nextResistance", std::max(l.resistance(0), cents(level * 1.06))},
                 {"breakoutLevel", k % 7 == 6 ? 0.0 : cents(level)}, {"dayLow", cents(l.series.low[last])},
                 {"dayHigh", k % 4 == 3 ? 0.0 : cents(l.series.high[last])}, {"closingSupport", cents(level * 0.97)},
                 {"entryPrice", k % 6 == 5 ? 0.0 : cents(l.close)}, {"majorResistance", l.resistance(1)},
-                {"majorSupport", l.support(1)}, {"breakoutType", k % 9 == 8 ? QString() : types[k % types.size()]},
+                {"majorSupport", l.support(1)},
+                {"breakoutType", k % 9 == 8 ? QString() : QStringLiteral("Fresh Breakout")},
                 {"volumeConfirmation", l.series.volume[last] > 1.5 * l.series.averageVolume(last, 20)},
                 {"candleClosingConfirmation", l.close > level}, {"emaConfirmation", l.close > ema.back()},
-                {"pullbackConfirmation", k % types.size() == 1}, {"trendConfirmation", trendOf(l.series) == "Uptrend"},
+                {"pullbackConfirmation", false}, {"trendConfirmation", trendOf(l.series) == "Uptrend"},
                 {"remarks",
                     k % 2 ? QJsonValue() : QJsonValue(QStringLiteral("Closed above the level; watch the retest."))}};
-            publishing(item, k, dayOf(k));
+            publishing(item, k, day);
             add("breakout_stock", QStringLiteral("breakout-%1").arg(k + 1), item, levelTimes());
         }
     }
 
     void tradeSetups()
     {
+        int cursor = m_day;
         for (int k = 0; k < ListItems; ++k) {
-            const int at = security(k, 4);
+            // A setup trades between the support and the resistance of the day.
+            const auto picked
+                = pick(k, 4, cursor, [](const Levels &l) { return !l.supports.empty() && !l.resistances.empty(); });
+            if (!picked)
+                continue;
+            const auto &[at, itemDay, l, day] = *picked;
             const Security &s = securityAt(at);
-            const Levels l = levelsAt(m_data, at, m_day - k);
             const double risk = std::max(0.01, l.close - l.support(0));
             const double reward = l.resistance(0) - l.close;
-            QJsonObject item {{"date", closeOf(dayOf(k))}, {"stockSymbol", s.symbol}, {"stockName", s.companyName},
+            QJsonObject item {{"date", closeOf(day)}, {"stockSymbol", s.symbol}, {"stockName", s.companyName},
                 {"minorSupport", l.support(0)}, {"minorResistance", l.resistance(0)}, {"majorSupport", l.support(1)},
                 {"majorResistance", l.resistance(1)},
                 {"riskRewardRatio", QStringLiteral("1:%1").arg(reward / risk, 0, 'f', 1)},
@@ -266,7 +366,7 @@ private:
                                      .arg(l.support(0), 0, 'f', 2)
                                      .arg(l.resistance(0), 0, 'f', 2)},
                 {"remarks", QJsonValue()}};
-            publishing(item, k, dayOf(k));
+            publishing(item, k, day);
             add("weekly_trade_setup", QStringLiteral("setup-%1").arg(k + 1), item, levelTimes());
         }
     }
@@ -415,9 +515,12 @@ private:
             const int end = ends[std::size_t(k)];
             QJsonArray stocks;
             for (int j = 0; j < 5; ++j) {
-                const int at = security(k * 5 + j, 8);
+                // "Holding above" a support of the bars up to the week's end.
+                const auto picked = pickOn(k * 5 + j, 8, end, [](const Levels &l) { return !l.supports.empty(); });
+                if (!picked)
+                    continue;
+                const auto &[at, itemDay, l, day] = *picked;
                 const Security &s = securityAt(at);
-                const Levels l = levelsAt(m_data, at, end);
                 stocks.append(
                     QJsonObject {{"symbol", s.symbol}, {"name", s.companyName}, {"currentPrice", cents(l.close)},
                         {"reason", QStringLiteral("Holding above %1").arg(l.support(0), 0, 'f', 2)},
@@ -469,14 +572,20 @@ private:
 
     void alerts()
     {
-        static const char *const statuses[] = {"active", "targetHit", "stoppedOut", "expired"};
         static const char *const risks[] = {"low", "medium", "high"};
         static const char *const patterns[] = {"Resistance Breakout", "Cup and Handle", "Ascending Triangle", "Flag"};
+        int cursor = m_day;
         for (int k = 0; k < ListItems; ++k) {
             // The first alert is on the listed symbol the inbox's breakout notification names.
-            const int at = k == 0 ? 3 : security(k, 10);
+            const auto picked = k == 0
+                ? std::optional(Pick {3, cursor, levelsAt(m_data, 3, cursor), m_data.days()[std::size_t(cursor)]})
+                : pick(k, 10, cursor, [](const Levels &l) { return !l.supports.empty() && !l.resistances.empty(); });
+            if (!picked)
+                continue;
+            if (k == 0)
+                --cursor;
+            const auto &[at, itemDay, l, day] = *picked;
             const Security &s = securityAt(at);
-            const Levels l = levelsAt(m_data, at, m_day - k);
             const double buy = l.resistance(0);
             QJsonObject item {{"symbol", s.symbol}, {"stockName", s.companyName}, {"pattern", patterns[k % 4]},
                 {"buyLevel", buy}, {"stopLoss", l.support(0)},
@@ -486,13 +595,31 @@ private:
                     QStringLiteral("A close above %1 on volume opens the way to the next resistance.")
                         .arg(buy, 0, 'f', 2)},
                 {"technicalAnalysis", k % 2 ? QJsonValue() : QJsonValue(QStringLiteral("RSI above 55 and rising."))},
-                {"status", k == 0 ? "active" : statuses[k % 4]}, {"isPublished", publishedAt(k)},
-                {"publishedAt", closeOf(dayOf(k))}, {"expiresAt", closeOf(dayOf(k).addDays(30))},
-                {"createdAt", closeOf(dayOf(k))}, {"updatedAt", QJsonValue()},
-                {"createdBy", QStringLiteral("research@tessaron.app")}};
+                {"status", alertStatus(at, itemDay, l.support(0), cents(buy * 1.08))}, {"isPublished", publishedAt(k)},
+                {"publishedAt", closeOf(day)}, {"expiresAt", closeOf(day.addDays(30))}, {"createdAt", closeOf(day)},
+                {"updatedAt", QJsonValue()}, {"createdBy", QStringLiteral("research@tessaron.app")}};
             add("breakout_alerts", QStringLiteral("breakout-alert-%1").arg(k + 1), item,
                 {QStringLiteral("publishedAt"), QStringLiteral("expiresAt"), QStringLiteral("createdAt")});
         }
+    }
+
+    // What the days after an alert's made of it: stopped out at the stop, the
+    // first target hit (a day that reaches both counts as stopped), expired
+    // after 30 days, else active.
+    QString alertStatus(int security, int day, double stop, double target)
+    {
+        const std::vector<DailyBar> &bars = m_data.bars(security);
+        for (int i = day + 1; i <= m_day; ++i) {
+            if (m_data.days()[std::size_t(i)] > m_data.days()[std::size_t(day)].addDays(30))
+                return QStringLiteral("expired");
+            if (rupees(bars[std::size_t(i)].low) <= stop)
+                return QStringLiteral("stoppedOut");
+            if (rupees(bars[std::size_t(i)].high) >= target)
+                return QStringLiteral("targetHit");
+        }
+        return m_data.days()[std::size_t(m_day)] > m_data.days()[std::size_t(day)].addDays(30)
+            ? QStringLiteral("expired")
+            : QStringLiteral("active");
     }
 
     MarketService &m_market;
@@ -503,6 +630,14 @@ private:
 };
 
 } // namespace
+
+QList<QPair<QString, QJsonObject>> researchItems(MarketService &market)
+{
+    QList<QPair<QString, QJsonObject>> items;
+    for (const Item &item : Seeder(market).items())
+        items.append({item.path, item.plain});
+    return items;
+}
 
 bool seedResearchContent(DocumentStore &store, const QString &databaseRoot, MarketService &market)
 {

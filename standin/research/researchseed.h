@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace tessaron::standin {
@@ -13,5 +16,8 @@ class MarketService;
 // from the bars, entry prices are the item day's close, picks come from the
 // company figures. Admin writes under other ids stay.
 bool seedResearchContent(DocumentStore &store, const QString &databaseRoot, MarketService &market);
+// The items seedResearchContent writes: their paths below the database root
+// ("premium_content/<kind>/items/<id>") and plain fields.
+QList<QPair<QString, QJsonObject>> researchItems(MarketService &market);
 
 } // namespace tessaron::standin

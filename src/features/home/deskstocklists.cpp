@@ -1,4 +1,5 @@
 #include "features/home/deskstocklists.h"
+#include "market/models/movecounts.h"
 
 #include "features/desk_market/deskmarketsort.h"
 #include "features/home/livemarket.h"
@@ -81,8 +82,8 @@ QString topListTitle(TopList list, int count)
 bool countsIn(TopList list, const StockModel &stock)
 {
     switch (list) {
-    case TopList::gainers: return stock.changePercent > 0;
-    case TopList::losers: return stock.changePercent < 0;
+    case TopList::gainers: return shownMove(stock.changePercent) == ShownMove::up;
+    case TopList::losers: return shownMove(stock.changePercent) == ShownMove::down;
     default: return true;
     }
 }

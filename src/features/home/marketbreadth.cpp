@@ -1,4 +1,5 @@
 #include "features/home/marketbreadth.h"
+#include "market/models/movecounts.h"
 
 #include "core/time/formatnpr.h"
 #include "market/models/stockmodel.h"
@@ -42,12 +43,12 @@ MarketBreadth MarketBreadth::of(const QList<StockModel> &stocks)
     MarketBreadth breadth;
     for (const StockModel &stock : stocks) {
         // A change that is not a number counts in none of the three.
-        if (stock.change > 0)
-            ++breadth.advanced;
-        else if (stock.change < 0)
-            ++breadth.declined;
-        else if (stock.change == 0)
-            ++breadth.unchanged;
+        switch (shownMove(stock.change)) {
+        case ShownMove::up: ++breadth.advanced; break;
+        case ShownMove::down: ++breadth.declined; break;
+        case ShownMove::unchanged: ++breadth.unchanged; break;
+        case ShownMove::none: break;
+        }
         breadth.positiveCircuit += isPositiveCircuit(stock) ? 1 : 0;
         breadth.negativeCircuit += isNegativeCircuit(stock) ? 1 : 0;
     }
@@ -66,9 +67,10 @@ QList<StockModel> stocksOf(int tab, const QList<StockModel> &stocks)
     const int group = clampTab(tab);
     QList<StockModel> kept;
     for (const StockModel &stock : stocks) {
-        const bool in = group == 0 ? stock.change > 0
-            : group == 1           ? stock.change < 0
-            : group == 2           ? stock.change == 0
+        const ShownMove move = shownMove(stock.change);
+        const bool in = group == 0 ? move == ShownMove::up
+            : group == 1           ? move == ShownMove::down
+            : group == 2           ? move == ShownMove::unchanged
             : group == 3           ? isPositiveCircuit(stock)
                                    : isNegativeCircuit(stock);
         if (in)

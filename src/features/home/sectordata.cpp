@@ -1,4 +1,5 @@
 #include "features/home/sectordata.h"
+#include "market/models/movecounts.h"
 
 #include "market/models/marketasof.h"
 
@@ -174,7 +175,7 @@ QList<StockModel> topGainers(const QList<StockModel> &stocks, std::optional<qint
 {
     QList<StockModel> kept;
     for (const StockModel &stock : filterByIndex(stocks, subIndexId)) {
-        if (stock.changePercent > 0)
+        if (shownMove(stock.changePercent) == ShownMove::up)
             kept.append(stock);
     }
     std::stable_sort(kept.begin(), kept.end(),
@@ -186,7 +187,7 @@ QList<StockModel> topLosers(const QList<StockModel> &stocks, std::optional<qint6
 {
     QList<StockModel> kept;
     for (const StockModel &stock : filterByIndex(stocks, subIndexId)) {
-        if (stock.changePercent < 0)
+        if (shownMove(stock.changePercent) == ShownMove::down)
             kept.append(stock);
     }
     std::stable_sort(kept.begin(), kept.end(),

@@ -1,4 +1,5 @@
 #include "features/market_heatmap/heatmap.h"
+#include "market/models/movecounts.h"
 
 #include "market/models/stockmodel.h"
 
@@ -61,10 +62,10 @@ HeatmapBreadth HeatmapBreadth::of(const QList<HeatmapGroup> &groups)
     HeatmapBreadth breadth;
     for (const HeatmapGroup &group : groups) {
         for (const HeatmapTile &tile : group.tiles) {
-            const double change = round2(tile.percent);
-            if (change > 0)
+            const ShownMove move = shownMove(tile.percent);
+            if (move == ShownMove::up)
                 ++breadth.up;
-            else if (change < 0)
+            else if (move == ShownMove::down)
                 ++breadth.down;
             else
                 ++breadth.flat;

@@ -1,4 +1,5 @@
 #include "features/market_info/deskindexboard.h"
+#include "market/models/movecounts.h"
 
 #include "kits/desk/deskformat.h"
 #include "market/notifiers/marketindexproviders.h"
@@ -238,8 +239,8 @@ void DeskMarketIndicesModel::recompute()
     m_up = 0;
     m_down = 0;
     for (const deskindices::Move &move : deskindices::movesOf(sectors)) {
-        m_up += move.percent > 0 ? 1 : 0;
-        m_down += move.percent < 0 ? 1 : 0;
+        m_up += shownMove(move.percent) == ShownMove::up ? 1 : 0;
+        m_down += shownMove(move.percent) == ShownMove::down ? 1 : 0;
         m_moves.append(QVariantMap {{QStringLiteral("id"), move.index.id}, {QStringLiteral("index"), move.index.index},
             {QStringLiteral("name"), deskSectorName(move.index.index)}, {QStringLiteral("percent"), move.percent},
             {QStringLiteral("share"), move.share}, {QStringLiteral("opens"), deskindices::opensSector(move.index)}});
@@ -286,13 +287,10 @@ void DeskSectorHeatmapModel::recompute()
         return rows;
     };
     const QList<DeskIndexRow> subRows = rowsOf(sectors, true);
-    int up = 0;
-    int down = 0;
-    for (const DeskIndexRow &row : subRows) {
-        up += row.percent > 0 ? 1 : 0;
-        down += row.percent < 0 ? 1 : 0;
-    }
-    m_breadth = {up, int(subRows.size()) - up - down, down};
+    MoveCounts moves;
+    for (const DeskIndexRow &row : subRows)
+        moves.add(row.percent);
+    m_breadth = {moves.up, int(subRows.size()) - moves.up - moves.down, moves.down};
     m_mainRows.setRows(rowsOf(indices, false));
     m_subRows.setRows(subRows);
     Q_EMIT changed();

@@ -1,4 +1,5 @@
 #include "features/market_info/desksectorstocks.h"
+#include "market/models/movecounts.h"
 
 #include "features/home/livemarket.h"
 #include "kits/desk/deskformat.h"
@@ -110,13 +111,10 @@ void DeskSectorStocksModel::recompute()
         if (stock.subIndexId == m_id)
             sector.append(stock);
     }
-    int up = 0;
-    int down = 0;
-    for (const StockModel &stock : std::as_const(sector)) {
-        up += stock.change > 0 ? 1 : 0;
-        down += stock.change < 0 ? 1 : 0;
-    }
-    m_breadth = {up, int(sector.size()) - up - down, down};
+    MoveCounts moves;
+    for (const StockModel &stock : std::as_const(sector))
+        moves.add(stock.change);
+    m_breadth = {moves.up, int(sector.size()) - moves.up - moves.down, moves.down};
     const QList<StockModel> shown = desksectors::searched(sector, m_query);
     m_stockCount = int(sector.size());
     m_title = m_loading

@@ -1,4 +1,5 @@
 #include "market/notifiers/stocklists.h"
+#include "market/models/movecounts.h"
 
 #include "market/notifiers/sectorfilter.h"
 
@@ -26,7 +27,7 @@ QList<StockModel> StockLists::topGainers(const QList<StockModel> &stocks)
 {
     QList<StockModel> gainers;
     std::copy_if(stocks.cbegin(), stocks.cend(), std::back_inserter(gainers),
-        [](const StockModel &s) { return s.changePercent > 0; });
+        [](const StockModel &s) { return shownMove(s.changePercent) == ShownMove::up; });
     std::stable_sort(gainers.begin(), gainers.end(),
         [](const StockModel &a, const StockModel &b) { return a.changePercent > b.changePercent; });
     return gainers;
@@ -36,7 +37,7 @@ QList<StockModel> StockLists::topLosers(const QList<StockModel> &stocks)
 {
     QList<StockModel> losers;
     std::copy_if(stocks.cbegin(), stocks.cend(), std::back_inserter(losers),
-        [](const StockModel &s) { return s.changePercent < 0; });
+        [](const StockModel &s) { return shownMove(s.changePercent) == ShownMove::down; });
     std::stable_sort(losers.begin(), losers.end(),
         [](const StockModel &a, const StockModel &b) { return a.changePercent < b.changePercent; });
     return losers;

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 using namespace tessaron;
 
@@ -37,6 +39,17 @@ protected:
             .value(QStringLiteral("symbol"))
             .toString();
     }
+    // The most traded stock of the session so far: its minutes have volume
+    // even at the session's start, when thinner stocks have not yet traded.
+    QString mostTradedSymbol()
+    {
+        const QJsonArray stocks
+            = standin().request("GET", QStringLiteral("/api/stocks")).json().value(QStringLiteral("stocks")).toArray();
+        const auto most = std::max_element(stocks.begin(), stocks.end(), [](const QJsonValue &a, const QJsonValue &b) {
+            return a[u"totalTrades"].toInteger() < b[u"totalTrades"].toInteger();
+        });
+        return most == stocks.end() ? QString() : (*most)[u"symbol"].toString();
+    }
 
     ProviderContainer container;
 };
@@ -45,7 +58,7 @@ protected:
 
 TEST_F(ChartIntegrationTest, CandleChart_LoadsEveryTimeframeFromTheStandin)
 {
-    const QString symbol = firstSymbol();
+    const QString symbol = mostTradedSymbol();
     auto chart = container.subscribe(candleChartProvider(symbol));
     CandleChartNotifier &notifier = *chart.get();
     const CandleTimeframe timeframes[] = {CandleTimeframe::oneDay, CandleTimeframe::oneWeek, CandleTimeframe::oneMonth,

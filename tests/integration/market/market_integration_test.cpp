@@ -358,12 +358,23 @@ TEST_F(MarketIntegrationTest, FloorSheet_PagesOfTheDayReadInFull)
 {
     MarketLayer layer(boxFolder.path());
     const auto repository = layer.container().read(floorSheetRepositoryProvider);
+    // The session's sheet holds the trades done so far: the market's transactions as they stood.
+    const auto transactions = [] {
+        return standin()
+            .request("GET", QStringLiteral("/api/market/snapshot"))
+            .json()[u"summary"][u"summary"][u"totalTransactions"]
+            .toInteger();
+    };
+    const qint64 before = transactions();
     const auto first = test::waitCatching(repository->fetchFloorSheet(1));
+    const qint64 after = transactions();
     ASSERT_TRUE(first.value);
     const FloorSheetResult &page = *first.value;
     ASSERT_EQ(page.items.size(), FloorSheetRepository::PageSize);
-    EXPECT_GT(page.pagination.totalPages, 100); // tens of thousands of trades a day
-    EXPECT_GT(page.summary.totalTrades, 10000);
+    EXPECT_GE(page.summary.totalTrades, before);
+    EXPECT_LE(page.summary.totalTrades, after);
+    EXPECT_EQ(page.pagination.totalPages,
+        (page.summary.totalTrades + FloorSheetRepository::PageSize - 1) / FloorSheetRepository::PageSize);
     for (const FloorSheetItem &trade : page.items) {
         EXPECT_FALSE(trade.symbol.isEmpty());
         EXPECT_GT(trade.quantity, 0);

@@ -16,6 +16,8 @@
 
 #include <QJsonObject>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace tessaron;
@@ -77,7 +79,22 @@ TEST_F(OpenMarketStockTabsTest, TheBookBracketsTheQuote_AndItsTotalsLeanWithTheD
             symbols.append(trade.symbol);
     }
     ASSERT_GE(symbols.size(), 5);
-    int leaning = 0;
+    // Two of them moved 3 % either way, whatever the day's market shows so far.
+    const auto pinMove = [](const QString &symbol, double factor) {
+        const double previous = standin()
+                                    .request("GET", QStringLiteral("/api/stocks/") + symbol)
+                                    .json()[u"stock"][u"previousClose"]
+                                    .toDouble();
+        const double ltp = std::round(previous * factor * 10) / 10;
+        ASSERT_EQ(standin()
+                      .postJson(QStringLiteral("/__standin/market/price"),
+                          {{QStringLiteral("symbol"), symbol}, {QStringLiteral("ltp"), ltp}})
+                      .status,
+            200);
+    };
+    pinMove(symbols[0], 1.03);
+    pinMove(symbols[1], 0.97);
+    int rising = 0, falling = 0;
     for (const QString &symbol : symbols.mid(0, 12)) {
         SCOPED_TRACE(symbol.toStdString());
         // The quote may tick between the two reads: take a book read between two equal quotes.
@@ -100,16 +117,21 @@ TEST_F(OpenMarketStockTabsTest, TheBookBracketsTheQuote_AndItsTotalsLeanWithTheD
         for (const DepthOrder &level : book.marketDepth.buyMarketDepthList)
             shownBuy += level.quantity;
         EXPECT_GE(book.totalBuyQty, shownBuy);
+        // Every shown move leans the book its way; an unchanged stock's is even.
         const double percent = after[u"percentageChange"].toDouble();
-        if (percent > 1) {
-            ++leaning;
+        if (percent > 0) {
+            ++rising;
             EXPECT_GT(book.totalBuyQty, book.totalSellQty) << percent;
-        } else if (percent < -1) {
-            ++leaning;
+        } else if (percent < 0) {
+            ++falling;
             EXPECT_LT(book.totalBuyQty, book.totalSellQty) << percent;
+        } else {
+            EXPECT_LE(std::abs(book.totalBuyQty - book.totalSellQty), 1) << "even, but for an odd share";
         }
     }
-    EXPECT_GT(leaning, 0) << "some of the day's traded stocks moved by more than one percent";
+    EXPECT_GT(rising, 0);
+    EXPECT_GT(falling, 0);
+    standin().postJson(QStringLiteral("/__standin/market/price"), {{QStringLiteral("clear"), true}});
 
     EXPECT_THROW(test::waitFor(depth.getMarketDepth(QStringLiteral("NOSUCH"))), AppException);
 }

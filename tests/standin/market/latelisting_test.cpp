@@ -66,8 +66,8 @@ TEST(LateListing, TheSeededSecuritiesAndTheirTradesAreAsBefore)
 {
     MarketData data(20190101, kLastDay);
     const SeededDigests digests = seededDigests(data);
-    EXPECT_EQ(digests.market.toStdString(), "aa44df03f449a984082fe8b6ea3aaf0cb707c1f270219c91445c0227af940ed3");
-    EXPECT_EQ(digests.brokers.toStdString(), "8853059e0c886524262c7fe7b60285522e3f725e082de8e763f7b6efa5a10a97");
+    EXPECT_EQ(digests.market.toStdString(), "1494396c52fc44a6572d4bf4e8d607244dc6126c176252d4118ced1b3a237c33");
+    EXPECT_EQ(digests.brokers.toStdString(), "8b1fa94f9b13426ba2a43d06043e1b12345398ffd1466feef5cdfd8e68236813");
 }
 
 namespace {

@@ -7,6 +7,9 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 
+#include <cmath>
+#include <string>
+
 using namespace tessaron;
 using namespace tessaron::standin;
 
@@ -87,6 +90,38 @@ TEST_F(StockBookFunctions, Depth_WhileOpen_EightLevelsASideAroundTheQuote_Totals
     }
     EXPECT_GT(rising, 0);
     EXPECT_GT(falling, 0);
+}
+
+TEST_F(StockBookFunctions, Depth_LeansOnTheMoveTheQuoteShows_ATickOnADearShareThatShows000IsEven)
+{
+    startAt(QTime(9, 0)); // 14:45, late in the session: the books are deep
+    // The most traded share dearer than Rs 2,500: a tick on it moves it by less than 0.005 %.
+    int dear = -1;
+    const int count = int(market->data().universe().securities().size());
+    for (int i = 0; i < count; ++i) {
+        const Quote quote = market->quote(i);
+        if (quote.previousClose > 2500 && (dear < 0 || quote.volume > market->quote(dear).volume))
+            dear = i;
+    }
+    ASSERT_GE(dear, 0);
+    ASSERT_GT(market->quote(dear).volume / 3, 2500) << "a book deep enough that a 0.004 % lean would move shares";
+    const auto previous = std::int32_t(std::lround(market->quote(dear).previousClose * 10));
+    const struct {
+        std::int32_t tenths;
+        int lean; // 1 buying, -1 selling, 0 even
+    } cases[] = {{previous, 0}, {previous + 1, 0}, {previous - 1, 0}, {previous + 50, 1}, {previous - 50, -1}};
+    for (const auto &c : cases) {
+        market->pinPrice(dear, c.tenths);
+        const double shown = std::round(market->quote(dear).percentChange() * 100) / 100;
+        SCOPED_TRACE(std::to_string(c.tenths) + " shows " + std::to_string(shown));
+        const QJsonObject data = call(QStringLiteral("get_market_depth"), someSymbol(dear))[u"data"].toObject();
+        const qint64 buy = data[u"totalBuyQty"].toInteger(), sell = data[u"totalSellQty"].toInteger();
+        EXPECT_EQ(shown > 0 ? 1 : shown < 0 ? -1 : 0, c.lean);
+        if (c.lean == 0)
+            EXPECT_LE(std::abs(buy - sell), 1) << "even, but for an odd share";
+        else
+            EXPECT_EQ(buy > sell ? 1 : -1, c.lean);
+    }
 }
 
 TEST_F(StockBookFunctions, Depth_AfterTheClose_AnEmptyBook_AndAnUnknownSymbolIsRefused)
