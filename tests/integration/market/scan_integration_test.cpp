@@ -161,19 +161,27 @@ TEST_F(ClosedMarketScanTest, ClassicPivot_IsTheMeanOfTheMonthBeforesHighLowAndCl
         SCOPED_TRACE(row.symbol().toStdString());
         const QDate from = dateOf(row.json, "sourceFrom"), to = dateOf(row.json, "sourceTo");
         ASSERT_TRUE(from.isValid() && to.isValid());
-        EXPECT_EQ(from.day(), 1);
-        EXPECT_EQ(to, from.addMonths(1).addDays(-1)) << "a whole calendar month";
         const QList<DailyBar> bars = dailyBars(row.symbol());
         ASSERT_FALSE(bars.isEmpty());
+        // The calendar month before the last bar's; its first and last days
+        // need not be trading days, so the source spans its first and last bars.
+        const QDate lastMonth = QDate(bars.last().date.year(), bars.last().date.month(), 1);
+        const QDate month = lastMonth.addMonths(-1);
         double high = -1, low = 1e18, close = 0;
+        QDate first, last;
         for (const DailyBar &bar : bars) {
-            if (bar.date < from || bar.date > to)
+            if (bar.date < month || bar.date >= lastMonth)
                 continue;
+            if (!first.isValid())
+                first = bar.date;
+            last = bar.date;
             high = std::max(high, bar.high);
             low = std::min(low, bar.low);
             close = bar.close;
         }
         ASSERT_GT(high, 0) << "the month has bars";
+        EXPECT_EQ(from, first) << "the month's first trading day";
+        EXPECT_EQ(to, last) << "the month's last trading day";
         const double pp = row.json.value(QStringLiteral("levels")).toObject().value(QStringLiteral("pp")).toDouble();
         EXPECT_NEAR(pp, (high + low + close) / 3, 0.051);
         EXPECT_DOUBLE_EQ(row.ltp(), bars.last().close) << "the price is the session so far";
@@ -254,8 +262,9 @@ TEST_F(ClosedMarketScanTest, FibonacciLevels_SpanTheLookbacksHighestHighAndLowes
         }
         ASSERT_TRUE(half && nearest);
         EXPECT_NEAR(*half, (swingHigh + swingLow) / 2, 0.006);
-        // Unlike the pivot's fraction, this distance comes in percent.
-        EXPECT_NEAR(row.distancePct(), std::abs(row.ltp() - *nearest) / row.ltp() * 100, 0.01);
+        // Unlike the pivot's fraction, this distance comes in percent, from the
+        // level's shown price and to the two decimals the page shows.
+        EXPECT_DOUBLE_EQ(row.distancePct(), std::round(std::abs(row.ltp() - *nearest) / row.ltp() * 1e4) / 100);
         EXPECT_LE(row.distancePct(), query.tolerance * 100 + 1e-9);
     }
 }

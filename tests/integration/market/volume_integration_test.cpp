@@ -117,8 +117,10 @@ ExpectedRead expectedRead(const QList<VolumeBar> &bars, qsizetype at, int period
     double sum = 0;
     for (qsizetype i = from; i < at; ++i)
         sum += bars.at(i).volume;
-    read.average = at > from ? sum / double(at - from) : 0;
-    read.ratio = read.average > 0 ? bars.at(at).volume / read.average : 0;
+    const double average = at > from ? sum / double(at - from) : 0;
+    // To two decimals, as the scans send and judge them.
+    read.average = std::round(average * 100) / 100;
+    read.ratio = average > 0 ? std::round(bars.at(at).volume / average * 100) / 100 : 0;
     const double close = bars.at(at).close, prevClose = at > 0 ? bars.at(at - 1).close : close;
     read.direction = close > prevClose ? QStringLiteral("bullish")
         : close < prevClose            ? QStringLiteral("bearish")
@@ -261,8 +263,6 @@ TEST_F(VolumeIntegrationTest, Scan_ListsEveryStockWhoseLastBarSpikesOverTheBarsB
             const qsizetype last = bars.size() - 1;
             const auto [average, ratio, direction] = expectedRead(bars, last, query.period);
             const double close = bars.at(last).close, prevClose = bars.at(last - 1).close;
-            if (std::abs(ratio - query.threshold) < 1e-9)
-                continue; // too close to call either way
             const bool spikes = average > 0 && ratio >= query.threshold
                 && (query.direction == QLatin1String("all") || query.direction == direction)
                 && (!query.sector || *query.sector == sector);
@@ -272,8 +272,8 @@ TEST_F(VolumeIntegrationTest, Scan_ListsEveryStockWhoseLastBarSpikesOverTheBarsB
                 continue;
             ++spiking;
             EXPECT_DOUBLE_EQ(row->volume, bars.at(last).volume);
-            EXPECT_NEAR(row->avgVolume, average, 0.0051);
-            EXPECT_NEAR(row->ratio, ratio, 0.0051);
+            EXPECT_DOUBLE_EQ(row->avgVolume, average);
+            EXPECT_DOUBLE_EQ(row->ratio, ratio);
             EXPECT_DOUBLE_EQ(row->close, close);
             EXPECT_DOUBLE_EQ(row->prevClose, prevClose);
             EXPECT_EQ(row->direction, direction);
@@ -311,7 +311,7 @@ TEST_F(VolumeIntegrationTest, Scan_ListsEveryStockWhoseLastBarSpikesOverTheBarsB
             EXPECT_EQ(point.date.date(), bars.at(at).date);
             EXPECT_EQ(point.volume, bars.at(at).volume);
             ASSERT_TRUE(point.avgVolume);
-            EXPECT_NEAR(*point.avgVolume, expectedRead(bars, at, query.period).average, 0.0051);
+            EXPECT_DOUBLE_EQ(*point.avgVolume, expectedRead(bars, at, query.period).average);
         }
     }
     // The daily cases always find spikes in the seeded market.
@@ -345,32 +345,28 @@ TEST_F(VolumeIntegrationTest, Trend_HoldsEveryStockThatSpikedOnTwoOfTheLastDays)
             EXPECT_EQ(trend.value->days.at(d).date(), bars.at(first + d).date) << "the last finished days";
         int spikes = 0;
         double total = 0;
-        bool borderline = false;
         QList<ExpectedRead> reads;
         for (qsizetype i = first; i < bars.size(); ++i) {
             reads.append(expectedRead(bars, i, query.period));
-            borderline = borderline || std::abs(reads.last().ratio - query.threshold) < 1e-9;
             if (reads.last().ratio >= query.threshold) {
                 ++spikes;
                 total += reads.last().ratio;
             }
         }
-        if (borderline)
-            continue;
         const auto row = listed.constFind(symbol);
         EXPECT_EQ(row != listed.cend(), spikes >= 2) << spikes << " spikes";
         if (row == listed.cend())
             continue;
         ++seenRows;
         EXPECT_EQ(row->daysSeen, spikes);
-        EXPECT_NEAR(row->totalRatio, total, 0.0051 + 0.005 * spikes);
+        EXPECT_DOUBLE_EQ(row->totalRatio, std::round(total * 100) / 100) << "the sum of the ratios shown";
         EXPECT_EQ(row->sector, sector);
         ASSERT_EQ(row->cells.size(), days);
         for (qsizetype d = 0; d < days; ++d) {
             const VolumeTrendCell &cell = row->cells.at(d);
             ASSERT_TRUE(cell.date && cell.ratio && cell.direction);
             EXPECT_EQ(cell.date->date(), bars.at(first + d).date);
-            EXPECT_NEAR(*cell.ratio, reads.at(d).ratio, 0.0051);
+            EXPECT_DOUBLE_EQ(*cell.ratio, reads.at(d).ratio);
             EXPECT_EQ(*cell.direction, reads.at(d).direction);
         }
     }

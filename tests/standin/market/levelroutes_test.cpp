@@ -374,7 +374,15 @@ TEST(LevelScans, FibonacciRatios_MeasureTheMoveFromItsEnds)
     EXPECT_EQ(fibLabel(2.618), QStringLiteral("261.8%"));
     const FibNearest nearest = nearestFib(up, fibRatios(FibMode::Retracement), 140);
     EXPECT_DOUBLE_EQ(nearest.ratio, 0.618);
-    EXPECT_NEAR(nearest.distancePct, std::abs(138.2 - 140) / 140 * 100, 1e-9);
+    // From the level's price in paisa, in percent to two decimals, as the page shows it.
+    EXPECT_DOUBLE_EQ(nearest.distancePct, rounded2(std::abs(138.2 - 140) / 140 * 100));
+    EXPECT_DOUBLE_EQ(nearest.price, 138.2);
+    // A level between paisa is priced to the nearer one.
+    FibSwing odd = up;
+    odd.high = 100.05;
+    odd.low = 100;
+    EXPECT_DOUBLE_EQ(fibPrice(odd, 0.618), 100.02);
+    EXPECT_DOUBLE_EQ(fibPrice(odd, 0.786), 100.01);
 }
 
 TEST_F(LevelScanRoutes, PivotRows_AreTheLevelsOfTheWeekOrMonthBefore)
@@ -413,7 +421,8 @@ TEST_F(LevelScanRoutes, PivotRows_AreTheLevelsOfTheWeekOrMonthBefore)
                 }
             }
             EXPECT_EQ(row[u"nearestLevel"].toString(), nearest);
-            EXPECT_NEAR(num(row[u"distancePct"]), nearestGap / ltp, 1e-6);
+            // A fraction to a hundredth of a percent, as the pages show it.
+            EXPECT_DOUBLE_EQ(num(row[u"distancePct"]), std::round(nearestGap / ltp * 1e4) / 1e4);
             EXPECT_EQ(row[u"breakout"].toBool(), ltp > num(levels[u"r1"]));
             EXPECT_EQ(row[u"breakdown"].toBool(), ltp < num(levels[u"s1"]));
             EXPECT_GE(num(row[u"distancePct"]), previous) << "nearest first";
@@ -522,9 +531,9 @@ TEST_F(LevelScanRoutes, FibonacciRows_MeasureTheSwingOfTheLookback)
                 low - series.low.begin() < high - series.high.begin() ? QStringLiteral("up") : QStringLiteral("down"));
             EXPECT_GE(num(row[u"swingSizePct"]), c.minSwing);
             const double ltp = series.close.back();
-            // The level's price is rounded to the paisa, its distance is not.
-            EXPECT_NEAR(std::abs(num(row[u"nearestLevelPrice"]) - ltp) / ltp * 100, num(row[u"distancePct"]),
-                0.005 / ltp * 100 + 1e-4);
+            // The distance is the shown level price's, to two decimals as the page shows it.
+            EXPECT_DOUBLE_EQ(
+                num(row[u"distancePct"]), rounded2(std::abs(num(row[u"nearestLevelPrice"]) - ltp) / ltp * 100));
             EXPECT_LE(num(row[u"distancePct"]), c.tolerance * 100 + 1e-9);
             bool onLadder = false;
             for (const QJsonValue level : row[u"levels"].toArray())

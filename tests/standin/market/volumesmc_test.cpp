@@ -162,9 +162,10 @@ TEST_F(VolumeSmcRoutes, VolumeRows_AreTheLastBarOverTheMeanOfThePeriodBefore)
             const std::size_t last = bars.size() - 1;
             const double average = handAverage(bars, last, c.bars);
             EXPECT_EQ(volNum(row[u"volume"]), double(bars[last].volume));
-            EXPECT_NEAR(volNum(row[u"avgVolume"]), average, 0.006);
-            EXPECT_NEAR(volNum(row[u"ratio"]), double(bars[last].volume) / average, 0.006);
-            EXPECT_GE(double(bars[last].volume) / average, c.threshold);
+            // Both to two decimals, and the spike judged on the ratio as shown.
+            EXPECT_DOUBLE_EQ(volNum(row[u"avgVolume"]), std::round(average * 100) / 100);
+            EXPECT_DOUBLE_EQ(volNum(row[u"ratio"]), std::round(double(bars[last].volume) / average * 100) / 100);
+            EXPECT_GE(volNum(row[u"ratio"]), c.threshold);
             EXPECT_EQ(row[u"direction"].toString(), handDirection(bars, last));
             EXPECT_DOUBLE_EQ(volNum(row[u"close"]), bars[last].close);
             EXPECT_DOUBLE_EQ(volNum(row[u"prevClose"]), bars[last - 1].close);
@@ -178,7 +179,8 @@ TEST_F(VolumeSmcRoutes, VolumeRows_AreTheLastBarOverTheMeanOfThePeriodBefore)
             const std::vector<ChartBar> bars = chartBars(*market, security, c.period);
             const double average = handAverage(bars, bars.size() - 1, c.bars);
             const QString direction = handDirection(bars, bars.size() - 1);
-            if (average > 0 && average >= c.minAvg && double(bars.back().volume) / average >= c.threshold
+            const double ratio = average > 0 ? std::round(double(bars.back().volume) / average * 100) / 100 : 0;
+            if (average > 0 && std::round(average * 100) / 100 >= c.minAvg && ratio >= c.threshold
                 && (QLatin1String(c.direction) == QLatin1String("all") || direction == QLatin1String(c.direction)))
                 ++spiking;
         }
