@@ -13,6 +13,7 @@
 #include "waitcatching.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,6 +21,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,8 @@ public:
     }
 
 protected:
+    void checkScans(bool spikeDay);
+
     static QString tokenOf(const char *email, const QString &password)
     {
         const QJsonObject session = standin().signIn(QString::fromLatin1(email), password);
@@ -216,7 +220,32 @@ TEST_F(VolumeIntegrationTest, AlertRule_IsKeptPerUserAndNeedsAToken)
     EXPECT_NO_THROW(test::waitFor(demo.alerts().deleteConfig())) << "nothing left to delete is fine";
 }
 
+// A day the seeded market spikes somewhere in most of the scan cases below.
+class PinnedVolumeIntegrationTest : public VolumeIntegrationTest {
+public:
+    static void SetUpTestSuite()
+    {
+        test::StandinProcess::Options options = seededOptions();
+        options.extraArguments = {QStringLiteral("--market"), QStringLiteral("closed")};
+        options.now = QDateTime(QDate(2028, 2, 29), QTime(12, 0), QTimeZone(5 * 3600 + 45 * 60));
+        if (startStandin(options))
+            standin().applyToEnvironment();
+    }
+};
+
 TEST_F(VolumeIntegrationTest, Scan_ListsEveryStockWhoseLastBarSpikesOverTheBarsBefore)
+{
+    checkScans(false);
+}
+
+TEST_F(PinnedVolumeIntegrationTest, Scan_ListsEveryStockWhoseLastBarSpikesOverTheBarsBefore)
+{
+    checkScans(true);
+}
+
+// Every stock the scan cases list spikes, and every one that spikes is listed;
+// the top row's own reading and history agree. On a spike day, most cases list someone.
+void VolumeIntegrationTest::checkScans(bool spikeDay)
 {
     const QList<QPair<QString, QString>> stocks = allStocks();
     ASSERT_FALSE(stocks.isEmpty());
@@ -314,8 +343,9 @@ TEST_F(VolumeIntegrationTest, Scan_ListsEveryStockWhoseLastBarSpikesOverTheBarsB
             EXPECT_DOUBLE_EQ(*point.avgVolume, expectedRead(bars, at, query.period).average);
         }
     }
-    // The daily cases always find spikes in the seeded market.
-    EXPECT_GE(casesListingSomeone, 3) << "the table lists someone";
+    if (spikeDay) {
+        EXPECT_GE(casesListingSomeone, 3) << "the table lists someone";
+    }
 }
 
 TEST_F(VolumeIntegrationTest, Trend_HoldsEveryStockThatSpikedOnTwoOfTheLastDays)

@@ -2,6 +2,8 @@
 
 #include "standin/market/levelscans.h"
 #include "standin/market/marketservice.h"
+#include "standin/market/marketuniverse.h"
+#include "standin/market/signalextras.h"
 #include "standin/market/signalseries.h"
 
 #include <QJsonArray>
@@ -716,5 +718,88 @@ TEST_F(LevelScanRoutes, SignalDocument_ReadsTheLevelsTheScansRead)
                 EXPECT_EQ(field.value(), capRow.value(field.key())) << field.key().toStdString();
             EXPECT_EQ(num(capRow[u"ltp"]), ltp);
         }
+    }
+}
+
+TEST(LevelScans, BoundsKeepAFigureShownAtThem)
+{
+    // 1.012 from a level of 100 at 101.012 is 1.0019 %: shown as 1.00 %, so near at 1 %.
+    const PivotLevelList levels {{QStringLiteral("r1"), 110}, {QStringLiteral("pp"), 100}, {QStringLiteral("s1"), 90}};
+    const PivotPosition atBound = pivotPosition(levels, 101.012, 0.01);
+    EXPECT_DOUBLE_EQ(atBound.distance, 0.01);
+    EXPECT_TRUE(atBound.near);
+    const PivotPosition past = pivotPosition(levels, 101.02, 0.01);
+    EXPECT_DOUBLE_EQ(past.distance, 0.0101);
+    EXPECT_FALSE(past.near);
+
+    // The Fibonacci distance runs from the level's price in paisa: 100.01, not 100.0107.
+    FibSwing odd;
+    odd.high = 100.05;
+    odd.low = 100;
+    odd.lowAt = 0;
+    odd.highAt = 5;
+    odd.up = true;
+    const FibNearest nearest = nearestFib(odd, fibRatios(FibMode::Retracement), 100);
+    EXPECT_DOUBLE_EQ(nearest.ratio, 0.786);
+    EXPECT_DOUBLE_EQ(nearest.price, 100.01);
+    EXPECT_DOUBLE_EQ(nearest.distancePct, 0.01);
+
+    // A company worth exactly a tier's bound is in that tier.
+    Security company;
+    company.listedShares = 100'000'000;
+    MarketSector sector;
+    sector.instrumentType = QStringLiteral("Equity");
+    const struct {
+        double price;
+        const char *tier;
+    } caps[] = {{250, "high"}, {249.99, "mid"}, {50, "mid"}, {49.99, "low"}};
+    for (const auto &c : caps) {
+        const QJsonObject cap = capitalizationSection(company, sector, c.price, 1);
+        EXPECT_EQ(cap[u"tier"].toString(), QLatin1String(c.tier)) << c.price;
+        EXPECT_DOUBLE_EQ(cap[u"marketCap"].toDouble(), std::round(c.price * 1e10) / 100);
+    }
+}
+
+TEST_F(LevelScanRoutes, Filters_KeepARowWhoseShownFigureIsTheirBound)
+{
+    // Each bound set to a row's own shown figure keeps that row.
+    const QJsonArray pivots = results(QStringLiteral("/api/pivot/scan?limit=12&proximity=0.2"));
+    ASSERT_FALSE(pivots.isEmpty());
+    for (const QJsonValue row : pivots) {
+        const double distance = num(row[u"distancePct"]);
+        if (distance < 0.0001)
+            continue;
+        SCOPED_TRACE(row[u"symbol"].toString().toStdString());
+        std::set<QString> near;
+        for (const QJsonValue hit :
+            results(QStringLiteral("/api/pivot/scan?limit=500&signal=near&proximity=%1").arg(distance)))
+            near.insert(hit[u"symbol"].toString());
+        EXPECT_TRUE(near.count(row[u"symbol"].toString())) << "near at " << distance;
+    }
+
+    const QJsonArray fibs = results(QStringLiteral("/api/fibonacci/scan?limit=12&tolerance=0.1&swingSize=all"));
+    ASSERT_FALSE(fibs.isEmpty());
+    for (const QJsonValue row : fibs) {
+        const double distance = num(row[u"distancePct"]);
+        if (distance < 0.01)
+            continue;
+        SCOPED_TRACE(row[u"symbol"].toString().toStdString());
+        std::set<QString> kept;
+        for (const QJsonValue hit :
+            results(QStringLiteral("/api/fibonacci/scan?limit=500&swingSize=all&tolerance=%1").arg(distance / 100)))
+            kept.insert(hit[u"symbol"].toString());
+        EXPECT_TRUE(kept.count(row[u"symbol"].toString())) << "within " << distance << " %";
+    }
+
+    const QJsonArray zones = results(QStringLiteral("/api/sr/scan?limit=12&nearMinPct=0.5&nearMaxPct=20"));
+    ASSERT_FALSE(zones.isEmpty());
+    for (const QJsonValue row : zones) {
+        const double distance = num(row[u"distancePct"]);
+        SCOPED_TRACE(row[u"symbol"].toString().toStdString());
+        std::set<QString> kept;
+        for (const QJsonValue hit :
+            results(QStringLiteral("/api/sr/scan?limit=500&nearMinPct=%1&nearMaxPct=%1").arg(distance)))
+            kept.insert(hit[u"symbol"].toString());
+        EXPECT_TRUE(kept.count(row[u"symbol"].toString())) << "at " << distance << " %";
     }
 }
