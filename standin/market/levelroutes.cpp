@@ -373,8 +373,8 @@ std::optional<QJsonObject> fibRowOf(MarketService &market, int security, const F
     row.insert(QStringLiteral("lookback"), query.lookback);
     row.insert(QStringLiteral("nearestLevel"), nearest.ratio);
     row.insert(QStringLiteral("nearestLevelLabel"), fibLabel(nearest.ratio));
-    row.insert(QStringLiteral("nearestLevelPrice"), round2dp(nearest.price));
-    row.insert(QStringLiteral("distancePct"), round4dp(nearest.distancePct));
+    row.insert(QStringLiteral("nearestLevelPrice"), nearest.price);
+    row.insert(QStringLiteral("distancePct"), nearest.distancePct);
     row.insert(QStringLiteral("swingHigh"), swing->high);
     row.insert(QStringLiteral("swingLow"), swing->low);
     row.insert(QStringLiteral("swingHighDate"), series.day(swing->highAt));
@@ -489,7 +489,7 @@ QJsonObject srZoneJson(const SignalSeries &series, const SrLevel &level)
 {
     return {{QStringLiteral("low"), level.low}, {QStringLiteral("high"), level.high},
         {QStringLiteral("level"), level.level}, {QStringLiteral("touches"), level.touches},
-        {QStringLiteral("distancePct"), round2dp(level.distancePct)},
+        {QStringLiteral("distancePct"), level.distancePct},
         {QStringLiteral("lastTouch"), level.lastTouch >= 0 ? series.day(std::size_t(level.lastTouch)) : QString()}};
 }
 
@@ -499,7 +499,7 @@ void putSrLevel(QJsonObject &row, const SrLevel &level, const QString &kind)
     row.insert(QStringLiteral("kind"), kind);
     row.insert(QStringLiteral("level"), level.level);
     row.insert(QStringLiteral("touches"), level.touches);
-    row.insert(QStringLiteral("distancePct"), round2dp(level.distancePct));
+    row.insert(QStringLiteral("distancePct"), level.distancePct);
     row.insert(QStringLiteral("origin"), level.anchor() ? QStringLiteral("anchor") : QStringLiteral("cluster"));
     row.insert(QStringLiteral("anchorType"), level.anchorType);
 }

@@ -9,10 +9,10 @@ namespace tessaron::standin {
 
 namespace {
 
-// A distance kept as a fraction: six decimals keep a hundredth of a percent.
+// A distance kept as a fraction to a hundredth of a percent, as the pages show it.
 double roundFraction(double value)
 {
-    return std::round(value * 1e6) / 1e6;
+    return std::round(value * 1e4) / 1e4;
 }
 
 // The index of the first bar on or after `day`.
@@ -74,7 +74,8 @@ void placeLevel(SrLevel &level, double price)
 {
     level.support = level.level < price;
     const double gap = level.support ? price - level.high : level.low - price;
-    level.distancePct = price > 0 ? std::max(0.0, gap) / price * 100 : 0;
+    // Rounded as sent, so the band a scan keeps it in is the one its figure shows.
+    level.distancePct = price > 0 ? round2dp(std::max(0.0, gap) / price * 100) : 0;
 }
 
 } // namespace
@@ -197,7 +198,7 @@ PivotPosition pivotPosition(const PivotLevelList &levels, double price, double p
         }
     }
     position.distance = roundFraction(gap / price);
-    position.near = gap / price <= proximity + 1e-12;
+    position.near = position.distance <= proximity + 1e-12;
     if (price > sorted.front().second) {
         position.zone = QStringLiteral("above_") + sorted.front().first;
     } else if (price < sorted.back().second) {
@@ -261,8 +262,8 @@ double fibPrice(const FibSwing &swing, double ratio)
 {
     const double range = swing.high - swing.low;
     if (ratio <= 1)
-        return swing.up ? swing.high - range * ratio : swing.low + range * ratio;
-    return swing.up ? swing.low + range * ratio : swing.high - range * ratio;
+        return round2dp(swing.up ? swing.high - range * ratio : swing.low + range * ratio);
+    return round2dp(swing.up ? swing.low + range * ratio : swing.high - range * ratio);
 }
 
 FibNearest nearestFib(const FibSwing &swing, const std::vector<double> &ratios, double price)
@@ -276,7 +277,7 @@ FibNearest nearestFib(const FibSwing &swing, const std::vector<double> &ratios, 
             nearest = {ratio, level, 0};
         }
     }
-    nearest.distancePct = price > 0 ? gap / price * 100 : 0;
+    nearest.distancePct = price > 0 ? round2dp(gap / price * 100) : 0;
     return nearest;
 }
 
@@ -293,7 +294,7 @@ QJsonArray fibLadder(const FibSwing &swing, FibMode mode)
     QJsonArray ladder;
     for (const double ratio : ratios) {
         ladder.append(QJsonObject {{QStringLiteral("ratio"), ratio}, {QStringLiteral("label"), fibLabel(ratio)},
-            {QStringLiteral("price"), round2dp(fibPrice(swing, ratio))}});
+            {QStringLiteral("price"), fibPrice(swing, ratio)}});
     }
     return ladder;
 }
@@ -428,9 +429,9 @@ QJsonObject fibonacciSection(const SignalSeries &series)
     return {{QStringLiteral("trend"), swing->up ? QStringLiteral("up") : QStringLiteral("down")},
         {QStringLiteral("mode"), QStringLiteral("retracement")}, {QStringLiteral("lookback"), lookback},
         {QStringLiteral("nearestLevel"), nearest.ratio}, {QStringLiteral("nearestLevelLabel"), fibLabel(nearest.ratio)},
-        {QStringLiteral("nearestLevelPrice"), round2dp(nearest.price)},
-        {QStringLiteral("distancePct"), round4dp(nearest.distancePct)}, {QStringLiteral("swingHigh"), swing->high},
-        {QStringLiteral("swingLow"), swing->low}, {QStringLiteral("swingHighDate"), series.day(swing->highAt)},
+        {QStringLiteral("nearestLevelPrice"), nearest.price}, {QStringLiteral("distancePct"), nearest.distancePct},
+        {QStringLiteral("swingHigh"), swing->high}, {QStringLiteral("swingLow"), swing->low},
+        {QStringLiteral("swingHighDate"), series.day(swing->highAt)},
         {QStringLiteral("swingLowDate"), series.day(swing->lowAt)},
         {QStringLiteral("swingSizePct"), round2dp(swing->sizePct())},
         {QStringLiteral("levels"), fibLadder(*swing, FibMode::Retracement)}};

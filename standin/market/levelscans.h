@@ -81,13 +81,13 @@ struct FibSwing {
 std::optional<FibSwing> fibSwing(const SignalSeries &series, std::size_t lookbackBars, FibMode mode);
 
 // A retracement ratio (up to 1) measured back from the end of the move, an
-// extension ratio (above 1) from its start beyond its end.
+// extension ratio (above 1) from its start beyond its end; to two decimals.
 double fibPrice(const FibSwing &swing, double ratio);
 
 struct FibNearest {
     double ratio = 0;
     double price = 0;
-    double distancePct = 0; // from the price, in percent of it
+    double distancePct = 0; // from the price, in percent of it to two decimals, as the pages show it
 };
 // The nearest of the ratios to the price; ratios must not be empty.
 FibNearest nearestFib(const FibSwing &swing, const std::vector<double> &ratios, double price);
@@ -113,7 +113,7 @@ struct SrLevel {
     int touches = 0; // separate visits of the bars
     int lastTouch = -1; // bar index
     QString anchorType; // "week52High", "week52Low", "recentSwingHigh", "recentSwingLow"; empty for a zone of turns
-    double distancePct = 0; // from the price to the zone's near edge, in percent of the price; 0 inside
+    double distancePct = 0; // from the price to the zone's near edge, in percent of the price to two decimals; 0 inside
 
     bool anchor() const { return !anchorType.isEmpty(); }
 };

@@ -67,13 +67,14 @@ QJsonObject capitalizationSection(
 {
     const double listed = double(security.listedShares);
     const double floated = double(floatedShares(security, sector, seed));
-    const double marketCap = listed * price;
+    // The tier is read off the value sent, so a company at exactly a bound sits in the upper tier.
+    const double marketCap = round2dp(listed * price);
     const QString tier = marketCap >= 25 * kArba ? QStringLiteral("high")
         : marketCap >= 5 * kArba                 ? QStringLiteral("mid")
                                                  : QStringLiteral("low");
-    return {{QStringLiteral("marketCap"), round2dp(marketCap)},
-        {QStringLiteral("floatMarketCap"), round2dp(floated * price)}, {QStringLiteral("listedShares"), listed},
-        {QStringLiteral("floatedShares"), floated}, {QStringLiteral("tier"), tier}, {QStringLiteral("price"), price}};
+    return {{QStringLiteral("marketCap"), marketCap}, {QStringLiteral("floatMarketCap"), round2dp(floated * price)},
+        {QStringLiteral("listedShares"), listed}, {QStringLiteral("floatedShares"), floated},
+        {QStringLiteral("tier"), tier}, {QStringLiteral("price"), price}};
 }
 
 } // namespace tessaron::standin

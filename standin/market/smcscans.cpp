@@ -185,7 +185,9 @@ std::optional<QJsonObject> smcOrderBlocks(const Bars &bars, bool fresh)
             double extreme = bullish ? 0 : 1e300;
             for (std::size_t k = i + 1; k <= i + 3; ++k)
                 extreme = bullish ? std::max(extreme, bars[k].close) : std::min(extreme, bars[k].close);
-            const double impulse = bullish ? (extreme / bar.close - 1) * 100 : (1 - extreme / bar.close) * 100;
+            // Judged to two decimals, as sent.
+            const double impulse
+                = round2dp(bullish ? (extreme / bar.close - 1) * 100 : (1 - extreme / bar.close) * 100);
             if (impulse < kSmcImpulsePct || (bullish ? extreme <= bar.high : extreme >= bar.low))
                 continue;
             bool tested = false, mitigated = false;
@@ -197,7 +199,7 @@ std::optional<QJsonObject> smcOrderBlocks(const Bars &bars, bool fresh)
                 continue;
             blocks.push_back({{QStringLiteral("kind"), bullish ? QStringLiteral("bullish") : QStringLiteral("bearish")},
                 {QStringLiteral("low"), bar.low}, {QStringLiteral("high"), bar.high},
-                {QStringLiteral("date"), smcDay(bars, i)}, {QStringLiteral("impulsePct"), round2dp(impulse)},
+                {QStringLiteral("date"), smcDay(bars, i)}, {QStringLiteral("impulsePct"), impulse},
                 {QStringLiteral("tested"), tested}, {QStringLiteral("mitigated"), false},
                 {QStringLiteral("distancePct"), round2dp(smcBandDistance(bar.low, bar.high, price))}});
         }
@@ -224,15 +226,17 @@ std::optional<QJsonObject> smcGaps(const Bars &bars, bool unfilledOnly)
         double reach = bullish ? high : low;
         for (std::size_t j = i + 2; j < bars.size(); ++j)
             reach = bullish ? std::min(reach, bars[j].low) : std::max(reach, bars[j].high);
-        const double fill
-            = std::clamp(bullish ? (high - reach) / (high - low) : (reach - low) / (high - low), 0.0, 1.0);
-        if (unfilledOnly && fill >= 1)
+        // The share filled, in percent to two decimals as sent: a gap that shows 100 % is filled.
+        const double fillPct = round2dp(
+            std::clamp(bullish ? (high - reach) / (high - low) : (reach - low) / (high - low), 0.0, 1.0) * 100);
+        const bool filled = fillPct >= 100;
+        if (unfilledOnly && filled)
             continue;
         gaps.push_back({{QStringLiteral("kind"), bullish ? QStringLiteral("bullish") : QStringLiteral("bearish")},
             {QStringLiteral("low"), low}, {QStringLiteral("high"), high}, {QStringLiteral("date"), smcDay(bars, i)},
             {QStringLiteral("firstDate"), smcDay(bars, i - 1)}, {QStringLiteral("lastDate"), smcDay(bars, i + 1)},
-            {QStringLiteral("gapPct"), round2dp((high - low) / low * 100)},
-            {QStringLiteral("fillPct"), round2dp(fill * 100)}, {QStringLiteral("filled"), fill >= 1},
+            {QStringLiteral("gapPct"), round2dp((high - low) / low * 100)}, {QStringLiteral("fillPct"), fillPct},
+            {QStringLiteral("filled"), filled},
             {QStringLiteral("distancePct"), round2dp(smcBandDistance(low, high, price))}});
     }
     std::vector<QJsonObject> open;
@@ -262,7 +266,7 @@ std::optional<QJsonObject> smcZones(const Bars &bars, bool untestedOnly)
             bodies += std::abs(bars[k].close - bars[k].open);
         // A small candle left by a candle of twice the usual body.
         const double body = std::abs(leave.close - leave.open);
-        const double departure = std::abs(leave.close - base.close) / base.close * 100;
+        const double departure = round2dp(std::abs(leave.close - base.close) / base.close * 100); // as sent
         if (base.high <= base.low || std::abs(base.close - base.open) > 0.5 * (base.high - base.low)
             || body < 2 * bodies / 10 || departure < kSmcDeparturePct)
             continue;
@@ -279,7 +283,7 @@ std::optional<QJsonObject> smcZones(const Bars &bars, bool untestedOnly)
         zones.push_back({{QStringLiteral("type"), demand ? QStringLiteral("demand") : QStringLiteral("supply")},
             {QStringLiteral("pattern"), pattern}, {QStringLiteral("low"), base.low},
             {QStringLiteral("high"), base.high}, {QStringLiteral("date"), smcDay(bars, i)},
-            {QStringLiteral("departurePct"), round2dp(departure)},
+            {QStringLiteral("departurePct"), departure},
             {QStringLiteral("widthPct"), round2dp((base.high - base.low) / base.low * 100)},
             {QStringLiteral("tested"), tested},
             {QStringLiteral("distancePct"), round2dp(smcBandDistance(base.low, base.high, price))}});

@@ -142,9 +142,10 @@ SwingMove swingMoveAt(const SignalSeries &s, const std::vector<double> &atr, Swi
     move.level = level;
     move.levelAt = levelAt;
     move.at = at;
-    move.pushPct = (bullish ? s.close[at] - level : level - s.close[at]) / level * 100;
-    move.volumeRatio = swingVolumeRatio(s, at);
-    move.displacementAtr = at > 0 && atr[at - 1] > 0 ? std::abs(s.close[at] - s.open[at]) / atr[at - 1] : 0;
+    // To two decimals, as sent: the strength and the shift's kind are read off these.
+    move.pushPct = round2dp((bullish ? s.close[at] - level : level - s.close[at]) / level * 100);
+    move.volumeRatio = round2dp(swingVolumeRatio(s, at));
+    move.displacementAtr = round2dp(at > 0 && atr[at - 1] > 0 ? std::abs(s.close[at] - s.open[at]) / atr[at - 1] : 0);
     return move;
 }
 
@@ -301,7 +302,7 @@ std::vector<SwingZoneRead> swingZones(const SignalSeries &s, const std::vector<S
                 reach = zone.demand ? std::max(reach, s.high[j]) : std::min(reach, s.low[j]);
         }
         zone.departurePct
-            = zone.demand ? (reach - zone.top) / zone.top * 100 : (zone.bottom - reach) / zone.bottom * 100;
+            = round2dp(zone.demand ? (reach - zone.top) / zone.top * 100 : (zone.bottom - reach) / zone.bottom * 100);
         if (zone.departurePct < kSwingMinDeparturePct)
             continue;
         bool inside = false;
@@ -534,7 +535,7 @@ std::vector<std::pair<QString, QJsonObject>> swingRows(
             add(move.bullish ? "breakoutBullish" : "breakoutBearish", json);
     }
     for (const SwingZoneRead &zone : analysis.zones) {
-        const double distance = swingZoneDistance(zone, price);
+        const double distance = swingRound(swingZoneDistance(zone, price)); // as sent
         if (!zone.brokenAt) {
             if (zone.demand && distance >= 0 && distance <= settings.nearZonePct)
                 add("atDemand", swingZoneJson(series, zone));
@@ -553,7 +554,7 @@ std::vector<std::pair<QString, QJsonObject>> swingRows(
     }
     for (const SwingLineRead &line : analysis.lines) {
         const double projected = line.at(last);
-        if (!line.brokenAt && std::abs(price - projected) / projected * 100 <= settings.nearLinePct)
+        if (!line.brokenAt && std::abs(swingRound((price - projected) / projected * 100)) <= settings.nearLinePct)
             add(line.ascending ? "ascendingLine" : "descendingLine", swingLineJson(series, line));
     }
 

@@ -64,8 +64,8 @@ QJsonObject volumeRow(const MarketData &data, int security, const Quote &quote, 
 {
     QJsonObject row = scanRowBase(data, security, quote);
     row.insert(QStringLiteral("volume"), read.volume);
-    row.insert(QStringLiteral("avgVolume"), round2dp(read.avgVolume));
-    row.insert(QStringLiteral("ratio"), round2dp(read.ratio));
+    row.insert(QStringLiteral("avgVolume"), read.avgVolume);
+    row.insert(QStringLiteral("ratio"), read.ratio);
     row.insert(QStringLiteral("close"), read.close);
     row.insert(QStringLiteral("prevClose"), read.prevClose);
     row.insert(QStringLiteral("direction"), read.direction);
@@ -152,10 +152,9 @@ QJsonObject volumeTrend(MarketService &market, const Request &request)
             if (listDays)
                 dayList.append(series.day(i));
             cells.append(QJsonObject {{QStringLiteral("date"), series.day(i)},
-                {QStringLiteral("ratio"), read.avgVolume > 0 ? QJsonValue(round2dp(read.ratio)) : QJsonValue()},
+                {QStringLiteral("ratio"), read.avgVolume > 0 ? QJsonValue(read.ratio) : QJsonValue()},
                 {QStringLiteral("direction"), read.direction}, {QStringLiteral("volume"), read.volume},
-                {QStringLiteral("avgVolume"), round2dp(read.avgVolume)},
-                {QStringLiteral("spiking"), volumeSpikes(query, read)}});
+                {QStringLiteral("avgVolume"), read.avgVolume}, {QStringLiteral("spiking"), volumeSpikes(query, read)}});
             if (volumeSpikes(query, read)) {
                 ++seen;
                 total += read.ratio;
@@ -205,9 +204,8 @@ QJsonObject volumeSymbol(MarketService &market, const Request &request)
         {QStringLiteral("sector"), data.universe().sectorOf(info).name},
         {QStringLiteral("date"), series.day(series.size() - 1)}, {QStringLiteral("params"), params},
         {QStringLiteral("evaluation"),
-            QJsonObject {{QStringLiteral("volume"), read.volume},
-                {QStringLiteral("avgVolume"), round2dp(read.avgVolume)},
-                {QStringLiteral("ratio"), round2dp(read.ratio)}, {QStringLiteral("close"), read.close},
+            QJsonObject {{QStringLiteral("volume"), read.volume}, {QStringLiteral("avgVolume"), read.avgVolume},
+                {QStringLiteral("ratio"), read.ratio}, {QStringLiteral("close"), read.close},
                 {QStringLiteral("prevClose"), read.prevClose}, {QStringLiteral("direction"), read.direction},
                 {QStringLiteral("isSpiking"), read.avgVolume > 0 && read.ratio >= query.threshold}}}};
 }
@@ -231,8 +229,8 @@ QJsonObject volumeHistory(MarketService &market, const Request &request)
         const VolumeRead read = volumeReadAt(series, i, query.period);
         const bool averaged = read.avgVolume > 0;
         points.append(QJsonObject {{QStringLiteral("date"), series.day(i)}, {QStringLiteral("volume"), read.volume},
-            {QStringLiteral("avgVolume"), averaged ? QJsonValue(round2dp(read.avgVolume)) : QJsonValue()},
-            {QStringLiteral("ratio"), averaged ? QJsonValue(round2dp(read.ratio)) : QJsonValue()},
+            {QStringLiteral("avgVolume"), averaged ? QJsonValue(read.avgVolume) : QJsonValue()},
+            {QStringLiteral("ratio"), averaged ? QJsonValue(read.ratio) : QJsonValue()},
             {QStringLiteral("direction"), read.direction}});
     }
     return {{QStringLiteral("symbol"), data.universe().securities()[std::size_t(security)].symbol},

@@ -6,8 +6,10 @@ VolumeRead volumeReadAt(const SignalSeries &series, std::size_t i, int period)
 {
     VolumeRead read;
     read.volume = series.volume[i];
-    read.avgVolume = series.averageVolume(i, std::size_t(period));
-    read.ratio = read.avgVolume > 0 ? read.volume / read.avgVolume : 0;
+    const double average = series.averageVolume(i, std::size_t(period));
+    // Both to two decimals, as every route sends them: a spike is judged on the ratio shown.
+    read.avgVolume = round2dp(average);
+    read.ratio = average > 0 ? round2dp(read.volume / average) : 0;
     read.close = series.close[i];
     read.prevClose = i > 0 ? series.close[i - 1] : read.close;
     read.direction = read.close > read.prevClose ? QStringLiteral("bullish")
@@ -39,8 +41,8 @@ QJsonObject volumeSection(const SignalSeries &daily)
 {
     const VolumeRead read = volumeReadAt(daily, daily.size() - 1, 20);
     return {{QStringLiteral("evaluation"),
-        QJsonObject {{QStringLiteral("volume"), read.volume}, {QStringLiteral("avgVolume"), round2dp(read.avgVolume)},
-            {QStringLiteral("ratio"), round2dp(read.ratio)},
+        QJsonObject {{QStringLiteral("volume"), read.volume}, {QStringLiteral("avgVolume"), read.avgVolume},
+            {QStringLiteral("ratio"), read.ratio},
             {QStringLiteral("direction"), read.close >= read.prevClose ? QStringLiteral("up") : QStringLiteral("down")},
             {QStringLiteral("isSpike"), read.ratio >= 2.0}}}};
 }

@@ -15,7 +15,7 @@ namespace tessaron::standin {
 // (SignalSeries::averageVolume), so a stock reads the same on every page.
 
 struct VolumeRead {
-    double volume = 0, avgVolume = 0, ratio = 0; // ratio 0 without bars before
+    double volume = 0, avgVolume = 0, ratio = 0; // the last two to two decimals; ratio 0 without bars before
     double close = 0, prevClose = 0;
     QString direction; // "bullish", "bearish" or "flat": the close against the one before
 };

@@ -14,11 +14,13 @@
 #include "waitcatching.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,8 @@ protected:
         return QDate::fromString(row.value(QLatin1String(key)).toString(), Qt::ISODate);
     }
 
+    void checkFibonacciScan(bool moreThanAPage);
+
     ProviderContainer container;
 };
 
@@ -104,6 +108,20 @@ public:
     {
         test::StandinProcess::Options options;
         options.extraArguments = {QStringLiteral("--market"), QStringLiteral("closed")};
+        if (startStandin(options))
+            standin().applyToEnvironment();
+    }
+};
+
+// A day the seeded market is known to show what the shape checks need: more
+// stocks on a Fibonacci level than a page holds.
+class PinnedClosedMarketScanTest : public ScanTestBase {
+public:
+    static void SetUpTestSuite()
+    {
+        test::StandinProcess::Options options;
+        options.extraArguments = {QStringLiteral("--market"), QStringLiteral("closed")};
+        options.now = QDateTime(QDate(2028, 2, 29), QTime(12, 0), QTimeZone(5 * 3600 + 45 * 60));
         if (startStandin(options))
             standin().applyToEnvironment();
     }
@@ -161,19 +179,27 @@ TEST_F(ClosedMarketScanTest, ClassicPivot_IsTheMeanOfTheMonthBeforesHighLowAndCl
         SCOPED_TRACE(row.symbol().toStdString());
         const QDate from = dateOf(row.json, "sourceFrom"), to = dateOf(row.json, "sourceTo");
         ASSERT_TRUE(from.isValid() && to.isValid());
-        EXPECT_EQ(from.day(), 1);
-        EXPECT_EQ(to, from.addMonths(1).addDays(-1)) << "a whole calendar month";
         const QList<DailyBar> bars = dailyBars(row.symbol());
         ASSERT_FALSE(bars.isEmpty());
+        // The calendar month before the last bar's; its first and last days
+        // need not be trading days, so the source spans its first and last bars.
+        const QDate lastMonth = QDate(bars.last().date.year(), bars.last().date.month(), 1);
+        const QDate month = lastMonth.addMonths(-1);
         double high = -1, low = 1e18, close = 0;
+        QDate first, last;
         for (const DailyBar &bar : bars) {
-            if (bar.date < from || bar.date > to)
+            if (bar.date < month || bar.date >= lastMonth)
                 continue;
+            if (!first.isValid())
+                first = bar.date;
+            last = bar.date;
             high = std::max(high, bar.high);
             low = std::min(low, bar.low);
             close = bar.close;
         }
         ASSERT_GT(high, 0) << "the month has bars";
+        EXPECT_EQ(from, first) << "the month's first trading day";
+        EXPECT_EQ(to, last) << "the month's last trading day";
         const double pp = row.json.value(QStringLiteral("levels")).toObject().value(QStringLiteral("pp")).toDouble();
         EXPECT_NEAR(pp, (high + low + close) / 3, 0.051);
         EXPECT_DOUBLE_EQ(row.ltp(), bars.last().close) << "the price is the session so far";
@@ -207,18 +233,21 @@ TEST_F(ClosedMarketScanTest, Capitalization_IsTheSharesTimesThePrice)
     }
 }
 
-TEST_F(ClosedMarketScanTest, FibonacciLevels_SpanTheLookbacksHighestHighAndLowestLow)
+// The starting Fibonacci scan's rows against the bars; on a day that shows
+// more of them than a page holds, that the page holds a part of them.
+void ScanTestBase::checkFibonacciScan(bool moreThanAPage)
 {
     const MarketScannerQuery query = startingQuery(MarketScannerKind::fibonacci);
     const auto scan = test::waitCatching(
         container.read(marketScannerRepositoryProvider)->scan(MarketScannerKind::fibonacci, query));
     ASSERT_TRUE(scan.value);
-    ASSERT_FALSE(scan.value->results.isEmpty());
     int counted = 0;
     for (const FibonacciLevelCount &level : scan.value->levelCounts)
         counted += level.count;
     EXPECT_EQ(counted, scan.value->total()) << "every matching stock sits on one level";
-    EXPECT_GT(scan.value->total(), scan.value->results.size()) << "the page holds a part of them";
+    if (moreThanAPage) {
+        EXPECT_GT(scan.value->total(), scan.value->results.size()) << "the page holds a part of them";
+    }
     ASSERT_TRUE(scan.value->date);
     EXPECT_FALSE(scan.value->live);
     for (const MarketScannerRow &row : scan.value->results) {
@@ -254,10 +283,21 @@ TEST_F(ClosedMarketScanTest, FibonacciLevels_SpanTheLookbacksHighestHighAndLowes
         }
         ASSERT_TRUE(half && nearest);
         EXPECT_NEAR(*half, (swingHigh + swingLow) / 2, 0.006);
-        // Unlike the pivot's fraction, this distance comes in percent.
-        EXPECT_NEAR(row.distancePct(), std::abs(row.ltp() - *nearest) / row.ltp() * 100, 0.01);
+        // Unlike the pivot's fraction, this distance comes in percent, from the
+        // level's shown price and to the two decimals the page shows.
+        EXPECT_DOUBLE_EQ(row.distancePct(), std::round(std::abs(row.ltp() - *nearest) / row.ltp() * 1e4) / 100);
         EXPECT_LE(row.distancePct(), query.tolerance * 100 + 1e-9);
     }
+}
+
+TEST_F(ClosedMarketScanTest, FibonacciLevels_SpanTheLookbacksHighestHighAndLowestLow)
+{
+    checkFibonacciScan(false);
+}
+
+TEST_F(PinnedClosedMarketScanTest, FibonacciLevels_SpanTheLookbacksHighestHighAndLowestLow)
+{
+    checkFibonacciScan(true);
 }
 
 TEST_F(ClosedMarketScanTest, Rsi_AgreesWithWildersRsiOfTheClosesItReads)

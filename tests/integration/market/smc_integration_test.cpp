@@ -155,17 +155,30 @@ TEST_F(SmcIntegrationTest, EveryConcept_AnswersItsShape_CountsItsOwnBuckets_AndR
 
 TEST_F(SmcIntegrationTest, ABucketFilter_KeepsOnlyThatBucket_AndItsCount)
 {
+    // A bucket of the whole market may hold more rows than a page (200), so
+    // each sector the filters offer is checked whole on its own page.
+    constexpr qint64 kPage = 200;
+    const auto discovery = test::waitCatching(repository().fetchDiscovery(SmcConcept::structure));
+    ASSERT_TRUE(discovery.value);
+    ASSERT_FALSE(discovery.value->sectors.isEmpty());
     for (const SmcConcept kind : smcConcepts()) {
         SCOPED_TRACE(smcTitle(kind).toStdString());
         SmcQuery query = startingQuery(kind);
-        query.limit = 200;
-        const SmcResponse all = scanned(kind, query);
-        for (const SmcBucket &bucket : smcBuckets(kind)) {
-            query.bucket = bucket.key;
-            const SmcResponse only = scanned(kind, query);
-            for (const SmcRow &row : only.rows)
-                EXPECT_EQ(row.bucket, bucket.key) << row.symbol().toStdString();
-            EXPECT_EQ(only.rows.size(), all.count(bucket.key).value_or(0)) << bucket.key.toStdString();
+        query.limit = kPage;
+        for (const SmcSector &sector : discovery.value->sectors) {
+            SCOPED_TRACE(sector.slug.toStdString());
+            query.sector = sector.slug;
+            query.bucket.reset();
+            const SmcResponse all = scanned(kind, query);
+            ASSERT_LT(all.rows.size(), kPage) << "the sector's rows fit one page";
+            for (const SmcBucket &bucket : smcBuckets(kind)) {
+                const qint64 count = all.count(bucket.key).value_or(0);
+                query.bucket = bucket.key;
+                const SmcResponse only = scanned(kind, query);
+                for (const SmcRow &row : only.rows)
+                    EXPECT_EQ(row.bucket, bucket.key) << row.symbol().toStdString();
+                EXPECT_EQ(only.rows.size(), count) << bucket.key.toStdString();
+            }
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "waitcatching.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,6 +21,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,8 @@ public:
     }
 
 protected:
+    void checkScans(bool spikeDay);
+
     static QString tokenOf(const char *email, const QString &password)
     {
         const QJsonObject session = standin().signIn(QString::fromLatin1(email), password);
@@ -117,8 +121,10 @@ ExpectedRead expectedRead(const QList<VolumeBar> &bars, qsizetype at, int period
     double sum = 0;
     for (qsizetype i = from; i < at; ++i)
         sum += bars.at(i).volume;
-    read.average = at > from ? sum / double(at - from) : 0;
-    read.ratio = read.average > 0 ? bars.at(at).volume / read.average : 0;
+    const double average = at > from ? sum / double(at - from) : 0;
+    // To two decimals, as the scans send and judge them.
+    read.average = std::round(average * 100) / 100;
+    read.ratio = average > 0 ? std::round(bars.at(at).volume / average * 100) / 100 : 0;
     const double close = bars.at(at).close, prevClose = at > 0 ? bars.at(at - 1).close : close;
     read.direction = close > prevClose ? QStringLiteral("bullish")
         : close < prevClose            ? QStringLiteral("bearish")
@@ -214,7 +220,32 @@ TEST_F(VolumeIntegrationTest, AlertRule_IsKeptPerUserAndNeedsAToken)
     EXPECT_NO_THROW(test::waitFor(demo.alerts().deleteConfig())) << "nothing left to delete is fine";
 }
 
+// A day the seeded market spikes somewhere in most of the scan cases below.
+class PinnedVolumeIntegrationTest : public VolumeIntegrationTest {
+public:
+    static void SetUpTestSuite()
+    {
+        test::StandinProcess::Options options = seededOptions();
+        options.extraArguments = {QStringLiteral("--market"), QStringLiteral("closed")};
+        options.now = QDateTime(QDate(2028, 2, 29), QTime(12, 0), QTimeZone(5 * 3600 + 45 * 60));
+        if (startStandin(options))
+            standin().applyToEnvironment();
+    }
+};
+
 TEST_F(VolumeIntegrationTest, Scan_ListsEveryStockWhoseLastBarSpikesOverTheBarsBefore)
+{
+    checkScans(false);
+}
+
+TEST_F(PinnedVolumeIntegrationTest, Scan_ListsEveryStockWhoseLastBarSpikesOverTheBarsBefore)
+{
+    checkScans(true);
+}
+
+// Every stock the scan cases list spikes, and every one that spikes is listed;
+// the top row's own reading and history agree. On a spike day, most cases list someone.
+void VolumeIntegrationTest::checkScans(bool spikeDay)
 {
     const QList<QPair<QString, QString>> stocks = allStocks();
     ASSERT_FALSE(stocks.isEmpty());
@@ -261,8 +292,6 @@ TEST_F(VolumeIntegrationTest, Scan_ListsEveryStockWhoseLastBarSpikesOverTheBarsB
             const qsizetype last = bars.size() - 1;
             const auto [average, ratio, direction] = expectedRead(bars, last, query.period);
             const double close = bars.at(last).close, prevClose = bars.at(last - 1).close;
-            if (std::abs(ratio - query.threshold) < 1e-9)
-                continue; // too close to call either way
             const bool spikes = average > 0 && ratio >= query.threshold
                 && (query.direction == QLatin1String("all") || query.direction == direction)
                 && (!query.sector || *query.sector == sector);
@@ -272,8 +301,8 @@ TEST_F(VolumeIntegrationTest, Scan_ListsEveryStockWhoseLastBarSpikesOverTheBarsB
                 continue;
             ++spiking;
             EXPECT_DOUBLE_EQ(row->volume, bars.at(last).volume);
-            EXPECT_NEAR(row->avgVolume, average, 0.0051);
-            EXPECT_NEAR(row->ratio, ratio, 0.0051);
+            EXPECT_DOUBLE_EQ(row->avgVolume, average);
+            EXPECT_DOUBLE_EQ(row->ratio, ratio);
             EXPECT_DOUBLE_EQ(row->close, close);
             EXPECT_DOUBLE_EQ(row->prevClose, prevClose);
             EXPECT_EQ(row->direction, direction);
@@ -311,11 +340,12 @@ TEST_F(VolumeIntegrationTest, Scan_ListsEveryStockWhoseLastBarSpikesOverTheBarsB
             EXPECT_EQ(point.date.date(), bars.at(at).date);
             EXPECT_EQ(point.volume, bars.at(at).volume);
             ASSERT_TRUE(point.avgVolume);
-            EXPECT_NEAR(*point.avgVolume, expectedRead(bars, at, query.period).average, 0.0051);
+            EXPECT_DOUBLE_EQ(*point.avgVolume, expectedRead(bars, at, query.period).average);
         }
     }
-    // The daily cases always find spikes in the seeded market.
-    EXPECT_GE(casesListingSomeone, 3) << "the table lists someone";
+    if (spikeDay) {
+        EXPECT_GE(casesListingSomeone, 3) << "the table lists someone";
+    }
 }
 
 TEST_F(VolumeIntegrationTest, Trend_HoldsEveryStockThatSpikedOnTwoOfTheLastDays)
@@ -345,32 +375,28 @@ TEST_F(VolumeIntegrationTest, Trend_HoldsEveryStockThatSpikedOnTwoOfTheLastDays)
             EXPECT_EQ(trend.value->days.at(d).date(), bars.at(first + d).date) << "the last finished days";
         int spikes = 0;
         double total = 0;
-        bool borderline = false;
         QList<ExpectedRead> reads;
         for (qsizetype i = first; i < bars.size(); ++i) {
             reads.append(expectedRead(bars, i, query.period));
-            borderline = borderline || std::abs(reads.last().ratio - query.threshold) < 1e-9;
             if (reads.last().ratio >= query.threshold) {
                 ++spikes;
                 total += reads.last().ratio;
             }
         }
-        if (borderline)
-            continue;
         const auto row = listed.constFind(symbol);
         EXPECT_EQ(row != listed.cend(), spikes >= 2) << spikes << " spikes";
         if (row == listed.cend())
             continue;
         ++seenRows;
         EXPECT_EQ(row->daysSeen, spikes);
-        EXPECT_NEAR(row->totalRatio, total, 0.0051 + 0.005 * spikes);
+        EXPECT_DOUBLE_EQ(row->totalRatio, std::round(total * 100) / 100) << "the sum of the ratios shown";
         EXPECT_EQ(row->sector, sector);
         ASSERT_EQ(row->cells.size(), days);
         for (qsizetype d = 0; d < days; ++d) {
             const VolumeTrendCell &cell = row->cells.at(d);
             ASSERT_TRUE(cell.date && cell.ratio && cell.direction);
             EXPECT_EQ(cell.date->date(), bars.at(first + d).date);
-            EXPECT_NEAR(*cell.ratio, reads.at(d).ratio, 0.0051);
+            EXPECT_DOUBLE_EQ(*cell.ratio, reads.at(d).ratio);
             EXPECT_EQ(*cell.direction, reads.at(d).direction);
         }
     }

@@ -2,6 +2,8 @@
 
 #include "standin/market/levelscans.h"
 #include "standin/market/marketservice.h"
+#include "standin/market/marketuniverse.h"
+#include "standin/market/signalextras.h"
 #include "standin/market/signalseries.h"
 
 #include <QJsonArray>
@@ -374,7 +376,15 @@ TEST(LevelScans, FibonacciRatios_MeasureTheMoveFromItsEnds)
     EXPECT_EQ(fibLabel(2.618), QStringLiteral("261.8%"));
     const FibNearest nearest = nearestFib(up, fibRatios(FibMode::Retracement), 140);
     EXPECT_DOUBLE_EQ(nearest.ratio, 0.618);
-    EXPECT_NEAR(nearest.distancePct, std::abs(138.2 - 140) / 140 * 100, 1e-9);
+    // From the level's price in paisa, in percent to two decimals, as the page shows it.
+    EXPECT_DOUBLE_EQ(nearest.distancePct, rounded2(std::abs(138.2 - 140) / 140 * 100));
+    EXPECT_DOUBLE_EQ(nearest.price, 138.2);
+    // A level between paisa is priced to the nearer one.
+    FibSwing odd = up;
+    odd.high = 100.05;
+    odd.low = 100;
+    EXPECT_DOUBLE_EQ(fibPrice(odd, 0.618), 100.02);
+    EXPECT_DOUBLE_EQ(fibPrice(odd, 0.786), 100.01);
 }
 
 TEST_F(LevelScanRoutes, PivotRows_AreTheLevelsOfTheWeekOrMonthBefore)
@@ -413,7 +423,8 @@ TEST_F(LevelScanRoutes, PivotRows_AreTheLevelsOfTheWeekOrMonthBefore)
                 }
             }
             EXPECT_EQ(row[u"nearestLevel"].toString(), nearest);
-            EXPECT_NEAR(num(row[u"distancePct"]), nearestGap / ltp, 1e-6);
+            // A fraction to a hundredth of a percent, as the pages show it.
+            EXPECT_DOUBLE_EQ(num(row[u"distancePct"]), std::round(nearestGap / ltp * 1e4) / 1e4);
             EXPECT_EQ(row[u"breakout"].toBool(), ltp > num(levels[u"r1"]));
             EXPECT_EQ(row[u"breakdown"].toBool(), ltp < num(levels[u"s1"]));
             EXPECT_GE(num(row[u"distancePct"]), previous) << "nearest first";
@@ -522,9 +533,9 @@ TEST_F(LevelScanRoutes, FibonacciRows_MeasureTheSwingOfTheLookback)
                 low - series.low.begin() < high - series.high.begin() ? QStringLiteral("up") : QStringLiteral("down"));
             EXPECT_GE(num(row[u"swingSizePct"]), c.minSwing);
             const double ltp = series.close.back();
-            // The level's price is rounded to the paisa, its distance is not.
-            EXPECT_NEAR(std::abs(num(row[u"nearestLevelPrice"]) - ltp) / ltp * 100, num(row[u"distancePct"]),
-                0.005 / ltp * 100 + 1e-4);
+            // The distance is the shown level price's, to two decimals as the page shows it.
+            EXPECT_DOUBLE_EQ(
+                num(row[u"distancePct"]), rounded2(std::abs(num(row[u"nearestLevelPrice"]) - ltp) / ltp * 100));
             EXPECT_LE(num(row[u"distancePct"]), c.tolerance * 100 + 1e-9);
             bool onLadder = false;
             for (const QJsonValue level : row[u"levels"].toArray())
@@ -707,5 +718,88 @@ TEST_F(LevelScanRoutes, SignalDocument_ReadsTheLevelsTheScansRead)
                 EXPECT_EQ(field.value(), capRow.value(field.key())) << field.key().toStdString();
             EXPECT_EQ(num(capRow[u"ltp"]), ltp);
         }
+    }
+}
+
+TEST(LevelScans, BoundsKeepAFigureShownAtThem)
+{
+    // 1.012 from a level of 100 at 101.012 is 1.0019 %: shown as 1.00 %, so near at 1 %.
+    const PivotLevelList levels {{QStringLiteral("r1"), 110}, {QStringLiteral("pp"), 100}, {QStringLiteral("s1"), 90}};
+    const PivotPosition atBound = pivotPosition(levels, 101.012, 0.01);
+    EXPECT_DOUBLE_EQ(atBound.distance, 0.01);
+    EXPECT_TRUE(atBound.near);
+    const PivotPosition past = pivotPosition(levels, 101.02, 0.01);
+    EXPECT_DOUBLE_EQ(past.distance, 0.0101);
+    EXPECT_FALSE(past.near);
+
+    // The Fibonacci distance runs from the level's price in paisa: 100.01, not 100.0107.
+    FibSwing odd;
+    odd.high = 100.05;
+    odd.low = 100;
+    odd.lowAt = 0;
+    odd.highAt = 5;
+    odd.up = true;
+    const FibNearest nearest = nearestFib(odd, fibRatios(FibMode::Retracement), 100);
+    EXPECT_DOUBLE_EQ(nearest.ratio, 0.786);
+    EXPECT_DOUBLE_EQ(nearest.price, 100.01);
+    EXPECT_DOUBLE_EQ(nearest.distancePct, 0.01);
+
+    // A company worth exactly a tier's bound is in that tier.
+    Security company;
+    company.listedShares = 100'000'000;
+    MarketSector sector;
+    sector.instrumentType = QStringLiteral("Equity");
+    const struct {
+        double price;
+        const char *tier;
+    } caps[] = {{250, "high"}, {249.99, "mid"}, {50, "mid"}, {49.99, "low"}};
+    for (const auto &c : caps) {
+        const QJsonObject cap = capitalizationSection(company, sector, c.price, 1);
+        EXPECT_EQ(cap[u"tier"].toString(), QLatin1String(c.tier)) << c.price;
+        EXPECT_DOUBLE_EQ(cap[u"marketCap"].toDouble(), std::round(c.price * 1e10) / 100);
+    }
+}
+
+TEST_F(LevelScanRoutes, Filters_KeepARowWhoseShownFigureIsTheirBound)
+{
+    // Each bound set to a row's own shown figure keeps that row.
+    const QJsonArray pivots = results(QStringLiteral("/api/pivot/scan?limit=12&proximity=0.2"));
+    ASSERT_FALSE(pivots.isEmpty());
+    for (const QJsonValue row : pivots) {
+        const double distance = num(row[u"distancePct"]);
+        if (distance < 0.0001)
+            continue;
+        SCOPED_TRACE(row[u"symbol"].toString().toStdString());
+        std::set<QString> near;
+        for (const QJsonValue hit :
+            results(QStringLiteral("/api/pivot/scan?limit=500&signal=near&proximity=%1").arg(distance)))
+            near.insert(hit[u"symbol"].toString());
+        EXPECT_TRUE(near.count(row[u"symbol"].toString())) << "near at " << distance;
+    }
+
+    const QJsonArray fibs = results(QStringLiteral("/api/fibonacci/scan?limit=12&tolerance=0.1&swingSize=all"));
+    ASSERT_FALSE(fibs.isEmpty());
+    for (const QJsonValue row : fibs) {
+        const double distance = num(row[u"distancePct"]);
+        if (distance < 0.01)
+            continue;
+        SCOPED_TRACE(row[u"symbol"].toString().toStdString());
+        std::set<QString> kept;
+        for (const QJsonValue hit :
+            results(QStringLiteral("/api/fibonacci/scan?limit=500&swingSize=all&tolerance=%1").arg(distance / 100)))
+            kept.insert(hit[u"symbol"].toString());
+        EXPECT_TRUE(kept.count(row[u"symbol"].toString())) << "within " << distance << " %";
+    }
+
+    const QJsonArray zones = results(QStringLiteral("/api/sr/scan?limit=12&nearMinPct=0.5&nearMaxPct=20"));
+    ASSERT_FALSE(zones.isEmpty());
+    for (const QJsonValue row : zones) {
+        const double distance = num(row[u"distancePct"]);
+        SCOPED_TRACE(row[u"symbol"].toString().toStdString());
+        std::set<QString> kept;
+        for (const QJsonValue hit :
+            results(QStringLiteral("/api/sr/scan?limit=500&nearMinPct=%1&nearMaxPct=%1").arg(distance)))
+            kept.insert(hit[u"symbol"].toString());
+        EXPECT_TRUE(kept.count(row[u"symbol"].toString())) << "at " << distance << " %";
     }
 }

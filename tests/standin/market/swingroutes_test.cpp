@@ -445,3 +445,41 @@ TEST_F(SwingScanRoutes, OpenSession_ReadsTheSessionSoFar)
     EXPECT_EQ(swingNumber(analysis[u"ltp"]), quotes[symbol]);
     EXPECT_EQ(analysis[u"asOf"].toString(), QStringLiteral("2025-01-05"));
 }
+
+TEST_F(SwingScanRoutes, NearZoneAndLine_KeepARowWhoseShownDistanceIsTheBound)
+{
+    const QJsonArray stocks = getJson(QStringLiteral("/api/stocks"))[u"stocks"].toArray();
+    int checked = 0;
+    for (qsizetype s = 0; s < stocks.size() && checked < 6; ++s) {
+        const QString symbol = stocks[s][u"symbol"].toString();
+        const QJsonObject analysis = getJson(QStringLiteral("/api/swing/symbol/") + symbol);
+        struct Near {
+            const char *setup, *setting;
+            double distance;
+        };
+        std::vector<Near> nears;
+        for (const QJsonValue zone : analysis[u"zones"][u"active"].toArray()) {
+            const double distance = swingNumber(zone[u"distancePct"]);
+            if (std::abs(distance) >= 0.5 && std::abs(distance) <= 10)
+                nears.push_back({zone[u"side"] == QLatin1String("demand") ? "atDemand" : "atSupply", "nearZonePct",
+                    std::abs(distance)});
+        }
+        for (const QJsonValue line : analysis[u"trendlines"].toArray()) {
+            const double distance = std::abs(swingNumber(line[u"distancePct"]));
+            if (line[u"valid"].toBool() && distance >= 0.5 && distance <= 10)
+                nears.push_back({line[u"kind"] == QLatin1String("ascending") ? "ascendingLine" : "descendingLine",
+                    "nearLinePct", distance});
+        }
+        for (const Near &near : nears) {
+            SCOPED_TRACE(symbol.toStdString() + " " + near.setup);
+            ++checked;
+            const QJsonObject scan
+                = getJson(QStringLiteral("/api/swing/scan?%1=%2").arg(QLatin1String(near.setting)).arg(near.distance));
+            bool listed = false;
+            for (const QJsonValue row : scan[u"lists"][QLatin1String(near.setup)].toArray())
+                listed = listed || row[u"symbol"].toString() == symbol;
+            EXPECT_TRUE(listed) << "at " << near.distance << " %";
+        }
+    }
+    EXPECT_GT(checked, 0);
+}

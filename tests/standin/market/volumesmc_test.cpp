@@ -162,9 +162,10 @@ TEST_F(VolumeSmcRoutes, VolumeRows_AreTheLastBarOverTheMeanOfThePeriodBefore)
             const std::size_t last = bars.size() - 1;
             const double average = handAverage(bars, last, c.bars);
             EXPECT_EQ(volNum(row[u"volume"]), double(bars[last].volume));
-            EXPECT_NEAR(volNum(row[u"avgVolume"]), average, 0.006);
-            EXPECT_NEAR(volNum(row[u"ratio"]), double(bars[last].volume) / average, 0.006);
-            EXPECT_GE(double(bars[last].volume) / average, c.threshold);
+            // Both to two decimals, and the spike judged on the ratio as shown.
+            EXPECT_DOUBLE_EQ(volNum(row[u"avgVolume"]), std::round(average * 100) / 100);
+            EXPECT_DOUBLE_EQ(volNum(row[u"ratio"]), std::round(double(bars[last].volume) / average * 100) / 100);
+            EXPECT_GE(volNum(row[u"ratio"]), c.threshold);
             EXPECT_EQ(row[u"direction"].toString(), handDirection(bars, last));
             EXPECT_DOUBLE_EQ(volNum(row[u"close"]), bars[last].close);
             EXPECT_DOUBLE_EQ(volNum(row[u"prevClose"]), bars[last - 1].close);
@@ -178,7 +179,8 @@ TEST_F(VolumeSmcRoutes, VolumeRows_AreTheLastBarOverTheMeanOfThePeriodBefore)
             const std::vector<ChartBar> bars = chartBars(*market, security, c.period);
             const double average = handAverage(bars, bars.size() - 1, c.bars);
             const QString direction = handDirection(bars, bars.size() - 1);
-            if (average > 0 && average >= c.minAvg && double(bars.back().volume) / average >= c.threshold
+            const double ratio = average > 0 ? std::round(double(bars.back().volume) / average * 100) / 100 : 0;
+            if (average > 0 && std::round(average * 100) / 100 >= c.minAvg && ratio >= c.threshold
                 && (QLatin1String(c.direction) == QLatin1String("all") || direction == QLatin1String(c.direction)))
                 ++spiking;
         }
@@ -637,3 +639,57 @@ TEST_F(VolumeSmcRoutes, SmcLive_ReadsTheSessionsCandle)
 }
 
 } // namespace
+
+TEST_F(VolumeSmcRoutes, VolumeThreshold_KeepsARowWhoseShownRatioIsIt)
+{
+    clock.setNow(QDateTime(kLastDay, QTime(10, 0), Qt::UTC));
+    const QJsonArray rows
+        = getJson(QStringLiteral("/api/volume/scan?timeframe=1D&period=7&threshold=1.5"))[u"results"].toArray();
+    ASSERT_FALSE(rows.isEmpty());
+    int checked = 0;
+    for (const QJsonValue row : rows) {
+        const double ratio = volNum(row[u"ratio"]);
+        if (ratio > 20 || checked == 8)
+            continue;
+        ++checked;
+        SCOPED_TRACE(row[u"symbol"].toString().toStdString());
+        std::set<QString> kept;
+        for (const QJsonValue hit :
+            getJson(QStringLiteral("/api/volume/scan?timeframe=1D&period=7&threshold=%1").arg(ratio))[u"results"]
+                .toArray())
+            kept.insert(hit[u"symbol"].toString());
+        EXPECT_TRUE(kept.count(row[u"symbol"].toString())) << "at " << ratio;
+        const QJsonObject own = getJson(QStringLiteral("/api/volume/symbol/%1?timeframe=1D&period=7&threshold=%2")
+                                            .arg(row[u"symbol"].toString())
+                                            .arg(ratio));
+        EXPECT_TRUE(own[u"evaluation"][u"isSpiking"].toBool());
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(SmcReads, AGapShownWhollyFilled_IsFilled)
+{
+    // The third candle's low leaves a gap of 100-110 above the first's high; a
+    // later low of 100.0004 fills 99.996 % of it, shown as 100 %.
+    std::vector<ChartBar> bars;
+    const QDate day(2025, 1, 1);
+    const auto add = [&](double open, double high, double low, double close) {
+        bars.push_back({day.addDays(qint64(bars.size())), open, high, low, close, 1000});
+    };
+    add(98, 100, 97, 99);
+    add(101, 109, 100.5, 108);
+    add(111, 115, 110, 114);
+    add(113, 114, 112, 112.5);
+    add(112, 113, 105, 106);
+    add(106, 112, 100.0004, 101);
+    add(101, 105.5, 100.5, 103);
+    add(103, 105, 102, 104);
+    EXPECT_FALSE(smcRead(SmcConcept::Fvg, bars, false)) << "no gap is left open";
+    // Left a paisa short of the gap's foot, it reads open and 99.99 % filled.
+    bars[5].low = 100.001;
+    const std::optional<QJsonObject> open = smcRead(SmcConcept::Fvg, bars, true);
+    ASSERT_TRUE(open);
+    const QJsonObject gap = open->value(u"nearestUnfilledBelow").toObject();
+    EXPECT_DOUBLE_EQ(gap[u"fillPct"].toDouble(), 99.99);
+    EXPECT_FALSE(gap[u"filled"].toBool());
+}
