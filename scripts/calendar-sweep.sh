@@ -42,15 +42,22 @@
 # script sets FAKETIME_DONT_FAKE_MONOTONIC=1 and FAKETIME_FORCE_MONOTONIC_FIX=0
 # (then QTimer, QElapsedTimer, QThread::msleep and timed waits keep real time;
 # only clock_nanosleep with TIMER_ABSTIME on the monotonic clock fails with
-# EINVAL). Each case's start is checked against the fake clock before it runs
-# (a local time that the zone's clocks show twice, a DST fall-back hour, is
-# refused).
+# EINVAL). File times are not faked (libfaketime 0.9.10 lets statx through):
+# a file written during a run carries the real date. Each case's start is
+# checked against the fake clock before it runs (a local time that the zone's
+# clocks show twice, a DST fall-back hour, is refused).
 #
 # When to run it: before work on the stand-in's market, a scan or a date rule
-# is finished. Wall time of the whole table on this 15-core machine (shared
-# with other builds): see the README's developer notes.
+# is finished. The whole table (46 cases x 21 programs, 2,254 runs) took 23.3
+# minutes at -j 15 on this 15-core machine, shared with other builds (load
+# average 45-100); the runs mostly wait (market_integration_tests: 4 s of CPU
+# in 50 s), but at -j 30 under that load the stand-ins missed the tests' 30 s
+# bound for their start. --quick (392 runs) took 4.2 minutes.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+# Read whole before it runs, so that editing the file meanwhile cannot change
+# a sweep under way.
+{
+cd "$(dirname "$0")/.." || exit 1
 root=$PWD
 
 # Nepal time (UTC+5:45) | device zone | q = in --quick | what the case is.
@@ -331,11 +338,11 @@ run_one() # CASE SPEC
     [[ -s $dir/pid ]] && rm -f "/dev/shm/faketime_shm_$(cat "$dir/pid")" "/dev/shm/sem.faketime_sem_$(cat "$dir/pid")"
     failures_of "$dir/log" "$rc" >"$dir/failed"
     echo "$rc" >"$dir/rc"
-    [[ -n ${SWEEP_KEEP:-} ]] || rm -rf "$dir"/{tmp,home,config,data,cache,state,runtime}
+    [[ -n ${SWEEP_KEEP:-} ]] || rm -rf "${dir:?}"/{tmp,home,config,data,cache,state,runtime}
 }
 
 declare -A running=()
-total=$((ncases * ${#job_specs[@]})) done_count=0
+total=$((ncases * ${#job_specs[@]})) done_count=0 launched=0
 reap()
 {
     local pid d
@@ -366,6 +373,9 @@ for ((c = 0; c < ncases; c++)); do
         run_one "$c" "$spec" &
         IFS=$'\t' read -r _ label _ <<<"$spec"
         running[$!]="$out/${case_dir[c]}/$label"
+        # The first round starts one a second: stand-ins all starting at once
+        # miss the tests' 30 s bound for their start on a loaded machine.
+        ((++launched <= jobs)) && sleep 1
     done
 done
 while ((${#running[@]})); do reap; done
@@ -429,4 +439,6 @@ mapfile -t programs < <(printf '%s\n' "${!chosen_programs[@]}" | sort)
     printf 'Summary: %d cases x %d programs, %d runs; %d runs failed in %d of %d cases (%d failing tests in all); wall time %dm%02ds with %d at once; logs in %s\n' \
         "$ncases" "${#programs[@]}" "$total" "$failed_runs" "$failed_cases" "$ncases" "$failing" $((wall / 60)) $((wall % 60)) "$jobs" "$out"
 } | tee "$out/table.txt"
-grep -q '^Summary: .* 0 runs failed' "$out/table.txt"
+grep -q '^Summary: .*; 0 runs failed in' "$out/table.txt"
+exit
+}
