@@ -401,13 +401,22 @@ TEST_F(ClosedMarketScanTest, EmaCross_DayIsWhereTheAveragesOfTheClosesLastCrosse
         EXPECT_NEAR(row.fast, fast[last], 0.0051);
         EXPECT_NEAR(row.slow, slow[last], 0.0051);
         EXPECT_DOUBLE_EQ(row.close, closes[last]);
-        EXPECT_GT(fast[last], slow[last]) << "a bullish row stays above";
+        // The lines as sent, to two decimals: a bar where they read the same
+        // keeps the side before, so the cross bar is the first strictly across.
+        const auto sideAt = [&](std::size_t day) {
+            const double a = std::round(fast[day] * 100) / 100, b = std::round(slow[day] * 100) / 100;
+            return a > b ? 1 : a < b ? -1 : 0;
+        };
+        EXPECT_EQ(sideAt(last), 1) << "a bullish row stays above";
         std::size_t cross = 0;
-        for (std::size_t day = last; day > std::size_t(slowPeriod); --day) {
-            if ((fast[day] > slow[day]) != (fast[day - 1] > slow[day - 1])) {
+        for (std::size_t day = last; day > std::size_t(slowPeriod) && !cross; --day) {
+            if (sideAt(day) != 1)
+                continue;
+            std::size_t before = day - 1;
+            while (before > std::size_t(slowPeriod) && sideAt(before) == 0)
+                --before;
+            if (sideAt(before) == -1)
                 cross = day;
-                break;
-            }
         }
         ASSERT_GT(cross, 0U);
         EXPECT_LE(last - cross, 30U) << "a recent cross";
