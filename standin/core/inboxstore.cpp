@@ -201,11 +201,13 @@ QJsonArray InboxStore::all(const QString &uid) const
             {QStringLiteral("createdAt"), m_anchor.addSecs(-seed.ageMinutes * 60).toString(Qt::ISODateWithMs)}});
     }
     if (m_newsTitles) {
-        // Nepal's today: the digests fall on its date, whatever the hour.
+        // Nepal's today: the digests fall on its date when they can, but never
+        // after the newest seed (the market's opening note, ten minutes old), so
+        // just after midnight they are still the evening's before.
         const QDateTime nepalNow = m_anchor.addSecs(NepalOffsetSeconds);
         const QDateTime midnight = QDateTime(nepalNow.date(), QTime(0, 0), Qt::UTC).addSecs(-NepalOffsetSeconds);
-        const QStringList today = m_newsTitles(nepalNow.date());
-        const QStringList yesterday = m_newsTitles(nepalNow.date().addDays(-1));
+        const auto titlesAt
+            = [this](const QDateTime &instant) { return m_newsTitles(instant.addSecs(NepalOffsetSeconds).date()); };
         const auto at
             = [](const QStringList &titles, qsizetype i) { return i < titles.size() ? titles[i] : QString(); };
         struct Digest {
@@ -213,15 +215,21 @@ QJsonArray InboxStore::all(const QString &uid) const
             QDateTime createdAt;
             QStringList headlines;
         };
+        const QDateTime evening
+            = std::min(std::max(midnight.addSecs(120), m_anchor.addSecs(-20 * 60)), m_anchor.addSecs(-12 * 60));
+        const QDateTime morning
+            = std::min(std::max(midnight.addSecs(60), m_anchor.addSecs(-3 * 3600)), m_anchor.addSecs(-13 * 60));
+        // Yesterday's, and more than a day old, so the last day holds the two of today.
+        const QDateTime yesterday = std::max(midnight.addDays(-1), m_anchor.addSecs(-25 * 3600));
+        const QStringList eveningTitles = titlesAt(evening), morningTitles = titlesAt(morning),
+                          yesterdayTitles = titlesAt(yesterday);
         const Digest digests[] = {
-            {"digest-evening", std::max(midnight.addSecs(120), m_anchor.addSecs(-20 * 60)),
-                {at(today, 0), at(today, 1), cutShort(at(today, 2), false),
+            {"digest-evening", evening,
+                {at(eveningTitles, 0), at(eveningTitles, 1), cutShort(at(eveningTitles, 2), false),
                     QStringLiteral("Brokers expect a calm week ahead")}},
-            {"digest-morning", std::max(midnight.addSecs(60), m_anchor.addSecs(-3 * 3600)),
-                {at(today, 1), at(today, 3), cutShort(at(today, 4), true)}},
-            // Yesterday's, and more than a day old, so the last day holds the two of today.
-            {"digest-yesterday", std::max(midnight.addDays(-1), m_anchor.addSecs(-25 * 3600)),
-                {at(yesterday, 0), at(yesterday, 1), at(yesterday, 2)}},
+            {"digest-morning", morning,
+                {at(morningTitles, 1), at(morningTitles, 3), cutShort(at(morningTitles, 4), true)}},
+            {"digest-yesterday", yesterday, {at(yesterdayTitles, 0), at(yesterdayTitles, 1), at(yesterdayTitles, 2)}},
         };
         for (const Digest &digest : digests) {
             QStringList headlines;

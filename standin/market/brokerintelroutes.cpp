@@ -92,7 +92,8 @@ QJsonObject shareLeaders(MarketService &market, const Request &request, bool buy
         if (total <= 0 || units <= 0
             || (sector >= 0 && universe.securities()[std::size_t(flow.security)].sector != sector))
             continue;
-        const double share = 100.0 * double(units) / double(total);
+        // Listed and tiered on the share as sent, to two decimals.
+        const double share = round2(100.0 * double(units) / double(total));
         if (share >= (buyers ? 5.0 : 2.0))
             rows.push_back({&flow, share});
     }
@@ -106,8 +107,7 @@ QJsonObject shareLeaders(MarketService &market, const Request &request, bool buy
             {QStringLiteral("brokerName"), biBrokerName(universe, flow.broker)},
             {buyers ? QStringLiteral("brokerBuyQty") : QStringLiteral("brokerSellQty"),
                 buyers ? flow.buyQuantity : flow.sellQuantity},
-            {QStringLiteral("totalVolume"), volume[flow.security]},
-            {QStringLiteral("pctShare"), std::round(row.share * 100) / 100},
+            {QStringLiteral("totalVolume"), volume[flow.security]}, {QStringLiteral("pctShare"), row.share},
             {QStringLiteral("tier"), buyers ? biBuyerTier(row.share) : biSellerTier(row.share)},
             {QStringLiteral("date"), day}});
     }
@@ -156,13 +156,14 @@ QJsonObject aggressiveHolding(MarketService &market, const Request &request)
         if (units < threshold)
             continue;
         const StockFundamentals figures = stockFundamentals(data, security, market.quote(security).ltp, day);
-        rows.push_back({security, units, figures, figures.pb});
+        rows.push_back({security, units, figures, fundamentalMetric(figures, QStringLiteral("pb"))});
     }
+    // Sorted on the figures as sent.
     const auto key = [&sort](const Row &row) -> std::optional<double> {
         if (sort == QLatin1String("pbv_low"))
             return row.pbv;
         if (sort == QLatin1String("eps_high"))
-            return row.figures.filed ? std::optional(row.figures.eps) : std::nullopt;
+            return fundamentalMetric(row.figures, QStringLiteral("eps"));
         if (sort == QLatin1String("floated_shares"))
             return row.figures.floatedShares;
         return double(row.units);
@@ -227,8 +228,10 @@ QJsonObject matchingPairs(MarketService &market, const Request &request)
             continue;
         const qint64 bought = stock.buyer->buyQuantity, sold = stock.seller->sellQuantity;
         const qint64 larger = std::max(bought, sold), matched = std::min(bought, sold);
-        const double gap = double(larger - matched) / double(larger);
-        if (gap > tolerance || matched < threshold)
+        // Kept on the gap as sent, in percent to two decimals; the tolerance's
+        // own float noise (0.07 * 100) must not shut out a row at it.
+        const double gapPct = std::round(double(larger - matched) / double(larger) * 10000) / 100;
+        if (gapPct > tolerance * 100 + 1e-9 || matched < threshold)
             continue;
         const double average = stock.turnover / double(stock.volume);
         out.append(QJsonObject {{QStringLiteral("symbol"), universe.securities()[std::size_t(security)].symbol},
@@ -237,8 +240,8 @@ QJsonObject matchingPairs(MarketService &market, const Request &request)
             {QStringLiteral("sellBrokerId"), QString::number(stock.seller->broker)},
             {QStringLiteral("sellBrokerName"), biBrokerName(universe, stock.seller->broker)},
             {QStringLiteral("matchedUnits"), matched}, {QStringLiteral("valueRs"), round2(double(matched) * average)},
-            {QStringLiteral("tolerancePct"), std::round(gap * 10000) / 100},
-            {QStringLiteral("avgPrice"), round2(average)}, {QStringLiteral("date"), day}});
+            {QStringLiteral("tolerancePct"), gapPct}, {QStringLiteral("avgPrice"), round2(average)},
+            {QStringLiteral("date"), day}});
     }
     return biPage(request, 200, 200, out, biDateRange(data, first, last));
 }

@@ -138,8 +138,9 @@ QJsonObject dominanceList(MarketService &market, const DominanceQuery &query)
             topSellers.append(dominanceContributor(universe, *flow));
         }
         const qint64 other = std::min(bought, sold);
-        const double ratio
-            = other <= 0 ? std::numeric_limits<double>::infinity() : double(std::max(bought, sold)) / double(other);
+        // The ratio as the lists show it, to two decimals: 1.996 reads 2.00 and passes a minimum of 2.
+        const double ratio = other <= 0 ? std::numeric_limits<double>::infinity()
+                                        : std::round(double(std::max(bought, sold)) / double(other) * 100) / 100;
         const bool sellersLead = bought < sold;
         if (ratio < query.minRatio)
             continue;

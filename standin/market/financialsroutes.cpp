@@ -22,7 +22,6 @@ namespace tessaron::standin {
 namespace {
 
 constexpr int FinancialYears = 4;
-constexpr double ReportFaceValue = 100;
 
 struct FiledPeriod {
     int year = 0; // the Nepali year the fiscal year starts in
@@ -92,7 +91,7 @@ QJsonObject financials(MarketService &market, const QString &asked)
                 {QStringLiteral("eps"), eps},
                 {QStringLiteral("netWorthPerShare"), round2(figures.bookValue * (1 - 0.01 * double(back)))},
                 {QStringLiteral("profitAmount"), round2(eps * figures.listedShares)},
-                {QStringLiteral("paidUpCapital"), figures.listedShares * ReportFaceValue},
+                {QStringLiteral("paidUpCapital"), figures.listedShares * company.faceValue},
                 {QStringLiteral("submittedDate"), period.submitted.toString(Qt::ISODate)},
             };
             // At the current price, as the scan reads it.

@@ -39,6 +39,19 @@ struct SectorPlan {
     const char *code; // symbol suffix
 };
 
+// What a sector's filings look like on the exchange: paid-up capital and market
+// value at listing (Rs crore), the price's multiples of earnings and book, and
+// the share of loss-makers. Commercial banks are the giants; microfinance,
+// small hydropower and traders are a few arba at most.
+struct FilingPlan {
+    double faceValue;
+    double paidUpLow, paidUpHigh;
+    double valueLow, valueHigh;
+    double peLow, peHigh;
+    double pbLow, pbHigh;
+    double lossShare;
+};
+
 const SectorPlan kPlans[] = {
     {"Commercial Banks", 51, "banking", "Banking SubIndex", "Equity", 0.05, 0.22, 180, 650, 20, "Bank Limited", "BL"},
     {"Development Banks", 55, "development_bank", "Development Bank Index", "Equity", 0.06, 0.30, 220, 600, 17,
@@ -63,6 +76,52 @@ const SectorPlan kPlans[] = {
     {"Corporate Debenture", 0, "", "", "Corporate Debenture", 0.0, 0.03, 950, 1050, 0, "", ""},
 };
 constexpr int kDebentureSector = int(sizeof(kPlans) / sizeof(kPlans[0])) - 1;
+
+// In the order of kPlans, debentures left out (they file no per-share figures).
+const FilingPlan kFilings[] = {
+    {100, 800, 4000, 2000, 20000, 9, 25, 1.0, 3.0, 0}, // commercial banks
+    {100, 150, 1300, 300, 3000, 14, 35, 1.2, 3.5, 0.04}, // development banks
+    {100, 80, 600, 200, 1500, 18, 45, 1.3, 4.0, 0.08}, // finance
+    {100, 10, 250, 100, 500, 18, 60, 2.0, 7.0, 0.08}, // microfinance
+    {100, 150, 1200, 1000, 10000, 25, 80, 2.5, 8.0, 0}, // life insurance
+    {100, 100, 400, 500, 2500, 18, 45, 2.0, 6.0, 0}, // non-life insurance
+    {100, 20, 1000, 30, 1000, 25, 90, 1.2, 5.0, 0.2}, // hydropower
+    {100, 20, 600, 300, 5000, 15, 60, 1.5, 8.0, 0.1}, // manufacturing
+    {100, 100, 900, 300, 3000, 30, 90, 1.5, 5.0, 0.15}, // hotels
+    {100, 10, 150, 100, 1500, 20, 80, 2.0, 10.0, 0}, // trading
+    {100, 100, 2500, 300, 6000, 15, 60, 1.2, 5.0, 0.05}, // investment
+    {100, 50, 1600, 300, 12000, 15, 50, 1.5, 6.0, 0.05}, // others
+    {10, 50, 250, 40, 320, 7, 30, 0.8, 1.2, 0.1}, // mutual funds: units of Rs 10, book the NAV
+};
+static_assert(sizeof(kFilings) / sizeof(kFilings[0]) == kDebentureSector);
+
+constexpr double kCrore = 1e7;
+
+double logUniform(double low, double high, double u)
+{
+    return low * std::pow(high / low, u);
+}
+
+// A company's capital and latest filing from three uniform draws: its size,
+// its earnings and its book. The paid-up capital keeps to the sector's range
+// and to a market value at the listing price within the sector's range.
+void fileFigures(Security &security, const FilingPlan &plan, double uSize, double uEarnings, double uBook)
+{
+    const double price = security.listingPrice;
+    const double low = std::max(plan.paidUpLow, plan.valueLow * plan.faceValue / price);
+    const double high = std::min(plan.paidUpHigh, plan.valueHigh * plan.faceValue / price);
+    const double paidUp = logUniform(low, std::max(low, high), uSize) * kCrore;
+    security.faceValue = plan.faceValue;
+    security.listedShares = std::max<qint64>(1, qint64(std::llround(paidUp / plan.faceValue)));
+    if (uEarnings < plan.lossShare) {
+        // A loss of up to 15 % of face value.
+        security.eps = -plan.faceValue * (0.005 + 0.145 * uEarnings / plan.lossShare);
+    } else {
+        const double v = (uEarnings - plan.lossShare) / (1 - plan.lossShare);
+        security.eps = price / logUniform(plan.peLow, plan.peHigh, v);
+    }
+    security.bookValue = price / logUniform(plan.pbLow, plan.pbHigh, uBook);
+}
 
 const char *const kBrokerKinds[] = {"Securities Pvt. Ltd.", "Stock Broking Co. Pvt. Ltd.", "Capital Markets Ltd.",
     "Investment Securities Ltd.", "Share Brokers Pvt. Ltd."};
@@ -136,9 +195,8 @@ void MarketUniverse::buildSecurities(std::uint64_t seed)
             security.drift = plan.drift + random.normal() * 0.04;
             security.volatility = plan.volatility * random.uniform(0.75, 1.3);
             security.baseTrades = std::exp(random.normal() * 0.7) * (s == 6 ? 180.0 : 110.0);
-            security.listedShares = qint64(random.uniform(2e6, 9e7));
-            security.eps = security.listingPrice / random.uniform(12, 45);
-            security.bookValue = random.uniform(100, 320);
+            const double uSize = random.uniform(), uEarnings = random.uniform(), uBook = random.uniform();
+            fileFigures(security, kFilings[s], uSize, uEarnings, uBook);
             m_securities.push_back(security);
         }
     }
@@ -175,6 +233,7 @@ void MarketUniverse::buildSecurities(std::uint64_t seed)
             debenture.drift = 0;
             debenture.volatility = 0.03;
             debenture.baseTrades = random.uniform(2, 8);
+            debenture.faceValue = 1000;
             debenture.listedShares = qint64(random.uniform(1e6, 4e6));
             m_securities.push_back(debenture);
             ++debentures;
@@ -203,9 +262,8 @@ void MarketUniverse::buildLateListings(std::uint64_t seed)
     security.drift = plan.drift + random.normal() * 0.04;
     security.volatility = plan.volatility * random.uniform(0.75, 1.3);
     security.baseTrades = std::exp(random.normal() * 0.7) * 110.0;
-    security.listedShares = qint64(random.uniform(2e6, 9e7));
-    security.eps = security.listingPrice / random.uniform(12, 45);
-    security.bookValue = random.uniform(100, 320);
+    const double uSize = random.uniform(), uEarnings = random.uniform(), uBook = random.uniform();
+    fileFigures(security, kFilings[trading], uSize, uEarnings, uBook);
     m_securities.push_back(security);
 }
 

@@ -29,6 +29,7 @@ struct Security {
     double volatility = 0;
     double baseTrades = 0; // typical transactions a day
     qint64 listedShares = 0;
+    double faceValue = 100; // paid-up capital per listed share
     double eps = 0;
     double bookValue = 0;
     bool promoter = false;

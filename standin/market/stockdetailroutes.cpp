@@ -66,7 +66,7 @@ QJsonObject stockDetail(MarketService &market, const QString &asked)
     // Promoter shares unlock three years after listing.
     const QDate unlocksOn = listedOn.addYears(3);
     const double promoterShares = std::round(listed * promoterPct / 100);
-    constexpr double FaceValue = 100;
+    const double FaceValue = company.faceValue;
 
     QJsonObject performance {
         {QStringLiteral("eps"), round2(company.eps)}, {QStringLiteral("bookValue"), round2(company.bookValue)}};

@@ -40,7 +40,9 @@ StockFundamentals stockFundamentals(MarketData &data, int security, double price
     return figures;
 }
 
-std::optional<double> fundamentalMetric(const StockFundamentals &figures, const QString &key)
+namespace {
+
+std::optional<double> unroundedMetric(const StockFundamentals &figures, const QString &key)
 {
     if (key == QLatin1String("listedShares"))
         return figures.listedShares;
@@ -63,6 +65,15 @@ std::optional<double> fundamentalMetric(const StockFundamentals &figures, const 
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<double> fundamentalMetric(const StockFundamentals &figures, const QString &key)
+{
+    // The figure as the row sends it, so a range or a sort never disagrees with what is shown.
+    const std::optional<double> value = unroundedMetric(figures, key);
+    return value ? std::optional(round2dp(*value)) : std::nullopt;
+}
+
 QJsonObject fundamentalRow(MarketData &data, int security, const StockFundamentals &figures)
 {
     const Security &info = data.universe().securities()[std::size_t(security)];
@@ -70,7 +81,7 @@ QJsonObject fundamentalRow(MarketData &data, int security, const StockFundamenta
         {QStringLiteral("sector"), data.universe().sectorOf(info).name}, {QStringLiteral("ltp"), figures.price}};
     for (const char *key : {"eps", "pe", "pb", "bvps", "mcap", "netProfitAnnual", "listedShares", "floatedShares"}) {
         const std::optional<double> value = fundamentalMetric(figures, QLatin1String(key));
-        row.insert(QLatin1String(key), value ? QJsonValue(round2dp(*value)) : QJsonValue(QJsonValue::Null));
+        row.insert(QLatin1String(key), value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null));
     }
     const QJsonValue year = figures.filed ? QJsonValue(figures.fiscalYear) : QJsonValue(QJsonValue::Null);
     const QJsonValue quarter = figures.filed ? QJsonValue(figures.quarter) : QJsonValue(QJsonValue::Null);

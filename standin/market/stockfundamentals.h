@@ -26,7 +26,8 @@ StockFundamentals stockFundamentals(MarketData &data, int security, double price
 // The fundamental scan's row: symbol, names, "ltp", the eight metrics and the filing.
 QJsonObject fundamentalRow(MarketData &data, int security, const StockFundamentals &figures);
 // The value of a metric key ("eps", "pe", "pb", "bvps", "mcap",
-// "netProfitAnnual", "listedShares", "floatedShares"); none when missing.
+// "netProfitAnnual", "listedShares", "floatedShares") as the row sends it, to
+// two decimals; none when missing.
 std::optional<double> fundamentalMetric(const StockFundamentals &figures, const QString &key);
 
 } // namespace tessaron::standin

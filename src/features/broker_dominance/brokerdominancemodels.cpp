@@ -143,7 +143,8 @@ double BrokerDominanceRow::ratio() const
     const qint64 other = otherQty();
     if (other <= 0)
         return std::numeric_limits<double>::infinity();
-    return double(dominantQty()) / double(other);
+    // To the two decimals the row shows, so its strength and balance agree with its text.
+    return std::round(double(dominantQty()) / double(other) * 100) / 100;
 }
 
 DominanceSide BrokerDominanceRow::side() const

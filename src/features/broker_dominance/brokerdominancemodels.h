@@ -83,7 +83,7 @@ public:
 
     qint64 dominantQty() const { return std::max(topBuyersBuyQty, topSellersSellQty); }
     qint64 otherQty() const { return std::min(topBuyersBuyQty, topSellersSellQty); }
-    // Infinite when the smaller side has nothing (both sides empty included).
+    // To the two decimals shown; infinite when the smaller side has nothing (both sides empty included).
     double ratio() const;
     DominanceSide side() const;
     bool sellersLead() const { return side() == DominanceSide::sellers; }

@@ -422,6 +422,17 @@ QString SmShareRow::dateText() const
     return date ? date->toString(Qt::ISODate) : QString();
 }
 
+namespace {
+
+// The share to the one decimal drawn, and its text: "9.96" is drawn "10.0%" and tiered at 10.
+std::pair<double, QString> shownShare(double pctShare)
+{
+    const QString text = QLocale::c().toString(pctShare, 'f', 1);
+    return {text.toDouble(), text + u'%'};
+}
+
+} // namespace
+
 SmShareRow SmShareRow::of(const AggressiveAccumulator &row)
 {
     static const QString descriptions[] = {QStringLiteral("5 to 10% of volume"), QStringLiteral("10 to 25% of volume"),
@@ -433,11 +444,14 @@ SmShareRow SmShareRow::of(const AggressiveAccumulator &row)
     out.quantity = row.brokerBuyQty;
     out.totalVolume = row.totalVolume;
     out.pctShare = row.pctShare;
-    out.tierIndex = int(row.tier);
-    out.tierLabel = label(row.tier);
+    const auto [shown, text] = shownShare(row.pctShare);
+    out.shareText = text;
+    const AccumulatorTier tier = accumulatorTierFromWire(std::nullopt, shown).value_or(row.tier);
+    out.tierIndex = int(tier);
+    out.tierLabel = label(tier);
     out.tierChoiceLabel = out.tierLabel;
     out.tierDescription = descriptions[out.tierIndex];
-    out.tierColour = colour(row.tier);
+    out.tierColour = colour(tier);
     out.date = row.date;
     return out;
 }
@@ -455,11 +469,14 @@ SmShareRow SmShareRow::of(const DistributionLeader &row)
     out.quantity = row.brokerSellQty;
     out.totalVolume = row.totalVolume;
     out.pctShare = row.pctShare;
-    out.tierIndex = int(row.tier);
-    out.tierLabel = label(row.tier);
+    const auto [shown, text] = shownShare(row.pctShare);
+    out.shareText = text;
+    const DistributorTier tier = distributorTierFromWire(std::nullopt, shown).value_or(row.tier);
+    out.tierIndex = int(tier);
+    out.tierLabel = label(tier);
     out.tierChoiceLabel = choices[out.tierIndex];
     out.tierDescription = descriptions[out.tierIndex];
-    out.tierColour = colour(row.tier);
+    out.tierColour = colour(tier);
     out.date = row.date;
     return out;
 }

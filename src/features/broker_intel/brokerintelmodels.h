@@ -149,6 +149,7 @@ struct SmShareRow {
     Q_PROPERTY(qint64 quantity MEMBER quantity)
     Q_PROPERTY(qint64 totalVolume MEMBER totalVolume)
     Q_PROPERTY(double pctShare MEMBER pctShare)
+    Q_PROPERTY(QString shareText MEMBER shareText)
     Q_PROPERTY(int tierIndex MEMBER tierIndex)
     Q_PROPERTY(QString tierLabel MEMBER tierLabel)
     Q_PROPERTY(QString tierChoiceLabel MEMBER tierChoiceLabel)
@@ -163,6 +164,8 @@ public:
     qint64 quantity = 0;
     qint64 totalVolume = 0;
     double pctShare = 0;
+    // The share as the table draws it, to one decimal ("10.0%"); the tier is read on it.
+    QString shareText;
     int tierIndex = 0;
     // The table's label ("High Supply"); the desktop's is tierChoiceLabel.
     QString tierLabel;

@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tessaron {
 
@@ -53,18 +54,21 @@ QString comparableCompact(std::optional<double> value)
     return QString::number(v, 'f', 0);
 }
 
+// Tones are read on the whole percent the pages draw, so "70%" is never amber.
 QString comparableSimilarityTone(double similarity)
 {
-    if (similarity >= 70)
+    const double shown = std::round(similarity);
+    if (shown >= 70)
         return QStringLiteral("gain");
-    return similarity >= 50 ? QStringLiteral("amber") : QStringLiteral("loss");
+    return shown >= 50 ? QStringLiteral("amber") : QStringLiteral("loss");
 }
 
 QString comparableClosenessTone(double closeness)
 {
-    if (closeness >= 0.66)
+    const double shown = std::round(closeness * 100);
+    if (shown >= 66)
         return QStringLiteral("gain");
-    return closeness >= 0.40 ? QStringLiteral("amber") : QStringLiteral("loss");
+    return shown >= 40 ? QStringLiteral("amber") : QStringLiteral("loss");
 }
 
 std::optional<QString> comparableCapTier(std::optional<double> mcap)

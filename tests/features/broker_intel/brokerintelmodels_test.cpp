@@ -153,3 +153,30 @@ TEST(BrokerIntelWords, RupeesAndDesktopTierWords)
 }
 
 } // namespace
+
+// The table draws a share to one decimal; the row's tier is the one that figure falls in.
+TEST(BrokerIntelShareRows, TheTierFollowsTheShareAsDrawn)
+{
+    struct Case {
+        const char *json;
+        bool buyers;
+        const char *text;
+        int tier; // buyers: aggressive 0, dominant 1, apex 2; sellers: pressure 0, high supply 1, peak 2
+    };
+    const Case cases[] = {
+        {R"({"pctShare": 9.96, "tier": "aggressive"})", true, "10.0%", 1},
+        {R"({"pctShare": 9.94, "tier": "aggressive"})", true, "9.9%", 0},
+        {R"({"pctShare": 24.97, "tier": "dominant"})", true, "25.0%", 2},
+        {R"({"pctShare": 5, "tier": "aggressive"})", true, "5.0%", 0},
+        {R"({"pctShare": 4.97, "tier": "pressure"})", false, "5.0%", 1},
+        {R"({"pctShare": 9.96, "tier": "high_supply"})", false, "10.0%", 2},
+        {R"({"pctShare": 2.01, "tier": "pressure"})", false, "2.0%", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.json);
+        const SmShareRow row = c.buyers ? SmShareRow::of(*AggressiveAccumulator::fromJson(biJson(c.json)))
+                                        : SmShareRow::of(*DistributionLeader::fromJson(biJson(c.json)));
+        EXPECT_EQ(row.shareText, QLatin1String(c.text));
+        EXPECT_EQ(row.tierIndex, c.tier);
+    }
+}

@@ -1,3 +1,4 @@
+#include "core/di/clockprovider.h"
 #include "core/di/providercontainer.h"
 #include "core/network/rest/coreproviders.h"
 #include "core/storage/preferences.h"
@@ -18,6 +19,26 @@ using namespace tessaron;
 
 namespace {
 
+// The device's clock set to the stand-in's, which may have been started at
+// another moment (TESSARON_STANDIN_NOW): "the last day" is the service's.
+class StandinTimeClock final : public Clock {
+public:
+    explicit StandinTimeClock(qint64 offsetMs) : m_offsetMs(offsetMs) { }
+    QDateTime now() const override { return m_system.now().addMSecs(m_offsetMs); }
+    std::unique_ptr<ClockTimer> singleShot(std::chrono::milliseconds delay, std::function<void()> callback) override
+    {
+        return m_system.singleShot(delay, std::move(callback));
+    }
+    std::unique_ptr<ClockTimer> repeating(std::chrono::milliseconds interval, std::function<void()> callback) override
+    {
+        return m_system.repeating(interval, std::move(callback));
+    }
+
+private:
+    SystemClock m_system;
+    qint64 m_offsetMs;
+};
+
 // The providers as start-up leaves them, over the stand-in: the REST client
 // signed in with the demo account, throwaway preferences, no real toasts.
 class NotificationsIntegrationTest : public test::StandinTest {
@@ -36,6 +57,15 @@ protected:
         container.overrideWithValue(
             preferencesProvider, std::make_shared<Preferences>(folder.filePath(QStringLiteral("prefs.ini"))));
         container.overrideWithValue<SystemToasts>(deskSystemToastsProvider, toasts);
+        const QDateTime standinNow = QDateTime::fromString(standin()
+                                                               .request("GET", QStringLiteral("/__standin/market"))
+                                                               .json()
+                                                               .value(QStringLiteral("now"))
+                                                               .toString(),
+            Qt::ISODateWithMs);
+        ASSERT_TRUE(standinNow.isValid());
+        container.overrideWithValue<Clock>(
+            clockProvider, std::make_shared<StandinTimeClock>(QDateTime::currentDateTimeUtc().msecsTo(standinNow)));
     }
 
     std::shared_ptr<test::SignedInTokens> tokens = std::make_shared<test::SignedInTokens>();

@@ -220,3 +220,42 @@ TEST_F(Notifications, ADamagedInboxFileCostsOnlyItsAdditions)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("[{\"id\": "));
 }
+
+// The seeded inbox at any hour, Nepal's midnight and a Sunday's late evening
+// among them: the market's opening note is the newest, the last day holds the
+// same eight, and a digest tells the news of the Nepal day it falls on.
+TEST(InboxSeeds, HoldTheirOrderAndTheLastDaysEight_AtEveryHour)
+{
+    QTemporaryDir folder;
+    const auto titlesOf = [](const QDate &day) {
+        QStringList titles;
+        for (int i = 0; i < 5; ++i)
+            titles.append(QStringLiteral("%1 story number %2 of the day").arg(day.toString(Qt::ISODate)).arg(i));
+        return titles;
+    };
+    // UTC; Nepal time is 5:45 ahead.
+    for (const char *moment : {"2027-01-03T18:16:00Z", "2027-01-03T18:20:00Z", "2027-01-03T18:27:00Z",
+             "2027-01-03T17:30:00Z", "2027-01-03T06:15:00Z", "2028-02-28T18:14:00Z", "2027-06-30T23:59:00Z"}) {
+        SCOPED_TRACE(moment);
+        const QDateTime now = QDateTime::fromString(QLatin1String(moment), Qt::ISODate);
+        test::FakeClock clock(now);
+        InboxStore store(folder.path(), clock);
+        store.setNewsTitles(titlesOf);
+        const QJsonArray items = store.page(QStringLiteral("u1"), 100, std::nullopt).items;
+        ASSERT_FALSE(items.isEmpty());
+        EXPECT_EQ(items.first()[u"id"].toString(), QStringLiteral("u1-market-open"));
+        int lastDay = 0;
+        for (const QJsonValue item : items) {
+            const QDateTime created = QDateTime::fromString(item[u"createdAt"].toString(), Qt::ISODateWithMs);
+            lastDay += created > now.addDays(-1) ? 1 : 0;
+            if (item[u"type"] != QLatin1String("news_digest"))
+                continue;
+            const QString day = created.toUTC().addSecs(20700).date().toString(Qt::ISODate);
+            const QStringList lines = item[u"body"].toString().split(u'\n');
+            ASSERT_GT(lines.size(), 1);
+            EXPECT_TRUE(lines[1].contains(day))
+                << item[u"id"].toString().toStdString() << ": " << lines[1].toStdString();
+        }
+        EXPECT_EQ(lastDay, 8);
+    }
+}

@@ -54,7 +54,9 @@ TEST_F(BrokerIntelRoutes, ShareLeaders_AreABrokersShareOfTheStocksVolume_WithThe
         int expected = 0;
         for (const auto &[key, flow] : w.flow) {
             const qint64 units = c.buyers ? flow.buyQuantity : flow.sellQuantity;
-            expected += units > 0 && 100.0 * units / w.volume.at(key.first) >= c.floor ? 1 : 0;
+            // The floor holds on the share as sent, to two decimals.
+            const double shown = std::round(10000.0 * double(units) / double(w.volume.at(key.first))) / 100;
+            expected += units > 0 && shown >= c.floor ? 1 : 0;
         }
         EXPECT_EQ(reply[u"pagination"][u"totalItems"].toInt(), expected)
             << c.path << ": every broker at or above the floor";
@@ -66,8 +68,9 @@ TEST_F(BrokerIntelRoutes, ShareLeaders_AreABrokersShareOfTheStocksVolume_WithThe
             const qint64 units = c.buyers ? flow.buyQuantity : flow.sellQuantity;
             EXPECT_EQ(qint64(row[QLatin1String(c.qtyKey)].toDouble()), units);
             EXPECT_EQ(qint64(row[u"totalVolume"].toDouble()), w.volume.at(security));
-            const double share = 100.0 * units / w.volume.at(security);
-            EXPECT_NEAR(row[u"pctShare"].toDouble(), share, 0.01);
+            const double share = row[u"pctShare"].toDouble();
+            EXPECT_DOUBLE_EQ(share, std::round(10000.0 * double(units) / double(w.volume.at(security))) / 100);
+            EXPECT_GE(share, c.floor);
             EXPECT_LE(share, previous) << "largest share first";
             previous = share;
             const QString tier = row[u"tier"].toString();
@@ -170,6 +173,26 @@ TEST_F(BrokerIntelRoutes, MatchingPairs_AreTheLargestBuyerAndSellerWithinTheTole
     EXPECT_LE(tight.size(), rows.size());
     for (const QJsonValue row : tight)
         EXPECT_LE(row[u"tolerancePct"].toDouble(), 5.0);
+    // A tolerance equal to a row's shown gap keeps it, also when its unrounded gap is a little wider.
+    int atTheirGap = 0;
+    for (const QJsonValue row : rows) {
+        const int security = securityOf(row);
+        const double larger = double(std::max(topBuy.at(security), topSell.at(security)));
+        const double exactPct = (larger - row[u"matchedUnits"].toDouble()) / larger * 100;
+        const double shown = row[u"tolerancePct"].toDouble();
+        EXPECT_DOUBLE_EQ(shown, std::round(exactPct * 100) / 100);
+        if (exactPct <= shown || atTheirGap >= 3)
+            continue;
+        ++atTheirGap;
+        const QString tolerance = QString::number(shown / 100, 'f', 4);
+        SCOPED_TRACE(row[u"symbol"].toString().toStdString() + " at " + tolerance.toStdString());
+        bool kept = false;
+        for (const QJsonValue hit :
+            content(QStringLiteral("/api/broker-intel/matching-pairs?threshold=0&size=200&tolerance=") + tolerance))
+            kept = kept || hit[u"symbol"] == row[u"symbol"];
+        EXPECT_TRUE(kept);
+    }
+    EXPECT_GT(atTheirGap, 0) << "a gap that rounds down exists on the pinned day";
 }
 
 TEST_F(BrokerIntelRoutes, BadParameters_Answer400WithTheirError)

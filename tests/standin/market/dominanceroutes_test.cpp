@@ -22,12 +22,18 @@ namespace {
 
 class DominanceRoutes : public ClosedMarketRoutes {
 protected:
-    static double ratioOf(const QJsonValue &row)
+    static double exactRatioOf(const QJsonValue &row)
     {
         const qint64 bought = qint64(row[u"topBuyersBuyQty"].toDouble());
         const qint64 sold = qint64(row[u"topSellersSellQty"].toDouble());
         const qint64 other = std::min(bought, sold);
         return other <= 0 ? std::numeric_limits<double>::infinity() : double(std::max(bought, sold)) / double(other);
+    }
+    // As the lists show it, to two decimals.
+    static double ratioOf(const QJsonValue &row)
+    {
+        const double exact = exactRatioOf(row);
+        return std::isinf(exact) ? exact : std::round(exact * 100) / 100;
     }
     static qint64 sumOf(const QJsonArray &list, const char16_t *key)
     {
@@ -177,3 +183,26 @@ TEST_F(DominanceRoutes, BadParameters_Answer400_WithTheReasonAsText)
 }
 
 } // namespace
+
+// A minimum equal to a row's shown ratio keeps the row, also when its unrounded ratio is a little under it.
+TEST_F(DominanceRoutes, AMinimumAtARowsShownRatio_KeepsThatRow)
+{
+    const QJsonArray rows
+        = getJson(QStringLiteral("/api/broker-dominance?duration=1M&group=10&minRatio=1"))[u"content"].toArray();
+    int tried = 0;
+    for (const QJsonValue row : rows) {
+        const double exact = exactRatioOf(row), shown = ratioOf(row);
+        if (std::isinf(exact) || exact >= shown || tried >= 3)
+            continue;
+        ++tried;
+        const QString minimum = QString::number(shown, 'f', 2);
+        SCOPED_TRACE(row[u"symbol"].toString().toStdString() + " at " + minimum.toStdString());
+        bool kept = false;
+        for (const QJsonValue hit :
+            getJson(QStringLiteral("/api/broker-dominance?duration=1M&group=10&minRatio=") + minimum)[u"content"]
+                .toArray())
+            kept = kept || hit[u"symbol"] == row[u"symbol"];
+        EXPECT_TRUE(kept);
+    }
+    EXPECT_GT(tried, 0) << "a ratio that rounds up exists on the pinned day";
+}

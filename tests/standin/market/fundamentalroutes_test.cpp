@@ -101,7 +101,10 @@ TEST_F(FundamentalRoutes, FundamentalRows_AreEachCompanysFilingAtTheCurrentPrice
             EXPECT_DOUBLE_EQ(row[u"ltp"].toDouble(), ltp);
             EXPECT_NEAR(row[u"eps"].toDouble(), info.eps, 0.005);
             EXPECT_NEAR(row[u"bvps"].toDouble(), info.bookValue, 0.005);
-            EXPECT_NEAR(row[u"pe"].toDouble(), ltp / info.eps, 0.005);
+            if (info.eps > 0)
+                EXPECT_NEAR(row[u"pe"].toDouble(), ltp / info.eps, 0.005);
+            else
+                EXPECT_TRUE(row[u"pe"].isNull()) << "no P/E without earnings";
             EXPECT_NEAR(row[u"pb"].toDouble(), ltp / info.bookValue, 0.005);
             EXPECT_NEAR(row[u"mcap"].toDouble(), ltp * double(info.listedShares), 0.005);
             EXPECT_NEAR(row[u"netProfitAnnual"].toDouble(), info.eps * double(info.listedShares), 0.005);
@@ -129,8 +132,9 @@ TEST_F(FundamentalRoutes, FundamentalRows_AreEachCompanysFilingAtTheCurrentPrice
                 continue;
             }
             const double ltp = stocks.at(info.symbol)[u"lastTradedPrice"].toDouble();
-            const double pe = ltp / info.eps, pb = ltp / info.bookValue;
-            if (c.peMin > 0 && (pe < c.peMin || pe > c.peMax || pb > c.pbMax))
+            // The bounds hold on the figures as shown, to two decimals.
+            const double pe = std::round(ltp / info.eps * 100) / 100, pb = std::round(ltp / info.bookValue * 100) / 100;
+            if (c.peMin > 0 && (info.eps <= 0 || pe < c.peMin || pe > c.peMax || pb > c.pbMax))
                 continue;
             ++matching;
         }
@@ -188,8 +192,15 @@ TEST_F(FundamentalRoutes, Peers_AreTheSectorsCompaniesScoredByHowCloseTheirSixFi
             int compared = 0;
             for (const QJsonValue metric : peer[u"metrics"].toArray()) {
                 const QString key = metric[u"key"].toString();
+                if (target[key].isNull() || peer[key].isNull()) {
+                    // A loss-maker has no P/E: that figure is left out of the score.
+                    EXPECT_EQ(metric[u"direction"].toString(), "na") << key.toStdString();
+                    EXPECT_EQ(metric[u"closeness"].toDouble(), 0) << key.toStdString();
+                    continue;
+                }
                 const double a = target[key].toDouble(), b = peer[key].toDouble();
-                const double close = std::min(a, b) / std::max(a, b);
+                const double close
+                    = (a < 0) != (b < 0) ? 0 : std::min(std::abs(a), std::abs(b)) / std::max(std::abs(a), std::abs(b));
                 EXPECT_NEAR(metric[u"closeness"].toDouble(), close, 0.0001) << key.toStdString();
                 EXPECT_EQ(metric[u"direction"].toString(),
                     b > a       ? "higher"
@@ -199,8 +210,8 @@ TEST_F(FundamentalRoutes, Peers_AreTheSectorsCompaniesScoredByHowCloseTheirSixFi
                 sum += close;
                 ++compared;
             }
-            EXPECT_EQ(compared, 6);
-            EXPECT_EQ(peer[u"metricsCompared"].toInt(), 6);
+            EXPECT_GE(compared, 5);
+            EXPECT_EQ(peer[u"metricsCompared"].toInt(), compared);
             EXPECT_NEAR(peer[u"similarity"].toDouble(), sum / compared * 100, 0.01);
             EXPECT_LE(peer[u"similarity"].toDouble(), previous);
             previous = peer[u"similarity"].toDouble();
@@ -270,6 +281,138 @@ TEST_F(FundamentalRoutes, Movers_AreTheDaysBiggestMovesAndTheirPatternsNameThem)
                     }
                 }
             }
+        }
+    }
+}
+
+// Every sector's companies at the day's price, against what the exchange
+// lists: paid-up capital and market value (Rs crore), and sane multiples.
+// Banks are the giants; a microfinance or a small hydro is worth a few arba.
+TEST_F(FundamentalRoutes, EverySectorsCompanies_StayWithinTheExchangesMagnitudes)
+{
+    struct Bounds {
+        const char *slug;
+        double paidUpLow, paidUpHigh, valueLow, valueHigh;
+    };
+    const Bounds bounds[] = {
+        {"banking", 800, 5000, 1000, 50000},
+        {"development_bank", 100, 1500, 100, 10000},
+        {"finance", 50, 800, 60, 5000},
+        {"microfinance", 5, 300, 30, 2000},
+        {"life_insurance", 100, 1500, 300, 30000},
+        {"non_life_insurance", 80, 500, 150, 8000},
+        {"hydro_power", 10, 1200, 8, 6000}, // a few large projects
+        {"manufacturing", 10, 800, 80, 15000},
+        {"hotel_tourism", 80, 1000, 80, 10000},
+        {"trading", 5, 200, 30, 5000},
+        {"investment", 80, 3000, 80, 20000},
+        {"others", 40, 2000, 80, 40000},
+        {"mutual_fund", 40, 300, 25, 500},
+    };
+    constexpr double Crore = 1e7;
+    const std::map<QString, QJsonObject> stocks = quotes();
+    std::map<int, std::vector<double>> values; // sector -> market values
+    std::map<int, std::pair<double, double>> paidUps; // sector -> smallest and largest
+    for (const Bounds &b : bounds) {
+        const int sector = data().universe().sectorBySlug(QLatin1String(b.slug));
+        ASSERT_GE(sector, 0) << b.slug;
+        const QJsonArray rows
+            = getJson(QStringLiteral("/api/fundamental/scan?limit=500&sector=") + QLatin1String(b.slug))[u"results"]
+                  .toArray();
+        ASSERT_FALSE(rows.isEmpty()) << b.slug;
+        for (const QJsonValue row : rows) {
+            const Security &info = security(row);
+            SCOPED_TRACE(info.symbol.toStdString());
+            const double ltp = stocks.at(info.symbol)[u"lastTradedPrice"].toDouble();
+            const double shares = double(info.listedShares);
+            // One figure everywhere: the scan's, the capitalization's and the filings'.
+            EXPECT_DOUBLE_EQ(row[u"mcap"].toDouble(), std::round(shares * ltp * 100) / 100);
+            EXPECT_DOUBLE_EQ(row[u"netProfitAnnual"].toDouble(), std::round(info.eps * shares * 100) / 100);
+            const QJsonObject capitalization
+                = getJson(QStringLiteral("/api/signals/") + info.symbol)[u"capitalization"].toObject();
+            EXPECT_EQ(capitalization[u"marketCap"], row[u"mcap"]);
+            EXPECT_EQ(capitalization[u"listedShares"], row[u"listedShares"]);
+            const QJsonArray filings
+                = getJson(QStringLiteral("/api/stocks/%1/financials").arg(info.symbol))[u"entries"].toArray();
+            ASSERT_FALSE(filings.isEmpty());
+            const double paidUp = filings[0][u"paidUpCapital"].toDouble();
+            EXPECT_DOUBLE_EQ(paidUp, shares * info.faceValue);
+            if (info.promoter)
+                continue; // half the company's shares at a promoter's price
+            EXPECT_GE(paidUp / Crore, b.paidUpLow);
+            EXPECT_LE(paidUp / Crore, b.paidUpHigh);
+            const double value = row[u"mcap"].toDouble();
+            EXPECT_GE(value / Crore, b.valueLow);
+            EXPECT_LE(value / Crore, b.valueHigh);
+            values[sector].push_back(value);
+            auto &[smallest, largest] = paidUps.try_emplace(sector, paidUp, paidUp).first->second;
+            smallest = std::min(smallest, paidUp);
+            largest = std::max(largest, paidUp);
+            // Book worth a fraction to a few times the price, earnings a sane multiple.
+            const double book = row[u"bvps"].toDouble(), pb = row[u"pb"].toDouble();
+            EXPECT_GT(book, 0);
+            EXPECT_GE(pb, 0.3);
+            EXPECT_LE(pb, 20);
+            if (info.eps > 0) {
+                EXPECT_GE(row[u"pe"].toDouble(), 3);
+                EXPECT_LE(row[u"pe"].toDouble(), 600);
+            } else {
+                EXPECT_TRUE(row[u"pe"].isNull());
+                EXPECT_GT(info.eps, -0.2 * info.faceValue) << "a loss of at most a fifth of face value";
+            }
+        }
+    }
+    // A typical commercial bank is worth many microfinance or hydropower companies, which are a few arba.
+    const auto median = [&](const char *slug) {
+        std::vector<double> v = values.at(data().universe().sectorBySlug(QLatin1String(slug)));
+        std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    EXPECT_GE(median("banking"), 3000 * Crore);
+    const int banks = data().universe().sectorBySlug(QStringLiteral("banking"));
+    for (const char *small : {"microfinance", "hydro_power", "trading", "mutual_fund"}) {
+        EXPECT_LE(median(small), 800 * Crore) << small;
+        EXPECT_GT(median("banking"), 5 * median(small)) << small;
+        const int sector = data().universe().sectorBySlug(QLatin1String(small));
+        EXPECT_GT(paidUps.at(banks).first, paidUps.at(sector).second) << small << ": paid-up capital";
+    }
+}
+
+// A bound equal to a row's shown figure keeps the row, whichever side of the
+// shown figure its unrounded ratio falls; sorting follows the shown figures too.
+TEST_F(FundamentalRoutes, ABoundAtARowsShownFigure_KeepsThatRow)
+{
+    const std::map<QString, QJsonObject> stocks = quotes();
+    const QJsonArray rows = getJson(QStringLiteral("/api/fundamental/scan?limit=500&sort=pe"))[u"results"].toArray();
+    const QJsonObject *below = nullptr, *above = nullptr; // unrounded under or over the figure shown
+    std::vector<QJsonObject> kept;
+    for (const QJsonValue row : rows)
+        kept.push_back(row.toObject());
+    for (const QJsonObject &row : kept) {
+        const Security &info = security(row);
+        const double exact = stocks.at(info.symbol)[u"lastTradedPrice"].toDouble() / info.bookValue;
+        const double shown = row[u"pb"].toDouble();
+        if (!above && exact > shown)
+            above = &row;
+        if (!below && exact < shown)
+            below = &row;
+    }
+    ASSERT_TRUE(above && below);
+    for (const auto &[row, bound] :
+        {std::pair(above, "pbMax"), std::pair(below, "pbMin"), std::pair(above, "pbMin"), std::pair(below, "pbMax")}) {
+        const QString symbol = (*row)[u"symbol"].toString();
+        SCOPED_TRACE(symbol.toStdString() + " " + bound);
+        const QString figure = QString::number((*row)[u"pb"].toDouble(), 'f', 2);
+        bool found = false;
+        for (const QJsonValue hit :
+            getJson(QStringLiteral("/api/fundamental/scan?limit=500&%1=%2").arg(bound, figure))[u"results"].toArray())
+            found = found || hit[u"symbol"].toString() == symbol;
+        EXPECT_TRUE(found);
+    }
+    // Rows that show the same P/E stand in symbol order, whatever their unrounded ratios.
+    for (std::size_t i = 1; i < kept.size(); ++i) {
+        if (kept[i][u"pe"] == kept[i - 1][u"pe"] && !kept[i][u"pe"].isNull()) {
+            EXPECT_GT(kept[i][u"symbol"].toString(), kept[i - 1][u"symbol"].toString());
         }
     }
 }

@@ -160,7 +160,7 @@ DeskToolLayout {
                 },
                 DeskColumn {
                     label: "Share"; width: 80; numeric: true; role: "pctShare"; sortRole: "pctShare"
-                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.pctShare.toFixed(1) + "%"; style: DeskText.number } }
+                    cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; verticalAlignment: Text.AlignVCenter; text: row.shareText; style: DeskText.number } }
                 },
                 DeskColumn {
                     label: "Tier"; width: 130; role: "tierIndex"; sortRole: "tierIndex"; tooltip: "Share of the stock's volume"
