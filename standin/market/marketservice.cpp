@@ -125,6 +125,7 @@ MarketData &MarketService::data()
         m_data = std::make_unique<MarketData>(m_options.seed, day);
         m_paths.clear();
         m_tapes.clear();
+        m_dayBeforeTenths.clear();
         m_floorSheets.clear();
         m_sheetSecond = -1;
         m_flows.clear();
@@ -253,6 +254,17 @@ BarsAsOf MarketService::barsAsOf(int security)
     BarsAsOf asOf;
     asOf.bars.assign(history.begin(), history.begin() + market.lastDayIndex() + 1);
     asOf.bars.back() = sessionBar(security);
+    // The day before was the market day until this one's session began, and
+    // then carried the value of its floor sheet's trades: it keeps that value,
+    // so an answer read on the finished days stays put when a session opens.
+    if (const int before = market.lastDayIndex() - 1; before >= 0) {
+        auto found = m_dayBeforeTenths.find(security);
+        if (found == m_dayBeforeTenths.end()) {
+            const SessionTape tape = tradebook::tapeOf(tradebook::securityTrades(market, security, before));
+            found = m_dayBeforeTenths.emplace(security, tape.amountTenths.empty() ? 0 : tape.amountTenths.back()).first;
+        }
+        asOf.bars[std::size_t(before)].tradedTenths = found->second;
+    }
     asOf.live = isOpen();
     asOf.sessionShare = sessionShare();
     return asOf;

@@ -138,6 +138,8 @@ private:
     std::unique_ptr<MarketData> m_data;
     std::map<int, std::vector<std::int32_t>> m_paths;
     std::map<int, SessionTape> m_tapes;
+    // The value traded on the trading day before the market day, per security.
+    std::map<int, qint64> m_dayBeforeTenths;
     std::map<int, std::int32_t> m_pins;
     std::map<int, std::vector<Trade>> m_floorSheets;
     std::vector<Trade> m_sheetSoFar; // the market day's trades done at m_sheetSecond
