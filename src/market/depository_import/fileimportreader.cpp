@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tessaron {
 
@@ -304,9 +305,17 @@ ParseResult parseHoldings(const QList<QStringList> &rows, const Header &header, 
             continue;
         }
         StagedTransaction &staged = result.rows[*seen];
-        const Decimal sum = staged.units + *units;
-        if (sum > Decimal())
-            staged.price = (staged.units * staged.price + *units * price) / sum;
+        // Figures too large to combine are no holding anyone has: the row is
+        // skipped and the line it would join stays as it was.
+        Decimal sum, averagePrice;
+        try {
+            sum = staged.units + *units;
+            averagePrice = (staged.units * staged.price + *units * price) / sum;
+        } catch (const std::overflow_error &) {
+            ++result.skipped;
+            continue;
+        }
+        staged.price = averagePrice;
         staged.units = sum;
         staged.confidence = staged.price > Decimal() ? PriceConfidence::Standard : PriceConfidence::Missing;
         combined = true;

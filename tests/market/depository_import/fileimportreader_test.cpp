@@ -173,6 +173,18 @@ TEST(FileImportReader, HoldingsCombineRepeatsSkipTotalsAndBadSymbols)
     EXPECT_EQ(result.rows[0].source, TransactionSource::SecondaryBuy);
 }
 
+TEST(FileImportReader, RepeatsTooLargeToCombine_AreSkipped_AndTheLineKeepsItsFigures)
+{
+    // Each figure alone fits; their product in the average price does not.
+    const ParseResult result = parse(csv("Scrip,Current Balance,Last Closing Price\n"
+                                         "ABC,10,500\n"
+                                         "ABC,9000000000000000000,9000000000000000000\n"
+                                         "ABC,30,600\n"),
+        FileImportFormat::MeroShareHoldings);
+    EXPECT_EQ(described(result.rows), (QStringList {QStringLiteral("ABC buy 40@575 standard")}));
+    EXPECT_EQ(result.skipped, 1);
+}
+
 TEST(FileImportReader, TmsColumnsComeFirstInABrokerFile)
 {
     const ParseResult result = parse(csv("Symbol,Scrip,CDS Free Balance,TMS Balance,Balance,LTP,Close Price\n"
