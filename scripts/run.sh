@@ -17,7 +17,9 @@ if [[ ! -f $data/.seeded ]]; then
 fi
 
 port_file=$(mktemp)
-"$bin/tessaron-standin" --data "$data" --port-file "$port_file" >"$data/standin.log" 2>&1 &
+# A new device takes a free device slot without an e-mailed code, so that a
+# first run reaches home; the code flow is the stand-in's default elsewhere.
+"$bin/tessaron-standin" --data "$data" --port-file "$port_file" --new-devices admit >"$data/standin.log" 2>&1 &
 standin=$!
 trap 'kill "$standin" 2>/dev/null; rm -f "$port_file"' EXIT
 for _ in $(seq 1 300); do
