@@ -1,10 +1,15 @@
 // Feeds arbitrary bytes to the market models' JSON readers: the first byte
-// picks the reader, the rest is its JSON. A reader either reads or refuses
+// picks the reader, the rest is its JSON (or, for the REST client's
+// decoder, any body). A reader either reads or refuses
 // with JsonReadError (or TooManyRowsError for a list past the limit), and
 // what it read written as JSON (the stock cache, the stored documents) reads
 // back the same.
+#include "core/network/rest/jsonreplydecoder.h"
+#include "market/models/accdistentry.h"
 #include "market/models/brokerhouse.h"
 #include "market/models/brokersector.h"
+#include "market/models/brokerstockentry.h"
+#include "market/models/bulktransactionmodel.h"
 #include "market/models/jsonreaderror.h"
 #include "market/models/marketdepth.h"
 #include "market/models/marketindexmodel.h"
@@ -63,7 +68,7 @@ template <typename Record, typename... Now> void storedRoundTrip(const QJsonObje
 void read(unsigned char which, const QJsonObject &json)
 {
     static const QDateTime now(QDate(2025, 1, 5), QTime(6, 0), QTimeZone::utc());
-    switch (which % 13) {
+    switch (which % 16) {
     case 0: roundTrip<StockModel>(json); break;
     case 1: roundTrip<MarketIndexModel>(json); break;
     case 2: roundTrip<MarketSummary>(json); break;
@@ -107,7 +112,27 @@ void read(unsigned char which, const QJsonObject &json)
                 check(StockModel::fromJson(rows.at(i).toObject()) == asCached(stocks->at(i)));
         }
         break;
+    case 13: {
+        const AccDistEntry row = AccDistEntry::fromRest(json);
+        BrokerStockEntry::fromAccDistForBuy(row);
+        BrokerStockEntry::fromAccDistForHolding(row);
+        BrokerStockEntry::fromAccDistForSell(row);
+        break;
     }
+    case 14: BulkTransactionModel::fromBackendJson(json); break;
+    }
+}
+
+// Any reply body as the REST client decodes it: a value it reads, written
+// back as JSON, reads the same.
+void decodeReply(const QByteArray &body)
+{
+    const JsonReplyDecoder::Result decoded = JsonReplyDecoder::decode(body);
+    if (!decoded.ok())
+        return;
+    const QByteArray again = QJsonDocument(QJsonArray {decoded.value}).toJson(QJsonDocument::Compact);
+    const JsonReplyDecoder::Result reread = JsonReplyDecoder::decode(again.mid(1, again.size() - 2));
+    check(reread.ok() && reread.value == decoded.value);
 }
 
 } // namespace
@@ -116,8 +141,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    const QJsonDocument document
-        = QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1)));
+    const QByteArray body(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    if (data[0] % 16 == 15) {
+        decodeReply(body);
+        return 0;
+    }
+    const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject())
         return 0;
     try {
