@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QTcpSocket>
 
 #include <cstdlib>
@@ -54,6 +55,8 @@ Fixture *makeFixture()
     static char name[] = "standin_http_fuzzer";
     static char *argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
+    // A line per request would take most of the run.
+    QLoggingCategory::setFilterRules(QStringLiteral("standin.*=false"));
     return new Fixture;
 }
 
