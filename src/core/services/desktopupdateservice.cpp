@@ -173,7 +173,7 @@ QCoro::Task<std::optional<DesktopUpdateInfo>> DesktopUpdateService::checkForUpda
         const QByteArray body = co_await fetchManifest(url);
         if (!*alive)
             co_return std::nullopt;
-        co_return evaluate(installed, body);
+        co_return readManifest(body, installed, m_settings.trustedDownloadHost());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -214,7 +214,8 @@ QCoro::Task<QByteArray> DesktopUpdateService::fetchManifest(QUrl url)
     co_return body;
 }
 
-std::optional<DesktopUpdateInfo> DesktopUpdateService::evaluate(const QString &installed, const QByteArray &body) const
+std::optional<DesktopUpdateInfo> DesktopUpdateService::readManifest(
+    const QByteArray &body, const QString &installed, const QString &trustedHost)
 {
     if (body.isEmpty())
         return std::nullopt;
@@ -246,7 +247,7 @@ std::optional<DesktopUpdateInfo> DesktopUpdateService::evaluate(const QString &i
     // download host we trust.
     const QUrl installerUrl(installer, QUrl::StrictMode);
     if (!installerUrl.isValid() || installerUrl.scheme() != QLatin1String("https")
-        || installerUrl.host().compare(m_settings.trustedDownloadHost(), Qt::CaseInsensitive) != 0) {
+        || installerUrl.host().compare(trustedHost, Qt::CaseInsensitive) != 0) {
         AppLogger::e(QStringLiteral("Desktop update: installer address rejected"),
             installerUrl.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment));
         return std::nullopt;

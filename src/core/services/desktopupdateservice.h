@@ -49,10 +49,14 @@ public:
     // Dot-separated numeric parts (non-digits dropped, missing parts 0), left to right.
     static bool isNewer(const QString &latest, const QString &installed);
     static bool isStoreInstallPath(const QString &path);
+    // The offer a fetched manifest makes to the installed version: none when
+    // it names no newer version or no https installer on trustedHost. Throws
+    // std::runtime_error for a manifest that is not a JSON object of texts.
+    static std::optional<DesktopUpdateInfo> readManifest(
+        const QByteArray &body, const QString &installed, const QString &trustedHost);
 
 private:
     QCoro::Task<QByteArray> fetchManifest(QUrl url);
-    std::optional<DesktopUpdateInfo> evaluate(const QString &installed, const QByteArray &body) const;
 
     Clock &m_clock;
     DesktopUpdateSettings m_settings;

@@ -1,5 +1,6 @@
 #include "features/broker_holdings/brokerholdingmodels.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -65,11 +66,25 @@ QString textOf(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
+// The member of the key, the last one when the key repeats, as the general
+// JSON reader takes it (the parser's own lookup finds the first).
+bool memberOf(dom::object object, std::string_view key, dom::element &value)
+{
+    bool found = false;
+    for (const dom::key_value_pair field : object) {
+        if (field.key == key) {
+            value = field.value;
+            found = true;
+        }
+    }
+    return found;
+}
+
 BrokerHoldingEntry entryOf(dom::object json)
 {
     BrokerHoldingEntry entry;
     dom::element broker;
-    if (json["broker"].get(broker) == simdjson::SUCCESS) {
+    if (memberOf(json, "broker", broker)) {
         if (broker.is_string())
             entry.broker = textOf(broker.get_string().value_unsafe());
         else if (!broker.is_null())
@@ -77,7 +92,7 @@ BrokerHoldingEntry entryOf(dom::object json)
                 QStringLiteral("\"broker\" is %1, not text").arg(kindOf(broker)).toStdString());
     }
     dom::element value;
-    if (json["value"].get(value) != simdjson::SUCCESS || value.is_null())
+    if (!memberOf(json, "value", value) || value.is_null())
         return entry;
     if (value.is_int64()) {
         entry.value = value.get_int64().value_unsafe();
@@ -96,8 +111,9 @@ BrokerHoldingEntry entryOf(dom::object json)
 QList<BrokerHoldingEntry> entriesOf(dom::object member, const char *key)
 {
     QList<BrokerHoldingEntry> out;
+    dom::element list;
     dom::array elements;
-    if (member[key].get(elements) != simdjson::SUCCESS)
+    if (!memberOf(member, key, list) || list.get(elements) != simdjson::SUCCESS)
         return out;
     out.reserve(qsizetype(elements.size()));
     for (dom::element element : elements) {
@@ -124,10 +140,16 @@ SymbolBrokerHolding holdingOf(const QString &symbol, dom::object member)
 BrokerHoldingsResult resultOf(dom::object data)
 {
     BrokerHoldingsResult result;
-    result.holdings.reserve(qsizetype(data.size()));
-    for (const dom::key_value_pair field : data) {
-        if (field.value.is_object())
-            result.holdings.append(holdingOf(textOf(field.key), field.value.get_object().value_unsafe()));
+    // A symbol that repeats is read from its last member, as the general
+    // JSON reader reads it; the order is the symbols' below.
+    QHash<QString, dom::element> members;
+    members.reserve(qsizetype(data.size()));
+    for (const dom::key_value_pair field : data)
+        members.insert(textOf(field.key), field.value);
+    result.holdings.reserve(members.size());
+    for (auto it = members.cbegin(); it != members.cend(); ++it) {
+        if (it->is_object())
+            result.holdings.append(holdingOf(it.key(), it->get_object().value_unsafe()));
     }
     // QString's operator< compares UTF-16 code units: "ADBL" < "NABIL" < "nabil".
     std::stable_sort(result.holdings.begin(), result.holdings.end(),
@@ -349,16 +371,16 @@ BrokerHoldingsResult BrokerHoldingsResult::fromReplyText(QByteArrayView utf8)
         const dom::object reply = root.get_object().value_unsafe();
         dom::element success;
         dom::element data;
-        const bool succeeded = reply["success"].get(success) == simdjson::SUCCESS && success.is_bool()
-            && success.get_bool().value_unsafe();
-        const bool hasData = reply["data"].get(data) == simdjson::SUCCESS && !data.is_null();
+        const bool succeeded
+            = memberOf(reply, "success", success) && success.is_bool() && success.get_bool().value_unsafe();
+        const bool hasData = memberOf(reply, "data", data) && !data.is_null();
         if (succeeded && hasData) {
             if (!data.is_object())
                 throw BrokerHoldingFormatError("\"data\" is not an object");
             return resultOf(data.get_object().value_unsafe());
         }
         dom::element message;
-        throw BrokerHoldingsException(reply["message"].get(message) == simdjson::SUCCESS && message.is_string()
+        throw BrokerHoldingsException(memberOf(reply, "message", message) && message.is_string()
                 ? textOf(message.get_string().value_unsafe())
                 : QStringLiteral("Failed to fetch broker holdings"));
     });

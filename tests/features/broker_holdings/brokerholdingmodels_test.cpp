@@ -87,6 +87,39 @@ TEST(BrokerHoldingsReply, EachKeyFillsItsOwnList_InTheOrderSent)
     }
 }
 
+TEST(BrokerHoldingsReply, ARepeatedKeyCountsByItsLastMember_AsTheGeneralReaderReadsIt)
+{
+    struct Case {
+        const char *reply;
+        BrokerHoldingPeriod period;
+        bool rising;
+        QList<BrokerHoldingEntry> entries;
+    };
+    const Case cases[] = {
+        // A repeated list of a symbol: the last, also when it is empty.
+        {R"({"success": true, "data": {"NABIL": {"one_day_asc": [{"broker": "1", "value": 5}], "one_day_asc": []}}})",
+            BrokerHoldingPeriod::oneDay, false, list({})},
+        // A repeated symbol is one holding, the last member's; a last one that is no object drops it.
+        {R"({"success": true, "data": {"NABIL": {"one_day": [{"broker": "1", "value": 5}]}, "ADBL": {},
+            "NABIL": {"one_week": [{"broker": "2", "value": 7}]}, "ADBL": 3}})",
+            BrokerHoldingPeriod::oneWeek, true, list({{"2", 7}})},
+        // Repeated fields of an entry and of the reply.
+        {R"({"success": false, "data": null, "success": true, "data": {"NABIL": {"one_month": [
+            {"broker": "3", "value": 1, "broker": "4", "value": 9}]}}})",
+            BrokerHoldingPeriod::oneMonth, true, list({{"4", 9}})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reply);
+        const BrokerHoldingsResult read = BrokerHoldingsResult::fromReplyText(QByteArray(c.reply));
+        const QJsonObject general = QJsonDocument::fromJson(QByteArray(c.reply)).object();
+        EXPECT_EQ(read, BrokerHoldingsResult::fromApiResponse(general.value(QLatin1String("data")).toObject()));
+        ASSERT_EQ(symbols(read), QStringList {"NABIL"});
+        const SymbolBrokerHolding &holding = read.holdings[0];
+        EXPECT_EQ(c.rising ? holding.risingList(c.period) : holding.fallingList(c.period), c.entries);
+        EXPECT_TRUE(holding.risingList(BrokerHoldingPeriod::oneDay).isEmpty());
+    }
+}
+
 TEST(BrokerHoldingsReply, FailuresCarryTheirTextForm)
 {
     struct Case {
