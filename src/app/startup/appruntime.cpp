@@ -83,6 +83,9 @@ AppRuntime::AppRuntime(EngineHost &host, PageRegistration registerPages)
 
 AppRuntime::~AppRuntime()
 {
+    // The container's clock goes with it; lines logged while it unwinds, or
+    // by work still running elsewhere, read the system's time instead.
+    CrashLog::releaseClock(*m_container.read(clockProvider));
     UncaughtErrors::setHandler({});
     shutdown();
 }

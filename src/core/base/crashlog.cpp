@@ -8,14 +8,20 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 
 namespace tessaron {
 
 namespace {
 
 struct CrashLogState {
-    const Clock *clock = nullptr;
+    // Read by lines logged from any thread; the clock's owner takes it back
+    // before the clock goes (see releaseClock).
+    std::atomic<const Clock *> clock = nullptr;
+    // The paths below, which init() may set again while other threads log.
+    std::mutex mutex;
     QString directory;
     QString startupPath;
     QString crashPath;
@@ -25,6 +31,20 @@ CrashLogState &crashLogState()
 {
     static CrashLogState s;
     return s;
+}
+
+QString startupPath()
+{
+    auto &s = crashLogState();
+    const std::lock_guard lock(s.mutex);
+    return s.startupPath;
+}
+
+QString crashPath()
+{
+    auto &s = crashLogState();
+    const std::lock_guard lock(s.mutex);
+    return s.crashPath;
 }
 
 void console(const QString &line)
@@ -47,7 +67,8 @@ void append(const QString &path, const QString &text)
 QString now()
 {
     static const SystemClock fallback;
-    return CrashLog::timestamp(crashLogState().clock ? *crashLogState().clock : fallback);
+    const Clock *clock = crashLogState().clock.load();
+    return CrashLog::timestamp(clock ? *clock : fallback);
 }
 
 bool makeFolder(const QString &base)
@@ -81,23 +102,23 @@ void CrashLog::init(const Clock &clock)
 {
     auto &s = crashLogState();
     s.clock = &clock;
-    s.directory = resolveLogDirectory();
-    if (s.directory.isEmpty()) {
-        s.startupPath.clear();
-        s.crashPath.clear();
-    } else {
-        s.startupPath = QDir(s.directory).filePath(QString::fromLatin1(StartupFileName));
-        s.crashPath = QDir(s.directory).filePath(QString::fromLatin1(CrashFileName));
+    const QString directory = resolveLogDirectory();
+    {
+        const std::lock_guard lock(s.mutex);
+        s.directory = directory;
+        s.startupPath
+            = directory.isEmpty() ? QString() : QDir(directory).filePath(QString::fromLatin1(StartupFileName));
+        s.crashPath = directory.isEmpty() ? QString() : QDir(directory).filePath(QString::fromLatin1(CrashFileName));
     }
     info(QStringLiteral("CrashLog initialized at ")
-        + (s.directory.isEmpty() ? QStringLiteral("(console only)") : QDir::toNativeSeparators(s.directory)));
+        + (directory.isEmpty() ? QStringLiteral("(console only)") : QDir::toNativeSeparators(directory)));
 }
 
 void CrashLog::info(const QString &message)
 {
     const QString safe = redactSecrets(message);
     console(QStringLiteral("STARTUP: ") + safe);
-    append(crashLogState().startupPath, QLatin1Char('[') + now() + QStringLiteral("] ") + safe + QLatin1Char('\n'));
+    append(startupPath(), QLatin1Char('[') + now() + QStringLiteral("] ") + safe + QLatin1Char('\n'));
 }
 
 void CrashLog::record(const QString &label, const QString &error, const QString &stack)
@@ -113,17 +134,30 @@ void CrashLog::record(const QString &label, const QString &error, const QString 
     block += QStringLiteral("Error: ") + safeError + QLatin1Char('\n');
     if (!stack.isEmpty())
         block += QStringLiteral("Stack:\n") + stack + QLatin1Char('\n');
-    append(crashLogState().crashPath, block);
+    append(crashPath(), block);
 }
 
 QString CrashLog::logDirectory()
 {
-    return crashLogState().directory;
+    auto &s = crashLogState();
+    const std::lock_guard lock(s.mutex);
+    return s.directory;
+}
+
+void CrashLog::releaseClock(const Clock &clock)
+{
+    const Clock *expected = &clock;
+    crashLogState().clock.compare_exchange_strong(expected, nullptr);
 }
 
 void CrashLog::reset()
 {
-    crashLogState() = CrashLogState {};
+    auto &s = crashLogState();
+    s.clock = nullptr;
+    const std::lock_guard lock(s.mutex);
+    s.directory.clear();
+    s.startupPath.clear();
+    s.crashPath.clear();
 }
 
 } // namespace tessaron

@@ -19,6 +19,9 @@ public:
     // application-support folder, then the temporary folder) and writes the
     // first line. Never fails.
     static void init(const Clock &clock);
+    // Stops reading `clock` (when it is the one init() took) before it is
+    // destroyed: later lines read the system's time.
+    static void releaseClock(const Clock &clock);
 
     // The folder resolution alone, for tests: the folder that holds both files,
     // or an empty string when none can be had.
