@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 using namespace tessaron;
@@ -138,11 +139,17 @@ TEST_F(OpenMarketPvaTest, LiveBuckets_ProjectTheSessionsVolumeByItsPace)
         SCOPED_TRACE(bucket.toStdString());
         PvaQuery query = base;
         query.bucket = bucket;
+        // The session goes on while the test reads, a trade at a time: each
+        // stock's volume so far is read before and after the scan, and the
+        // volume the scan projected from must lie between the two.
+        std::map<QString, qint64> before;
+        for (const PvaRow &row : test::waitFor(repository().scan(query)).listFor(bucket).mid(0, kPvaRowsChecked))
+            before[row.symbol()] = qint64(barsOf(row.symbol()).last().volume);
         const PvaResponse reply = test::waitFor(repository().scan(query));
         EXPECT_TRUE(reply.live);
         ASSERT_TRUE(reply.sessionPace);
         const double pace = *reply.sessionPace;
-        ASSERT_GT(pace, 0);
+        ASSERT_GT(pace, 0.01);
         ASSERT_LT(pace, 1) << "the session has not finished";
         EXPECT_EQ(reply.lists.size(), 1) << "a live reply carries the asked bucket only";
         const QList<PvaRow> rows = reply.listFor(bucket);
@@ -156,10 +163,11 @@ TEST_F(OpenMarketPvaTest, LiveBuckets_ProjectTheSessionsVolumeByItsPace)
             ASSERT_TRUE(bars.last().live);
             const qsizetype day = bars.size() - 1;
             const double average = averageBefore(bars, day, query.period);
-            // The session goes on between the scan and the bars read after it,
-            // and the reply's pace has two decimals: a projection within 3 %.
-            const double projected = bars[day].volume / pace;
-            EXPECT_NEAR(row.volume(), projected, 0.03 * projected + 1);
+            // The pace is sent to two decimals; the projection used it whole.
+            EXPECT_LE(row.volume() * (pace - 0.005), bars[day].volume + 1) << "no more than traded after the scan";
+            if (const auto seen = before.find(row.symbol()); seen != before.end()) {
+                EXPECT_GE(row.volume() * (pace + 0.005), seen->second - 1) << "no less than traded before it";
+            }
             EXPECT_NEAR(row.avgVolume(), average, 0.006);
             EXPECT_NEAR(row.volumeRatio(), row.volume() / average, 0.006);
             const double change = (row.ltp() - bars[day - 1].close) / bars[day - 1].close * 100;

@@ -230,9 +230,16 @@ TEST_F(ClosedMarketTrendTest, AFridaysDowScan_AnswersTheThursdaysRows)
     QDate friday = *latest.date;
     while (friday.dayOfWeek() != Qt::Friday)
         friday = friday.addDays(-1);
+    // A Friday whose Thursday traded: a holiday Thursday falls back further.
+    const auto onDay
+        = [&](QDate day) { return dowScan(DowKind::trendline, [&](DowQuery &query) { query.filters.date = day; }); };
+    ScanAnswer onThursday = onDay(friday.addDays(-1));
+    for (int week = 0; week < 4 && onThursday.didFallBack(); ++week) {
+        friday = friday.addDays(-7);
+        onThursday = onDay(friday.addDays(-1));
+    }
     const QDate thursday = friday.addDays(-1);
-    const ScanAnswer onFriday = dowScan(DowKind::trendline, [&](DowQuery &query) { query.filters.date = friday; });
-    const ScanAnswer onThursday = dowScan(DowKind::trendline, [&](DowQuery &query) { query.filters.date = thursday; });
+    const ScanAnswer onFriday = onDay(friday);
     EXPECT_TRUE(onFriday.didFallBack());
     EXPECT_EQ(onFriday.requestedDate, friday);
     EXPECT_EQ(onFriday.date, thursday);
