@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace tessaron;
 
 namespace {
@@ -77,4 +79,27 @@ TEST_F(CrashLogTest, UncreatableFolder_FallsBackToTempFolder)
     qputenv("APPDATA", blocker.toUtf8()); // a file, so no folder can be made under it
     CrashLog::init(m_clock);
     EXPECT_EQ(CrashLog::logDirectory(), QDir::tempPath());
+}
+
+TEST_F(CrashLogTest, AReleasedClock_IsNoLongerRead_AndAnotherOwnersReleaseLeavesTheClockInUse)
+{
+    QTemporaryDir dir;
+    qputenv("APPDATA", dir.path().toUtf8());
+    test::FakeClock other {QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC)};
+    CrashLog::init(m_clock);
+    CrashLog::releaseClock(other);
+    CrashLog::info(QStringLiteral("still stamped"));
+    {
+        // A clock that goes after its release: a later line must not read it.
+        auto gone = std::make_unique<test::FakeClock>(QDateTime(QDate(2030, 6, 1), QTime(12, 0), Qt::UTC));
+        CrashLog::init(*gone);
+        CrashLog::releaseClock(*gone);
+    }
+    CrashLog::info(QStringLiteral("after the clock went"));
+
+    const QString log = readAll(QDir(CrashLog::logDirectory()).filePath(QStringLiteral("tessaron_startup.log")));
+    EXPECT_TRUE(log.contains(QStringLiteral("[2026-03-05T09:41:07.123] still stamped\n"))) << qPrintable(log);
+    const qsizetype after = log.indexOf(QStringLiteral("] after the clock went"));
+    ASSERT_GT(after, 24);
+    EXPECT_FALSE(log.mid(after - 23, 23).startsWith(QStringLiteral("2030-06-01"))) << qPrintable(log);
 }
