@@ -103,7 +103,7 @@ TEST(DeskTableSort, MissingKeysStayLastAndTheLimitCutsTheSortedList)
     EXPECT_EQ(deskSortedOrder(keys, true), (QList<int> {3, 0, 5, 2, 1, 4}));
     EXPECT_EQ(deskSortedOrder(keys, false), (QList<int> {2, 5, 0, 3, 1, 4}));
     EXPECT_EQ(deskSortedOrder(keys, false, 2), (QList<int> {2, 5}));
-    EXPECT_EQ(deskSortedOrder(keys, true, 0), QList<int>());
+    EXPECT_TRUE(deskSortedOrder(keys, true, 0).isEmpty());
     EXPECT_EQ(deskSortedOrder(keys, true, 6).size(), 6);
     EXPECT_EQ(deskSortedOrder(keys, true, 60).size(), 6);
 
