@@ -1,5 +1,6 @@
 #include "standin/market/marketroutes.h"
 
+#include "core/base/rankedorder.h"
 #include "standin/core/apiroutes.h"
 #include "standin/core/server.h"
 #include "standin/market/bollingerroutes.h"
@@ -138,13 +139,21 @@ QJsonObject ranking(MarketService &market, const Request &request, const QString
                             {QStringLiteral("transactions"), trades}},
             key});
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.key > b.key; });
+    // The app's ranked order: highest first, equal figures by symbol.
+    QList<QVariant> keys;
+    QStringList symbols;
+    for (const Row &row : rows) {
+        keys.append(row.key);
+        symbols.append(row.json.value(QLatin1String("symbol")).toString());
+    }
     QJsonArray entries;
-    for (std::size_t i = 0; i < rows.size() && int(i) < limit; ++i) {
+    for (int at : rankedOrder(keys, false, symbols)) {
         // Gainers hold rising securities only, losers falling ones.
-        if ((type == QLatin1String("gainers") || type == QLatin1String("losers")) && rows[i].key <= 0)
+        if (entries.size() >= limit
+            || ((type == QLatin1String("gainers") || type == QLatin1String("losers"))
+                && rows[std::size_t(at)].key <= 0))
             break;
-        entries.append(rows[i].json);
+        entries.append(rows[std::size_t(at)].json);
     }
     return {{QStringLiteral("entries"), entries}, {QStringLiteral("range"), range},
         {QStringLiteral("asOfDate"), market.marketDay().toString(Qt::ISODate)}};

@@ -1,5 +1,6 @@
 #include "standin/market/fundamentalroutes.h"
 
+#include "core/base/rankedorder.h"
 #include "standin/core/apiroutes.h"
 #include "standin/core/request.h"
 #include "standin/market/marketdata.h"
@@ -225,17 +226,20 @@ QJsonObject movers(MarketService &market, const Request &request)
         (gainer ? up : down).push_back(row);
     }
     const auto rank = [count](std::vector<QJsonObject> &rows, bool gainers) {
-        std::stable_sort(rows.begin(), rows.end(), [gainers](const QJsonObject &a, const QJsonObject &b) {
-            const double x = a[QLatin1String("changePct")].toDouble(), y = b[QLatin1String("changePct")].toDouble();
-            if (x != y)
-                return gainers ? x > y : x < y;
-            return a[QLatin1String("symbol")].toString() < b[QLatin1String("symbol")].toString();
-        });
-        if (rows.size() > std::size_t(count))
-            rows.resize(std::size_t(count));
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            rows[i].insert(QStringLiteral("rank"), qint64(i + 1));
-        return moversSide(rows, gainers);
+        QList<QVariant> keys;
+        QStringList symbols;
+        for (const QJsonObject &row : rows) {
+            keys.append(row[QLatin1String("changePct")].toDouble());
+            symbols.append(row[QLatin1String("symbol")].toString());
+        }
+        std::vector<QJsonObject> ranked;
+        for (int at : rankedOrder(keys, !gainers, symbols)) {
+            if (ranked.size() == std::size_t(count))
+                break;
+            ranked.push_back(rows[std::size_t(at)]);
+            ranked.back().insert(QStringLiteral("rank"), qint64(ranked.size()));
+        }
+        return moversSide(ranked, gainers);
     };
     return {{QStringLiteral("asOfDate"), day.toString(Qt::ISODate)}, {QStringLiteral("count"), count},
         {QStringLiteral("live"), market.isOpen()}, {QStringLiteral("gainers"), rank(up, true)},

@@ -69,6 +69,18 @@ public:
         pending->failure = std::move(error);
         resume(pending);
     }
+    // Fails every call still waiting, as a service that goes away ends its
+    // calls: nothing is left waiting for an answer that cannot come.
+    template <typename E> void failWaiting(E error)
+    {
+        const std::vector<std::shared_ptr<Pending>> calls = m_calls;
+        for (const auto &pending : calls) {
+            if (!pending->answered) {
+                pending->failure = std::make_exception_ptr(error);
+                resume(pending);
+            }
+        }
+    }
     // The newest call.
     int last() const { return count() - 1; }
 

@@ -38,10 +38,23 @@ BoundedReply::BoundedReply(QNetworkReply *reply, Clock &clock, ReplyLimits limit
             stop();
         }
     });
+    if (limits.stallWindow.count() > 0 && limits.stallBytes > 0) {
+        m_stallCheck = clock.repeating(limits.stallWindow, [this] {
+            if (m_stopped)
+                return;
+            read(); // what arrived but was not told yet counts
+            if (m_read - m_readAtCheck < m_limits.stallBytes) {
+                m_stalled = true;
+                stop();
+            }
+            m_readAtCheck = m_read;
+        });
+    }
 }
 
 BoundedReply::~BoundedReply()
 {
+    m_stallCheck.reset();
     QObject::disconnect(m_readyRead);
     QObject::disconnect(m_head);
 }

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QNetworkReply;
@@ -31,6 +32,10 @@ struct ReplyLimits {
     std::chrono::milliseconds overallTimeout {0};
     // Largest body taken, declared or not.
     qint64 maxBodySize = 0;
+    // Fewest bytes the reply must bring in every window of this length: a
+    // sender that drips a byte now and then is never idle, yet never done.
+    std::chrono::milliseconds stallWindow {0};
+    qint64 stallBytes = 0;
 };
 
 // Reads a reply's body as it arrives, within its limits. The reply buffers
@@ -58,6 +63,8 @@ public:
     std::optional<ReplyWatchdog::Timeout> timedOut() const;
     // The body, or its declared length, passed the size limit.
     bool tooLarge() const { return m_tooLarge; }
+    // Fewer than stallBytes came in one stall window.
+    bool stalled() const { return m_stalled; }
 
     // Reads what the reply still holds (to the sink, if there is one), within
     // the limit, and gives the body kept; empty with a sink.
@@ -75,6 +82,9 @@ private:
     QByteArray m_body;
     qint64 m_read = 0;
     bool m_tooLarge = false;
+    std::unique_ptr<ClockTimer> m_stallCheck;
+    qint64 m_readAtCheck = 0;
+    bool m_stalled = false;
     bool m_stopped = false;
     QMetaObject::Connection m_readyRead;
     QMetaObject::Connection m_head;

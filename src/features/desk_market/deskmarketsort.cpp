@@ -1,12 +1,11 @@
 #include "features/desk_market/deskmarketsort.h"
 
-#include "kits/desk/desktablesort.h"
+#include "core/base/rankedorder.h"
 
 #include <QHashFunctions>
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace tessaron {
 
@@ -17,24 +16,9 @@ size_t qHash(const DeskSort &sort, size_t seed) noexcept
 
 QList<int> deskMarketOrder(const QList<QVariant> &keys, const QStringList &symbols, bool ascending)
 {
-    QList<int> order(symbols.size());
-    std::iota(order.begin(), order.end(), 0);
-    const auto keyOf = [&](int row) { return row < keys.size() ? keys.at(row) : QVariant(); };
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const QVariant ka = keyOf(a);
-        const QVariant kb = keyOf(b);
-        const bool missingA = isMissingSortKey(ka);
-        const bool missingB = isMissingSortKey(kb);
-        if (missingA != missingB)
-            return missingB;
-        if (!missingA) {
-            const int c = compareSortKeys(ka, kb);
-            if (c != 0)
-                return ascending ? c < 0 : c > 0;
-        }
-        return symbols.at(a) < symbols.at(b);
-    });
-    return order;
+    QList<QVariant> padded = keys.mid(0, symbols.size());
+    padded.resize(symbols.size());
+    return rankedOrder(padded, ascending, symbols);
 }
 
 std::optional<DeskSort> deskHeaderTap(std::optional<DeskSort> current, int column, bool sortable, bool numeric)

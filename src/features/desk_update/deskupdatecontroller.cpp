@@ -164,8 +164,13 @@ QCoro::Task<> DeskUpdateController::run()
             setProgress(std::clamp(double(received) / double(total), 0.0, 1.0));
         return true;
     };
-    BoundedReply bounded(
-        reply, environment->clock(), ReplyLimits {.idleTimeout = DeskUpdateEnvironment::IdleTimeout}, write);
+    const qint64 maxSize = environment->maxInstallerSize();
+    BoundedReply bounded(reply, environment->clock(),
+        ReplyLimits {.idleTimeout = DeskUpdateEnvironment::IdleTimeout,
+            .maxBodySize = maxSize,
+            .stallWindow = DeskUpdateEnvironment::StallWindow,
+            .stallBytes = DeskUpdateEnvironment::StallBytes},
+        write);
 
     co_await reply.data();
 
@@ -186,6 +191,12 @@ QCoro::Task<> DeskUpdateController::run()
         error = QStringLiteral("the transfer was dropped");
     else if (bounded.timedOut())
         error = QStringLiteral("nothing arrived for %1 seconds").arg(DeskUpdateEnvironment::IdleTimeout.count() / 1000);
+    else if (bounded.stalled())
+        error = QStringLiteral("less than %1 KiB arrived in %2 seconds")
+                    .arg(DeskUpdateEnvironment::StallBytes / 1024)
+                    .arg(DeskUpdateEnvironment::StallWindow.count() / 1000);
+    else if (bounded.tooLarge())
+        error = QStringLiteral("the installer is larger than %1 MiB").arg(maxSize / (1024 * 1024));
     else if (!writeError.isEmpty())
         error = writeError;
     else if (reply->error() != QNetworkReply::NoError)

@@ -41,6 +41,13 @@ class DeskUpdateEnvironment : public QObject {
 public:
     // A transfer that moves nothing for this long fails.
     static constexpr std::chrono::milliseconds IdleTimeout {30000};
+    // A transfer that brings less than StallBytes in a StallWindow fails: a
+    // sender that drips is never idle, yet would never finish.
+    static constexpr std::chrono::milliseconds StallWindow {60000};
+    static constexpr qint64 StallBytes = 64 * 1024;
+    // The manifest states no installer size: a generous bound, several times
+    // any installer, so a sender that never ends cannot fill the disk.
+    static constexpr qint64 DefaultMaxInstallerSize = qint64(1) << 30;
 
     struct Parts {
         DeskUpdateSettings settings;
@@ -50,6 +57,8 @@ public:
         std::function<QString()> downloadFolder;
         // The dialog's own plain client when none is given.
         std::shared_ptr<QNetworkAccessManager> network;
+        // The largest installer taken, announced or not.
+        qint64 maxInstallerSize = DefaultMaxInstallerSize;
     };
 
     DeskUpdateEnvironment(Clock &clock, Parts parts, QObject *parent = nullptr);
@@ -67,6 +76,7 @@ public:
     UrlLauncher &launcher() const { return *m_parts.launcher; }
     QNetworkAccessManager &network() const { return *m_parts.network; }
     QString downloadFolder() const { return m_parts.downloadFolder(); }
+    qint64 maxInstallerSize() const { return m_parts.maxInstallerSize; }
 
 private:
     Clock &m_clock;

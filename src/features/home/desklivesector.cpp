@@ -80,14 +80,10 @@ DeskStockListSource::Sort startSort(Board board)
     return {};
 }
 
-QList<DeskStockRow> boardRows(const QList<StockModel> &board, const DeskStockListSource::Sort &sort)
+QList<DeskStockRow> boardRows(const QList<StockModel> &stocks, Board board, const DeskStockListSource::Sort &sort)
 {
-    QHash<QString, int> place;
-    for (qsizetype at = 0; at < board.size(); ++at)
-        place.insert(board.at(at).symbol, int(at) + 1);
-    QList<DeskStockRow> rows = DeskStockListSource::sortedRows(board, true, sort);
+    QList<DeskStockRow> rows = DeskStockListSource::sortedRows(stocks, startSort(board), sort);
     for (DeskStockRow &row : rows) {
-        row.rank = place.value(row.symbol, row.rank);
         // The name the Stock cell's tooltip shows.
         if (row.companyName.trimmed().isEmpty())
             row.companyName = row.securityName;
@@ -265,7 +261,7 @@ void DeskLiveSectorModel::showBoards()
         const auto kind = desksector::Board(board);
         const desksector::BoardColumns columns = desksector::boardColumns(kind, m_boardWidth);
         const DeskStockListSource::Sort &sort = m_sorts[at];
-        m_rows[at].setRows(m_listed[at] ? desksector::boardRows(*m_listed[at], sort) : QList<DeskStockRow>());
+        m_rows[at].setRows(m_listed[at] ? desksector::boardRows(*m_listed[at], kind, sort) : QList<DeskStockRow>());
         for (const DeskStockRow &row : m_rows[at].rows())
             selectedListed = selectedListed || (!m_selectedSymbol.isEmpty() && row.symbol == m_selectedSymbol);
         if (first.isEmpty() && !m_rows[at].rows().isEmpty())

@@ -42,9 +42,9 @@ BoardColumns boardColumns(Board board, double width);
 // losers lowest), by turnover or volume (highest first).
 DeskStockListSource::Sort startSort(Board board);
 // The board's rows in the order of `sort`, each ranked by its place in the
-// board's own order (a symbol listed twice keeps its last place), named by
-// the company, else the security.
-QList<DeskStockRow> boardRows(const QList<StockModel> &board, const DeskStockListSource::Sort &sort);
+// board's start order (ties by symbol, whatever order the board came in),
+// named by the company, else the security.
+QList<DeskStockRow> boardRows(const QList<StockModel> &stocks, Board board, const DeskStockListSource::Sort &sort);
 
 // "NEPSE" without an index or for NEPSE, else the sector's desk name.
 QString shownName(const std::optional<MarketIndexModel> &index);

@@ -5,6 +5,7 @@
 #include "features/home/livemarket.h"
 #include "features/home/marketbreadth.h"
 #include "kits/desk/deskformat.h"
+#include "market/models/rankedstocks.h"
 #include "market/models/stockmodel.h"
 #include "market/notifiers/sectorfilter.h"
 #include "market/notifiers/stocklistproviders.h"
@@ -43,29 +44,13 @@ QVariantList widthsOf(const Layout &layout)
     return list;
 }
 
-namespace {
-
-// Highest first, ties (and values that are not numbers, last) by symbol.
-QList<StockModel> byDescending(QList<StockModel> stocks, double (*key)(const StockModel &))
-{
-    std::stable_sort(stocks.begin(), stocks.end(), [key](const StockModel &a, const StockModel &b) {
-        const int c = StockLists::compareNumbers(key(b), key(a));
-        if (std::isnan(key(a)) != std::isnan(key(b)))
-            return std::isnan(key(b));
-        return c != 0 ? c < 0 : a.symbol < b.symbol;
-    });
-    return stocks;
-}
-
-} // namespace
-
 QList<StockModel> topList(TopList list, const QList<StockModel> &stocks)
 {
     switch (list) {
     case TopList::gainers: return StockLists::topGainers(stocks);
     case TopList::losers: return StockLists::topLosers(stocks);
-    case TopList::turnover: return byDescending(stocks, [](const StockModel &s) { return s.totalTradeValue; });
-    case TopList::volume: return byDescending(stocks, [](const StockModel &s) { return double(s.totalTradeQuantity); });
+    case TopList::turnover: return rankedStocks(stocks, [](const StockModel &s) { return s.totalTradeValue; });
+    case TopList::volume: return rankedStocks(stocks, [](const StockModel &s) { return double(s.totalTradeQuantity); });
     }
     return {};
 }
@@ -132,23 +117,41 @@ void DeskStockListSource::subscribe(ProviderContainer &container)
     follow(m_stocks.get(), &StockNotifier::stateChanged);
 }
 
-QList<DeskStockRow> DeskStockListSource::sortedRows(const QList<StockModel> &stocks, bool ranked, const Sort &sort)
+QList<DeskStockRow> DeskStockListSource::sortedRows(
+    const QList<StockModel> &stocks, const std::optional<Sort> &ranking, const Sort &sort)
 {
-    QList<QVariant> keys;
     QStringList symbols;
-    keys.reserve(stocks.size());
     symbols.reserve(stocks.size());
-    for (qsizetype at = 0; at < stocks.size(); ++at) {
-        const StockModel &stock = stocks.at(at);
-        keys.append(sort.key < 0 ? QVariant(-double(at + 1)) : deskStockSortKey(stock, DeskStockField(sort.key)));
+    for (const StockModel &stock : stocks)
         symbols.append(stock.symbol);
+    const auto keysOf = [&](int field) {
+        QList<QVariant> keys;
+        keys.reserve(stocks.size());
+        for (const StockModel &stock : stocks)
+            keys.append(deskStockSortKey(stock, DeskStockField(field)));
+        return keys;
+    };
+    // A row's place: in the ranking's order, else in the list's.
+    QList<int> places(stocks.size());
+    const QList<int> ranked = ranking && ranking->key >= 0
+        ? deskMarketOrder(keysOf(ranking->key), symbols, ranking->ascending)
+        : QList<int>();
+    for (qsizetype at = 0; at < stocks.size(); ++at)
+        places[ranked.isEmpty() ? at : ranked.at(at)] = int(at) + 1;
+    QList<QVariant> keys;
+    if (sort.key < 0) {
+        keys.reserve(stocks.size());
+        for (int place : std::as_const(places))
+            keys.append(-double(place));
+    } else {
+        keys = keysOf(sort.key);
     }
     QList<DeskStockRow> rows;
     rows.reserve(stocks.size());
     for (int at : deskMarketOrder(keys, symbols, sort.ascending)) {
         rows.append(DeskStockRow::of(stocks.at(at)));
-        if (ranked)
-            rows.last().rank = at + 1;
+        if (ranking)
+            rows.last().rank = places.at(at);
     }
     return rows;
 }
@@ -157,7 +160,7 @@ void DeskStockListSource::setRows(const QList<StockModel> &stocks)
 {
     m_layout = desklists::layoutFor(m_tableWidth, columnPairs(), extraFixed());
     m_listed = stocks;
-    m_rows.setRows(sortedRows(stocks, m_ranked, m_sort));
+    m_rows.setRows(sortedRows(stocks, ranking(), m_sort));
 }
 
 int DeskStockListSource::sortIndex() const
@@ -183,7 +186,7 @@ void DeskStockListSource::tapColumn(int index)
         m_sort.ascending = !m_sort.ascending;
     else
         m_sort = {key, key < 0 || key == int(DeskStockField::symbol)};
-    m_rows.setRows(sortedRows(m_listed, m_ranked, m_sort));
+    m_rows.setRows(sortedRows(m_listed, ranking(), m_sort));
     Q_EMIT changed();
 }
 

@@ -94,9 +94,12 @@ public:
         bool ascending = true;
         bool operator==(const Sort &) const = default;
     };
-    // The rows of a list, ranked in the list's order when `ranked`, in the
-    // order of `sort`: rows without the value last both ways, ties by symbol.
-    static QList<DeskStockRow> sortedRows(const QList<StockModel> &stocks, bool ranked, const Sort &sort);
+    // The rows of a list in the order of `sort` (rows without the value last
+    // both ways, ties by symbol), each ranked by its place in the order of
+    // `ranking` when given: the rank shown is the place the row is drawn at
+    // while the table shows the ranking's order, whatever order the list came in.
+    static QList<DeskStockRow> sortedRows(
+        const QList<StockModel> &stocks, const std::optional<Sort> &ranking, const Sort &sort);
 
 protected:
     explicit DeskStockListSource(bool ranked, QObject *parent = nullptr);
@@ -107,6 +110,8 @@ protected:
     // Where a fresh table starts.
     virtual Sort startSort() const = 0;
     void restartSort() { m_sort = startSort(); }
+    // A ranked list ranks by where its table starts.
+    std::optional<Sort> ranking() const { return m_ranked ? std::optional<Sort>(startSort()) : std::nullopt; }
     void setRows(const QList<StockModel> &stocks);
 
     ProviderSubscription<StockNotifier> m_stocks;

@@ -198,7 +198,7 @@ void DeskTopTradersModel::tapColumn(int index)
         m_sort.ascending = !m_sort.ascending;
     else
         m_sort = {key, key < 0 || key == int(DeskStockField::symbol)};
-    m_rows.setRows(DeskStockListSource::sortedRows(m_listed, true, m_sort));
+    m_rows.setRows(DeskStockListSource::sortedRows(m_listed, desktraders::startSort(m_type), m_sort));
     Q_EMIT changed();
 }
 
@@ -260,7 +260,7 @@ void DeskTopTradersModel::recompute()
         ? QString::number(m_listed.size()) + QStringLiteral(" stocks")
         : QString();
     m_columns = desktraders::columns(m_type, m_tableWidth);
-    m_rows.setRows(DeskStockListSource::sortedRows(m_listed, true, m_sort));
+    m_rows.setRows(DeskStockListSource::sortedRows(m_listed, desktraders::startSort(m_type), m_sort));
     Q_EMIT changed();
 }
 

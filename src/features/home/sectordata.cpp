@@ -1,7 +1,8 @@
 #include "features/home/sectordata.h"
-#include "market/models/movecounts.h"
 
 #include "market/models/marketasof.h"
+#include "market/models/rankedstocks.h"
+#include "market/notifiers/stocklists.h"
 
 #include <QHash>
 
@@ -173,42 +174,23 @@ QList<StockModel> filterByIndex(const QList<StockModel> &stocks, std::optional<q
 
 QList<StockModel> topGainers(const QList<StockModel> &stocks, std::optional<qint64> subIndexId)
 {
-    QList<StockModel> kept;
-    for (const StockModel &stock : filterByIndex(stocks, subIndexId)) {
-        if (shownMove(stock.changePercent) == ShownMove::up)
-            kept.append(stock);
-    }
-    std::stable_sort(kept.begin(), kept.end(),
-        [](const StockModel &a, const StockModel &b) { return a.changePercent > b.changePercent; });
-    return kept;
+    return StockLists::topGainers(filterByIndex(stocks, subIndexId));
 }
 
 QList<StockModel> topLosers(const QList<StockModel> &stocks, std::optional<qint64> subIndexId)
 {
-    QList<StockModel> kept;
-    for (const StockModel &stock : filterByIndex(stocks, subIndexId)) {
-        if (shownMove(stock.changePercent) == ShownMove::down)
-            kept.append(stock);
-    }
-    std::stable_sort(kept.begin(), kept.end(),
-        [](const StockModel &a, const StockModel &b) { return a.changePercent < b.changePercent; });
-    return kept;
+    return StockLists::topLosers(filterByIndex(stocks, subIndexId));
 }
 
 QList<StockModel> turnoverLeaders(const QList<StockModel> &stocks, std::optional<qint64> subIndexId)
 {
-    QList<StockModel> kept = filterByIndex(stocks, subIndexId);
-    std::stable_sort(kept.begin(), kept.end(),
-        [](const StockModel &a, const StockModel &b) { return less(b.totalTradeValue, a.totalTradeValue); });
-    return kept;
+    return rankedStocks(filterByIndex(stocks, subIndexId), [](const StockModel &s) { return s.totalTradeValue; });
 }
 
 QList<StockModel> volumeLeaders(const QList<StockModel> &stocks, std::optional<qint64> subIndexId)
 {
-    QList<StockModel> kept = filterByIndex(stocks, subIndexId);
-    std::stable_sort(kept.begin(), kept.end(),
-        [](const StockModel &a, const StockModel &b) { return a.totalTradeQuantity > b.totalTradeQuantity; });
-    return kept;
+    return rankedStocks(
+        filterByIndex(stocks, subIndexId), [](const StockModel &s) { return double(s.totalTradeQuantity); });
 }
 
 } // namespace sectordata

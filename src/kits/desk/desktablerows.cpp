@@ -274,6 +274,39 @@ QList<QVariant> DeskTableRows::sortKeys(const DeskColumn &column) const
     return keys;
 }
 
+QStringList DeskTableRows::tieSymbols() const
+{
+    const int rows = m_source ? m_source->rowCount() : 0;
+    const int role = m_sourceRoles.key(QByteArrayLiteral("symbol"), -1);
+    if (rows == 0 || (role < 0 && m_modelDataRole < 0))
+        return {};
+    QStringList symbols;
+    symbols.reserve(rows);
+    bool any = false;
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = m_source->index(row, 0);
+        QString symbol;
+        if (role >= 0) {
+            symbol = m_source->data(index, role).toString();
+        } else {
+            const QVariant value = m_source->data(index, m_modelDataRole);
+            const QMetaType type = value.metaType();
+            if (type.flags() & QMetaType::PointerToQObject) {
+                if (const QObject *object = value.value<QObject *>())
+                    symbol = object->property("symbol").toString();
+            } else if (const QMetaObject *meta = type.metaObject()) {
+                if (const int property = meta->indexOfProperty("symbol"); property >= 0)
+                    symbol = meta->property(property).readOnGadget(value.constData()).toString();
+            } else {
+                symbol = value.toMap().value(QStringLiteral("symbol")).toString();
+            }
+        }
+        any = any || !symbol.isEmpty();
+        symbols.append(symbol);
+    }
+    return any ? symbols : QStringList();
+}
+
 void DeskTableRows::readSourceRoles()
 {
     m_sourceRoles = m_source ? m_source->roleNames() : QHash<int, QByteArray>();
@@ -317,7 +350,7 @@ void DeskTableRows::publish(const SourceChange &change)
     const QList<QVariant> keys = sortBy && sourceRows > 0 ? sortKeys(*sortBy) : QList<QVariant>();
     QList<int> order;
     if (keys.size() == sourceRows && sortBy) {
-        order = deskSortedOrder(keys, m_sort.order == TableSortOrder::ascending, limit);
+        order = deskSortedOrder(keys, m_sort.order == TableSortOrder::ascending, limit, tieSymbols());
     } else {
         const int shown = limit ? std::clamp(*limit, 0, sourceRows) : sourceRows;
         order.reserve(shown);

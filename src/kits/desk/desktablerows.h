@@ -21,7 +21,8 @@ class DeskColumn;
 // every change of the source, the columns, the sort or the row limit, the
 // way the table is redrawn on every build: the source rows are ordered by
 // the sort column's key (its sortKey function, else its sortRole), missing
-// keys last in both directions, then cut to maxRows.
+// keys last in both directions, equal keys by the rows' "symbol" (a role, or a
+// field of modelData) when they have one, then cut to maxRows.
 //
 // A source's insertion, removal, move or data change is passed on as the
 // same kind of change where the rows shown moved: rows that left or joined
@@ -128,6 +129,8 @@ private:
     const DeskColumn *sortedBy() const;
     QVariant rowValue(int sourceRow) const;
     QList<QVariant> sortKeys(const DeskColumn &column) const;
+    // The rows' symbols that break ties, or none when the rows have no symbol.
+    QStringList tieSymbols() const;
     void readSourceRoles();
     // Rebuilds the shown order and tells views what changed.
     void publish() { publish(SourceChange()); }

@@ -1,23 +1,16 @@
 #include "market/models/topturnovervolumestate.h"
 
 #include "core/errors/displaytext.h"
-
-#include <algorithm>
+#include "market/models/rankedstocks.h"
 
 namespace tessaron {
 
 TopTurnoverVolumeState TopTurnoverVolumeState::fromStocks(const QList<StockModel> &stocks)
 {
     TopTurnoverVolumeState state;
-    state.topTurnover = stocks;
-    std::sort(state.topTurnover.begin(), state.topTurnover.end(),
-        [](const StockModel &a, const StockModel &b) { return a.totalTradeValue > b.totalTradeValue; });
-    state.topVolume = stocks;
-    std::sort(state.topVolume.begin(), state.topVolume.end(),
-        [](const StockModel &a, const StockModel &b) { return a.totalTradeQuantity > b.totalTradeQuantity; });
-    state.topTraded = stocks;
-    std::sort(state.topTraded.begin(), state.topTraded.end(),
-        [](const StockModel &a, const StockModel &b) { return a.totalTrades.value_or(0) > b.totalTrades.value_or(0); });
+    state.topTurnover = rankedStocks(stocks, [](const StockModel &s) { return s.totalTradeValue; });
+    state.topVolume = rankedStocks(stocks, [](const StockModel &s) { return double(s.totalTradeQuantity); });
+    state.topTraded = rankedStocks(stocks, [](const StockModel &s) { return double(s.totalTrades.value_or(0)); });
     return state;
 }
 

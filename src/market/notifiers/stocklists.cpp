@@ -1,6 +1,7 @@
 #include "market/notifiers/stocklists.h"
 #include "market/models/movecounts.h"
 
+#include "market/models/rankedstocks.h"
 #include "market/notifiers/sectorfilter.h"
 
 #include <algorithm>
@@ -28,9 +29,7 @@ QList<StockModel> StockLists::topGainers(const QList<StockModel> &stocks)
     QList<StockModel> gainers;
     std::copy_if(stocks.cbegin(), stocks.cend(), std::back_inserter(gainers),
         [](const StockModel &s) { return shownMove(s.changePercent) == ShownMove::up; });
-    std::stable_sort(gainers.begin(), gainers.end(),
-        [](const StockModel &a, const StockModel &b) { return a.changePercent > b.changePercent; });
-    return gainers;
+    return rankedStocks(gainers, [](const StockModel &s) { return s.changePercent; });
 }
 
 QList<StockModel> StockLists::topLosers(const QList<StockModel> &stocks)
@@ -38,9 +37,8 @@ QList<StockModel> StockLists::topLosers(const QList<StockModel> &stocks)
     QList<StockModel> losers;
     std::copy_if(stocks.cbegin(), stocks.cend(), std::back_inserter(losers),
         [](const StockModel &s) { return shownMove(s.changePercent) == ShownMove::down; });
-    std::stable_sort(losers.begin(), losers.end(),
-        [](const StockModel &a, const StockModel &b) { return a.changePercent < b.changePercent; });
-    return losers;
+    return rankedStocks(
+        losers, [](const StockModel &s) { return s.changePercent; }, false);
 }
 
 QList<StockModel> StockLists::inSector(const QList<StockModel> &stocks, const QString &sector)

@@ -16,9 +16,9 @@ class StockLists {
 public:
     StockLists() = delete;
 
-    // changePercent above 0, highest first.
+    // changePercent above 0, highest first, ties by symbol (rankedStocks).
     static QList<StockModel> topGainers(const QList<StockModel> &stocks);
-    // changePercent below 0, largest fall first.
+    // changePercent below 0, largest fall first, ties by symbol.
     static QList<StockModel> topLosers(const QList<StockModel> &stocks);
     // The stocks whose sectorName equals the sector exactly; all for "All".
     static QList<StockModel> inSector(const QList<StockModel> &stocks, const QString &sector);

@@ -68,10 +68,13 @@ TEST(FakeClockTest, Sleep_ResumesWhenTimeAdvances)
 {
     FakeClock clock;
     bool done = false;
-    auto task = [&]() -> QCoro::Task<> {
+    // Named: the coroutine reads its captures from the lambda, which must
+    // outlive it.
+    const auto sleeper = [&]() -> QCoro::Task<> {
         co_await clock.sleep(2s);
         done = true;
-    }();
+    };
+    auto task = sleeper();
     clock.advance(1s);
     EXPECT_FALSE(done);
     clock.advance(1s);

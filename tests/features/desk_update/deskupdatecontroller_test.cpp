@@ -4,6 +4,7 @@
 
 #include "asynctesting.h"
 #include "deskupdatefakes.h"
+#include "dripping.h"
 #include "fakeclock.h"
 #include "floodhttpserver.h"
 #include "logcapture.h"
@@ -323,6 +324,62 @@ TEST_F(DeskUpdateControllerTest, StalledTransfer_FailsAfterThirtyQuietSeconds)
         << qPrintable(m_log.errors[0]);
     EXPECT_TRUE(folderEntries().isEmpty());
     m_server.dropStreams();
+}
+
+// A sender that drips a byte every few seconds is never idle, yet would
+// never finish: past a minute with less than 64 KiB the download fails and
+// its part goes.
+TEST_F(DeskUpdateControllerTest, DrippingTransfer_FailsWhenAMinuteBringsTooLittle)
+{
+    m_server.enqueue(m_path, test::drippingReply("application/octet-stream"));
+    auto controller = makeController();
+    controller->download();
+    test::waitOrFail([&] { return controller->progress() > 0; }, 10s);
+
+    test::drip(m_server, m_clock, 57s);
+    EXPECT_EQ(controller->stage(), DeskUpdateController::Downloading) << "not idle, not a minute yet";
+    test::drip(m_server, m_clock, 3s);
+
+    waitForStage(*controller, DeskUpdateController::Failed);
+    ASSERT_EQ(m_log.errors.size(), 1);
+    EXPECT_TRUE(m_log.errors[0].contains(QStringLiteral("less than 64 KiB arrived in 60 seconds")))
+        << qPrintable(m_log.errors[0]);
+    EXPECT_TRUE(folderEntries().isEmpty());
+    m_server.dropStreams();
+}
+
+// An installer past the size bound, announced or not, fails as soon as it
+// is seen to be too large, and its part goes.
+TEST_F(DeskUpdateControllerTest, InstallerPastTheSizeBound_FailsAndLeavesNoFile)
+{
+    constexpr qint64 MiB = test::FloodHttpServer::Chunk;
+    const struct {
+        const char *name;
+        bool announced;
+    } cases[] = {{"announced", true}, {"unannounced", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_log.errors.clear();
+        test::FloodHttpServer::Reply installer;
+        installer.headers = {{"Content-Type", "application/octet-stream"}};
+        if (c.announced)
+            installer.headers.append({"Content-Length", QByteArray::number(installer.bodyLimit)});
+        test::FloodHttpServer flood(installer);
+        DeskUpdateEnvironment::Parts parts = m_fakes.parts(flood.baseUrl(), m_folder);
+        parts.maxInstallerSize = 4 * MiB;
+        m_environment = std::make_unique<DeskUpdateEnvironment>(m_clock, std::move(parts));
+        auto controller = makeController();
+
+        controller->download();
+        waitForStage(*controller, DeskUpdateController::Failed);
+        ASSERT_EQ(m_log.errors.size(), 1);
+        EXPECT_TRUE(m_log.errors[0].contains(QStringLiteral("the installer is larger than 4 MiB")))
+            << qPrintable(m_log.errors[0]);
+        EXPECT_TRUE(folderEntries().isEmpty());
+        EXPECT_LT(flood.bytesSent(), 64 * MiB) << "the client stops taking it";
+        controller.reset();
+        m_environment.reset();
+    }
 }
 
 TEST_F(DeskUpdateControllerTest, FastSender_GoesToTheFileAsItArrives_AndIsNeverIdle)

@@ -96,37 +96,43 @@ TEST(DeskLiveSectorLayout, InspectorFrom1430AndBoardColumnsByWidth)
     }
 }
 
-// The rank is the place in the board's own order whatever the table's sort;
-// "#" ascending shows the last place first; ties go by symbol both ways.
+// The rank is the place in the board's start order (ties by symbol, however
+// the board came) whatever the table's sort; "#" ascending shows the last
+// place first; ties go by symbol both ways.
 TEST(DeskLiveSectorLayout, BoardRowsKeepTheirPlaceUnderEverySort)
 {
-    QList<StockModel> board {sectorStock("C", 0, 5, 10, 1), sectorStock("A", 0, 3, 30, 1),
-        sectorStock("B", 0, 3, 20, 1), sectorStock("C", 0, 1, 5, 1)};
-    board[1].companyName = QStringLiteral("A Limited");
-    board[2].securityName = QStringLiteral("B Securities");
+    QList<StockModel> board {sectorStock("C", 0, 5, 10, 1), sectorStock("B", 0, 3, 20, 1),
+        sectorStock("A", 0, 3, 30, 1), sectorStock("D", 0, 0, 5, 1)};
+    board[2].companyName = QStringLiteral("A Limited");
+    board[1].securityName = QStringLiteral("B Securities");
     struct Case {
         const char *name;
+        Board board;
         DeskStockListSource::Sort sort;
         QStringList rows;
     };
     const QList<Case> cases {
-        {"start: change percent, highest first", desksector::startSort(Board::gainers), {"C#4", "A#2", "B#3", "C#4"}},
-        {"losers' start: lowest first, ties by symbol", desksector::startSort(Board::losers),
-            {"C#4", "A#2", "B#3", "C#4"}},
-        {"# ascending: last place first", {-1, true}, {"C#4", "B#3", "A#2", "C#4"}},
-        {"turnover, highest first", desksector::startSort(Board::turnover), {"A#2", "B#3", "C#4", "C#4"}},
+        {"gainers: change percent, highest first, ties by symbol", Board::gainers,
+            desksector::startSort(Board::gainers), {"C#1", "A#2", "B#3", "D#4"}},
+        {"losers' start: lowest first, ties by symbol", Board::losers, desksector::startSort(Board::losers),
+            {"D#1", "A#2", "B#3", "C#4"}},
+        {"# ascending: last place first", Board::gainers, {-1, true}, {"D#4", "B#3", "A#2", "C#1"}},
+        {"gainers by turnover keep their gain ranks", Board::gainers, desksector::startSort(Board::turnover),
+            {"A#2", "B#3", "C#1", "D#4"}},
+        {"turnover board", Board::turnover, desksector::startSort(Board::turnover), {"A#1", "B#2", "C#3", "D#4"}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(
             [&] {
                 QStringList out;
-                for (const DeskStockRow &row : desksector::boardRows(board, c.sort))
+                for (const DeskStockRow &row : desksector::boardRows(board, c.board, c.sort))
                     out.append(row.symbol + QLatin1Char('#') + QString::number(row.rank));
                 return out;
             }(),
             c.rows)
             << c.name;
-    const QList<DeskStockRow> rows = desksector::boardRows(board, desksector::startSort(Board::turnover));
+    const QList<DeskStockRow> rows
+        = desksector::boardRows(board, Board::turnover, desksector::startSort(Board::turnover));
     EXPECT_EQ(rows.at(0).companyName, "A Limited");
     EXPECT_EQ(rows.at(1).companyName, "B Securities") << "no company name: the security's";
 }

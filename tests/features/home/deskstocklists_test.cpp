@@ -89,13 +89,48 @@ TEST(DeskStockLists, RankedRowsKeepTheirPlaceWhateverTheSort)
     stocks[0].totalTrades = 5;
     stocks[2].totalTrades = 9;
     using S = DeskStockListSource::Sort;
-    EXPECT_EQ(listSymbols(DeskStockListSource::sortedRows(stocks, true, S {-1, true})), "C#3 A#2 D#1")
+    const S byGain {int(F::chPct), false};
+    EXPECT_EQ(listSymbols(DeskStockListSource::sortedRows(stocks, byGain, S {-1, true})), "A#3 C#2 D#1")
         << "the rank column's first sort shows the last place first";
-    EXPECT_EQ(listSymbols(DeskStockListSource::sortedRows(stocks, true, S {-1, false})), "D#1 A#2 C#3");
-    EXPECT_EQ(listSymbols(DeskStockListSource::sortedRows(stocks, true, S {int(F::symbol), true})), "A#2 C#3 D#1");
-    EXPECT_EQ(listSymbols(DeskStockListSource::sortedRows(stocks, false, S {int(F::trades), false})), "C D A");
-    EXPECT_EQ(listSymbols(DeskStockListSource::sortedRows(stocks, false, S {int(F::trades), true})), "D C A")
+    EXPECT_EQ(listSymbols(DeskStockListSource::sortedRows(stocks, byGain, S {-1, false})), "D#1 C#2 A#3");
+    EXPECT_EQ(listSymbols(DeskStockListSource::sortedRows(stocks, byGain, S {int(F::symbol), true})), "A#3 C#2 D#1");
+    EXPECT_EQ(listSymbols(DeskStockListSource::sortedRows(stocks, std::nullopt, S {int(F::trades), false})), "C D A");
+    EXPECT_EQ(listSymbols(DeskStockListSource::sortedRows(stocks, std::nullopt, S {int(F::trades), true})), "D C A")
         << "no trades last both ways";
+}
+
+// Rows of equal change are ranked and drawn in one order, by symbol, however
+// the list came: the ranks read 1, 2, 3 down the table, never 11, 13, 12.
+TEST(DeskStockLists, TiesRankInTheOrderDrawn)
+{
+    using L = desklists::TopList;
+    using S = DeskStockListSource::Sort;
+    const struct {
+        const char *name;
+        L list;
+        QList<StockModel> stocks;
+        S start;
+        const char *rows;
+    } cases[] {
+        {"equal gains", L::gainers,
+            {listStock("NICA", 105, 100, 5), listStock("ADBL", 102, 100, 2), listStock("UPPER", 105, 100, 5),
+                listStock("HIDCL", 105, 100, 5)},
+            {int(F::chPct), false}, "HIDCL#1 NICA#2 UPPER#3 ADBL#4"},
+        {"equal losses", L::losers,
+            {listStock("SHL", 98, 100, -2), listStock("NABIL", 90, 100, -10), listStock("API", 98, 100, -2),
+                listStock("KBL", 99, 100, -1)},
+            {int(F::chPct), true}, "NABIL#1 API#2 SHL#3 KBL#4"},
+        {"equal turnover, zero among them", L::turnover,
+            {listStock("B", 100, 100, 0), listStock("A", 100, 100, 0), listStock("C", 100, 100, 0)},
+            {int(F::turnover), false}, "A#1 B#2 C#3"},
+    };
+    for (const auto &c : cases) {
+        const QList<StockModel> listed = desklists::topList(c.list, c.stocks);
+        EXPECT_EQ(listSymbols(DeskStockListSource::sortedRows(listed, c.start, c.start)), c.rows) << c.name;
+        QList<StockModel> reversed(listed.crbegin(), listed.crend());
+        EXPECT_EQ(listSymbols(DeskStockListSource::sortedRows(reversed, c.start, c.start)), c.rows)
+            << c.name << ": the order the rows came in does not matter";
+    }
 }
 
 class DeskStockListModelTest : public ::testing::Test {

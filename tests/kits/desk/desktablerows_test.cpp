@@ -103,7 +103,7 @@ TEST(DeskTableSort, MissingKeysStayLastAndTheLimitCutsTheSortedList)
     EXPECT_EQ(deskSortedOrder(keys, true), (QList<int> {3, 0, 5, 2, 1, 4}));
     EXPECT_EQ(deskSortedOrder(keys, false), (QList<int> {2, 5, 0, 3, 1, 4}));
     EXPECT_EQ(deskSortedOrder(keys, false, 2), (QList<int> {2, 5}));
-    EXPECT_EQ(deskSortedOrder(keys, true, 0), QList<int>());
+    EXPECT_TRUE(deskSortedOrder(keys, true, 0).isEmpty());
     EXPECT_EQ(deskSortedOrder(keys, true, 6).size(), 6);
     EXPECT_EQ(deskSortedOrder(keys, true, 60).size(), 6);
 
@@ -130,11 +130,11 @@ TEST_F(DeskTableRowsTest, HeaderClicksCycleTwoStatesWithMissingKeysLast)
         bool ascending;
         QStringList shown;
     };
-    // Equal keys keep the given order (NABIL before Barun).
+    // Equal keys go by symbol (Barun before NABIL), missing ones too (HIDCL before adbl).
     const QList<Step> steps {
-        {1, 1, false, {"NICA", "NABIL", "Barun", "API", "adbl", "HIDCL"}},
-        {1, 1, true, {"API", "NABIL", "Barun", "NICA", "adbl", "HIDCL"}},
-        {1, 1, false, {"NICA", "NABIL", "Barun", "API", "adbl", "HIDCL"}},
+        {1, 1, false, {"NICA", "Barun", "NABIL", "API", "HIDCL", "adbl"}},
+        {1, 1, true, {"API", "Barun", "NABIL", "NICA", "HIDCL", "adbl"}},
+        {1, 1, false, {"NICA", "Barun", "NABIL", "API", "HIDCL", "adbl"}},
         {0, 0, true, {"API", "Barun", "HIDCL", "NABIL", "NICA", "adbl"}},
         {2, 0, true, {"API", "Barun", "HIDCL", "NABIL", "NICA", "adbl"}}, // no key: nothing changes
         {7, 0, true, {"API", "Barun", "HIDCL", "NABIL", "NICA", "adbl"}}, // no such column
@@ -158,7 +158,7 @@ TEST_F(DeskTableRowsTest, InitialSortIsReadOnceAndSurvivesNewColumnsAndRows)
     rows.setInitialAscending(true);
     EXPECT_EQ(shown().first(), "NABIL"); // not before the table is complete
     rows.componentComplete();
-    EXPECT_EQ(shown(), (QStringList {"API", "NABIL", "Barun", "NICA", "adbl", "HIDCL"}));
+    EXPECT_EQ(shown(), (QStringList {"API", "Barun", "NABIL", "NICA", "HIDCL", "adbl"}));
 
     rows.setInitialSortColumn(0);
     rows.setInitialAscending(false);
@@ -174,7 +174,7 @@ TEST_F(DeskTableRowsTest, InitialSortIsReadOnceAndSurvivesNewColumnsAndRows)
     source.append({"ZZZ", 1.0});
     source.setLtp(0, 999.0);
     source.removeFirst();
-    EXPECT_EQ(shown(), (QStringList {"ZZZ", "API", "Barun", "NICA", "adbl", "HIDCL"}));
+    EXPECT_EQ(shown(), (QStringList {"ZZZ", "API", "Barun", "NICA", "HIDCL", "adbl"}));
 }
 
 // A page swapping the columns (a kind switch) must not redraw every row
@@ -212,7 +212,7 @@ TEST_F(DeskTableRowsTest, NewColumnsTouchNoRowUnlessTheSortKeyChangesAndRestartG
     rows.restart();
     EXPECT_EQ(rows.sortColumn(), 1);
     EXPECT_TRUE(rows.ascending());
-    EXPECT_EQ(shown(), (QStringList {"API", "NABIL", "Barun", "NICA", "adbl", "HIDCL"}));
+    EXPECT_EQ(shown(), (QStringList {"API", "Barun", "NABIL", "NICA", "HIDCL", "adbl"}));
     rows.restart();
     EXPECT_EQ(sorts.size(), 1); // already there: nothing to tell
 
@@ -282,7 +282,7 @@ TEST_F(DeskTableRowsTest, TheLimitAppliesAfterSortingAndFollowsTheSource)
     rows.componentComplete();
     EXPECT_EQ(shown(), (QStringList {"NABIL", "adbl"}));
     rows.tapHeader(1);
-    EXPECT_EQ(shown(), (QStringList {"NICA", "NABIL"}));
+    EXPECT_EQ(shown(), (QStringList {"NICA", "Barun"}));
     source.setLtp(1, 2000.0); // adbl rises to the top
     EXPECT_EQ(shown(), (QStringList {"adbl", "NICA"}));
     rows.setMaxRows(0);
@@ -316,13 +316,16 @@ TEST_F(DeskTableRowsTest, SourceChangesReachViewsAsTheChangesOfTheRowsShown)
             {"adbl", "NICA", "API", "HIDCL", "Barun"}},
         {"a row moves in the source", -1, [](PriceRows &s) { s.move(0, 6); }, {"moved 0 to 6", "sourceRow 0-5"},
             {"adbl", "NICA", "API", "HIDCL", "Barun", "NABIL"}},
-        // Sorted by price, highest first: NICA NABIL Barun API adbl HIDCL.
+        // Sorted by price, highest first, ties and missing prices by symbol:
+        // NICA Barun NABIL API HIDCL adbl.
         {"a price change moves its row", 1, [](PriceRows &s) { s.setLtp(3, 600.0); }, {"moved 3 to 1", "row 1-1"},
-            {"NICA", "API", "NABIL", "Barun", "adbl", "HIDCL"}},
-        {"a price change keeps its place", 1, [](PriceRows &s) { s.setLtp(0, 511.0); }, {"row 1-1"},
-            {"NICA", "NABIL", "Barun", "API", "adbl", "HIDCL"}},
+            {"NICA", "API", "Barun", "NABIL", "HIDCL", "adbl"}},
+        {"a price change keeps its place", 1, [](PriceRows &s) { s.setLtp(5, 511.0); }, {"row 1-1"},
+            {"NICA", "Barun", "NABIL", "API", "HIDCL", "adbl"}},
+        {"a tie broken by a price change", 1, [](PriceRows &s) { s.setLtp(0, 511.0); }, {"moved 1 to 3", "row 1-1"},
+            {"NICA", "NABIL", "Barun", "API", "HIDCL", "adbl"}},
         {"a source move keeps the sorted order", 1, [](PriceRows &s) { s.move(3, 0); },
-            {"sourceRow 0-1", "sourceRow 3-4"}, {"NICA", "NABIL", "Barun", "API", "adbl", "HIDCL"}},
+            {"sourceRow 0-0", "sourceRow 2-3", "sourceRow 5-5"}, {"NICA", "Barun", "NABIL", "API", "HIDCL", "adbl"}},
     };
     for (const Case &c : cases) {
         PriceRows prices(source.rows());
@@ -372,9 +375,9 @@ TEST_F(DeskTableRowsTest, ASortKeyFunctionReadsTheWholeRow)
     symbol.setSortKey(engine.evaluate("(row) => row.ltp === undefined ? null : row.symbol.length"));
     rows.componentComplete();
     rows.tapHeader(0);
-    EXPECT_EQ(shown(), (QStringList {"API", "NICA", "NABIL", "Barun", "adbl", "HIDCL"}));
+    EXPECT_EQ(shown(), (QStringList {"API", "NICA", "Barun", "NABIL", "HIDCL", "adbl"}));
     rows.tapHeader(0);
-    EXPECT_EQ(shown(), (QStringList {"NABIL", "Barun", "NICA", "API", "adbl", "HIDCL"}));
+    EXPECT_EQ(shown(), (QStringList {"Barun", "NABIL", "NICA", "API", "HIDCL", "adbl"}));
 }
 
 TEST(DeskTableRows, RowsOfANotifiersListAreItsGadgets)
@@ -398,6 +401,12 @@ TEST(DeskTableRows, RowsOfANotifiersListAreItsGadgets)
     ASSERT_EQ(rows.count(), 2);
     EXPECT_EQ(rows.rowAt(0).value<Quote>().symbol, "API");
     EXPECT_EQ(rows.rowAt(1).value<Quote>().symbol, "NICA");
+
+    quotes.setRows({{"NICA", 812}, {"API", 812}, {"ADBL", 812}, {"HDL", 900}});
+    QStringList shown;
+    for (int i = 0; i < rows.count(); ++i)
+        shown.append(rows.rowAt(i).value<Quote>().symbol);
+    EXPECT_EQ(shown, (QStringList {"HDL", "ADBL", "API", "NICA"})) << "equal prices by the gadgets' symbols";
 }
 
 // A screenful of rows leaving or joining (a new list, or a list shifted by

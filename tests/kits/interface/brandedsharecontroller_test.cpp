@@ -283,8 +283,7 @@ TEST_F(BrandedShareControllerTest, AfterAShareTheActiveScopePreRendersAgainSoon)
     clock.advance(299ms);
     EXPECT_EQ(renderer.calls.count(), 1);
     clock.advance(1ms);
-    EXPECT_EQ(renderer.calls.count(), 2);
-    renderer.answer(1); // a render left held would outlive the test
+    EXPECT_EQ(renderer.calls.waiting(), 1) << "the pre-render runs on when the test ends";
 }
 
 TEST_F(BrandedShareControllerTest, TheActiveScopeIsTheNewestOrTheLastSeen)

@@ -12,9 +12,13 @@
 
 namespace tessaron::test {
 
-// Renders only when the test answers: each render is a held call.
+// Renders only when the test answers: each render is a held call. Like the
+// real renderer, one that goes away ends the renders still running with an
+// error, so the scope's capture and pre-render never wait for ever.
 class HeldShareRenderer final : public ShareImageRenderer {
 public:
+    ~HeldShareRenderer() override { calls.failWaiting(std::runtime_error("the share card went away while rendering")); }
+
     QCoro::Task<QImage> render(Clock &) override { return calls.call(); }
 
     // Answers render `index` with a plain image of that size.

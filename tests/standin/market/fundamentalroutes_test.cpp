@@ -268,6 +268,16 @@ TEST_F(FundamentalRoutes, Movers_AreTheDaysBiggestMovesAndTheirPatternsNameThem)
                     << symbol.toStdString();
                 EXPECT_DOUBLE_EQ(mover[u"ltp"].toDouble(), stocks.at(symbol)[u"lastTradedPrice"].toDouble());
             }
+            // Equal moves rank by symbol; the rank is the place in that order.
+            const QJsonArray all = getJson(QStringLiteral("/api/movers?count=50"))[gainers ? u"gainers" : u"losers"]
+                                       .toObject()[u"movers"]
+                                       .toArray();
+            for (qsizetype i = 0; i < all.size(); ++i) {
+                EXPECT_EQ(all[i][u"rank"].toInt(), i + 1);
+                if (i > 0 && all[i][u"changePct"].toDouble() == all[i - 1][u"changePct"].toDouble()) {
+                    EXPECT_LT(all[i - 1][u"symbol"].toString(), all[i][u"symbol"].toString()) << i;
+                }
+            }
             for (const QJsonValue pattern : side[u"patterns"].toArray()) {
                 const QJsonArray named = pattern[u"symbols"].toArray();
                 SCOPED_TRACE(pattern[u"key"].toString().toStdString());

@@ -620,3 +620,42 @@ TEST_F(MarketRoutes, Quotes_AreStampedWithTheSessionTheyComeFrom)
                              .toString();
     EXPECT_EQ(QDateTime::fromString(open, Qt::ISODateWithMs), clock.now());
 }
+
+// The rankings the sector pages number: each list in its figure's order,
+// equal figures by symbol, so the app draws and ranks them alike.
+TEST_F(MarketRoutes, Rankings_TieByTheSymbol)
+{
+    const struct {
+        const char *type;
+        const char *field;
+        bool descending;
+    } cases[] = {
+        {"gainers", "percentChange", true},
+        {"losers", "percentChange", false},
+        {"turnover", "turnover", true},
+        {"volume", "volume", true},
+        {"transactions", "transactions", true},
+    };
+    int ties = 0;
+    for (const auto &c : cases) {
+        for (const char *range : {"1D", "1W"}) {
+            SCOPED_TRACE(std::string(c.type) + " " + range);
+            const QJsonArray entries = getJson(QStringLiteral("/api/market/rankings/%1?range=%2&limit=500")
+                                                   .arg(QLatin1String(c.type), QLatin1String(range)))[u"entries"]
+                                           .toArray();
+            ASSERT_GT(entries.size(), 1);
+            for (qsizetype i = 1; i < entries.size(); ++i) {
+                const double before = entries[i - 1][QLatin1String(c.field)].toDouble();
+                const double after = entries[i][QLatin1String(c.field)].toDouble();
+                const QString first = entries[i - 1][u"symbol"].toString();
+                const QString second = entries[i][u"symbol"].toString();
+                EXPECT_TRUE(c.descending ? before >= after : before <= after) << i;
+                if (before == after) {
+                    ++ties;
+                    EXPECT_LT(first, second) << "equal " << c.field << " at " << i;
+                }
+            }
+        }
+    }
+    EXPECT_GT(ties, 0) << "the seeded market has equal figures to order";
+}

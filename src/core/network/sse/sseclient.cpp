@@ -50,6 +50,7 @@ struct SseClient::Attempt {
     QPointer<SseParser> parser;
     bool headSeen = false;
     bool streaming = false;
+    std::unique_ptr<ClockTimer> stall;
 };
 
 SseClient::SseClient(QUrl address, Clock &clock, Headers extraHeaders, QObject *parent)
@@ -155,9 +156,12 @@ void SseClient::connectAttempt()
         fail(attempt, QStringLiteral("event too large"),
             std::make_exception_ptr(HttpError(HttpErrorType::badResponse, what.arg(m_maxEventSize))));
     });
+    connect(state->parser, &SseParser::blockEnded, this, [this, attempt] { armStall(attempt); });
     QNetworkReply *reply = state->network->get(request);
+    reply->setReadBufferSize(readBufferSize);
     state->reply = reply;
     m_current = std::move(state);
+    armStall(attempt);
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, attempt] { onHead(attempt); });
     connect(reply, &QNetworkReply::readyRead, this, [this, attempt] { onReadyRead(attempt); });
     connect(reply, &QNetworkReply::finished, this, [this, attempt] { onFinished(attempt); });
@@ -235,6 +239,17 @@ void SseClient::fail(quint64 attempt, const QString &reason, std::exception_ptr 
     // A listener may have paused, reconnected or deleted the client.
     if (self && attempt == m_attempt)
         scheduleReconnect();
+}
+
+void SseClient::armStall(quint64 attempt)
+{
+    if (!m_current || m_current->id != attempt || !isCurrent(attempt))
+        return;
+    m_current->stall = m_clock.singleShot(stallTimeout, [this, attempt] {
+        const QString what = QStringLiteral("no event or heartbeat came for %1 seconds");
+        fail(attempt, QStringLiteral("stream stalled"),
+            std::make_exception_ptr(HttpError(HttpErrorType::receiveTimeout, what.arg(stallTimeout.count() / 1000))));
+    });
 }
 
 void SseClient::cleanUp()

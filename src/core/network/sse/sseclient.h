@@ -26,6 +26,11 @@ class SseParser;
 // failure, waiting 1 s, doubling up to 30 s; every delivered event resets the
 // wait. A "retry" from the server replaces the next wait, up to 30 s. Paused clients stay closed until reconnect().
 //
+// A connection that ends no event and no heartbeat for stallTimeout (no
+// head, a silent stream, or one that drips bytes of an event that never
+// ends) fails as stalled. Its reply buffers at most readBufferSize (a fast
+// sender waits), its parser at most maxEventSize() of one line or event.
+//
 // Every connection attempt takes a new value of an attempt counter; callbacks
 // of an attempt whose value is no longer current only clean up after
 // themselves. Each attempt has its own network manager (so its own connection)
@@ -37,6 +42,9 @@ public:
 
     static constexpr std::chrono::milliseconds initialDelay {1000};
     static constexpr std::chrono::milliseconds maxDelay {30000};
+    // Four heartbeats of the market stream, which sends one every 15 s.
+    static constexpr std::chrono::milliseconds stallTimeout {60000};
+    static constexpr qint64 readBufferSize = 256 * 1024;
 
     SseClient(QUrl address, Clock &clock, Headers extraHeaders = {}, QObject *parent = nullptr);
     ~SseClient() override;
@@ -72,6 +80,8 @@ private:
     void onReadyRead(quint64 attempt);
     void onFinished(quint64 attempt);
     void fail(quint64 attempt, const QString &reason, std::exception_ptr error = {});
+    // The stall time-out starts again for the current attempt.
+    void armStall(quint64 attempt);
     void cleanUp();
     void scheduleReconnect();
     void disconnectCurrent();

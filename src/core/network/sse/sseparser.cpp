@@ -233,6 +233,9 @@ void SseParser::exceeded()
 
 void SseParser::dispatch()
 {
+    Q_EMIT blockEnded();
+    if (m_closed)
+        return;
     if (!m_hasData) {
         clearEvent();
         return;

@@ -39,6 +39,8 @@ Q_SIGNALS:
     void eventParsed(const tessaron::SseEvent &event);
     // A "retry" field: the delay the server asks for before a reconnect.
     void retryReceived(std::chrono::milliseconds delay);
+    // A blank line ended an event or a heartbeat: the stream is alive.
+    void blockEnded();
     // A line or an event went past maxEventSize(); the parser closes next.
     void sizeExceeded();
     void closed();

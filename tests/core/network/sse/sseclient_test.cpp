@@ -2,7 +2,9 @@
 
 #include "asynctesting.h"
 #include "fakeclock.h"
+#include "floodhttpserver.h"
 #include "logcapture.h"
+#include "peakmemory.h"
 #include "scriptedhttpserver.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +225,109 @@ TEST_F(SseClientTest, OversizedLineOrEvent_DropsTheConnectionWithAnErrorAndRecon
         client.reset();
         test::settle(50ms);
     }
+}
+
+// A connection that ends no event and no heartbeat for a minute has stalled,
+// however it keeps quiet: it fails with a clear error and reconnects by the
+// back-off, as after any other failure.
+TEST_F(SseClientTest, AStreamWithoutEventsOrHeartbeats_StallsAfterAMinuteAndReconnects)
+{
+    ScriptedResponse silent;
+    silent.silent = true;
+    const struct {
+        const char *name;
+        ScriptedResponse response;
+        QByteArray drip; // pushed every 3 s
+    } cases[] = {
+        {"no head", silent, {}},
+        {"a head, then nothing", ScriptedResponse::stream(), {}},
+        {"an event line that never ends", ScriptedResponse::stream({"event: live-stocks\ndata: ["}), "1,"},
+        {"data lines never ended by a blank line", ScriptedResponse::stream({"data: 1\n"}), "data: 2\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScriptedHttpServer quiet;
+        makeClient(quiet.baseUrl());
+        log.lines.clear();
+        log.errors.clear();
+        errors.clear();
+        quiet.enqueue("/sse/market", c.response);
+        quiet.enqueue("/sse/market", ScriptedResponse::stream({"data: back\n\n"}));
+        const auto dripFor = [&](std::chrono::seconds total) {
+            for (std::chrono::seconds left = total; left.count() > 0; left -= 3s) {
+                clock.advance(3s);
+                if (!c.drip.isEmpty())
+                    quiet.push(c.drip);
+                test::settle(20ms);
+            }
+        };
+
+        client->start();
+        ASSERT_TRUE(waitUntil([&] { return quiet.requestCount("/sse/market") == 1; }));
+        test::settle(50ms);
+        dripFor(57s);
+        EXPECT_TRUE(errors.empty()) << "less than a minute";
+        dripFor(3s);
+
+        ASSERT_TRUE(waitForDelays(1));
+        ASSERT_EQ(log.errors.size(), 1);
+        EXPECT_EQ(log.errors[0], tag + "stream stalled | no event or heartbeat came for 60 seconds");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(delays(), QStringList {"1000ms"});
+        clock.advance(1s);
+        ASSERT_TRUE(waitUntil([&] { return !events.empty() && events.back().data == "back"; }));
+        EXPECT_EQ(attempts(), 2);
+        client.reset();
+        quiet.dropStreams();
+        test::settle(50ms);
+    }
+}
+
+TEST_F(SseClientTest, HeartbeatsAndEvents_KeepAQuietStreamAlive)
+{
+    server.enqueue("/sse/market", ScriptedResponse::stream({": heartbeat\n\n"}));
+    client->start();
+    ASSERT_TRUE(waitUntil([&] { return server.openStreams() == 1; }));
+    // Three minutes of heartbeats every 15 s, an event among them.
+    for (int beat = 1; beat <= 12; ++beat) {
+        clock.advance(15s);
+        server.push(beat == 6 ? QByteArray("data: x\n\n") : QByteArray(": heartbeat\n\n"));
+        test::settle(20ms);
+    }
+    ASSERT_TRUE(waitUntil([&] { return events.size() == 1; }));
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(attempts(), 1);
+    clock.advance(59s);
+    test::settle(20ms);
+    EXPECT_TRUE(errors.empty()) << "the minute counts from the last heartbeat";
+    clock.advance(1s);
+    ASSERT_TRUE(waitForDelays(1));
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+// A sender that floods one endless line as fast as the connection takes it:
+// the reply buffers little, the parser at most its largest event, and the
+// connection fails as too large and reconnects.
+TEST_F(SseClientTest, AFloodOfOneEndlessLine_IsCutAtTheLargestEventWithLittleMemory)
+{
+    constexpr qint64 MiB = test::FloodHttpServer::Chunk;
+    test::FloodHttpServer::Reply endless;
+    endless.headers = {{"Content-Type", "text/event-stream"}};
+    test::FloodHttpServer flood(endless);
+    makeClient(flood.baseUrl());
+    const test::PeakMemory peak;
+
+    client->start();
+    ASSERT_TRUE(waitForDelays(1));
+    ASSERT_EQ(log.errors.size(), 1);
+    EXPECT_TRUE(log.errors[0].startsWith(tag + "event too large | ")) << log.errors[0].toStdString();
+    EXPECT_EQ(client->maxEventSize(), 8 * MiB);
+    EXPECT_LT(flood.bytesSent(), 8 * MiB + 16 * MiB) << "the client took little past its largest event";
+    if (const auto growth = peak.growth()) {
+        EXPECT_LT(*growth, 32 * MiB);
+    }
+    client.reset();
+    test::settle(50ms);
 }
 
 TEST_F(SseClientTest, Pause_CancelsPendingReconnectUntilReconnect)

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "market/models/stockmodel.h"
+
+#include <QList>
+
+namespace tessaron {
+
+// A ranked list of stocks in the one ranked order (core/base/rankedorder.h):
+// by the figure, highest first unless `descending` is false, not-a-number
+// last either way, equal figures by symbol.
+QList<StockModel> rankedStocks(
+    const QList<StockModel> &stocks, double (*figure)(const StockModel &), bool descending = true);
+
+} // namespace tessaron
