@@ -1,6 +1,6 @@
 #include "market/notifiers/stocklists.h"
-#include "market/models/movecounts.h"
 
+#include "market/models/movecounts.h"
 #include "market/models/rankedstocks.h"
 #include "market/notifiers/sectorfilter.h"
 
