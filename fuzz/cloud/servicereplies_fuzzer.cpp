@@ -2,6 +2,7 @@
 // picks the reader, the rest is the reply. A reader refuses only with its own
 // error and code, and what it reads back from its own form is the same.
 #include "core/config/appconfigmodel.h"
+#include "core/config/conversionerror.h"
 #include "core/firebase/auth/autherrors.h"
 #include "core/firebase/auth/authsession.h"
 #include "core/firebase/firebaseexception.h"
@@ -106,10 +107,17 @@ void document(unsigned char which, const QJsonObject &json)
         StorageMetadata::fromJson(json);
         return;
     }
-    // The settings document as kept: its own form reads back to itself.
-    const QJsonObject kept = AppConfigModel::fromJson(json).toJson();
-    check(AppConfigModel::fromJson(kept).toJson() == kept);
-    AppConfigModel::fromMap(json.toVariantMap());
+    // The settings document as kept: its own form reads back to itself. A
+    // field of the wrong type is refused with its conversion error.
+    try {
+        const QJsonObject kept = AppConfigModel::fromJson(json).toJson();
+        check(AppConfigModel::fromJson(kept).toJson() == kept);
+    } catch (const ConversionError &) {
+    }
+    try {
+        AppConfigModel::fromMap(json.toVariantMap());
+    } catch (const ConversionError &) {
+    }
 }
 
 } // namespace
