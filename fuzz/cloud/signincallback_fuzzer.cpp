@@ -4,14 +4,12 @@
 // answer it sends is one HTTP/1.1 answer that closes the connection.
 #include "core/firebase/auth/loopbackreceiver.h"
 
+#include "../loopbackexchange.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTcpSocket>
 #include <QUrlQuery>
 
 #include <cstdlib>
-
-#include <sys/socket.h>
 
 namespace {
 
@@ -45,26 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         receiver.respond(200, "<p>Signed in.</p>");
     });
 
-    QTcpSocket client;
-    client.connectToHost(QHostAddress::LocalHost, receiver.redirectUri().port());
-    check(client.waitForConnected(5000));
-    client.write(reinterpret_cast<const char *>(data), qint64(size));
-    while (client.bytesToWrite() > 0)
-        client.waitForBytesWritten(1000);
-    ::shutdown(int(client.socketDescriptor()), SHUT_WR);
-    QByteArray answer;
-    QElapsedTimer waited;
-    waited.start();
     // The receiver answers a whole head and closes, or drops the connection
-    // when the client ends without one; bounded all the same.
-    while (client.state() == QAbstractSocket::ConnectedState && waited.elapsed() < 2000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (client.bytesAvailable() || client.waitForReadyRead(5))
-            answer += client.readAll();
-    }
-    answer += client.readAll();
-    client.abort();
-    QCoreApplication::processEvents();
+    // when the client ends without one.
+    const QByteArray answer = tessaron::fuzzing::exchangeOverLoopback(quint16(receiver.redirectUri().port()),
+        QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)), 2000);
 
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     check(callbacks <= 1);

@@ -8,15 +8,13 @@
 #include "standin/core/response.h"
 #include "standin/core/server.h"
 
+#include "../loopbackexchange.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QTcpSocket>
 
 #include <cstdlib>
-
-#include <sys/socket.h>
 
 namespace {
 
@@ -66,26 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static Fixture *const fixture = makeFixture();
     fixture->requests.clear();
-    QTcpSocket client;
-    client.connectToHost(QHostAddress::LocalHost, fixture->server.port());
-    check(client.waitForConnected(5000));
-    client.write(reinterpret_cast<const char *>(data), qint64(size));
-    client.flush();
-    while (client.bytesToWrite() > 0)
-        client.waitForBytesWritten(1000);
-    ::shutdown(int(client.socketDescriptor()), SHUT_WR);
-    QByteArray answer;
-    QElapsedTimer waited;
-    waited.start();
-    // The server closes when the client has ended; bounded all the same.
-    while (client.state() == QAbstractSocket::ConnectedState && waited.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (client.bytesAvailable() || client.waitForReadyRead(5))
-            answer += client.readAll();
-    }
-    answer += client.readAll();
-    client.abort();
-    QCoreApplication::processEvents();
+    // The server closes when the client has ended.
+    const QByteArray answer = tessaron::fuzzing::exchangeOverLoopback(
+        fixture->server.port(), QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)), 5000);
 
     const HttpConnection::Limits &limits = fixture->server.limits();
     for (const Request &request : std::as_const(fixture->requests)) {
