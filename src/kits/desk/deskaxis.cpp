@@ -43,8 +43,7 @@ long long lastMultiple(double high, double step)
 
 // The round steps from the finest that could be asked for up: 1, 2, 2.5, 5
 // times 10^n, 2.5 only where it needs no more decimals than 2 and 5 beside it.
-template <typename Visit>
-void forEachStep(double span, int maxTicks, Visit &&visit)
+template <typename Visit> void forEachStep(double span, int maxTicks, Visit &&visit)
 {
     constexpr std::array<double, 4> multipliers {1, 2, 2.5, 5};
     int exponent = std::max(-2, int(std::floor(std::log10(span / maxTicks))) - 1);

@@ -132,9 +132,9 @@ TEST(CandlePriceScale, PadsTheRangeBySixPercent)
     EXPECT_DOUBLE_EQ(scale.yOf(scale.low, 10, 200), 210);
     EXPECT_DOUBLE_EQ(scale.yOf(100, 10, 200), 110);
     // Round steps inside 88.8 to 111.2, not a quarter of the span apart.
-    EXPECT_EQ(scale.gridTicks(), (QList<DeskAxisTick> {{90, QStringLiteral("90")}, {95, QStringLiteral("95")},
-                                     {100, QStringLiteral("100")}, {105, QStringLiteral("105")},
-                                     {110, QStringLiteral("110")}}));
+    EXPECT_EQ(scale.gridTicks(),
+        (QList<DeskAxisTick> {{90, QStringLiteral("90")}, {95, QStringLiteral("95")}, {100, QStringLiteral("100")},
+            {105, QStringLiteral("105")}, {110, QStringLiteral("110")}}));
 }
 
 TEST(CandlePriceScale, FlatPinnedAndUnreadablePrices)
