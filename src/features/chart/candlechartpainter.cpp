@@ -113,10 +113,10 @@ CandleChartFrame buildCandleChartFrame(const CandleChartFrameInput &input, const
     const auto yOf = [&](double price) { return scale.yOf(price, layout->priceTop, layout->priceHeight()); };
 
     // Price grid and its labels.
-    for (double price : scale.gridPrices()) {
-        const double y = crisp(yOf(price));
+    for (const DeskAxisTick &tick : scale.gridTicks()) {
+        const double y = crisp(yOf(tick.value));
         frame.shapes.append({horizontal(0, plot, y, 1), withOpacity(colours.grid, 0.4)});
-        frame.labels.append({formatCandlePrice(price), QPointF(plot + 6, y - 6), colours.axisText});
+        frame.labels.append({tick.label, QPointF(plot + 6, y - 6), colours.axisText});
     }
 
     // Volume, standing on the baseline.

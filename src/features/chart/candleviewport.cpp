@@ -91,12 +91,9 @@ double CandlePriceScale::yOf(double price, double top, double height) const
     return height * (1 - (price - low) / span()) + top;
 }
 
-QList<double> CandlePriceScale::gridPrices() const
+QList<DeskAxisTick> CandlePriceScale::gridTicks() const
 {
-    QList<double> prices;
-    for (int i = 0; i <= 4; ++i)
-        prices.append(low + i * span() / 4);
-    return prices;
+    return deskAxis(low, high).ticks;
 }
 
 CandlePriceScale candlePriceScale(std::span<const Candle> candles, const QList<double> &pinnedPrices)
@@ -118,13 +115,11 @@ CandlePriceScale candlePriceScale(std::span<const Candle> candles, const QList<d
     }
     if (!std::isfinite(low))
         low = std::isfinite(high) ? high : 0;
-    if (!std::isfinite(high) || !(high > low))
-        high = low + 1;
-    const double pad = (high - low) * 0.06;
-    CandlePriceScale scale {low - pad, high + pad};
-    if (scale.span() == 0)
-        scale.high = scale.low + 1;
-    return scale;
+    if (!std::isfinite(high))
+        high = low;
+    const DeskAxis axis = deskAxis(low, high);
+    const double pad = (axis.high - axis.low) * 0.06;
+    return {axis.low - pad, axis.high + pad};
 }
 
 QString formatCandlePrice(double price)

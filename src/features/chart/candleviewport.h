@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/chart/candleseries.h"
+#include "kits/desk/deskaxis.h"
 
 #include <QList>
 #include <QString>
@@ -62,13 +63,14 @@ struct CandlePriceScale {
     double span() const { return high - low; }
     // The y of a price in a pane of the given top and height (higher prices up).
     double yOf(double price, double top, double height) const;
-    // Five grid prices, bottom to top, a quarter of the span apart.
-    QList<double> gridPrices() const;
+    // The grid: the desk axis of the range, bottom to top.
+    QList<DeskAxisTick> gridTicks() const;
 };
 
 // The lowest low and highest high of the candles, widened by each finite
 // pinned price above 0, padded by 6 % of the range at both ends. A flat or
-// unreadable range is lifted to one unit before padding.
+// unreadable range is first widened around its price as the desk axis
+// widens it, so that flat candles sit mid-pane.
 CandlePriceScale candlePriceScale(std::span<const Candle> candles, const QList<double> &pinnedPrices = {});
 
 // Prices: 0 decimals from 1000 up, 1 from 100 up, else 2.

@@ -2,6 +2,7 @@
 
 #include "features/chart/chartdashes.h"
 #include "features/chart/featurechartgeometry.h"
+#include "kits/desk/deskaxis.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -106,15 +107,14 @@ public:
     {
         const QFontMetricsF metrics(style.font);
         p.setFont(style.font);
-        for (int k = 0; k <= 3; ++k) {
-            const double price = g.minPrice() + k * g.priceSpan() / 3.0;
-            const double y = g.yOf(price);
+        for (const DeskAxisTick &tick : deskAxis(g.minPrice(), g.maxPrice(), 4).ticks) {
+            const double y = g.yOf(tick.value);
             p.setPen(strokePen(withAlpha(style.grid, 0.5), 1.0));
             p.drawLine(QPointF(0, y), QPointF(g.plotWidth(), y));
             p.setPen(style.axisText);
             const QRectF box(
                 g.plotWidth() + 4, y - metrics.height() / 2, FeatureChartGeometry::labelWidth, metrics.height());
-            p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, formatFeaturePrice(price));
+            p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, tick.label);
         }
     }
 

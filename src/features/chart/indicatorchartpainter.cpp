@@ -5,6 +5,7 @@
 #include "features/chart/emaoverlay.h"
 #include "features/chart/macdpanel.h"
 #include "features/chart/rsipanel.h"
+#include "kits/desk/deskformat.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -94,21 +95,9 @@ void strokeValueLine(QPainter &painter, const ChartLayout &layout, const QList<s
     painter.restore();
 }
 
-QList<double> chartPriceTicks(const ChartLayout &layout)
+QList<DeskAxisTick> chartPriceTicks(const ChartLayout &layout)
 {
-    QList<double> ticks;
-    for (int k = 0; k <= 4; ++k)
-        ticks << layout.minPrice + k * (layout.maxPrice - layout.minPrice) / 4;
-    return ticks;
-}
-
-QString formatChartAxisPrice(double value)
-{
-    if (std::abs(value) >= 1000) {
-        QLocale locale(QLocale::English);
-        return locale.toString(std::round(value), 'f', 0);
-    }
-    return QString::number(value, 'f', 2);
+    return deskAxis(layout.minPrice, layout.maxPrice).ticks;
 }
 
 QList<std::pair<int, QString>> chartDateLabels(const ChartLayout &layout, const QList<OhlcPoint> &points)
@@ -134,13 +123,13 @@ void paintCandleChart(QPainter &painter, const ChartLayout &layout, const QList<
     if (points.isEmpty() || layout.endIndex < layout.startIndex)
         return;
     const QRectF plot = layout.plotRect();
-    const QList<double> ticks = chartPriceTicks(layout);
+    const QList<DeskAxisTick> ticks = chartPriceTicks(layout);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(withOpacity(colors.border, 0.32), 1));
-    for (double tick : ticks) {
-        const double y = layout.yForPrice(tick);
+    for (const DeskAxisTick &tick : ticks) {
+        const double y = layout.yForPrice(tick.value);
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     }
     painter.setPen(QPen(withOpacity(colors.border, 0.55), 1));
@@ -182,9 +171,9 @@ void paintCandleChart(QPainter &painter, const ChartLayout &layout, const QList<
     painter.setPen(colors.textTertiary);
     const QRectF axis = layout.priceAxisRect();
     const double labelWidth = std::max(0.0, axis.width() - 6 * unit);
-    for (double tick : ticks) {
-        const QString text = metrics.elidedText(formatChartAxisPrice(tick), Qt::ElideRight, labelWidth);
-        const double y = layout.yForPrice(tick);
+    for (const DeskAxisTick &tick : ticks) {
+        const QString text = metrics.elidedText(tick.label, Qt::ElideRight, labelWidth);
+        const double y = layout.yForPrice(tick.value);
         painter.drawText(
             QRectF(axis.left() + 6 * unit, labelTop(y, metrics.height(), layout), labelWidth, metrics.height()),
             Qt::AlignLeft | Qt::AlignVCenter, text);
@@ -219,7 +208,7 @@ void paintCrosshair(
 
     QFont font = AppTextStyle::text10Medium().semiBold().font();
     const QFontMetricsF metrics(font);
-    const QString text = QString::number(price, 'f', 2);
+    const QString text = DeskFormat::price(price);
     const QRectF axis = layout.priceAxisRect();
     const double width = std::min(axis.width() - 6, metrics.horizontalAdvance(text) + 10);
     const QRectF chip(axis.left() + 4, y - metrics.height() / 2 - 3, width, metrics.height() + 6);

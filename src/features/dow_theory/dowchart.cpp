@@ -6,6 +6,7 @@
 #include "features/chart/pricechartproviders.h"
 #include "features/dow_theory/dowkit.h"
 #include "features/dow_theory/dowwords.h"
+#include "kits/desk/deskaxis.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -226,11 +227,18 @@ void DowSignalChart::paint(QPainter *painter)
     tagFont.setWeight(QFont::Bold);
     tagFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
     const double labelX = width() - m_gutter + 3;
-    const auto priceLabel = [&](double y, double price, const QColor &colour) {
+    // The prices marked at the right, each told apart from the others.
+    QList<double> marked;
+    for (const DowChartPlan::Level &level : plan.levels)
+        marked.append(level.price);
+    if (plan.projection && plan.projected)
+        marked.append(*plan.projected);
+    const QStringList markedLabels = deskAxisLabels(marked);
+    const auto priceLabel = [&](double y, qsizetype index, const QColor &colour) {
         p.setFont(labelFont);
         p.setPen(colour);
         const QFontMetricsF metrics(labelFont);
-        p.drawText(QPointF(labelX, y + (metrics.ascent() - metrics.descent()) / 2), dowShortPrice(price));
+        p.drawText(QPointF(labelX, y + (metrics.ascent() - metrics.descent()) / 2), markedLabels.value(index));
     };
 
     if (plan.box) {
@@ -258,11 +266,12 @@ void DowSignalChart::paint(QPainter *painter)
     p.setPen(QPen(m_line, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(line);
 
-    for (const DowChartPlan::Level &level : plan.levels) {
+    for (qsizetype i = 0; i < plan.levels.size(); ++i) {
+        const DowChartPlan::Level &level = plan.levels.at(i);
         const QColor colour = level.target ? m_target : m_line;
         p.setPen(QPen(colour, 1.3));
         drawDashedLine(p, QPointF(0, level.y), QPointF(plan.plotWidth, level.y), 5, 3);
-        priceLabel(level.y, level.price, colour);
+        priceLabel(level.y, i, colour);
         if (level.tag.isEmpty())
             continue;
         p.setFont(tagFont);
@@ -287,7 +296,7 @@ void DowSignalChart::paint(QPainter *painter)
         p.drawEllipse(plan.trend->p1(), 3, 3);
         p.drawEllipse(plan.trend->p2(), 3, 3);
         if (plan.projection && plan.projected)
-            priceLabel(plan.projection->p2().y(), *plan.projected, m_line);
+            priceLabel(plan.projection->p2().y(), plan.levels.size(), m_line);
     }
 
     const QPointF last = plan.line.last();

@@ -1,6 +1,7 @@
 #include "features/home/homelinechart.h"
 
 #include "core/time/markettime.h"
+#include "kits/desk/deskaxis.h"
 #include "kits/desk/deskformat.h"
 
 #include <QCursor>
@@ -41,16 +42,6 @@ QString monthName(const QDate &date)
 }
 
 } // namespace
-
-double niceStep(double span)
-{
-    if (!(span > 0) || !std::isfinite(span))
-        return 1;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(span / 4)));
-    const double fraction = span / 4 / magnitude;
-    const double factor = fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 2.5 ? 2.5 : fraction <= 5 ? 5 : 10;
-    return magnitude * factor;
-}
 
 Scale scaleOf(const QList<double> &values, const QString &range, double reference)
 {
@@ -288,17 +279,15 @@ void HomeIndexLineChart::paint(QPainter *painter)
     const Scale scale = scaleOf(m_values, m_range, m_reference);
 
     // Value grid.
-    const double step = niceStep(scale.hi - scale.lo);
     const QFont gridFont = sized(m_numberFont, 11);
     const QFontMetricsF gridMetrics(gridFont);
     p.setFont(gridFont);
-    for (double value = std::ceil(scale.lo / step) * step; value <= scale.hi; value += step) {
-        const double y = std::round(yOf(value, scale, plot)) + 0.5;
+    for (const DeskAxisTick &tick : deskAxis(scale.lo, scale.hi).ticks) {
+        const double y = std::round(yOf(tick.value, scale, plot)) + 0.5;
         p.setPen(QPen(withAlpha(m_border, m_dark ? 0.7 : 0.9), 1));
         dashedLine(p, QPointF(plot.left(), y), QPointF(plot.right(), y), 2, 4);
         p.setPen(m_muted);
-        const QString label = step >= 1 ? DeskFormat::whole(value) : DeskFormat::price(value);
-        p.drawText(QPointF(plot.right() + 10, y - gridMetrics.height() / 2 + gridMetrics.ascent()), label);
+        p.drawText(QPointF(plot.right() + 10, y - gridMetrics.height() / 2 + gridMetrics.ascent()), tick.label);
     }
 
     // Time labels, each clear of the one before.

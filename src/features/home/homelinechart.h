@@ -17,10 +17,6 @@ namespace tessaron {
 // codes "1D", "1W", "1M", "3M", "6M" and "1Y"; times are shown in Nepal time.
 namespace homelinechart {
 
-// A step of 1, 2, 2.5 or 5 times a power of ten that cuts `span` into about
-// four; 1 for a span of 0 or less.
-double niceStep(double span);
-
 // The value range drawn: the values (and the reference when it is drawn)
 // widened 12 % above and 8 % below; a flat series spans 1 % of its value + 1.
 struct Scale {

@@ -1,5 +1,6 @@
 #include "features/portfolio_v3/pv3chartpainters.h"
 
+#include "kits/desk/deskaxis.h"
 #include "kits/desk/deskformat.h"
 
 #include <QDateTime>
@@ -250,12 +251,11 @@ void Pv3DeskChartPainter::paint(QPainter *painter)
     };
 
     // Grid and value axis.
-    for (int k = 0; k <= 4; ++k) {
-        const double v = b.lo + k * (b.hi - b.lo) / 4;
+    for (const DeskAxisTick &tick : deskAxis(b.lo, b.hi).ticks) {
         painter->setPen(QPen(m_gridColor, 1));
-        painter->drawLine(QPointF(0, y(v)), QPointF(R, y(v)));
+        painter->drawLine(QPointF(0, y(tick.value)), QPointF(R, y(tick.value)));
         painter->setPen(m_labelColor);
-        text(DeskFormat::compact(v, 1), QPointF(R + 8, y(v)), Qt::AlignLeft);
+        text(tick.label, QPointF(R + 8, y(tick.value)), Qt::AlignLeft);
     }
     // Date axis.
     const QList<int> indices = dateIndices(n);

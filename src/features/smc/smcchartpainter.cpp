@@ -2,6 +2,7 @@
 
 #include "features/chart/chartdashes.h"
 #include "features/smc/smcchartlayout.h"
+#include "kits/desk/deskaxis.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -110,12 +111,11 @@ void paintSmcChart(QPainter &painter, QSizeF size, const QList<OhlcPoint> &bars,
     const QFontMetricsF metrics(style.font);
 
     // Grid and price axis.
-    for (int j = 0; j <= 3; ++j) {
-        const double price = layout.minPrice() + j * layout.span() / 3;
-        const double y = layout.yOf(price);
+    for (const DeskAxisTick &tick : deskAxis(layout.minPrice(), layout.minPrice() + layout.span(), 4).ticks) {
+        const double y = layout.yOf(tick.value);
         smcPaintLevel(painter, y, width, smcPaintAlpha(style.grid, 0.5), 1, false);
         painter.setPen(style.axisText);
-        const QString text = metrics.elidedText(smcLevelText(price), Qt::ElideRight, SmcChartLayout::axisWidth);
+        const QString text = metrics.elidedText(tick.label, Qt::ElideRight, SmcChartLayout::axisWidth);
         painter.drawText(QRectF(width + 4, y - metrics.height() / 2, SmcChartLayout::axisWidth, metrics.height()),
             Qt::AlignLeft | Qt::AlignVCenter, text);
     }

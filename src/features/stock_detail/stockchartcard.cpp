@@ -177,15 +177,38 @@ QString StockChartCardModel::tooltip(int index, double price) const
     return stockchartcard::tooltipText(m_chart ? m_chart->labels() : QStringList(), index, price);
 }
 
-std::optional<double> StockChartCardModel::dayChange() const
+QList<double> StockChartCardModel::tickValues() const
+{
+    QList<double> values;
+    for (const DeskAxisTick &tick : m_axis.ticks)
+        values.append(tick.value);
+    return values;
+}
+
+QString StockChartCardModel::tickLabel(double value) const
+{
+    for (const DeskAxisTick &tick : m_axis.ticks) {
+        if (tick.value == value)
+            return tick.label;
+    }
+    return deskAxisLabel(value, m_axis.step);
+}
+
+std::optional<StockModel> StockChartCardModel::dayQuote() const
 {
     if (m_timeframe != StockChartTimeframe::d1 || !m_stocks)
         return std::nullopt;
     for (const StockModel &stock : m_stocks->stocks()) {
         if (stock.symbol == m_symbol)
-            return stock.change;
+            return stock;
     }
     return std::nullopt;
+}
+
+std::optional<double> StockChartCardModel::dayChange() const
+{
+    const std::optional<StockModel> quote = dayQuote();
+    return quote ? std::optional<double>(quote->change) : std::nullopt;
 }
 
 void StockChartCardModel::recompute()
@@ -196,7 +219,11 @@ void StockChartCardModel::recompute()
     m_spots.clear();
     for (const QPointF &point : line.points)
         m_spots.append(point);
-    m_bounds = stockchart::valueBounds(line.points);
+    // A one-day line is drawn against the day's low and high: both fit.
+    const std::optional<StockModel> quote = shown == StockChartTimeframe::d1 ? dayQuote() : std::nullopt;
+    m_bounds = stockchart::valueBounds(
+        line.points, quote ? QList<double> {quote->lowPrice, quote->highPrice} : QList<double>());
+    m_axis = line.points.isEmpty() ? DeskAxis() : deskAxis(m_bounds.lower, m_bounds.upper);
     m_bottomInterval = std::max(1, int((line.points.size() + 3) / 4));
     const std::optional<double> change = dayChange();
     m_tone = stockchart::trendTone(line.points, change && std::isnan(*change) ? std::optional<double>(0) : change);

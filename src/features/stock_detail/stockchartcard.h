@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/stock_detail/stockchartdata.h"
+#include "kits/desk/deskaxis.h"
 
 #include <QObject>
 #include <QPointer>
@@ -57,6 +58,8 @@ class StockChartCardModel : public QObject {
     Q_PROPERTY(double minY READ minY NOTIFY changed)
     Q_PROPERTY(double maxY READ maxY NOTIFY changed)
     Q_PROPERTY(double interval READ interval NOTIFY changed)
+    // The value axis: round steps inside minY..maxY, and their labels.
+    Q_PROPERTY(QList<double> tickValues READ tickValues NOTIFY changed)
     Q_PROPERTY(int bottomInterval READ bottomInterval NOTIFY changed)
     Q_PROPERTY(QString tone READ tone NOTIFY changed)
     Q_PROPERTY(QStringList bottomTexts READ bottomTexts NOTIFY changed)
@@ -88,6 +91,8 @@ public:
     double minY() const { return m_bounds.lower; }
     double maxY() const { return m_bounds.upper; }
     double interval() const { return m_bounds.interval; }
+    QList<double> tickValues() const;
+    const DeskAxis &axis() const { return m_axis; }
     int bottomInterval() const { return m_bottomInterval; }
     const QString &tone() const { return m_tone; }
     const QStringList &bottomTexts() const { return m_bottomTexts; }
@@ -96,6 +101,8 @@ public:
     // Nothing for the selected period; else both charts are told, whichever shows.
     Q_INVOKABLE void selectTimeframe(const QString &text);
     Q_INVOKABLE QString tooltip(int index, double price) const;
+    // The label of a tick of the axis; another value gets the axis' form too.
+    Q_INVOKABLE QString tickLabel(double value) const;
 
 Q_SIGNALS:
     void inputsChanged();
@@ -105,6 +112,7 @@ private:
     void recompute();
     void onStocks();
     std::optional<double> dayChange() const;
+    std::optional<StockModel> dayQuote() const;
 
     QString m_symbol;
     QPointer<StockChartNotifier> m_chart;
@@ -116,6 +124,7 @@ private:
     StockChartTimeframe m_timeframe = StockChartTimeframe::d1;
     QVariantList m_spots;
     stockchart::ValueBounds m_bounds;
+    DeskAxis m_axis;
     int m_bottomInterval = 1;
     QString m_tone = QStringLiteral("info");
     QStringList m_bottomTexts;

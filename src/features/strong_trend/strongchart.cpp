@@ -4,6 +4,7 @@
 #include "features/chart/chartcolour.h"
 #include "features/chart/pricechartproviders.h"
 #include "features/strong_trend/strongwords.h"
+#include "kits/desk/deskaxis.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -312,9 +313,12 @@ void StrongRunChart::paint(QPainter *painter)
         if (!plan.lastDay.isEmpty())
             p.drawText(
                 QPointF(plan.plotWidth - axis.horizontalAdvance(plan.lastDay), textTop + axis.ascent()), plan.lastDay);
-        p.drawText(QPointF(plan.plotWidth + 4, plan.top - 5 + axis.ascent()), strongShortPrice(plan.scaleTop));
-        p.drawText(QPointF(plan.plotWidth + 4, plan.top + plan.plotHeight - 5 + axis.ascent()),
-            strongShortPrice(plan.scaleBottom));
+        const double span = plan.scaleTop - plan.scaleBottom;
+        for (const DeskAxisTick &tick : deskAxis(plan.scaleBottom, plan.scaleTop, 3).ticks) {
+            const double y = span > 0 ? plan.top + plan.plotHeight * (1 - (tick.value - plan.scaleBottom) / span)
+                                      : plan.top + plan.plotHeight / 2;
+            p.drawText(QPointF(plan.plotWidth + 4, y + (axis.ascent() - axis.descent()) / 2), tick.label);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "features/chart/chartdashes.h"
 #include "features/dow_theory/dowkit.h"
 #include "features/dow_theory/dowwords.h"
+#include "kits/desk/deskaxis.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -78,7 +79,7 @@ TrendlinePlan trendlinePlan(
         if (s >= 1) {
             plan.dotB = pb;
             plan.projection = QLineF(pb, QPointF(pw, y(row.projected())));
-            plan.projectedLabel = dowShortPrice(row.projected());
+            plan.projectedLabel = deskAxisLabels({row.projected()}).value(0);
         }
     }
     if (t >= 0.85 && !row.brokeOn().isEmpty()) {

@@ -75,6 +75,24 @@ void LineChartPlot::setFallbackInterval(double interval)
     Q_EMIT fallbackIntervalChanged();
 }
 
+void LineChartPlot::setTickValues(const QList<double> &values)
+{
+    if (values == m_tickValues)
+        return;
+    m_tickValues = values;
+    Q_EMIT tickValuesChanged();
+    if (QVariantList layout = layoutSnapshot(); layout != m_announcedLayout) {
+        m_announcedLayout = std::move(layout);
+        Q_EMIT layoutChanged();
+    }
+    update();
+}
+
+QList<double> LineChartPlot::gridValues() const
+{
+    return m_tickValues.isEmpty() ? m_config.gridValues() : m_tickValues;
+}
+
 void LineChartPlot::setBottomInterval(double interval)
 {
     if (interval == m_bottomInterval)
@@ -145,7 +163,7 @@ QVariantList LineChartPlot::gridLines() const
 {
     const LineChartGeometry geo = geometry();
     QVariantList lines;
-    for (double value : m_config.gridValues())
+    for (double value : gridValues())
         lines.append(QVariantMap {{QStringLiteral("value"), value}, {QStringLiteral("y"), geo.yOf(value)}});
     return lines;
 }
@@ -270,7 +288,7 @@ void LineChartPlot::paint(QPainter *painter)
     painter->setClipRect(plot);
 
     painter->setPen(QPen(m_gridColor, 0.5));
-    for (double value : m_config.gridValues()) {
+    for (double value : gridValues()) {
         const double y = geo.yOf(value);
         painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     }

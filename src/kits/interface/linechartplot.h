@@ -22,6 +22,9 @@ class LineChartPlot : public QQuickPaintedItem {
     Q_PROPERTY(QVariant maxY READ maxY WRITE setMaxY NOTIFY maxYChanged)
     Q_PROPERTY(double fallbackInterval READ fallbackInterval WRITE setFallbackInterval NOTIFY fallbackIntervalChanged)
     Q_PROPERTY(double bottomInterval READ bottomInterval WRITE setBottomInterval NOTIFY bottomIntervalChanged)
+    // The values that get a grid line, chosen by the page (round steps);
+    // empty: the range cut into four.
+    Q_PROPERTY(QList<double> tickValues READ tickValues WRITE setTickValues NOTIFY tickValuesChanged)
     Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor NOTIFY lineColorChanged)
     Q_PROPERTY(QColor areaColor READ areaColor WRITE setAreaColor NOTIFY areaColorChanged)
     Q_PROPERTY(QColor gridColor READ gridColor WRITE setGridColor NOTIFY gridColorChanged)
@@ -63,6 +66,8 @@ public:
     void setFallbackInterval(double interval);
     double bottomInterval() const { return m_bottomInterval; }
     void setBottomInterval(double interval);
+    const QList<double> &tickValues() const { return m_tickValues; }
+    void setTickValues(const QList<double> &values);
     QColor lineColor() const { return m_lineColor; }
     void setLineColor(const QColor &colour);
     QColor areaColor() const { return m_areaColor; }
@@ -98,6 +103,7 @@ Q_SIGNALS:
     void maxYChanged();
     void fallbackIntervalChanged();
     void bottomIntervalChanged();
+    void tickValuesChanged();
     void lineColorChanged();
     void areaColorChanged();
     void gridColorChanged();
@@ -112,6 +118,7 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    QList<double> gridValues() const;
     void rebuildLater();
     void rebuild();
     LineChartGeometry geometry() const;
@@ -122,6 +129,7 @@ private:
     QVariant m_minY;
     QVariant m_maxY;
     double m_fallbackInterval = 5;
+    QList<double> m_tickValues;
     double m_bottomInterval = 4;
     QColor m_lineColor;
     QColor m_areaColor;

@@ -52,31 +52,34 @@ TEST(CandleChartFrame, CandlesVolumeAndGridInTheirColours)
         = {candle(0, 100, 110, 500), candle(1, 110, 104, 1000), candle(2, 104, 108, 0, true), candle(3, 108, 109, 250)};
     const CandleChartFrame frame = f.build({0, 4}, true);
     ASSERT_FALSE(frame.isEmpty());
-    // 5 grid lines, the baseline, 3 volume bars (none for no volume), then
+    // 98.28 to 111.72: grid lines at 100, 105 and 110.
+    const int g = 3;
+    ASSERT_EQ(frame.scale.gridTicks().size(), g);
+    // The grid lines, the baseline, 3 volume bars (none for no volume), then
     // wick + body, wick + body, wick + 4 outline edges, wick + body.
-    ASSERT_EQ(frame.shapes.size(), 5 + 1 + 3 + 2 + 2 + 5 + 2);
-    for (int i = 0; i < 5; ++i)
+    ASSERT_EQ(frame.shapes.size(), g + 1 + 3 + 2 + 2 + 5 + 2);
+    for (int i = 0; i < g; ++i)
         EXPECT_EQ(frame.shapes[i].colour, faded(colours.grid, 0.4));
-    EXPECT_EQ(frame.shapes[5].colour, faded(colours.grid, 0.5));
-    EXPECT_DOUBLE_EQ(frame.shapes[5].rect.center().y(), 138.5); // on the pixel under the bars
+    EXPECT_EQ(frame.shapes[g].colour, faded(colours.grid, 0.5));
+    EXPECT_DOUBLE_EQ(frame.shapes[g].rect.center().y(), 138.5); // on the pixel under the bars
 
     // Volume bars stand on the baseline, the largest one the pane's height.
-    const QRectF tallest = frame.shapes[7].rect;
+    const QRectF tallest = frame.shapes[g + 2].rect;
     EXPECT_DOUBLE_EQ(tallest.bottom(), 138);
     EXPECT_NEAR(tallest.height(), 33.28, 1e-9);
-    EXPECT_EQ(frame.shapes[7].colour, faded(colours.loss, 0.7));
-    EXPECT_NEAR(frame.shapes[6].rect.height(), 33.28 / 2, 1e-9);
-    EXPECT_EQ(frame.shapes[6].colour, faded(colours.gain, 0.7));
-    EXPECT_DOUBLE_EQ(frame.shapes[8].rect.center().x(), 350);
+    EXPECT_EQ(frame.shapes[g + 2].colour, faded(colours.loss, 0.7));
+    EXPECT_NEAR(frame.shapes[g + 1].rect.height(), 33.28 / 2, 1e-9);
+    EXPECT_EQ(frame.shapes[g + 1].colour, faded(colours.gain, 0.7));
+    EXPECT_DOUBLE_EQ(frame.shapes[g + 3].rect.center().x(), 350);
 
-    const CandleChartShape &bullWick = frame.shapes[9];
-    const CandleChartShape &bullBody = frame.shapes[10];
+    const CandleChartShape &bullWick = frame.shapes[g + 4];
+    const CandleChartShape &bullBody = frame.shapes[g + 5];
     EXPECT_EQ(bullWick.colour, faded(colours.gain, 0.9));
     EXPECT_DOUBLE_EQ(bullWick.rect.width(), 1);
     EXPECT_DOUBLE_EQ(bullBody.rect.center().x(), 50);
     EXPECT_DOUBLE_EQ(bullBody.rect.width(), 62);
     EXPECT_EQ(bullBody.colour, faded(colours.gain, 0.85));
-    EXPECT_EQ(frame.shapes[12].colour, faded(colours.loss, 0.92));
+    EXPECT_EQ(frame.shapes[g + 7].colour, faded(colours.loss, 0.92));
     // The body spans open to close on the scale.
     const double top = frame.scale.yOf(110, frame.layout->priceTop, frame.layout->priceHeight());
     const double bottom = frame.scale.yOf(100, frame.layout->priceTop, frame.layout->priceHeight());
@@ -84,18 +87,18 @@ TEST(CandleChartFrame, CandlesVolumeAndGridInTheirColours)
     EXPECT_DOUBLE_EQ(bullBody.rect.bottom(), bottom);
 
     // The live candle is an outline 1.2 wide in the full colour.
-    for (int i = 14; i < 18; ++i)
+    for (int i = g + 9; i < g + 13; ++i)
         EXPECT_EQ(frame.shapes[i].colour, colours.gain) << i;
-    EXPECT_DOUBLE_EQ(frame.shapes[14].rect.height(), 1.2);
+    EXPECT_DOUBLE_EQ(frame.shapes[g + 9].rect.height(), 1.2);
 
     // Price labels right of the plot, "Vol" over its pane, four time labels.
     QStringList texts;
     for (const CandleChartLabel &label : frame.labels)
         texts.append(label.text);
-    EXPECT_EQ(texts.mid(0, 6), (QStringList {"98.28", "101.6", "105.0", "108.4", "111.7", "Vol"}));
-    EXPECT_EQ(texts.mid(6), (QStringList {"Jan 1", "Jan 2", "Jan 3", "Jan 4"}));
+    EXPECT_EQ(texts.mid(0, 4), (QStringList {"100", "105", "110", "Vol"}));
+    EXPECT_EQ(texts.mid(4), (QStringList {"Jan 1", "Jan 2", "Jan 3", "Jan 4"}));
     EXPECT_EQ(frame.labels[0].topLeft, QPointF(406, frame.shapes[0].rect.center().y() - 6));
-    EXPECT_DOUBLE_EQ(frame.labels[6].topLeft.y(), 156 - 15);
+    EXPECT_DOUBLE_EQ(frame.labels[4].topLeft.y(), 156 - 15);
     EXPECT_FALSE(frame.selection);
 }
 
@@ -107,12 +110,13 @@ TEST(CandleChartFrame, WithoutVolumeOrRoomNothingOfThemIsDrawn)
     const CandleChartFrame frame = f.build({0, 2}, false);
     ASSERT_FALSE(frame.isEmpty());
     EXPECT_DOUBLE_EQ(frame.layout->priceBottom, 156 - 18);
-    EXPECT_EQ(frame.shapes.size(), 5 + 4);
+    const qsizetype grid = frame.scale.gridTicks().size();
+    EXPECT_EQ(frame.shapes.size(), grid + 4);
     for (const CandleChartLabel &label : frame.labels)
         EXPECT_NE(label.text, "Vol");
     // A series with volume but none in the window: no baseline, no label.
     const CandleChartFrame quiet = f.build({0, 2}, true);
-    EXPECT_EQ(quiet.shapes.size(), 5 + 4);
+    EXPECT_EQ(quiet.shapes.size(), grid + 4);
     EXPECT_TRUE(f.build({0, 2}, true, {}, 52, 156).isEmpty());
     EXPECT_TRUE(f.build({0, 2}, true, {}, 452, 28).isEmpty());
     EXPECT_TRUE(f.build({0, 0}, true).isEmpty());
@@ -124,8 +128,9 @@ TEST(CandleChartFrame, NarrowSlotsDrawEachBarAsOneLine)
     for (int i = 0; i < 300; ++i)
         f.candles.append(candle(i, 100 + i % 7, 101 + i % 5));
     const CandleChartFrame frame = f.build({0, 300}, false);
-    ASSERT_EQ(frame.shapes.size(), 5 + 300);
-    const CandleChartShape &line = frame.shapes[5];
+    const qsizetype grid = frame.scale.gridTicks().size();
+    ASSERT_EQ(frame.shapes.size(), grid + 300);
+    const CandleChartShape &line = frame.shapes[grid];
     EXPECT_NEAR(line.rect.width(), std::max(0.7 * 400 / 300, 0.8), 1e-9);
     EXPECT_EQ(line.colour.alphaF(), faded(colours.gain, 0.85).alphaF());
 }
@@ -173,6 +178,29 @@ TEST(CandleChartFrame, PinnedPricesWidenTheScale)
     EXPECT_DOUBLE_EQ(frame.scale.low, 99 - 0.06 * 51);
     EXPECT_DOUBLE_EQ(frame.scale.high, 150 + 0.06 * 51);
     EXPECT_EQ(frame.geometry().priceRect(), QRectF(0, 10, 400, 128));
+}
+
+TEST(CandleChartFrame, AFlatPricedSeriesDrawsItsCandlesMidPaneAboveTheVolume)
+{
+    Fixture f;
+    for (int i = 0; i < 4; ++i)
+        f.candles.append(Candle {frameDay(i), 250, 250, 250, 250, 1000.0 * (i + 1), false});
+    const CandleChartFrame frame = f.build({0, 4}, true);
+    ASSERT_FALSE(frame.isEmpty());
+    const CandleChartLayout &layout = *frame.layout;
+    const double middle = (layout.priceTop + layout.priceBottom) / 2;
+    // The last shapes are the candles: a wick and a body each.
+    for (qsizetype i = frame.shapes.size() - 8; i < frame.shapes.size(); ++i) {
+        const QRectF rect = frame.shapes[i].rect;
+        EXPECT_GE(rect.top(), layout.priceTop) << i;
+        EXPECT_LT(rect.bottom(), layout.volumeTop) << i;
+        EXPECT_NEAR(rect.center().y(), middle, 1) << i;
+    }
+    // Its axis reads round prices about the price, each once.
+    QStringList prices;
+    for (const DeskAxisTick &tick : frame.scale.gridTicks())
+        prices.append(tick.label);
+    EXPECT_EQ(prices, (QStringList {"249.00", "249.50", "250.00", "250.50", "251.00"}));
 }
 
 TEST(CandleChartFrame, DashesAreFourLongThreeApartAndCutAtTheEnd)

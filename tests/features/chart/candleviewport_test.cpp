@@ -131,11 +131,10 @@ TEST(CandlePriceScale, PadsTheRangeBySixPercent)
     EXPECT_DOUBLE_EQ(scale.yOf(scale.high, 10, 200), 10);
     EXPECT_DOUBLE_EQ(scale.yOf(scale.low, 10, 200), 210);
     EXPECT_DOUBLE_EQ(scale.yOf(100, 10, 200), 110);
-    const QList<double> grid = scale.gridPrices();
-    ASSERT_EQ(grid.size(), 5);
-    EXPECT_DOUBLE_EQ(grid.first(), 88.8);
-    EXPECT_DOUBLE_EQ(grid[2], 100);
-    EXPECT_DOUBLE_EQ(grid.last(), 111.2);
+    // Round steps inside 88.8 to 111.2, not a quarter of the span apart.
+    EXPECT_EQ(scale.gridTicks(),
+        (QList<DeskAxisTick> {{90, QStringLiteral("90")}, {95, QStringLiteral("95")}, {100, QStringLiteral("100")},
+            {105, QStringLiteral("105")}, {110, QStringLiteral("110")}}));
 }
 
 TEST(CandlePriceScale, FlatPinnedAndUnreadablePrices)
@@ -149,11 +148,11 @@ TEST(CandlePriceScale, FlatPinnedAndUnreadablePrices)
         double low, high;
     };
     for (const Case &c : {
-             Case {"flat is lifted by one before padding", {bar(100, 100), bar(100, 100)}, {}, 99.94, 101.06},
+             Case {"flat is widened around its price", {bar(100, 100), bar(100, 100)}, {}, 99.44, 100.56},
              Case {"pinned prices widen the range", {bar(90, 110)}, {120, 80}, 77.6, 122.4},
              Case {"pinned prices that are not usable", {bar(90, 110)}, {0, -5, nan, inf}, 88.8, 111.2},
              Case {"a bar with a missing price", {bar(90, 110), bar(nan, nan)}, {}, 88.8, 111.2},
-             Case {"no usable price at all", {bar(nan, nan)}, {}, -0.06, 1.06},
+             Case {"no usable price at all", {bar(nan, nan)}, {}, -0.56, 0.56},
          }) {
         const CandlePriceScale scale = candlePriceScale(c.candles, c.pinned);
         EXPECT_NEAR(scale.low, c.low, 1e-9) << c.name;

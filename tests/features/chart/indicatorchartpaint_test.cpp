@@ -118,14 +118,13 @@ TEST(RsiPanel, LatestDotOnTheLastValue_OnlyWhenVisible)
 
 TEST(IndicatorChartLabels, PriceTicksAndDateLabels)
 {
-    EXPECT_EQ(formatChartAxisPrice(999.994), QStringLiteral("999.99"));
-    EXPECT_EQ(formatChartAxisPrice(1000), QStringLiteral("1,000"));
-    EXPECT_EQ(formatChartAxisPrice(12345.6), QStringLiteral("12,346"));
-    EXPECT_EQ(formatChartAxisPrice(-1500), QStringLiteral("-1,500"));
-
     IndicatorChartInputs inputs = fixedIndicatorInputs();
     ChartViewportController viewport(6);
     const ChartLayout layout = computeChartLayout(QSizeF(552, 400), inputs, viewport);
+    // 96 to 118 padded by 4 %: round steps inside the padded range.
+    EXPECT_EQ(chartPriceTicks(layout),
+        (QList<DeskAxisTick> {{100, QStringLiteral("100")}, {105, QStringLiteral("105")}, {110, QStringLiteral("110")},
+            {115, QStringLiteral("115")}}));
     EXPECT_EQ(chartDateLabels(layout, inputs.points),
         (QList<std::pair<int, QString>> {{0, QStringLiteral("Dec 29")}, {1, QStringLiteral("Dec 30")},
             {2, QStringLiteral("Dec 31")}, {3, QStringLiteral("Jan '26")}, {4, QStringLiteral("Jan 2")},

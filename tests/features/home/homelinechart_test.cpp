@@ -21,14 +21,6 @@ qint64 chartNepalMs(int year, int month, int day, int hour, int minute)
 
 } // namespace
 
-TEST(HomeLineChartTest, NiceSteps)
-{
-    const QList<std::pair<double, double>> cases {{0, 1}, {-5, 1}, {4, 1}, {8, 2}, {10, 2.5}, {11, 5}, {20, 5},
-        {21, 10}, {400, 100}, {2.2, 1}, {0.4, 0.1}, {1000, 250}};
-    for (const auto &[span, step] : cases)
-        EXPECT_DOUBLE_EQ(niceStep(span), step) << span;
-}
-
 // A flat 1000 spans 11: the scale runs 999.12 to 1001.32 and the line sits
 // 40 % of the plot's height above its bottom.
 TEST(HomeLineChartTest, ScaleWidensAndTakesTheReferenceOnOneDay)
@@ -38,7 +30,6 @@ TEST(HomeLineChartTest, ScaleWidensAndTakesTheReferenceOnOneDay)
     EXPECT_NEAR(flat.hi, 1001.32, 1e-9);
     const QRectF plot = plotRect(464, 234);
     EXPECT_NEAR((plot.bottom() - yOf(1000, flat, plot)) / plot.height(), 0.4, 1e-9);
-    EXPECT_DOUBLE_EQ(niceStep(flat.hi - flat.lo), 1);
 
     struct Case {
         const char *range;

@@ -3,6 +3,7 @@
 #include "core/network/rest/tessaronapiclient.h"
 #include "features/stock_detail/stockchart.h"
 #include "heldcalls.h"
+#include "kits/desk/deskaxis.h"
 #include "logcapture.h"
 #include "scriptedhttpserver.h"
 #include "waitcatching.h"
@@ -11,6 +12,8 @@
 #include <QJsonObject>
 #include <QTimeZone>
 #include <QUrl>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +151,40 @@ TEST(StockChartAxis, NiceInterval_AndBounds)
     }
     EXPECT_EQ(stockchart::valueBounds({QPointF(0, 500), QPointF(1, 620), QPointF(2, 580)}),
         (stockchart::ValueBounds {450, 645, 50}));
+}
+
+TEST(StockChartAxis, TheOneDayRangeHoldsTheQuoteAndTheDaysLowAndHigh)
+{
+    // The session's line, its last point the quote; the day traded lower and
+    // higher than any minute sampled.
+    const QList<QPointF> line {QPointF(0, 512.4), QPointF(1, 515.1), QPointF(2, 509.8), QPointF(3, 511.2)};
+    const double dayLow = 508.6, dayHigh = 516.9;
+    const struct {
+        const char *name;
+        QList<double> alsoShown;
+        double lowest, highest;
+    } cases[] = {
+        {"the line alone", {}, 509.8, 515.1},
+        {"with the day's low and high", {dayLow, dayHigh}, dayLow, dayHigh},
+        {"a missing low or high is left out", {0, qQNaN()}, 509.8, 515.1},
+    };
+    for (const auto &c : cases) {
+        const stockchart::ValueBounds bounds = stockchart::valueBounds(line, c.alsoShown);
+        EXPECT_LE(bounds.lower, c.lowest) << c.name;
+        EXPECT_GE(bounds.upper, c.highest) << c.name;
+        EXPECT_LE(bounds.lower, line.last().y()) << c.name;
+        EXPECT_GE(bounds.upper, line.last().y()) << c.name;
+        // Every grid label is the exact value of its line, at a round step.
+        const DeskAxis axis = deskAxis(bounds.lower, bounds.upper);
+        ASSERT_GE(axis.ticks.size(), 2) << c.name;
+        for (const DeskAxisTick &tick : axis.ticks) {
+            EXPECT_GE(tick.value, bounds.lower) << c.name;
+            EXPECT_LE(tick.value, bounds.upper) << c.name;
+            EXPECT_EQ(tick.label, deskAxisLabel(tick.value, axis.step)) << c.name;
+            EXPECT_NEAR(std::remainder(tick.value, axis.step), 0, 1e-9) << c.name;
+        }
+    }
+    EXPECT_EQ(stockchart::valueBounds(line, {dayLow, dayHigh}), (stockchart::ValueBounds {506, 518, 2}));
 }
 
 TEST(StockChartAxis, BottomLabels_ByPeriod)

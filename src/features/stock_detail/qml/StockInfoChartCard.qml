@@ -189,6 +189,8 @@ Rectangle {
                 maxY: cardModel.maxY
                 bottomInterval: cardModel.bottomInterval
                 fallbackInterval: cardModel.interval
+                tickValues: cardModel.tickValues
+                leftTitle: value => cardModel.tickLabel(value)
                 lineColor: card.toneColor(cardModel.tone)
                 areaColor: AppColors.withOpacityFactor(card.toneColor(cardModel.tone), 0.35)
                 showKite: cardModel.showKite

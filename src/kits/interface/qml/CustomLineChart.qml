@@ -22,6 +22,8 @@ Item {
     property alias maxY: plot.maxY
     property alias bottomInterval: plot.bottomInterval
     property alias fallbackInterval: plot.fallbackInterval
+    // The grid's values (round steps the page chose); empty: the range cut into four.
+    property alias tickValues: plot.tickValues
     property alias lineColor: plot.lineColor
     property alias areaColor: plot.areaColor
     property alias lineWidth: plot.lineWidth
