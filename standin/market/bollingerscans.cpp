@@ -128,9 +128,11 @@ BollingerRead bollingerRead(
     read.width = shown.width;
     const double span = read.upper - read.lower;
     read.percentB = span > 0 ? round4dp((read.close - read.lower) / span) : 0.5;
-    // Through a band is beyond %B 1 (or 0) as sent; a %B of exactly 1 is near the band.
+    // Through a band is beyond %B 1 (or 0) as the pages draw it, two decimals;
+    // a %B that reads 1.00 is near the band.
     const double near = read.close * proximity / 100;
-    if (read.percentB > 1)
+    const double drawn = shown2dp(read.percentB);
+    if (drawn > 1)
         read.active.append(QStringLiteral("breakout"));
     else if (read.upper - read.close <= near)
         read.active.append(QStringLiteral("bullish"));
@@ -143,7 +145,7 @@ BollingerRead bollingerRead(
     }
     if (bands.has(i - 1) && (closes[i - 1] < shownAt(bands, i - 1).basis) != (read.close < read.basis))
         read.active.append(QStringLiteral("cross"));
-    if (read.percentB < 0)
+    if (drawn < 0)
         read.active.append(QStringLiteral("oversold"));
     else if (read.close - read.lower <= near)
         read.active.append(QStringLiteral("bearish"));

@@ -1,5 +1,6 @@
 #include "features/bollinger_scanner/bollingerkit.h"
 
+#include "market/models/fixeddecimals.h"
 #include "market/utils/jsonreaders.h"
 
 #include <QLocale>
@@ -145,8 +146,19 @@ QString BollingerKit::crossingLabel(const QString &key, const QString &label)
     return label.isEmpty() ? key : label;
 }
 
-QString BollingerKit::position(double percentB)
+double BollingerKit::shownPercentB(double percentB)
 {
+    return shownDecimals(percentB, 2);
+}
+
+QString BollingerKit::percentBText(double percentB)
+{
+    return fixedDecimals(shownPercentB(percentB), 2);
+}
+
+QString BollingerKit::position(double value)
+{
+    const double percentB = shownPercentB(value);
     if (percentB > 1)
         return QStringLiteral("Above upper band");
     if (percentB >= 0.5)
@@ -156,9 +168,10 @@ QString BollingerKit::position(double percentB)
     return QStringLiteral("Below lower band");
 }
 
-QString BollingerKit::zonePhrase(double percentB)
+QString BollingerKit::zonePhrase(double value)
 {
     // The same bounds as position(): a close on the band is inside it.
+    const double percentB = shownPercentB(value);
     if (percentB > 1)
         return QStringLiteral("trading above the upper band");
     if (percentB >= 0.5)
@@ -170,7 +183,7 @@ QString BollingerKit::zonePhrase(double percentB)
 
 QString BollingerKit::reading(const QString &signalKey, double percentB)
 {
-    const QString p = QString::number(percentB, 'f', 2);
+    const QString p = percentBText(percentB);
     const QString z = zonePhrase(percentB);
     if (signalKey == u"breakout")
         return QStringLiteral("This stock closed above the upper band. That is a strong upside push. %B of ") + p

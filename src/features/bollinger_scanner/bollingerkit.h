@@ -49,6 +49,10 @@ public:
     Q_INVOKABLE static QString timeframeLabel(const QString &timeframe);
     Q_INVOKABLE static QString crossingLabel(const QString &key, const QString &label);
 
+    // %B as the pages draw it, two decimals (a zero without its sign): the
+    // position, phrase and tints are read off this, so "1.00" is on the band.
+    Q_INVOKABLE static double shownPercentB(double percentB);
+    Q_INVOKABLE static QString percentBText(double percentB);
     // Where the price sits: strictly above 1 is above the upper band,
     // strictly below 0 below the lower one.
     Q_INVOKABLE static QString position(double percentB);

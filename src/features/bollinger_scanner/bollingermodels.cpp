@@ -1,6 +1,7 @@
 #include "features/bollinger_scanner/bollingermodels.h"
 
 #include "core/time/markettime.h"
+#include "features/bollinger_scanner/bollingerkit.h"
 #include "market/utils/jsonreaders.h"
 
 #include <QHash>
@@ -353,7 +354,7 @@ std::optional<QString> BollingerStockResult::percentBJourney() const
 {
     if (!previousPercentB)
         return std::nullopt;
-    return QString::number(*previousPercentB, 'f', 2) + QStringLiteral(" → ") + QString::number(percentB, 'f', 2);
+    return BollingerKit::percentBText(*previousPercentB) + QStringLiteral(" → ") + BollingerKit::percentBText(percentB);
 }
 
 QVariant BollingerStockResult::qmlChangePct() const

@@ -1,5 +1,6 @@
 #include "features/chart/rsiscan.h"
 
+#include "market/models/fixeddecimals.h"
 #include "market/utils/jsonreaders.h"
 #include "market/utils/ondemandlist.h"
 
@@ -316,8 +317,9 @@ const RsiSector *RsiDiscovery::sectorBySlug(const std::optional<QString> &slug) 
     return findBy(sectors, slug, &RsiSector::slug);
 }
 
-QString rsiZoneWord(double rsi)
+QString rsiZoneWord(double value, int decimals)
 {
+    const double rsi = shownDecimals(value, decimals);
     if (rsi > 70)
         return QStringLiteral("Overbought");
     if (rsi >= 50)
@@ -327,8 +329,9 @@ QString rsiZoneWord(double rsi)
     return QStringLiteral("Oversold");
 }
 
-RsiTone rsiTone(double rsi)
+RsiTone rsiTone(double value, int decimals)
 {
+    const double rsi = shownDecimals(value, decimals);
     if (rsi > 70)
         return RsiTone::loss;
     if (rsi >= 50)

@@ -2,6 +2,7 @@
 
 #include "core/base/clock.h"
 #include "core/base/detached.h"
+#include "market/models/fixeddecimals.h"
 
 #include <QSet>
 #include <QVariantMap>
@@ -746,8 +747,10 @@ QVariantMap RsiFilterNotifier::gauge() const
         {QStringLiteral("tone"), rsiToneName(rsiZoneTone(q.zoneKey.value_or(QString())))}};
 }
 
-QVariantMap RsiFilterNotifier::whyZone(double rsi) const
+QVariantMap RsiFilterNotifier::whyZone(double value) const
 {
+    // The zone of the RSI as the panel draws it, to one decimal.
+    const double rsi = shownDecimals(value, 1);
     if (m_state.discovery) {
         for (const RsiZone &zone : m_state.discovery->zones) {
             if (zone.min <= rsi && rsi <= zone.max)

@@ -4,6 +4,7 @@
 #include "core/time/markettime.h"
 #include "features/chart/rsiscan.h"
 #include "features/scanner_kit/livescannerbar.h"
+#include "market/models/fixeddecimals.h"
 
 #include <QLocale>
 
@@ -70,9 +71,9 @@ QString rsiPriceFormat(double value)
     return text;
 }
 
-QColor RsiKit::rsiColor(double rsi, bool dark)
+QColor RsiKit::rsiColor(double rsi, bool dark, int decimals)
 {
-    return colourOf(rsiTone(rsi), dark);
+    return colourOf(rsiTone(rsi, decimals), dark);
 }
 
 QColor RsiKit::zoneColor(const QVariant &zoneKey, bool dark)
@@ -89,9 +90,23 @@ QColor RsiKit::toneColor(const QString &tone, bool dark)
     return AppColors::brandGreen();
 }
 
-QString RsiKit::zoneWord(double rsi)
+QString RsiKit::zoneWord(double rsi, int decimals)
 {
-    return rsiZoneWord(rsi);
+    return rsiZoneWord(rsi, decimals);
+}
+
+QString RsiKit::rsiText(double rsi, int decimals)
+{
+    return fixedDecimals(shownDecimals(rsi, decimals), decimals);
+}
+
+int RsiKit::shownSign(const QVariant &value, int decimals)
+{
+    const auto number = numberOf(value);
+    if (!number)
+        return 0;
+    const double shown = shownDecimals(*number, decimals);
+    return shown > 0 ? 1 : shown < 0 ? -1 : 0;
 }
 
 QString RsiKit::volumeLabel(const QVariant &volume)
@@ -171,7 +186,9 @@ QString RsiKit::signed1(const QVariant &value)
     const auto number = numberOf(value);
     if (!number)
         return QStringLiteral("-");
-    return (*number >= 0 ? QStringLiteral("+") : QString()) + QString::number(*number, 'f', 1);
+    // Signed on the figure drawn: -0.04 reads "+0.0", never "-0.0".
+    const double shown = shownDecimals(*number, 1);
+    return (shown >= 0 ? QStringLiteral("+") : QString()) + fixedDecimals(shown, 1);
 }
 
 } // namespace tessaron

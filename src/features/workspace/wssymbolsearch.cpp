@@ -139,16 +139,21 @@ QVariantList WsSymbolSource::entries(const QString &query) const
 QVariantMap WsSymbolSource::describe(const QString &symbol) const
 {
     const auto positive = [](double value) { return value > 0 && std::isfinite(value) ? QVariant(value) : QVariant(); };
+    // Keys are matched as the index picker matches them: case and spaces aside.
+    const QString wanted = indexpick::normalisedKey(symbol);
     for (const MarketIndexModel &index : listOf(m_indices) + listOf(m_sectors)) {
-        if (keyOf(index) == symbol
-            || (symbol == QLatin1String("NEPSE") && keyOf(index) == QLatin1String("NEPSEINDEX"))) {
+        const QString key = indexpick::normalisedKey(keyOf(index));
+        if (key == wanted || (wanted == QLatin1String("NEPSE") && key == QLatin1String("NEPSEINDEX"))) {
             return {{QStringLiteral("title"), wsIndexName(index)}, {QStringLiteral("isIndex"), true},
-                {QStringLiteral("price"), positive(index.currentValue)},
+                {QStringLiteral("settled"), true}, {QStringLiteral("price"), positive(index.currentValue)},
                 {QStringLiteral("change"), std::isfinite(index.perChange) ? QVariant(index.perChange) : QVariant()},
                 {QStringLiteral("previousClose"), positive(index.previousClose)}};
         }
     }
-    QVariantMap quote {{QStringLiteral("title"), symbol}, {QStringLiteral("isIndex"), false}};
+    // Once the lists are in (or failed), a figure they lack is no value, not a load.
+    const bool settled = m_indices.latest().has_value() && !m_stocks.state().isLoading();
+    QVariantMap quote {
+        {QStringLiteral("title"), symbol}, {QStringLiteral("isIndex"), false}, {QStringLiteral("settled"), settled}};
     for (const StockModel &stock : m_stocks.stocks()) {
         if (stock.symbol != symbol)
             continue;

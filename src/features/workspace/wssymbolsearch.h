@@ -39,8 +39,9 @@ public:
         QObject *parent = nullptr);
 
     Q_INVOKABLE QVariantList entries(const QString &query) const;
-    // A chart pane's header for its symbol: {title, tooltip, isIndex, price,
-    // change, previousClose}; a figure it lacks is undefined.
+    // A chart pane's header for its symbol: {title, tooltip, isIndex, settled,
+    // price, change, previousClose}; a figure it lacks is undefined, and
+    // `settled` says the lists it is read from are in.
     Q_INVOKABLE QVariantMap describe(const QString &symbol) const;
     // The symbol's live price into its chart while the market is open.
     Q_INVOKABLE void tick(tessaron::CandleChartNotifier *chart, const QString &symbol, bool marketOpen) const;

@@ -3,7 +3,10 @@
 #include "core/theme/appcolors.h"
 #include "kits/desk/desknumber.h"
 
+#include <QString>
+
 #include <algorithm>
+#include <cmath>
 
 namespace tessaron {
 
@@ -82,19 +85,28 @@ const DeskPalette &DeskPalette::of()
     return AppColors::instance().isDark() ? dark() : light();
 }
 
-QColor DeskPalette::change(std::optional<double> value) const
+int DeskPalette::shownSign(std::optional<double> value, int decimals)
 {
-    if (!value || *value == 0)
-        return neutral;
-    return *value > 0 ? gain : loss;
+    if (!value)
+        return 0;
+    // Not-a-number counts as falling, like a value below zero.
+    if (std::isnan(*value))
+        return -1;
+    // The figure as fixed-point text draws it: 0.004 reads "0.00", no rise.
+    const double shown = QString::number(*value, 'f', decimals).toDouble();
+    return shown > 0 ? 1 : shown < 0 ? -1 : 0;
 }
 
-QColor DeskPalette::changeSoft(std::optional<double> value) const
+QColor DeskPalette::change(std::optional<double> value, int decimals) const
 {
-    if (!value || *value == 0)
-        return withOpacity(neutral, 0.12);
-    // Not-a-number counts as falling, like a value below zero.
-    return *value > 0 ? gainSoft() : lossSoft();
+    const int sign = shownSign(value, decimals);
+    return sign == 0 ? neutral : sign > 0 ? gain : loss;
+}
+
+QColor DeskPalette::changeSoft(std::optional<double> value, int decimals) const
+{
+    const int sign = shownSign(value, decimals);
+    return sign == 0 ? withOpacity(neutral, 0.12) : sign > 0 ? gainSoft() : lossSoft();
 }
 
 QColor DeskPalette::gainSoft() const
@@ -145,14 +157,19 @@ QColor DeskPaletteSingleton::brandGreen()
     return AppColors::brandGreen();
 }
 
-QColor DeskPaletteSingleton::change(const QVariant &value) const
+QColor DeskPaletteSingleton::change(const QVariant &value, int decimals) const
 {
-    return p().change(deskNumber(value));
+    return p().change(deskNumber(value), decimals);
 }
 
-QColor DeskPaletteSingleton::changeSoft(const QVariant &value) const
+QColor DeskPaletteSingleton::changeSoft(const QVariant &value, int decimals) const
 {
-    return p().changeSoft(deskNumber(value));
+    return p().changeSoft(deskNumber(value), decimals);
+}
+
+int DeskPaletteSingleton::shownSign(const QVariant &value, int decimals) const
+{
+    return DeskPalette::shownSign(deskNumber(value), decimals);
 }
 
 } // namespace tessaron

@@ -43,9 +43,12 @@ public:
     // The variant of the current theme's brightness.
     static const DeskPalette &of();
 
-    // The colour of a signed number: neutral for none or zero.
-    QColor change(std::optional<double> value) const;
-    QColor changeSoft(std::optional<double> value) const;
+    // The colour of a signed number as drawn with `decimals` decimals:
+    // neutral for none or a figure that reads zero ("0.00" of 0.004).
+    QColor change(std::optional<double> value, int decimals = 2) const;
+    QColor changeSoft(std::optional<double> value, int decimals = 2) const;
+    // -1, 0 or 1: the sign of the figure as drawn; not-a-number counts as falling.
+    static int shownSign(std::optional<double> value, int decimals = 2);
     QColor gainSoft() const;
     QColor lossSoft() const;
     // The selection tint.
@@ -118,8 +121,9 @@ public:
     static QColor brandGreen();
 
     // A number, or null / undefined for none.
-    Q_INVOKABLE QColor change(const QVariant &value) const;
-    Q_INVOKABLE QColor changeSoft(const QVariant &value) const;
+    Q_INVOKABLE QColor change(const QVariant &value, int decimals = 2) const;
+    Q_INVOKABLE QColor changeSoft(const QVariant &value, int decimals = 2) const;
+    Q_INVOKABLE int shownSign(const QVariant &value, int decimals = 2) const;
     Q_INVOKABLE QColor fromApp(const QColor &colour) const { return p().fromApp(colour); }
 
 Q_SIGNALS:

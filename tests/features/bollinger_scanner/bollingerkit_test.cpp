@@ -6,24 +6,34 @@ using namespace tessaron;
 
 namespace {
 
-TEST(BollingerKit, PercentB_ReadsTheSameOnBothLayouts_OnTheBandIsInside)
+TEST(BollingerKit, PercentB_ReadsTheSameOnBothLayouts_OnTheBandAsDrawnIsInside)
 {
+    // %B is drawn with two decimals and placed on that figure: 1.004 reads
+    // "1.00", on the band; -0.004 reads "0.00", never "-0.00" below it.
     struct Case {
         double percentB;
+        const char *text;
         const char *position;
         const char *zone;
     };
     const Case cases[] = {
-        {1.02, "Above upper band", "trading above the upper band"},
-        {1.0, "Upper half of bands", "in the upper half of its bands"},
-        {0.5, "Upper half of bands", "in the upper half of its bands"},
-        {0.49, "Lower half of bands", "in the lower half of its bands"},
-        {0.0, "Lower half of bands", "in the lower half of its bands"},
-        {-0.1, "Below lower band", "trading below the lower band"},
+        {1.02, "1.02", "Above upper band", "trading above the upper band"},
+        {1.006, "1.01", "Above upper band", "trading above the upper band"},
+        {1.004, "1.00", "Upper half of bands", "in the upper half of its bands"},
+        {1.0, "1.00", "Upper half of bands", "in the upper half of its bands"},
+        {0.5, "0.50", "Upper half of bands", "in the upper half of its bands"},
+        {0.496, "0.50", "Upper half of bands", "in the upper half of its bands"},
+        {0.49, "0.49", "Lower half of bands", "in the lower half of its bands"},
+        {0.0, "0.00", "Lower half of bands", "in the lower half of its bands"},
+        {-0.004, "0.00", "Lower half of bands", "in the lower half of its bands"},
+        {-0.006, "-0.01", "Below lower band", "trading below the lower band"},
+        {-0.1, "-0.10", "Below lower band", "trading below the lower band"},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(BollingerKit::position(c.percentB), QString::fromUtf8(c.position)) << c.percentB;
-        EXPECT_EQ(BollingerKit::zonePhrase(c.percentB), QString::fromUtf8(c.zone)) << c.percentB;
+        SCOPED_TRACE(c.percentB);
+        EXPECT_EQ(BollingerKit::percentBText(c.percentB), QLatin1String(c.text));
+        EXPECT_EQ(BollingerKit::position(c.percentB), QString::fromUtf8(c.position));
+        EXPECT_EQ(BollingerKit::zonePhrase(c.percentB), QString::fromUtf8(c.zone));
     }
     EXPECT_EQ(BollingerKit::reading(QStringLiteral("breakout"), 1.0),
         QStringLiteral("This stock closed above the upper band. That is a strong upside push. %B of 1.00 confirms "

@@ -250,27 +250,43 @@ TEST(RsiReplies, RowWording_VolumeAndDivergenceEvidence)
     }
 }
 
-TEST(RsiWording, RsiColourAndZoneWord_TakeTheirBoundsInclusively)
+TEST(RsiWording, RsiColourAndZoneWord_TakeTheirBoundsInclusivelyOnTheFigureDrawn)
 {
+    // One decimal on the tables and sheets, none on the phone tile: the
+    // bounds are read off the text the page draws, so "70.0" is never
+    // overbought and "30.0" never oversold.
     const struct {
         double rsi;
+        int decimals;
+        const char *text;
         RsiTone tone;
         const char *word;
     } cases[] = {
-        {100, RsiTone::loss, "Overbought"},
-        {70.01, RsiTone::loss, "Overbought"},
-        {70.0, RsiTone::amber, "Strong"},
-        {50.0, RsiTone::amber, "Strong"},
-        {49.99, RsiTone::info, "Weak"},
-        {30.0, RsiTone::info, "Weak"},
-        {29.99, RsiTone::gain, "Oversold"},
-        {0, RsiTone::gain, "Oversold"},
+        {100, 1, "100.0", RsiTone::loss, "Overbought"},
+        {70.06, 1, "70.1", RsiTone::loss, "Overbought"},
+        {70.04, 1, "70.0", RsiTone::amber, "Strong"},
+        {70.01, 1, "70.0", RsiTone::amber, "Strong"},
+        {70.0, 1, "70.0", RsiTone::amber, "Strong"},
+        {69.96, 1, "70.0", RsiTone::amber, "Strong"},
+        {50.0, 1, "50.0", RsiTone::amber, "Strong"},
+        {49.96, 1, "50.0", RsiTone::amber, "Strong"},
+        {49.94, 1, "49.9", RsiTone::info, "Weak"},
+        {30.0, 1, "30.0", RsiTone::info, "Weak"},
+        {29.96, 1, "30.0", RsiTone::info, "Weak"},
+        {29.94, 1, "29.9", RsiTone::gain, "Oversold"},
+        {0, 1, "0.0", RsiTone::gain, "Oversold"},
+        {70.4, 0, "70", RsiTone::amber, "Strong"},
+        {70.6, 0, "71", RsiTone::loss, "Overbought"},
+        {29.6, 0, "30", RsiTone::info, "Weak"},
+        {29.4, 0, "29", RsiTone::gain, "Oversold"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.rsi);
-        EXPECT_EQ(rsiTone(c.rsi), c.tone);
-        EXPECT_EQ(rsiZoneWord(c.rsi), QLatin1String(c.word));
-        EXPECT_EQ(RsiKit::rsiColor(c.rsi, true), RsiKit::toneColor(rsiToneName(c.tone), true));
+        SCOPED_TRACE(testing::Message() << c.rsi << " to " << c.decimals);
+        EXPECT_EQ(RsiKit::rsiText(c.rsi, c.decimals), QLatin1String(c.text));
+        EXPECT_EQ(rsiTone(c.rsi, c.decimals), c.tone);
+        EXPECT_EQ(rsiZoneWord(c.rsi, c.decimals), QLatin1String(c.word));
+        EXPECT_EQ(RsiKit::zoneWord(c.rsi, c.decimals), QLatin1String(c.word));
+        EXPECT_EQ(RsiKit::rsiColor(c.rsi, true, c.decimals), RsiKit::toneColor(rsiToneName(c.tone), true));
     }
     EXPECT_EQ(RsiKit::rsiColor(60, false), QColor::fromRgba(0xFFC98F0A));
 }
@@ -296,6 +312,31 @@ TEST(RsiWording, Freshness_IsWrittenInNepalTime)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(rsiFreshnessLabel(c.live, c.date, c.fetchedAt, c.open), c.expected);
+    }
+}
+
+TEST(RsiWording, AChangeTakesTheColourOfItsSignAsDrawn)
+{
+    // The change's text and its colour (by shownSign) agree: a move that
+    // rounds to nothing is neutral and never "-0.0".
+    const struct {
+        QVariant change;
+        const char *text;
+        int sign;
+    } cases[] = {
+        {2.35, "+2.4", 1},
+        {0.05, "+0.1", 1},
+        {0.04, "+0.0", 0},
+        {0.0, "+0.0", 0},
+        {-0.04, "+0.0", 0},
+        {-0.06, "-0.1", -1},
+        {-2.35, "-2.4", -1},
+        {QVariant(), "-", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(RsiKit::signed1(c.change), QLatin1String(c.text));
+        EXPECT_EQ(RsiKit::shownSign(c.change), c.sign);
     }
 }
 

@@ -91,14 +91,19 @@ TestCase {
         tryVerify(() => findChild(page, "rsiTile_NICA") !== null, 2000)
     }
 
-    function test_rsiColour_takesItsBoundsInclusively() {
+    function test_rsiColour_takesItsBoundsInclusivelyOnTheFigureDrawn() {
         const amber = Qt.color("#C98F0A")
         const cases = [
-            { rsi: 70.01, colour: AppColors.loss }, { rsi: 70, colour: amber }, { rsi: 50, colour: amber },
-            { rsi: 49.99, colour: AppColors.info }, { rsi: 30, colour: AppColors.info }, { rsi: 29.99, colour: AppColors.gain }
+            { rsi: 70.06, colour: AppColors.loss }, { rsi: 70.01, colour: amber }, { rsi: 69.96, colour: amber },
+            { rsi: 50, colour: amber }, { rsi: 49.96, colour: amber }, { rsi: 49.94, colour: AppColors.info },
+            { rsi: 30, colour: AppColors.info }, { rsi: 29.96, colour: AppColors.info }, { rsi: 29.94, colour: AppColors.gain }
         ]
         for (const c of cases)
             verify(Qt.colorEqual(RsiKit.rsiColor(c.rsi, AppColors.isDark), c.colour), "RSI " + c.rsi)
+        // The phone tile draws a whole number: 70.4 reads "70", not overbought.
+        verify(Qt.colorEqual(RsiKit.rsiColor(70.4, AppColors.isDark, 0), amber))
+        compare(RsiKit.zoneWord(70.4, 0), "Strong")
+        compare(RsiKit.zoneWord(70.6, 0), "Overbought")
     }
 
     // Every choice clicks first, the advanced sheet's too; applying knocks

@@ -269,13 +269,17 @@ TEST(SwingDesk, RowCellsAndInspector_ReadTheCardAndTheAnalysis)
     const SwingWhy with = SwingWhy::of(listRow, &analysis);
     QStringList labels;
     QStringList values;
+    QStringList tones;
     for (const SwingWhyFact &fact : with.facts) {
         labels.append(fact.label);
         values.append(fact.value);
+        tones.append(fact.tone);
     }
     EXPECT_EQ(labels, (QStringList {"Zone edge", "Away", "Buying zone", "Next ceiling", "Next floor"}));
     EXPECT_TRUE(values[3].endsWith(QStringLiteral("  +10.0%"))) << values[3].toStdString();
     EXPECT_TRUE(values[4].endsWith(QStringLiteral("  -10.0%"))) << values[4].toStdString();
+    EXPECT_EQ(tones[3], QStringLiteral("gain")) << "the room up in the colour of its sign";
+    EXPECT_EQ(tones[4], QStringLiteral("loss"));
 
     SwingRow fewFacts = swingRow(SwingSetup::ascendingLine);
     EXPECT_EQ(SwingListRow::of(fewFacts, {}, {}, 10).factText, QStringLiteral("-"))

@@ -83,6 +83,8 @@ TestCase {
         const room = find(scope, "swingRoom")
         fuzzyCompare(find(room, "roomUp").value, (548 - 545.5) / 545.5 * 100, 1e-9, "up to the nearest turn above")
         fuzzyCompare(find(room, "roomDown").value, (545.5 - 520) / 545.5 * 100, 1e-9)
+        verify(Qt.colorEqual(find(room, "roomUp").tint, AppColors.gain), "room up in the up colour")
+        verify(Qt.colorEqual(find(room, "roomDown").tint, AppColors.loss))
         let zones = []
         for (const child of findAll(room, "zoneCard"))
             zones.push(child)

@@ -445,6 +445,9 @@ TestCase {
             compare(child(child(card, "roomDown"), "roomPct").text, "4.2%")
             compare(child(child(card, "roomDown"), "roomPrice").text, "1183.0")
             compare(child(child(card, "roomUp"), "roomPct").text, "0.1%")
+            // Each room in the colour of its direction, in either theme.
+            verify(Qt.colorEqual(child(card, "roomUp").tone, AppColors.gain), "room up")
+            verify(Qt.colorEqual(child(card, "roomDown").tone, AppColors.loss), "room down")
             const ladder = child(card, "levelsLadder")
             compare(ladder.height, DesignMetrics.w(134))
             tryVerify(() => ladder.painted, 2000)

@@ -44,14 +44,29 @@ TEST(VolumeKit, PriceText_GroupsByTheUnroundedValue)
     EXPECT_EQ(volumeChangeText(-1.5), QStringLiteral("-1.50%"));
 }
 
-TEST(VolumeKit, ReadingLine_SizesTheJumpByRatio)
+TEST(VolumeKit, ReadingLine_SizesTheJumpByTheRatioItShows)
 {
-    const QList<QPair<double, const char *>> cases {
-        {5.0, "a very big"}, {4.99, "a big"}, {3.0, "a big"}, {2.99, "a clear"}};
-    for (const auto &[ratio, size] : cases)
-        EXPECT_TRUE(volumeReadingLine(ratio, 20, QStringLiteral("flat"))
-                        .contains(QString::fromLatin1(size) + QStringLiteral(" jump")))
-            << ratio;
+    // 4.96 reads "5.0×", so it is a very big jump; 2.96 reads "3.0×", a big one.
+    const struct {
+        double ratio;
+        double shown;
+        const char *size;
+    } cases[] = {
+        {5.0, 5, "a very big"},
+        {4.96, 5, "a very big"},
+        {4.94, 4.9, "a big"},
+        {3.0, 3, "a big"},
+        {2.96, 3, "a big"},
+        {2.94, 2.9, "a clear"},
+        {1.96, 2, "a clear"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ratio);
+        EXPECT_DOUBLE_EQ(volumeShownRatio(c.ratio), c.shown);
+        const QString line = volumeReadingLine(c.ratio, 20, QStringLiteral("flat"));
+        EXPECT_TRUE(line.contains(QString::fromLatin1(c.size) + QStringLiteral(" jump"))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QStringLiteral("about ") + volumeThresholdText(c.ratio) + u'\u00d7'));
+    }
     EXPECT_TRUE(volumeReadingLine(3.2, 20, QStringLiteral("flat"))
                     .startsWith(QStringLiteral("Traded about 3.2\u00d7 its usual 20-day volume today. That is a big")));
     EXPECT_EQ(volumeFilterSummary(2, 20, QStringLiteral("all")),

@@ -76,6 +76,16 @@ TestCase {
         return out
     }
 
+    // The busy indicators shown and running under an item, by object name.
+    function spinningIndicators(item) {
+        let found = []
+        if (String(item).startsWith("BusyIndicator") && item.visible && item.running)
+            found.push(item.objectName || "busy")
+        for (let i = 0; i < item.children.length; ++i)
+            found = found.concat(spinningIndicators(item.children[i]))
+        return found
+    }
+
     function test_phone_liveRowsSortByChangeFirst_andHeadersResort() {
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
@@ -83,6 +93,8 @@ TestCase {
             tryVerify(() => findChild(page, "watchlistRows") !== null, 3000)
             const list = child(page, "watchlistRows")
             tryCompare(list, "count", 3)
+            // Nothing spins once the rows are in, not even in the body fading out under them.
+            compare(spinningIndicators(page), [])
             compare(shownSymbols(list), ["NABIL", "NICA", "HBL"])
             tryVerify(() => child(page, "watchlistPhone").title === "Banks")
             waitForRendering(page)

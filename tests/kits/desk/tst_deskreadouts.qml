@@ -103,6 +103,11 @@ TestCase {
             { value: NaN, text: "-", tone: "loss", icon: "trending-down" },
             { value: 2.5, text: "+2.50%", tone: "gain", icon: "trending-up" },
             { value: -1.255, text: "-1.25%", tone: "loss", icon: "trending-down" },
+            // Tone and glyph follow the figure drawn (two decimals): one that reads zero is flat.
+            { value: 0.004, tone: "neutral", icon: "" },
+            { value: -0.004, tone: "neutral", icon: "" },
+            { value: 0.005, tone: "gain", icon: "trending-up" },
+            { value: -0.006, tone: "loss", icon: "trending-down" },
         ]
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
@@ -111,7 +116,8 @@ TestCase {
             for (const c of cases) {
                 const tag = String(c.value) + (mode === darkMode ? " dark" : " light")
                 const pill = createTemporaryObject(pillComponent, testCase.parent, { value: c.value })
-                compare(findChild(pill, "changePillText").text, c.text, tag)
+                if (c.text !== undefined)
+                    compare(findChild(pill, "changePillText").text, c.text, tag)
                 verify(Qt.colorEqual(pill.tone, DeskPalette[c.tone]), tag)
                 verify(Qt.colorEqual(findChild(pill, "changePillBox").color, soft[c.tone]), tag)
                 const icon = findChild(pill, "changePillIcon")

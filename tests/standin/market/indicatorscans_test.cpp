@@ -5,6 +5,7 @@
 #include "standin/market/crossscans.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/patternscans.h"
+#include "standin/market/rsiscans.h"
 #include "standin/market/signalseries.h"
 
 #include <QJsonArray>
@@ -219,8 +220,9 @@ TEST_F(IndicatorScanRoutes, RsiRows_AreTheRsiOfTheirPeriodAndTimeframeInTheAsked
             const double rsi = handRsi(closes, c.period, closes.size() - 1);
             EXPECT_NEAR(scanNum(row[u"rsi"]), rsi, 0.006);
             EXPECT_NEAR(scanNum(row[u"previousRsi"]), handRsi(closes, c.period, closes.size() - 2), 0.006);
-            EXPECT_GE(scanNum(row[u"rsi"]), c.min);
-            EXPECT_LE(scanNum(row[u"rsi"]), c.max);
+            // In the zone as the pages draw the RSI, to one decimal.
+            EXPECT_GE(shown1dp(scanNum(row[u"rsi"])), c.min);
+            EXPECT_LE(shown1dp(scanNum(row[u"rsi"])), c.max);
             EXPECT_GE(scanNum(row[u"rsi"]), before) << "lowest RSI first";
             before = scanNum(row[u"rsi"]);
             listed.insert(row[u"symbol"].toString());
@@ -228,12 +230,37 @@ TEST_F(IndicatorScanRoutes, RsiRows_AreTheRsiOfTheirPeriodAndTimeframeInTheAsked
         // And every stock in the zone is listed.
         for (int security = 0; security < int(data().universe().securities().size()); security += 7) {
             const std::vector<double> closes = closesOf(security, c.chart);
-            const double rsi = std::round(handRsi(closes, c.period, closes.size() - 1) * 100) / 100;
+            const double rsi = shown1dp(handRsi(closes, c.period, closes.size() - 1));
             const bool inside = rsi >= c.min && rsi <= c.max;
             EXPECT_EQ(listed.count(data().universe().securities()[std::size_t(security)].symbol) == 1, inside)
                 << security << " " << rsi;
         }
     }
+}
+
+TEST(RsiZones, AreThoseOfTheRsiAsThePagesDrawIt)
+{
+    // Sent with two decimals, drawn with one: 70.04 reads "70.0" and 29.96
+    // "30.0", neither an extreme; 49.95 reads "50.0", the bullish zone.
+    const struct {
+        double rsi;
+        const char *zone;
+    } cases[] = {
+        {70.06, "overbought"},
+        {70.04, "bullish_zone"},
+        {69.96, "bullish_zone"},
+        {49.95, "bullish_zone"},
+        {49.94, "bearish_zone"},
+        {29.96, "bearish_zone"},
+        {29.94, "oversold"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.rsi);
+        EXPECT_EQ(rsiZoneOf(c.rsi), QLatin1String(c.zone));
+    }
+    EXPECT_EQ(rsiCrossingOf(69.9, 70.04), QString()) << "still 70.0 as drawn";
+    EXPECT_EQ(rsiCrossingOf(69.9, 70.06), QStringLiteral("into_overbought"));
+    EXPECT_EQ(rsiCrossingOf(49.9, 49.95), QStringLiteral("above_50"));
 }
 
 TEST_F(IndicatorScanRoutes, RsiRows_AgreeWithTheStocksRsiSeriesAndFilters)
@@ -360,16 +387,17 @@ TEST_F(IndicatorScanRoutes, BollingerBands_AreTheMeanPlusAndMinusDeviationsAndAb
             EXPECT_NEAR(percentB, (closes.back() - shownLower) / (shownUpper - shownLower), 0.000051);
             EXPECT_NEAR(scanNum(row[u"width"]), (shownUpper - shownLower) / scanNum(row[u"basis"]), 0.000051);
             EXPECT_TRUE(row[u"activeSignals"].toArray().contains(signal));
+            // Through a band as %B reads on the pages, two decimals.
             if (signal == QLatin1String("breakout")) {
-                EXPECT_GT(percentB, 1);
+                EXPECT_GT(shown2dp(percentB), 1);
                 EXPECT_GT(closes.back(), shownUpper);
             }
             if (signal == QLatin1String("oversold")) {
-                EXPECT_LT(percentB, 0);
+                EXPECT_LT(shown2dp(percentB), 0);
                 EXPECT_LT(closes.back(), shownLower);
             }
             if (signal == QLatin1String("bullish")) {
-                EXPECT_LE(percentB, 1);
+                EXPECT_LE(shown2dp(percentB), 1);
                 EXPECT_LE(shownUpper - closes.back(), closes.back() * 0.02 + 1e-9);
             }
             // Held bars: the signal ran that long and not one bar longer.

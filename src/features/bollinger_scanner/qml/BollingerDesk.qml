@@ -368,7 +368,7 @@ DeskScannerFrame {
                 min: -0.25
                 max: 1.25
                 band: [0, 1]
-                label: row.percentB.toFixed(2)
+                label: BollingerKit.percentBText(row.percentB)
                 color: bollTone.deskPercentB(row.percentB)
             }
         }

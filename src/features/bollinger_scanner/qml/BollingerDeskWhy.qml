@@ -74,7 +74,7 @@ DeskScanWhy {
                 { label: "Upper", value: why.price(why.reading("upper")) },
                 { label: "Middle", value: why.price(why.reading("basis")) },
                 { label: "Lower", value: why.price(why.reading("lower")) },
-                { label: "%B", value: why.percentB.toFixed(2), color: why.percentBTone }
+                { label: "%B", value: BollingerKit.percentBText(why.percentB), color: why.percentBTone }
             ]
             if (why.row.previousPercentB !== null)
                 all.push({ label: "%B at last close", value: why.row.previousPercentB.toFixed(2) })

@@ -28,7 +28,7 @@ AppBottomSheet {
         return fromSnapshot !== null && fromSnapshot !== undefined ? fromSnapshot : (row ? row[name] : 0)
     }
     readonly property real percentB: pick("percentB")
-    readonly property color percentBTone: percentB > 0 ? AppColors.brandGreen : AppColors.loss
+    readonly property color percentBTone: BollingerKit.shownPercentB(percentB) > 0 ? AppColors.brandGreen : AppColors.loss
     readonly property var activeSignals: snapshot ? snapshot.activeSignals : []
 
     initialSize: 0.88
@@ -111,7 +111,7 @@ AppBottomSheet {
                     width: parent.width
                     readonly property real share: (width - 2 * DesignMetrics.w(9)) / 3
                     spacing: DesignMetrics.w(4)
-                    ScannerMiniStat { objectName: "previewPercentB"; width: parent.share; label: "%B"; value: sheet.percentB.toFixed(2); valueColor: sheet.percentBTone; alignment: Qt.AlignHCenter }
+                    ScannerMiniStat { objectName: "previewPercentB"; width: parent.share; label: "%B"; value: BollingerKit.percentBText(sheet.percentB); valueColor: sheet.percentBTone; alignment: Qt.AlignHCenter }
                     ScannerStatDivider { size: 24 }
                     ScannerMiniStat { width: parent.share; label: "WIDTH"; value: (sheet.pick("width") * 100).toFixed(2) + "%"; alignment: Qt.AlignHCenter }
                     ScannerStatDivider { size: 24 }

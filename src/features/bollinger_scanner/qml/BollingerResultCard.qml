@@ -56,8 +56,8 @@ ScannerPanel {
                 }
                 BollingerPill {
                     objectName: "percentBChip"
-                    text: "%B " + card.row.percentB.toFixed(2)
-                    tint: card.row.percentB > 0 ? AppColors.brandGreen : AppColors.loss
+                    text: "%B " + BollingerKit.percentBText(card.row.percentB)
+                    tint: BollingerKit.shownPercentB(card.row.percentB) > 0 ? AppColors.brandGreen : AppColors.loss
                 }
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Theme
 import Tessaron.Desk
+import Tessaron.BollingerScanner
 
 // The colour of a tone role of BollingerKit.
 QtObject {
@@ -20,8 +21,9 @@ QtObject {
         default: return DeskPalette.blue
         }
     }
-    // The desktop %B tone: on or past a band takes that band's colour.
-    function deskPercentB(percentB) {
+    // The desktop %B tone: on or past a band takes that band's colour, as drawn.
+    function deskPercentB(value) {
+        const percentB = BollingerKit.shownPercentB(value)
         return percentB >= 1 ? DeskPalette.gain : percentB <= 0 ? DeskPalette.loss : DeskPalette.blue
     }
 }

@@ -437,9 +437,10 @@ DeskScannerFrame {
         : [stockColumn, sectorColumn, pivotZoneColumn, ltpColumn, signalColumn, nearestColumn, levelPriceColumn]
     DeskScanColumn { id: pivotZoneColumn; kind: "text"; label: "Price sits"; width: 150; priority: 4; role: "pivotZone" }
     DeskScanColumn { id: changeColumn; kind: "change"; width: 92; priority: 1; role: "changePct" }
+    // Room for the longest tag with its glyph ("Breakdown", "Downtrend") uncut.
     DeskScanColumn {
         id: signalColumn
-        kind: "tag"; label: "Signal"; width: 100; priority: 0; role: "signalText"
+        kind: "tag"; label: "Signal"; width: 120; priority: 0; role: "signalText"
         colorOf: row => row.signalKind === "breakout" ? AppColors.gain : row.signalKind === "breakdown" ? AppColors.loss : AppColors.brandGreen
         iconOf: row => row.signalKind === "breakout" ? "trending-up" : row.signalKind === "breakdown" ? "trending-down" : "target"
         sortKey: row => row.signalSort
@@ -518,7 +519,7 @@ DeskScannerFrame {
                                                     fibLevelPriceColumn, moveSizeColumn, swingColumn]
     DeskScanColumn {
         id: trendColumn
-        kind: "tag"; label: "Trend"; width: 104; priority: 0; role: "trendTag"
+        kind: "tag"; label: "Trend"; width: 120; priority: 0; role: "trendTag"
         colorOf: row => row.trendTag === "Uptrend" ? AppColors.gain : AppColors.loss
         iconOf: row => row.trendTag === "Uptrend" ? "trending-up" : "trending-down"
     }

@@ -25,12 +25,12 @@ DeskScanWhy {
     }
     DeskScanFacts {
         facts: {
-            const r = why.row, out = [{ label: "RSI " + why.rsi.period, value: (r.rsi ?? 0).toFixed(1), color: why.tone }]
+            const r = why.row, out = [{ label: "RSI " + why.rsi.period, value: RsiKit.rsiText(r.rsi ?? 0), color: why.tone }]
             if (r.previousRsi !== null && r.previousRsi !== undefined)
                 out.push({ label: "At last close", value: r.previousRsi.toFixed(1) })
             if (r.rsiChange !== null && r.rsiChange !== undefined)
                 out.push({ label: "RSI ch", value: DeskFormat.signedNumber(r.rsiChange, 1),
-                           color: r.rsiChange > 0 ? DeskPalette.gain : r.rsiChange < 0 ? DeskPalette.loss : undefined })
+                           color: [DeskPalette.loss, undefined, DeskPalette.gain][RsiKit.shownSign(r.rsiChange) + 1] })
             return out
         }
     }

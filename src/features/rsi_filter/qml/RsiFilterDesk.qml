@@ -209,11 +209,11 @@ DeskScannerFrame {
     DeskScanColumn { id: colLtp; kind: "ltp"; role: "ltp"; priority: 1 }
     DeskScanColumn { id: colChange; kind: "change"; role: "changePct"; priority: 1 }
     DeskScanColumn { id: colRsi; kind: "number"; label: "RSI " + frame.rsi.period; role: "rsi"; width: 112; priority: 0
-                     format: v => Number(v).toFixed(1)
+                     format: v => RsiKit.rsiText(Number(v))
                      colorOf: row => DeskPalette.fromApp(RsiKit.rsiColor(row.rsi, AppColors.isDark)) }
     DeskScanColumn { id: colRsiChange; kind: "number"; label: "RSI ch"; role: "rsiChange"; width: 76; priority: 2
                      format: v => v === null || v === undefined ? "-" : DeskFormat.signedNumber(v, 1)
-                     colorOf: row => row.rsiChange > 0 ? DeskPalette.gain : row.rsiChange < 0 ? DeskPalette.loss : null }
+                     colorOf: row => [DeskPalette.loss, null, DeskPalette.gain][RsiKit.shownSign(row.rsiChange) + 1] }
     DeskScanColumn { id: colZone; kind: "tag"; label: "Zone"; value: row => RsiKit.zoneWord(row.rsi); width: 100; priority: 2
                      colorOf: row => RsiKit.rsiColor(row.rsi, AppColors.isDark) }
     DeskScanColumn { id: colDivergence; kind: "tag"; label: "Divergence"; width: 108; priority: 3

@@ -78,7 +78,7 @@ RsiSheet {
                     border.color: Qt.alpha(sheet.tone, 0.35)
                     Column {
                         anchors.centerIn: parent
-                        AppText { anchors.horizontalCenter: parent.horizontalCenter; text: (sheet.row.rsi ?? 0).toFixed(1)
+                        AppText { anchors.horizontalCenter: parent.horizontalCenter; text: RsiKit.rsiText(sheet.row.rsi ?? 0)
                                   style: AppTextStyle.text16Bold.color(sheet.tone) }
                         AppText { anchors.horizontalCenter: parent.horizontalCenter; text: "RSI"
                                   style: AppTextStyle.text10Bold.color(sheet.tone) }
@@ -127,7 +127,7 @@ RsiSheet {
                             out.push({ label: "RSI at close", value: r.previousRsi.toFixed(1), color: AppColors.textPrimary })
                         if (r.rsiChange !== null && r.rsiChange !== undefined)
                             out.push({ label: "Move today", value: RsiKit.signed1(r.rsiChange),
-                                       color: r.rsiChange > 0 ? AppColors.gain : r.rsiChange < 0 ? AppColors.loss : AppColors.textPrimary })
+                                       color: [AppColors.loss, AppColors.textPrimary, AppColors.gain][RsiKit.shownSign(r.rsiChange) + 1] })
                         if (r.ltp !== null && r.ltp !== undefined)
                             out.push({ label: "Price", value: RsiKit.price(r.ltp), color: AppColors.textPrimary })
                         if (r.changePct !== null && r.changePct !== undefined)

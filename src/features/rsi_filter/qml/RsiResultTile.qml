@@ -10,7 +10,8 @@ Rectangle {
     id: tile
 
     property var row: ({})
-    readonly property color tone: RsiKit.rsiColor(row.rsi ?? 0, AppColors.isDark)
+    // The tile shows the RSI as a whole number, and its colour and word follow that figure.
+    readonly property color tone: RsiKit.rsiColor(row.rsi ?? 0, AppColors.isDark, 0)
     readonly property bool hasLtp: row.ltp !== null && row.ltp !== undefined
     readonly property bool hasChange: row.changePct !== null && row.changePct !== undefined
 
@@ -42,7 +43,7 @@ Rectangle {
                     AppText {
                         objectName: "rsiTileValue"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: Math.round(tile.row.rsi ?? 0)
+                        text: RsiKit.rsiText(tile.row.rsi ?? 0, 0)
                         style: AppTextStyle.text16Bold.color(tile.tone)
                     }
                     RsiChangeBadge {
@@ -83,7 +84,7 @@ Rectangle {
                     text: {
                         const r = tile.row
                         const place = (r.sector && r.sector.length > 0) ? r.sector : (r.companyName ?? "")
-                        let t = place + " · <font color='" + tile.tone + "'>" + RsiKit.zoneWord(r.rsi ?? 0) + "</font>"
+                        let t = place + " · <font color='" + tile.tone + "'>" + RsiKit.zoneWord(r.rsi ?? 0, 0) + "</font>"
                         const volume = RsiKit.volumeLabel(r.volume ?? null)
                         if (volume.length > 0)
                             t += " · " + volume + " vol"

@@ -34,7 +34,8 @@ Column {
         return ({ fresh: "Untouched", mitigated: "Used once", broken: "Broken" })[status] ?? ""
     }
 
-    // The room card: the two distances, then the ladder.
+    // The room card: the two distances, then the ladder. Each distance takes
+    // the colour of its direction, so "Room up" never reads as a fall.
     ScannerPanel {
         objectName: "roomCard"
         x: section.inset
@@ -49,7 +50,7 @@ Column {
                     width: (parent.width - rule.width) / 2
                     label: "Room up"
                     value: section.analysis ? section.analysis.roomAbovePct : null
-                    tint: AppColors.loss
+                    tint: AppColors.gain
                     icon: 57418
                 }
                 Item {
@@ -63,7 +64,7 @@ Column {
                     width: (parent.width - rule.width) / 2
                     label: "Room down"
                     value: section.analysis ? section.analysis.roomBelowPct : null
-                    tint: AppColors.gain
+                    tint: AppColors.loss
                     icon: 57410
                 }
             }

@@ -55,6 +55,8 @@ Rectangle {
             }
         }
 
+        // Each room in the colour of its direction (up gains, down loses);
+        // the ladder below keeps support and resistance colours.
         Row {
             id: rooms
             objectName: "levelsRoom"
@@ -70,7 +72,7 @@ Rectangle {
                 label: "Room down"
                 pct: levelsCard.lv.downPct || ""
                 price: levelsCard.lv.downPrice || ""
-                tone: AppColors.gain
+                tone: AppColors.loss
                 icon: "arrow-down"
             }
             EdgeRoomStat {
@@ -80,7 +82,7 @@ Rectangle {
                 label: "Room up"
                 pct: levelsCard.lv.upPct || ""
                 price: levelsCard.lv.upPrice || ""
-                tone: AppColors.loss
+                tone: AppColors.gain
                 icon: "arrow-up"
             }
         }

@@ -133,7 +133,14 @@ AnimatedScaffold {
     Component {
         id: loadingBody
         Item {
-            BusyIndicator { objectName: "watchlistLoading"; anchors.centerIn: parent; running: true; palette.dark: AppColors.brandGreen }
+            // Off the moment the rows are in: the body fades out under them.
+            BusyIndicator {
+                objectName: "watchlistLoading"
+                anchors.centerIn: parent
+                running: phone.state_ === "loading"
+                visible: running
+                palette.dark: AppColors.brandGreen
+            }
             WatchlistSwitcher { anchors.bottom: parent.bottom; width: parent.width }
         }
     }

@@ -86,8 +86,11 @@ WsPaneFrame {
                 id: quoteRow
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 7
+                // A placeholder only while the lists load: a loaded symbol without
+                // a price reads "-", never a bar that keeps loading.
                 DeskSkeleton {
-                    visible: frame.quote.price === undefined
+                    objectName: "paneQuoteLoading"
+                    visible: frame.quote.price === undefined && !frame.quote.settled
                     width: 80
                     height: 14
                     radius: 6
@@ -95,7 +98,7 @@ WsPaneFrame {
                 }
                 AppText {
                     objectName: "panePrice"
-                    visible: frame.quote.price !== undefined
+                    visible: frame.quote.price !== undefined || frame.quote.settled === true
                     anchors.verticalCenter: parent.verticalCenter
                     text: DeskFormat.price(frame.quote.price)
                     style: DeskText.number

@@ -16,9 +16,11 @@ Item {
     readonly property bool hasValue: value !== null && value !== undefined
     readonly property color tone: DeskPalette.change(value)
     readonly property string text: DeskFormat.percent(value)
-    // Not-a-number falls like a negative value; none and zero show no glyph.
-    readonly property bool iconShown: showIcon && hasValue && value !== 0
-    readonly property string iconName: hasValue && value > 0 ? "trending-up" : "trending-down"
+    // The glyph follows the sign of the figure as drawn: none and a value that
+    // reads zero show none; not-a-number falls like a negative value.
+    readonly property int sign: DeskPalette.shownSign(value)
+    readonly property bool iconShown: showIcon && hasValue && sign !== 0
+    readonly property string iconName: sign > 0 ? "trending-up" : "trending-down"
 
     implicitWidth: box.width
     implicitHeight: box.height
