@@ -6,7 +6,6 @@
 #include "market/models/jsonreaderror.h"
 
 #include <QJsonObject>
-#include <QLocale>
 #include <QVariantMap>
 
 #include <cmath>

@@ -5,8 +5,6 @@
 #include "market/models/stockdetail.h"
 #include "market/repositories/stockdetailservice.h"
 
-#include <QLocale>
-
 #include <cmath>
 
 namespace tessaron {
