@@ -200,10 +200,10 @@ TEST(RiskRewardPlanner, APickedStockFillsTheEntry_ClearingEmptiesIt)
     EXPECT_EQ(plan.stockSymbol(), QString());
 }
 
-TEST(RiskReward, GroupsThousandsTheUsualWay)
+TEST(RiskReward, GroupsTheIndianWay_TheSignBeforeTheMark)
 {
     EXPECT_EQ(RiskReward::npr(dec("1234.5")), QStringLiteral("Rs 1,234.50"));
     EXPECT_EQ(RiskReward::npr(dec("-1234567.5")), QStringLiteral("-Rs 12,34,567.50"));
     EXPECT_EQ(RiskReward::grouped(dec("999"), 0), QStringLiteral("999"));
-    EXPECT_EQ(RiskReward::grouped(dec("100000"), 0), QStringLiteral("100,000"));
+    EXPECT_EQ(RiskReward::grouped(dec("100000"), 0), QStringLiteral("1,00,000"));
 }
