@@ -1,6 +1,7 @@
 #include "features/ema_board/emaboardwords.h"
 
 #include "features/scanner_kit/deskscanformat.h"
+#include "kits/desk/deskformat.h"
 
 #include <QDate>
 #include <QLocale>
@@ -44,15 +45,7 @@ QString emaSignedPct(double value)
 
 QString emaPrice(double value)
 {
-    QLocale locale(QLocale::English, QLocale::UnitedStates);
-    QString text = locale.toString(value, 'f', 2);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text == u"-0" ? QStringLiteral("0") : text;
+    return DeskFormat::price(value);
 }
 
 QString emaResultTitle(qint64 count, const QString &filter, const QString &query)

@@ -25,7 +25,7 @@ QList<EmaDeskColumn> emaFittedColumns(double width, const QString &filter);
 
 // "+1.2%", "−0.4%" (a true minus), "0.0%".
 QString emaSignedPct(double value);
-// "#,##0.##": grouped, at most two decimals.
+// Two decimals in Indian grouping, as every price: "12,34,567.50".
 QString emaPrice(double value);
 // The desk results' title: "3 matches" while searching, else "5 stocks",
 // "1 buy signal", "3 sell signals", "5 on hold".

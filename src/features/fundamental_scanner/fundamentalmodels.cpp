@@ -1,5 +1,6 @@
 #include "features/fundamental_scanner/fundamentalmodels.h"
 
+#include "kits/desk/deskformat.h"
 #include "market/utils/jsonreaders.h"
 
 #include <QHash>
@@ -169,11 +170,16 @@ QString formatMetricValue(const QString &key, std::optional<double> value)
 {
     if (!value)
         return QStringLiteral("-");
+    // Rupee figures carry the mark, the sign before it: "-Rs 4.00", "Rs 2.50 Cr".
+    const auto rupees
+        = [&](const QString &size) { return (*value < 0 ? QStringLiteral("-Rs ") : QStringLiteral("Rs ")) + size; };
     if (key == u"eps" || key == u"bvps")
-        return QStringLiteral("Rs ") + QString::number(*value, 'f', 2);
-    if (key == u"mcap" || key == u"netProfitAnnual" || key == u"listedShares" || key == u"floatedShares")
+        return rupees(DeskFormat::price(std::abs(*value)));
+    if (key == u"mcap" || key == u"netProfitAnnual")
+        return rupees(formatCompactNumber(std::abs(*value)));
+    if (key == u"listedShares" || key == u"floatedShares")
         return formatCompactNumber(*value);
-    return QString::number(*value, 'f', 2);
+    return DeskFormat::price(*value);
 }
 
 QString fundamentalDecimal(double value, int decimals)

@@ -89,12 +89,12 @@ QString fundamentalReadingText(
 {
     QStringList parts;
     if (ltp)
-        parts << QStringLiteral("Trades at Rs ") + QString::number(*ltp, 'f', 2);
+        parts << QStringLiteral("Trades at Rs ") + DeskFormat::price(*ltp);
     if (eps) {
         if (*eps < 0)
             parts << QStringLiteral("and is currently loss-making (EPS ") + QString::number(*eps, 'f', 2) + u')';
         else
-            parts << QStringLiteral("earns Rs ") + QString::number(*eps, 'f', 2) + QStringLiteral(" per share");
+            parts << QStringLiteral("earns Rs ") + DeskFormat::price(*eps) + QStringLiteral(" per share");
     }
     if (pe && *pe > 0)
         parts << QStringLiteral("on a P/E of ") + QString::number(*pe, 'f', 1);

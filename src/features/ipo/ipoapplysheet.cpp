@@ -2,6 +2,7 @@
 
 #include "core/base/decimal.h"
 #include "core/base/detached.h"
+#include "features/ipo/ipopipelinemodel.h"
 
 namespace tessaron {
 
@@ -128,7 +129,7 @@ QString ApplySheetModel::amountText() const
     const Decimal price = Decimal::fromString(m_price).value_or(Decimal());
     if (price <= Decimal())
         return {};
-    return QStringLiteral("NPR ") + (price * Decimal::fromInt(totalUnits())).toFixed(0);
+    return ipodisplay::wholeRupees(price * Decimal::fromInt(totalUnits()));
 }
 
 bool ApplySheetModel::hasUnitsError() const

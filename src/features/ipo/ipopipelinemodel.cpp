@@ -2,7 +2,9 @@
 
 #include "core/firebase/documentsnapshot.h"
 #include "core/firebase/timestamp.h"
+#include "core/time/formatnpr.h"
 #include "core/time/markettime.h"
+#include "kits/desk/deskformat.h"
 
 #include <QHashFunctions>
 #include <QLocale>
@@ -154,7 +156,7 @@ QString IpoPipelineModel::issuePriceDisplay() const
 {
     if (issuePrice <= Decimal())
         return QStringLiteral("-");
-    return QStringLiteral("NPR ") + issuePrice.toFixed(0);
+    return ipodisplay::wholeRupees(issuePrice);
 }
 
 QString IpoPipelineModel::tenUnitsCostDisplay() const
@@ -162,19 +164,14 @@ QString IpoPipelineModel::tenUnitsCostDisplay() const
     if (issuePrice <= Decimal())
         return QStringLiteral("-");
     const Decimal cost = (issuePrice * Decimal::fromInt(10)).rounded(0);
-    return QStringLiteral("NPR ") + ipodisplay::groupThrees(cost.floorWhole());
+    return ipodisplay::wholeRupees(cost);
 }
 
 QString IpoPipelineModel::totalUnitsDisplay() const
 {
     if (units <= 0)
         return QStringLiteral("-");
-    const Decimal value = Decimal::fromInt(units);
-    if (units >= 1'000'000)
-        return value.toFixed(1, 1'000'000) + QLatin1Char('M');
-    if (units >= 1'000)
-        return value.toFixed(1, 1'000) + QLatin1Char('K');
-    return QString::number(units);
+    return DeskFormat::compact(double(units));
 }
 
 QString IpoPipelineModel::openingDateLongDisplay() const
@@ -293,12 +290,12 @@ size_t qHash(const IpoPipelineModel &m, size_t seed)
 
 namespace ipodisplay {
 
-QString groupThrees(qint64 value)
+QString wholeRupees(const Decimal &amount)
 {
-    QString digits = QString::number(value < 0 ? -value : value);
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, QLatin1Char(','));
-    return value < 0 ? QLatin1Char('-') + digits : digits;
+    const QString digits = amount.toFixed(0);
+    if (digits.startsWith(QLatin1Char('-')))
+        return QStringLiteral("-Rs ") + groupIndian(digits.mid(1));
+    return QStringLiteral("Rs ") + groupIndian(digits);
 }
 
 QDate nepalDate(const QDateTime &instant)

@@ -61,9 +61,9 @@ struct IpoPipelineModel {
     static IpoPipelineModel fromFirestore(const DocumentSnapshot &snapshot);
     static IpoPipelineModel fromMap(const QString &id, const QVariantMap &data);
 
-    // "NPR 100" or "-".
+    // "Rs 100" or "-".
     QString issuePriceDisplay() const;
-    // "NPR 1,000" or "-".
+    // "Rs 1,000" or "-".
     QString tenUnitsCostDisplay() const;
     // "12.3K", "1.5M", "999" or "-".
     QString totalUnitsDisplay() const;
@@ -87,8 +87,8 @@ struct IpoPipelineModel {
 size_t qHash(const IpoPipelineModel &model, size_t seed = 0);
 
 namespace ipodisplay {
-// 1234567 -> "1,234,567".
-QString groupThrees(qint64 value);
+// Rounded to whole rupees, halves away from zero: "Rs 12,34,567", "-Rs 500".
+QString wholeRupees(const Decimal &amount);
 // "EEE, d MMM yyyy" of the Nepal date; empty when absent.
 QString longDate(const std::optional<QDateTime> &instant);
 // The Nepal calendar date of an instant.

@@ -165,7 +165,7 @@ QString SipStockModel::toString() const
 
 QString SipStockModel::suggestedSipAmountDisplay() const
 {
-    return QStringLiteral("Rs. ") + research::fixed(suggestedSipAmount, 0) + QStringLiteral("/month");
+    return research::rupees(suggestedSipAmount, 0) + QStringLiteral("/month");
 }
 
 QString SipStockModel::targetPriceDisplay() const

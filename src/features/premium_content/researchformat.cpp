@@ -1,6 +1,7 @@
 #include "features/premium_content/researchformat.h"
 
 #include "core/base/decimal.h"
+#include "core/time/formatnpr.h"
 
 #include <QVariantMap>
 
@@ -16,16 +17,33 @@ QString fixed(double value, int decimals)
     return exact ? exact->toFixed(decimals) : QStringLiteral("NaN");
 }
 
-QString rupees(double value)
+QString grouped(double value, int decimals)
 {
-    return QStringLiteral("Rs. ") + fixed(value, 2);
+    const QString text = fixed(value, decimals);
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString figure = negative ? text.mid(1) : text;
+    const qsizetype point = figure.indexOf(QLatin1Char('.'));
+    const QString whole = groupIndian(point < 0 ? figure : figure.left(point));
+    return (negative ? QStringLiteral("-") : QString()) + whole + (point < 0 ? QString() : figure.mid(point));
+}
+
+QString rupees(double value, int decimals)
+{
+    const QString text = grouped(value, decimals);
+    if (text.startsWith(QLatin1Char('-')))
+        return QStringLiteral("-Rs ") + text.mid(1);
+    return QStringLiteral("Rs ") + text;
 }
 
 QString signedPercent(double value, int decimals)
 {
-    const QString digits = fixed(value, decimals);
-    // A value that rounds to zero from below reads "-0.00", as the sign says.
-    return (value >= 0 ? QStringLiteral("+") : QString()) + digits + QLatin1Char('%');
+    const auto exact = Decimal::fromDouble(value);
+    if (!exact)
+        return fixed(value, decimals) + QLatin1Char('%');
+    // What shows as zero is no change and carries no sign.
+    const Decimal shown = exact->rounded(decimals);
+    const QString sign = shown > Decimal() ? QStringLiteral("+") : QString();
+    return sign + (shown.isZero() ? Decimal() : shown).toFixed(decimals) + QLatin1Char('%');
 }
 
 QString dayText(const QDateTime &time)
@@ -49,7 +67,7 @@ QString turnover(double value)
         return exact->toFixed(2, 10'000'000) + QStringLiteral(" Cr");
     if (*exact >= Decimal::fromInt(100'000))
         return exact->toFixed(2, 100'000) + QStringLiteral(" L");
-    return exact->toFixed(0);
+    return grouped(value, 0);
 }
 
 LevelMeasure measureLevel(double level, double reference, bool support)

@@ -13,14 +13,16 @@ namespace research {
 
 // Exactly `decimals` places, no grouping; "NaN" for a value that is not finite.
 QString fixed(double value, int decimals);
-// "Rs. 1234.50".
-QString rupees(double value);
-// "+" for zero or more, the value with `decimals` places, then "%".
+// fixed() in Indian grouping: "-12,34,567.50".
+QString grouped(double value, int decimals);
+// "Rs 1,234.50", "-Rs 0.10".
+QString rupees(double value, int decimals = 2);
+// "+" above zero, "-" below, none for what shows as zero; `decimals` places, then "%".
 QString signedPercent(double value, int decimals = 2);
 // "Mar 7, 2025" from the time's own (Nepal) fields.
 QString dayText(const QDateTime &time);
 // A weekly turnover: "Ar" from a billion, "Cr" from ten million, "L" from a
-// hundred thousand, else whole rupees.
+// hundred thousand, else grouped whole rupees.
 QString turnover(double value);
 
 // A level against a reference price: its distance in percent of the price
@@ -49,7 +51,7 @@ public:
     {
         return research::signedPercent(value, decimals);
     }
-    Q_INVOKABLE QString turnover(double value) const { return QStringLiteral("Rs. ") + research::turnover(value); }
+    Q_INVOKABLE QString turnover(double value) const { return QStringLiteral("Rs ") + research::turnover(value); }
     // {distance, text, reached}
     Q_INVOKABLE QVariantMap measure(double level, double reference, bool support) const;
 };

@@ -1,10 +1,9 @@
 #include "features/stock_detail/floorsheetformat.h"
 
 #include "core/time/bikramsambat.h"
+#include "kits/desk/deskformat.h"
 #include "market/models/floorsheetquery.h"
 #include "market/models/floorsheetstate.h"
-
-#include <QLocale>
 
 namespace tessaron::floorsheetformat {
 
@@ -13,34 +12,22 @@ namespace {
 // Table columns 1-6 are the sort fields in their order; 0 (SN) has none.
 constexpr int FirstSortColumn = 1;
 
-QLocale grouping()
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates);
-}
-
 } // namespace
 
+// Lakh and crore units from one lakh up; below it the grouped figure.
 QString quantity(qint64 value)
 {
-    if (value >= 10000000)
-        return QString::number(double(value) / 10000000, 'f', 2) + QStringLiteral(" Cr");
-    if (value >= 100000)
-        return QString::number(double(value) / 100000, 'f', 2) + QStringLiteral(" L");
-    return grouping().toString(value);
+    return value >= 100000 ? DeskFormat::compact(double(value)) : DeskFormat::whole(double(value));
 }
 
 QString amount(double value)
 {
-    if (value >= 10000000)
-        return QStringLiteral("Rs ") + QString::number(value / 10000000, 'f', 2) + QStringLiteral(" Cr");
-    if (value >= 100000)
-        return QStringLiteral("Rs ") + QString::number(value / 100000, 'f', 2) + QStringLiteral(" L");
-    return QStringLiteral("Rs ") + groupedAmount(value);
+    return QStringLiteral("Rs ") + (value >= 100000 ? DeskFormat::compact(value) : groupedAmount(value));
 }
 
 QString groupedAmount(double value)
 {
-    return grouping().toString(value, 'f', 2);
+    return DeskFormat::price(value);
 }
 
 qint64 rowNumber(qint64 page, qint64 pageSize, int index)
@@ -67,7 +54,7 @@ QList<QStringList> tableRows(const FloorSheetState &state)
         const FloorSheetItem &item = state.items[i];
         rows.append({QString::number(rowNumber(state.currentPage, pageSize, i)), item.symbol,
             item.buyerBroker ? item.buyerBroker->id : none, item.sellerBroker ? item.sellerBroker->id : none,
-            QString::number(item.quantity), QString::number(item.rate, 'f', 2), groupedAmount(item.amount)});
+            DeskFormat::whole(double(item.quantity)), DeskFormat::price(item.rate), groupedAmount(item.amount)});
     }
     return rows;
 }

@@ -18,7 +18,7 @@ namespace floorsheetformat {
 QString quantity(qint64 value);
 // Rupees: "Rs 50.00 L", "Rs 1.20 Cr", else "Rs 1,234.50".
 QString amount(double value);
-// "#,##0.00"
+// Two decimals in Indian grouping: "12,34,567.89".
 QString groupedAmount(double value);
 // The rows of a page number on from the pages before it.
 qint64 rowNumber(qint64 page, qint64 pageSize, int index);
@@ -26,7 +26,8 @@ qint64 rowNumber(qint64 page, qint64 pageSize, int index);
 // empty for a text that names no day.
 QString gregorianOf(const QString &bsDay);
 // A page's table: SN, SYM, BB, SB, Qty, Rate, Amount, built in one pass so
-// that a page of trades is laid out within a frame.
+// that a page of trades is laid out within a frame; every figure grouped
+// like the totals above it.
 QList<QStringList> tableRows(const FloorSheetState &state);
 // The table column of the state's sort, -1 for none.
 int sortColumn(const FloorSheetState &state);

@@ -2,10 +2,10 @@
 
 #include "core/errors/appexception.h"
 #include "core/firebase/firebasefunctions.h"
+#include "kits/desk/deskformat.h"
 #include "market/models/jsonreaderror.h"
 
 #include <QJsonObject>
-#include <QLocale>
 #include <QVariantMap>
 
 #include <cmath>
@@ -75,22 +75,29 @@ namespace depthformat {
 
 QString price(double value)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(value, 'f', 2);
+    return DeskFormat::price(value);
 }
 
 QString quantity(qint64 value)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(value);
+    return DeskFormat::whole(double(value));
 }
 
+// What shows as zero is no change and carries no sign.
 QString signedPrice(double value)
 {
-    return (value >= 0 ? QStringLiteral("+") : QString()) + price(value);
+    const QString size = price(std::abs(value));
+    if (size == u"0.00")
+        return size;
+    return (value > 0 ? QStringLiteral("+") : QStringLiteral("-")) + size;
 }
 
 QString signedPercent(double value)
 {
-    return (value >= 0 ? QStringLiteral("+") : QString()) + QString::number(value, 'f', 2) + QLatin1Char('%');
+    const QString size = price(std::abs(value));
+    if (size == u"0.00")
+        return size + QLatin1Char('%');
+    return (value > 0 ? QStringLiteral("+") : QStringLiteral("-")) + size + QLatin1Char('%');
 }
 
 } // namespace depthformat

@@ -132,11 +132,11 @@ private:
 };
 
 namespace depthformat {
-// "#,##0.00" in en_US.
+// Two decimals in Indian grouping: "12,34,567.50".
 QString price(double value);
-// "#,##0".
+// "12,34,567".
 QString quantity(qint64 value);
-// "+1.50 (+0.75%)" parts: a sign in front of zero and up.
+// "+1.50 (+0.75%)" parts: "+" above zero, "-" below, none for what shows as zero.
 QString signedPrice(double value);
 QString signedPercent(double value);
 } // namespace depthformat

@@ -1,10 +1,9 @@
 #include "features/stock_detail/stockinfo.h"
 
 #include "core/base/nepalinumber.h"
+#include "kits/desk/deskformat.h"
 #include "market/models/stockdetail.h"
 #include "market/repositories/stockdetailservice.h"
-
-#include <QLocale>
 
 #include <cmath>
 
@@ -14,11 +13,6 @@ namespace {
 
 const QString rs = QStringLiteral("Rs ");
 const QString missing = QStringLiteral("\u2014");
-
-QLocale english()
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates);
-}
 
 QVariant toneOf(double value)
 {
@@ -52,7 +46,7 @@ QString scaled(double value)
         if (value >= u.unit)
             return QString::number(value / u.unit, 'f', 2) + QLatin1Char(' ') + QLatin1String(u.name);
     }
-    return QString::number(value, 'f', 2);
+    return DeskFormat::price(value);
 }
 
 std::optional<double> either(const std::optional<double> &first, const std::optional<double> &second)
@@ -73,22 +67,22 @@ namespace stockinfo {
 
 QString twoDecimals(double value)
 {
-    return english().toString(value, 'f', 2);
+    return DeskFormat::price(value);
 }
 
 QString whole(double value)
 {
-    return english().toString(value, 'f', 0);
+    return DeskFormat::whole(value);
 }
 
 QString largeAmount(double value)
 {
-    return rs + scaled(value);
+    return value < 0 ? QStringLiteral("-") + rs + scaled(-value) : rs + scaled(value);
 }
 
 QString largeCount(double value)
 {
-    return scaled(value);
+    return value < 0 ? QStringLiteral("-") + scaled(-value) : scaled(value);
 }
 
 QString shares(const std::optional<double> &value)
@@ -233,14 +227,20 @@ QVariantList StockInfoSections::todayRowsOf(const StockModel &s, const StockDeta
     const QString tint = QStringLiteral("tint");
     const QString card = QStringLiteral("card");
     const QString background = QStringLiteral("background");
-    const auto signedText = [](double value) { return value >= 0 ? QStringLiteral("+") : QString(); };
     const auto price = [](double value) { return rs + twoDecimals(value); };
+    // The sign before the mark, none for no change: "+Rs 5.50", "-Rs 3.00", "Rs 0.00".
+    const auto change = [](double value) {
+        const QString size = twoDecimals(std::abs(value));
+        if (size == u"0.00")
+            return rs + size;
+        return (value > 0 ? QStringLiteral("+") : QStringLiteral("-")) + rs + size;
+    };
 
     QVariantList rows;
     rows << shadedRow(QStringLiteral("LTP/Close Price"), price(s.ltp), tint, toneOf(s.change));
-    rows << shadedRow(QStringLiteral("Change"), signedText(s.change) + price(s.change), tint, toneOf(s.change), true);
-    rows << shadedRow(QStringLiteral("Change Percent"),
-        signedText(s.changePercent) + twoDecimals(s.changePercent) + '%', tint, toneOf(s.changePercent), true);
+    rows << shadedRow(QStringLiteral("Change"), change(s.change), tint, toneOf(s.change), true);
+    rows << shadedRow(
+        QStringLiteral("Change Percent"), DeskFormat::percent(s.changePercent), tint, toneOf(s.changePercent), true);
     rows << shadedRow(QStringLiteral("Previous Closing Price"), price(s.previousClose), background);
     rows << shadedRow(QStringLiteral("Total Traded Quantity"), whole(static_cast<double>(s.totalTradeQuantity)), card);
     std::optional<qint64> trades = s.totalTrades;

@@ -2,11 +2,15 @@
 
 #include "features/home/dividends.h"
 #include "features/stock_detail/floorsheetformat.h"
+#include "kits/desk/deskformat.h"
 #include "kits/interface/tablesort.h"
 #include "market/models/dividendentry.h"
 #include "market/models/pricehistorymodel.h"
 #include "market/notifiers/floorsheetnotifier.h"
 #include "market/notifiers/pricehistorynotifier.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace tessaron {
 
@@ -19,17 +23,48 @@ QString percentText(double value)
     return QString::number(value, 'f', 2) + QLatin1Char('%');
 }
 
+// One unit for a whole column, so that a sorted column reads at one scale:
+// crore or lakh when the column's largest figure reaches one, else none.
+struct ColumnUnit {
+    double size = 1;
+    QString name;
+};
+
+ColumnUnit unitFor(double largest)
+{
+    if (largest >= 1e7)
+        return {1e7, QStringLiteral(" Cr")};
+    if (largest >= 1e5)
+        return {1e5, QStringLiteral(" L")};
+    return {};
+}
+
+QString inUnit(double value, const ColumnUnit &unit)
+{
+    if (unit.name.isEmpty())
+        return DeskFormat::whole(value);
+    return DeskFormat::price(value / unit.size) + unit.name;
+}
+
 } // namespace
 
 namespace stocktabrows {
 
 QList<QStringList> priceHistory(const QList<PriceHistoryModel> &days)
 {
+    double largestVolume = 0;
+    double largestTurnover = 0;
+    for (const PriceHistoryModel &day : days) {
+        largestVolume = std::max(largestVolume, std::abs(double(day.volume)));
+        largestTurnover = std::max(largestTurnover, std::abs(day.turnover));
+    }
+    const ColumnUnit volumeUnit = unitFor(largestVolume);
+    const ColumnUnit turnoverUnit = unitFor(largestTurnover);
     QList<QStringList> rows;
     rows.reserve(days.size());
     for (const PriceHistoryModel &day : days)
-        rows.append({day.date, day.formattedVolume(), day.formattedChangePercent(), QString::number(day.close, 'f', 2),
-            day.formattedTurnover()});
+        rows.append({day.date, inUnit(double(day.volume), volumeUnit), DeskFormat::percent(day.changePercent),
+            DeskFormat::price(day.close), inUnit(day.turnover, turnoverUnit)});
     return rows;
 }
 

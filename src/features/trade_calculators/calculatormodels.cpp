@@ -1,6 +1,7 @@
 #include "features/trade_calculators/calculatormodels.h"
 
 #include "core/base/applogger.h"
+#include "features/trade_calculators/riskreward.h"
 
 #include <QStringList>
 
@@ -221,16 +222,20 @@ SellCalculationResult StockCalculatorService::calculateSell(const SellCalculatio
 
 QString StockCalculatorService::formatCurrency(Decimal amount, int decimalPlaces)
 {
+    // A loss reads at the scale of a gain of the same size, its sign before the mark.
+    const bool negative = amount < Decimal();
+    const Decimal size = negative ? -amount : amount;
+    const QString mark = negative ? QStringLiteral("-Rs ") : QStringLiteral("Rs ");
     const auto scaled = [&](qint64 divisor, const char *unit) {
-        return QStringLiteral("Rs ") + amount.toFixed(decimalPlaces, divisor) + u' ' + QString::fromLatin1(unit);
+        return mark + size.toFixed(decimalPlaces, divisor) + u' ' + QString::fromLatin1(unit);
     };
-    if (amount >= Decimal::fromInt(10'000'000))
+    if (size >= Decimal::fromInt(10'000'000))
         return scaled(10'000'000, "Cr");
-    if (amount >= Decimal::fromInt(100'000))
+    if (size >= Decimal::fromInt(100'000))
         return scaled(100'000, "L");
-    if (amount >= Decimal::fromInt(1'000))
+    if (size >= Decimal::fromInt(1'000))
         return scaled(1'000, "K");
-    return QStringLiteral("Rs ") + amount.toFixed(decimalPlaces);
+    return RiskReward::rupees(amount, decimalPlaces);
 }
 
 QString StockCalculatorService::formatPercentage(Decimal percent)

@@ -105,17 +105,20 @@ namespace CompareFormat {
 
 QString money(double value)
 {
-    return QStringLiteral("Rs ") + RiskReward::grouped(exact(value), 2);
+    return RiskReward::npr(exact(value));
 }
 
+// A change that shows as zero gets no sign.
 QString change(double value)
 {
-    return (value >= 0 ? QStringLiteral("+") : QString()) + money(value);
+    const Decimal shown = exact(value).rounded(2);
+    return (shown > Decimal() ? QStringLiteral("+") : QString()) + RiskReward::npr(shown);
 }
 
 QString percentage(double value)
 {
-    return (value >= 0 ? QStringLiteral("+") : QString()) + twoDecimals(value) + u'%';
+    const Decimal shown = exact(value).rounded(2);
+    return (shown > Decimal() ? QStringLiteral("+") : QString()) + shown.toFixed(2) + u'%';
 }
 
 QString largeNumber(double value)

@@ -1,5 +1,7 @@
 #include "features/trade_calculators/planningforms.h"
 
+#include "features/trade_calculators/riskreward.h"
+
 #include <QVariantMap>
 
 #include <cmath>
@@ -13,7 +15,7 @@ const Decimal Hundred = Decimal::fromInt(100);
 
 QString rupees(Decimal amount, int decimals)
 {
-    return QStringLiteral("Rs ") + amount.toFixed(decimals);
+    return RiskReward::rupees(amount, decimals);
 }
 
 } // namespace

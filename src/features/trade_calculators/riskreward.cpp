@@ -1,5 +1,7 @@
 #include "features/trade_calculators/riskreward.h"
 
+#include "core/time/formatnpr.h"
+
 #include <QVariantList>
 
 #include <algorithm>
@@ -16,10 +18,10 @@ Decimal percentOfWhole(Decimal part, Decimal whole)
     return part * RiskHundred / whole;
 }
 
-// "4.41% (NPR 54.50)": the percent, then the amount without grouping.
+// "4.41% (Rs 54.50)": the percent, then the amount.
 QString previewText(Decimal amount, Decimal entry)
 {
-    return percentOfWhole(amount, entry).toFixed(2) + QStringLiteral("% (NPR ") + amount.toFixed(2) + u')';
+    return percentOfWhole(amount, entry).toFixed(2) + QStringLiteral("% (") + RiskReward::npr(amount) + u')';
 }
 
 double barFill(Decimal part, Decimal capital)
@@ -85,18 +87,24 @@ Rating rating(Decimal ratio)
 
 QString grouped(Decimal amount, int decimals)
 {
-    QString text = amount.toFixed(decimals);
+    const QString text = amount.toFixed(decimals);
     const bool negative = text.startsWith(u'-');
-    const qsizetype point = text.indexOf(u'.');
-    qsizetype end = point < 0 ? text.size() : point;
-    for (qsizetype i = end - 3; i > (negative ? 1 : 0); i -= 3)
-        text.insert(i, u',');
-    return text;
+    const QString figure = negative ? text.mid(1) : text;
+    const qsizetype point = figure.indexOf(u'.');
+    const QString whole = groupIndian(point < 0 ? figure : figure.left(point));
+    return (negative ? QStringLiteral("-") : QString()) + whole + (point < 0 ? QString() : figure.mid(point));
+}
+
+QString rupees(Decimal amount, int decimals)
+{
+    if (amount < Decimal())
+        return QStringLiteral("-Rs ") + grouped(-amount, decimals);
+    return QStringLiteral("Rs ") + grouped(amount, decimals);
 }
 
 QString npr(Decimal amount)
 {
-    return QStringLiteral("NPR ") + grouped(amount, 2);
+    return rupees(amount, 2);
 }
 
 } // namespace RiskReward

@@ -49,9 +49,12 @@ struct Rating {
 };
 Rating rating(Decimal ratio);
 
-// "NPR " and the amount grouped by thousands with two decimals.
+// "Rs " and the amount in Indian grouping with `decimals` places, the sign
+// before the mark: "Rs 1,23,456.50", "-Rs 0.10".
+QString rupees(Decimal amount, int decimals);
+// rupees() with two decimals.
 QString npr(Decimal amount);
-// The amount grouped by thousands with `decimals` places.
+// The amount in Indian grouping (12,34,567) with `decimals` places.
 QString grouped(Decimal amount, int decimals);
 
 } // namespace RiskReward

@@ -67,11 +67,11 @@ TEST(EmaBoardWords, Titles_AndFormats)
         double value;
         const char *pct, *price;
     } const formats[] = {
-        {1234.5, "+1234.5%", "1,234.5"},
+        {1234.5, "+1234.5%", "1,234.50"},
         {-0.44, "\u22120.4%", "-0.44"},
-        {0, "0.0%", "0"},
+        {0, "0.0%", "0.00"},
         {512.456, "+512.5%", "512.46"},
-        {1000000, "+1000000.0%", "1,000,000"},
+        {1000000, "+1000000.0%", "10,00,000.00"},
     };
     for (const Format &f : formats) {
         EXPECT_EQ(emaSignedPct(f.value), QString::fromUtf8(f.pct)) << f.value;

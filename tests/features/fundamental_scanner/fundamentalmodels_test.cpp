@@ -236,14 +236,17 @@ TEST(FundamentalWording, CompactNumbers_AndMetricValues)
     const Value values[] = {
         {"eps", std::nullopt, "-"},
         {"eps", 12.3, "Rs 12.30"},
-        {"bvps", -4, "Rs -4.00"},
-        {"mcap", 25000000, "2.50 Cr"},
-        {"netProfitAnnual", 1500000000, "1.50 Ar"},
+        {"bvps", -4, "-Rs 4.00"},
+        {"eps", 1234.5, "Rs 1,234.50"},
+        {"mcap", 25000000, "Rs 2.50 Cr"},
+        {"netProfitAnnual", 1500000000, "Rs 1.50 Ar"},
+        {"netProfitAnnual", -2500, "-Rs 2.50 K"},
         {"listedShares", 120000, "1.20 L"},
         {"floatedShares", 12, "12"},
         {"pe", 18.4, "18.40"},
         {"pb", 2, "2.00"},
         {"other", 3.14159, "3.14"},
+        {"pe", 1234.567, "1,234.57"},
     };
     for (const Value &v : values)
         EXPECT_EQ(formatMetricValue(QLatin1String(v.key), v.value), QLatin1String(v.text)) << v.key;

@@ -36,6 +36,7 @@ TEST(FundamentalWords, ReadingText_NamesOnlyThePresentFigures)
     const Case cases[] = {
         {512.3, 25.456, 20.12, "Trades at Rs 512.30 earns Rs 25.46 per share on a P/E of 20.1" + tail},
         {512.3, -3.2, 0, "Trades at Rs 512.30 and is currently loss-making (EPS -3.20)" + tail},
+        {3348.48, 1234.5, 0, "Trades at Rs 3,348.48 earns Rs 1,234.50 per share" + tail},
         {std::nullopt, 0, std::nullopt, "earns Rs 0.00 per share" + tail},
         {std::nullopt, std::nullopt, 14.06, "on a P/E of 14.1" + tail},
         {std::nullopt, std::nullopt, -5,

@@ -222,13 +222,13 @@ TEST(ApplySheetModel, TotalsAmountAndButton)
     sheet.setSelected("a", true);
     sheet.setSelected("b", true);
     EXPECT_EQ(sheet.totalText(), "2 accounts · 20 units");
-    EXPECT_EQ(sheet.amountText(), "NPR 2000");
+    EXPECT_EQ(sheet.amountText(), "Rs 2,000");
     EXPECT_EQ(sheet.buttonLabel(), "Apply to 2 accounts");
     EXPECT_TRUE(sheet.canSubmit(false));
     EXPECT_FALSE(sheet.canSubmit(true));
     sheet.setSelected("b", false);
     EXPECT_EQ(sheet.totalText(), "1 account · 10 units");
-    EXPECT_EQ(sheet.amountText(), "NPR 1000");
+    EXPECT_EQ(sheet.amountText(), "Rs 1,000");
     EXPECT_EQ(sheet.buttonLabel(), "Apply to 1 account");
     sheet.setIssuePrice(QStringLiteral("0"));
     EXPECT_EQ(sheet.amountText(), QString());

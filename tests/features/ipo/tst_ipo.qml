@@ -123,16 +123,16 @@ TestCase {
 
     function test_applySheet_totalsThenOneBatchThenResults() {
         IpoFixture.reset()
-        const issue = { symbol: "OPENA", company: "Opena Hydro Ltd.", priceText: "NPR 100", issuePrice: "100", minApplyUnits: 10, maxApplyUnits: 100 }
+        const issue = { symbol: "OPENA", company: "Opena Hydro Ltd.", priceText: "Rs 100", issuePrice: "100", minApplyUnits: 10, maxApplyUnits: 100 }
         const sheet = createTemporaryObject(sheetComponent, testCase, { issue: issue })
         const accounts = child(sheet, "sheetModel")
         tryVerify(() => !accounts.loading && accounts.accounts.length === 2, 3000)
-        compare(child(sheet, "priceLine").text, "Issue Price NPR 100  ·  Min 10 units")
+        compare(child(sheet, "priceLine").text, "Issue Price Rs 100  ·  Min 10 units")
         compare(accounts.accounts[1].chip, "Add CRN to use")
         compare(child(sheet, "applyLabel").text, "Select an account")
         accounts.setSelected("a1", true)
         compare(child(sheet, "totalText").text, "1 account · 10 units")
-        compare(child(sheet, "amountText").text, "NPR 1000")
+        compare(child(sheet, "amountText").text, "Rs 1,000")
         accounts.setUnitsText("a1", "150")
         compare(accounts.accounts[0].unitsError, "Max 100")
         verify(!accounts.canSubmit(false))
@@ -145,7 +145,7 @@ TestCase {
 
     function test_applySheet_inItsDraggableSheet_appliesOnAClick() {
         IpoFixture.reset()
-        applyIssue = { symbol: "OPENA", company: "Opena Hydro Ltd.", priceText: "NPR 100", issuePrice: "100", minApplyUnits: 10, maxApplyUnits: 100 }
+        applyIssue = { symbol: "OPENA", company: "Opena Hydro Ltd.", priceText: "Rs 100", issuePrice: "100", minApplyUnits: 10, maxApplyUnits: 100 }
         const host = sizedHost.createObject(testCase.Window.window.contentItem)
         host.presentWith(sizedApplyBody)
         tryVerify(() => host.opened, 3000, "the sheet is up")

@@ -199,8 +199,8 @@ TEST(ResearchRecords, SipReasons_TakeEachStoredElementsTextForm_AndCountsTruncat
         {"reasons", QVariantList {"steady", qint64(5), QVariant()}}};
     const SipStockModel s = SipStockModel::fromFirestore(document("p1", sip));
     EXPECT_EQ(s.reasons, (QStringList {"steady", "5", "null"}));
-    EXPECT_EQ(s.suggestedSipAmountDisplay(), "Rs. 5000/month");
-    EXPECT_EQ(s.targetPriceDisplay(), "Rs. 0.00");
+    EXPECT_EQ(s.suggestedSipAmountDisplay(), "Rs 5,000/month");
+    EXPECT_EQ(s.targetPriceDisplay(), "Rs 0.00");
     EXPECT_THROW(
         SipStockModel::fromJson(with(sip, {{"id", "p1"}, {"reasons", QVariantList {5}}})), ResearchDecodeError);
 
@@ -211,7 +211,7 @@ TEST(ResearchRecords, SipReasons_TakeEachStoredElementsTextForm_AndCountsTruncat
     const StrongConsolidationModel c = StrongConsolidationModel::fromFirestore(document("c1", range));
     EXPECT_EQ(c.consolidationDays, 12);
     EXPECT_EQ(c.rangeWidthDisplay(), "15.79%");
-    EXPECT_EQ(c.consolidationRangeDisplay(), "Rs. 380.00 - Rs. 440.00");
+    EXPECT_EQ(c.consolidationRangeDisplay(), "Rs 380.00 - Rs 440.00");
 }
 
 TEST(ResearchFormat, Figures_RoundHalfAwayFromZero_WithTheirSignsAndUnits)
@@ -220,11 +220,15 @@ TEST(ResearchFormat, Figures_RoundHalfAwayFromZero_WithTheirSignsAndUnits)
         QString got, want;
     };
     const Case cases[] = {
-        {research::rupees(1234.5), "Rs. 1234.50"},
-        {research::rupees(0.125), "Rs. 0.13"},
-        {research::signedPercent(0), "+0.00%"},
+        {research::rupees(1234.5), "Rs 1,234.50"},
+        {research::rupees(1234567.5), "Rs 12,34,567.50"},
+        {research::rupees(-0.1), "-Rs 0.10"},
+        {research::rupees(0.125), "Rs 0.13"},
+        {research::signedPercent(0), "0.00%"},
+        {research::signedPercent(-0.004), "0.00%"},
+        {research::signedPercent(0.005), "+0.01%"},
         {research::signedPercent(-2.104), "-2.10%"},
-        {research::turnover(99999), "99999"},
+        {research::turnover(99999), "99,999"},
         {research::turnover(100000), "1.00 L"},
         {research::turnover(25000000), "2.50 Cr"},
         {research::turnover(3450000000.0), "3.45 Ar"},
@@ -246,8 +250,8 @@ TEST(ResearchFormat, LevelMeasure_AgainstAReferencePrice)
     const Case cases[] = {
         {525, 500, false, "+5.00%", false},
         {480, 500, true, "-4.00%", false},
-        {500, 500, true, "+0.00%", true},
-        {500, 500, false, "+0.00%", true},
+        {500, 500, true, "0.00%", true},
+        {500, 500, false, "0.00%", true},
         {520, 500, true, "+4.00%", true}, // the price is below the support
         {0, 500, true, "-100.00%", false},
         {480, 0, true, "-", false},
@@ -270,7 +274,7 @@ TEST(ResearchRecords, BreakoutAlertFigures_AreRelativeToTheBuyLevel_AndADashWith
     EXPECT_EQ(f.value("loss"), "-5.0%");
     EXPECT_EQ(f.value("ratio"), "1:2.0");
     EXPECT_EQ(f.value("targets").toList()[1].toMap().value("percent"), "+20.0%");
-    EXPECT_EQ(a.firstTargetDisplay(), "Rs. 110.00");
+    EXPECT_EQ(a.firstTargetDisplay(), "Rs 110.00");
 
     a.targets.clear();
     a.stopLoss = 100;

@@ -97,7 +97,7 @@ TestCase {
         verify(shown.indexOf("Jan 6 - 10, 2025") >= 0, shown)
         verify(shown.indexOf("-1.23%") >= 0)
         verify(shown.indexOf("-32.50 pts") >= 0)
-        verify(shown.indexOf("Rs. 2.50 Cr") >= 0)
+        verify(shown.indexOf("Rs 2.50 Cr") >= 0)
         verify(shown.indexOf("+4.56%") >= 0)
         verify(shown.indexOf("Top Losers") < 0, "no losers, no section")
         verify(shown.indexOf("Full Analysis") < 0, "an empty analysis hides its section")

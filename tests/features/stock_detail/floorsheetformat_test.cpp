@@ -9,17 +9,19 @@ using namespace tessaron;
 
 TEST(FloorSheetFormat, TotalsByTheirUnits)
 {
-    const std::pair<qint64, QString> quantities[] = {{12345678, QStringLiteral("1.23 Cr")},
-        {10000000, QStringLiteral("1.00 Cr")}, {250000, QStringLiteral("2.50 L")}, {100000, QStringLiteral("1.00 L")},
-        {99999, QStringLiteral("99,999")}, {0, QStringLiteral("0")}};
+    const std::pair<qint64, QString> quantities[]
+        = {{12345678, QStringLiteral("1.23 Cr")}, {10000000, QStringLiteral("1.00 Cr")},
+            {250000, QStringLiteral("2.50 L")}, {100000, QStringLiteral("1.00 L")}, {99999, QStringLiteral("99,999")},
+            {1000, QStringLiteral("1,000")}, {999, QStringLiteral("999")}, {0, QStringLiteral("0")}};
     for (const auto &[value, text] : quantities)
         EXPECT_EQ(floorsheetformat::quantity(value), text) << value;
     const std::pair<double, QString> amounts[]
         = {{5000000, QStringLiteral("Rs 50.00 L")}, {1234.5, QStringLiteral("Rs 1,234.50")},
-            {120000000, QStringLiteral("Rs 12.00 Cr")}, {99999.99, QStringLiteral("Rs 99,999.99")}};
+            {120000000, QStringLiteral("Rs 12.00 Cr")}, {99999.99, QStringLiteral("Rs 99,999.99")},
+            {100000, QStringLiteral("Rs 1.00 L")}, {0, QStringLiteral("Rs 0.00")}};
     for (const auto &[value, text] : amounts)
         EXPECT_EQ(floorsheetformat::amount(value), text) << value;
-    EXPECT_EQ(floorsheetformat::groupedAmount(1234567.891), QStringLiteral("1,234,567.89"));
+    EXPECT_EQ(floorsheetformat::groupedAmount(1234567.891), QStringLiteral("12,34,567.89")) << "Indian grouping";
 }
 
 TEST(FloorSheetFormat, RowNumbersRunOnAcrossPages)
@@ -44,7 +46,7 @@ TEST(FloorSheetFormat, TableRows_NumberOnFromThePage_AndMarkAMissingBroker)
     FloorSheetItem bought;
     bought.symbol = QStringLiteral("NABIL");
     bought.sellerBroker = BrokerInfo {QStringLiteral("58"), QStringLiteral("Broker 58")};
-    bought.quantity = 1500;
+    bought.quantity = 11500;
     bought.rate = 1234.5;
     bought.amount = 1851750;
     FloorSheetItem both = bought;
@@ -54,8 +56,8 @@ TEST(FloorSheetFormat, TableRows_NumberOnFromThePage_AndMarkAMissingBroker)
     state.pagination = FloorSheetPagination {3, 5, 500, 100};
     const QList<QStringList> rows = floorsheetformat::tableRows(state);
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0], (QStringList {"201", "NABIL", "-", "58", "1500", "1234.50", "1,851,750.00"}))
-        << "share counts are plain digits, amounts grouped";
+    EXPECT_EQ(rows[0], (QStringList {"201", "NABIL", "-", "58", "11,500", "1,234.50", "18,51,750.00"}))
+        << "shares, rate and amount all in the totals' Indian grouping";
     EXPECT_EQ(rows[1][0], QStringLiteral("202"));
     EXPECT_EQ(rows[1][2], QStringLiteral("21"));
 

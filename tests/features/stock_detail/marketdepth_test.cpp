@@ -146,8 +146,9 @@ TEST(DepthFormat, QuoteTexts)
         double value;
         QString price, signedPrice, signedPercent;
     } cases[] = {
-        {0, QStringLiteral("0.00"), QStringLiteral("+0.00"), QStringLiteral("+0.00%")},
-        {1234.5, QStringLiteral("1,234.50"), QStringLiteral("+1,234.50"), QStringLiteral("+1234.50%")},
+        {0, QStringLiteral("0.00"), QStringLiteral("0.00"), QStringLiteral("0.00%")},
+        {1234.5, QStringLiteral("1,234.50"), QStringLiteral("+1,234.50"), QStringLiteral("+1,234.50%")},
+        {123456.5, QStringLiteral("1,23,456.50"), QStringLiteral("+1,23,456.50"), QStringLiteral("+1,23,456.50%")},
         {-2.345, QStringLiteral("-2.35"), QStringLiteral("-2.35"), QStringLiteral("-2.35%")},
     };
     for (const auto &c : cases) {
@@ -155,5 +156,7 @@ TEST(DepthFormat, QuoteTexts)
         EXPECT_EQ(depthformat::signedPrice(c.value), c.signedPrice);
         EXPECT_EQ(depthformat::signedPercent(c.value), c.signedPercent);
     }
-    EXPECT_EQ(depthformat::quantity(1234567), QStringLiteral("1,234,567"));
+    EXPECT_EQ(depthformat::signedPrice(-0.004), QStringLiteral("0.00")) << "what shows as zero has no sign";
+    EXPECT_EQ(depthformat::signedPercent(-0.004), QStringLiteral("0.00%"));
+    EXPECT_EQ(depthformat::quantity(1234567), QStringLiteral("12,34,567"));
 }

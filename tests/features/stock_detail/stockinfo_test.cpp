@@ -43,17 +43,19 @@ TEST(StockInfoFormats, LargeAmountsCountsAndOwnershipFigures)
     const struct {
         QString text, expected;
     } cases[] = {
-        {stockinfo::largeAmount(999.999), "Rs 1000.00"},
+        {stockinfo::largeAmount(999.999), "Rs 1,000.00"},
         {stockinfo::largeAmount(1000), "Rs 1.00 K"},
         {stockinfo::largeAmount(100000), "Rs 1.00 L"},
         {stockinfo::largeAmount(1e7), "Rs 1.00 Cr"},
         {stockinfo::largeAmount(2.5e9), "Rs 2.50 Ar"},
         {stockinfo::largeAmount(3e12), "Rs 3.00 Tr"},
-        {stockinfo::largeAmount(-5000), "Rs -5000.00"},
+        {stockinfo::largeAmount(-5000), "-Rs 5.00 K"},
+        {stockinfo::largeAmount(-0.1), "-Rs 0.10"},
         {stockinfo::largeCount(1.5e8), "15.00 Cr"},
         {stockinfo::twoDecimals(-12.5), "-12.50"},
-        {stockinfo::twoDecimals(1234567.891), "1,234,567.89"},
+        {stockinfo::twoDecimals(1234567.891), "12,34,567.89"},
         {stockinfo::whole(1234), "1,234"},
+        {stockinfo::whole(1234567), "12,34,567"},
         {stockinfo::shares(12345678.4), "1.23 Cr units"},
         {stockinfo::shares(54321), "54,321 units"},
         {stockinfo::shares(2.5), "3 units"},
@@ -113,8 +115,8 @@ TEST(StockInfoSections, TodaysFigures_SignsTonesAndTheTradesFallback)
         const char *changeText, *percentText, *trades;
         int tone;
     } cases[] = {
-        {0, 0, std::nullopt, true, "+Rs 0.00", "+0.00%", "1,234", 0},
-        {-12.5, -2.1, std::nullopt, false, "Rs -12.50", "-2.10%", "-", -1},
+        {0, 0, std::nullopt, true, "Rs 0.00", "0.00%", "1,234", 0},
+        {-12.5, -2.1, std::nullopt, false, "-Rs 12.50", "-2.10%", "-", -1},
         {12.5, 2.1, 5, true, "+Rs 12.50", "+2.10%", "5", 1},
     };
     for (const auto &c : cases) {

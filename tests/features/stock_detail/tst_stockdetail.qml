@@ -111,7 +111,7 @@ TestCase {
             tryCompare(child(info, "ownershipRows"), "visible", true, 3000)
             // The live list's price and change over the fetched record.
             tryVerify(() => tileValue(info, "LTP/Close Price") === "Rs 512.00", 3000)
-            compare(tileValue(info, "Change"), "Rs -3.00")
+            compare(tileValue(info, "Change"), "-Rs 3.00")
             compare(tileValue(info, "Total Trades"), "1,234")
             compare(tileValue(info, "Shares Outstanding"), "27.00 Cr")
             compare(tileValue(info, "Listed Shares"), "27.05 Cr units")

@@ -51,8 +51,8 @@ TestCase {
         verify(!findChild(tab, "depthBook").active)
         compare(findChild(tab, "depthTitle").text, "NABIL - Nabil Bank Limited", "an empty security name gives the company's")
         const change = findChild(tab, "changeFigure")
-        compare(findChild(change, "label").text, "+0.00")
-        compare(findChild(change, "value").text, "+0.00%")
+        compare(findChild(change, "label").text, "0.00", "no sign for no change")
+        compare(findChild(change, "value").text, "0.00%")
         compare(findChild(findChild(tab, "highFigure"), "value").text, "1,250.25")
         verify(!findChild(tab, "depthRefreshButton").parent.visible)
     }
@@ -95,8 +95,9 @@ TestCase {
         tryVerify(() => !tab.firstLoading)
         const table = findChild(tab, "historyTable")
         compare(table.rowsModel.count, 30)
-        compare(table.rowsModel.rowAt(0), ["2025-01-09", "99,999", "+0.00%", "1000.00", "10.00 Cr"])
-        compare(table.rowsModel.rowAt(1).slice(1, 3), ["1.00 L", "-0.50%"])
+        // Each column in the unit of its largest figure; no sign for no change.
+        compare(table.rowsModel.rowAt(0), ["2025-01-09", "0.01 Cr", "0.00%", "1,000.00", "10.00 Cr"])
+        compare(table.rowsModel.rowAt(1).slice(1, 3), ["0.10 Cr", "-0.50%"])
         compare(table.rowsModel.rowAt(2)[1], "1.00 Cr")
         compare(table.sortableColumns.length, 0, "no sorting")
 

@@ -105,7 +105,7 @@ TEST(SellCalculatorForm, RowsFollowTheSellerAndTheOutcome)
         {"institution", "600", "Institutional", "Less than 1 year", "Capital Gain Tax (10.00%)", "Rs 977.61|plain",
             "Rs 8.80 K|gain", "17.60%|gain"},
         {"below cost", "450", "Individual", "More than 1 year", "Capital Gain Tax (0.00%)", "Rs 0.00|plain",
-            "Rs -5174.18|loss", "-10.35%|loss"},
+            "-Rs 5.17 K|loss", "-10.35%|loss"},
     };
     for (const auto &c : cases) {
         SellCalculatorForm form;
@@ -192,17 +192,17 @@ TEST(SipCalculatorForm, MonthlyPlanCompoundsOnTheBalanceBeforeEachInstalment)
     EXPECT_EQ(form.schedule()[2], (SipCalculatorForm::ScheduleRow {3, dec("1000"), dec("20.1"), dec("3030.1")}));
     const QVariantMap second = form.rows()[1].toMap();
     EXPECT_EQ(second.value(QStringLiteral("returnOnInvestment")).toString(), QStringLiteral("Rs 10.00"));
-    EXPECT_EQ(second.value(QStringLiteral("balanceAmount")).toString(), QStringLiteral("Rs 2010"));
+    EXPECT_EQ(second.value(QStringLiteral("balanceAmount")).toString(), QStringLiteral("Rs 2,010"));
     QStringList summary;
     for (const QVariant &row : form.summary())
         summary << row.toMap().value(QStringLiteral("value")).toString();
     EXPECT_EQ(summary,
-        (QStringList {QStringLiteral("Rs 12000.00"), QStringLiteral("Rs 12682.50"), QStringLiteral("Rs 682.50")}));
+        (QStringList {QStringLiteral("Rs 12,000.00"), QStringLiteral("Rs 12,682.50"), QStringLiteral("Rs 682.50")}));
     const QVariantMap footer = form.footer();
     EXPECT_EQ(footer.value(QStringLiteral("period")).toString(), QStringLiteral("Total"));
-    EXPECT_EQ(footer.value(QStringLiteral("sipAmount")).toString(), QStringLiteral("Rs 12000"));
+    EXPECT_EQ(footer.value(QStringLiteral("sipAmount")).toString(), QStringLiteral("Rs 12,000"));
     EXPECT_EQ(footer.value(QStringLiteral("returnOnInvestment")).toString(), QStringLiteral("Rs 683"));
-    EXPECT_EQ(footer.value(QStringLiteral("balanceAmount")).toString(), QStringLiteral("Rs 12683"));
+    EXPECT_EQ(footer.value(QStringLiteral("balanceAmount")).toString(), QStringLiteral("Rs 12,683"));
 }
 
 TEST(SipCalculatorForm, PeriodsAndBounds)

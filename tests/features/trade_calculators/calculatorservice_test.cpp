@@ -110,9 +110,11 @@ TEST(StockCalculatorService, FormatsScaleByTheUnscaledAmount)
         {"10000000", 2, "Rs 1.00 Cr"},
         {"100000", 2, "Rs 1.00 L"},
         {"99999.999", 2, "Rs 100.00 K"},
-        {"-150000", 2, "Rs -150000.00"},
-        {"-5174.175", 2, "Rs -5174.18"},
-        {"999.999", 2, "Rs 1000.00"},
+        {"-150000", 2, "-Rs 1.50 L"},
+        {"-5174.175", 2, "-Rs 5.17 K"},
+        {"-0.1", 2, "-Rs 0.10"},
+        {"-999.999", 2, "-Rs 1,000.00"},
+        {"999.999", 2, "Rs 1,000.00"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(StockCalculatorService::formatCurrency(dec(c.amount), c.decimals), QString::fromLatin1(c.text))

@@ -86,12 +86,14 @@ TEST(CompareFormat, MoneyChangePercentAndLargeNumbers)
         const char *text;
     } cases[] = {
         {CompareFormat::money, 1234.5, "Rs 1,234.50"},
-        {CompareFormat::change, -12.5, "Rs -12.50"},
+        {CompareFormat::change, -12.5, "-Rs 12.50"},
+        {CompareFormat::change, -0.004, "Rs 0.00"},
         {CompareFormat::change, 12.5, "+Rs 12.50"},
-        {CompareFormat::change, 0, "+Rs 0.00"},
+        {CompareFormat::change, 0, "Rs 0.00"},
         {CompareFormat::percentage, 1.234, "+1.23%"},
         {CompareFormat::percentage, -1.5, "-1.50%"},
-        {CompareFormat::percentage, 0, "+0.00%"},
+        {CompareFormat::percentage, 0, "0.00%"},
+        {CompareFormat::percentage, 0.004, "0.00%"},
         {CompareFormat::largeNumber, 999, "Rs 999.00"},
         {CompareFormat::largeNumber, 1000, "Rs 1.00 K"},
         {CompareFormat::largeNumber, 99999, "Rs 100.00 K"},
@@ -99,7 +101,8 @@ TEST(CompareFormat, MoneyChangePercentAndLargeNumbers)
         {CompareFormat::largeNumber, 12345678, "Rs 1.23 Cr"},
         {CompareFormat::largeCount, 270500000, "27.05 Cr"},
         {CompareFormat::largeCount, 999, "999.00"},
-        {CompareFormat::whole, 1234567, "1,234,567"},
+        {CompareFormat::whole, 1234567, "12,34,567"},
+        {CompareFormat::money, -1234567.5, "-Rs 12,34,567.50"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.format(c.value), QString::fromLatin1(c.text)) << c.value;
@@ -133,11 +136,11 @@ TEST(CompareStocksBoard, OneSidePicked_TheOtherShowsDashesAndNotAvailable)
     for (const char *row : {"52W High", "Total Trades", "P/E Ratio", "EPS", "Company", "Listed On"})
         EXPECT_EQ(table.value(QString::fromLatin1(row)).value(1), QStringLiteral("N/A")) << row;
     EXPECT_EQ(table.value(QStringLiteral("Total Trades")).value(0), QStringLiteral("N/A")) << "no live trade count";
-    EXPECT_EQ(table.value(QStringLiteral("Traded Qty")).value(0), QStringLiteral("1,234,567"));
+    EXPECT_EQ(table.value(QStringLiteral("Traded Qty")).value(0), QStringLiteral("12,34,567"));
     EXPECT_EQ(table.value(QStringLiteral("Change %")),
-        (QStringList {QStringLiteral("+0.00%"), QStringLiteral("--"), QStringLiteral("secondary")}));
+        (QStringList {QStringLiteral("0.00%"), QStringLiteral("--"), QStringLiteral("secondary")}));
     EXPECT_EQ(table.value(QStringLiteral("Change")),
-        (QStringList {QStringLiteral("Rs -12.50"), QStringLiteral("--"), QStringLiteral("loss")}));
+        (QStringList {QStringLiteral("-Rs 12.50"), QStringLiteral("--"), QStringLiteral("loss")}));
 
     board.pick(1, QVariant(QStringLiteral("not a stock")));
     EXPECT_EQ(board.symbol2(), QString()) << "anything but a stock leaves the side";

@@ -113,11 +113,11 @@ TEST(RiskRewardPlanner, PreviewsFollowTheTextAtOnce)
     RiskRewardPlanner plan;
     fill(plan, "1,000", "500", "", "");
     EXPECT_EQ(plan.maxQuantityText(), QStringLiteral("10 units"));
-    EXPECT_EQ(plan.previewInvestment(), QStringLiteral("NPR 5,000.00"));
+    EXPECT_EQ(plan.previewInvestment(), QStringLiteral("Rs 5,000.00"));
     fill(plan, "1000000", "1234.50", "1180", "1350");
     EXPECT_EQ(plan.maxQuantityText(), QStringLiteral("810 units"));
-    EXPECT_EQ(plan.riskPreview(), QStringLiteral("4.41% (NPR 54.50)"));
-    EXPECT_EQ(plan.rewardPreview(), QStringLiteral("9.36% (NPR 115.50)"));
+    EXPECT_EQ(plan.riskPreview(), QStringLiteral("4.41% (Rs 54.50)"));
+    EXPECT_EQ(plan.rewardPreview(), QStringLiteral("9.36% (Rs 115.50)"));
     plan.entry()->setText(QStringLiteral("1,234.50"));
     EXPECT_EQ(plan.maxQuantityText(), QString());
     EXPECT_EQ(plan.riskPreview(), QString());
@@ -133,12 +133,12 @@ TEST(RiskRewardPlanner, ShowsTheWorkedResult_AndWarnsAboutCapitalAndCircuit)
     EXPECT_EQ(shown(plan, "ratio"), QStringLiteral("1:3.00"));
     EXPECT_EQ(shown(plan, "rating"), QStringLiteral("Excellent"));
     EXPECT_EQ(shown(plan, "quantity"), QStringLiteral("200 units"));
-    EXPECT_EQ(shown(plan, "buyCommission"), QStringLiteral("NPR 370.00"));
-    EXPECT_EQ(shown(plan, "sellCommission"), QStringLiteral("NPR 421.75"));
-    EXPECT_EQ(shown(plan, "capitalGainsTax"), QStringLiteral("NPR 1,125.00"));
-    EXPECT_EQ(shown(plan, "ifTargetHits"), QStringLiteral("+NPR 13,083.25"));
+    EXPECT_EQ(shown(plan, "buyCommission"), QStringLiteral("Rs 370.00"));
+    EXPECT_EQ(shown(plan, "sellCommission"), QStringLiteral("Rs 421.75"));
+    EXPECT_EQ(shown(plan, "capitalGainsTax"), QStringLiteral("Rs 1,125.00"));
+    EXPECT_EQ(shown(plan, "ifTargetHits"), QStringLiteral("+Rs 13,083.25"));
     EXPECT_EQ(shown(plan, "profitPill"), QStringLiteral("13.08% gain"));
-    EXPECT_EQ(shown(plan, "ifStopHits"), QStringLiteral("-NPR 5,722.75"));
+    EXPECT_EQ(shown(plan, "ifStopHits"), QStringLiteral("-Rs 5,722.75"));
     EXPECT_EQ(shown(plan, "lossPill"), QStringLiteral("5.72% loss"));
     EXPECT_TRUE(plan.result().value(QStringLiteral("warnings")).toList().isEmpty());
 
@@ -170,7 +170,7 @@ TEST(RiskRewardPlanner, ShowsTheWorkedResult_AndWarnsAboutCapitalAndCircuit)
         }
         if (QString::fromLatin1(c.capital) == QStringLiteral("1,000")) {
             EXPECT_EQ(
-                texts.value(0), QStringLiteral("Total investment (NPR 5,000.00) is more than your available capital."));
+                texts.value(0), QStringLiteral("Total investment (Rs 5,000.00) is more than your available capital."));
         }
     }
 }
@@ -181,7 +181,7 @@ TEST(RiskRewardPlanner, ANetLossAtTheTargetKeepsItsMinus_AndEmptiesTheRewardBar)
     fill(plan, "1000", "100", "90", "101"); // 10 shares: a gain of 10 against 50 in fixed fees
     ASSERT_EQ(plan.calculate(), QString());
     ASSERT_TRUE(plan.lastResult()->netProfit.isNegative());
-    EXPECT_TRUE(shown(plan, "ifTargetHits").startsWith(QStringLiteral("-NPR ")))
+    EXPECT_TRUE(shown(plan, "ifTargetHits").startsWith(QStringLiteral("-Rs ")))
         << shown(plan, "ifTargetHits").toStdString();
     EXPECT_EQ(plan.result().value(QStringLiteral("rewardFill")).toDouble(), 0.0);
 }
@@ -200,10 +200,10 @@ TEST(RiskRewardPlanner, APickedStockFillsTheEntry_ClearingEmptiesIt)
     EXPECT_EQ(plan.stockSymbol(), QString());
 }
 
-TEST(RiskReward, GroupsThousandsTheUsualWay)
+TEST(RiskReward, GroupsTheIndianWay_TheSignBeforeTheMark)
 {
-    EXPECT_EQ(RiskReward::npr(dec("1234.5")), QStringLiteral("NPR 1,234.50"));
-    EXPECT_EQ(RiskReward::npr(dec("-1234567.5")), QStringLiteral("NPR -1,234,567.50"));
+    EXPECT_EQ(RiskReward::npr(dec("1234.5")), QStringLiteral("Rs 1,234.50"));
+    EXPECT_EQ(RiskReward::npr(dec("-1234567.5")), QStringLiteral("-Rs 12,34,567.50"));
     EXPECT_EQ(RiskReward::grouped(dec("999"), 0), QStringLiteral("999"));
-    EXPECT_EQ(RiskReward::grouped(dec("100000"), 0), QStringLiteral("100,000"));
+    EXPECT_EQ(RiskReward::grouped(dec("100000"), 0), QStringLiteral("1,00,000"));
 }

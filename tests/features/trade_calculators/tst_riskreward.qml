@@ -75,7 +75,7 @@ TestCase {
         compare(child(page, "maxQuantity").text, "10 units")
         page.planner.stopLoss.text = "480"
         page.planner.target.text = "560"
-        tryCompare(child(page, "riskPreview"), "text", "4.00% (NPR 20.00)")
+        tryCompare(child(page, "riskPreview"), "text", "4.00% (Rs 20.00)")
         mouseClick(child(page, "rrCalculate"))
         tryVerify(() => child(page, "rrResults").visible)
         compare(child(page, "warning0").title, "Investment exceeds your capital!")

@@ -115,6 +115,33 @@ TestCase {
         tryVerify(() => !child(page, "clearSort").visible)
     }
 
+    // The texts of a phone row's cells, symbol first.
+    function rowTexts(row) {
+        const out = []
+        for (let i = 0; i < row.children[1].children.length; ++i) {
+            const cell = row.children[1].children[i]
+            if (cell.column !== undefined)
+                out[cell.column] = cell.text
+        }
+        return out
+    }
+
+    // Prices grouped, changes signed, no sign for no change.
+    function test_phone_rowsShowGroupedPricesAndSignedChanges() {
+        const page = openPage("WatchlistPage", false)
+        tryVerify(() => findChild(page, "watchlistRows") !== null, 3000)
+        const list = child(page, "watchlistRows")
+        tryCompare(list, "count", 3)
+        tryVerify(() => list.itemAtIndex(2) !== null, 2000, "the rows are made")
+        const cases = [
+            { symbol: "NABIL", texts: ["NABIL", "512.50", "516.50", "508.50", "+5.50", "+1.08%"] },
+            { symbol: "NICA", texts: ["NICA", "1,812.00", "1,816.00", "1,808.00", "0.00", "0.00%"] },
+            { symbol: "HBL", texts: ["HBL", "201.00", "205.00", "197.00", "-3.00", "-1.47%"] }
+        ]
+        for (const c of cases)
+            compare(rowTexts(child(page, "row_" + c.symbol)), c.texts, c.symbol)
+    }
+
     // A new order is told as rows changed where they stand: the row items on
     // show stay, each showing the row now at its place (a move or a reset
     // would hand the first place another item).
@@ -244,7 +271,7 @@ TestCase {
         const cases = [
             { item: { hasAlertValue: false, alertValue: 0 }, text: "N/A" },
             { item: { hasAlertValue: true, alertValue: 5 }, text: "Rs 5.00" },
-            { item: { hasAlertValue: true, alertValue: 1234567.891 }, text: "Rs 1,234,567.89" }
+            { item: { hasAlertValue: true, alertValue: 1234567.891 }, text: "Rs 12,34,567.89" }
         ]
         for (const c of cases)
             compare(page.threshold(c.item), c.text)

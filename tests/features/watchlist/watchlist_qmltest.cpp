@@ -21,7 +21,7 @@ public:
         const struct {
             const char *symbol;
             double ltp, change, percent;
-        } rows[] = {{"NABIL", 512.5, 5.5, 1.08}, {"HBL", 201, -3, -1.47}, {"NICA", 812, 0, 0}};
+        } rows[] = {{"NABIL", 512.5, 5.5, 1.08}, {"HBL", 201, -3, -1.47}, {"NICA", 1812, 0, 0}};
         for (const auto &r : rows) {
             StockModel s;
             s.symbol = r.symbol;

@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 import Tessaron.ScannerKit
 import Tessaron.ComparableStock
 
@@ -76,7 +77,7 @@ ScannerPressable {
                 id: changeText
                 objectName: "moversChange"
                 anchors.centerIn: parent
-                text: (row.change >= 0 ? "+" : "") + row.change.toFixed(1) + "%"
+                text: DeskFormat.percent(row.change, 1)
                 style: AppTextStyle.text12Bold.color(row.sideColor)
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 import Tessaron.ComparableStock
 
 // A mover explained: rank, price and change, three months of prices in the
@@ -85,7 +86,7 @@ Column {
                     id: changeText
                     objectName: "moverSheetChange"
                     anchors.centerIn: parent
-                    text: (sheet.change >= 0 ? "+" : "") + sheet.change.toFixed(2) + "%"
+                    text: DeskFormat.percent(sheet.change)
                     style: AppTextStyle.text12Bold.color(sheet.sideColor)
                 }
             }

@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 import Tessaron.Kit
 import Tessaron.ScannerKit
 import Tessaron.DowTheory
@@ -140,7 +141,7 @@ Column {
                         width: upside.implicitWidth + DesignMetrics.w(12); height: upside.implicitHeight + DesignMetrics.w(6)
                         radius: height / 2
                         color: AppColors.withOpacityFactor(AppColors.gain, 0.14)
-                        AppText { id: upside; anchors.centerIn: parent; text: "+" + modelData.upsidePct.toFixed(1) + "%"; style: AppTextStyle.base.size(11).weight(700).color(AppColors.gain) }
+                        AppText { id: upside; anchors.centerIn: parent; text: DeskFormat.percent(modelData.upsidePct, 1); style: AppTextStyle.base.size(11).weight(700).color(AppColors.gain) }
                     }
                 }
             }

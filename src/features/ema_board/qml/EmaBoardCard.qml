@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Desk
 import Tessaron.EmaBoard
 
 // One stock of the board: symbol, class, name and sector over the price and
@@ -69,7 +70,7 @@ Rectangle {
                 spacing: DesignMetrics.w(2)
                 AppText {
                     anchors.right: parent.right
-                    text: "Rs. " + EmaBoardWords.price(card.row ? card.row.close : 0)
+                    text: "Rs " + EmaBoardWords.price(card.row ? card.row.close : 0)
                     style: AppTextStyle.text14SemiBold.textPrimary
                 }
                 Row {
@@ -146,7 +147,7 @@ Rectangle {
                 elide: Text.ElideRight
                 textFormat: Text.StyledText
                 text: !card.hasSignalPrice ? "No recent cross"
-                    : EmaBoardWords.signalWord(card.signal_) + " at <b>Rs. " + EmaBoardWords.price(card.row ? card.row.signalPrice : 0) + "</b>"
+                    : EmaBoardWords.signalWord(card.signal_) + " at <b>Rs " + EmaBoardWords.price(card.row ? card.row.signalPrice : 0) + "</b>"
                 style: AppTextStyle.text12Regular.textSecondary
             }
             AppText {
@@ -157,7 +158,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 readonly property real pct: card.row && card.hasFromSignal ? card.row.fromSignalPct : 0
                 textFormat: Text.StyledText
-                text: "<font color=\"" + AppColors.textTertiary + "\">From signal: </font><b>" + (pct >= 0 ? "+" : "") + pct.toFixed(2) + "%</b>"
+                text: "<font color=\"" + AppColors.textTertiary + "\">From signal: </font><b>" + DeskFormat.percent(pct) + "</b>"
                 style: AppTextStyle.text12Regular.color(pct >= 0 ? AppColors.brandGreen : AppColors.loss)
             }
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 import Tessaron.ScannerKit
 import Tessaron.FundamentalScanner
 
@@ -101,7 +102,7 @@ Column {
             FundSnapshotRow {
                 width: parent.width
                 label: "LTP"
-                value: sheet.view.ltp === null || sheet.view.ltp === undefined ? "-" : "Rs " + Number(sheet.view.ltp).toFixed(2)
+                value: sheet.view.ltp === null || sheet.view.ltp === undefined ? "-" : "Rs " + DeskFormat.price(sheet.view.ltp)
             }
             Repeater {
                 model: sheet.metricKeys

@@ -1,6 +1,7 @@
 import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
+import Tessaron.Desk
 import Tessaron.ScannerKit
 import Tessaron.FundamentalScanner
 
@@ -118,7 +119,7 @@ ScannerPanel {
             ScannerMiniStat {
                 width: stats.share
                 label: "LTP"
-                value: tile.ltp === null || tile.ltp === undefined ? "-" : Number(tile.ltp).toFixed(2)
+                value: DeskFormat.price(tile.ltp)
             }
             Repeater {
                 model: tile.shownMetrics

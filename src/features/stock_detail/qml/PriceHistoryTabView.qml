@@ -120,7 +120,7 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
             color: text.startsWith("-") ? AppColors.loss : AppColors.success
-            style: AppTextStyle.text12Regular
+            style: AppTextStyle.text12Regular.tabular
         }
     }
 }

@@ -134,7 +134,7 @@ Item {
                         }
                         AppText {
                             visible: plan.stockSymbol.length > 0
-                            text: "LTP: NPR " + plan.stockLtp
+                            text: "LTP: Rs " + plan.stockLtp
                             style: AppTextStyle.text12Regular.poppins.textSecondary
                         }
                     }

@@ -2,4 +2,4 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 
-AppText { text: "NPR"; style: AppTextStyle.text13Medium.poppins.textSecondary }
+AppText { text: "Rs"; style: AppTextStyle.text13Medium.poppins.textSecondary }

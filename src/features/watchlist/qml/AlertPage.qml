@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Desk
 import Tessaron.Routing
 import Tessaron.SnackBar
 import Tessaron.Watchlist
@@ -23,11 +24,11 @@ AnimatedScaffold {
     SelectedWatchlistWatch { id: selectionWatch }
     readonly property var alerts: alertsWatch.value
 
-    // "Rs 1,234.50", or "N/A" without a value.
+    // "Rs 12,34,567.50" (a threshold is never negative), or "N/A" without a value.
     function threshold(item) {
         if (!item.hasAlertValue)
             return "N/A"
-        return "Rs " + Number(item.alertValue).toLocaleString(Qt.locale("en_US"), "f", 2)
+        return "Rs " + DeskFormat.price(Number(item.alertValue))
     }
 
     title: "Stock Alert"

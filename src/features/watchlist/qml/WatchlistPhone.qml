@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
+import Tessaron.Desk
 import Tessaron.Market
 import Tessaron.SnackBar
 import Tessaron.Watchlist
@@ -291,14 +292,14 @@ AnimatedScaffold {
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
                             color: column === 0 ? AppColors.brandGreen : column >= 4 ? row.moveColor : AppColors.textPrimary
-                            style: column === 0 ? AppTextStyle.text12SemiBold : AppTextStyle.text12Regular
+                            style: column === 0 ? AppTextStyle.text12SemiBold : AppTextStyle.text12Regular.tabular
                         }
                         Cell { column: 0; text: row.symbol }
-                        Cell { column: 1; text: row.ltp.toFixed(2) }
-                        Cell { column: 2; text: row.high.toFixed(2) }
-                        Cell { column: 3; text: row.low.toFixed(2) }
-                        Cell { column: 4; text: row.change.toFixed(2) }
-                        Cell { column: 5; text: row.changePercent.toFixed(2) + "%" }
+                        Cell { column: 1; text: DeskFormat.price(row.ltp) }
+                        Cell { column: 2; text: DeskFormat.price(row.high) }
+                        Cell { column: 3; text: DeskFormat.price(row.low) }
+                        Cell { column: 4; text: DeskFormat.signedNumber(row.change) }
+                        Cell { column: 5; text: DeskFormat.percent(row.changePercent) }
                         AbstractButton {
                             objectName: "bell_" + row.symbol
                             x: row.width - 36

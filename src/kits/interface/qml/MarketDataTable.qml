@@ -21,8 +21,9 @@ Column {
 
     readonly property var alignments: cellModel.alignments
     readonly property real columnShare: headers.length > 0 ? 1 / headers.length : 0
-    readonly property font signedFont: Qt.font({ family: "Poppins", pixelSize: DesignMetrics.sp(12),
-                                                 weight: Font.Medium })
+    // Figures at one width so a column's digits line up.
+    readonly property font signedFont: AppTextStyle.text12Medium.poppins.size(DesignMetrics.sp(12)).tabular.font
+    readonly property font plainFont: AppTextStyle.text12Regular.tabular.font
 
     // position: the row's index in `rows`.
     signal rowTap(int position)
@@ -133,7 +134,7 @@ Column {
                         width: tableRoot.columnShare * rowCells.width
                         height: parent.height
                         text: modelData
-                        font: signColour !== undefined ? tableRoot.signedFont : AppTextStyle.text12Regular.font
+                        font: signColour !== undefined ? tableRoot.signedFont : tableRoot.plainFont
                         color: signColour ?? AppColors.textPrimary
                         horizontalAlignment: tableRoot.alignments[index]
                         verticalAlignment: Text.AlignVCenter

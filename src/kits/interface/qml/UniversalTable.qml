@@ -108,7 +108,8 @@ Column {
                             anchors.centerIn: parent
                             width: Math.min(implicitWidth, parent.width)
                             text: cell.modelData
-                            style: AppTextStyle.text12Regular
+                            // Figures at one width so a column's digits line up.
+                            style: AppTextStyle.text12Regular.tabular
                             horizontalAlignment: tableRoot.alignments[cell.index]
                             elide: Text.ElideRight
                             maximumLineCount: 1

@@ -55,7 +55,8 @@ Rectangle {
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, parent.width)
                     text: cell.text
-                    style: AppTextStyle.text12SemiBold
+                    // Figures at one width so a column's digits line up.
+                    style: AppTextStyle.text12SemiBold.tabular
                     color: row.table.columnTextColors[cell.index] ?? AppColors.textPrimary
                     horizontalAlignment: row.table.alignments[cell.index]
                     elide: Text.ElideRight

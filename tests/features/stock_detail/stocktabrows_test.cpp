@@ -1,0 +1,62 @@
+#include "features/stock_detail/stocktabrows.h"
+
+#include "market/models/pricehistorymodel.h"
+
+#include <gtest/gtest.h>
+
+using namespace tessaron;
+
+namespace {
+
+PriceHistoryModel day(qint64 volume, double turnover, double changePercent = 0, double close = 0)
+{
+    PriceHistoryModel model;
+    model.date = QStringLiteral("2025-01-09");
+    model.volume = volume;
+    model.turnover = turnover;
+    model.changePercent = changePercent;
+    model.close = close;
+    return model;
+}
+
+QStringList column(const QList<QStringList> &rows, int index)
+{
+    QStringList texts;
+    for (const QStringList &row : rows)
+        texts.append(row.at(index));
+    return texts;
+}
+
+} // namespace
+
+// A sorted column never mixes scales: the largest figure picks one unit for
+// all its rows, and below a lakh the figures are grouped whole numbers.
+TEST(StockTabRows, PriceHistoryVolumeAndTurnoverReadInOneUnitPerColumn)
+{
+    const struct {
+        const char *name;
+        QList<qint64> volumes;
+        QStringList texts;
+    } cases[] = {
+        {"below a lakh", {99999, 1500, 0}, {"99,999", "1,500", "0"}},
+        {"a lakh", {100000, 59700, 455000}, {"1.00 L", "0.60 L", "4.55 L"}},
+        {"a crore", {10000000, 455000, 123456789}, {"1.00 Cr", "0.05 Cr", "12.35 Cr"}},
+        {"a thousand crore", {12345678900, 10000000}, {"1,234.57 Cr", "1.00 Cr"}},
+    };
+    for (const auto &c : cases) {
+        QList<PriceHistoryModel> days;
+        for (qint64 volume : c.volumes)
+            days.append(day(volume, double(volume)));
+        const QList<QStringList> rows = stocktabrows::priceHistory(days);
+        EXPECT_EQ(column(rows, 1), c.texts) << c.name;
+        EXPECT_EQ(column(rows, 4), c.texts) << c.name << ": turnover";
+    }
+}
+
+TEST(StockTabRows, PriceHistoryChangesAreSigned_ClosesGrouped)
+{
+    const QList<QStringList> rows = stocktabrows::priceHistory(
+        {day(1, 1, 1.25, 3348.48), day(1, 1, -0.5, 812.3), day(1, 1, 0, 100), day(1, 1, -0.0, 99.996)});
+    EXPECT_EQ(column(rows, 2), (QStringList {"+1.25%", "-0.50%", "0.00%", "0.00%"})) << "no sign for no change";
+    EXPECT_EQ(column(rows, 3), (QStringList {"3,348.48", "812.30", "100.00", "100.00"}));
+}
