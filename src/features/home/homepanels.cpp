@@ -201,10 +201,10 @@ QList<HomeActiveRow> HomeActiveRow::rowsOf(const QList<StockModel> &ordered, By 
 
 Decimal HomePortfolioSummary::todayPercent() const
 {
-    const Decimal base = currentValue - today;
-    if (!(base > Decimal()))
-        return {};
-    return today / base * Decimal::fromInt(100);
+    PortfolioTotals totals;
+    totals.marketValue = currentValue;
+    totals.today = today;
+    return totals.todayPercent();
 }
 
 HomePortfolioSummary HomePortfolioSummary::fromEngine(const PortfolioTotals &totals, const QList<Holding> &open)
@@ -213,8 +213,7 @@ HomePortfolioSummary HomePortfolioSummary::fromEngine(const PortfolioTotals &tot
     summary.currentValue = totals.marketValue;
     summary.today = totals.today;
     summary.profit = totals.unrealised;
-    summary.profitPercent
-        = totals.invested > Decimal() ? totals.unrealised / totals.invested * Decimal::fromInt(100) : Decimal();
+    summary.profitPercent = totals.gainPercent();
     summary.paid = totals.invested;
     summary.holdings = int(open.size());
     for (const Holding &holding : open.mid(0, 4))

@@ -145,7 +145,7 @@ struct HomePortfolioSummary {
     bool buyPricesMissing = false;
     bool pricesLoading = false;
 
-    // today ÷ (current value − today) × 100, 0 when that base is not above 0.
+    // As the new portfolio's totals work it out (PortfolioTotals::todayPercent).
     Decimal todayPercent() const;
     static HomePortfolioSummary fromEngine(const PortfolioTotals &totals, const QList<Holding> &open);
     // Sold-out items (no units) are neither listed nor counted.

@@ -65,14 +65,6 @@ QString homeTitleFor(const QString &name)
     return title + QStringLiteral("'s Portfolio");
 }
 
-Decimal todayPercent(const PortfolioTotals &totals)
-{
-    const Decimal before = totals.marketValue - totals.today;
-    if (!(before > Decimal()))
-        return Decimal();
-    return totals.today / before * Decimal::fromInt(100);
-}
-
 QString countOf(qsizetype count, const QString &one, const QString &many)
 {
     return QString::number(count) + QLatin1Char(' ') + (count == 1 ? one : many);

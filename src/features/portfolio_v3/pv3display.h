@@ -34,9 +34,6 @@ std::optional<QString> syncAddedText(std::optional<int> added);
 QString alertStartPrice(Decimal ltp);
 // The home card's title for a portfolio name.
 QString homeTitleFor(const QString &name);
-// Today's move over yesterday's value, percent; 0 when that value is not
-// above 0.
-Decimal todayPercent(const PortfolioTotals &totals);
 // "1 transaction", "3 transactions".
 QString countOf(qsizetype count, const QString &one, const QString &many);
 

@@ -115,5 +115,16 @@ CommissionBreakdown calculateSellCommission(Decimal amount, SellTerms terms)
     return charges;
 }
 
+Decimal saleProceeds(Decimal amount, Decimal cost, bool isLongTerm, bool isInstitutional)
+{
+    if (amount <= Decimal())
+        return Decimal();
+    SellTerms terms;
+    terms.profit = amount - cost;
+    terms.isLongTerm = isLongTerm;
+    terms.isInstitutional = isInstitutional;
+    return amount - calculateSellCommission(amount, terms).total;
+}
+
 } // namespace CommissionUtils
 } // namespace tessaron

@@ -56,6 +56,10 @@ Decimal capitalGainsTaxRate(bool isInstitutional, bool isLongTerm);
 Decimal calculateBrokerage(Decimal amount);
 CommissionBreakdown calculateBuyCommission(Decimal amount);
 CommissionBreakdown calculateSellCommission(Decimal amount, SellTerms terms = {});
+// What selling now for `amount` would bring in: the amount less every sell
+// charge and the tax on its profit over `cost`; 0 for an amount of 0 or less.
+// Every portfolio screen values a holding "after costs" with this.
+Decimal saleProceeds(Decimal amount, Decimal cost, bool isLongTerm, bool isInstitutional);
 
 } // namespace CommissionUtils
 } // namespace tessaron

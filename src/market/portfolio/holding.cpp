@@ -54,11 +54,8 @@ Decimal Holding::realisableValue(const QDateTime &now) const
         return Decimal();
     if (!settings.deductExitCharges)
         return value;
-    SellTerms terms;
-    terms.profit = value - invested;
-    terms.isLongTerm = settings.assumeLongTerm || isLongTerm(now);
-    terms.isInstitutional = settings.taxpayerType == TaxpayerType::Institution;
-    return value - CommissionUtils::calculateSellCommission(value, terms).total;
+    return CommissionUtils::saleProceeds(value, invested, settings.assumeLongTerm || isLongTerm(now),
+        settings.taxpayerType == TaxpayerType::Institution);
 }
 
 Decimal Holding::exitCharges(const QDateTime &now) const

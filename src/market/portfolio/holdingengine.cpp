@@ -61,6 +61,17 @@ Holding holdingOf(const QString &symbol, std::span<const StockTransaction *const
 
 } // namespace
 
+Decimal PortfolioTotals::gainPercent() const
+{
+    return invested > Decimal() ? unrealised / invested * Decimal::fromInt(100) : Decimal();
+}
+
+Decimal PortfolioTotals::todayPercent() const
+{
+    const Decimal before = marketValue - today;
+    return before > Decimal() ? today / before * Decimal::fromInt(100) : Decimal();
+}
+
 namespace HoldingEngine {
 
 QList<Holding> deriveAll(const QList<StockTransaction> &transactions)

@@ -30,6 +30,12 @@ struct PortfolioTotals {
     Decimal pricedFraction = Decimal::fromInt(1);
     bool awaitingPrices = false;
 
+    // The headline percentages, the same on every page that shows the
+    // totals: unrealised ÷ invested × 100 and today ÷ (market value − today)
+    // × 100, each 0 when its base is not above 0.
+    Decimal gainPercent() const;
+    Decimal todayPercent() const;
+
     friend bool operator==(const PortfolioTotals &, const PortfolioTotals &) = default;
 };
 

@@ -45,6 +45,18 @@ QString amount(Decimal value, int decimals)
     return value.isNegative() && !showsNothing ? QLatin1Char('-') + grouped : grouped;
 }
 
+QString money(Decimal value)
+{
+    const QString figure = amount(value);
+    return figure.startsWith(QLatin1Char('-')) ? QStringLiteral("-Rs ") + figure.mid(1)
+                                               : QStringLiteral("Rs ") + figure;
+}
+
+QString magnitude(Decimal value)
+{
+    return money(absolute(value));
+}
+
 QString wholeUnits(Decimal units)
 {
     const Decimal::Count whole = units.count() / Decimal::Scale; // towards zero
@@ -99,8 +111,8 @@ ClassicHoldingRow ClassicHoldingRow::of(const PortfolioItem &item)
     row.changePercentText = item.changePercentage.toFixed(1) + QLatin1Char('%');
     row.gainLossText = amount(absolute(item.estimatedGainLoss));
     row.gainBadgeText = gainBadge(item.estimatedGainLoss, item.investment);
-    row.todaysGainText = amount(item.todaysGain);
-    row.realGainText = amount(item.realGain);
+    row.todaysGainText = magnitude(item.todaysGain);
+    row.realGainText = money(item.realGain);
     row.receivableText = amount(item.receivableAmount);
     row.dividendText = amount(item.dividend);
     row.exactUnitsText = exactUnits(item.currentUnits);
@@ -112,8 +124,8 @@ ClassicHoldingRow ClassicHoldingRow::of(const PortfolioItem &item)
         ? (absolute(item.estimatedGainLoss) / item.investment * Decimal::fromInt(100)).toFixed(2)
         : QStringLiteral("0.00");
     row.returnText = (row.up ? QStringLiteral("+") : QStringLiteral("-")) + returnFigure + QLatin1Char('%');
-    row.estimatedText = amount(item.estimatedGainLoss);
-    row.unrealText = amount(item.unrealGainLoss);
+    row.estimatedText = magnitude(item.estimatedGainLoss);
+    row.unrealText = magnitude(item.unrealGainLoss);
     row.unrealSign = signOf(item.unrealGainLoss);
     row.soldValueText = amount(item.soldValue);
     return row;
@@ -132,10 +144,10 @@ ClassicSummaryFigures ClassicSummaryFigures::of(const PortfolioSummary &summary,
     figures.gainLossText = amount(absolute(summary.estimatedGainLoss));
     figures.returnText = (figures.gain ? QStringLiteral("+") : QStringLiteral("-"))
         + absolute(summary.gainLossPercentage).toFixed(2) + QLatin1Char('%');
-    figures.todaysGainText = amount(summary.todaysGain);
-    figures.realGainText = amount(summary.realGain);
-    figures.unrealGainText = amount(summary.unrealGainLoss);
-    figures.totalPnLText = amount(summary.totalPnL);
+    figures.todaysGainText = money(summary.todaysGain);
+    figures.realGainText = money(summary.realGain);
+    figures.unrealGainText = magnitude(summary.unrealGainLoss);
+    figures.totalPnLText = money(summary.totalPnL);
     figures.receivableText = amount(summary.receivableAmount);
     figures.dividendText = amount(summary.dividend);
     figures.soldValueText = amount(summary.soldValue);
@@ -144,7 +156,7 @@ ClassicSummaryFigures ClassicSummaryFigures::of(const PortfolioSummary &summary,
     figures.soldUnitsText = exactUnits(summary.soldUnits);
     figures.percentText = (figures.gain ? QString() : QStringLiteral("-")) + shortPercent(summary.gainLossPercentage)
         + QLatin1Char('%');
-    figures.estimatedText = amount(summary.estimatedGainLoss);
+    figures.estimatedText = magnitude(summary.estimatedGainLoss);
     figures.unrealSign = signOf(summary.unrealGainLoss);
     return figures;
 }

@@ -16,6 +16,10 @@ namespace tessaron {
 namespace ClassicFormat {
 // "1,234.50", "-1,234.50".
 QString amount(Decimal value, int decimals = 2);
+// Rupees with the sign before the currency: "Rs 1,234.50", "-Rs 1,234.50".
+QString money(Decimal value);
+// Rupees without a sign, for a figure whose label turns to "Loss" below 0.
+QString magnitude(Decimal value);
 // Whole units, cut: 10.7 reads "10".
 QString wholeUnits(Decimal units);
 // A holding's badge: "+12.3%", "-4.0%", or "-" without investment.
@@ -97,8 +101,8 @@ public:
     QString changePercentText; // one place, its own minus sign
     QString gainLossText; // the absolute estimated gain
     QString gainBadgeText;
-    QString todaysGainText;
-    QString realGainText;
+    QString todaysGainText; // money, unsigned: the label says gain or loss
+    QString realGainText; // money, signed
     QString receivableText;
     QString dividendText;
     // The page's card.
@@ -107,8 +111,8 @@ public:
     QString priceText; // "1,200.00", "0" without a live price
     QString changeLineText; // "+20.00 (1.69%)", "-3.20 (-1.50%)"
     QString returnText; // "+7.32%", "+0.00%" without investment
-    QString estimatedText; // signed: "-1,234.50"
-    QString unrealText;
+    QString estimatedText; // money, unsigned: the label says profit or loss
+    QString unrealText; // money, unsigned
     int unrealSign = 0;
     QString soldValueText;
 
@@ -149,10 +153,12 @@ public:
     QString currentValueText = QStringLiteral("0.00");
     QString gainLossText = QStringLiteral("0.00"); // absolute
     QString returnText = QStringLiteral("+0.00%"); // signed
-    QString todaysGainText = QStringLiteral("0.00");
-    QString realGainText = QStringLiteral("0.00");
-    QString unrealGainText = QStringLiteral("0.00");
-    QString totalPnLText = QStringLiteral("0.00");
+    // Money: signed ("-Rs 20.00") under a label that stays the same,
+    // unsigned under one that turns to "Loss".
+    QString todaysGainText = QStringLiteral("Rs 0.00");
+    QString realGainText = QStringLiteral("Rs 0.00");
+    QString unrealGainText = QStringLiteral("Rs 0.00"); // unsigned
+    QString totalPnLText = QStringLiteral("Rs 0.00");
     QString receivableText = QStringLiteral("0.00");
     QString dividendText = QStringLiteral("0.00");
     QString soldValueText = QStringLiteral("0.00");
@@ -161,7 +167,7 @@ public:
     QString currentUnitsText = QStringLiteral("0.0");
     QString soldUnitsText = QStringLiteral("0.0");
     QString percentText = QStringLiteral("0%"); // "-4.25%", "12.5%"
-    QString estimatedText = QStringLiteral("0.00"); // signed
+    QString estimatedText = QStringLiteral("Rs 0.00"); // money, unsigned
     int unrealSign = 0;
 
     static ClassicSummaryFigures of(const PortfolioSummary &summary, int heldCount);

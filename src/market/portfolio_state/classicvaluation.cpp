@@ -31,13 +31,7 @@ namespace ClassicValuation {
 
 Decimal receivableAmount(Decimal value, Decimal investment)
 {
-    if (value <= Decimal())
-        return Decimal();
-    SellTerms terms;
-    terms.profit = value - investment;
-    terms.isLongTerm = false;
-    terms.isInstitutional = false;
-    return value - CommissionUtils::calculateSellCommission(value, terms).total;
+    return CommissionUtils::saleProceeds(value, investment, false, false);
 }
 
 QList<PortfolioItem> mergeWithStockData(const QList<PortfolioItem> &stored, const QList<StockModel> &stocks)

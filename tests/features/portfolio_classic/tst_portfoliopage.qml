@@ -101,7 +101,9 @@ TestCase {
         const hidcl = findChild(findChild(page, "holding_main_HIDCL"), "portfolioItemCard")
         compare(findChild(hidcl, "price").text, "Rs 240.00")
         verify(!findChild(hidcl, "changeLine").visible, "no change without a live price")
-        compare(findChild(findChild(hidcl, "estimated"), "value").text, "Rs -218.75")
+        // The label says loss: the amount is its size, not "Rs -218.75".
+        compare(findChild(hidcl, "estimated").label, "Est. Loss")
+        compare(findChild(findChild(hidcl, "estimated"), "value").text, "Rs 218.75")
         compare(findChild(findChild(hidcl, "estimated"), "value").color, AppColors.loss)
         const summary = findChild(page, "portfolioSummaryCard")
         compare(findChild(findChild(summary, "estimated"), "value").text, "Rs 90.00")

@@ -98,13 +98,6 @@ TEST(Pv3Display, TextsOfThePage)
     EXPECT_EQ(Pv3Display::changeSign(dec("-3")), -1);
     EXPECT_EQ(Pv3Display::changeSign(Decimal()), 0);
     EXPECT_EQ(Pv3Display::changeSign(std::nullopt), 0);
-
-    PortfolioTotals totals;
-    totals.marketValue = dec("1100");
-    totals.today = dec("100");
-    EXPECT_EQ(Pv3Display::todayPercent(totals), dec("10"));
-    totals.today = dec("1100");
-    EXPECT_EQ(Pv3Display::todayPercent(totals), Decimal()) << "nothing before today";
 }
 
 // The painters' scales, the touch mapping and the date labels.

@@ -231,23 +231,38 @@ TEST(ClassicRows, SummaryFiguresCarryTheSignApart)
     loss.estimatedGainLoss = dec("-1234.5");
     loss.gainLossPercentage = dec("-12.345");
     loss.todaysGain = dec("-20");
+    loss.unrealGainLoss = dec("-1234.5");
+    loss.realGain = dec("-0.1");
+    loss.totalPnL = dec("-1234.6");
     const ClassicSummaryFigures figures = ClassicSummaryFigures::of(loss, 0);
     EXPECT_FALSE(figures.gain);
     EXPECT_EQ(figures.gainLossText, QStringLiteral("1,234.50"));
     EXPECT_EQ(figures.returnText, QStringLiteral("-12.35%"));
-    EXPECT_EQ(figures.todaysGainText, QStringLiteral("-20.00"));
     EXPECT_EQ(figures.todaySign, -1);
+    // Under "Estimated Loss" and "Unrealized Loss" the amount is the size of
+    // the loss; "Today's Gain", "Real Gain" and "Total P&L" keep their label,
+    // so their sign goes before the currency.
+    EXPECT_EQ(figures.estimatedText, QStringLiteral("Rs 1,234.50"));
+    EXPECT_EQ(figures.unrealGainText, QStringLiteral("Rs 1,234.50"));
+    EXPECT_EQ(figures.todaysGainText, QStringLiteral("-Rs 20.00"));
+    EXPECT_EQ(figures.realGainText, QStringLiteral("-Rs 0.10"));
+    EXPECT_EQ(figures.totalPnLText, QStringLiteral("-Rs 1,234.60"));
 }
 
 TEST(ClassicRows, TheHoldingCardsTexts)
 {
     struct Case {
-        const char *name, *ltp, *change, *changePercent, *investment, *gain;
-        const char *price, *changeLine, *returnText, *estimated;
+        const char *name, *ltp, *change, *changePercent, *investment, *gain, *today, *real;
+        const char *price, *changeLine, *returnText, *estimated, *todayText, *realText;
     } const table[] = {
-        {"a loss", "1000", "-3.2", "-1.5", "10000", "-1234.5", "1,000.00", "-3.20 (-1.50%)", "-12.35%", "-1,234.50"},
-        {"a gain", "1200", "20", "1.69", "11050", "808.75", "1,200.00", "+20.00 (1.69%)", "+7.32%", "808.75"},
-        {"no price, nothing invested", "0", "0", "0", "0", "0", "0", "0.00 (0.00%)", "+0.00%", "0.00"},
+        // A loss reads as its size under "Est. Loss" and "Today's Loss", never
+        // "Rs -126.00"; "Realized P&L" keeps its label and signs the amount.
+        {"a loss", "1000", "-3.2", "-1.5", "10000", "-1234.5", "-126", "-0.1", "1,000.00", "-3.20 (-1.50%)", "-12.35%",
+            "Rs 1,234.50", "Rs 126.00", "-Rs 0.10"},
+        {"a gain", "1200", "20", "1.69", "11050", "808.75", "200", "12", "1,200.00", "+20.00 (1.69%)", "+7.32%",
+            "Rs 808.75", "Rs 200.00", "Rs 12.00"},
+        {"no price, nothing invested", "0", "0", "0", "0", "0", "0", "0", "0", "0.00 (0.00%)", "+0.00%", "Rs 0.00",
+            "Rs 0.00", "Rs 0.00"},
     };
     for (const Case &c : table) {
         SCOPED_TRACE(c.name);
@@ -256,11 +271,17 @@ TEST(ClassicRows, TheHoldingCardsTexts)
         item.change = dec(c.change);
         item.changePercentage = dec(c.changePercent);
         item.estimatedGainLoss = dec(c.gain);
+        item.unrealGainLoss = dec(c.gain);
+        item.todaysGain = dec(c.today);
+        item.realGain = dec(c.real);
         const ClassicHoldingRow row = ClassicHoldingRow::of(item);
         EXPECT_EQ(row.priceText, QString::fromLatin1(c.price));
         EXPECT_EQ(row.changeLineText, QString::fromLatin1(c.changeLine));
         EXPECT_EQ(row.returnText, QString::fromLatin1(c.returnText));
         EXPECT_EQ(row.estimatedText, QString::fromLatin1(c.estimated));
+        EXPECT_EQ(row.unrealText, QString::fromLatin1(c.estimated));
+        EXPECT_EQ(row.todaysGainText, QString::fromLatin1(c.todayText));
+        EXPECT_EQ(row.realGainText, QString::fromLatin1(c.realText));
         EXPECT_EQ(row.exactUnitsText, QStringLiteral("10.0"));
     }
 }

@@ -128,7 +128,7 @@ Rectangle {
                 objectName: "estimated"
                 width: grid.cell
                 label: "Est. " + (card.up ? "Profit" : "Loss")
-                value: card.money(card.row ? card.row.estimatedText : "")
+                value: card.row ? card.row.estimatedText : ""
                 valueColor: card.gainColor
             }
             ClassicFigure { width: grid.cell; label: "Dividend"; value: card.money(card.row ? card.row.dividendText : "") }
@@ -137,13 +137,13 @@ Rectangle {
                 width: grid.cell
                 readonly property int sign: card.row ? card.row.todaySign : 0
                 label: "Today's " + (sign >= 0 ? "Gain" : "Loss")
-                value: card.money(card.row ? card.row.todaysGainText : "")
+                value: card.row ? card.row.todaysGainText : ""
                 valueColor: card.signColor(sign)
             }
             ClassicFigure {
                 width: grid.cell
                 label: "Realized P&L"
-                value: card.money(card.row ? card.row.realGainText : "")
+                value: card.row ? card.row.realGainText : ""
                 valueColor: card.signColor(card.row ? card.row.realSign : 0)
             }
             ClassicFigure {
@@ -157,7 +157,7 @@ Rectangle {
                 width: grid.cell
                 readonly property int sign: card.row ? card.row.unrealSign : 0
                 label: "Unreal. " + (sign >= 0 ? "Gain" : "Loss")
-                value: card.money(card.row ? card.row.unrealText : "")
+                value: card.row ? card.row.unrealText : ""
                 valueColor: card.signColor(sign)
             }
             ClassicFigure { width: grid.cell; label: "Recv. Amount"; value: card.money(card.row ? card.row.receivableText : "") }

@@ -60,7 +60,7 @@ Rectangle {
                 objectName: "estimated"
                 width: grid.cell
                 label: "Estimated " + (card.gain ? "Gain" : "Loss")
-                value: card.money(card.figures ? card.figures.estimatedText : "")
+                value: card.figures ? card.figures.estimatedText : ""
                 valueColor: card.gainColor
             }
             ClassicFigure {
@@ -74,7 +74,7 @@ Rectangle {
                 objectName: "today"
                 width: grid.cell
                 label: "Today's Gain"
-                value: card.money(card.figures ? card.figures.todaysGainText : "")
+                value: card.figures ? card.figures.todaysGainText : ""
                 valueColor: card.signColor(card.figures ? card.figures.todaySign : 0)
             }
         }
@@ -90,11 +90,11 @@ Rectangle {
             Repeater {
                 model: card.figures ? [
                     { label: "Current Investment:", value: card.money(card.figures.investmentText), color: AppColors.textTertiary },
-                    { label: "Real Gain:", value: card.money(card.figures.realGainText), color: card.signColor(card.figures.realSign) },
+                    { label: "Real Gain:", value: card.figures.realGainText, color: card.signColor(card.figures.realSign) },
                     { label: "Gain/Loss:", value: card.figures.percentText, color: card.gainColor },
                     { label: "Unrealized " + (card.figures.unrealSign >= 0 ? "Gain" : "Loss") + ":",
-                      value: card.money(card.figures.unrealGainText), color: card.signColor(card.figures.unrealSign) },
-                    { label: "Total P&L:", value: card.money(card.figures.totalPnLText), color: card.signColor(card.figures.pnlSign) },
+                      value: card.figures.unrealGainText, color: card.signColor(card.figures.unrealSign) },
+                    { label: "Total P&L:", value: card.figures.totalPnLText, color: card.signColor(card.figures.pnlSign) },
                     { label: "Receivable Amount:", value: card.money(card.figures.receivableText), color: AppColors.textTertiary },
                 ] : []
                 Item {

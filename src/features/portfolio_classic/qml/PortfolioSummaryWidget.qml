@@ -200,7 +200,7 @@ Item {
                         objectName: "today"
                         width: figuresGrid.cell
                         label: "Today's Gain"
-                        value: figuresGrid.f ? "Rs " + figuresGrid.f.todaysGainText : ""
+                        value: figuresGrid.f ? figuresGrid.f.todaysGainText : ""
                         valueColor: figuresGrid.f && figuresGrid.f.todaySign < 0 ? AppColors.loss : AppColors.gain
                     }
                     ClassicFigure {

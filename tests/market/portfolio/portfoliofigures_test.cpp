@@ -1,0 +1,142 @@
+#include "market/models/holdingrules.h"
+#include "market/models/stockmodel.h"
+#include "market/portfolio/holding.h"
+#include "market/portfolio/holdingengine.h"
+#include "market/portfolio_state/classicvaluation.h"
+#include "portfoliotesting.h"
+
+#include <gtest/gtest.h>
+
+namespace tessaron {
+namespace {
+
+using namespace portfoliotesting;
+
+struct Price {
+    const char *symbol;
+    double ltp;
+    double change;
+};
+
+// The new portfolio's totals: holdings derived from the transactions, at the
+// given prices, under the default settings.
+PortfolioTotals engineTotals(const QList<StockTransaction> &transactions, const QList<Price> &prices)
+{
+    QList<Holding> holdings;
+    for (const Holding &derived : HoldingEngine::deriveAll(transactions)) {
+        Holding holding = derived.withSettings(CalculationSettings());
+        for (const Price &price : prices) {
+            if (holding.symbol == QLatin1String(price.symbol))
+                holding = holding.withLivePrice(
+                    *Decimal::fromDouble(price.ltp), *Decimal::fromDouble(price.change), Decimal());
+        }
+        holdings.append(holding);
+    }
+    return HoldingEngine::totalsFor(holdings, testNow());
+}
+
+// The classic summary: the stored holdings the same transactions rebuild,
+// valued at the same prices.
+PortfolioSummary classicSummary(const QList<StockTransaction> &transactions, const QList<Price> &prices)
+{
+    QStringList symbols;
+    for (const StockTransaction &t : transactions)
+        if (!symbols.contains(t.symbol))
+            symbols.append(t.symbol);
+    QList<PortfolioItem> stored;
+    for (const QString &symbol : symbols) {
+        QList<StockTransaction> own;
+        for (const StockTransaction &t : transactions)
+            if (t.symbol == symbol)
+                own.append(t);
+        stored.append(*HoldingRules::rebuild(QStringLiteral("p1"), symbol, own));
+    }
+    QList<StockModel> stocks;
+    for (const Price &price : prices) {
+        StockModel stock;
+        stock.symbol = QString::fromLatin1(price.symbol);
+        stock.ltp = price.ltp;
+        stock.change = price.change;
+        stocks.append(stock);
+    }
+    return ClassicValuation::summaryFromItems(ClassicValuation::mergeWithStockData(stored, stocks));
+}
+
+// One portfolio, both screens: the value, today's move, the cost, the gain
+// after selling costs and its percentage come out the same to the paisa.
+// Every holding is under a year old, where both screens tax a sale alike.
+TEST(PortfolioFigures, TheClassicAndTheNewScreensAgreeOnTheSameHoldingsAndPrices)
+{
+    struct Case {
+        const char *name;
+        QList<StockTransaction> transactions;
+        QList<Price> prices;
+    };
+    const Case cases[] = {
+        {"two buys at a profit",
+            transactions({{TransactionType::Buy, "BANK", "100", "500", "1974.60", 200},
+                {TransactionType::Buy, "BANK", "50", "520", "1027.70", 100}}),
+            {{"BANK", 571.5, 4.5}}},
+        {"a partial sale, a bonus and an issue at par",
+            transactions({{TransactionType::Buy, "BANK", "100", "500", "1974.60", 200},
+                {TransactionType::Buy, "BANK", "50", "520", "1027.70", 150},
+                {TransactionType::Sell, "BANK", "60", "560", "1330.10", 100},
+                {TransactionType::Bonus, "BANK", "15", "0", "0", 60},
+                {TransactionType::Buy, "HYDRO", "10", "100", "0", 120}}),
+            {{"BANK", 571.5, -1.2}, {"HYDRO", 245.3, 3.1}}},
+        {"a holding at a loss beside one at a profit",
+            transactions({{TransactionType::Buy, "BANK", "40", "900", "1422.90", 30},
+                {TransactionType::Buy, "HYDRO", "200", "180", "1422.90", 20}}),
+            {{"BANK", 812.4, -8.6}, {"HYDRO", 201, 0}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const PortfolioTotals fresh = engineTotals(c.transactions, c.prices);
+        const PortfolioSummary classic = classicSummary(c.transactions, c.prices);
+        EXPECT_EQ(fresh.marketValue, classic.currentValue);
+        EXPECT_EQ(fresh.today, classic.todaysGain);
+        EXPECT_EQ(fresh.invested, classic.investment);
+        EXPECT_EQ(fresh.realisable, classic.receivableAmount);
+        EXPECT_EQ(fresh.unrealised, classic.estimatedGainLoss);
+        EXPECT_EQ(fresh.gainPercent(), classic.gainLossPercentage);
+    }
+}
+
+TEST(PortfolioFigures, HeadlinePercentages)
+{
+    struct Case {
+        const char *value, *today, *invested, *unrealised, *todayPercent, *gainPercent;
+    } const table[] = {
+        {"1100", "100", "1000", "100", "10", "10"},
+        {"900", "-100", "1000", "-120", "-10", "-12"},
+        // Nothing before today, nothing invested: 0, not a division by zero.
+        {"1100", "1100", "0", "50", "0", "0"},
+        {"0", "0", "0", "0", "0", "0"},
+    };
+    for (const Case &c : table) {
+        PortfolioTotals totals;
+        totals.marketValue = dec(c.value);
+        totals.today = dec(c.today);
+        totals.invested = dec(c.invested);
+        totals.unrealised = dec(c.unrealised);
+        EXPECT_EQ(totals.todayPercent(), dec(c.todayPercent)) << c.value << " " << c.today;
+        EXPECT_EQ(totals.gainPercent(), dec(c.gainPercent)) << c.invested << " " << c.unrealised;
+    }
+}
+
+// Selling costs are one rule: the classic receivable amount and a short-held
+// holding's realisable value under the default settings are the same sum.
+TEST(PortfolioFigures, OneRuleForWhatASaleBringsIn)
+{
+    Holding holding;
+    holding.symbol = QStringLiteral("BANK");
+    holding.units = dec("75");
+    holding.invested = dec("37500");
+    holding.firstBuyDate = daysBefore(testNow(), 40);
+    holding = holding.withLivePrice(dec("571.5"), Decimal(), Decimal());
+    EXPECT_EQ(holding.realisableValue(testNow()),
+        ClassicValuation::receivableAmount(holding.currentValue(), holding.invested));
+}
+
+} // namespace
+} // namespace tessaron
