@@ -28,8 +28,9 @@ TEST(DeskRouteTitles, EveryFramedRouteGivesItsOwnTitle)
         EXPECT_FALSE(title.trimmed().isEmpty()) << route.path.toStdString();
         EXPECT_EQ(title, deskRouteTitle(route.path)) << route.path.toStdString();
         const DeskDestination *group = deskDestination(deskActiveId({"/home", route.path}, std::nullopt));
-        if (group && group->path != route.path && !group->followsPortfolioStyle())
+        if (group && group->path != route.path && !group->followsPortfolioStyle()) {
             EXPECT_NE(title, group->label) << route.path.toStdString() << " shows its group's name";
+        }
     }
     EXPECT_GT(framed, 0);
 }

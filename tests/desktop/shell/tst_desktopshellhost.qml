@@ -326,7 +326,7 @@ TestCase {
         const host = mount()
         keyClick(Qt.Key_4, Qt.ControlModifier)
         compare(DeskNav.stackPaths, ["/home", "/live-nepse"])
-        compare(chromePart(host, "deskTopBar").title, "Live Market")
+        compare(chromePart(host, "deskTopBar").title, "Live NEPSE", "the page's own name, not its group's")
         compare(chromePart(host, "deskTopBar").canGoBack, true)
         compare(chromePart(host, "deskSidebar").activeId, "live")
         keyClick(Qt.Key_W, Qt.ControlModifier)
