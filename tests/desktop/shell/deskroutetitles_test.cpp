@@ -20,7 +20,8 @@ QString titleAbove(const RouteDescriptor &route)
 TEST(DeskRouteTitles, EveryFramedRouteGivesItsOwnTitle)
 {
     int framed = 0;
-    for (const RouteDescriptor &route : desktopRouteTable().routes()) {
+    const RouteTable table = desktopRouteTable();
+    for (const RouteDescriptor &route : table.routes()) {
         if (!route.framed || route.path == QLatin1String("/services"))
             continue;
         ++framed;
