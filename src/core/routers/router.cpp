@@ -253,6 +253,19 @@ template <typename Fn> void Router::notify(Fn &&fn)
         fn(*observer);
 }
 
+void Router::setPageTitle(int entryId, const QString &title)
+{
+    for (Slot &slot : m_entries) {
+        if (slot.entry.id != entryId)
+            continue;
+        if (slot.entry.pageTitle != title) {
+            slot.entry.pageTitle = title;
+            Q_EMIT pageTitleChanged();
+        }
+        return;
+    }
+}
+
 void Router::changed()
 {
     Q_EMIT stackChanged();

@@ -86,6 +86,10 @@ public:
     QList<RouterEntry> entries() const;
     const RouterEntry &top() const { return m_entries.back().entry; }
 
+    // The title the page of that entry gives itself (a stock's symbol), for
+    // the chrome around it; an entry no longer on the stack is ignored.
+    Q_INVOKABLE void setPageTitle(int entryId, const QString &title);
+
     void addObserver(std::shared_ptr<RouteObserver> observer);
     void removeObserver(const std::shared_ptr<RouteObserver> &observer);
 
@@ -104,6 +108,7 @@ public:
 Q_SIGNALS:
     void stackChanged();
     void embeddingChanged();
+    void pageTitleChanged();
 
 private:
     struct Slot {

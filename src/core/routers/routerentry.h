@@ -24,6 +24,7 @@ struct RouterEntry {
     bool framed = false; // placed in the desktop route frame
     bool ownPage = false; // supplies its own page and fade transition
     bool plain = false; // pushed by page name, not through the route table
+    QString pageTitle; // what the page shown calls itself now; empty: its route's title
 
     bool isError() const { return !route.has_value() && !plain; }
     QString routeName() const { return route ? route->name() : QString(); }

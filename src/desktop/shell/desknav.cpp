@@ -7,6 +7,7 @@
 #include "core/routers/typedroutes.h"
 #include "core/storage/storageproviders.h"
 #include "desktop/shell/desknavigation.h"
+#include "desktop/shell/deskroutetitles.h"
 #include "features/dashboard/dashboardproviders.h"
 
 #include <QJSEngine>
@@ -18,6 +19,7 @@ DeskNav::DeskNav(Router &router, BoxStore &store, QObject *parent) : QObject(par
 {
     QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
     connect(&router, &Router::stackChanged, this, &DeskNav::stackMoved);
+    connect(&router, &Router::pageTitleChanged, this, &DeskNav::refreshDerived);
     refreshDerived();
 }
 
@@ -145,6 +147,16 @@ void DeskNav::refreshDerived()
     const QStringList stack = stackPaths();
     const QString active = deskActiveId(stack, m_section);
     const bool chrome = deskShowsChrome(stack, m_homeMounted);
+    QString title;
+    if (m_router && m_router->depth() > 0 && !m_router->top().isError()) {
+        const RouterEntry &top = m_router->top();
+        title = deskHeaderTitle(
+            m_router->depth(), {top.plain ? QString() : top.path, top.pageName, top.pageTitle}, m_section);
+    }
+    if (title != m_title) {
+        m_title = title;
+        Q_EMIT titleChanged();
+    }
     if (active != m_activeId) {
         m_activeId = active;
         Q_EMIT activeIdChanged();

@@ -33,6 +33,8 @@ class DeskNav : public QObject {
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY stackChanged)
     // The destination the stack shows ("" for none).
     Q_PROPERTY(QString activeId READ activeId NOTIFY activeIdChanged)
+    // The top bar's title: the page on top's (deskHeaderTitle).
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(bool homeMounted READ homeMounted NOTIFY homeMountedChanged)
     // Whether the stack allows the desktop chrome (the width is the shell's).
     Q_PROPERTY(bool showsChrome READ showsChrome NOTIFY showsChromeChanged)
@@ -51,6 +53,7 @@ public:
     QString topPath() const;
     bool canGoBack() const;
     QString activeId() const;
+    QString title() const { return m_title; }
     bool homeMounted() const { return m_homeMounted; }
     void setHomeMounted(bool mounted);
     bool showsChrome() const;
@@ -76,6 +79,7 @@ public:
 Q_SIGNALS:
     void stackChanged();
     void activeIdChanged();
+    void titleChanged();
     void homeMountedChanged();
     void showsChromeChanged();
     void servicesSectionChanged();
@@ -89,6 +93,7 @@ private:
     std::optional<ServiceSection> m_section;
     bool m_homeMounted = false;
     QString m_activeId;
+    QString m_title;
     bool m_showsChrome = false;
 };
 

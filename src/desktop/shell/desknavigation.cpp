@@ -73,12 +73,13 @@ QString deskDestinationLocation(const DeskDestination &destination, const BoxSto
     return destination.followsPortfolioStyle() ? currentPortfolioPath(store) : destination.path;
 }
 
-QString deskActiveId(const QStringList &stack, std::optional<ServiceSection> section)
+namespace {
+
+// The sidebar's entry for one page of the stack, or empty for a page it does
+// not offer.
+QString destinationOf(const QString &path, std::optional<ServiceSection> section)
 {
-    if (stack.size() < 2)
-        return QStringLiteral("dashboard");
-    const QString &second = stack.at(1);
-    if (second == QLatin1String("/services")) {
+    if (path == QLatin1String("/services")) {
         for (const DeskDestination &d : deskDestinations()) {
             if (d.isServices() && d.section == section)
                 return d.id;
@@ -86,13 +87,29 @@ QString deskActiveId(const QStringList &stack, std::optional<ServiceSection> sec
         return QStringLiteral("services");
     }
     for (const DeskDestination &d : deskDestinations()) {
-        if (d.routes.contains(second))
+        if (d.routes.contains(path))
             return d.id;
     }
-    if (second == QLatin1String("/settings") || second == QLatin1String("/notification-settings"))
+    if (path == QLatin1String("/settings") || path == QLatin1String("/notification-settings"))
         return QStringLiteral("settings");
-    if (second == QLatin1String("/profile"))
+    if (path == QLatin1String("/profile"))
         return QStringLiteral("profile");
+    return {};
+}
+
+} // namespace
+
+QString deskActiveId(const QStringList &stack, std::optional<ServiceSection> section)
+{
+    if (stack.size() < 2)
+        return QStringLiteral("dashboard");
+    // The page shown, else the nearest page below it that has an entry: a
+    // page opened from a group's page lights its own entry when it has one.
+    for (qsizetype i = stack.size() - 1; i >= 1; --i) {
+        const QString id = destinationOf(stack.at(i), section);
+        if (!id.isEmpty())
+            return id;
+    }
     return {};
 }
 

@@ -82,7 +82,7 @@ TEST(DeskNavigation, ServicesDestinationsCarryTheirSections)
     EXPECT_FALSE(deskDestination(u"news")->isServices());
 }
 
-TEST(DeskNavigation, ActiveDestinationFollowsTheSecondStackEntry)
+TEST(DeskNavigation, ActiveDestinationIsThePageShownElseTheNearestBelowIt)
 {
     const struct {
         QStringList stack;
@@ -104,6 +104,15 @@ TEST(DeskNavigation, ActiveDestinationFollowsTheSecondStackEntry)
         {{"/home", "/settings"}, {}, "settings"},
         {{"/home", "/profile"}, {}, "profile"},
         {{"/home", "/about-us"}, {}, ""},
+        // A page with an entry of its own lights it, whatever opened it.
+        {{"/home", "/live-nepse", "/market-heatmap"}, {}, "heatmap"},
+        {{"/home", "/watchlist", "/stock-alerts"}, {}, "alerts"},
+        {{"/home", "/services", "/watchlist"}, ServiceSection::tradingDesk, "watchlist"},
+        {{"/home", "/news", "/top-gainers"}, {}, "live"},
+        // A page without one keeps the entry of the page it was opened from.
+        {{"/home", "/services", "/rsi-filter"}, ServiceSection::stockScanner, "scanner"},
+        {{"/home", "/settings", "/about-us"}, {}, "settings"},
+        {{"/home", "/live-nepse", "/stock-detail", "/advance-chart"}, {}, "live"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(deskActiveId(c.stack, c.section), QLatin1String(c.active)) << c.stack.join(' ').toStdString();

@@ -1,4 +1,5 @@
 #include "desktop/shell/desknavigation.h"
+#include "desktop/shell/desksidebar.h"
 #include "desktop/shell/desktradingdesk.h"
 #include "desktop/shell/desktradingdeskentries.h"
 
@@ -137,6 +138,47 @@ TEST(DeskTradingDesk, TheEntryMarkedActiveFollowsTheStack)
         SCOPED_TRACE(row.stack.join(u' ').toStdString());
         EXPECT_EQ(activeTitles(row.stack), row.active);
     }
+}
+
+// Whatever opened it, a page with an entry of its own lights that entry and
+// no other: not its group's, not a second one in another group.
+TEST(DeskTradingDesk, ThePageShownLightsExactlyItsOwnEntry)
+{
+    const DeskTradingDeskList desk({iconTool("Smart Trade Journal"), iconTool("Floorsheet Analyzer")});
+    const QList<DeskTradingDeskEntry> entries = deskTradingDeskEntries(desk.items());
+    QStringList sidebarIds;
+    for (const QVariant &item : DeskSidebarModel::group("Market") + DeskSidebarModel::group("Tools"))
+        sidebarIds.append(item.toMap().value("id").toString());
+    const auto lit = [&](const QStringList &stack) {
+        const QString id = deskActiveId(stack, std::nullopt);
+        QStringList on;
+        for (const QString &sidebarId : sidebarIds) {
+            if (sidebarId == id)
+                on.append(sidebarId);
+        }
+        for (const DeskTradingDeskEntry &e : entries) {
+            if (e.isActive(id))
+                on.append(e.destinationId);
+        }
+        return on;
+    };
+
+    int checked = 0;
+    for (const DeskDestination &d : deskDestinations()) {
+        if (d.isServices())
+            continue; // the tools page's entries follow its section
+        for (const QString &route : d.routes) {
+            for (const QStringList &below : {QStringList {"/home"}, QStringList {"/home", "/live-nepse"},
+                     QStringList {"/home", "/services"}, QStringList {"/home", "/watchlist"}}) {
+                const QStringList stack = below + QStringList {route};
+                EXPECT_EQ(lit(stack), QStringList {d.id}) << stack.join(u' ').toStdString();
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(lit({"/home", "/market-heatmap", "/target-alerts"}), QStringList {"alerts"});
+    EXPECT_EQ(lit({"/home", "/live-nepse", "/market-heatmap", "/stock-detail"}), QStringList {"heatmap"});
+    EXPECT_GT(checked, 0);
 }
 
 TEST(DeskTradingDesk, MenuOffersRemovalOnlyForPinnedTools)

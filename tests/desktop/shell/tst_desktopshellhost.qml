@@ -4,6 +4,7 @@ import QtTest
 import Tessaron.Core
 import Tessaron.Dashboard
 import Tessaron.Desk
+import Tessaron.Kit
 import Tessaron.Routing
 import Tessaron.Shell
 import Tessaron.Theme
@@ -146,6 +147,80 @@ TestCase {
         compare(page.list.contentY, 600)
     }
 
+    // A phone page with its own bar, as pages without a desktop body have.
+    Component {
+        id: phoneHostComponent
+        DesktopShellHost {
+            width: 1440
+            height: 900
+            readonly property alias plainBar: plainBar
+            readonly property alias actionBar: actionBar
+
+            Column {
+                anchors.fill: parent
+                CustomAppBar {
+                    id: plainBar
+                    width: parent.width
+                    title: "Top Gainers"
+                }
+                CustomAppBar {
+                    id: actionBar
+                    width: parent.width
+                    title: "Top Gainers"
+                    subtitle: "As of 13:30"
+                    actions: [ Item { objectName: "barAction"; width: 40; height: 40 } ]
+                }
+            }
+        }
+    }
+
+    function visibleBackControls(item) {
+        let count = 0
+        const visit = node => {
+            if ((node.objectName === "backButton" || node.objectName === "topBarBack") && node.visible)
+                ++count
+            for (let i = 0; i < node.children.length; ++i)
+                visit(node.children[i])
+        }
+        visit(item)
+        return count
+    }
+
+    function test_aPhonePageInTheFrameHasOneTitleAndOneBack() {
+        const host = createTemporaryObject(phoneHostComponent, testCase)
+        tryVerify(() => !host.splash.present, 2000)
+        DeskNav.openSection("/top-gainers")
+        tryCompare(chromePart(host, "deskTopBar"), "title", "Top Gainers")
+        compare(visibleBackControls(host), 1, "the top bar's back alone")
+        verify(!host.plainBar.visible, "a bar with nothing but its title and back gives way")
+        compare(host.plainBar.height, 0)
+        verify(host.actionBar.visible, "a bar with actions keeps them")
+        verify(!findChild(host.actionBar, "title").visible, "the top bar holds the title")
+        verify(findChild(host.actionBar, "barAction") !== null)
+
+        host.width = 800
+        verify(!host.chromeShown)
+        tryCompare(host.plainBar, "visible", true)
+        compare(visibleBackControls(host), 2, "without the chrome the page's own bars come back")
+    }
+
+    function test_theTopBarNamesThePageOnTop() {
+        const host = mount()
+        const bar = chromePart(host, "deskTopBar")
+        DeskNav.openSection("/live-nepse")
+        compare(bar.title, "Live NEPSE")
+        DeskNav.push("/market-indices")
+        compare(bar.title, "Market Indices", "not the group's name")
+        DeskNav.pushStock("nabil")
+        compare(bar.title, "Stock", "until the page names itself")
+        router.value.setPageTitle(router.value.stack.get(router.value.depth - 1).entryId, "NABIL")
+        compare(bar.title, "NABIL")
+        DeskNav.back()
+        compare(bar.title, "Market Indices")
+        DeskNav.popToHome()
+        compare(bar.title, "Dashboard")
+    }
+
     function test_sidebarCollapsesBelow1280() {
         const host = mount()
         compare(chromePart(host, "deskSidebar").collapsed, false)
@@ -251,7 +326,7 @@ TestCase {
         const host = mount()
         keyClick(Qt.Key_4, Qt.ControlModifier)
         compare(DeskNav.stackPaths, ["/home", "/live-nepse"])
-        compare(chromePart(host, "deskTopBar").title, "Live Market")
+        compare(chromePart(host, "deskTopBar").title, "Live NEPSE", "the page's own name, not its group's")
         compare(chromePart(host, "deskTopBar").canGoBack, true)
         compare(chromePart(host, "deskSidebar").activeId, "live")
         keyClick(Qt.Key_W, Qt.ControlModifier)

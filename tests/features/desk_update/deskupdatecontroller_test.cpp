@@ -78,6 +78,15 @@ protected:
         test::waitOrFail([&] { return controller.stage() == stage; }, 10s);
     }
 
+    // A started installer ends the program after the handover delay: the
+    // test's clock runs it out, so the download does not stay suspended on a
+    // clock that never moves again.
+    void finishHandover()
+    {
+        m_clock.advance(600ms);
+        EXPECT_EQ(m_fakes.handover->exits, QList<int> {0});
+    }
+
     int requestCount() const { return m_server.requestCount(m_path); }
     QString savedFile(const QString &name = QStringLiteral("Tessaron-3.0.0.exe")) const
     {
@@ -148,6 +157,7 @@ TEST_F(DeskUpdateControllerTest, NoLength_KeepsTheProgressUnknownToTheEnd)
     EXPECT_EQ(controller->percent(), -1);
     EXPECT_EQ(fileContents(savedFile()).size(), 6000);
     test::waitOrFail([&] { return !m_fakes.handover->started.isEmpty(); }, 5s);
+    finishHandover();
 }
 
 TEST_F(DeskUpdateControllerTest, Cancel_ReturnsToReadyRemovesThePartAndCanStartAgain)
@@ -175,6 +185,8 @@ TEST_F(DeskUpdateControllerTest, Cancel_ReturnsToReadyRemovesThePartAndCanStartA
     waitForStage(*controller, DeskUpdateController::Installing);
     EXPECT_EQ(requestCount(), 2);
     EXPECT_EQ(fileContents(savedFile()), "MZ installer");
+    test::waitOrFail([&] { return !m_fakes.handover->started.isEmpty(); }, 5s);
+    finishHandover();
     m_server.dropStreams();
 }
 
@@ -438,6 +450,7 @@ TEST_F(DeskUpdateControllerTest, ExistingInstaller_IsKeptAndTheNewOneSavedBeside
     EXPECT_EQ(fileContents(controller->savedPath()), "MZ new");
     test::waitOrFail([&] { return !m_fakes.handover->started.isEmpty(); }, 5s);
     EXPECT_EQ(m_fakes.handover->started, QStringList {controller->savedPath()});
+    finishHandover();
 }
 
 TEST_F(DeskUpdateControllerTest, InstallerThatWillNotStart_Fails)

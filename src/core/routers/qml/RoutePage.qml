@@ -16,6 +16,15 @@ RoutePageLoader {
 
     pageParent: frameHolder.item ? frameHolder.item.contentItem : null
 
+    // A page whose title follows what it shows declares
+    // `readonly property string pageTitle`; the router keeps it for the chrome.
+    readonly property string pageTitle: item && typeof item.pageTitle === "string" ? item.pageTitle : ""
+    onPageTitleChanged: {
+        const router = pageProperties.router
+        if (router)
+            router.setPageTitle(entryId, pageTitle)
+    }
+
     Loader {
         id: frameHolder
         anchors.fill: parent

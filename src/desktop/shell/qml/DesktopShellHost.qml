@@ -28,8 +28,8 @@ Item {
     }
     readonly property bool popupOpen: modal.value ? modal.value.open : false
     readonly property bool paletteOpen: paletteLoader.item ? paletteLoader.item.visible : false
-    readonly property string sectionTitle: DeskShell.sectionLabel(DeskNav.stackPaths, DeskNav.activeId,
-                                                                  DeskNav.servicesSection)
+    // The page on top names itself in the top bar.
+    readonly property string sectionTitle: DeskNav.title
     readonly property alias splash: cover
 
     function openPalette() {

@@ -19,6 +19,7 @@ Rectangle {
 
     property var router: null
     property string symbol: ""
+    readonly property string pageTitle: symbol + " Transactions"
     readonly property alias history: history
     // Whether the page is still shown when a write comes back.
     property bool shown: true

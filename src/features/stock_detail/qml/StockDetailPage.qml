@@ -19,6 +19,8 @@ Item {
     property var router: null
     // The route's text unchanged: every tab gets this same symbol.
     property string symbol: ""
+    // The shell's title for this page: the security it shows.
+    readonly property string pageTitle: symbol.trim().toUpperCase()
     readonly property alias pageState: state
     // The ten tabs, in the phone's and the desktop's words.
     readonly property var tabLabels: ["Stock Information", "Technical Edge", "Market Depth", "Floor Sheet",

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.DeskFrame
 import Tessaron.Routing
 import Tessaron.Theme
 import Tessaron.Kit
@@ -7,7 +8,10 @@ import Tessaron.Kit
 // The flat bar at the top of a mobile page: a leading control (by default a
 // back arrow that pops `router`), the title with an optional subtitle, and the
 // `actions` at the trailing end. The router is the application's unless the
-// page hands it its own (a workspace pane's).
+// page hands it its own (a workspace pane's). On a page of the application's
+// router in the desktop layout the shell's top bar already shows the title
+// and the back control: the bar keeps only its subtitle and actions there,
+// and takes no room without them.
 Rectangle {
     id: bar
 
@@ -24,7 +28,11 @@ Rectangle {
     readonly property real leadingWidth: 56
     readonly property real titleSpacing: 16
 
-    implicitHeight: toolbarHeight
+    readonly property bool inDeskFrame: DesktopLayout.isActive && router !== null && router === appRouter.value
+    readonly property bool keptInDeskFrame: subtitle !== "" || actionRow.children.length > 0
+
+    implicitHeight: inDeskFrame ? (keptInDeskFrame ? 44 : 0) : toolbarHeight
+    visible: !inDeskFrame || keptInDeskFrame
     color: backgroundColor
 
     AppRouterWatch { id: appRouter }
@@ -56,6 +64,7 @@ Rectangle {
     Loader {
         id: leadingSlot
         objectName: "leading"
+        active: !bar.inDeskFrame
         anchors.verticalCenter: parent.verticalCenter
         x: (bar.leadingWidth - width) / 2
         sourceComponent: bar.leading ? bar.leading : backButton
@@ -64,7 +73,7 @@ Rectangle {
     Column {
         anchors {
             left: parent.left
-            leftMargin: bar.leadingWidth + bar.titleSpacing
+            leftMargin: bar.inDeskFrame ? bar.titleSpacing : bar.leadingWidth + bar.titleSpacing
             right: actionRow.left
             rightMargin: bar.titleSpacing
             verticalCenter: parent.verticalCenter
@@ -72,6 +81,7 @@ Rectangle {
 
         AppText {
             objectName: "title"
+            visible: !bar.inDeskFrame
             width: parent.width
             text: bar.title
             // Titles may be outside text (a symbol from a link): never markup.
