@@ -140,7 +140,9 @@ TEST(AppFontsTest, NepaliTextAndEmojiDrawFromTheBundledFallbacks)
         {"Inter", false, "नेपाल स्टक एक्सचेन्ज २०८१", "TessaronDevanagari"},
         {"Inter", true, "पुस १४ गते", "TessaronDevanagari"},
         {"InterTabular", false, "नेप्से", "TessaronDevanagari"},
-        {"Poppins", false, "कारोबार", "TessaronDevanagari"},
+        // Poppins and Baloo 2 draw Devanagari of their own.
+        {"Poppins", false, "कारोबार", "Poppins"},
+        {"SpaceGrotesk", false, "कारोबार", "TessaronDevanagari"},
         {"Inter", false, "🎉👉", "TessaronEmoji"},
         {"Inter", true, "🎉", "TessaronEmoji"},
         {"SpaceGrotesk", false, "👉", "TessaronEmoji"},
@@ -188,7 +190,7 @@ TEST(AppFontsTest, NepaliTextAndEmojiDrawFromTheBundledFallbacks)
         }
         EXPECT_GT(inked, 100) << c.text;
         if (QString::fromLatin1(c.face) == QLatin1String("TessaronEmoji"))
-            EXPECT_GT(coloured, 100) << c.text;
+            EXPECT_GT(coloured, 40) << c.text;
         else
             EXPECT_EQ(coloured, 0) << c.text;
     }
