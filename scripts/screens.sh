@@ -6,9 +6,10 @@
 # mobile one (412x915), "/splash" held as everybody first sees it before it
 # moves on, waits for its loads to settle and saves
 #   OUT_DIR/desktop/<theme>/<route>.png and OUT_DIR/mobile/<theme>/<route>.png
-# with OUT_DIR/report.txt (one line per picture or fault, and one per picture
-# that shows the router's placeholder for a page not added yet) and the logs
-# of both programs beside them.
+# with OUT_DIR/report.txt (one line per picture or fault, one per picture
+# that shows the router's placeholder for a page not added yet, and a
+# "formats" line per picture counting the number formats its texts show, so
+# a mix shows) and the logs of both programs beside them.
 #
 #   bash scripts/screens.sh [--all] OUT_DIR [ROUTE...]
 #
@@ -26,7 +27,8 @@
 #    value.candle = true; Component.onDestruction: value.candle = false }'
 # Pictures are taken in the order named. Fails, naming the route
 # and the message, when a page prints a QML warning or error, does not open or
-# does not settle within 10 s. SCREENS_PRESET picks the build preset
+# does not settle within 10 s, or shows "NaN", "undefined", "null", "[object"
+# or a raw page name in its text. SCREENS_PRESET picks the build preset
 # (release), SCREENS_THEMES the looks ("light dark" by default),
 # SCREENS_MARKET the stand-in's session ("open" at 13:30 by default, "closed"); the demo
 # password is TESSARON_STANDIN_DEMO_PASSWORD when set, else
@@ -156,7 +158,7 @@ if [[ ! -f $out/report.txt ]] || ! grep -q '^done: ' "$out/report.txt"; then
   [[ -f $out/report.txt ]] && cat "$out/report.txt" >&2
   exit 1
 fi
-grep -v '^picture ' "$out/report.txt" || true
+grep -v -e '^picture ' -e '^formats ' "$out/report.txt" || true
 echo "$(grep -c '^picture ' "$out/report.txt") pictures in $out ($((SECONDS - started)) s)"
 grep -q '^fault ' "$out/report.txt" && exit 1
 exit 0

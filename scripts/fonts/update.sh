@@ -30,6 +30,13 @@ jbmono_licence=$(fetch @expo-google-fonts/jetbrains-mono@0.4.1)
 apt-get download -q fonts-jetbrains-mono=2.242+ds-3
 dpkg-deb -x fonts-jetbrains-mono_2.242+ds-3_all.deb jbmono
 jbmono=$work/jbmono/usr/share/fonts/truetype/jetbrains-mono
+# The fallbacks for Nepali text and emoji (assets/fonts/README.md).
+apt-get download -q fonts-noto-core=20201225-1 fonts-noto-color-emoji=2.042-0+deb12u1
+dpkg-deb -x fonts-noto-core_20201225-1_all.deb noto
+dpkg-deb -x fonts-noto-color-emoji_2.042-0+deb12u1_all.deb noto
+noto=$work/noto/usr/share/fonts/truetype/noto
+EMOJI=U+1F389,U+1F449,U+1F600-1F64F,U+1F446-1F450,U+1F4B0,U+1F4B8,U+1F4B9,U+1F4C8-1F4CA,U+1F525,U+1F680,U+1F514
+EMOJI=$EMOJI,U+2705,U+274C,U+26A0,U+2B50,U+2764,U+200D,U+FE0F
 
 for w in 400Regular 500Medium 600SemiBold 700Bold 800ExtraBold; do cp "$inter/$w/Inter_$w.ttf" "$dest/"; done
 for w in 400Regular 500Medium 600SemiBold 700Bold; do
@@ -44,6 +51,13 @@ for w in 400Regular:Regular 500Medium:Medium 600SemiBold:SemiBold 700Bold:Bold; 
   /usr/bin/python3 "$root/scripts/fonts/rename.py" "$jbmono/JetBrainsMono-${w#*:}.ttf" \
     "$dest/TessaronMono_${w%%:*}.ttf" TessaronMono
 done
+for w in 400Regular:Regular 700Bold:Bold; do
+  /usr/bin/python3 "$root/scripts/fonts/rename.py" "$noto/NotoSansDevanagari-${w#*:}.ttf" \
+    "$dest/TessaronDevanagari_${w%%:*}.ttf" TessaronDevanagari
+done
+/usr/bin/python3 -m fontTools.subset "$noto/NotoColorEmoji.ttf" --unicodes="$EMOJI" --layout-features='*' \
+  --output-file="$work/emoji.ttf"
+/usr/bin/python3 "$root/scripts/fonts/rename.py" "$work/emoji.ttf" "$dest/TessaronEmoji_400Regular.ttf" TessaronEmoji
 cp "$lucide/font/lucide.ttf" "$dest/Lucide.ttf"
 /usr/bin/python3 "$root/scripts/fonts/lucide600.py" "$dest/Lucide.ttf" "$dest/Lucide600.ttf"
 
@@ -53,3 +67,8 @@ cp "$grotesk/LICENSE_FONT" "$dest/SpaceGrotesk-OFL.txt"
 cp "$baloo/LICENSE_FONT" "$dest/Baloo2-OFL.txt"
 cp "$jbmono_licence/LICENSE_FONT" "$dest/JetBrainsMono-OFL.txt"
 cp "$lucide/LICENSE" "$dest/Lucide-LICENSE.txt"
+# Debian's Noto packages carry the licence only in their copyright file: the
+# OFL text with each face's own copyright line.
+for face in "NotoSansDevanagari:Copyright 2015 Google Inc. All Rights Reserved." "NotoColorEmoji:Copyright 2022 Google Inc."; do
+  { echo "${face#*:}"; tail -n +2 "$dest/Inter-OFL.txt"; } >"$dest/${face%%:*}-OFL.txt"
+done

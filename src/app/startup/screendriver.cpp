@@ -4,6 +4,7 @@
 #include "app/startup/qmlwarnings.h"
 #include "app/startup/screenplan.h"
 #include "app/startup/screenstore.h"
+#include "app/startup/screentext.h"
 #include "core/base/detached.h"
 #include "core/base/errortext.h"
 #include "core/firebase/auth/authproviders.h"
@@ -421,6 +422,10 @@ private:
             note(QStringLiteral("placeholder %1 -> %2: %3").arg(where, file, placeholders.join(u"; ")));
             ++m_placeholders;
         }
+        const QStringList texts = shownTexts(*window.contentItem());
+        for (const QString &shown : textFaults(texts))
+            fault(where, QStringLiteral("the page shows ") + shown);
+        note(QStringLiteral("formats %1 -> %2: %3").arg(where, file, formatCensus(texts)));
         ++m_pictures;
         takeWarnings();
     }

@@ -20,12 +20,24 @@ namespace {
 
 constexpr auto FontFolder = ":/tessaron/fonts";
 
+// The faces of the text families carry Latin only: Nepali text and emoji are
+// drawn from the bundled faces below, not from whatever the machine has (a
+// heavier face, or none at all: an empty box).
+void useBundledFallbacks()
+{
+    const QStringList fallbacks = appFallbackFamilies();
+    for (const char *family :
+        {"Inter", "InterTabular", "Poppins", "PoppinsTabular", "SpaceGrotesk", "Baloo2", "TessaronMono"})
+        QFont::insertSubstitutions(QString::fromLatin1(family), fallbacks);
+}
+
 bool registerBundledFonts()
 {
     initFontResources();
     // Two families are named without the space their files use.
     QFont::insertSubstitution(QStringLiteral("SpaceGrotesk"), QStringLiteral("Space Grotesk"));
     QFont::insertSubstitution(QStringLiteral("Baloo2"), QStringLiteral("Baloo 2"));
+    useBundledFallbacks();
 
     bool allRegistered = true;
     int found = 0;
@@ -52,6 +64,11 @@ bool registerBundledFonts()
 }
 
 } // namespace
+
+QStringList appFallbackFamilies()
+{
+    return {QStringLiteral("TessaronDevanagari"), QStringLiteral("TessaronEmoji")};
+}
 
 bool loadAppFonts()
 {

@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QResource>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -120,5 +122,76 @@ TEST(AppFontsTest, BundledFontsAreStoredUncompressed)
     for (const QString &file : files) {
         const QResource resource(QStringLiteral(":/tessaron/fonts/") + file);
         EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression) << file.toStdString();
+    }
+}
+
+// Nepali text and emoji resolve in the bundled faces from every text family,
+// whatever the machine has installed, and draw: the emoji in colour.
+TEST(AppFontsTest, NepaliTextAndEmojiDrawFromTheBundledFallbacks)
+{
+    ASSERT_TRUE(loadAppFonts());
+    struct Case {
+        const char *family;
+        bool bold;
+        const char *text;
+        const char *face; // of every glyph that is not a space
+    };
+    const Case cases[] = {
+        {"Inter", false, "नेपाल स्टक एक्सचेन्ज २०८१", "TessaronDevanagari"},
+        {"Inter", true, "पुस १४ गते", "TessaronDevanagari"},
+        {"InterTabular", false, "नेप्से", "TessaronDevanagari"},
+        // Poppins and Baloo 2 draw Devanagari of their own.
+        {"Poppins", false, "कारोबार", "Poppins"},
+        {"SpaceGrotesk", false, "कारोबार", "TessaronDevanagari"},
+        {"Inter", false, "🎉👉", "TessaronEmoji"},
+        {"Inter", true, "🎉", "TessaronEmoji"},
+        {"SpaceGrotesk", false, "👉", "TessaronEmoji"},
+        {"TessaronMono", false, "📈", "TessaronEmoji"},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        QFont font(QString::fromLatin1(c.family));
+        font.setPixelSize(32);
+        font.setBold(c.bold);
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int glyphs = 0;
+        for (int i = 0; i < text.size(); ++i) {
+            if (text.at(i).isSpace() || text.at(i).isLowSurrogate())
+                continue;
+            for (const QGlyphRun &run : layout.glyphRuns(i, 1)) {
+                EXPECT_EQ(run.rawFont().familyName().toLower(), QString::fromLatin1(c.face).toLower())
+                    << c.family << " " << c.text << " at " << i;
+                for (quint32 glyph : run.glyphIndexes()) {
+                    EXPECT_NE(glyph, 0u) << c.text << " at " << i; // not the missing glyph
+                    ++glyphs;
+                }
+            }
+        }
+        EXPECT_GT(glyphs, 0) << c.text;
+
+        QImage image(400, 64, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(4, 44), text);
+        painter.end();
+        int inked = 0;
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                inked += pixel != Qt::white;
+                coloured += pixel.hsvSaturation() > 80;
+            }
+        }
+        EXPECT_GT(inked, 100) << c.text;
+        if (QString::fromLatin1(c.face) == QLatin1String("TessaronEmoji"))
+            EXPECT_GT(coloured, 40) << c.text;
+        else
+            EXPECT_EQ(coloured, 0) << c.text;
     }
 }

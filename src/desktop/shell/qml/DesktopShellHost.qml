@@ -244,6 +244,19 @@ Item {
         }
     }
 
+    // The start page itself is blank while the user loads: once the cover has
+    // let go (a later return there, a shell built anew), it shows the same
+    // logo, so the first screen is never an empty window.
+    DeskSplash {
+        objectName: "deskSplashPage"
+        parent: scope
+        anchors.fill: parent
+        visible: !cover.present && DeskNav.stackPaths.length > 0
+                 && DeskNav.stackPaths[DeskNav.stackPaths.length - 1] === "/splash"
+        dark: cover.platformDark
+        logo: cover.logo
+    }
+
     DeskSplashCover {
         id: cover
         window: host.shellWindow

@@ -183,7 +183,7 @@ Rectangle {
                         ProfileMenuAction {
                             key: "version"
                             title: "App version"
-                            subtitle: "Tessaron for Windows"
+                            subtitle: "Tessaron for " + AppPlatform.name
                             icon: "info"
                             trailing: Component {
                                 ValuePill {

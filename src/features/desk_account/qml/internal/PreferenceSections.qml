@@ -108,7 +108,7 @@ Column {
         }
         AccountRow {
             visible: root.account.toastsSupported
-            label: "Windows notifications"
+            label: AppPlatform.name + " notifications"
             trailing: DeskSwitch {
                 objectName: "systemSwitch"
                 value: root.account.systemOn
