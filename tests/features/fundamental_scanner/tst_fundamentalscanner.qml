@@ -48,7 +48,7 @@ TestCase {
             property alias header: header
             property alias why: why
             width: 360
-            DeskScanPrices { id: prices; stocks: DeskQuickViewFixture.stocks }
+            DeskScanPrices { id: livePrices; stocks: DeskQuickViewFixture.stocks }
             DeskStockQuickView {
                 id: header
                 width: 360
@@ -57,7 +57,7 @@ TestCase {
                 stocks: DeskQuickViewFixture.stocks
                 marketStatus: "open"
             }
-            FundDeskWhy { id: why; width: 360; notifier: fund.value; prices: prices; symbol: "NABIL" }
+            FundDeskWhy { id: why; width: 360; notifier: fund.value; prices: livePrices; symbol: "NABIL" }
         }
     }
 

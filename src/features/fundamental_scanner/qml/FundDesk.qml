@@ -70,12 +70,12 @@ DeskScannerFrame {
         objectName: "column_ltp"
         kind: "ltp"; width: 88; priority: 1
         value: {
-            prices.ltps // a new function on each tick redraws the cells
-            return row => prices.ltpOf(row.symbol, row.ltp)
+            livePrices.ltps // a new function on each tick redraws the cells
+            return row => livePrices.ltpOf(row.symbol, row.ltp)
         }
     }
     StockWatch { id: stockWatch }
-    DeskScanPrices { id: prices; stocks: stockWatch.value ? stockWatch.value.stocks : null }
+    DeskScanPrices { id: livePrices; stocks: stockWatch.value ? stockWatch.value.stocks : null }
     Component {
         id: noticeView
         Column {
@@ -232,7 +232,7 @@ DeskScannerFrame {
             FundDeskWhy {
                 required property var row
                 notifier: desk.n
-                prices: prices
+                prices: livePrices
                 symbol: row.symbol
             }
         }

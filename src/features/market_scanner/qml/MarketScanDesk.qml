@@ -412,7 +412,7 @@ DeskScannerFrame {
         why: Component {
             MarketScanDeskWhy {
                 notifier: desk.n
-                prices: prices
+                prices: livePrices
                 pastDay: desk.pastDay
             }
         }
@@ -437,12 +437,12 @@ DeskScannerFrame {
         id: ltpColumn
         kind: "ltp"; label: desk.pastDay ? "Close" : "LTP"; width: 88; priority: 1
         value: {
-            prices.ltps // a new function on each tick redraws the cells
-            return row => prices.ltpOf(row.symbol, row.ltp, desk.pastDay)
+            livePrices.ltps // a new function on each tick redraws the cells
+            return row => livePrices.ltpOf(row.symbol, row.ltp, desk.pastDay)
         }
     }
     StockWatch { id: stockWatch }
-    DeskScanPrices { id: prices; stocks: stockWatch.value ? stockWatch.value.stocks : null }
+    DeskScanPrices { id: livePrices; stocks: stockWatch.value ? stockWatch.value.stocks : null }
 
     // Tag columns keep their tags and headers at the start of the cell.
     // A flag, so the columns change only when it does.
@@ -455,7 +455,7 @@ DeskScannerFrame {
         id: changeColumn
         kind: "change"; width: 92; priority: 1
         value: {
-            const changes = prices.changes
+            const changes = livePrices.changes
             return row => changes[row.symbol.toUpperCase()] ?? row.changePct
         }
     }
