@@ -71,7 +71,7 @@ TestCase {
         verify(own === 512.3 || own === 520, "the scan's price of another moment: " + own)
         compare(shown(), ["540.50", "540.50"])
         DeskQuickViewFixture.tick(3312.2)
-        tryCompare(child(pane.why, "whyFacts").facts[0], "value", "3,312.20")
+        tryVerify(() => child(pane.why, "whyFacts").facts[0].value === "3,312.20", 2000)
         compare(shown(), ["3,312.20", "3,312.20"])
         pane.why.prices = null
         compare(shown()[1], DeskFormat.price(own), "without a live list the scan's own price")
