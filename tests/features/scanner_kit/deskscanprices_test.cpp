@@ -90,8 +90,9 @@ TEST(DeskScanPrices, ARowsPriceIsTheLiveListsUnlessItIsAPastDaysClose)
     for (const auto &c : cases) {
         const QVariant shown = prices.ltpOf(QString::fromLatin1(c.symbol), c.own, c.pastDay);
         EXPECT_EQ(shown.isNull(), c.shown.isNull()) << c.symbol << " " << c.pastDay;
-        if (!c.shown.isNull())
+        if (!c.shown.isNull()) {
             EXPECT_EQ(shown.toDouble(), c.shown.toDouble()) << c.symbol << " " << c.pastDay;
+        }
     }
 
     nabil.ltp = 3315;
