@@ -24,10 +24,10 @@ QString dowFixed(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
-// "+" before zero and above; a negative value brings its own minus.
+// One sign for either side of zero.
 QString dowSigned(double value, int decimals)
 {
-    return (value >= 0 ? QStringLiteral("+") : QString()) + dowFixed(value, decimals) + QLatin1Char('%');
+    return DeskFormat::percent(value, decimals);
 }
 
 bool dowIsLowSide(const QString &type)
@@ -112,26 +112,22 @@ QList<DowMetric> dowRowMetrics(DowKind kind, const DowSignal &row)
     const bool near = row.isNear();
     const DowMetric away {QStringLiteral("Away"), dowAwayText(row.distancePct()), QString()};
     const DowMetric crossed {QStringLiteral("Crossed"), dowDateLabel(row.brokeOn()), QStringLiteral("brand")};
-    // The swing and trendline move always reads as a gain past the line.
+    // The move is counted in the break's direction: below zero it has fallen back through the line.
     const DowMetric move = near
         ? DowMetric {away.label, away.value, QStringLiteral("row")}
-        : DowMetric {QStringLiteral("Move"),
-            QStringLiteral("+") + dowFixed(row.breakoutMovePct(), 1) + QLatin1Char('%'), QStringLiteral("row")};
+        : DowMetric {QStringLiteral("Move"), dowSigned(row.breakoutMovePct(), 1), QStringLiteral("row")};
     switch (kind) {
     case DowKind::level:
         return {{QStringLiteral("Level"), dowRs(row.level()), QString()},
             {QStringLiteral("Bounces"), QString::number(row.touches()), QString()}, near ? away : crossed};
     case DowKind::swing: {
         const QList<DowTarget> targets = row.targets();
-        const QString target = targets.isEmpty()
-            ? dowDash
-            : QStringLiteral("+") + dowFixed(targets.first().upsidePct, 1) + QLatin1Char('%');
+        const QString target = targets.isEmpty() ? dowDash : dowSigned(targets.first().upsidePct, 1);
         return {{QStringLiteral("Broke"), dowRs(row.level()), QString()}, move,
             {QStringLiteral("Target"), target, QStringLiteral("gain")}};
     }
     case DowKind::trendline: {
-        const DowMetric slope {QStringLiteral("Slope"),
-            (row.slopePerBar() >= 0 ? QStringLiteral("+") : QString()) + dowFixed(row.slopePerBar(), 1), QString()};
+        const DowMetric slope {QStringLiteral("Slope"), DeskFormat::signedNumber(row.slopePerBar(), 1), QString()};
         return {{QStringLiteral("Line now"), dowRs(row.projected()), QString()}, move, near ? slope : crossed};
     }
     case DowKind::range: {
@@ -375,7 +371,7 @@ QList<DowMetric> dowDeskTargets(DowKind kind, const DowSignal &row)
         return facts;
     for (const DowTarget &target : row.targets()) {
         facts.append({QStringLiteral("Target ") + target.label,
-            DeskFormat::price(target.price) + QStringLiteral("  +") + dowFixed(target.upsidePct, 1) + QLatin1Char('%'),
+            DeskFormat::price(target.price) + QStringLiteral("  ") + dowSigned(target.upsidePct, 1),
             QStringLiteral("gain")});
     }
     if (const auto stop = row.stopReference()) {

@@ -3,6 +3,8 @@
 #include "core/state/gadgetlistmodel.h"
 #include "market/models/stockmodel.h"
 
+#include <optional>
+
 namespace tessaron {
 
 QHash<QString, double> deskScanChanges(const QList<StockModel> &stocks)
@@ -25,6 +27,19 @@ void DeskScanPrices::setStocks(GadgetListModel *stocks)
 {
     if (m_rows.setModel(stocks))
         Q_EMIT stocksChanged();
+}
+
+QVariant DeskScanPrices::ltpOf(const QString &symbol, const QVariant &own, bool pastDay) const
+{
+    const auto above0 = [](const QVariant &v) -> std::optional<double> {
+        bool ok = false;
+        const double price = v.toDouble(&ok);
+        return ok && price > 0 ? std::optional(price) : std::nullopt;
+    };
+    std::optional<double> price = pastDay ? std::nullopt : above0(m_ltps.value(symbol.trimmed().toUpper()));
+    if (!price)
+        price = above0(own);
+    return price ? QVariant(*price) : QVariant::fromValue(nullptr);
 }
 
 void DeskScanPrices::read(const QList<StockModel> &stocks)

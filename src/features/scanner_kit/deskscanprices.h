@@ -36,6 +36,14 @@ public:
     QVariantMap changes() const { return m_changes; }
     QVariantMap ltps() const { return m_ltps; }
 
+    // The price a scanner shows for a row, in its table and its inspector
+    // alike: the live list's (the quick view's header reads the same list),
+    // else the row's own; with `pastDay` the row's own, the close of the day
+    // it was scanned on. Null without a price above zero. A binding that
+    // reads `ltps` first follows the ticks:
+    //   value: { prices.ltps; return row => prices.ltpOf(row.symbol, row.ltp, pastDay) }
+    Q_INVOKABLE QVariant ltpOf(const QString &symbol, const QVariant &own, bool pastDay = false) const;
+
 Q_SIGNALS:
     void stocksChanged();
     void changesChanged();

@@ -77,12 +77,20 @@ TEST(DowWords, CardMetricsByKind)
         {DowKind::level, R"({"level": 512, "touches": 4, "brokeOn": "2025-03-05"})",
             {"Level=Rs 512", "Bounces=4", "Crossed=Mar 5"}},
         {DowKind::swing, R"({"level": 505, "brokeOn": "x", "breakoutMovePct": -2.1})",
-            {"Broke=Rs 505", "Move=+-2.1%", "Target=\u2014"}},
+            {"Broke=Rs 505", "Move=-2.1%", "Target=\u2014"}},
+        {DowKind::swing, R"({"level": 505, "brokeOn": "x", "breakoutMovePct": 2.1,
+            "targets": [{"label": "1", "price": 520, "upsidePct": -1.24}]})",
+            {"Broke=Rs 505", "Move=+2.1%", "Target=-1.2%"}},
+        {DowKind::swing, R"({"level": 505, "brokeOn": "x", "breakoutMovePct": 0,
+            "targets": [{"label": "1", "price": 540, "upsidePct": 3.84}]})",
+            {"Broke=Rs 505", "Move=0.0%", "Target=+3.8%"}},
         {DowKind::trendline, R"({"projected": 508, "slopePerBar": 0, "distancePct": 0.01})",
-            {"Line now=Rs 508", "Away=1.00%", "Slope=+0.0"}},
+            {"Line now=Rs 508", "Away=1.00%", "Slope=0.0"}},
+        {DowKind::trendline, R"({"projected": 508, "slopePerBar": -0.25, "brokeOn": "x", "breakoutMovePct": -0.4})",
+            {"Line now=Rs 508", "Move=-0.4%", "Crossed=x"}},
         {DowKind::range, R"({"zone": {"low": 500, "high": 525, "widthPct": 4.84}, "breakoutMovePct": -1.5})",
             {"Box=Rs 500 \u2013 Rs 525", "Width=4.8%", "Move=-1.5%"}},
-        {DowKind::range, R"({"breakoutMovePct": 0})", {"Box=\u2014", "Width=\u2014", "Move=+0.0%"}},
+        {DowKind::range, R"({"breakoutMovePct": 0})", {"Box=\u2014", "Width=\u2014", "Move=0.0%"}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(labelsOf(dowRowMetrics(c.kind, dowRow(c.row))), c.metrics) << c.row;
@@ -187,6 +195,9 @@ TEST(DowDeskWords, InspectorFactsByKind)
         "stopReference": {"price": 488, "distancePct": -3.24}})");
     EXPECT_EQ(labelsOf(dowDeskTargets(DowKind::swing, swing)),
         (QStringList {"Target 1R=540.00  +3.8%", "Stop=488.00  -3.2%"}));
+    const DowSignal passed = dowRow(R"({"targets": [{"label": "1R", "price": 520, "upsidePct": -1.24}]})");
+    EXPECT_EQ(labelsOf(dowDeskTargets(DowKind::swing, passed)), QStringList {"Target 1R=520.00  -1.2%"})
+        << "a target the price is already past has one sign";
     EXPECT_TRUE(dowDeskTargets(DowKind::trendline, swing).isEmpty()) << "only swings show targets";
     EXPECT_TRUE(dowDeskTargets(DowKind::swing, dowRow("{}")).isEmpty());
 }

@@ -6,6 +6,8 @@ import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.Routing
 import Tessaron.DeskFrame
+import Tessaron.ScannerKit
+import Tessaron.ScannerKitTesting
 import Tessaron.FundamentalScanner
 
 // The fundamental scanner as its route opens it, over canned replies
@@ -35,6 +37,45 @@ TestCase {
             availableWidth: width
             Loader { id: loader; anchors.fill: parent }
         }
+    }
+
+    // The inspector as the scanner frame stacks it: the quick view's header
+    // over the company's numbers, both on one live list (the fixture's, which
+    // ticks); the ranking's own price for NABIL is of another moment.
+    Component {
+        id: paneComponent
+        Column {
+            property alias header: header
+            property alias why: why
+            width: 360
+            DeskScanPrices { id: livePrices; stocks: DeskQuickViewFixture.stocks }
+            DeskStockQuickView {
+                id: header
+                width: 360
+                height: 420
+                symbol: "NABIL"
+                stocks: DeskQuickViewFixture.stocks
+                marketStatus: "open"
+            }
+            FundDeskWhy { id: why; width: 360; notifier: fund.value; prices: livePrices; symbol: "NABIL" }
+        }
+    }
+
+    function test_desk_theHeaderAndTheLtpReadOnePrice_afterATick() {
+        DeskQuickViewFixture.reset()
+        const pane = createTemporaryObject(paneComponent, testCase)
+        const shown = () => [child(pane.header, "quickViewPrice").text, child(pane.why, "whyFacts").facts[0].value]
+        compare(child(pane.why, "whyFacts").facts[0].label, "LTP")
+        tryVerify(() => fund.value.stock("NABIL") !== null && fund.value.stock("NABIL") !== undefined)
+        const own = fund.value.stock("NABIL").ltp // 512.3 ranked, 520 once the snapshot loaded
+        verify(own === 512.3 || own === 520, "the scan's price of another moment: " + own)
+        compare(shown(), ["540.50", "540.50"])
+        DeskQuickViewFixture.tick(3312.2)
+        tryVerify(() => child(pane.why, "whyFacts").facts[0].value === "3,312.20", 2000)
+        compare(shown(), ["3,312.20", "3,312.20"])
+        pane.why.prices = null
+        compare(shown()[1], DeskFormat.price(own), "without a live list the scan's own price")
+        DeskQuickViewFixture.reset()
     }
 
     function openPage(desktop, width) {

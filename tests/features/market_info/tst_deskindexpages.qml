@@ -67,6 +67,31 @@ TestCase {
         verify(findChild(desk, "deskIndicesSubNarrow").visible)
     }
 
+    // A phone-wide window: the header's freshness never draws under its
+    // actions, and the one column of tables fits the body.
+    function test_indicesFitAPhoneWideWindow() {
+        const desk = findChild(open("MarketIndicesPage", 412), "deskMarketIndicesPage")
+        tryVerify(() => findChild(desk, "deskIndicesSubNarrow") !== null, 5000)
+        const actions = findChild(desk, "toolHeaderActions")
+        const trailing = findChild(desk, "toolHeaderTrailing")
+        const title = findChild(desk, "toolHeaderTitle")
+        const actionsLeft = actions.mapToItem(desk, 0, 0).x
+        if (trailing.visible)
+            verify(trailing.mapToItem(desk, trailing.width, 0).x <= actionsLeft + actions.leftPadding,
+                   "the freshness ends before the actions")
+        verify(trailing.clip, "the freshness is cut to its box")
+        verify(title.mapToItem(desk, title.width, 0).x <= actionsLeft + actions.leftPadding, "the title ends before the actions")
+        verify(actions.mapToItem(desk, actions.width, 0).x <= 412)
+        for (const name of ["deskIndicesMain", "deskIndicesSubNarrow"]) {
+            const table = findChild(desk, name)
+            verify(table.visible, name)
+            const right = table.mapToItem(desk, table.width, 0).x
+            verify(right <= 412, name + " ends at " + right)
+            verify(table.tableWidth >= 90 + 72 + 78, name + " has room for its figures")
+        }
+        waitForRendering(desk)
+    }
+
     function test_heatmapRendersInBothThemes_data() {
         return [{tag: "dark", mode: darkMode}, {tag: "light", mode: lightMode}]
     }

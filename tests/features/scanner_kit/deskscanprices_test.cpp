@@ -59,4 +59,46 @@ TEST(DeskScanPrices, LastPricesBySymbol_FollowATickThatMovesOnlyThePrice)
     EXPECT_FALSE(changed.isEmpty()) << "bindings on the prices hear the tick";
 }
 
+// The table's price, the inspector's and the quick view's header read one
+// list, so a tick moves all three; a scan of a past day keeps its close.
+TEST(DeskScanPrices, ARowsPriceIsTheLiveListsUnlessItIsAPastDaysClose)
+{
+    DeskScanPrices prices;
+    GadgetList<StockModel> rows(&StockModel::symbol);
+    StockModel nabil = test::stock("NABIL");
+    nabil.ltp = 3301.9;
+    StockModel unquoted = test::stock("NICA"); // listed, no trade yet
+    rows.setRows({nabil, unquoted});
+    prices.setStocks(&rows);
+
+    const QVariant none = QVariant::fromValue(nullptr);
+    const struct {
+        const char *symbol;
+        QVariant own;
+        bool pastDay;
+        QVariant shown;
+    } cases[] = {
+        {"NABIL", 3312.2, false, 3301.9}, // the scan's quote of another moment gives way
+        {" nabil ", 3312.2, false, 3301.9},
+        {"NABIL", 3312.2, true, 3312.2}, // the close the row was scanned on
+        {"NICA", 512.0, false, 512.0}, // no live price: the row's own
+        {"UNL", 41000.0, false, 41000.0},
+        {"UNL", 0.0, false, none},
+        {"UNL", QVariant(), false, none},
+        {"NABIL", -1.0, true, none},
+    };
+    for (const auto &c : cases) {
+        const QVariant shown = prices.ltpOf(QString::fromLatin1(c.symbol), c.own, c.pastDay);
+        EXPECT_EQ(shown.isNull(), c.shown.isNull()) << c.symbol << " " << c.pastDay;
+        if (!c.shown.isNull()) {
+            EXPECT_EQ(shown.toDouble(), c.shown.toDouble()) << c.symbol << " " << c.pastDay;
+        }
+    }
+
+    nabil.ltp = 3315;
+    rows.setRows({nabil, unquoted});
+    ASSERT_TRUE(test::waitUntil([&] { return prices.ltpOf("NABIL", 3312.2).toDouble() == 3315; }))
+        << "a tick moves the row's price with the header's";
+}
+
 } // namespace

@@ -2,6 +2,7 @@ import QtQuick
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
+import Tessaron.Market
 import Tessaron.ScannerKit
 import Tessaron.DowTheory
 
@@ -152,8 +153,27 @@ DeskScannerFrame {
     })
 
     DeskScanColumn { id: stockColumn; kind: "stock"; priority: 0; nameOf: row => row.caption }
-    DeskScanColumn { id: ltpColumn; kind: "ltp"; width: 84; priority: 1; value: row => row.ltp > 0 ? row.ltp : null }
-    DeskScanColumn { id: changeColumn; kind: "change"; width: 80; priority: 1; role: "changePct" }
+    // The inspector's header reads the live list, so the rows do too, but for
+    // a past trading day, whose rows carry that day's close.
+    readonly property bool pastDay: n !== null && n.date !== null && n.date !== undefined
+    DeskScanColumn {
+        id: ltpColumn
+        kind: "ltp"; label: frame.pastDay ? "Close" : "LTP"; width: 84; priority: 1
+        value: {
+            prices.ltps // a new function on each tick redraws the cells
+            return row => prices.ltpOf(row.symbol, row.ltp, frame.pastDay)
+        }
+    }
+    DeskScanColumn {
+        id: changeColumn
+        kind: "change"; width: 80; priority: 1
+        value: {
+            const changes = frame.pastDay ? ({}) : prices.changes
+            return row => changes[row.symbol.toUpperCase()] ?? row.changePct
+        }
+    }
+    StockWatch { id: stockWatch }
+    DeskScanPrices { id: prices; stocks: stockWatch.value ? stockWatch.value.stocks : null }
     DeskScanColumn {
         id: levelColumn; kind: "number"; label: frame.levelTitle; width: 90; priority: 2
         role: "level"; format: v => ScanKit.price(v > 0 ? v : null)
@@ -178,8 +198,8 @@ DeskScannerFrame {
     }
     DeskScanColumn {
         id: targetColumn; kind: "number"; label: "Target 1"; width: 90; priority: 2; role: "target1Pct"
-        format: v => v === null || v === undefined ? "-" : "+" + v.toFixed(1) + "%"
-        colorOf: row => DeskPalette.gain
+        format: v => DeskFormat.percent(v, 1)
+        colorOf: row => row.target1Pct < 0 ? DeskPalette.loss : DeskPalette.gain
     }
     DeskScanColumn {
         id: swingAgeColumn; kind: "number"; label: "Age"; width: 70; priority: 4; small: true

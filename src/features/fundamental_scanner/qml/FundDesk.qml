@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
+import Tessaron.Market
 import Tessaron.ScannerKit
 import Tessaron.FundamentalScanner
 
@@ -63,7 +64,18 @@ DeskScannerFrame {
         kind: "text"; label: "Sector"; width: 170; priority: 9
         value: row => row.sector.length > 0 ? DeskFormat.deskSectorName(row.sector) : "-"
     }
-    DeskScanColumn { id: ltpColumn; objectName: "column_ltp"; kind: "ltp"; role: "ltp"; width: 88; priority: 1 }
+    // The inspector's header reads the live list, so the row's price does too.
+    DeskScanColumn {
+        id: ltpColumn
+        objectName: "column_ltp"
+        kind: "ltp"; width: 88; priority: 1
+        value: {
+            livePrices.ltps // a new function on each tick redraws the cells
+            return row => livePrices.ltpOf(row.symbol, row.ltp)
+        }
+    }
+    StockWatch { id: stockWatch }
+    DeskScanPrices { id: livePrices; stocks: stockWatch.value ? stockWatch.value.stocks : null }
     Component {
         id: noticeView
         Column {
@@ -220,6 +232,7 @@ DeskScannerFrame {
             FundDeskWhy {
                 required property var row
                 notifier: desk.n
+                prices: livePrices
                 symbol: row.symbol
             }
         }

@@ -12,11 +12,20 @@ DeskScanWhy {
 
     property var notifier: null
     property string symbol
+    // The page's live prices (DeskScanPrices), which the quick view's header reads too.
+    property var prices: null
 
     readonly property var n: notifier
     readonly property var view: {
         why.tick // rebuilt on every state change
         return n ? (n.stock(symbol) ?? ({ symbol: symbol })) : ({ symbol: symbol })
+    }
+    readonly property var ltp: {
+        const own = why.view.ltp ?? null
+        if (!why.prices)
+            return own
+        why.prices.ltps // follows the ticks
+        return why.prices.ltpOf(why.symbol, own)
     }
     readonly property string sort: n ? n.sort : "mcap"
     readonly property color rankingTone: DeskPalette.isDark ? "#009E72" : "#007A58"
@@ -73,7 +82,7 @@ DeskScanWhy {
     }
     DeskScanFacts {
         objectName: "whyFacts"
-        facts: [{ label: "LTP", value: DeskFormat.price(why.view.ltp ?? null) }].concat(why.metricKeys.map(k => ({
+        facts: [{ label: "LTP", value: DeskFormat.price(why.ltp) }].concat(why.metricKeys.map(k => ({
             label: FundamentalWords.fundLabel(k),
             value: FundamentalWords.fundValue(k, why.view[k] ?? null),
             color: why.toneOf(k)

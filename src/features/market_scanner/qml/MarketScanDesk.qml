@@ -3,6 +3,7 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.Chart
+import Tessaron.Market
 import Tessaron.ScannerKit
 import Tessaron.MarketScanner
 
@@ -411,6 +412,8 @@ DeskScannerFrame {
         why: Component {
             MarketScanDeskWhy {
                 notifier: desk.n
+                prices: livePrices
+                pastDay: desk.pastDay
             }
         }
         whyTitle: desk.cap ? "Company" : "Signal"
@@ -427,7 +430,19 @@ DeskScannerFrame {
         kind: "text"; label: "Sector"; width: 160; priority: 5
         value: row => row.sector.length > 0 ? DeskFormat.deskSectorName(row.sector, false) : ""
     }
-    DeskScanColumn { id: ltpColumn; kind: "ltp"; width: 88; priority: 1; value: row => row.ltp > 0 ? row.ltp : null }
+    // The inspector's header reads the live list, so the rows do too, but for
+    // a past trading day, whose rows carry that day's close.
+    readonly property bool pastDay: (fib || sr) && n !== null && n.date !== null && n.date !== undefined
+    DeskScanColumn {
+        id: ltpColumn
+        kind: "ltp"; label: desk.pastDay ? "Close" : "LTP"; width: 88; priority: 1
+        value: {
+            livePrices.ltps // a new function on each tick redraws the cells
+            return row => livePrices.ltpOf(row.symbol, row.ltp, desk.pastDay)
+        }
+    }
+    StockWatch { id: stockWatch }
+    DeskScanPrices { id: livePrices; stocks: stockWatch.value ? stockWatch.value.stocks : null }
 
     // Tag columns keep their tags and headers at the start of the cell.
     // A flag, so the columns change only when it does.
@@ -436,7 +451,14 @@ DeskScannerFrame {
         ? [stockColumn, sectorColumn, pivotZoneColumn, ltpColumn, changeColumn, signalColumn, nearestColumn, levelPriceColumn]
         : [stockColumn, sectorColumn, pivotZoneColumn, ltpColumn, signalColumn, nearestColumn, levelPriceColumn]
     DeskScanColumn { id: pivotZoneColumn; kind: "text"; label: "Price sits"; width: 150; priority: 4; role: "pivotZone" }
-    DeskScanColumn { id: changeColumn; kind: "change"; width: 92; priority: 1; role: "changePct" }
+    DeskScanColumn {
+        id: changeColumn
+        kind: "change"; width: 92; priority: 1
+        value: {
+            const changes = livePrices.changes
+            return row => changes[row.symbol.toUpperCase()] ?? row.changePct
+        }
+    }
     // Room for the longest tag with its glyph ("Breakdown", "Downtrend") uncut.
     DeskScanColumn {
         id: signalColumn

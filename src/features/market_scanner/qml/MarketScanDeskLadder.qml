@@ -10,6 +10,8 @@ MarketScanDeskBox {
     id: ladder
 
     property var rows: []
+    // "Close" when the levels are of a past trading day.
+    property string priceLabel: "LTP"
 
     MarketScanTones { id: tones }
 
@@ -77,7 +79,7 @@ MarketScanDeskBox {
                     AppText {
                         width: 56
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "LTP"
+                        text: ladder.priceLabel
                         style: DeskText.overline.weight(600).color(DeskPalette.text)
                     }
                     Rectangle {

@@ -11,12 +11,23 @@ DeskScanWhy {
 
     property var notifier: null
     required property var row
+    // The page's live prices (DeskScanPrices), which the quick view's header
+    // reads too; a past trading day's rows keep their close.
+    property var prices: null
+    property bool pastDay: false
 
+    readonly property var ltp: {
+        if (!prices || !row)
+            return null
+        prices.ltps // follows the ticks
+        return prices.ltpOf(row.symbol, row.ltp, pastDay)
+    }
     readonly property var view: {
         if (!notifier || !row)
             return ({})
         notifier.loadingDetailSymbol
-        return notifier.deskWhy(row.json)
+        const json = row.json
+        return notifier.deskWhy(ltp === null ? json : Object.assign({}, json, { ltp: ltp }))
     }
     readonly property var sections: view.sections ?? []
 
@@ -52,6 +63,7 @@ DeskScanWhy {
             title: (why?.view?.ladder?.title ?? "")
             trailingText: (why?.view?.ladder?.subtitle ?? "")
             rows: (why?.view?.ladder?.rows ?? [])
+            priceLabel: why.pastDay ? "Close" : "LTP"
         }
     }
     Component {

@@ -67,7 +67,7 @@ Rectangle {
             id: texts
             anchors.verticalCenter: parent.verticalCenter
             visible: !header.embedded
-            width: visible ? Math.min(Math.max(titleText.implicitWidth, captionText.implicitWidth), group.width) : 0
+            width: visible ? Math.max(0, Math.min(Math.max(titleText.implicitWidth, captionText.implicitWidth), group.width)) : 0
             spacing: 1
 
             AppText {
@@ -99,7 +99,10 @@ Rectangle {
             // Embedded it takes the free width; otherwise it shrinks to what is left.
             width: Math.max(0, header.embedded ? group.width : Math.min(group.trailingWanted, group.width - x))
             height: header.trailing ? header.trailing.implicitHeight : 0
-            visible: header.trailing !== null
+            // On a narrow window it never draws under the actions: cut to its
+            // box, and left out when too little of it would show.
+            clip: true
+            visible: header.trailing !== null && width >= Math.min(group.trailingWanted, 48)
             children: header.trailing ? [header.trailing] : []
             onChildrenChanged: {
                 if (header.trailing)

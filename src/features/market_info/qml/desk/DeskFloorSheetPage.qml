@@ -293,6 +293,13 @@ DeskToolLayout {
                 symbolRole: "key"
                 columns: {
                     void sheet.scale
+                    // A phone-wide table keeps who traded and at what rate; a
+                    // row's preview has the rest.
+                    const fixed = width - 2 * inset - 110
+                    if (fixed < 308)
+                        return [stockColumn, buyerColumn, sellerColumn, rateColumn]
+                    if (fixed < 472)
+                        return [stockColumn, buyerColumn, sellerColumn, sharesColumn, rateColumn]
                     const all = [numberColumn, stockColumn, buyerColumn, sellerColumn, sharesColumn, rateColumn,
                                  amountColumn]
                     if (sheet.timeShown)
@@ -302,8 +309,12 @@ DeskToolLayout {
                 rowHeight: 40
                 inset: 14
                 selected: desk.currentRow ? desk.currentRow.key : ""
-                sortAction: column => sheet.tapColumn(column)
-                shownSort: sheet.sortIndex >= 0 ? { column: sheet.sortIndex, ascending: sheet.sortAscending } : null
+                // The sheet counts columns in the whole table's order.
+                sortAction: column => sheet.tapColumn(desk.allColumns.indexOf(market.columns[column]))
+                shownSort: {
+                    const at = sheet.sortIndex >= 0 ? Array.from(market.columns).indexOf(desk.allColumns[sheet.sortIndex]) : -1
+                    return at >= 0 ? { column: at, ascending: sheet.sortAscending } : null
+                }
                 selectAction: row => desk.selectedKey = row.key
                 openAction: row => desk.openLocation(RouteLocations.stockDetail(row.symbol))
                 previewAction: desk.quickView ? null : row => preview.open(row.symbol)
@@ -312,6 +323,8 @@ DeskToolLayout {
         }
     }
 
+    readonly property var allColumns: [numberColumn, stockColumn, buyerColumn, sellerColumn, sharesColumn, rateColumn,
+                                       amountColumn, timeColumn]
     DeskColumn {
         id: numberColumn
         label: "#"; width: 52
