@@ -7,7 +7,7 @@ DeskColumn::DeskColumn(QObject *parent) : QObject(parent)
     for (const auto signal : {&DeskColumn::labelChanged, &DeskColumn::widthChanged, &DeskColumn::flexChanged,
              &DeskColumn::numericChanged, &DeskColumn::tooltipChanged, &DeskColumn::roleChanged,
              &DeskColumn::sortRoleChanged, &DeskColumn::sortKeyChanged, &DeskColumn::cellChanged,
-             &DeskColumn::cellTypeChanged, &DeskColumn::cellFillsChanged})
+             &DeskColumn::cellTypeChanged, &DeskColumn::cellFillsChanged, &DeskColumn::oneUnitChanged})
         connect(this, signal, this, &DeskColumn::columnChanged);
 }
 
@@ -47,6 +47,14 @@ void DeskColumn::setSortKey(const QJSValue &key)
     Q_EMIT sortKeyChanged();
     if (isSortable() != wasSortable)
         Q_EMIT sortableChanged();
+}
+
+void DeskColumn::setUnit(const QString &unit)
+{
+    if (unit == m_unit)
+        return;
+    m_unit = unit;
+    Q_EMIT unitChanged();
 }
 
 } // namespace tessaron
