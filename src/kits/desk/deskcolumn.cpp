@@ -2,7 +2,9 @@
 
 namespace tessaron {
 
-DeskColumn::DeskColumn(QObject *parent) : QObject(parent)
+// Until a table picks one, a one-unit column's cells (a tile outside any
+// table) show each value in its own unit: "auto" is none of the picks.
+DeskColumn::DeskColumn(QObject *parent) : QObject(parent), m_unit(QStringLiteral("auto"))
 {
     for (const auto signal : {&DeskColumn::labelChanged, &DeskColumn::widthChanged, &DeskColumn::flexChanged,
              &DeskColumn::numericChanged, &DeskColumn::tooltipChanged, &DeskColumn::roleChanged,

@@ -381,7 +381,7 @@ QString DeskFormatSingleton::amount(const QVariant &value) const
 QVariant DeskFormatSingleton::shownValue(const QVariant &value, int decimals) const
 {
     const std::optional<double> shown = DeskFormat::shownValue(deskNumber(value), decimals);
-    return shown ? QVariant(*shown) : QVariant();
+    return shown ? QVariant(*shown) : QVariant::fromValue(nullptr);
 }
 
 QString DeskFormatSingleton::compactUnit(const QVariantList &values) const

@@ -297,10 +297,14 @@ TEST_F(DeskTableRowsTest, TheLimitAppliesAfterSortingAndFollowsTheSource)
 // middle value's) and picked again only when a change moves it.
 TEST_F(DeskTableRowsTest, AOneUnitColumnTakesTheUnitOfItsRows)
 {
+    // Marked before the table gets its columns, as QML does.
     ltp.setProperty("oneUnit", true);
+    rows.setColumns({});
+    rows.setColumns({&symbol, &ltp, &note});
     rows.componentComplete();
     EXPECT_EQ(ltp.unit(), "");
-    EXPECT_EQ(symbol.unit(), "");
+    // A column that is not one-unit keeps "auto": each value its own unit.
+    EXPECT_EQ(symbol.unit(), "auto");
     QSignalSpy unitChanges(&ltp, &DeskColumn::unitChanged);
     // 245.5, 510, 4,55,000 and 6,12,000: the lower middle is a price.
     source.setLtp(0, 455000.0);
