@@ -301,6 +301,7 @@ void DeskScanCellItem::readColumn()
     m_look.rowKey = !role.isEmpty()             ? role
         : m_look.kind == QLatin1String("stock") ? QStringLiteral("symbol")
                                                 : QString();
+    m_look.unit = c->property("unit").toString();
     m_look.numeric = c->property("numeric").toBool();
     m_look.small = c->property("small").toBool();
     m_look.value = function("value");
@@ -360,8 +361,8 @@ QString DeskScanCellItem::textOfValue(const QVariant &v) const
     if (k == QLatin1String("volume") || k == QLatin1String("turnover")) {
         if (isNone(v) || (isNumber(v) && v.toDouble() == 0))
             return QStringLiteral("-");
-        return k == QLatin1String("volume") ? DeskFormat::compact(deskNumber(v), 2)
-                                            : DeskFormat::rupees(deskNumber(v), 2);
+        return k == QLatin1String("volume") ? DeskFormat::compactIn(deskNumber(v), m_look.unit, 2)
+                                            : DeskFormat::rupeesIn(deskNumber(v), m_look.unit, 2);
     }
     if (k == QLatin1String("number")) {
         if (!m_look.format.isCallable())
@@ -615,12 +616,14 @@ void DeskScanCellItem::drawChange()
     const auto &p = parts->textProperties;
     const DeskPalette &palette = DeskPalette::of();
     const std::optional<double> number = deskNumber(m_value);
-    const QColor tone = palette.change(number);
+    // Colour and glyph follow the figure shown: what reads 0.00% is no change.
+    const std::optional<double> shown = DeskFormat::shownValue(number);
+    const QColor tone = palette.change(shown);
     styleText(t, DeskText::numberSmall(palette).color(tone).size(11.5).weight(600), false);
     p.maximumLineCount.write(t, 1);
     p.text.write(t, DeskFormat::percent(number, 2, true));
     // Not-a-number falls like a negative value; zero shows no glyph.
-    const bool iconShown = !(isNumber(m_value) && m_value.toDouble() == 0);
+    const bool iconShown = !(isNumber(m_value) && shown == 0.0);
     complete(mainText);
     const qreal textWidth = t->implicitWidth();
     const qreal textHeight = t->implicitHeight();
@@ -629,13 +632,13 @@ void DeskScanCellItem::drawChange()
     const qreal boxWidth = lineWidth + 12;
     const qreal boxHeight = lineHeight + 4;
     const QPointF at(width() - boxWidth, centred(height(), boxHeight));
-    parts->rectProperties.color.write(box, palette.changeSoft(number));
+    parts->rectProperties.color.write(box, palette.changeSoft(shown));
     parts->rectProperties.radius.write(box, 6.0);
     box->setPosition(at);
     box->setSize({boxWidth, boxHeight});
     const QPointF line = at + QPointF(centred(boxWidth, lineWidth), centred(boxHeight, lineHeight));
     if (iconShown) {
-        drawIcon(AppIcons::glyphFor(number && *number > 0 ? u"trending-up" : u"trending-down"), tone,
+        drawIcon(AppIcons::glyphFor(shown && *shown > 0 ? u"trending-up" : u"trending-down"), tone,
             line + QPointF(0, centred(lineHeight, 11)), t);
     } else if (m_texts[iconText]) {
         hide(m_texts[iconText]);

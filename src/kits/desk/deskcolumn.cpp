@@ -2,12 +2,14 @@
 
 namespace tessaron {
 
-DeskColumn::DeskColumn(QObject *parent) : QObject(parent)
+// Until a table picks one, a one-unit column's cells (a tile outside any
+// table) show each value in its own unit: "auto" is none of the picks.
+DeskColumn::DeskColumn(QObject *parent) : QObject(parent), m_unit(QStringLiteral("auto"))
 {
     for (const auto signal : {&DeskColumn::labelChanged, &DeskColumn::widthChanged, &DeskColumn::flexChanged,
              &DeskColumn::numericChanged, &DeskColumn::tooltipChanged, &DeskColumn::roleChanged,
              &DeskColumn::sortRoleChanged, &DeskColumn::sortKeyChanged, &DeskColumn::cellChanged,
-             &DeskColumn::cellTypeChanged, &DeskColumn::cellFillsChanged})
+             &DeskColumn::cellTypeChanged, &DeskColumn::cellFillsChanged, &DeskColumn::oneUnitChanged})
         connect(this, signal, this, &DeskColumn::columnChanged);
 }
 
@@ -47,6 +49,14 @@ void DeskColumn::setSortKey(const QJSValue &key)
     Q_EMIT sortKeyChanged();
     if (isSortable() != wasSortable)
         Q_EMIT sortableChanged();
+}
+
+void DeskColumn::setUnit(const QString &unit)
+{
+    if (unit == m_unit)
+        return;
+    m_unit = unit;
+    Q_EMIT unitChanged();
 }
 
 } // namespace tessaron

@@ -44,6 +44,11 @@ class DeskColumn : public QObject {
     // and is made at it; otherwise it is as wide as it needs, up to that.
     Q_PROPERTY(bool cellFills MEMBER m_cellFills NOTIFY cellFillsChanged)
     Q_PROPERTY(bool sortable READ isSortable NOTIFY sortableChanged)
+    // A column of amounts shown in one compact unit: the table picks `unit`
+    // (DeskFormat.compactUnit) from the sort keys of the rows it shows, and
+    // the cells format with it: DeskFormat.compactIn(row.volume, volumeColumn.unit).
+    Q_PROPERTY(bool oneUnit MEMBER m_oneUnit NOTIFY oneUnitChanged)
+    Q_PROPERTY(QString unit READ unit NOTIFY unitChanged)
 
 public:
     explicit DeskColumn(QObject *parent = nullptr);
@@ -54,11 +59,14 @@ public:
     const QJSValue &sortKey() const { return m_sortKey; }
     bool hasSortFunction() const { return m_sortKey.isCallable(); }
     bool isSortable() const { return hasSortFunction() || !m_sortRole.isEmpty(); }
+    bool isOneUnit() const { return m_oneUnit; }
+    const QString &unit() const { return m_unit; }
 
     void setLabel(const QString &label);
     void setNumeric(bool numeric);
     void setSortRole(const QString &role);
     void setSortKey(const QJSValue &key);
+    void setUnit(const QString &unit);
 
 Q_SIGNALS:
     // Each property tells its own change, so a new label redraws the header
@@ -75,6 +83,9 @@ Q_SIGNALS:
     void cellTypeChanged();
     void cellFillsChanged();
     void sortableChanged();
+    void oneUnitChanged();
+    // The table's pick, not the page's edit: no columnChanged.
+    void unitChanged();
     void columnChanged();
 
 private:
@@ -89,6 +100,8 @@ private:
     QQmlComponent *m_cell = nullptr;
     QString m_cellType;
     bool m_cellFills = false;
+    bool m_oneUnit = false;
+    QString m_unit;
 };
 
 } // namespace tessaron

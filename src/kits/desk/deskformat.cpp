@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tessaron {
 
@@ -38,17 +39,62 @@ QString fixed(double value, int decimals, bool grouped)
     return groupIndian(text.left(point)) + text.mid(point);
 }
 
-QString signOf(double value)
+// Whether a text shows a figure other than zero.
+bool showsNonZero(const QString &text)
 {
-    return value < 0 ? QStringLiteral("-") : QString();
+    return std::any_of(
+        text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
 }
 
-// "+" above zero, "-" below; a negative value that rounds to zero keeps its
-// sign, zero and negative zero get none.
-QString signedFixed(double value, int decimals)
+// The sign written before the text of a value's magnitude: "-" below zero,
+// "+" above it when asked, none when the text reads zero.
+QString signFor(double value, const QString &magnitude, bool plus = false)
 {
-    const QString sign = value > 0 ? QStringLiteral("+") : signOf(value);
-    return sign + fixed(std::fabs(value), decimals, false);
+    if (!showsNonZero(magnitude))
+        return {};
+    if (value < 0)
+        return QStringLiteral("-");
+    return plus && value > 0 ? QStringLiteral("+") : QString();
+}
+
+const QString crore = QStringLiteral("Cr");
+const QString lakh = QStringLiteral("L");
+const QString thousand = QStringLiteral("K");
+
+QString unitOf(double magnitude)
+{
+    if (magnitude >= 1e7)
+        return crore;
+    if (magnitude >= 1e5)
+        return lakh;
+    if (magnitude >= 1e3)
+        return thousand;
+    return {};
+}
+
+// A non-negative amount in a unit: the thousand unit always has one decimal,
+// no unit gives none for a whole number and two otherwise.
+QString inUnit(double magnitude, const QString &unit, int decimals)
+{
+    if (unit == crore)
+        return fixed(magnitude / 1e7, decimals, true) + QStringLiteral(" Cr");
+    if (unit == lakh)
+        return fixed(magnitude / 1e5, decimals, true) + QStringLiteral(" L");
+    if (unit == thousand)
+        return fixed(magnitude / 1e3, 1, true) + QStringLiteral(" K");
+    if (unit.isEmpty())
+        return fixed(magnitude, magnitude == std::floor(magnitude) ? 0 : 2, true);
+    return inUnit(magnitude, unitOf(magnitude), decimals);
+}
+
+QString compactMagnitude(double magnitude, int decimals)
+{
+    return inUnit(magnitude, unitOf(magnitude), decimals);
+}
+
+QString rupeeText(double value, const QString &magnitude, bool plus)
+{
+    return signFor(value, magnitude, plus) + QStringLiteral("Rs ") + magnitude;
 }
 
 int nepalYear(const QDateTime &now)
@@ -80,7 +126,8 @@ QString DeskFormat::price(std::optional<double> value)
 {
     if (!usable(value))
         return placeholder;
-    return signOf(*value) + fixed(std::fabs(*value), 2, true);
+    const QString magnitude = fixed(std::fabs(*value), 2, true);
+    return signFor(*value, magnitude) + magnitude;
 }
 
 QString DeskFormat::whole(std::optional<double> value)
@@ -88,46 +135,94 @@ QString DeskFormat::whole(std::optional<double> value)
     if (!usable(value))
         return placeholder;
     const double rounded = std::round(*value);
-    return (rounded < 0 ? QStringLiteral("-") : QString()) + fixed(std::fabs(rounded), 0, true);
+    const QString magnitude = fixed(std::fabs(rounded), 0, true);
+    return signFor(rounded, magnitude) + magnitude;
 }
 
 QString DeskFormat::compact(std::optional<double> value, int decimals)
 {
     if (!usable(value))
         return placeholder;
-    const double a = std::fabs(*value);
-    const QString s = signOf(*value);
-    if (a >= 1e7) {
-        const double crores = a / 1e7;
-        return s + fixed(crores, decimals, crores >= 1000) + QStringLiteral(" Cr");
-    }
-    if (a >= 1e5)
-        return s + fixed(a / 1e5, decimals, false) + QStringLiteral(" L");
-    if (a >= 1e3)
-        return s + fixed(a / 1e3, 1, false) + QStringLiteral(" K");
-    return s + fixed(a, a == std::floor(a) ? 0 : 2, false);
+    const QString magnitude = compactMagnitude(std::fabs(*value), decimals);
+    return signFor(*value, magnitude) + magnitude;
 }
 
 QString DeskFormat::rupees(std::optional<double> value, int decimals)
 {
     if (!usable(value))
         return placeholder;
-    return QStringLiteral("Rs ") + compact(value, decimals);
+    return rupeeText(*value, compactMagnitude(std::fabs(*value), decimals), false);
+}
+
+QString DeskFormat::signedRupees(std::optional<double> value, int decimals)
+{
+    if (!usable(value))
+        return placeholder;
+    return rupeeText(*value, compactMagnitude(std::fabs(*value), decimals), true);
+}
+
+QString DeskFormat::amount(std::optional<double> value)
+{
+    if (!usable(value))
+        return placeholder;
+    return rupeeText(*value, fixed(std::fabs(*value), 2, true), false);
 }
 
 QString DeskFormat::percent(std::optional<double> value, int decimals, bool isSigned)
 {
     if (!usable(value))
         return placeholder;
-    const QString number = isSigned ? signedFixed(*value, decimals) : fixed(std::fabs(*value), decimals, false);
-    return number + QLatin1Char('%');
+    const QString magnitude = fixed(std::fabs(*value), decimals, false);
+    return (isSigned ? signFor(*value, magnitude, true) : QString()) + magnitude + QLatin1Char('%');
 }
 
 QString DeskFormat::signedNumber(std::optional<double> value, int decimals)
 {
     if (!usable(value))
         return placeholder;
-    return signedFixed(*value, decimals);
+    const QString magnitude = fixed(std::fabs(*value), decimals, false);
+    return signFor(*value, magnitude, true) + magnitude;
+}
+
+std::optional<double> DeskFormat::shownValue(std::optional<double> value, int decimals)
+{
+    if (!usable(value))
+        return value;
+    const double magnitude = fixed(std::fabs(*value), decimals, false).toDouble();
+    if (magnitude == 0)
+        return 0.0;
+    return *value < 0 ? -magnitude : magnitude;
+}
+
+QString DeskFormat::compactUnit(const QList<std::optional<double>> &values)
+{
+    std::vector<double> magnitudes;
+    magnitudes.reserve(values.size());
+    for (const std::optional<double> &v : values) {
+        if (usable(v) && *v != 0)
+            magnitudes.push_back(std::fabs(*v));
+    }
+    if (magnitudes.empty())
+        return {};
+    // The lower middle of an even count: the finer unit keeps more digits.
+    const auto middle = magnitudes.begin() + (magnitudes.size() - 1) / 2;
+    std::nth_element(magnitudes.begin(), middle, magnitudes.end());
+    return unitOf(*middle);
+}
+
+QString DeskFormat::compactIn(std::optional<double> value, const QString &unit, int decimals)
+{
+    if (!usable(value))
+        return placeholder;
+    const QString magnitude = inUnit(std::fabs(*value), unit, decimals);
+    return signFor(*value, magnitude) + magnitude;
+}
+
+QString DeskFormat::rupeesIn(std::optional<double> value, const QString &unit, int decimals)
+{
+    if (!usable(value))
+        return placeholder;
+    return rupeeText(*value, inUnit(std::fabs(*value), unit, decimals), false);
 }
 
 QString DeskFormat::date(const QDateTime &instant, const QDateTime &now)
@@ -271,6 +366,41 @@ QString DeskFormatSingleton::percent(const QVariant &value, int decimals, bool i
 QString DeskFormatSingleton::signedNumber(const QVariant &value, int decimals) const
 {
     return DeskFormat::signedNumber(deskNumber(value), decimals);
+}
+
+QString DeskFormatSingleton::signedRupees(const QVariant &value, int decimals) const
+{
+    return DeskFormat::signedRupees(deskNumber(value), decimals);
+}
+
+QString DeskFormatSingleton::amount(const QVariant &value) const
+{
+    return DeskFormat::amount(deskNumber(value));
+}
+
+QVariant DeskFormatSingleton::shownValue(const QVariant &value, int decimals) const
+{
+    const std::optional<double> shown = DeskFormat::shownValue(deskNumber(value), decimals);
+    return shown ? QVariant(*shown) : QVariant::fromValue(nullptr);
+}
+
+QString DeskFormatSingleton::compactUnit(const QVariantList &values) const
+{
+    QList<std::optional<double>> numbers;
+    numbers.reserve(values.size());
+    for (const QVariant &v : values)
+        numbers.append(deskNumber(v));
+    return DeskFormat::compactUnit(numbers);
+}
+
+QString DeskFormatSingleton::compactIn(const QVariant &value, const QString &unit, int decimals) const
+{
+    return DeskFormat::compactIn(deskNumber(value), unit, decimals);
+}
+
+QString DeskFormatSingleton::rupeesIn(const QVariant &value, const QString &unit, int decimals) const
+{
+    return DeskFormat::rupeesIn(deskNumber(value), unit, decimals);
 }
 
 QString DeskFormatSingleton::date(const QVariant &value) const

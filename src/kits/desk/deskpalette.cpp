@@ -1,6 +1,7 @@
 #include "kits/desk/deskpalette.h"
 
 #include "core/theme/appcolors.h"
+#include "kits/desk/deskformat.h"
 #include "kits/desk/desknumber.h"
 
 #include <QString>
@@ -92,8 +93,8 @@ int DeskPalette::shownSign(std::optional<double> value, int decimals)
     // Not-a-number counts as falling, like a value below zero.
     if (std::isnan(*value))
         return -1;
-    // The figure as fixed-point text draws it: 0.004 reads "0.00", no rise.
-    const double shown = QString::number(*value, 'f', decimals).toDouble();
+    // The figure as the formatter draws it: 0.004 reads "0.00", no rise.
+    const double shown = *DeskFormat::shownValue(value, decimals);
     return shown > 0 ? 1 : shown < 0 ? -1 : 0;
 }
 

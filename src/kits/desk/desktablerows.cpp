@@ -2,6 +2,8 @@
 
 #include "core/state/longestincreasing.h"
 #include "kits/desk/deskcolumn.h"
+#include "kits/desk/deskformat.h"
+#include "kits/desk/desknumber.h"
 #include "kits/desk/desktablesort.h"
 
 #include <QJSEngine>
@@ -102,6 +104,7 @@ void DeskTableRows::setColumns(const QList<DeskColumn *> &columns)
     // lists without it, since a list is written one column at a time.
     const qsizetype movedTo = m_sortedColumn ? columns.indexOf(m_sortedColumn.data()) : -1;
     m_columns = columns;
+    pickUnits(m_order);
     const bool sortMoved = movedTo >= 0 && movedTo != m_sort.column;
     if (sortMoved)
         m_sort.column = int(movedTo);
@@ -342,6 +345,22 @@ const DeskColumn *DeskTableRows::sortedBy() const
         : nullptr;
 }
 
+void DeskTableRows::pickUnits(const QList<int> &order)
+{
+    for (DeskColumn *column : std::as_const(m_columns)) {
+        if (!column || !column->isOneUnit())
+            continue;
+        const QList<QVariant> keys = column->isSortable() && m_source ? sortKeys(*column) : QList<QVariant>();
+        QList<std::optional<double>> values;
+        values.reserve(order.size());
+        for (int row : order) {
+            if (row >= 0 && row < keys.size())
+                values.append(deskNumber(keys.at(row)));
+        }
+        column->setUnit(DeskFormat::compactUnit(values));
+    }
+}
+
 void DeskTableRows::publish(const SourceChange &change)
 {
     const int sourceRows = m_source ? m_source->rowCount() : 0;
@@ -357,6 +376,7 @@ void DeskTableRows::publish(const SourceChange &change)
         for (int row = 0; row < shown; ++row)
             order.append(row);
     }
+    pickUnits(order);
 
     const int before = count();
     if (change.kind != SourceChange::Kind::unknown && m_source) {

@@ -129,6 +129,8 @@ private:
     const DeskColumn *sortedBy() const;
     QVariant rowValue(int sourceRow) const;
     QList<QVariant> sortKeys(const DeskColumn &column) const;
+    // Hands each one-unit column the unit of its keys in the rows of `order`.
+    void pickUnits(const QList<int> &order);
     // The rows' symbols that break ties, or none when the rows have no symbol.
     QStringList tieSymbols() const;
     void readSourceRoles();

@@ -48,16 +48,27 @@ TEST(DeskFormatTest, NoValueGivesThePlaceholderEverywhere)
         EXPECT_EQ(DeskFormat::whole(v), "-");
         EXPECT_EQ(DeskFormat::compact(v), "-");
         EXPECT_EQ(DeskFormat::rupees(v), "-");
+        EXPECT_EQ(DeskFormat::signedRupees(v), "-");
+        EXPECT_EQ(DeskFormat::amount(v), "-");
         EXPECT_EQ(DeskFormat::percent(v), "-");
         EXPECT_EQ(DeskFormat::signedNumber(v), "-");
+        EXPECT_EQ(DeskFormat::compactIn(v, "L"), "-");
+        EXPECT_EQ(DeskFormat::rupeesIn(v, "Cr"), "-");
     }
+    EXPECT_FALSE(DeskFormat::shownValue(none).has_value());
+    EXPECT_TRUE(std::isnan(*DeskFormat::shownValue(notANumber)));
 }
 
 TEST(DeskFormatTest, PriceAndWholeGroupTheIndianWay)
 {
     expectAll("price", DeskFormat::price,
         {{1234567.891, "12,34,567.89"}, {0, "0.00"}, {999.999, "1,000.00"}, {123456789012.0, "1,23,45,67,89,012.00"},
-            {-1234.5, "-1,234.50"}, {12, "12.00"}});
+            {-1234.5, "-1,234.50"}, {12, "12.00"}, {3348.48, "3,348.48"},
+            // The stored value is rounded: 0.005 lies just above its decimal,
+            // 99,999.995 and 1.005 just below theirs.
+            {0.005, "0.01"}, {99999.995, "99,999.99"}, {1.005, "1.00"}, {0.125, "0.13"},
+            // What reads zero has no sign.
+            {-0.004, "0.00"}, {-0.0, "0.00"}, {-0.006, "-0.01"}});
     expectAll("whole", DeskFormat::whole,
         {{1234567.5, "12,34,568"}, {-2.5, "-3"}, {2.5, "3"}, {-0.4, "0"}, {999.4, "999"}, {100000, "1,00,000"}});
 }
@@ -67,10 +78,10 @@ TEST(DeskFormatTest, CompactPicksTheUnit)
     expectAll("compact", [](std::optional<double> v) { return DeskFormat::compact(v); },
         {{123456789, "12.35 Cr"}, {1.2345678901234e13, "12,34,567.89 Cr"}, {9.87654321e7, "9.88 Cr"},
             {10000000, "1.00 Cr"},
-            // q = 999.996 stays ungrouped though it rounds to four digits.
-            {9999960000.0, "1000.00 Cr"}, {12345678900.0, "1,234.57 Cr"}, {9999999, "100.00 L"}, {100000, "1.00 L"},
+            // Figures are grouped once they reach four digits, also by rounding.
+            {9999960000.0, "1,000.00 Cr"}, {12345678900.0, "1,234.57 Cr"}, {9999999, "100.00 L"}, {100000, "1.00 L"},
             {250000, "2.50 L"}, {99999, "100.0 K"}, {1000, "1.0 K"}, {-4500, "-4.5 K"}, {999, "999"}, {12.5, "12.50"},
-            {7, "7"}, {0, "0"}, {-0.0, "0"}, {-7, "-7"}, {-0.001, "-0.00"}});
+            {7, "7"}, {0, "0"}, {-0.0, "0"}, {-7, "-7"}, {-0.001, "0.00"}, {0.005, "0.01"}});
 }
 
 TEST(DeskFormatTest, CompactAndRupeesTakeDecimals)
@@ -80,14 +91,41 @@ TEST(DeskFormatTest, CompactAndRupeesTakeDecimals)
     EXPECT_EQ(DeskFormat::compact(250000, 1), "2.5 L");
     // The thousand unit always has one decimal.
     EXPECT_EQ(DeskFormat::compact(4567, 3), "4.6 K");
-    EXPECT_EQ(DeskFormat::rupees(250000), "Rs 2.50 L");
-    EXPECT_EQ(DeskFormat::rupees(-4500), "Rs -4.5 K");
-    EXPECT_EQ(DeskFormat::rupees(999), "Rs 999");
     EXPECT_EQ(DeskFormat::rupees(123456789, 0), "Rs 12 Cr");
     // Fixed-point text rounds the stored value: 1.005 is stored just below,
     // 11.125 exactly (a tie rounds up).
     EXPECT_EQ(DeskFormat::compact(100500), "1.00 L");
     EXPECT_EQ(DeskFormat::compact(111250000), "11.13 Cr");
+}
+
+TEST(DeskFormatTest, MoneyPutsTheSignBeforeTheCurrency)
+{
+    const struct {
+        std::optional<double> value;
+        const char *rupees;
+        const char *signedRupees;
+        const char *amount;
+    } cases[] = {
+        {250000, "Rs 2.50 L", "+Rs 2.50 L", "Rs 2,50,000.00"},
+        {-4500, "-Rs 4.5 K", "-Rs 4.5 K", "-Rs 4,500.00"},
+        {0.1, "Rs 0.10", "+Rs 0.10", "Rs 0.10"},
+        {-0.1, "-Rs 0.10", "-Rs 0.10", "-Rs 0.10"},
+        {376100000, "Rs 37.61 Cr", "+Rs 37.61 Cr", "Rs 37,61,00,000.00"},
+        {-126, "-Rs 126", "-Rs 126", "-Rs 126.00"},
+        {999, "Rs 999", "+Rs 999", "Rs 999.00"},
+        {3348.48, "Rs 3.3 K", "+Rs 3.3 K", "Rs 3,348.48"},
+        {0, "Rs 0", "Rs 0", "Rs 0.00"},
+        {-0.0, "Rs 0", "Rs 0", "Rs 0.00"},
+        {-0.004, "Rs 0.00", "Rs 0.00", "Rs 0.00"},
+        {0.005, "Rs 0.01", "+Rs 0.01", "Rs 0.01"},
+        {99999.995, "Rs 100.0 K", "+Rs 100.0 K", "Rs 99,999.99"},
+    };
+    for (const auto &c : cases) {
+        const std::string tag = c.value ? std::to_string(*c.value) : "null";
+        EXPECT_EQ(DeskFormat::rupees(c.value).toStdString(), c.rupees) << tag;
+        EXPECT_EQ(DeskFormat::signedRupees(c.value).toStdString(), c.signedRupees) << tag;
+        EXPECT_EQ(DeskFormat::amount(c.value).toStdString(), c.amount) << tag;
+    }
 }
 
 TEST(DeskFormatTest, SignedAndPercentSigns)
@@ -98,27 +136,87 @@ TEST(DeskFormatTest, SignedAndPercentSigns)
         const char *signedText;
         const char *percentText;
         const char *unsignedPercent;
+        std::optional<double> shown;
     } cases[] = {
-        {3.14159, 2, "+3.14", "+3.14%", "3.14%"},
-        {12.3, 2, "+12.30", "+12.30%", "12.30%"},
-        {-0.5, 2, "-0.50", "-0.50%", "0.50%"},
-        {-2.5, 2, "-2.50", "-2.50%", "2.50%"},
-        {0, 2, "0.00", "0.00%", "0.00%"},
-        {-0.0, 2, "0.00", "0.00%", "0.00%"},
-        // Below zero but rounding to zero keeps its sign.
-        {-0.001, 2, "-0.00", "-0.00%", "0.00%"},
-        {0.001, 2, "+0.00", "+0.00%", "0.00%"},
-        {1.25, 1, "+1.3", "+1.3%", "1.3%"},
-        {1.35, 1, "+1.4", "+1.4%", "1.4%"},
-        {7.5, 0, "+8", "+8%", "8%"},
-        {none, 2, "-", "-", "-"},
+        {3.14159, 2, "+3.14", "+3.14%", "3.14%", 3.14},
+        {12.3, 2, "+12.30", "+12.30%", "12.30%", 12.3},
+        {-0.5, 2, "-0.50", "-0.50%", "0.50%", -0.5},
+        {-2.5, 2, "-2.50", "-2.50%", "2.50%", -2.5},
+        {0, 2, "0.00", "0.00%", "0.00%", 0},
+        {-0.0, 2, "0.00", "0.00%", "0.00%", 0},
+        // No change shown is no change: no sign, and a neutral colour.
+        {-0.001, 2, "0.00", "0.00%", "0.00%", 0},
+        {0.001, 2, "0.00", "0.00%", "0.00%", 0},
+        {0.04, 1, "0.0", "0.0%", "0.0%", 0},
+        {0.005, 2, "+0.01", "+0.01%", "0.01%", 0.01},
+        {-0.006, 2, "-0.01", "-0.01%", "0.01%", -0.01},
+        {1.25, 1, "+1.3", "+1.3%", "1.3%", 1.3},
+        {1.35, 1, "+1.4", "+1.4%", "1.4%", 1.4},
+        {7.5, 0, "+8", "+8%", "8%", 8},
+        {-0.4, 0, "0", "0%", "0%", 0},
+        {none, 2, "-", "-", "-", none},
     };
     for (const auto &c : cases) {
         const std::string tag = c.value ? std::to_string(*c.value) : "null";
         EXPECT_EQ(DeskFormat::signedNumber(c.value, c.decimals).toStdString(), c.signedText) << tag;
         EXPECT_EQ(DeskFormat::percent(c.value, c.decimals).toStdString(), c.percentText) << tag;
         EXPECT_EQ(DeskFormat::percent(c.value, c.decimals, false).toStdString(), c.unsignedPercent) << tag;
+        EXPECT_EQ(DeskFormat::shownValue(c.value, c.decimals), c.shown) << tag;
     }
+    // Zero shown is a positive zero, so a sign test of it is neutral.
+    EXPECT_FALSE(std::signbit(*DeskFormat::shownValue(-0.001)));
+}
+
+TEST(DeskFormatTest, ColumnUnitIsTheMiddleValuesUnit)
+{
+    using Values = QList<std::optional<double>>;
+    const struct {
+        Values values;
+        const char *unit;
+    } cases[] = {
+        {{59700, 455000}, "K"},
+        {{59700, 455000, 612000}, "L"},
+        {{123456789, 250000, 98765432, 4500}, "L"},
+        {{376100000, 123456789, 20000000}, "Cr"},
+        {{-455000, -59700, 612000}, "L"},
+        {{999, 12.5, 1000}, ""},
+        // Zeros and missing values do not pull the scale down.
+        {{0, 0, 0, 250000, none, notANumber}, "L"},
+        {{0, none}, ""},
+        {{}, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DeskFormat::compactUnit(c.values).toStdString(), c.unit) << c.values.size() << " values";
+}
+
+TEST(DeskFormatTest, CompactInOneUnit)
+{
+    const struct {
+        double value;
+        const char *unit;
+        const char *compact;
+        const char *rupees;
+    } cases[] = {
+        {59700, "L", "0.60 L", "Rs 0.60 L"},
+        {455000, "K", "455.0 K", "Rs 455.0 K"},
+        {123456789, "L", "1,234.57 L", "Rs 1,234.57 L"},
+        {4600, "L", "0.05 L", "Rs 0.05 L"},
+        {400, "L", "0.00 L", "Rs 0.00 L"},
+        {-400, "L", "0.00 L", "Rs 0.00 L"},
+        {-455000, "K", "-455.0 K", "-Rs 455.0 K"},
+        {12345678, "", "1,23,45,678", "Rs 1,23,45,678"},
+        {12.5, "", "12.50", "Rs 12.50"},
+        {260000, "Cr", "0.03 Cr", "Rs 0.03 Cr"},
+        {0, "Cr", "0.00 Cr", "Rs 0.00 Cr"},
+        // A unit that is not one of the picks falls back to the value's own.
+        {250000, "Ar", "2.50 L", "Rs 2.50 L"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(DeskFormat::compactIn(c.value, c.unit).toStdString(), c.compact) << c.value << " " << c.unit;
+        EXPECT_EQ(DeskFormat::rupeesIn(c.value, c.unit).toStdString(), c.rupees) << c.value << " " << c.unit;
+    }
+    EXPECT_EQ(DeskFormat::compactIn(123456789, "Cr", 0), "12 Cr");
+    EXPECT_EQ(DeskFormat::compactIn(4567, "K", 3), "4.6 K");
 }
 
 TEST(DeskFormatTest, DatesInNepalTimeWithTheYearOnlyWhenNotCurrent)

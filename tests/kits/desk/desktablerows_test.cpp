@@ -293,6 +293,36 @@ TEST_F(DeskTableRowsTest, TheLimitAppliesAfterSortingAndFollowsTheSource)
     EXPECT_EQ(rows.count(), 0);
 }
 
+// A column of amounts reads in one unit, picked from the rows shown (their
+// middle value's) and picked again only when a change moves it.
+TEST_F(DeskTableRowsTest, AOneUnitColumnTakesTheUnitOfItsRows)
+{
+    // Marked before the table gets its columns, as QML does.
+    ltp.setProperty("oneUnit", true);
+    rows.setColumns({});
+    rows.setColumns({&symbol, &ltp, &note});
+    rows.componentComplete();
+    EXPECT_EQ(ltp.unit(), "");
+    // A column that is not one-unit keeps "auto": each value its own unit.
+    EXPECT_EQ(symbol.unit(), "auto");
+    QSignalSpy unitChanges(&ltp, &DeskColumn::unitChanged);
+    // 245.5, 510, 4,55,000 and 6,12,000: the lower middle is a price.
+    source.setLtp(0, 455000.0);
+    source.setLtp(2, 612000.0);
+    EXPECT_EQ(ltp.unit(), "");
+    source.setLtp(3, 59700.0);
+    EXPECT_EQ(ltp.unit(), "K");
+    source.setLtp(5, 250000.0);
+    EXPECT_EQ(ltp.unit(), "L");
+    EXPECT_EQ(unitChanges.count(), 2);
+    // Rows cut by the limit do not count: the two smallest are thousands.
+    rows.tapHeader(1);
+    rows.tapHeader(1);
+    rows.setMaxRows(2);
+    EXPECT_EQ(shown(), (QStringList {"API", "Barun"}));
+    EXPECT_EQ(ltp.unit(), "K");
+}
+
 // What a view hears of a change of the source: only the rows it touched, as
 // the same kind of change, so the other rows keep their delegates and cells.
 TEST_F(DeskTableRowsTest, SourceChangesReachViewsAsTheChangesOfTheRowsShown)

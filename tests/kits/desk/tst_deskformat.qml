@@ -14,17 +14,38 @@ TestCase {
             { tag: "whole", got: () => DeskFormat.whole(-2.5), text: "-3" },
             { tag: "compact", got: () => DeskFormat.compact(123456789), text: "12.35 Cr" },
             { tag: "compact decimals", got: () => DeskFormat.compact(123456789, 0), text: "12 Cr" },
-            { tag: "rupees", got: () => DeskFormat.rupees(-4500), text: "Rs -4.5 K" },
+            { tag: "rupees", got: () => DeskFormat.rupees(-4500), text: "-Rs 4.5 K" },
+            { tag: "signed rupees", got: () => DeskFormat.signedRupees(0.1), text: "+Rs 0.10" },
+            { tag: "amount", got: () => DeskFormat.amount(3348.48), text: "Rs 3,348.48" },
+            { tag: "compact in a unit", got: () => DeskFormat.compactIn(59700, "L"), text: "0.60 L" },
+            { tag: "rupees in a unit", got: () => DeskFormat.rupeesIn(-455000, "K"), text: "-Rs 455.0 K" },
+            { tag: "compact in a unit, none", got: () => DeskFormat.compactIn(undefined, "L"), text: "-" },
             { tag: "percent", got: () => DeskFormat.percent(3.14159), text: "+3.14%" },
             { tag: "percent unsigned", got: () => DeskFormat.percent(-2.5, 2, false), text: "2.50%" },
             { tag: "percent negative zero", got: () => DeskFormat.percent(-0), text: "0.00%" },
             { tag: "signed", got: () => DeskFormat.signedNumber(12.3), text: "+12.30" },
-            { tag: "signed rounds to zero", got: () => DeskFormat.signedNumber(-0.001), text: "-0.00" },
+            { tag: "signed rounds to zero", got: () => DeskFormat.signedNumber(-0.001), text: "0.00" },
+            { tag: "percent rounds to zero", got: () => DeskFormat.percent(0.001), text: "0.00%" },
         ]
     }
 
     function test_numbersFromScript(data) {
         compare(data.got(), data.text)
+    }
+
+    function test_columnUnitFromAScriptArray() {
+        // Missing cells of a column come as null or undefined.
+        compare(DeskFormat.compactUnit([59700, null, 455000, undefined, 612000, 0]), "L")
+        compare(DeskFormat.compactUnit([]), "")
+        compare(DeskFormat.compactUnit([null, undefined]), "")
+    }
+
+    function test_shownValueIsANumberOrNull() {
+        compare(DeskFormat.shownValue(0.004), 0)
+        compare(DeskFormat.shownValue(-1.236), -1.24)
+        compare(DeskFormat.shownValue(0.04, 1), 0)
+        compare(DeskFormat.shownValue(null), null)
+        compare(DeskFormat.shownValue(undefined), null)
     }
 
     function test_datesFromScriptInNepalTime() {

@@ -103,11 +103,11 @@ TestCase {
             { value: NaN, text: "-", tone: "loss", icon: "trending-down" },
             { value: 2.5, text: "+2.50%", tone: "gain", icon: "trending-up" },
             { value: -1.255, text: "-1.25%", tone: "loss", icon: "trending-down" },
-            // Tone and glyph follow the figure drawn (two decimals): one that reads zero is flat.
-            { value: 0.004, tone: "neutral", icon: "" },
-            { value: -0.004, tone: "neutral", icon: "" },
-            { value: 0.005, tone: "gain", icon: "trending-up" },
-            { value: -0.006, tone: "loss", icon: "trending-down" },
+            // What reads as no change is drawn as none.
+            { value: 0.004, text: "0.00%", tone: "neutral", icon: "" },
+            { value: -0.004, text: "0.00%", tone: "neutral", icon: "" },
+            { value: 0.005, text: "+0.01%", tone: "gain", icon: "trending-up" },
+            { value: -0.006, text: "-0.01%", tone: "loss", icon: "trending-down" },
         ]
         for (const mode of [darkMode, lightMode]) {
             theme.value.setThemeMode(mode)
@@ -155,6 +155,8 @@ TestCase {
             { props: { value: 0, percent: false }, text: "0.00", tone: "neutral" },
             { props: { value: null }, text: "-", tone: "neutral" },
             { props: { value: NaN }, text: "-", tone: "loss" },
+            { props: { value: 0.001 }, text: "0.00%", tone: "neutral" },
+            { props: { value: -0.004, percent: false }, text: "0.00", tone: "neutral" },
         ]
         for (const c of cases) {
             const text = createTemporaryObject(changeTextComponent, testCase.parent, c.props)

@@ -53,7 +53,7 @@ QtObject {
                 DeskNum {
                     required property var row
                     text: DeskFormat.signedNumber(row.change)
-                    color: row.change > 0 ? DeskPalette.gain : row.change < 0 ? DeskPalette.loss : DeskPalette.neutral
+                    color: DeskPalette.change(DeskFormat.shownValue(row.change))
                 }
             }
         },
@@ -90,12 +90,14 @@ QtObject {
             cell: Component { DeskNum { required property var row; text: DeskFormat.price(row.previousClose) } }
         },
         DeskColumn {
-            label: "Vol"; numeric: true; sortRole: "volume"
-            cell: Component { DeskNum { required property var row; text: DeskFormat.compact(row.volume) } }
+            id: volumeColumn
+            label: "Vol"; numeric: true; sortRole: "volume"; oneUnit: true
+            cell: Component { DeskNum { required property var row; text: DeskFormat.compactIn(row.volume, volumeColumn.unit) } }
         },
         DeskColumn {
-            label: "Turnover"; numeric: true; sortRole: "turnover"
-            cell: Component { DeskNum { required property var row; text: DeskFormat.compact(row.turnover) } }
+            id: turnoverColumn
+            label: "Turnover"; numeric: true; sortRole: "turnover"; oneUnit: true
+            cell: Component { DeskNum { required property var row; text: DeskFormat.compactIn(row.turnover, turnoverColumn.unit) } }
         },
         DeskColumn {
             label: "Trades"; numeric: true; sortRole: "trades"

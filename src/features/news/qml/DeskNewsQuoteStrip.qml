@@ -55,8 +55,7 @@ Rectangle {
         AppText {
             anchors.right: parent.right
             text: DeskFormat.percent(facts.changePercent)
-            style: DeskText.numberSmall.color(facts.changePercent > 0 ? DeskPalette.gain
-                                              : facts.changePercent < 0 ? DeskPalette.loss : DeskPalette.textMuted)
+            style: DeskText.numberSmall.color(DeskPalette.change(DeskFormat.shownValue(facts.changePercent)))
         }
     }
 }

@@ -40,8 +40,7 @@ Rectangle {
         Column {
         id: block
         spacing: 6
-        readonly property color changeColor: header.stock.change > 0 ? DeskPalette.gain
-                                           : header.stock.change < 0 ? DeskPalette.loss : DeskPalette.neutral
+        readonly property color changeColor: DeskPalette.change(DeskFormat.shownValue(header.stock.change))
         Row {
             spacing: 10
             AppText {

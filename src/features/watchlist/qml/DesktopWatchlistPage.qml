@@ -161,17 +161,17 @@ DeskToolLayout {
         },
         DeskColumn {
             label: "LTP"; width: 90; numeric: true; sortRole: "ltp"
-            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: row.ltp.toFixed(2); style: DeskText.number } }
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: DeskFormat.price(row.ltp); style: DeskText.number } }
         },
         DeskColumn {
             label: "High"; width: 90; numeric: true; sortRole: "high"
             property int priority: 3
-            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: row.high.toFixed(2); style: DeskText.number } }
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: DeskFormat.price(row.high); style: DeskText.number } }
         },
         DeskColumn {
             label: "Low"; width: 90; numeric: true; sortRole: "low"
             property int priority: 3
-            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: row.low.toFixed(2); style: DeskText.number } }
+            cell: Component { DeskCellText { required property var row; horizontalAlignment: Text.AlignRight; text: DeskFormat.price(row.low); style: DeskText.number } }
         },
         DeskColumn {
             label: "Ch"; width: 80; numeric: true; sortRole: "change"

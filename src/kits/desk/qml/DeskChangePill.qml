@@ -14,13 +14,13 @@ Item {
     property bool compact: false
 
     readonly property bool hasValue: value !== null && value !== undefined
-    readonly property color tone: DeskPalette.change(value)
+    // Colour and glyph follow the figure shown: what reads 0.00% is no change.
+    readonly property var shown: DeskFormat.shownValue(value)
+    readonly property color tone: DeskPalette.change(shown)
     readonly property string text: DeskFormat.percent(value)
-    // The glyph follows the sign of the figure as drawn: none and a value that
-    // reads zero show none; not-a-number falls like a negative value.
-    readonly property int sign: DeskPalette.shownSign(value)
-    readonly property bool iconShown: showIcon && hasValue && sign !== 0
-    readonly property string iconName: sign > 0 ? "trending-up" : "trending-down"
+    // Not-a-number falls like a negative value; none and zero show no glyph.
+    readonly property bool iconShown: showIcon && hasValue && shown !== 0
+    readonly property string iconName: hasValue && shown > 0 ? "trending-up" : "trending-down"
 
     implicitWidth: box.width
     implicitHeight: box.height
@@ -32,7 +32,7 @@ Item {
         width: line.implicitWidth + 2 * (pill.compact ? 6 : 8)
         height: line.implicitHeight + 2 * (pill.compact ? 2 : 3)
         radius: 6
-        color: DeskPalette.changeSoft(pill.value)
+        color: DeskPalette.changeSoft(pill.shown)
         scale: pill.width > 0 && pill.width < width ? pill.width / width : 1
 
         Row {

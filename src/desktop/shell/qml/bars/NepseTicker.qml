@@ -60,7 +60,7 @@ DeskHover {
             objectName: "tickerChange"
             anchors.verticalCenter: parent.verticalCenter
             text: DeskFormat.signedNumber(ticker.change) + "  " + DeskFormat.percent(ticker.percent)
-            style: DeskText.numberSmall.weight(600).color(DeskPalette.change(ticker.change))
+            style: DeskText.numberSmall.weight(600).color(DeskPalette.change(DeskFormat.shownValue(ticker.change)))
         }
     }
 }

@@ -96,7 +96,7 @@ DeskPanel {
             DeskNum {
                 required property var row
                 text: DeskFormat.signedNumber(row.change)
-                color: DeskPalette.change(row.change)
+                color: DeskPalette.change(DeskFormat.shownValue(row.change))
             }
         }
     }
@@ -118,21 +118,21 @@ DeskPanel {
     }
     DeskColumn {
         id: turnoverColumn
-        label: "Turnover"; width: 84; numeric: true; sortRole: "turnover"
+        label: "Turnover"; width: 84; numeric: true; sortRole: "turnover"; oneUnit: true
         cell: Component {
             DeskNum {
                 required property var row
-                text: row.turnover > 0 ? DeskFormat.compact(row.turnover) : "-"
+                text: row.turnover > 0 ? DeskFormat.compactIn(row.turnover, turnoverColumn.unit) : "-"
             }
         }
     }
     DeskColumn {
         id: volumeColumn
-        label: "Vol"; width: 78; numeric: true; sortRole: "volume"
+        label: "Vol"; width: 78; numeric: true; sortRole: "volume"; oneUnit: true
         cell: Component {
             DeskNum {
                 required property var row
-                text: row.volume > 0 ? DeskFormat.compact(row.volume) : "-"
+                text: row.volume > 0 ? DeskFormat.compactIn(row.volume, volumeColumn.unit) : "-"
             }
         }
     }
