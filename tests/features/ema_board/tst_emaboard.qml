@@ -88,7 +88,8 @@ TestCase {
         compare(findChild(upper, "emaCardGapIcon").name, "trending-down")
         verify(!findChild(upper, "emaCardFromSignal").visible, "a signal price without a move since")
         const snb = cardsOf(page).find(c => c.row.symbol === "SNB")
-        verify(findChild(snb, "emaCardFromSignal").text.indexOf("+0.00%") > 0)
+        const fromSignal = findChild(snb, "emaCardFromSignal").text
+        verify(fromSignal.indexOf("0.00%") > 0 && fromSignal.indexOf("+0.00%") < 0, "no sign for no move: " + fromSignal)
     }
 
     function dayKey(d) {

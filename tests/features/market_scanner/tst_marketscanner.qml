@@ -203,9 +203,13 @@ TestCase {
         const why = find(desk, "marketScanWhy")
         compare(find(why, "whyCallout").title, "Near support 95–98")
         const ladder = find(why, "deskLadder")
-        compare(find(ladder, "ladderRow0").modelData.label, "R1")
-        compare(find(ladder, "ladderRow1").modelData.label, "LTP")
-        compare(find(ladder, "ladderRow2").modelData.label, "S1")
+        // The levels from the detail, the price row at the live price the
+        // inspector's header shows, all in the order of their prices.
+        const rows = [0, 1, 2].map(i => find(ladder, "ladderRow" + i).modelData)
+        compare(rows.map(r => r.label).sort(), ["LTP", "R1", "S1"])
+        const prices = rows.map(r => Number(String(r.price).replace(/[^0-9.]/g, "")))
+        verify(prices[0] >= prices[1] && prices[1] >= prices[2], prices.join())
+        compare(prices[rows.findIndex(r => r.label === "LTP")], Number(why.ltp), "the live price")
     }
 
     function test_desktopFineTune_badgeCountsTheChangedValues() {

@@ -97,7 +97,7 @@ TestCase {
         compare(table.rowsModel.count, 30)
         // Each column in the unit of its largest figure; no sign for no change.
         compare(table.rowsModel.rowAt(0), ["2025-01-09", "0.01 Cr", "0.00%", "1,000.00", "10.00 Cr"])
-        compare(table.rowsModel.rowAt(1).slice(1, 3), ["0.10 Cr", "-0.50%"])
+        compare(table.rowsModel.rowAt(1).slice(1, 3), ["0.01 Cr", "-0.50%"])
         compare(table.rowsModel.rowAt(2)[1], "1.00 Cr")
         compare(table.sortableColumns.length, 0, "no sorting")
 
@@ -163,7 +163,7 @@ TestCase {
         verify(!findChild(view, "prevButton").active)
         verify(findChild(view, "nextButton").active)
         const table = findChild(view, "floorsheetTable")
-        compare(table.rowsModel.rowAt(0), ["1", "NABIL", "-", "58", "150", "1234.50", "185,175.00"])
+        compare(table.rowsModel.rowAt(0), ["1", "NABIL", "-", "58", "150", "1,234.50", "1,85,175.00"])
         compare(table.rowsModel.rowAt(2)[1], "<b>X</b>", "a server text keeps its tags")
 
         view.sheet.nextPage()

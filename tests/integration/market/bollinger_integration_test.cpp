@@ -86,6 +86,13 @@ double widthOf(const ExpectedBands &b)
     return b.basis != 0 ? rounded((b.upper - b.lower) / b.basis, 4) : 0;
 }
 
+// %B as the pages draw it, two decimals: through a band is beyond what reads
+// 1.00 (or 0.00).
+double drawnPercentB(double percentB)
+{
+    return QString::number(percentB, 'f', 2).toDouble() + 0.0;
+}
+
 // Whether the close ending at `end` shows the signal, by the rules the
 // signals are described with (proximity in percent of the price), on the
 // figures a row shows.
@@ -93,7 +100,8 @@ bool shows(const QString &signal, const std::vector<double> &closes, std::size_t
     double proximity)
 {
     const ExpectedBands b = shownBands(closes, end, period, multiplier);
-    const double close = closes[end - 1], near = close * proximity / 100, percentB = percentBOf(b, close);
+    const double close = closes[end - 1], near = close * proximity / 100;
+    const double percentB = drawnPercentB(percentBOf(b, close));
     if (signal == u"breakout")
         return percentB > 1;
     if (signal == u"bullish")
@@ -166,12 +174,12 @@ protected:
             << "the close " << closes.back() << " against " << b.lower << " / " << b.basis << " / " << b.upper;
         EXPECT_TRUE(row.activeSignals.contains(signal));
         if (signal == u"breakout") {
-            EXPECT_GT(row.percentB, 1) << "above the upper band is beyond %B 1";
+            EXPECT_GT(drawnPercentB(row.percentB), 1) << "above the upper band is beyond %B 1";
         } else if (signal == u"oversold") {
-            EXPECT_LT(row.percentB, 0) << "below the lower band is beneath %B 0";
+            EXPECT_LT(drawnPercentB(row.percentB), 0) << "below the lower band is beneath %B 0";
         } else if (signal == u"bullish" || signal == u"bearish") {
-            EXPECT_GE(row.percentB, 0);
-            EXPECT_LE(row.percentB, 1) << "near a band is inside the bands";
+            EXPECT_GE(drawnPercentB(row.percentB), 0);
+            EXPECT_LE(drawnPercentB(row.percentB), 1) << "near a band is inside the bands";
         }
     }
 

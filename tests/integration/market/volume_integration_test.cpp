@@ -114,6 +114,12 @@ struct ExpectedRead {
     QString direction;
 };
 
+// A ratio as the pages draw it, one decimal ("2.0×"): spikes are judged on it.
+double drawnRatio(double ratio)
+{
+    return QString::number(ratio, 'f', 1).toDouble();
+}
+
 ExpectedRead expectedRead(const QList<VolumeBar> &bars, qsizetype at, int period)
 {
     ExpectedRead read;
@@ -122,7 +128,7 @@ ExpectedRead expectedRead(const QList<VolumeBar> &bars, qsizetype at, int period
     for (qsizetype i = from; i < at; ++i)
         sum += bars.at(i).volume;
     const double average = at > from ? sum / double(at - from) : 0;
-    // To two decimals, as the scans send and judge them.
+    // To two decimals, as the scans send them.
     read.average = std::round(average * 100) / 100;
     read.ratio = average > 0 ? std::round(bars.at(at).volume / average * 100) / 100 : 0;
     const double close = bars.at(at).close, prevClose = at > 0 ? bars.at(at - 1).close : close;
@@ -292,7 +298,7 @@ void VolumeIntegrationTest::checkScans(bool spikeDay)
             const qsizetype last = bars.size() - 1;
             const auto [average, ratio, direction] = expectedRead(bars, last, query.period);
             const double close = bars.at(last).close, prevClose = bars.at(last - 1).close;
-            const bool spikes = average > 0 && ratio >= query.threshold
+            const bool spikes = average > 0 && drawnRatio(ratio) >= query.threshold
                 && (query.direction == QLatin1String("all") || query.direction == direction)
                 && (!query.sector || *query.sector == sector);
             const auto row = listed.constFind(symbol);
@@ -378,7 +384,7 @@ TEST_F(VolumeIntegrationTest, Trend_HoldsEveryStockThatSpikedOnTwoOfTheLastDays)
         QList<ExpectedRead> reads;
         for (qsizetype i = first; i < bars.size(); ++i) {
             reads.append(expectedRead(bars, i, query.period));
-            if (reads.last().ratio >= query.threshold) {
+            if (drawnRatio(reads.last().ratio) >= query.threshold) {
                 ++spikes;
                 total += reads.last().ratio;
             }

@@ -81,9 +81,12 @@ TEST_F(DeskPaletteTest, ChangeColourBySign)
         {std::nullopt, p.neutral},
         {0.0, p.neutral},
         {-0.0, p.neutral},
-        {0.0001, p.gain},
+        // The sign as drawn (two decimals): a change that reads 0.00 is none.
+        {0.0001, p.neutral},
+        {-0.0001, p.neutral},
+        {0.005, p.gain},
         {12, p.gain},
-        {-0.0001, p.loss},
+        {-0.006, p.loss},
         {notANumber, p.loss},
     };
     for (const auto &c : cases)

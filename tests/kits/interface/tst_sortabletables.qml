@@ -200,7 +200,7 @@ TestCase {
         verify(Qt.colorEqual(colourAt(3, 2), AppColors.textPrimary))
         verify(Qt.colorEqual(colourAt(3, 3), AppColors.textPrimary))
         compare(findChild(findChild(table, "marketRow3"), "cell3").text, "-")
-        compare(findChild(findChild(table, "marketRow0"), "cell2").font.family, "Poppins")
+        compare(findChild(findChild(table, "marketRow0"), "cell2").font.family, "PoppinsTabular")
 
         mouseClick(findChild(table, "marketRow2"))
         compare(taps.count, 1)

@@ -209,7 +209,7 @@ TEST_F(VolumeSmcRoutes, Trend_CountsTheDaysEachStockSpiked)
             EXPECT_EQ(cells[k][u"date"], days[k]);
             const double ratio = double(bars[i].volume) / handAverage(bars, i, 10);
             EXPECT_NEAR(volNum(cells[k][u"ratio"]), ratio, 0.006);
-            seen += ratio >= 1.5 ? 1 : 0;
+            seen += shown1dp(volNum(cells[k][u"ratio"])) >= 1.5 ? 1 : 0; // as the page draws it
         }
         EXPECT_EQ(row[u"daysSeen"].toInt(), seen);
         EXPECT_GE(seen, 2);

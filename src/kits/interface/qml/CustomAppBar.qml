@@ -10,8 +10,9 @@ import Tessaron.Kit
 // `actions` at the trailing end. The router is the application's unless the
 // page hands it its own (a workspace pane's). On a page of the application's
 // router in the desktop layout the shell's top bar already shows the title
-// and the back control: the bar keeps only its subtitle and actions there,
-// and takes no room without them.
+// and the back control: the bar keeps only its subtitle, actions and a
+// page's own leading control (a step back, not the router's) there, and takes
+// no room without them.
 Rectangle {
     id: bar
 
@@ -29,7 +30,8 @@ Rectangle {
     readonly property real titleSpacing: 16
 
     readonly property bool inDeskFrame: DesktopLayout.isActive && router !== null && router === appRouter.value
-    readonly property bool keptInDeskFrame: subtitle !== "" || actionRow.children.length > 0
+    readonly property bool ownLeading: leading !== null
+    readonly property bool keptInDeskFrame: subtitle !== "" || actionRow.children.length > 0 || ownLeading
 
     implicitHeight: inDeskFrame ? (keptInDeskFrame ? 44 : 0) : toolbarHeight
     visible: !inDeskFrame || keptInDeskFrame
@@ -64,7 +66,7 @@ Rectangle {
     Loader {
         id: leadingSlot
         objectName: "leading"
-        active: !bar.inDeskFrame
+        active: !bar.inDeskFrame || bar.ownLeading
         anchors.verticalCenter: parent.verticalCenter
         x: (bar.leadingWidth - width) / 2
         sourceComponent: bar.leading ? bar.leading : backButton
@@ -73,7 +75,7 @@ Rectangle {
     Column {
         anchors {
             left: parent.left
-            leftMargin: bar.inDeskFrame ? bar.titleSpacing : bar.leadingWidth + bar.titleSpacing
+            leftMargin: bar.inDeskFrame && !bar.ownLeading ? bar.titleSpacing : bar.leadingWidth + bar.titleSpacing
             right: actionRow.left
             rightMargin: bar.titleSpacing
             verticalCenter: parent.verticalCenter
