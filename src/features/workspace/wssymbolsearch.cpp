@@ -4,6 +4,7 @@
 #include "features/chart/candlechartnotifier.h"
 #include "features/home/chartutils.h"
 #include "kits/desk/deskformat.h"
+#include "market/models/marketasof.h"
 #include "market/notifiers/marketindexproviders.h"
 #include "market/notifiers/stockproviders.h"
 
@@ -47,12 +48,27 @@ QVariantMap pickHeader(const QString &label)
 
 QString wsIndexName(const MarketIndexModel &index)
 {
-    // The market index is "NEPSE" whether it comes keyed or only named.
-    if (const QString key = keyOf(index).toUpper(); key == QLatin1String("NEPSE") || key == QLatin1String("NEPSEINDEX"))
+    // The market index is "NEPSE" however it comes keyed or named.
+    if (nepseIndexIn({index}))
         return QStringLiteral("NEPSE");
     if (isSector(index))
         return deskSectorName(index.index);
     return index.index;
+}
+
+const MarketIndexModel *wsFindIndex(const QString &symbol, const QList<MarketIndexModel> &indices)
+{
+    // Keys are matched as the index picker matches them: case and blanks aside.
+    // A pane opened on "NEPSE" finds the market index whatever the feed keys it
+    // ("NEPSE_INDEX" from its name "NEPSE Index").
+    const QString wanted = indexpick::normalisedKey(symbol);
+    if (wanted == QLatin1String("NEPSE") || wanted == QLatin1String("NEPSEINDEX")) {
+        if (const MarketIndexModel *nepse = nepseIndexIn(indices))
+            return nepse;
+    }
+    const auto it = std::find_if(indices.cbegin(), indices.cend(),
+        [&](const MarketIndexModel &index) { return indexpick::normalisedKey(keyOf(index)) == wanted; });
+    return it == indices.cend() ? nullptr : &*it;
 }
 
 QList<StockModel> wsMatchStocks(const QList<StockModel> &stocks, const QString &query, int limit)
@@ -139,16 +155,13 @@ QVariantList WsSymbolSource::entries(const QString &query) const
 QVariantMap WsSymbolSource::describe(const QString &symbol) const
 {
     const auto positive = [](double value) { return value > 0 && std::isfinite(value) ? QVariant(value) : QVariant(); };
-    // Keys are matched as the index picker matches them: case and spaces aside.
-    const QString wanted = indexpick::normalisedKey(symbol);
-    for (const MarketIndexModel &index : listOf(m_indices) + listOf(m_sectors)) {
-        const QString key = indexpick::normalisedKey(keyOf(index));
-        if (key == wanted || (wanted == QLatin1String("NEPSE") && key == QLatin1String("NEPSEINDEX"))) {
-            return {{QStringLiteral("title"), wsIndexName(index)}, {QStringLiteral("isIndex"), true},
-                {QStringLiteral("settled"), true}, {QStringLiteral("price"), positive(index.currentValue)},
-                {QStringLiteral("change"), std::isfinite(index.perChange) ? QVariant(index.perChange) : QVariant()},
-                {QStringLiteral("previousClose"), positive(index.previousClose)}};
-        }
+    const QList<MarketIndexModel> all = listOf(m_indices) + listOf(m_sectors);
+    if (const MarketIndexModel *found = wsFindIndex(symbol, all)) {
+        const MarketIndexModel &index = *found;
+        return {{QStringLiteral("title"), wsIndexName(index)}, {QStringLiteral("isIndex"), true},
+            {QStringLiteral("settled"), true}, {QStringLiteral("price"), positive(index.currentValue)},
+            {QStringLiteral("change"), std::isfinite(index.perChange) ? QVariant(index.perChange) : QVariant()},
+            {QStringLiteral("previousClose"), positive(index.previousClose)}};
     }
     // Once the lists are in (or failed), a figure they lack is no value, not a load.
     const bool settled = m_indices.latest().has_value() && !m_stocks.state().isLoading();

@@ -29,6 +29,11 @@ QVariantList wsSymbolEntries(const QString &query, const QList<MarketIndexModel>
 // An index's pane title: "NEPSE", a sector's long name, else its name.
 QString wsIndexName(const MarketIndexModel &index);
 
+// The index a pane's symbol names: "NEPSE" (or "NEPSE Index") is the market
+// index however the feed keys it, any other symbol matches an entry's key,
+// case and blanks aside. Points into `indices`; none when no entry matches.
+const MarketIndexModel *wsFindIndex(const QString &symbol, const QList<MarketIndexModel> &indices);
+
 // The lists the symbol picker searches, as they stand.
 class WsSymbolSource : public QObject {
     Q_OBJECT

@@ -160,4 +160,32 @@ TEST(WsSymbolEntries, IndicesThenSectorsWithoutAQuery_StocksThenAtMostEightIndic
     EXPECT_TRUE(wsSymbolEntries(QStringLiteral("zzz"), indices, sectors, stocks).isEmpty());
 }
 
+TEST(WsFindIndex, AChartPaneOnNepseFindsTheMarketIndexHoweverTheFeedKeysIt)
+{
+    // Keys as the feed derives them from the names ("NEPSE Index" -> "NEPSE_INDEX").
+    const QList<MarketIndexModel> fed {indexOf("Sensitive Index", "SENSITIVE_INDEX", "index"),
+        indexOf("NEPSE Index", "NEPSE_INDEX", "index"), indexOf("Banking SubIndex", "BANKING_SUBINDEX", "sector")};
+    const QList<MarketIndexModel> keyed {indexOf("Nepse", "NEPSE", "index")};
+    const struct {
+        const char *symbol;
+        const QList<MarketIndexModel> &list;
+        const char *found; // the entry's name; null for none
+    } cases[] = {
+        {"NEPSE", fed, "NEPSE Index"},
+        {"nepse", fed, "NEPSE Index"},
+        {"NEPSE_INDEX", fed, "NEPSE Index"},
+        {"NEPSE INDEX", fed, "NEPSE Index"},
+        {"sensitive_index", fed, "Sensitive Index"},
+        {"BANKING_SUBINDEX", fed, "Banking SubIndex"},
+        {"NEPSE", keyed, "Nepse"},
+        {"NEPSE", {}, nullptr},
+        {"SAGBL", fed, nullptr},
+    };
+    for (const auto &c : cases) {
+        const MarketIndexModel *index = wsFindIndex(QString::fromLatin1(c.symbol), c.list);
+        EXPECT_EQ(index ? index->index : QString(), QString::fromLatin1(c.found)) << c.symbol;
+    }
+    EXPECT_EQ(wsIndexName(fed[1]), QStringLiteral("NEPSE")) << "the pane titles the market index NEPSE";
+}
+
 } // namespace
