@@ -3,6 +3,7 @@
 #include "core/di/providerwatch.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSet>
 
 namespace tessaron {
@@ -14,8 +15,36 @@ constexpr int StatusLoading = 2;
 
 QString className(const QObject *object)
 {
-    const QString name = QString::fromLatin1(object->metaObject()->className());
-    return name.mid(name.lastIndexOf(u':') + 1);
+    QString name = QString::fromLatin1(object->metaObject()->className());
+    name = name.mid(name.lastIndexOf(u':') + 1);
+    // A QML type's class reads "BusyIndicator_QMLTYPE_12".
+    if (const qsizetype mark = name.indexOf(QLatin1String("_QML")); mark > 0)
+        name.truncate(mark);
+    return name;
+}
+
+QString nameOf(const QObject *object)
+{
+    return object->objectName().isEmpty() ? className(object) : object->objectName();
+}
+
+// Shown in the picture: visible with its parents, not faded out, and at
+// least partly inside the window and every clipping parent (a "load more"
+// row below the fold is not in sight).
+bool shows(const QQuickItem *item)
+{
+    if (!item->isVisible())
+        return false;
+    QRectF sight = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (const QQuickItem *at = item; at; at = at->parentItem()) {
+        if (at->opacity() <= 0)
+            return false;
+        if (at->clip() && at != item)
+            sight &= at->mapRectToScene(QRectF(0, 0, at->width(), at->height()));
+    }
+    if (const QQuickWindow *window = item->window())
+        sight &= QRectF(QPointF(0, 0), window->size());
+    return !sight.isEmpty();
 }
 
 QObject *watched(const QObject *object)
@@ -25,7 +54,9 @@ QObject *watched(const QObject *object)
     return nullptr;
 }
 
-void collect(const QObject *object, QSet<const QObject *> &seen, QStringList &pending)
+// inSpinner: under an item already named as running (a busy indicator's
+// own drawing runs too).
+void collect(const QObject *object, QSet<const QObject *> &seen, QStringList &pending, bool inSpinner = false)
 {
     if (!object || seen.contains(object))
         return;
@@ -40,15 +71,24 @@ void collect(const QObject *object, QSet<const QObject *> &seen, QStringList &pe
     if (object->inherits("QQuickStackView") && object->property("busy").toBool())
         pending << QStringLiteral("a page transition is running");
     if (object->property("settling").toBool())
-        pending << QStringLiteral("%1 is settling")
-                       .arg(object->objectName().isEmpty() ? className(object) : object->objectName());
+        pending << QStringLiteral("%1 is settling").arg(nameOf(object));
+    // A spinner or a skeleton that runs, or a chart (or its box) that says
+    // it loads, is what the user sees as "not there yet".
+    if (const auto *item = qobject_cast<const QQuickItem *>(object); item && shows(item)) {
+        if (!inSpinner && item->property("running").toBool()) {
+            pending << QStringLiteral("%1 runs (a busy indicator)").arg(nameOf(item));
+            inSpinner = true;
+        }
+        if (item->property("loading").toBool())
+            pending << QStringLiteral("%1 is loading").arg(nameOf(item));
+    }
 
     for (const QObject *child : object->children())
-        collect(child, seen, pending);
+        collect(child, seen, pending, inSpinner);
     // Items shown by another item need not be its children as objects.
     if (const auto *item = qobject_cast<const QQuickItem *>(object)) {
         for (const QQuickItem *child : item->childItems())
-            collect(child, seen, pending);
+            collect(child, seen, pending, inSpinner);
     }
 }
 

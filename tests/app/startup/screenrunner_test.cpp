@@ -456,6 +456,61 @@ TEST(PageLoadsTest, NamesWatchedNotifiersAndLoadersStillLoading)
     EXPECT_TRUE(test::waitUntil([&] { return pendingLoads(view.contentItem()).isEmpty(); }));
 }
 
+TEST(PageLoadsTest, ABusyIndicatorOrALoadingChartInSightKeepsThePageUnsettled)
+{
+    QTemporaryDir dir;
+    QFile page(dir.filePath(QStringLiteral("Page.qml")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write(
+        "import QtQuick\nimport QtQuick.Controls\n"
+        "Item {\n"
+        "    width: 100; height: 100\n"
+        "    BusyIndicator { objectName: \"spinner\"; running: false }\n"
+        "    Item { objectName: \"ring\"; width: 10; height: 10; property bool running: false }\n"
+        "    Item { objectName: \"chart\"; width: 10; height: 10; property bool loading: false }\n"
+        "    Item { objectName: \"hidden\"; visible: false\n"
+        "        Item { objectName: \"hiddenRing\"; width: 10; height: 10; property bool running: true } }\n"
+        "    Item { objectName: \"faded\"; opacity: 0\n"
+        "        Item { objectName: \"fadedChart\"; width: 10; height: 10; property bool loading: true } }\n"
+        "    Item { width: 100; height: 50; clip: true\n"
+        "        Item { objectName: \"belowTheFold\"; y: 60; width: 10; height: 10; property bool running: true } }\n"
+        "    Item { objectName: \"offWindow\"; x: 200; width: 10; height: 10; property bool loading: true }\n"
+        "}\n");
+    page.close();
+
+    QQuickView view;
+    view.setSource(QUrl::fromLocalFile(page.fileName()));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+    view.show();
+    // Hidden, faded out, clipped away or off the window, a spinner or a
+    // loading chart is not in the picture.
+    EXPECT_TRUE(pendingLoads(view.contentItem()).isEmpty())
+        << pendingLoads(view.contentItem()).join(u"; ").toStdString();
+
+    const struct {
+        const char *object;
+        const char *property;
+        const char *pending;
+    } cases[] = {
+        {"spinner", "running", "spinner runs (a busy indicator)"},
+        {"ring", "running", "ring runs (a busy indicator)"},
+        {"chart", "loading", "chart is loading"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.object);
+        auto *object = view.rootObject()->findChild<QObject *>(QString::fromLatin1(c.object));
+        ASSERT_TRUE(object);
+        object->setProperty(c.property, true);
+        EXPECT_EQ(pendingLoads(view.contentItem()), QStringList {QString::fromLatin1(c.pending)});
+        object->setProperty(c.property, false);
+        EXPECT_TRUE(pendingLoads(view.contentItem()).isEmpty());
+    }
+
+    // Shown again, what still runs under it counts.
+    view.rootObject()->findChild<QQuickItem *>(QStringLiteral("hidden"))->setVisible(true);
+    EXPECT_EQ(pendingLoads(view.contentItem()), QStringList {QStringLiteral("hiddenRing runs (a busy indicator)")});
+}
+
 } // namespace
 
 #include "screenrunner_test.moc"

@@ -12,9 +12,11 @@ ArcStroke {
     color: "white"
     strokeWidth: 2.5
     spanAngle: 270
+    // Whether it turns: what a waiting screen reads as "still loading".
+    readonly property bool running: visible && Window.visibility !== Window.Hidden && Window.visibility !== Window.Minimized
 
     NumberAnimation on startAngle {
-        running: ring.visible && ring.Window.visibility !== Window.Hidden && ring.Window.visibility !== Window.Minimized
+        running: ring.running
         from: 0
         to: 360
         duration: 1333
@@ -22,7 +24,7 @@ ArcStroke {
     }
 
     SequentialAnimation on spanAngle {
-        running: ring.visible && ring.Window.visibility !== Window.Hidden && ring.Window.visibility !== Window.Minimized
+        running: ring.running
         loops: Animation.Infinite
         NumberAnimation { from: 270; to: 30; duration: 666; easing.type: Easing.InOutCubic }
         NumberAnimation { from: 30; to: 270; duration: 666; easing.type: Easing.InOutCubic }
