@@ -1,5 +1,6 @@
 #include "core/time/formatnpr.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tessaron {
@@ -17,6 +18,16 @@ QString groupIndian(const QString &digits)
         head.chop(take);
     }
     return grouped;
+}
+
+QString groupedDecimals(double value, int decimals)
+{
+    const QString text = QString::number(std::fabs(value), 'f', std::max(0, decimals));
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const QString grouped = point < 0 ? groupIndian(text) : groupIndian(text.left(point)) + text.mid(point);
+    const bool showsNonZero
+        = std::any_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
+    return value < 0 && showsNonZero ? QLatin1Char('-') + grouped : grouped;
 }
 
 QString formatNpr(double amount)

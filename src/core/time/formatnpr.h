@@ -11,4 +11,9 @@ QString formatNpr(double amount);
 // Indian grouping of a plain digit string: the last three digits, then pairs.
 QString groupIndian(const QString &digits);
 
+// A number with exactly `decimals` decimals (at least none), its whole part
+// grouped the Indian way: "-1,23,456.79". The minus stands only before a text
+// that shows a figure other than zero, so -0.004 at two decimals is "0.00".
+QString groupedDecimals(double value, int decimals);
+
 } // namespace tessaron

@@ -1,6 +1,6 @@
 #include "features/bollinger_scanner/bollingerkit.h"
 
-#include "market/models/fixeddecimals.h"
+#include "core/base/fixeddecimals.h"
 #include "market/utils/jsonreaders.h"
 
 #include <QLocale>

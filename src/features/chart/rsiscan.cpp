@@ -1,6 +1,6 @@
 #include "features/chart/rsiscan.h"
 
-#include "market/models/fixeddecimals.h"
+#include "core/base/fixeddecimals.h"
 #include "market/utils/jsonreaders.h"
 #include "market/utils/ondemandlist.h"
 

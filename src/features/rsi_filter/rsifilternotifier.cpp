@@ -2,7 +2,7 @@
 
 #include "core/base/clock.h"
 #include "core/base/detached.h"
-#include "market/models/fixeddecimals.h"
+#include "core/base/fixeddecimals.h"
 
 #include <QSet>
 #include <QVariantMap>

@@ -1,10 +1,10 @@
 #include "features/rsi_filter/rsikit.h"
 
+#include "core/base/fixeddecimals.h"
 #include "core/theme/appcolors.h"
 #include "core/time/markettime.h"
 #include "features/chart/rsiscan.h"
 #include "features/scanner_kit/livescannerbar.h"
-#include "market/models/fixeddecimals.h"
 
 #include <QLocale>
 
@@ -98,15 +98,6 @@ QString RsiKit::zoneWord(double rsi, int decimals)
 QString RsiKit::rsiText(double rsi, int decimals)
 {
     return fixedDecimals(shownDecimals(rsi, decimals), decimals);
-}
-
-int RsiKit::shownSign(const QVariant &value, int decimals)
-{
-    const auto number = numberOf(value);
-    if (!number)
-        return 0;
-    const double shown = shownDecimals(*number, decimals);
-    return shown > 0 ? 1 : shown < 0 ? -1 : 0;
 }
 
 QString RsiKit::volumeLabel(const QVariant &volume)

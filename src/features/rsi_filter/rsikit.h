@@ -41,9 +41,6 @@ public:
     Q_INVOKABLE static QColor toneColor(const QString &tone, bool dark);
     Q_INVOKABLE static QString zoneWord(double rsi, int decimals = 1);
     Q_INVOKABLE static QString rsiText(double rsi, int decimals = 1);
-    // -1, 0 or 1: the sign of a change as drawn with `decimals` decimals, so
-    // "+0.0" takes no rise's colour.
-    Q_INVOKABLE static int shownSign(const QVariant &value, int decimals = 1);
     // "25.0L", "1.0K", "999"; empty for none or 0.
     Q_INVOKABLE static QString volumeLabel(const QVariant &volume);
     Q_INVOKABLE static QString price(const QVariant &value);

@@ -1,7 +1,7 @@
 #include "features/stock_detail/stockbrokers.h"
 
+#include "core/base/fixeddecimals.h"
 #include "features/broker_dominance/brokerdominancerepository.h"
-#include "market/models/fixeddecimals.h"
 
 #include <QLocale>
 

@@ -1,9 +1,9 @@
 #include "features/technical_edge/edgecandles.h"
 
+#include "core/base/fixeddecimals.h"
 #include "features/seasonality/seasonalitykit.h"
 #include "market/models/candlestickhit.h"
 #include "market/models/capitalization.h"
-#include "market/models/fixeddecimals.h"
 #include "market/models/lastcandle.h"
 #include "market/utils/jsonreaders.h"
 

@@ -1,9 +1,9 @@
 #include "features/technical_edge/edgeindicators.h"
 
+#include "core/base/fixeddecimals.h"
 #include "features/seasonality/seasonalitykit.h"
 #include "market/models/bollingerread.h"
 #include "market/models/emaread.h"
-#include "market/models/fixeddecimals.h"
 #include "market/models/indicatorseries.h"
 #include "market/models/liveread.h"
 #include "market/models/macdread.h"

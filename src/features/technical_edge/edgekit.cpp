@@ -1,5 +1,6 @@
 #include "features/technical_edge/edgekit.h"
 
+#include "core/base/fixeddecimals.h"
 #include "features/dow_theory/dowkit.h"
 #include "features/dow_theory/dowsignals.h"
 #include "features/dow_theory/dowwords.h"
@@ -11,7 +12,6 @@
 #include "features/technical_edge/edgeverdict.h"
 #include "features/technical_edge/edgewords.h"
 #include "market/models/candlepredict.h"
-#include "market/models/fixeddecimals.h"
 #include "market/models/liveread.h"
 #include "market/models/seasonalitybrief.h"
 #include "market/models/stocksignals.h"

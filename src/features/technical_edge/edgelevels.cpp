@@ -1,7 +1,7 @@
 #include "features/technical_edge/edgelevels.h"
 
+#include "core/base/fixeddecimals.h"
 #include "market/models/fibladder.h"
-#include "market/models/fixeddecimals.h"
 #include "market/models/pivotlevels.h"
 #include "market/models/srladder.h"
 #include "market/models/stocksignals.h"

@@ -1,6 +1,6 @@
 #include "features/technical_edge/edgelive.h"
 
-#include "market/models/fixeddecimals.h"
+#include "core/base/fixeddecimals.h"
 #include "market/models/liveread.h"
 
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 #include "features/technical_edge/edgeodds.h"
 
+#include "core/base/fixeddecimals.h"
 #include "market/models/candlepredict.h"
-#include "market/models/fixeddecimals.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "features/technical_edge/edgeverdict.h"
 
-#include "market/models/fixeddecimals.h"
+#include "core/base/fixeddecimals.h"
 #include "market/models/technicalsummary.h"
 
 #include <algorithm>

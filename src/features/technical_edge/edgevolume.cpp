@@ -1,6 +1,6 @@
 #include "features/technical_edge/edgevolume.h"
 
-#include "market/models/fixeddecimals.h"
+#include "core/base/fixeddecimals.h"
 #include "market/models/pvarow.h"
 #include "market/models/volumeeval.h"
 

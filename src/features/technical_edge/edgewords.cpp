@@ -1,8 +1,8 @@
 #include "features/technical_edge/edgewords.h"
 
+#include "core/base/fixeddecimals.h"
 #include "features/dow_theory/dowsignals.h"
 #include "features/dow_theory/dowwords.h"
-#include "market/models/fixeddecimals.h"
 #include "market/models/stocksignals.h"
 #include "market/repositories/stocksignalsexception.h"
 

@@ -1,47 +1,26 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QStringList>
+#include "core/ui/chartaxis.h"
 
 namespace tessaron {
 
-struct DeskAxisTick {
-    double value = 0;
-    QString label;
-    bool operator==(const DeskAxisTick &) const = default;
-};
+// The desktop charts' names for the one value axis (core/ui/chartaxis.h).
+using DeskAxisTick = ChartAxisTick;
+using DeskAxis = ChartAxis;
 
-// The value axis of every chart: ticks at a round step (1, 2, 2.5 or 5 times a
-// power of ten, never finer than 0.01) on the multiples of the step inside the
-// range, bottom to top. Labels are whole numbers for a whole step, else two
-// decimals, so that two ticks never read alike; grouped the Indian way.
-// 2.5 times a power of ten is left out where it would need more decimals than
-// its neighbours (2.5, 0.025): "1,057.50" between whole labels reads worse than
-// a step of 2 or 5.
-struct DeskAxis {
-    // The range drawn: the one asked for, a flat one widened around its value
-    // (half a percent of it each way, at least 0.5), a reversed one put in order.
-    double low = 0;
-    double high = 1;
-    double step = 1;
-    QList<DeskAxisTick> ticks;
+inline DeskAxis deskAxis(double low, double high, int maxTicks = 5)
+{
+    return chartAxis(low, high, maxTicks);
+}
 
-    // The range widened out to whole steps.
-    double roundLow() const;
-    double roundHigh() const;
-    bool operator==(const DeskAxis &) const = default;
-};
+inline QString deskAxisLabel(double value, double step)
+{
+    return chartAxisLabel(value, step);
+}
 
-// As many ticks as fit in `maxTicks` (at least 2); no ticks for a range that
-// is not finite.
-DeskAxis deskAxis(double low, double high, int maxTicks = 5);
-
-// A value at an axis of the step: "1,060" for a whole step, else "1,060.25".
-QString deskAxisLabel(double value, double step);
-
-// Labels of prices marked on one axis (levels, targets): whole numbers when
-// those tell every two different prices apart, else two decimals.
-QStringList deskAxisLabels(const QList<double> &values);
+inline QStringList deskAxisLabels(const QList<double> &values)
+{
+    return chartAxisLabels(values);
+}
 
 } // namespace tessaron

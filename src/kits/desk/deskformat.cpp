@@ -1,6 +1,7 @@
 #include "kits/desk/deskformat.h"
 
 #include "core/base/clock.h"
+#include "core/base/fixeddecimals.h"
 #include "core/di/clockprovider.h"
 #include "core/di/providerwatch.h"
 #include "core/time/formatnpr.h"
@@ -30,13 +31,7 @@ bool usable(std::optional<double> value)
 // grouped the Indian way or not at all.
 QString fixed(double value, int decimals, bool grouped)
 {
-    const QString text = QString::number(value, 'f', std::max(0, decimals));
-    if (!grouped)
-        return text;
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return groupIndian(text);
-    return groupIndian(text.left(point)) + text.mid(point);
+    return grouped ? groupedDecimals(value, decimals) : QString::number(value, 'f', std::max(0, decimals));
 }
 
 // Whether a text shows a figure other than zero.
@@ -124,19 +119,12 @@ QDate rolledDate(int year, int month, int day)
 
 QString DeskFormat::price(std::optional<double> value)
 {
-    if (!usable(value))
-        return placeholder;
-    const QString magnitude = fixed(std::fabs(*value), 2, true);
-    return signFor(*value, magnitude) + magnitude;
+    return usable(value) ? groupedDecimals(*value, 2) : placeholder;
 }
 
 QString DeskFormat::whole(std::optional<double> value)
 {
-    if (!usable(value))
-        return placeholder;
-    const double rounded = std::round(*value);
-    const QString magnitude = fixed(std::fabs(rounded), 0, true);
-    return signFor(rounded, magnitude) + magnitude;
+    return usable(value) ? groupedDecimals(std::round(*value), 0) : placeholder;
 }
 
 QString DeskFormat::compact(std::optional<double> value, int decimals)
@@ -186,12 +174,7 @@ QString DeskFormat::signedNumber(std::optional<double> value, int decimals)
 
 std::optional<double> DeskFormat::shownValue(std::optional<double> value, int decimals)
 {
-    if (!usable(value))
-        return value;
-    const double magnitude = fixed(std::fabs(*value), decimals, false).toDouble();
-    if (magnitude == 0)
-        return 0.0;
-    return *value < 0 ? -magnitude : magnitude;
+    return usable(value) ? std::optional(shownDecimals(*value, decimals)) : value;
 }
 
 QString DeskFormat::compactUnit(const QList<std::optional<double>> &values)

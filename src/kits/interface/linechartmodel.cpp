@@ -1,5 +1,7 @@
 #include "kits/interface/linechartmodel.h"
 
+#include "core/ui/chartaxis.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +11,20 @@ namespace {
 
 // More lines than a chart could show means a nonsensical interval.
 constexpr int MaxAxisValues = 500;
+// The grid lines a chart of a phone's height holds with room for their labels.
+constexpr int MaxGridLines = 5;
+
+bool hasSpan(const LineChartRange &range)
+{
+    return range.hi - range.lo > 0;
+}
+
+QList<ChartAxisTick> gridTicks(const LineChartRange &range)
+{
+    if (!hasSpan(range))
+        return {{range.lo, chartAxisLabel(range.lo, range.interval)}};
+    return chartAxis(range.lo, range.hi, MaxGridLines).ticks;
+}
 
 } // namespace
 
@@ -36,23 +52,24 @@ LineChartRange lineChartRange(
             range.hi = ymax + pad;
         }
     }
-    range.interval = range.hi - range.lo > 0 ? (range.hi - range.lo) / 4 : fallbackInterval;
+    range.interval = hasSpan(range) ? chartAxis(range.lo, range.hi, MaxGridLines).step : fallbackInterval;
     return range;
 }
 
 QList<double> lineChartGridValues(const LineChartRange &range)
 {
-    QList<double> values {range.lo};
-    if (!(range.hi > range.lo) || !(range.interval > 0))
-        return values;
-    const double slack = range.interval * 1e-6;
-    for (int k = 1; k < MaxAxisValues; ++k) {
-        const double value = range.lo + k * range.interval;
-        if (value > range.hi + slack)
-            break;
-        values.append(value);
-    }
+    QList<double> values;
+    for (const ChartAxisTick &tick : gridTicks(range))
+        values.append(tick.value);
     return values;
+}
+
+QStringList lineChartGridLabels(const LineChartRange &range)
+{
+    QStringList labels;
+    for (const ChartAxisTick &tick : gridTicks(range))
+        labels.append(tick.label);
+    return labels;
 }
 
 QList<double> lineChartBottomValues(double minX, double maxX, double interval)
@@ -170,6 +187,7 @@ bool LineChartConfig::update(const Inputs &inputs)
     m_areaColor = inputs.areaColor;
     m_range = lineChartRange(m_spots, inputs.minY, inputs.maxY, inputs.fallbackInterval);
     m_gridValues = lineChartGridValues(m_range);
+    m_gridLabels = lineChartGridLabels(m_range);
     return true;
 }
 

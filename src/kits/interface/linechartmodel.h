@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,14 +21,18 @@ struct LineChartRange {
 
 // Bounds that are not given come from the points: 5 % of their spread below
 // (never under 0) and above; a flat series gets 1 % of its value above, so the
-// line never sits on the top edge. Four grid bands span a non-empty range;
-// an empty one falls back to the given interval.
+// line never sits on the top edge. The grid of a non-empty range steps at the
+// round step of the value axis (chartAxis, at most five lines); an empty one
+// falls back to the given interval.
 LineChartRange lineChartRange(
     const QList<QPointF> &spots, std::optional<double> minY, std::optional<double> maxY, double fallbackInterval);
 
-// The values that get a grid line and a left label: lo, lo + interval, ... up
-// to hi (just lo when the range is empty).
+// The values that get a grid line and a left label: the multiples of the
+// round step inside the range, bottom to top (just lo when the range is empty).
 QList<double> lineChartGridValues(const LineChartRange &range);
+
+// Their labels, grouped the Indian way and never two alike: "1,445", "1,450".
+QStringList lineChartGridLabels(const LineChartRange &range);
 
 // The x values that get a bottom label: the multiples of the interval
 // between the smallest and the largest x.
@@ -93,6 +98,7 @@ public:
     const QList<QPointF> &spots() const { return m_spots; }
     const LineChartRange &range() const { return m_range; }
     const QList<double> &gridValues() const { return m_gridValues; }
+    const QStringList &gridLabels() const { return m_gridLabels; }
 
 private:
     bool m_built = false;
@@ -101,6 +107,7 @@ private:
     QColor m_areaColor;
     LineChartRange m_range;
     QList<double> m_gridValues;
+    QStringList m_gridLabels;
 };
 
 } // namespace tessaron

@@ -1,5 +1,7 @@
 #include "kits/interface/linechartplot.h"
 
+#include "core/ui/chartaxis.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -162,9 +164,14 @@ LineChartGeometry LineChartPlot::geometry() const
 QVariantList LineChartPlot::gridLines() const
 {
     const LineChartGeometry geo = geometry();
+    const QList<double> values = gridValues();
+    // A page's own ticks get labels that tell them apart, as the axis' own do.
+    const QStringList labels = m_tickValues.isEmpty() ? m_config.gridLabels() : chartAxisLabels(m_tickValues);
     QVariantList lines;
-    for (double value : gridValues())
-        lines.append(QVariantMap {{QStringLiteral("value"), value}, {QStringLiteral("y"), geo.yOf(value)}});
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        lines.append(QVariantMap {{QStringLiteral("value"), values[i]}, {QStringLiteral("y"), geo.yOf(values[i])},
+            {QStringLiteral("label"), labels.value(i)}});
+    }
     return lines;
 }
 

@@ -23,7 +23,7 @@ class LineChartPlot : public QQuickPaintedItem {
     Q_PROPERTY(double fallbackInterval READ fallbackInterval WRITE setFallbackInterval NOTIFY fallbackIntervalChanged)
     Q_PROPERTY(double bottomInterval READ bottomInterval WRITE setBottomInterval NOTIFY bottomIntervalChanged)
     // The values that get a grid line, chosen by the page (round steps);
-    // empty: the range cut into four.
+    // empty: the round steps of the value axis over the range.
     Q_PROPERTY(QList<double> tickValues READ tickValues WRITE setTickValues NOTIFY tickValuesChanged)
     Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor NOTIFY lineColorChanged)
     Q_PROPERTY(QColor areaColor READ areaColor WRITE setAreaColor NOTIFY areaColorChanged)
@@ -36,7 +36,8 @@ class LineChartPlot : public QQuickPaintedItem {
     Q_PROPERTY(double rangeHigh READ rangeHigh NOTIFY layoutChanged)
     Q_PROPERTY(double gridInterval READ gridInterval NOTIFY layoutChanged)
     Q_PROPERTY(QRectF plotRect READ plotRect NOTIFY layoutChanged)
-    // [{value, y}]: one entry per grid line, y in this item.
+    // [{value, y, label}]: one entry per grid line, y in this item, label its
+    // grouped text.
     Q_PROPERTY(QVariantList gridLines READ gridLines NOTIFY layoutChanged)
     // [{value, x}]: one entry per bottom label, x in this item.
     Q_PROPERTY(QVariantList bottomLabels READ bottomLabels NOTIFY layoutChanged)

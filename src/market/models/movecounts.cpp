@@ -1,6 +1,6 @@
 #include "market/models/movecounts.h"
 
-#include "market/models/fixeddecimals.h"
+#include "core/base/fixeddecimals.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "market/models/pricehistorymodel.h"
 
+#include "core/base/fixeddecimals.h"
 #include "core/time/formatnpr.h"
-#include "market/models/fixeddecimals.h"
 #include "market/models/jsonreaderror.h"
 #include "market/models/lenientjson.h"
 #include "market/models/modeljson.h"

@@ -1,7 +1,7 @@
 #include "market/models/turnovervolumeutils.h"
 
+#include "core/base/fixeddecimals.h"
 #include "core/time/formatnpr.h"
-#include "market/models/fixeddecimals.h"
 
 namespace tessaron {
 

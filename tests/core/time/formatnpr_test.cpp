@@ -32,6 +32,27 @@ TEST(FormatNpr, RoundsHalvesAwayFromZeroWithIndianGrouping)
         EXPECT_EQ(tessaron::formatNpr(c.amount), QString::fromUtf8(c.expected)) << c.amount;
 }
 
+TEST(GroupedDecimals, GroupsTheWholePartAndSignsOnlyAFigureShown)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char *expected;
+    } cases[] = {
+        {0, 2, "0.00"},
+        {-0.004, 2, "0.00"},
+        {-0.005001, 2, "-0.01"},
+        {999.999, 2, "1,000.00"},
+        {-1234567.891, 2, "-12,34,567.89"},
+        {99999.4, 0, "99,999"},
+        {-0.4, 0, "0"},
+        {120000000, 0, "12,00,00,000"},
+        {1060.25, -1, "1,060"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(tessaron::groupedDecimals(c.value, c.decimals), QString::fromUtf8(c.expected)) << c.value;
+}
+
 TEST(FormatNpr, NonFiniteAmountsStayReadable)
 {
     EXPECT_EQ(tessaron::formatNpr(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("Rs NaN"));

@@ -315,29 +315,25 @@ TEST(RsiWording, Freshness_IsWrittenInNepalTime)
     }
 }
 
-TEST(RsiWording, AChangeTakesTheColourOfItsSignAsDrawn)
+TEST(RsiWording, AChangeReadsWithOneDecimalAndItsSign)
 {
-    // The change's text and its colour (by shownSign) agree: a move that
-    // rounds to nothing is neutral and never "-0.0".
+    // Its colour follows DeskPalette.shownSign(change, 1), the palette's sign
+    // of the same one-decimal figure.
     const struct {
         QVariant change;
         const char *text;
-        int sign;
     } cases[] = {
-        {2.35, "+2.4", 1},
-        {0.05, "+0.1", 1},
-        {0.04, "+0.0", 0},
-        {0.0, "+0.0", 0},
-        {-0.04, "+0.0", 0},
-        {-0.06, "-0.1", -1},
-        {-2.35, "-2.4", -1},
-        {QVariant(), "-", 0},
+        {2.35, "+2.4"},
+        {0.05, "+0.1"},
+        {0.04, "+0.0"},
+        {0.0, "+0.0"},
+        {-0.04, "+0.0"},
+        {-0.06, "-0.1"},
+        {-2.35, "-2.4"},
+        {QVariant(), "-"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
+    for (const auto &c : cases)
         EXPECT_EQ(RsiKit::signed1(c.change), QLatin1String(c.text));
-        EXPECT_EQ(RsiKit::shownSign(c.change), c.sign);
-    }
 }
 
 TEST(RsiWording, SmallRules)

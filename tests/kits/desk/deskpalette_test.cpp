@@ -103,6 +103,36 @@ TEST_F(DeskPaletteTest, ChangeColourBySign)
     delete qml;
 }
 
+TEST(DeskPaletteSign, FollowsTheFigureAsDrawnAtItsDecimals)
+{
+    // One decimal, as an RSI move is shown ("+2.4", "+0.0", "-0.1"): a move
+    // that rounds to nothing takes no rise's or fall's colour.
+    const struct {
+        QVariant value;
+        int decimals;
+        int sign;
+    } cases[] = {
+        {2.35, 1, 1},
+        {0.05, 1, 1},
+        {0.04, 1, 0},
+        {0.0, 1, 0},
+        {-0.04, 1, 0},
+        {-0.06, 1, -1},
+        {-2.35, 1, -1},
+        {0.004, 2, 0},
+        {0.005, 2, 1},
+        {-0.4, 0, 0},
+        {-0.6, 0, -1},
+        {QVariant(), 1, 0},
+        {QVariant::fromValue(nullptr), 1, 0},
+    };
+    DeskPaletteSingleton *qml = DeskPaletteSingleton::create(nullptr, nullptr);
+    for (const auto &c : cases)
+        EXPECT_EQ(qml->shownSign(c.value, c.decimals), c.sign)
+            << c.value.toString().toStdString() << " at " << c.decimals;
+    delete qml;
+}
+
 TEST_F(DeskPaletteTest, FromAppMapsSharedColoursOntoThePalette)
 {
     for (bool dark : {true, false}) {

@@ -70,9 +70,9 @@ TestCase {
     function test_rangeAndGridFollowThePoints_data() {
         return [
             { tag: "no points", spots: [], lo: 0, hi: 100, grid: [0, 25, 50, 75, 100] },
-            { tag: "flat", spots: [50, 50, 50], lo: 50, hi: 50.5, grid: [50, 50.125, 50.25, 50.375, 50.5] },
-            { tag: "120 to 220", spots: [120, 170, 220], lo: 115, hi: 225, grid: [115, 142.5, 170, 197.5, 225] },
-            { tag: "0 to 100", spots: [0, 100], lo: 0, hi: 105, grid: [0, 26.25, 52.5, 78.75, 105] },
+            { tag: "flat", spots: [50, 50, 50], lo: 50, hi: 50.5, grid: [50, 50.2, 50.4] },
+            { tag: "120 to 220", spots: [120, 170, 220], lo: 115, hi: 225, grid: [125, 150, 175, 200, 225] },
+            { tag: "0 to 100", spots: [0, 100], lo: 0, hi: 105, grid: [0, 25, 50, 75, 100] },
         ]
     }
 
@@ -82,13 +82,13 @@ TestCase {
         tryCompare(plot, "rangeLow", data.lo)
         compare(plot.rangeHigh, data.hi)
         compare(plot.gridLines.map(line => line.value), data.grid)
-        // The top line is at the plot's top, the lowest on its bottom (220 - 30).
-        compare(plot.gridLines[0].y, 190)
-        compare(plot.gridLines[data.grid.length - 1].y, 0)
+        // Each line at its value's height in the plot (220 - 30 high).
+        for (const line of plot.gridLines)
+            fuzzyCompare(line.y, 190 * (data.hi - line.value) / (data.hi - data.lo), 1e-9)
         compare(plot.kitePlaced, data.spots.length >= 2)
     }
 
-    function test_leftLabelsAreWholeNumbersUnlessTheBuilderSaysOtherwise() {
+    function test_leftLabelsAreTheGridsGroupedLabelsUnlessTheBuilderSaysOtherwise() {
         const chart = createTemporaryObject(chartComponent, testCase.parent, { spots: points([120, 220]) })
         tryVerify(() => findChild(chart, "plot").gridLines.length === 5)
         verify(frames.drawn(chart))
@@ -100,7 +100,7 @@ TestCase {
             }
             return texts
         }
-        compare(labels(), ["115", "142", "170", "197", "225"])
+        compare(labels(), ["125", "150", "175", "200", "225"])
         chart.leftTitle = y => (y / 1000).toFixed(1) + "K"
         compare(labels(), ["0.1K", "0.1K", "0.2K", "0.2K", "0.2K"])
     }
@@ -135,7 +135,7 @@ TestCase {
         chart.maxY = 250
         tryCompare(plot, "rangeLow", 100)
         compare(plot.rangeHigh, 250)
-        compare(plot.gridInterval, 37.5)
+        compare(plot.gridInterval, 50)
         chart.minY = null
         chart.maxY = undefined
         chart.spots = points([130, 210])

@@ -213,7 +213,7 @@ DeskScannerFrame {
                      colorOf: row => DeskPalette.fromApp(RsiKit.rsiColor(row.rsi, AppColors.isDark)) }
     DeskScanColumn { id: colRsiChange; kind: "number"; label: "RSI ch"; role: "rsiChange"; width: 76; priority: 2
                      format: v => v === null || v === undefined ? "-" : DeskFormat.signedNumber(v, 1)
-                     colorOf: row => [DeskPalette.loss, null, DeskPalette.gain][RsiKit.shownSign(row.rsiChange) + 1] }
+                     colorOf: row => [DeskPalette.loss, null, DeskPalette.gain][DeskPalette.shownSign(row.rsiChange, 1) + 1] }
     DeskScanColumn { id: colZone; kind: "tag"; label: "Zone"; value: row => RsiKit.zoneWord(row.rsi); width: 100; priority: 2
                      colorOf: row => RsiKit.rsiColor(row.rsi, AppColors.isDark) }
     DeskScanColumn { id: colDivergence; kind: "tag"; label: "Divergence"; width: 108; priority: 3

@@ -1,5 +1,6 @@
 import QtQuick
 import Tessaron.Core
+import Tessaron.Desk
 import Tessaron.Theme
 import Tessaron.ScannerKit
 import Tessaron.RsiFilter
@@ -127,7 +128,7 @@ RsiSheet {
                             out.push({ label: "RSI at close", value: r.previousRsi.toFixed(1), color: AppColors.textPrimary })
                         if (r.rsiChange !== null && r.rsiChange !== undefined)
                             out.push({ label: "Move today", value: RsiKit.signed1(r.rsiChange),
-                                       color: [AppColors.loss, AppColors.textPrimary, AppColors.gain][RsiKit.shownSign(r.rsiChange) + 1] })
+                                       color: [AppColors.loss, AppColors.textPrimary, AppColors.gain][DeskPalette.shownSign(r.rsiChange, 1) + 1] })
                         if (r.ltp !== null && r.ltp !== undefined)
                             out.push({ label: "Price", value: RsiKit.price(r.ltp), color: AppColors.textPrimary })
                         if (r.changePct !== null && r.changePct !== undefined)

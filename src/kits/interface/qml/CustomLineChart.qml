@@ -3,8 +3,8 @@ import Tessaron.Core
 import Tessaron.Theme
 import Tessaron.Kit
 
-// The mobile layout's single-series price line: a grid of four bands over a
-// range with 5 % headroom, the line with a fading area under it, whole-number
+// The mobile layout's single-series price line: a grid at round steps over a
+// range with 5 % headroom, the line with a fading area under it, grouped
 // labels on the left, the page's labels along the bottom, and a tooltip for
 // the point under the pointer.
 //   CustomLineChart {
@@ -22,14 +22,14 @@ Item {
     property alias maxY: plot.maxY
     property alias bottomInterval: plot.bottomInterval
     property alias fallbackInterval: plot.fallbackInterval
-    // The grid's values (round steps the page chose); empty: the range cut into four.
+    // The grid's values (round steps the page chose); empty: the axis' round steps.
     property alias tickValues: plot.tickValues
     property alias lineColor: plot.lineColor
     property alias areaColor: plot.areaColor
     property alias lineWidth: plot.lineWidth
     // (x) => label text; "" for none.
     property var bottomTitle: null
-    // (y) => label text; null: the value cut to a whole number.
+    // (y) => label text; null: the grid's own grouped label.
     property var leftTitle: null
     // (point index, y) => tooltip text; a first line of several is a caption
     // under the rest. null: y with 2 decimals.
@@ -61,7 +61,7 @@ Item {
             y: Math.max(0, Math.min(plot.plotRect.bottom - height, modelData.y - height / 2))
             horizontalAlignment: Text.AlignRight
             style: AppTextStyle.text10Regular.textSecondary
-            text: root.leftTitle ? root.leftTitle(modelData.value) : String(Math.trunc(modelData.value))
+            text: root.leftTitle ? root.leftTitle(modelData.value) : modelData.label
         }
     }
 

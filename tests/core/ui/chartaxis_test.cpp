@@ -1,4 +1,4 @@
-#include "kits/desk/deskaxis.h"
+#include "core/ui/chartaxis.h"
 
 #include <cmath>
 #include <limits>
@@ -9,10 +9,10 @@ using namespace tessaron;
 
 namespace {
 
-QStringList labelsOf(const DeskAxis &axis)
+QStringList labelsOf(const ChartAxis &axis)
 {
     QStringList labels;
-    for (const DeskAxisTick &tick : axis.ticks)
+    for (const ChartAxisTick &tick : axis.ticks)
         labels.append(tick.label);
     return labels;
 }
@@ -24,7 +24,7 @@ struct AxisCase {
     QStringList labels;
 };
 
-TEST(DeskAxis, TicksSitOnRoundStepsWithLabelsThatTellThemApart)
+TEST(ChartAxis, TicksSitOnRoundStepsWithLabelsThatTellThemApart)
 {
     const AxisCase cases[] = {
         // The detail chart that read "1060" five times.
@@ -47,48 +47,48 @@ TEST(DeskAxis, TicksSitOnRoundStepsWithLabelsThatTellThemApart)
         {12e7, 13e7, 5, 2.5e6, {"12,00,00,000", "12,25,00,000", "12,50,00,000", "12,75,00,000", "13,00,00,000"}},
     };
     for (const AxisCase &c : cases) {
-        const DeskAxis axis = deskAxis(c.low, c.high, c.maxTicks);
+        const ChartAxis axis = chartAxis(c.low, c.high, c.maxTicks);
         EXPECT_DOUBLE_EQ(axis.step, c.step) << c.low << ".." << c.high;
         EXPECT_EQ(labelsOf(axis), c.labels) << c.low << ".." << c.high;
-        for (const DeskAxisTick &tick : axis.ticks) {
+        for (const ChartAxisTick &tick : axis.ticks) {
             EXPECT_GE(tick.value, c.low - 1e-9);
             EXPECT_LE(tick.value, c.high + 1e-9);
         }
     }
 }
 
-TEST(DeskAxis, AFlatRangeIsWidenedAroundItsValue)
+TEST(ChartAxis, AFlatRangeIsWidenedAroundItsValue)
 {
-    const DeskAxis flat = deskAxis(500, 500);
+    const ChartAxis flat = chartAxis(500, 500);
     EXPECT_DOUBLE_EQ(flat.low, 497.5);
     EXPECT_DOUBLE_EQ(flat.high, 502.5);
     EXPECT_EQ(labelsOf(flat), QStringList({"498", "499", "500", "501", "502"}));
 
-    const DeskAxis zero = deskAxis(0, 0);
+    const ChartAxis zero = chartAxis(0, 0);
     EXPECT_DOUBLE_EQ(zero.low, -0.5);
     EXPECT_DOUBLE_EQ(zero.high, 0.5);
     EXPECT_EQ(labelsOf(zero), QStringList({"-0.40", "-0.20", "0.00", "0.20", "0.40"}));
 }
 
-TEST(DeskAxis, RoundEndsReversedAndUnreadableRanges)
+TEST(ChartAxis, RoundEndsReversedAndUnreadableRanges)
 {
-    const DeskAxis axis = deskAxis(1065, 1055.5, 5);
+    const ChartAxis axis = chartAxis(1065, 1055.5, 5);
     EXPECT_DOUBLE_EQ(axis.low, 1055.5);
     EXPECT_DOUBLE_EQ(axis.high, 1065);
     EXPECT_DOUBLE_EQ(axis.roundLow(), 1054);
     EXPECT_DOUBLE_EQ(axis.roundHigh(), 1066);
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_TRUE(deskAxis(nan, 10).ticks.isEmpty());
-    EXPECT_TRUE(deskAxis(0, std::numeric_limits<double>::infinity()).ticks.isEmpty());
+    EXPECT_TRUE(chartAxis(nan, 10).ticks.isEmpty());
+    EXPECT_TRUE(chartAxis(0, std::numeric_limits<double>::infinity()).ticks.isEmpty());
 }
 
-TEST(DeskAxis, MarkedPricesGetDecimalsOnlyWhenWholeNumbersWouldRepeat)
+TEST(ChartAxis, MarkedPricesGetDecimalsOnlyWhenWholeNumbersWouldRepeat)
 {
-    EXPECT_EQ(deskAxisLabels({1058, 1062, 1070}), QStringList({"1,058", "1,062", "1,070"}));
-    EXPECT_EQ(deskAxisLabels({1059.6, 1060.2, 1060.4}), QStringList({"1,059.60", "1,060.20", "1,060.40"}));
+    EXPECT_EQ(chartAxisLabels({1058, 1062, 1070}), QStringList({"1,058", "1,062", "1,070"}));
+    EXPECT_EQ(chartAxisLabels({1059.6, 1060.2, 1060.4}), QStringList({"1,059.60", "1,060.20", "1,060.40"}));
     // The same price twice is one label, not a reason for decimals.
-    EXPECT_EQ(deskAxisLabels({1060, 1060, 987.4}), QStringList({"1,060", "1,060", "987"}));
+    EXPECT_EQ(chartAxisLabels({1060, 1060, 987.4}), QStringList({"1,060", "1,060", "987"}));
 }
 
 } // namespace

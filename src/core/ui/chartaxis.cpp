@@ -1,6 +1,6 @@
-#include "kits/desk/deskaxis.h"
+#include "core/ui/chartaxis.h"
 
-#include "kits/desk/deskformat.h"
+#include "core/time/formatnpr.h"
 
 #include <QSet>
 
@@ -60,19 +60,19 @@ template <typename Visit> void forEachStep(double span, int maxTicks, Visit &&vi
 
 } // namespace
 
-double DeskAxis::roundLow() const
+double ChartAxis::roundLow() const
 {
     return tickValue((long long)std::floor(low / step + slack), step);
 }
 
-double DeskAxis::roundHigh() const
+double ChartAxis::roundHigh() const
 {
     return tickValue((long long)std::ceil(high / step - slack), step);
 }
 
-DeskAxis deskAxis(double low, double high, int maxTicks)
+ChartAxis chartAxis(double low, double high, int maxTicks)
 {
-    DeskAxis axis;
+    ChartAxis axis;
     if (!std::isfinite(low) || !std::isfinite(high))
         return axis;
     if (low > high)
@@ -96,19 +96,19 @@ DeskAxis deskAxis(double low, double high, int maxTicks)
         axis.step = step;
         for (long long k = first; k <= last; ++k) {
             const double value = tickValue(k, step);
-            axis.ticks.append({value, deskAxisLabel(value, step)});
+            axis.ticks.append({value, chartAxisLabel(value, step)});
         }
         return true;
     });
     return axis;
 }
 
-QString deskAxisLabel(double value, double step)
+QString chartAxisLabel(double value, double step)
 {
-    return wholeStep(step) ? DeskFormat::whole(value) : DeskFormat::price(value);
+    return wholeStep(step) ? groupedDecimals(std::round(value), 0) : groupedDecimals(value, 2);
 }
 
-QStringList deskAxisLabels(const QList<double> &values)
+QStringList chartAxisLabels(const QList<double> &values)
 {
     QSet<qint64> cents;
     QSet<QString> wholes;
@@ -117,11 +117,11 @@ QStringList deskAxisLabels(const QList<double> &values)
         if (!std::isfinite(value))
             continue;
         cents.insert(std::llround(value / finestStep));
-        wholes.insert(DeskFormat::whole(value));
+        wholes.insert(chartAxisLabel(value, 1));
     }
     const double step = wholes.size() == cents.size() ? 1 : finestStep;
     for (const double value : values)
-        labels.append(deskAxisLabel(value, step));
+        labels.append(chartAxisLabel(value, step));
     return labels;
 }
 
