@@ -156,14 +156,17 @@ int MarketService::sessionMinute() const
     // A pinned session runs on with the ticks from its first minute at any
     // hour of the clock, so that every run sees prices move alike; else the
     // clock's session hours give the minute.
+    // A closed session is whole, also one forced closed within the clock's
+    // session hours.
+    if (!isOpen())
+        return MarketData::SessionMinutes - 1;
     const bool pinned = m_mode == MarketMode::Open && m_options.pinnedSession;
     const QDateTime now = nepalTime(m_clock.now());
     const bool today = now.date() == marketDay();
     if (!pinned && today && now.time() >= kSessionOpen && now.time() < kSessionClose)
         return kSessionOpen.secsTo(now.time()) / 60;
-    if (isOpen()) // forced open: the session runs on with the ticks
-        return std::min(m_forcedMinute, MarketData::SessionMinutes - 1);
-    return MarketData::SessionMinutes - 1;
+    // Forced open: the session runs on with the ticks.
+    return std::min(m_forcedMinute, MarketData::SessionMinutes - 1);
 }
 
 const std::vector<std::int32_t> &MarketService::sessionPath(int security)

@@ -1,10 +1,12 @@
 #include "backendfixture.h"
+#include "closedmarketroutes.h"
 
 #include "standin/core/functionregistry.h"
 #include "standin/market/marketservice.h"
 #include "standin/market/overviewroutes.h"
 
 #include <QJsonArray>
+#include <QTimeZone>
 
 using namespace tessaron;
 using namespace tessaron::standin;
@@ -185,4 +187,29 @@ TEST_F(OverviewRoutes, Callables_GraphAndSupplyDemand)
     }
     EXPECT_GE(demand.first()[u"totalQuantity"].toInteger(), demand.last()[u"totalQuantity"].toInteger());
     EXPECT_FALSE(data.value(QStringLiteral("supplyList")).toArray().isEmpty());
+}
+
+namespace {
+
+using ForcedClosedOverview = ClosedMarketRoutes;
+
+} // namespace
+
+TEST_F(ForcedClosedOverview, IndexDay_IsWholeWithinTheClocksSessionHours)
+{
+    // 12:00 Nepal time on a trading day, the session forced closed: the day
+    // reads as it does after its close, not up to the clock and then a jump
+    // to the close.
+    const QJsonArray during
+        = getJson(QStringLiteral("/api/indices/nepse/chart?range=1D")).value(QStringLiteral("points")).toArray();
+    ASSERT_EQ(during.size(), 49) << "the whole session every five minutes, and the close";
+    const auto nepal
+        = [](QTime time) { return QDateTime(QDate(2025, 1, 5), time, QTimeZone(20700)).toMSecsSinceEpoch(); };
+    EXPECT_EQ(during.first()[u"ts"].toInteger(), nepal(QTime(11, 0)));
+    EXPECT_EQ(during[47][u"ts"].toInteger(), nepal(QTime(14, 55)));
+    EXPECT_EQ(during.last()[u"ts"].toInteger(), nepal(QTime(14, 59)));
+
+    clock.setNow(QDateTime(QDate(2025, 1, 5), QTime(10, 15), Qt::UTC)); // 16:00 Nepal time
+    EXPECT_EQ(
+        getJson(QStringLiteral("/api/indices/nepse/chart?range=1D")).value(QStringLiteral("points")).toArray(), during);
 }
