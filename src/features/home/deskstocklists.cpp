@@ -226,7 +226,11 @@ QString DeskTopListModel::listTitle() const
 QList<std::pair<DeskStockField, int>> DeskTopListModel::columnPairs() const
 {
     using F = DeskStockField;
-    return {{F::symbol, 0}, {F::ltp, 0}, {F::ch, 1}, {F::chPct, 0}, {F::high, 4}, {F::low, 4},
+    // A list by amount keeps its amount on a narrow table; its change goes
+    // with the change in rupees, so that the Stock column keeps the room for a
+    // symbol on a phone.
+    const bool byChange = m_list == desklists::TopList::gainers || m_list == desklists::TopList::losers;
+    return {{F::symbol, 0}, {F::ltp, 0}, {F::ch, 1}, {F::chPct, byChange ? 0 : 1}, {F::high, 4}, {F::low, 4},
         {F::turnover, m_list == desklists::TopList::turnover ? 0 : 3},
         {F::volume, m_list == desklists::TopList::volume ? 0 : 2}, {F::range, 5}};
 }

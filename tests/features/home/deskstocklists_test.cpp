@@ -201,3 +201,39 @@ TEST_F(DeskStockListModelTest, ChangeSummaryGroupsOverlapAndAFailureHasNoCounts)
     EXPECT_EQ(model.firstSymbol(), "L");
     EXPECT_EQ(model.title(), "2 stocks declined");
 }
+
+TEST_F(DeskStockListModelTest, TopListsOnAPhoneKeepTheirMeasureAndRoomForTheSymbol)
+{
+    // The table a phone-width window leaves (412 less the page's margins),
+    // then a desktop one.
+    const struct {
+        int list;
+        double width;
+        QList<F> fields;
+    } cases[] = {
+        {0, 372, {F::symbol, F::ltp, F::chPct}},
+        {1, 372, {F::symbol, F::ltp, F::chPct}},
+        {2, 372, {F::symbol, F::ltp, F::turnover}},
+        {3, 372, {F::symbol, F::ltp, F::volume}},
+        {2, 1000, {F::symbol, F::ltp, F::ch, F::chPct, F::high, F::low, F::turnover, F::volume, F::range}},
+        {3, 1000, {F::symbol, F::ltp, F::ch, F::chPct, F::high, F::low, F::turnover, F::volume, F::range}},
+    };
+    market.summaries->deliver(test::summaryWith("closed", std::nullopt));
+    market.repository->answers.push_back(QList<StockModel> {listStock("KHOLBS", 3879.1, 3948.2, -69.1)});
+    DeskTopListModel model;
+    model.attach(market.container);
+    test::settle(20ms);
+    ASSERT_EQ(model.status(), "success");
+    for (const auto &c : cases) {
+        model.setList(c.list);
+        model.setTableWidth(c.width);
+        QVariantList expected;
+        for (F field : c.fields)
+            expected.append(int(field));
+        EXPECT_EQ(model.fields(), expected) << c.list << " at " << c.width;
+        double fixed = 34 + 28; // the rank column and the insets
+        for (const QVariant &width : model.widths())
+            fixed += width.toDouble();
+        EXPECT_GE(c.width - fixed, 130) << c.list << " at " << c.width << ": the Stock column's room";
+    }
+}
