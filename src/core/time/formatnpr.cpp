@@ -25,9 +25,13 @@ QString groupedDecimals(double value, int decimals)
     const QString text = QString::number(std::fabs(value), 'f', std::max(0, decimals));
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     const QString grouped = point < 0 ? groupIndian(text) : groupIndian(text.left(point)) + text.mid(point);
-    const bool showsNonZero
-        = std::any_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
-    return value < 0 && showsNonZero ? QLatin1Char('-') + grouped : grouped;
+    return value < 0 && showsNonZeroFigure(text) ? QLatin1Char('-') + grouped : grouped;
+}
+
+bool showsNonZeroFigure(const QString &text)
+{
+    return std::any_of(
+        text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
 }
 
 QString formatNpr(double amount)

@@ -16,4 +16,8 @@ QString groupIndian(const QString &digits);
 // that shows a figure other than zero, so -0.004 at two decimals is "0.00".
 QString groupedDecimals(double value, int decimals);
 
+// Whether a number's text shows a figure other than zero ("0.00" does not):
+// only such a text takes a sign.
+bool showsNonZeroFigure(const QString &text);
+
 } // namespace tessaron

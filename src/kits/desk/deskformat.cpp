@@ -34,18 +34,11 @@ QString fixed(double value, int decimals, bool grouped)
     return grouped ? groupedDecimals(value, decimals) : QString::number(value, 'f', std::max(0, decimals));
 }
 
-// Whether a text shows a figure other than zero.
-bool showsNonZero(const QString &text)
-{
-    return std::any_of(
-        text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
-}
-
 // The sign written before the text of a value's magnitude: "-" below zero,
 // "+" above it when asked, none when the text reads zero.
 QString signFor(double value, const QString &magnitude, bool plus = false)
 {
-    if (!showsNonZero(magnitude))
+    if (!showsNonZeroFigure(magnitude))
         return {};
     if (value < 0)
         return QStringLiteral("-");
