@@ -28,6 +28,7 @@ DeskScannerFrame {
     readonly property bool framesSegmented: EmaWords.framesFitSegments(frames, n ? n.timeframe : "")
     // The live change in percent by symbol; a stock missing from the list has none.
     readonly property var changes: prices.changes
+    readonly property DeskScanPrices livePrices: prices
 
     function apply() {
         if (n && n.setupValid && typeof applyAction === "function")
@@ -230,7 +231,15 @@ DeskScannerFrame {
                            + desk.n.presetKey + desk.n.priceVsFast + desk.n.priceVsSlow + (desk.n.sector ?? "") : ""
         columns: [
             DeskScanColumn { kind: "stock"; priority: 0; nameOf: row => row.caption },
-            DeskScanColumn { kind: "ltp"; role: "close"; priority: 1 },
+            // The live price, as the Change beside it and the quick view's
+            // header; the scan's close for a stock not in the live list.
+            DeskScanColumn {
+                kind: "ltp"; priority: 1
+                value: {
+                    desk.livePrices.ltps // a new function on each tick redraws the cells
+                    return row => desk.livePrices.ltpOf(row.symbol, row.close)
+                }
+            },
             DeskScanColumn { kind: "change"; priority: 4; value: row => desk.changes[row.symbol] ?? null },
             DeskScanColumn {
                 id: crossedColumn
@@ -268,6 +277,7 @@ DeskScannerFrame {
             EmaDeskWhy {
                 required property var row
                 notifier: desk.n
+                prices: desk.livePrices
                 symbol: row.symbol
             }
         }
