@@ -20,8 +20,8 @@ Page {
     property bool ascending: false
     readonly property var columns: [
         { key: "symbol", title: "Symbol", width: 0.16 },
-        { key: "company", title: "Company", width: 0.34 },
-        { key: "units", title: "Units", width: 0.14, numeric: true },
+        { key: "company", title: "Company", width: 0.32 },
+        { key: "units", title: "Units", width: 0.16, numeric: true },
         { key: "price", title: "Price", width: 0.14, numeric: true },
         { key: "opening", title: "Opens", width: 0.22 }
     ]
@@ -76,7 +76,7 @@ Page {
                     width: (root.width - 24) * modelData.width
                     // Figures stand right, clear of the dates after them.
                     horizontalAlignment: modelData.numeric ? Text.AlignRight : Text.AlignLeft
-                    rightPadding: modelData.numeric ? 16 : 0
+                    rightPadding: modelData.numeric ? 8 : 0
                     text: modelData.title + (root.sortColumn === modelData.key ? (root.ascending ? " ▲" : " ▼") : "")
                     style: AppTextStyle.text12SemiBold.textSecondary
                     MouseArea {
@@ -132,7 +132,7 @@ Page {
                                     height: 48
                                     verticalAlignment: Text.AlignVCenter
                                     horizontalAlignment: numeric ? Text.AlignRight : Text.AlignLeft
-                                    rightPadding: numeric ? 16 : 0
+                                    rightPadding: numeric ? 8 : 0
                                     text: parent.cells[index]
                                     elide: Text.ElideRight
                                     style: index === 0 ? AppTextStyle.text13Bold
