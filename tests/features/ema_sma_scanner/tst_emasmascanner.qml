@@ -200,6 +200,11 @@ TestCase {
         compare(ltp.label, "LTP")
         compare(ltp.value({ symbol: "NABIL", close: 999 }), 1234.5)
         compare(ltp.value({ symbol: "HBL", close: 250 }), 250)
+        // "From cross" runs from the cross price to that same price.
+        const fromCross = desk.results.columns[7]
+        compare(fromCross.label, "From cross")
+        compare(fromCross.value({ symbol: "NABIL", close: 999, signalPrice: 1200, fromSignalPct: -16.75 }), 2.875)
+        compare(fromCross.value({ symbol: "HBL", close: 250, fromSignalPct: -0.4 }), -0.4, "no cross price: the scan's")
         tryVerify(() => page.notifier.preview("NABIL").hasSnapshot, 3000)
         compare(page.notifier.preview("NABIL").close, 1240, "the snapshot's close, of another moment")
         const facts = find(desk, "deskFacts")
@@ -239,9 +244,12 @@ TestCase {
         const shown = () => [findChild(pane.header, "quickViewPrice").text, findChild(pane.why, "deskFacts").facts[0].value]
         tryVerify(() => shown()[1] === "540.50", 3000)
         compare(shown(), ["540.50", "540.50"])
+        const fromCross = () => findChild(pane.why, "deskFacts").facts.find(f => f.label === "From cross").value
+        compare(fromCross(), "-54.96%", "from the 1,200 cross to 540.50")
         DeskQuickViewFixture.tick(3312.2)
         tryVerify(() => shown()[1] === "3,312.20", 3000)
         compare(shown(), ["3,312.20", "3,312.20"])
+        compare(fromCross(), "+176.02%")
         pane.why.prices = null
         compare(shown()[1], DeskFormat.price(page.notifier.preview("NABIL").close), "without a live list, the scan's close")
         DeskQuickViewFixture.reset()

@@ -34,6 +34,12 @@ DeskScannerFrame {
         if (n && n.setupValid && typeof applyAction === "function")
             applyAction()
     }
+    // The move since the cross to the live price, as the LTP beside it;
+    // the scan's own figure when the row has no cross price.
+    function fromCrossOf(row) {
+        const moved = prices.moveFrom(row.symbol, row.close, row.signalPrice)
+        return moved !== null ? moved : (row.fromSignalPct ?? null)
+    }
     function signColor(v) {
         return v > 0 ? DeskPalette.gain : v < 0 ? DeskPalette.loss : DeskPalette.textSecondary
     }
@@ -266,9 +272,11 @@ DeskScannerFrame {
                              format: v => DeskFormat.price(v) },
             DeskScanColumn { kind: "number"; label: desk.slowLabel; role: "slow"; width: 92; priority: 3; small: true
                              format: v => DeskFormat.price(v) },
-            DeskScanColumn { kind: "number"; label: "From cross"; role: "fromSignalPct"; width: 106; priority: 2; tooltip: "Since the cross"
+            // From the cross to the price the LTP column shows.
+            DeskScanColumn { kind: "number"; label: "From cross"; width: 106; priority: 2; tooltip: "Since the cross"
+                             value: { desk.livePrices.ltps; return row => desk.fromCrossOf(row) }
                              format: v => v === null || v === undefined ? "-" : DeskFormat.percent(v)
-                             colorOf: row => row.fromSignalPct === null || row.fromSignalPct === undefined ? DeskPalette.textSecondary : desk.signColor(row.fromSignalPct) },
+                             colorOf: row => { const v = desk.fromCrossOf(row); return v === null ? DeskPalette.textSecondary : DeskPalette.change(v) } },
             DeskScanColumn { kind: "number"; label: "Cross price"; role: "signalPrice"; width: 96; priority: 5; small: true
                              format: v => v === null || v === undefined ? "-" : DeskFormat.price(v) }
         ]

@@ -63,8 +63,10 @@ DeskScanWhy {
                             + (has(v.recentCrossDate) ? ", " + DeskFormat.date(v.recentCrossDate) : "") })
             if (has(v.signalPrice))
                 list.push({ label: "Cross price", value: DeskFormat.price(v.signalPrice) })
-            if (has(v.fromSignalPct))
-                list.push({ label: "From cross", value: DeskFormat.percent(v.fromSignalPct) })
+            const moved = why.prices ? why.prices.moveFrom(why.symbol, v.close ?? null, v.signalPrice ?? null) : null
+            const fromCross = moved !== null ? moved : v.fromSignalPct
+            if (has(fromCross))
+                list.push({ label: "From cross", value: DeskFormat.percent(fromCross), color: DeskPalette.change(fromCross) })
             return list
         }
     }
