@@ -1,5 +1,7 @@
 #include "features/ipo/ipoissuerow.h"
 
+#include "kits/desk/deskformat.h"
+
 #include <algorithm>
 
 namespace tessaron {
@@ -72,6 +74,21 @@ QList<IpoIssueRow> rows(const QList<IpoPipelineModel> &issues, const QString &st
     out.reserve(issues.size());
     for (const IpoPipelineModel &issue : issues)
         out.append(IpoIssueRow::from(issue, status, now));
+    return out;
+}
+
+QList<IpoIssueRow> tableRows(const QList<IpoPipelineModel> &issues, const QString &status, const QDateTime &now)
+{
+    QList<IpoIssueRow> out = rows(issues, status, now);
+    QList<std::optional<double>> units;
+    units.reserve(out.size());
+    for (const IpoIssueRow &row : out)
+        units.append(double(row.units));
+    const QString unit = DeskFormat::compactUnit(units);
+    for (IpoIssueRow &row : out) {
+        if (row.units > 0)
+            row.unitsText = DeskFormat::compactIn(double(row.units), unit);
+    }
     return out;
 }
 

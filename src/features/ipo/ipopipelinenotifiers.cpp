@@ -64,7 +64,7 @@ QVariantList IpoPipelineNotifier::rowsOf(int typeIndex) const
     const QSet<QString> traded = m_traded ? m_traded() : QSet<QString>();
     QVariantList out;
     const auto issues = ipolists::pipelineOf(m_issues, typeAt(typeIndex), traded, now);
-    for (const IpoIssueRow &row : ipolists::rows(issues, QStringLiteral("pipeline"), now))
+    for (const IpoIssueRow &row : ipolists::tableRows(issues, QStringLiteral("pipeline"), now))
         out.append(QVariant::fromValue(row));
     return out;
 }

@@ -42,6 +42,16 @@ QVariant DeskScanPrices::ltpOf(const QString &symbol, const QVariant &own, bool 
     return price ? QVariant(*price) : QVariant::fromValue(nullptr);
 }
 
+QVariant DeskScanPrices::moveFrom(const QString &symbol, const QVariant &own, const QVariant &base, bool pastDay) const
+{
+    const QVariant price = ltpOf(symbol, own, pastDay);
+    bool ok = false;
+    const double from = base.toDouble(&ok);
+    if (price.isNull() || !ok || from <= 0)
+        return QVariant::fromValue(nullptr);
+    return (price.toDouble() - from) / from * 100;
+}
+
 void DeskScanPrices::read(const QList<StockModel> &stocks)
 {
     QVariantMap changes;

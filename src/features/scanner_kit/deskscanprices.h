@@ -43,6 +43,11 @@ public:
     // reads `ltps` first follows the ticks:
     //   value: { prices.ltps; return row => prices.ltpOf(row.symbol, row.ltp, pastDay) }
     Q_INVOKABLE QVariant ltpOf(const QString &symbol, const QVariant &own, bool pastDay = false) const;
+    // The move in percent of that price from `base` (a signal's price), so a
+    // pane's "since" figure follows the price it shows; null without a price
+    // or a base above zero.
+    Q_INVOKABLE QVariant moveFrom(
+        const QString &symbol, const QVariant &own, const QVariant &base, bool pastDay = false) const;
 
 Q_SIGNALS:
     void stocksChanged();

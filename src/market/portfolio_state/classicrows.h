@@ -143,6 +143,7 @@ struct ClassicSummaryFigures {
     Q_PROPERTY(QString soldUnitsText MEMBER soldUnitsText)
     Q_PROPERTY(QString percentText MEMBER percentText)
     Q_PROPERTY(QString estimatedText MEMBER estimatedText)
+    Q_PROPERTY(QString estimatedBasisText MEMBER estimatedBasisText)
     Q_PROPERTY(int unrealSign MEMBER unrealSign)
 public:
     bool gain = true; // estimated gain 0 or more
@@ -168,6 +169,9 @@ public:
     QString soldUnitsText = QStringLiteral("0.0");
     QString percentText = QStringLiteral("0%"); // "-4.25%", "12.5%"
     QString estimatedText = QStringLiteral("Rs 0.00"); // money, unsigned
+    // What the estimate assumes, under it: other screens value a lot held
+    // over a year at the long-term rate, so the two gains must not read as one.
+    QString estimatedBasisText;
     int unrealSign = 0;
 
     static ClassicSummaryFigures of(const PortfolioSummary &summary, int heldCount);

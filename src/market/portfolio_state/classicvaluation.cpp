@@ -28,10 +28,21 @@ QHash<QString, const StockModel *> indexBySymbol(const QList<StockModel> &stocks
 } // namespace
 
 namespace ClassicValuation {
+namespace {
+// Every lot is valued as sold today by a person, whatever its age: the
+// stored holding keeps no buy dates.
+constexpr bool AssumesLongTerm = false;
+constexpr bool AssumesInstitution = false;
+} // namespace
 
 Decimal receivableAmount(Decimal value, Decimal investment)
 {
-    return CommissionUtils::saleProceeds(value, investment, false, false);
+    return CommissionUtils::saleProceeds(value, investment, AssumesLongTerm, AssumesInstitution);
+}
+
+Decimal assumedSaleTaxRate()
+{
+    return CommissionUtils::capitalGainsTaxRate(AssumesInstitution, AssumesLongTerm);
 }
 
 QList<PortfolioItem> mergeWithStockData(const QList<PortfolioItem> &stored, const QList<StockModel> &stocks)

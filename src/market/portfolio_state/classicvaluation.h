@@ -29,6 +29,9 @@ namespace ClassicValuation {
 // What a holding would bring if sold now: the value less every sell charge
 // and the short-term tax on a positive profit; 0 for a value of 0 or less.
 Decimal receivableAmount(Decimal value, Decimal investment);
+// The tax rate receivableAmount takes from a profit (a person's short-term
+// sale), for the line that says what the estimate assumes.
+Decimal assumedSaleTaxRate();
 // The stored holdings, in order, with their live figures filled in.
 QList<PortfolioItem> mergeWithStockData(const QList<PortfolioItem> &stored, const QList<StockModel> &stocks);
 PortfolioSummary summaryFromItems(const QList<PortfolioItem> &items);

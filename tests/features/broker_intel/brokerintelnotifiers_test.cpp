@@ -253,6 +253,42 @@ TEST(DistributionLeadersNotifier, ReadsTheSellersSide)
     EXPECT_EQ(notifier.tableRows()[0][4], "Distribution Peak");
 }
 
+// The phone table's quantity columns each read in one unit, the one of the
+// column's middle row, so a sorted column compares at a glance.
+TEST(DistributionLeadersNotifier, TableColumnsReadInOneUnitEach)
+{
+    struct Case {
+        const char *name;
+        std::vector<qint64> sold;
+        QStringList shown;
+    } const table[] = {
+        {"lakhs over thousands", {184'000, 44'900, 425'000}, {"1.84 L", "0.45 L", "4.25 L"}},
+        {"thousands over a lakh", {184'000, 44'900, 42'500}, {"184.0 K", "44.9 K", "42.5 K"}},
+        {"under a thousand", {999, 86, 1'500}, {"999", "86", "1,500"}},
+    };
+    for (const Case &c : table) {
+        SCOPED_TRACE(c.name);
+        HeldIntel intel;
+        DistributionLeadersNotifier notifier(intel);
+        notifier.loadWith(QVariant(), QStringLiteral("1D"));
+        QList<DistributionLeader> sellers;
+        for (qint64 qty : c.sold) {
+            DistributionLeader seller;
+            seller.symbol = QStringLiteral("S%1").arg(sellers.size());
+            seller.brokerSellQty = qty;
+            seller.totalVolume = 7'840'000;
+            sellers.append(seller);
+        }
+        intel.leaders.answer(0, BrokerIntelRows<DistributionLeader> {sellers, std::nullopt});
+        QStringList quantities;
+        for (const QStringList &row : notifier.tableRows()) {
+            quantities << row[2];
+            EXPECT_EQ(row[3], "78.40 L");
+        }
+        EXPECT_EQ(quantities, c.shown);
+    }
+}
+
 AggressiveHolding holding(const char *symbol)
 {
     AggressiveHolding row;

@@ -98,8 +98,9 @@ TestCase {
         tryVerify(() => visibleTexts(table).some(t => t.text === "58"), 3000, "the broker column shows ids")
         accumulators.value.tier = 2 // apex
         tryCompare(table.rowsModel, "count", 1)
-        verify(visibleTexts(table).some(t => t.text === "NABIL"))
-        verify(!visibleTexts(table).some(t => t.text === "UPPER"))
+        // The rows in sight are made again on the next frame.
+        tryVerify(() => visibleTexts(table).some(t => t.text === "NABIL")
+                  && !visibleTexts(table).some(t => t.text === "UPPER"))
         accumulators.value.tier = 1 // dominant
         tryCompare(table.rowsModel, "count", 1)
         tryVerify(() => visibleTexts(table).some(t => t.text === "UPPER"))

@@ -6,6 +6,7 @@ import Tessaron.Theme
 import Tessaron.Desk
 import Tessaron.DeskFrame
 import Tessaron.ScannerKit
+import Tessaron.ScannerKitTesting
 import Tessaron.ChartFakes
 import Tessaron.EmaSmaScanner
 import "../../qml/haptics.js" as Haptics
@@ -185,6 +186,73 @@ TestCase {
         tryCompare(find(desk, "deskCallout"), "title", "EMA 9 below EMA 20", 3000, "NABIL's snapshot is bearish")
         page.notifier.setFast(20)
         verify(find(desk, "deskInvalid").visible)
+    }
+
+    // NABIL's row closed at 1,234.50 and its snapshot at 1,240; the live list
+    // trades it at 1,234.50 and lacks HBL. The table's LTP, the quick view's
+    // header and the signal's LTP read the live price, a stock missing from
+    // the list its scan's close.
+    function test_desktop_everyLtpOfThePaneIsTheLivePrice() {
+        const page = openPage(true, true)
+        const desk = find(page, "emaDesk")
+        tryVerify(() => desk.table !== null && desk.table.list.count === 2, 3000)
+        const ltp = desk.results.columns[1]
+        compare(ltp.label, "LTP")
+        compare(ltp.value({ symbol: "NABIL", close: 999 }), 1234.5)
+        compare(ltp.value({ symbol: "HBL", close: 250 }), 250)
+        // "From cross" runs from the cross price to that same price.
+        const fromCross = desk.results.columns[7]
+        compare(fromCross.label, "From cross")
+        compare(fromCross.value({ symbol: "NABIL", close: 999, signalPrice: 1200, fromSignalPct: -16.75 }), 2.875)
+        compare(fromCross.value({ symbol: "HBL", close: 250, fromSignalPct: -0.4 }), -0.4, "no cross price: the scan's")
+        tryVerify(() => page.notifier.preview("NABIL").hasSnapshot, 3000)
+        compare(page.notifier.preview("NABIL").close, 1240, "the snapshot's close, of another moment")
+        const facts = find(desk, "deskFacts")
+        tryVerify(() => facts.facts.length > 0 && facts.facts[0].value === "1,234.50", 3000, "the signal's LTP")
+        compare(facts.facts[0].label, "LTP")
+        compare(find(desk, "quickViewPrice").text, "1,234.50")
+    }
+
+    Component {
+        id: signalPane
+        Column {
+            property alias why: why
+            property alias header: header
+            property alias prices: livePrices
+            width: 360
+            DeskScanPrices { id: livePrices; stocks: DeskQuickViewFixture.stocks }
+            DeskStockQuickView {
+                id: header
+                width: 360
+                height: 420
+                symbol: "NABIL"
+                stocks: DeskQuickViewFixture.stocks
+                marketStatus: "open"
+            }
+            EmaDeskWhy { id: why; width: 360; symbol: "NABIL" }
+        }
+    }
+
+    // A tick moves the header and the signal's LTP together.
+    function test_desktop_theSignalsLtpFollowsTheTicks() {
+        const page = openPage(true)
+        tryVerify(() => page.notifier.preview("NABIL").close !== undefined, 3000)
+        DeskQuickViewFixture.reset()
+        const pane = createTemporaryObject(signalPane, testCase)
+        pane.why.notifier = page.notifier
+        pane.why.prices = pane.prices
+        const shown = () => [findChild(pane.header, "quickViewPrice").text, findChild(pane.why, "deskFacts").facts[0].value]
+        tryVerify(() => shown()[1] === "540.50", 3000)
+        compare(shown(), ["540.50", "540.50"])
+        const fromCross = () => findChild(pane.why, "deskFacts").facts.find(f => f.label === "From cross").value
+        compare(fromCross(), "-54.96%", "from the 1,200 cross to 540.50")
+        DeskQuickViewFixture.tick(3312.2)
+        tryVerify(() => shown()[1] === "3,312.20", 3000)
+        compare(shown(), ["3,312.20", "3,312.20"])
+        compare(fromCross(), "+176.02%")
+        pane.why.prices = null
+        compare(shown()[1], DeskFormat.price(page.notifier.preview("NABIL").close), "without a live list, the scan's close")
+        DeskQuickViewFixture.reset()
     }
 
     function labelsOf(columns) {

@@ -131,3 +131,40 @@ TEST(IpoPipelineNotifier, RowsOfATab_LeaveOutTradedSymbols)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].value<IpoIssueRow>().symbol, "A");
 }
+
+namespace {
+
+// A tab's units column reads in one unit, the one of its middle issue;
+// an issue without units shows "-".
+TEST(IpoPipelineNotifier, RowsOfATab_ShowTheirUnitsInOneUnit)
+{
+    struct Case {
+        const char *name;
+        std::vector<int> units;
+        QStringList expected;
+    } const table[] = {
+        {"lakhs with a small issue", {45'000, 1'000'000, 3'592'000, 0}, {"0.45 L", "10.00 L", "35.92 L", "-"}},
+        {"thousands with a crore issue", {900, 45'000, 60'000, 12'000'000},
+            {"0.9 K", "45.0 K", "60.0 K", "12,000.0 K"}},
+        {"under a thousand", {500, 800, 1'200}, {"500", "800", "1,200"}},
+        {"none", {0}, {"-"}},
+    };
+    for (const Case &c : table) {
+        SCOPED_TRACE(c.name);
+        HeldPipeline repository;
+        test::FakeClock clock;
+        IpoPipelineNotifier notifier(repository, clock, [] { return QSet<QString> {}; });
+        QList<IpoPipelineModel> issues;
+        for (int units : c.units) {
+            issues.append(issue(QString::number(issues.size())));
+            issues.last().units = units;
+        }
+        repository.all.answer(0, issues);
+        QStringList shown;
+        for (const QVariant &row : notifier.rowsOf(0))
+            shown << row.value<IpoIssueRow>().unitsText;
+        EXPECT_EQ(shown, c.expected);
+    }
+}
+
+} // namespace

@@ -107,6 +107,10 @@ TestCase {
         compare(findChild(findChild(hidcl, "estimated"), "value").color, AppColors.loss)
         const summary = findChild(page, "portfolioSummaryCard")
         compare(findChild(findChild(summary, "estimated"), "value").text, "Rs 90.00")
+        // Home's profit takes each lot's holding period; this estimate says it does not.
+        const basis = findChild(findChild(summary, "estimated"), "note")
+        verify(basis.visible)
+        compare(basis.text, "after charges and 7.5% short-term tax")
         compare(findChild(findChild(summary, "percent"), "value").text, "0.25%")
         verify(findChild(page, "chip_main") !== null)
 

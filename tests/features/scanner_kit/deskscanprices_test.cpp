@@ -101,4 +101,37 @@ TEST(DeskScanPrices, ARowsPriceIsTheLiveListsUnlessItIsAPastDaysClose)
         << "a tick moves the row's price with the header's";
 }
 
+// A move since a signal runs to the price the row shows, never to another.
+TEST(DeskScanPrices, AMoveSinceASignalRunsToTheShownPrice)
+{
+    DeskScanPrices prices;
+    GadgetList<StockModel> rows(&StockModel::symbol);
+    StockModel nabil = test::stock("NABIL");
+    nabil.ltp = 1320;
+    rows.setRows({nabil});
+    prices.setStocks(&rows);
+
+    const QVariant none = QVariant::fromValue(nullptr);
+    const struct {
+        const char *symbol;
+        QVariant own, base;
+        bool pastDay;
+        QVariant moved;
+    } cases[] = {
+        {"NABIL", 1234.5, 1200.0, false, 10.0}, // the live 1,320, not the scan's 1,234.50
+        {"NABIL", 1234.5, 1200.0, true, 2.875}, // a past day's close
+        {"NICA", 990.0, 1100.0, false, -10.0}, // not in the list: the row's own
+        {"NABIL", 1234.5, 0.0, false, none},
+        {"NABIL", 1234.5, QVariant(), false, none},
+        {"NICA", QVariant(), 1100.0, false, none},
+    };
+    for (const auto &c : cases) {
+        const QVariant moved = prices.moveFrom(QString::fromLatin1(c.symbol), c.own, c.base, c.pastDay);
+        EXPECT_EQ(moved.isNull(), c.moved.isNull()) << c.symbol << " " << c.pastDay;
+        if (!c.moved.isNull()) {
+            EXPECT_DOUBLE_EQ(moved.toDouble(), c.moved.toDouble()) << c.symbol << " " << c.pastDay;
+        }
+    }
+}
+
 } // namespace

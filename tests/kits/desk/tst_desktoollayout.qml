@@ -241,6 +241,14 @@ TestCase {
         verify(!shows(header, "toolHeaderIcon"))
         compare(trailingBox.mapToItem(header, 0, 0).x, 12)
         verify(Qt.colorEqual(findChild(header, "toolHeaderBorder").color, DeskPalette.hairline))
+
+        // With nothing to show in it, no empty band over the page.
+        header.trailing = null
+        compare(header.height, 0)
+        verify(!header.visible)
+        header.actions = [createTemporaryObject(actionComponent, null)]
+        compare(header.height, 42)
+        verify(header.visible)
     }
 
     function test_narrowHeaderShrinksTheTrailingViewNotTheActions() {

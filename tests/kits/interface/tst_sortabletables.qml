@@ -170,6 +170,52 @@ TestCase {
         compare(findChild(findChild(table, "row0"), "changeCell").position, 0)
     }
 
+    Component {
+        id: longPage
+        Flickable {
+            width: 375
+            height: 300
+            contentHeight: table.height
+            readonly property alias table: table
+            SortableUniversalTable {
+                id: table
+                width: parent.width
+                shrinkWrap: true
+                scrollingIn: parent.parent
+                headers: ["SN", "SYM"]
+                rows: Array.from({ length: 2000 }, (_, i) => [String(i + 1), "S" + i])
+                sortableColumns: [{ columnIndex: 0, type: SortTypes.SortType.numeric }]
+            }
+        }
+    }
+
+    // In a scrolling page the table is as tall as all its rows, but only the
+    // rows in sight are made, each where it would lie among all of them.
+    function test_aLongTableMakesOnlyTheRowsInSight() {
+        const page = createTemporaryObject(longPage, testCase.parent)
+        const table = page.table
+        verify(frames.drawn(page))
+        const top = findChild(table, "headerRow").height + findChild(table, "sortHintBar").height
+        compare(table.implicitHeight, top + 2000 * table.rowHeight)
+        verify(findChild(table, "row0") !== null)
+        verify(findChild(table, "row1999") === null)
+
+        page.contentY = page.contentHeight - page.height
+        tryVerify(() => findChild(table, "row1999") !== null)
+        verify(findChild(table, "row0") === null)
+        const last = findChild(table, "row1999")
+        compare(last.mapToItem(page.contentItem, 0, 0).y, top + 1999 * table.rowHeight)
+        const taps = spyOn(table, "rowTap")
+        mouseClick(last, 5, 5)
+        compare(taps.signalArguments[0][1], ["2000", "S1999"])
+
+        // A sort redraws the rows in sight in the new order.
+        mouseClick(findChild(table, "header0")) // largest first
+        page.contentY = 0
+        tryVerify(() => findChild(table, "row0") !== null)
+        compare(findChild(table, "row0").texts, ["2000", "S1999"])
+    }
+
     // ---- the plain tables ------------------------------------------------
 
     Component {

@@ -90,6 +90,29 @@ TEST(ClassicValuation, ReceivableAmountIsTheValueLessSellChargesAndShortTermTax)
     }
 }
 
+// Home values a lot held over a year at the long-term rate; the classic
+// estimate says under it that it takes the short-term one, and the rate it
+// names is the one its receivable deducts.
+TEST(ClassicValuation, TheEstimateNamesTheTaxItDeducts)
+{
+    const Decimal value = dec("100000");
+    const Decimal investment = dec("90000");
+    const Decimal taxTaken
+        = ClassicValuation::receivableAmount(value, value) - ClassicValuation::receivableAmount(value, investment);
+    EXPECT_EQ(taxTaken, (value - investment) * ClassicValuation::assumedSaleTaxRate());
+    EXPECT_EQ(ClassicValuation::assumedSaleTaxRate(), dec("0.075"));
+
+    // The same words whatever the outcome: they tell the assumption, not the result.
+    for (const char *gain : {"7634.96", "0", "-1234.5"}) {
+        SCOPED_TRACE(gain);
+        PortfolioSummary summary;
+        summary.investment = dec("35709.56");
+        summary.estimatedGainLoss = dec(gain);
+        EXPECT_EQ(ClassicSummaryFigures::of(summary, 2).estimatedBasisText,
+            QStringLiteral("after charges and 7.5% short-term tax"));
+    }
+}
+
 TEST(ClassicValuation, SummarySumsEveryHoldingAndMeasuresTheReturnOnCost)
 {
     const ThreeHoldings case_;

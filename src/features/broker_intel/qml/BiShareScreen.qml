@@ -184,6 +184,7 @@ Item {
                             return done ? done.then(() => screen.lightImpact()) : null
                         }
                         Flickable {
+                            id: tableScroll
                             anchors.fill: parent
                             contentHeight: table.height
                             clip: true
@@ -192,6 +193,8 @@ Item {
                                 objectName: "biShareTable"
                                 width: parent.width
                                 shrinkWrap: true
+                                // A day's leaders run to thousands of rows.
+                                scrollingIn: tableScroll
                                 headers: ["STOCK", "BROKER", screen.qtyHeader, "TOTAL VOL", "TIER"]
                                 rows: screen.notifier ? screen.notifier.tableRows : []
                                 columnAlignments: [Text.AlignLeft, Text.AlignHCenter, Text.AlignRight, Text.AlignRight,

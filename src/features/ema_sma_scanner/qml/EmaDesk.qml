@@ -28,10 +28,17 @@ DeskScannerFrame {
     readonly property bool framesSegmented: EmaWords.framesFitSegments(frames, n ? n.timeframe : "")
     // The live change in percent by symbol; a stock missing from the list has none.
     readonly property var changes: prices.changes
+    readonly property DeskScanPrices livePrices: prices
 
     function apply() {
         if (n && n.setupValid && typeof applyAction === "function")
             applyAction()
+    }
+    // The move since the cross to the live price, as the LTP beside it;
+    // the scan's own figure when the row has no cross price.
+    function fromCrossOf(row) {
+        const moved = prices.moveFrom(row.symbol, row.close, row.signalPrice)
+        return moved !== null ? moved : (row.fromSignalPct ?? null)
     }
     function signColor(v) {
         return v > 0 ? DeskPalette.gain : v < 0 ? DeskPalette.loss : DeskPalette.textSecondary
@@ -230,7 +237,15 @@ DeskScannerFrame {
                            + desk.n.presetKey + desk.n.priceVsFast + desk.n.priceVsSlow + (desk.n.sector ?? "") : ""
         columns: [
             DeskScanColumn { kind: "stock"; priority: 0; nameOf: row => row.caption },
-            DeskScanColumn { kind: "ltp"; role: "close"; priority: 1 },
+            // The live price, as the Change beside it and the quick view's
+            // header; the scan's close for a stock not in the live list.
+            DeskScanColumn {
+                kind: "ltp"; priority: 1
+                value: {
+                    desk.livePrices.ltps // a new function on each tick redraws the cells
+                    return row => desk.livePrices.ltpOf(row.symbol, row.close)
+                }
+            },
             DeskScanColumn { kind: "change"; priority: 4; value: row => desk.changes[row.symbol] ?? null },
             DeskScanColumn {
                 id: crossedColumn
@@ -257,9 +272,11 @@ DeskScannerFrame {
                              format: v => DeskFormat.price(v) },
             DeskScanColumn { kind: "number"; label: desk.slowLabel; role: "slow"; width: 92; priority: 3; small: true
                              format: v => DeskFormat.price(v) },
-            DeskScanColumn { kind: "number"; label: "From cross"; role: "fromSignalPct"; width: 106; priority: 2; tooltip: "Since the cross"
+            // From the cross to the price the LTP column shows.
+            DeskScanColumn { kind: "number"; label: "From cross"; width: 106; priority: 2; tooltip: "Since the cross"
+                             value: { desk.livePrices.ltps; return row => desk.fromCrossOf(row) }
                              format: v => v === null || v === undefined ? "-" : DeskFormat.percent(v)
-                             colorOf: row => row.fromSignalPct === null || row.fromSignalPct === undefined ? DeskPalette.textSecondary : desk.signColor(row.fromSignalPct) },
+                             colorOf: row => { const v = desk.fromCrossOf(row); return v === null ? DeskPalette.textSecondary : DeskPalette.change(v) } },
             DeskScanColumn { kind: "number"; label: "Cross price"; role: "signalPrice"; width: 96; priority: 5; small: true
                              format: v => v === null || v === undefined ? "-" : DeskFormat.price(v) }
         ]
@@ -268,6 +285,7 @@ DeskScannerFrame {
             EmaDeskWhy {
                 required property var row
                 notifier: desk.n
+                prices: desk.livePrices
                 symbol: row.symbol
             }
         }

@@ -13,6 +13,9 @@ DeskScanWhy {
 
     property var notifier: null
     property string symbol
+    // The page's live prices (DeskScanPrices), which the quick view's header
+    // above reads too; without them the scan's own close.
+    property var prices: null
 
     property int tick: 0
     readonly property var view: {
@@ -24,6 +27,13 @@ DeskScanWhy {
     readonly property string fastLabel: ind + " " + (notifier ? notifier.fast : "")
     readonly property string slowLabel: ind + " " + (notifier ? notifier.slow : "")
     readonly property var pts: view.points ?? []
+    readonly property var ltp: {
+        const own = view.close ?? null
+        if (!prices)
+            return own
+        prices.ltps // follows the ticks
+        return prices.ltpOf(symbol, own)
+    }
 
     Connections {
         target: why.notifier
@@ -39,11 +49,12 @@ DeskScanWhy {
                + why.ind + " " + (why.notifier ? why.notifier.slow : "")
     }
     DeskScanFacts {
+        objectName: "deskFacts"
         width: parent ? parent.width : 0
         facts: {
             const v = why.view
             const has = x => x !== null && x !== undefined
-            const list = [{ label: "LTP", value: DeskFormat.price(v.close) },
+            const list = [{ label: "LTP", value: DeskFormat.price(why.ltp) },
                           { label: why.fastLabel, value: DeskFormat.price(v.fast) },
                           { label: why.slowLabel, value: DeskFormat.price(v.slow) },
                           { label: "Gap", value: DeskFormat.percent(v.gapPct) }]
@@ -52,8 +63,10 @@ DeskScanWhy {
                             + (has(v.recentCrossDate) ? ", " + DeskFormat.date(v.recentCrossDate) : "") })
             if (has(v.signalPrice))
                 list.push({ label: "Cross price", value: DeskFormat.price(v.signalPrice) })
-            if (has(v.fromSignalPct))
-                list.push({ label: "From cross", value: DeskFormat.percent(v.fromSignalPct) })
+            const moved = why.prices ? why.prices.moveFrom(why.symbol, v.close ?? null, v.signalPrice ?? null) : null
+            const fromCross = moved !== null ? moved : v.fromSignalPct
+            if (has(fromCross))
+                list.push({ label: "From cross", value: DeskFormat.percent(fromCross), color: DeskPalette.change(fromCross) })
             return list
         }
     }

@@ -20,9 +20,9 @@ Page {
     property bool ascending: false
     readonly property var columns: [
         { key: "symbol", title: "Symbol", width: 0.16 },
-        { key: "company", title: "Company", width: 0.34 },
-        { key: "units", title: "Units", width: 0.14 },
-        { key: "price", title: "Price", width: 0.14 },
+        { key: "company", title: "Company", width: 0.32 },
+        { key: "units", title: "Units", width: 0.16, numeric: true },
+        { key: "price", title: "Price", width: 0.14, numeric: true },
         { key: "opening", title: "Opens", width: 0.22 }
     ]
     readonly property var rows: {
@@ -74,6 +74,9 @@ Page {
                 delegate: AppText {
                     required property var modelData
                     width: (root.width - 24) * modelData.width
+                    // Figures stand right, clear of the dates after them.
+                    horizontalAlignment: modelData.numeric ? Text.AlignRight : Text.AlignLeft
+                    rightPadding: modelData.numeric ? 8 : 0
                     text: modelData.title + (root.sortColumn === modelData.key ? (root.ascending ? " ▲" : " ▼") : "")
                     style: AppTextStyle.text12SemiBold.textSecondary
                     MouseArea {
@@ -124,12 +127,16 @@ Page {
                                 model: root.columns.length
                                 delegate: AppText {
                                     required property int index
+                                    readonly property bool numeric: root.columns[index].numeric === true
                                     width: (root.width - 24) * root.columns[index].width
                                     height: 48
                                     verticalAlignment: Text.AlignVCenter
+                                    horizontalAlignment: numeric ? Text.AlignRight : Text.AlignLeft
+                                    rightPadding: numeric ? 8 : 0
                                     text: parent.cells[index]
                                     elide: Text.ElideRight
-                                    style: index === 0 ? AppTextStyle.text13Bold : AppTextStyle.text12Regular
+                                    style: index === 0 ? AppTextStyle.text13Bold
+                                        : numeric ? AppTextStyle.text12Regular.tabular : AppTextStyle.text12Regular
                                 }
                             }
                         }

@@ -3,7 +3,8 @@ import Tessaron.Core
 import Tessaron.Theme
 
 // One labelled figure of the classic cards: a small label over a bold value
-// on one line, cut with an ellipsis.
+// on one line, cut with an ellipsis, and an optional note under it that says
+// what the figure assumes (wrapped, never cut).
 Column {
     id: figure
 
@@ -11,6 +12,7 @@ Column {
     property string value
     property color valueColor: AppColors.textPrimary
     property bool strong: true
+    property string note
 
     spacing: 2
     AppText {
@@ -27,5 +29,14 @@ Column {
         color: figure.valueColor
         elide: Text.ElideRight
         text: figure.value
+    }
+    AppText {
+        objectName: "note"
+        width: figure.width
+        visible: figure.note.length > 0
+        style: AppTextStyle.text10Regular
+        color: AppColors.textTertiary
+        wrapMode: Text.Wrap
+        text: figure.note
     }
 }

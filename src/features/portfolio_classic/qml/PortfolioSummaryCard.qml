@@ -61,6 +61,7 @@ Rectangle {
                 width: grid.cell
                 label: "Estimated " + (card.gain ? "Gain" : "Loss")
                 value: card.figures ? card.figures.estimatedText : ""
+                note: card.figures ? card.figures.estimatedBasisText : ""
                 valueColor: card.gainColor
             }
             ClassicFigure {

@@ -5,7 +5,8 @@ import Tessaron.Desk
 // The header bar of a tool page: icon tile, title over caption, a trailing
 // view (a freshness pill, which may shrink) and the actions. Inside a
 // workspace pane (`embedded`) it is a 42-high bar of the trailing view and
-// the actions only.
+// the actions only, and no bar at all without either (the pane's own title
+// bar names the page).
 //   DeskToolHeader { title: "Top Traders"; icon: DeskToolIcon { icon: "trophy" }
 //                    trailing: DeskFreshness { live: true }; actions: [ DeskIconButton {} ] }
 Rectangle {
@@ -23,7 +24,10 @@ Rectangle {
     readonly property real rightInset: embedded ? 10 : 16
     readonly property real actionGap: embedded ? 4 : 6
 
-    implicitHeight: embedded ? 42 : 60
+    readonly property bool barless: embedded && trailing === null && actions.length === 0
+
+    implicitHeight: barless ? 0 : embedded ? 42 : 60
+    visible: !barless
     color: DeskPalette.surface
 
     Rectangle {
@@ -105,8 +109,10 @@ Rectangle {
             visible: header.trailing !== null && width >= Math.min(group.trailingWanted, 48)
             children: header.trailing ? [header.trailing] : []
             onChildrenChanged: {
-                if (header.trailing)
-                    header.trailing.width = Qt.binding(() => Math.min(header.trailing.implicitWidth, trailingBox.width))
+                // Bound to the item itself: a view taken away keeps a sound binding.
+                const shown = header.trailing
+                if (shown)
+                    shown.width = Qt.binding(() => Math.min(shown.implicitWidth, trailingBox.width))
             }
         }
     }

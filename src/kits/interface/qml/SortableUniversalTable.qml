@@ -31,6 +31,10 @@ Item {
     // true: every row laid out, as tall as the content (inside a page that
     // scrolls); false: rows in a list of their own below a fixed header.
     property bool shrinkWrap: false
+    // With shrinkWrap, the scrolling page the table lies in, as a direct child
+    // of its content: only the rows in sight are made (a list of thousands
+    // opens as fast as one of ten); null: every row is made.
+    property Flickable scrollingIn: null
     // Column index to a Component drawing that column's cells; its root gets
     // whichever of the properties position, column and text it declares.
     property var cellBuilders: ({})
@@ -210,7 +214,29 @@ Item {
             width: parent.width
             height: tableRoot.shrinkWrap ? implicitHeight
                 : Math.max(0, tableRoot.height - (hintBar.visible ? hintBar.height : 0) - headerRow.height)
-            sourceComponent: tableRoot.shrinkWrap ? allRows : scrollingRows
+            sourceComponent: !tableRoot.shrinkWrap ? scrollingRows : tableRoot.scrollingIn ? rowsInSight : allRows
+        }
+    }
+
+    Component {
+        id: rowsInSight
+        Item {
+            id: allRowsBox
+            implicitHeight: sortModel.count * tableRoot.rowHeight
+            // The page's scroll, from the top of the rows.
+            readonly property real scrolled: tableRoot.scrollingIn
+                ? tableRoot.scrollingIn.contentY - tableRoot.scrollingIn.originY - tableRoot.y - body.y : 0
+            ListView {
+                objectName: "rowsInSight"
+                width: parent.width
+                height: Math.min(parent.height, tableRoot.scrollingIn ? tableRoot.scrollingIn.height : 0)
+                y: Math.max(0, Math.min(allRowsBox.scrolled, parent.height - height))
+                contentY: y
+                interactive: false
+                currentIndex: -1 // a current row would stay made out of sight
+                model: sortModel
+                delegate: SortableTableRow { table: tableRoot }
+            }
         }
     }
 
