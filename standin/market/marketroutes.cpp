@@ -11,6 +11,7 @@
 #include "standin/market/dowroutes.h"
 #include "standin/market/financialsroutes.h"
 #include "standin/market/fundamentalroutes.h"
+#include "standin/market/trendingroutes.h"
 #include "standin/market/indicatorseries.h"
 #include "standin/market/levelroutes.h"
 #include "standin/market/macdroutes.h"
@@ -312,6 +313,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerSeasonalityRoutes(server, market);
     registerVolumeScanRoutes(server, market);
     registerSmcScanRoutes(server, market);
+    registerTrendingRoutes(server, market);
 }
 
 } // namespace tessaron::standin
