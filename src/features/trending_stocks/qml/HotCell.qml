@@ -8,7 +8,7 @@ Item {
 
     property string text
     property bool header: false
-    property bool right: false
+    property bool alignRight: false
     property bool symbol: false
     property color tone: AppColors.textPrimary
 
@@ -17,7 +17,7 @@ Item {
     AppText {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
-        horizontalAlignment: cell.right ? Text.AlignRight : Text.AlignLeft
+        horizontalAlignment: cell.alignRight ? Text.AlignRight : Text.AlignLeft
         text: cell.text
         textFormat: Text.PlainText
         elide: Text.ElideRight

@@ -175,9 +175,9 @@ Rectangle {
                             readonly property real part: (width - 44) / 8
                             HotCell { width: 44; text: "SN"; header: true }
                             HotCell { width: parent.part * 2; text: "SYM"; header: true }
-                            HotCell { width: parent.part * 2; text: "TRADES"; header: true; right: true }
-                            HotCell { width: parent.part * 2; text: "CH%"; header: true; right: true }
-                            HotCell { width: parent.part * 2; text: "VOLUME"; header: true; right: true }
+                            HotCell { width: parent.part * 2; text: "TRADES"; header: true; alignRight: true }
+                            HotCell { width: parent.part * 2; text: "CH%"; header: true; alignRight: true }
+                            HotCell { width: parent.part * 2; text: "VOLUME"; header: true; alignRight: true }
                         }
                     }
                     Repeater {
@@ -215,15 +215,15 @@ Rectangle {
                                     }
                                 }
                                 HotCell { width: parent.part * 2; text: rowItem.symbol; symbol: true }
-                                HotCell { width: parent.part * 2; text: String(rowItem.transactions); right: true }
+                                HotCell { width: parent.part * 2; text: String(rowItem.transactions); alignRight: true }
                                 HotCell {
                                     objectName: "change"
                                     width: parent.part * 2
-                                    right: true
+                                    alignRight: true
                                     text: (rowItem.percentChange >= 0 ? "+" : "") + rowItem.percentChange.toFixed(2) + "%"
                                     tone: rowItem.percentChange >= 0 ? AppColors.gain : AppColors.loss
                                 }
-                                HotCell { objectName: "volume"; width: parent.part * 2; right: true; text: TrendingWords.hotVolume(Number(rowItem.volume)) }
+                                HotCell { objectName: "volume"; width: parent.part * 2; alignRight: true; text: TrendingWords.hotVolume(Number(rowItem.volume)) }
                             }
                         }
                     }

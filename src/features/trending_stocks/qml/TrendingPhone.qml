@@ -242,25 +242,31 @@ Rectangle {
                     Repeater {
                         id: tiles
                         model: phone.n ? phone.n.stocks : null
-                        delegate: ScannerReveal {
-                            id: reveal
+                        delegate: Item {
+                            id: slot
                             required property int index
                             required property var model
                             width: parent ? parent.width : 0
-                            index: reveal.index
-                            TrendingStockTile {
-                                objectName: "tile_" + reveal.model.symbol
-                                width: reveal.width
-                                stock: ({ rank: reveal.model.rank, symbol: reveal.model.symbol, companyName: reveal.model.companyName,
-                                          sector: reveal.model.sector, ltp: reveal.model.ltp, changePct: reveal.model.changePct,
-                                          score: reveal.model.score, components: reveal.model.components,
-                                          turnover: reveal.model.turnover, volume: reveal.model.volume,
-                                          transactions: reveal.model.transactions })
-                                sort: phone.n ? phone.n.sort : "score"
-                                position: reveal.index
-                                matched: phone.n ? phone.n.matched : 0
-                                onLightImpact: phone.page.lightImpact()
-                                onTapped: phone.openStock(reveal.model.symbol)
+                            height: tile.implicitHeight
+                            ScannerReveal {
+                                width: slot.width
+                                height: slot.height
+                                index: slot.index
+                                TrendingStockTile {
+                                    id: tile
+                                    objectName: "tile_" + slot.model.symbol
+                                    width: slot.width
+                                    stock: ({ rank: slot.model.rank, symbol: slot.model.symbol, companyName: slot.model.companyName,
+                                              sector: slot.model.sector, ltp: slot.model.ltp, changePct: slot.model.changePct,
+                                              score: slot.model.score, components: slot.model.components,
+                                              turnover: slot.model.turnover, volume: slot.model.volume,
+                                              transactions: slot.model.transactions })
+                                    sort: phone.n ? phone.n.sort : "score"
+                                    position: slot.index
+                                    matched: phone.n ? phone.n.matched : 0
+                                    onLightImpact: phone.page.lightImpact()
+                                    onTapped: phone.openStock(slot.model.symbol)
+                                }
                             }
                         }
                     }

@@ -87,6 +87,7 @@ Item {
             spacing: DesignMetrics.w(12)
 
             Rectangle {
+                id: heatPanel
                 objectName: "heatPanel"
                 width: parent.width
                 height: heatColumn.implicitHeight + 2 * DesignMetrics.w(14)
@@ -94,8 +95,8 @@ Item {
                 readonly property color tone: sheet.heat.color
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: Qt.rgba(parent.tone.r, parent.tone.g, parent.tone.b, 0.16) }
-                    GradientStop { position: 1; color: Qt.rgba(parent.tone.r, parent.tone.g, parent.tone.b, 0.03) }
+                    GradientStop { position: 0; color: Qt.rgba(heatPanel.tone.r, heatPanel.tone.g, heatPanel.tone.b, 0.16) }
+                    GradientStop { position: 1; color: Qt.rgba(heatPanel.tone.r, heatPanel.tone.g, heatPanel.tone.b, 0.03) }
                 }
                 border.color: Qt.rgba(tone.r, tone.g, tone.b, 0.28)
                 Column {
@@ -111,12 +112,13 @@ Item {
                             id: scoreRow
                             spacing: DesignMetrics.w(4)
                             ScannerCountUp {
+                                id: scoreText
                                 objectName: "sheetScore"
                                 value: sheet.stock.score ?? 0
                                 format: n => Math.round(n).toString()
                                 style: AppTextStyle.text28Bold.color(sheet.heat.color)
                             }
-                            AppText { anchors.baseline: parent.children[0].baseline; text: "/ 100"; style: AppTextStyle.text12Medium.textTertiary }
+                            AppText { anchors.baseline: scoreText.baseline; text: "/ 100"; style: AppTextStyle.text12Medium.textTertiary }
                         }
                         TrendingHeatLabel { anchors.right: parent.right; anchors.bottom: parent.bottom; heat: sheet.heat }
                     }
@@ -159,6 +161,7 @@ Item {
                 objectName: "driverBreakdown"
                 width: parent.width
                 Column {
+                    id: driverColumn
                     width: parent.width
                     Repeater {
                         model: TrendingWords.driverRows(sheet.stock.components ?? ({}))
@@ -166,7 +169,7 @@ Item {
                             required property var modelData
                             required property int index
                             objectName: "driver_" + modelData.key
-                            width: parent.width
+                            width: driverColumn.width
                             driver: modelData
                             divided: index > 0
                             startDelay: 200 + 90 * index
