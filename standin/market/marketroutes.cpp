@@ -11,7 +11,6 @@
 #include "standin/market/dowroutes.h"
 #include "standin/market/financialsroutes.h"
 #include "standin/market/fundamentalroutes.h"
-#include "standin/market/trendingroutes.h"
 #include "standin/market/indicatorseries.h"
 #include "standin/market/levelroutes.h"
 #include "standin/market/macdroutes.h"
@@ -28,6 +27,7 @@
 #include "standin/market/stockchartroutes.h"
 #include "standin/market/stockdetailroutes.h"
 #include "standin/market/swingroutes.h"
+#include "standin/market/trendingroutes.h"
 #include "standin/market/trendroutes.h"
 #include "standin/market/volumeroutes.h"
 

@@ -92,7 +92,33 @@ Rectangle {
                 model: hotPage.sector ? hotPage.sector.labels : []
                 currentIndex: hotPage.sector ? hotPage.sector.state : 0
                 popup.height: Math.min(300, popup.contentItem.implicitHeight + 2)
+                popup.background: Rectangle { color: AppColors.card; border.color: AppColors.border; radius: 8 }
                 onActivated: index => hotPage.pickSector(index)
+                background: Rectangle {
+                    implicitHeight: 40
+                    radius: 10
+                    color: AppColors.surface
+                    border.color: sectorBox.activeFocus ? AppColors.brandGreen : AppColors.border
+                }
+                contentItem: AppText {
+                    leftPadding: 12
+                    verticalAlignment: Text.AlignVCenter
+                    text: sectorBox.displayText
+                    elide: Text.ElideRight
+                    style: AppTextStyle.text13Medium.textPrimary
+                }
+                delegate: ItemDelegate {
+                    id: option
+                    required property int index
+                    required property string modelData
+                    width: sectorBox.width
+                    highlighted: sectorBox.highlightedIndex === index
+                    background: Rectangle { color: option.highlighted ? AppColors.container : "transparent" }
+                    contentItem: AppText {
+                        text: option.modelData
+                        style: AppTextStyle.text13Regular.color(option.index === sectorBox.currentIndex ? AppColors.brandGreen : AppColors.textPrimary)
+                    }
+                }
             }
             Item {
                 id: clearButton
