@@ -29,12 +29,11 @@ QByteArray replyOf(int stocks)
         json += R"({"rank":)" + QByteArray::number(i + 1) + R"(,"symbol":"S)" + QByteArray::number(i)
             + R"(","companyName":"Company )" + QByteArray::number(i) + R"( Limited","sector":"Hydro Power","ltp":)"
             + QByteArray::number(100 + a / 10.0) + R"(,"changePct":)" + QByteArray::number((a % 600) / 100.0 - 3)
-            + R"(,"score":)" + QByteArray::number(100 - i * 0.9)
-            + R"(,"components":{"turnover":)" + QByteArray::number(a % 100) + R"(,"volume":)"
-            + QByteArray::number((a / 7) % 100) + R"(,"transactions":)" + QByteArray::number((a / 3) % 100)
-            + R"(,"movement":)" + QByteArray::number((a / 11) % 100) + R"(},"turnover":)"
-            + QByteArray::number(qint64(a) * 100000) + R"(,"volume":)" + QByteArray::number(a * 1000)
-            + R"(,"transactions":)" + QByteArray::number(a * 3)
+            + R"(,"score":)" + QByteArray::number(100 - i * 0.9) + R"(,"components":{"turnover":)"
+            + QByteArray::number(a % 100) + R"(,"volume":)" + QByteArray::number((a / 7) % 100) + R"(,"transactions":)"
+            + QByteArray::number((a / 3) % 100) + R"(,"movement":)" + QByteArray::number((a / 11) % 100)
+            + R"(},"turnover":)" + QByteArray::number(qint64(a) * 100000) + R"(,"volume":)"
+            + QByteArray::number(a * 1000) + R"(,"transactions":)" + QByteArray::number(a * 3)
             + R"(,"marketCap":138500000000,"paidUpCapital":27050000000,"eps":30.12,"pe":17.01,"pb":2.1,"profit":8120000000})";
     }
     return json + "]}";
@@ -96,7 +95,8 @@ void BM_StandinTrending60Days(benchmark::State &state)
     standin::MarketService market(backend.server(), backend.market(), clock, marketOptions);
     standin::Request request;
     request.method = QStringLiteral("GET");
-    request.query = {{QStringLiteral("windowDays"), QStringLiteral("60")}, {QStringLiteral("limit"), QStringLiteral("30")}};
+    request.query
+        = {{QStringLiteral("windowDays"), QStringLiteral("60")}, {QStringLiteral("limit"), QStringLiteral("30")}};
     benchmark::DoNotOptimize(standin::trendingAnswer(market, request)); // the history drawn once
     for (auto _ : state) {
         QJsonObject answer = standin::trendingAnswer(market, request);
