@@ -27,6 +27,7 @@
 #include "standin/market/stockchartroutes.h"
 #include "standin/market/stockdetailroutes.h"
 #include "standin/market/swingroutes.h"
+#include "standin/market/trendingroutes.h"
 #include "standin/market/trendroutes.h"
 #include "standin/market/volumeroutes.h"
 
@@ -312,6 +313,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerSeasonalityRoutes(server, market);
     registerVolumeScanRoutes(server, market);
     registerSmcScanRoutes(server, market);
+    registerTrendingRoutes(server, market);
 }
 
 } // namespace tessaron::standin
