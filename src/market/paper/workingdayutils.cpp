@@ -1,0 +1,68 @@
+#include "market/paper/workingdayutils.h"
+
+#include "core/time/markettime.h"
+
+#include <QTimeZone>
+
+namespace tessaron::WorkingDayUtils {
+
+namespace {
+
+bool isWorkingDay(const QDate &day)
+{
+    return day.dayOfWeek() != Qt::Saturday;
+}
+
+} // namespace
+
+QDate nepalDay(const QDateTime &instant)
+{
+    return MarketTime::toNepal(instant).date();
+}
+
+QDateTime startOfNepalDay(const QDate &day)
+{
+    return QDateTime(day, QTime(0, 0), QTimeZone(MarketTime::NepalOffsetSeconds)).toUTC();
+}
+
+QDateTime calculateSettlementDate(const QDateTime &tradeTime)
+{
+    QDate day = nepalDay(tradeTime);
+    for (int left = 2; left > 0;) {
+        day = day.addDays(1);
+        if (isWorkingDay(day))
+            --left;
+    }
+    return startOfNepalDay(day);
+}
+
+int workingDaysBetween(const QDate &from, const QDate &to)
+{
+    int count = 0;
+    for (QDate day = from; day < to;) {
+        day = day.addDays(1);
+        if (isWorkingDay(day))
+            ++count;
+    }
+    return count;
+}
+
+int daysUntilSettlement(const QDateTime &settlementDate, const QDateTime &now)
+{
+    const QDate today = nepalDay(now);
+    const QDate due = nepalDay(settlementDate);
+    return today >= due ? 0 : workingDaysBetween(today, due);
+}
+
+QString getSettlementCountdownText(const QDateTime &settlementDate, const QDateTime &now)
+{
+    const int days = daysUntilSettlement(settlementDate, now);
+    return days == 0 ? QStringLiteral("Today") : QStringLiteral("T+") + QString::number(days);
+}
+
+bool hasMatured(const QDateTime &settlementDate, const QDateTime &now)
+{
+    return nepalDay(settlementDate) <= nepalDay(now);
+}
+
+} // namespace tessaron::WorkingDayUtils
