@@ -2,7 +2,6 @@
 
 #include "core/base/decimal.h"
 #include "features/paper_trading/paperviewformat.h"
-#include "market/models/commissionutils.h"
 
 #include <QRegularExpression>
 
@@ -129,41 +128,28 @@ QString PaperViewChecks::sheetError(bool isBuy, const QString &quantityText, boo
     return paperchecks::sheetError({isBuy, quantityText, hasSelection, availableUnits, requiredAmount, balance});
 }
 
-QVariantMap PaperViewChecks::preview(bool isBuy, double price, double quantity, double wacc) const
+QString PaperViewChecks::brokerageRate(double brokerage, double amount) const
 {
-    try {
-        return feePreview(isBuy, price, quantity, wacc);
-    } catch (const std::exception &) {
-        return {}; // an absurd quantity: no preview, the checks answer it
-    }
+    const Decimal total = Decimal::fromDouble(amount).value_or(Decimal());
+    if (total <= Decimal())
+        return QStringLiteral("0.00");
+    return (Decimal::fromDouble(brokerage).value_or(Decimal()) / total * Decimal::fromInt(100)).toFixed(2);
 }
 
-QVariantMap PaperViewChecks::feePreview(bool isBuy, double price, double quantity, double wacc)
+QString PaperViewChecks::percentText(double part, double whole, int decimals, bool absolute) const
 {
-    const Decimal units = Decimal::fromDouble(quantity).value_or(Decimal());
-    if (units <= Decimal())
-        return {};
-    const Decimal amount = Decimal::fromDouble(price).value_or(Decimal()) * units;
-    CommissionBreakdown fees;
-    if (isBuy) {
-        fees = CommissionUtils::calculateBuyCommission(amount);
-    } else {
-        Decimal profit = amount - units * Decimal::fromDouble(wacc).value_or(Decimal());
-        if (profit < Decimal())
-            profit = Decimal();
-        fees = CommissionUtils::calculateSellCommission(amount, {profit, false, false});
+    const int places = qBound(0, decimals, 12);
+    const Decimal base = Decimal::fromDouble(whole).value_or(Decimal());
+    Decimal share = Decimal::fromDouble(part).value_or(Decimal());
+    if (absolute && share.isNegative())
+        share = -share;
+    if (base <= Decimal())
+        return Decimal().toFixed(places);
+    try {
+        return (share / base * Decimal::fromInt(100)).toFixed(places);
+    } catch (const std::exception &) {
+        return QString(); // beyond the exact range
     }
-    const Decimal rate = amount > Decimal() ? fees.brokerage / amount * Decimal::fromInt(100) : Decimal();
-    return {
-        {QStringLiteral("brokerage"), fees.brokerage.toDouble()},
-        {QStringLiteral("sebonFee"), fees.sebonFee.toDouble()},
-        {QStringLiteral("dpCharge"), fees.dpCharge.toDouble()},
-        {QStringLiteral("cgt"), fees.cgt.toDouble()},
-        {QStringLiteral("totalFees"), fees.total.toDouble()},
-        {QStringLiteral("amount"), fees.amount.toDouble()},
-        {QStringLiteral("netAmount"), fees.netAmount().toDouble()},
-        {QStringLiteral("rate"), rate.toFixed(2)},
-    };
 }
 
 double PaperViewChecks::times(double a, double b) const

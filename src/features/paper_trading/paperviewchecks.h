@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -67,17 +66,15 @@ public:
         const QString &priceText, double lowPrice, double highPrice) const;
     Q_INVOKABLE QString sheetError(bool isBuy, const QString &quantityText, bool hasSelection, double availableUnits,
         double requiredAmount, double balance) const;
-    // The sheet's fee preview of `quantity` units at `price`: none (an empty
-    // map) for a quantity not above 0; else brokerage, sebonFee, dpCharge,
-    // cgt, totalFees, amount, netAmount and rate (brokerage per cent of the
-    // amount). A sale taxes its profit over `wacc` at the short-term 7.5 %.
-    Q_INVOKABLE QVariantMap preview(bool isBuy, double price, double quantity, double wacc) const;
+    // The brokerage as a per cent of the amount, two decimals ("0.36"); 0.00
+    // for an amount not above 0.
+    Q_INVOKABLE QString brokerageRate(double brokerage, double amount) const;
+    // part / whole x 100 with `decimals` places ("-12.50"), of |part| when
+    // `absolute`; "0.00" (to the places) for a whole not above 0.
+    Q_INVOKABLE QString percentText(double part, double whole, int decimals, bool absolute = false) const;
     // a x b and a - b, exact: the sheet's totals and "Balance after trade".
     Q_INVOKABLE double times(double a, double b) const;
     Q_INVOKABLE double minus(double a, double b) const;
-
-private:
-    static QVariantMap feePreview(bool isBuy, double price, double quantity, double wacc);
 };
 
 } // namespace tessaron

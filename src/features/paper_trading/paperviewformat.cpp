@@ -13,21 +13,9 @@ namespace {
 
 const Decimal hundredThousand = Decimal::fromInt(100000);
 
-QString groupThousands(const QString &digits)
-{
-    QString out;
-    const qsizetype length = digits.size();
-    for (qsizetype i = 0; i < length; ++i) {
-        if (i > 0 && (length - i) % 3 == 0)
-            out += u',';
-        out += digits.at(i);
-    }
-    return out;
-}
-
 } // namespace
 
-QString number(const Decimal &value, int decimals, Grouping grouping, bool leadingZero, qint64 divisor)
+QString number(const Decimal &value, int decimals, bool leadingZero, qint64 divisor)
 {
     QString text = value.toFixed(decimals, divisor);
     QString sign;
@@ -38,10 +26,7 @@ QString number(const Decimal &value, int decimals, Grouping grouping, bool leadi
     const qsizetype point = text.indexOf(u'.');
     QString whole = point < 0 ? text : text.left(point);
     const QString fraction = point < 0 ? QString() : text.mid(point);
-    if (grouping == Grouping::Indian)
-        whole = groupIndian(whole);
-    else if (grouping == Grouping::Thousands)
-        whole = groupThousands(whole);
+    whole = groupIndian(whole);
     if (!leadingZero && whole == u"0" && !fraction.isEmpty())
         whole.clear();
     return sign + whole + fraction;
@@ -49,46 +34,33 @@ QString number(const Decimal &value, int decimals, Grouping grouping, bool leadi
 
 QString indianWhole(const Decimal &value)
 {
-    return number(value, 0, Grouping::Indian);
+    return number(value, 0);
 }
 QString indianPaise(const Decimal &value)
 {
-    return number(value, 2, Grouping::Indian, false);
-}
-QString thousands(const Decimal &value)
-{
-    return number(value, 2, Grouping::Thousands);
+    return number(value, 2, false);
 }
 
 QString overviewCompact(const Decimal &value)
 {
     if (value >= hundredThousand)
-        return number(value, 0, Grouping::Indian, true, 1000) + u'K';
+        return number(value, 0, true, 1000) + u'K';
     return indianWhole(value);
 }
 
+// What rounds to zero shows no minus: -0.4 reads "0", not "-0".
 QString stripCompact(const Decimal &value)
 {
     const Decimal size = value.isNegative() ? -value : value;
-    const QString sign = value.isNegative() ? QStringLiteral("-") : QString();
-    if (size >= hundredThousand)
-        return sign + number(size, 0, Grouping::Indian, true, 1000) + u'K';
-    return sign + indianWhole(size);
-}
-
-QString lakhs(const Decimal &value)
-{
-    if (value < hundredThousand)
-        return indianWhole(value);
-    const Decimal quotient = value / hundredThousand;
-    const bool whole = quotient == Decimal::fromInt(quotient.floorWhole());
-    return quotient.toFixed(whole ? 0 : 1) + u'L';
+    const QString shown = size >= hundredThousand ? number(size, 0, true, 1000) + u'K' : indianWhole(size);
+    return (value.isNegative() && shown != u"0" ? QStringLiteral("-") : QString()) + shown;
 }
 
 QString signedRupees(const Decimal &value)
 {
-    const QString sign = value.isNegative() ? QStringLiteral("-") : QStringLiteral("+");
-    return sign + QStringLiteral("Rs. ") + indianWhole(value.isNegative() ? -value : value);
+    const QString shown = indianWhole(value.isNegative() ? -value : value);
+    const bool loss = value.isNegative() && shown != u"0";
+    return (loss ? QStringLiteral("-") : QStringLiteral("+")) + QStringLiteral("Rs. ") + shown;
 }
 
 QString nepalDate(const QDateTime &instant, const QString &pattern)
@@ -133,23 +105,9 @@ QDateTime instantOf(const QVariant &value)
 
 } // namespace
 
-QString PaperViewFormat::fixed(const QVariant &value, int decimals) const
-{
-    const auto decimal = read(value);
-    return decimal ? decimal->toFixed(qBound(0, decimals, 12)) : QString();
-}
-
-QString PaperViewFormat::indianWhole(const QVariant &value) const
-{
-    return textOf(value, paperformat::indianWhole);
-}
 QString PaperViewFormat::indianPaise(const QVariant &value) const
 {
     return textOf(value, paperformat::indianPaise);
-}
-QString PaperViewFormat::thousands(const QVariant &value) const
-{
-    return textOf(value, paperformat::thousands);
 }
 QString PaperViewFormat::overviewCompact(const QVariant &value) const
 {
@@ -159,25 +117,9 @@ QString PaperViewFormat::stripCompact(const QVariant &value) const
 {
     return textOf(value, paperformat::stripCompact);
 }
-QString PaperViewFormat::lakhs(const QVariant &value) const
-{
-    return textOf(value, paperformat::lakhs);
-}
 QString PaperViewFormat::signedRupees(const QVariant &value) const
 {
     return textOf(value, paperformat::signedRupees);
-}
-
-QString PaperViewFormat::thousandsWhole(const QVariant &value) const
-{
-    const auto decimal = read(value);
-    return decimal ? paperformat::number(*decimal, 0, paperformat::Grouping::Thousands) : QString();
-}
-
-bool PaperViewFormat::isGain(const QVariant &value) const
-{
-    const auto decimal = read(value);
-    return !decimal || !decimal->isNegative();
 }
 
 QString PaperViewFormat::dayKey(const QVariant &instant) const

@@ -17,26 +17,21 @@ class Decimal;
 // zero, so a figure shows the same on every page. Dates are Nepal time.
 namespace paperformat {
 
-// `decimals` places; Indian ("12,34,567.50") or thousands ("1,234,567.50")
-// grouping or none; without `leadingZero` an amount below one rupee starts
-// at its point (".50"), as the paise pattern writes it.
-enum class Grouping { None, Indian, Thousands };
-QString number(const Decimal &value, int decimals, Grouping grouping, bool leadingZero = true, qint64 divisor = 1);
+// `decimals` places in Indian grouping ("12,34,567.50") of the value over
+// `divisor`; without `leadingZero` an amount below one rupee starts at its
+// point (".50"), as the paise pattern writes it.
+QString number(const Decimal &value, int decimals, bool leadingZero = true, qint64 divisor = 1);
 
 // Whole rupees, Indian grouping: 1234567.8 -> "12,34,568", -1234.4 -> "-1,234".
 QString indianWhole(const Decimal &value);
 // Two decimals, Indian grouping, no forced integer digit: 0.75 -> ".75".
 QString indianPaise(const Decimal &value);
-// Two decimals, thousands grouping: 1234567.5 -> "1,234,567.50".
-QString thousands(const Decimal &value);
 // The overview card's short amount: from 100000 on thousands and "K"
 // (12345678 -> "12,346K"), below (every loss included) whole rupees.
 QString overviewCompact(const Decimal &value);
 // The holdings strip's short amount: the sign, then the size as above taken
 // on the absolute value (-150000.4 -> "-150K", -99999.4 -> "-99,999").
 QString stripCompact(const Decimal &value);
-// A capital choice's label: 100000 -> "1L", 250000 -> "2.5L", 75000 -> "75,000".
-QString lakhs(const Decimal &value);
 // The leaderboard's money: "+Rs. 0", "-Rs. 1,235", "+Rs. 12,34,567".
 QString signedRupees(const Decimal &value);
 
@@ -48,7 +43,8 @@ std::optional<Decimal> read(const QVariant &value);
 
 } // namespace paperformat
 
-// QML: PaperText.indianWhole(1234.5) and the rest, numbers as numbers.
+// QML: PaperText.indianPaise(0.75) and the rest, numbers as numbers: the
+// forms PaperFormat (indian, grouped, fixed, lakhs) does not write.
 class PaperViewFormat : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(PaperText)
@@ -56,20 +52,10 @@ class PaperViewFormat : public QObject {
 public:
     using QObject::QObject;
 
-    // Exactly `decimals` places, no grouping: fixed(612, 1) == "612.0".
-    Q_INVOKABLE QString fixed(const QVariant &value, int decimals) const;
-    Q_INVOKABLE QString indianWhole(const QVariant &value) const;
     Q_INVOKABLE QString indianPaise(const QVariant &value) const;
-    Q_INVOKABLE QString thousands(const QVariant &value) const;
-    // "#,##0": 12345 -> "12,345".
-    Q_INVOKABLE QString thousandsWhole(const QVariant &value) const;
     Q_INVOKABLE QString overviewCompact(const QVariant &value) const;
     Q_INVOKABLE QString stripCompact(const QVariant &value) const;
-    Q_INVOKABLE QString lakhs(const QVariant &value) const;
     Q_INVOKABLE QString signedRupees(const QVariant &value) const;
-    // Whether the amount is 0 or more: a gain's colour and sign (exact, so
-    // a stored -0.0000001 is a loss as its figure says).
-    Q_INVOKABLE bool isGain(const QVariant &value) const;
     // Nepal-time dates: "05 Jan 2025", "02:05 PM", "Sunday, Jan 05, 2025",
     // "Jan 05, 2025", "05/01/2025". A Date or an ISO text; "" when unreadable.
     Q_INVOKABLE QString dayKey(const QVariant &instant) const;

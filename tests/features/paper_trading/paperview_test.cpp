@@ -34,9 +34,6 @@ TEST(PaperViewFormat, AmountsReadAsThePagesWriteThem)
         {"0", indianPaise, ".00"},
         {"1500000", indianPaise, "15,00,000.00"},
         {"1234567.5", indianPaise, "12,34,567.50"},
-        {"1234567.5", thousands, "1,234,567.50"},
-        {"-1234.5", thousands, "-1,234.50"},
-        {"0", thousands, "0.00"},
         {"99999.4", overviewCompact, "99,999"},
         {"99999.6", overviewCompact, "1,00,000"},
         {"100000", overviewCompact, "100K"},
@@ -49,10 +46,8 @@ TEST(PaperViewFormat, AmountsReadAsThePagesWriteThem)
         {"-150000.4", stripCompact, "-150K"},
         {"-99999.4", stripCompact, "-99,999"},
         {"0", stripCompact, "0"},
-        {"100000", lakhs, "1L"},
-        {"1000000", lakhs, "10L"},
-        {"250000", lakhs, "2.5L"},
-        {"75000", lakhs, "75,000"},
+        {"-0.4", stripCompact, "0"},
+        {"-0.4", signedRupees, "+Rs. 0"},
         {"0", signedRupees, "+Rs. 0"},
         {"-1234.5", signedRupees, "-Rs. 1,235"},
         {"1234567", signedRupees, "+Rs. 12,34,567"},
@@ -164,22 +159,15 @@ TEST(PaperViewChecks, SheetChecks_BalanceAndSellableUnits)
         EXPECT_EQ(paperchecks::sheetError(c.order), QString::fromLatin1(c.message)) << c.tag;
 }
 
-TEST(PaperViewChecks, FeePreview_TheBuyOfTenAtFiveHundred)
+TEST(PaperViewChecks, RatesAndReturnsInPerCent)
 {
     const PaperViewChecks checks;
-    const QVariantMap buy = checks.preview(true, 500, 10, 0);
-    EXPECT_EQ(buy.value(QStringLiteral("amount")).toDouble(), 5000);
-    EXPECT_EQ(buy.value(QStringLiteral("brokerage")).toDouble(), 18);
-    EXPECT_EQ(buy.value(QStringLiteral("sebonFee")).toDouble(), 0.75);
-    EXPECT_EQ(buy.value(QStringLiteral("totalFees")).toDouble(), 43.75);
-    EXPECT_EQ(buy.value(QStringLiteral("netAmount")).toDouble(), 5043.75);
-    EXPECT_EQ(buy.value(QStringLiteral("rate")).toString(), u"0.36");
-
-    // A sale at or below the cost pays no tax; above it 7.5 % of the profit.
-    EXPECT_EQ(checks.preview(false, 500, 10, 550).value(QStringLiteral("cgt")).toDouble(), 0);
-    EXPECT_EQ(checks.preview(false, 600, 10, 550).value(QStringLiteral("cgt")).toDouble(), 37.5);
-    EXPECT_TRUE(checks.preview(true, 500, 0, 0).isEmpty());
-    EXPECT_TRUE(checks.preview(true, 1e20, 1e20, 0).isEmpty()) << "beyond the exact range: no preview, no crash";
+    EXPECT_EQ(checks.brokerageRate(18, 5000), u"0.36");
+    EXPECT_EQ(checks.brokerageRate(1650, 500000), u"0.33");
+    EXPECT_EQ(checks.brokerageRate(10, 0), u"0.00");
+    EXPECT_EQ(checks.percentText(-1250, 10000, 2), u"-12.50");
+    EXPECT_EQ(checks.percentText(-1250, 10000, 2, true), u"12.50");
+    EXPECT_EQ(checks.percentText(35, 0, 2), u"0.00");
 }
 
 } // namespace

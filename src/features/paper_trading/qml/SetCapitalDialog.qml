@@ -41,7 +41,7 @@ T.Popup {
     }
     function chooseQuick(amount) {
         selectedAmount = amount
-        amountField.text = PaperText.fixed(amount, 0)
+        amountField.text = PaperFormat.fixed(amount, 0)
         errorText = ""
     }
     function validateAmount(text) {
@@ -178,7 +178,7 @@ T.Popup {
                         id: choice
                         required property double modelData
                         readonly property bool selected: dialog.selectedAmount === modelData
-                        readonly property string label: PaperText.lakhs(modelData)
+                        readonly property string label: PaperFormat.lakhs(modelData)
                         objectName: "quick_" + label
                         width: (quick.width - 3 * quick.spacing) / 4
                         height: 44
@@ -240,7 +240,7 @@ T.Popup {
                     maximumLength: 7
                     inputMethodHints: Qt.ImhDigitsOnly
                     validator: RegularExpressionValidator { regularExpression: /[0-9]{0,7}/ }
-                    text: PaperText.fixed(dialog.selectedAmount, 0)
+                    text: PaperFormat.fixed(dialog.selectedAmount, 0)
                     activeFocusOnTab: true
                     Accessible.role: Accessible.EditableText
                     Accessible.name: "Custom amount"

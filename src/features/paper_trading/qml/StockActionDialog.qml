@@ -21,7 +21,7 @@ T.Popup {
     property bool isMarketOpen: false
 
     readonly property string symbol: holding && holding.symbol ? holding.symbol : ""
-    readonly property bool up: holding ? PaperText.isGain(holding.change) : true
+    readonly property bool up: holding ? (PaperFormat.sign(holding.change, 2) >= 0) : true
     readonly property color changeColor: up ? AppColors.gain : AppColors.loss
 
     property var resolve: null
@@ -108,7 +108,7 @@ T.Popup {
                 AppText {
                     objectName: "actionLtp"
                     style: AppTextStyle.text18Bold
-                    text: "Rs. " + PaperText.indianWhole(dialog.holding ? dialog.holding.lastTradedPrice : 0)
+                    text: "Rs. " + PaperFormat.indian(dialog.holding ? dialog.holding.lastTradedPrice : 0, 0)
                 }
             }
             Rectangle {
@@ -129,7 +129,7 @@ T.Popup {
                         anchors.verticalCenter: parent.verticalCenter
                         style: AppTextStyle.text12SemiBold
                         color: dialog.changeColor
-                        text: (dialog.up ? "+" : "") + PaperText.fixed(dialog.holding ? dialog.holding.changePercentage : 0, 2) + "%"
+                        text: (dialog.up ? "+" : "") + PaperFormat.fixed(dialog.holding ? dialog.holding.changePercentage : 0, 2) + "%"
                     }
                 }
             }
@@ -147,7 +147,7 @@ T.Popup {
                 anchors.rightMargin: 14
                 anchors.verticalCenter: parent.verticalCenter
                 style: AppTextStyle.text14Bold
-                text: PaperText.fixed(dialog.holding ? dialog.holding.currentUnits : 0, 0) + " units"
+                text: PaperFormat.fixed(dialog.holding ? dialog.holding.currentUnits : 0, 0) + " units"
             }
         }
 

@@ -31,8 +31,4 @@ QtObject {
         return rows
     }
 
-    // The confirmation of a placed order.
-    function placedText(isBuy, unitsText, symbol) {
-        return (isBuy ? "Buy" : "Sell") + " order placed for " + unitsText + " units of " + symbol + ". Settlement in T+2."
-    }
 }
