@@ -159,6 +159,15 @@ TEST(PaperViewChecks, SheetChecks_BalanceAndSellableUnits)
         EXPECT_EQ(paperchecks::sheetError(c.order), QString::fromLatin1(c.message)) << c.tag;
 }
 
+TEST(PaperViewChecks, OrderFieldsKeepTheLeadingNumber)
+{
+    const PaperViewChecks checks;
+    const std::pair<const char *, const char *> cases[]
+        = {{"12a", "12"}, {"1.2.3", "1.2"}, {"1,000", "1"}, {".5", ".5"}, {"abc", ""}, {"", ""}};
+    for (const auto &[pasted, kept] : cases)
+        EXPECT_EQ(checks.decimalInput(QString::fromLatin1(pasted)), QString::fromLatin1(kept)) << pasted;
+}
+
 TEST(PaperViewChecks, RatesAndReturnsInPerCent)
 {
     const PaperViewChecks checks;

@@ -98,6 +98,10 @@ Item {
                 header: Item {
                     width: list.width
                     height: podium.height + 24
+                    // The podium grows as its rows arrive: a list still at its
+                    // top stays there instead of opening part way down.
+                    onHeightChanged: if (!list.moving && list.contentY - list.originY < 120)
+                        Qt.callLater(list.positionViewAtBeginning)
                     Podium { id: podium; x: 16; y: 16; width: parent.width - 32 }
                 }
                 delegate: LeaderRow {

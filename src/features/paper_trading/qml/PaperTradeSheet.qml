@@ -50,9 +50,9 @@ AppBottomSheet {
         return isBuy ? selectedStock.ltp : selectedHolding.lastTradedPrice
     }
     readonly property double totalValue: PaperChecks.times(quantity, livePrice)
-    readonly property bool sellableLoaded: !isBuy && !!sellableWatch.value && !sellableWatch.value.loading
-                                           && sellableWatch.value.error === "" && sellableWatch.value.symbol === selectionSymbol
-    readonly property double availableUnits: sellableLoaded ? sellableWatch.value.units
+    readonly property bool sellableLoaded: !isBuy && !!sellable && !sellable.loading && sellable.error === ""
+                                           && sellable.symbol === selectionSymbol
+    readonly property double availableUnits: sellableLoaded ? sellable.units
                                                             : (selectedHolding ? selectedHolding.currentUnits : 0)
     readonly property bool marketOpen: !!summaryWatch.value && summaryWatch.value.hasSummary
                                        && summaryWatch.value.summary.marketStatus === "open"
@@ -69,10 +69,16 @@ AppBottomSheet {
         id: live
         stocks: stockWatch.value
         picked: sheet.isBuy ? sheet.selectedStock : null
-        symbol: sheet.isBuy ? "" : sheet.selectionSymbol
+        symbol: sheet.selectionSymbol
     }
     PaperTradingActionsWatch { id: actionsWatch }
-    PaperSellableUnitsWatch { id: sellableWatch; symbol: sheet.isBuy ? "" : sheet.selectionSymbol }
+    // Followed only for a chosen holding: an empty symbol names no member.
+    Loader {
+        id: sellableLoader
+        active: !sheet.isBuy && sheet.selectionSymbol !== ""
+        sourceComponent: PaperSellableUnitsWatch { symbol: sheet.selectionSymbol }
+    }
+    readonly property var sellable: sellableLoader.item ? sellableLoader.item.value : null
 
     function calculateCommission() {
         if (quantity <= 0) {
@@ -260,7 +266,7 @@ AppBottomSheet {
     Rectangle {
         objectName: "selectedStockCard"
         visible: sheet.isBuy && !!sheet.selectedStock
-        readonly property var stock: live.stock
+        readonly property var stock: live.hasStock ? live.stock : sheet.selectedStock
         readonly property bool up: stock ? (PaperFormat.sign(stock.change, 2) >= 0) : true
         width: parent.width
         height: visible ? 64 : 0
