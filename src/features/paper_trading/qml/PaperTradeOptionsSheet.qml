@@ -14,6 +14,9 @@ AppBottomSheet {
     property bool isMarketOpen: false
     property string statusText: ""
 
+    // The rows' width inside the body's padding.
+    readonly property real innerWidth: body.width - body.leftPadding - body.rightPadding
+
     destroyOnClose: true
     sheetColor: AppColors.surface
     body.padding: 20
@@ -27,14 +30,14 @@ AppBottomSheet {
     }
     Row {
         visible: sheet.isMarketOpen
-        width: parent.width
+        width: sheet.innerWidth
         spacing: 12
         PaperActionTile { objectName: "buyOption"; width: (parent.width - 12) / 2; height: 96; tone: AppColors.gain; icon: "trending-up"; label: "Buy Stock"; onClicked: sheet.closeWith("buy") }
         PaperActionTile { objectName: "sellOption"; width: (parent.width - 12) / 2; height: 96; tone: AppColors.loss; icon: "trending-down"; label: "Sell Stock"; onClicked: sheet.closeWith("sell") }
     }
     PaperButton {
         visible: sheet.isMarketOpen
-        width: parent.width
+        width: sheet.innerWidth
         outlined: true
         border.width: activeFocus ? 1 : 0
         tone: AppColors.textSecondary
@@ -46,7 +49,7 @@ AppBottomSheet {
     AppText { objectName: "closedTitle"; visible: !sheet.isMarketOpen; anchors.horizontalCenter: parent.horizontalCenter; style: AppTextStyle.text18Bold; text: sheet.statusText }
     AppText {
         visible: !sheet.isMarketOpen
-        width: parent.width
+        width: sheet.innerWidth
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         color: AppColors.textSecondary
@@ -55,7 +58,7 @@ AppBottomSheet {
     PaperButton {
         objectName: "okButton"
         visible: !sheet.isMarketOpen
-        width: parent.width
+        width: sheet.innerWidth
         outlined: true
         border.width: activeFocus ? 1 : 0
         tone: AppColors.violet

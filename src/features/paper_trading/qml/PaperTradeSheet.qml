@@ -57,6 +57,9 @@ AppBottomSheet {
     readonly property bool marketOpen: !!summaryWatch.value && summaryWatch.value.hasSummary
                                        && summaryWatch.value.summary.marketStatus === "open"
 
+    // The rows' width inside the body's padding.
+    readonly property real innerWidth: body.width - body.leftPadding - body.rightPadding
+
     destroyOnClose: true
     maxHeightRatio: 0.85
     sheetColor: AppColors.surface
@@ -154,7 +157,7 @@ AppBottomSheet {
 
     // Header.
     Item {
-        width: parent.width
+        width: sheet.innerWidth
         height: 48
         Rectangle {
             id: sideTile
@@ -185,7 +188,7 @@ AppBottomSheet {
     // Buy: the search, or the chosen stock.
     Column {
         visible: sheet.isBuy && !sheet.selectedStock
-        width: parent.width
+        width: sheet.innerWidth
         spacing: 6
         Rectangle {
             width: parent.width
@@ -268,7 +271,7 @@ AppBottomSheet {
         visible: sheet.isBuy && !!sheet.selectedStock
         readonly property var stock: live.hasStock ? live.stock : sheet.selectedStock
         readonly property bool up: stock ? (PaperFormat.sign(stock.change, 2) >= 0) : true
-        width: parent.width
+        width: sheet.innerWidth
         height: visible ? 64 : 0
         radius: 12
         color: AppColors.card
@@ -306,7 +309,7 @@ AppBottomSheet {
     Rectangle {
         objectName: "noHoldingsToSell"
         visible: !sheet.isBuy && !sheet.selectedHolding && sheet.holdings.length === 0
-        width: parent.width
+        width: sheet.innerWidth
         height: visible ? 56 : 0
         radius: 12
         color: AppColors.card
@@ -314,7 +317,7 @@ AppBottomSheet {
     }
     Rectangle {
         visible: !sheet.isBuy && !sheet.selectedHolding && sheet.holdings.length > 0
-        width: parent.width
+        width: sheet.innerWidth
         height: visible ? Math.min(holdingList.contentHeight, 200) : 0
         radius: 12
         color: AppColors.card
@@ -358,7 +361,7 @@ AppBottomSheet {
         visible: !sheet.isBuy && !!sheet.selectedHolding
         readonly property var row: sheet.selectedHolding
         readonly property bool up: row ? (PaperFormat.sign(row.estimatedGainLoss, 2) >= 0) : true
-        width: parent.width
+        width: sheet.innerWidth
         height: visible ? 64 : 0
         radius: 12
         color: AppColors.card
@@ -393,7 +396,7 @@ AppBottomSheet {
     // The order, once something is chosen.
     Loader {
         objectName: "depthBrief"
-        width: parent.width
+        width: sheet.innerWidth
         active: sheet.hasSelection
         visible: active && item && item.implicitHeight > 0
         sourceComponent: Item {
@@ -485,7 +488,7 @@ AppBottomSheet {
     AppText { visible: sheet.hasSelection; style: AppTextStyle.text13SemiBold; text: "Quantity" }
     Rectangle {
         visible: sheet.hasSelection
-        width: parent.width
+        width: sheet.innerWidth
         height: visible ? 48 : 0
         radius: 12
         color: AppColors.card
@@ -494,7 +497,8 @@ AppBottomSheet {
         TextInput {
             id: quantityField
             objectName: "sheetQuantityField"
-            x: 14
+            anchors.left: parent.left
+            anchors.leftMargin: 14
             anchors.right: unitsSuffix.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
@@ -518,7 +522,7 @@ AppBottomSheet {
     Item {
         objectName: "sellableRow"
         visible: sheet.hasSelection && !sheet.isBuy
-        width: parent.width
+        width: sheet.innerWidth
         height: visible ? 24 : 0
         Row {
             anchors.verticalCenter: parent.verticalCenter
@@ -560,7 +564,7 @@ AppBottomSheet {
     Rectangle {
         objectName: "orderSummary"
         visible: sheet.hasSelection
-        width: parent.width
+        width: sheet.innerWidth
         height: visible ? summaryColumn.implicitHeight + 24 : 0
         radius: 12
         color: AppColors.withOpacityFactor(sheet.sideColor, 0.08)
@@ -666,7 +670,7 @@ AppBottomSheet {
     Rectangle {
         objectName: "sheetError"
         visible: sheet.hasSelection && sheet.errorMessage !== ""
-        width: parent.width
+        width: sheet.innerWidth
         height: visible ? errorText.implicitHeight + 20 : 0
         radius: 10
         color: AppColors.withOpacityFactor(AppColors.loss, 0.1)
@@ -687,7 +691,7 @@ AppBottomSheet {
 
     PaperButton {
         objectName: "sheetConfirm"
-        width: parent.width
+        width: sheet.innerWidth
         height: 50
         enabled: sheet.hasSelection && sheet.quantityText !== ""
         tone: sheet.isBuy ? sheet.brand : AppColors.loss
