@@ -43,7 +43,7 @@ PaperTransactionRow PaperTransactionRow::of(const StockTransaction &t)
     row.units = t.units.toDouble();
     row.price = t.price.toDouble();
     row.date = t.date;
-    row.dayKey = MarketTime::dayKey(t.date);
+    row.dayKey = WorkingDayUtils::nepalDayKey(t.date);
     row.commission = t.commission.toDouble();
     row.amount = (t.units * t.price).toDouble();
     row.reason = t.reason;
@@ -71,7 +71,7 @@ PendingSettlementRow PendingSettlementRow::of(const PendingSettlement &s, const 
     row.netAmount = s.netAmount.toDouble();
     row.wacc = s.wacc.toDouble();
     row.amount = (s.units * s.price).toDouble();
-    row.dayKey = MarketTime::dayKey(s.settlementDate);
+    row.dayKey = WorkingDayUtils::nepalDayKey(s.settlementDate);
     row.dayLabel = MarketTime::dayLabel(row.dayKey).value_or(row.dayKey);
     row.daysLeft = WorkingDayUtils::daysUntilSettlement(s.settlementDate, now);
     row.countdownText = WorkingDayUtils::getSettlementCountdownText(s.settlementDate, now);

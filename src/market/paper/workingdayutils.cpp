@@ -17,7 +17,19 @@ bool isWorkingDay(const QDate &day)
 
 QDate nepalDay(const QDateTime &instant)
 {
-    return MarketTime::toNepal(instant).date();
+    // Nepal keeps one offset all year: the day is plain arithmetic on the
+    // instant, cheaper than a zone conversion for lists of thousands.
+    if (!instant.isValid())
+        return {};
+    constexpr qint64 DayMs = 86'400'000;
+    const qint64 local = instant.toMSecsSinceEpoch() + qint64(MarketTime::NepalOffsetSeconds) * 1000;
+    const qint64 days = local >= 0 ? local / DayMs : -((-local + DayMs - 1) / DayMs);
+    return QDate(1970, 1, 1).addDays(days);
+}
+
+QString nepalDayKey(const QDateTime &instant)
+{
+    return nepalDay(instant).toString(Qt::ISODate);
 }
 
 QDateTime startOfNepalDay(const QDate &day)

@@ -12,6 +12,8 @@ namespace WorkingDayUtils {
 
 // The Nepal day of an instant.
 QDate nepalDay(const QDateTime &instant);
+// Its "yyyy-MM-dd" key.
+QString nepalDayKey(const QDateTime &instant);
 // The start (00:00 Nepal time) of a Nepal day, as an instant.
 QDateTime startOfNepalDay(const QDate &day);
 // The settlement day of a trade, two working days on, at its start.
