@@ -120,10 +120,7 @@ void BM_PendingSettlementsByNepalDay(benchmark::State &state)
         settlements.reserve(documents.size());
         for (const auto &[id, fields] : documents)
             settlements.append(PendingSettlement::fromDocument(id, fields, now));
-        QList<PendingSettlementRow> rows;
-        rows.reserve(settlements.size());
-        for (const PendingSettlement &s : std::as_const(settlements))
-            rows.append(PendingSettlementRow::of(s, now));
+        const QList<PendingSettlementRow> rows = PendingSettlementRow::listOf(settlements, now);
         const QList<SettlementDayRow> days = PendingSettlementsNotifier::groupByDay(settlements, now);
         benchmark::DoNotOptimize(rows);
         benchmark::DoNotOptimize(days);

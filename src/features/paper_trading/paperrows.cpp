@@ -3,6 +3,8 @@
 #include "core/time/markettime.h"
 #include "market/paper/workingdayutils.h"
 
+#include <limits>
+
 namespace tessaron {
 
 PaperPortfolioRow PaperPortfolioRow::of(const Portfolio &portfolio)
@@ -43,14 +45,16 @@ PaperTransactionRow PaperTransactionRow::of(const StockTransaction &t)
     row.units = t.units.toDouble();
     row.price = t.price.toDouble();
     row.date = t.date;
-    row.dayKey = MarketTime::dayKey(t.date);
+    row.dayKey = WorkingDayUtils::nepalDayKey(t.date);
     row.commission = t.commission.toDouble();
     row.amount = (t.units * t.price).toDouble();
     row.reason = t.reason;
     return row;
 }
 
-PendingSettlementRow PendingSettlementRow::of(const PendingSettlement &s, const QDateTime &now)
+namespace {
+
+PendingSettlementRow rowOf(const PendingSettlement &s, SettlementDays &days)
 {
     PendingSettlementRow row;
     row.id = s.id;
@@ -71,11 +75,48 @@ PendingSettlementRow PendingSettlementRow::of(const PendingSettlement &s, const 
     row.netAmount = s.netAmount.toDouble();
     row.wacc = s.wacc.toDouble();
     row.amount = (s.units * s.price).toDouble();
-    row.dayKey = MarketTime::dayKey(s.settlementDate);
-    row.dayLabel = MarketTime::dayLabel(row.dayKey).value_or(row.dayKey);
-    row.daysLeft = WorkingDayUtils::daysUntilSettlement(s.settlementDate, now);
-    row.countdownText = WorkingDayUtils::getSettlementCountdownText(s.settlementDate, now);
+    const SettlementDays::Day &day = days.of(s.settlementDate);
+    row.dayKey = day.dayKey;
+    row.dayLabel = day.dayLabel;
+    row.daysLeft = day.daysLeft;
+    row.countdownText = day.countdownText;
     return row;
+}
+
+} // namespace
+
+const SettlementDays::Day &SettlementDays::of(const QDateTime &settlementDate)
+{
+    const QDate date = WorkingDayUtils::nepalDay(settlementDate);
+    const qint64 julian = date.isValid() ? date.toJulianDay() : std::numeric_limits<qint64>::min();
+    auto found = m_days.find(julian);
+    if (found != m_days.end())
+        return *found;
+    Day day;
+    day.day = date;
+    day.dayKey = WorkingDayUtils::dayKey(date);
+    day.dayLabel = date.isValid() ? MarketTime::day(date) : day.dayKey;
+    day.start = WorkingDayUtils::startOfNepalDay(date);
+    day.daysLeft = WorkingDayUtils::daysUntilSettlement(settlementDate, m_now);
+    day.countdownText = WorkingDayUtils::getSettlementCountdownText(settlementDate, m_now);
+    return *m_days.insert(julian, day);
+}
+
+PendingSettlementRow PendingSettlementRow::of(const PendingSettlement &s, const QDateTime &now)
+{
+    SettlementDays days(now);
+    return rowOf(s, days);
+}
+
+QList<PendingSettlementRow> PendingSettlementRow::listOf(
+    const QList<PendingSettlement> &settlements, const QDateTime &now)
+{
+    SettlementDays days(now);
+    QList<PendingSettlementRow> rows;
+    rows.reserve(settlements.size());
+    for (const PendingSettlement &s : settlements)
+        rows.append(rowOf(s, days));
+    return rows;
 }
 
 PaperSummaryRow PaperSummaryRow::of(const PaperTradingSummary &s)

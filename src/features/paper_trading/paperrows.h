@@ -2,9 +2,14 @@
 
 #include "market/paper/paperrecords.h"
 
+#include <QDate>
 #include <QDateTime>
+#include <QHash>
+#include <QList>
 #include <QMetaType>
 #include <QString>
+
+#include <utility>
 
 namespace tessaron {
 
@@ -153,7 +158,30 @@ public:
     QString countdownText; // "Today", "T+1", "T+2"
 
     static PendingSettlementRow of(const PendingSettlement &settlement, const QDateTime &now);
+    // Every row, each Nepal day's key, label and countdown worked out once.
+    static QList<PendingSettlementRow> listOf(const QList<PendingSettlement> &settlements, const QDateTime &now);
     friend bool operator==(const PendingSettlementRow &, const PendingSettlementRow &) = default;
+};
+
+// What the rows and day groups show of one Nepal settlement day as of `now`,
+// worked out once per day however many settlements fall on it.
+class SettlementDays {
+public:
+    struct Day {
+        QDate day;
+        QString dayKey; // "yyyy-MM-dd"
+        QString dayLabel; // "Mon, Jan 5"
+        QDateTime start; // 00:00 Nepal time
+        int daysLeft = 0;
+        QString countdownText;
+    };
+
+    explicit SettlementDays(QDateTime now) : m_now(std::move(now)) { }
+    const Day &of(const QDateTime &settlementDate);
+
+private:
+    QDateTime m_now;
+    QHash<qint64, Day> m_days;
 };
 
 // One Nepal settlement day of the pending list.

@@ -3,7 +3,6 @@
 #include "core/base/clock.h"
 #include "core/firebase/firebaseauth.h"
 #include "core/firebase/firebaseexception.h"
-#include "core/time/markettime.h"
 #include "market/paper/workingdayutils.h"
 #include "market/portfolio_state/stockpricefeed.h"
 #include "market/repositories/marketsummarystream.h"
@@ -416,11 +415,7 @@ QCoro::Task<> PendingSettlementsNotifier::load()
     if (result->ok()) {
         m_settlements = result->value().pending;
         const QDateTime now = m_clock.now();
-        QList<PendingSettlementRow> rows;
-        rows.reserve(m_settlements->size());
-        for (const PendingSettlement &s : std::as_const(*m_settlements))
-            rows.append(PendingSettlementRow::of(s, now));
-        m_rows.setRows(rows);
+        m_rows.setRows(PendingSettlementRow::listOf(*m_settlements, now));
         m_days.setRows(groupByDay(*m_settlements, now));
     } else {
         m_settlements.reset();
@@ -436,21 +431,21 @@ QCoro::Task<> PendingSettlementsNotifier::load()
 QList<SettlementDayRow> PendingSettlementsNotifier::groupByDay(
     const QList<PendingSettlement> &settlements, const QDateTime &now)
 {
+    SettlementDays facts(now);
     QList<SettlementDayRow> days;
     QHash<QString, qsizetype> at;
     QList<std::pair<Decimal, Decimal>> sums;
     for (const PendingSettlement &s : settlements) {
-        const QDate day = WorkingDayUtils::nepalDay(s.settlementDate);
-        const QString key = day.toString(Qt::ISODate);
-        auto found = at.constFind(key);
+        const SettlementDays::Day &day = facts.of(s.settlementDate);
+        auto found = at.constFind(day.dayKey);
         if (found == at.constEnd()) {
             SettlementDayRow row;
-            row.dayKey = key;
-            row.dayLabel = MarketTime::dayLabel(key).value_or(key);
-            row.settlementDate = WorkingDayUtils::startOfNepalDay(day);
-            row.daysLeft = WorkingDayUtils::daysUntilSettlement(s.settlementDate, now);
-            row.countdownText = WorkingDayUtils::getSettlementCountdownText(s.settlementDate, now);
-            found = at.insert(key, days.size());
+            row.dayKey = day.dayKey;
+            row.dayLabel = day.dayLabel;
+            row.settlementDate = day.start;
+            row.daysLeft = day.daysLeft;
+            row.countdownText = day.countdownText;
+            found = at.insert(day.dayKey, days.size());
             days.append(row);
             sums.append(std::pair<Decimal, Decimal> {});
         }

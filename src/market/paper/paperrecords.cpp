@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace tessaron {
 
@@ -25,7 +26,8 @@ bool isAbsent(const QVariant &value)
 // Reads of one paper document, naming the record in every failure.
 class PaperReader {
 public:
-    PaperReader(const QVariantMap &json, const char *record) : m_json(json), m_record(QString::fromLatin1(record)) { }
+    // record: a literal (QStringLiteral), so that no read allocates its name.
+    PaperReader(const QVariantMap &json, QString record) : m_json(json), m_record(std::move(record)) { }
 
     [[noreturn]] void fail(const QString &key, const QString &reason) const
     {
@@ -140,11 +142,12 @@ double storedAmount(Decimal value)
     return value.rounded(6).toDouble();
 }
 
-PendingSettlement PendingSettlement::fromJson(const QVariantMap &json, const QDateTime &now)
+namespace {
+
+PendingSettlement readSettlement(const PaperReader &read, QString id, const QDateTime &now)
 {
-    const PaperReader read(json, "PendingSettlement");
     PendingSettlement s;
-    s.id = read.requiredText(QStringLiteral("id"));
+    s.id = std::move(id);
     s.portfolioId = read.requiredText(QStringLiteral("portfolioId"));
     s.symbol = read.requiredText(QStringLiteral("symbol"));
     s.stockName = read.text(QStringLiteral("stockName"));
@@ -174,11 +177,18 @@ PendingSettlement PendingSettlement::fromJson(const QVariantMap &json, const QDa
     return s;
 }
 
+} // namespace
+
+PendingSettlement PendingSettlement::fromJson(const QVariantMap &json, const QDateTime &now)
+{
+    const PaperReader read(json, QStringLiteral("PendingSettlement"));
+    return readSettlement(read, read.requiredText(QStringLiteral("id")), now);
+}
+
+// The id given apart: no copy of the fields to add it.
 PendingSettlement PendingSettlement::fromDocument(const QString &id, const QVariantMap &fields, const QDateTime &now)
 {
-    QVariantMap json = fields;
-    json.insert(QStringLiteral("id"), id);
-    return fromJson(json, now);
+    return readSettlement(PaperReader(fields, QStringLiteral("PendingSettlement")), id, now);
 }
 
 QVariantMap PendingSettlement::toDocument() const
@@ -223,7 +233,7 @@ QString PendingSettlement::toString() const
 
 LeaderboardEntry LeaderboardEntry::fromDocument(const QString &id, const QVariantMap &fields, const QDateTime &now)
 {
-    const PaperReader read(fields, "LeaderboardEntry");
+    const PaperReader read(fields, QStringLiteral("LeaderboardEntry"));
     LeaderboardEntry e;
     e.userId = id;
     e.displayName = read.requiredText(QStringLiteral("displayName"));
@@ -261,7 +271,7 @@ QString LeaderboardEntry::toString() const
 
 PaperWatchlistItem PaperWatchlistItem::fromDocument(const QString &id, const QVariantMap &fields, const QDateTime &now)
 {
-    const PaperReader read(fields, "PaperWatchlistItem");
+    const PaperReader read(fields, QStringLiteral("PaperWatchlistItem"));
     return PaperWatchlistItem {
         id, read.requiredText(QStringLiteral("symbol")), read.date(QStringLiteral("addedAt"), now)};
 }

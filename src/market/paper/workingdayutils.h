@@ -12,6 +12,10 @@ namespace WorkingDayUtils {
 
 // The Nepal day of an instant.
 QDate nepalDay(const QDateTime &instant);
+// Its "yyyy-MM-dd" key.
+QString nepalDayKey(const QDateTime &instant);
+// A day's "yyyy-MM-dd" key.
+QString dayKey(const QDate &day);
 // The start (00:00 Nepal time) of a Nepal day, as an instant.
 QDateTime startOfNepalDay(const QDate &day);
 // The settlement day of a trade, two working days on, at its start.

@@ -8,6 +8,7 @@
 #include <QTimeZone>
 
 #include <stdexcept>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,42 @@ TEST(PaperSummary, FiguresOfThePortfolioHoldingsAndPendingBuys)
 
     EXPECT_EQ(computeSummary(std::nullopt, priced, {buy}), PaperTradingSummary {});
     EXPECT_EQ(computeSummary(p, {}, {}).pnLPercentage, Decimal()) << "no division by zero";
+}
+
+TEST(PaperSettlementRows, EachNepalDayReadOnce_RowsAndGroupsAgree)
+{
+    // Thursday 2025-01-09, 14:00 Nepal time.
+    const QDateTime now = QDateTime(QDate(2025, 1, 9), QTime(14, 0), QTimeZone(20700)).toUTC();
+    const auto due = [](int day) { return QDateTime(QDate(2025, 1, day), QTime(0, 0), QTimeZone(20700)).toUTC(); };
+    QList<PendingSettlement> list;
+    for (const auto &[day, type, net] :
+        {std::tuple {12, TransactionType::Buy, "5043.75"}, std::tuple {10, TransactionType::Sell, "5877.50"},
+            std::tuple {12, TransactionType::Sell, "100"}, std::tuple {9, TransactionType::Buy, "135.015"}}) {
+        PendingSettlement s;
+        s.id = QStringLiteral("s%1").arg(list.size());
+        s.type = type;
+        s.settlementDate = due(day);
+        s.netAmount = num(net);
+        list.append(s);
+    }
+    const QList<PendingSettlementRow> rows = PendingSettlementRow::listOf(list, now);
+    ASSERT_EQ(rows.size(), list.size());
+    for (qsizetype i = 0; i < list.size(); ++i)
+        EXPECT_EQ(rows[i], PendingSettlementRow::of(list[i], now)) << i;
+    EXPECT_EQ(rows[0].dayLabel, QStringLiteral("Sun, Jan 12"));
+    EXPECT_EQ(rows[0].countdownText, QStringLiteral("T+2"));
+
+    const QList<SettlementDayRow> days = PendingSettlementsNotifier::groupByDay(list, now);
+    QStringList seen;
+    for (const SettlementDayRow &d : days)
+        seen << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(d.dayKey, d.countdownText)
+                    .arg(d.count)
+                    .arg(d.buyAmount)
+                    .arg(d.sellAmount);
+    EXPECT_EQ(seen,
+        (QStringList {QStringLiteral("2025-01-09 Today 1 135.015 0"), QStringLiteral("2025-01-10 T+1 1 0 5877.5"),
+            QStringLiteral("2025-01-12 T+2 2 5043.75 100")}));
 }
 
 TEST(PaperMarketOpen, TheSummaryDecides_ElseTheClocksTradingHours)

@@ -72,5 +72,15 @@ TEST(WorkingDayUtils, WorkingDaysBetween_CountsDaysAfterTheFirst_WithoutSaturday
     EXPECT_EQ(WorkingDayUtils::workingDaysBetween(QDate(2025, 1, 5), QDate(2025, 1, 19)), 12);
 }
 
+TEST(WorkingDayUtils, DayKey_IsTheIsoDate_AndTheNepalDayOfAnInstant)
+{
+    for (const QDate &day : {QDate(2025, 1, 5), QDate(2024, 12, 31), QDate(999, 3, 7), QDate(2000, 2, 29)})
+        EXPECT_EQ(WorkingDayUtils::dayKey(day), day.toString(Qt::ISODate));
+    EXPECT_EQ(WorkingDayUtils::dayKey(QDate()), QString());
+    // 18:30 UTC on the 4th is 00:15 on the 5th in Nepal.
+    EXPECT_EQ(WorkingDayUtils::nepalDayKey(QDateTime(QDate(2025, 1, 4), QTime(18, 30), QTimeZone::utc())),
+        QStringLiteral("2025-01-05"));
+}
+
 } // namespace
 } // namespace tessaron
