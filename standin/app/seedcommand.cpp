@@ -107,7 +107,7 @@ bool seedDocuments(
 #ifdef TESSARON_STANDIN_WITH_PORTFOLIOS
     // The demo user's portfolios, priced from the market the server serves.
     MarketData market(MarketOptions().seed, QDate(2025, 12, 31));
-    const DemoLedger ledger = demoLedger(market);
+    const DemoLedger ledger = demoLedger(market, clock.now());
     const QString root = QStringLiteral("projects/%1/databases/(default)/documents").arg(options.projectId);
     for (const DemoAccount &account : accounts) {
         if (!account.admin && !seedDemoLedger(store, root, account.uid, ledger))

@@ -19,6 +19,8 @@ public:
         int status = 503;
         int delayMs = 0;
         int remaining = 1;
+        // Drop: serve the request first, then lose its answer.
+        bool after = false;
         // A failure's own body, sent as text/html (a firewall's page);
         // none gives the usual JSON error.
         std::optional<QByteArray> body;

@@ -162,7 +162,9 @@ void Server::dispatch(Request request, Responder responder)
             self->m_delays.erase(id);
             if (!pending->second.isOpen())
                 return;
-            if (self->m_faults.take(FaultInjector::Kind::Drop, pending->first.path)) {
+            if (const auto drop = self->m_faults.take(FaultInjector::Kind::Drop, pending->first.path)) {
+                if (drop->after)
+                    self->route(std::move(pending->first), Responder()); // served; its answer goes nowhere
                 pending->second.drop();
                 return;
             }
@@ -174,7 +176,9 @@ void Server::dispatch(Request request, Responder responder)
         });
         return;
     }
-    if (m_faults.take(FaultInjector::Kind::Drop, request.path)) {
+    if (const auto drop = m_faults.take(FaultInjector::Kind::Drop, request.path)) {
+        if (drop->after)
+            route(std::move(request), Responder()); // served; its answer goes nowhere
         responder.drop();
         return;
     }
@@ -265,6 +269,7 @@ Response Server::addFaultRule(const Request &request, FaultInjector::Kind kind)
     rule.status = body->value(QStringLiteral("status")).toInt(503);
     rule.delayMs = body->value(QStringLiteral("ms")).toInt(0);
     rule.remaining = body->value(QStringLiteral("count")).toInt(1);
+    rule.after = body->value(QStringLiteral("after")).toBool(false);
     if (const QJsonValue page = body->value(QStringLiteral("body")); page.isString())
         rule.body = page.toString().toUtf8();
     if (!rule.pathPrefix.startsWith(QLatin1Char('/')))

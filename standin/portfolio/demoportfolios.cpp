@@ -3,6 +3,7 @@
 #include "core/firebase/timestamp.h"
 #include "market/models/commissionutils.h"
 #include "market/models/holdingrules.h"
+#include "market/paper/workingdayutils.h"
 #include "standin/firestore/documentstore.h"
 #include "standin/firestore/valuecodec.h"
 #include "standin/market/marketdata.h"
@@ -39,11 +40,53 @@ class LedgerBuilder {
 public:
     explicit LedgerBuilder(MarketData &market) : m_market(market) { }
 
-    // The close of the security on the trading day on or after `date`, in rupees.
+    // The close of the security on the trading day on or after `date` (the
+    // last day the market has for a later one), in rupees.
     Decimal close(int security, QDate date)
     {
-        const int day = m_market.dayIndex(tradingDayFrom(date));
-        return whole(m_market.bars(security).at(std::size_t(day)).close) / whole(10);
+        const auto &bars = m_market.bars(security);
+        int day = m_market.dayIndex(tradingDayFrom(date));
+        if (day < 0 || std::size_t(day) >= bars.size())
+            day = int(bars.size()) - 1;
+        return whole(bars.at(std::size_t(day)).close) / whole(10);
+    }
+
+    // A paper order: its transaction and its settlement record share the id;
+    // fees are charged unrounded, as the paper store charges them.
+    PendingSettlement &paperOrder(const QString &portfolioId, int security, TransactionType type, qint64 units,
+        const QDateTime &placed, Decimal price, Decimal wacc = {})
+    {
+        const Decimal amount = whole(units) * price;
+        Decimal profit = amount - whole(units) * wacc;
+        if (profit < Decimal())
+            profit = Decimal();
+        const CommissionBreakdown charges = type == TransactionType::Buy
+            ? CommissionUtils::calculateBuyCommission(amount)
+            : CommissionUtils::calculateSellCommission(amount, SellTerms {profit, false, false});
+        StockTransaction &transaction
+            = add(portfolioId, security, type, whole(units), price, WorkingDayUtils::nepalDay(placed));
+        transaction.date = placed;
+        transaction.commission = charges.total;
+        transaction.reason = QStringLiteral("T+2 Settlement pending");
+        PendingSettlement order;
+        order.id = transaction.id;
+        order.portfolioId = portfolioId;
+        order.symbol = transaction.symbol;
+        order.stockName = m_market.universe().securities().at(std::size_t(security)).companyName;
+        order.type = type;
+        order.units = whole(units);
+        order.price = price;
+        order.tradeDate = placed;
+        order.settlementDate = WorkingDayUtils::calculateSettlementDate(placed);
+        order.brokerage = charges.brokerage;
+        order.sebonFee = charges.sebonFee;
+        order.dpCharge = charges.dpCharge;
+        order.capitalGainsTax = charges.cgt;
+        order.totalFees = charges.total;
+        order.netAmount = charges.netAmount();
+        order.wacc = type == TransactionType::Sell ? wacc : Decimal();
+        ledger.paperSettlements.append(order);
+        return ledger.paperSettlements.last();
     }
 
     QString symbol(int security) const { return m_market.universe().securities().at(std::size_t(security)).symbol; }
@@ -129,7 +172,7 @@ QJsonObject typedValue(const QVariant &value)
 
 } // namespace
 
-DemoLedger demoLedger(MarketData &market)
+DemoLedger demoLedger(MarketData &market, const QDateTime &seededAt)
 {
     LedgerBuilder builder(market);
     const MarketUniverse &universe = market.universe();
@@ -161,8 +204,91 @@ DemoLedger demoLedger(MarketData &market)
     builder.buy(longTerm.id, insurer, 200, QDate(2025, 1, 19));
     builder.buy(longTerm.id, finance, 40, QDate(2025, 4, 27));
 
-    const StockTransaction &practice = builder.buy(paper.id, hotel, 100, QDate(2025, 5, 11));
-    paper.virtualBalance = paper.virtualCapital - (practice.units * practice.price + practice.commission);
+    // Paper orders settled in 2025, then one due on the seeding day and one
+    // placed on it.
+    const auto settledOrder = [&](int security, TransactionType type, qint64 units, QDate day, Decimal wacc = {}) {
+        PendingSettlement &order = builder.paperOrder(
+            paper.id, security, type, units, closeTime(tradingDayFrom(day)), builder.close(security, day), wacc);
+        order.status = SettlementStatus::Settled;
+    };
+    settledOrder(hotel, TransactionType::Buy, 100, QDate(2025, 5, 11));
+    settledOrder(bank, TransactionType::Buy, 50, QDate(2025, 6, 1));
+    settledOrder(hydro, TransactionType::Buy, 200, QDate(2025, 7, 6));
+    const Decimal hydroCost = builder.close(hydro, QDate(2025, 7, 6));
+    settledOrder(hydro, TransactionType::Sell, 80, QDate(2025, 9, 14), hydroCost);
+    const QDate today = WorkingDayUtils::nepalDay(seededAt);
+    QDate dueToday = today.addDays(-2);
+    for (int back = 1; back <= 4; ++back) {
+        if (WorkingDayUtils::nepalDay(WorkingDayUtils::calculateSettlementDate(closeTime(today.addDays(-back))))
+            == today) {
+            dueToday = today.addDays(-back);
+            break;
+        }
+    }
+    builder.paperOrder(
+        paper.id, finance, TransactionType::Buy, 30, closeTime(dueToday), builder.close(finance, dueToday));
+    const QDateTime placedToday = std::min(seededAt, closeTime(today));
+    builder.paperOrder(paper.id, insurer, TransactionType::Buy, 20, placedToday, builder.close(insurer, today));
+
+    // The wallet: capital less every buy's net amount, plus settled sales.
+    paper.virtualBalance = paper.virtualCapital;
+    QMap<QString, PortfolioItem> paperHoldings;
+    QStringList paperOrder;
+    for (const PendingSettlement &order : builder.ledger.paperSettlements) {
+        if (order.type == TransactionType::Buy)
+            paper.virtualBalance -= order.netAmount;
+        else if (order.status == SettlementStatus::Settled)
+            paper.virtualBalance += order.netAmount;
+        if (order.status != SettlementStatus::Settled)
+            continue;
+        if (!paperHoldings.contains(order.symbol))
+            paperOrder.append(order.symbol);
+        PortfolioItem &held = paperHoldings[order.symbol];
+        held.symbol = order.symbol;
+        held.name = order.stockName;
+        held.portfolioId = paper.id;
+        if (order.type == TransactionType::Buy) {
+            const Decimal units = held.currentUnits + order.units;
+            held.wacc = (held.wacc * held.currentUnits + order.units * order.price) / units;
+            held.currentUnits = units;
+            held.investment = units * held.wacc;
+        } else {
+            held.currentUnits -= order.units;
+            held.soldUnits += order.units;
+            held.soldValue += order.units * order.price;
+            held.investment = held.wacc * held.currentUnits;
+        }
+    }
+    Decimal invested;
+    for (const QString &symbol : paperOrder) {
+        invested += paperHoldings.value(symbol).investment;
+        builder.ledger.holdings.append(paperHoldings.value(symbol));
+    }
+    builder.ledger.paperProfit = paper.virtualBalance + invested - paper.virtualCapital;
+    builder.ledger.paperTrades = int(builder.ledger.paperSettlements.size());
+
+    // Other traders: ties, a loss and one who has not traded in this run.
+    const char *const names[] = {"Aarav Sharma", "Sita Karki", "Bikash Thapa", "Nisha Gurung", "Ramesh Adhikari",
+        "Pooja Shrestha", "Anil Rai", "Kabita Magar", "Suman Tamang", "Rita Poudel", "Dipesh KC", "Manisha Basnet",
+        "Hari Bhandari", "Sarita Limbu", "Prakash Joshi", "Asmita Dahal", "Rajan Ghimire", "Sunita Bista",
+        "Bibek Khadka", "Laxmi Oli", "Nabin Lama", "Srijana Pandey", "Rohan Singh", "Gita Acharya", "Kiran Bhatta"};
+    const qint64 profits[] = {185000, 142500, 142500, 98000, 76250, 64000, 64000, 51500, 43000, 38750, 29000, 25500,
+        21000, 18250, 15000, 12000, 9500, 7250, 5000, 3000, 1500, 0, -4500, -12750, 40000};
+    for (int i = 0; i < 25; ++i) {
+        const Decimal profit = whole(profits[i]);
+        const Decimal capital = whole(i % 3 == 0 ? 1'000'000 : 500'000);
+        const bool idle = i == 24; // a new run: no trade yet
+        const bool hidden = i == 5;
+        builder.ledger.leaderboardRows.append({QStringLiteral("demo-trader-%1").arg(i + 1, 2, 10, QLatin1Char('0')),
+            {{QStringLiteral("displayName"),
+                 hidden ? QStringLiteral("Anonymous Trader") : QString::fromLatin1(names[i])},
+                {QStringLiteral("showName"), !hidden}, {QStringLiteral("totalProfit"), storedAmount(profit)},
+                {QStringLiteral("profitPercentage"), storedAmount(profit / capital * whole(100))},
+                {QStringLiteral("totalTrades"), qint64(idle ? 0 : 3 + i % 7)},
+                {QStringLiteral("initialCapital"), storedAmount(capital)},
+                {QStringLiteral("updatedAt"),
+                    QVariant::fromValue(Timestamp::fromDateTime(closeTime(QDate(2025, 12, 1).addDays(i))))}}});
+    }
 
     DemoLedger ledger = builder.ledger;
     ledger.portfolios = {main, longTerm, paper};
@@ -174,8 +300,14 @@ DemoLedger demoLedger(MarketData &market)
             order.append(key);
         groups[key].append(transaction);
     }
-    for (const auto &key : order)
-        ledger.holdings.append(*HoldingRules::rebuild(key.first, key.second, groups.value(key)));
+    for (const auto &key : order) {
+        if (key.first != paper.id)
+            ledger.holdings.append(*HoldingRules::rebuild(key.first, key.second, groups.value(key)));
+    }
+    std::stable_sort(
+        ledger.holdings.begin(), ledger.holdings.end(), [&](const PortfolioItem &a, const PortfolioItem &b) {
+            return (a.portfolioId == paper.id) < (b.portfolioId == paper.id);
+        });
     return ledger;
 }
 
@@ -196,9 +328,33 @@ bool seedDemoLedger(DocumentStore &store, const QString &databaseRoot, const QSt
         json.remove(QStringLiteral("id")); // a portfolio document never holds its id
         documents.append({user + QStringLiteral("/portfolios/") + portfolio.id, documentFields(json)});
     }
-    for (const StockTransaction &transaction : ledger.transactions)
-        documents.append(
-            {user + QStringLiteral("/transactions/") + transaction.id, documentFields(transaction.toJson())});
+    const QString paperId = QStringLiteral("demo-paper");
+    for (const StockTransaction &transaction : ledger.transactions) {
+        QVariantMap json = transaction.toJson();
+        if (transaction.portfolioId == paperId) {
+            // A paper order's transaction: no source, and its settlement's id.
+            json.remove(QStringLiteral("source"));
+            json.remove(QStringLiteral("cgtRate"));
+            json.remove(QStringLiteral("customWacc"));
+            json.insert(QStringLiteral("settlementId"), transaction.id);
+            json.insert(QStringLiteral("status"), QStringLiteral("pending"));
+        }
+        documents.append({user + QStringLiteral("/transactions/") + transaction.id, documentFields(json)});
+    }
+    for (const PendingSettlement &order : ledger.paperSettlements)
+        documents.append({user + QStringLiteral("/paper_settlements/") + order.id, documentFields(order.toDocument())});
+    for (const auto &[id, row] : ledger.leaderboardRows)
+        documents.append({QStringLiteral("paper_leaderboard/") + id, documentFields(row)});
+    const Decimal capital = ledger.portfolios.size() > 2 ? ledger.portfolios.at(2).virtualCapital : Decimal();
+    documents.append({QStringLiteral("paper_leaderboard/") + uid,
+        documentFields({{QStringLiteral("displayName"), QStringLiteral("Demo Trader")},
+            {QStringLiteral("showName"), true}, {QStringLiteral("totalProfit"), storedAmount(ledger.paperProfit)},
+            {QStringLiteral("profitPercentage"),
+                storedAmount(capital > Decimal() ? ledger.paperProfit / capital * whole(100) : Decimal())},
+            {QStringLiteral("totalTrades"), qint64(ledger.paperTrades)},
+            {QStringLiteral("initialCapital"), storedAmount(capital)},
+            {QStringLiteral("updatedAt"),
+                QVariant::fromValue(Timestamp::fromDateTime(closeTime(QDate(2025, 12, 1))))}})});
     for (const PortfolioItem &holding : ledger.holdings) {
         documents.append({user + QStringLiteral("/holdings/") + holding.portfolioId + QLatin1Char('_') + holding.symbol,
             documentFields(holding.toJson())});

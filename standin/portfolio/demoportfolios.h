@@ -1,6 +1,9 @@
 #pragma once
 
 #include "market/models/portfoliorecords.h"
+#include "market/paper/paperrecords.h"
+
+#include <QDateTime>
 
 #include <QJsonObject>
 #include <QList>
@@ -15,13 +18,24 @@ class MarketData;
 // one, with transactions dated on trading days at that day's close in the
 // seeded market (buys charged the exchange's fees, a partial sale, a bonus, a
 // cash dividend, an IPO allotment), and the classic holdings rebuilt from them.
+// The paper portfolio's orders are paper orders: each transaction names its
+// settlement record (the same id); settled buys and a sale make its holdings,
+// and two buys are pending, one due on the seeding day and one later. A public
+// leaderboard of 25 other traders goes with it.
 struct DemoLedger {
     QList<Portfolio> portfolios;
     QList<StockTransaction> transactions; // ids fixed, so seeding can repeat
     QList<PortfolioItem> holdings;
+    QList<PendingSettlement> paperSettlements;
+    // The demo user's own leaderboard figures.
+    Decimal paperProfit;
+    int paperTrades = 0;
+    // paper_leaderboard/<id> rows of other traders.
+    QList<std::pair<QString, QVariantMap>> leaderboardRows;
 };
 
-DemoLedger demoLedger(MarketData &market);
+// `seededAt` dates the pending paper orders.
+DemoLedger demoLedger(MarketData &market, const QDateTime &seededAt = QDateTime::currentDateTimeUtc());
 
 // A record's JSON form as document fields (typed values).
 QJsonObject documentFields(const QVariantMap &json);

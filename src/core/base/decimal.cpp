@@ -207,11 +207,18 @@ std::optional<Decimal> Decimal::fromDouble(double value)
 {
     if (!std::isfinite(value))
         return std::nullopt;
+    // A whole number below 2^53 is its own shortest text: no printing needed.
+    if (std::abs(value) < 9'007'199'254'740'992.0 && std::trunc(value) == value)
+        return fromInt(qint64(value));
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
     if (written.ec != std::errc())
         return std::nullopt;
-    const auto count = parseCount(QString::fromLatin1(buffer, written.ptr - buffer), true);
+    // Widened in place: a heap string per number costs more than the parse.
+    char16_t wide[sizeof buffer];
+    const qsizetype length = written.ptr - buffer;
+    std::copy(buffer, written.ptr, wide);
+    const auto count = parseCount(QStringView(wide, length), true);
     if (!count)
         return std::nullopt;
     return fromCount(*count);

@@ -25,6 +25,8 @@ public:
 
     // "Mon, Jan 5" for a valid "yyyy-MM-dd" day key; nothing otherwise.
     static std::optional<QString> dayLabel(const QString &dayKey);
+    // The same label of a valid date.
+    static QString day(const QDate &date);
 
     // Nepal date and time to the nearest minute: "Mon, Jan 5, 9:05 AM".
     static QString label(const QDateTime &instant);
@@ -32,9 +34,6 @@ public:
     // The UTC instant of a backend time text: ISO-8601 with its own zone, or
     // bare Nepal wall time ("2025-01-05 10:30:00"). Nothing when unreadable.
     static std::optional<QDateTime> parse(const QString &text);
-
-private:
-    static QString day(const QDate &date);
 };
 
 } // namespace tessaron

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <utility>
 
 namespace tessaron {
 
@@ -47,7 +48,8 @@ bool isNumber(const QVariant &value)
 // Reads of one document, naming the record's class in every failure.
 class RecordReader {
 public:
-    RecordReader(const QVariantMap &json, const char *record) : m_json(json), m_record(QString::fromLatin1(record)) { }
+    // record: a literal (QStringLiteral), so that no read allocates its name.
+    RecordReader(const QVariantMap &json, QString record) : m_json(json), m_record(std::move(record)) { }
 
     [[noreturn]] void fail(const QString &key, const QString &reason) const
     {
@@ -98,9 +100,10 @@ public:
 
     Decimal requiredNumber(const QString &key) const
     {
-        if (isAbsent(value(key)))
+        const auto number = optionalNumber(key);
+        if (!number)
             fail(key, QStringLiteral("required"));
-        return *optionalNumber(key);
+        return *number;
     }
 
     Decimal number(const QString &key, Decimal fallback = {}) const { return optionalNumber(key).value_or(fallback); }
@@ -233,7 +236,7 @@ QDateTime readRecordDate(const QVariant &value, const QDateTime &now, const QStr
 
 Portfolio Portfolio::fromJson(const QVariantMap &json, const QDateTime &now)
 {
-    const RecordReader read(json, "_Portfolio");
+    const RecordReader read(json, QStringLiteral("_Portfolio"));
     Portfolio p;
     p.id = read.requiredText(QStringLiteral("id"));
     p.name = read.requiredText(QStringLiteral("name"));
@@ -290,13 +293,13 @@ Decimal StockTransaction::defaultCgtRate()
 
 StockTransaction StockTransaction::fromJson(const QVariantMap &json, const QDateTime &now)
 {
-    const RecordReader read(json, "_StockTransaction");
+    const RecordReader read(json, QStringLiteral("_StockTransaction"));
     return fromDocument(read.requiredText(QStringLiteral("id")), json, now);
 }
 
 StockTransaction StockTransaction::fromDocument(const QString &id, const QVariantMap &json, const QDateTime &now)
 {
-    const RecordReader read(json, "_StockTransaction");
+    const RecordReader read(json, QStringLiteral("_StockTransaction"));
     StockTransaction t;
     t.id = id;
     t.symbol = read.requiredText(QStringLiteral("symbol"));
@@ -353,7 +356,7 @@ StockTransaction StockTransaction::withId(const QString &newId) const
 
 PortfolioItem PortfolioItem::fromJson(const QVariantMap &json)
 {
-    const RecordReader read(json, "_PortfolioItem");
+    const RecordReader read(json, QStringLiteral("_PortfolioItem"));
     PortfolioItem item;
     item.symbol = read.requiredText(QStringLiteral("symbol"));
     item.name = read.requiredText(QStringLiteral("name"));

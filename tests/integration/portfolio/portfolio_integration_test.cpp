@@ -154,7 +154,9 @@ TEST_F(PortfolioIntegrationTest, SeededDemoPortfolios_HoldTheirHandWorkedTotals)
     EXPECT_EQ(figures(ipo), texts({"10", "0", "1000", "100", "0", "0", "0"}));
 
     // The seeded holdings are the app's own rebuild: a sync changes nothing.
-    for (const char *id : {"demo-main", "demo-long", "demo-paper"})
+    // (The paper portfolio's holdings are its settled orders at their prices,
+    // by the paper store's rule, not a rebuild of its transactions.)
+    for (const char *id : {"demo-main", "demo-long"})
         EXPECT_EQ(test::waitFor(repo->syncHoldingsFromTransactions(QString::fromLatin1(id))), 0) << id;
 }
 

@@ -42,6 +42,8 @@ TEST_F(DemoPortfolios, TradesAtTheSessionsCloseWithTheExchangesFees)
     for (const StockTransaction &t : ledger.transactions) {
         SCOPED_TRACE(t.id.toStdString());
         ids.insert(t.id);
+        if (t.portfolioId == QLatin1String("demo-paper"))
+            continue; // paper orders: below
         const QDateTime nepal = t.date.toTimeZone(QTimeZone(20700));
         EXPECT_TRUE(MarketData::isTradingDay(nepal.date()));
         EXPECT_EQ(nepal.time(), QTime(15, 0));
@@ -66,6 +68,8 @@ TEST_F(DemoPortfolios, HoldTheKindsOfTransactionAPortfolioShows_AndHoldingsRebui
     QMap<TransactionType, int> kinds;
     bool ipo = false;
     for (const StockTransaction &t : ledger.transactions) {
+        if (t.portfolioId == QLatin1String("demo-paper"))
+            continue;
         kinds[t.type] += 1;
         ipo = ipo || t.source == TransactionSource::Ipo;
     }
@@ -80,17 +84,29 @@ TEST_F(DemoPortfolios, HoldTheKindsOfTransactionAPortfolioShows_AndHoldingsRebui
     EXPECT_FALSE(ledger.portfolios.at(1).isDefault);
     const Portfolio &paper = ledger.portfolios.at(2);
     EXPECT_EQ(paper.type, PortfolioType::Paper);
-    Decimal spent;
-    for (const StockTransaction &t : ledger.transactions) {
-        if (t.portfolioId == paper.id)
-            spent += t.units * t.price + t.commission;
+    // The wallet: capital less every paper buy's net amount, plus the
+    // settled sales' net amounts; each order's transaction names its record.
+    Decimal wallet = paper.virtualCapital;
+    int pending = 0;
+    for (const PendingSettlement &order : ledger.paperSettlements) {
+        if (order.type == TransactionType::Buy)
+            wallet -= order.units * order.price + order.totalFees;
+        else if (order.status == SettlementStatus::Settled)
+            wallet += order.units * order.price - order.totalFees;
+        pending += order.status == SettlementStatus::Pending ? 1 : 0;
+        EXPECT_TRUE(std::any_of(ledger.transactions.begin(), ledger.transactions.end(),
+            [&](const StockTransaction &t) { return t.id == order.id && t.commission == order.totalFees; }));
     }
-    EXPECT_EQ(paper.virtualBalance, paper.virtualCapital - spent);
+    EXPECT_EQ(paper.virtualBalance, wallet);
+    EXPECT_EQ(pending, 2) << "one due on the seeding day, one later";
+    EXPECT_EQ(ledger.leaderboardRows.size(), 25);
 
     // The partly sold holding: 100 + 50 bought, 60 sold, 15 bonus.
     const StockTransaction &sale = *std::find_if(ledger.transactions.begin(), ledger.transactions.end(),
         [](const StockTransaction &t) { return t.type == TransactionType::Sell; });
     for (const PortfolioItem &holding : ledger.holdings) {
+        if (holding.portfolioId == paper.id)
+            continue; // settled paper orders, at prices without fees
         QList<StockTransaction> own;
         for (const StockTransaction &t : ledger.transactions) {
             if (t.portfolioId == holding.portfolioId && t.symbol == holding.symbol)
@@ -103,7 +119,20 @@ TEST_F(DemoPortfolios, HoldTheKindsOfTransactionAPortfolioShows_AndHoldingsRebui
             EXPECT_EQ(holding.dividend, num("450"));
         }
     }
-    EXPECT_EQ(ledger.holdings.size(), 5);
+    // Four real holdings and the paper one's three settled symbols, the
+    // sold-down one at its cost per unit.
+    EXPECT_EQ(ledger.holdings.size(), 7);
+    int paperHeld = 0;
+    for (const PortfolioItem &holding : ledger.holdings) {
+        if (holding.portfolioId != paper.id)
+            continue;
+        ++paperHeld;
+        EXPECT_EQ(holding.investment, holding.currentUnits * holding.wacc);
+        if (holding.soldUnits > Decimal()) {
+            EXPECT_EQ(holding.currentUnits, num("120"));
+        }
+    }
+    EXPECT_EQ(paperHeld, 3);
 }
 
 TEST_F(DemoPortfolios, SeedingWritesEachDocumentOnce_AndRepeatsChangeNothing)

@@ -1,0 +1,182 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.Routing
+import Tessaron.PaperTrading
+
+// "/paper-history": every paper order of the run, grouped by its Nepal day,
+// newest day first, with the gross value of each.
+Item {
+    id: page
+    objectName: "paperHistoryPage"
+
+    property var router: null
+    readonly property var activeRouter: router ? router : appRouter.value
+    readonly property var transactions: transactionsWatch.value
+    readonly property int count: transactions ? transactions.rows.count : 0
+    readonly property string bodyState: {
+        if (!transactions || (transactions.loading && count === 0))
+            return "loading"
+        if (transactions.error !== "" && count === 0)
+            return "error"
+        return count === 0 ? "empty" : "list"
+    }
+
+    PaperTransactionsWatch { id: transactionsWatch }
+    AppRouterWatch { id: appRouter }
+
+    // How many orders fall on a Nepal day, by its key.
+    function countOf(key) {
+        let n = 0
+        for (let i = 0; i < count; ++i)
+            if (transactions.rows.get(i).dayKey === key)
+                ++n
+        return n
+    }
+
+    Rectangle { anchors.fill: parent; color: AppColors.background }
+
+    CustomAppBar { id: bar; width: parent.width; title: "Transaction History"; toolbarHeight: 56; router: page.activeRouter }
+
+    Item {
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+
+        BusyIndicator { anchors.centerIn: parent; visible: page.bodyState === "loading"; running: visible }
+        Column {
+            objectName: "errorState"
+            anchors.centerIn: parent
+            visible: page.bodyState === "error"
+            spacing: 10
+            AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "alert-circle"; size: 48; color: AppColors.loss }
+            AppText { anchors.horizontalCenter: parent.horizontalCenter; style: AppTextStyle.text16SemiBold; text: "Failed to load history" }
+            PaperButton { objectName: "retryButton"; anchors.horizontalCenter: parent.horizontalCenter; outlined: true; border.width: activeFocus ? 1 : 0; tone: AppColors.violet; label: "Retry"; onClicked: page.transactions.refresh() }
+        }
+        PaperEmptyState {
+            objectName: "emptyState"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 400)
+            visible: page.bodyState === "empty"
+            icon: "history"
+            iconSize: 72
+            title: "No transactions yet"
+            message: "Your buy and sell orders will appear here"
+        }
+
+        AppRefreshIndicator {
+            anchors.fill: parent
+            visible: page.bodyState === "list"
+            refreshAction: () => {
+                if (page.transactions)
+                    page.transactions.refresh()
+                return Promise.resolve()
+            }
+            ListView {
+                id: list
+                objectName: "historyList"
+                anchors.fill: parent
+                clip: true
+                boundsBehavior: Flickable.DragOverBounds
+                ScrollBar.vertical: ScrollBar {}
+                topMargin: 8
+                bottomMargin: 24
+                spacing: 8
+                model: page.bodyState === "list" ? page.transactions.rows : null
+                // The provider lists newest first, so a day's orders are adjacent.
+                section.property: "dayKey"
+                section.delegate: Item {
+                    id: header
+                    required property string section
+                    readonly property var first: page.transactions ? page.transactions.rows.get(firstIndex()) : null
+                    function firstIndex() {
+                        for (let i = 0; i < page.count; ++i)
+                            if (page.transactions.rows.get(i).dayKey === section)
+                                return i
+                        return 0
+                    }
+                    objectName: "historyDay_" + section
+                    width: list.width
+                    height: 44
+                    Row {
+                        x: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 10
+                        Rectangle {
+                            width: dayText.implicitWidth + 16
+                            height: 24
+                            radius: 12
+                            color: AppColors.withOpacityFactor(AppColors.violet, 0.15)
+                            AppText { id: dayText; objectName: "dayKeyText"; anchors.centerIn: parent; style: AppTextStyle.text12SemiBold; color: AppColors.violet; text: header.first ? PaperText.dayKey(header.first.date) : "" }
+                        }
+                        AppText { objectName: "dayTrades"; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text12Regular; color: AppColors.textSecondary; text: page.countOf(header.section) + " trades" }
+                    }
+                }
+                delegate: Rectangle {
+                    id: tile
+                    required property string symbol
+                    required property string type
+                    required property double units
+                    required property double price
+                    required property double amount
+                    required property var date
+                    readonly property bool isBuy: type === "buy"
+                    readonly property color tone: isBuy ? AppColors.gain : AppColors.loss
+                    objectName: "historyTile_" + symbol
+                    x: 16
+                    width: list.width - 32
+                    height: 70
+                    radius: 12
+                    color: AppColors.card
+                    border.width: 1
+                    border.color: AppColors.border
+                    Rectangle {
+                        id: sideTile
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 40
+                        height: 40
+                        radius: 10
+                        color: AppColors.withOpacityFactor(tile.tone, 0.12)
+                        AppIcon { anchors.centerIn: parent; name: tile.isBuy ? "arrow-down-right" : "arrow-up-right"; size: 20; color: tile.tone }
+                    }
+                    Column {
+                        anchors.left: sideTile.right
+                        anchors.leftMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 1
+                        Row {
+                            spacing: 6
+                            AppText { style: AppTextStyle.text14Bold; textFormat: Text.PlainText; text: tile.symbol }
+                            Rectangle {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: sideText.implicitWidth + 10
+                                height: 18
+                                radius: 4
+                                color: AppColors.withOpacityFactor(tile.tone, 0.15)
+                                AppText { id: sideText; anchors.centerIn: parent; style: AppTextStyle.text10Bold; color: tile.tone; text: tile.isBuy ? "BUY" : "SELL" }
+                            }
+                        }
+                        AppText { objectName: "unitsLine"; style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: PaperFormat.fixed(tile.units, 0) + " units @ Rs. " + PaperFormat.fixed(tile.price, 2) }
+                        AppText { objectName: "timeLine"; style: AppTextStyle.text10Regular; color: AppColors.textTertiary; text: PaperText.clockTime(tile.date) }
+                    }
+                    Column {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 2
+                        AppText { objectName: "amountLine"; anchors.right: parent.right; style: AppTextStyle.text14Bold; color: tile.tone; text: (tile.isBuy ? "-" : "+") + "Rs. " + PaperText.indianPaise(tile.amount) }
+                        Row {
+                            anchors.right: parent.right
+                            spacing: 3
+                            AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "wallet"; size: 11; color: tile.tone }
+                            AppText { style: AppTextStyle.text10Regular; color: tile.tone; text: "Wallet" }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

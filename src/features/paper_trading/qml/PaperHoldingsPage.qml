@@ -1,0 +1,300 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.Routing
+import Tessaron.SnackBar
+import Tessaron.PaperTrading
+
+// "/paper-holdings": the priced paper holdings under a summary header, in
+// whole rupees; a card sells through the action dialog and the trade sheet
+// on the market-open flag of the build that drew it.
+Item {
+    id: page
+    objectName: "paperHoldingsPage"
+
+    property var router: null
+    readonly property var activeRouter: router ? router : appRouter.value
+    readonly property var priced: pricedWatch.value
+    readonly property var summaryView: summaryWatch.value
+    readonly property bool marketOpen: marketWatch.value ? marketWatch.value.isOpen : false
+    readonly property double balance: portfolioWatch.value && portfolioWatch.value.present ? portfolioWatch.value.portfolio.virtualBalance : 0
+    readonly property color green: AppColors.brandGreen
+    readonly property var life: ({ alive: true })
+    Component.onDestruction: life.alive = false
+    readonly property string bodyState: {
+        if (!priced || (priced.loading && priced.error === ""))
+            return "loading"
+        if (priced.error !== "")
+            return "error"
+        return priced.isEmpty ? "empty" : "content"
+    }
+
+    PaperPricedHoldingsWatch { id: pricedWatch }
+    PaperSummaryWatch { id: summaryWatch }
+    PaperPortfolioWatch { id: portfolioWatch }
+    PaperHoldingsWatch { id: holdingsWatch }
+    PaperMarketWatch { id: marketWatch }
+    PaperTradingActionsWatch { id: actionsWatch }
+    AppRouterWatch { id: appRouter }
+    PaperFlows { id: flows }
+
+    Component { id: actionDialog; StockActionDialog {} }
+    Component { id: tradeSheet; PaperTradeSheet {} }
+
+    function rupees(value) { return "Rs. " + PaperFormat.indian(value, 0) }
+    function signedRupees(value) { return (PaperFormat.sign(value, 0) >= 0 ? "+" : "") + rupees(value) }
+    function sellFlow(holding, openAtBuild) {
+        const life = page.life
+        actionDialog.createObject(page, { holding: holding, isMarketOpen: openAtBuild }).present().then(action => {
+            if (!life.alive)
+                return
+            if (action === "viewDetail") {
+                if (page.activeRouter)
+                    page.activeRouter.pushLocation(RouteLocations.stockDetail(holding.symbol))
+                return
+            }
+            if (action !== "sell" || !openAtBuild)
+                return
+            const rows = flows.rowsOf(page.priced ? page.priced.rows : null)
+            return tradeSheet.createObject(page, { tradeType: "sell", holdings: rows, availableBalance: page.balance, holding: holding })
+                .present().then(order => {
+                    if (!life.alive || !order)
+                        return
+                    return actionsWatch.value.sell(order.stockName, order.symbol, order.price, order.quantity, order.wacc)
+                        .then(result => {
+                            if (!life.alive)
+                                return
+                            if (result.ok)
+                                SnackBar.showSnackBar(page, PaperFormat.orderPlacedText("sell", order.quantity, order.symbol))
+                            else
+                                SnackBar.showErrorSnackBar(page, "Error: " + result.error)
+                        })
+                })
+        })
+    }
+
+    Rectangle { anchors.fill: parent; color: AppColors.background }
+
+    CustomAppBar { id: bar; width: parent.width; title: "My Holdings"; toolbarHeight: 56; router: page.activeRouter }
+
+    Item {
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+
+        BusyIndicator { anchors.centerIn: parent; visible: page.bodyState === "loading"; running: visible }
+        Column {
+            objectName: "errorState"
+            anchors.centerIn: parent
+            visible: page.bodyState === "error"
+            spacing: 10
+            AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "alert-circle"; size: 48; color: AppColors.loss }
+            AppText { anchors.horizontalCenter: parent.horizontalCenter; style: AppTextStyle.text16SemiBold; text: "Failed to load holdings" }
+            PaperButton { objectName: "retryButton"; anchors.horizontalCenter: parent.horizontalCenter; outlined: true; border.width: activeFocus ? 1 : 0; tone: page.green; label: "Retry"; onClicked: holdingsWatch.value.refresh() }
+        }
+        PaperEmptyState {
+            objectName: "emptyState"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 400)
+            visible: page.bodyState === "empty"
+            icon: "briefcase"
+            iconSize: 72
+            title: "No holdings yet"
+            message: "Buy some stocks to start building your paper portfolio"
+        }
+
+        AppRefreshIndicator {
+            anchors.fill: parent
+            visible: page.bodyState === "content"
+            refreshAction: () => {
+                if (holdingsWatch.value)
+                    holdingsWatch.value.refresh()
+                return Promise.resolve()
+            }
+            ListView {
+                id: list
+                objectName: "holdingsList"
+                anchors.fill: parent
+                clip: true
+                boundsBehavior: Flickable.DragOverBounds
+                ScrollBar.vertical: ScrollBar {}
+                topMargin: 16
+                bottomMargin: 24
+                spacing: 10
+                model: page.bodyState === "content" ? page.priced.rows : null
+                header: Item {
+                    width: list.width
+                    height: header.height + 14
+                    SummaryHeader {
+                        id: header
+                        x: 16
+                        width: parent.width - 32
+                        summary: page.summaryView && page.summaryView.hasValue ? page.summaryView.summary : null
+                    }
+                }
+                delegate: HoldingCard {
+                    required property int index
+                    x: 16
+                    width: list.width - 32
+                    row: page.priced.rows.get(index)
+                    openAtBuild: page.marketOpen
+                }
+            }
+        }
+    }
+
+    component MiniStat: Column {
+        property string label
+        property string value
+        property color valueColor: AppColors.textPrimary
+        spacing: 2
+        AppText { style: AppTextStyle.text10Regular; color: AppColors.textSecondary; text: parent.label }
+        AppText { width: parent.width; elide: Text.ElideRight; style: AppTextStyle.text13Bold; color: parent.valueColor; text: parent.value }
+    }
+
+    component SummaryHeader: Rectangle {
+        id: summaryHeader
+        property var summary: null
+        function figure(name) { return summary ? summary[name] : 0 }
+        readonly property double profit: figure("totalPnL")
+        readonly property bool up: PaperFormat.sign(profit, 0) >= 0
+        readonly property color tone: up ? AppColors.gain : AppColors.loss
+        readonly property double today: figure("todaysGain")
+        objectName: "holdingsSummary"
+        height: headerColumn.implicitHeight + 28
+        radius: 14
+        color: AppColors.card
+        border.width: 1
+        border.color: AppColors.border
+        Column {
+            id: headerColumn
+            x: 14
+            y: 14
+            width: parent.width - 28
+            spacing: 14
+            Item {
+                width: parent.width
+                height: 52
+                Column {
+                    AppText { style: AppTextStyle.text12Regular; color: AppColors.textSecondary; text: "Total Value" }
+                    AppText { objectName: "totalValue"; style: AppTextStyle.text24Bold; text: page.rupees(summaryHeader.figure("currentWorth")) }
+                }
+                Rectangle {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: badge.implicitWidth + 16
+                    height: badge.implicitHeight + 10
+                    radius: 10
+                    color: AppColors.withOpacityFactor(summaryHeader.tone, 0.12)
+                    Column {
+                        id: badge
+                        anchors.centerIn: parent
+                        AppText {
+                            objectName: "badgePercent"
+                            anchors.right: parent.right
+                            style: AppTextStyle.text14Bold
+                            color: summaryHeader.tone
+                            text: (summaryHeader.up ? "+" : "") + PaperFormat.fixed(summaryHeader.figure("pnLPercentage"), 1) + "%"
+                        }
+                        AppText {
+                            objectName: "badgeAmount"
+                            anchors.right: parent.right
+                            style: AppTextStyle.text11Medium
+                            color: summaryHeader.tone
+                            text: page.signedRupees(summaryHeader.profit)
+                        }
+                    }
+                }
+            }
+            Row {
+                width: parent.width
+                MiniStat { width: parent.width / 3; label: "Invested"; value: page.rupees(summaryHeader.figure("totalInvested")) }
+                MiniStat {
+                    objectName: "todayStat"
+                    width: parent.width / 3
+                    label: "Today's Gain"
+                    valueColor: PaperFormat.sign(summaryHeader.today, 0) >= 0 ? AppColors.gain : AppColors.loss
+                    value: page.signedRupees(summaryHeader.today)
+                }
+                MiniStat { width: parent.width / 3; label: "Holdings"; value: summaryHeader.figure("holdingsCount") + " stocks" }
+            }
+        }
+    }
+
+    component StripValue: Column {
+        property string label
+        property string value
+        property color valueColor: AppColors.textPrimary
+        spacing: 2
+        AppText { style: AppTextStyle.text10Regular; color: AppColors.textSecondary; text: parent.label }
+        AppText { style: AppTextStyle.text12Bold; color: parent.valueColor; text: parent.value }
+    }
+
+    component HoldingCard: Rectangle {
+        id: holdingCard
+        property var row: null
+        property bool openAtBuild: false
+        readonly property color profitColor: PaperFormat.sign(row.estimatedGainLoss, 0) >= 0 ? AppColors.gain : AppColors.loss
+        readonly property color todayColor: PaperFormat.sign(row.todaysGain, 0) >= 0 ? AppColors.gain : AppColors.loss
+        objectName: "holdingCard_" + row.symbol
+        height: 128
+        radius: 14
+        color: AppColors.card
+        border.width: activeFocus ? 2 : 1
+        border.color: activeFocus ? page.green : AppColors.border
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: row.symbol
+        Accessible.onPressAction: page.sellFlow(row, openAtBuild)
+        Keys.onSpacePressed: page.sellFlow(row, openAtBuild)
+        Keys.onReturnPressed: page.sellFlow(row, openAtBuild)
+        TapHandler { onTapped: page.sellFlow(holdingCard.row, holdingCard.openAtBuild) }
+        Rectangle {
+            id: avatar
+            x: 12
+            y: 12
+            width: 44
+            height: 44
+            radius: 10
+            color: AppColors.withOpacityFactor(page.green, 0.1)
+            AppText { anchors.centerIn: parent; style: AppTextStyle.text18Bold; color: page.green; textFormat: Text.PlainText; text: holdingCard.row.symbol === "" ? "?" : holdingCard.row.symbol.charAt(0) }
+        }
+        Column {
+            anchors.left: avatar.right
+            anchors.leftMargin: 10
+            anchors.verticalCenter: avatar.verticalCenter
+            AppText { style: AppTextStyle.text15Bold; textFormat: Text.PlainText; text: holdingCard.row.symbol }
+            AppText { objectName: "unitsLine"; style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: PaperFormat.fixed(holdingCard.row.currentUnits, 0) + " units @ Rs. " + PaperFormat.fixed(holdingCard.row.wacc, 2) }
+        }
+        Column {
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: avatar.verticalCenter
+            AppText { anchors.right: parent.right; style: AppTextStyle.text14Bold; text: page.rupees(holdingCard.row.currentValue) }
+            Row {
+                anchors.right: parent.right
+                spacing: 3
+                AppIcon { anchors.verticalCenter: parent.verticalCenter; name: PaperFormat.sign(holdingCard.row.change, 12) >= 0 ? "trending-up" : "trending-down"; size: 12; color: holdingCard.todayColor }
+                AppText {
+                    objectName: "changeLine"
+                    style: AppTextStyle.text11Medium
+                    color: holdingCard.todayColor
+                    text: (PaperFormat.sign(holdingCard.row.changePercentage, 2) >= 0 ? "+" : "") + PaperFormat.fixed(holdingCard.row.changePercentage, 2) + "%"
+                }
+            }
+        }
+        Rectangle {
+            x: 12
+            y: 68
+            width: parent.width - 24
+            height: 48
+            radius: 10
+            color: AppColors.withOpacityFactor(holdingCard.profitColor, 0.08)
+            StripValue { x: 10; anchors.verticalCenter: parent.verticalCenter; label: "Invested"; value: page.rupees(holdingCard.row.investment) }
+            StripValue { anchors.horizontalCenter: parent.horizontalCenter; anchors.verticalCenter: parent.verticalCenter; label: "P&L"; valueColor: holdingCard.profitColor; value: page.signedRupees(holdingCard.row.estimatedGainLoss) }
+            StripValue { anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; label: "Today"; valueColor: holdingCard.todayColor; value: page.signedRupees(holdingCard.row.todaysGain) }
+        }
+    }
+}

@@ -1,0 +1,310 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Kit
+import Tessaron.Routing
+import Tessaron.PaperTrading
+
+// "/paper-leaderboard": the public board of paper traders by profit, the
+// best three on a podium and the rest as rows, further pages as the list
+// nears its end. Other users' names are their own text: drawn plain.
+Item {
+    id: page
+    objectName: "paperLeaderboardPage"
+
+    property var router: null
+    readonly property var activeRouter: router ? router : appRouter.value
+    readonly property var board: boardWatch.value
+    readonly property int count: board ? board.rows.count : 0
+    readonly property color green: AppColors.brandGreen
+    readonly property color gold: "#C98F0A"
+    readonly property color purple: AppColors.violet
+    // "loading", "error", "empty", "board".
+    readonly property string bodyState: {
+        if (!board || (board.loading && count === 0))
+            return "loading"
+        if (board.error !== "" && count === 0)
+            return "error"
+        return count === 0 ? "empty" : "board"
+    }
+
+    PaperLeaderboardWatch { id: boardWatch }
+    AppRouterWatch { id: appRouter }
+
+    function entry(index) { return board && index < count ? board.rows.get(index) : null }
+    function placeColor(place) {
+        return place === 1 ? gold : place === 2 ? AppColors.textSecondary : place === 3 ? "#CD7F32" : AppColors.textTertiary
+    }
+    function initial(name) { return name && name.length > 0 ? name.charAt(0).toUpperCase() : "?" }
+    function podiumName(name) { return name.length > 10 ? name.substring(0, 10) + "..." : name }
+    function profitColor(value) { return PaperFormat.sign(value, 0) >= 0 ? AppColors.gain : AppColors.loss }
+
+    Rectangle { anchors.fill: parent; color: AppColors.background }
+
+    CustomAppBar {
+        id: bar
+        width: parent.width
+        title: "Leaderboard"
+        subtitle: "Top paper traders"
+        toolbarHeight: 56
+        router: page.activeRouter
+    }
+
+    Item {
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+
+        BusyIndicator { anchors.centerIn: parent; visible: page.bodyState === "loading"; running: visible }
+        Column {
+            objectName: "errorState"
+            anchors.centerIn: parent
+            visible: page.bodyState === "error"
+            spacing: 10
+            AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "alert-circle"; size: 48; color: AppColors.loss }
+            AppText { anchors.horizontalCenter: parent.horizontalCenter; style: AppTextStyle.text16SemiBold; text: "Failed to load leaderboard" }
+            PaperButton { objectName: "retryButton"; anchors.horizontalCenter: parent.horizontalCenter; outlined: true; border.width: activeFocus ? 1 : 0; tone: page.green; label: "Retry"; onClicked: page.board.refresh() }
+        }
+        Column {
+            objectName: "emptyState"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 400)
+            visible: page.bodyState === "empty"
+            spacing: 10
+            AppIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "trophy"; size: 72; color: AppColors.textTertiary }
+            AppText { anchors.horizontalCenter: parent.horizontalCenter; style: AppTextStyle.text18Bold; text: "No rankings yet" }
+            AppText { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; color: AppColors.textSecondary; text: "Be the first to make a trade and appear on the leaderboard!" }
+        }
+
+        AppRefreshIndicator {
+            anchors.fill: parent
+            visible: page.bodyState === "board"
+            refreshAction: () => page.board.refresh()
+
+            ListView {
+                id: list
+                objectName: "leaderboardList"
+                anchors.fill: parent
+                clip: true
+                boundsBehavior: Flickable.DragOverBounds
+                ScrollBar.vertical: ScrollBar {}
+                spacing: 8
+                model: page.bodyState === "board" ? Math.max(0, page.count - 3) : 0
+                onContentYChanged: {
+                    if (page.board && contentHeight > 0 && contentY + height >= contentHeight + originY - 200)
+                        page.board.loadMore()
+                }
+                header: Item {
+                    width: list.width
+                    height: podium.height + 24
+                    // The podium grows as its rows arrive: a list still at its
+                    // top stays there instead of opening part way down.
+                    onHeightChanged: if (!list.moving && list.contentY - list.originY < 120)
+                        Qt.callLater(list.positionViewAtBeginning)
+                    Podium { id: podium; x: 16; y: 16; width: parent.width - 32 }
+                }
+                delegate: LeaderRow {
+                    required property int index
+                    x: 16
+                    width: list.width - 32
+                    row: page.entry(index + 3)
+                    place: index + 4
+                }
+                footer: Column {
+                    width: list.width
+                    topPadding: 12
+                    bottomPadding: 32
+                    spacing: 8
+                    BusyIndicator {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 24
+                        height: 24
+                        visible: !!page.board && page.board.isLoadingMore
+                        running: visible
+                    }
+                    AppText {
+                        objectName: "endLine"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: !!page.board && !page.board.hasMore && page.count > 3
+                        style: AppTextStyle.text12Regular
+                        color: AppColors.textTertiary
+                        text: "You've reached the end"
+                    }
+                }
+            }
+        }
+    }
+
+    component Podium: Rectangle {
+        objectName: "podium"
+        height: podiumColumn.implicitHeight + 28
+        radius: 18
+        border.width: 1
+        border.color: AppColors.withOpacityFactor(page.gold, 0.3)
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: AppColors.withOpacityFactor(page.gold, 0.15) }
+            GradientStop { position: 1; color: AppColors.withOpacityFactor(page.purple, 0.1) }
+        }
+        Column {
+            id: podiumColumn
+            x: 14
+            y: 14
+            width: parent.width - 28
+            spacing: 16
+            Row {
+                spacing: 6
+                AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "trophy"; size: 18; color: page.gold }
+                AppText { style: AppTextStyle.text15Bold; text: "Top Traders" }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 16
+                PodiumPlace { visible: page.count >= 2; row: page.entry(1); place: 2; blockHeight: 80 }
+                PodiumPlace { row: page.entry(0); place: 1; blockHeight: 100 }
+                PodiumPlace { visible: page.count >= 3; row: page.entry(2); place: 3; blockHeight: 60 }
+            }
+        }
+    }
+
+    component PodiumPlace: Column {
+        id: place
+        property var row: null
+        property int place: 1
+        property real blockHeight: 60
+        readonly property bool own: !!row && row.isCurrentUser
+        readonly property color tone: page.placeColor(place.place)
+        objectName: "podium" + place.place
+        anchors.bottom: parent ? parent.bottom : undefined
+        width: 90
+        spacing: 6
+        Accessible.role: Accessible.StaticText
+        Accessible.name: row ? "Place " + place.place + ", " + row.displayName + ", " + PaperText.signedRupees(row.totalProfit) : ""
+        Item {
+            width: parent.width
+            height: place.place === 1 ? 70 : 52
+            AppIcon { visible: place.place === 1; anchors.horizontalCenter: parent.horizontalCenter; y: 0; z: 1; name: "crown"; size: 18; color: page.gold }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                width: place.place === 1 ? 56 : 48
+                height: width
+                radius: width / 2
+                color: AppColors.withOpacityFactor(place.tone, 0.2)
+                border.width: place.own ? 3 : 2
+                border.color: place.own ? page.green : place.tone
+                AppText { anchors.centerIn: parent; style: AppTextStyle.text18Bold; color: place.tone; textFormat: Text.PlainText; text: page.initial(place.row ? place.row.displayName : "") }
+            }
+        }
+        AppText {
+            objectName: "podiumName"
+            anchors.horizontalCenter: parent.horizontalCenter
+            style: place.own ? AppTextStyle.text12Bold : AppTextStyle.text12Medium
+            color: place.own ? page.green : AppColors.textPrimary
+            textFormat: Text.PlainText
+            text: place.row ? page.podiumName(place.row.displayName) : ""
+        }
+        AppText {
+            objectName: "podiumProfit"
+            anchors.horizontalCenter: parent.horizontalCenter
+            style: AppTextStyle.text11Bold
+            color: place.row ? page.profitColor(place.row.totalProfit) : AppColors.gain
+            text: place.row ? PaperText.signedRupees(place.row.totalProfit) : ""
+        }
+        // Rounded at the top only: the lower corners are cut off below.
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 70
+            height: place.blockHeight
+            clip: true
+            Rectangle {
+                width: parent.width
+                height: parent.height + 10
+                radius: 8
+                border.width: 1
+                border.color: AppColors.withOpacityFactor(place.tone, 0.5)
+                gradient: Gradient {
+                    GradientStop { position: 0; color: AppColors.withOpacityFactor(place.tone, 0.3) }
+                    GradientStop { position: 1; color: AppColors.withOpacityFactor(place.tone, 0.1) }
+                }
+            }
+            AppText { anchors.centerIn: parent; style: AppTextStyle.text16Bold; color: place.tone; text: "#" + place.place }
+        }
+    }
+
+    component LeaderRow: Rectangle {
+        id: leader
+        property var row: null
+        property int place: 4
+        readonly property bool own: !!row && row.isCurrentUser
+        readonly property color tone: row ? page.profitColor(row.totalProfit) : AppColors.gain
+        readonly property bool gain: row ? PaperFormat.sign(row.totalProfit, 0) >= 0 : true
+        objectName: "leaderRow" + place
+        height: 64
+        radius: 12
+        color: own ? AppColors.withOpacityFactor(page.green, 0.1) : AppColors.card
+        border.width: own ? 1.5 : 1
+        border.color: own ? page.green : AppColors.border
+        Accessible.role: Accessible.StaticText
+        Accessible.name: row ? "#" + place + " " + row.displayName + ", " + PaperText.signedRupees(row.totalProfit) : ""
+        AppText { id: placeText; x: 12; width: 36; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text13Bold; color: AppColors.textSecondary; text: "#" + leader.place }
+        Rectangle {
+            id: avatar
+            anchors.left: placeText.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 40
+            height: 40
+            radius: 20
+            color: AppColors.withOpacityFactor(page.purple, 0.15)
+            AppText { anchors.centerIn: parent; style: AppTextStyle.text15Bold; color: page.purple; textFormat: Text.PlainText; text: page.initial(leader.row ? leader.row.displayName : "") }
+        }
+        Column {
+            anchors.left: avatar.right
+            anchors.leftMargin: 10
+            anchors.right: profitColumn.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Row {
+                width: parent.width
+                spacing: 6
+                AppText {
+                    objectName: "rowName"
+                    width: Math.min(implicitWidth, parent.width - (youBadge.visible ? youBadge.width + 6 : 0))
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    style: leader.own ? AppTextStyle.text14Bold : AppTextStyle.text14Medium
+                    color: leader.own ? page.green : AppColors.textPrimary
+                    textFormat: Text.PlainText
+                    text: leader.row ? leader.row.displayName : ""
+                }
+                Rectangle {
+                    id: youBadge
+                    visible: leader.own
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 32
+                    height: 16
+                    radius: 8
+                    color: page.green
+                    AppText { anchors.centerIn: parent; style: AppTextStyle.text10Bold; color: "white"; text: "YOU" }
+                }
+            }
+            AppText { style: AppTextStyle.text11Regular; color: AppColors.textTertiary; text: (leader.row ? leader.row.totalTrades : 0) + " trades" }
+        }
+        Column {
+            id: profitColumn
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            AppText { objectName: "rowProfit"; anchors.right: parent.right; style: AppTextStyle.text14Bold; color: leader.tone; text: leader.row ? PaperText.signedRupees(leader.row.totalProfit) : "" }
+            AppText {
+                objectName: "rowPercent"
+                anchors.right: parent.right
+                style: AppTextStyle.text11Medium
+                color: leader.tone
+                text: leader.row ? (leader.gain ? "+" : "") + PaperFormat.fixed(leader.row.profitPercentage, 1) + "%" : ""
+            }
+        }
+    }
+}

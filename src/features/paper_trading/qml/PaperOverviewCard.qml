@@ -1,0 +1,195 @@
+import QtQuick
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.PaperTrading
+
+// The money summary at the top of the paper trading home page: collateral,
+// the wallet, invested and worth, and the profit strip. Without a summary
+// yet (`isLoading`) only placeholder blocks show.
+Rectangle {
+    id: card
+    objectName: "paperOverviewCard"
+
+    property var summary: null // a PaperSummaryRow; null reads as all zero
+    property bool isLoading: false
+    property bool canSetCapital: false
+    signal setCapital()
+
+    readonly property color violet: AppColors.violet
+    readonly property color amber: "#C98F0A"
+    function figure(name) { return summary ? summary[name] : 0 }
+    readonly property double pnl: figure("totalPnL")
+    readonly property bool up: PaperFormat.sign(pnl, 0) >= 0
+    readonly property color pnlColor: up ? AppColors.gain : AppColors.loss
+    readonly property double todaysGain: figure("todaysGain")
+
+    implicitHeight: isLoading ? 220 : content.implicitHeight + 32
+    radius: 16
+    border.width: 1
+    border.color: AppColors.withOpacityFactor(violet, 0.35)
+    gradient: Gradient {
+        orientation: Gradient.Horizontal
+        GradientStop { position: 0; color: AppColors.withOpacityFactor(card.violet, 0.12) }
+        GradientStop { position: 1; color: AppColors.withOpacityFactor(card.violet, 0.04) }
+    }
+
+    component Figure: Column {
+        property string label
+        property string value
+        property color valueColor: AppColors.textPrimary
+        spacing: 2
+        AppText { anchors.horizontalCenter: parent.horizontalCenter; style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: parent.label }
+        AppText { anchors.horizontalCenter: parent.horizontalCenter; style: AppTextStyle.text14Bold; color: parent.valueColor; text: parent.value }
+    }
+    component Stat: Rectangle {
+        property string label
+        property string value
+        property string icon
+        height: 58
+        radius: 10
+        color: AppColors.withOpacityFactor(AppColors.surface, 0.7)
+        Column {
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Row {
+                spacing: 4
+                AppIcon { anchors.verticalCenter: parent.verticalCenter; name: parent.parent.parent.icon; size: 12; color: AppColors.textSecondary }
+                AppText { style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: parent.parent.parent.label }
+            }
+            AppText { style: AppTextStyle.text16Bold; text: parent.parent.value }
+        }
+    }
+
+    Column {
+        objectName: "overviewPlaceholder"
+        visible: card.isLoading
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 12
+        Rectangle { width: 90; height: 12; radius: 4; color: AppColors.card }
+        Rectangle { width: parent.width * 0.6; height: 28; radius: 6; color: AppColors.card }
+        Row {
+            width: parent.width
+            spacing: 12
+            Rectangle { width: (parent.width - 12) / 2; height: 70; radius: 10; color: AppColors.card }
+            Rectangle { width: (parent.width - 12) / 2; height: 70; radius: 10; color: AppColors.card }
+        }
+    }
+
+    Column {
+        id: content
+        visible: !card.isLoading
+        x: 16
+        y: 16
+        width: parent.width - 32
+        spacing: 14
+
+        Item {
+            width: parent.width
+            height: 28
+            AppText { anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text12Bold; color: AppColors.textSecondary; text: "COLLATERAL" }
+            Rectangle {
+                objectName: "setCapitalChip"
+                visible: card.canSetCapital
+                anchors.right: parent.right
+                width: chipRow.implicitWidth + 16
+                height: 28
+                radius: 14
+                color: AppColors.withOpacityFactor(card.violet, activeFocus ? 0.25 : 0.12)
+                border.width: activeFocus ? 1.5 : 0
+                border.color: card.violet
+                activeFocusOnTab: visible
+                Accessible.role: Accessible.Button
+                Accessible.name: "Set Capital"
+                Accessible.onPressAction: card.setCapital()
+                Keys.onSpacePressed: card.setCapital()
+                Keys.onReturnPressed: card.setCapital()
+                Row {
+                    id: chipRow
+                    anchors.centerIn: parent
+                    spacing: 4
+                    AppIcon { anchors.verticalCenter: parent.verticalCenter; name: "settings"; size: 13; color: card.violet }
+                    AppText { anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text11SemiBold; color: card.violet; text: "Set Capital" }
+                }
+                TapHandler { onTapped: card.setCapital() }
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+            }
+        }
+        Row {
+            width: parent.width
+            Figure { objectName: "collateralTotal"; width: (parent.width - 2) / 3; label: "Total"; value: PaperText.overviewCompact(card.figure("totalCollateral")) }
+            Rectangle { width: 1; height: 34; color: AppColors.divider }
+            Figure { objectName: "collateralUtilized"; width: (parent.width - 2) / 3; label: "Utilized"; valueColor: card.amber; value: PaperText.overviewCompact(card.figure("utilizedCollateral")) }
+            Rectangle { width: 1; height: 34; color: AppColors.divider }
+            Figure { objectName: "collateralAvailable"; width: (parent.width - 2) / 3; label: "Available"; valueColor: AppColors.gain; value: PaperText.overviewCompact(card.figure("availableCollateral")) }
+        }
+        Rectangle { width: parent.width; height: 1; color: AppColors.divider }
+        Column {
+            spacing: 2
+            AppText { style: AppTextStyle.text11SemiBold; color: AppColors.textSecondary; text: "WALLET BALANCE" }
+            AppText { objectName: "walletBalance"; style: AppTextStyle.text28Bold; text: "Rs. " + PaperFormat.indian(card.figure("walletBalance"), 0) }
+        }
+        Row {
+            width: parent.width
+            spacing: 12
+            // Invested counts the pending buys too: the utilized collateral.
+            Stat { objectName: "statInvested"; width: (parent.width - 12) / 2; icon: "wallet"; label: "Invested"; value: "Rs. " + PaperText.overviewCompact(card.figure("utilizedCollateral")) }
+            Stat { objectName: "statWorth"; width: (parent.width - 12) / 2; icon: "bar-chart-2"; label: "Worth"; value: "Rs. " + PaperText.overviewCompact(card.figure("currentWorth")) }
+        }
+        Rectangle {
+            objectName: "pnlStrip"
+            width: parent.width
+            height: 44
+            radius: 10
+            color: AppColors.withOpacityFactor(card.pnlColor, 0.12)
+            Row {
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+                AppIcon { anchors.verticalCenter: parent.verticalCenter; name: card.up ? "trending-up" : "trending-down"; size: 16; color: card.pnlColor }
+                AppText { anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text13SemiBold; text: "Total P&L" }
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                AppText {
+                    objectName: "pnlAmount"
+                    anchors.verticalCenter: parent.verticalCenter
+                    style: AppTextStyle.text14Bold
+                    color: card.pnlColor
+                    text: (card.up ? "+" : "") + "Rs. " + PaperFormat.indian(card.pnl, 0)
+                }
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: pnlChip.implicitWidth + 12
+                    height: 22
+                    radius: 11
+                    color: AppColors.withOpacityFactor(card.pnlColor, 0.2)
+                    AppText {
+                        id: pnlChip
+                        objectName: "pnlPercent"
+                        anchors.centerIn: parent
+                        style: AppTextStyle.text11Bold
+                        color: card.pnlColor
+                        text: (card.up ? "+" : "") + PaperFormat.fixed(card.figure("pnLPercentage"), 1) + "%"
+                    }
+                }
+            }
+        }
+        Row {
+            objectName: "todaysGainLine"
+            visible: PaperFormat.sign(card.todaysGain, 12) !== 0
+            anchors.horizontalCenter: parent.horizontalCenter
+            AppText { style: AppTextStyle.text12Regular; color: AppColors.textSecondary; text: "Today's Gain: " }
+            AppText {
+                style: AppTextStyle.text12Bold
+                color: PaperFormat.sign(card.todaysGain, 0) >= 0 ? AppColors.gain : AppColors.loss
+                text: (PaperFormat.sign(card.todaysGain, 0) >= 0 ? "+" : "") + "Rs. " + PaperFormat.indian(card.todaysGain, 0)
+            }
+        }
+    }
+}

@@ -1,0 +1,529 @@
+import QtQuick
+import QtQuick.Controls
+import Tessaron.Core
+import Tessaron.Theme
+import Tessaron.Market
+import Tessaron.StockDetail
+import Tessaron.PaperTrading
+
+// The terminal's TRADE tab: the search, the live quote, the order form, the
+// order button, the book and the day figures. It holds no order of its own:
+// every change goes to `page`, which checks and places the order.
+Flickable {
+    id: tab
+    objectName: "tradeTab"
+
+    required property var page
+    readonly property var summary: summaryWatch.value && summaryWatch.value.hasValue ? summaryWatch.value.summary : null
+    readonly property bool marketOpen: marketWatch.value ? marketWatch.value.isOpen : false
+    readonly property var shown: live.stock
+    readonly property bool hasShown: live.hasStock
+    readonly property color accent: AppColors.brandGreen
+
+    contentHeight: column.implicitHeight + 32
+    boundsBehavior: Flickable.DragOverBounds
+    clip: true
+    ScrollBar.vertical: ScrollBar {}
+
+    PaperSummaryWatch { id: summaryWatch }
+    PaperMarketWatch { id: marketWatch }
+    StockWatch { id: stockWatch }
+    PaperLiveStock { id: live; stocks: stockWatch.value; picked: tab.page.selectedStock }
+
+    component Chip: Rectangle {
+        property alias text: chipText.text
+        property string icon: ""
+        implicitWidth: chipRow.implicitWidth + 16
+        height: 28
+        radius: 6
+        color: AppColors.container
+        Row {
+            id: chipRow
+            anchors.centerIn: parent
+            spacing: 4
+            AppText { id: chipText; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text11SemiBold }
+            AppIcon { visible: parent.parent.icon !== ""; anchors.verticalCenter: parent.verticalCenter; name: parent.parent.icon; size: 12; color: AppColors.textSecondary }
+        }
+    }
+    component OrderField: Rectangle {
+        id: orderField
+        property string label
+        property string text
+        property bool fieldEnabled: true
+        signal edited(string text)
+        width: parent.width
+        height: 46
+        radius: 10
+        color: AppColors.card
+        border.width: input.activeFocus ? 1.5 : 1
+        border.color: input.activeFocus ? tab.accent : AppColors.border
+        opacity: fieldEnabled ? 1 : 0.6
+        Rectangle {
+            id: labelBox
+            width: 88
+            height: parent.height
+            radius: 10
+            color: AppColors.container
+            AppText { anchors.centerIn: parent; style: AppTextStyle.text12SemiBold; color: AppColors.textSecondary; text: orderField.label }
+        }
+        TextInput {
+            id: input
+            objectName: "field_" + orderField.label
+            anchors.left: labelBox.right
+            anchors.leftMargin: 12
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            enabled: orderField.fieldEnabled
+            readOnly: !orderField.fieldEnabled
+            font: AppTextStyle.text15SemiBold.font
+            color: orderField.fieldEnabled ? AppColors.textPrimary : AppColors.textTertiary
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+            selectByMouse: true
+            clip: true
+            activeFocusOnTab: true
+            text: orderField.text
+            Accessible.role: Accessible.EditableText
+            Accessible.name: orderField.label
+            onTextEdited: {
+                const kept = PaperChecks.decimalInput(text)
+                if (kept !== text)
+                    text = kept
+                orderField.edited(kept)
+            }
+            Keys.onReturnPressed: tab.page.executeTrade()
+            Keys.onEnterPressed: tab.page.executeTrade()
+            AppText {
+                visible: input.text === ""
+                anchors.verticalCenter: parent.verticalCenter
+                style: AppTextStyle.text14Regular
+                color: AppColors.textTertiary
+                text: orderField.label
+            }
+        }
+    }
+    component SideToggle: Rectangle {
+        width: 140
+        height: 36
+        radius: 18
+        color: "transparent"
+        border.width: 1
+        border.color: AppColors.border
+        Row {
+            anchors.fill: parent
+            anchors.margins: 1
+            Repeater {
+                model: [{ label: "Sell", buy: false }, { label: "Buy", buy: true }]
+                Rectangle {
+                    id: segment
+                    required property var modelData
+                    required property int index
+                    readonly property bool current: tab.page.isBuy === modelData.buy
+                    readonly property color tone: modelData.buy ? tab.accent : AppColors.loss
+                    objectName: "side_" + modelData.label
+                    width: (parent.width - 1) / 2
+                    height: parent.height
+                    radius: 17
+                    color: current ? AppColors.withOpacityFactor(tone, 0.15) : "transparent"
+                    border.width: activeFocus ? 2 : 0
+                    border.color: tone
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: modelData.label
+                    Accessible.checked: current
+                    Accessible.onPressAction: tab.page.isBuy = modelData.buy
+                    Keys.onSpacePressed: tab.page.isBuy = modelData.buy
+                    AppText {
+                        anchors.centerIn: parent
+                        style: segment.current ? AppTextStyle.text13SemiBold : AppTextStyle.text13Medium
+                        color: segment.current ? segment.tone : AppColors.textSecondary
+                        text: segment.modelData.label
+                    }
+                    TapHandler { onTapped: tab.page.isBuy = segment.modelData.buy }
+                }
+            }
+        }
+        Rectangle { anchors.centerIn: parent; width: 1; height: parent.height - 12; color: AppColors.border }
+    }
+    component RadioOption: Item {
+        id: option
+        property string label
+        property bool marked: false
+        signal picked()
+        width: optionRow.implicitWidth + 8
+        height: 28
+        activeFocusOnTab: true
+        Accessible.role: Accessible.RadioButton
+        Accessible.name: label
+        Accessible.checked: marked
+        Accessible.onPressAction: picked()
+        Keys.onSpacePressed: picked()
+        Row {
+            id: optionRow
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            Rectangle {
+                width: 16
+                height: 16
+                radius: 8
+                anchors.verticalCenter: parent.verticalCenter
+                color: "transparent"
+                border.width: option.activeFocus ? 2.5 : 1.5
+                border.color: option.marked ? tab.accent : AppColors.textTertiary
+                Rectangle { visible: option.marked; anchors.centerIn: parent; width: 8; height: 8; radius: 4; color: tab.accent }
+            }
+            AppText {
+                anchors.verticalCenter: parent.verticalCenter
+                style: option.marked ? AppTextStyle.text12SemiBold : AppTextStyle.text12Regular
+                color: option.marked ? AppColors.textPrimary : AppColors.textSecondary
+                text: option.label
+            }
+        }
+        TapHandler { onTapped: option.picked() }
+    }
+    component DetailRow: Item {
+        property string label
+        property string value
+        width: parent.width
+        height: 30
+        AppText { anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text13Regular; color: AppColors.textSecondary; text: parent.label }
+        AppText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text13SemiBold; text: parent.value }
+    }
+
+    Column {
+        id: column
+        x: 16
+        y: 16
+        width: tab.width - 32
+        spacing: 14
+
+        Rectangle {
+            objectName: "marketClosedBanner"
+            visible: !tab.marketOpen
+            width: parent.width
+            height: visible ? closedText.implicitHeight + 20 : 0
+            radius: 10
+            color: AppColors.withOpacityFactor(AppColors.loss, 0.1)
+            border.width: 1
+            border.color: AppColors.withOpacityFactor(AppColors.loss, 0.3)
+            AppIcon { id: closedIcon; x: 12; anchors.verticalCenter: parent.verticalCenter; name: "alert-circle"; size: 18; color: AppColors.loss }
+            AppText {
+                id: closedText
+                anchors.left: closedIcon.right
+                anchors.leftMargin: 8
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.WordWrap
+                style: AppTextStyle.text12Medium
+                color: AppColors.loss
+                text: "Market is closed. Trading is only available during market hours."
+            }
+        }
+
+        Rectangle {
+            objectName: "searchBar"
+            width: parent.width
+            height: 46
+            radius: 10
+            color: AppColors.card
+            border.width: activeFocus ? 2 : 1
+            border.color: activeFocus ? tab.accent : AppColors.border
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: tab.page.selectedStock ? "Change stock " + tab.page.selectedStock.symbol : "Search Scrip"
+            Accessible.onPressAction: tab.page.openSearch()
+            Keys.onSpacePressed: tab.page.openSearch()
+            Keys.onReturnPressed: tab.page.openSearch()
+            AppIcon { id: searchIcon; x: 12; anchors.verticalCenter: parent.verticalCenter; name: "search"; size: 18; color: AppColors.textSecondary }
+            AppText {
+                objectName: "searchText"
+                anchors.left: searchIcon.right
+                anchors.leftMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                style: AppTextStyle.text14Medium
+                color: tab.page.selectedStock ? AppColors.textPrimary : AppColors.textSecondary
+                textFormat: Text.PlainText
+                text: tab.page.selectedStock ? tab.page.selectedStock.symbol : "Search Scrip"
+            }
+            AppIcon {
+                visible: !!tab.page.selectedStock
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                name: "x"
+                size: 16
+                color: AppColors.textSecondary
+            }
+            TapHandler { onTapped: tab.page.openSearch() }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+        }
+
+        Item {
+            width: parent.width
+            height: tab.hasShown ? infoBox.height : 36
+            Rectangle {
+                id: infoBox
+                objectName: "stockInfoRow"
+                visible: tab.hasShown
+                width: Math.max(0, parent.width - toggle.width - 12)
+                height: 58
+                radius: 10
+                color: AppColors.card
+                border.width: 1
+                border.color: AppColors.border
+                readonly property bool up: tab.hasShown ? (PaperFormat.sign(tab.shown.change, 2) >= 0) : true
+                readonly property color tone: up ? tab.accent : AppColors.loss
+                Column {
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 4
+                    Row {
+                        spacing: 8
+                        AppText { style: AppTextStyle.text14Bold; textFormat: Text.PlainText; text: tab.hasShown ? tab.shown.symbol : "" }
+                        AppText { anchors.baseline: parent.children[0].baseline; style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: "LTP " }
+                        AppText { objectName: "quoteLtp"; style: AppTextStyle.text14Bold; text: tab.hasShown ? PaperFormat.fixed(tab.shown.ltp, 1) : "" }
+                    }
+                    Row {
+                        spacing: 4
+                        AppIcon { anchors.verticalCenter: parent.verticalCenter; name: infoBox.up ? "trending-up" : "trending-down"; size: 14; color: infoBox.tone }
+                        AppText {
+                            objectName: "quoteChange"
+                            style: AppTextStyle.text12Medium
+                            color: infoBox.tone
+                            text: tab.hasShown ? PaperFormat.fixed(tab.shown.changePercent, 2) + "% (" + PaperFormat.fixed(tab.shown.change, 1) + ")" : ""
+                        }
+                    }
+                }
+            }
+            SideToggle { id: toggle; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter }
+        }
+
+        Rectangle {
+            objectName: "orderForm"
+            width: parent.width
+            height: form.implicitHeight + 28
+            radius: 12
+            color: AppColors.surface
+            border.width: 1
+            border.color: AppColors.border
+            Column {
+                id: form
+                x: 14
+                y: 14
+                width: parent.width - 28
+                spacing: 12
+                Item {
+                    width: parent.width
+                    height: 40
+                    Column {
+                        spacing: 2
+                        Row { spacing: 4; AppIcon { name: "wallet"; size: 12; color: AppColors.textSecondary } AppText { style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: "My Collateral" } }
+                        AppText { objectName: "collateralTotal"; style: AppTextStyle.text14Bold; text: PaperFormat.grouped(tab.summary ? tab.summary.totalCollateral : 0, 2) }
+                    }
+                    Column {
+                        anchors.right: parent.right
+                        spacing: 2
+                        Row { anchors.right: parent.right; spacing: 4; AppIcon { name: "wallet"; size: 12; color: AppColors.textSecondary } AppText { style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: "Remaining" } }
+                        AppText { objectName: "collateralRemaining"; anchors.right: parent.right; style: AppTextStyle.text14Bold; text: PaperFormat.grouped(tab.summary ? tab.summary.availableCollateral : 0, 2) }
+                    }
+                }
+                Row {
+                    spacing: 8
+                    Chip { text: "Product Type  CNC" }
+                    Chip { text: "DAY"; icon: "chevron-down" }
+                }
+                Item {
+                    width: parent.width
+                    height: 28
+                    AppText {
+                        objectName: "priceBand"
+                        anchors.verticalCenter: parent.verticalCenter
+                        style: AppTextStyle.text12Regular
+                        color: AppColors.textSecondary
+                        text: tab.hasShown ? "Low - High : Rs." + PaperFormat.fixed(tab.shown.lowPrice, 1) + " - Rs." + PaperFormat.fixed(tab.shown.highPrice, 1)
+                                           : "Low - High : Rs. - Rs."
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 8
+                        RadioOption { objectName: "typeLimit"; label: "LMT"; marked: tab.page.isLimit; onPicked: tab.page.setOrderType(true) }
+                        RadioOption { objectName: "typeMarket"; label: "MKT"; marked: !tab.page.isLimit; onPicked: tab.page.setOrderType(false) }
+                    }
+                }
+                OrderField {
+                    objectName: "quantityField"
+                    label: "Quantity"
+                    text: tab.page.quantityText
+                    onEdited: value => tab.page.quantityText = value
+                }
+                OrderField {
+                    objectName: "priceField"
+                    label: "Price"
+                    fieldEnabled: tab.page.isLimit
+                    text: tab.page.priceText
+                    onEdited: value => tab.page.priceText = value
+                }
+                AppText {
+                    objectName: "estimatedTotal"
+                    style: AppTextStyle.text13SemiBold
+                    text: "Estimated Total : Rs. " + PaperFormat.grouped(tab.page.estimatedTotal, 2)
+                }
+            }
+        }
+
+        PaperButton {
+            objectName: "executeButton"
+            width: parent.width
+            height: 50
+            readonly property color side: tab.page.isBuy ? tab.accent : AppColors.loss
+            enabled: tab.marketOpen && !tab.page.placing
+            busy: tab.page.placing
+            tone: side
+            fillColor: tab.page.placing ? AppColors.withOpacityFactor(side, 0.6)
+                     : !tab.marketOpen ? AppColors.border : side
+            labelColor: !tab.marketOpen && !tab.page.placing ? AppColors.textTertiary : "white"
+            label: tab.page.placing ? "PLACING ORDER..." : !tab.marketOpen ? "MARKET CLOSED"
+                 : tab.page.isBuy ? "PLACE BUY ORDER" : "PLACE SELL ORDER"
+            onClicked: tab.page.executeTrade()
+        }
+
+        Loader {
+            objectName: "depthSection"
+            width: parent.width
+            active: tab.hasShown && tab.marketOpen
+            visible: active
+            sourceComponent: Column {
+                id: depthSection
+                spacing: 10
+                readonly property var depth: depthWatch.value
+                readonly property var rows: depth && depth.hasData !== undefined && !depth.loading ? PaperDepth.rows(depth) : PaperDepth.rows(null)
+                MarketDepthWatch { id: depthWatch; symbol: tab.shown ? tab.shown.symbol : "" }
+                Row {
+                    width: parent.width
+                    spacing: 8
+                    AppText { id: depthTitle; style: AppTextStyle.text14Bold; text: "Market Depth" }
+                    Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width - depthTitle.width - 8; height: 1; color: AppColors.border }
+                }
+                BusyIndicator {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: !depthSection.depth || depthSection.depth.loading
+                    running: visible
+                }
+                AppText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: !!depthSection.depth && !depthSection.depth.loading && depthSection.depth.error !== ""
+                    color: AppColors.textSecondary
+                    text: "Failed to load market depth"
+                }
+                Column {
+                    objectName: "depthBook"
+                    width: parent.width
+                    spacing: 6
+                    visible: !!depthSection.depth && !depthSection.depth.loading && depthSection.depth.error === ""
+                    Row {
+                        width: parent.width
+                        spacing: 8
+                        Repeater {
+                            model: [{ t: "Top 5 Buy", c: tab.accent }, { t: "Top 5 Sell", c: AppColors.loss }]
+                            Rectangle {
+                                required property var modelData
+                                width: (parent.width - 8) / 2
+                                height: 26
+                                radius: 6
+                                color: AppColors.withOpacityFactor(modelData.c, 0.15)
+                                AppText { anchors.centerIn: parent; style: AppTextStyle.text12SemiBold; color: parent.modelData.c; text: parent.modelData.t }
+                            }
+                        }
+                    }
+                    Row {
+                        id: depthHead
+                        width: parent.width
+                        readonly property real unit: width / 10
+                        Repeater {
+                            model: [["ORDER", 1], ["QTY", 2], ["PRICE", 2], ["PRICE", 2], ["QTY", 2], ["ORDER", 1]]
+                            AppText {
+                                required property var modelData
+                                width: depthHead.unit * modelData[1]
+                                horizontalAlignment: Text.AlignHCenter
+                                style: AppTextStyle.text10Bold
+                                color: AppColors.textSecondary
+                                text: modelData[0]
+                            }
+                        }
+                    }
+                    Rectangle { width: parent.width; height: 1; color: AppColors.divider }
+                    Repeater {
+                        model: depthSection.rows
+                        Row {
+                            id: depthRow
+                            required property var modelData
+                            required property int index
+                            objectName: "depthRow" + index
+                            width: depthHead.width
+                            readonly property real unit: width / 10
+                            readonly property var cells: [
+                                [modelData.buyOrders, 1, tab.accent], [modelData.buyQuantity, 2, tab.accent],
+                                [modelData.buyPrice, 2, AppColors.textPrimary], [modelData.sellPrice, 2, AppColors.loss],
+                                [modelData.sellQuantity, 2, AppColors.loss], [modelData.sellOrders, 1, AppColors.loss]]
+                            Repeater {
+                                model: depthRow.cells
+                                AppText {
+                                    required property var modelData
+                                    width: depthRow.unit * modelData[1]
+                                    height: 24
+                                    verticalAlignment: Text.AlignVCenter
+                                    horizontalAlignment: Text.AlignHCenter
+                                    style: AppTextStyle.text12Medium
+                                    color: modelData[2]
+                                    text: modelData[0] === undefined ? "" : modelData[0]
+                                }
+                            }
+                        }
+                    }
+                    Row {
+                        width: parent.width
+                        spacing: 8
+                        Rectangle {
+                            width: (parent.width - 8) / 2
+                            height: 30
+                            radius: 6
+                            color: AppColors.withOpacityFactor(tab.accent, 0.1)
+                            AppText { objectName: "totalBuyQty"; x: 8; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text12Bold; color: tab.accent; text: depthSection.depth ? String(depthSection.depth.totalBuyQty) : "0" }
+                            AppText { anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: "Total Qty" }
+                        }
+                        Rectangle {
+                            width: (parent.width - 8) / 2
+                            height: 30
+                            radius: 6
+                            color: AppColors.withOpacityFactor(AppColors.loss, 0.1)
+                            AppText { x: 8; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text11Regular; color: AppColors.textSecondary; text: "Total Qty" }
+                            AppText { objectName: "totalSellQty"; anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter; style: AppTextStyle.text12Bold; color: AppColors.loss; text: depthSection.depth ? String(depthSection.depth.totalSellQty) : "0" }
+                        }
+                    }
+                }
+            }
+        }
+
+        Column {
+            objectName: "stockDetails"
+            visible: tab.hasShown
+            width: parent.width
+            DetailRow { label: "Day Open"; value: tab.hasShown ? PaperFormat.fixed(tab.shown.openPrice, 2) : "" }
+            DetailRow { label: "Day High"; value: tab.hasShown ? PaperFormat.fixed(tab.shown.highPrice, 2) : "" }
+            DetailRow { label: "Day Low"; value: tab.hasShown ? PaperFormat.fixed(tab.shown.lowPrice, 2) : "" }
+            DetailRow { label: "Previous Close"; value: tab.hasShown ? PaperFormat.fixed(tab.shown.previousClose, 2) : "" }
+            DetailRow { label: "Average Price"; value: live.avg120Day === null || live.avg120Day === undefined ? "-" : PaperFormat.fixed(live.avg120Day, 2) }
+            DetailRow { label: "Volume"; value: tab.hasShown ? PaperFormat.grouped(tab.shown.totalTradeQuantity, 2) : "" }
+            DetailRow { label: "Value"; value: tab.hasShown ? PaperFormat.grouped(tab.shown.totalTradeValue, 2) : "" }
+            DetailRow {
+                objectName: "totalTradesRow"
+                visible: live.totalTrades !== null && live.totalTrades !== undefined
+                height: visible ? 30 : 0
+                label: "Total Trades"
+                value: visible ? String(live.totalTrades) : ""
+            }
+        }
+    }
+}

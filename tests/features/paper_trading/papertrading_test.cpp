@@ -1,0 +1,202 @@
+#include "asynctesting.h"
+#include "core/firebase/testing/fakefirebaseauth.h"
+#include "fakeclock.h"
+#include "features/paper_trading/papertrading.h"
+#include "heldcalls.h"
+#include "market/models/stockmodel.h"
+
+#include <QTimeZone>
+
+#include <stdexcept>
+#include <tuple>
+
+#include <gtest/gtest.h>
+
+namespace tessaron {
+namespace {
+
+Decimal num(const char *text)
+{
+    return Decimal::fromString(QString::fromLatin1(text)).value();
+}
+
+// A store whose orders answer when the test says so.
+class HeldOrders : public PaperTradingRepository {
+public:
+    QCoro::Task<std::optional<Portfolio>> getPaperPortfolio() override
+    {
+        Portfolio p;
+        p.id = QStringLiteral("p1");
+        p.type = PortfolioType::Paper;
+        p.virtualCapital = num("100000");
+        p.virtualBalance = num("100000");
+        co_return p;
+    }
+    QCoro::Task<QList<PortfolioItem>> getPaperHoldings(QString) override { co_return {}; }
+    QCoro::Task<QList<StockTransaction>> getPaperTransactions(QString) override { co_return {}; }
+    QCoro::Task<QList<PendingSettlement>> getPendingSettlements(QString) override { co_return {}; }
+    QCoro::Task<int> processMaturedSettlements(QString) override { co_return 0; }
+    QCoro::Task<LeaderboardPage> getLeaderboard(std::optional<DocumentSnapshot>) override { co_return {}; }
+    QCoro::Task<PendingSettlement> createBuySettlement(
+        QString, QString, QString symbol, Decimal, Decimal units) override
+    {
+        symbols.append(symbol);
+        PendingSettlement placed = co_await orders.call();
+        placed.symbol = symbol;
+        placed.units = units;
+        co_return placed;
+    }
+
+    test::HeldCalls<PendingSettlement> orders;
+    QStringList symbols;
+};
+
+QString failureOf(QCoro::Task<PendingSettlement> &task)
+{
+    try {
+        test::waitFor(task);
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+class PaperState : public ::testing::Test {
+protected:
+    test::FakeClock clock;
+    FakeFirebaseAuth auth {clock};
+    HeldOrders store;
+    PaperPortfolioNotifier portfolio {store};
+    PaperHoldingsNotifier holdings {store, portfolio};
+    PaperTransactionsNotifier transactions {store, portfolio};
+    PendingSettlementsNotifier pending {store, portfolio, clock};
+    PaperLeaderboardNotifier leaderboard {store, auth};
+    PaperTradingActions actions {portfolio, holdings, transactions, pending, leaderboard, store};
+};
+
+TEST_F(PaperState, OneOrderAtATime_TheSecondFailsAtOnce_TheFirstCompletes)
+{
+    ASSERT_TRUE(test::waitUntil([&] { return portfolio.present(); }));
+    auto first = actions.executeBuy(QStringLiteral("Nabil"), QStringLiteral("NABIL"), num("500"), num("10"));
+    ASSERT_TRUE(test::waitUntil([&] { return store.orders.count() == 1; }));
+    EXPECT_TRUE(actions.busy());
+
+    auto second = actions.executeBuy(QStringLiteral("NIC Asia"), QStringLiteral("NICA"), num("700"), num("5"));
+    EXPECT_EQ(failureOf(second), QStringLiteral("An order is already being placed. Please wait."));
+    EXPECT_EQ(store.orders.count(), 1) << "the second never reached the store";
+    EXPECT_TRUE(actions.busy()) << "the running order keeps the guard";
+
+    store.orders.answer(0, PendingSettlement {});
+    EXPECT_EQ(failureOf(first), QString());
+    EXPECT_FALSE(actions.busy());
+
+    auto third = actions.executeBuy(QStringLiteral("NIC Asia"), QStringLiteral("NICA"), num("700"), num("5"));
+    ASSERT_TRUE(test::waitUntil([&] { return store.orders.count() == 2; }));
+    store.orders.fail(1, std::make_exception_ptr(PaperTradingException("Insufficient balance")));
+    EXPECT_EQ(failureOf(third), QStringLiteral("Insufficient balance"));
+    EXPECT_FALSE(actions.busy()) << "a failure clears the guard";
+    EXPECT_EQ(actions.error(), QStringLiteral("Exception: Insufficient balance"));
+    EXPECT_EQ(store.symbols, (QStringList {QStringLiteral("NABIL"), QStringLiteral("NICA")}));
+}
+
+TEST(PaperLeaderboardRanks, TiedProfitsShareTheBestRank_TheNextSkipsPastThem)
+{
+    QList<LeaderboardEntry> entries;
+    for (const char *profit : {"900", "500", "500", "500", "100", "-50"}) {
+        LeaderboardEntry e;
+        e.totalProfit = num(profit);
+        entries.append(e);
+    }
+    EXPECT_EQ(PaperLeaderboardNotifier::ranksOf(entries), (QList<int> {1, 2, 2, 2, 5, 6}));
+}
+
+TEST(PaperSummary, FiguresOfThePortfolioHoldingsAndPendingBuys)
+{
+    Portfolio p;
+    p.virtualCapital = num("100000");
+    p.virtualBalance = num("88912.50");
+    PortfolioItem nabil;
+    nabil.symbol = QStringLiteral("NABIL");
+    nabil.currentUnits = num("10");
+    nabil.investment = num("5000");
+    StockModel listed;
+    listed.symbol = QStringLiteral("NABIL");
+    listed.ltp = 520.5;
+    listed.change = -3.2;
+    PortfolioItem unlisted;
+    unlisted.symbol = QStringLiteral("GONE");
+    unlisted.investment = num("2000");
+    PendingSettlement buy;
+    buy.type = TransactionType::Buy;
+    buy.netAmount = num("5043.75");
+    PendingSettlement sale;
+    sale.type = TransactionType::Sell;
+    sale.netAmount = num("5877.50");
+
+    const QList<PortfolioItem> priced = priceHoldings({nabil, unlisted}, {listed});
+    const PaperTradingSummary s = computeSummary(p, priced, {buy, sale});
+    EXPECT_EQ(s.currentWorth, num("5205")) << "the unlisted holding counts 0";
+    EXPECT_EQ(s.totalInvested, num("7000"));
+    EXPECT_EQ(s.totalPnL, num("-1795"));
+    EXPECT_EQ(s.todaysGain, num("-32"));
+    EXPECT_EQ(s.pendingBuyAmount, num("5043.75")) << "a pending sale holds no money";
+    EXPECT_EQ(s.pendingSettlementsCount, 2);
+    EXPECT_EQ(s.utilizedCollateral, num("12043.75"));
+    EXPECT_EQ(s.availableCollateral, num("87956.25"));
+    EXPECT_EQ(s.walletBalance, num("88912.50"));
+
+    EXPECT_EQ(computeSummary(std::nullopt, priced, {buy}), PaperTradingSummary {});
+    EXPECT_EQ(computeSummary(p, {}, {}).pnLPercentage, Decimal()) << "no division by zero";
+}
+
+TEST(PaperSettlementRows, EachNepalDayReadOnce_RowsAndGroupsAgree)
+{
+    // Thursday 2025-01-09, 14:00 Nepal time.
+    const QDateTime now = QDateTime(QDate(2025, 1, 9), QTime(14, 0), QTimeZone(20700)).toUTC();
+    const auto due = [](int day) { return QDateTime(QDate(2025, 1, day), QTime(0, 0), QTimeZone(20700)).toUTC(); };
+    QList<PendingSettlement> list;
+    for (const auto &[day, type, net] :
+        {std::tuple {12, TransactionType::Buy, "5043.75"}, std::tuple {10, TransactionType::Sell, "5877.50"},
+            std::tuple {12, TransactionType::Sell, "100"}, std::tuple {9, TransactionType::Buy, "135.015"}}) {
+        PendingSettlement s;
+        s.id = QStringLiteral("s%1").arg(list.size());
+        s.type = type;
+        s.settlementDate = due(day);
+        s.netAmount = num(net);
+        list.append(s);
+    }
+    const QList<PendingSettlementRow> rows = PendingSettlementRow::listOf(list, now);
+    ASSERT_EQ(rows.size(), list.size());
+    for (qsizetype i = 0; i < list.size(); ++i)
+        EXPECT_EQ(rows[i], PendingSettlementRow::of(list[i], now)) << i;
+    EXPECT_EQ(rows[0].dayLabel, QStringLiteral("Sun, Jan 12"));
+    EXPECT_EQ(rows[0].countdownText, QStringLiteral("T+2"));
+
+    const QList<SettlementDayRow> days = PendingSettlementsNotifier::groupByDay(list, now);
+    QStringList seen;
+    for (const SettlementDayRow &d : days)
+        seen << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(d.dayKey, d.countdownText)
+                    .arg(d.count)
+                    .arg(d.buyAmount)
+                    .arg(d.sellAmount);
+    EXPECT_EQ(seen,
+        (QStringList {QStringLiteral("2025-01-09 Today 1 135.015 0"), QStringLiteral("2025-01-10 T+1 1 0 5877.5"),
+            QStringLiteral("2025-01-12 T+2 2 5043.75 100")}));
+}
+
+TEST(PaperMarketOpen, TheSummaryDecides_ElseTheClocksTradingHours)
+{
+    const auto nepal
+        = [](int day, int h, int m) { return QDateTime(QDate(2025, 1, day), QTime(h, m), QTimeZone(20700)).toUTC(); };
+    EXPECT_TRUE(PaperMarketOpen::isOpen(QStringLiteral("open"), nepal(11, 9, 0)));
+    EXPECT_FALSE(PaperMarketOpen::isOpen(QStringLiteral("OPEN"), nepal(12, 12, 0))) << "exact, case-sensitive";
+    // No summary: Sunday 2025-01-12 in Nepal time, whatever the device zone.
+    EXPECT_FALSE(PaperMarketOpen::isOpen(std::nullopt, nepal(12, 10, 59)));
+    EXPECT_TRUE(PaperMarketOpen::isOpen(std::nullopt, nepal(12, 11, 0)));
+    EXPECT_TRUE(PaperMarketOpen::isOpen(std::nullopt, nepal(12, 14, 59)));
+    EXPECT_FALSE(PaperMarketOpen::isOpen(std::nullopt, nepal(12, 15, 0)));
+}
+
+} // namespace
+} // namespace tessaron
