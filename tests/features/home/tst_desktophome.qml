@@ -174,16 +174,21 @@ TestCase {
         verify(part(panel, "homeSupplyDemandClosed").visible)
     }
 
-    // Cells more than half a view below the view have no panels yet;
-    // scrolled to, a cell builds its panel and keeps them when the
-    // view goes back up. At 1440 x 900 the medium grid's fourth and fifth
-    // rows (heatmap, supply and demand, news) start below 1350 px.
-    function test_panelsFarBelowTheViewWaitUntilScrolledTo() {
+    // Cells in view build their panels at once; those within half a view
+    // below it, after the page's first frame; those further down have no
+    // panels yet. Scrolled to, a cell builds its panel and keeps them when
+    // the view goes back up. At 1440 x 900 the medium grid's third row
+    // (watchlist, most active, sectors) starts below the view, its fourth
+    // and fifth rows (heatmap, supply and demand, news) below 1350 px.
+    function test_panelsBelowTheViewWaitForTheFirstFrameOrAScroll() {
         const page = open(true, 1440)
         const home = part(page, "desktopHomeLoader").item
         tryVerify(() => home.height === 900)
-        for (const name of ["index", "pulse", "portfolio", "gainers", "losers", "watchlist", "active", "sectors"])
+        for (const name of ["index", "pulse", "portfolio", "gainers", "losers"])
             verify(part(home, "homeCell_" + name).item !== null, name + " built at once")
+        tryVerify(() => home.framed, 5000, "the first frame")
+        for (const name of ["watchlist", "active", "sectors"])
+            tryVerify(() => part(home, "homeCell_" + name).item !== null, 5000, name + " built after the first frame")
         for (const name of ["heatmap", "supplyDemand", "news"])
             verify(part(home, "homeCell_" + name).item === null, name + " not built yet")
         verify(findChild(home, "homeNewsPanel") === null)
@@ -288,6 +293,8 @@ TestCase {
         const gainers = part(home, "homeMovers_gainers")
         tryVerify(() => part(gainers, "homeMoversTable").visible)
         compare(part(gainers, "homeMoversTable").rows.count, 0)
+        // Below the view: built after the first frame.
+        tryVerify(() => part(home, "homeCell_active").item !== null)
         tryCompare(part(part(home, "homeMostActivePanel"), "homeActiveTable").rows, "count", 2)
 
         const watchlist = scrolledTo(home, "homeCell_watchlist")

@@ -5,13 +5,9 @@ import Tessaron.Config
 import Tessaron.Theme
 import Tessaron.Kit
 import Tessaron.Routing
-import Tessaron.SnackBar
 import Tessaron.DeskFrame
 import Tessaron.DeskUpdate
 import Tessaron.Home
-import Tessaron.PortfolioSwitch
-import Tessaron.PortfolioClassic
-import Tessaron.PortfolioV3
 
 // The first page a signed-in user sees: the market's sections in one
 // scrolling column under a bar with news, notifications and search. In both
@@ -73,8 +69,8 @@ Rectangle {
         function onUpdateOffered(info) {
             if (page.DesktopLayout.isActive)
                 DeskUpdate.showDeskUpdateDialog(page, info)
-            else
-                updateDialog.offer(info)
+            else if (phoneLoader.item)
+                phoneLoader.item.offerUpdate(info)
         }
     }
 
@@ -119,64 +115,21 @@ Rectangle {
 
     // The phone's column, built only while it is the layout shown: under the
     // desktop dashboard it would hold every section's items and follow every
-    // live update unseen.
+    // live update unseen. Loaded by address, so that the desktop layout does
+    // not compile its files either.
     Loader {
         id: phoneLoader
         objectName: "homePhoneLoader"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         active: !page.DesktopLayout.isActive
-        sourceComponent: AppRefreshIndicator {
-            id: refresher
-            objectName: "homeRefresh"
-            flickable: scroller
-            refreshAction: () => {
-                scroller.contentY = scroller.originY
-                return page.homeState ? page.homeState.refresh() : undefined
-            }
-
-            Flickable {
-                id: scroller
-                objectName: "homeScroller"
-                anchors.fill: parent
-                contentWidth: width
-                contentHeight: column.height + 24
-                boundsBehavior: Flickable.DragOverBounds
-                clip: true
-
-                Column {
-                    id: column
-                    objectName: "homeColumn"
-                    // A readable column in a wide window.
-                    width: Math.min(scroller.width - 24, 760)
-                    x: (scroller.width - width) / 2
-                    y: 12
-                    spacing: 12
-
-                    HomeMarketChartShareable {
-                        width: parent.width
-                        festive: page.festive
-                        onOpenLocation: location => page.push(location)
-                    }
-                    CircularProgressIndicators { width: parent.width }
-                    DiscoverSection {
-                        width: parent.width
-                        onOpenLocation: location => page.push(location)
-                    }
-                    PortfolioHomeCard {
-                        id: portfolioCard
-                        width: parent.width
-                        classicCard: Component { PortfolioSummaryWidget {} }
-                        newCard: Component { Pv3HomeCard {} }
-                        onOpened: page.push(portfolioCard.portfolioPath)
-                        onHistoryOpened: symbol => page.push("/transactions/" + encodeURIComponent(symbol))
-                    }
-                    HomeGainersLosersSlider { width: parent.width }
-                    HomeTurnoverVolumeSlider { width: parent.width }
-                    HomeSupplyDemandSection { width: parent.width }
-                    HomeMarketSummary { width: parent.width }
-                }
-            }
-        }
+        Component.onCompleted: setSource("home/HomePhoneColumn.qml", {
+            homeState: Qt.binding(() => page.homeState),
+            festive: Qt.binding(() => page.festive)
+        })
+    }
+    Connections {
+        target: phoneLoader.item
+        function onOpenLocation(location) { page.push(location) }
     }
 
     // The desktop dashboard in place of the phone's column.
@@ -190,15 +143,6 @@ Rectangle {
             homeState: page.homeState
             router: page.router
             openLocation: location => page.push(location)
-        }
-    }
-
-    UpdateAvailableDialog {
-        id: updateDialog
-        onDownload: address => {
-            if (!page.homeState || !page.homeState.openInstaller(address))
-                SnackBar.showErrorSnackBar(page, "Could not open the download link.")
-            updateDialog.close()
         }
     }
 }

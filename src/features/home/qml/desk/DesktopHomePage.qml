@@ -30,6 +30,13 @@ Rectangle {
 
     color: DeskPalette.background
 
+    // Set once the window has drawn a frame with the page in it.
+    property bool framed: false
+    Connections {
+        target: page.framed ? null : page.Window.window
+        function onFrameSwapped() { page.framed = true }
+    }
+
     // One refresh at a time; a failure is logged and ends the refresh, it
     // never leaves the tap.
     function refresh() {
@@ -133,20 +140,24 @@ Rectangle {
                         // A panel is built once its cell comes within half a
                         // view of the view, and kept from then on: the panels
                         // further down would hold their items and follow their
-                        // data unseen until scrolled to.
+                        // data unseen until scrolled to. Those near but out of
+                        // view wait for the page's first frame, which they
+                        // are not part of.
                         readonly property real contentTop: grid.contentTop + y
                         readonly property bool near: contentTop < scroller.contentY + scroller.height * 1.5
                             && contentTop + height > scroller.contentY - scroller.height * 0.5
+                        readonly property bool inView: contentTop < scroller.contentY + scroller.height
+                            && contentTop + height > scroller.contentY
+                        readonly property bool wanted: inView || (near && page.framed)
                         property bool built: false
-                        onNearChanged: if (near) built = true
-                        Component.onCompleted: if (near) built = true
+                        onWantedChanged: if (wanted) built = true
+                        Component.onCompleted: if (wanted) built = true
                         active: built
                         // Most of the dashboard lies below the fold, and every
                         // frame the window draws (a live dot's step among
                         // them) walks each shown item: a cell out of the
                         // scroller's view keeps its place but hides its panel.
-                        visible: contentTop < scroller.contentY + scroller.height
-                            && contentTop + height > scroller.contentY
+                        visible: inView
                     }
                 }
             }

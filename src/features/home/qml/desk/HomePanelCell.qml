@@ -1,6 +1,8 @@
 import QtQuick
 
 // One cell of the dashboard grid: the panel its name picks, filling the cell.
+// Each panel's file loads by address as its cell first becomes active: a
+// panel still below the view costs nothing at start, not even its compiling.
 Loader {
     id: cell
 
@@ -11,32 +13,39 @@ Loader {
     property var router: null
 
     objectName: "homeCell_" + panel
-    sourceComponent: {
-        switch (panel) {
-        case "index": return indexPanel
-        case "pulse": return pulsePanel
-        case "portfolio": return portfolioPanel
-        case "watchlist": return watchlistPanel
-        case "sectors": return sectorsPanel
-        case "heatmap": return heatmapPanel
-        case "supplyDemand": return supplyDemandPanel
-        case "news": return newsPanel
-        case "active": return activePanel
-        default: return moversPanel
-        }
-    }
 
-    Component { id: indexPanel; HomeIndexChartPanel { openLocation: cell.openLocation } }
-    Component { id: pulsePanel; HomeMarketPulsePanel { openLocation: cell.openLocation } }
-    Component { id: portfolioPanel; HomePortfolioPanel { count: cell.limit; router: cell.router; openLocation: cell.openLocation } }
-    Component { id: watchlistPanel; HomeWatchlistPanel { openLocation: cell.openLocation } }
-    Component { id: sectorsPanel; HomeSectorsPanel { openLocation: cell.openLocation } }
-    Component { id: heatmapPanel; HomeHeatmapPanel { limit: cell.limit; openLocation: cell.openLocation } }
-    Component { id: supplyDemandPanel; HomeSupplyDemandPanel { limit: cell.limit; openLocation: cell.openLocation } }
-    Component { id: newsPanel; HomeNewsPanel { count: cell.limit; columns: cell.columns; router: cell.router; openLocation: cell.openLocation } }
-    Component { id: activePanel; HomeMostActivePanel { limit: cell.limit; openLocation: cell.openLocation } }
-    Component {
-        id: moversPanel
-        HomeMoversPanel { losers: cell.panel === "losers"; limit: cell.limit; openLocation: cell.openLocation }
+    Component.onCompleted: {
+        const opens = { openLocation: Qt.binding(() => cell.openLocation) }
+        const limited = { limit: Qt.binding(() => cell.limit), openLocation: opens.openLocation }
+        switch (panel) {
+        case "index": setSource("HomeIndexChartPanel.qml", opens); break
+        case "pulse": setSource("HomeMarketPulsePanel.qml", opens); break
+        case "watchlist": setSource("HomeWatchlistPanel.qml", opens); break
+        case "sectors": setSource("HomeSectorsPanel.qml", opens); break
+        case "heatmap": setSource("HomeHeatmapPanel.qml", limited); break
+        case "supplyDemand": setSource("HomeSupplyDemandPanel.qml", limited); break
+        case "active": setSource("HomeMostActivePanel.qml", limited); break
+        case "portfolio":
+            setSource("HomePortfolioPanel.qml", {
+                count: Qt.binding(() => cell.limit),
+                router: Qt.binding(() => cell.router),
+                openLocation: opens.openLocation
+            })
+            break
+        case "news":
+            setSource("HomeNewsPanel.qml", {
+                count: Qt.binding(() => cell.limit),
+                columns: Qt.binding(() => cell.columns),
+                router: Qt.binding(() => cell.router),
+                openLocation: opens.openLocation
+            })
+            break
+        default:
+            setSource("HomeMoversPanel.qml", {
+                losers: Qt.binding(() => cell.panel === "losers"),
+                limit: limited.limit,
+                openLocation: opens.openLocation
+            })
+        }
     }
 }
