@@ -762,9 +762,12 @@ QVariantMap PaperTradingActions::charges(
     const auto u = amountOf(units);
     if (!p || !u || !PaperTradingRepository::orderInputError(*p, *u).isEmpty())
         return {};
-    const CommissionBreakdown c = type == QLatin1String("sell")
-        ? PaperTradingRepository::sellCharges(*p, *u, amountOf(wacc).value_or(Decimal()))
-        : PaperTradingRepository::buyCharges(*p, *u);
+    const auto charges = PaperTradingRepository::chargesIfInRange(
+        type == QLatin1String("sell") ? TransactionType::Sell : TransactionType::Buy, *p, *u,
+        amountOf(wacc).value_or(Decimal()));
+    if (!charges)
+        return {};
+    const CommissionBreakdown &c = *charges;
     return {{QStringLiteral("amount"), c.amount.toDouble()}, {QStringLiteral("brokerage"), c.brokerage.toDouble()},
         {QStringLiteral("sebonFee"), c.sebonFee.toDouble()}, {QStringLiteral("dpCharge"), c.dpCharge.toDouble()},
         {QStringLiteral("capitalGainsTax"), c.cgt.toDouble()}, {QStringLiteral("totalFees"), c.total.toDouble()},

@@ -101,9 +101,13 @@ public:
     // The fee breakdowns of an order, public for the trade sheet's summary.
     static CommissionBreakdown buyCharges(Decimal price, Decimal units);
     static CommissionBreakdown sellCharges(Decimal price, Decimal units, Decimal wacc);
-    // Refusals of quantities and prices no order can have (not positive,
-    // absurdly large); empty when fine.
+    // Refusals of quantities and prices no order can have (not positive);
+    // empty when fine.
     static QString orderInputError(Decimal price, Decimal units);
+    // The charges, or none when the order's amount is beyond the exact range
+    // (a buy is then refused as beyond the balance).
+    static std::optional<CommissionBreakdown> chargesIfInRange(
+        TransactionType type, Decimal price, Decimal units, Decimal wacc);
 
 protected:
     PaperTradingRepository() = default; // a test's fake

@@ -59,17 +59,18 @@ TEST(PaperCharges, TheFiguresOfTheExchangeFees)
     EXPECT_EQ(PaperTradingRepository::sellCharges(num("500"), num("10"), num("550")).cgt, Decimal());
 }
 
-TEST(PaperCharges, AbsurdOrdersAreRefusedWithAMessage)
+TEST(PaperCharges, OnlyQuantitiesAndPricesNotAboveZeroAreRefusedBeforeTheStore)
 {
     EXPECT_EQ(
         PaperTradingRepository::orderInputError(num("500"), num("0")), QStringLiteral("Please enter a valid quantity"));
     EXPECT_EQ(
         PaperTradingRepository::orderInputError(num("0"), num("10")), QStringLiteral("Please enter a valid price"));
-    EXPECT_EQ(PaperTradingRepository::orderInputError(num("500"), num("99999999999999")),
-        QStringLiteral("Quantity is too large"));
-    EXPECT_EQ(
-        PaperTradingRepository::orderInputError(num("99999999999"), num("1")), QStringLiteral("Price is too large"));
     EXPECT_TRUE(PaperTradingRepository::orderInputError(num("500"), num("10")).isEmpty());
+    EXPECT_TRUE(PaperTradingRepository::orderInputError(num("500"), num("99999999999999")).isEmpty());
+    // Beyond the exact range: no charges rather than an overflow.
+    EXPECT_FALSE(PaperTradingRepository::chargesIfInRange(
+        TransactionType::Buy, num("10000000000"), num("100000000000000000000"), Decimal()));
+    EXPECT_TRUE(PaperTradingRepository::chargesIfInRange(TransactionType::Buy, num("500"), num("10"), Decimal()));
 }
 
 class PaperStore : public ::testing::Test {
@@ -140,6 +141,33 @@ TEST_F(PaperStore, Buy_ChecksTheStoredBalance_ExactlyToThePaisa)
             {QStringLiteral("virtualCapital"), 5043.75}, {QStringLiteral("virtualBalance"), 5043.74}});
     EXPECT_EQ(failureOf(repo.createBuySettlement(p.id, {}, QStringLiteral("NABIL"), num("500"), num("10"))),
         QStringLiteral("Insufficient balance. Required: Rs. 5043.75 (including fees)"));
+}
+
+TEST_F(PaperStore, AbsurdOrders_GetTheBalanceOrSellableRefusal_NeverAnOverflow)
+{
+    const Portfolio p = start("100000");
+    const struct {
+        const char *units;
+        const char *price;
+        const char *required;
+    } buys[] = {
+        {"99999999999999", "500", "50127499999999523.73"}, // within the exact range
+        {"170000000000000", "1000000000000.5", "170433500000085216750000025.00"}, // its fees are not
+        {"100000000000000000000", "10000000000", "1002550000000000000000000000025.00"},
+        {"300000000000000000000", "1000000.123", "300765036994095000000000025.00"},
+    };
+    for (const auto &c : buys) {
+        EXPECT_EQ(failureOf(repo.createBuySettlement(p.id, {}, QStringLiteral("NABIL"), num(c.price), num(c.units))),
+            QStringLiteral("Insufficient balance. Required: Rs. %1 (including fees)").arg(QLatin1String(c.required)))
+            << c.units << " x " << c.price;
+    }
+    for (const char *units : {"1000", "100000000000000000000000"}) {
+        EXPECT_EQ(
+            failureOf(repo.createSellSettlement(p.id, {}, QStringLiteral("NABIL"), num("5000"), num(units), num("1"))),
+            QStringLiteral("Insufficient sellable units. Available: 0 units"))
+            << units;
+    }
+    EXPECT_EQ(balance(p), num("100000")) << "nothing was written";
 }
 
 TEST_F(PaperStore, Order_RetriesAConflictOrALostCommit_AndIsWrittenOnce)
