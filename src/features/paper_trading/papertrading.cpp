@@ -794,30 +794,16 @@ PaperLeaderboardNotifier::PaperLeaderboardNotifier(
     reload();
 }
 
-QList<int> PaperLeaderboardNotifier::ranksOf(const QList<LeaderboardEntry> &entries)
-{
-    QList<int> ranks;
-    ranks.reserve(entries.size());
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (i > 0 && entries[i].totalProfit == entries[i - 1].totalProfit)
-            ranks.append(ranks.last());
-        else
-            ranks.append(int(i) + 1);
-    }
-    return ranks;
-}
-
 void PaperLeaderboardNotifier::show()
 {
     const auto user = m_auth.currentUser();
     const QString me = user ? user->uid : QString();
-    const QList<int> ranks = ranksOf(m_entries);
     QList<LeaderboardRow> rows;
     rows.reserve(m_entries.size());
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         const LeaderboardEntry &e = m_entries[i];
         rows.append(LeaderboardRow {e.userId, e.displayName, e.totalProfit.toDouble(), e.profitPercentage.toDouble(),
-            e.totalTrades, e.initialCapital.toDouble(), e.currentWorth.toDouble(), e.updatedAt, ranks[i],
+            e.totalTrades, e.initialCapital.toDouble(), e.currentWorth.toDouble(), e.updatedAt, m_ranks.value(i),
             !me.isEmpty() && e.userId == me});
     }
     m_rows.setRows(rows);
@@ -831,6 +817,7 @@ QCoro::Task<> PaperLeaderboardNotifier::load()
         co_return;
     if (result->ok()) {
         m_entries = result->value().rows;
+        m_ranks = result->value().ranks;
         m_cursor = result->value().lastDoc;
         m_hasMore = result->value().hasMore;
         show();
@@ -852,6 +839,7 @@ QCoro::Task<> PaperLeaderboardNotifier::nextPage()
     m_loadingMore = false;
     if (result->ok()) {
         m_entries += result->value().rows;
+        m_ranks += result->value().ranks;
         m_cursor = result->value().lastDoc;
         m_hasMore = result->value().hasMore;
         show();

@@ -12,8 +12,10 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace tessaron {
 
@@ -923,6 +925,25 @@ QCoro::Task<LeaderboardPage> PaperTradingRepository::getLeaderboard(std::optiona
         if (!snapshot.isEmpty())
             page.lastDoc = snapshot.documents().last();
         page.hasMore = snapshot.size() == LeaderboardPageSize;
+        // One count per profit on the page (a tie asks once), all at once.
+        QList<QVariant> profits;
+        std::vector<QCoro::Task<int>> counts;
+        for (const DocumentSnapshot &document : snapshot.documents()) {
+            const QVariant profit = document.value(kTotalProfit);
+            if (!profits.isEmpty() && profits.last() == profit)
+                continue;
+            profits.append(profit);
+            counts.push_back(rankOfProfit(profit));
+        }
+        QList<int> distinct;
+        for (QCoro::Task<int> &count : counts)
+            distinct.append(co_await count);
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < snapshot.size(); ++i) {
+            if (at < 0 || profits.at(at) != snapshot.documents().at(i).value(kTotalProfit))
+                ++at;
+            page.ranks.append(distinct.at(at));
+        }
         co_return page;
     } catch (const std::exception &error) {
         AppLogger::e(QStringLiteral("Error fetching leaderboard"), errorText(error));
@@ -938,17 +959,23 @@ QCoro::Task<std::optional<int>> PaperTradingRepository::getCurrentUserRank()
         const DocumentSnapshot row = co_await leaderboardDoc().get();
         if (!row.exists())
             co_return std::nullopt;
-        const QVariant profit = row.value(kTotalProfit);
-        const qint64 above
-            = co_await m_firestore->collection(QStringLiteral("paper_leaderboard"))
-                  .where(kTotalProfit, FilterOperator::GreaterThan, profit.isNull() ? QVariant(0.0) : profit)
-                  .count()
-                  .get();
-        co_return int(above) + 1;
+        co_return co_await rankOfProfit(row.value(kTotalProfit));
     } catch (const std::exception &error) {
         AppLogger::e(QStringLiteral("Error getting user rank"), errorText(error));
         co_return std::nullopt;
     }
+}
+
+QCoro::Task<int> PaperTradingRepository::rankOfProfit(QVariant storedProfit)
+{
+    // A row without a profit stands at 0; a count the database does not give
+    // counts as 0.
+    const bool absent = !storedProfit.isValid() || storedProfit.isNull();
+    const qint64 above = co_await m_firestore->collection(QStringLiteral("paper_leaderboard"))
+                             .where(kTotalProfit, FilterOperator::GreaterThan, absent ? QVariant(0.0) : storedProfit)
+                             .count()
+                             .get();
+    co_return int(std::max<qint64>(above, 0)) + 1;
 }
 
 QCoro::Task<bool> PaperTradingRepository::getLeaderboardVisibility()

@@ -35,7 +35,12 @@ Portfolio portfolio(const QDateTime &now);
 QList<PortfolioItem> holdings(const QString &portfolioId);
 } // namespace PaperDemo
 
-using LeaderboardPage = PagedRows<LeaderboardEntry, DocumentSnapshot>;
+// A page of the board with each row's rank: 1 + the rows of any trade count
+// whose profit is higher, the count query of the user's own rank, so that
+// equal profits share the best rank wherever they show.
+struct LeaderboardPage : PagedRows<LeaderboardEntry, DocumentSnapshot> {
+    QList<int> ranks;
+};
 using TransactionPage = PagedRows<StockTransaction, DocumentSnapshot>;
 
 // The one way paper trading reads and writes its documents (users/<uid>/
@@ -123,6 +128,8 @@ private:
     QCoro::Task<> writeLeaderboardRow(int trades, Decimal profit, Decimal capital);
     QCoro::Task<Decimal> sellableUnitsOrThrow(QString portfolioId, QString symbol);
     QCoro::Task<std::optional<PendingSettlement>> readOrder(QString orderId);
+    // 1 + the rows whose stored profit is above this one.
+    QCoro::Task<int> rankOfProfit(QVariant storedProfit);
     QCoro::Task<bool> settleOne(QString portfolioId, QString settlementId);
 
     Firestore *m_firestore = nullptr;

@@ -5,6 +5,7 @@
 #include "market/paper/papertradingrepository.h"
 #include "market/paper/workingdayutils.h"
 
+#include <QMap>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -312,6 +313,27 @@ TEST_F(PaperStore, Leaderboard_PagesOfTen_RankByCount_TiesShareTheBestRank)
     // Above 1000: u00 to u13 (2400 down to 1100) and the unlisted idle row.
     EXPECT_EQ(test::waitFor(repo.getCurrentUserRank()), std::optional<int>(16));
     (void)p;
+
+    // The board's ranks are the same count: the idle row above everyone
+    // listed, the user's row and u14 tied at 1000, u15 two places on.
+    QMap<QString, int> ranks;
+    cursor.reset();
+    do {
+        const LeaderboardPage page = test::waitFor(repo.getLeaderboard(cursor));
+        ASSERT_EQ(page.ranks.size(), page.rows.size());
+        for (qsizetype i = 0; i < page.rows.size(); ++i)
+            ranks.insert(page.rows[i].userId, page.ranks[i]);
+        cursor = page.lastDoc;
+        if (!page.hasMore)
+            break;
+    } while (true);
+    ASSERT_EQ(ranks.size(), 26);
+    EXPECT_EQ(ranks.value(QStringLiteral("u00")), 2);
+    EXPECT_EQ(ranks.value(QStringLiteral("u13")), 15);
+    EXPECT_EQ(ranks.value(QStringLiteral("u14")), 16);
+    EXPECT_EQ(ranks.value(uid), 16);
+    EXPECT_EQ(ranks.value(QStringLiteral("u15")), 18);
+    EXPECT_EQ(ranks.value(QStringLiteral("u24")), 27);
 }
 
 } // namespace
