@@ -68,11 +68,11 @@ std::optional<Decimal> amountOf(const QVariant &value)
     }
 }
 
-Decimal requireAmount(const QVariant &value, const char *what)
+Decimal requireAmount(const QVariant &value, const char *refusal)
 {
     const auto amount = amountOf(value);
     if (!amount)
-        throw PaperTradingException(std::string("Please enter a valid ") + what);
+        throw PaperTradingException(refusal);
     return *amount;
 }
 
@@ -88,8 +88,10 @@ PaperPortfolioNotifier::PaperPortfolioNotifier(PaperTradingRepository &repositor
 
 bool PaperPortfolioNotifier::isDemo() const
 {
+    // By its id alone: one read while signed out stays the demonstration
+    // after a sign-in, until the next read, and no write starts from it.
     const auto p = portfolio();
-    return p && p->id == QLatin1String(PaperDemo::PortfolioId) && !m_repository.isSignedIn();
+    return p && p->id == QLatin1String(PaperDemo::PortfolioId);
 }
 
 PaperPortfolioRow PaperPortfolioNotifier::row() const
@@ -147,7 +149,7 @@ QCoro::QmlTask PaperPortfolioNotifier::create(const QVariant &capital)
         std::exception_ptr failure;
         QString id;
         try {
-            const Decimal amount = requireAmount(capital, "amount");
+            const Decimal amount = requireAmount(capital, "Enter a valid amount");
             if (!self)
                 co_return outcome(nullptr);
             const Portfolio created = co_await self->createPortfolio(amount);
@@ -166,7 +168,7 @@ QCoro::QmlTask PaperPortfolioNotifier::reset(const QVariant &capital)
     return [](QPointer<PaperPortfolioNotifier> self, QVariant capital) -> QCoro::Task<QVariantMap> {
         std::exception_ptr failure;
         try {
-            const Decimal amount = requireAmount(capital, "amount");
+            const Decimal amount = requireAmount(capital, "Enter a valid amount");
             const auto portfolio = self ? self->portfolio() : std::nullopt;
             if (!portfolio || self->isDemo())
                 throw PaperTradingException("Paper trading not initialized. Please set your capital first.");
@@ -724,8 +726,8 @@ QCoro::QmlTask PaperTradingActions::buy(
         std::exception_ptr failure;
         std::optional<PendingSettlement> placed;
         try {
-            const Decimal p = requireAmount(price, "price");
-            const Decimal u = requireAmount(units, "quantity");
+            const Decimal p = requireAmount(price, "Please enter a valid price");
+            const Decimal u = requireAmount(units, "Please enter a valid quantity");
             if (self)
                 placed = co_await self->executeBuy(stockName, symbol, p, u);
         } catch (...) {
@@ -743,8 +745,8 @@ QCoro::QmlTask PaperTradingActions::sell(
         std::exception_ptr failure;
         std::optional<PendingSettlement> placed;
         try {
-            const Decimal p = requireAmount(price, "price");
-            const Decimal u = requireAmount(units, "quantity");
+            const Decimal p = requireAmount(price, "Please enter a valid price");
+            const Decimal u = requireAmount(units, "Please enter a valid quantity");
             const Decimal w = amountOf(wacc).value_or(Decimal());
             if (self)
                 placed = co_await self->executeSell(stockName, symbol, p, u, w);
