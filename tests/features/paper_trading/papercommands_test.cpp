@@ -327,3 +327,86 @@ TEST_F(PaperCommands, OneOrderAtATime_TheGuardsTextWhileAReplyIsHeld)
 
 } // namespace
 } // namespace tessaron
+
+namespace tessaron {
+namespace {
+
+// Signing out invalidates the classic store's provider (the sign-out step of
+// the accounts feature); the paper store and its five kept lists are built on
+// it, so the next user starts from fresh ones and sees nothing of the last.
+TEST(PaperSignOut, TheFiveKeptProvidersAreMadeAnew_TheNextUserSeesNoneOfTheLast)
+{
+    auto clock
+        = std::make_shared<test::FakeClock>(QDateTime(QDate(2025, 1, 8), QTime(11, 30), QTimeZone(20700)).toUTC());
+    auto store = std::make_shared<FakeFirestore>(*clock);
+    auto auth = std::make_shared<FakeFirebaseAuth>(*clock);
+    ProviderContainer container;
+    container.overrideWithValue<Clock>(clockProvider, clock);
+    container.overrideWithValue<Firestore>(firestoreProvider, store);
+    container.overrideWithValue<FirebaseAuth>(firebaseAuthProvider, auth);
+    const QString first = auth->addUser(QStringLiteral("asha@example.com"), QStringLiteral("secret-pass-1")).uid;
+    auth->signInAs(first);
+
+    struct Kept {
+        std::shared_ptr<PaperPortfolioNotifier> portfolio;
+        std::shared_ptr<PaperHoldingsNotifier> holdings;
+        std::shared_ptr<PaperTransactionsNotifier> transactions;
+        std::shared_ptr<PaperWatchlistNotifier> watchlist;
+        std::shared_ptr<PendingSettlementsNotifier> pending;
+        bool settled() const
+        {
+            return portfolio->loaded() && !portfolio->loading() && !holdings->loading() && !transactions->loading()
+                && !watchlist->loading() && !pending->loading();
+        }
+    };
+    const auto kept = [&] {
+        return Kept {container.read(paperPortfolioProvider), container.read(paperHoldingsProvider),
+            container.read(paperTransactionsProvider), container.read(paperWatchlistProvider),
+            container.read(pendingSettlementsProvider)};
+    };
+
+    Kept before = kept();
+    ASSERT_TRUE(resultOf(before.portfolio->create(100000)).value(QStringLiteral("ok")).toBool());
+    const QString id = before.portfolio->row().id;
+    auto actions = container.read(paperTradingActionsProvider);
+    ASSERT_TRUE(resultOf(actions->buy(QStringLiteral("Nabil"), QStringLiteral("NABIL"), 500, 10))
+                    .value(QStringLiteral("ok"))
+                    .toBool());
+    store->putDocument(QStringLiteral("users/%1/holdings/%2_NICA").arg(first, id),
+        {{QStringLiteral("symbol"), QStringLiteral("NICA")}, {QStringLiteral("name"), QStringLiteral("NIC Asia")},
+            {QStringLiteral("portfolioId"), id}, {QStringLiteral("currentUnits"), 12.0}});
+    store->putDocument(QStringLiteral("users/%1/paper_watchlist/w1").arg(first),
+        {{QStringLiteral("symbol"), QStringLiteral("NICA")},
+            {QStringLiteral("addedAt"), QVariant::fromValue(clock->now())}});
+    before.portfolio->invalidate();
+    before.watchlist->refresh();
+    ASSERT_TRUE(test::waitUntil([&] {
+        return before.settled() && before.holdings->rows()->rowCount() == 1
+            && before.transactions->rows()->rowCount() == 1 && before.pending->rows()->rowCount() == 1
+            && before.watchlist->rows()->rowCount() == 1;
+    })) << "the first user's run is shown: "
+        << before.holdings->rows()->rowCount() << before.transactions->rows()->rowCount()
+        << before.pending->rows()->rowCount() << before.watchlist->rows()->rowCount();
+
+    test::waitFor(auth->signOut());
+    auth->signInAs(auth->addUser(QStringLiteral("bina@example.com"), QStringLiteral("secret-pass-2")).uid);
+    container.invalidate(portfolioRepositoryProvider);
+
+    const Kept after = kept();
+    EXPECT_NE(after.portfolio, before.portfolio);
+    EXPECT_NE(after.holdings, before.holdings);
+    EXPECT_NE(after.transactions, before.transactions);
+    EXPECT_NE(after.watchlist, before.watchlist);
+    EXPECT_NE(after.pending, before.pending);
+    ASSERT_TRUE(test::waitUntil([&] { return after.settled(); }));
+    EXPECT_FALSE(after.portfolio->present()) << "no paper run for the new user";
+    EXPECT_EQ(after.portfolio->row().id, QString());
+    EXPECT_EQ(after.holdings->rows()->rowCount(), 0);
+    EXPECT_EQ(after.transactions->rows()->rowCount(), 0);
+    EXPECT_EQ(after.watchlist->rows()->rowCount(), 0);
+    EXPECT_EQ(after.pending->rows()->rowCount(), 0);
+    EXPECT_NE(container.read(paperTradingActionsProvider), actions) << "orders go through the new user's state";
+}
+
+} // namespace
+} // namespace tessaron
