@@ -107,9 +107,9 @@ std::optional<QDateTime> MarketTime::parse(const QString &text)
 
 QString MarketTime::day(const QDate &date)
 {
-    return QStringLiteral("%1, %2 %3")
-        .arg(QLatin1String(WeekdayNames.at(date.dayOfWeek() - 1)), QLatin1String(MonthNames.at(date.month() - 1)))
-        .arg(date.day());
+    // Joined rather than formatted: lists label a day per row.
+    return QLatin1String(WeekdayNames.at(date.dayOfWeek() - 1)) + QStringLiteral(", ")
+        + QLatin1String(MonthNames.at(date.month() - 1)) + u' ' + QString::number(date.day());
 }
 
 } // namespace tessaron

@@ -68,11 +68,11 @@ std::optional<Decimal> amountOf(const QVariant &value)
     }
 }
 
-Decimal requireAmount(const QVariant &value, const char *what)
+Decimal requireAmount(const QVariant &value, const char *refusal)
 {
     const auto amount = amountOf(value);
     if (!amount)
-        throw PaperTradingException(std::string("Please enter a valid ") + what);
+        throw PaperTradingException(refusal);
     return *amount;
 }
 
@@ -88,8 +88,10 @@ PaperPortfolioNotifier::PaperPortfolioNotifier(PaperTradingRepository &repositor
 
 bool PaperPortfolioNotifier::isDemo() const
 {
+    // By its id alone: one read while signed out stays the demonstration
+    // after a sign-in, until the next read, and no write starts from it.
     const auto p = portfolio();
-    return p && p->id == QLatin1String(PaperDemo::PortfolioId) && !m_repository.isSignedIn();
+    return p && p->id == QLatin1String(PaperDemo::PortfolioId);
 }
 
 PaperPortfolioRow PaperPortfolioNotifier::row() const
@@ -147,7 +149,7 @@ QCoro::QmlTask PaperPortfolioNotifier::create(const QVariant &capital)
         std::exception_ptr failure;
         QString id;
         try {
-            const Decimal amount = requireAmount(capital, "amount");
+            const Decimal amount = requireAmount(capital, "Enter a valid amount");
             if (!self)
                 co_return outcome(nullptr);
             const Portfolio created = co_await self->createPortfolio(amount);
@@ -166,7 +168,7 @@ QCoro::QmlTask PaperPortfolioNotifier::reset(const QVariant &capital)
     return [](QPointer<PaperPortfolioNotifier> self, QVariant capital) -> QCoro::Task<QVariantMap> {
         std::exception_ptr failure;
         try {
-            const Decimal amount = requireAmount(capital, "amount");
+            const Decimal amount = requireAmount(capital, "Enter a valid amount");
             const auto portfolio = self ? self->portfolio() : std::nullopt;
             if (!portfolio || self->isDemo())
                 throw PaperTradingException("Paper trading not initialized. Please set your capital first.");
@@ -724,8 +726,8 @@ QCoro::QmlTask PaperTradingActions::buy(
         std::exception_ptr failure;
         std::optional<PendingSettlement> placed;
         try {
-            const Decimal p = requireAmount(price, "price");
-            const Decimal u = requireAmount(units, "quantity");
+            const Decimal p = requireAmount(price, "Please enter a valid price");
+            const Decimal u = requireAmount(units, "Please enter a valid quantity");
             if (self)
                 placed = co_await self->executeBuy(stockName, symbol, p, u);
         } catch (...) {
@@ -743,8 +745,8 @@ QCoro::QmlTask PaperTradingActions::sell(
         std::exception_ptr failure;
         std::optional<PendingSettlement> placed;
         try {
-            const Decimal p = requireAmount(price, "price");
-            const Decimal u = requireAmount(units, "quantity");
+            const Decimal p = requireAmount(price, "Please enter a valid price");
+            const Decimal u = requireAmount(units, "Please enter a valid quantity");
             const Decimal w = amountOf(wacc).value_or(Decimal());
             if (self)
                 placed = co_await self->executeSell(stockName, symbol, p, u, w);
@@ -762,9 +764,12 @@ QVariantMap PaperTradingActions::charges(
     const auto u = amountOf(units);
     if (!p || !u || !PaperTradingRepository::orderInputError(*p, *u).isEmpty())
         return {};
-    const CommissionBreakdown c = type == QLatin1String("sell")
-        ? PaperTradingRepository::sellCharges(*p, *u, amountOf(wacc).value_or(Decimal()))
-        : PaperTradingRepository::buyCharges(*p, *u);
+    const auto charges = PaperTradingRepository::chargesIfInRange(
+        type == QLatin1String("sell") ? TransactionType::Sell : TransactionType::Buy, *p, *u,
+        amountOf(wacc).value_or(Decimal()));
+    if (!charges)
+        return {};
+    const CommissionBreakdown &c = *charges;
     return {{QStringLiteral("amount"), c.amount.toDouble()}, {QStringLiteral("brokerage"), c.brokerage.toDouble()},
         {QStringLiteral("sebonFee"), c.sebonFee.toDouble()}, {QStringLiteral("dpCharge"), c.dpCharge.toDouble()},
         {QStringLiteral("capitalGainsTax"), c.cgt.toDouble()}, {QStringLiteral("totalFees"), c.total.toDouble()},
@@ -791,30 +796,16 @@ PaperLeaderboardNotifier::PaperLeaderboardNotifier(
     reload();
 }
 
-QList<int> PaperLeaderboardNotifier::ranksOf(const QList<LeaderboardEntry> &entries)
-{
-    QList<int> ranks;
-    ranks.reserve(entries.size());
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (i > 0 && entries[i].totalProfit == entries[i - 1].totalProfit)
-            ranks.append(ranks.last());
-        else
-            ranks.append(int(i) + 1);
-    }
-    return ranks;
-}
-
 void PaperLeaderboardNotifier::show()
 {
     const auto user = m_auth.currentUser();
     const QString me = user ? user->uid : QString();
-    const QList<int> ranks = ranksOf(m_entries);
     QList<LeaderboardRow> rows;
     rows.reserve(m_entries.size());
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
         const LeaderboardEntry &e = m_entries[i];
         rows.append(LeaderboardRow {e.userId, e.displayName, e.totalProfit.toDouble(), e.profitPercentage.toDouble(),
-            e.totalTrades, e.initialCapital.toDouble(), e.currentWorth.toDouble(), e.updatedAt, ranks[i],
+            e.totalTrades, e.initialCapital.toDouble(), e.currentWorth.toDouble(), e.updatedAt, m_ranks.value(i),
             !me.isEmpty() && e.userId == me});
     }
     m_rows.setRows(rows);
@@ -828,6 +819,7 @@ QCoro::Task<> PaperLeaderboardNotifier::load()
         co_return;
     if (result->ok()) {
         m_entries = result->value().rows;
+        m_ranks = result->value().ranks;
         m_cursor = result->value().lastDoc;
         m_hasMore = result->value().hasMore;
         show();
@@ -849,6 +841,7 @@ QCoro::Task<> PaperLeaderboardNotifier::nextPage()
     m_loadingMore = false;
     if (result->ok()) {
         m_entries += result->value().rows;
+        m_ranks += result->value().ranks;
         m_cursor = result->value().lastDoc;
         m_hasMore = result->value().hasMore;
         show();

@@ -454,9 +454,6 @@ public:
     // Read anew from the first page (as refresh()).
     void invalidate() { reload(); }
 
-    // Ranks of rows in profit order: equal profits share the best rank.
-    static QList<int> ranksOf(const QList<LeaderboardEntry> &entries);
-
 protected:
     QCoro::Task<> load() override;
 
@@ -467,6 +464,7 @@ private:
     PaperTradingRepository &m_repository;
     FirebaseAuth &m_auth;
     QList<LeaderboardEntry> m_entries;
+    QList<int> m_ranks; // the store's, one per entry
     std::optional<DocumentSnapshot> m_cursor;
     bool m_hasMore = false;
     bool m_loadingMore = false;

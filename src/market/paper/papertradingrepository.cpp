@@ -10,7 +10,12 @@
 #include "market/models/commissionutils.h"
 #include "market/paper/workingdayutils.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace tessaron {
 
@@ -74,6 +79,86 @@ bool mayHaveLanded(const QString &code)
 [[noreturn]] void refuse(const QString &message)
 {
     throw PaperTradingException(message.toStdString());
+}
+
+QString balanceRefusal(const QString &required)
+{
+    return QStringLiteral("Insufficient balance. Required: Rs. ") + required + QStringLiteral(" (including fees)");
+}
+
+QString sellableRefusal(Decimal sellable)
+{
+    return QStringLiteral("Insufficient sellable units. Available: ") + sellable.toFixed(0) + QStringLiteral(" units");
+}
+
+// The net amount of a buy too large for Decimal, exactly, with two places:
+// such an amount is in the top brokerage slab, so it is amount x 1.00255
+// (0.24 % and 0.015 %) plus the DP charge of 25. Worked in base 10^9 limbs,
+// least significant first.
+__extension__ typedef unsigned __int128 Magnitude;
+
+QString wideBuyNetAmount(Decimal price, Decimal units)
+{
+    using Limbs = QVarLengthArray<quint64, 16>;
+    constexpr quint64 Base = 1'000'000'000;
+    const auto limbsOf = [](Decimal::Count count) {
+        Limbs limbs;
+        Magnitude magnitude = count < 0 ? -Magnitude(count) : Magnitude(count);
+        do {
+            limbs.append(quint64(magnitude % Base));
+            magnitude /= Base;
+        } while (magnitude > 0);
+        return limbs;
+    };
+    const auto normalise = [](Limbs &limbs) {
+        quint64 carry = 0;
+        for (quint64 &limb : limbs) {
+            limb += carry;
+            carry = limb / Base;
+            limb %= Base;
+        }
+        while (carry > 0) {
+            limbs.append(carry % Base);
+            carry /= Base;
+        }
+    };
+    // units x price at 10^-24, then x 100255 at 10^-29.
+    const Limbs u = limbsOf(units.count()), p = limbsOf(price.count());
+    Limbs product(u.size() + p.size() + 2, 0);
+    for (qsizetype i = 0; i < u.size(); ++i) {
+        for (qsizetype j = 0; j < p.size(); ++j) {
+            product[i + j] += u[i] * p[j];
+            product[i + j + 1] += product[i + j] / Base;
+            product[i + j] %= Base;
+        }
+    }
+    normalise(product);
+    for (quint64 &limb : product)
+        limb *= 100255;
+    normalise(product);
+    QString digits;
+    for (qsizetype i = product.size() - 1; i >= 0; --i)
+        digits += QStringLiteral("%1").arg(product[i], 9, 10, QLatin1Char('0'));
+    // At 10^-29: add 25 rupees, then keep two places, halves away from zero.
+    const auto addAt = [&digits](qsizetype fromRight, int value) {
+        for (qsizetype i = digits.size() - 1 - fromRight; value > 0; --i) {
+            if (i < 0) {
+                digits.prepend(u'0');
+                i = 0;
+            }
+            const int sum = digits[i].digitValue() + value % 10;
+            digits[i] = QChar(u'0' + sum % 10);
+            value = value / 10 + sum / 10;
+        }
+    };
+    addAt(29, 25);
+    const bool roundUp = digits[digits.size() - 28].digitValue() >= 5;
+    digits.chop(27);
+    if (roundUp)
+        addAt(0, 1);
+    while (digits.size() > 3 && digits.front() == u'0')
+        digits.remove(0, 1);
+    return digits.left(digits.size() - 2) + u'.' + digits.right(2);
 }
 
 QString capitalLimitMessage()
@@ -411,19 +496,24 @@ CommissionBreakdown PaperTradingRepository::sellCharges(Decimal price, Decimal u
 
 QString PaperTradingRepository::orderInputError(Decimal price, Decimal units)
 {
-    // Far beyond any listed company's shares or price; keeps every product
-    // of an order well inside the exact range.
-    static const Decimal maxUnits = Decimal::fromInt(1'000'000'000);
-    static const Decimal maxPrice = Decimal::fromInt(10'000'000);
     if (units <= Decimal())
         return QStringLiteral("Please enter a valid quantity");
     if (price <= Decimal())
         return QStringLiteral("Please enter a valid price");
-    if (units > maxUnits)
-        return QStringLiteral("Quantity is too large");
-    if (price > maxPrice)
-        return QStringLiteral("Price is too large");
     return {};
+}
+
+std::optional<CommissionBreakdown> PaperTradingRepository::chargesIfInRange(
+    TransactionType type, Decimal price, Decimal units, Decimal wacc)
+{
+    try {
+        const CommissionBreakdown charges
+            = type == TransactionType::Buy ? buyCharges(price, units) : sellCharges(price, units, wacc);
+        (void)charges.netAmount(); // in range as well
+        return charges;
+    } catch (const std::overflow_error &) {
+        return std::nullopt;
+    }
 }
 
 QCoro::Task<std::optional<PendingSettlement>> PaperTradingRepository::readOrder(QString orderId)
@@ -486,8 +576,13 @@ QCoro::Task<PendingSettlement> PaperTradingRepository::createBuySettlement(
         const QString inputError = orderInputError(price, units);
         if (!inputError.isEmpty())
             refuse(inputError);
-        const PendingSettlement order = newOrder(portfolioId, stockName, symbol, TransactionType::Buy, price, units,
-            buyCharges(price, units), Decimal(), m_clock->now());
+        // Beyond the exact range no wallet covers it: the same refusal, its
+        // amount worked out wider.
+        const auto charges = chargesIfInRange(TransactionType::Buy, price, units, Decimal());
+        if (!charges)
+            refuse(balanceRefusal(wideBuyNetAmount(price, units)));
+        const PendingSettlement order = newOrder(
+            portfolioId, stockName, symbol, TransactionType::Buy, price, units, *charges, Decimal(), m_clock->now());
         const CollectionReference settlements = collection(QStringLiteral("paper_settlements"));
         const CollectionReference transactions = collection(QStringLiteral("transactions"));
         for (int attempt = 0;; ++attempt) {
@@ -501,10 +596,8 @@ QCoro::Task<PendingSettlement> PaperTradingRepository::createBuySettlement(
                     co_return *stored;
             }
             const Decimal balance = numberOf(portfolio.value(kVirtualBalance));
-            if (balance < order.netAmount) {
-                refuse(QStringLiteral("Insufficient balance. Required: Rs. ") + order.netAmount.toFixed(2)
-                    + QStringLiteral(" (including fees)"));
-            }
+            if (balance < order.netAmount)
+                refuse(balanceRefusal(order.netAmount.toFixed(2)));
             WriteBatch batch = m_firestore->batch();
             batch.set(settlements.doc(order.id), order.toDocument(), {}, Precondition::mustExist(false));
             batch.set(transactions.doc(order.id), transactionDocument(order), {}, Precondition::mustExist(false));
@@ -577,8 +670,17 @@ QCoro::Task<PendingSettlement> PaperTradingRepository::createSellSettlement(
         const QString inputError = orderInputError(price, units);
         if (!inputError.isEmpty())
             refuse(inputError);
-        const PendingSettlement order = newOrder(portfolioId, stockName, symbol, TransactionType::Sell, price, units,
-            sellCharges(price, units, wacc), wacc, m_clock->now());
+        // More units than anyone holds get the sellable-units refusal below;
+        // a sale's proceeds beyond the exact range have no such check.
+        const auto charges = chargesIfInRange(TransactionType::Sell, price, units, wacc);
+        if (!charges) {
+            const Decimal sellable = co_await sellableUnitsOrThrow(portfolioId, symbol);
+            if (units > sellable)
+                refuse(sellableRefusal(sellable));
+            refuse(QStringLiteral("Price is too large"));
+        }
+        const PendingSettlement order = newOrder(
+            portfolioId, stockName, symbol, TransactionType::Sell, price, units, *charges, wacc, m_clock->now());
         const CollectionReference settlements = collection(QStringLiteral("paper_settlements"));
         const CollectionReference transactions = collection(QStringLiteral("transactions"));
         for (int attempt = 0;; ++attempt) {
@@ -591,10 +693,8 @@ QCoro::Task<PendingSettlement> PaperTradingRepository::createSellSettlement(
                     co_return *stored;
             }
             const Decimal sellable = co_await sellableUnitsOrThrow(portfolioId, symbol);
-            if (units > sellable) {
-                refuse(QStringLiteral("Insufficient sellable units. Available: ") + sellable.toFixed(0)
-                    + QStringLiteral(" units"));
-            }
+            if (units > sellable)
+                refuse(sellableRefusal(sellable));
             // The portfolio's update time orders this sale after every other
             // order and settlement: two sales of the same units cannot both pass.
             WriteBatch batch = m_firestore->batch();
@@ -825,6 +925,25 @@ QCoro::Task<LeaderboardPage> PaperTradingRepository::getLeaderboard(std::optiona
         if (!snapshot.isEmpty())
             page.lastDoc = snapshot.documents().last();
         page.hasMore = snapshot.size() == LeaderboardPageSize;
+        // One count per profit on the page (a tie asks once), all at once.
+        QList<QVariant> profits;
+        std::vector<QCoro::Task<int>> counts;
+        for (const DocumentSnapshot &document : snapshot.documents()) {
+            const QVariant profit = document.value(kTotalProfit);
+            if (!profits.isEmpty() && profits.last() == profit)
+                continue;
+            profits.append(profit);
+            counts.push_back(rankOfProfit(profit));
+        }
+        QList<int> distinct;
+        for (QCoro::Task<int> &count : counts)
+            distinct.append(co_await count);
+        qsizetype at = -1;
+        for (qsizetype i = 0; i < snapshot.size(); ++i) {
+            if (at < 0 || profits.at(at) != snapshot.documents().at(i).value(kTotalProfit))
+                ++at;
+            page.ranks.append(distinct.at(at));
+        }
         co_return page;
     } catch (const std::exception &error) {
         AppLogger::e(QStringLiteral("Error fetching leaderboard"), errorText(error));
@@ -840,17 +959,23 @@ QCoro::Task<std::optional<int>> PaperTradingRepository::getCurrentUserRank()
         const DocumentSnapshot row = co_await leaderboardDoc().get();
         if (!row.exists())
             co_return std::nullopt;
-        const QVariant profit = row.value(kTotalProfit);
-        const qint64 above
-            = co_await m_firestore->collection(QStringLiteral("paper_leaderboard"))
-                  .where(kTotalProfit, FilterOperator::GreaterThan, profit.isNull() ? QVariant(0.0) : profit)
-                  .count()
-                  .get();
-        co_return int(above) + 1;
+        co_return co_await rankOfProfit(row.value(kTotalProfit));
     } catch (const std::exception &error) {
         AppLogger::e(QStringLiteral("Error getting user rank"), errorText(error));
         co_return std::nullopt;
     }
+}
+
+QCoro::Task<int> PaperTradingRepository::rankOfProfit(QVariant storedProfit)
+{
+    // A row without a profit stands at 0; a count the database does not give
+    // counts as 0.
+    const bool absent = !storedProfit.isValid() || storedProfit.isNull();
+    const qint64 above = co_await m_firestore->collection(QStringLiteral("paper_leaderboard"))
+                             .where(kTotalProfit, FilterOperator::GreaterThan, absent ? QVariant(0.0) : storedProfit)
+                             .count()
+                             .get();
+    co_return int(std::max<qint64>(above, 0)) + 1;
 }
 
 QCoro::Task<bool> PaperTradingRepository::getLeaderboardVisibility()

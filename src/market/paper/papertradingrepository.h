@@ -35,7 +35,12 @@ Portfolio portfolio(const QDateTime &now);
 QList<PortfolioItem> holdings(const QString &portfolioId);
 } // namespace PaperDemo
 
-using LeaderboardPage = PagedRows<LeaderboardEntry, DocumentSnapshot>;
+// A page of the board with each row's rank: 1 + the rows of any trade count
+// whose profit is higher, the count query of the user's own rank, so that
+// equal profits share the best rank wherever they show.
+struct LeaderboardPage : PagedRows<LeaderboardEntry, DocumentSnapshot> {
+    QList<int> ranks;
+};
 using TransactionPage = PagedRows<StockTransaction, DocumentSnapshot>;
 
 // The one way paper trading reads and writes its documents (users/<uid>/
@@ -101,9 +106,13 @@ public:
     // The fee breakdowns of an order, public for the trade sheet's summary.
     static CommissionBreakdown buyCharges(Decimal price, Decimal units);
     static CommissionBreakdown sellCharges(Decimal price, Decimal units, Decimal wacc);
-    // Refusals of quantities and prices no order can have (not positive,
-    // absurdly large); empty when fine.
+    // Refusals of quantities and prices no order can have (not positive);
+    // empty when fine.
     static QString orderInputError(Decimal price, Decimal units);
+    // The charges, or none when the order's amount is beyond the exact range
+    // (a buy is then refused as beyond the balance).
+    static std::optional<CommissionBreakdown> chargesIfInRange(
+        TransactionType type, Decimal price, Decimal units, Decimal wacc);
 
 protected:
     PaperTradingRepository() = default; // a test's fake
@@ -119,6 +128,8 @@ private:
     QCoro::Task<> writeLeaderboardRow(int trades, Decimal profit, Decimal capital);
     QCoro::Task<Decimal> sellableUnitsOrThrow(QString portfolioId, QString symbol);
     QCoro::Task<std::optional<PendingSettlement>> readOrder(QString orderId);
+    // 1 + the rows whose stored profit is above this one.
+    QCoro::Task<int> rankOfProfit(QVariant storedProfit);
     QCoro::Task<bool> settleOne(QString portfolioId, QString settlementId);
 
     Firestore *m_firestore = nullptr;

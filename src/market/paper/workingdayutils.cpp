@@ -57,7 +57,12 @@ QString dayKey(const QDate &day)
 
 QDateTime startOfNepalDay(const QDate &day)
 {
-    return QDateTime(day, QTime(0, 0), QTimeZone(MarketTime::NepalOffsetSeconds)).toUTC();
+    if (!day.isValid())
+        return {};
+    // As nepalDay(): arithmetic on the one offset, no zone object per day.
+    constexpr qint64 DayMs = 86'400'000;
+    const qint64 days = day.toJulianDay() - QDate(1970, 1, 1).toJulianDay();
+    return QDateTime::fromMSecsSinceEpoch(days * DayMs - qint64(MarketTime::NepalOffsetSeconds) * 1000, Qt::UTC);
 }
 
 QDateTime calculateSettlementDate(const QDateTime &tradeTime)

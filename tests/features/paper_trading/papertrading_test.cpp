@@ -99,17 +99,6 @@ TEST_F(PaperState, OneOrderAtATime_TheSecondFailsAtOnce_TheFirstCompletes)
     EXPECT_EQ(store.symbols, (QStringList {QStringLiteral("NABIL"), QStringLiteral("NICA")}));
 }
 
-TEST(PaperLeaderboardRanks, TiedProfitsShareTheBestRank_TheNextSkipsPastThem)
-{
-    QList<LeaderboardEntry> entries;
-    for (const char *profit : {"900", "500", "500", "500", "100", "-50"}) {
-        LeaderboardEntry e;
-        e.totalProfit = num(profit);
-        entries.append(e);
-    }
-    EXPECT_EQ(PaperLeaderboardNotifier::ranksOf(entries), (QList<int> {1, 2, 2, 2, 5, 6}));
-}
-
 TEST(PaperSummary, FiguresOfThePortfolioHoldingsAndPendingBuys)
 {
     Portfolio p;

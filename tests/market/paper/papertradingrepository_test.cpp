@@ -5,6 +5,7 @@
 #include "market/paper/papertradingrepository.h"
 #include "market/paper/workingdayutils.h"
 
+#include <QMap>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -59,17 +60,18 @@ TEST(PaperCharges, TheFiguresOfTheExchangeFees)
     EXPECT_EQ(PaperTradingRepository::sellCharges(num("500"), num("10"), num("550")).cgt, Decimal());
 }
 
-TEST(PaperCharges, AbsurdOrdersAreRefusedWithAMessage)
+TEST(PaperCharges, OnlyQuantitiesAndPricesNotAboveZeroAreRefusedBeforeTheStore)
 {
     EXPECT_EQ(
         PaperTradingRepository::orderInputError(num("500"), num("0")), QStringLiteral("Please enter a valid quantity"));
     EXPECT_EQ(
         PaperTradingRepository::orderInputError(num("0"), num("10")), QStringLiteral("Please enter a valid price"));
-    EXPECT_EQ(PaperTradingRepository::orderInputError(num("500"), num("99999999999999")),
-        QStringLiteral("Quantity is too large"));
-    EXPECT_EQ(
-        PaperTradingRepository::orderInputError(num("99999999999"), num("1")), QStringLiteral("Price is too large"));
     EXPECT_TRUE(PaperTradingRepository::orderInputError(num("500"), num("10")).isEmpty());
+    EXPECT_TRUE(PaperTradingRepository::orderInputError(num("500"), num("99999999999999")).isEmpty());
+    // Beyond the exact range: no charges rather than an overflow.
+    EXPECT_FALSE(PaperTradingRepository::chargesIfInRange(
+        TransactionType::Buy, num("10000000000"), num("100000000000000000000"), Decimal()));
+    EXPECT_TRUE(PaperTradingRepository::chargesIfInRange(TransactionType::Buy, num("500"), num("10"), Decimal()));
 }
 
 class PaperStore : public ::testing::Test {
@@ -140,6 +142,33 @@ TEST_F(PaperStore, Buy_ChecksTheStoredBalance_ExactlyToThePaisa)
             {QStringLiteral("virtualCapital"), 5043.75}, {QStringLiteral("virtualBalance"), 5043.74}});
     EXPECT_EQ(failureOf(repo.createBuySettlement(p.id, {}, QStringLiteral("NABIL"), num("500"), num("10"))),
         QStringLiteral("Insufficient balance. Required: Rs. 5043.75 (including fees)"));
+}
+
+TEST_F(PaperStore, AbsurdOrders_GetTheBalanceOrSellableRefusal_NeverAnOverflow)
+{
+    const Portfolio p = start("100000");
+    const struct {
+        const char *units;
+        const char *price;
+        const char *required;
+    } buys[] = {
+        {"99999999999999", "500", "50127499999999523.73"}, // within the exact range
+        {"170000000000000", "1000000000000.5", "170433500000085216750000025.00"}, // its fees are not
+        {"100000000000000000000", "10000000000", "1002550000000000000000000000025.00"},
+        {"300000000000000000000", "1000000.123", "300765036994095000000000025.00"},
+    };
+    for (const auto &c : buys) {
+        EXPECT_EQ(failureOf(repo.createBuySettlement(p.id, {}, QStringLiteral("NABIL"), num(c.price), num(c.units))),
+            QStringLiteral("Insufficient balance. Required: Rs. %1 (including fees)").arg(QLatin1String(c.required)))
+            << c.units << " x " << c.price;
+    }
+    for (const char *units : {"1000", "100000000000000000000000"}) {
+        EXPECT_EQ(
+            failureOf(repo.createSellSettlement(p.id, {}, QStringLiteral("NABIL"), num("5000"), num(units), num("1"))),
+            QStringLiteral("Insufficient sellable units. Available: 0 units"))
+            << units;
+    }
+    EXPECT_EQ(balance(p), num("100000")) << "nothing was written";
 }
 
 TEST_F(PaperStore, Order_RetriesAConflictOrALostCommit_AndIsWrittenOnce)
@@ -284,6 +313,27 @@ TEST_F(PaperStore, Leaderboard_PagesOfTen_RankByCount_TiesShareTheBestRank)
     // Above 1000: u00 to u13 (2400 down to 1100) and the unlisted idle row.
     EXPECT_EQ(test::waitFor(repo.getCurrentUserRank()), std::optional<int>(16));
     (void)p;
+
+    // The board's ranks are the same count: the idle row above everyone
+    // listed, the user's row and u14 tied at 1000, u15 two places on.
+    QMap<QString, int> ranks;
+    cursor.reset();
+    do {
+        const LeaderboardPage page = test::waitFor(repo.getLeaderboard(cursor));
+        ASSERT_EQ(page.ranks.size(), page.rows.size());
+        for (qsizetype i = 0; i < page.rows.size(); ++i)
+            ranks.insert(page.rows[i].userId, page.ranks[i]);
+        cursor = page.lastDoc;
+        if (!page.hasMore)
+            break;
+    } while (true);
+    ASSERT_EQ(ranks.size(), 26);
+    EXPECT_EQ(ranks.value(QStringLiteral("u00")), 2);
+    EXPECT_EQ(ranks.value(QStringLiteral("u13")), 15);
+    EXPECT_EQ(ranks.value(QStringLiteral("u14")), 16);
+    EXPECT_EQ(ranks.value(uid), 16);
+    EXPECT_EQ(ranks.value(QStringLiteral("u15")), 18);
+    EXPECT_EQ(ranks.value(QStringLiteral("u24")), 27);
 }
 
 } // namespace
