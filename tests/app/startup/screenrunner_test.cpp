@@ -208,7 +208,7 @@ TEST_F(ScreenTargetsTest, RegisteredPagesByDefault_EveryRouteWithAll)
     EXPECT_EQ(transactions->path, QStringLiteral("/transactions/:symbol"));
     const ScreenTarget *sector = find(all, QStringLiteral("/sector-stocks"));
     ASSERT_TRUE(sector);
-    EXPECT_EQ(sector->location, QStringLiteral("/sector-stocks?index-name=Banking&sub-index-id=1"));
+    EXPECT_EQ(sector->location, QStringLiteral("/sector-stocks?index-name=Banking%20SubIndex&sub-index-id=51"));
     const ScreenTarget *chart = find(all, QStringLiteral("/indicator-chart"));
     ASSERT_TRUE(chart);
     EXPECT_EQ(chart->problem,
