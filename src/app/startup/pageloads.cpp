@@ -86,7 +86,7 @@ void collect(const QObject *object, QSet<const QObject *> &seen, QStringList &pe
     // A spinner or a skeleton that runs, or a chart (or its box) that says
     // it loads, is what the user sees as "not there yet".
     if (const auto *item = qobject_cast<const QQuickItem *>(object); item && shows(item)) {
-        if (item->property("skeleton").toBool()) {
+        if (item->property("skeletonBlock").toBool()) {
             pending << QStringLiteral("a skeleton shows in %1").arg(holderOf(item));
             return;
         }

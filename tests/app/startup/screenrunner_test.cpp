@@ -518,14 +518,15 @@ TEST(PageLoadsTest, TheDeskSkeletonInSightKeepsThePageUnsettledALiveDotDoesNot)
     QFile page(dir.filePath(QStringLiteral("Page.qml")));
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     // A panel's body as the home portfolio draws it while it loads: blocks
-    // and placeholder rows under one named column; the freshness dot beside
-    // it pulses for as long as the market is live.
+    // and placeholder rows under one named column (whose id the blocks must
+    // not hide); the freshness dot beside it pulses while the market is live.
     page.write("import QtQuick\nimport Tessaron.Desk\n"
                "Item {\n"
                "    width: 300; height: 300\n"
                "    DeskLiveDot { objectName: \"liveDot\" }\n"
-               "    Column { objectName: \"panelLoading\"; y: 20; width: 200; visible: false\n"
-               "        DeskSkeleton { width: 90; height: 10 }\n"
+               "    Column { id: skeleton; objectName: \"panelLoading\"; y: 20; width: 200; visible: false\n"
+               "        function lineWidth() { return 90 }\n"
+               "        DeskSkeleton { width: skeleton.lineWidth(); height: 10 }\n"
                "        DeskSkeletonRows { width: 200; count: 2 } }\n"
                "    Item { y: 200; width: 200; height: 10; clip: true\n"
                "        DeskSkeleton { objectName: \"belowTheFold\"; y: 20; width: 90; height: 10 } }\n"

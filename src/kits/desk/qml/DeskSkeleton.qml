@@ -12,7 +12,8 @@ Rectangle {
     readonly property bool pulsing: wave.running && !wave.paused
     // Tells the screen runner a page is not there yet while this shows,
     // pulsing or held still: a live dot pulses too, and is no placeholder.
-    readonly property bool skeleton: true
+    // (Not "skeleton": that would hide a caller's own id of that name.)
+    readonly property bool skeletonBlock: true
 
     implicitHeight: 12
     radius: 6
