@@ -47,6 +47,17 @@ bool shows(const QQuickItem *item)
     return !sight.isEmpty();
 }
 
+// A placeholder is named by the part of the page it stands in for: the
+// nearest item above it with a name ("homePortfolioLoading").
+QString holderOf(const QQuickItem *item)
+{
+    for (const QQuickItem *at = item->parentItem(); at; at = at->parentItem()) {
+        if (!at->objectName().isEmpty())
+            return at->objectName();
+    }
+    return nameOf(item);
+}
+
 QObject *watched(const QObject *object)
 {
     if (const auto *watch = qobject_cast<const ProviderWatchBase *>(object))
@@ -75,6 +86,10 @@ void collect(const QObject *object, QSet<const QObject *> &seen, QStringList &pe
     // A spinner or a skeleton that runs, or a chart (or its box) that says
     // it loads, is what the user sees as "not there yet".
     if (const auto *item = qobject_cast<const QQuickItem *>(object); item && shows(item)) {
+        if (item->property("skeletonBlock").toBool()) {
+            pending << QStringLiteral("a skeleton shows in %1").arg(holderOf(item));
+            return;
+        }
         if (!inSpinner && item->property("running").toBool()) {
             pending << QStringLiteral("%1 runs (a busy indicator)").arg(nameOf(item));
             inSpinner = true;

@@ -11,9 +11,10 @@ namespace tessaron {
 // still fetching their source, page transitions still running, and items
 // whose "settling" property says an animation of theirs is still under way
 // (a cross-fade), and items in sight in the window whose "running" property says
-// they spin (a busy indicator, a skeleton's sweep) or whose "loading"
-// property says they wait for what they draw (a chart). Empty once the page
-// has settled.
+// they spin (a busy indicator, a skeleton's sweep), whose "skeletonBlock"
+// property marks them as a placeholder (a block that pulses, or not), or
+// whose "loading" property says they wait for what they draw (a chart).
+// Empty once the page has settled.
 QStringList pendingLoads(const QObject *root);
 
 } // namespace tessaron

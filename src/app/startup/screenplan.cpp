@@ -297,8 +297,10 @@ ScreenSamples defaultScreenSamples()
         {QStringLiteral("symbol"), QStringLiteral("DEUBL")},
         // A verify link would send the demo user, whose address is verified, straight home.
         {QStringLiteral("mode"), QStringLiteral("resetPassword")},
-        {QStringLiteral("index-name"), QStringLiteral("Banking")},
-        {QStringLiteral("sub-index-id"), QStringLiteral("1")},
+        // A sector sub-index as the market indices page opens it: the stand-in's
+        // banking sub-index, by its name and id, which its banks carry.
+        {QStringLiteral("index-name"), QStringLiteral("Banking SubIndex")},
+        {QStringLiteral("sub-index-id"), QStringLiteral("51")},
     };
 }
 

@@ -20,6 +20,7 @@
 Q_IMPORT_QML_PLUGIN(Tessaron_ProvidersPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_RoutingPlugin)
 Q_IMPORT_QML_PLUGIN(Tessaron_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Tessaron_DeskPlugin)
 
 using namespace tessaron;
 
@@ -207,7 +208,7 @@ TEST_F(ScreenTargetsTest, RegisteredPagesByDefault_EveryRouteWithAll)
     EXPECT_EQ(transactions->path, QStringLiteral("/transactions/:symbol"));
     const ScreenTarget *sector = find(all, QStringLiteral("/sector-stocks"));
     ASSERT_TRUE(sector);
-    EXPECT_EQ(sector->location, QStringLiteral("/sector-stocks?index-name=Banking&sub-index-id=1"));
+    EXPECT_EQ(sector->location, QStringLiteral("/sector-stocks?index-name=Banking%20SubIndex&sub-index-id=51"));
     const ScreenTarget *chart = find(all, QStringLiteral("/indicator-chart"));
     ASSERT_TRUE(chart);
     EXPECT_EQ(chart->problem,
@@ -509,6 +510,44 @@ TEST(PageLoadsTest, ABusyIndicatorOrALoadingChartInSightKeepsThePageUnsettled)
     // Shown again, what still runs under it counts.
     view.rootObject()->findChild<QQuickItem *>(QStringLiteral("hidden"))->setVisible(true);
     EXPECT_EQ(pendingLoads(view.contentItem()), QStringList {QStringLiteral("hiddenRing runs (a busy indicator)")});
+}
+
+TEST(PageLoadsTest, TheDeskSkeletonInSightKeepsThePageUnsettledALiveDotDoesNot)
+{
+    QTemporaryDir dir;
+    QFile page(dir.filePath(QStringLiteral("Page.qml")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    // A panel's body as the home portfolio draws it while it loads: blocks
+    // and placeholder rows under one named column (whose id the blocks must
+    // not hide); the freshness dot beside it pulses while the market is live.
+    page.write("import QtQuick\nimport Tessaron.Desk\n"
+               "Item {\n"
+               "    width: 300; height: 300\n"
+               "    DeskLiveDot { objectName: \"liveDot\" }\n"
+               "    Column { id: skeleton; objectName: \"panelLoading\"; y: 20; width: 200; visible: false\n"
+               "        function lineWidth() { return 90 }\n"
+               "        DeskSkeleton { width: skeleton.lineWidth(); height: 10 }\n"
+               "        DeskSkeletonRows { width: 200; count: 2 } }\n"
+               "    Item { y: 200; width: 200; height: 10; clip: true\n"
+               "        DeskSkeleton { objectName: \"belowTheFold\"; y: 20; width: 90; height: 10 } }\n"
+               "}\n");
+    page.close();
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    view.setSource(QUrl::fromLocalFile(page.fileName()));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+    view.show();
+    auto *dot = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("liveDot"));
+    ASSERT_TRUE(dot);
+    EXPECT_TRUE(dot->property("pulsing").toBool());
+    EXPECT_TRUE(pendingLoads(view.contentItem()).isEmpty())
+        << pendingLoads(view.contentItem()).join(u"; ").toStdString();
+
+    // Every block of the body, its rows' too, is named once by the body.
+    auto *loading = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("panelLoading"));
+    loading->setVisible(true);
+    EXPECT_EQ(pendingLoads(view.contentItem()), QStringList {QStringLiteral("a skeleton shows in panelLoading")});
 }
 
 } // namespace

@@ -5,7 +5,12 @@
 #include "livemarkettesting.h"
 
 #include "asynctesting.h"
+#include "core/firebase/testing/fakefirebaseauth.h"
+#include "core/firebase/testing/fakefirestore.h"
+#include "core/network/rest/restclient.h"
 #include "logcapture.h"
+#include "market/portfolio/portfoliov3providers.h"
+#include "scriptedhttpserver.h"
 
 #include "features/watchlist/watchlistmodels.h"
 #include "market/models/portfoliorecords.h"
@@ -308,6 +313,58 @@ TEST(HomePanelsTest, PortfolioWithoutAStoreShowsTheFirstRun)
     EXPECT_FALSE(source.classic());
     EXPECT_EQ(source.body(), QStringLiteral("firstRun"));
     EXPECT_TRUE(source.figures().isEmpty());
+}
+
+// The demo's way in with the market closed: the panel waits for the list of
+// portfolios, then for the active one's transactions (a listener of its
+// own, answered later), and shows their summary as soon as they come.
+TEST(HomePanelsTest, PortfolioLeavesItsPlaceholderWhenTheTransactionsComeWithTheMarketClosed)
+{
+    test::LogCapture log;
+    test::MarketPageFixture market;
+    market.summaries->deliver(test::summaryWith("closed", std::nullopt));
+    // Closed, the prices are read once rather than streamed.
+    market.repository->answers.push_back(QList<StockModel> {test::MarketPageFixture::stock("NABIL", 520, 510, 10)});
+    auto store = std::make_shared<FakeFirestore>(*market.clock);
+    auto auth = std::make_shared<FakeFirebaseAuth>(*market.clock);
+    test::ScriptedHttpServer server;
+    server.setFallback(test::ScriptedResponse::json(404, "{}"));
+    market.container.overrideWithValue<Firestore>(firestoreProvider, store);
+    market.container.overrideWithValue<FirebaseAuth>(firebaseAuthProvider, auth);
+    market.container.overrideWithValue(
+        tessaronApiClientProvider, std::make_shared<RestClient>(RestClientOptions {server.baseUrl()}, *market.clock));
+    const QString uid = auth->addUser(QStringLiteral("demo@example.com"), QStringLiteral("secret-pass-1")).uid;
+    auth->signInAs(uid);
+    store->putDocument(QStringLiteral("users/%1/portfolios/main").arg(uid),
+        {{QStringLiteral("name"), QStringLiteral("Main Portfolio")}, {QStringLiteral("isDefault"), true},
+            {QStringLiteral("createdAt"), market.clock->now()}});
+    StockTransaction bought;
+    bought.symbol = QStringLiteral("NABIL");
+    bought.portfolioId = QStringLiteral("main");
+    bought.units = panelDecimal("10");
+    bought.price = panelDecimal("500");
+    bought.date = market.clock->now().addDays(-30);
+    QVariantMap fields = bought.toJson();
+    fields.remove(QStringLiteral("id"));
+    store->putDocument(QStringLiteral("users/%1/transactions/t1").arg(uid), fields);
+
+    HomePortfolioSource source;
+    QStringList bodies;
+    QObject::connect(&source, &HomePortfolioSource::changed, [&] {
+        if (bodies.isEmpty() || bodies.last() != source.body())
+            bodies << source.body();
+    });
+    source.attach(market.container);
+    EXPECT_EQ(source.body(), QStringLiteral("loading"));
+    ASSERT_TRUE(test::waitUntil([&] { return source.body() != QStringLiteral("loading"); }))
+        << "still loading: " << bodies.join(u", ").toStdString();
+    EXPECT_EQ(source.body(), QStringLiteral("summary"));
+    EXPECT_EQ(bodies, (QStringList {QStringLiteral("loading"), QStringLiteral("summary")}))
+        << "no first run or error on the way";
+    EXPECT_EQ(source.accent(), QStringLiteral("Main"));
+    EXPECT_TRUE(test::waitUntil([&] { return source.figures().value("value") == QStringLiteral("Rs 5,200"); }))
+        << source.figures().value("value").toString().toStdString();
+    EXPECT_EQ(source.figures().value("holdingsCaption").toString(), QStringLiteral("1 stock"));
 }
 
 // Out of view, a panel's source leaves the live list be: a tick changes

@@ -10,6 +10,10 @@ Rectangle {
     // 0 at surfaceAlt, 1 at border.
     property real pulse: 0
     readonly property bool pulsing: wave.running && !wave.paused
+    // Tells the screen runner a page is not there yet while this shows,
+    // pulsing or held still: a live dot pulses too, and is no placeholder.
+    // (Not "skeleton": that would hide a caller's own id of that name.)
+    readonly property bool skeletonBlock: true
 
     implicitHeight: 12
     radius: 6
