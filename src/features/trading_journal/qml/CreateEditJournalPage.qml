@@ -14,7 +14,7 @@ import Tessaron.TradingJournal
 // "/trading-journal/edit": creates a trade plan, or edits the route's one:
 // the stock, a title, up to five entries and five targets, the stop levels,
 // each with its alert switch, saved as a draft or activated. The desktop
-// layout draws JournalDeskForm over the same editor.
+// layout draws JournalDeskForm over the same journalEditor.
 Page {
     id: root
     objectName: "createEditJournalPage"
@@ -30,24 +30,24 @@ Page {
     StockWatch { id: stocks }
     AppRouterWatch { id: routerWatch }
     JournalEditor {
-        id: editor
+        id: journalEditor
         notifier: journals.value
         stocks: stocks.value
     }
-    Component.onCompleted: editor.start(root.entry)
+    Component.onCompleted: journalEditor.start(root.entry)
 
     Component { id: stockSearch; StockSearchSheet {} }
 
     function selectStock() {
         stockSearch.createObject(root).present().then(stock => {
             if (stock)
-                editor.chooseStock(stock)
+                journalEditor.chooseStock(stock)
         })
     }
     function save(asDraft) {
-        if (editor.saving)
+        if (journalEditor.saving)
             return
-        editor.save(asDraft).then(outcome => {
+        journalEditor.save(asDraft).then(outcome => {
             if (!outcome || outcome.message === "")
                 return
             if (!outcome.ok) {
@@ -66,7 +66,7 @@ Page {
         objectName: "deskBody"
         anchors.fill: parent
         active: root.DesktopLayout.isActive
-        sourceComponent: JournalDeskForm { editor: editor; onSaveAsked: asDraft => root.save(asDraft) }
+        sourceComponent: JournalDeskForm { editor: journalEditor; onSaveAsked: asDraft => root.save(asDraft) }
     }
 
     Item {
@@ -78,7 +78,7 @@ Page {
         CustomAppBar {
             id: bar
             width: parent.width
-            title: editor.editing ? "Edit Journal" : "Smart Trade Journal"
+            title: journalEditor.editing ? "Edit Journal" : "Smart Trade Journal"
             toolbarHeight: 56
         }
 
@@ -104,17 +104,17 @@ Page {
                     Layout.fillWidth: true
                     placeholderText: "e.g. NABIL breakout above 1300 resistance"
                     inputMethodHints: Qt.ImhNone
-                    text: editor.title
-                    onTextEdited: editor.title = text
+                    text: journalEditor.title
+                    onTextEdited: journalEditor.title = text
                 }
                 Heading { text: "SELECT STOCK" }
                 StockSelectorCard {
                     Layout.fillWidth: true
-                    symbol: editor.symbol
-                    name: editor.stockName
-                    ltp: editor.ltp
-                    ltpText: editor.ltpText
-                    changePercent: editor.changePercent
+                    symbol: journalEditor.symbol
+                    name: journalEditor.stockName
+                    ltp: journalEditor.ltp
+                    ltpText: journalEditor.ltpText
+                    changePercent: journalEditor.changePercent
                     onTapped: root.selectStock()
                 }
                 PlanTabSwitch {
@@ -129,23 +129,23 @@ Page {
                     Layout.fillWidth: true
                     spacing: DesignMetrics.w(12)
                     Repeater {
-                        model: editor.entries
+                        model: journalEditor.entries
                         delegate: EntryCard {
                             required property var modelData
                             required property int index
                             Layout.fillWidth: true
                             position: index
                             row: modelData
-                            editor: editor
-                            removable: editor.entries.length > 1
+                            editor: journalEditor
+                            removable: journalEditor.entries.length > 1
                         }
                     }
                     AddRowButton {
                         objectName: "addEntry"
                         Layout.fillWidth: true
                         label: "+ Add Entry"
-                        active: editor.entries.length < 5
-                        onTapped: editor.addEntry()
+                        active: journalEditor.entries.length < 5
+                        onTapped: journalEditor.addEntry()
                     }
                 }
                 ColumnLayout {
@@ -153,27 +153,27 @@ Page {
                     Layout.fillWidth: true
                     spacing: DesignMetrics.w(12)
                     Repeater {
-                        model: editor.targets
+                        model: journalEditor.targets
                         delegate: TargetCard {
                             required property var modelData
                             required property int index
                             Layout.fillWidth: true
                             position: index
                             row: modelData
-                            editor: editor
-                            removable: editor.targets.length > 1
+                            editor: journalEditor
+                            removable: journalEditor.targets.length > 1
                         }
                     }
                     AddRowButton {
                         objectName: "addTarget"
                         Layout.fillWidth: true
                         label: "+ Add Exit Target"
-                        active: editor.targets.length < 5
-                        onTapped: editor.addTarget()
+                        active: journalEditor.targets.length < 5
+                        onTapped: journalEditor.addTarget()
                     }
-                    RiskManagementCard { Layout.fillWidth: true; editor: editor }
+                    RiskManagementCard { Layout.fillWidth: true; editor: journalEditor }
                 }
-                PositionSummaryCard { Layout.fillWidth: true; summary: editor.summary }
+                PositionSummaryCard { Layout.fillWidth: true; summary: journalEditor.summary }
             }
         }
 
@@ -194,15 +194,15 @@ Page {
                     Layout.preferredWidth: 1
                     type: ButtonType.Outline
                     label: "Save Draft"
-                    enabled: !editor.saving
+                    enabled: !journalEditor.saving
                     onClicked: root.save(true)
                 }
                 AppButton {
                     objectName: "activateJournal"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    label: editor.saving ? "Saving…" : "Activate Journal"
-                    enabled: !editor.saving
+                    label: journalEditor.saving ? "Saving…" : "Activate Journal"
+                    enabled: !journalEditor.saving
                     onClicked: root.save(false)
                 }
             }
