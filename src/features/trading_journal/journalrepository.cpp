@@ -4,6 +4,7 @@
 #include "core/base/clock.h"
 #include "core/base/errortext.h"
 #include "core/firebase/firebaseauth.h"
+#include "core/firebase/firebaseexception.h"
 #include "core/firebase/firestore.h"
 #include "core/firebase/timestamp.h"
 
