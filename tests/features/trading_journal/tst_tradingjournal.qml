@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Tessaron.TradingJournal
 
 // The journal list over one canned plan: its card, the detail sheet it
 // opens, and the editor page.
@@ -13,6 +14,15 @@ TestCase {
     Component {
         id: listComponent
         Loader { source: pages.url("TradingJournalPage") }
+    }
+    Component {
+        id: deskComponent
+        Item {
+            property alias form: form
+            TradingJournalWatch { id: watch }
+            JournalEditor { id: deskEditor; notifier: watch.value }
+            JournalDeskForm { id: form; anchors.fill: parent; editor: deskEditor }
+        }
     }
     Component {
         id: editorComponent
@@ -59,5 +69,25 @@ TestCase {
         tryVerify(() => findChild(loader.item, "entryCard") !== null)
         verify(findChild(loader.item, "positionSummaryCard") !== null)
         compare(findChild(loader.item, "pnl").text, "Rs 0.00")
+    }
+
+    // The figures stand beside the form from 1160 wide, above it as a strip
+    // below that; either way the groups follow each other without overlap.
+    function test_deskFormSwitchesItsFiguresAt1160() {
+        for (const [width, wide] of [[1159, false], [1160, true]]) {
+            const holder = createTemporaryObject(deskComponent, testCase.parent, { width: width, height: 900 })
+            const form = holder.form
+            form.editor.start(undefined)
+            compare(form.wide, wide, "at " + width)
+            tryCompare(findChild(form, "deskFigures"), "visible", wide)
+            compare(findChild(form, "deskStats").visible, !wide)
+            const entries = findChild(form, "deskEntries")
+            const targets = findChild(form, "deskTargets")
+            tryVerify(() => entries.height > 0 && targets.height > 0)
+            verify(targets.y >= entries.y + entries.height, "targets below the entries at " + width)
+            verify(entries.y > 0, "entries below the stock group at " + width)
+            const column = findChild(form, "deskFormColumn")
+            compare(column.width, wide ? column.parent.width - 316 - 24 : column.parent.width)
+        }
     }
 }

@@ -64,6 +64,7 @@ DeskHover {
             }
             AppText {
                 visible: !field.chosen
+                Layout.fillWidth: true
                 text: field.placeholder
                 textFormat: Text.PlainText
                 style: DeskText.body.color(field.hasError ? DeskPalette.loss : DeskPalette.textMuted)

@@ -77,7 +77,9 @@ Item {
         contentHeight: body.implicitHeight + 48
         readonly property real margin: desk.wide ? Math.max(24, (width - 1180) / 2) : Math.max(24, (width - 880) / 2)
 
-        ColumnLayout {
+        // Plain columns: the groups' heights follow their rows, which a
+        // layout here would chase in a polish loop.
+        Column {
             id: body
             x: scroller.margin
             y: 24
@@ -87,7 +89,7 @@ Item {
             DeskFormStats {
                 objectName: "deskStats"
                 visible: !desk.wide
-                Layout.fillWidth: true
+                width: parent.width
                 figures: [
                     { label: "Shares", value: desk.s.deskShares ?? "-" },
                     { label: "Capital", value: desk.s.deskCapitalCompact ?? "-" },
@@ -96,16 +98,16 @@ Item {
                     { label: "R:R", value: desk.s.deskRatio ?? "-", color: desk.toneColor(desk.s.deskRatioTone) }
                 ]
             }
-            RowLayout {
-                Layout.fillWidth: true
+            Row {
+                width: parent.width
                 spacing: 24
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
+                Column {
+                    objectName: "deskFormColumn"
+                    width: parent.width - (desk.wide ? figures.width + parent.spacing : 0)
                     spacing: 16
 
                     DeskFormGroup {
-                        Layout.fillWidth: true
+                        width: parent.width
                         DeskFormRow {
                             label: "Stock"
                             DeskStockField {
@@ -124,7 +126,7 @@ Item {
 
                     DeskFormGroup {
                         objectName: "deskEntries"
-                        Layout.fillWidth: true
+                        width: parent.width
                         title: "Entries"
                         caption: desk.editor.entries.length + " of 5"
                         addButton: DeskFormAddButton { label: "Add entry"; tapAction: desk.editor.entries.length < 5 ? () => desk.editor.addEntry() : null }
@@ -182,7 +184,7 @@ Item {
 
                     DeskFormGroup {
                         objectName: "deskTargets"
-                        Layout.fillWidth: true
+                        width: parent.width
                         title: "Targets"
                         caption: desk.editor.targets.length + " of 5"
                         addButton: DeskFormAddButton { label: "Add target"; tapAction: desk.editor.targets.length < 5 ? () => desk.editor.addTarget() : null }
@@ -222,7 +224,7 @@ Item {
                     }
 
                     DeskFormGroup {
-                        Layout.fillWidth: true
+                        width: parent.width
                         DeskFormRow {
                             label: "Stop loss"
                             toggle: DeskFormToggle {
@@ -267,14 +269,14 @@ Item {
                     }
                 }
 
-                ColumnLayout {
+                Column {
+                    id: figures
                     objectName: "deskFigures"
                     visible: desk.wide
-                    Layout.preferredWidth: 316
-                    Layout.alignment: Qt.AlignTop
+                    width: 316
                     spacing: 26
                     DeskFormGroup {
-                        Layout.fillWidth: true
+                        width: parent.width
                         title: "Position"
                         DeskFormFigure { label: "Shares"; value: desk.s.deskShares ?? "-" }
                         DeskFormFigure { label: "Capital"; value: desk.s.deskCapital ?? "-" }
@@ -288,7 +290,7 @@ Item {
                         }
                     }
                     DeskFormGroup {
-                        Layout.fillWidth: true
+                        width: parent.width
                         title: "Risk"
                         DeskFormFigure { label: "Risk / share"; value: desk.s.deskRisk ?? "-"; valueColor: (desk.s.deskRisk ?? "-") !== "-" ? DeskPalette.loss : "transparent" }
                         DeskFormFigure { label: "Reward / share"; value: desk.s.deskReward ?? "-"; valueColor: (desk.s.deskReward ?? "-") !== "-" ? DeskPalette.gain : "transparent" }
