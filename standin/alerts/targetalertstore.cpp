@@ -17,7 +17,9 @@ const QByteArray::Base64Options uidEncoding = QByteArray::Base64UrlEncoding | QB
 
 } // namespace
 
-TargetAlertStore::TargetAlertStore(QString folder) : m_folder(std::move(folder)) { }
+TargetAlertStore::TargetAlertStore(QString folder, QString kind) : m_folder(std::move(folder)), m_kind(std::move(kind))
+{
+}
 
 QString TargetAlertStore::fileOf(const QString &uid) const
 {
@@ -32,14 +34,16 @@ QJsonArray TargetAlertStore::read(const QString &uid) const
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcStandin).noquote() << "Cannot read target alerts; read as none:" << file.errorString();
+        qCWarning(lcStandin).noquote() << QStringLiteral("Cannot read %1; read as none:").arg(m_kind)
+                                       << file.errorString();
         return {};
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()
         || !document.object().value(QLatin1String("items")).isArray()) {
-        qCWarning(lcStandin).noquote() << "Damaged target alerts were read as none:" << QFileInfo(file).fileName();
+        qCWarning(lcStandin).noquote() << QStringLiteral("Damaged %1 were read as none:").arg(m_kind)
+                                       << QFileInfo(file).fileName();
         return {};
     }
     return document.object().value(QLatin1String("items")).toArray();
@@ -48,19 +52,19 @@ QJsonArray TargetAlertStore::read(const QString &uid) const
 bool TargetAlertStore::write(const QString &uid, const QJsonArray &alerts) const
 {
     if (!QDir().mkpath(m_folder)) {
-        qCWarning(lcStandin).noquote() << "Cannot create the target alert folder" << m_folder;
+        qCWarning(lcStandin).noquote() << "Cannot create the folder of" << m_kind << m_folder;
         return false;
     }
     QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QSaveFile file(fileOf(uid));
     if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcStandin).noquote() << "Cannot write target alerts:" << file.errorString();
+        qCWarning(lcStandin).noquote() << QStringLiteral("Cannot write %1:").arg(m_kind) << file.errorString();
         return false;
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(QJsonDocument(QJsonObject {{QStringLiteral("items"), alerts}}).toJson(QJsonDocument::Indented));
     if (!file.commit()) {
-        qCWarning(lcStandin).noquote() << "Cannot write target alerts:" << file.errorString();
+        qCWarning(lcStandin).noquote() << QStringLiteral("Cannot write %1:").arg(m_kind) << file.errorString();
         return false;
     }
     return true;

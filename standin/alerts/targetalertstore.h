@@ -6,11 +6,12 @@
 
 namespace tessaron::standin {
 
-// Each user's target alerts, one owner-only JSON file per user in a folder
-// of the data folder, so a damaged file costs only its user's alerts.
+// Each user's alerts of one kind, one owner-only JSON file per user in a
+// folder of the data folder, so a damaged file costs only its user's alerts.
+// `kind` names them in log lines ("target alerts", "journal alerts").
 class TargetAlertStore {
 public:
-    explicit TargetAlertStore(QString folder);
+    explicit TargetAlertStore(QString folder, QString kind = QStringLiteral("target alerts"));
 
     // Empty when the user keeps none, or when the file is damaged (logged).
     QJsonArray read(const QString &uid) const;
@@ -23,6 +24,7 @@ public:
 
 private:
     QString m_folder;
+    QString m_kind;
 };
 
 } // namespace tessaron::standin

@@ -40,6 +40,7 @@
 #include "standin/market/stockbookfunctions.h"
 #include "standin/market/volumealertroutes.h"
 #ifdef TESSARON_STANDIN_WITH_ALERTS
+#include "standin/alerts/journalalertroutes.h"
 #include "standin/alerts/targetalertroutes.h"
 #endif
 #ifdef TESSARON_STANDIN_WITH_WATCHLISTS
@@ -135,6 +136,8 @@ int main(int argc, char **argv)
 #endif
 #ifdef TESSARON_STANDIN_WITH_ALERTS
     TargetAlertService targetAlerts(
+        backend.server(), market, backend.verifier(), backend.dataDir(), clock, backend.inbox().sink());
+    JournalAlertService journalAlerts(
         backend.server(), market, backend.verifier(), backend.dataDir(), clock, backend.inbox().sink());
 #endif
 #ifdef TESSARON_STANDIN_WITH_WATCHLISTS

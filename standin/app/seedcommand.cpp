@@ -15,6 +15,7 @@
 #endif
 #ifdef TESSARON_STANDIN_WITH_ALERTS
 #include "core/base/clock.h"
+#include "standin/alerts/journalalertroutes.h"
 #include "standin/alerts/targetalertroutes.h"
 #include "standin/market/marketdata.h"
 #include "standin/market/marketservice.h"
@@ -28,6 +29,7 @@
 #ifdef TESSARON_STANDIN_WITH_PORTFOLIOS
 #include "standin/market/marketdata.h"
 #include "standin/market/marketservice.h"
+#include "standin/portfolio/demojournals.h"
 #include "standin/portfolio/demoportfolios.h"
 #endif
 
@@ -113,6 +115,11 @@ bool seedDocuments(
         if (!account.admin && !seedDemoLedger(store, root, account.uid, ledger))
             return false;
     }
+    for (const DemoAccount &account : accounts) {
+        if (!account.admin
+            && !seedDemoJournals(store, root, account.uid, demoJournals(MarketOptions().seed, clock.now())))
+            return false;
+    }
 #endif
     return true;
 }
@@ -154,6 +161,19 @@ int runSeed(const BackendOptions &options, Clock &clock)
                 return 1;
             }
         }
+#ifdef TESSARON_STANDIN_WITH_PORTFOLIOS
+        // The active demo plan's levels, registered as the app registers them.
+        for (const DemoAccount &account : accounts) {
+            for (const DemoJournal &journal : demoJournals(MarketOptions().seed, clock.now())) {
+                if (!account.admin && !journal.alertBody.isEmpty()
+                    && !seedJournalAlertSet(
+                        backend.dataDir(), account.uid, journal.id, journal.alertBody, clock.now())) {
+                    qCCritical(lcStandin) << "Cannot write the demo journal alerts";
+                    return 1;
+                }
+            }
+        }
+#endif
     }
 #endif
     if (!writeEmptyRemoteConfig(backend.dataDir().remoteConfigFile())) {

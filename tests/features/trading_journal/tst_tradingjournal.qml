@@ -1,0 +1,93 @@
+import QtQuick
+import QtTest
+import Tessaron.TradingJournal
+
+// The journal list over one canned plan: its card, the detail sheet it
+// opens, and the editor page.
+TestCase {
+    id: testCase
+    name: "TradingJournalPage"
+    when: windowShown
+    width: 400
+    height: 760
+
+    Component {
+        id: listComponent
+        Loader { source: pages.url("TradingJournalPage") }
+    }
+    Component {
+        id: deskComponent
+        Item {
+            property alias form: form
+            TradingJournalWatch { id: watch }
+            JournalEditor { id: deskEditor; notifier: watch.value }
+            JournalDeskForm { id: form; anchors.fill: parent; editor: deskEditor }
+        }
+    }
+    Component {
+        id: editorComponent
+        Loader { source: pages.url("CreateEditJournalPage") }
+    }
+
+    function openList() {
+        const loader = createTemporaryObject(listComponent, testCase.parent, { width: testCase.width, height: testCase.height })
+        tryCompare(loader, "status", Loader.Ready)
+        const list = findChild(loader.item, "journalList")
+        tryCompare(list, "count", 1)
+        return loader
+    }
+
+    function test_cardShowsThePlan_asPlainText() {
+        const loader = openList()
+        const card = findChild(loader.item, "journalCard")
+        tryVerify(() => card !== null)
+        compare(findChild(card, "subtitle").text, "<b>Nabil</b> Bank")
+        compare(findChild(card, "subtitle").textFormat, Text.PlainText)
+        verify(findChild(card, "alertBell").visible)
+    }
+
+    function test_detailSheetRendersTheJournal() {
+        const loader = openList()
+        const card = findChild(loader.item, "journalCard")
+        loader.item.showDetails(loader.item.journals.rows[0])
+        let sheet = null
+        tryVerify(() => (sheet = findChild(loader.item, "journalDetailSheet")) !== null)
+        tryVerify(() => sheet.opened)
+        sheet = sheet.contentItem
+        compare(findChild(sheet, "avatar").text, "NA")
+        verify(findChild(sheet, "entrySection").visible)
+        verify(findChild(sheet, "targetSection").visible)
+        verify(findChild(sheet, "riskSection").visible)
+        compare(findChild(sheet, "noteText").text, "<i>bounce</i>")
+        compare(findChild(sheet, "noteText").textFormat, Text.PlainText)
+        verify(findChild(sheet, "footer").text.startsWith("Created Mar 05, 2026 · 14:30"))
+    }
+
+    function test_editorOpensWithOneRowOfEach() {
+        const loader = createTemporaryObject(editorComponent, testCase.parent, { width: testCase.width, height: testCase.height })
+        tryCompare(loader, "status", Loader.Ready)
+        tryVerify(() => findChild(loader.item, "entryCard") !== null)
+        verify(findChild(loader.item, "positionSummaryCard") !== null)
+        compare(findChild(loader.item, "pnl").text, "Rs 0.00")
+    }
+
+    // The figures stand beside the form from 1160 wide, above it as a strip
+    // below that; either way the groups follow each other without overlap.
+    function test_deskFormSwitchesItsFiguresAt1160() {
+        for (const [width, wide] of [[1159, false], [1160, true]]) {
+            const holder = createTemporaryObject(deskComponent, testCase.parent, { width: width, height: 900 })
+            const form = holder.form
+            form.editor.start(undefined)
+            compare(form.wide, wide, "at " + width)
+            tryCompare(findChild(form, "deskFigures"), "visible", wide)
+            compare(findChild(form, "deskStats").visible, !wide)
+            const entries = findChild(form, "deskEntries")
+            const targets = findChild(form, "deskTargets")
+            tryVerify(() => entries.height > 0 && targets.height > 0)
+            verify(targets.y >= entries.y + entries.height, "targets below the entries at " + width)
+            verify(entries.y > 0, "entries below the stock group at " + width)
+            const column = findChild(form, "deskFormColumn")
+            compare(column.width, wide ? column.parent.width - 316 - 24 : column.parent.width)
+        }
+    }
+}
