@@ -42,29 +42,17 @@ Pv3Card {
                 height: width
                 radius: width / 2
                 color: hero.accent
-                // Fades to 0.35 and back over two cycles of the beat every
+                // Fades to 0.35 and back over ten steps of the beat every
                 // live dot shares, a step at a time rather than a frame at a
                 // time: the window stays idle between steps. Still while it
                 // is not seen (the other tab shows, or the window is hidden).
-                property bool secondHalf: false
-                property real lastPhase: 0
                 DeskPulseBeat {
                     objectName: "livePulseBeat"
                     active: pulse.visible && hero.seen && pulse.Window.visibility !== Window.Hidden
                             && pulse.Window.visibility !== Window.Minimized
                     onStepped: {
-                        if (!active) {
-                            pulse.secondHalf = false
-                            pulse.lastPhase = 0
-                            pulse.opacity = 1
-                            return
-                        }
-                        if (phase < pulse.lastPhase)
-                            pulse.secondHalf = !pulse.secondHalf
-                        pulse.lastPhase = phase
-                        const u = pulse.secondHalf ? 1 - phase : phase
-                        const eased = u < 0.5 ? 2 * u * u : 1 - 2 * (1 - u) * (1 - u)
-                        pulse.opacity = 1 - 0.65 * eased
+                        const u = 1 - Math.abs(1 - 2 * (count % 10) / 10)
+                        pulse.opacity = 1 - 0.65 * (u < 0.5 ? 2 * u * u : 1 - 2 * (1 - u) * (1 - u))
                     }
                 }
             }
