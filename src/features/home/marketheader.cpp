@@ -9,6 +9,7 @@
 #include "features/home/chartutils.h"
 #include "features/home/homechart.h"
 #include "features/home/indexsharecard.h"
+#include "kits/desk/deskformat.h"
 #include "kits/interface/brandedshare.h"
 #include "market/models/marketasof.h"
 #include "market/models/turnovervolumeutils.h"
@@ -35,7 +36,7 @@ HomeMarketHeaderView headerView(const QString &selectedKey, const QList<MarketIn
     const double change = view.index ? view.index->change : 0;
     const double percent = view.index ? view.index->perChange : 0;
     view.name = view.index ? view.index->index : QStringLiteral("NEPSE Index");
-    view.valueText = view.index ? QString::number(view.index->currentValue, 'f', 2) : QStringLiteral("--");
+    view.valueText = view.index ? DeskFormat::price(view.index->currentValue) : QStringLiteral("--");
     view.changeText = MarketIndexUtils::formatChange(change);
     view.percentText = TurnoverVolumeUtils::formatChangePercent(percent);
     view.changeTone = homechart::toneOf(change);
