@@ -8,6 +8,7 @@
 #include "features/home/chartdatanotifier.h"
 #include "features/home/chartutils.h"
 #include "features/home/homechart.h"
+#include "features/home/homeindexpanel.h"
 #include "features/home/indexsharecard.h"
 #include "kits/desk/deskformat.h"
 #include "kits/interface/brandedshare.h"
@@ -210,6 +211,9 @@ void HomeMarketModel::recompute()
         = homechart::trendTone(spots, m_chartIndex ? std::optional<double>(m_chartIndex->change) : std::nullopt);
     const QList<qint64> times = m_chart ? m_chart->series().timestamps : QList<qint64>();
     const QString code = m_chart ? m_chart->selectedTimeframeCode() : QStringLiteral("1D");
+    m_spots = m_chart
+        ? homeindexpanel::liveSpots(m_chart->spotList(), code, m_chart->loading(), m_header.index, summary)
+        : QVariantList();
     m_timeLabels = homechart::timeLabels(times, code);
     m_bottomLabels = homechart::bottomLabels(times, code);
     m_asOf = marketAsOf(m_chartIndex ? &*m_chartIndex : nullptr, summary).value_or(QString());
