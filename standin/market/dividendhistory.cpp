@@ -43,6 +43,32 @@ std::optional<Dividend> dividendOf(MarketService &market, int security, const Fi
     return dividend;
 }
 
+std::optional<Dividend> nextBookClosure(MarketService &market, int security)
+{
+    const std::optional<Dividend> declared = dividendOf(market, security, declaredYear(market, 0));
+    if (!declared)
+        return std::nullopt;
+    const QDate day = market.marketDay();
+    if (declared->bookClosure >= day)
+        return declared;
+    constexpr int block = 45;
+    const QDate epoch(2019, 1, 1);
+    const qint64 first = epoch.daysTo(day) / block;
+    const QString &symbol = market.data().universe().securities()[std::size_t(security)].symbol;
+    for (qint64 b = first; b <= first + 1; ++b) {
+        MarketRandom random(MarketRandom::derive(market.data().seed(), symbol, std::uint64_t(b) + 7919));
+        if (!random.chance(0.25))
+            continue;
+        const QDate closure = epoch.addDays(b * block + qint64(random.below(block)));
+        if (closure < day)
+            continue;
+        Dividend announced = *declared;
+        announced.bookClosure = closure;
+        return announced;
+    }
+    return std::nullopt;
+}
+
 QJsonObject dividendFields(const Dividend &dividend, const FiscalYear &year)
 {
     return {{QStringLiteral("fiscalYearAd"), year.ad()}, {QStringLiteral("fiscalYearBs"), year.bs()},

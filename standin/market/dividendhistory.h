@@ -32,6 +32,12 @@ struct Dividend {
 // Whether and what a company declared for a fiscal year; the same every run.
 std::optional<Dividend> dividendOf(MarketService &market, int security, const FiscalYear &year);
 
+// The company's next book closure on or after the market day: the declared
+// year's while it lies ahead, else one announced for the weeks ahead (the
+// declared year's figures with a closure drawn per 45-day block, a quarter of
+// the companies a block), so that some closures lie ahead all year round.
+std::optional<Dividend> nextBookClosure(MarketService &market, int security);
+
 // fiscalYearAd, fiscalYearBs, bonusPct, cashPct, totalDividendPct, bookClosureDateAd.
 QJsonObject dividendFields(const Dividend &dividend, const FiscalYear &year);
 

@@ -26,6 +26,7 @@
 #include "standin/market/smcroutes.h"
 #include "standin/market/stockchartroutes.h"
 #include "standin/market/stockdetailroutes.h"
+#include "standin/market/strategyroutes.h"
 #include "standin/market/swingroutes.h"
 #include "standin/market/trendingroutes.h"
 #include "standin/market/trendroutes.h"
@@ -314,6 +315,7 @@ void registerMarketRoutes(Server &server, MarketService &market)
     registerVolumeScanRoutes(server, market);
     registerSmcScanRoutes(server, market);
     registerTrendingRoutes(server, market);
+    registerStrategyRoutes(server, market);
 }
 
 } // namespace tessaron::standin
